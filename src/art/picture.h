@@ -1,0 +1,86 @@
+// A still picture, drawn from back to front. It is a value: copy it, add to it, put it into another.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/material.h"
+#include "art/paths.h"
+
+namespace vantorels::art {
+
+using movie::Align;
+using movie::Face;
+using movie::TextStyle;
+
+class Picture {
+public:
+    // ---- Plain marks
+
+    Picture& fill(Path path, Paint paint);
+    Picture& stroke(Path path, Paint paint, double width);
+    Picture& outlined(const Path& path, Paint paint, double outline = 2);
+    // Digits and signs. Words belong in the table of texts.
+    Picture& text(std::string text, const Rect& area, const TextStyle& style = {});
+
+    // ---- Things of a material, shaded and with a dark outline
+
+    Picture& solid(const Path& path, const Material& material, double outline = 2);
+    Picture& ball(Point centre, double radius, const Material& material, double outline = 1.5);
+    Picture& column(const Path& path, const Material& material, double outline = 2);
+    Picture& roller(const Path& path, const Material& material, double outline = 2);
+    // A raised plate with a lit edge, and a hollow with a shaded one.
+    Picture& plate(const Rect& area, const Material& material, double cornerRadius = 0, double outline = 2);
+    Picture& recess(const Rect& area, const Material& material, double cornerRadius = 0, double outline = 1.5);
+    // An icon as large as fits the area: as a thing, or as a flat sign in one colour.
+    Picture& icon(std::string_view name, const Rect& area, const Material& material);
+    Picture& icon(std::string_view name, const Rect& area, Color color);
+
+    // ---- Light and shade, which are never touched
+
+    Picture& glow(const Rect& area, Color color);  // an ellipse that fades to nothing at its rim
+    Picture& contactShadow(Point foot, double width);
+    Picture& dropShadow(const Path& path, double depth = 5);
+    Picture& overlay(const Picture& picture, const Pose& pose = {});
+
+    // ---- Other pictures
+
+    Picture& add(const Picture& picture, const Pose& pose = {});
+    Picture& add(const Picture& picture, Point at, double scale = 1, double rotation = 0);
+    Picture& fit(const Picture& picture, const Rect& area);
+    Picture& within(Path clip, const Picture& picture, const Pose& pose = {});
+
+    // Unseen, but touched.
+    Picture& hitArea(Path path);
+
+    bool empty() const { return marks_.empty(); }
+    Rect bounds() const { return shape()->bounds(); }  // without its light and shade
+    // The same picture in one flat colour, without its light and shade.
+    Picture silhouette(Color color) const;
+    movie::ShapePtr shape() const;
+
+private:
+    Picture& mark(movie::Mark mark);
+
+    std::vector<movie::Mark> marks_;
+    mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture
+};
+
+// An icon as a picture of its own, 100 units across, around the origin.
+Picture icon(std::string_view name, const Material& material);
+Picture icon(std::string_view name, Color color);
+
+// A repeatable stream of numbers for scattering things: the same seed draws the same picture on every machine.
+class Scatter {
+public:
+    explicit Scatter(unsigned seed) : state_(seed * 2654435761U + 1) {}
+
+    double between(double least, double most);
+    int below(int count) { return static_cast<int>(between(0, count)); }
+
+private:
+    unsigned state_;
+};
+
+}  // namespace vantorels::art

@@ -1,0 +1,24 @@
+// The game's effects and music, as scores.
+#pragma once
+
+#include <memory>
+
+#include "movie/sound.h"
+
+namespace vantorels::art::sounds {
+
+using SoundPtr = std::shared_ptr<const movie::Sound>;
+
+SoundPtr click();
+SoundPtr collect();
+SoundPtr whoosh();
+SoundPtr slide();
+SoundPtr cupboard();
+SoundPtr drawer();
+SoundPtr coins();
+SoundPtr fanfare();
+
+// A quiet loop. Each seed gives another tune.
+SoundPtr music(unsigned seed);
+
+}  // namespace vantorels::art::sounds

@@ -1,0 +1,25 @@
+// The 21 languages. A text clip has one frame for each, in this order, labelled with the code.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vantorels::movie {
+
+struct Language {
+    std::string_view code;
+    std::string_view locale;
+};
+
+inline constexpr std::array<Language, 21> languages{{
+    {"english", "en"}, {"arabic", "ar"},     {"danish", "da"},      {"french", "fr"},      {"german", "de"},
+    {"greek", "el"},   {"italian", "it"},    {"japanese", "ja"},    {"korean", "ko"},      {"malay", "ms"},
+    {"polish", "pl"},  {"portuguese", "pt"}, {"russian", "ru"},     {"spanish", "es"},     {"swedish", "sv"},
+    {"turkish", "tr"}, {"vietnamese", "vi"}, {"chineses", "zh-cn"}, {"chineseT", "zh-tw"}, {"dutch", "nl"},
+    {"czech", "cs"},
+}};
+
+// The class of a text clip that goes to the frame of the current language when it is built.
+inline constexpr std::string_view languageTextClass = "LanguageText";
+
+}  // namespace vantorels::movie
