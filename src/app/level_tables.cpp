@@ -1,0 +1,9 @@
+#include "app/level_tables.h"
+
+namespace vantorels::app {
+
+casemenus::LevelTables levelTables() {
+    return {};
+}
+
+}  // namespace vantorels::app
