@@ -1,26 +1,12 @@
 // Paints a display tree into pixels. The window and headless screenshots use this same painter.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <vector>
 
+#include "render/image.h"
 #include "stage/stage.h"
 
 namespace vantorels::render {
-
-// Premultiplied ARGB, row by row.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-};
 
 class Painter {
 public:
@@ -36,7 +22,5 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-bool writePng(const Image& image, const std::filesystem::path& file);
 
 }  // namespace vantorels::render
