@@ -79,9 +79,11 @@ public:
     double margin() const { return text_.style.outline.a > 0 ? outlineReach : 0; }
 
     movie::Path letters() const {
-        // In this font, a baseline this far down puts capitals in the middle of their line.
+        // A baseline this far down puts capitals in the middle of their line.
         constexpr double baseline = lineHeight / 2 + 0.34 * layoutEm;
-        const Owned<cairo_surface_t, cairo_surface_destroy> nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        // Cairo drops letters that lie far from its surface, so this one has no edges.
+        const Owned<cairo_surface_t, cairo_surface_destroy> nowhere(
+            cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(nowhere.get()));
         const double share = text_.style.align == movie::Align::Left    ? 0
                              : text_.style.align == movie::Align::Right ? 1
