@@ -1,0 +1,27 @@
+#include "art/texts.h"
+
+#include "art/sources.h"
+#include "art/text_table.h"
+
+namespace vantorels::art {
+
+const std::string& translated(std::string_view key, std::string_view language) {
+    static const TextTable table(readSource(TEXT_FILE));
+    return table.text(key, language);
+}
+
+ClipArt textClip(std::string_view key, const Rect& area, const TextStyle& style, const Picture& background) {
+    ClipArt clip(static_cast<int>(movie::languages.size()));
+    clip.className(std::string(movie::languageTextClass));
+    if (!background.empty()) clip.put(background);
+
+    int frame = 0;
+    for (const auto& [code, locale] : movie::languages) {
+        const movie::Text text{translated(key, code), area, style, std::string(locale)};
+        clip.label(std::string(code), ++frame);
+        clip.put(movie::Symbol{std::make_shared<const movie::Shape>(std::vector<movie::Mark>{text})}).on(frame);
+    }
+    return clip;
+}
+
+}  // namespace vantorels::art
