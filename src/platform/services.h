@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/package.h"
+#include "platform/settings.h"
 #include "platform/web.h"
 #include "storage/save_folder.h"
 
@@ -27,6 +29,8 @@ struct Services {
     Audio& audio;
     Web& web;
     storage::SaveFolder& saves;
+    const Settings& settings;
+    const Package& package;
 };
 
 }  // namespace vantorels::platform

@@ -1,0 +1,20 @@
+#include "platform/url.h"
+
+namespace vantorels::platform {
+
+std::string percentEncoded(std::string_view text, std::string_view kept) {
+    constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (unreserved.find(letter) != unreserved.npos || kept.find(letter) != kept.npos) {
+            encoded += letter;
+        } else {
+            encoded += {'%', hex[byte / 16], hex[byte % 16]};
+        }
+    }
+    return encoded;
+}
+
+}  // namespace vantorels::platform
