@@ -1,0 +1,43 @@
+#include "art/props/prop.h"
+
+namespace vantorels::art {
+namespace {
+
+Pose openPose(const Leaf& leaf) {
+    const Point origin = openMatrix(leaf)(Point{});
+    Pose pose = leaf.open;
+    pose.x = origin.x;
+    pose.y = origin.y;
+    return pose;
+}
+
+}  // namespace
+
+Matrix openMatrix(const Leaf& leaf) {
+    return posed(leaf.hinge).matrix() * leaf.open.matrix() * posed(-leaf.hinge).matrix();
+}
+
+Prop Prop::showing(const Picture& picture) const {
+    Prop prop = *this;
+    prop.contents.fit(picture, cavity);
+    return prop;
+}
+
+Prop Prop::opened() const {
+    Prop prop = *this;
+    prop.body.add(contents);
+    for (const Leaf& leaf : leaves) {
+        if (leaf.open.alpha > 0) prop.body.add(leaf.reverse.empty() ? leaf.picture : leaf.reverse, openPose(leaf));
+    }
+    prop.contents = {};
+    prop.leaves.clear();
+    return prop;
+}
+
+Picture Prop::closed() const {
+    Picture picture = body;
+    for (const Leaf& leaf : leaves) picture.add(leaf.picture);
+    return picture.add(front);
+}
+
+}  // namespace vantorels::art

@@ -1,0 +1,46 @@
+// A prop: a thing in a scene that the player looks at closely. It knows how it looks and how it opens. What it takes
+// to open it (dials, a keyhole, sockets, a puzzle) is fitted onto its face by the level.
+#pragma once
+
+#include <vector>
+
+#include "art/picture.h"
+
+namespace vantorels::art {
+
+// A part that moves when the prop opens: a door, a lid, a drawer, a cloth.
+struct Leaf {
+    Picture picture;  // where it lies when closed, in the prop's coordinates
+    Point hinge;      // it scales and turns about this point
+    Pose open;        // x and y are how far it moves; with alpha 0 it fades away
+    // For a leaf whose scale passes through zero: its other side, drawn where the leaf lies when closed. It takes the
+    // place of the picture, and of what is fitted on it, from the moment the leaf is seen edge-on.
+    Picture reverse;
+    Ease ease = Ease::QuadInOut;
+};
+
+// A prop is drawn around the origin at the size it has in its close-up: at most 480 wide and 340 high, also when
+// open. Its scene shows the same drawing at about a fifth of that.
+struct Prop {
+    Picture body;
+    Picture contents;  // uncovered by the leaves; with no leaves it lights up instead
+    std::vector<Leaf> leaves;
+    Picture front;  // over the leaves
+
+    Rect face;               // free room for fittings
+    bool faceOnLeaf = true;  // they move with the first leaf, if there is one
+    Rect cavity;             // where rewards lie and clues are shown; in plain sight once it is open
+    Material trim = brass;   // what fittings are made of
+
+    // With a clue, or any picture, fitted into its cavity.
+    Prop showing(const Picture& picture) const;
+    // As it is when open, for a view where there is nothing to do.
+    Prop opened() const;
+    // As it is before anything has happened.
+    Picture closed() const;
+};
+
+// Where the leaf's picture lies when it is open.
+Matrix openMatrix(const Leaf& leaf);
+
+}  // namespace vantorels::art

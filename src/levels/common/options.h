@@ -1,0 +1,64 @@
+// How one level differs from the template that all levels follow. The defaults are those of most Zik levels.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+namespace vantorels::levels {
+
+using Millis = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+// The class names of the level movie's effects. One that the level never plays is left empty.
+struct Sounds {
+    std::string click = "zik_click";
+    std::string collect = "zik_itemcollect";
+    std::string move = "zik_arrowsnd";
+    std::string slide = "zik_slide";
+    std::string cupboard;
+    std::string drawer;
+};
+
+// What the level calls the parts of its close-ups, wherever a statement does not say.
+struct Names {
+    std::string dial = "n";        // followed by the dial's number
+    std::string handle = "lock1";  // empty: locks have none, and open on the turn that completes them
+    std::string opening = "a1";    // the label that a lock or a one-click plays from
+    std::string reward = "mc";     // a '#' stands for the item's id; otherwise further rewards are numbered from 1
+};
+
+enum class PauseStyle { HubPopup, OwnPanel };
+
+// When an item's name shows, besides while it is pressed.
+enum class HoverNames { OnMove, OnEnter, Never };
+
+struct Options {
+    Sounds sounds;
+    Names names;
+    std::map<std::string, std::string, std::less<>> aliases;  // further clip names that lead to a label
+
+    Millis flightTime = 800ms;
+    double flightRise = 60;  // how far above the foot of its slot a picked-up item ends its flight
+    std::string flyClip = "_tween";
+    std::string dragCopy;  // the library clip that is dragged in an item's place; empty: the slot itself is dragged
+    HoverNames hoverNames = HoverNames::OnMove;
+    bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
+
+    bool dialsReset = false;  // arming a lock turns its dials to frame 1
+    bool handleTurns = true;
+    Millis openingDelay = 0ms;
+
+    PauseStyle pause = PauseStyle::HubPopup;
+    bool infoButton = true;
+    bool moreGamesButton = true;
+    bool coinsOnInstructions = false;
+    bool closeSoundsTwice = true;
+    bool recordsHints = true;
+    bool fade = false;  // `_fade` plays on every move but that into a close-up
+
+    std::string afterInstructions = "game";
+    std::string afterEnding = "cong";
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,24 @@
+// What a close-up needs of a puzzle.
+#pragma once
+
+#include "stage/clip.h"
+
+namespace vantorels::levels {
+
+class Board;
+
+// A puzzle is a description and never changes. Its working state is made in `play` and kept by the board, so it
+// lasts for one showing.
+class Puzzle {
+public:
+    virtual ~Puzzle() = default;
+
+    // Shows the start layout. A scene's copy gets this and is never played.
+    virtual void showStart(const stage::Clip& /*clip*/) const {}
+    // Shows the goal, once the puzzle is solved or skipped. Its pieces may have left the clip by then.
+    virtual void showGoal(const stage::Clip& /*clip*/) const {}
+    // Turns taps into moves, and calls `board.solve()` at the goal.
+    virtual void play(Board& board) const = 0;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,161 @@
+#include "levels/common/room.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantorels::levels {
+namespace {
+
+using movie::Overloaded;
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+int usualFrames(const Task& task) {
+    if (std::holds_alternative<Drop>(task)) return 40;  // the item is seen at work before anything opens
+    return std::holds_alternative<Click>(task) ? 16 : 22;
+}
+
+void applyDefaults(Phase& phase, const Options& options) {
+    if (auto* lock = std::get_if<Lock>(&phase.task)) {
+        lock->handle = lock->handle.value_or(options.names.handle);
+        lock->dial = lock->dial.value_or(options.names.dial);
+        phase.delay = phase.delay.value_or(options.openingDelay);
+        phase.sound = phase.sound.value_or(options.sounds.slide);
+    }
+    if (std::holds_alternative<Click>(phase.task)) phase.sound = phase.sound.value_or(options.sounds.click);
+    phase.delay = phase.delay.value_or(0ms);
+    phase.sound = phase.sound.value_or("");
+    phase.hintNeeds = phase.hintNeeds.value_or(phase.clue());
+}
+
+// The first lock or one-click plays from the level's usual label, unless the clip uses that label for something else.
+void labelOpening(Fixture& fixture, const std::string& label) {
+    const auto uses = [&](const Phase& phase) { return phase.rest.label == label || phase.playFrom.label == label; };
+    if (fixture.last.label == label || std::ranges::any_of(fixture.phases, uses)) return;
+    const auto opening = std::ranges::find_if(fixture.phases, [](const Phase& phase) {
+        return std::holds_alternative<Lock>(phase.task) || std::holds_alternative<Click>(phase.task);
+    });
+    if (opening != fixture.phases.end() && opening->playFrom.label.empty()) opening->playFrom.label = label;
+}
+
+void layOut(Fixture& fixture) {
+    int frame = 1;
+    for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+        Phase& phase = fixture.phases[index];
+        const Mark& next = index + 1 < fixture.phases.size() ? fixture.phases[index + 1].rest : fixture.last;
+        phase.rest.frame = frame;
+        if (next.frame != 0)
+            phase.frames = next.frame - frame;
+        else if (phase.frames == 0)
+            phase.frames = usualFrames(phase.task);
+        if (phase.playFrom.frame == 0) {
+            const bool sameLabel = !phase.playFrom.label.empty() && phase.playFrom.label == phase.rest.label;
+            phase.playFrom.frame = sameLabel ? frame : frame + 1;
+        }
+        if (phase.frames < 1 || phase.playFrom.frame < frame || phase.playFrom.frame > phase.end())
+            throw std::invalid_argument("the frames of " + fixture.clip + " are out of order");
+        frame = phase.end();
+    }
+    fixture.last.frame = frame;
+}
+
+void nameRewards(Fixture& fixture, const std::string& pattern) {
+    const auto idAt = pattern.find('#');
+    int count = 0;
+    for (Phase& phase : fixture.phases) {
+        for (Reward& reward : phase.rewards) {
+            if (reward.child.empty() && idAt != pattern.npos)
+                reward.child = std::string(pattern).replace(idAt, 1, std::to_string(reward.item.id));
+            else if (reward.child.empty())
+                reward.child = count == 0 ? pattern : pattern + std::to_string(count);
+            ++count;
+        }
+    }
+}
+
+void checkLabels(const Room& room, const Screen& screen) {
+    const auto require = [&](const std::string& label) {
+        if (!room.find(label))
+            throw std::invalid_argument(screen.label + " leads to " + label + ", which is no screen");
+    };
+    if (room.find(screen.label) != &screen) throw std::invalid_argument(screen.label + " is declared twice");
+    if (screen.kind == Screen::Kind::CloseUp || !screen.back.empty()) require(screen.back);
+    for (const Passage& passage : screen.passages) require(passage.to);
+    for (const Fixture& fixture : screen.fixtures) {
+        if (fixture.jump) require(fixture.jump->to);
+    }
+}
+
+}  // namespace
+
+Needs Phase::done() const {
+    const auto unlessEmpty = [](const std::string& flag) { return flag.empty() ? Needs{} : Needs{flag}; };
+    return std::visit(Overloaded{[&](const Click& click) { return unlessEmpty(click.flag); },
+                                 [](const Drop& drop) { return Needs{drop.flag}; },
+                                 [](const Sockets& sockets) {
+                                     Needs all;
+                                     for (const Socket& socket : sockets.places) all.flags.push_back(socket.flag);
+                                     return all;
+                                 },
+                                 [](const Lock& lock) { return Needs{lock.solved}; },
+                                 [&](const Solve& solve) { return unlessEmpty(solve.solved); },
+                                 [this](const Await& await) { return await.flag.empty() ? needs : Needs{await.flag}; }},
+                      task);
+}
+
+Needs Phase::clue() const {
+    if (const auto* lock = std::get_if<Lock>(&task)) return lock->clue;
+    if (const auto* solve = std::get_if<Solve>(&task)) return solve->clue;
+    return {};
+}
+
+const Screen* Room::find(std::string_view label) const {
+    const auto found = std::ranges::find(screens, label, &Screen::label);
+    return found == screens.end() ? nullptr : &*found;
+}
+
+const Screen* Room::innerViewOf(int item) const {
+    const auto found = std::ranges::find_if(
+        screens, [item](const Screen& screen) { return screen.opener && screen.opener->id == item; });
+    return found == screens.end() ? nullptr : &*found;
+}
+
+std::vector<Item> Room::items() const {
+    std::vector<Item> all = otherItems;
+    for (const Screen& screen : screens) {
+        for (const Reward& reward : screen.lying) all.push_back(reward.item);
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                for (const Reward& reward : phase.rewards) all.push_back(reward.item);
+            }
+        }
+    }
+    std::ranges::sort(all, {}, &Item::id);
+    all.erase(std::ranges::unique(all, {}, &Item::id).begin(), all.end());
+    return all;
+}
+
+Room resolved(Room room) {
+    for (Screen& screen : room.screens) {
+        checkLabels(room, screen);
+        for (Fixture& fixture : screen.fixtures) {
+            for (Phase& phase : fixture.phases) applyDefaults(phase, room.options);
+            labelOpening(fixture, room.options.names.opening);
+            layOut(fixture);
+            nameRewards(fixture, room.options.names.reward);
+        }
+    }
+    return room;
+}
+
+std::string hintButtonName(int hint) {
+    return "mcHint_" + twoDigits(hint);
+}
+
+std::string videoButtonName(int video) {
+    return "mcVideo_" + twoDigits(video);
+}
+
+}  // namespace vantorels::levels

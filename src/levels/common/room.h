@@ -1,0 +1,191 @@
+// A level as a table: its screens, what stands on them and what the player does there. The game plays this table
+// and the packer draws it, so each name and answer is written once. statement.h is how a level writes it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "levels/common/item.h"
+#include "levels/common/needs.h"
+#include "levels/common/options.h"
+#include "levels/common/puzzle.h"
+
+namespace vantorels::levels {
+
+class Play;
+
+// ---- The tasks that a close-up can set
+
+// One click.
+struct Click {
+    std::string flag;    // empty: it is not remembered, and is asked for again on the next visit
+    std::string target;  // the child to click; empty: the whole clip
+    bool onPress = false;
+};
+
+// An item dragged onto the clip.
+struct Drop {
+    std::vector<Item> items;  // any one of them
+    std::string flag;
+    std::string target;  // the child that the item must overlap; empty: the whole clip
+    bool lent = false;   // the item comes back when the animation has ended
+    std::function<bool(const stage::Clip& clip)> accepts;  // a further test at the moment of the drop
+};
+
+struct Socket {
+    std::vector<Item> items;  // any one of them; an item goes to the first free socket that takes it
+    std::string flag;
+    std::string part;  // the child that shows it filled, on its last frame
+};
+
+// Several items, in any order.
+struct Sockets {
+    static constexpr int partFrames = 10;
+
+    std::vector<Socket> places;
+    std::string flag;      // set with the last item, if the level has such a flag
+    bool animated = true;  // a part plays into place with input off; otherwise it is simply shown
+};
+
+// Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.
+struct Lock {
+    std::vector<int> answer;
+    Needs clue;  // until then the right answer does nothing, and the hint is hidden
+    std::string solved;
+    std::optional<std::string> handle;  // these two default to the level's Names
+    std::optional<std::string> dial;
+};
+
+// A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
+struct Solve {
+    std::string solved;
+    Needs clue;  // as for a lock; a skip does without it
+    std::string skip;
+    std::string reset;
+    std::string bounce = "again";  // the empty frame that a reset passes through
+    int video = 0;                 // its number among the level's puzzle videos
+    std::shared_ptr<const Puzzle> puzzle;
+};
+
+// Nothing but the phase's needs: a door that opens once its key has turned elsewhere.
+struct Await {
+    std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
+};
+
+using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;
+
+// ---- Fixtures and screens
+
+// A frame of a fixture's clip. Unless the level fixes the number, it follows from the lengths of the phases.
+struct Mark {
+    std::string label;
+    int frame = 0;
+};
+
+struct Reward {
+    Item item;
+    std::string child;
+};
+
+// One stage of a fixture. The clip rests until the task is done, then plays to where the next phase rests.
+struct Phase {
+    Task task;
+    Needs needs;  // until then the task cannot be begun
+    Mark rest;
+    Mark playFrom;
+    int frames = 0;                     // from its rest to its end
+    std::optional<Millis> delay;        // between the deed and the animation, with input off
+    std::optional<std::string> sound;   // the task's usual one unless given
+    std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
+
+    std::vector<std::string> sets;  // flags set when it has played
+    std::vector<Reward> rewards;    // offered from then on
+    int hint = 0;
+    std::optional<Needs> hintNeeds;  // the task's clue unless given
+
+    int end() const { return rest.frame + frames; }
+    // The flags that say that it is done; none if it is never remembered.
+    Needs done() const;
+    Needs clue() const;
+};
+
+struct Jump {
+    std::string to;
+    std::string once;  // a flag, set by the jump, that keeps it from happening again
+    Millis after = 0ms;
+};
+
+// A clip that the player works through, phase by phase.
+struct Fixture {
+    std::string clip;
+    std::vector<Phase> phases;
+    Mark last;
+    std::function<void(Play&)> script;  // the level's own code, alive while the clip rests on its last frame
+    std::optional<Jump> jump;
+    std::optional<Millis> endsLevel;  // the wait before the completion screen
+};
+
+struct Passage {
+    std::string to;
+    Needs needs;
+    std::string by;  // a button that is pressed; empty: a hotspot named after the label
+
+    const std::string& clip() const { return by.empty() ? to : by; }
+};
+
+// An item that leaves the inventory once it has no more use.
+struct Spent {
+    Item item;
+    Needs when;
+};
+
+struct Screen {
+    enum class Kind { Scene, CloseUp, InnerView };
+
+    Kind kind = Kind::Scene;
+    std::string label;
+    std::string back;            // where the down button leads; a close-up's hotspot and copy stand there
+    std::optional<Item> opener;  // the item whose inner view this is
+
+    std::vector<Fixture> fixtures;
+    std::vector<Reward> lying;       // items in plain view
+    std::vector<std::string> marks;  // flags set by looking at it
+    std::vector<Passage> passages;
+    std::vector<Spent> spent;
+    std::function<void(Play&)> script;  // the level's own code, alive for one showing
+
+    Needs shownWhen;                  // until then its scene has neither hotspot nor copy
+    std::optional<Needs> closedWhen;  // from then on the copy stays and the hotspot goes
+};
+
+// A flag that is set as soon as some others are.
+struct Derived {
+    std::string flag;
+    Needs from;
+};
+
+struct Room {
+    int number = 0;  // within its case
+    std::string saveFile;
+    Options options;
+    std::vector<Screen> screens;  // a new game starts on the first
+    std::vector<Derived> derived;
+    std::vector<Item> otherItems;  // those that only the level's own code hands out
+
+    const Screen* find(std::string_view label) const;
+    const Screen* innerViewOf(int item) const;
+    std::vector<Item> items() const;  // all that can be had, by id
+};
+
+// Fills in what the statements left to the level's options, and lays the phases out on frames.
+// Throws std::invalid_argument if the table contradicts itself.
+Room resolved(Room room);
+
+std::string hintButtonName(int hint);
+std::string videoButtonName(int video);
+
+}  // namespace vantorels::levels

@@ -1,0 +1,219 @@
+#include "levels/common/statement.h"
+
+#include <stdexcept>
+
+namespace vantorels::levels {
+namespace {
+
+class FunctionPuzzle final : public Puzzle {
+public:
+    explicit FunctionPuzzle(std::function<void(Board&)> play) : play_(std::move(play)) {}
+    void play(Board& board) const override { play_(board); }
+
+private:
+    std::function<void(Board&)> play_;
+};
+
+Statement begin(Screen screen, std::string clip) {
+    Statement statement(std::move(screen));
+    return clip.empty() ? statement : statement.with(std::move(clip));
+}
+
+}  // namespace
+
+Statement& Statement::marks(std::string flag) {
+    screen_.marks.push_back(std::move(flag));
+    return *this;
+}
+
+Statement& Statement::lying(Item item, std::string clip) {
+    screen_.lying.push_back({item, std::move(clip)});
+    return *this;
+}
+
+Statement& Statement::leadsTo(std::string label, Needs needs) {
+    return leadsTo(Passage{std::move(label), std::move(needs)});
+}
+
+Statement& Statement::leadsTo(Passage passage) {
+    screen_.passages.push_back(std::move(passage));
+    return *this;
+}
+
+Statement& Statement::shownWhen(Needs needs) {
+    screen_.shownWhen = std::move(needs);
+    return *this;
+}
+
+Statement& Statement::closedWhen(Needs needs) {
+    screen_.closedWhen = std::move(needs);
+    return *this;
+}
+
+Statement& Statement::onShow(std::function<void(Play&)> script) {
+    screen_.script = std::move(script);
+    return *this;
+}
+
+Statement& Statement::with(std::string clip) {
+    screen_.fixtures.push_back({.clip = std::move(clip)});
+    return *this;
+}
+
+Statement& Statement::click(std::string flag, std::string target) {
+    return phase(Click{std::move(flag), std::move(target)});
+}
+
+Statement& Statement::press(std::string button, std::string flag) {
+    return phase(Click{.flag = std::move(flag), .target = std::move(button), .onPress = true});
+}
+
+Statement& Statement::drop(Item item, std::string flag, std::string target) {
+    return drop({{item}, std::move(flag), std::move(target)});
+}
+
+Statement& Statement::lend(Item item, std::string flag, std::string target) {
+    return drop({.items = {item}, .flag = std::move(flag), .target = std::move(target), .lent = true});
+}
+
+Statement& Statement::drop(Drop drop) {
+    return phase(std::move(drop));
+}
+
+Statement& Statement::sockets(Sockets sockets) {
+    return phase(std::move(sockets));
+}
+
+Statement& Statement::lock(Lock lock) {
+    return phase(std::move(lock));
+}
+
+Statement& Statement::awaits(Needs condition, std::string flag) {
+    return phase(Await{std::move(flag)}).needs(std::move(condition));
+}
+
+Statement& Statement::puzzle(std::function<void(Board&)> play, Solve solve) {
+    return puzzle(FunctionPuzzle(std::move(play)), std::move(solve));
+}
+
+Statement& Statement::needs(Needs needs) {
+    phase().needs = std::move(needs);
+    return *this;
+}
+
+Statement& Statement::restsAt(std::string label, int frame) {
+    phase().rest = {std::move(label), frame};
+    return *this;
+}
+
+Statement& Statement::playsFrom(std::string label, int frame) {
+    phase().playFrom = {std::move(label), frame};
+    return *this;
+}
+
+Statement& Statement::lasts(int frames) {
+    phase().frames = frames;
+    return *this;
+}
+
+Statement& Statement::after(Millis delay) {
+    phase().delay = delay;
+    return *this;
+}
+
+Statement& Statement::sound(std::string name) {
+    phase().sound = std::move(name);
+    return *this;
+}
+
+Statement& Statement::whileWaiting(std::function<void(Play&)> script) {
+    phase().script = std::move(script);
+    return *this;
+}
+
+Statement& Statement::sets(std::string flag) {
+    phase().sets.push_back(std::move(flag));
+    return *this;
+}
+
+Statement& Statement::gives(Item item, std::string child) {
+    phase().rewards.push_back({item, std::move(child)});
+    return *this;
+}
+
+Statement& Statement::usesUp(Item item, Needs when) {
+    if (when.empty()) when = phase().done();
+    if (when.empty()) throw std::invalid_argument(screen_.label + " uses an item up without a flag that says when");
+    screen_.spent.push_back({item, std::move(when)});
+    return *this;
+}
+
+Statement& Statement::hint(int number, std::optional<Needs> needs) {
+    phase().hintNeeds = std::move(needs);
+    for (Phase& earlier : fixture().phases) {
+        if (earlier.hint == 0) earlier.hint = number;
+    }
+    return *this;
+}
+
+Statement& Statement::endsAt(std::string label, int frame) {
+    fixture().last = {std::move(label), frame};
+    return *this;
+}
+
+Statement& Statement::whenDone(std::function<void(Play&)> script) {
+    fixture().script = std::move(script);
+    return *this;
+}
+
+Statement& Statement::jumps(Jump jump) {
+    fixture().jump = std::move(jump);
+    return *this;
+}
+
+Statement& Statement::endsLevel(Millis wait) {
+    fixture().endsLevel = wait;
+    return *this;
+}
+
+Statement& Statement::phase(Task task) {
+    fixture().phases.push_back({.task = std::move(task)});
+    return *this;
+}
+
+Fixture& Statement::fixture() {
+    if (screen_.fixtures.empty()) throw std::invalid_argument(screen_.label + " names no clip");
+    return screen_.fixtures.back();
+}
+
+Phase& Statement::phase() {
+    if (fixture().phases.empty()) throw std::invalid_argument(fixture().clip + " has no task yet");
+    return fixture().phases.back();
+}
+
+Statement scene(std::string label, std::string back) {
+    return Statement({.kind = Screen::Kind::Scene, .label = std::move(label), .back = std::move(back)});
+}
+
+Statement closeUp(std::string label, std::string back, std::string clip) {
+    return begin({.kind = Screen::Kind::CloseUp, .label = std::move(label), .back = std::move(back)}, std::move(clip));
+}
+
+Statement innerView(std::string label, Item opener, std::string clip) {
+    return begin({.kind = Screen::Kind::InnerView, .label = std::move(label), .opener = opener}, std::move(clip));
+}
+
+std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part) {
+    std::vector<Socket> sockets;
+    for (const std::string& flag : flags.flags)
+        sockets.push_back({items, flag, part + std::to_string(sockets.size() + 1)});
+    return sockets;
+}
+
+Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix) {
+    Needs all;
+    for (int number = first; number <= last; ++number) all.flags.push_back(prefix + std::to_string(number) + suffix);
+    return all;
+}
+
+}  // namespace vantorels::levels

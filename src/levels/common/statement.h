@@ -1,0 +1,88 @@
+// How a level writes its table: one statement for each screen.
+//
+//     closeUp("zoom3", "main2", "m2zm3").drop(stick, "i3_hit").gives(wheel).hint(3)
+#pragma once
+
+#include <concepts>
+
+#include "levels/common/room.h"
+
+namespace vantorels::levels {
+
+class Statement {
+public:
+    explicit Statement(Screen screen) : screen_(std::move(screen)) {}
+    operator Screen() const { return screen_; }
+
+    // ---- The screen
+
+    Statement& marks(std::string flag);
+    Statement& lying(Item item, std::string clip);  // the clip may be a dotted path
+    Statement& leadsTo(std::string label, Needs needs = {});
+    Statement& leadsTo(Passage passage);
+    Statement& shownWhen(Needs needs);
+    Statement& closedWhen(Needs needs);
+    Statement& onShow(std::function<void(Play&)> script);
+    // Begins a further fixture.
+    Statement& with(std::string clip);
+
+    // ---- Each of these adds a phase to the latest fixture
+
+    Statement& click(std::string flag, std::string target = {});
+    Statement& press(std::string button, std::string flag = {});
+    Statement& drop(Item item, std::string flag, std::string target = {});
+    Statement& lend(Item item, std::string flag, std::string target = {});
+    Statement& drop(Drop drop);
+    Statement& sockets(Sockets sockets);
+    Statement& lock(Lock lock);
+    Statement& awaits(Needs needs, std::string flag = {});
+    template <std::derived_from<Puzzle> Kind>
+    Statement& puzzle(Kind kind, Solve solve) {
+        solve.puzzle = std::make_shared<const Kind>(std::move(kind));
+        return phase(std::move(solve));
+    }
+    // For a task too small to be a class: the function is its `play`.
+    Statement& puzzle(std::function<void(Board&)> play, Solve solve);
+
+    // ---- The latest phase
+
+    Statement& needs(Needs needs);
+    Statement& restsAt(std::string label, int frame = 0);
+    Statement& playsFrom(std::string label, int frame = 0);
+    Statement& lasts(int frames);
+    Statement& after(Millis delay);
+    Statement& sound(std::string name);
+    Statement& whileWaiting(std::function<void(Play&)> script);
+    Statement& sets(std::string flag);
+    Statement& gives(Item item, std::string child = {});
+    // When the phase is done, unless told when.
+    Statement& usesUp(Item item, Needs when = {});
+    // Also for the phases before it that have none.
+    Statement& hint(int number, std::optional<Needs> needs = {});
+
+    // ---- The end of the latest fixture
+
+    Statement& endsAt(std::string label, int frame = 0);
+    Statement& whenDone(std::function<void(Play&)> script);
+    Statement& jumps(Jump jump);
+    Statement& endsLevel(Millis wait = 0ms);
+
+private:
+    Statement& phase(Task task);
+    Fixture& fixture();
+    Phase& phase();
+
+    Screen screen_;
+};
+
+Statement scene(std::string label, std::string back = {});
+Statement closeUp(std::string label, std::string back, std::string clip = {});
+Statement innerView(std::string label, Item opener, std::string clip = {});
+
+// Sockets that any of the items can fill, in the order of the flags. Their parts are `part` + 1, 2 and so on.
+std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part);
+
+// The flags prefix + first to prefix + last, each followed by the suffix.
+Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix = {});
+
+}  // namespace vantorels::levels
