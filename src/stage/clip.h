@@ -156,6 +156,9 @@ public:
     std::shared_ptr<const Node> node() const;
 
 private:
+    friend class Scope;
+    std::shared_ptr<Node> live() const;
+
     std::weak_ptr<Node> node_;
 };
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "stage/stage.h"
 
@@ -40,7 +42,7 @@ public:
     void onPress(const Clip& clip, Script action);
     void onClick(const Clip& clip, Script action);
 
-    // Runs when the scope is cancelled, closed or destroyed, the latest first.
+    // Runs when the scope is cancelled, closed or destroyed, the latest first; at once if it is closed.
     void onEnd(Script cleanUp);
 
     // Ends everything that it owns; it can be used again.
@@ -48,6 +50,20 @@ public:
     // The same, for good: whatever it is asked to start afterwards is ignored.
     void close();
     bool closed() const;
+
+private:
+    struct Wire {
+        Clip clip;
+        Pointer event;
+        std::string key;
+    };
+
+    void wire(const Clip& clip, Pointer event, Handler handler, bool showsHand);
+
+    Stage& stage_;
+    std::vector<Wire> wires_;
+    std::vector<Script> cleanUps_;
+    bool closed_ = false;
 };
 
 }  // namespace vantorels::stage

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "stage/scope.h"
 
@@ -14,6 +15,20 @@ public:
 
     double position() const;
     void moveTo(double position);  // clamped, and reported like a drag
+
+private:
+    Rect thumbBox() const;
+    Rect trackBox() const;
+    double heightOf(const PointerEvent& event) const;
+    void follow(const PointerEvent& event);
+    void placeThumb();
+
+    Clip track_;
+    Clip thumb_;
+    std::function<void(double)> update_;
+    double position_ = 0;
+    std::optional<double> grip_;  // while it is held: how far below the thumb's top
+    Scope scope_;
 };
 
 }  // namespace vantorels::stage

@@ -15,6 +15,8 @@ namespace vantorels::stage {
 
 using Millis = std::chrono::milliseconds;
 
+struct Core;
+
 class Stage {
 public:
     Stage();
@@ -56,12 +58,17 @@ public:
     std::uint64_t revision() const;
 
     // Keeps an object alive until the running script, handler or timer has returned to the stage, so that an
-    // object can be dismissed from inside one of its own callbacks.
+    // object can be dismissed from inside one of its own callbacks. Outside any, it lasts until time or input next
+    // comes.
     void retire(std::shared_ptr<void> object);
 
     // Mistakes in the game's own code or art, such as a required child that is missing. Any one fails a test run.
     void fault(std::string message);
     const std::vector<std::string>& faults() const;
+
+private:
+    friend class Scope;
+    std::unique_ptr<Core> core_;
 };
 
 }  // namespace vantorels::stage
