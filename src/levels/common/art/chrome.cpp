@@ -1,0 +1,56 @@
+#include "levels/common/art/chrome.h"
+
+#include "art/sounds.h"
+#include "levels/common/art/hud.h"
+#include "levels/common/art/inventory_strip.h"
+#include "levels/common/art/panels.h"
+#include "levels/common/art/screens.h"
+
+namespace vantorels::levels {
+
+using namespace art;
+
+namespace {
+
+// The title picks the tune, so that levels of the same number in different cases do not share one.
+unsigned tuneOf(const LevelLook& look) {
+    unsigned seed = look.number;
+    for (const unsigned char letter : look.titleKey) seed = seed * 31 + letter;
+    return seed;
+}
+
+void addSounds(movie::Movie& movie, const LevelLook& look) {
+    const Sounds& names = look.options.sounds;
+    const std::pair<std::string, sounds::SoundPtr> effects[] = {
+        {names.click, sounds::click()}, {names.collect, sounds::collect()},   {names.move, sounds::whoosh()},
+        {names.slide, sounds::slide()}, {names.cupboard, sounds::cupboard()}, {names.drawer, sounds::drawer()}};
+    for (const auto& [name, sound] : effects)
+        if (!name.empty()) movie.sounds[name] = sound;
+    movie.sounds["music"] = sounds::music(tuneOf(look));
+}
+
+}  // namespace
+
+void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames,
+                std::string_view bylineKey, const ClipArt& ownControls) {
+    gameMc.put(titleScreen(look, bylineKey)).on(frames.start);
+    gameMc.put(instructionScreen(look)).on(frames.inst);
+    gameMc.put(completionScreen(look)).on(frames.cong);
+
+    const auto inPlay = [&](const Figure& figure, std::string name = {}) {
+        return gameMc.put(figure, std::move(name)).during(frames.firstPlay, frames.lastPlay);
+    };
+    inPlay(sharedControls(look.options));
+    inPlay(ownControls);
+    inPlay(inventoryStrip(look.items));
+    inPlay(itemBook(look.items, 110), look.options.flyClip).hidden().untouchable();
+    inPlay(hintBox(look.hints), "mcHintContainer").hidden();
+    inPlay(soundPanel(), "_soundmc").hidden();
+    inPlay(pausePanel(), "pauseMc");
+
+    movie.library["fgameIndicationUI"] = savedGameDialog().timeline();
+    movie.library["fgameCong"] = completionPanel().timeline();
+    addSounds(movie, look);
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,48 @@
+// What surrounds the scenes of every level: its screens, controls and panels. All is drawn in plain stage units.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/ui.h"
+#include "levels/common/options.h"
+
+namespace vantorels::levels {
+
+struct LevelLook {
+    std::string titleKey;
+    int number = 0;
+    art::Picture cover;               // fills the stage behind the title, the instructions and the completion
+    std::vector<art::Picture> items;  // by id - 1; each 100 units across, around the origin, or empty
+    std::vector<art::Picture> hints;  // by id - 1; of any size
+    const Options& options;
+};
+
+struct LevelFrames {
+    int start = 0;
+    int inst = 0;
+    int firstPlay = 0;
+    int lastPlay = 0;
+    int cong = 0;
+};
+
+// Everything that the levels of both detectives have, in front of what is on the level clip already. `ownControls`
+// holds the rest of the heads-up display.
+void drawChrome(art::ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames,
+                std::string_view bylineKey, const art::ClipArt& ownControls);
+
+// ---- Controls for scenes and close-ups, around the origin
+
+art::ClipArt downButton();
+art::ClipArt closeButton();
+art::ClipArt hintButton();
+art::ClipArt skipButton();
+art::ClipArt resetButton();
+art::ClipArt videoButton();
+art::Picture passageArrow(art::ui::Sign direction);
+
+// A bubble that fills the area, with a tail that points towards the speaker.
+art::ClipArt speech(std::string_view key, Rect area, Point towards);
+
+}  // namespace vantorels::levels

@@ -1,0 +1,79 @@
+#include "levels/common/art/inventory_strip.h"
+
+#include "art/places/place.h"
+
+namespace vantorels::levels {
+
+using namespace art;
+
+namespace {
+
+constexpr int slotCount = 34;
+constexpr int slotsInView = 6;
+
+// The strip scrolls by its own height less 800, so it is drawn for a view that high and scaled to the stage.
+constexpr double viewHeight = 800;
+constexpr double stripScale = stageHeight / viewHeight;
+constexpr Rect cell = around({}, 116, viewHeight / slotsInView);
+
+constexpr Rect backingArea{viewRect.right(), 0, stageWidth - viewRect.right(), stageHeight};
+
+Picture backing() {
+    const Rect rim{backingArea.x, 0, 2, stageHeight};
+    return Picture()
+        .fill(box(backingArea), gradient(backingArea.at(0, 0), backingArea.at(1, 0), rgb(0x17110E), rgb(0x0A0807)))
+        .fill(box(rim), downwards(rim, brass.light, brass.dark));
+}
+
+ClipArt slots(const std::vector<Picture>& items) {
+    const Rect hollow = cell.inset(5, 7);
+    Picture pocket;
+    pocket.fill(box(hollow, 12), radial({}, 75, rgb(0x4C3F33), rgb(0x261E19)))
+        .stroke(box(hollow, 12), rgb(0x62503A), 2);
+
+    ClipArt slot = itemBook(items, 88);
+    slot.put(Picture().hitArea(box(cell)));
+    const Figure anySlot = slot;
+
+    const auto centreOf = [](int index) { return Point{cell.w / 2, (index + 0.5) * cell.h}; };
+    ClipArt container;
+    container.put(Picture().hitArea(box({0, 0, cell.w, slotCount * viewHeight / slotsInView})));
+    for (int i = 0; i < slotCount; ++i) container.put(pocket).at(centreOf(i));
+    for (int i = 0; i < slotCount; ++i) container.put(anySlot, "i" + std::to_string(i + 1)).at(centreOf(i)).hidden();
+    return container;
+}
+
+ClipArt scrollBar() {
+    constexpr double length = stageHeight - 12;
+    const auto rod = [](double height, const Paint& paint) {
+        return flipbook({Picture().hitArea(box({-11, 0, 17, height})).fill(box({-2.5, 0, 5, height}, 2.5), paint)});
+    };
+    constexpr double thumbLength = length * slotsInView / slotCount;
+    ClipArt bar;
+    bar.put(rod(length, rgb(0x30271F)), "track");
+    bar.put(rod(thumbLength, gradient({}, {0, thumbLength}, gold.light, gold.dark)), "thumb");
+    return bar;
+}
+
+}  // namespace
+
+ClipArt itemBook(const std::vector<Picture>& items, double size) {
+    std::vector<Picture> pages;
+    for (const Picture& item : items) pages.push_back(Picture().add(item, {}, size / 100));
+    return flipbook(pages);
+}
+
+ClipArt inventoryStrip(const std::vector<Picture>& items) {
+    ClipArt content;
+    content.put(slots(items), "mcContainer");
+
+    ClipArt strip;
+    strip.put(backing());
+    strip.put(content, "mcContent").at({backingArea.x + 2, 0}, stripScale);
+    strip.put(scrollBar(), "_mcScrollbar").at(Point{stageWidth - 6, 6});
+    const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
+    strip.put(textField({backingArea.x - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
+    return strip;
+}
+
+}  // namespace vantorels::levels

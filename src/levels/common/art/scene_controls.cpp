@@ -1,0 +1,78 @@
+// The controls that stand in scenes and close-ups.
+#include <algorithm>
+
+#include "art/texts.h"
+#include "levels/common/art/chrome.h"
+
+namespace vantorels::levels {
+
+using namespace art;
+using ui::Sign;
+
+namespace {
+
+constexpr double roundSize = 46;
+constexpr Rect captioned = around({}, 104, 40);
+
+ClipArt roundControl(Sign sign) {
+    return flipbook({ui::roundButton(sign, roundSize)});
+}
+
+ClipArt captionedControl(std::string_view key) {
+    return textClip(key, captioned.inset(8, 4), {.size = 16}, ui::pill(captioned));
+}
+
+}  // namespace
+
+ClipArt downButton() {
+    return roundControl(Sign::Down);
+}
+
+ClipArt closeButton() {
+    return roundControl(Sign::Close);
+}
+
+ClipArt hintButton() {
+    ClipArt button = roundControl(Sign::Hint);
+    button.put(flipbook({ui::coins(18)}), "mcCoinCount").at(Point{15, 15}).hidden();
+    return button;
+}
+
+ClipArt skipButton() {
+    return captionedControl("skip");
+}
+
+ClipArt resetButton() {
+    return captionedControl("reset");
+}
+
+ClipArt videoButton() {
+    ClipArt button;
+    button.put(ui::pill(captioned).add(ui::sign(Sign::Video, ui::accent), {-31, 0}, 0.19));
+    button.put(textClip("video", {-18, -16, 62, 32}, {.size = 16}), "txt1").untouchable();
+    return button;
+}
+
+Picture passageArrow(Sign direction) {
+    return Picture().glow(around({}, 78), lamplight.faded(0.3)).add(ui::roundButton(direction, roundSize));
+}
+
+ClipArt speech(std::string_view key, Rect area, Point towards) {
+    const double corner = std::min(18.0, area.h / 2);
+    const Path body = box(area, corner);
+
+    // The tail starts well inside the body, at the place nearest to the speaker, and stops short of a far one.
+    const Point root{std::clamp(towards.x, area.x + corner, area.right() - corner),
+                     std::clamp(towards.y, area.y + corner, area.bottom() - corner)};
+    const double reach = std::max(1.0, distance(root, towards));
+    const Point along = (towards - root) * (1 / reach);
+    const Point across = Point{-along.y, along.x} * (corner * 0.8);
+    const Path tail = polygon({root + across, root + along * std::min(reach, corner + 34), root - across});
+
+    const Paint sheet = downwards(area, rgb(0xFFFBEE), paper.light);
+    Picture bubble;
+    bubble.dropShadow(body, 4).stroke(body, ink, 4.5).stroke(tail, ink, 4.5).fill(tail, sheet).fill(body, sheet);
+    return textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,60 @@
+#include "art/texts.h"
+
+#include <gmock/gmock.h>
+
+#include "art/text_table.h"
+#include "art/ui.h"
+#include "support/cramped_texts.h"
+
+namespace vantorels::art {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::string block(const std::string& key, std::string_view without = {}) {
+    std::string lines = "[" + key + "]\n";
+    for (const auto& [code, locale] : movie::languages)
+        if (code != without) lines += std::string(code) + ": " + key + ":\\n" + std::string(locale) + "\n";
+    return lines;
+}
+
+// The first lookup reads the whole table, which refuses any gap in any key.
+TEST(Texts, TheGamesTableIsComplete) {
+    EXPECT_EQ(translated("play", "german"), "Spielen");
+}
+
+TEST(Texts, AreFoundByKeyAndLanguage) {
+    const TextTable table("# A remark.\n" + block("one") + "\n" + block("two"));
+    EXPECT_EQ(table.text("two", "chineseT"), "two:\nzh-tw");
+    EXPECT_THROW(table.text("three", "english"), std::invalid_argument);
+    EXPECT_THROW(table.text("one", "latin"), std::invalid_argument);
+}
+
+TEST(Texts, AFaultyTableIsRefusedWithItsKeyAndLanguage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {block("a", "greek") + block("b"), "[a] lacks greek"},
+        {block("a") + block("b", "czech"), "[b] lacks czech"},
+        {block("a") + block("a"), "[a] is in the table twice"},
+        {block("a") + "dutch: again", "[a] has two lines for dutch"},
+        {block("a") + "latin: ave", "[a] cannot be in the unknown language latin"},
+        {block("a", "malay") + "malay: \n", "[a] has a line that is not \"code: text\": malay:"},
+        {"english: stray\n" + block("a"), "before the first key"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_THAT([&source = source] { TextTable{source}; },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr(message)));
+}
+
+TEST(Texts, OneThatOutgrowsItsButtonIsFound) {
+    const auto crampedOnButton = [](double width) {
+        return test::crampedTexts({.library = {{"button", ui::textButton("new_game", width).timeline()}}});
+    };
+    EXPECT_THAT(crampedOnButton(190), IsEmpty());
+    EXPECT_THAT(crampedOnButton(100), Contains(HasSubstr("Permainan Baharu")));
+}
+
+}  // namespace
+}  // namespace vantorels::art
