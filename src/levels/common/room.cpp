@@ -8,10 +8,6 @@ namespace {
 
 using movie::Overloaded;
 
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
-
 int usualFrames(const Task& task) {
     if (std::holds_alternative<Drop>(task)) return 40;  // the item is seen at work before anything opens
     return std::holds_alternative<Click>(task) ? 16 : 22;
@@ -26,6 +22,9 @@ void applyDefaults(Phase& phase, const Options& options) {
     }
     if (std::holds_alternative<Click>(phase.task)) phase.sound = phase.sound.value_or(options.sounds.click);
     phase.delay = phase.delay.value_or(0ms);
+    // The last item is in place before the clip plays on.
+    if (const auto* sockets = std::get_if<Sockets>(&phase.task); sockets && sockets->animated)
+        phase.delay = std::max(*phase.delay, Millis(1000 * (Sockets::partFrames - 1) / movie::framesPerSecond));
     phase.sound = phase.sound.value_or("");
     phase.hintNeeds = phase.hintNeeds.value_or(phase.clue());
 }
@@ -148,6 +147,10 @@ Room resolved(Room room) {
         }
     }
     return room;
+}
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
 std::string hintButtonName(int hint) {

@@ -185,6 +185,7 @@ struct Room {
 // Throws std::invalid_argument if the table contradicts itself.
 Room resolved(Room room);
 
+std::string twoDigits(int number);
 std::string hintButtonName(int hint);
 std::string videoButtonName(int video);
 

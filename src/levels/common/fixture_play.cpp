@@ -1,0 +1,132 @@
+#include "levels/common/fixture_play.h"
+
+#include <utility>
+
+#include "levels/common/game.h"
+#include "levels/common/showing.h"
+#include "levels/common/tasks.h"
+
+namespace vantorels::levels {
+
+FixturePlay::FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role)
+    : showing_(showing), fixture_(fixture), role_(role), play_(showing.open<Play>(std::move(clip))) {}
+
+void FixturePlay::begin() {
+    for (std::size_t index = 0; index < fixture_.phases.size(); ++index) {
+        const Needs done = fixture_.phases[index].done();
+        if (!done.empty() && play_.is(done)) index_ = index + 1;
+    }
+    if (role_ == Role::Copy) {
+        play_.clip().setTouch(stage::Touch::WiredOnly);
+        return rest();
+    }
+
+    // A game that was left during its ending sees the ending again.
+    const bool replay = finished() && fixture_.endsLevel && index_ > 0;
+    if (replay) --index_;
+    rest();
+    if (replay) animate(0ms);
+    play_.follow([this] { refresh(); });
+}
+
+void FixturePlay::rest() {
+    play_.clip().gotoAndStop(finished() ? fixture_.last.frame : phase().rest.frame);
+    // An earlier task of the same kind as the present one is left alone: their children may share names.
+    for (std::size_t index = 0; index < index_; ++index) {
+        const Task& task = fixture_.phases[index].task;
+        if (finished() || task.index() != phase().task.index()) showDone(task, play_);
+    }
+    while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
+    if (!finished())
+        showWaiting(phase().task, play_);
+    else if (role_ == Role::Live)
+        finish();
+}
+
+void FixturePlay::handOut(const Phase& done) {
+    for (const std::string& flag : done.sets) showing_.game().record().set(flag);
+    for (const Reward& reward : done.rewards) {
+        const stage::Clip child = play_.clip()[reward.child];
+        if (role_ == Role::Live || play_.options().rewardsOnScenes)
+            play_.offer(child, reward.item);
+        else
+            child.setVisible(!showing_.game().taken(reward.item));
+    }
+}
+
+void FixturePlay::refresh() {
+    if (!finished() && !animating_ && !board_ && play_.is(phase().needs)) armPhase();
+    if (!play_.closed()) showButtons();
+}
+
+void FixturePlay::showButtons() const {
+    const stage::Clip& gameMc = play_.gameMc();
+    for (const Phase& any : fixture_.phases) {
+        if (any.hint != 0)
+            gameMc[hintButtonName(any.hint)].setVisible(!finished() && phase().hint == any.hint &&
+                                                        play_.is(*phase().hintNeeds));
+        const auto* solve = std::get_if<Solve>(&any.task);
+        if (!solve) continue;
+        const bool playable = board_ && &any == &phase();
+        if (!solve->skip.empty()) gameMc[solve->skip].setVisible(playable);
+        if (!solve->reset.empty()) gameMc[solve->reset].setVisible(playable);
+        if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(playable);
+    }
+}
+
+void FixturePlay::armPhase() {
+    const Phase& armed = phase();
+    Board& board = showing_.open<Board>(play_.clip(), armed.clue(), [this] { complete(); });
+    board_ = &board;
+    if (const auto* solve = std::get_if<Solve>(&armed.task)) {
+        if (!solve->skip.empty()) board.scope().onPress(board.gameMc()[solve->skip], [this] { complete(); });
+        if (!solve->reset.empty())
+            board.scope().onPress(board.gameMc()[solve->reset], [&board, solve] { board.showAgain(solve->bounce); });
+    }
+    if (armed.script) armed.script(board);
+    arm(armed.task, board);
+}
+
+void FixturePlay::complete() {
+    for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
+    play_.playsound(*phase().sound);
+    std::exchange(board_, nullptr)->close();
+    showButtons();
+    animate(*phase().delay);
+}
+
+void FixturePlay::animate(Millis delay) {
+    animating_ = true;
+    play_.enablefalse();
+    const auto start = [this] {
+        showDone(phase().task, play_);
+        play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
+            animating_ = false;
+            ++index_;
+            play_.enabletrue();
+            rest();
+            play_.settle();
+        });
+    };
+    if (delay > 0ms)
+        play_.scope().after(delay, start);
+    else
+        start();
+}
+
+void FixturePlay::finish() {
+    if (fixture_.script) fixture_.script(play_);
+    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel);
+
+    const std::optional<Jump>& jump = fixture_.jump;
+    if (!jump || (!jump->once.empty() && play_.is(jump->once))) return;
+    const auto go = [this, &jump] {
+        if (!jump->once.empty()) showing_.game().record().set(jump->once);
+        play_.goTo(jump->to);
+    };
+    if (jump->after == 0ms) return go();
+    play_.enablefalse();
+    play_.scope().after(jump->after, go);
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,44 @@
+// Takes one fixture's clip through its phases, for one showing of a screen.
+#pragma once
+
+#include "levels/common/play.h"
+
+namespace vantorels::levels {
+
+class Showing;
+
+// All that it knows comes from the flags, and a flag is set before its animation starts. So whenever the player
+// leaves, the next showing finds the clip in a sound state.
+class FixturePlay {
+public:
+    // A scene's copy only mirrors its close-up.
+    enum class Role { Live, Copy };
+
+    FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role);
+
+    void begin();
+
+private:
+    bool finished() const { return index_ == fixture_.phases.size(); }
+    const Phase& phase() const { return fixture_.phases[index_]; }
+
+    void rest();
+    void handOut(const Phase& done);
+    void refresh();
+    void showButtons() const;
+    void armPhase();
+    void complete();
+    void animate(Millis delay);
+    void finish();
+
+    Showing& showing_;
+    const Fixture& fixture_;
+    Role role_;
+    Play& play_;
+    Board* board_ = nullptr;  // while the phase is armed
+    std::size_t index_ = 0;
+    std::size_t handedOut_ = 0;
+    bool animating_ = false;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,166 @@
+#include "levels/common/game.h"
+
+#include <utility>
+
+#include "levels/common/showing.h"
+
+namespace vantorels::levels {
+
+using stage::Clip;
+
+Game::Game(const LevelContext& context, const Room& room, Record& record)
+    : context_(context),
+      room_(room),
+      record_(record),
+      gate_(context.gameMc),
+      sound_(context),
+      inventory_(record, room.items()),
+      strip_(context, room.options, inventory_, gate_,
+             {.opens = [this](const Item& item) { return openInnerView(item); },
+              .dropped =
+                  [this](const Item& item, const Clip& carried) {
+                      if (showing_) showing_->drop(item, carried);
+                  },
+              .landed = [this] { settle(); }}),
+      scope_(context.stage) {
+    scope_.on(context.gameMc, stage::Pointer::Click,
+              [this](const stage::PointerEvent& event) { zoomFun(event.target.name()); });
+    const Clip hintBox = context.gameMc["mcHintContainer"];
+    scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
+}
+
+Game::~Game() = default;
+
+void Game::startgame() {
+    const Screen* saved = room_.find(record_.labelname());
+    const bool resumable = saved && saved->kind != Screen::Kind::InnerView;
+    fade();
+    context_.gameMc.gotoAndStop(resumable ? saved->label : room_.screens.front().label);
+}
+
+void Game::show(const Screen& screen) {
+    endShowing();
+    inventory_.bringBack(std::exchange(viewed_, screen.opener ? screen.opener->id : 0));
+    if (screen.opener)
+        inventory_.putAside(viewed_);
+    else
+        record_.setLabelname(screen.label);
+
+    const auto showing = showing_ = std::make_shared<Showing>(*this, screen);
+    settle();
+    showing->begin();
+    // What the screen set as it began may have opened passages or spent items.
+    if (showing == showing_) settle();
+}
+
+void Game::endShowing() {
+    if (!showing_) return;
+    showing_->close();
+    context_.stage.retire(std::exchange(showing_, nullptr));
+}
+
+void Game::zoomFun(const std::string& name) {
+    if (over_ || !showing_) return;
+    const Options& options = room_.options;
+    const auto alias = options.aliases.find(name);
+    const Screen* named = room_.find(alias == options.aliases.end() ? name : alias->second);
+
+    if (name == "downbtn") {
+        fade();
+        move(showing_->screen().back);
+    } else if (name == "closeBtn") {
+        if (options.closeSoundsTwice) sound_.playsound(options.sounds.move);
+        fade();
+        move(record_.labelname());
+    } else if (named && named->kind != Screen::Kind::InnerView) {
+        if (named->kind == Screen::Kind::Scene) fade();
+        move(named->label);
+    }
+}
+
+void Game::move(const std::string& label) {
+    sound_.playsound(room_.options.sounds.move);
+    context_.gameMc.gotoAndStop(label);
+}
+
+void Game::fade() const {
+    if (!room_.options.fade) return;
+    const Clip overlay = context_.gameMc["_fade"];
+    overlay.gotoAndPlay(2);
+    overlay.setScript(overlay.frameCount(), [overlay] { overlay.stop(); });
+}
+
+bool Game::openInnerView(const Item& item) {
+    const Screen* view = room_.innerViewOf(item.id);
+    if (view && viewed_ == 0) {
+        fade();
+        context_.gameMc.gotoAndStop(view->label);
+    }
+    return view != nullptr;
+}
+
+bool Game::taken(const Item& item) const {
+    return record_.is(item.flag) || strip_.inFlight(item);
+}
+
+bool Game::collect(const Item& item) {
+    if (over_ || inventory_.full()) return false;
+    sound_.playsound(room_.options.sounds.collect);
+    strip_.collect(item);
+    return true;
+}
+
+void Game::useUp(const Item& item) {
+    inventory_.remove(item.id);
+    strip_.rearrange();
+}
+
+void Game::lend(const Item& item) {
+    lent_.push_back(item.id);
+    inventory_.putAside(item.id);
+    strip_.rearrange();
+}
+
+void Game::refresh() {
+    if (showing_) showing_->refresh();
+}
+
+void Game::settle() {
+    for (const int id : std::exchange(lent_, {})) inventory_.bringBack(id);
+    for (const Screen& screen : room_.screens) {
+        for (const Spent& spent : screen.spent) {
+            // An item stays for as long as the player is looking into it.
+            if (spent.item.id != viewed_ && record_.is(spent.when)) inventory_.remove(spent.item.id);
+        }
+    }
+    strip_.rearrange();
+    refresh();
+}
+
+void Game::showHint(int hint) {
+    const Clip hintBox = context_.gameMc["mcHintContainer"];
+    hintBox.gotoAndStop(hint);
+    hintBox.show();
+    if (room_.options.recordsHints) record_.addShownHint(hint);
+}
+
+void Game::removel(Millis wait) {
+    if (std::exchange(over_, true)) return;
+    context_.audio.stopAll();
+    strip_.close();
+    const auto leave = [this] { context_.gameMc.gotoAndStop(room_.options.afterEnding); };
+    if (wait > 0ms)
+        scope_.after(wait, leave);
+    else
+        leave();
+}
+
+void Game::close() {
+    over_ = true;
+    endShowing();
+    strip_.close();
+    sound_.close();
+    scope_.close();
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,73 @@
+// One stretch of play, from the label "game" to the ending or to Home: the screen on show, the inventory, and moving
+// between screens.
+#pragma once
+
+#include <memory>
+
+#include "levels/common/sound_controller.h"
+#include "levels/common/strip.h"
+
+namespace vantorels::levels {
+
+class Showing;
+
+class Game {
+public:
+    Game(const LevelContext& context, const Room& room, Record& record);
+    ~Game();
+
+    const LevelContext& context() const { return context_; }
+    const Room& room() const { return room_; }
+    Record& record() { return record_; }
+    const Inventory& inventory() const { return inventory_; }
+    InputGate& gate() { return gate_; }
+    SoundController& sound() { return sound_; }
+
+    // Goes to the saved screen, or to the first.
+    void startgame();
+    // The level clip has arrived at this screen's label.
+    void show(const Screen& screen);
+
+    bool taken(const Item& item) const;
+    // False if the inventory has no room; the item then stays where it is.
+    bool collect(const Item& item);
+    void useUp(const Item& item);
+    void lend(const Item& item);
+    void letGo() { strip_.letGo(); }
+
+    // Progress has changed: the screen catches up.
+    void refresh();
+    // Besides, lent items come back and spent ones go.
+    void settle();
+
+    void showHint(int hint);
+
+    // The ending has played: only the wait for the completion screen is left.
+    void removel(Millis wait);
+    bool over() const { return over_; }
+    // Nothing that it has started happens any more.
+    void close();
+
+private:
+    void zoomFun(const std::string& name);
+    void move(const std::string& label);
+    void fade() const;
+    bool openInnerView(const Item& item);
+    void endShowing();
+
+    const LevelContext& context_;
+    const Room& room_;
+    Record& record_;
+    InputGate gate_;
+    SoundController sound_;
+    Inventory inventory_;
+    Strip strip_;
+    stage::Scope scope_;
+    std::shared_ptr<Showing> showing_;
+
+    std::vector<int> lent_;
+    int viewed_ = 0;  // the item whose inner view is open
+    bool over_ = false;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,31 @@
+// Turns a level's input off for as long as anything holds it off.
+#pragma once
+
+#include <set>
+
+#include "stage/clip.h"
+
+namespace vantorels::levels {
+
+// Each holder lifts only its own block, so the end of one animation cannot let the player into another.
+class InputGate {
+public:
+    explicit InputGate(stage::Clip gameMc) : gameMc_(std::move(gameMc)) {}
+
+    bool open() const { return holders_.empty(); }
+
+    void block(const void* holder) {
+        holders_.insert(holder);
+        gameMc_.setInput(false);
+    }
+
+    void lift(const void* holder) {
+        if (holders_.erase(holder) != 0) gameMc_.setInput(open());
+    }
+
+private:
+    stage::Clip gameMc_;
+    std::set<const void*> holders_;
+};
+
+}  // namespace vantorels::levels

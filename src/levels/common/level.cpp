@@ -1,0 +1,196 @@
+#include "levels/common/level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "levels/common/game.h"
+
+namespace vantorels::levels {
+
+using stage::Clip;
+
+Level::Level(Room room, int globalLevel) : room_(resolved(std::move(room))), globalLevel_(globalLevel) {}
+
+Level::~Level() {
+    if (game_) game_->close();
+}
+
+void Level::init(const LevelContext& context) {
+    context_.emplace(context);
+    scope_.emplace(context.stage);
+    record_ = Record(context.saves.readRecord(room_.saveFile).value_or(storage::Object{}), room_.derived);
+
+    gameMc().stop();
+    bind("add", [this] { gameMc().gotoAndStop("start"); });
+    bind("start", [this] { startHandler(); });
+    bind("inst", [this] { instHandler(); });
+    bind("game", [this] { gameHandler(); });
+    bind("cong", [this] { congHandler(); });
+    bindLabels();
+    for (const Screen& screen : room_.screens) {
+        gameMc().setScript(screen.label, [this, &screen] {
+            if (game_) game_->show(screen);
+        });
+    }
+}
+
+void Level::bind(std::string_view label, stage::Script script) {
+    gameMc().setScript(label, [this, script = std::move(script)] {
+        if (scope_->closed()) return;
+        endGame();
+        scope_->cancel();
+        script();
+    });
+}
+
+void Level::startHandler() {
+    updateCoins();
+    wireMoreGames();
+    scope_->onPress(gameMc()["Home_btn"], [this] { Homeclickfun(); });
+    scope_->onPress(gameMc()["btnPlay"], [this] { record_.saved() ? askBeforeNewGame() : newGame(); });
+    gameMc()["btnContinue"].setVisible(record_.saved());
+    scope_->onPress(gameMc()["btnContinue"], [this] { gameMc().gotoAndStop("game"); });
+}
+
+void Level::askBeforeNewGame() {
+    const Clip dialog = addFromLibrary(gameMc(), "fgameIndicationUI", "mc_Indication");
+    dialog.setPosition(stageRect.centre());
+    scope_->onPress(dialog["btnPlay"], [this] { newGame(); });
+    scope_->onPress(dialog["btnContinue"], [this] { gameMc().gotoAndStop("game"); });
+    scope_->onEnd([dialog] { dialog.remove(); });
+}
+
+void Level::newGame() {
+    record_.clear();
+    gameMc().gotoAndStop("inst");
+}
+
+void Level::instHandler() {
+    if (room_.options.coinsOnInstructions) updateCoins();
+    wireMoreGames();
+    scope_->onPress(gameMc()["Home_btn"], [this] { Homeclickfun(); });
+    scope_->onPress(gameMc()["backbtn"], [this] { gameMc().gotoAndStop(room_.options.afterInstructions); });
+}
+
+void Level::gameHandler() {
+    updateCoins();
+    if (room_.options.moreGamesButton) wireMoreGames();
+    scope_->onClick(gameMc()["WalkThroughMc"], [this] { context_->host.WalkThroughfun(globalLevel_); });
+    scope_->onClick(gameMc()["commentMc"], [this] { context_->host.rateusFun(globalLevel_); });
+    wireButtons();
+
+    if (record_.saved())
+        showTime();
+    else
+        gameMc()["timeText"].setText("0:0");
+    scope_->every(1000ms, [this] { timerfun(); });
+
+    game_ = std::make_shared<Game>(*context_, room_, record_);
+    game_->startgame();
+}
+
+void Level::congHandler() {
+    const Clip panel = addFromLibrary(gameMc()["congUI"], "fgameCong", "fgameCong");
+    panel["score"].setText(std::to_string(scoreFor(record_.timeCount())));
+    context_->audio.stopAll();
+    record_.clear();
+
+    scope_->onClick(panel["playagnbtn"], [this] { gameMc().gotoAndStop("start"); });
+    scope_->onClick(panel["Homebtn"], [this] { Homeclickfun(); });
+    scope_->onClick(panel["Rate_btn"], [this] { context_->host.rateusFun(globalLevel_); });
+    context_->host.More_object(panel["mccs"]);
+}
+
+void Level::timerfun() {
+    if (pausevar_ || !inPlay()) return;
+    record_.countSecond();
+    showTime();
+}
+
+void Level::showTime() const {
+    const int seconds = record_.timeCount();
+    gameMc()["timeText"].setText(twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60));
+}
+
+void Level::wireMoreGames() {
+    const Clip button = gameMc()["pelmorabtn"];
+    button.gotoAndStop(context_->host.android() ? 1 : 2);
+    scope_->onPress(button, [this] { context_->host.gameURL(); });
+}
+
+void Level::Homeclickfun() {
+    removegame_ = true;
+    context_->host.rootcallfunction();
+}
+
+void Level::soundActions() {
+    if (inPlay()) game_->sound().showPanel();
+}
+
+void Level::pauseGame() {
+    if (!inPlay()) return;
+    if (room_.options.pause == PauseStyle::HubPopup) return context_->host.popMcFun();
+
+    pause();
+    context_->audio.stopAll();
+    const Clip panel = gameMc()["pauseMc"];
+    panel.gotoAndStop(2);
+    scope_->onClick(panel["MC"], [this, panel] {
+        panel.gotoAndStop(1);
+        soundreset();
+    });
+}
+
+void Level::pause() {
+    pausevar_ = true;
+    if (game_) game_->letGo();
+}
+
+void Level::soundreset() {
+    if (ownPanelOpen()) return;
+    pausevar_ = false;
+    if (inPlay()) game_->sound().Soundinit();
+}
+
+bool Level::ownPanelOpen() const {
+    return gameMc().find("pauseMc").frame() > 1;
+}
+
+void Level::saveData() {
+    context_->saves.writeRecord(room_.saveFile, record_.data());
+}
+
+void Level::updateCoins() {
+    // The completion screen and the comics show no coins.
+    gameMc().find("txtCoins").setText(std::to_string(context_->host.totalCoins()));
+}
+
+void Level::removeLevel() {
+    removegame_ = false;
+    endGame();
+    scope_->close();
+}
+
+bool Level::inPlay() const {
+    return game_ && !game_->over();
+}
+
+void Level::endGame() {
+    if (!game_) return;
+    game_->close();
+    context_->stage.retire(std::exchange(game_, nullptr));
+}
+
+Clip Level::addFromLibrary(const Clip& parent, std::string_view className, std::string name) const {
+    const auto found = context_->sndAD->library.find(className);
+    if (found != context_->sndAD->library.end()) return parent.add(found->second, std::move(name));
+    context_->stage.fault("the movie has no " + std::string(className));
+    return {};
+}
+
+int scoreFor(int timeCount) {
+    return static_cast<int>(std::lround(1000000.0 / std::max(timeCount, 1)));
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,78 @@
+// The template that every level follows: title, instructions, play with its timer and buttons, and completion.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "levels/common/level_container.h"
+#include "levels/common/record.h"
+#include "stage/scope.h"
+
+namespace vantorels::levels {
+
+class Game;
+
+// A series of levels adds its own buttons to it.
+class Level : public LevelContainer {
+public:
+    // Global level numbers run on through all four cases.
+    Level(Room room, int globalLevel);
+    ~Level() override;
+
+    void init(const LevelContext& context) override;
+    void saveData() override;
+    void pause() override;
+    void soundreset() override;
+    void updateCoins() override;
+    bool removegame() const override { return removegame_; }
+    void removeLevel() override;
+
+    const Room& room() const { return room_; }
+    const Record& record() const { return record_; }
+    // From "game" until the ending has played.
+    bool inPlay() const;
+
+protected:
+    // On "game", before play starts.
+    virtual void wireButtons() = 0;
+    // For a series with screens of its own; it calls `bind`.
+    virtual void bindLabels() {}
+
+    // Gives a screen outside play its script.
+    void bind(std::string_view label, stage::Script script);
+    const stage::Clip& gameMc() const { return context_->gameMc; }
+    // It lasts until the next screen outside play.
+    stage::Scope& scope() { return *scope_; }
+
+    void Homeclickfun();
+    void soundActions();
+    void pauseGame();
+
+private:
+    void startHandler();
+    void askBeforeNewGame();
+    void newGame();
+    void instHandler();
+    void gameHandler();
+    void congHandler();
+    void timerfun();
+    void showTime() const;
+    void wireMoreGames();
+    void endGame();
+    stage::Clip addFromLibrary(const stage::Clip& parent, std::string_view className, std::string name) const;
+    bool ownPanelOpen() const;
+
+    Room room_;
+    int globalLevel_;
+    std::optional<LevelContext> context_;
+    Record record_;
+    std::shared_ptr<Game> game_;
+    std::optional<stage::Scope> scope_;
+    bool pausevar_ = false;
+    bool removegame_ = false;
+};
+
+// The score for a play time in seconds.
+int scoreFor(int timeCount);
+
+}  // namespace vantorels::levels

@@ -1,0 +1,128 @@
+#include "levels/common/play.h"
+
+#include "levels/common/game.h"
+
+namespace vantorels::levels {
+
+Play::Play(Game& game, stage::Clip clip) : game_(game), clip_(std::move(clip)), scope_(game.context().stage) {
+    scope_.onEnd([this] { enabletrue(); });
+}
+
+const stage::Clip& Play::gameMc() const {
+    return game_.context().gameMc;
+}
+
+const Options& Play::options() const {
+    return game_.room().options;
+}
+
+bool Play::is(const Needs& needs) const {
+    return game_.record().is(needs);
+}
+
+void Play::set(const std::string& flag) {
+    if (is(flag) || game_.over()) return;
+    game_.record().set(flag);
+    if (!closed()) game_.refresh();
+}
+
+void Play::unset(const std::string& flag) {
+    if (!is(flag)) return;
+    game_.record().unset(flag);
+    if (!closed()) game_.refresh();
+}
+
+void Play::follow(stage::Script update) {
+    updates_.push_back(update);
+    update();
+}
+
+void Play::offer(const stage::Clip& clip, const Item& item) {
+    follow([this, clip, item] {
+        if (game_.taken(item)) clip.hide();
+    });
+    scope_.onClick(clip, [this, clip, item] {
+        if (game_.collect(item)) clip.hide();
+    });
+}
+
+bool Play::holds(const Item& item) const {
+    return game_.inventory().holds(item.id);
+}
+
+void Play::useUp(const Item& item) {
+    game_.useUp(item);
+}
+
+void Play::lend(const Item& item) {
+    game_.lend(item);
+}
+
+void Play::onDrop(DropRule rule) {
+    dropRules_.push_back(std::move(rule));
+}
+
+void Play::settle() {
+    if (!closed()) game_.settle();
+}
+
+void Play::playsound(std::string_view name) const {
+    game_.sound().playsound(name);
+}
+
+void Play::enablefalse() {
+    if (!closed()) game_.gate().block(this);
+}
+
+void Play::enabletrue() {
+    game_.gate().lift(this);
+}
+
+void Play::playTo(const stage::Clip& clip, int from, int to, stage::Script arrived) {
+    const auto arrive = [this, clip, to, arrived = std::move(arrived)] {
+        clip.stop();
+        clip.setScript(to, {});
+        if (arrived && !closed()) arrived();
+    };
+    if (from >= to) {
+        clip.gotoAndStop(to);
+        return arrive();
+    }
+    clip.gotoAndPlay(from);
+    clip.setScript(to, arrive);
+}
+
+void Play::goTo(const std::string& label) {
+    if (!closed()) gameMc().gotoAndStop(label);
+}
+
+void Play::showAgain(const std::string& bounce) {
+    if (closed()) return;
+    const std::string label = gameMc().label();
+    gameMc().gotoAndStop(bounce);
+    gameMc().gotoAndStop(label);
+}
+
+void Play::endLevel(Millis wait) {
+    if (!closed()) game_.removel(wait);
+}
+
+// By index and by copy in both loops below: a callback may add another.
+void Play::refresh() {
+    for (std::size_t index = 0; index < updates_.size() && !closed(); ++index) stage::Script{updates_[index]}();
+}
+
+bool Play::takes(const Item& item, const stage::Clip& carried) {
+    for (std::size_t index = 0; index < dropRules_.size() && !closed(); ++index) {
+        if (DropRule{dropRules_[index]}(item, carried)) return true;
+    }
+    return false;
+}
+
+bool Board::solve() {
+    if (closed() || !is(clue_)) return false;
+    solved_();
+    return true;
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,104 @@
+// What a level's own code, and a puzzle's, can do while its screen is shown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "levels/common/room.h"
+#include "stage/scope.h"
+
+namespace vantorels::levels {
+
+class Game;
+
+// A Play is closed when its screen is left, or sooner when its phase is done. Its handlers, delayed steps, tweens, drop
+// rules and input block all end then, so none of them needs undoing. It stays valid for callbacks that capture it.
+class Play {
+public:
+    // Returns true if it has taken the item, which it then uses up or lends.
+    using DropRule = std::function<bool(const Item& item, const stage::Clip& carried)>;
+
+    Play(Game& game, stage::Clip clip);
+    virtual ~Play() = default;
+
+    // The fixture's clip; for a screen's own script, the level clip.
+    const stage::Clip& clip() const { return clip_; }
+    const stage::Clip& gameMc() const;
+    stage::Scope& scope() { return scope_; }
+    const Options& options() const;
+    const Sounds& sounds() const { return options().sounds; }
+
+    // Makes working state that lives as long as the screen is shown.
+    template <typename State, typename... Arguments>
+    State& keep(Arguments&&... arguments) {
+        auto state = std::make_shared<State>(std::forward<Arguments>(arguments)...);
+        kept_.push_back(state);
+        return *state;
+    }
+
+    // ---- Progress
+
+    bool is(const Needs& needs) const;
+    void set(const std::string& flag);
+    void unset(const std::string& flag);
+    // Runs now, and again whenever progress may have changed.
+    void follow(stage::Script update);
+
+    // ---- Items
+
+    // Makes the clip a pick-up, or hides it if the item has been taken.
+    void offer(const stage::Clip& clip, const Item& item);
+    bool holds(const Item& item) const;
+    void useUp(const Item& item);
+    // Hides the item until `settle`, or until the screen is left.
+    void lend(const Item& item);
+    void onDrop(DropRule rule);
+    // An animation has ended: lent items come back, spent ones go, and passages open.
+    void settle();
+
+    // ---- The screen
+
+    void playsound(std::string_view name) const;
+    void enablefalse();
+    void enabletrue();
+    // Plays a clip on from a frame, stops it on another and then reports.
+    void playTo(const stage::Clip& clip, int from, int to, stage::Script arrived = {});
+    void goTo(const std::string& label);
+    // Builds the screen anew, by way of an empty frame.
+    void showAgain(const std::string& bounce);
+    // Ends play; the completion screen follows.
+    void endLevel(Millis wait);
+
+    // ---- For the screen that owns it
+
+    void close() { scope_.close(); }
+    bool closed() const { return scope_.closed(); }
+    void refresh();
+    bool takes(const Item& item, const stage::Clip& carried);
+
+private:
+    Game& game_;
+    stage::Clip clip_;
+    std::vector<std::shared_ptr<void>> kept_;
+    std::vector<stage::Script> updates_;
+    std::vector<DropRule> dropRules_;
+    stage::Scope scope_;
+};
+
+// The Play of a phase that waits for its task.
+class Board final : public Play {
+public:
+    Board(Game& game, stage::Clip clip, Needs clue, stage::Script solved)
+        : Play(game, std::move(clip)), clue_(std::move(clue)), solved_(std::move(solved)) {}
+
+    // The task is done: its flag is set, the board closes and the clip plays on. Does nothing, and returns false,
+    // while the task's clue has not been found.
+    bool solve();
+
+private:
+    Needs clue_;
+    stage::Script solved_;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,90 @@
+#include "levels/common/showing.h"
+
+#include "levels/common/game.h"
+
+namespace vantorels::levels {
+
+using stage::Clip;
+
+void Showing::begin() {
+    Play& play = open<Play>(game_.context().gameMc);
+    for (const std::string& flag : screen_.marks) game_.record().set(flag);
+    for (const Reward& lying : screen_.lying) play.offer(play.clip()[lying.child], lying.item);
+    play.clip().find("downbtn").setHandCursor(true);
+    play.clip().find("closeBtn").setHandCursor(true);
+    wirePassages(play);
+    wireHelp(play);
+
+    for (const Screen& other : game_.room().screens) {
+        if (other.kind == Screen::Kind::CloseUp && other.back == screen_.label) mirror(other, play);
+    }
+    for (const Fixture& fixture : screen_.fixtures) {
+        if (!closed_)
+            fixtures_.emplace_back(*this, fixture, play.clip()[fixture.clip], FixturePlay::Role::Live).begin();
+    }
+    if (screen_.script && !closed_) screen_.script(play);
+}
+
+void Showing::wirePassages(Play& play) const {
+    for (const Passage& passage : screen_.passages) {
+        const Clip clip = play.clip()[passage.clip()];
+        clip.setHandCursor(true);
+        if (!passage.by.empty()) play.scope().onPress(clip, [&] { play.goTo(passage.to); });
+        play.follow([&, clip] { clip.setVisible(play.is(passage.needs)); });
+    }
+}
+
+void Showing::wireHelp(Play& play) const {
+    for (const Fixture& fixture : screen_.fixtures) {
+        int wired = 0;
+        for (const Phase& phase : fixture.phases) {
+            if (const int hint = phase.hint; hint != 0 && hint != wired) {
+                play.scope().onPress(play.clip()[hintButtonName(hint)], [this, hint] { game_.showHint(hint); });
+                wired = hint;
+            }
+            const auto* solve = std::get_if<Solve>(&phase.task);
+            if (solve && solve->video != 0) {
+                play.scope().onPress(play.clip()[videoButtonName(solve->video)],
+                                     [this, solve] { game_.context().host.skippuzzlefun(solve->video); });
+            }
+        }
+    }
+}
+
+// Not every close-up is in view from the screen that it returns to, so hotspot and copies are optional.
+void Showing::mirror(const Screen& closeUp, Play& play) {
+    const Clip hotspot = play.clip().find(closeUp.label);
+    if (!hotspot) return;
+    hotspot.setHandCursor(true);
+
+    std::vector<Clip> copies;
+    for (const Fixture& fixture : closeUp.fixtures) {
+        const Clip copy = copies.emplace_back(play.clip().find(fixture.clip));
+        if (copy) fixtures_.emplace_back(*this, fixture, copy, FixturePlay::Role::Copy).begin();
+    }
+    play.follow([&, hotspot, copies] {
+        const bool shown = play.is(closeUp.shownWhen);
+        hotspot.setVisible(shown && !(closeUp.closedWhen && play.is(*closeUp.closedWhen)));
+        for (const Clip& copy : copies) copy.setVisible(shown);
+        for (const Reward& lying : closeUp.lying)
+            play.clip().find(lying.child).setVisible(shown && !game_.taken(lying.item));
+    });
+}
+
+void Showing::close() {
+    closed_ = true;
+    for (const auto& play : plays_) play->close();
+}
+
+// By index in both loops below: a callback may open another play.
+void Showing::refresh() {
+    for (std::size_t index = 0; index < plays_.size(); ++index) plays_[index]->refresh();
+}
+
+void Showing::drop(const Item& item, const Clip& carried) {
+    for (std::size_t index = 0; index < plays_.size(); ++index) {
+        if (plays_[index]->takes(item, carried)) return;
+    }
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,47 @@
+// One showing of one screen. Everything that the screen starts belongs to it and ends with it.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "levels/common/fixture_play.h"
+
+namespace vantorels::levels {
+
+class Showing {
+public:
+    Showing(Game& game, const Screen& screen) : game_(game), screen_(screen) {}
+
+    Game& game() const { return game_; }
+    const Screen& screen() const { return screen_; }
+
+    // Wires the screen. That may already lead to another, and so close this showing.
+    void begin();
+    void close();
+
+    template <typename Kind, typename... Arguments>
+    Kind& open(Arguments&&... arguments) {
+        auto play = std::make_unique<Kind>(game_, std::forward<Arguments>(arguments)...);
+        Kind& opened = *play;
+        plays_.push_back(std::move(play));
+        if (closed_) opened.close();
+        return opened;
+    }
+
+    void refresh();
+    void drop(const Item& item, const stage::Clip& carried);
+
+private:
+    void wirePassages(Play& play) const;
+    void wireHelp(Play& play) const;
+    void mirror(const Screen& closeUp, Play& play);
+
+    Game& game_;
+    const Screen& screen_;
+    std::vector<std::unique_ptr<Play>> plays_;
+    std::deque<FixturePlay> fixtures_;
+    bool closed_ = false;
+};
+
+}  // namespace vantorels::levels

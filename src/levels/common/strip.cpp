@@ -1,0 +1,163 @@
+#include "levels/common/strip.h"
+
+#include <cmath>
+
+namespace vantorels::levels {
+namespace {
+
+using stage::Clip;
+using stage::Pointer;
+using stage::PointerEvent;
+
+// How much of the container shows, in its own units.
+constexpr double shownHeight = 800;
+
+}  // namespace
+
+Strip::Strip(const LevelContext& context, const Options& options, Inventory& inventory, InputGate& gate, Hooks hooks)
+    : context_(context),
+      options_(options),
+      inventory_(inventory),
+      gate_(gate),
+      hooks_(std::move(hooks)),
+      scope_(context.stage),
+      container_(context.gameMc["mcContent.mcContainer"]),
+      txtObject_(context.gameMc["txtObject"]),
+      height_(container_.localBounds().h),
+      scrollBar_(context.stage, context.gameMc["_mcScrollbar"], [this](double position) { update(position); }) {
+    for (int index = 0; index < inventaryitemcount; ++index) wireSlot(index);
+
+    const Clip root = context.stage.root();
+    scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
+    scope_.on(root, Pointer::Leave, [this](const PointerEvent&) { letGo(); });
+    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) {
+        const double oneSlot = height_ / inventaryitemcount / (height_ - shownHeight);
+        if (!press_) scrollBar_.moveTo(scrollBar_.position() - event.wheel * oneSlot);
+    });
+    scope_.onEnd([this] { gate_.lift(this); });
+    rearrange();
+}
+
+void Strip::wireSlot(int index) {
+    const Clip slot = slots_.emplace_back(container_["i" + std::to_string(index + 1)]);
+    scope_.onPress(slot, [this, index] { downFun(index); });
+    if (options_.hoverNames == HoverNames::Never) return;
+    const Pointer hover = options_.hoverNames == HoverNames::OnMove ? Pointer::Move : Pointer::Over;
+    scope_.on(slot, hover, [this, index](const PointerEvent&) { showName(index); });
+    scope_.on(slot, Pointer::Out, [this](const PointerEvent&) {
+        if (!press_) txtObject_.setText("");
+    });
+}
+
+void Strip::showName(int index) const {
+    const auto item = inventory_.inSlot(index);
+    if (item && !press_) txtObject_.setText(std::string(item->name));
+}
+
+void Strip::rearrange() const {
+    for (int index = 0; index < inventaryitemcount; ++index) {
+        const auto item = inventory_.inSlot(index);
+        slots_[index].gotoAndStop(item ? item->id : 1);
+        slots_[index].setVisible(item && !inventory_.aside(item->id));
+    }
+}
+
+void Strip::downFun(int index) {
+    const auto item = inventory_.inSlot(index);
+    if (press_ || !item) return;
+    showName(index);
+    const Clip slot = slots_[index];
+    press_ = Press{.item = *item, .slot = slot, .home = slot.position()};
+    if (hooks_.opens(*item)) return;
+
+    if (options_.dragCopy.empty()) {
+        press_->carried = slot;
+        slot.raise();
+    } else if (const auto copy = context_.sndAD->library.find(options_.dragCopy);
+               copy != context_.sndAD->library.end()) {
+        press_->carried = context_.stage.root().add(copy->second, "movieMc1");
+        press_->carried.gotoAndStop(item->id);
+        press_->carried.setPosition(context_.stage.pointer());
+        slot.hide();
+    } else {
+        context_.stage.fault("the movie has no " + options_.dragCopy);
+    }
+    press_->carried.startDrag();
+}
+
+void Strip::upFun() {
+    if (press_ && press_->carried && gate_.open()) {
+        const Press press = *press_;
+        hooks_.dropped(press.item, press.carried);
+    }
+    letGo();
+}
+
+void Strip::letGo() {
+    if (!press_) return;
+    press_->carried.stopDrag();
+    if (press_->carried != press_->slot) press_->carried.remove();
+    press_->slot.setPosition(press_->home);
+    press_.reset();
+    txtObject_.setText("");
+    rearrange();
+}
+
+void Strip::collect(const Item& item) {
+    gate_.block(this);
+    flying_ = item.id;
+    const int index = inventory_.size();
+    reveal(index);
+
+    const Clip fly = context_.gameMc[options_.flyClip];
+    fly.gotoAndStop(item.id);
+    fly.setPosition(fly.positionFor(context_.stage.pointer()));
+    fly.show();
+
+    // Aim at where the slot will be once the strip has finished scrolling.
+    const double scrollLeft = offsetAt(scrollBar_.position()) - container_.position().y;
+    const Point foot = slots_[index].position() + Point{0, height_ / inventaryitemcount / 2 + scrollLeft};
+    const Point target = container_.toStage(foot) - Point{0, options_.flightRise};
+    scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
+                 [this, fly, item] {
+                     fly.hide();
+                     land(item);
+                 });
+}
+
+void Strip::land(const Item& item) {
+    const Clip slot = slots_[inventory_.size()];
+    flying_ = 0;
+    inventory_.add(item);
+    rearrange();
+    slot.setScale(0);
+    scope_.tween(slot, {.scale = 1, .time = 200ms}, [this] {
+        gate_.lift(this);
+        hooks_.landed();
+    });
+}
+
+void Strip::reveal(int index) {
+    const double pitch = height_ / inventaryitemcount;
+    const double range = height_ - shownHeight;
+    const double top = index * pitch;
+    const double shownFrom = scrollBar_.position() * range;
+    const double wanted = std::min(top, std::max(shownFrom, top + pitch - shownHeight));
+    if (std::abs(wanted - shownFrom) >= 1) scrollBar_.moveTo(wanted / range);
+}
+
+double Strip::offsetAt(double position) const {
+    return -std::floor((height_ - shownHeight) * position + 0.5);
+}
+
+void Strip::update(double position) {
+    const Point to{container_.position().x, offsetAt(position)};
+    scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
+}
+
+void Strip::close() {
+    letGo();
+    scope_.close();
+}
+
+}  // namespace vantorels::levels

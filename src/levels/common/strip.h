@@ -1,0 +1,69 @@
+// The inventory on screen: its slots and scroll bar, the flight of an item into it, and dragging one out of it.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "levels/common/input_gate.h"
+#include "levels/common/inventory.h"
+#include "levels/common/level_container.h"
+#include "stage/scroll_bar.h"
+
+namespace vantorels::levels {
+
+class Strip {
+public:
+    struct Hooks {
+        std::function<bool(const Item&)> opens;  // true if a press on this item is not the start of a drag
+        std::function<void(const Item&, const stage::Clip& carried)> dropped;
+        stage::Script landed;
+    };
+
+    Strip(const LevelContext& context, const Options& options, Inventory& inventory, InputGate& gate, Hooks hooks);
+
+    // Brings the slots up to date with the inventory.
+    void rearrange() const;
+
+    // Flies the item from the pointer to the first free slot, with input off. It is held from the moment it lands.
+    void collect(const Item& item);
+    bool inFlight(const Item& item) const { return flying_ == item.id; }
+
+    // Ends a press without a drop; the item is back in its slot.
+    void letGo();
+    void close();
+
+private:
+    struct Press {
+        Item item;
+        stage::Clip slot;
+        Point home;
+        stage::Clip carried;  // absent when the press is not a drag
+    };
+
+    void wireSlot(int index);
+    void showName(int index) const;
+    void downFun(int index);
+    void upFun();
+    void land(const Item& item);
+    void update(double position);
+    void reveal(int index);
+    double offsetAt(double position) const;
+
+    const LevelContext& context_;
+    const Options& options_;
+    Inventory& inventory_;
+    InputGate& gate_;
+    Hooks hooks_;
+    stage::Scope scope_;
+
+    stage::Clip container_;
+    stage::Clip txtObject_;
+    std::vector<stage::Clip> slots_;
+    double height_;
+    stage::ScrollBar scrollBar_;
+
+    std::optional<Press> press_;
+    int flying_ = 0;
+};
+
+}  // namespace vantorels::levels

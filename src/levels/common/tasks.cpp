@@ -1,0 +1,134 @@
+#include "levels/common/tasks.h"
+
+#include <algorithm>
+
+namespace vantorels::levels {
+namespace {
+
+using stage::Clip;
+
+Clip targetOf(const Board& board, const std::string& child) {
+    return child.empty() ? board.clip() : board.clip()[child];
+}
+
+bool among(const std::vector<Item>& items, const Item& item) {
+    return std::ranges::find(items, item.id, &Item::id) != items.end();
+}
+
+std::string dialName(const Lock& lock, std::size_t index) {
+    return *lock.dial + std::to_string(index + 1);
+}
+
+void showFilled(const Clip& part) {
+    part.gotoAndStop(part.frameCount());
+}
+
+void armTask(const Click& click, Board& board) {
+    const auto solve = [&board] { board.solve(); };
+    const Clip target = targetOf(board, click.target);
+    if (click.onPress)
+        board.scope().onPress(target, solve);
+    else
+        board.scope().onClick(target, solve);
+}
+
+void armTask(const Drop& drop, Board& board) {
+    board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
+        if (!among(drop.items, item) || !target.overlaps(carried)) return false;
+        if (drop.accepts && !drop.accepts(board.clip())) return false;
+        if (drop.lent)
+            board.lend(item);
+        else
+            board.useUp(item);
+        return board.solve();
+    });
+}
+
+void fill(const Sockets& sockets, const Socket& socket, Board& board) {
+    const Clip part = board.clip()[socket.part];
+    const auto filled = [&](const Socket& other) { return &other == &socket || board.is(other.flag); };
+    if (sockets.animated) {
+        board.enablefalse();
+        board.playTo(part, 2, part.frameCount(), [&board] { board.enabletrue(); });
+    } else {
+        showFilled(part);
+    }
+    if (!std::ranges::all_of(sockets.places, filled)) return board.set(socket.flag);
+    board.solve();
+    if (!sockets.flag.empty()) board.set(sockets.flag);
+}
+
+void armTask(const Sockets& sockets, Board& board) {
+    board.onDrop([&](const Item& item, const Clip& carried) {
+        const auto free = std::ranges::find_if(
+            sockets.places, [&](const Socket& socket) { return among(socket.items, item) && !board.is(socket.flag); });
+        if (free == sockets.places.end() || !board.clip().overlaps(carried)) return false;
+        board.useUp(item);
+        fill(sockets, *free, board);
+        return true;
+    });
+}
+
+void armTask(const Lock& lock, Board& board) {
+    std::vector<Clip> dials;
+    for (std::size_t index = 0; index < lock.answer.size(); ++index)
+        dials.push_back(board.clip()[dialName(lock, index)]);
+    const Clip handle = lock.handle->empty() ? Clip{} : board.clip()[*lock.handle];
+
+    const auto checkfun_open = [&, dials, handle] {
+        if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return;
+        if (board.options().handleTurns) handle.gotoAndStop(2);
+    };
+    for (const Clip& dial : dials) {
+        if (board.options().dialsReset) dial.gotoAndStop(1);
+        board.scope().onClick(dial, [&, dial, checkfun_open] {
+            turnDial(dial);
+            board.playsound(board.sounds().click);
+            if (lock.handle->empty()) checkfun_open();
+        });
+    }
+    if (handle) board.scope().onClick(handle, checkfun_open);
+}
+
+void armTask(const Solve& solve, Board& board) {
+    solve.puzzle->play(board);
+}
+
+void armTask(const Await&, Board& board) {
+    board.solve();
+}
+
+}  // namespace
+
+void showWaiting(const Task& task, const Play& play) {
+    if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showStart(play.clip());
+    if (const auto* sockets = std::get_if<Sockets>(&task)) {
+        for (const Socket& socket : sockets->places) {
+            if (play.is(socket.flag)) showFilled(play.clip()[socket.part]);
+        }
+    }
+}
+
+// The task's own children may have left the clip by now, so every lookup here is optional.
+void showDone(const Task& task, const Play& play) {
+    const Clip& clip = play.clip();
+    if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showGoal(clip);
+    if (const auto* sockets = std::get_if<Sockets>(&task)) {
+        for (const Socket& socket : sockets->places) showFilled(clip.find(socket.part));
+    }
+    if (const auto* lock = std::get_if<Lock>(&task)) {
+        for (std::size_t index = 0; index < lock->answer.size(); ++index)
+            clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);
+        if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
+    }
+}
+
+void arm(const Task& task, Board& board) {
+    std::visit([&board](const auto& kind) { armTask(kind, board); }, task);
+}
+
+void turnDial(const Clip& dial) {
+    dial.gotoAndStop(dial.frame() + 1 < dial.frameCount() ? dial.frame() + 1 : 1);
+}
+
+}  // namespace vantorels::levels

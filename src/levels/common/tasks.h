@@ -1,0 +1,17 @@
+// How each kind of task is played, and how its clip looks before and after.
+#pragma once
+
+#include "levels/common/play.h"
+
+namespace vantorels::levels {
+
+// Both act on `play.clip()`, which may be a scene's copy.
+void showWaiting(const Task& task, const Play& play);
+void showDone(const Task& task, const Play& play);
+
+void arm(const Task& task, Board& board);
+
+// Steps a dial on. Its last frame is never left showing.
+void turnDial(const stage::Clip& dial);
+
+}  // namespace vantorels::levels
