@@ -15,6 +15,7 @@ public:
     // Throws unless every line is understood and every key has each language exactly once.
     explicit TextTable(std::string_view source);
 
+    bool has(std::string_view key) const { return blocks_.contains(key); }
     // Throws if the table lacks the key or the language.
     const std::string& text(std::string_view key, std::string_view language) const;
 

@@ -4,10 +4,21 @@
 #include "art/text_table.h"
 
 namespace vantorels::art {
+namespace {
+
+const TextTable& table() {
+    static const TextTable texts(readSource(TEXT_FILE));
+    return texts;
+}
+
+}  // namespace
+
+bool hasText(std::string_view key) {
+    return table().has(key);
+}
 
 const std::string& translated(std::string_view key, std::string_view language) {
-    static const TextTable table(readSource(TEXT_FILE));
-    return table.text(key, language);
+    return table().text(key, language);
 }
 
 ClipArt textClip(std::string_view key, const Rect& area, const TextStyle& style, const Picture& background) {

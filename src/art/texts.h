@@ -8,6 +8,8 @@
 
 namespace vantorels::art {
 
+bool hasText(std::string_view key);
+
 // The text of that key in the language of that code. Throws if the table lacks either.
 const std::string& translated(std::string_view key, std::string_view language);
 

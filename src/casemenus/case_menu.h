@@ -1,9 +1,15 @@
 // The menu of one case: its title, its level list, and the level that runs on top of them.
 #pragma once
 
+#include "casemenus/case_record.h"
+#include "casemenus/level_list.h"
 #include "casemenus/menu_context.h"
 
 namespace vantorels::casemenus {
+
+struct Case;
+class LevelLoader;
+class RunningLevel;
 
 // It lives as long as its clip, `game<caseId>`: the hub makes one on every entry to "Levels".
 class CaseMenu {
@@ -30,9 +36,28 @@ public:
     levels::LevelContainer* runningLevel() const;
     stage::Clip currentGameMc() const;
     // A level has been started from this menu, whether or not it is still on screen.
-    bool hasStartedLevel() const;
+    bool hasStartedLevel() const { return hasStartedLevel_; }
     // The hub has resumed.
     void soundreset();
+
+private:
+    void enterList();
+    void goHome();
+    void loadGame();
+    bool initLevel(int number, const movie::MoviePtr& movie);
+    void levelFinished();
+    void leaveLevel();
+    void unblockList();
+    stage::Clip loadimg() const;
+
+    const Case& case_;
+    stage::Clip clip_;
+    MenuContext context_;
+    CaseRecord record_;
+    LevelList list_;
+    std::unique_ptr<LevelLoader> loader_;
+    std::unique_ptr<RunningLevel> level_;
+    bool hasStartedLevel_ = false;
 };
 
 }  // namespace vantorels::casemenus

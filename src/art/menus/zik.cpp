@@ -1,0 +1,176 @@
+// The Zik case: a private eye under a street lamp, with the city's sunset behind him.
+#include "art/menus/look.h"
+#include "art/menus/scenery.h"
+#include "art/ui.h"
+
+namespace vantorels::art::menus {
+namespace {
+
+constexpr Color night = rgb(0x04161A);
+constexpr double kerb = 350;
+
+// About 250 units tall, with the origin between his feet.
+Picture detective() {
+    const Material coat{rgb(0xE2B46E), rgb(0xA9763C), rgb(0x4F3A26)};
+    const Material felt{rgb(0x5E5244), rgb(0x35302B), rgb(0x16191A)};
+    const Material skin{rgb(0xF2C79A), rgb(0xD09868), rgb(0x8A583A)};
+    const Color crease = ink.faded(0.55);
+    return Picture()
+        .contactShadow({}, 90)
+        .column(svg("M-24-62H-3L-8-8H-23zM4-62H24L26-8H11z"), felt)
+        .solid(svg("M-23-10H-7V0H-38Q-38-7-23-10zM10-10H26Q40-7 40 0H10z"), ebony)
+        .solid(svg("M-14-194L-38-181Q-33-150-27-126Q-38-90-42-54Q-20-46 0-52Q28-44 58-60Q38-88 27-126Q33-150 "
+                   "38-181L14-194z"),
+               coat)
+        .stroke(svg("M3-120Q4-84 0-52M-16-116Q-22-84-22-54M17-116Q26-84 34-54"), crease, 1.4)
+        .outlined(svg("M-12-194H12L2-150z"), marble.base, 1.2)
+        .solid(svg("M-3-186H4L6-164L2-152L-4-164z"), jade, 1)
+        .solid(svg("M-13-196L-24-205L-29-184L-20-180L-25-172L5-134L2-152z"), coat.lighter(0.12), 1.5)
+        .solid(svg("M13-196L24-205L29-184L20-180L25-172L5-140L2-152z"), coat.darker(0.08), 1.5)
+        .solid(box({-28, -130, 56, 10}, 2), coat.darker(0.2), 1.5)
+        .stroke(box({-4, -131, 13, 12}, 2), gold.base, 2)
+        .ball({-10, -108}, 2, ebony, 0.5)
+        .ball({13, -108}, 2, ebony, 0.5)
+        .solid(svg("M37-182Q50-164 54-138Q48-118 34-104L24-116L37-139L30-164z"), coat.darker(0.15))
+        .solid(svg("M-37-182Q-48-166-50-152L-66-166L-76-154Q-60-132-46-130Q-34-140-29-164z"), coat.lighter(0.06))
+        .stroke(line({-72, -156}, {-84, -182}), ink, 7)
+        .stroke(line({-72, -156}, {-84, -182}), mahogany.light, 4)
+        .ball({-74, -163}, 7.5, skin)
+        .outlined(circle({-91, -197}, 17), brass.base, 1.5)
+        .outlined(circle({-91, -197}, 13), radial({-96, -202}, 22, rgb(0xF2FFFC), jade.base), 1)
+        .stroke(arc({-91, -197}, 9, 280, 350), white, 2)
+        .solid(svg("M-15-222H15V-204Q12-190 0-187Q-12-190-15-204z"), skin, 1.5)
+        .fill(svg("M-15-222H15V-210L-15-205z"), ink.faded(0.72))
+        .stroke(svg("M-10-211H-5M3-212H8"), rgb(0xFFF2CC), 1.6)
+        .stroke(svg("M-2-207L-4-201H0M-6-195Q0-194 6-197"), crease, 1.3)
+        .add(Picture()
+                 .solid(svg("M-19 0L-16-22Q-8-29 0-23Q8-29 16-22L19 0z"), felt)
+                 .outlined(svg("M-19 0L-18-8H18L19 0z"), jade.dark, 1)
+                 .solid(svg("M-37 3Q-20-4 0-2Q20-4 37-1Q24 8 0 7Q-22 9-37 3z"), felt),
+             Point{0, -221}, 1, -7);
+}
+
+Picture street() {
+    const Rect road{0, kerb, stageWidth, stageHeight - kerb};
+    Picture street;
+    street.fill(box(road), downwards(road, rgb(0x1A4A4E), night));
+    for (double x = -900; x < 1700; x += 130)
+        street.stroke(line({600 + (x - 600) * 0.45, kerb}, {x, stageHeight}), night.faded(0.5), 1.2);
+    for (const double y : {364, 386, 420, 466}) street.stroke(line({0, y}, {stageWidth, y}), night.faded(0.5), 1.2);
+    Scatter scatter(5);
+    for (int i = 0; i < 60; ++i) {
+        const Point at{690 + scatter.between(-1, 1) * scatter.between(10, 150), scatter.between(384, 476)};
+        const Point reach{scatter.between(4, 20), 0};
+        street.stroke(line(at - reach, at + reach), lamplight.faded(scatter.between(0.08, 0.3)), 1.6);
+    }
+
+    Path railing = svg("M0 312H800M0 319H800M0 345H800");
+    for (double x = 5; x < stageWidth; x += 13) railing.append(line({x, 319}, {x, 345}));
+    street.stroke(railing, night, 2.2);
+    for (double x = 44; x < stageWidth; x += 156)
+        street.fill(box({x - 5, 304, 10, 47}), night).fill(circle({x, 299}, 6.5), night);
+    return street;
+}
+
+Picture rain() {
+    Scatter scatter(9);
+    Path drops;
+    for (int i = 0; i < 130; ++i) {
+        const Point at{scatter.between(0, stageWidth), scatter.between(0, 440)};
+        drops.append(line(at, at + polar(scatter.between(8, 22), 192)));
+    }
+    return Picture().stroke(drops, rgb(0xFFF0D0, 0.14), 0.8);
+}
+
+Picture scene() {
+    const Point sun{590, 176};
+    return sky(rgb(0x08323C), rgb(0x2E7A72), rgb(0xF5A742), 270)
+        .glow(around(sun, 760, 480), rgb(0xFF9A2E, 0.8))
+        .fill(circle(sun, 92), downwards(around(sun, 184), rgb(0xFFF0B0), rgb(0xFFA63A)))
+        .add(cloud(3, 260, rgb(0xE8822E, 0.55)), Point{690, 128})
+        .add(cloud(8, 320, rgb(0x1E625F, 0.55)), Point{330, 70})
+        .add(
+            skyline({.seed = 12, .area = {-10, 170, 820, 180}, .walls = rgb(0x7C7A4C), .windows = rgb(0xFFD98A, 0.45)}))
+        .glow({-100, 270, 1100, 150}, rgb(0xFFB04A, 0.6))
+        .add(skyline({.seed = 3, .area = {-10, 90, 470, 260}, .walls = rgb(0x15484C), .windows = rgb(0xFFC866, 0.4)}))
+        .add(skyline({.seed = 21, .area = {440, 250, 370, 100}, .walls = rgb(0x1D5353), .windows = rgb(0xFFC866, 0.8)}))
+        .add(street())
+        .add(streetLamp(268, iron.towards(night, 0.45)), Point{738, 376})
+        .overlay(Picture().fill(polygon({{622, 378}, {680, 378}, {600, 480}, {430, 480}}),
+                                gradient({0, 378}, {0, 480}, night.faded(0.6), night.faded(0.1))))
+        .add(detective(), Point{650, 380}, 1.08)
+        .icon("cat", {752, 340, 40, 40}, night)
+        .overlay(rain())
+        .add(ui::vignette());
+}
+
+// A snapshot taken through the slats of a blind, held by a paper clip.
+Picture snapshot(const Picture& emblem) {
+    const Rect print = around({}, 158, 180);
+    const Rect view{print.x + 9, print.y + 9, print.w - 18, print.w - 16};
+    Picture slats;
+    for (double y = -100; y < 80; y += 22) slats.fill(box({-110, y, 220, 9}), lamplight.faded(0.13));
+    Picture photo;
+    photo.dropShadow(box(print), 4)
+        .solid(box(print, 2), marble, 1.2)
+        .outlined(box(view), radial(view.centre(), 105, rgb(0x2F948A), rgb(0x0A3038)), 1)
+        .within(box(view), slats, {.rotation = -16})
+        .contactShadow(view.at(0.5, 0.88), 80)
+        .add(emblem, view.centre(), 1.08)
+        .stroke(svg("M-44 77q6-9 9-2t8-1t8 0t9-1t8 0M8 76q5-7 9-1t9-1t10 0"), rgb(0x2B4A66, 0.7), 1.3);
+    const Path clip = svg("M-50-76V-96q0-6 6-6t6 6V-66q0 8-8 8t-8-8V-90");
+    return Picture().add(photo.stroke(clip, ink, 3.6).stroke(clip, silver.base, 2), {}, 1, -4);
+}
+
+}  // namespace
+
+Look zikLook() {
+    return {.key = "zik",
+            .name = "ZIK",
+            .crest = "magnifying-glass",
+            .cover = {rgb(0x2F9A90), rgb(0x1A6867), rgb(0x0B363B)},
+            .metal = {rgb(0xFFEDB8), rgb(0xF7B248), rgb(0xC26A1A)},
+            .night = night,
+            .scene = scene(),
+            .badge = svg("M-31-29Q-31-34-26-34H-8L-2-28H26Q31-28 31-23V29Q31 34 26 34H-26Q-31 34-31 29z"),
+            .mount = snapshot,
+            .buttonsOnPage = 7,
+            .emblems = {{"magnifying-glass", brass},
+                        {"fedora", pine},
+                        {"rotary-phone", ruby},
+                        {"pocket-watch", gold},
+                        {"briefcase", copper},
+                        {"smoking-pipe", clay},
+                        {"photo-camera", silver},
+                        {"newspaper", paper},
+                        {"house-keys", brass},
+                        {"old-lantern", amber},
+                        {"treasure-map", sandstone},
+                        {"revolver", silver},
+                        {"wax-seal", ruby},
+                        {"chess-knight", marble},
+                        {"microscope", brass},
+                        {"hourglass", gold},
+                        {"violin", copper},
+                        {"footsteps", paper},
+                        {"steam-locomotive", silver},
+                        {"poker-hand", marble},
+                        {"spyglass", brass},
+                        {"love-letter", rose},
+                        {"film-projector", silver},
+                        {"globe", sapphire},
+                        {"quill-ink", paper},
+                        {"cuckoo-clock", pine},
+                        {"drama-masks", gold},
+                        {"flashlight", lemon},
+                        {"gears", brass},
+                        {"old-microphone", silver},
+                        {"rolling-dices", ruby},
+                        {"desk-lamp", emerald},
+                        {"locked-chest", amber},
+                        {"biplane", ruby},
+                        {"scales", gold}},
+            .stretch = 1.15};
+}
+
+}  // namespace vantorels::art::menus

@@ -1,0 +1,34 @@
+// The paged strip of level buttons, and the card that shows the chosen level.
+#pragma once
+
+#include "casemenus/case_record.h"
+#include "stage/clip.h"
+
+namespace vantorels::casemenus {
+
+class LevelList {
+public:
+    LevelList(stage::Clip menu, int numTotalLevels, const CaseRecord& record);
+
+    // The menu has arrived at its list. A press on the card runs `start`.
+    void enter(stage::Script start);
+    // Brings the ticks up to date with the record.
+    void draw() const;
+
+    int selectedLevel() const;
+
+private:
+    stage::Clip strip() const { return menu_["icon_clip1"]; }
+    stage::Clip card() const { return menu_["icon_clip2"]; }
+    stage::Clip button(int level) const;  // absent unless it is on the page shown
+
+    void showPage(int page);
+    void gameSelected(int level);
+    void drawMarks(const stage::Clip& holder, int level) const;
+
+    stage::Clip menu_;
+    int numTotalLevels_;
+    const CaseRecord& record_;
+};
+
+}  // namespace vantorels::casemenus
