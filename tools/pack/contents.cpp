@@ -1,0 +1,52 @@
+#include "contents.h"
+
+#include <stdexcept>
+
+#include "levels/common/series.h"
+
+#define LEVEL(series, folder, number)             \
+    namespace vantorels::levels::series::folder { \
+    movie::Movie draw();                          \
+    }
+#include "level_list.inc"
+#undef LEVEL
+
+namespace vantorels::pack {
+namespace {
+
+constexpr std::size_t mostLevelBytes = 1'000'000;
+
+std::filesystem::path inPackage(std::string_view name) {
+    return "package/" + std::string(name);
+}
+
+// `path` is what follows the server's base address.
+std::filesystem::path onServer(std::string_view path) {
+    return "assets" + std::string(path);
+}
+
+[[maybe_unused]] MovieFile levelMovie(std::string_view key, int number, movie::Movie (*draw)()) {
+    const levels::Series* series = levels::findSeries(key);
+    if (!series || number < 1 || number > series->levelCount)
+        throw std::invalid_argument("there is no level " + std::to_string(number) + " in \"" + std::string(key) + '"');
+    const std::string name = series->movieName(number);
+    return {.path = series->packaged(number) ? inPackage(name) : onServer(levels::levelMovieFolder) / name,
+            .draw = draw,
+            .mostBytes = mostLevelBytes};
+}
+
+}  // namespace
+
+Contents contentsOf(const platform::AppDescriptor& app) {
+    Contents contents;
+    contents.files.push_back({inPackage(platform::descriptorFile), app.json()});
+
+#define LEVEL(series, folder, number) \
+    contents.movies.push_back(levelMovie(#series, number, levels::series::folder::draw));
+#include "level_list.inc"
+#undef LEVEL
+
+    return contents;
+}
+
+}  // namespace vantorels::pack
