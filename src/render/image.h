@@ -1,9 +1,11 @@
-// Pixels in memory, and rectangles of them.
+// Pixels in memory.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include "render/pixel_rect.h"
 
 namespace vantorels::render {
 
@@ -12,11 +14,12 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-};
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
+    static Image transparent(int width, int height);
+
+    PixelRect box() const { return {0, 0, width, height}; }
+    std::uint32_t* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    const std::uint32_t* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
 };
 
 bool writePng(const Image& image, const std::filesystem::path& file);

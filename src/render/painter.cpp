@@ -1,55 +1,91 @@
 #include "render/painter.h"
 
-#include "render/rasterise.h"
+#include <algorithm>
+
+#include "render/bitmap_supplier.h"
+#include "render/compose.h"
+#include "render/damage.h"
 #include "stage/node.h"
 
 namespace vantorels::render {
 namespace {
 
-movie::Group flattened(const stage::Node& node) {
-    std::vector<movie::Mark> marks;
-    if (node.shape) marks.emplace_back(movie::Group{node.shape});
-    for (const auto& child : node.children) {
-        if (child->visible && child->pose.alpha > 0) marks.emplace_back(flattened(*child));
-    }
-    movie::Group group{std::make_shared<movie::Shape>(std::move(marks)), node.matrix(), node.pose.alpha};
-    if (const auto w = node.window()) {
-        group.clip = movie::Path()
-                         .moveTo(w->at(0, 0))
-                         .lineTo(w->at(1, 0))
-                         .lineTo(w->at(1, 1))
-                         .lineTo(w->at(0, 1))
-                         .close()
-                         .transformed(node.matrix());
-    }
-    return group;
+// Room for the screen that is shown and the one just left, each a few layers deep.
+std::size_t cacheSizeFor(const PixelRect& view) {
+    constexpr std::size_t fullLayers = 8;
+    constexpr std::size_t least = 16 << 20;
+    return std::max(least, fullLayers * view.area() * sizeof(std::uint32_t));
 }
 
 }  // namespace
 
 struct Painter::State {
+    State(int width, int height)
+        : image(Image::transparent(width, height)), cache(cacheSizeFor(image.box())), damage(image.box()) {}
+
     Image image;
+    BitmapCache cache;
+    DamageTracker damage;
+    MotionWatch motions;
+    Workers workers;
+
+    // What the image shows.
+    std::weak_ptr<const stage::Node> root;
+    std::uint64_t revision = 0;
+    bool settled = false;
 };
 
-Painter::Painter(int width, int height) : state_(std::make_unique<State>()) {
-    resize(width, height);
-}
+Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {}
 
 Painter::~Painter() = default;
 
 void Painter::resize(int width, int height) {
-    state_->image = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    if (width != image().width || height != image().height) state_ = std::make_unique<State>(width, height);
 }
 
 PixelRect Painter::paint(const stage::Stage& stage) {
-    Image& image = state_->image;
-    image = rasterise(movie::Shape({flattened(*stage.root().node())}), stageRect, image.width, image.height);
-    for (std::uint32_t& pixel : image.pixels) pixel |= 0xFF000000;
-    return {0, 0, image.width, image.height};
+    State& state = *state_;
+    const std::shared_ptr<const stage::Node> root = stage.root().node();
+    if (state.root.lock() != root) {
+        state.motions = {};
+    } else if (state.settled && state.revision == stage.revision()) {
+        return {};
+    }
+
+    const PixelRect view = state.image.box();
+    state.cache.beginPaint();
+    state.motions.beginPaint(stage);
+    std::vector<Layer> layers = layersOf(*root, view, state.motions);
+    BitmapSupplier supplier(state.cache, state.workers, view);
+    const Region covered = supplier.supplyAll(layers);
+    const Region damage = state.damage.update(layers);
+
+    const std::vector<PixelRect> bands = damage.bounds().bands();
+    state.workers.forEach(bands.size(), [&](std::size_t index) {
+        const PixelRect area = damage.boundsWithin(bands[index]);
+        if (!area.empty()) compose(layers, covered, area, state.image);
+    });
+
+    state.root = root;
+    state.revision = stage.revision();
+    state.settled = supplier.exact();
+    return damage.bounds();
 }
 
 const Image& Painter::image() const {
     return state_->image;
+}
+
+bool Painter::settled() const {
+    return state_->settled;
+}
+
+std::size_t Painter::cachedBytes() const {
+    return state_->cache.bytes();
+}
+
+std::size_t Painter::mostCachedBytes() const {
+    return cacheSizeFor(image().box());
 }
 
 }  // namespace vantorels::render

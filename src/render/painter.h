@@ -18,6 +18,13 @@ public:
     PixelRect paint(const stage::Stage& stage);
     const Image& image() const;
 
+    // Moving things are painted a little roughly. Until this is true, painting again may sharpen the picture even
+    // though the stage has not changed.
+    bool settled() const;
+    // The memory held by bitmaps that are kept for reuse, and what it never exceeds.
+    std::size_t cachedBytes() const;
+    std::size_t mostCachedBytes() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
