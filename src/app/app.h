@@ -3,14 +3,12 @@
 
 #include <memory>
 
+#include "app/level_tables.h"
 #include "platform/services.h"
 #include "stage/stage.h"
 
 namespace vantorels::hub {
 class GameHub;
-}
-namespace vantorels::levels {
-class LevelContainer;
 }
 
 namespace vantorels::app {
@@ -19,7 +17,7 @@ namespace vantorels::app {
 class App {
 public:
     // Starts on the logo. Throws std::runtime_error if the package holds no sound main movie.
-    App(stage::Stage& stage, const platform::Services& services);
+    App(stage::Stage& stage, const platform::Services& services, casemenus::LevelTables levels = levelTables());
     // Saves nothing, as when the process is killed; see `close`.
     ~App();
     App(const App&) = delete;
@@ -43,6 +41,7 @@ public:
     int totalCoins() const;
 
 private:
+    stage::Stage& stage_;
     std::unique_ptr<hub::GameHub> hub_;
 };
 

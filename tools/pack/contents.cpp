@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "art/hub/main_movie.h"
 #include "levels/common/series.h"
 
 #define LEVEL(series, folder, number)             \
@@ -40,6 +41,7 @@ std::filesystem::path onServer(std::string_view path) {
 Contents contentsOf(const platform::AppDescriptor& app) {
     Contents contents;
     contents.files.push_back({inPackage(platform::descriptorFile), app.json()});
+    contents.movies.push_back({.path = inPackage(platform::mainMovieName), .draw = art::mainMovie});
 
 #define LEVEL(series, folder, number) \
     contents.movies.push_back(levelMovie(#series, number, levels::series::folder::draw));

@@ -36,7 +36,9 @@ Picture bridge() {
         arches.lineTo({pier - 7, deck + 40})
             .curveTo({pier - 10, deck}, {pier - span + 10, deck}, {pier - span + 7, deck + 40});
     }
-    arches.lineTo({452, deck + 40}).close();
+    // Its left end rests on a spit of the far bank.
+    arches.lineTo({440, deck + 38}).curveTo({410, deck + 26}, {380, deck + 20}, {330, deck + 14});
+    arches.curveTo({400, deck + 10}, {440, deck + 2}, {476, deck}).close();
     picture.fill(arches, stonework).stroke(line({476, deck}, {810, deck}), rgb(0x4F7F92, 0.6), 1);
     for (double pier = 476; pier < 810; pier += span) {
         const Point lamp{pier + 2, deck - 17};
@@ -77,10 +79,10 @@ Picture cobbles() {
     constexpr Rect ground{0, pavement, stageWidth, stageHeight - pavement};
     return Picture()
         .fill(box(ground), rgb(0x05080F))
-        .fill(stones, movie::RadialGradient{{96, 440},
-                                            520,
-                                            {{0, rgb(0x9A7742)}, {0.25, rgb(0x453C33)}, {0.55, rgb(0x141D2B)},
-                                             {1, rgb(0x0D1522)}}})
+        .fill(
+            stones,
+            movie::RadialGradient{
+                {96, 440}, 520, {{0, rgb(0x9A7742)}, {0.25, rgb(0x453C33)}, {0.55, rgb(0x141D2B)}, {1, rgb(0x0D1522)}}})
         .fill(box({0, pavement, stageWidth, 5}), gradient({60, 0}, {400, 0}, rgb(0x6A5636), rgb(0x16222F)));
 }
 
@@ -90,9 +92,10 @@ Picture streetLamp() {
     return Picture()
         .add(night::beam(flame - Point{0, 24}, {-120, 24}, {150, 24}, lamplight.faded(0.36)))
         .glow(around(flame, 230), lamplight.faded(0.5))
-        .fill(svg("M-15 0V-8L-10 -14V-48L-6 -56L-4 -64L-3 -236L-8 -242L-3 -247L-10 -254H10L3 -247L8 -242L3 -236L4 -64L6 "
-                  "-56L10 -48V-14L15 -8V0Z"),
-              ironwork)
+        .fill(
+            svg("M-15 0V-8L-10 -14V-48L-6 -56L-4 -64L-3 -236L-8 -242L-3 -247L-10 -254H10L3 -247L8 -242L3 -236L4 -64L6 "
+                "-56L10 -48V-14L15 -8V0Z"),
+            ironwork)
         .stroke(line({-18, -228}, {18, -228}), ironwork, 3)
         .stroke(line({2, -222}, {3, -66}), lamplight.faded(0.35), 1)
         .fill(svg("M-10 -254L-18 -290H18L10 -254Z"), radial(flame, 26, white, rgb(0xFFC95E)))
@@ -114,27 +117,29 @@ Picture drizzle() {
 
 Picture cityAtNight() {
     constexpr Rect river{0, waterline, stageWidth, stageHeight - waterline};
-    constexpr Point moon{606, 214};
-    Picture city = night::sky({0, 0, stageWidth, waterline},
-                              {.zenith = rgb(0x050817), .middle = rgb(0x112A47), .horizon = rgb(0x3C8590), .stars = 120});
+    constexpr Point moon{606, 222};
+    Picture city =
+        night::sky({0, 0, stageWidth, waterline},
+                   {.zenith = rgb(0x050817), .middle = rgb(0x112A47), .horizon = rgb(0x3C8590), .stars = 120});
     city.add(night::moon(moon, 54, moonlight))
-        .add(night::cloud({690, 198}, 230, rgb(0x3C6580, 0.8)))
+        .add(night::cloud({716, 212}, 200, rgb(0x3C6580, 0.8)))
         .add(night::cloud({250, 196}, 260, rgb(0x2B4F6B, 0.55)))
         .add(night::cloud({150, 58}, 300, rgb(0x1B2F4E, 0.5)))
         .add(night::beam({330, 320}, {190, 20}, {250, 0}, moonlight.faded(0.16)))
         .add(night::beam({420, 320}, {500, 0}, {556, 16}, moonlight.faded(0.13)))
-        .add(night::skyline({-10, waterline - 112, 820, 112},
-                            {.wall = rgb(0x1F4560), .haze = rgb(0x38798A), .houseWidth = 28, .lit = 0.05, .seed = 3}))
+        .add(night::skyline({-10, waterline - 118, 820, 118},
+                            {.wall = rgb(0x183653), .haze = rgb(0x2B6378), .houseWidth = 28, .lit = 0.05, .seed = 3}))
         .add(night::skyline({-10, waterline - 86, 820, 86},
-                            {.wall = rgb(0x122740), .haze = rgb(0x1F4C63), .houseWidth = 34, .lit = 0.2, .seed = 8}))
-        .add(clockTower(), {578, waterline})
+                            {.wall = rgb(0x0F2139), .haze = rgb(0x1B425A), .houseWidth = 34, .lit = 0.2, .seed = 8}))
+        .add(clockTower(), Point{578, waterline})
         .add(night::skyline({-20, waterline - 48, 830, 48},
                             {.wall = rgb(0x0A1526), .haze = rgb(0x0D1D30), .houseWidth = 42, .lit = 0.36, .seed = 21}))
         .fill(box(river), downwards(river, rgb(0x27606F), rgb(0x050A16)))
         .glow(around({400, waterline}, 900, 40), rgb(0x8FC9CE, 0.25))
         .add(night::reflection({moon.x - 60, waterline + 2, 120, 110}, moonlight.faded(0.7), 2));
     for (unsigned light = 0; light < 11; ++light)
-        city.add(night::reflection({8 + light * 42.0, waterline + 2, 26, 44.0 + light % 3 * 14}, lamplight.faded(0.5), light));
+        city.add(night::reflection({8 + light * 42.0, waterline + 2, 26, 44.0 + light % 3 * 14}, lamplight.faded(0.5),
+                                   light));
     return city.add(bridge());
 }
 
@@ -143,7 +148,7 @@ Picture quay() {
         .add(railing())
         .add(cobbles())
         .fill(polygon({{118, 456}, {176, 454}, {330, 480}, {176, 480}}), black.faded(0.55))
-        .add(streetLamp(), {66, 446})
+        .add(streetLamp(), Point{66, 446})
         .add(detective(lamplight), {146, 458}, 1.04)
         .overlay(drizzle());
 }

@@ -42,9 +42,9 @@ Paint polishedBrass() {
 // The outlines and the depth of all parts go down first, so that the parts melt into one casting.
 Picture cast(const std::vector<Path>& parts) {
     Picture casting;
-    for (const Path& part : parts) casting.add(Picture().stroke(part, rgb(0x0A0710), 8), {3, 5});
+    for (const Path& part : parts) casting.add(Picture().stroke(part, rgb(0x0A0710), 8), Point{3, 5});
     for (const Path& part : parts) casting.stroke(part, rgb(0x0A0710), 7);
-    for (const Path& part : parts) casting.add(Picture().fill(part, rgb(0x6E4512)), {2, 3});
+    for (const Path& part : parts) casting.add(Picture().fill(part, rgb(0x6E4512)), Point{2, 3});
     for (const Path& part : parts) casting.fill(part, polishedBrass());
     return casting;
 }
@@ -67,7 +67,6 @@ Picture detectiveShape() {
                   "-44C-16 -36 28 -38 62 -54C46 -66 38 -84 32 -99C41 -105 47 -111 46 -119L41 -152C39 -164 32 -170 20 "
                   "-174L23 -192L11 -184Z"),
               black)
-        .fill(svg("M28 -114C42 -112 52 -104 66 -106L64 -100C52 -98 40 -106 28 -107Z"), black)
         .fill(ellipse(around({-1, -193}, 25, 30)), black)
         .fill(svg("M-32 -196C-18 -206 14 -211 31 -205C22 -197 -14 -193 -32 -196Z"), black)
         .fill(svg("M-17 -201L-15 -221C-10 -227 -5 -222 0 -224C5 -227 11 -228 13 -223L17 -205Z"), black);
@@ -80,16 +79,16 @@ Picture wordmark() {
     double x = 0;
     for (const char which : std::string_view("VANTORELS")) {
         if (which == 'O') {
-            word.add(lensLetter(), {x, 0});
+            word.add(lensLetter(), Point{x, 0});
             x += 120;
             continue;
         }
         std::vector<Path> parts;
         for (const char* part : letter(which).parts) parts.push_back(svg(part));
-        word.add(cast(parts).stroke(svg(letter(which).engraving), rgb(0x5A370C, 0.75), 2), {x, 0});
+        word.add(cast(parts).stroke(svg(letter(which).engraving), rgb(0x5A370C, 0.75), 2), Point{x, 0});
         x += letter(which).advance;
     }
-    return Picture().add(word, {-x / 2, -50});
+    return Picture().add(word, Point{-x / 2, -50});
 }
 
 Picture brassRule(double width) {
@@ -104,10 +103,11 @@ Picture brassRule(double width) {
 Picture detective(Color edgeLight) {
     const Picture shape = detectiveShape();
     Picture folds;
-    for (const char* fold : {"M-33 -150L-35 -120L-26 -106", "M-29 -113C-12 -108 12 -108 28 -112", "M-2 -106L2 -44",
-                             "M-18 -104L-25 -50", "M-20 -174C-8 -168 8 -168 19 -174", "M-16 -205C-6 -209 6 -210 16 -209"})
+    for (const char* fold :
+         {"M-33 -150L-35 -120L-26 -106", "M-29 -113C-12 -108 12 -108 28 -112", "M-2 -106L2 -44", "M-18 -104L-25 -50",
+          "M-20 -174C-8 -168 8 -168 19 -174", "M-16 -205C-6 -209 6 -210 16 -209"})
         folds.stroke(svg(fold), edgeLight.faded(0.2), 1.2);
-    return Picture().add(shape.silhouette(edgeLight), {-1.8, -1}).add(shape.silhouette(rgb(0x070910))).add(folds);
+    return Picture().add(shape.silhouette(edgeLight), Point{-1.8, -1}).add(shape.silhouette(rgb(0x070910))).add(folds);
 }
 
 }  // namespace vantorels::art

@@ -43,9 +43,9 @@ void addRoof(Path& outline, const Rect& house, Scatter& scatter) {
 
 Picture sky(const Rect& area, const Sky& colors) {
     Picture picture;
-    picture.fill(box(area), movie::LinearGradient{area.at(0, 0),
-                                                  area.at(0, 1),
-                                                  {{0, colors.zenith}, {0.55, colors.middle}, {1, colors.horizon}}});
+    picture.fill(box(area),
+                 movie::LinearGradient{
+                     area.at(0, 0), area.at(0, 1), {{0, colors.zenith}, {0.55, colors.middle}, {1, colors.horizon}}});
     Scatter scatter(7);
     for (const double brightness : {0.3, 0.75}) {
         Path stars;
@@ -70,8 +70,9 @@ Picture moon(Point centre, double radius, Color light) {
 }
 
 Picture cloud(Point centre, double width, Color color) {
-    const Path streak = svg("M-50 3C-40 0 -34 1 -28 -1C-24 -6 -14 -6 -10 -4C-4 -10 8 -9 12 -4C18 -6 26 -4 28 -1C36 -1 "
-                            "44 1 50 3C20 6 -20 6 -50 3Z");
+    const Path streak =
+        svg("M-50 3C-40 0 -34 1 -28 -1C-24 -6 -14 -6 -10 -4C-4 -10 8 -9 12 -4C18 -6 26 -4 28 -1C36 -1 "
+            "44 1 50 3C20 6 -20 6 -50 3Z");
     return Picture().add(Picture().fill(streak, gradient({0, -9}, {0, 6}, color, color.faded(0.25))), centre,
                          width / 100);
 }

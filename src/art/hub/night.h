@@ -14,7 +14,7 @@ struct Sky {
 
 struct Skyline {
     Color wall;
-    Color haze;          // what the walls fade to at their foot
+    Color haze;  // what the walls fade to at their foot
     double houseWidth = 40;
     double lit = 0.25;  // the share of windows with a light behind them
     unsigned seed = 1;

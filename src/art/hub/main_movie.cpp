@@ -1,0 +1,33 @@
+#include "art/hub/main_movie.h"
+
+#include "art/hub/screens.h"
+#include "art/menus/menus.h"
+
+namespace vantorels::art {
+
+movie::Movie mainMovie() {
+    using namespace hub;
+
+    ClipArt root;
+    for (const char* label : {"declaration", "purchase", "ganalytics", "admob", "promote", "coremob", "preloader",
+                              "Title", "Levels", "", "languagePanel"})
+        root.addFrame(label);
+
+    putLogo(root);
+    putStartUpAndTitle(root);
+    putLanguageScreen(root);
+
+    putCaseSelection(root);
+    putCaseMenus(root);
+    putLanguageOverlay(root);
+    root.put(settingsPanel(), "settMC").on(levelsFrame).hidden();
+    root.put(caseCompleteMessage(), "mcSuccess_msg").on(levelsFrame).hidden();
+
+    root.put(exitPanel(), "exit_panel").from(lastChainFrame).hidden();
+
+    return {.name = "main",
+            .root = root.timeline(),
+            .library = {{"popupMc1", pausePopup().timeline()}, {"MoreGames", menus::moreGames().timeline()}}};
+}
+
+}  // namespace vantorels::art

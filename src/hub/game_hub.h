@@ -1,0 +1,70 @@
+// The root of the game: it owns the hub's pieces, gives each frame of the main movie its script, and passes on what
+// the case menus ask for.
+#pragma once
+
+#include "casemenus/menu_host.h"
+#include "hub/case_selection.h"
+#include "hub/lifecycle.h"
+#include "hub/start_up_chain.h"
+
+namespace vantorels::hub {
+
+class GameHub final : public casemenus::MenuHost {
+public:
+    // Puts the main movie on the stage and starts its logo.
+    GameHub(stage::Stage& stage, const platform::Services& services, movie::MoviePtr mainMovie,
+            casemenus::LevelTables levelTables);
+    ~GameHub() override;
+    GameHub(const GameHub&) = delete;
+    GameHub& operator=(const GameHub&) = delete;
+
+    stage::Clip clip() const { return context_.clip; }
+    const CaseSelection& cases() const { return cases_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+
+    int totalCoins() const override { return record_.totalCoins(); }
+    std::string languge() const override { return record_.languge(); }
+    bool android() const override { return context_.frame() >= Frame::Preloader; }
+    std::string srcUrl() const override;
+    stage::Clip mcLoadMC() const override { return clip()["mcLoadMC"]; }
+    stage::Clip popupmc() const override { return lifecycle_.popupmc(); }
+
+    void LangVisFun() override { cases_.LangVisFun(); }
+    void VisFun() override { cases_.VisFun(); }
+    void showCaseComplete(int caseId) override { cases_.showCaseComplete(caseId); }
+    void popMcFun() override { lifecycle_.popMcFun(); }
+    void recordLanguage() override { record_.keepLanguage(); }
+    void storeFinishedCount(int caseId, int count) override;
+    void updateCoins() override;
+
+    // The hub has no gifts, help pages, links or analytics yet, so these requests go unanswered.
+    void earnCoins(int) override {}
+    void HelpFun() override {}
+    void GivelevelBonus(std::string_view, int) override {}
+    void CheckGiftAvailability() override {}
+    void setGameIDS(int) override {}
+    void WalkThroughfun(int) override {}
+    void skippuzzlefun(int) override {}
+    void gameURL() override {}
+    void rateusFun(int) override {}
+    void logLevelStartEvent(const std::string&) override {}
+    void logLevelEndEvent(const std::string&) override {}
+
+private:
+    void enterDeclaration();
+    void enterTitle();
+    void enterLevels();
+    void enterLanguagePanel();
+    void showVersion() const;
+
+    HubRecord record_;
+    casemenus::LevelTables levelTables_;
+    HubContext context_;
+    casemenus::MenuContext menuContext_;
+
+    CaseSelection cases_{context_, menuContext_};
+    Lifecycle lifecycle_{context_, cases_};
+    StartUpChain chain_{context_};
+};
+
+}  // namespace vantorels::hub
