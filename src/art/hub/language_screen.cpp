@@ -48,28 +48,18 @@ ClipArt languagePanel() {
     return panel;
 }
 
-// Both places show the same clip, which is then packed once.
-const Figure& sharedPanel() {
-    static const Figure panel = languagePanel();
-    return panel;
-}
-
 }  // namespace
 
-void putLanguageScreen(ClipArt& hub) {
-    hub.put(sharedPanel(), "firstLanguagePanel").on(languageFrame);
-    // It starts in English, whatever language is in force, and follows the taps.
-    hub.put(ui::textButton("continue", 220, 48, ui::Emphasis::Primary).className({}), "Titlecontinue6")
-        .at(confirmPlace)
-        .on(languageFrame);
-}
+void putLanguagePanels(ClipArt& hub) {
+    const Figure panel = languagePanel();
+    ClipArt confirm = ui::textButton("continue", 220, 48, ui::Emphasis::Primary);
 
-void putLanguageOverlay(ClipArt& hub) {
-    hub.put(sharedPanel(), "languagePanel").on(levelsFrame).hidden();
-    hub.put(ui::textButton("continue", 220, 48, ui::Emphasis::Primary), "Titlecontinue5")
-        .at(confirmPlace)
-        .on(levelsFrame)
-        .hidden();
+    hub.put(panel, "languagePanel").on(levelsFrame).hidden();
+    hub.put(confirm, "Titlecontinue5").at(confirmPlace).on(levelsFrame).hidden();
+
+    // On the screen of its own the button starts in English, whatever language is in force, and follows the taps.
+    hub.put(panel, "firstLanguagePanel").on(languageFrame);
+    hub.put(confirm.className({}), "Titlecontinue6").at(confirmPlace).on(languageFrame);
 }
 
 }  // namespace vantorels::art::hub

@@ -15,11 +15,10 @@ movie::Movie mainMovie() {
 
     putLogo(root);
     putStartUpAndTitle(root);
-    putLanguageScreen(root);
 
     putCaseSelection(root);
     putCaseMenus(root);
-    putLanguageOverlay(root);
+    putLanguagePanels(root);
     root.put(settingsPanel(), "settMC").on(levelsFrame).hidden();
     root.put(caseCompleteMessage(), "mcSuccess_msg").on(levelsFrame).hidden();
 

@@ -87,7 +87,7 @@ ClipArt caseCompleteMessage() {
 ClipArt exitPanel() {
     constexpr Rect area = around(middle + Point{0, 14}, 420, 220);
     ClipArt clip = veiled(crestedPanel(area, icon("exit-door", gold.light)));
-    clip.put(textClip("exit_question", around({400, 234}, 380, 76), {.size = 22, .wraps = true}), "skp");
+    clip.put(textClip("exit_question", around({400, 234}, 364, 76), {.size = 22, .wraps = true}), "skp");
     clip.put(ui::textButton("yes", 160, 48), "exit_btn").at(Point{308, 314});
     clip.put(ui::textButton("no", 160, 48, Emphasis::Primary), "enter_inside").at(Point{492, 314});
     return clip;

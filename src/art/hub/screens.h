@@ -19,12 +19,11 @@ inline constexpr Rect deskArea{0, 412, stageWidth, 68};
 
 void putLogo(ClipArt& hub);
 void putStartUpAndTitle(ClipArt& hub);
-void putLanguageScreen(ClipArt& hub);
 
 // "Levels" has three storeys: the screen itself, the case menus, and the panels that open over both.
 void putCaseSelection(ClipArt& hub);
 void putCaseMenus(ClipArt& hub);
-void putLanguageOverlay(ClipArt& hub);
+void putLanguagePanels(ClipArt& hub);  // and the language screen
 
 // Panels that cover the stage and are placed at its origin.
 ClipArt settingsPanel();

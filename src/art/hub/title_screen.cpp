@@ -42,7 +42,7 @@ ClipArt progress() {
 void putStartUpAndTitle(ClipArt& hub) {
     const TextStyle caption{.size = 17, .outline = rgb(0x060A16)};
     hub.put(backdrop()).during(firstChainFrame, titleFrame);
-    hub.put(textClip("tagline", around({552, 142}, 310, 28),
+    hub.put(textClip("tagline", around({570, 142}, 274, 28),
                      {.size = 18, .align = Align::Right, .outline = rgb(0x060A16)}),
             "tagline")
         .during(firstChainFrame, titleFrame);
