@@ -12,7 +12,7 @@ namespace {
 constexpr int titleFrame = 2;
 constexpr int listFrame = 3;
 constexpr int prandelCase = 2;
-constexpr double stripY = 426;
+constexpr double stripY = 430;
 
 Look lookOf(int caseId) {
     switch (caseId) {
@@ -62,14 +62,14 @@ Picture heading(const Look& look) {
 void putTitle(ClipArt& menu, const Look& look) {
     constexpr double middle = 262;
     menu.put(Picture(look.scene)
-                 .glow(around({middle, 230}, 720, 520), look.night.faded(0.8))
-                 .add(heading(look), Point{middle, 98}))
+                 .glow(around({middle - 30, 200}, 560, 420), look.night.faded(0.6)).glow(around({middle, 292}, 520, 170), look.night.faded(0.65))
+                 .add(heading(look), Point{middle, 100}))
         .on(titleFrame);
-    menu.put(textClip("story_" + std::string(look.key), around({middle, 278}, 390, 74),
+    menu.put(textClip("story_" + std::string(look.key), around({middle, 292}, 316, 84),
                       {.size = 19, .bold = false, .wraps = true, .outline = look.night}))
         .on(titleFrame);
     menu.put(ui::textButton("continue", 210, 52, ui::Emphasis::Primary), std::string(look.titleButton))
-        .at(Point{middle, 360})
+        .at(Point{middle, 388})
         .on(titleFrame);
 }
 
@@ -115,7 +115,7 @@ void putList(ClipArt& menu, const Look& look) {
 
 Picture loadingPicture(const Look& look) {
     return Picture(look.scene)
-        .glow(around({400, 170}, 800, 420), look.night.faded(0.7))
+        .glow(around({400, 130}, 620, 260), look.night.faded(0.6))
         .add(heading(look), Point{400, 62}, 0.85);
 }
 

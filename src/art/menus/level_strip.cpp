@@ -53,7 +53,7 @@ ClipArt levelStrip(const Look& look) {
             .on(index / onPage + 1);
     }
     for (int page = 0; pages > 1 && page < pages; ++page)
-        strip.put(pageDots(look, page, pages)).at(Point{0, 46}).on(page + 1);
+        strip.put(pageDots(look, page, pages)).at(Point{0, 44}).on(page + 1);
     return strip;
 }
 

@@ -79,16 +79,23 @@ Picture water() {
     return water;
 }
 
+// Its joints run towards the middle of the horizon.
+Path flagstone(const Rect& slab) {
+    const double spread = (slab.bottom() - 150) / (slab.y - 150);
+    const auto nearer = [&](double x) { return Point{400 + (x - 400) * spread, slab.bottom()}; };
+    return polygon({slab.at(0, 0), slab.at(1, 0), nearer(slab.right()), nearer(slab.x)});
+}
+
 Picture quay() {
     const Rect area{0, quayEdge, stageWidth, stageHeight - quayEdge};
     Picture quay;
     quay.fill(box(area), night);
     Scatter scatter(6);
     int row = 0;
-    for (double y = area.y, height = 9; y < area.bottom(); y += height, height *= 1.24, ++row)
-        for (double x = -(row % 2) * height * 2; x < stageWidth; x += height * 4)
-            quay.fill(box(Rect{x, y, height * 4, height}.inset(0.8), height / 5),
-                      mix(row == 0 ? rgb(0x4E6E96) : rgb(0x2A4366), night, scatter.between(0, 0.3) + row * 0.045));
+    for (double y = area.y, height = 6; y < area.bottom(); y += height, height *= 1.24, ++row)
+        for (double x = -(row % 2) * height * 3 - 120; x < stageWidth + 120; x += height * 6)
+            quay.fill(flagstone(Rect{x, y, height * 6, height}.inset(0.6)),
+                      mix(row == 0 ? rgb(0x4E6E96) : rgb(0x2A4366), night, scatter.between(0, 0.3) + row * 0.035));
     return quay;
 }
 
@@ -140,8 +147,8 @@ Picture scene() {
         .add(crate(40), Point{730, 378})
         .add(crate(34), Point{774, 324})
         .icon("life-buoy", around({778, 352}, 34), ruby.lighter())
-        .add(policeTape(), Point{660, 452}, 1, -13)
-        .add(policeTape(), Point{620, 462}, 1, 9)
+        .add(policeTape(), Point{620, 456}, 1, -13)
+        .add(policeTape(), Point{740, 440}, 1, -34)
         .add(ui::vignette());
 }
 

@@ -98,7 +98,7 @@ Picture curtain() {
 }
 
 Picture alarmBeams() {
-    const Path beams = svg("M800 250L380 480M800 420L330 340M470 336L800 470M0 372L520 470M0 460L420 338");
+    const Path beams = svg("M800 262L400 480M800 430L0 392M800 356L0 474M800 476L0 420");
     const Color red = rgb(0xFF3040);
     return Picture()
         .stroke(beams, red.faded(0.14), 8)
@@ -117,7 +117,7 @@ Picture scene() {
         .overlay(alarmBeams())
         .add(pedestal(), Point{646, 378})
         .add(diamond(), Point{646, 199})
-        .add(icon("domino-mask", ebony), Point{728, 378}, 0.46, 10)
+        .add(icon("domino-mask", silver), Point{722, 366}, 0.4, 12)
         .add(ui::vignette());
 }
 

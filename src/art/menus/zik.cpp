@@ -87,7 +87,7 @@ Picture scene() {
     return sky(rgb(0x08323C), rgb(0x2E7A72), rgb(0xF5A742), 270)
         .glow(around(sun, 760, 480), rgb(0xFF9A2E, 0.8))
         .fill(circle(sun, 92), downwards(around(sun, 184), rgb(0xFFF0B0), rgb(0xFFA63A)))
-        .add(cloud(3, 260, rgb(0xE8822E, 0.55)), Point{690, 128})
+        .add(cloud(3, 200, rgb(0xE8822E, 0.4)), Point{500, 112})
         .add(cloud(8, 320, rgb(0x1E625F, 0.55)), Point{330, 70})
         .add(
             skyline({.seed = 12, .area = {-10, 170, 820, 180}, .walls = rgb(0x7C7A4C), .windows = rgb(0xFFD98A, 0.45)}))
@@ -99,7 +99,7 @@ Picture scene() {
         .overlay(Picture().fill(polygon({{622, 378}, {680, 378}, {600, 480}, {430, 480}}),
                                 gradient({0, 378}, {0, 480}, night.faded(0.6), night.faded(0.1))))
         .add(detective(), Point{650, 380}, 1.08)
-        .icon("cat", {752, 340, 40, 40}, night)
+        .icon("cat", {754, 342, 36, 36}, amber.darker(0.2))
         .overlay(rain())
         .add(ui::vignette());
 }
