@@ -7,10 +7,6 @@
 #include "casemenus/menu_host.h"
 #include "levels/common/level_container.h"
 
-namespace vantorels::platform {
-class Package;
-}
-
 namespace vantorels::casemenus {
 
 inline constexpr int caseCount = 4;
@@ -21,7 +17,6 @@ using LevelTables = std::array<LevelTable, caseCount>;  // in the order of the c
 struct MenuContext {
     stage::Stage& stage;
     platform::Services services;
-    const platform::Package& package;
     movie::MoviePtr mainMovie;  // its library holds `MoreGames`
     const LevelTables& levelTables;
     MenuHost& hub;

@@ -15,12 +15,8 @@ GameHub::GameHub(stage::Stage& stage, const platform::Services& services, movie:
                .mainMovie = mainMovie,
                .clip = stage.root().add(mainMovie->root, "hub"),
                .record = record_},
-      menuContext_{.stage = stage,
-                   .services = services,
-                   .package = services.package,
-                   .mainMovie = mainMovie,
-                   .levelTables = levelTables_,
-                   .hub = *this} {
+      menuContext_{
+          .stage = stage, .services = services, .mainMovie = mainMovie, .levelTables = levelTables_, .hub = *this} {
     context_.setScript(Frame::Declaration, [this] { enterDeclaration(); });
     context_.setScript(Frame::Preloader, [this] { lifecycle_.begin(); });
     context_.setScript(Frame::Title, [this] { enterTitle(); });

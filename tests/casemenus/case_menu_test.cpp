@@ -15,6 +15,10 @@ struct Expected {
     double levelStretch;  // on the stage, of a clip that its movie scales by 0.9
 };
 
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.code;
+}
+
 class EachCase : public MenuFixture, public testing::WithParamInterface<Expected> {
 protected:
     void SetUp() override { open(GetParam().caseId); }
@@ -42,7 +46,8 @@ TEST_P(EachCase, EveryLevelCanBeChosenAndPagingStopsAtBothEnds) {
 }
 
 TEST_P(EachCase, TheListsButtonsReachTheHub) {
-    for (const std::string_view button : {std::string_view("earnbtn"), theCase->helpButton, {"lan_btn"}, theCase->homeButton})
+    for (const std::string_view button :
+         {std::string_view("earnbtn"), theCase->helpButton, {"lan_btn"}, theCase->homeButton})
         tap(clip[button]);
     Notes expected{"earnCoins 0", "HelpFun", "LangVisFun", "updateCoins", "VisFun"};
     if (GetParam().code == "QO") expected.insert(expected.begin() + 3, "recordLanguage");
@@ -109,7 +114,8 @@ TEST_F(CaseMenuTest, ALevelLeftHalfWayIsSavedAndLeavesNothingBehind) {
 }
 
 TEST_F(CaseMenuTest, TheLastLevelCompletesTheCaseEveryTimeItIsFinished) {
-    machine.saves.writeRecord("HV1_08.conf", {{"endTime", 1}, {"isAllreadyEnter_level", storage::Array{1, 2, 3, 4, 5, 6, 7, 9}}});
+    machine.saves.writeRecord("HV1_08.conf",
+                              {{"endTime", 1}, {"isAllreadyEnter_level", storage::Array{1, 2, 3, 4, 5, 6, 7, 9}}});
     open(1);
     TinyLevel& level = start(8);
     takeNotes();
@@ -122,7 +128,8 @@ TEST_F(CaseMenuTest, TheLastLevelCompletesTheCaseEveryTimeItIsFinished) {
 TEST_F(CaseMenuTest, PrandelRelaysCutScenesAndReplaysItsPoliceman) {
     open(2);
     const stage::Clip policeman = clip["policeman"];
-    for (const auto& [number, opening] : {std::pair{1, "main10"}, {3, "cong"}, {6, "main2"}, {7, "main1"}, {10, "main3"}}) {
+    for (const auto& [number, opening] :
+         {std::pair{1, "main10"}, {3, "cong"}, {6, "main2"}, {7, "main1"}, {10, "main3"}}) {
         EXPECT_TRUE(policeman.playing());
         EXPECT_EQ(policeman.frame(), 2);
         wait(5000);

@@ -50,7 +50,8 @@ TEST_F(CaseRecordTest, LegacyKeysAreMigratedAndOtherKeysKept) {
 }
 
 TEST_F(CaseRecordTest, TheListOutranksLegacyKeysAndOnlyItsRealLevelsCount) {
-    readFrom({{"endTime", 1}, {"isAllreadyEnter_level", Array{0, 3, 3, 10, -1, "4", 9.0}}, {"isAllreadyEnter_level_5", 1}});
+    readFrom(
+        {{"endTime", 1}, {"isAllreadyEnter_level", Array{0, 3, 3, 10, -1, "4", 9.0}}, {"isAllreadyEnter_level_5", 1}});
     EXPECT_EQ(record.finishedCount(), 2);
     EXPECT_FALSE(record.finished(5));
 }

@@ -35,8 +35,8 @@ TEST_F(LevelLoaderTest, LevelsPastThePackagedOnesAreDownloadedAtEveryStart) {
         for (const int level : {lastPackaged, lastPackaged + 1}) tap(start(level).clip["home"]);
     }
     start(4);
-    EXPECT_THAT(server.requests(),
-                ElementsAre("/movies/Holvane%203", "/movies/Prandel-3", "/movies/zik4", "/movies/QO_4", "/movies/QO_4"));
+    EXPECT_THAT(server.requests(), ElementsAre("/movies/Holvane%203", "/movies/Prandel-3", "/movies/zik4",
+                                               "/movies/QO_4", "/movies/QO_4"));
 }
 
 TEST_F(LevelLoaderTest, APackagedLevelWaitsForItsAnimationWhileTheListIsBlocked) {

@@ -41,7 +41,6 @@ void MenuFixture::open(int caseId) {
     menu = std::make_unique<CaseMenu>(caseId, clip,
                                       MenuContext{.stage = stage,
                                                   .services = machine.services,
-                                                  .package = machine.package,
                                                   .mainMovie = std::make_shared<movie::Movie>(main),
                                                   .levelTables = tables,
                                                   .hub = hub});
@@ -80,7 +79,7 @@ movie::Movie MenuFixture::levelMovie(int level) const {
     art::ClipArt gameMc;
     for (const char* label : {"add", "start", "main1", "main2", "main3", "main10", "cong"}) gameMc.addFrame(label);
     gameMc.put(art::flipbook({art::Picture().hitArea(art::box({0, 0, 40, 40}))}), "home");
-    gameMc.put(art::ClipArt(), "mccs");
+    gameMc.put(art::ClipArt(), "mccs").at(Point{400, 200});
 
     art::ClipArt holder;
     holder.put(gameMc, "gameMc").at(Pose{.scaleY = 0.9});

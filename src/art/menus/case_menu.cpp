@@ -62,7 +62,8 @@ Picture heading(const Look& look) {
 void putTitle(ClipArt& menu, const Look& look) {
     constexpr double middle = 262;
     menu.put(Picture(look.scene)
-                 .glow(around({middle - 30, 200}, 560, 420), look.night.faded(0.6)).glow(around({middle, 292}, 520, 170), look.night.faded(0.65))
+                 .glow(around({middle - 30, 200}, 560, 420), look.night.faded(0.6))
+                 .glow(around({middle, 294}, 600, 170), look.night.faded(0.9))
                  .add(heading(look), Point{middle, 100}))
         .on(titleFrame);
     menu.put(textClip("story_" + std::string(look.key), around({middle, 292}, 316, 84),
@@ -130,7 +131,7 @@ ClipArt caseMenu(int caseId) {
     putTitle(screens, look);
     putList(screens, look);
     if (caseId == prandelCase)
-        screens.put(policeman(), "policeman").at(Point{622, 378}).on(listFrame).untouchable();
+        screens.put(policeman(), "policeman").at(Point{634, 376}).on(listFrame).untouchable();
     else
         screens.put(flipbook({loadingPicture(look)}), "loadimg").on(listFrame).hidden();
     screens.put(flipbook({Picture().hitArea(box(stageRect))}), "mcHider").on(listFrame).hidden();

@@ -115,10 +115,12 @@ Picture scene() {
         .glow({-100, 300, 760, 90}, moonlight.faded(0.35))
         .fill(svg("M0 372Q150 330 300 372Q420 380 490 342Q640 322 800 346V480H0z"),
               gradient({0, 330}, {0, 470}, rgb(0x2B1A4A), rgb(0x140B26)))
-        .add(deadTree(11, 4), Point{790, 346}, 0.36).add(deadTree(6, -6), Point{476, 352}, 0.26).add(manor(), Point{646, 338})
+        .add(deadTree(11, 4), Point{790, 346}, 0.36)
+        .add(deadTree(6, -6), Point{476, 352}, 0.26)
+        .add(manor(), Point{646, 338})
         .fill(svg("M632 338H660C690 372 600 384 622 414Q640 444 716 480H540C500 410 660 380 632 338z"),
               gradient({0, 338}, {0, 480}, rgb(0xD9A070, 0.75), rgb(0x4A3470, 0.6)));
-    for (const Pose& grave : {posed({96, 362}, 1, -8), posed({168, 358}, 0.7, 6), posed({424, 420}, 1, 9)})
+    for (const Pose& grave : {posed({96, 362}, 1, -8), posed({168, 358}, 0.7, 6), posed({424, 398}, 0.8, 9)})
         scene.add(
             Picture().solid(archway({-11, -28, 22, 30}, 11), masonry, 1).stroke(svg("M0-21V-7M-5-16H5"), night, 1.6),
             grave);
@@ -127,7 +129,7 @@ Picture scene() {
     return scene.glow({300, 350, 640, 80}, moonlight.faded(0.24))
         .glow({-120, 380, 560, 90}, moonlight.faded(0.2))
         .add(deadTree(4, 2), Point{14, 440}, 1.15)
-        
+
         .add(railings(4, 500))
         .add(railings(750, 800))
         .add(gatePost(), Point{512, 516})

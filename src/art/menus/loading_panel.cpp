@@ -42,7 +42,8 @@ ClipArt progressBar(int frames) {
 }
 
 ClipArt weakSign() {
-    Picture sign; sign.fill(box(around({}, 300, 34), 6), rgb(0x2A1604, 0.92));
+    Picture sign;
+    sign.fill(box(around({}, 300, 34), 6), rgb(0x2A1604, 0.92));
     for (int bar = 0; bar < 4; ++bar) {
         const double height = 6 + bar * 4.5;
         sign.fill(box({-132 + bar * 7.0, 10 - height, 5, height}, 1), bar == 0 ? amber.base : ui::cream.faded(0.25));
@@ -55,7 +56,9 @@ ClipArt weakSign() {
 ClipArt loadingPanel() {
     const Rect message = around({400, 238}, 410, 46);
     ClipArt panel;
-    panel.put(Picture().fill(box(stageRect), gradient({0, 120}, {0, 380}, black.faded(0.1), black.faded(0.68))).add(ui::panel(panelArea)));
+    panel.put(Picture()
+                  .fill(box(stageRect), gradient({0, 120}, {0, 380}, black.faded(0.1), black.faded(0.68)))
+                  .add(ui::panel(panelArea)));
     panel.put(textClip("loading", message, {.size = 24}), "txtInfo2");
     panel.put(textClip("load_failed", message, {.size = 19, .color = rgb(0xFFB4A0), .wraps = true}), "txtInfo1")
         .hidden();

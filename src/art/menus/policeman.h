@@ -5,7 +5,7 @@
 
 namespace vantorels::art::menus {
 
-// He walks in from the right and comes to rest with his feet at the origin.
+// He runs in from the right, looks about by his lantern, and ends pointing to the left with his feet at the origin.
 ClipArt policeman();
 
 }  // namespace vantorels::art::menus

@@ -173,7 +173,7 @@ Picture exhibit(const Picture& emblem) {
 Look prandelLook() {
     return {.key = "pd",
             .name = "PRANDEL",
-            .crest = "police-badge",
+            .crest = "anchor",
             .cover = {rgb(0x3F7CC8), rgb(0x22508F), rgb(0x102850)},
             .metal = {rgb(0xFFFFFF), rgb(0xC6DDF3), rgb(0x7096C0)},
             .night = night,
@@ -181,7 +181,7 @@ Look prandelLook() {
             .badge = svg("M0-35Q13-27 26-33L33-24Q27-14 31 4Q33 26 0 37Q-33 26-31 4Q-27-14-33-24L-26-33Q-13-27 0-35z"),
             .mount = exhibit,
             .buttonsOnPage = 6,
-            .emblems = {{"police-badge", gold},
+            .emblems = {{"police-car", marble},
                         {"anchor", silver},
                         {"cargo-crate", amber},
                         {"finger-print", marble},
@@ -191,7 +191,7 @@ Look prandelLook() {
                         {"diving-helmet", copper},
                         {"compass", gold},
                         {"lighthouse", paper},
-                        {"speed-boat", lemon},
+                        {"cargo-ship", lemon},
                         {"handcuffs", silver}},
             .titleButton = "Titlecontinue2"};
 }

@@ -1,6 +1,7 @@
 // The Zik case: a private eye under a street lamp, with the city's sunset behind him.
 #include "art/menus/look.h"
 #include "art/menus/scenery.h"
+#include "art/people.h"
 #include "art/ui.h"
 
 namespace vantorels::art::menus {
@@ -9,45 +10,19 @@ namespace {
 constexpr Color night = rgb(0x04161A);
 constexpr double kerb = 350;
 
-// About 250 units tall, with the origin between his feet.
 Picture detective() {
-    const Material coat{rgb(0xE2B46E), rgb(0xA9763C), rgb(0x4F3A26)};
-    const Material felt{rgb(0x5E5244), rgb(0x35302B), rgb(0x16191A)};
-    const Material skin{rgb(0xF2C79A), rgb(0xD09868), rgb(0x8A583A)};
-    const Color crease = ink.faded(0.55);
-    return Picture()
-        .contactShadow({}, 90)
-        .column(svg("M-24-62H-3L-8-8H-23zM4-62H24L26-8H11z"), felt)
-        .solid(svg("M-23-10H-7V0H-38Q-38-7-23-10zM10-10H26Q40-7 40 0H10z"), ebony)
-        .solid(svg("M-14-194L-38-181Q-33-150-27-126Q-38-90-42-54Q-20-46 0-52Q28-44 58-60Q38-88 27-126Q33-150 "
-                   "38-181L14-194z"),
-               coat)
-        .stroke(svg("M3-120Q4-84 0-52M-16-116Q-22-84-22-54M17-116Q26-84 34-54"), crease, 1.4)
-        .outlined(svg("M-12-194H12L2-150z"), marble.base, 1.2)
-        .solid(svg("M-3-186H4L6-164L2-152L-4-164z"), jade, 1)
-        .solid(svg("M-13-196L-24-205L-29-184L-20-180L-25-172L5-134L2-152z"), coat.lighter(0.12), 1.5)
-        .solid(svg("M13-196L24-205L29-184L20-180L25-172L5-140L2-152z"), coat.darker(0.08), 1.5)
-        .solid(box({-28, -130, 56, 10}, 2), coat.darker(0.2), 1.5)
-        .stroke(box({-4, -131, 13, 12}, 2), gold.base, 2)
-        .ball({-10, -108}, 2, ebony, 0.5)
-        .ball({13, -108}, 2, ebony, 0.5)
-        .solid(svg("M37-182Q50-164 54-138Q48-118 34-104L24-116L37-139L30-164z"), coat.darker(0.15))
-        .solid(svg("M-37-182Q-48-166-50-152L-66-166L-76-154Q-60-132-46-130Q-34-140-29-164z"), coat.lighter(0.06))
-        .stroke(line({-72, -156}, {-84, -182}), ink, 7)
-        .stroke(line({-72, -156}, {-84, -182}), mahogany.light, 4)
-        .ball({-74, -163}, 7.5, skin)
-        .outlined(circle({-91, -197}, 17), brass.base, 1.5)
-        .outlined(circle({-91, -197}, 13), radial({-96, -202}, 22, rgb(0xF2FFFC), jade.base), 1)
-        .stroke(arc({-91, -197}, 9, 280, 350), white, 2)
-        .solid(svg("M-15-222H15V-204Q12-190 0-187Q-12-190-15-204z"), skin, 1.5)
-        .fill(svg("M-15-222H15V-210L-15-205z"), ink.faded(0.72))
-        .stroke(svg("M-10-211H-5M3-212H8"), rgb(0xFFF2CC), 1.6)
-        .stroke(svg("M-2-207L-4-201H0M-6-195Q0-194 6-197"), crease, 1.3)
-        .add(Picture()
-                 .solid(svg("M-19 0L-16-22Q-8-29 0-23Q8-29 16-22L19 0z"), felt)
-                 .outlined(svg("M-19 0L-18-8H18L19 0z"), jade.dark, 1)
-                 .solid(svg("M-37 3Q-20-4 0-2Q20-4 37-1Q24 8 0 7Q-22 9-37 3z"), felt),
-             Point{0, -221}, 1, -7);
+    const Point lens{14, -34};
+    const Picture magnifier =
+        Picture()
+            .stroke(line({-26, 52}, lens), ink, 14)
+            .stroke(line({-26, 52}, lens), mahogany.light, 8)
+            .solid(circle(lens, 38), brass, 3)
+            .outlined(circle(lens, 29), radial(lens - Point{10, 10}, 48, rgb(0xF2FFFC), jade.base))
+            .stroke(arc(lens, 20, 10, 80), white, 4);
+    return people::figure(people::zik, {.stance = people::Stance::Holding,
+                                        .mood = people::Mood::Sly,
+                                        .facing = people::Facing::Left,
+                                        .held = magnifier});
 }
 
 Picture street() {
@@ -98,7 +73,7 @@ Picture scene() {
         .add(streetLamp(268, iron.towards(night, 0.45)), Point{738, 376})
         .overlay(Picture().fill(polygon({{622, 378}, {680, 378}, {600, 480}, {430, 480}}),
                                 gradient({0, 378}, {0, 480}, night.faded(0.6), night.faded(0.1))))
-        .add(detective(), Point{650, 380}, 1.08)
+        .add(detective(), Point{650, 378}, 0.92)
         .icon("cat", {754, 342, 36, 36}, amber.darker(0.2))
         .overlay(rain())
         .add(ui::vignette());
