@@ -1,9 +1,9 @@
 // A stage, a log of what happened on it, and short ways to write small timelines.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <utility>
+
+#include <gmock/gmock.h>
 
 #include "stage/scope.h"
 

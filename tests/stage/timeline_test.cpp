@@ -46,8 +46,8 @@ TEST_F(TimelineTest, TheFrameShownRunsNothingAndAStopBeatsThePlayThatReachedIt) 
 TEST_F(TimelineTest, NewChildrenRunTheirFirstScriptsAfterTheScriptOfTheFrame) {
     const auto classy = made({.frameCount = 2, .className = "Classy"});
     stage.defineClass("Classy", [&](Clip clip) { log.push_back("class of " + clip.name()); });
-    const Clip level = root.add(frames(2, {child("a", frames(1, {child("inner", classy)}), 2), child("moved", classy, 2),
-                                           child("old", frames(1))}),
+    const Clip level = root.add(frames(2, {child("a", frames(1, {child("inner", classy)}), 2),
+                                           child("moved", classy, 2), child("old", frames(1))}),
                                 "level");
     level.setScript(2, [&] {
         level["a"].setScript(1, note("replaced"));
@@ -161,9 +161,9 @@ TEST_F(TimelineTest, TheRevisionChangesWithThePictureAndOnlyThen) {
     const auto field = std::make_shared<const movie::Text>(movie::Text{.text = "0", .box = {0, 0, 9, 9}});
     const Clip clip = root.add(frames(3, {child("score", field), child("late", block({0, 0, 5, 5}), 3)}), "clip");
     const std::vector<Script> changes{
-        [&] { clip.gotoAndStop(3); },    [&] { clip["score"].setText("1"); }, [&] { clip.setAlpha(0.5); },
-        [&] { clip.setGlow(Glow{}); },   [&] { clip["score"].raise(); },      [&] { clip["late"].hide(); },
-        [&] { clip["late"].show(); },    [&] { clip.find("late").remove(); },
+        [&] { clip.gotoAndStop(3); },  [&] { clip["score"].setText("1"); }, [&] { clip.setAlpha(0.5); },
+        [&] { clip.setGlow(Glow{}); }, [&] { clip["score"].raise(); },      [&] { clip["late"].hide(); },
+        [&] { clip["late"].show(); },  [&] { clip.find("late").remove(); },
     };
     for (const Script& change : changes) {
         const auto before = stage.revision();

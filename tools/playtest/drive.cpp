@@ -1,0 +1,98 @@
+#include "playtest/drive.h"
+
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/camera.h"
+#include "playtest/level_view.h"
+#include "playtest/menus.h"
+#include "playtest/words.h"
+
+namespace vantorels::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Driver {
+public:
+    explicit Driver(Game& game) : game_(game), finger_(game) {}
+
+    Json obey(std::string_view line) {
+        const std::vector<std::string> words = split(line);
+        const auto is = [&](std::string_view verb, std::size_t arguments) {
+            return words.size() == arguments + 1 && words[0] == verb;
+        };
+        const auto point = [&](int first) {
+            return Point{toNumber<double>(words[first]), toNumber<double>(words[first + 1])};
+        };
+
+        Json answer{{"ok", true}};
+        if (is("open", 1)) {
+            Menus(game_, {}).open(LevelName::parse(words[1]));
+        } else if (is("tap", 1)) {
+            finger_.tap(locate(game_.level(), words[1]) ? game_.level() : game_.hub(), words[1]);
+        } else if (is("tap", 2)) {
+            finger_.tap(point(1));
+        } else if (is("drag", 4)) {
+            finger_.drag(point(1), point(3), 0ms);
+        } else if (is("wait", 1)) {
+            game_.pass(Millis{toNumber<std::uint32_t>(words[1])});
+        } else if (is("back", 0)) {
+            game_.app().back();
+        } else if (is("background", 0)) {
+            game_.app().background();
+        } else if (is("foreground", 0)) {
+            game_.app().foreground();
+        } else if (words.size() > 1 && words[0] == "shot") {
+            // The file's name may hold blanks.
+            line.remove_prefix(line.find_first_not_of(blanks, line.find("shot") + words[0].size()));
+            shoot(line.substr(0, line.find_last_not_of(blanks) + 1));
+        } else if (is("state", 0)) {
+            answer.update(state());
+        } else {
+            throw Failure("'" + std::string(line) + "' is not understood; see playtest drive --help");
+        }
+        game_.check();
+        return answer;
+    }
+
+private:
+    void shoot(const std::filesystem::path& file) {
+        if (!camera_) camera_.emplace(2);
+        camera_->shoot(game_.stage(), file);
+    }
+
+    Json state() const {
+        const Clip level = game_.level();
+        return {{"hub", game_.hub().label()},
+                {"screen", level ? Json(level.label()) : Json()},
+                {"input", (level ? level : game_.hub()).input()},
+                {"coins", game_.app().totalCoins()},
+                {"inventory", LevelView(game_).inventory()}};
+    }
+
+    Game& game_;
+    Finger finger_;
+    std::optional<Camera> camera_;
+};
+
+}  // namespace
+
+void drive(Game& game, std::istream& commands, std::ostream& answers) {
+    game.start();
+    Driver driver(game);
+    for (std::string line; std::getline(commands, line);) {
+        Json answer;
+        try {
+            answer = driver.obey(line);
+        } catch (const Failure& failure) {
+            answer = {{"ok", false}, {"error", failure.what()}};
+        }
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    game.close();
+}
+
+}  // namespace vantorels::playtest

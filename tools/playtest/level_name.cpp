@@ -1,0 +1,36 @@
+#include "playtest/level_name.h"
+
+#include "playtest/failure.h"
+
+namespace vantorels::playtest {
+namespace {
+
+std::vector<LevelName> allLevels() {
+    std::vector<LevelName> all;
+    for (const levels::Series& series : levels::allSeries) {
+        for (int number = 1; number <= series.levelCount; ++number) all.push_back({series, number});
+    }
+    return all;
+}
+
+}  // namespace
+
+LevelName LevelName::parse(std::string_view text) {
+    for (const LevelName& level : allLevels()) {
+        if (level.text() == text) return level;
+    }
+    throw Failure("'" + std::string(text) + "' is no level; they are named like zik1, qo2, hv1 and pd1");
+}
+
+std::filesystem::path LevelName::walkthroughFile() const {
+    const std::string folder = (number < 10 ? "level0" : "level") + std::to_string(number);
+    return std::filesystem::path(SOURCE_FOLDER) / "src/levels" / series.key / folder / "walkthrough.txt";
+}
+
+std::vector<LevelName> levelsWithWalkthroughs() {
+    std::vector<LevelName> found = allLevels();
+    std::erase_if(found, [](const LevelName& level) { return !std::filesystem::exists(level.walkthroughFile()); });
+    return found;
+}
+
+}  // namespace vantorels::playtest

@@ -1,0 +1,183 @@
+#include "playtest/player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "playtest/failure.h"
+
+namespace vantorels::playtest {
+namespace {
+
+constexpr Millis patience = 3s;
+constexpr Millis longestMovement = 10s;  // after that it is taken to move for ever, like a needle to be stopped
+constexpr Millis longestBlock = 60s;
+constexpr Millis dragTime = 200ms;
+
+template <typename Kind>
+std::vector<const Kind*> tasksOf(const levels::Fixture& fixture) {
+    std::vector<const Kind*> tasks;
+    for (const levels::Phase& phase : fixture.phases) {
+        if (const auto* task = std::get_if<Kind>(&phase.task)) tasks.push_back(task);
+    }
+    return tasks;
+}
+
+std::vector<int> framesOf(const std::vector<Clip>& clips) {
+    std::vector<int> frames;
+    for (const Clip& clip : clips) frames.push_back(clip.frame());
+    return frames;
+}
+
+}  // namespace
+
+void Player::settle() {
+    const auto free = [this] { return game_.level().input() || !view_.inPlay(); };
+    if (!game_.passUntil(free, longestBlock)) throw Failure("input was switched off and never came back on");
+    game_.passUntil([&] { return free() && !game_.stage().moving(); }, longestMovement);
+    if (!game_.passUntil(free, longestBlock)) throw Failure("input was switched off and never came back on");
+}
+
+void Player::perform(const Action& action, const Step& step) {
+    const bool awaits = std::holds_alternative<AwaitFrame>(action);
+    if (!std::exchange(onCue_, awaits) && !awaits && !std::holds_alternative<Wait>(action)) settle();
+    std::visit(movie::Overloaded{[&](const Tap& it) { tap(it.path); },          //
+                                 [&](const Use& it) { use(it); },               //
+                                 [&](const Dials& it) { turn(it, step); },      //
+                                 [&](const Drag& it) { drag(it); },             //
+                                 [&](const Wait& it) { game_.pass(it.time); },  //
+                                 [&](const AwaitFrame& it) { await(it); }},
+               action);
+}
+
+void Player::tap(const std::string& path) {
+    finger_.tap(game_.level(), path, patience);
+    noteOpenedLock();
+}
+
+Clip Player::showing(const std::string& path) {
+    if (!game_.passUntil([&] { return locate(game_.level(), path).showing(); }, patience)) {
+        throw Unreachable("'" + path + (locate(game_.level(), path) ? "' is hidden" : "' is not on this screen"));
+    }
+    return locate(game_.level(), path);
+}
+
+const levels::Solve* Player::skipPuzzle() {
+    const levels::Screen* screen = view_.screen();
+    if (!screen) return nullptr;
+    for (const levels::Fixture& fixture : screen->fixtures) {
+        for (const levels::Solve* solve : tasksOf<levels::Solve>(fixture)) {
+            if (!game_.level().find(solve->skip).showing() || view_.is(solve->solved)) continue;
+            tap(solve->skip);
+            ++report_.skips;
+            return solve;
+        }
+    }
+    return nullptr;
+}
+
+// ---- The inventory
+
+void Player::use(const Use& use) {
+    const Clip target = showing(use.target);
+    const Point from = reachItem(use.items);
+    finger_.drag(from, finger_.middleOf(target), dragTime);
+}
+
+Point Player::reachItem(const std::vector<int>& items) {
+    if (!game_.passUntil([&] { return static_cast<bool>(slotOf(items)); }, patience)) {
+        std::string ids;
+        for (const int item : items) ids += (ids.empty() ? "" : " or ") + std::to_string(item);
+        throw Unreachable("item " + ids + " is not in the inventory");
+    }
+    const Clip slot = slotOf(items);
+    if (!stageRect.inset(0, 20).contains(slot.bounds().centre())) scrollTo(slot);
+    return finger_.reach(slot.parent(), slot.name(), patience);
+}
+
+Clip Player::slotOf(const std::vector<int>& items) const {
+    const std::vector<Clip> slots = game_.level().find("mcContent.mcContainer").children();
+    for (const int item : items) {
+        for (const Clip& slot : slots) {
+            if (slot.visible() && slot.frame() == item) return slot;
+        }
+    }
+    return {};
+}
+
+void Player::scrollTo(const Clip& slot) {
+    const Rect strip = slot.parent().bounds();
+    const double position = (slot.bounds().centre().y - strip.y - stageHeight / 2) / (strip.h - stageHeight);
+    const Rect track = game_.level().find("_mcScrollbar.track").bounds();
+    const Rect thumb = game_.level().find("_mcScrollbar.thumb").bounds();
+    const double top = track.y + std::clamp(position, 0.0, 1.0) * (track.h - thumb.h);
+    const Point grip = finger_.reach(game_.level(), "_mcScrollbar.thumb", patience);
+    finger_.drag(grip, grip + Point{0, top - thumb.y}, dragTime);
+    settle();
+}
+
+// ---- Dials
+
+void Player::turn(const Dials& dials, const Step& step) {
+    const levels::Lock* lock = shutLock(dials);
+    std::string prefix = dials.prefix;
+    if (prefix.empty()) prefix = lock ? *lock->dial : view_.room().options.names.dial;
+    const auto pathOf = [&](std::size_t index) { return dials.clip + "." + prefix + std::to_string(index + 1); };
+
+    std::vector<Clip> clips;
+    for (std::size_t index = 0; index < dials.frames.size(); ++index) clips.push_back(showing(pathOf(index)));
+    const std::string flag = lock ? lock->solved : step.flag;
+    watched_ = {flag, clips, framesOf(clips)};
+
+    for (std::size_t index = 0; index < clips.size(); ++index) {
+        const int goal = dials.frames[index];
+        for (int turns = 0; clips[index].frame() != goal && !view_.is(flag); ++turns) {
+            if (turns > clips[index].frameCount()) {
+                throw Unreachable("'" + pathOf(index) + "' never comes to frame " + std::to_string(goal));
+            }
+            tap(pathOf(index));
+            settle();
+            noteOpenedLock();
+        }
+    }
+}
+
+const levels::Lock* Player::shutLock(const Dials& dials) const {
+    const levels::Screen* screen = view_.screen();
+    if (!screen) return nullptr;
+    const Clip clip = locate(game_.level(), dials.clip);
+    for (const levels::Fixture& fixture : screen->fixtures) {
+        if (game_.level().find(fixture.clip) != clip) continue;
+        for (const levels::Lock* lock : tasksOf<levels::Lock>(fixture)) {
+            if (!view_.is(lock->solved) && (dials.prefix.empty() || dials.prefix == lock->dial)) return lock;
+        }
+    }
+    return nullptr;
+}
+
+void Player::noteOpenedLock() {
+    if (watched_.dials.empty()) return;
+    const bool there = std::ranges::all_of(watched_.dials, &Clip::showing);
+    if (there) watched_.frames = framesOf(watched_.dials);
+    const bool opened = view_.is(watched_.flag);
+    if (opened) report_.locks[watched_.flag] = watched_.frames;
+    if (opened || !there) watched_ = {};
+}
+
+// ---- Drags and cues
+
+void Player::drag(const Drag& drag) {
+    const Point from = finger_.reach(game_.level(), drag.path, patience);
+    const auto onto = [&](const std::string& path) {
+        return showing(path).bounds().centre() - locate(game_.level(), drag.path).bounds().centre();
+    };
+    const Point by = std::visit(movie::Overloaded{onto, [](Point offset) { return offset; }}, drag.to);
+    finger_.drag(from, from + by, dragTime);
+}
+
+void Player::await(const AwaitFrame& await) {
+    if (!game_.passUntil([&] { return locate(game_.level(), await.path).frame() == await.frame; }, longestBlock)) {
+        throw Unreachable("'" + await.path + "' never comes to frame " + std::to_string(await.frame));
+    }
+}
+
+}  // namespace vantorels::playtest

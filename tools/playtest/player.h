@@ -1,0 +1,51 @@
+// A patient player inside a level: waits for things to settle, and carries out a walkthrough's actions.
+#pragma once
+
+#include "playtest/finger.h"
+#include "playtest/level_view.h"
+#include "playtest/report.h"
+#include "playtest/walkthrough.h"
+
+namespace vantorels::playtest {
+
+class Player {
+public:
+    Player(Game& game, Report& report) : game_(game), finger_(game), view_(game), report_(report) {}
+
+    // Waits until input is on and nothing moves. Throws Failure if input stays off.
+    void settle();
+    void perform(const Action& action, const Step& step);
+    // Presses the skip button that this screen shows, if any, and gives its puzzle.
+    const levels::Solve* skipPuzzle();
+    // A point on the slot of the first of these items that is held, scrolled into view.
+    Point reachItem(const std::vector<int>& items);
+
+private:
+    void use(const Use& use);
+    void turn(const Dials& dials, const Step& step);
+    void drag(const Drag& drag);
+    void await(const AwaitFrame& await);
+    void tap(const std::string& path);
+
+    Clip showing(const std::string& path);
+    Clip slotOf(const std::vector<int>& items) const;
+    void scrollTo(const Clip& slot);
+    const levels::Lock* shutLock(const Dials& dials) const;
+    void noteOpenedLock();
+
+    // The dials last turned, until their lock opens.
+    struct Watched {
+        std::string flag;
+        std::vector<Clip> dials;
+        std::vector<int> frames;
+    };
+
+    Game& game_;
+    Finger finger_;
+    LevelView view_;
+    Report& report_;
+    Watched watched_;
+    bool onCue_ = false;  // the last action awaited a frame, so the next must not wait
+};
+
+}  // namespace vantorels::playtest

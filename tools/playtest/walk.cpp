@@ -1,0 +1,255 @@
+#include "playtest/walk.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "playtest/album.h"
+#include "playtest/chaos.h"
+#include "playtest/failure.h"
+#include "playtest/navigator.h"
+#include "playtest/scratch_folder.h"
+
+namespace vantorels::playtest {
+namespace {
+
+constexpr int mostStrikesAStep = 2;
+constexpr Millis longestWaitForAFlag = 15s;
+constexpr Millis longestEnding = 60s;
+
+class Walker {
+public:
+    Walker(const LevelName& level, const Walkthrough& steps, const WalkOptions& options, Report& report)
+        : level_(level),
+          steps_(steps),
+          options_(options),
+          report_(report),
+          game_({.storage = storage_.path(), .luck = options.chaos.value_or(0), .afterSlice = options.afterSlice}),
+          strikes_(steps.size() + 1) {
+        if (options.chaos) chaos_.emplace(game_, *options.chaos);
+        if (!options.shots.empty()) album_.emplace(game_, options.shots, options.shotScale);
+        game_.watch([this] { observe(); });
+    }
+
+    void run() {
+        try {
+            game_.start();
+            while (!completed_) {
+                resume();
+                passOverDoneSteps();
+                next_ < steps_.size() ? attempt(steps_[next_]) : seeEnding();
+            }
+            seeCompletion();
+            report_.finished = true;
+        } catch (const std::exception& failure) {
+            report_.failure = doing_ + ": " + failure.what();
+            if (album_) shootFailure();
+        }
+    }
+
+private:
+    // ---- Getting into play, and back into it
+
+    void resume() {
+        if (!levelClip_) enterLevel();
+        menus_.dismissPopups();
+        menus_.passFrontMatter();
+    }
+
+    void enterLevel() {
+        doing_ = "opening the level";
+        menus_.open(level_);
+        levelClip_ = game_.level();
+        report_.saveFile = view_.room().saveFile;
+        next_ = 0;
+
+        const bool killed = chaos_ && chaos_->takeKill();
+        for (const std::string& flag : std::exchange(progress_, {})) {
+            if (!killed && !view_.is(flag))
+                throw Failure("'" + flag + "' was set when the level was left, and is lost");
+        }
+    }
+
+    // Called all the time, so it does little unless a flag has changed.
+    void observe() {
+        if (!levelClip_) return;
+        completed_ = completed_ || levelClip_.label() == "cong";
+        if (const std::size_t count = view_.flagCount(); count != progress_.size()) {
+            progress_ = view_.flags();
+            report_.flags.insert(progress_.begin(), progress_.end());
+            const std::vector<int> held = view_.inventory();
+            for (const levels::Item& item : view_.room().items()) {
+                if (std::ranges::count(held, item.id) > 0) report_.items[item.id] = item.name;
+            }
+        }
+    }
+
+    // ---- Steps
+
+    bool isLast(const Step& step) const { return &step == &steps_.back(); }
+    bool flagged(const Step& step) const { return !step.flag.empty() && view_.is(step.flag); }
+
+    void passOverDoneSteps() {
+        if (view_.ended() && !chaos_ && next_ < steps_.size()) throw Failure("the level ended before its last step");
+        if (view_.ended() || completed_) next_ = steps_.size();
+        while (next_ < steps_.size() && (flagged(steps_[next_]) || (chaos_ && servesNothingMore(next_)))) ++next_;
+    }
+
+    // A step without a flag prepares for those that follow it on the same screen.
+    bool servesNothingMore(std::size_t index) const {
+        if (!steps_[index].flag.empty()) return false;
+        bool served = false;
+        for (auto later = index + 1; later < steps_.size() && steps_[later].screen == steps_[index].screen; ++later) {
+            served = flagged(steps_[later]);
+            if (!served && !steps_[later].flag.empty()) return false;
+        }
+        return served;
+    }
+
+    void attempt(const Step& step) {
+        doing_ = "line " + std::to_string(step.line) + " (" + step.screen + " " +
+                 (step.flag.empty() ? "-" : step.flag) + ")";
+        const auto done = [&] { return flagged(step) || view_.ended(); };
+        mishap_.clear();
+
+        if (std::exchange(disturbed_, false)) {
+            player_.settle();
+            if (view_.inPlay() && levelClip_.label() == step.screen) navigator_.stepAside();
+        }
+        const bool arrived = tolerate(step.flag.empty(), [&] { navigator_.goTo(step.screen, done); });
+        if (arrived && !done() && !(options_.skip && skip(step)) && !act(step)) return;
+
+        if (!step.flag.empty() && !game_.passUntil(done, longestWaitForAFlag)) {
+            throw Failure("the flag was not set" + (mishap_.empty() ? "" : "; " + mishap_));
+        }
+        ++next_;
+        // Chaos has yet to disturb the ending.
+        if (chaos_ && isLast(step)) return;
+        player_.settle();
+        if (album_ && view_.screen() && !step.actions.empty()) {
+            album_->add(levelClip_.label() + "-after-" +
+                        (step.flag.empty() ? "line" + std::to_string(step.line) : step.flag));
+            album_->lookAround();
+        }
+    }
+
+    // False if chaos came between.
+    bool act(const Step& step) {
+        const std::size_t never = step.actions.size() + 1;
+        const std::size_t strikeAt = mayStrike() ? chaos_->plan(step.actions.size()).value_or(never) : never;
+        for (std::size_t index = 0; index < std::min(strikeAt, step.actions.size()); ++index) {
+            tolerate(true, [&] { player_.perform(step.actions[index], step); });
+        }
+        if (strikeAt != never) strike();
+        return strikeAt == never;
+    }
+
+    // True if that stands in for the step's own actions.
+    bool skip(const Step& step) {
+        const levels::Solve* puzzle = player_.skipPuzzle();
+        if (!puzzle) return false;
+        if (!step.flag.empty() && step.flag == puzzle->solved) return true;
+        player_.settle();
+        if (!step.flag.empty()) return flagged(step) || view_.ended();
+        // Steps without a flag were moves of the puzzle.
+        const auto isMove = [&](const Step& later) { return later.flag.empty() && later.screen == step.screen; };
+        while (next_ + 1 < steps_.size() && isMove(steps_[next_ + 1])) ++next_;
+        return true;
+    }
+
+    // Chaos may already have done a part of a step. Then only its flag can tell whether anything is wrong.
+    bool tolerate(bool allowed, const std::function<void()>& deed) {
+        try {
+            deed();
+            return true;
+        } catch (const Unreachable& unreachable) {
+            if (!chaos_ || !allowed) throw;
+            if (mishap_.empty()) mishap_ = unreachable.what();
+            return false;
+        }
+    }
+
+    bool mayStrike() const { return chaos_ && strikes_[next_] < mostStrikesAStep; }
+
+    void strike() {
+        ++strikes_[next_];
+        report_.disturbances.push_back(doing_ + ": ");
+        report_.disturbances.back() += chaos_->strike();
+        game_.check();
+        disturbed_ = true;
+        // What earlier steps left on this screen may be gone.
+        while (next_ > 0 && next_ < steps_.size() && steps_[next_ - 1].screen == steps_[next_].screen) --next_;
+    }
+
+    // ---- The end
+
+    void seeEnding() {
+        if (completed_) return;
+        doing_ = "after the last step";
+        if (!game_.passUntil([this] { return view_.ended(); }, longestEnding)) throw Failure("the level does not end");
+        if (album_ && view_.screen()) album_->add("ending");
+        if (mayStrike() && view_.screen()) return strike();
+        if (!game_.passUntil([this] { return !view_.screen(); }, longestEnding)) throw Failure("the ending never ends");
+        menus_.passFrontMatter();
+        if (!game_.passUntil([this] { return completed_; }, longestEnding)) throw Failure("'cong' is never shown");
+    }
+
+    void seeCompletion() {
+        doing_ = "after the completion screen";
+        if (levelClip_) {
+            player_.settle();
+            menus_.dismissPopups();
+            if (album_) album_->add("completion");
+        }
+        if (!menus_.showInList(level_)) throw Failure("the level has no tick in the list");
+        if (album_) album_->add("list");
+    }
+
+    void shootFailure() {
+        try {
+            album_->add("failure");
+        } catch (const Failure&) {  // the app has quit, and the report says so
+        }
+    }
+
+    const LevelName& level_;
+    const Walkthrough& steps_;
+    const WalkOptions& options_;
+    Report& report_;
+
+    ScratchFolder storage_;
+    Game game_;
+    LevelView view_{game_};
+    Player player_{game_, report_};
+    std::optional<Chaos> chaos_;
+    std::optional<Album> album_;
+    const bool plain_ = !options_.skip && !options_.chaos;
+    Menus menus_{game_, {.readsComics = plain_, .looksAt = [this](const std::string& screen) {
+                             if (album_) album_->add(screen);
+                         }}};
+    Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
+                                              if (album_) album_->lookAround();
+                                          }}};
+
+    Clip levelClip_;                  // absent once the level has been left
+    std::set<std::string> progress_;  // its flags when last seen
+    std::size_t next_ = 0;
+    std::vector<int> strikes_;  // for each step, and the ending
+    std::string doing_ = "starting the app";
+    std::string mishap_;
+    bool disturbed_ = false;
+    bool completed_ = false;
+};
+
+}  // namespace
+
+Report walk(const LevelName& level, const Walkthrough& steps, const WalkOptions& options) {
+    Report report;
+    Walker(level, steps, options, report).run();
+    if (!report.finished) {
+        const std::string seed = options.chaos ? " --chaos " + std::to_string(*options.chaos) : "";
+        report.failure = level.text() + (options.skip ? " --skip" : "") + seed + ": " + report.failure;
+    }
+    return report;
+}
+
+}  // namespace vantorels::playtest
