@@ -1,0 +1,92 @@
+#include "art/places/perspective.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vantorels::art {
+namespace {
+
+constexpr double viewerDepth = 680;
+// Whatever strays nearer than this is far out of view, and must not pass behind the viewer.
+constexpr double nearestDepth = viewerDepth * 0.85;
+
+using Warp = std::function<Point(Point)>;
+
+double depthOfScale(double scale) {
+    return scale > 1 ? viewerDepth * (1 - 1 / scale) : 0;
+}
+
+Path warped(const Path& path, const Warp& warp) {
+    Path result;
+    const Point* next = path.points().data();
+    for (const Path::Verb verb : path.verbs()) {
+        switch (verb) {
+            case Path::Verb::Move: result.moveTo(warp(*next++)); break;
+            case Path::Verb::Line: result.lineTo(warp(*next++)); break;
+            case Path::Verb::Cubic:
+                result.curveTo(warp(next[0]), warp(next[1]), warp(next[2]));
+                next += 3;
+                break;
+            case Path::Verb::Close: result.close(); break;
+        }
+    }
+    return result;
+}
+
+Paint warped(Paint paint, const Warp& warp) {
+    if (auto* linear = std::get_if<movie::LinearGradient>(&paint)) {
+        linear->from = warp(linear->from);
+        linear->to = warp(linear->to);
+    } else if (auto* round = std::get_if<movie::RadialGradient>(&paint)) {
+        const Point centre = warp(round->centre);
+        round->radius = std::min(distance(centre, warp(round->centre + Point{round->radius, 0})),
+                                 distance(centre, warp(round->centre + Point{0, round->radius})));
+        round->centre = centre;
+    }
+    return paint;
+}
+
+// Strokes keep their width, and text, which cannot be bent, is left out.
+Picture warped(const movie::Shape& shape, const Warp& warp) {
+    Picture result;
+    const auto addGroup = [&](const movie::Group& group) {
+        Picture inner = warped(*group.shape, [&](Point point) { return warp(group.matrix(point)); });
+        if (group.clip) inner = Picture().within(warped(*group.clip, warp), inner);
+        const Pose pose{.alpha = group.alpha};
+        group.intangible ? result.overlay(inner, pose) : result.add(inner, pose);
+    };
+    for (const movie::Mark& mark : shape.marks()) {
+        std::visit(movie::Overloaded{
+                       [&](const movie::Fill& fill) { result.fill(warped(fill.path, warp), warped(fill.paint, warp)); },
+                       [&](const movie::Stroke& stroke) {
+                           result.stroke(warped(stroke.path, warp), warped(stroke.paint, warp), stroke.width);
+                       },
+                       [](const movie::Text&) {}, addGroup},
+                   mark);
+    }
+    return result;
+}
+
+}  // namespace
+
+Point Perspective::at(Point onBackWall, double depth) const {
+    return vanishing_ + (onBackWall - vanishing_) * (viewerDepth / (viewerDepth - std::min(depth, nearestDepth)));
+}
+
+double Perspective::depthAtY(double from, double to) const {
+    return depthOfScale((to - vanishing_.y) / (from - vanishing_.y));
+}
+
+double Perspective::depthAtX(double from, double to) const {
+    return depthOfScale((to - vanishing_.x) / (from - vanishing_.x));
+}
+
+Picture Perspective::level(const Picture& picture, double y) const {
+    return warped(*picture.shape(), [&](Point point) { return at({point.x, y}, point.y); });
+}
+
+Picture Perspective::upright(const Picture& picture, double x) const {
+    return warped(*picture.shape(), [&](Point point) { return at({x, point.y}, point.x); });
+}
+
+}  // namespace vantorels::art
