@@ -120,7 +120,7 @@ Picture& Picture::overlay(const Picture& picture, const Pose& pose) {
     return mark(Group{.shape = picture.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true});
 }
 
-Picture& Picture::add(const Picture& picture, const Pose& pose) {
+Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {
     return picture.empty() ? *this : mark(Group{picture.shape(), pose.matrix(), pose.alpha});
 }
 

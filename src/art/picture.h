@@ -46,7 +46,11 @@ public:
 
     // ---- Other pictures
 
-    Picture& add(const Picture& picture, const Pose& pose = {});
+    // A template only so that it gives way to the next when both fit, as they do in add(picture, {x, y}).
+    template <typename = void>
+    Picture& add(const Picture& picture, const Pose& pose = {}) {
+        return addPosed(picture, pose);
+    }
     Picture& add(const Picture& picture, Point at, double scale = 1, double rotation = 0);
     Picture& fit(const Picture& picture, const Rect& area);
     Picture& within(Path clip, const Picture& picture, const Pose& pose = {});
@@ -62,6 +66,7 @@ public:
 
 private:
     Picture& mark(movie::Mark mark);
+    Picture& addPosed(const Picture& picture, const Pose& pose);
 
     std::vector<movie::Mark> marks_;
     mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture

@@ -9,7 +9,8 @@ using namespace brush;
 using namespace joinery;
 
 Picture books(double width, unsigned seed) {
-    constexpr std::array bindings{rgb(0x7C2630), rgb(0x2A4A6C), rgb(0x2F5B43), rgb(0x94702F), rgb(0x54365C), rgb(0x5E3A22)};
+    constexpr std::array bindings{rgb(0x7C2630), rgb(0x2A4A6C), rgb(0x2F5B43),
+                                  rgb(0x94702F), rgb(0x54365C), rgb(0x5E3A22)};
     Scatter scatter(seed);
     std::array<Path, bindings.size()> spines;
     Path all, lit, gilding;
@@ -51,7 +52,9 @@ Picture flasks(double width, unsigned seed) {
         const Path vessel = symmetric(profiles[seed % profiles.size()]).transformed({.tx = x});
         const Material& brew = brews[seed % brews.size()];
         picture.glow(around({x, -10}, 50), brew.light.faded(0.35)).fill(vessel, glass.base.faded(0.3));
-        picture.within(vessel, Picture().solid(box(standing(34, 15, {x, 0})), brew, 0)).stroke(vessel, ink, 2.2).stroke(vessel, glass.base, 0.9);
+        picture.within(vessel, Picture().solid(box(standing(34, 15, {x, 0})), brew, 0))
+            .stroke(vessel, ink, 2.2)
+            .stroke(vessel, glass.base, 0.9);
     }
     return picture;
 }
@@ -71,7 +74,8 @@ Picture urn(const Material& material) {
 Picture sacks(const Material& cloth) {
     const auto sack = [](const Material& material) {
         return Picture()
-            .solid(svg("M-7-52L-13-65-3-62 4-67 12-62 7-52C26-44 32-14 26-2Q0 4-27-2C-32-16-26-44-7-52Z"), material, outline)
+            .solid(svg("M-7-52L-13-65-3-62 4-67 12-62 7-52C26-44 32-14 26-2Q0 4-27-2C-32-16-26-44-7-52Z"), material,
+                   outline)
             .stroke(svg("M-4-48Q-13-38-14-26M4-48Q11-40 13-32M-18-8Q0-4 16-9"), material.dark.faded(0.7), 1.2)
             .stroke(line({-8, -52}, {8, -52}), ink, 3);
     };
@@ -83,8 +87,11 @@ Picture cartons() {
     for (const Rect& face : {standing(96, 42), standing(62, 34, {-8, -47})}) {
         const Material card = yellowBrick.darker(face.w / 500);
         addSlab(pile, {face.x, face.y, face.w, 3}, 9, card);
-        pile.picture.plate(face, card, 0, 1.2).fill(box(around(face.at(0.5, 0) + Point{0, 3}, 9, 23)), paper.dark.faded(0.6));
-        pile.picture.stroke(svg("M0 0V-10M-3-7L0-10 3-7M8 0V-10M5-7L8-10 11-7").transformed({.tx = face.right() - 19, .ty = face.bottom() - 7}), card.dark, 1.2);
+        pile.picture.plate(face, card, 0, 1.2)
+            .fill(box(around(face.at(0.5, 0) + Point{0, 3}, 9, 23)), paper.dark.faded(0.6));
+        pile.picture.stroke(svg("M0 0V-10M-3-7L0-10 3-7M8 0V-10M5-7L8-10 11-7")
+                                .transformed({.tx = face.right() - 19, .ty = face.bottom() - 7}),
+                            card.dark, 1.2);
     }
     return pile.picture;
 }
@@ -119,7 +126,8 @@ Picture dustbin(const Material& metal) {
 
 Picture bollard() {
     Picture picture;
-    picture.contactShadow({}, 42).column(symmetric("M0-48Q20-48 20-40Q20-35 12-33V-8L21-4V0H0"), iron.darker(0.2), outline);
+    picture.contactShadow({}, 42).column(symmetric("M0-48Q20-48 20-40Q20-35 12-33V-8L21-4V0H0"), iron.darker(0.2),
+                                         outline);
     for (const double y : {-12, -17, -22}) picture.add(rope({-13, y}, {13, y}, 3));
     return picture;
 }
@@ -133,7 +141,12 @@ Picture vintageCar(const Material& paint) {
     const auto wheel = [] {
         Path spokes;
         for (double angle = 0; angle < 180; angle += 22.5) spokes.append(line(polar(16, angle), polar(-16, angle)));
-        return Picture().ball({}, 29, rubber.darker()).outlined(circle({}, 21), paper.darker(0.12).base, 1).outlined(circle({}, 16), shadow, 1).stroke(spokes, steel.base, 1).ball({}, 7, silver, 1);
+        return Picture()
+            .ball({}, 29, rubber.darker())
+            .outlined(circle({}, 21), paper.darker(0.12).base, 1)
+            .outlined(circle({}, 16), shadow, 1)
+            .stroke(spokes, steel.base, 1)
+            .ball({}, 7, silver, 1);
     }();
     const Material wing = paint.darker(0.6);
     car.add(wheel, {-152, -66}, 0.8).solid(box({-130, -36, 270, 14}), ebony, 1);
@@ -146,9 +159,12 @@ Picture vintageCar(const Material& paint) {
     car.stroke(svg("M-54-86V-34M38-86V-34M58-68V-50M66-68V-52M74-68V-54M82-68V-56"), paint.darker().dark, 1.4);
     car.roller(box({-46, -72, 14, 4}, 2), silver, 0.8).column(box({142, -86, 10, 56}, 4), silver, 1.2);
     for (const double x : {-92, 108}) car.fill(sector({x, -29}, 0, 36, -90, 90), shadow).add(wheel, {x, -28});
-    const Path wings = svg("M-152-26Q-140-72-92-72Q-56-72-46-32H20C62-34 66-72 110-72Q146-72 158-36L148-34Q136-62 108-61C74-60 72-23 30-23H-56Q-62-61-92-61Q-124-61-132-26Z");
+    const Path wings =
+        svg("M-152-26Q-140-72-92-72Q-56-72-46-32H20C62-34 66-72 110-72Q146-72 158-36L148-34Q136-62 108-61C74-60 72-23 "
+            "30-23H-56Q-62-61-92-61Q-124-61-132-26Z");
     car.solid(wings, wing, outline).stroke(svg("M-128-58Q-96-78-66-59M76-57Q106-78 138-59"), white.faded(0.4), 1.6);
-    car.solid(svg("M136-88Q146-100 158-99V-77Q146-76 136-88Z"), silver, 1.2).outlined(ellipse(around({158, -88}, 7, 22)), lamplight, 1);
+    car.solid(svg("M136-88Q146-100 158-99V-77Q146-76 136-88Z"), silver, 1.2)
+        .outlined(ellipse(around({158, -88}, 7, 22)), lamplight, 1);
     return car.roller(box({148, -32, 22, 7}, 3), silver, 1).roller(box({-170, -30, 22, 7}, 3), silver, 1);
 }
 

@@ -34,7 +34,8 @@ Picture picketFence(double width, const Material& wood, double height) {
         lit.append(polyline({{x + 2, -2}, {x + 2, top + 10}, {x + 7.5, top + 3}}));
     }
     Picture picture;
-    for (const double rail : {0.2, 0.66}) picture.solid(box(standing(width, 8, {0, -height * rail})), wood.darker(0.4), 1);
+    for (const double rail : {0.2, 0.66})
+        picture.solid(box(standing(width, 8, {0, -height * rail})), wood.darker(0.4), 1);
     return picture.add(pickets.painted(wood, 0.4, 1.1)).stroke(lit, wood.light.faded(0.6), 1.2);
 }
 
@@ -45,14 +46,18 @@ Picture railings(double width, double height, const Material& metal) {
         rods.append(line({x, 0}, {x, 10 - height}));
         spears.append(polygon({{x, -height}, {x + 4, 10 - height}, {x, 14 - height}, {x - 4, 10 - height}}));
     }
-    return Picture().stroke(rods, ink, 4).stroke(rods.transformed({.tx = -0.5}), metal.light, 1.4).outlined(spears, metal.light, 1);
+    return Picture()
+        .stroke(rods, ink, 4)
+        .stroke(rods.transformed({.tx = -0.5}), metal.light, 1.4)
+        .outlined(spears, metal.light, 1);
 }
 
 Picture pillar(const Material& material, double height) {
     const Material dull = material.darker(0.15);
     const Rect shaft = standing(42, height - 44, {0, -20});
     Path flutes;
-    for (const double along : {0.1, 0.28, 0.5, 0.72, 0.9}) flutes.append(line(shaft.at(along, 0.03), shaft.at(along, 0.98)));
+    for (const double along : {0.1, 0.28, 0.5, 0.72, 0.9})
+        flutes.append(line(shaft.at(along, 0.03), shaft.at(along, 0.98)));
     return Picture()
         .contactShadow({}, 66)
         .dropShadow(box(shaft), 7)
@@ -78,7 +83,9 @@ Picture timberPost(double height, const Material& wood) {
 Picture pipework(const std::vector<Point>& route, double bore, const Material& metal) {
     const Path run = polyline(route);
     Picture picture;
-    picture.overlay(Picture().stroke(run, shadow.faded(0.3), bore + 2), {4, 5}).stroke(run, ink, bore + 2.4).stroke(run, metal.dark, bore);
+    picture.overlay(Picture().stroke(run, shadow.faded(0.3), bore + 2), {4, 5})
+        .stroke(run, ink, bore + 2.4)
+        .stroke(run, metal.dark, bore);
     picture.stroke(run.transformed({.tx = -bore / 10, .ty = -bore / 10}), metal.base, bore * 0.66);
     picture.stroke(run.transformed({.tx = -bore / 5, .ty = -bore / 5}), metal.light, bore * 0.18);
     for (std::size_t i = 1; i < route.size(); ++i) {
@@ -103,7 +110,9 @@ Picture ladder(double height, const Material& wood) {
     Picture picture;
     picture.overlay(Picture().stroke(Path(parts).append(rails), shadow.faded(0.3), 6), {6, -2});
     for (const Path& path : {parts, rails})
-        picture.stroke(path, ink, 7).stroke(path, wood.base, 4.8).stroke(path.transformed({.tx = -1, .ty = -1}), wood.light, 1.3);
+        picture.stroke(path, ink, 7)
+            .stroke(path, wood.base, 4.8)
+            .stroke(path.transformed({.tx = -1, .ty = -1}), wood.light, 1.3);
     return picture;
 }
 
@@ -126,9 +135,13 @@ Picture cobweb(double size) {
 
 Picture rug(const Material& cloth, double width, double depth) {
     // The rug's own coordinates run from -1 to 1 both ways.
-    const auto at = [&](double across, double down) { return Point{across * width / 2 * (0.87 + down * 0.13), down * depth / 2}; };
+    const auto at = [&](double across, double down) {
+        return Point{across * width / 2 * (0.87 + down * 0.13), down * depth / 2};
+    };
     const auto field = [&](double x, double y) { return polygon({at(-x, -y), at(x, -y), at(x, y), at(-x, y)}); };
-    const auto lozenge = [&](double x, double y, double w, double h) { return polygon({at(x - w, y), at(x, y - h), at(x + w, y), at(x, y + h)}); };
+    const auto lozenge = [&](double x, double y, double w, double h) {
+        return polygon({at(x - w, y), at(x, y - h), at(x + w, y), at(x, y + h)});
+    };
     const Color thread = mix(brass.base, cloth.base, 0.25);
     const Color contrast = mix(cloth.dark, rgb(0x14243C), 0.6);
     Path fringe, border;
@@ -138,8 +151,10 @@ Picture rug(const Material& cloth, double width, double depth) {
     for (double across = -0.88; across < 0.9; across += 0.11) {
         for (const double side : {-1, 1}) border.append(lozenge(across, side * 0.77, 0.03, 0.08));
     }
-    for (const double down : {-0.38, 0.0, 0.38}) border.append(lozenge(-0.88, down, 0.03, 0.12)).append(lozenge(0.88, down, 0.03, 0.12));
-    const Path medallions = lozenge(0, 0, 0.36, 0.5).append(lozenge(-0.58, 0, 0.13, 0.26)).append(lozenge(0.58, 0, 0.13, 0.26));
+    for (const double down : {-0.38, 0.0, 0.38})
+        border.append(lozenge(-0.88, down, 0.03, 0.12)).append(lozenge(0.88, down, 0.03, 0.12));
+    const Path medallions =
+        lozenge(0, 0, 0.36, 0.5).append(lozenge(-0.58, 0, 0.13, 0.26)).append(lozenge(0.58, 0, 0.13, 0.26));
     const Paint pile = gradient(at(0, -1), at(0, 1), mix(cloth.base, cloth.dark, 0.5), cloth.base);
     return Picture()
         .stroke(fringe, paper.dark.faded(0.7), 1)
@@ -156,10 +171,12 @@ Picture puddle(double width, Color reflection, unsigned seed) {
     Scatter scatter(seed);
     const Rect area = around({}, width, width * 0.19);
     const Path water = blob(area, scatter, 0.45);
-    return Picture().overlay(Picture()
-                                 .stroke(water, shadow.faded(0.25), 5)
-                                 .fill(water, downwards(area, mix(shadow, reflection, 0.15).faded(0.85), mix(shadow, reflection, 0.55).faded(0.8)))
-                                 .stroke(flecks(area.inset(width * 0.3, width * 0.05), 11, {18, 0}, scatter), reflection.faded(0.6), 1));
+    return Picture().overlay(
+        Picture()
+            .stroke(water, shadow.faded(0.25), 5)
+            .fill(water,
+                  downwards(area, mix(shadow, reflection, 0.15).faded(0.85), mix(shadow, reflection, 0.55).faded(0.8)))
+            .stroke(flecks(area.inset(width * 0.3, width * 0.05), 11, {18, 0}, scatter), reflection.faded(0.6), 1));
 }
 
 Picture framedView(Distance distance, Sky sky, double width, double height) {
@@ -169,7 +186,8 @@ Picture framedView(Distance distance, Sky sky, double width, double height) {
 
 Picture framedIcon(std::string_view icon, const Material& ground, double width, double height) {
     const Rect area = around({}, width, height);
-    return framed(Picture().fill(box(area.inset(7)), roundLit(ground, area)).icon(icon, area.inset(12), paper.dark), area);
+    return framed(Picture().fill(box(area.inset(7)), roundLit(ground, area)).icon(icon, area.inset(12), paper.dark),
+                  area);
 }
 
 Picture poster(std::string_view icon, const Material& color) {
@@ -184,7 +202,9 @@ Picture poster(std::string_view icon, const Material& color) {
 }
 
 Picture banner(std::string_view icon, const Material& cloth, double height) {
-    const auto pennant = [](const Rect& area) { return polygon({area.at(0, 0), area.at(1, 0), area.at(1, 0.84), area.at(0.5, 1), area.at(0, 0.84)}); };
+    const auto pennant = [](const Rect& area) {
+        return polygon({area.at(0, 0), area.at(1, 0), area.at(1, 0.84), area.at(0.5, 1), area.at(0, 0.84)});
+    };
     const Rect area = around({}, 52, height);
     return Picture()
         .dropShadow(pennant(area), 4)
@@ -213,7 +233,8 @@ Picture toolBoard(double width) {
                            tool("M-1.5-10H1.5V20L0 24-1.5 20Z", "M-4-30H4V-9H-4Z"),
                            tool("M-10-30H11V-24H-4V22H-10Z", "")};
     const int count = static_cast<int>(width / 27);
-    for (int index = 0; index < count; ++index) picture.add(tools[index % tools.size()], area.inset(6).cell(index, count).centre());
+    for (int index = 0; index < count; ++index)
+        picture.add(tools[index % tools.size()], area.inset(6).cell(index, count).centre());
     return picture;
 }
 
@@ -228,14 +249,20 @@ Picture blackboard(double width, unsigned seed) {
             x == area.x + 14 || scatter.below(6) == 0 ? chalk.moveTo(to) : chalk.lineTo(to);
         }
     }
-    return Picture().dropShadow(box(area), 4).add(board(area, oak)).solid(box(area.inset(6)), painted(0x1F332E).darker(0.1), 1).stroke(chalk, white.faded(0.5), 0.9);
+    return Picture()
+        .dropShadow(box(area), 4)
+        .add(board(area, oak))
+        .solid(box(area.inset(6)), painted(0x1F332E).darker(0.1), 1)
+        .stroke(chalk, white.faded(0.5), 0.9);
 }
 
 Picture lifebuoy() {
     Picture picture;
-    picture.overlay(Picture().stroke(circle({3, 4}, 20), shadow.faded(0.35), 13)).stroke(circle({}, 28), yellowBrick.base, 1.6);
+    picture.overlay(Picture().stroke(circle({3, 4}, 20), shadow.faded(0.35), 13))
+        .stroke(circle({}, 28), yellowBrick.base, 1.6);
     picture.solid(sector({}, 14, 26), paper.darker(0.15), outline);
-    for (double angle = 25; angle < 360; angle += 90) picture.solid(sector({}, 14, 26, angle, angle + 40), velvet.lighter(0.1), 0.9);
+    for (double angle = 25; angle < 360; angle += 90)
+        picture.solid(sector({}, 14, 26, angle, angle + 40), velvet.lighter(0.1), 0.9);
     return picture;
 }
 

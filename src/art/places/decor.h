@@ -30,9 +30,10 @@ Picture window(const WindowStyle& style = {});
 Picture litWindow(const Material& frame = walnut, double width = 56, double height = 78);  // seen from outside
 // It stands, and leads into a dim passage. The size is that of the opening; the frame adds 12.
 Picture doorway(const Material& frame = walnut, double width = 96, double height = 210, Color beyond = lamplight);
-Picture stoneArchway(const Material& material = stone, double width = 110, double height = 210, Color beyond = firelight);
+Picture stoneArchway(const Material& material = stone, double width = 110, double height = 210,
+                     Color beyond = firelight);
 Picture rollerShutter(const Material& paint = steel.darker(), double width = 220, double height = 180);  // it stands
-Picture awning(const Material& stripe = velvet, double width = 200);  // 48 high
+Picture awning(const Material& stripe = velvet, double width = 200);                                     // 48 high
 
 // ---- Lights, each with its glow
 
@@ -42,12 +43,12 @@ Picture floorLamp(const Material& shade = amber);  // 70 by 190
 Picture hangingLamp(double drop = 80, const Material& shade = painted(0x2F5A48), Color light = lamplight);
 Picture hangingLantern(double drop = 70, Color light = lamplight);
 Picture chandelier(double drop = 90, const Material& metal = brass);  // 120 wide
-Picture sconce(Color light = lamplight);       // 26 by 54
-Picture wallTorch();                           // 24 by 84
-Picture streetLamp(Color light = lamplight);   // 40 by 270
-Picture candles();                             // 36 by 50
-Picture logFire();                             // 70 by 62
-Picture brazier(const Material& metal = bronze);  // 60 by 120
+Picture sconce(Color light = lamplight);                              // 26 by 54
+Picture wallTorch();                                                  // 24 by 84
+Picture streetLamp(Color light = lamplight);                          // 40 by 270
+Picture candles();                                                    // 36 by 50
+Picture logFire();                                                    // 70 by 62
+Picture brazier(const Material& metal = bronze);                      // 60 by 120
 // Light that falls from a line `width` long around the origin, as far as `reach`.
 Picture lightShaft(double width, Point reach, Color light = moonlight);
 
@@ -55,21 +56,24 @@ Picture lightShaft(double width, Point reach, Color light = moonlight);
 
 Picture pottedPlant(const Material& pot = clay, const Material& leaves = foliage);  // 90 by 125
 Picture fern(const Material& leaves = foliage, unsigned seed = 1);                  // 130 by 80
-Picture bush(const Material& leaves = foliage, double width = 120, std::optional<Color> flowers = {}, unsigned seed = 1);
-Picture tree(const Material& leaves = foliage, unsigned seed = 1);                  // 250 by 330
-Picture firTree(const Material& needles = foliage.darker(), unsigned seed = 1);     // 160 by 300
-Picture palmTree(const Material& leaves = foliage, unsigned seed = 1);              // 220 by 310
-Picture ivy(double width = 120, double drop = 110, const Material& leaves = foliage, unsigned seed = 1);  // hangs from its origin
-Picture crystals(const Material& gem = jade);                                       // 70 by 70, glowing
+Picture bush(const Material& leaves = foliage, double width = 120, std::optional<Color> flowers = {},
+             unsigned seed = 1);
+Picture tree(const Material& leaves = foliage, unsigned seed = 1);               // 250 by 330
+Picture firTree(const Material& needles = foliage.darker(), unsigned seed = 1);  // 160 by 300
+Picture palmTree(const Material& leaves = foliage, unsigned seed = 1);           // 220 by 310
+Picture ivy(double width = 120, double drop = 110, const Material& leaves = foliage,
+            unsigned seed = 1);                // hangs from its origin
+Picture crystals(const Material& gem = jade);  // 70 by 70, glowing
 
 // ---- Building parts
 
 Picture picketFence(double width, const Material& wood = driftwood, double height = 90);
 Picture railings(double width, double height = 110, const Material& metal = iron.darker());
-Picture pillar(const Material& material = marble, double height = 290);  // 62 wide
+Picture pillar(const Material& material = marble, double height = 290);        // 62 wide
 Picture timberPost(double height = 290, const Material& wood = oak.darker());  // 22 wide, with braces 110 wide
-Picture pipework(const std::vector<Point>& route, double bore = 12, const Material& metal = iron);  // level and upright runs
-Picture ladder(double height = 200, const Material& wood = driftwood);   // 48 wide
+Picture pipework(const std::vector<Point>& route, double bore = 12,
+                 const Material& metal = iron);                         // level and upright runs
+Picture ladder(double height = 200, const Material& wood = driftwood);  // 48 wide
 Picture rope(Point from, Point to, double sag = 12);
 Picture cobweb(double size = 70);  // it fills the corner to the right of and below its origin
 
@@ -81,25 +85,27 @@ Picture puddle(double width = 120, Color reflection = moonlight, unsigned seed =
 // ---- On the wall
 
 Picture framedView(Distance distance = Distance::Mountains, Sky sky = Sky::Dusk, double width = 90, double height = 66);
-Picture framedIcon(std::string_view icon, const Material& ground = painted(0x2C4038), double width = 60, double height = 76);
-Picture poster(std::string_view icon, const Material& color = velvet);  // 56 by 76
+Picture framedIcon(std::string_view icon, const Material& ground = painted(0x2C4038), double width = 60,
+                   double height = 76);
+Picture poster(std::string_view icon, const Material& color = velvet);                       // 56 by 76
 Picture banner(std::string_view icon, const Material& cloth = velvet, double height = 140);  // 64 wide
-Picture toolBoard(double width = 150);  // 84 high
-Picture blackboard(double width = 150, unsigned seed = 1);  // 92 high
-Picture lifebuoy();                     // 56 across
+Picture toolBoard(double width = 150);                                                       // 84 high
+Picture blackboard(double width = 150, unsigned seed = 1);                                   // 92 high
+Picture lifebuoy();                                                                          // 56 across
 
 // ---- Standing about
 
-Picture books(double width = 60, unsigned seed = 1);    // up to 48 high
-Picture bottles(double width = 70, unsigned seed = 1);  // up to 46 high
-Picture flasks(double width = 70, unsigned seed = 1);   // up to 46 high, glowing
-Picture urn(const Material& material = clay);           // 52 by 80
-Picture sacks(const Material& cloth = yellowBrick);     // 104 by 66
-Picture cartons();                                      // 100 by 92
-Picture tyres(int count = 3);                           // 76 wide, 20 high each
+Picture books(double width = 60, unsigned seed = 1);      // up to 48 high
+Picture bottles(double width = 70, unsigned seed = 1);    // up to 46 high
+Picture flasks(double width = 70, unsigned seed = 1);     // up to 46 high, glowing
+Picture urn(const Material& material = clay);             // 52 by 80
+Picture sacks(const Material& cloth = yellowBrick);       // 104 by 66
+Picture cartons();                                        // 100 by 92
+Picture tyres(int count = 3);                             // 76 wide, 20 high each
 Picture dustbin(const Material& metal = steel.darker());  // 56 by 80
-Picture bollard();                                      // 44 by 48
-Picture statue(std::string_view icon = "philosopher-bust", const Material& material = marble);  // 80 by 180, with its plinth
+Picture bollard();                                        // 44 by 48
+Picture statue(std::string_view icon = "philosopher-bust",
+               const Material& material = marble);              // 80 by 180, with its plinth
 Picture vintageCar(const Material& paint = painted(0x6E1F28));  // 340 by 138, facing right
 
 }  // namespace vantorels::art

@@ -11,7 +11,8 @@ constexpr double eyeHeight = 150;
 
 Picture stoneCourse(const Rect& strip, const Material& material) {
     Path joints;
-    for (double x = strip.x + 46; x < strip.right() - 10; x += 52) joints.append(line({x, strip.y}, {x, strip.bottom()}));
+    for (double x = strip.x + 46; x < strip.right() - 10; x += 52)
+        joints.append(line({x, strip.y}, {x, strip.bottom()}));
     return Picture().plate(strip, material, 1.5, 1.3).stroke(joints, material.dark, 1.2);
 }
 
@@ -32,7 +33,8 @@ Picture roofOf(const Facade& facade, const Rect& wall, unsigned seed) {
         }
         case Roof::Tiled: {
             const Rect slope = strip(-52, 54, 16);
-            const Path outline = polygon({slope.at(0, 1), {slope.x + 34, slope.y}, {slope.right() - 34, slope.y}, slope.at(1, 1)});
+            const Path outline =
+                polygon({slope.at(0, 1), {slope.x + 34, slope.y}, {slope.right() - 34, slope.y}, slope.at(1, 1)});
             picture.within(outline, texture({Pattern::Cobbles, facade.trim}, {0, 0, slope.w * 2, slope.h * 3}, seed),
                            {slope.x, slope.y, 0.5, 1.0 / 3});
             picture.outlined(outline, fadingShade(slope.at(0, 1), slope.at(0, 0), 0.3), 1.5);
@@ -45,7 +47,9 @@ Picture roofOf(const Facade& facade, const Rect& wall, unsigned seed) {
             const Path gable = polygon({wall.at(0, 0), peak, wall.at(1, 0)});
             picture.within(gable, texture({Pattern::Planks, facade.finish.material.darker(0.2)}, gable.bounds(), seed)
                                       .stroke(verge, shadow.faded(0.35), 40));
-            picture.plate(strip(-4, 9, 0), facade.trim, 0, 1.2).stroke(verge, ink, 15).stroke(verge, facade.trim.base, 12);
+            picture.plate(strip(-4, 9, 0), facade.trim, 0, 1.2)
+                .stroke(verge, ink, 15)
+                .stroke(verge, facade.trim.base, 12);
             picture.stroke(verge.transformed({.ty = -4}), facade.trim.light, 2.5);
             break;
         }
@@ -66,11 +70,13 @@ Picture building(const Facade& facade, double horizon, unsigned seed) {
         outline.close();
     }
     Picture face = texture(facade.finish, wall, seed);
-    face.fill(box(wall), fadingShade(wall.at(0, 0), wall.at(0, 0) + Point{0, 56}, facade.roof == Roof::Ruined ? 0 : 0.6));
+    face.fill(box(wall),
+              fadingShade(wall.at(0, 0), wall.at(0, 0) + Point{0, 56}, facade.roof == Roof::Ruined ? 0 : 0.6));
     face.fill(box(wall), fadingShade(wall.at(0, 1), wall.at(0, 1) - Point{0, 70}, 0.45));
     return Picture()
         .fill(box({wall.x, horizon, wall.w, 34}), fadingShade({0, horizon}, {0, horizon + 34}, 0.6))
-        .fill(box({wall.x - 9, wall.y + wall.h / 2, wall.w + 18, wall.h / 2}), downwards({0, wall.centre().y, 0, wall.h / 2}, shadow.faded(0), shadow.faded(0.3)))
+        .fill(box({wall.x - 9, wall.y + wall.h / 2, wall.w + 18, wall.h / 2}),
+              downwards({0, wall.centre().y, 0, wall.h / 2}, shadow.faded(0), shadow.faded(0.3)))
         .within(outline, face)
         .stroke(outline, ink, 1.5)
         .add(roofOf(facade, wall, seed));
@@ -106,7 +112,8 @@ Picture caveMouth(const Material& material, double reach, double foot, Scatter& 
     return Picture()
         .stroke(edge, shadow.faded(0.16), 44)
         .stroke(edge, shadow.faded(0.22), 18)
-        .within(mass, texture({Pattern::Rock, material}, viewRect, scatter.below(1000)).stroke(edge, material.light.faded(0.4), 7))
+        .within(mass, texture({Pattern::Rock, material}, viewRect, scatter.below(1000))
+                          .stroke(edge, material.light.faded(0.4), 7))
         .stroke(edge, ink, 1.6);
 }
 
@@ -171,7 +178,8 @@ Place cavern(const Cave& cave) {
     set.add(cave.dressing).add(falloff(cave.lamp, cave.light, 0.72));
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = horizon};
-    addCloseUps(place, {.wall = wall, .floor = cave.ground, .table = driftwood, .light = cave.light, .seed = cave.seed});
+    addCloseUps(place,
+                {.wall = wall, .floor = cave.ground, .table = driftwood, .light = cave.light, .seed = cave.seed});
     return place;
 }
 

@@ -235,7 +235,7 @@ private:
         Path lit, shaded;
         for (const Rect& whole : courses({.unit = unit, .stagger = 0.43, .variety = 0.42})) {
             const Rect lump = whole.inset(0.8).moved({0, scatter_.between(-0.08, 0.08) * unit.y});
-            std::vector<Point> corners{lump.at(0, 0.75), lump.at(0.02, 0.06), lump.at(0.4, 0),  lump.at(0.96, 0.04),
+            std::vector<Point> corners{lump.at(0, 0.75), lump.at(0.02, 0.06), lump.at(0.4, 0), lump.at(0.96, 0.04),
                                        lump.at(1, 0.5),  lump.at(0.96, 0.98), lump.at(0.16, 1)};
             for (Point& corner : corners) corner = somewhereIn(around(corner, unit.y * 0.16), scatter_);
             tones.add(rounded(corners), scatter_);

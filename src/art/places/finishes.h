@@ -7,11 +7,11 @@ namespace vantorels::art {
 
 enum class Pattern {
     // Mostly for walls
-    Stripes,     // wallpaper
-    Damask,      // wallpaper
-    Panelling,   // raised wooden panels
-    Planks,      // upright; on a floor they run towards the viewer
-    Boards,      // lying; on a floor they run across
+    Stripes,    // wallpaper
+    Damask,     // wallpaper
+    Panelling,  // raised wooden panels
+    Planks,     // upright; on a floor they run towards the viewer
+    Boards,     // lying; on a floor they run across
     Logs,
     Bamboo,
     Brick,
@@ -22,7 +22,7 @@ enum class Pattern {
     Plaster,     // stained and cracked
     Tiles,       // small, square and glazed
     Concrete,
-    Riveted,     // metal sheets
+    Riveted,  // metal sheets
     Corrugated,
     // Mostly for floors
     Parquet,

@@ -69,7 +69,8 @@ Furniture table(const Material& wood, double width) {
         table.picture.add(turnedLeg(standing(11, 62, {side * (width / 2 - 30), -13}), wood.darker(0.45)));
     }
     table.picture.add(board(standing(width - 26, 16, {0, -59}), wood.darker(0.3)));
-    for (const double side : {-1, 1}) table.picture.add(turnedLeg(standing(14, 75, {side * (width / 2 - 14), 0}), wood));
+    for (const double side : {-1, 1})
+        table.picture.add(turnedLeg(standing(14, 75, {side * (width / 2 - 14), 0}), wood));
     addSlab(table, standing(width, 7, {0, -74}), 19, wood);
     return table;
 }
@@ -88,7 +89,8 @@ Furniture counter(const Material& wood, double width, const Material& top) {
     const Rect body = standing(width - 14, 92);
     const int bays = std::max(1, static_cast<int>(width / 62));
     counter.picture.add(board(body, wood));
-    for (int bay = 0; bay < bays; ++bay) counter.picture.add(panel(body.inset(4, 0).cell(bay, bays).inset(6, 17), wood));
+    for (int bay = 0; bay < bays; ++bay)
+        counter.picture.add(panel(body.inset(4, 0).cell(bay, bays).inset(6, 17), wood));
     counter.picture.add(board(standing(width - 8, 11), wood.darker())).add(underShade(body));
     counter.picture.roller(box(standing(width - 14, 3, {0, -81})), brass, 0.7);
     addSlab(counter, standing(width, 9, {0, -91}), 16, top.darker(0.12));
@@ -124,7 +126,8 @@ Furniture stove(const Material& metal) {
     picture.stroke(line({22, -46}, {25, -50}), ink, 1).roller(box({4, -67, 36, 4}, 2), brass, 0.8);
     Path slots;
     for (double x = -44; x < -16; x += 7.5) slots.append(box({x, -68, 4, 20}, 2));
-    picture.fill(slots, downwards(slots.bounds(), amber.base, lemon.light)).glow(around({-31, -56}, 80), firelight.faded(0.45));
+    picture.fill(slots, downwards(slots.bounds(), amber.base, lemon.light))
+        .glow(around({-31, -56}, 80), firelight.faded(0.45));
     addSlab(stove, standing(124, 7, {0, -85}), 16, iron);
     for (const double x : {-28, 12}) picture.outlined(ellipse(around({x, -100}, 32, 8)), iron.dark, 0.8);
     return stove;
@@ -135,7 +138,8 @@ Furniture pedestal(const Material& material, double height) {
     const Material dull = material.darker(0.15);
     const Rect shaft = standing(42, height - 34, {0, -16});
     Path flutes;
-    for (const double along : {0.13, 0.36, 0.64, 0.87}) flutes.append(line(shaft.at(along, 0.1), shaft.at(along, 0.94)));
+    for (const double along : {0.13, 0.36, 0.64, 0.87})
+        flutes.append(line(shaft.at(along, 0.1), shaft.at(along, 0.94)));
     pedestal.picture.column(box(shaft), dull, outline).stroke(flutes, dull.dark.faded(0.6), 2.5).add(underShade(shaft));
     pedestal.picture.plate(standing(62, 11), dull, 1, outline).column(box(standing(52, 7, {0, -11}), 3), dull, 1.2);
     pedestal.picture.column(box(standing(52, 7, {0, 24 - height}), 3), dull, 1.2);
@@ -208,7 +212,8 @@ Furniture metalRack(const Material& metal, double width, int shelves) {
     rack.picture.stroke(struts, metal.darker().dark, 4.5);
     struts = line(back.at(0, 0.1), back.at(1, 0.9)).append(line(back.at(1, 0.1), back.at(0, 0.9)));
     rack.picture.stroke(struts, metal.dark, 2);
-    for (int shelf = shelves - 1; shelf >= 0; --shelf) addSlab(rack, standing(width - 4, 7, {0, -12 - 72.0 * shelf}), 11, metal);
+    for (int shelf = shelves - 1; shelf >= 0; --shelf)
+        addSlab(rack, standing(width - 4, 7, {0, -12 - 72.0 * shelf}), 11, metal);
     Path holes;
     for (const double x : {frame.x + 3, frame.right() - 3}) {
         rack.picture.plate(standing(7, frame.h, {x, 0}), metal, 1, 1.2);
@@ -243,7 +248,8 @@ Furniture displayCase(const Material& wood, double width) {
     addSlab(display, standing(width, 8, {0, -60}), 14, velvet);
     display.picture.add(board(standing(width, 8, {0, -60}), wood));
     display.picture.fill(box(pane), downwards(pane, glass.light.faded(0.26), glass.base.faded(0.1)));
-    display.picture.fill(polygon({pane.at(0.2, 0), pane.at(0.42, 0), pane.at(0.1, 1), pane.at(0, 1), pane.at(0, 0.6)}), white.faded(0.12));
+    display.picture.fill(polygon({pane.at(0.2, 0), pane.at(0.42, 0), pane.at(0.1, 1), pane.at(0, 1), pane.at(0, 0.6)}),
+                         white.faded(0.12));
     display.picture.stroke(box(pane), ink, 4.4).stroke(box(pane), brass.base, 2.4);
     addSlab(display, standing(width - 4, 4, {0, -147}), 10, wood);
     std::ranges::reverse(display.surfaces);
@@ -277,8 +283,12 @@ Furniture stairs(const Material& material, int steps) {
     }
     side.close();
     const Path rail = line(nose(0) + Point{4, -61}, nose(steps - 1) + Point{24, -78});
-    flight.picture.stroke(balusters, ink, 5).stroke(balusters, material.base, 3).stroke(rail, ink, 8).stroke(rail, material.light, 5.5);
-    flight.picture.within(side, texture({Pattern::Planks, material.darker()}, side.bounds())).stroke(side, ink, outline);
+    flight.picture.stroke(balusters, ink, 5)
+        .stroke(balusters, material.base, 3)
+        .stroke(rail, ink, 8)
+        .stroke(rail, material.light, 5.5);
+    flight.picture.within(side, texture({Pattern::Planks, material.darker()}, side.bounds()))
+        .stroke(side, ink, outline);
     for (int step = steps - 1; step >= 0; --step) addSlab(flight, {nose(step).x - 4, nose(step).y, 31, 6}, 5, material);
     return flight;
 }
@@ -288,7 +298,8 @@ Furniture wallShelf(const Material& wood, double width) {
     const Rect under{-width / 2 + 3, 4, width, 26};
     shelf.picture.overlay(underShade(under));
     for (const double side : {-1, 1})
-        shelf.picture.add(turned("M0 0H10V40Q4 60 6 100H0", standing(10, 24, {side * (width / 2 - 18), 28}), wood.darker()));
+        shelf.picture.add(
+            turned("M0 0H10V40Q4 60 6 100H0", standing(10, 24, {side * (width / 2 - 18), 28}), wood.darker()));
     addSlab(shelf, around({0, 2}, width, 7), 7, wood);
     return shelf;
 }
@@ -297,8 +308,10 @@ Furniture barrel(const Material& wood) {
     Furniture barrel = onShadow(62);
     barrel.picture.column(symmetric("M0-82H28Q44-42 28-4Q16 2 0 2"), wood, outline);
     Path staves, hoops;
-    for (const double x : {-21, -11, 0, 11, 21}) staves.moveTo({x, -78}).curveTo({x * 1.35, -52}, {x * 1.35, -26}, {x, 0});
-    for (const Point end : {Point{30, -72}, {34, -55}, {34, -30}, {30, -13}}) hoops.append(sagging({-end.x, end.y}, end, 6));
+    for (const double x : {-21, -11, 0, 11, 21})
+        staves.moveTo({x, -78}).curveTo({x * 1.35, -52}, {x * 1.35, -26}, {x, 0});
+    for (const Point end : {Point{30, -72}, {34, -55}, {34, -30}, {30, -13}})
+        hoops.append(sagging({-end.x, end.y}, end, 6));
     barrel.picture.stroke(staves, wood.darker().dark.faded(0.8), 1).stroke(hoops, ink, 6);
     barrel.picture.stroke(hoops, columnLit(iron.lighter(0.1), standing(70, 80)), 4);
     addDisc(barrel, around({0, -82}, 57, 15), 2, wood);
@@ -311,7 +324,8 @@ Furniture oilDrum(const Material& paint) {
     Scatter scatter(3);
     Path ribs;
     for (const double y : {-60, -32, -5}) ribs.append(sagging({-30, y}, {30, y}, 6));
-    drum.picture.column(body, paint, outline).stroke(flecks(standing(52, 60, {0, -16}), 16, {0, 14}, scatter), rust.base.faded(0.6), 2.5);
+    drum.picture.column(body, paint, outline)
+        .stroke(flecks(standing(52, 60, {0, -16}), 16, {0, 14}, scatter), rust.base.faded(0.6), 2.5);
     drum.picture.stroke(ribs, ink, 4).stroke(ribs, columnLit(paint.lighter(), body.bounds()), 2.2);
     drum.picture.outlined(regularPolygon({-3, -40}, 9, 4), lemon.dark, 0.8);
     addDisc(drum, around({0, -85}, 61, 15), 2, paint);
@@ -329,7 +343,8 @@ Furniture well(const Material& material) {
     picture.stroke(line({0, -128}, {0, -66}), paper.dark, 2).column(box(around({0, -132}, 24, 15), 3), pine, 1);
     for (const double x : {-56, 56}) picture.add(board(standing(10, 104, {x, -63}), driftwood));
     const Path roof = symmetric("M0-205H52L76-160H0");
-    picture.within(roof, texture({Pattern::Brick, clay.darker()}, standing(300, 80, {0, -266})), posed({}, 0.6)).stroke(roof, ink, outline);
+    picture.within(roof, texture({Pattern::Brick, clay.darker()}, standing(300, 80, {0, -266})), posed({}, 0.6))
+        .stroke(roof, ink, outline);
     well.surfaces = {{{-44, -52}, {44, -52}}};
     return well;
 }
@@ -338,8 +353,11 @@ Furniture boulder(const Material& material, double width, unsigned seed) {
     Furniture rock = onShadow(width);
     Scatter scatter(seed);
     const Rect area = standing(width, width / 2);
-    const auto near = [&](double across, double down) { return somewhereIn(around(area.at(across, down), width * 0.07, width * 0.03), scatter); };
-    const std::vector top{near(0.14, 0.16), near(0.3, 0), near(0.7, 0), near(0.86, 0.18), near(0.62, 0.3), near(0.3, 0.28)};
+    const auto near = [&](double across, double down) {
+        return somewhereIn(around(area.at(across, down), width * 0.07, width * 0.03), scatter);
+    };
+    const std::vector top{near(0.14, 0.16), near(0.3, 0),    near(0.7, 0),
+                          near(0.86, 0.18), near(0.62, 0.3), near(0.3, 0.28)};
     const std::vector foot{near(1, 0.7), near(0.96, 1), near(0.66, 1.06), near(0.22, 1.04), near(0, 0.92)};
     const Path whole = polygon({top[0], top[1], top[2], top[3], foot[0], foot[1], foot[2], foot[3], foot[4]});
     rock.picture.fill(whole, flatLit(material, area))
@@ -356,10 +374,12 @@ Furniture boulder(const Material& material, double width, unsigned seed) {
 Furniture stump(const Material& wood) {
     Furniture stump = onShadow(90);
     Scatter scatter(2);
-    stump.picture.column(svg("M-36-46Q-34-12-56-1L-34 0-24-5-14 5 6-1 24 4 32-4 54 0Q34-14 36-46Z"), wood.darker(0.25), outline);
+    stump.picture.column(svg("M-36-46Q-34-12-56-1L-34 0-24-5-14 5 6-1 24 4 32-4 54 0Q34-14 36-46Z"), wood.darker(0.25),
+                         outline);
     stump.picture.stroke(flecks({-31, -40, 62, 16}, 7, {0, 22}, scatter), ink.faded(0.45), 1.1);
     addDisc(stump, around({0, -47}, 73, 21), 2, pine.darker(0.15));
-    for (const double ring : {12, 28, 45}) stump.picture.stroke(ellipse(around({0, -47}, ring, ring * 0.26)), pine.dark.faded(0.7), 0.8);
+    for (const double ring : {12, 28, 45})
+        stump.picture.stroke(ellipse(around({0, -47}, ring, ring * 0.26)), pine.dark.faded(0.7), 0.8);
     return stump;
 }
 

@@ -25,8 +25,8 @@ Picture moulding(const Rect& strip, const Material& material) {
 }
 
 bool hasSkirting(Pattern wall) {
-    constexpr std::array joinery{Pattern::Stripes, Pattern::Damask, Pattern::Panelling, Pattern::Planks,
-                                 Pattern::Boards,  Pattern::Plaster, Pattern::Tiles,    Pattern::Riveted};
+    constexpr std::array joinery{Pattern::Stripes, Pattern::Damask,  Pattern::Panelling, Pattern::Planks,
+                                 Pattern::Boards,  Pattern::Plaster, Pattern::Tiles,     Pattern::Riveted};
     return std::ranges::find(joinery, wall) != joinery.end();
 }
 
@@ -54,7 +54,8 @@ Picture sideWall(const Interior& room, double corner, double viewEdge, const Pic
                                   {corner, area.bottom()}});
     Picture skirt;
     for (const double reach : {5.0, 12.0, 22.0, 36.0})
-        skirt.stroke(line({corner, area.bottom()}, perspective.at({corner, area.bottom()}, area.w)), shadow.faded(0.1), reach);
+        skirt.stroke(line({corner, area.bottom()}, perspective.at({corner, area.bottom()}, area.w)), shadow.faded(0.1),
+                     reach);
     const Picture wall = elevation(room, area, room.seed + static_cast<unsigned>(viewEdge) + 3);
     return skirt.add(perspective.upright(wall, corner))
         .fill(outline, gradient({corner, 0}, {viewEdge, 0}, shadow.faded(dimness + 0.2), shadow.faded(dimness - 0.1)))
@@ -116,7 +117,8 @@ Picture stoneArch(const Interior& room) {
     picture.add(stones.painted(material.lighter(0.06), 0.4, 1.4));
     for (const double x : {back.x - 10, back.right() + 10}) {
         const Rect pier{x - 15, back.y + 100, 30, back.h - 94};
-        picture.add(texture({Pattern::Ashlar, material}, pier)).outlined(box(pier), fadingShade(pier.at(1, 0), pier.at(0, 0), 0.4), 1.4);
+        picture.add(texture({Pattern::Ashlar, material}, pier))
+            .outlined(box(pier), fadingShade(pier.at(1, 0), pier.at(0, 0), 0.4), 1.4);
         picture.plate(around(pier.at(0.5, 0), 42, 16), material, 2, 1.4);
     }
     return picture;
@@ -141,7 +143,8 @@ Picture stripLights(const Interior& room) {
         const Point at{room.back.at(along, 0).x, room.back.y - 14};
         const Path beam = polygon({at + Point{-52, 0}, at + Point{52, 0}, at + Point{120, 230}, at + Point{-120, 230}});
         picture.fill(beam, gradient(at, at + Point{0, 230}, room.light.faded(0.17), room.light.faded(0)));
-        picture.solid(box(around(at - Point{0, 5}, 116, 11), 3), iron, 1.2).glow(around(at, 190, 64), room.light.faded(0.55));
+        picture.solid(box(around(at - Point{0, 5}, 116, 11), 3), iron, 1.2)
+            .glow(around(at, 190, 64), room.light.faded(0.55));
         picture.fill(box(around(at + Point{0, 2}, 104, 6), 3), mix(room.light, white, 0.75));
     }
     return picture;
@@ -154,12 +157,15 @@ Picture rafters(const Interior& room) {
     for (const double side : {0.0, 1.0}) {
         const Point eave = back.at(side, 0.44);
         const Point ridge = back.at(0.27 + side * 0.46, 0);
-        const auto purlin = [&](double along, double depth) { return perspective.at(eave + (ridge - eave) * along, depth); };
+        const auto purlin = [&](double along, double depth) {
+            return perspective.at(eave + (ridge - eave) * along, depth);
+        };
         Scatter scatter(room.seed);
         Tones boards;
         for (double board = 0; board < 9; ++board) {
             const double next = (board + 1) / 9;
-            boards.add(polygon({purlin(board / 9, 0), purlin(next, 0), purlin(next, 420), purlin(board / 9, 420)}), scatter);
+            boards.add(polygon({purlin(board / 9, 0), purlin(next, 0), purlin(next, 420), purlin(board / 9, 420)}),
+                       scatter);
         }
         picture.stroke(line(eave, ridge), shadow.faded(0.18), 56).add(boards.painted(room.trim.darker(0.3), 0.5, 1));
         for (const double depth : {0.0, 95.0, 175.0}) {
@@ -210,7 +216,8 @@ Place interior(const Interior& room) {
     set.add(overhead(room)).add(room.dressing).add(falloff(room.lamp, room.light, room.gloom));
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = back.bottom()};
-    addCloseUps(place, {.wall = room.wall, .floor = room.floor, .table = room.trim, .light = room.light, .seed = room.seed});
+    addCloseUps(place,
+                {.wall = room.wall, .floor = room.floor, .table = room.trim, .light = room.light, .seed = room.seed});
     return place;
 }
 

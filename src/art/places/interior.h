@@ -8,10 +8,10 @@
 namespace vantorels::art {
 
 // The back wall as it is seen; the side walls, the ceiling and the floor fill the rest of the view.
-inline constexpr Rect centredRoom{72, 44, 574, 286};   // x 72 to 646
-inline constexpr Rect leftCorner{150, 44, 568, 286};   // x 150 to 718: a wide left wall and no right one
-inline constexpr Rect rightCorner{0, 44, 568, 286};    // x 0 to 568
-inline constexpr Rect narrowRoom{140, 52, 438, 278};   // x 140 to 578: a passage or a closet
+inline constexpr Rect centredRoom{72, 44, 574, 286};  // x 72 to 646
+inline constexpr Rect leftCorner{150, 44, 568, 286};  // x 150 to 718: a wide left wall and no right one
+inline constexpr Rect rightCorner{0, 44, 568, 286};   // x 0 to 568
+inline constexpr Rect narrowRoom{140, 52, 438, 278};  // x 140 to 578: a passage or a closet
 
 enum class Ceiling {
     Plain,  // with a cornice

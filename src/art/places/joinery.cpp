@@ -32,7 +32,9 @@ Picture panel(const Rect& area, const Material& wood) {
 
 Picture drawerFront(const Rect& area, const Material& wood, const Material& handle) {
     const Path pull = brush::sagging(area.centre() - Point{7, 1}, area.centre() + Point{7, -1}, 3.5);
-    return board(area, wood.towards(wood.base, 0.3)).stroke(pull, ink, 3.8).stroke(pull, mix(handle.base, handle.light, 0.4), 2);
+    return board(area, wood.towards(wood.base, 0.3))
+        .stroke(pull, ink, 3.8)
+        .stroke(pull, mix(handle.base, handle.light, 0.4), 2);
 }
 
 Picture turned(std::string_view profile, const Rect& area, const Material& material) {

@@ -24,9 +24,11 @@ Picture candle(double height) {
 }
 
 Picture lampshade(const Rect& area, const Material& shade) {
-    const Path cone = sagging(area.at(0, 1), area.at(1, 1), 3).lineTo(area.at(0.74, 0)).lineTo(area.at(0.26, 0)).close();
+    const Path cone =
+        sagging(area.at(0, 1), area.at(1, 1), 3).lineTo(area.at(0.74, 0)).lineTo(area.at(0.26, 0)).close();
     Path pleats;
-    for (double along = 0.17; along < 0.9; along += 0.165) pleats.append(line(area.at(0.26 + along * 0.48, 0), area.at(along, 1.05)));
+    for (double along = 0.17; along < 0.9; along += 0.165)
+        pleats.append(line(area.at(0.26 + along * 0.48, 0), area.at(along, 1.05)));
     return Picture()
         .glow(around(area.at(0.5, 0.8), area.w * 4), lamplight.faded(0.45))
         .outlined(cone, radial(area.at(0.5, 0.75), area.w * 0.6, mix(shade.light, rgb(0xFFF8D0), 0.7), shade.base), 1.2)
@@ -82,7 +84,8 @@ Picture chandelier(double drop, const Material& metal) {
     for (const double x : {-56, 56, -28, 28}) {
         const Path arm = Path().moveTo({0, -18}).curveTo({x * 0.4, 4}, {x, -2}, {x, -24});
         head.stroke(arm, ink, 4.4).stroke(arm, metal.base, 2.4).add(candle(13), {x, -26});
-        head.solid(ellipse(around({x, -25}, 15, 5)), metal, 0.9).fill(leaf({x * 0.8, -6}, {x * 0.8, 6}, 5), glass.light.faded(0.85));
+        head.solid(ellipse(around({x, -25}, 15, 5)), metal, 0.9)
+            .fill(leaf({x * 0.8, -6}, {x * 0.8, 6}, 5), glass.light.faded(0.85));
     }
     head.add(turned("M0 0H2V20Q8 28 2 38Q3 55 10 68Q8 84 2 88Q4 96 0 100", standing(20, 52), metal));
     return Picture().stroke(line({}, {0, drop - 50}), metal.dark, 2.5).add(head, {0, drop});
@@ -117,7 +120,12 @@ Picture streetLamp(Color light) {
 }
 
 Picture candles() {
-    return Picture().contactShadow({}, 30).add(candle(22), {-10, -3}).add(candle(34), {0, -4}).add(candle(15), {10, -3}).solid(symmetric("M0-5H18L13 0H0"), brass, 1);
+    return Picture()
+        .contactShadow({}, 30)
+        .add(candle(22), {-10, -3})
+        .add(candle(34), {0, -4})
+        .add(candle(15), {10, -3})
+        .solid(symmetric("M0-5H18L13 0H0"), brass, 1);
 }
 
 Picture logFire() {

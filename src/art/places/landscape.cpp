@@ -134,14 +134,17 @@ private:
         const Color color = colorOf(layer);
         for (double x = -scatter_.between(0, 90); x < width_ + 100; x += scatter_.between(120, 200)) {
             const double height = scatter_.between(150, 225) - layer * 72;
-            const auto at = [&](double across, double down) { return Point{x + across * height, horizon - height * (1 - down)}; };
+            const auto at = [&](double across, double down) {
+                return Point{x + across * height, horizon - height * (1 - down)};
+            };
             const Path mountain = polygon({at(-1.2, 1), at(-0.55, 0.45), at(-0.4, 0.4), at(0, 0), at(0.2, 0.2),
                                            at(0.32, 0.22), at(0.6, 0.56), at(1.2, 1)});
             picture_.fill(mountain, misty(color, horizon - height));
             if (layer == 0) {
-                picture_.fill(polygon({at(0, 0), at(0.2, 0.2), at(0.32, 0.22), at(0.39, 0.31), at(0.2, 0.29), at(0.1, 0.38),
-                                       at(-0.03, 0.26), at(-0.2, 0.36), at(-0.17, 0.25), at(-0.29, 0.29)}),
-                              mix(weather_.light, white, 0.5).faded(0.6));
+                picture_.fill(
+                    polygon({at(0, 0), at(0.2, 0.2), at(0.32, 0.22), at(0.39, 0.31), at(0.2, 0.29), at(0.1, 0.38),
+                             at(-0.03, 0.26), at(-0.2, 0.36), at(-0.17, 0.25), at(-0.29, 0.29)}),
+                    mix(weather_.light, white, 0.5).faded(0.6));
             }
             picture_.fill(polygon({at(0, 0), at(0.2, 0.2), at(0.32, 0.22), at(0.6, 0.56), at(1.2, 1), at(0.3, 1),
                                    at(0.05, 0.6), at(0.12, 0.4), at(-0.02, 0.2)}),
@@ -185,7 +188,8 @@ private:
         for (double x = -200 + layer * 60; x < width_ + 230; x += 230)
             ridge.curveTo({x - 130, y + 16}, {x - 70, y - scatter_.between(14, 40)}, {x, y});
         ridge.lineTo({width_ + 230, horizon}).close();
-        picture_.fill(ridge, gradient({0, y - 16}, {0, y + 36}, mix(sand, weather_.light, 0.2), mix(sand, weather_.land, 0.4)));
+        picture_.fill(
+            ridge, gradient({0, y - 16}, {0, y + 36}, mix(sand, weather_.light, 0.2), mix(sand, weather_.land, 0.4)));
     }
 
     void canopy(double layer) {
@@ -228,7 +232,8 @@ Weather weatherOf(Sky sky) {
 
 Picture landscape(Sky sky, Distance distance, const Rect& area, unsigned seed) {
     const double scale = area.h / horizon;
-    return Picture().within(box(area), Landscaper(sky, area.w / scale, seed).paint(distance), posed(area.at(0, 0), scale));
+    return Picture().within(box(area), Landscaper(sky, area.w / scale, seed).paint(distance),
+                            posed(area.at(0, 0), scale));
 }
 
 }  // namespace vantorels::art

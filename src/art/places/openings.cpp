@@ -40,10 +40,13 @@ Picture curtains(const Rect& glassArea, const Material& cloth) {
     const Rect area{glassArea.right() - 22, glassArea.y - 18, 50, glassArea.h + 44};
     const Matrix fit{area.w / 100, 0, 0, area.h / 100, area.x, area.y};
     const Path drape = svg("M0 0H100V100Q85 103 72 100T40 100Q44 78 62 64C20 50 2 25 0 0Z").transformed(fit);
-    const Path folds = svg("M22 0Q28 42 70 63Q58 80 56 100M48 0Q52 40 79 63Q74 80 74 100M76 0Q76 40 89 63L90 100").transformed(fit);
+    const Path folds =
+        svg("M22 0Q28 42 70 63Q58 80 56 100M48 0Q52 40 79 63Q74 80 74 100M76 0Q76 40 89 63L90 100").transformed(fit);
     Picture side;
     side.dropShadow(drape, 4).fill(drape, flatLit(cloth, area));
-    side.within(drape, Picture().stroke(folds, cloth.dark.faded(0.65), 4.5).stroke(folds.transformed({.tx = -4.5}), cloth.light.faded(0.5), 2));
+    side.within(drape, Picture()
+                           .stroke(folds, cloth.dark.faded(0.65), 4.5)
+                           .stroke(folds.transformed({.tx = -4.5}), cloth.light.faded(0.5), 2));
     side.stroke(drape, ink, outline).add(bars(sagging(area.at(0.6, 0.64), area.at(1, 0.62), 2), brass, 3));
     side.ball(area.at(1.12, 0), 5, brass, 1);
     Picture picture;
@@ -61,9 +64,12 @@ Picture passage(const Rect& opening, Color beyond) {
     const Rect end = around(opening.at(0.5, 0.47), opening.w * 0.46, opening.h * 0.46);
     const auto lit = [&](double amount) { return mix(shadow, beyond, amount); };
     return Picture()
-        .fill(box(opening), movie::LinearGradient{opening.at(0, 0), opening.at(1, 0), {{0, lit(0.03)}, {0.3, lit(0.15)}, {0.7, lit(0.2)}, {1, lit(0.06)}}})
+        .fill(box(opening), movie::LinearGradient{opening.at(0, 0),
+                                                  opening.at(1, 0),
+                                                  {{0, lit(0.03)}, {0.3, lit(0.15)}, {0.7, lit(0.2)}, {1, lit(0.06)}}})
         .fill(polygon({opening.at(0, 0), opening.at(1, 0), end.at(1, 0), end.at(0, 0)}), lit(0.03))
-        .fill(polygon({opening.at(0, 1), opening.at(1, 1), end.at(1, 1), end.at(0, 1)}), gradient(end.at(0, 1), opening.at(0, 1), lit(0.42), lit(0.1)))
+        .fill(polygon({opening.at(0, 1), opening.at(1, 1), end.at(1, 1), end.at(0, 1)}),
+              gradient(end.at(0, 1), opening.at(0, 1), lit(0.42), lit(0.1)))
         .fill(box(end), downwards(end, lit(0.14), lit(0.34)));
 }
 
@@ -75,13 +81,18 @@ Picture window(const WindowStyle& style) {
     Path pane = box(area);
     Picture glazing;
     switch (style.kind) {
-        case WindowKind::Sash: glazing.add(bars(grid(area, 2, 4), style.frame, 1.6)).add(bars(grid(area, 1, 2), style.frame, 5)); break;
+        case WindowKind::Sash:
+            glazing.add(bars(grid(area, 2, 4), style.frame, 1.6)).add(bars(grid(area, 1, 2), style.frame, 5));
+            break;
         case WindowKind::Arched:
             pane = archway(area, area.w / 2);
-            glazing.add(bars(grid(area, 2, 3).append(arc({0, area.y + area.h / 3}, area.w / 4, -90, 90)), style.frame, 2.5));
+            glazing.add(
+                bars(grid(area, 2, 3).append(arc({0, area.y + area.h / 3}, area.w / 4, -90, 90)), style.frame, 2.5));
             break;
         case WindowKind::Round: pane = ellipse(area); break;
-        case WindowKind::Factory: glazing = bars(grid(area, area.w > 90 ? 5 : 3, area.h > 70 ? 4 : 2), style.frame, 1.8); break;
+        case WindowKind::Factory:
+            glazing = bars(grid(area, area.w > 90 ? 5 : 3, area.h > 70 ? 4 : 2), style.frame, 1.8);
+            break;
         case WindowKind::Barred:
             pane = archway(area, area.w / 5);
             glazing = bars(grid(area, 5, 2), iron, 3.5);
@@ -98,7 +109,9 @@ Picture window(const WindowStyle& style) {
 
     Picture picture;
     picture.glow(area.inset(-46), weatherOf(style.sky).light.faded(0.22));
-    picture.overlay(Picture().stroke(pane, shadow.faded(0.3), 13), {2, 4}).within(pane, view).add(bars(pane, style.frame, 8));
+    picture.overlay(Picture().stroke(pane, shadow.faded(0.3), 13), {2, 4})
+        .within(pane, view)
+        .add(bars(pane, style.frame, 8));
     if (round) {
         Path bolts;
         for (double angle = 0; angle < 360; angle += 45) bolts.append(circle(polar(area.w / 2, angle), 1.8));
@@ -131,7 +144,8 @@ Picture doorway(const Material& frame, double width, double height, Color beyond
         const Point foot{side * (width / 2 + 6), 0};
         picture.add(board(standing(12, height, foot), frame)).add(board(standing(15, 18, foot), frame));
     }
-    return picture.add(board(standing(width + 26, 14, {0, -height}), frame)).add(board(standing(width + 36, 6, {0, -height - 13}), frame));
+    return picture.add(board(standing(width + 26, 14, {0, -height}), frame))
+        .add(board(standing(width + 36, 6, {0, -height - 13}), frame));
 }
 
 Picture stoneArchway(const Material& material, double width, double height, Color beyond) {
@@ -142,11 +156,14 @@ Picture stoneArchway(const Material& material, double width, double height, Colo
     for (double angle = -90; angle < 90; angle += 20)
         stones.add(sector(spring, width / 2, width / 2 + (angle == -10 ? 26 : 19), angle, angle + 20), scatter);
     for (double course = 0; course < 6; ++course) {
-        const Path block = box({width / 2, spring.y * (course + 1) / 6, static_cast<int>(course) % 2 == 0 ? 24.0 : 16.0, -spring.y / 6});
+        const Path block = box(
+            {width / 2, spring.y * (course + 1) / 6, static_cast<int>(course) % 2 == 0 ? 24.0 : 16.0, -spring.y / 6});
         stones.add(block, scatter);
         stones.add(mirrored(block), scatter);
     }
-    return Picture().within(archway(opening, width / 2), passage(opening, beyond)).add(stones.painted(material, 0.45, outline));
+    return Picture()
+        .within(archway(opening, width / 2), passage(opening, beyond))
+        .add(stones.painted(material, 0.45, outline));
 }
 
 Picture rollerShutter(const Material& paint, double width, double height) {
@@ -171,7 +188,9 @@ Picture awning(const Material& stripe, double width) {
         const Rect flap = front.cell(index, count);
         const Path slope = polygon({{flap.x * 0.88, -24}, {flap.right() * 0.88, -24}, flap.at(1, 0), flap.at(0, 0)});
         picture.outlined(slope, gradient({0, -24}, {0, 8}, cloth.dark, cloth.light), 0.8);
-        picture.outlined(sagging(flap.at(0, 0.8), flap.at(1, 0.8), 6).lineTo(flap.at(1, 0)).lineTo(flap.at(0, 0)).close(), cloth.base, 0.8);
+        picture.outlined(
+            sagging(flap.at(0, 0.8), flap.at(1, 0.8), 6).lineTo(flap.at(1, 0)).lineTo(flap.at(0, 0)).close(),
+            cloth.base, 0.8);
     }
     return picture;
 }

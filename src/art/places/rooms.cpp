@@ -95,7 +95,9 @@ Place study(const Palette& palette) {
 }
 
 Place parlour(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Damask, painted(0x692630)}, .floor = {Pattern::Parquet, oak}, .dado = wainscot}, painted(0x27523F));
+    Room room(palette,
+              {.wall = {Pattern::Damask, painted(0x692630)}, .floor = {Pattern::Parquet, oak}, .dado = wainscot},
+              painted(0x27523F));
     return room.underfoot(rug(room.accent(), 430))
         .withWindow({.kind = WindowKind::Arched, .width = 66, .height = 140, .curtains = room.accent()}, 160)
         .onRightWall(framedIcon("stag-head", room.accent(), 84, 100), 150)
@@ -105,9 +107,19 @@ Place parlour(const Palette& palette) {
 }
 
 Place bedroom(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Damask, painted(0x574A74)}, .floor = {Pattern::Carpet, painted(0x35395A)}, .dado = Finish{Pattern::Stripes, painted(0x6A5870)}, .trim = mahogany}, painted(0xA8606E));
+    Room room(palette,
+              {.wall = {Pattern::Damask, painted(0x574A74)},
+               .floor = {Pattern::Carpet, painted(0x35395A)},
+               .dado = Finish{Pattern::Stripes, painted(0x6A5870)},
+               .trim = mahogany},
+              painted(0xA8606E));
     return room.underfoot(rug(room.accent().darker(0.15), 300, 62))
-        .withWindow({.width = 70, .height = 130, .frame = marble.darker(), .distance = Distance::Forest, .curtains = room.accent()}, 158)
+        .withWindow({.width = 70,
+                     .height = 130,
+                     .frame = marble.darker(),
+                     .distance = Distance::Forest,
+                     .curtains = room.accent()},
+                    158)
         .onRightWall(framedView(Distance::Mountains, Sky::Day), 140)
         .nearRight(floorLamp(room.accent().lighter()))
         .overhead(hangingLamp(68, room.accent(), room.light()))
@@ -115,7 +127,11 @@ Place bedroom(const Palette& palette) {
 }
 
 Place kitchen(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Plaster, painted(0xA08A5C)}, .floor = {Pattern::Chequer, {rgb(0xA89C82), rgb(0x77624E), rgb(0x5C2E26)}}, .ceiling = Ceiling::Beams, .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x3F7268))}, .trim = oak});
+    Room room(palette, {.wall = {Pattern::Plaster, painted(0xA08A5C)},
+                        .floor = {Pattern::Chequer, {rgb(0xA89C82), rgb(0x77624E), rgb(0x5C2E26)}},
+                        .ceiling = Ceiling::Beams,
+                        .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x3F7268))},
+                        .trim = oak});
     return room.withWindow({.width = 84, .height = 104, .frame = oak, .distance = Distance::Forest}, 158)
         .onRightWall(stocked(bottles(88, 2), room.trim()), 140)
         .onRightWall(stocked(bottles(88, 5), room.trim()), 205)
@@ -125,7 +141,10 @@ Place kitchen(const Palette& palette) {
 }
 
 Place attic(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Planks, driftwood}, .floor = {Pattern::Planks, driftwood.lighter(0.05)}, .ceiling = Ceiling::Attic, .trim = oak.darker(0.2)});
+    Room room(palette, {.wall = {Pattern::Planks, driftwood},
+                        .floor = {Pattern::Planks, driftwood.lighter(0.05)},
+                        .ceiling = Ceiling::Attic,
+                        .trim = oak.darker(0.2)});
     const Point eye{palette.back.centre().x, 96};
     return room.add(room.glazed({.kind = WindowKind::Round, .width = 58, .frame = room.trim()}), eye)
         .add(lightShaft(56, {90, 330}), eye)
@@ -136,7 +155,12 @@ Place attic(const Palette& palette) {
 }
 
 Place cellar(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::RoughStone, fieldstone}, .floor = {Pattern::Flagstones, fieldstone.darker(0.12)}, .ceiling = Ceiling::Vault, .trim = oak, .light = rgb(0xFFC56E), .gloom = 0.8});
+    Room room(palette, {.wall = {Pattern::RoughStone, fieldstone},
+                        .floor = {Pattern::Flagstones, fieldstone.darker(0.12)},
+                        .ceiling = Ceiling::Vault,
+                        .trim = oak,
+                        .light = rgb(0xFFC56E),
+                        .gloom = 0.8});
     return room.underfoot(puddle(110, room.light(), palette.seed), 150)
         .onRightWall(stocked(bottles(88, palette.seed), room.trim()), 200)
         .add(cobweb(52), palette.back.at(0.012, 0.41))
@@ -147,7 +171,12 @@ Place cellar(const Palette& palette) {
 }
 
 Place cabin(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Logs, oak}, .floor = {Pattern::Planks, driftwood}, .ceiling = Ceiling::Beams, .light = rgb(0xFFC56E)}, painted(0x8A3A24));
+    Room room(palette,
+              {.wall = {Pattern::Logs, oak},
+               .floor = {Pattern::Planks, driftwood},
+               .ceiling = Ceiling::Beams,
+               .light = rgb(0xFFC56E)},
+              painted(0x8A3A24));
     return room.underfoot(rug(room.accent(), 320, 66))
         .withWindow({.width = 70, .height = 92, .distance = Distance::Mountains, .curtains = room.accent()})
         .onRightWall(framedIcon("deer-head", foliage.darker(), 80, 90), 155)
@@ -157,7 +186,12 @@ Place cabin(const Palette& palette) {
 }
 
 Place lab(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Tiles, painted(0x5F8685)}, .floor = {Pattern::Chequer, {rgb(0x788A8A), rgb(0x55666A), rgb(0x34444C)}}, .ceiling = Ceiling::Lamps, .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x244A54))}, .trim = slate, .light = tubeLight});
+    Room room(palette, {.wall = {Pattern::Tiles, painted(0x5F8685)},
+                        .floor = {Pattern::Chequer, {rgb(0x788A8A), rgb(0x55666A), rgb(0x34444C)}},
+                        .ceiling = Ceiling::Lamps,
+                        .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x244A54))},
+                        .trim = slate,
+                        .light = tubeLight});
     return room.onLeftWall(stocked(flasks(84, 1), room.trim()), 140)
         .onLeftWall(stocked(flasks(84, 3), room.trim()), 210)
         .onRightWall(blackboard(112), 160)
@@ -167,7 +201,12 @@ Place lab(const Palette& palette) {
 }
 
 Place garage(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Brick, redBrick}, .floor = {Pattern::Concrete, cement}, .ceiling = Ceiling::Lamps, .dado = Finish{Pattern::Concrete, palette.accent.value_or(painted(0x35585E))}, .trim = iron, .light = rgb(0xFFE7B8)});
+    Room room(palette, {.wall = {Pattern::Brick, redBrick},
+                        .floor = {Pattern::Concrete, cement},
+                        .ceiling = Ceiling::Lamps,
+                        .dado = Finish{Pattern::Concrete, palette.accent.value_or(painted(0x35585E))},
+                        .trim = iron,
+                        .light = rgb(0xFFE7B8)});
     const Path bay = polygon({{-190, -76}, {-183, -76}, {-292, 62}, {-305, 62}});
     return room.underfoot(Picture().fill(brush::mirrored(bay).append(bay), lemon.dark.faded(0.55)))
         .underfoot(puddle(130, rgb(0x4A4660), palette.seed), 30)
@@ -179,7 +218,11 @@ Place garage(const Palette& palette) {
 }
 
 Place workshop(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Boards, painted(0x5C6648)}, .floor = {Pattern::Planks, pine.darker(0.35)}, .ceiling = Ceiling::Beams, .dado = Finish{Pattern::Brick, redBrick.darker(0.15)}, .trim = oak});
+    Room room(palette, {.wall = {Pattern::Boards, painted(0x5C6648)},
+                        .floor = {Pattern::Planks, pine.darker(0.35)},
+                        .ceiling = Ceiling::Beams,
+                        .dado = Finish{Pattern::Brick, redBrick.darker(0.15)},
+                        .trim = oak});
     return room.withWindow({.kind = WindowKind::Factory, .width = 96, .height = 96, .frame = room.trim()}, 155)
         .onRightWall(toolBoard(112), 160)
         .nearRight(crateStack(pine.darker(), 1).picture)
@@ -188,7 +231,13 @@ Place workshop(const Palette& palette) {
 }
 
 Place storeroom(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Corrugated, painted(0x4C6068)}, .floor = {Pattern::Boards, driftwood}, .ceiling = Ceiling::Pipes, .trim = driftwood, .gloom = 0.8}, painted(0x2F5A48));
+    Room room(palette,
+              {.wall = {Pattern::Corrugated, painted(0x4C6068)},
+               .floor = {Pattern::Boards, driftwood},
+               .ceiling = Ceiling::Pipes,
+               .trim = driftwood,
+               .gloom = 0.8},
+              painted(0x2F5A48));
     return room.inBackCorners(timberPost(300, room.trim()))
         .onLeftWall(stocked(bottles(88, 4), room.trim()), 170)
         .withCobwebs(30)
@@ -199,7 +248,12 @@ Place storeroom(const Palette& palette) {
 }
 
 Place office(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Stripes, painted(0x566344)}, .floor = {Pattern::Parquet, walnut.lighter(0.08)}, .dado = wainscot, .trim = oak.darker(0.1)}, painted(0x2F5A48));
+    Room room(palette,
+              {.wall = {Pattern::Stripes, painted(0x566344)},
+               .floor = {Pattern::Parquet, walnut.lighter(0.08)},
+               .dado = wainscot,
+               .trim = oak.darker(0.1)},
+              painted(0x2F5A48));
     return room.withWindow({.width = 92, .height = 130, .frame = room.trim()}, 155)
         .onRightWall(framedIcon("scales", room.accent(), 76, 90), 150)
         .nearLeft(pottedPlant())
@@ -208,7 +262,13 @@ Place office(const Palette& palette) {
 }
 
 Place bankHall(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Ashlar, painted(0x94866C)}, .floor = {Pattern::Chequer, {rgb(0xB0A890), rgb(0x66705F), rgb(0x22392F)}}, .ceiling = Ceiling::Coffered, .dado = wainscot, .trim = mahogany}, painted(0x1F5040));
+    Room room(palette,
+              {.wall = {Pattern::Ashlar, painted(0x94866C)},
+               .floor = {Pattern::Chequer, {rgb(0xB0A890), rgb(0x66705F), rgb(0x22392F)}},
+               .ceiling = Ceiling::Coffered,
+               .dado = wainscot,
+               .trim = mahogany},
+              painted(0x1F5040));
     return room.onBothWalls(banner("two-coins", room.accent(), 130), 150)
         .inBackCorners(pillar(marble.darker(0.1), 306))
         .overhead(chandelier())
@@ -216,7 +276,13 @@ Place bankHall(const Palette& palette) {
 }
 
 Place vault(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Riveted, painted(0x4C5C6C)}, .floor = {Pattern::TreadPlate, iron}, .ceiling = Ceiling::Lamps, .trim = iron, .light = rgb(0xCFE6FF)}, brass.darker(0.25));
+    Room room(palette,
+              {.wall = {Pattern::Riveted, painted(0x4C5C6C)},
+               .floor = {Pattern::TreadPlate, iron},
+               .ceiling = Ceiling::Lamps,
+               .trim = iron,
+               .light = rgb(0xCFE6FF)},
+              brass.darker(0.25));
     Picture lockers;
     for (int index = 0; index < 18; ++index) {
         const Rect door = around({}, 114, 200).cell(index, 3, 6);
@@ -226,7 +292,11 @@ Place vault(const Palette& palette) {
 }
 
 Place shop(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Stripes, painted(0x8C6A30)}, .floor = {Pattern::Planks, walnut.lighter(0.1)}, .ceiling = Ceiling::Beams, .dado = wainscot, .trim = painted(0x27483E)});
+    Room room(palette, {.wall = {Pattern::Stripes, painted(0x8C6A30)},
+                        .floor = {Pattern::Planks, walnut.lighter(0.1)},
+                        .ceiling = Ceiling::Beams,
+                        .dado = wainscot,
+                        .trim = painted(0x27483E)});
     for (const int shelf : {0, 1, 2}) {
         room.onLeftWall(stocked(bottles(88, palette.seed + shelf), oak), 122 + 54 * shelf);
         room.onRightWall(stocked(shelf == 1 ? bottles(88) : books(84, shelf), oak), 122 + 54 * shelf);
@@ -235,7 +305,12 @@ Place shop(const Palette& palette) {
 }
 
 Place museum(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Damask, painted(0x253C62)}, .floor = {Pattern::Chequer, {rgb(0x9A9488), rgb(0x74706C), rgb(0x55535A)}}, .ceiling = Ceiling::Coffered, .dado = wainscot, .trim = marble.darker(0.45), .light = rgb(0xFFEBC4)});
+    Room room(palette, {.wall = {Pattern::Damask, painted(0x253C62)},
+                        .floor = {Pattern::Chequer, {rgb(0x9A9488), rgb(0x74706C), rgb(0x55535A)}},
+                        .ceiling = Ceiling::Coffered,
+                        .dado = wainscot,
+                        .trim = marble.darker(0.45),
+                        .light = rgb(0xFFEBC4)});
     return room.onLeftWall(banner("amphora", room.accent()), 150)
         .onRightWall(framedView(Distance::Desert, Sky::Dusk, 104, 84), 150)
         .nearLeft(statue(), 1)
@@ -245,9 +320,15 @@ Place museum(const Palette& palette) {
 }
 
 Place prison(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Ashlar, slate}, .floor = {Pattern::Flagstones, cement.darker(0.2)}, .ceiling = Ceiling::Pipes, .trim = driftwood, .light = rgb(0xE4EDC8), .gloom = 0.82});
+    Room room(palette, {.wall = {Pattern::Ashlar, slate},
+                        .floor = {Pattern::Flagstones, cement.darker(0.2)},
+                        .ceiling = Ceiling::Pipes,
+                        .trim = driftwood,
+                        .light = rgb(0xE4EDC8),
+                        .gloom = 0.82});
     return room.underfoot(puddle(100), -130)
-        .withWindow({.kind = WindowKind::Barred, .width = 84, .height = 70, .frame = slate, .distance = Distance::None}, 130)
+        .withWindow({.kind = WindowKind::Barred, .width = 84, .height = 70, .frame = slate, .distance = Distance::None},
+                    130)
         .onRightWall(railings(118, 240), 330)
         .withCobwebs(24)
         .overhead(hangingLamp(88, iron, room.light()))
@@ -255,7 +336,12 @@ Place prison(const Palette& palette) {
 }
 
 Place temple(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Ashlar, painted(0x5C6A54)}, .floor = {Pattern::Flagstones, painted(0x66664F)}, .trim = fieldstone, .light = rgb(0xFFD07A)}, foliage);
+    Room room(palette,
+              {.wall = {Pattern::Ashlar, painted(0x5C6A54)},
+               .floor = {Pattern::Flagstones, painted(0x66664F)},
+               .trim = fieldstone,
+               .light = rgb(0xFFD07A)},
+              foliage);
     return room.inBackCorners(pillar(room.trim().lighter(0.1), 306))
         .add(ivy(170, 90, room.accent(), 1), {170, 36})
         .add(ivy(130, 120, room.accent(), 2), {590, 36})
@@ -266,7 +352,13 @@ Place temple(const Palette& palette) {
 }
 
 Place tomb(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Glyphs, sandstone.darker(0.25)}, .floor = {Pattern::Sand, sandstone.darker(0.2)}, .trim = sandstone.darker(0.3), .light = rgb(0xFFBE6A), .gloom = 0.82}, clay);
+    Room room(palette,
+              {.wall = {Pattern::Glyphs, sandstone.darker(0.25)},
+               .floor = {Pattern::Sand, sandstone.darker(0.2)},
+               .trim = sandstone.darker(0.3),
+               .light = rgb(0xFFBE6A),
+               .gloom = 0.82},
+              clay);
     return room.add(wallTorch(), {palette.back.x - 36, 170})
         .add(wallTorch(), {palette.back.right() + 36, 170})
         .withCobwebs()
@@ -276,7 +368,12 @@ Place tomb(const Palette& palette) {
 }
 
 Place shipCabin(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Boards, mahogany.towards(oak.base, 0.4)}, .floor = {Pattern::Planks, pine.darker(0.35)}, .ceiling = Ceiling::Beams, .dado = wainscot}, painted(0x22405E));
+    Room room(palette,
+              {.wall = {Pattern::Boards, mahogany.towards(oak.base, 0.4)},
+               .floor = {Pattern::Planks, pine.darker(0.35)},
+               .ceiling = Ceiling::Beams,
+               .dado = wainscot},
+              painted(0x22405E));
     const WindowStyle porthole{.kind = WindowKind::Round, .width = 76, .frame = brass, .distance = Distance::Sea};
     return room.underfoot(rug(room.accent(), 330, 66))
         .onBothWalls(room.glazed(porthole), 155)

@@ -23,10 +23,15 @@ Furniture bed(const Material& blanket, const Material& wood) {
     picture.solid(svg("M-100-82H100L114-58V-36H-114V-58Z"), linen, outline);
     picture.solid(svg("M-104-66Q-110-92-92-96Q-66-98-54-80Q-52-64-66-62Z"), linen.lighter(), 1.2);
     const Path cover = svg("M-44-85H101L115-60V-26Q96-20 76-25T32-24T-10-24T-50-25V-60Z");
-    picture.outlined(cover, movie::LinearGradient{{0, -85}, {0, -22}, {{0, blanket.base}, {0.38, blanket.light}, {0.48, blanket.base}, {1, blanket.dark}}}, outline);
+    picture.outlined(
+        cover,
+        movie::LinearGradient{
+            {0, -85}, {0, -22}, {{0, blanket.base}, {0.38, blanket.light}, {0.48, blanket.base}, {1, blanket.dark}}},
+        outline);
     Path quilting = line({-48, -34}, {114, -34});
     for (double x = -6; x < 100; x += 27) quilting.append(polyline({{x * 0.88, -84}, {x, -60}, {x + 1, -26}}));
-    picture.stroke(quilting, blanket.dark.faded(0.55), 1).solid(svg("M-46-86H-26L-29-60V-28H-51V-60Z"), linen.lighter(), 1.1);
+    picture.stroke(quilting, blanket.dark.faded(0.55), 1)
+        .solid(svg("M-46-86H-26L-29-60V-28H-51V-60Z"), linen.lighter(), 1.1);
     post({-117, 0}, 128, wood);
     post({117, 0}, 90, wood);
     bed.surfaces = {{{-24, -68}, {98, -68}}};
