@@ -1,0 +1,78 @@
+#include "art/props/parts.h"
+#include "art/props/props.h"
+
+namespace vantorels::art::inline props {
+namespace {
+
+Prop holding(const Picture& body, const Rect& place) {
+    return {.body = body, .face = place, .cavity = place};
+}
+
+}  // namespace
+
+Prop tray(const Material& metal, const Material& cloth) {
+    const Rect dish{-196, 10, 392, 148};
+    Picture body;
+    body.contactShadow({0, 140}, 380)
+        .add(bothSides(tube(svg("M180 58q48-4 46 24t-46 26"), 8, metal)))
+        .column(ellipse(dish.moved({0, 10})), metal.darker(0.3))
+        .solid(ellipse(dish), metal)
+        .add(engraved(ellipse(dish.inset(9, 6)), 1.5))
+        .outlined(ellipse(dish.inset(30, 18)), downwards(dish, cloth.dark, cloth.light))
+        .stroke(ellipse(dish.inset(44, 27)), gold.base.faded(0.7), 1.5);
+    for (int bead = 0; bead < 24; ++bead) {
+        const Point reach = polar(0.5, bead * 15);
+        body.ball(dish.inset(19, 12).at(0.5 + reach.x, 0.5 + reach.y), 3, metal, 0.8);
+    }
+    return holding(body, {-130, 0, 260, 130});
+}
+
+Prop wallHook(const Material& wood, const Material& metal) {
+    const Path shield = svg("M0-160Q50-128 128-140Q110-70 124 10Q124 110 0 160Q-124 110-124 10Q-110-70-128-140Q-50-128 0-160z");
+    Picture body;
+    body.dropShadow(shield, 8)
+        .add(padded(shield, wood))
+        .within(shield, grain(shield.bounds(), Run::Down, 2))
+        .add(engraved(shield.transformed(posed({}, 0.87).matrix())))
+        .plate(around({0, -96}, 34, 56), metal, 16)
+        .add(rivetRow({0, -113}, {0, -79}, 2, metal, 3))
+        .add(tube(svg("M0-96V-62q0 22 18 20q14-2 12-22"), 9, metal))
+        .ball({30, -68}, 8, metal);
+    return holding(body, {-80, -56, 160, 160});
+}
+
+Prop pegboard(const Material& material) {
+    const Rect panel = around({}, 440, 300);
+    Path holes;
+    for (int hole = 0; hole < 15 * 10; ++hole) holes.append(circle(panel.inset(16).cell(hole, 15, 10).centre(), 2.8));
+    Picture body;
+    body.dropShadow(box(panel), 7)
+        .solid(box(panel), material.darker(0.12))
+        .fill(holes, ink.faded(0.7))
+        .add(moulding(panel, 13, material.darker(0.35)))
+        .add(screws(panel.inset(24), steel, 5))
+        .add(icon("hand-saw", ink.faded(0.3)), Point{-158, -40}, 1.05, 45)
+        .add(icon("claw-hammer", ink.faded(0.3)), Point{160, -40}, 1, -45)
+        .add(tube(ellipse({132, 40, 54, 74}).append(ellipse({138, 42, 48, 62})), 5, sandstone))
+        .add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
+    return holding(body, {-110, -88, 220, 190});
+}
+
+Prop bucket(const Material& metal) {
+    const Rect mouth{-128, -84, 256, 104};
+    Picture body;
+    body.contactShadow({0, 156}, 220)
+        .add(tube(svg("M-134-10C-160-206 160-206 134-10"), 5, metal))
+        .roller(box({-40, -166, 80, 19}, 8), oak)
+        .column(svg("M-128-32L-96 142C-80 178 80 178 96 142L128-32z"), metal)
+        .add(engraved(svg("M-118 22C-90 72 90 72 118 22M-102 110C-80 150 80 150 102 110"), 3))
+        .add(scratches({-90, 50, 180, 100}))
+        .glow({10, 100, 80, 60}, rust.base.faded(0.6))
+        .column(ellipse(mouth), metal.darker(0.6))
+        .fill(ellipse({-100, -36, 200, 54}), black.faded(0.4))
+        .add(tube(ellipse(mouth), 8, metal))
+        .add(rivetRow({-131, -8}, {131, -8}, 2, metal, 9));
+    return holding(body, {-85, -108, 170, 120});
+}
+
+}  // namespace vantorels::art::inline props

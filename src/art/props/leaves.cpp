@@ -1,0 +1,107 @@
+#include "art/props/leaves.h"
+
+#include <algorithm>
+
+namespace vantorels::art::inline props {
+namespace {
+
+constexpr double widestReach = 238;
+constexpr double highestReach = 168;
+constexpr double boxTaper = 22;
+
+Point hingeOf(const Rect& door, Side side) {
+    return door.at(side == Side::Left ? 0 : 1, 0.5);
+}
+
+double awayFrom(Side hinge) {
+    return hinge == Side::Left ? 1 : -1;
+}
+
+}  // namespace
+
+Leaf swinging(const Picture& door, Side hinge, const Picture& reverse) {
+    const Rect area = door.bounds();
+    const Point pivot = hingeOf(area, hinge);
+    const double room = widestReach + pivot.x * awayFrom(hinge);
+    const double sag = std::clamp(highestReach - area.bottom(), 0.0, 20.0);
+    return {.picture = door,
+            .hinge = pivot,
+            .open = {.scaleX = -std::min(room / area.w, 0.5), .shear = awayFrom(hinge) * sag / area.w},
+            .reverse = reverse};
+}
+
+Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
+    const Rect area = door.bounds();
+    const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
+    return swinging(door, hinge,
+                    Picture()
+                        .plate(area.inset(2), inside.darker(0.15), 4, 4)
+                        .recess(area.inset(area.w / 5, area.h / 9), inside, 4, 3)
+                        .solid(box(edge.inset(2), 3), inside.lighter(0.15), 4));
+}
+
+Leaf swingingIn(const Picture& door, Side hinge) {
+    const Rect area = door.bounds();
+    return {.picture = door,
+            .hinge = hingeOf(area, hinge),
+            .open = {.scaleX = 0.13, .shear = -awayFrom(hinge) * 14 / area.w}};
+}
+
+Leaf lifting(const Picture& lid, const Picture& reverse, double height) {
+    const Rect area = reverse.bounds();
+    return {.picture = lid, .hinge = area.at(0.5, 0), .open = {.scaleY = -height / area.h}, .reverse = reverse};
+}
+
+Leaf sliding(const Picture& slider, Point by, double rotation) {
+    return {.picture = slider, .hinge = slider.bounds().centre(), .open = posed(by, 1, rotation)};
+}
+
+Leaf pulled(const Picture& front, double drop) {
+    return {.picture = front, .hinge = front.bounds().at(0.5, 0), .open = posed({0, drop}, 1.06), .ease = Ease::QuadOut};
+}
+
+Leaf gathered(const Picture& picture, Point edge, double across, double down) {
+    return {.picture = picture, .hinge = edge, .open = {.scaleX = across, .scaleY = down}};
+}
+
+Leaf falling(const Picture& piece, Point by, double rotation) {
+    Leaf leaf = sliding(piece, by, rotation);
+    leaf.open.alpha = 0;
+    leaf.ease = Ease::QuadIn;
+    return leaf;
+}
+
+Leaf fading(const Picture& cover) {
+    return {.picture = cover, .open = {.alpha = 0}};
+}
+
+Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const Material& lining) {
+    const Path rim = tapered(top, boxTaper);
+    const Rect mouth = top.inset(12, 7);
+    const Rect back{mouth.x + boxTaper, mouth.y, mouth.w - 2 * boxTaper, mouth.h};
+    const Material shaded = lining.darker(0.3);
+    const Picture inside = Picture()
+                               .solid(rim, shell.lighter(0.15))
+                               .fill(tapered(mouth, boxTaper - 2), shaded.dark)
+                               .fill(box(back), downwards(back, shaded.base, shaded.darker(0.3).dark))
+                               .glow(back, lamplight.faded(0.25))
+                               .stroke(tapered(mouth, boxTaper - 2), ink, 2);
+    const Picture underside =
+        Picture().solid(rim, shell, 3).add(padded(tapered(top.inset(16, 18), boxTaper - 6), lining));
+    return {.contents = inside,
+            .leaves = {lifting(lid, underside, std::min(highestReach + top.y, top.h * 0.7))},
+            .faceOnLeaf = false,
+            .cavity = top.inset(boxTaper + 16, 4)};
+}
+
+Picture drawerTray(const Rect& slot, const Material& material) {
+    const Rect bottom = slot.inset(16, 0);
+    return Picture()
+        .solid(tapered(slot.inset(-6, 0), 8), material.lighter(0.1))
+        .outlined(tapered(slot.inset(4, 0), 8), material.darker(0.3).dark)
+        .fill(tapered(bottom, 8), downwards(bottom, material.darker(0.6).dark, material.base))
+        .add(grain(bottom.inset(10), Run::Across, 2))
+        .glow(bottom, lamplight.faded(0.2));
+}
+
+}  // namespace vantorels::art::inline props

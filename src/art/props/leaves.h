@@ -1,0 +1,30 @@
+// The ways in which a part of a prop gets out of the way.
+#pragma once
+
+#include "art/props/parts.h"
+#include "art/props/prop.h"
+
+namespace vantorels::art::inline props {
+
+// A door that swings out past edge-on, so that `reverse` shows beside the opening.
+Leaf swinging(const Picture& door, Side hinge, const Picture& reverse);
+// The same with a plain braced back.
+Leaf swinging(const Picture& door, Side hinge, const Material& inside);
+// A door that swings away from the player.
+Leaf swingingIn(const Picture& door, Side hinge);
+// Hinged along its top edge; when open it stands `height` above that edge.
+Leaf lifting(const Picture& lid, const Picture& reverse, double height);
+Leaf sliding(const Picture& slider, Point by, double rotation = 0);
+// A drawer's front, pulled towards the player until it is `drop` lower.
+Leaf pulled(const Picture& front, double drop);
+// Squeezed towards `edge` to the fractions given: a shutter, a curtain.
+Leaf gathered(const Picture& picture, Point edge, double across, double down);
+Leaf falling(const Picture& piece, Point by, double rotation);
+Leaf fading(const Picture& cover);
+
+// A box seen from the front and above, without its front: `lid` covers `top`, which is lined and holds the cavity.
+Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const Material& lining);
+// The inside of a pulled drawer, whose slot is `slot`.
+Picture drawerTray(const Rect& slot, const Material& material);
+
+}  // namespace vantorels::art::inline props

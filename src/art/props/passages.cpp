@@ -1,0 +1,109 @@
+#include "art/props/leaves.h"
+#include "art/props/props.h"
+
+namespace vantorels::art::inline props {
+namespace {
+
+// A corridor that runs towards a light.
+Picture corridor(const Rect& mouth, const Material& walls, Color light) {
+    const Rect end = around(mouth.at(0.54, 0.46), mouth.w * 0.34, mouth.h * 0.42);
+    const Color far = mix(walls.base, light, 0.55);
+    const Path floor = polygon({mouth.at(0, 1), end.at(0, 1), end.at(1, 1), mouth.at(1, 1)});
+    Path edges = line(mouth.at(0, 0), end.at(0, 0)).append(line(mouth.at(1, 0), end.at(1, 0)));
+    for (int seam = 0; seam <= 5; ++seam) edges.append(line(mouth.at(seam / 5.0, 1), end.at(seam / 5.0, 1)));
+    for (const double depth : {0.35, 0.65, 0.85})
+        edges.append(box({mouth.x + (end.x - mouth.x) * depth, mouth.y + (end.y - mouth.y) * depth,
+                          mouth.w + (end.w - mouth.w) * depth, mouth.h + (end.h - mouth.h) * depth}));
+    return Picture()
+        .fill(box(mouth), radial(end.centre(), mouth.h * 0.55, far, walls.darker(0.55).dark))
+        .fill(floor, gradient(end.at(0, 1), {end.x, mouth.bottom()}, mix(far, light, 0.4), walls.dark))
+        .stroke(edges, black.faded(0.25), 1.5)
+        .fill(box(end), downwards(end, mix(light, white, 0.6), light))
+        .glow(end.inset(-50), light.faded(0.55));
+}
+
+}  // namespace
+
+Prop door(const Material& wood, const Material& trim) {
+    const Rect slab{-112, -138, 224, 302};
+    Picture leaf = board(slab, wood, 2);
+    for (const double x : {-96.0, 6.0})
+        leaf.add(fieldedPanel({x, -124, 90, 72}, wood)).add(fieldedPanel({x, 104, 90, 48}, wood));
+    leaf.add(fieldedPanel({-96, -42, 192, 136}, wood)).ball({103, 26}, 7, trim);
+    Picture architrave;
+    architrave
+        .add(bothSides(board({112, -140, 26, 308}, wood.darker(0.2), 2)
+                           .add(engraved(svg("M121-128V126M129-128V126"), 1.5))
+                           .plate({109, 134, 32, 35}, wood.darker(0.1), 2)))
+        .add(board({-138, -160, 276, 24}, wood.darker(0.15), 4))
+        .roller(box({-148, -169, 296, 12}, 4), wood)
+        .add(flourish({0, -147}, 100, trim));
+    return {.body = Picture().contactShadow({0, 166}, 260).plate({-114, 160, 228, 9}, stone),
+            .contents = corridor(slab, wood, lamplight),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .front = architrave.add(hinges(slab, Side::Left, trim)),
+            .face = {-95, -49, 190, 150},
+            .cavity = {-70, -30, 160, 160},
+            .trim = trim};
+}
+
+Prop steelDoor(const Material& metal, const Material& trim) {
+    const Rect slab{-124, -136, 248, 298};
+    const Material frame = metal.darker(0.45);
+    Picture leaf;
+    leaf.plate(slab, metal.darker(0.1))
+        .add(engraved(chamfered(slab.inset(12), 16), 2.5))
+        .add(scratches(slab, 8))
+        .plate({-66, -112, 132, 46}, frame, 22)
+        .add(screen({-58, -105, 116, 32}, glass.dark, 16))
+        .add(bothSides(rivetRow({118, -110}, {118, 110}, 8, metal, 3)))
+        .add(hazardStripes({-124, 124, 248, 26}));
+    Picture jambs;
+    jambs.solid(svg("M-160 169V-140L-132-169H132L160-140V169H122V-116L104-134H-104L-122-116V169z"), frame, 2.5)
+        .add(bothSides(rivetRow({142, -120}, {142, 150}, 8, metal, 5)))
+        .add(bothSides(louvres({34, -162, 70, 20}, 2, frame)))
+        .add(pilotLamp({0, -151}, 9, amber, true));
+    return {.body = Picture().contactShadow({0, 166}, 290).plate({-124, 158, 248, 11}, frame),
+            .contents = corridor(slab, iron, rgb(0xBFEFFF)),
+            .leaves = {gathered(leaf, slab.at(0.5, 0), 1, 0.06)},
+            .front = jambs,
+            .face = {-105, -46, 210, 150},
+            .cavity = {-85, -30, 170, 160},
+            .trim = trim};
+}
+
+Prop gate(const Material& bars, const Material& piers) {
+    const Rect mouth{-140, -120, 280, 286};
+    Path uprights;
+    Path spears;
+    Path rings;
+    for (int bar = -4; bar <= 4; ++bar) {
+        const Point tip{bar * 33.0, -134 + bar * bar * 2.2};
+        uprights.append(line(tip, {tip.x, 160}));
+        spears.append(svg("M0-20L8 0L0 7L-8 0z").transformed(posed(tip).matrix()));
+        if (bar < 4) rings.append(circle({tip.x + 16.5, 126}, 11));
+    }
+    Picture leaf;
+    leaf.hitArea(box(mouth))
+        .add(tube(rings, 3, bars))
+        .add(tube(uprights, 8, bars))
+        .add(tube(svg("M-136-76Q0-146 136-76M-136 110H136M-136 142H136M-136-30H136M-136 60H136"), 8, bars))
+        .solid(spears, brass, 1.5)
+        .add(flourish({0, -76}, 190, brass))
+        .plate({-108, -52, 216, 142}, bars, 10)
+        .add(rivets({-100, -44, 200, 126}, bars.lighter(), 3.5));
+    const Picture pier = Picture()
+                             .ball({169, -146}, 22, piers, 2)
+                             .add(masonry({140, -112, 58, 280}, 1, 7, piers))
+                             .plate({133, -126, 72, 17}, piers, 3)
+                             .add(tuft({188, 169}, 30));
+    return {.body = Picture().contactShadow({0, 164}, 360).add(corridor(mouth, piers.darker(0.6), rgb(0x3C4655))),
+            .contents = corridor(mouth, piers, lamplight),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .front = bothSides(pier),
+            .face = {-100, -46, 200, 130},
+            .cavity = {-85, -30, 190, 160},
+            .trim = brass};
+}
+
+}  // namespace vantorels::art::inline props

@@ -1,0 +1,173 @@
+#include "art/props/leaves.h"
+#include "art/props/props.h"
+
+namespace vantorels::art::inline props {
+namespace {
+
+Picture dropHandle(Point at, const Material& metal) {
+    return Picture()
+        .add(tube(arc(at + Point{0, -6}, 20, 100, 260), 4.5, metal))
+        .add(rivetRow(at + Point{-20, -4}, at + Point{20, -4}, 2, metal, 6.5));
+}
+
+}  // namespace
+
+Prop chest(const Material& wood, const Material& trim) {
+    const Rect top{-190, -116, 380, 120};
+    const Rect front{-190, 2, 380, 160};
+    const Path dome = svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z");
+    Picture staves;
+    staves.add(grain({-195, -120, 390, 120}, Run::Across, 3))
+        .add(engraved(svg("M-200-108H200M-200-84H200M-200-52H200")));
+    Picture lid;
+    lid.roller(dome, wood)
+        .within(dome, staves)
+        .add(bothSides(Picture()
+                           .roller(svg("M166 4C170-60 162-110 138-124H162C192-110 200-60 196 4z"), trim)
+                           .roller(svg("M62 4C64-60 62-105 54-124H76C86-105 88-60 86 4z"), trim)
+                           .add(rivetRow({182, -34}, {176, -84}, 3, trim))
+                           .add(rivetRow({75, -34}, {72, -98}, 3, trim))))
+        .plate({-198, -17, 396, 22}, trim, 4)
+        .add(rivetRow({-180, -6}, {180, -6}, 12, trim, 3.5))
+        .solid(svg("M-24 4V-26Q-24-40 0-50Q24-40 24-26V4z"), trim.lighter(0.1))
+        .ball({0, -22}, 9, ruby);
+    Prop prop = liddedBox(top, lid, wood, painted(0x8C2236));
+    prop.body.add(feet(front, 7, trim))
+        .add(bothSides(tube(ellipse({184, 44, 24, 54}), 6, trim)))
+        .add(planks(front, 4, wood))
+        .plate({-192, 152, 384, 11}, trim, 3)
+        .add(bothSides(Picture()
+                           .solid(svg("M194 2H150q0 16 14 22V136q-14 6-14 27h44z"), trim)
+                           .add(rivetRow({179, 18}, {179, 146}, 5, trim, 4.5))));
+    prop.face = {-140, 7, 280, 144};
+    prop.trim = trim;
+    return prop;
+}
+
+Prop crate(const Material& wood, const Material& trim) {
+    const Rect top{-185, -116, 370, 120};
+    const Rect front{-185, 2, 370, 166};
+    const Path slab = tapered({-188, -117, 376, 106}, 23);
+    Picture lid;
+    lid.within(slab, planks({-190, -117, 380, 106}, 4, wood.lighter(0.15)))
+        .stroke(slab, ink, 2)
+        .icon("wine-glass", around({-30, -64}, 64), ink.faded(0.5))
+        .icon("umbrella", around({34, -64}, 60), ink.faded(0.5))
+        .add(bothSides(Picture()
+                           .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
+                           .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
+        .add(board({-190, -13, 380, 18}, wood, 4));
+    Prop prop = liddedBox(top, lid, wood, wood.darker(0.2));
+    prop.body.contactShadow({0, 164}, 370)
+        .add(planks(front, 4, wood.darker(0.18)))
+        .add(board({-185, 2, 370, 20}, wood, 6))
+        .add(board({-185, 148, 370, 20}, wood, 8))
+        .add(bothSides(board({147, 2, 38, 166}, wood, 5).add(rivetRow({166, 56}, {166, 114}, 2, trim, 3))))
+        .add(cornerCaps(front, 36, trim));
+    prop.face = {-140, 22, 280, 126};
+    prop.trim = trim;
+    return prop;
+}
+
+Prop cabinet(const Material& wood, const Material& trim) {
+    const Rect carcass{-168, -146, 336, 302};
+    const Rect mouth{-152, -134, 304, 140};
+    const auto leaf = [&](Side side) {
+        const Rect area = mouth.cell(side == Side::Left ? 0 : 1, 2);
+        const Rect pane = area.inset(20, 15);
+        Path leading;
+        for (int half = 0; half < 2; ++half) {
+            const Rect cell = pane.cell(half, 2);
+            leading.append(polygon({cell.at(0.5, 0), cell.at(1, 0.5), cell.at(0.5, 1), cell.at(0, 0.5)}));
+        }
+        return swinging(board(area, wood, 2)
+                            .solid(box(pane), jade.darker(0.5))
+                            .add(sheen(box(pane)))
+                            .stroke(leading, trim.base, 2)
+                            .add(moulding(pane.inset(-5), 7, wood.lighter(0.1)))
+                            .ball(area.at(side == Side::Left ? 0.94 : 0.06, 0.55), 6.5, trim),
+                        side, wood);
+    };
+    Picture body;
+    body.add(feet(carcass, 13, wood))
+        .add(board(carcass, wood.darker(0.15), 2))
+        .solid(svg("M-176-150Q-90-148-56-160Q0-178 56-160Q90-148 176-150z"), wood.lighter(0.1))
+        .roller(box({-182, -152, 364, 15}, 6), wood)
+        .add(flourish({0, -158}, 76, trim))
+        .roller(box({-178, 7, 356, 10}, 5), wood.lighter(0.1))
+        .add(fieldedPanel({-156, 19, 312, 132}, wood))
+        .roller(box({-178, 150, 356, 10}, 4), wood);
+    return {.body = body,
+            .contents = interior(mouth, wood),
+            .leaves = {leaf(Side::Left), leaf(Side::Right)},
+            .face = {-140, 20, 280, 130},
+            .faceOnLeaf = false,
+            .cavity = mouth.inset(28, 13),
+            .trim = trim};
+}
+
+Prop wallCabinet(const Material& wood, const Material& trim) {
+    const Rect carcass{-172, -112, 344, 234};
+    const Rect door = carcass.inset(15, 12);
+    Picture body;
+    body.dropShadow(box(carcass), 10)
+        .add(bothSides(Picture().solid(svg("M160 124v42q-14 0-16-16q-24 0-28-26z"), wood.darker(0.1))))
+        .solid(svg("M-120 124H120Q70 128 40 142Q0 158-40 142Q-70 128-120 124z"), wood.darker(0.1))
+        .add(board(carcass, wood.darker(0.18), 4))
+        .solid(svg("M-176-122Q-100-120-62-146Q0-178 62-146Q100-120 176-122z"), wood)
+        .add(flourish({0, -140}, 116, trim))
+        .roller(box({-190, -124, 380, 16}, 6), wood.lighter(0.08))
+        .roller(box({-184, 116, 368, 13}, 6), wood.lighter(0.08));
+    const Picture leaf = board(door, wood, 2).add(fieldedPanel(door.inset(13), wood)).add(cornerCaps(door, 28, trim));
+    return {.body = body,
+            .contents = interior(door, wood),
+            .leaves = {swinging(leaf, Side::Left, wood)},
+            .front = hinges(door, Side::Left, trim),
+            .face = around(door.centre(), 270, 160),
+            .cavity = door.inset(34),
+            .trim = trim};
+}
+
+Prop drawers(const Material& wood, const Material& trim) {
+    const Rect carcass{-185, -126, 370, 278};
+    const Rect upper{-168, -116, 336, 146};
+    Picture body;
+    body.add(feet(carcass, 17, wood))
+        .add(board(carcass, wood.darker(0.2), 2))
+        .add(topOf({-200, -134, 400, 1}, 24, wood))
+        .roller(box({-202, -136, 404, 14}, 6), wood.lighter(0.1))
+        .roller(box({-192, 144, 384, 12}, 5), wood);
+    for (const double y : {36.0, 90.0}) {
+        const Rect lower{upper.x, y, upper.w, 49};
+        body.add(board(lower, wood, 4))
+            .add(engraved(box(lower.inset(7), 3), 1.4))
+            .add(bothSides(dropHandle({92, y + 22}, trim)));
+    }
+    const Picture front = board(upper, wood.lighter(0.06), 6).add(pinstripe(upper.inset(8), trim));
+    return {.body = body,
+            .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
+            .leaves = {pulled(front, 124)},
+            .face = around(upper.centre(), 290, 134),
+            .cavity = {-135, -110, 270, 114},
+            .trim = trim};
+}
+
+Prop puzzleBox(const Material& wood, const Material& trim) {
+    const Rect carcass{-184, -154, 368, 314};
+    const Rect door = around(carcass.centre(), 316, 296);
+    Picture body;
+    body.add(feet(carcass, 9, trim))
+        .add(topOf(carcass, 15, wood))
+        .add(board(carcass, wood.darker(0.1), 2))
+        .add(bothSides(Picture().add(fretwork({-112, -6, 224, 12}, trim.base), Point{171, 3}, 1, 90)))
+        .add(cornerCaps(carcass, 42, trim));
+    const Picture leaf = board(door, wood.darker(0.3), 4).add(moulding(door, 8, trim));
+    return {.body = body,
+            .contents = interior(door, painted(0x2B3F7A)),
+            .leaves = {swinging(leaf, Side::Left, wood)},
+            .face = door.inset(8),
+            .cavity = door.inset(42, 60),
+            .trim = trim};
+}
+
+}  // namespace vantorels::art::inline props
