@@ -29,7 +29,8 @@ Picture smeared(const Path& outline, const Material& dirt) {
         const Point at = area.cell(static_cast<int>(blot), 4, 3).centre() + polar(22, scatter.between(0, 360));
         marks.glow(around(at, scatter.between(90, 170), 80), (blot % 3 == 0 ? dirt.light : dirt.dark).faded(0.5));
     }
-    marks.add(speckles(area)).stroke(svg("M-70 30q40-50 110-44M-64 44q40-50 110-44M-56 57q40-48 104-43"), dirt.light.faded(0.45), 7);
+    marks.add(speckles(area))
+        .stroke(svg("M-70 30q40-50 110-44M-64 44q40-50 110-44M-56 57q40-48 104-43"), dirt.light.faded(0.45), 7);
     return Picture().fill(outline, dirt.base).within(outline, marks);
 }
 
@@ -42,25 +43,28 @@ Prop painting(const Picture& subject, const Material& frame) {
     if (subject.empty()) {
         leaf.add(landscape(), canvas.centre(), 1.02);
     } else {
-        leaf.fill(box(canvas), radial(canvas.at(0.45, 0.4), 200, rgb(0x6E7A5E), rgb(0x1E2620))).fit(subject, canvas.inset(8));
+        leaf.fill(box(canvas), radial(canvas.at(0.45, 0.4), 200, rgb(0x6E7A5E), rgb(0x1E2620)))
+            .fit(subject, canvas.inset(8));
     }
     leaf.stroke(box(canvas.inset(3)), black.faded(0.3), 7).add(moulding(outer, 31, frame));
-    for (const double y : {outer.y + 15, outer.bottom() - 15})
-        leaf.add(rivetRow({-130, y}, {130, y}, 21, frame, 3.6));
+    for (const double y : {outer.y + 15, outer.bottom() - 15}) leaf.add(rivetRow({-130, y}, {130, y}, 21, frame, 3.6));
     leaf.add(bothSides(rivetRow({163, -76}, {163, 104}, 15, frame, 3.6)));
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
         const Point at = outer.inset(13).at(corner.x, corner.y);
         leaf.solid(star(at, 15, 23, 8), frame, 1.5).ball(at, 8, frame);
     }
-    const Picture back = Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer, 30, pine));
+    const Picture back =
+        Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, pine));
     Picture body;
     body.dropShadow(box(outer), 8).add(tube(svg("M-90-120L0-160L90-120"), 2, bronze)).ball({0, -160}, 7, frame);
-    return {.body = body,
-            .contents = Picture().plate(outer.inset(8), stone.darker(0.1), 3).add(interior(outer.inset(26), stone.darker(0.2))),
-            .leaves = {swinging(leaf, Side::Left, back)},
-            .face = canvas.inset(8, 6),
-            .cavity = canvas.inset(26),
-            .trim = frame};
+    return {
+        .body = body,
+        .contents =
+            Picture().plate(outer.inset(-8, 2), stone.darker(0.1), 3).add(interior(outer.inset(26), stone.darker(0.2))),
+        .leaves = {swinging(leaf, Side::Left, back)},
+        .face = canvas.inset(8, 6),
+        .cavity = canvas.inset(26),
+        .trim = frame};
 }
 
 Prop dustyMirror(const Material& frame) {
@@ -95,16 +99,17 @@ Prop grime(const Material& dirt, const Material& tiles) {
     body.add(fretwork({-192, -127, 384, 14}, sapphire.dark)).add(fretwork({-192, 113, 384, 14}, sapphire.dark));
     const Path splash = svg(
         "M-176-60Q-190-116-124-106Q-80-130-30-108Q30-128 84-106Q170-124 168-70Q200-30 174 10Q196 90 140 96q-8 0-8 22"
-        "q-7 14-14 0q0-22-20-18Q50 116 10 102q-8 0-8 22q-8 12-14 0q0-24-30-20Q-100 120-130 98Q-192 96-172 30Q-200-20-176-60z");
+        "q-7 14-14 0q0-22-20-18Q50 116 10 102q-8 0-8 22q-8 12-14 0q0-24-30-20Q-100 120-130 98Q-192 96-172 "
+        "30Q-200-20-176-60z");
     const Picture cover = Picture().stroke(splash, dirt.base.faded(0.35), 12).add(smeared(splash, dirt));
     return {.body = body, .leaves = {fading(cover)}, .face = around({}, 280, 160), .cavity = around({}, 300, 160)};
 }
 
 Prop coveredHeap(const Material& fabric) {
     const Rect bin{-150, 0, 300, 160};
-    const Path sheetOfCloth = svg(
-        "M-218 160Q-186 120-176 10Q-174-30-138-38Q-122-100-70-98L0-92Q30-88 44-58Q110-70 150-44Q178-30 180 20"
-        "Q188 120 220 158Q190 172 150 162Q110 174 70 163Q20 174-24 163Q-70 174-116 162Q-170 174-218 160z");
+    const Path sheetOfCloth =
+        svg("M-218 160Q-186 120-176 10Q-174-30-138-38Q-122-100-70-98L0-92Q30-88 44-58Q110-70 150-44Q178-30 180 20"
+            "Q188 120 220 158Q190 172 150 162Q110 174 70 163Q20 174-24 163Q-70 174-116 162Q-170 174-218 160z");
     Picture cloth = draped(sheetOfCloth, fabric, 7);
     cloth.solid(box({92, 60, 52, 46}, 3), fabric.towards(amber.base, 0.35), 1.3)
         .add(stitches({97, 65, 42, 36}, ink.faded(0.7)))
@@ -137,7 +142,8 @@ Prop bottle(const Material& material) {
     const Path page = ragged(around({-10, 0}, 350, 190), 2.5);
     Picture spilt;
     spilt.dropShadow(page).add(sheet(page, paper));
-    spilt.solid(svg("M-226 30l34-24l-4 60zM170-70l44 14l-30 30zM180 50l40-10l-16 46zM-220-70l30-14l-6 34z"), material, 1.5);
+    spilt.solid(svg("M-226 30l34-24l-4 60zM170-70l44 14l-30 30zM180 50l40-10l-16 46zM-220-70l30-14l-6 34z"), material,
+                1.5);
     return {.contents = spilt,
             .leaves = {falling(cork, {10, -90}, 80), fading(whole)},
             .face = around({176, 0}, 120),

@@ -76,9 +76,11 @@ Picture feet(const Rect& under, double height, const Material& material) {
 
 Picture carryHandle(Point foot, double width, double height, const Material& grip, const Material& metal) {
     const Rect span{foot.x - width / 2, foot.y - height, width, height};
-    const Path bow =
-        Path().moveTo(span.at(0, 1)).curveTo(span.at(0, 0), span.at(0, 0), span.at(0.25, 0)).lineTo(span.at(0.75, 0)).curveTo(
-            span.at(1, 0), span.at(1, 0), span.at(1, 1));
+    const Path bow = Path()
+                         .moveTo(span.at(0, 1))
+                         .curveTo(span.at(0, 0), span.at(0, 0), span.at(0.25, 0))
+                         .lineTo(span.at(0.75, 0))
+                         .curveTo(span.at(1, 0), span.at(1, 0), span.at(1, 1));
     return Picture()
         .add(tube(bow, 8, metal))
         .roller(box(around(span.at(0.5, 0), width * 0.66, 17), 8), grip)
@@ -88,7 +90,8 @@ Picture carryHandle(Point foot, double width, double height, const Material& gri
 
 Picture pilotLamp(Point centre, double radius, const Material& colour, bool lit) {
     Picture picture;
-    picture.ball(centre, radius * 1.35, steel).ball(centre, radius, lit ? colour.lighter(0.3) : colour.darker(0.5), 1.2);
+    picture.ball(centre, radius * 1.35, steel)
+        .ball(centre, radius, lit ? colour.lighter(0.3) : colour.darker(0.5), 1.2);
     picture.fill(circle(centre - Point{0.3, 0.35} * radius, radius * 0.25), white.faded(0.7));
     return lit ? picture.glow(around(centre, radius * 6), colour.light.faded(0.6)) : picture;
 }

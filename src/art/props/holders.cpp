@@ -28,7 +28,8 @@ Prop tray(const Material& metal, const Material& cloth) {
 }
 
 Prop wallHook(const Material& wood, const Material& metal) {
-    const Path shield = svg("M0-160Q50-128 128-140Q110-70 124 10Q124 110 0 160Q-124 110-124 10Q-110-70-128-140Q-50-128 0-160z");
+    const Path shield =
+        svg("M0-160Q50-128 128-140Q110-70 124 10Q124 110 0 160Q-124 110-124 10Q-110-70-128-140Q-50-128 0-160z");
     Picture body;
     body.dropShadow(shield, 8)
         .add(padded(shield, wood))
@@ -51,7 +52,7 @@ Prop pegboard(const Material& material) {
         .fill(holes, ink.faded(0.7))
         .add(moulding(panel, 13, material.darker(0.35)))
         .add(screws(panel.inset(24), steel, 5))
-        .add(icon("hand-saw", ink.faded(0.3)), Point{-158, -40}, 1.05, 45)
+        .add(icon("hand-saw", ink.faded(0.3)), Point{-160, -44}, 0.95, 135)
         .add(icon("claw-hammer", ink.faded(0.3)), Point{160, -40}, 1, -45)
         .add(tube(ellipse({132, 40, 54, 74}).append(ellipse({138, 42, 48, 62})), 5, sandstone))
         .add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
@@ -67,7 +68,7 @@ Prop bucket(const Material& metal) {
         .column(svg("M-128-32L-96 142C-80 178 80 178 96 142L128-32z"), metal)
         .add(engraved(svg("M-118 22C-90 72 90 72 118 22M-102 110C-80 150 80 150 102 110"), 3))
         .add(scratches({-90, 50, 180, 100}))
-        .glow({10, 100, 80, 60}, rust.base.faded(0.6))
+        .glow({10, 100, 80, 60}, rust.base.faded(0.35))
         .column(ellipse(mouth), metal.darker(0.6))
         .fill(ellipse({-100, -36, 200, 54}), black.faded(0.4))
         .add(tube(ellipse(mouth), 8, metal))

@@ -57,7 +57,8 @@ Leaf sliding(const Picture& slider, Point by, double rotation) {
 }
 
 Leaf pulled(const Picture& front, double drop) {
-    return {.picture = front, .hinge = front.bounds().at(0.5, 0), .open = posed({0, drop}, 1.06), .ease = Ease::QuadOut};
+    return {
+        .picture = front, .hinge = front.bounds().at(0.5, 0), .open = posed({0, drop}, 1.06), .ease = Ease::QuadOut};
 }
 
 Leaf gathered(const Picture& picture, Point edge, double across, double down) {

@@ -15,7 +15,8 @@ Prop puzzlePanel(const Material& metal, const Material& trim) {
                            .plate(around({181, -84}, 20, 14), trim, 3)
                            .plate(around({181, 84}, 20, 14), trim, 3)))
         .add(screws(around({}, 362, 252), trim, 7));
-    const Picture leaf = Picture().plate(slider, metal.darker(0.35)).add(scratches(slider)).add(moulding(slider, 7, trim));
+    const Picture leaf =
+        Picture().plate(slider, metal.darker(0.35)).add(scratches(slider)).add(moulding(slider, 7, trim));
     return {.body = body,
             .contents = interior(slider, metal),
             .leaves = {gathered(leaf, slider.at(0.5, 0), 1, 0.05)},

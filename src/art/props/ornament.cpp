@@ -129,7 +129,9 @@ Picture scratches(const Rect& area, unsigned seed) {
         const Point reach = polar(length, scatter.between(40, 125));
         lines.append(line(at - reach, at + reach));
     }
-    return Picture().add(Picture().stroke(lines, black.faded(0.16), 1), Point{0, -1}).stroke(lines, white.faded(0.17), 1);
+    return Picture()
+        .add(Picture().stroke(lines, black.faded(0.16), 1), Point{0, -1})
+        .stroke(lines, white.faded(0.17), 1);
 }
 
 Picture speckles(const Rect& area, unsigned seed) {
@@ -148,7 +150,8 @@ Picture crack(Point from, Point to, unsigned seed) {
     const Point step = (to - from) * (1.0 / steps);
     const Point aside{-step.y, step.x};
     std::vector<Point> bends{from};
-    for (int bend = 1; bend <= steps; ++bend) bends.push_back(from + step * bend + aside * scatter.between(-0.55, 0.55));
+    for (int bend = 1; bend <= steps; ++bend)
+        bends.push_back(from + step * bend + aside * scatter.between(-0.55, 0.55));
     return engraved(polyline(bends).append(polyline({bends[2], bends[2] + aside, bends[3] + aside * 1.4})), 1.5);
 }
 
@@ -157,12 +160,13 @@ Picture sheen(const Path& pane) {
     const auto band = [&](double from, double to) {
         return polygon({area.at(from, 0), area.at(to, 0), area.at(to - 0.4, 1), area.at(from - 0.4, 1)});
     };
-    return Picture().within(
-        pane, Picture().fill(band(0.22, 0.42).append(band(0.47, 0.52)), downwards(area, white.faded(0.26), white.faded(0.03))));
+    return Picture().within(pane, Picture().fill(band(0.22, 0.42).append(band(0.47, 0.52)),
+                                                 downwards(area, white.faded(0.26), white.faded(0.03))));
 }
 
 Picture tuft(Point root, double height, const Material& leaf) {
-    const Path blades = svg("M-12 0Q-14-14-26-24Q-11-20-7-9Q-9-26-13-36Q-2-26 0-12Q2-30 10-40Q7-22 7-9Q14-22 27-25Q15-14 12 0z");
+    const Path blades =
+        svg("M-12 0Q-14-14-26-24Q-11-20-7-9Q-9-26-13-36Q-2-26 0-12Q2-30 10-40Q7-22 7-9Q14-22 27-25Q15-14 12 0z");
     return Picture().solid(blades.transformed(posed(root, height / 40).matrix()), leaf, 1.3);
 }
 

@@ -22,8 +22,8 @@ Picture planks(const Rect& area, int count, const Material& wood, Run run = Run:
 Picture masonry(const Rect& area, int columns, int rows, const Material& material);
 Picture hewn(const Path& outline, const Material& rock, unsigned seed = 1);
 Picture draped(const Path& outline, const Material& fabric, int folds);
-Picture padded(const Path& outline, const Material& material);  // anything that bulges
-Picture sheet(const Path& outline, const Material& material);   // paper, with the marks of age
+Picture padded(const Path& outline, const Material& material);                // anything that bulges
+Picture sheet(const Path& outline, const Material& material);                 // paper, with the marks of age
 Picture moulding(const Rect& outer, double width, const Material& material);  // a mitred frame
 Picture fieldedPanel(const Rect& area, const Material& wood);
 Picture topOf(const Rect& front, double depth, const Material& material);

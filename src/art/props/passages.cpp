@@ -41,7 +41,7 @@ Prop door(const Material& wood, const Material& trim) {
     return {.body = Picture().contactShadow({0, 166}, 260).plate({-114, 160, 228, 9}, stone),
             .contents = corridor(slab, wood, lamplight),
             .leaves = {swingingIn(leaf, Side::Left)},
-            .front = architrave.add(hinges(slab, Side::Left, trim)),
+            .front = architrave.add(hinges(slab.inset(0, 44), Side::Left, trim)),
             .face = {-95, -49, 190, 150},
             .cavity = {-70, -30, 160, 160},
             .trim = trim};

@@ -128,7 +128,7 @@ Prop locker(const Material& enamel, const Material& trim) {
         .column(box({-83, -14, 10, 46}, 5), trim, 1.4)
         .add(sheet(box({-156, -30, 52, 62}), paper), Point{0, -14}, 1, -6)
         .icon("anchor", around({-130, 0}, 38), ruby.dark)
-        .glow({-170, 90, 90, 70}, rust.base.faded(0.6));
+        .glow({-170, 90, 90, 70}, rust.base.faded(0.35));
     return {.body = body,
             .contents = interior(door, enamel).add(tube(line({-36, -92}, {152, -92}), 6, trim)),
             .leaves = {swinging(pressed(door), Side::Right, enamel)},
@@ -144,7 +144,8 @@ Prop toolbox(const Material& enamel, const Material& trim) {
     Picture lid;
     lid.outlined(svg("M-198-14L-174-107H174L198-14z"), enamel.dark)
         .outlined(svg("M-198-14L-166-58H166L198-14z"), downwards({0, -58, 1, 44}, enamel.light, enamel.base))
-        .outlined(svg("M-166-58L-152-112H152L166-58z"), downwards({0, -112, 1, 54}, enamel.base, enamel.lighter().light))
+        .outlined(svg("M-166-58L-152-112H152L166-58z"),
+                  downwards({0, -112, 1, 54}, enamel.base, enamel.lighter().light))
         .add(scratches({-160, -105, 320, 90}, 7))
         .plate({-200, -16, 400, 31}, enamel, 5)
         .add(carryHandle({0, -80}, 170, 44, rubber, trim));
@@ -178,7 +179,7 @@ Prop fuseBox(const Material& enamel, const Material& trim) {
     Picture leaf;
     leaf.plate(door, enamel, 7)
         .add(scratches(door, 5))
-        .glow({70, 60, 90, 60}, rust.base.faded(0.5))
+        .glow({70, 60, 90, 60}, rust.base.faded(0.35))
         .solid(regularPolygon({0, -77}, 31, 3), lemon, 3)
         .fill(svg("M3-97l-11 19h7l-4 14l13-20h-7l5-13z"), ink)
         .add(bothSides(louvres({50, -100, 84, 39}, 3, enamel)))
@@ -211,7 +212,7 @@ Prop hatch(const Material& metal, const Material& trim) {
     leaf.plate(door, metal, 58, 2.5)
         .add(engraved(box(door.inset(13), 46), 2.5))
         .add(scratches(door.inset(20), 6))
-        .glow({-120, 50, 130, 60}, rust.base.faded(0.5))
+        .glow({-120, 50, 130, 60}, rust.base.faded(0.35))
         .add(hazardStripes({-80, -96, 160, 14}))
         .add(rivetRow({-80, 90}, {80, 90}, 5, metal.lighter()));
     const Picture back = Picture().plate(door, metal.darker(0.1), 58, 5).recess(door.inset(44, 30), metal, 40, 4);
@@ -233,7 +234,7 @@ Prop vent(const Material& metal) {
     for (int slat = 0; slat < 7; ++slat) leaf.roller(box(mouth.cell(slat, 1, 7).inset(0, 5), 2), metal, 1.4);
     leaf.add(bothSides(Picture().column(box({48, mouth.y, 8, mouth.h}), metal.darker(0.2), 1.4)))
         .stroke(box(mouth, 4), ink, 2.5)
-        .glow({60, 60, 120, 50}, rust.base.faded(0.55))
+        .glow({60, 60, 120, 50}, rust.base.faded(0.35))
         .add(screws(grille.inset(13), metal.lighter(), 7));
     return {.body = Picture().dropShadow(box(flange, 6), 6).plate(flange, metal.darker(0.35), 6, 2.5),
             .contents = interior(grille.inset(6), metal.darker(0.25)).add(screws(flange.inset(10), ebony, 3)),

@@ -64,7 +64,8 @@ Picture masonry(const Rect& area, int columns, int rows, const Material& materia
         for (int column = 0; column < columns + row % 2; ++column) {
             const Rect whole = area.cell(row * columns, columns, rows);
             const Rect block = whole.moved({whole.w * (column - row % 2 * 0.5), 0}).intersected(area).inset(1.8);
-            picture.fill(box(block, 3), flatLit(material.darker(scatter.between(0, 0.28)), block.inset(0, -block.h / 3)));
+            picture.fill(box(block, 3),
+                         flatLit(material.darker(scatter.between(0, 0.28)), block.inset(0, -block.h / 3)));
             litEdges.append(polyline({block.inset(2).at(0, 0.8), block.inset(2).at(0, 0), block.inset(2).at(0.9, 0)}));
         }
     }
@@ -73,11 +74,12 @@ Picture masonry(const Rect& area, int columns, int rows, const Material& materia
 
 Picture hewn(const Path& outline, const Material& rock, unsigned seed) {
     const Rect area = outline.bounds();
-    const Picture weathering = Picture()
-                                   .fill(blob({area.x, area.y, area.w * 0.6, area.h * 0.45}, seed), white.faded(0.06))
-                                   .fill(blob(around(area.at(0.8, 0.85), area.w * 0.8, area.h * 0.6), seed + 1), black.faded(0.08))
-                                   .add(speckles(area, seed))
-                                   .add(rimLight(outline, std::min({area.w / 6, area.h / 6, 16.0})));
+    const Picture weathering =
+        Picture()
+            .fill(blob({area.x, area.y, area.w * 0.6, area.h * 0.45}, seed), white.faded(0.06))
+            .fill(blob(around(area.at(0.8, 0.85), area.w * 0.8, area.h * 0.6), seed + 1), black.faded(0.08))
+            .add(speckles(area, seed))
+            .add(rimLight(outline, std::min({area.w / 6, area.h / 6, 16.0})));
     return Picture().fill(outline, flatLit(rock, area)).within(outline, weathering).stroke(outline, ink, 2.2);
 }
 

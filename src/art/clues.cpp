@@ -1,0 +1,208 @@
+#include "art/clues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "art/props/parts.h"
+#include "art/symbols.h"
+
+namespace vantorels::art {
+namespace {
+
+constexpr double pitch = 126;  // from one symbol to the next
+constexpr int longestRow = 6;
+constexpr Color redInk = rgb(0xA82A22);
+
+Picture onGround(const Path& ground, const Picture& symbol, double scale) {
+    return Picture()
+        .dropShadow(ground)
+        .outlined(ground, downwards(ground.bounds(), paper.lighter(0.5).light, paper.base), 3)
+        .add(symbol, Point{}, scale);
+}
+
+Picture card(const Picture& symbol) {
+    return onGround(box(around({}, 114, 140), 12), symbol, 0.9).stroke(box(around({}, 102, 128), 7), paper.dark, 2);
+}
+
+Picture disc(const Picture& symbol) {
+    return onGround(circle({}, 60), symbol, 0.84);
+}
+
+Picture ordinal(int dial) {
+    return Picture()
+        .outlined(circle({}, 23), rgb(0x23345C), 2.5)
+        .stroke(circle({}, 20), paper.light, 1.5)
+        .text(std::to_string(dial + 1), around({0, -1}, 36, 46), {.size = 32, .color = white, .face = Face::Sans});
+}
+
+Picture arrowhead() {
+    return Picture()
+        .stroke(svg("M0-15L14 11L0 5L-14 11z"), paper.light, 5)
+        .fill(svg("M0-15L14 11L0 5L-14 11z"), redInk);
+}
+
+// Dots from one point to another, with an arrowhead half way.
+Picture trail(Point from, Point to) {
+    const int dots = static_cast<int>(distance(from, to) / 15);
+    const Point way = to - from;
+    Path path;
+    for (int dot = 0; dot <= dots; ++dot) path.append(circle(from + way * (1.0 * dot / dots), 3.6));
+    const double heading = std::atan2(way.x, -way.y) * 180 / std::acos(-1.0);
+    return Picture().stroke(path, paper.light, 3).fill(path, redInk).add(arrowhead(), from + way * 0.5, 1.25, heading);
+}
+
+// One piece for each dial, in reading order under the motif. A long code takes two rows, and is numbered.
+Picture inRows(const Code& code, const std::function<Picture(int dial)>& piece, Color rule = brass.base) {
+    const bool wraps = code.size() > longestRow;
+    const int columns = wraps ? (code.size() + 1) / 2 : code.size();
+    Picture row;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const int line = dial / columns;
+        const Point at{(dial % columns - (columns - 1) / 2.0) * pitch, line * 156.0};
+        row.add(piece(dial), at);
+        if (wraps) row.add(ordinal(dial), at + Point{-40, -60}, 0.9);
+    }
+    if (code.motif.empty()) return row;
+    const Rect area = row.bounds();
+    if (wraps) return row.add(motifBadge(code.motif), Point{area.x - 52, area.centre().y}, 0.9);
+    const Point crest{0, area.y - 44};
+    const Material scrollwork{rule, rule, rule};
+    return row.add(bothSides(flourish(crest + Point{104, 0}, 116, scrollwork)))
+        .add(motifBadge(code.motif), crest, 0.78);
+}
+
+// The dials in an order that is neither the right one nor, beyond two dials, its reverse.
+std::vector<int> shuffled(int count) {
+    std::vector<int> order;
+    for (int dial = 1; dial < count; dial += 2) order.push_back(dial);
+    for (int dial = (count - 1) / 2 * 2; dial >= 0; dial -= 2) order.push_back(dial);
+    return order;
+}
+
+}  // namespace
+
+Picture motifBadge(const Picture& motif) {
+    if (motif.empty()) return {};
+    return Picture()
+        .solid(star({}, 45, 50, 16), brass, 2.5)
+        .outlined(circle({}, 39), radial({-8, -10}, 52, paper.lighter(0.6).light, paper.base), 2)
+        .fit(motif, around({}, 60));
+}
+
+Picture clueRow(const Code& code) {
+    return inRows(
+        code,
+        [&](int dial) {
+            return Picture().add(code.symbol(dial)).stroke(line({-44, 62}, {44, 62}), ink.faded(0.3), 3);
+        },
+        bronze.base);
+}
+
+Picture clueSlip(const Code& code) {
+    const Picture row = clueRow(code);
+    const Path slip = ragged(row.bounds().inset(-24, -14), 3);
+    return Picture().dropShadow(slip, 7).add(sheet(slip, paper)).add(row);
+}
+
+Picture clueCards(const Code& code) {
+    return inRows(code, [&](int dial) { return card(code.symbol(dial)); });
+}
+
+Picture clueTiles(const Code& code, const Material& rim) {
+    return inRows(code, [&](int dial) {
+        return Picture()
+            .plate(around({}, 122), rim, 10, 3)
+            .add(onGround(box(around({}, 104), 5), code.symbol(dial), 0.88));
+    });
+}
+
+Picture clueShuffled(const Code& code) {
+    const std::vector<int> order = shuffled(code.size());
+    const int columns = code.size() > longestRow ? (code.size() + 1) / 2 : code.size();
+    Picture picture;
+    for (int place = 0; place < code.size(); ++place) {
+        const int row = place / columns;
+        const bool low = place % 2 == 1;
+        const Point at{place % columns * pitch, row * 180.0 + (low ? 26 : 0)};
+        // Upright, since a tilt would change what an arrow or a clock says.
+        picture.add(card(code.symbol(order[place])), at).add(ordinal(order[place]), at + Point{0, -76}, 1.2);
+    }
+    return picture.add(motifBadge(code.motif), Point{-108, picture.bounds().centre().y}, 0.84);
+}
+
+Picture clueTrail(const Code& code) {
+    const auto stop = [](int dial) { return Point{dial * 100.0, dial % 2 == 0 ? -72.0 : 72.0}; };
+    Picture picture;
+    for (int dial = 0; dial < code.size(); ++dial) picture.add(trail(stop(dial - 1), stop(dial)));
+    picture.ball(stop(-1), 14, ruby).add(motifBadge(code.motif), stop(-1));
+    for (int dial = 0; dial < code.size(); ++dial) picture.add(disc(code.symbol(dial)), stop(dial));
+    return picture;
+}
+
+Picture clueStrings(const Code& code) {
+    const double end = (code.size() - 1) * pitch;
+    const Path tag = svg("M-57-52L-24-82H24L57-52V58H-57z");
+    Picture picture;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{dial * pitch, dial % 2 == 0 ? 122.0 : 150.0};
+        picture.add(onGround(tag, code.symbol(dial), 0.92), at)
+            .ball(at + Point{0, -66}, 8, brass)
+            .add(tube(line({at.x, 0}, at + Point{0, -66}), 4, pine));
+    }
+    return picture.add(tube(line({-56, 0}, {end + 44, 0}), 11, oak))
+        .add(arrowhead(), Point{end + 48, 0}, 1.3, 90)
+        .add(motifBadge(code.motif), Point{-62, 4}, 0.8);
+}
+
+Picture clueRing(const Code& code) {
+    // An oval, to suit a cavity; the gap between the last symbol and the first stays open.
+    const double across = std::max(200.0, 46.0 * code.size());
+    const auto stop = [&](double dial) {
+        const Point unit = polar(1, -60 + 360 * dial / (code.size() + 0.4));
+        return Point{unit.x * across, unit.y * (code.size() > longestRow ? 150 : 112)};
+    };
+    Picture picture;
+    for (int dial = 1; dial < code.size(); ++dial) picture.add(trail(stop(dial - 1), stop(dial)));
+    for (int dial = 0; dial < code.size(); ++dial) picture.add(disc(code.symbol(dial)), stop(dial));
+    return picture.stroke(circle(stop(0), 62), ruby.base, 7)
+        .add(Picture().solid(svg("M-58-13H-30V-28L2 0L-30 28V13H-58z"), ruby, 3), stop(0) + Point{-68, 0})
+        .add(motifBadge(code.motif), Point{}, 0.82);
+}
+
+Picture clueStairs(const Code& code, const Material& steps) {
+    constexpr double rise = 24;
+    Picture picture;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Rect step{dial * pitch, -rise * (dial + 1), pitch, rise * (dial + 1) + 10};
+        picture.plate(step, steps, 2, 3)
+            .add(arrowhead(), step.at(0.5, 0) + Point{0, 17}, 0.8, 90)
+            .add(onGround(box(around({}, 112), 10), code.symbol(dial), 0.92), step.at(0.5, 0) + Point{0, -57});
+    }
+    return picture.add(motifBadge(code.motif), Point{pitch / 2, -rise - 156}, 0.78);
+}
+
+Picture clueCounted(const Code& code, std::string_view iconName, const Material& material, int lowest) {
+    const Picture thing = icon(iconName, material);
+    return inRows(code, [&](int dial) {
+        const int count = code.answer[dial] - 1 + lowest;
+        Picture things;
+        for (const Point at : pipPlaces(count, around({}, count > 5 ? 108 : 90, count > 5 ? 132 : 112)))
+            things.add(thing, at, count > 9 ? 0.3 : count > 5 ? 0.34 : 0.42);
+        if (count == 0) things.add(digits(1).front(), Point{}, 0.6);
+        return onGround(box(around({}, 118, 142), 12), things, 1);
+    });
+}
+
+Picture cluePart(const Code& code, const std::vector<int>& dials) {
+    const Path blank = box(around({}, 106, 132), 12);
+    return inRows(code, [&](int dial) {
+        if (std::ranges::find(dials, dial) != dials.end()) return card(code.symbol(dial));
+        return Picture()
+            .outlined(blank, paper.darker(0.45).dark.faded(0.75))
+            .add(stitches(around({}, 84, 110), paper.light));
+    });
+}
+
+}  // namespace vantorels::art

@@ -1,0 +1,37 @@
+// Pictures that give away a Code: its answer, in its own symbols, in an order that cannot be mistaken, with its motif.
+// They are about twice as wide as high, and meant to be fitted into a prop's cavity. All but clueRow bring their own
+// paper, so they can be read on any ground.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "art/code.h"
+
+namespace vantorels::art {
+
+// Bare symbols from left to right, for a pale ground.
+Picture clueRow(const Code& code);
+// The same on a slip of paper, on playing cards, and on square tiles.
+Picture clueSlip(const Code& code);
+Picture clueCards(const Code& code);
+Picture clueTiles(const Code& code, const Material& rim = brass);
+// Out of order, each with the number of its dial.
+Picture clueShuffled(const Code& code);
+// Along a dotted trail that starts at the motif.
+Picture clueTrail(const Code& code);
+// Tags that hang from a rod.
+Picture clueStrings(const Code& code);
+// Clockwise round the motif, from an arrow.
+Picture clueRing(const Code& code);
+// Up a flight of steps.
+Picture clueStairs(const Code& code, const Material& steps = sandstone);
+// For dials that show numbers: a card of things to count for each. `lowest` is what the value 1 shows: 0 for digits().
+Picture clueCounted(const Code& code, std::string_view iconName, const Material& material = ruby, int lowest = 0);
+// Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views.
+Picture cluePart(const Code& code, const std::vector<int>& dials);
+
+// The badge that a lock and its clue share: 100 across, around the origin. Empty if the motif is.
+Picture motifBadge(const Picture& motif);
+
+}  // namespace vantorels::art

@@ -1,0 +1,45 @@
+// Pictures of the items that the icon set has no good drawing of. Each is 100 across, around the origin.
+#pragma once
+
+#include <string_view>
+
+#include "art/picture.h"
+
+namespace vantorels::art::inline items {
+
+enum class Outline { Round, Triangle, Square, Star, Diamond, Heart, Hexagon, Drop, Cross, Crescent };
+enum class Bow { Ring, Trefoil, Heart, Diamond, Crown, Square, Modern };
+
+Picture key(const Material& metal = gold, Bow bow = Bow::Ring);
+Picture gem(const Material& material = ruby, Outline cut = Outline::Hexagon);
+Picture tile(Outline outline, const Material& material = jade, std::string_view emblem = {});
+
+// An emblem is the name of an icon.
+Picture coin(const Material& metal = gold, std::string_view emblem = "crown");
+Picture medallion(const Material& metal = gold, std::string_view emblem = "sun", const Material& ribbon = ruby);
+Picture token(const Material& material = sapphire, std::string_view emblem = "spades");
+
+Picture pushButton(const Material& cap = ruby, const Material& collar = steel);
+Picture knob(const Material& material = brass);
+Picture gearWheel(const Material& metal = brass, int teeth = 10);
+Picture valveWheel(const Material& metal = ruby, int spokes = 5);
+Picture tyre(const Material& hub = silver);
+Picture lever(const Material& grip = ruby, const Material& metal = steel);
+Picture crank(const Material& metal = steel, const Material& grip = oak);
+Picture pullHandle(const Material& metal = brass);
+Picture rod(const Material& metal = steel);
+Picture stick(const Material& wood = oak);
+Picture weight(const Material& metal = iron, std::string_view mark = {});  // the mark is a number
+Picture battery(const Material& wrapper = emerald);
+Picture fuse(const Material& band = ruby, const Material& caps = silver);
+Picture bulb(const Material& material = lemon);
+Picture accessCard(const Material& plastic = sapphire);
+Picture remote(const Material& plastic = rubber);
+Picture cloth(const Material& fabric = rose);
+Picture paperScrap(const Material& material = paper, std::string_view emblem = {});
+Picture ball(const Material& material = ruby);
+Picture ring(const Material& metal = gold, const Material& jewel = ruby);
+Picture statuette(const Material& material = gold, std::string_view figure = "cat");
+Picture smallBox(const Material& material = mahogany, const Material& trim = gold);
+
+}  // namespace vantorels::art::inline items
