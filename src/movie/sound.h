@@ -1,4 +1,4 @@
-// A sound as a score of notes. The mixer synthesises it when it is first played, so movies stay small.
+// A sound as a score of notes. The mixer synthesises it as it plays, so movies stay small.
 #pragma once
 
 #include <cstdint>
