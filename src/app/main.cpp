@@ -43,10 +43,15 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App command("Vantorels, a detective escape-room game. Play with the mouse; Escape is the back key.", "vantorels");
+    CLI::App command("Vantorels, a detective escape-room game. Play with the mouse; Escape is the back key.",
+                     "vantorels");
     command.set_version_flag("--version", "vantorels " VERSION);
-    command.add_option("--data", options.data, "Keep saved games here (default: ~/.local/share/vantorels)")->type_name("DIR");
-    command.add_option("--settings", options.settings, "Read this settings file (default: ~/.config/vantorels/settings.json)")->type_name("FILE");
+    command.add_option("--data", options.data, "Keep saved games here (default: ~/.local/share/vantorels)")
+        ->type_name("DIR");
+    command
+        .add_option("--settings", options.settings,
+                    "Read this settings file (default: ~/.config/vantorels/settings.json)")
+        ->type_name("FILE");
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     CLI11_PARSE(command, argc, argv);
 

@@ -17,7 +17,8 @@ constexpr Millis longestStep = 2 * longestSleep;
 
 }  // namespace
 
-MainLoop::MainLoop(Window& window, stage::Stage& stage, Web& web, const DesktopDevice& device, const Lifecycle& lifecycle)
+MainLoop::MainLoop(Window& window, stage::Stage& stage, Web& web, const DesktopDevice& device,
+                   const Lifecycle& lifecycle)
     : window_(window), stage_(stage), web_(web), device_(device), close_(lifecycle.close), input_(stage, lifecycle) {}
 
 void MainLoop::run() {

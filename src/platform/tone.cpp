@@ -34,7 +34,8 @@ float sineOf(float turns) {
 }  // namespace
 
 Tone::Tone(const movie::Note& note)
-    : note_(playable(note)), noise_(static_cast<std::uint32_t>(note_.pitch * 1000 + within(note.start, 0, 1e3) * 1e6)) {}
+    : note_(playable(note)),
+      noise_(static_cast<std::uint32_t>(note_.pitch * 1000 + within(note.start, 0, 1e3) * 1e6)) {}
 
 std::span<const Tone::Partial> Tone::partialsOf(movie::Wave wave) {
     static constexpr Partial sine[] = {{1, 1, 0}};

@@ -43,7 +43,8 @@ Window::Window(const Options& options) {
     const SDL_Point size = firstSize();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags)));
+    window_.reset(required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            size.x, size.y, flags)));
     SDL_SetWindowMinimumSize(window_.get(), stageWidth / 2, stageHeight / 2);
     renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
@@ -71,7 +72,8 @@ std::chrono::microseconds Window::refreshInterval() const {
 void Window::show(const render::Image& image, render::PixelRect changed) {
     if (image.box().empty()) return;
     if (textureBox_ != image.box()) {
-        texture_.reset(required(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.width, image.height)));
+        texture_.reset(required(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                  image.width, image.height)));
         changed = textureBox_ = image.box();
     }
     if (!changed.empty()) {

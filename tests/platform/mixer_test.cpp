@@ -57,7 +57,8 @@ TEST_F(MixerTest, GlidesFromItsPitch) {
 }
 
 TEST_F(MixerTest, LoopsChangesVolumeAndStopsWithoutAClick) {
-    const Audio::Voice voice = mixer.play(soundOf({.start = 0.4, .length = 0.4, .pitch = 53, .volume = 0.5}, 0.5), 1, Loop);
+    const Audio::Voice voice =
+        mixer.play(soundOf({.start = 0.4, .length = 0.4, .pitch = 53, .volume = 0.5}, 0.5), 1, Loop);
     listen(1.5);
     EXPECT_GT(peak(listen(0.1)), 0.2) << "the note rings on past the loop's end";
     listen(0.33);
