@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/bench.h"
 #include "playtest/drive.h"
 #include "playtest/walk.h"
 #include "playtest/words.h"
@@ -32,6 +33,11 @@ struct WalkArguments {
     std::string seeds;
     std::filesystem::path walkthrough;
     std::filesystem::path report;
+};
+
+struct BenchArguments {
+    std::string level;
+    bool verbose = false;
 };
 
 int runDrive(const DriveArguments& arguments) {
@@ -90,6 +96,13 @@ int runWalk(const WalkArguments& arguments) {
     return report.finished ? 0 : 1;
 }
 
+int runBench(const BenchArguments& arguments) {
+    const LevelName level = LevelName::parse(arguments.level);
+    std::cout << bench(level, readWalkthrough(level.walkthroughFile()), arguments.verbose ? &std::cerr : nullptr)
+              << '\n';
+    return 0;
+}
+
 int run(int argc, char** argv) {
     CLI::App program("Plays the game with no window, on a virtual clock, as a finger would.");
     program.require_subcommand(1);
@@ -112,7 +125,13 @@ int run(int argc, char** argv) {
     walk->add_option("--seeds", walking.seeds, "One chaos run for each seed of A-B")->excludes(chaos, shots, report);
     walk->add_option("--walkthrough", walking.walkthrough, "Play this file in place of the level's own");
 
+    BenchArguments benching;
+    CLI::App* bench = program.add_subcommand("bench", "Time the painting of a level's walkthrough at 1920 by 1080");
+    bench->add_option("level", benching.level, "Such as zik1 or qo2")->required();
+    bench->add_flag("--verbose", benching.verbose, "List every frame's time on the standard error");
+
     CLI11_PARSE(program, argc, argv);
+    if (*bench) return runBench(benching);
     return *drive ? runDrive(driving) : runWalk(walking);
 }
 
