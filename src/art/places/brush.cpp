@@ -41,9 +41,7 @@ std::vector<Point> raggedRing(const Rect& area, int corners, double roughness, S
     return points;
 }
 
-Path blob(const Rect& area, Scatter& scatter, double roughness) {
-    return rounded(raggedRing(area, area.w > 40 ? 9 : 5, roughness, scatter));
-}
+Path blob(const Rect& area, Scatter& scatter) { return rounded(raggedRing(area, 5, 0.3, scatter)); }
 
 Path leaf(Point stalk, Point tip, double width) {
     const Point along = tip - stalk;

@@ -16,7 +16,7 @@ int countFor(const Rect& area, double spacing);
 
 Path rounded(const std::vector<Point>& corners);  // a closed curve that cuts every corner
 std::vector<Point> raggedRing(const Rect& area, int corners, double roughness, Scatter& scatter);
-Path blob(const Rect& area, Scatter& scatter, double roughness = 0.3);
+Path blob(const Rect& area, Scatter& scatter);
 Path leaf(Point stalk, Point tip, double width);
 Path sagging(Point from, Point to, double sag);
 Path crack(Point from, double direction, double length, Scatter& scatter);

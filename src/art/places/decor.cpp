@@ -170,10 +170,10 @@ Picture rug(const Material& cloth, double width, double depth) {
 Picture puddle(double width, Color reflection, unsigned seed) {
     Scatter scatter(seed);
     const Rect area = around({}, width, width * 0.19);
-    const Path water = blob(area, scatter, 0.45);
+    const Path water = rounded(raggedRing(area, 15, 0.5, scatter));
     return Picture().overlay(
         Picture()
-            .stroke(water, shadow.faded(0.25), 5)
+            .stroke(water, shadow.faded(0.18), 6)
             .fill(water,
                   downwards(area, mix(shadow, reflection, 0.15).faded(0.85), mix(shadow, reflection, 0.55).faded(0.8)))
             .stroke(flecks(area.inset(width * 0.3, width * 0.05), 11, {18, 0}, scatter), reflection.faded(0.6), 1));

@@ -35,8 +35,7 @@ Picture roofOf(const Facade& facade, const Rect& wall, unsigned seed) {
             const Rect slope = strip(-52, 54, 16);
             const Path outline =
                 polygon({slope.at(0, 1), {slope.x + 34, slope.y}, {slope.right() - 34, slope.y}, slope.at(1, 1)});
-            picture.within(outline, texture({Pattern::Cobbles, facade.trim}, {0, 0, slope.w * 2, slope.h * 3}, seed),
-                           {slope.x, slope.y, 0.5, 1.0 / 3});
+            picture.within(outline, texture({Pattern::Brick, facade.trim}, {0, 0, slope.w * 2, slope.h * 1.6}, seed), {slope.x, slope.y, 0.5, 1 / 1.6});
             picture.outlined(outline, fadingShade(slope.at(0, 1), slope.at(0, 0), 0.3), 1.5);
             picture.roller(box(strip(0, 7, 18), 3), iron, 1.2);
             break;
@@ -75,8 +74,6 @@ Picture building(const Facade& facade, double horizon, unsigned seed) {
     face.fill(box(wall), fadingShade(wall.at(0, 1), wall.at(0, 1) - Point{0, 70}, 0.45));
     return Picture()
         .fill(box({wall.x, horizon, wall.w, 34}), fadingShade({0, horizon}, {0, horizon + 34}, 0.6))
-        .fill(box({wall.x - 9, wall.y + wall.h / 2, wall.w + 18, wall.h / 2}),
-              downwards({0, wall.centre().y, 0, wall.h / 2}, shadow.faded(0), shadow.faded(0.3)))
         .within(outline, face)
         .stroke(outline, ink, 1.5)
         .add(roofOf(facade, wall, seed));
@@ -92,7 +89,7 @@ Picture pavement(const Exterior& scene, Point eye) {
 }
 
 // A ragged rim of rock around the view, `reach` deep at the sides.
-Picture caveMouth(const Material& material, double reach, double foot, Scatter& scatter) {
+Picture caveMouth(const Picture& rock, double dimness, Color rimLight, double reach, double foot, Scatter& scatter) {
     std::vector<Point> rim;
     const auto ragged = [&](Point at) { rim.push_back(somewhereIn(around(at, 22, 14), scatter)); };
     rim.push_back({-20, foot + 50});
@@ -102,7 +99,7 @@ Picture caveMouth(const Material& material, double reach, double foot, Scatter& 
         ragged({x, reach * 0.5 + sag});
         if (scatter.below(2) == 0) continue;
         const Point root = rim.back();
-        rim.push_back(root + Point{8, scatter.between(20, 48)});
+        rim.push_back(root + Point{8, scatter.between(20, 44)});
         rim.push_back(root + Point{17, 0});
     }
     for (double y = 120; y <= foot + 20; y += 42) ragged({viewRect.w - reach * (0.7 + std::abs(y - 240) / 420), y});
@@ -110,10 +107,8 @@ Picture caveMouth(const Material& material, double reach, double foot, Scatter& 
     const Path edge = polyline(rim);
     const Path mass = Path(edge).lineTo({viewRect.w + 20, -20}).lineTo({-20, -20}).close();
     return Picture()
-        .stroke(edge, shadow.faded(0.16), 44)
-        .stroke(edge, shadow.faded(0.22), 18)
-        .within(mass, texture({Pattern::Rock, material}, viewRect, scatter.below(1000))
-                          .stroke(edge, material.light.faded(0.4), 7))
+        .stroke(edge, shadow.faded(0.24), 30)
+        .within(mass, Picture(rock).fill(box(viewRect), shadow.faded(dimness)).stroke(edge, rimLight.faded(0.06), 18).stroke(edge, rimLight.faded(0.09), 7))
         .stroke(edge, ink, 1.6);
 }
 
@@ -130,7 +125,8 @@ Place exterior(const Exterior& scene) {
     const Finish ground{scene.ground.pattern, tinted(scene.ground.material)};
     Finish wall{Pattern::RoughStone, tinted(fieldstone)};
 
-    const Picture distance = landscape(scene.sky, scene.distance, {0, 0, viewRect.w, scene.horizon + 1}, scene.seed);
+    const Rect sky{0, 0, viewRect.w, scene.horizon + 1 - scene.skyline};
+    const Picture distance = Picture().fill(box(viewRect), mix(weather.land, weather.haze, 0.25)).add(landscape(scene.sky, scene.distance, sky, scene.seed));
     Picture set = Picture(distance).add(floorInPerspective(ground, eye, scene.horizon, scene.seed));
     if (scene.pavement > 0) {
         set.add(pavement(scene, eye)).fill(box({0, scene.horizon, viewRect.w, scene.pavement + 11}), weather.tint);
@@ -145,7 +141,7 @@ Place exterior(const Exterior& scene) {
         wall = facade.finish;
     }
     set.glow(around({scene.lamp.x, scene.horizon + 66}, 520, 130), scene.light.faded(0.24));
-    set.add(scene.dressing).add(falloff(scene.lamp, scene.light, scene.sky == Sky::Day ? 0.25 : 0.5));
+    set.add(scene.dressing).add(falloff(scene.lamp, scene.light, scene.sky == Sky::Day ? 0.25 : 0.5)).add(scene.lamps);
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = scene.horizon};
     CloseUpSet closeUps{.wall = wall, .floor = ground, .table = driftwood, .light = scene.light, .seed = scene.seed};
@@ -173,9 +169,10 @@ Place cavern(const Cave& cave) {
     set.fill(box({0, horizon - 80, viewRect.w, 80}), fadingShade({0, horizon}, {0, horizon - 80}, 0.45));
     set.fill(box({0, horizon, viewRect.w, 50}), fadingShade({0, horizon}, {0, horizon + 50}, 0.45));
     set.glow(around({cave.lamp.x, horizon + 70}, 520, 130), cave.light.faded(0.24));
-    set.add(caveMouth(cave.rock.darker(0.22), 84, 345, scatter));
-    set.add(caveMouth(cave.rock.darker(0.52), 36, 430, scatter));
-    set.add(cave.dressing).add(falloff(cave.lamp, cave.light, 0.72));
+    const Picture nearRock = Picture().add(texture(wall, {0, 0, viewRect.w / 1.8, viewRect.h / 1.8}, cave.seed + 1), {}, 1.8);
+    set.add(caveMouth(nearRock, 0.3, cave.light, 84, 345, scatter));
+    set.add(caveMouth(nearRock, 0.68, cave.light, 36, 430, scatter));
+    set.add(cave.dressing).add(falloff(cave.lamp, cave.light, 0.66)).add(cave.lamps);
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = horizon};
     addCloseUps(place,

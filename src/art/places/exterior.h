@@ -35,8 +35,10 @@ struct Exterior {
     Color light = lamplight;
     Point lamp{359, 250};  // where the light is brightest
     double horizon = 330;
+    double skyline = 0;  // how far the distance is lifted, so that it shows over a wall
     Picture behind;    // between the distance and the facades
-    Picture dressing;  // in front of them; unlike what is added later, it shares the tint of the sky
+    Picture dressing;  // in front of them; unlike what is added later, it shares the scene's gloom
+    Picture lamps;  // the same, but undimmed
     unsigned seed = 1;
 };
 
@@ -48,6 +50,7 @@ struct Cave {
     Color light = firelight;
     Point lamp{359, 200};
     Picture dressing;
+    Picture lamps;
     unsigned seed = 1;
 };
 

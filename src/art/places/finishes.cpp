@@ -40,7 +40,8 @@ public:
             case Pattern::Rock: rockFace(); break;
             case Pattern::Glyphs: glyphs(); break;
             case Pattern::Plaster: plaster(); break;
-            case Pattern::Tiles: masonry({.unit = {29, 29}, .stagger = 0, .joint = 1.3, .spread = 0.17}); break;
+            case Pattern::Limewash: stain(0.06); break;
+ case Pattern::Tiles: masonry({.unit = {29, 29}, .stagger = 0, .joint = 1.3, .spread = 0.17}); break;
             case Pattern::Concrete: concrete(); break;
             case Pattern::Riveted: riveted(); break;
             case Pattern::Corrugated: corrugated(); break;
@@ -184,12 +185,21 @@ private:
         picture_.stroke(lit, material_.light.faded(0.35), 1).stroke(nails, seam().faded(0.7), 1.8);
     }
 
+    // Shaded in flat bands, because a gradient cannot follow a log along a side wall.
     void logs() {
-        picture_.fill(box(area_), seam());
+        Tones tones;
+        std::array<Path, 3> lit, shaded;
         for (double y = area_.bottom() - 36; y > area_.y - 36; y -= 36) {
-            const Rect log{area_.x, y + 1, area_.w, 34};
-            picture_.fill(box(log), rollerLit(material_.darker(scatter_.between(0.05, 0.25)), log));
+            tones.add(box({area_.x, y + 1, area_.w, 34}), scatter_);
+            for (std::size_t band = 0; band < lit.size(); ++band) {
+                const double width = 4 + 5.0 * band;
+                lit[band].append(box({area_.x, y + 10 - width / 2, area_.w, width}));
+                shaded[band].append(box({area_.x, y + 38 - width - 2, area_.w, width + 2}));
+            }
         }
+        picture_.fill(box(area_), seam()).add(tones.painted(material_, 0.3));
+        for (const Path& band : lit) picture_.fill(band, material_.light.faded(0.2));
+        for (const Path& band : shaded) picture_.fill(band, seam().faded(0.3));
         picture_.stroke(flecks(area_, 27, {70, 0}, scatter_), material_.dark.faded(0.4), 0.9);
         picture_.stroke(flecks(area_, 40, {40, 0}, scatter_), material_.light.faded(0.22), 0.9);
     }
@@ -233,18 +243,23 @@ private:
     void rubble(Point unit) {
         Tones tones;
         Path lit, shaded;
-        for (const Rect& whole : courses({.unit = unit, .stagger = 0.43, .variety = 0.42})) {
-            const Rect lump = whole.inset(0.8).moved({0, scatter_.between(-0.08, 0.08) * unit.y});
-            std::vector<Point> corners{lump.at(0, 0.75), lump.at(0.02, 0.06), lump.at(0.4, 0), lump.at(0.96, 0.04),
-                                       lump.at(1, 0.5),  lump.at(0.96, 0.98), lump.at(0.16, 1)};
-            for (Point& corner : corners) corner = somewhereIn(around(corner, unit.y * 0.16), scatter_);
-            tones.add(rounded(corners), scatter_);
-            lit.append(sagging(lump.at(0.14, 0.27), lump.at(0.66, 0.15), -unit.y * 0.06));
-            shaded.append(sagging(lump.at(0.2, 0.86), lump.at(0.88, 0.76), unit.y * 0.08));
+        for (const Rect& whole : courses({.unit = unit, .stagger = 0.43, .variety = 0.45})) {
+            // Now and then two thin stones take the place of one.
+            const int layers = whole.w > unit.x * 1.22 ? 2 : 1;
+            for (int layer = 0; layer < layers; ++layer) {
+                const Rect lump = whole.cell(layer, 1, layers).inset(1).moved({0, 3 * std::sin(whole.x / 47 + whole.y)});
+                std::vector<Point> corners{lump.at(0, 0.76), lump.at(0.01, 0.26), lump.at(0.16, 0.02), lump.at(0.8, 0),
+                                           lump.at(1, 0.24), lump.at(0.99, 0.76), lump.at(0.82, 1), lump.at(0.18, 0.99)};
+                for (Point& corner : corners) corner = somewhereIn(around(corner, lump.w * 0.09, lump.h * 0.16), scatter_);
+                tones.add(polygon(corners), scatter_);
+                for (Point& corner : corners) corner = corner + (lump.centre() - corner) * 0.1;
+                lit.append(polyline({corners[1], corners[2], corners[3]}));
+                shaded.append(polyline({corners[4], corners[5], corners[6], corners[7]}));
+            }
         }
-        picture_.fill(box(area_), mix(material_.dark, shadow, 0.25)).add(tones.painted(material_, 0.45));
-        picture_.stroke(lit, material_.light.faded(0.3), 2.6).stroke(shaded, material_.dark.faded(0.4), 3.5);
-        stain(0.07);
+        picture_.fill(box(area_), mix(material_.dark, shadow, 0.12)).add(tones.painted(material_, 0.42));
+        picture_.stroke(lit, material_.light.faded(0.36), 2).stroke(shaded, material_.dark.faded(0.4), 3.2);
+        stain(0.1);
     }
 
     // A jittered mesh of triangles, whose tones read as facets.

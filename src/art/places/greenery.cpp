@@ -12,20 +12,26 @@ using namespace joinery;
 
 // A stem that leaves the origin at an angle and droops, with leaflets on both sides.
 Picture frond(double angle, double length, const Material& leaves) {
-    const auto along = [&](double t) { return polar(length * t, angle * (0.55 + 0.65 * t * t)); };
+    constexpr int leaflets = 12;
+    const double step = length / leaflets;
     std::vector<Point> left{{}}, right;
-    for (double t = 0.2; t < 0.95; t += 0.085) {
-        const Point ahead = along(t + 0.085) - along(t);
-        const Point out = Point{ahead.y, -ahead.x} * (1.9 * std::sin(t * 2.9));
-        left.insert(left.end(), {along(t) + out * 0.2, along(t + 0.11) + out});
-        right.insert(right.begin(), {along(t + 0.11) - out, along(t) - out * 0.2});
+    Point at;
+    for (double count = 1; count < leaflets; ++count) {
+        const double along = count / leaflets;
+        const double heading = angle * (0.45 + 0.95 * along);
+        const double reach = length * 0.17 * std::sin(0.35 + along * 2.5);
+        at = at + polar(step, heading);
+        if (count < 2) continue;
+        left.insert(left.end(), {at + polar(1.5, heading - 90), at + polar(reach, heading - 48)});
+        right.insert(right.begin(), {at + polar(reach, heading + 48), at + polar(1.5, heading + 90)});
     }
-    left.push_back(along(1.08));
+    const Point tip = at + polar(2 * step, angle * 1.4);
+    left.push_back(tip);
     left.insert(left.end(), right.begin(), right.end());
     const Path blade = polygon(left);
     return Picture()
         .stroke(blade, leaves.darker().dark, 1.6)
-        .fill(blade, gradient({}, along(1), leaves.dark, mix(leaves.base, leaves.light, 0.6)));
+        .fill(blade, gradient({}, tip, leaves.dark, mix(leaves.base, leaves.light, 0.6)));
 }
 
 Picture fronds(double spread, double length, const Material& leaves, unsigned seed) {
@@ -119,7 +125,7 @@ Picture tree(const Material& leaves, unsigned seed) {
 Picture firTree(const Material& needles, unsigned seed) {
     Scatter scatter(seed);
     Picture picture;
-    picture.contactShadow({}, 100).column(symmetric("M0-60H9Q9-8 16 0H0"), walnut, outline);
+    picture.contactShadow({}, 100).column(symmetric("M0-60H9Q9-8 16 0H0"), driftwood.darker(0.45), outline);
     for (double tier = 0; tier < 7; ++tier) {
         const Rect area = standing(160 - tier * 19, 78 - tier * 3, {0, -34 - tier * 35});
         Path bough = sagging(area.at(0.5, 0), area.at(1, 0.9), 8);

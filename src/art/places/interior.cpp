@@ -67,7 +67,7 @@ Picture ceilingPlane(const Interior& room) {
     const Perspective perspective(vanishingPoint(room.back));
     const Rect plan{0, 0, viewRect.w, perspective.depthAtY(room.back.y, 0) + 1};
     Finish finish{Pattern::Concrete, room.wall.material.towards(cement.base, 0.5)};
-    if (room.ceiling == Ceiling::Plain) finish = {Pattern::Grass, room.wall.material.towards(paper.dark, 0.35)};
+    if (room.ceiling == Ceiling::Plain) finish = {Pattern::Limewash, room.wall.material.towards(paper.dark, 0.35)};
     if (room.ceiling == Ceiling::Coffered) finish = {Pattern::Panelling, room.trim};
     if (room.ceiling == Ceiling::Beams || room.ceiling == Ceiling::Attic) finish = {Pattern::Boards, room.trim};
     if (room.ceiling == Ceiling::Vault) finish = {Pattern::Ashlar, room.wall.material};
@@ -213,11 +213,11 @@ Place interior(const Interior& room) {
     set.add(elevation(room, back, room.seed)).add(cornerShade(back));
     if (back.x > 0) set.add(sideWall(room, back.x, 0, room.leftWall, 0.26));
     if (back.right() < viewRect.w) set.add(sideWall(room, back.right(), viewRect.w, room.rightWall, 0.16));
-    set.add(overhead(room)).add(room.dressing).add(falloff(room.lamp, room.light, room.gloom));
+    set.add(overhead(room)).add(room.dressing).add(falloff(room.lamp, room.light, room.gloom)).add(room.lamps);
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = back.bottom()};
     addCloseUps(place,
-                {.wall = room.wall, .floor = room.floor, .table = room.trim, .light = room.light, .seed = room.seed});
+                {.wall = room.wall, .floor = room.floor, .table = room.table, .light = room.light, .seed = room.seed});
     return place;
 }
 

@@ -9,7 +9,7 @@ namespace vantorels::art {
 
 // The back wall as it is seen; the side walls, the ceiling and the floor fill the rest of the view.
 inline constexpr Rect centredRoom{72, 44, 574, 286};  // x 72 to 646
-inline constexpr Rect leftCorner{150, 44, 568, 286};  // x 150 to 718: a wide left wall and no right one
+inline constexpr Rect leftCorner{150, 44, 568, 286};  // x 150 to 718: a wide left wall, and no right one
 inline constexpr Rect rightCorner{0, 44, 568, 286};   // x 0 to 568
 inline constexpr Rect narrowRoom{140, 52, 438, 278};  // x 140 to 578: a passage or a closet
 
@@ -28,7 +28,8 @@ struct Interior {
     Finish floor{Pattern::Planks, oak};
     Ceiling ceiling = Ceiling::Plain;
     std::optional<Finish> dado;  // the lowest 92 units of the walls
-    Material trim = walnut;      // skirting, rails, beams, and the table of the close-ups
+    Material trim = walnut;      // skirting, rails and beams
+    Material table = oak;  // of the close-ups
     Color light = lamplight;
     Point lamp{359, 170};  // where the light is brightest
     double gloom = 0.7;    // 0 to 1: how dark the corners are
@@ -37,6 +38,7 @@ struct Interior {
     Picture leftWall;
     Picture rightWall;
     Picture dressing;  // in view coordinates; unlike what is added later, it shares the room's gloom
+    Picture lamps;  // the same, but undimmed
     unsigned seed = 1;
 };
 

@@ -49,14 +49,10 @@ Picture nearTable(const Material& material, unsigned seed) {
 }  // namespace
 
 Picture falloff(Point lamp, Color light, double gloom) {
-    const Color dusk = mix(shadow, light, 0.04);
-    const Paint paint = movie::RadialGradient{lamp,
-                                              500,
-                                              {{0, light.faded(0.3)},
-                                               {0.16, light.faded(0.19)},
-                                               {0.4, mix(light, dusk, 0.5).faded(0.09)},
-                                               {0.62, dusk.faded(gloom * 0.5)},
-                                               {1, dusk.faded(gloom)}}};
+    // Light gives way to shade where both are transparent: a blend of the two would show as a grey ring.
+    const Paint paint = movie::RadialGradient{lamp, 500,
+        {{0, light.faded(0.23)}, {0.1, light.faded(0.2)}, {0.24, light.faded(0.1)}, {0.39, light.faded(0)}, {0.391, shadow.faded(0)},
+         {0.52, shadow.faded(gloom * 0.2)}, {0.75, shadow.faded(gloom * 0.62)}, {1, shadow.faded(gloom * 0.92)}}};
     return Picture().overlay(Picture().fill(box(viewRect), paint));
 }
 
@@ -95,7 +91,7 @@ void addCloseUps(Place& place, const CloseUpSet& set) {
     place.wall = Picture(wall).add(light);
     place.ground = Picture(behind).add(nearFloor(set.floor, set.seed)).add(junction()).add(light);
     place.shelf = Picture(behind).add(nearTable(set.table, set.seed)).add(junction()).add(light);
-    place.tabletop = enlarged({Pattern::Boards, set.table}, 3, 0.4, set.seed).add(light);
+    place.tabletop = enlarged({Pattern::Boards, set.table}, 3, 0.3, set.seed).add(light);
 }
 
 }  // namespace vantorels::art

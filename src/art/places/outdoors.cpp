@@ -10,12 +10,15 @@ namespace {
 Exterior recoloured(const Palette& palette, Exterior scene) {
     scene.sky = palette.sky.value_or(scene.sky);
     scene.ground.material = palette.floor.value_or(scene.ground.material);
-    scene.light = palette.light.value_or(scene.light);
+    scene.ground.pattern = palette.floorPattern.value_or(scene.ground.pattern);
+ scene.distance = palette.distance.value_or(scene.distance);
+ scene.light = palette.light.value_or(scene.light);
     scene.seed = palette.seed;
     if (!scene.facades.empty()) {
         Facade& front = scene.facades.back();
         front.finish.material = palette.wall.value_or(front.finish.material);
-        front.trim = palette.trim.value_or(front.trim);
+        front.finish.pattern = palette.wallPattern.value_or(front.finish.pattern);
+ front.trim = palette.trim.value_or(front.trim);
     }
     return scene;
 }
@@ -59,18 +62,18 @@ Place street(const Palette& palette) {
         palette, {.facades = {{{Pattern::Ashlar, slate}, -10, 96, 40, Roof::Cornice},
                               {{Pattern::Plaster, yellowBrick.darker(0.2)}, 636, 730, 70, Roof::Tiled, slate},
                               {{Pattern::Brick, redBrick}, 130, 590, 104, Roof::Cornice}},
-                  .pavement = 42});
+                  .pavement = 42, .skyline = 160});
     scene.behind.add(railings(viewRect.w, 96), {viewRect.w / 2, 330});
-    scene.dressing.add(litWindow(), {42, 124}).add(litWindow(), {42, 244}).add(litWindow(walnut, 46, 66), {686, 150});
+    scene.lamps.add(litWindow(), {42, 124}).add(litWindow(), {42, 244}).add(litWindow(walnut, 46, 66), {686, 150});
     scene.dressing.add(pipework({{580, 110}, {580, 326}}, 7));
     scene.dressing.add(puddle(150, scene.light, palette.seed), {170, 432}).add(puddle(100), {540, 450});
-    scene.dressing.add(streetLamp(scene.light), {104, 364}).add(streetLamp(scene.light), {622, 364});
+    scene.lamps.add(streetLamp(scene.light), {104, 364}).add(streetLamp(scene.light), {622, 364});
     return exterior(scene);
 }
 
 Place alley(const Palette& palette) {
     Exterior scene = recoloured(
-        palette, {.facades = {{{Pattern::Brick, yellowBrick.darker(0.15)}, 140, 580, 146}}, .lamp = {300, 230}});
+        palette, {.facades = {{{Pattern::Brick, yellowBrick.darker(0.15)}, 140, 580, 146}}, .lamp = {300, 230}, .skyline = 120});
     const Weather weather = weatherOf(scene.sky);
     const Perspective perspective({viewRect.w / 2, 180});
     for (const double x : {150.0, 568.0}) {
@@ -84,8 +87,8 @@ Place alley(const Palette& palette) {
         scene.dressing.add(perspective.upright(wall.stroke(box(side), ink, 2), x));
     }
     scene.dressing.add(washingLine({140, 58}, {580, 50})).add(pipework({{578, -10}, {578, 332}}, 8));
-    scene.dressing.stroke(svg("M128 128H176M130 150Q150 146 160 128"), ink, 3)
-        .add(hangingLantern(52, scene.light), {172, 128});
+    scene.dressing.stroke(svg("M128 128H176M130 150Q150 146 160 128"), ink, 3);
+ scene.lamps.add(hangingLantern(52, scene.light), {172, 128});
     scene.dressing.add(puddle(170, moonlight, palette.seed), {380, 430})
         .add(dustbin(), {654, 410}, 1.15)
         .add(cartons(), {60, 420});
@@ -97,10 +100,11 @@ Place yard(const Palette& palette) {
         palette, {.sky = Sky::Dusk,
                   .ground = {Pattern::Earth, soil},
                   .facades = {{{Pattern::Planks, driftwood}, 280, 730, 192, Roof::Coping, driftwood},
-                              {{Pattern::Boards, painted(0x4A6A66)}, 30, 290, 134, Roof::Gable, driftwood}}});
+                              {{Pattern::Boards, painted(0x4A6A66)}, 30, 290, 134, Roof::Gable, driftwood}}, .skyline = 90});
     const Material leaves = leavesOf(palette, scene);
     scene.behind.add(tree(leaves, palette.seed), {660, 330}, 0.9).add(picketFence(60), {10, 330});
-    scene.dressing.add(hangingLantern(40, scene.light), {160, 92})
+    scene.lamps.add(hangingLantern(40, scene.light), {160, 92});
+ scene.dressing
         .add(puddle(130, weatherOf(scene.sky).haze, palette.seed), {430, 436});
     scene.dressing.add(ivy(110, 80, leaves), {650, 184})
         .add(bush(leaves, 110), {14, 372})
@@ -113,14 +117,15 @@ Place garden(const Palette& palette) {
         recoloured(palette, {.sky = Sky::Dusk,
                              .distance = Distance::Forest,
                              .ground = {Pattern::Grass, turf},
-                             .facades = {{{Pattern::RoughStone, fieldstone.lighter(0.1)}, -10, 730, 182}}});
+                             .facades = {{{Pattern::RoughStone, fieldstone.lighter(0.1)}, -10, 730, 182}}, .skyline = 85});
     const Material leaves = leavesOf(palette, scene);
     scene.behind.add(tree(leaves, palette.seed), {70, 330});
     Scatter scatter(palette.seed);
     for (double step = 0; step < 5; ++step) {
         const Rect slab =
             around({359 + scatter.between(-14, 14), 346 + step * (18 + step * 3)}, 66 + step * 20, 13 + step * 4);
-        scene.dressing.solid(brush::blob(slab, scatter, 0.12), fieldstone, 1);
+        const Path stone = polygon(brush::raggedRing(slab, 9, 0.16, scatter));
+        scene.dressing.fill(stone.transformed({.ty = 2.5}), fieldstone.darker().dark).fill(stone, mix(fieldstone.base, leaves.base, 0.2));
     }
     scene.dressing.add(ivy(150, 100, leaves), {620, 174}).add(ivy(90, 60, leaves, 2), {130, 174});
     scene.dressing.add(bush(leaves, 140, rose.base), {28, 384}).add(bush(leaves, 130, paper.base, 2), {696, 392});
@@ -166,7 +171,7 @@ Place desert(const Palette& palette) {
                              .distance = Distance::Desert,
                              .ground = {Pattern::Sand, sandstone},
                              .facades = {{{Pattern::Glyphs, sandstone.darker(0.12)}, -40, 340, 112, Roof::Ruined}}});
-    // An even seed puts the sun on the left, behind the ruin, and the pyramids beside it.
+    // An even seed puts the pyramids on the right, clear of the ruin.
     scene.seed *= 2;
     scene.dressing.add(palmTree(leavesOf(palette, scene)), {690, 372, -1.05, 1.05});
     scene.dressing.add(boulder(sandstone.darker(0.25), 100).picture, {30, 420})
@@ -184,8 +189,8 @@ Place harbour(const Palette& palette) {
     for (const double x : {350, 470, 590}) scene.dressing.add(rope({x, 286}, {x + 120, 286}, 16));
     for (const double x : {350, 470, 590, 710})
         scene.dressing.column(box(joinery::standing(16, 62, {x, 338}), 4), driftwood.darker(0.2), 1.3);
-    scene.dressing.add(hangingLantern(40, scene.light), {140, 66})
-        .add(streetLamp(scene.light), {664, 372})
+    scene.lamps.add(hangingLantern(40, scene.light), {140, 66}).add(streetLamp(scene.light), {664, 372});
+ scene.dressing
         .add(bollard(), {36, 420}, 1.2);
     return exterior(scene);
 }
@@ -214,8 +219,8 @@ Place shipDeck(const Palette& palette) {
     for (const double y : {130, 230, 344}) scene.dressing.column(box(around({600, y}, 32, 9), 2), iron, 1.1);
     scene.dressing.solid(svg("M420 30H740V70Q700 100 660 72Q620 102 580 72Q540 102 500 70Q456 92 420 30Z"),
                          palette.accent.value_or(paper.darker(0.25)), 1.4);
-    scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3)
-        .add(hangingLantern(52, scene.light), {296, 128})
+    scene.lamps.stroke(svg("M278 142H300M280 160L294 142"), ink, 3).add(hangingLantern(52, scene.light), {298, 142});
+ scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3)
         .add(barrel().picture, {686, 420}, 1.15);
     return exterior(scene);
 }
@@ -228,9 +233,9 @@ Place cave(const Palette& palette) {
                 .seed = palette.seed};
     grotto.dressing.add(puddle(190, gem.light, palette.seed), {470, 436})
         .add(lightShaft(70, {70, 380}, grotto.light), {300, 50});
-    grotto.dressing.add(crystals(gem), {50, 400}, 1.1)
+    grotto.lamps.add(crystals(gem), {50, 400}, 1.1)
         .add(crystals(gem), {668, 372}, 0.8)
-        .add(crystals(gem), {690, 170}, 0.55, -60);
+        .add(crystals(gem), {684, 176}, 0.55, -60);
     return cavern(grotto);
 }
 
@@ -241,7 +246,8 @@ Place mine(const Palette& palette) {
                  .light = palette.light.value_or(rgb(0xFFC56E)),
                  .seed = palette.seed};
     gallery.dressing.add(rails()).add(timberPost(286, wood), {100, 350}).add(timberPost(286, wood), {618, 350});
-    gallery.dressing.add(joinery::board({30, 44, 658, 24}, wood)).add(hangingLantern(52, gallery.light), {359, 68});
+    gallery.dressing.add(joinery::board({30, 44, 658, 24}, wood));
+ gallery.lamps.add(hangingLantern(52, gallery.light), {359, 68});
     return cavern(gallery);
 }
 

@@ -14,12 +14,17 @@ namespace vantorels::art {
 // What makes one study differ from another. Whatever is left out stays as the place has it.
 struct Palette {
     std::optional<Material> wall;
+    std::optional<Pattern> wallPattern;
     std::optional<Material> floor;
+    std::optional<Pattern> floorPattern;
     std::optional<Material> trim;    // woodwork, or the stone of copings and pillars
     std::optional<Material> accent;  // curtains, rugs, banners, lampshades and leaves
     std::optional<Color> light;
     std::optional<Sky> sky;   // overhead, or in the windows
+    std::optional<Distance> distance;
     Rect back = centredRoom;  // indoors only: see interior.h
+    // It varies the textures and the sky. Indoors an even seed also swaps left and right, and the ceiling lamp, which
+    // hangs down to y 105 at most, is in the middle for seeds 1, 4, 7..., left of it for 2, 5... and right for 3, 6...
     unsigned seed = 1;
 };
 
@@ -39,7 +44,7 @@ Place lab(const Palette& palette = {});        // tiles, strip lights, pipes, fl
 Place garage(const Palette& palette = {});     // brick over painted concrete, tyres, an oil stain
 Place workshop(const Palette& palette = {});   // planks, beams, tool boards
 Place storeroom(const Palette& palette = {});  // corrugated iron, one lamp, cartons and sacks
-Place office(const Palette& palette = {});     // green plaster over panelling
+Place office(const Palette& palette = {});     // green stripes over panelling, parquet
 Place bankHall(const Palette& palette = {});   // marble, with a pillar in each back corner
 Place vault(const Palette& palette = {});      // riveted steel in a cold light
 Place shop(const Palette& palette = {});       // ochre stripes, shelves of bottles

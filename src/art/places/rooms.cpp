@@ -8,14 +8,18 @@ namespace {
 class Room {
 public:
     Room(const Palette& palette, Interior room, const Material& accent = velvet)
-        : room_(std::move(room)), accent_(palette.accent.value_or(accent)), sky_(palette.sky.value_or(Sky::Night)) {
+        : room_(std::move(room)), accent_(palette.accent.value_or(accent)), sky_(palette.sky.value_or(Sky::Night)), distance_(palette.distance) {
         room_.wall.material = palette.wall.value_or(room_.wall.material);
         room_.floor.material = palette.floor.value_or(room_.floor.material);
-        room_.trim = palette.trim.value_or(room_.trim);
+        room_.wall.pattern = palette.wallPattern.value_or(room_.wall.pattern);
+ room_.floor.pattern = palette.floorPattern.value_or(room_.floor.pattern);
+ room_.trim = palette.trim.value_or(room_.trim);
         if (room_.dado && room_.dado->pattern == Pattern::Panelling) room_.dado->material = room_.trim;
         room_.light = palette.light.value_or(room_.light);
         room_.back = palette.back;
-        room_.lamp.x = palette.back.centre().x;
+        constexpr std::array lampPositions{0.66, 0.5, 0.34};
+        const bool ridged = room_.ceiling == Ceiling::Vault || room_.ceiling == Ceiling::Attic;
+        room_.lamp.x = palette.back.at(ridged ? 0.5 : lampPositions[palette.seed % 3], 0).x;
         room_.seed = palette.seed;
     }
 
@@ -23,26 +27,28 @@ public:
     const Material& trim() const { return room_.trim; }
     Color light() const { return room_.light; }
 
-    Room& onLeftWall(const Picture& picture, double y) { return hang(room_.leftWall, picture, y); }
-    Room& onRightWall(const Picture& picture, double y) { return hang(room_.rightWall, picture, y); }
+    Room& onLeftWall(const Picture& picture, double y) { return hang(!swapped(), picture, y); }
+    Room& onRightWall(const Picture& picture, double y) { return hang(swapped(), picture, y); }
     Room& onBothWalls(const Picture& picture, double y) { return onLeftWall(picture, y).onRightWall(picture, y); }
 
     // A window in the left wall, and the light that falls through it.
-    Room& withWindow(WindowStyle style, double y = 165) {
-        if (room_.back.x <= 0) return onRightWall(glazed(style), y);
-        const Picture shaft = lightShaft(style.height * 0.55, {210, 430 - y}, weatherOf(sky_).light);
-        return onLeftWall(glazed(style), y).add(shaft, {room_.back.x - 30, y});
+    Room& withWindow(const WindowStyle& style, double y = 165) {
+        const Picture shaft = lightShaft(style.height * 0.55, {swapped() ? -210.0 : 210.0, 445 - y}, weatherOf(sky_).light);
+        return onLeftWall(glazed(style), y).shining(shaft, {swapped() ? room_.back.right() + 40 : room_.back.x - 40, y - 15});
     }
 
     Picture glazed(WindowStyle style) const {
         style.sky = sky_;
+ style.distance = distance_.value_or(style.distance);
         style.seed = room_.seed;
         return window(style);
     }
 
     // Things of the near corners stand at the foot of a side wall, partly out of view.
-    Room& nearLeft(const Picture& picture, double scale = 1.15) { return add(picture, {44, 408}, scale); }
-    Room& nearRight(const Picture& picture, double scale = 1.15) { return add(picture, {viewRect.w - 44, 408}, scale); }
+    Room& nearLeft(const Picture& picture, double scale = 1.15) { return add(picture, nearCorner(!swapped()), scale); }
+    Room& nearRight(const Picture& picture, double scale = 1.15) { return add(picture, nearCorner(swapped()), scale); }
+    Room& lampNearLeft(const Picture& lamp) { return shining(lamp, nearCorner(!swapped()), 1.15); }
+    Room& lampNearRight(const Picture& lamp) { return shining(lamp, nearCorner(swapped()), 1.15); }
 
     Room& inBackCorners(const Picture& picture) {
         if (room_.back.x > 0) add(picture, room_.back.at(0, 1) + Point{-4, 16});
@@ -55,25 +61,36 @@ public:
         return add(Picture().add(cobweb(52), {.scaleX = -1}), room_.back.at(1, 0) + Point{0, drop});
     }
 
-    Room& overhead(const Picture& lamp) { return add(lamp, {room_.lamp.x, 0}); }
-    Room& underfoot(const Picture& picture, double aside = 0) { return add(picture, {room_.lamp.x + aside, 418}); }
+    Room& overhead(const Picture& lamp) { return shining(lamp, {room_.lamp.x, 0}); }
+    Room& underfoot(const Picture& picture, double aside = 0) { return add(picture, {room_.back.centre().x + aside, 418}); }
 
     Room& add(const Picture& picture, Point at, double scale = 1) {
         room_.dressing.add(picture, at, scale);
         return *this;
     }
 
+    Room& shining(const Picture& lamp, Point at, double scale = 1) {
+        room_.lamps.add(lamp, at, scale);
+        return *this;
+    }
+
     Place place() const { return interior(room_); }
 
 private:
-    Room& hang(Picture& wall, const Picture& picture, double y) {
-        wall.add(picture, {74, y});
+    static Point nearCorner(bool left) { return {left ? 44 : viewRect.w - 44, 408}; }
+
+    // In a corner view, what was meant for the left goes to the only side wall there is.
+    bool swapped() const { return room_.back.x <= 0 || (room_.back.right() < viewRect.w && room_.seed % 2 == 0); }
+
+    Room& hang(bool left, const Picture& picture, double y) {
+        (left ? room_.leftWall : room_.rightWall).add(picture, {74, y});
         return *this;
     }
 
     Interior room_;
     Material accent_;
     Sky sky_;
+ std::optional<Distance> distance_;
 };
 
 constexpr Finish wainscot{Pattern::Panelling, walnut};
@@ -121,7 +138,7 @@ Place bedroom(const Palette& palette) {
                      .curtains = room.accent()},
                     158)
         .onRightWall(framedView(Distance::Mountains, Sky::Day), 140)
-        .nearRight(floorLamp(room.accent().lighter()))
+        .lampNearRight(floorLamp(room.accent().lighter()))
         .overhead(hangingLamp(68, room.accent(), room.light()))
         .place();
 }
@@ -146,7 +163,7 @@ Place attic(const Palette& palette) {
                         .ceiling = Ceiling::Attic,
                         .trim = oak.darker(0.2)});
     const Point eye{palette.back.centre().x, 96};
-    return room.add(room.glazed({.kind = WindowKind::Round, .width = 58, .frame = room.trim()}), eye)
+    return room.shining(room.glazed({.kind = WindowKind::Round, .width = 58, .frame = room.trim()}), eye)
         .add(lightShaft(56, {90, 330}), eye)
         .add(cobweb(60), palette.back.at(0, 0.46))
         .nearLeft(cartons())
@@ -172,7 +189,7 @@ Place cellar(const Palette& palette) {
 
 Place cabin(const Palette& palette) {
     Room room(palette,
-              {.wall = {Pattern::Logs, oak},
+              {.wall = {Pattern::Logs, oak.darker(0.15)},
                .floor = {Pattern::Planks, driftwood},
                .ceiling = Ceiling::Beams,
                .light = rgb(0xFFC56E)},
@@ -186,12 +203,11 @@ Place cabin(const Palette& palette) {
 }
 
 Place lab(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Tiles, painted(0x5F8685)},
+    Room room(palette, {.wall = {Pattern::Tiles, painted(0x4F7676)},
                         .floor = {Pattern::Chequer, {rgb(0x788A8A), rgb(0x55666A), rgb(0x34444C)}},
                         .ceiling = Ceiling::Lamps,
                         .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x244A54))},
-                        .trim = slate,
-                        .light = tubeLight});
+                        .trim = slate, .table = slate, .light = tubeLight});
     return room.onLeftWall(stocked(flasks(84, 1), room.trim()), 140)
         .onLeftWall(stocked(flasks(84, 3), room.trim()), 210)
         .onRightWall(blackboard(112), 160)
@@ -201,8 +217,7 @@ Place lab(const Palette& palette) {
 }
 
 Place garage(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Brick, redBrick},
-                        .floor = {Pattern::Concrete, cement},
+    Room room(palette, {.wall = {Pattern::Brick, redBrick.towards(cement.dark, 0.3)}, .floor = {Pattern::Concrete, cement},
                         .ceiling = Ceiling::Lamps,
                         .dado = Finish{Pattern::Concrete, palette.accent.value_or(painted(0x35585E))},
                         .trim = iron,
@@ -292,7 +307,7 @@ Place vault(const Palette& palette) {
 }
 
 Place shop(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Stripes, painted(0x8C6A30)},
+    Room room(palette, {.wall = {Pattern::Stripes, painted(0x78592A)},
                         .floor = {Pattern::Planks, walnut.lighter(0.1)},
                         .ceiling = Ceiling::Beams,
                         .dado = wainscot,
@@ -337,30 +352,25 @@ Place prison(const Palette& palette) {
 
 Place temple(const Palette& palette) {
     Room room(palette,
-              {.wall = {Pattern::Ashlar, painted(0x5C6A54)},
-               .floor = {Pattern::Flagstones, painted(0x66664F)},
-               .trim = fieldstone,
-               .light = rgb(0xFFD07A)},
+              {.wall = {Pattern::Ashlar, painted(0x48584A)},
+               .floor = {Pattern::Flagstones, painted(0x55543F)},
+               .trim = fieldstone, .table = fieldstone, .light = rgb(0xFFD07A)},
               foliage);
     return room.inBackCorners(pillar(room.trim().lighter(0.1), 306))
-        .add(ivy(170, 90, room.accent(), 1), {170, 36})
-        .add(ivy(130, 120, room.accent(), 2), {590, 36})
+        .add(ivy(170, 90, room.accent(), 1), palette.back.at(0.17, -0.03)).add(ivy(130, 120, room.accent(), 2), palette.back.at(0.9, -0.03))
         .overhead(lightShaft(110, {40, 430}, room.light()))
-        .nearLeft(brazier())
-        .nearRight(brazier())
+        .lampNearLeft(brazier()).lampNearRight(brazier())
         .place();
 }
 
 Place tomb(const Palette& palette) {
     Room room(palette,
-              {.wall = {Pattern::Glyphs, sandstone.darker(0.25)},
+              {.wall = {Pattern::Glyphs, sandstone.darker(0.33)},
                .floor = {Pattern::Sand, sandstone.darker(0.2)},
-               .trim = sandstone.darker(0.3),
-               .light = rgb(0xFFBE6A),
+               .trim = sandstone.darker(0.3), .table = sandstone.darker(0.35), .light = rgb(0xFFBE6A),
                .gloom = 0.82},
               clay);
-    return room.add(wallTorch(), {palette.back.x - 36, 170})
-        .add(wallTorch(), {palette.back.right() + 36, 170})
+    return room.shining(wallTorch(), {palette.back.x - 36, 170}).shining(wallTorch(), {palette.back.right() + 36, 170})
         .withCobwebs()
         .nearLeft(urn(room.accent()))
         .nearRight(urn(jade.darker()), 0.95)

@@ -47,7 +47,7 @@ Furniture sofa(const Material& cloth, double width) {
     const int columns = static_cast<int>(width / 30);
     for (int index = 0; index < 2 * columns; ++index) {
         const Point at = standing(width * 0.72, 44, {0, -58}).cell(index, columns, 2).centre();
-        tufts.append(regularPolygon(at + Point{0, 0}, 10, 4));
+        tufts.append(regularPolygon(at, 10, 4));
         buttons.append(circle(at, 1.7));
     }
     picture.stroke(tufts, cloth.dark.faded(0.35), 1).fill(buttons, cloth.darker().dark);
