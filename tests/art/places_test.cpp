@@ -28,7 +28,10 @@ bool fillsTheView(const Picture& picture) {
 TEST(Places, FillTheViewCheaplyAndLetClicksThroughTheirLight) {
     const std::array views{centredRoom, leftCorner, rightCorner, narrowRoom};
     unsigned number = 0;
-    for (const auto make : {study, parlour, bedroom, kitchen, attic, cellar, cabin, lab, garage, workshop, storeroom, office, bankHall, vault, shop, museum, prison, temple, tomb, shipCabin, cave, mine, street, alley, yard, garden, forest, jungle, desert, harbour, shipDeck}) {
+    for (const auto make :
+         {study,  parlour,  bedroom, kitchen, attic,  cellar, cabin,  lab,     garage,    workshop, storeroom,
+          office, bankHall, vault,   shop,    museum, prison, temple, tomb,    shipCabin, cave,     mine,
+          street, alley,    yard,    garden,  forest, jungle, desert, harbour, shipDeck}) {
         SCOPED_TRACE(++number);
         const Place place = make({.back = views[number % views.size()], .seed = number});
         for (const Picture& backdrop : {place.backdrop, place.wall, place.ground, place.shelf, place.tabletop})
@@ -40,12 +43,18 @@ TEST(Places, FillTheViewCheaplyAndLetClicksThroughTheirLight) {
 
 TEST(Furniture, HasItsSurfacesOnItselfAndFromTheTopDown) {
     int number = 0;
-    for (const Furniture& furniture : {desk(), table(), roundTable(), counter(), sideboard(), labBench(), stove(), pedestal(), altar(), workbench(), bookcase(), metalRack(), fireplace(), displayCase(), crateStack(), stairs(), bed(), sofa(), armchair(), chair(), bench(), wallShelf(), barrel(), oilDrum(), well(), boulder(), stump()}) {
+    for (const Furniture& furniture :
+         {desk(),       table(),  roundTable(), counter(),  sideboard(), labBench(),  stove(),
+          pedestal(),   altar(),  workbench(),  bookcase(), metalRack(), fireplace(), displayCase(),
+          crateStack(), stairs(), bed(),        sofa(),     armchair(),  chair(),     bench(),
+          wallShelf(),  barrel(), oilDrum(),    well(),     boulder(),   stump()}) {
         SCOPED_TRACE(++number);
         ASSERT_FALSE(furniture.surfaces.empty());
-        EXPECT_TRUE(std::ranges::is_sorted(furniture.surfaces, {}, [](const Surface& surface) { return surface.left.y; }));
+        EXPECT_TRUE(
+            std::ranges::is_sorted(furniture.surfaces, {}, [](const Surface& surface) { return surface.left.y; }));
         for (const Surface& surface : furniture.surfaces) {
-            for (const double along : {0.05, 0.5, 0.95}) EXPECT_TRUE(furniture.picture.shape()->touchedAt(surface.at(along)));
+            for (const double along : {0.05, 0.5, 0.95})
+                EXPECT_TRUE(furniture.picture.shape()->touchedAt(surface.at(along)));
         }
     }
 }

@@ -41,7 +41,9 @@ std::vector<Point> raggedRing(const Rect& area, int corners, double roughness, S
     return points;
 }
 
-Path blob(const Rect& area, Scatter& scatter) { return rounded(raggedRing(area, 5, 0.3, scatter)); }
+Path blob(const Rect& area, Scatter& scatter) {
+    return rounded(raggedRing(area, 5, 0.3, scatter));
+}
 
 Path leaf(Point stalk, Point tip, double width) {
     const Point along = tip - stalk;

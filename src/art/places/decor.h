@@ -61,8 +61,8 @@ Picture bush(const Material& leaves = foliage, double width = 120, std::optional
 Picture tree(const Material& leaves = foliage, unsigned seed = 1);               // 250 by 330
 Picture firTree(const Material& needles = foliage.darker(), unsigned seed = 1);  // 160 by 300
 Picture palmTree(const Material& leaves = foliage, unsigned seed = 1);           // 220 by 310
-Picture ivy(double width = 120, double drop = 110, const Material& leaves = foliage,
-            unsigned seed = 1);                // hangs from its origin
+// It hangs from its origin.
+Picture ivy(double width = 120, double drop = 110, const Material& leaves = foliage, unsigned seed = 1);
 Picture crystals(const Material& gem = jade);  // 70 by 70, glowing
 
 // ---- Building parts
@@ -71,8 +71,8 @@ Picture picketFence(double width, const Material& wood = driftwood, double heigh
 Picture railings(double width, double height = 110, const Material& metal = iron.darker());
 Picture pillar(const Material& material = marble, double height = 290);        // 62 wide
 Picture timberPost(double height = 290, const Material& wood = oak.darker());  // 22 wide, with braces 110 wide
-Picture pipework(const std::vector<Point>& route, double bore = 12,
-                 const Material& metal = iron);                         // level and upright runs
+// The route is made of level and upright runs.
+Picture pipework(const std::vector<Point>& route, double bore = 12, const Material& metal = iron);
 Picture ladder(double height = 200, const Material& wood = driftwood);  // 48 wide
 Picture rope(Point from, Point to, double sag = 12);
 Picture cobweb(double size = 70);  // it fills the corner to the right of and below its origin
@@ -104,8 +104,8 @@ Picture cartons();                                        // 100 by 92
 Picture tyres(int count = 3);                             // 76 wide, 20 high each
 Picture dustbin(const Material& metal = steel.darker());  // 56 by 80
 Picture bollard();                                        // 44 by 48
-Picture statue(std::string_view icon = "philosopher-bust",
-               const Material& material = marble);              // 80 by 180, with its plinth
+// 80 by 180, with its plinth
+Picture statue(std::string_view icon = "philosopher-bust", const Material& material = marble);
 Picture vintageCar(const Material& paint = painted(0x6E1F28));  // 340 by 138, facing right
 
 }  // namespace vantorels::art

@@ -35,7 +35,8 @@ Picture roofOf(const Facade& facade, const Rect& wall, unsigned seed) {
             const Rect slope = strip(-52, 54, 16);
             const Path outline =
                 polygon({slope.at(0, 1), {slope.x + 34, slope.y}, {slope.right() - 34, slope.y}, slope.at(1, 1)});
-            picture.within(outline, texture({Pattern::Brick, facade.trim}, {0, 0, slope.w * 2, slope.h * 1.6}, seed), {slope.x, slope.y, 0.5, 1 / 1.6});
+            picture.within(outline, texture({Pattern::Brick, facade.trim}, {0, 0, slope.w * 2, slope.h * 1.6}, seed),
+                           {slope.x, slope.y, 0.5, 1 / 1.6});
             picture.outlined(outline, fadingShade(slope.at(0, 1), slope.at(0, 0), 0.3), 1.5);
             picture.roller(box(strip(0, 7, 18), 3), iron, 1.2);
             break;
@@ -108,7 +109,10 @@ Picture caveMouth(const Picture& rock, double dimness, Color rimLight, double re
     const Path mass = Path(edge).lineTo({viewRect.w + 20, -20}).lineTo({-20, -20}).close();
     return Picture()
         .stroke(edge, shadow.faded(0.24), 30)
-        .within(mass, Picture(rock).fill(box(viewRect), shadow.faded(dimness)).stroke(edge, rimLight.faded(0.06), 18).stroke(edge, rimLight.faded(0.09), 7))
+        .within(mass, Picture(rock)
+                          .fill(box(viewRect), shadow.faded(dimness))
+                          .stroke(edge, rimLight.faded(0.06), 18)
+                          .stroke(edge, rimLight.faded(0.09), 7))
         .stroke(edge, ink, 1.6);
 }
 
@@ -123,10 +127,13 @@ Place exterior(const Exterior& scene) {
         return material.towards({weather.tint.r, weather.tint.g, weather.tint.b, 255}, weather.tint.a / 255.0);
     };
     const Finish ground{scene.ground.pattern, tinted(scene.ground.material)};
-    Finish wall{Pattern::RoughStone, tinted(fieldstone)};
+    const bool wooded = scene.distance == Distance::Forest || scene.distance == Distance::Jungle;
+    Finish wall = wooded ? Finish{Pattern::Planks, tinted(driftwood)} : Finish{Pattern::Rock, tinted(fieldstone)};
 
     const Rect sky{0, 0, viewRect.w, scene.horizon + 1 - scene.skyline};
-    const Picture distance = Picture().fill(box(viewRect), mix(weather.land, weather.haze, 0.25)).add(landscape(scene.sky, scene.distance, sky, scene.seed));
+    const Picture distance = Picture()
+                                 .fill(box(viewRect), mix(weather.land, weather.haze, 0.25))
+                                 .add(landscape(scene.sky, scene.distance, sky, scene.seed));
     Picture set = Picture(distance).add(floorInPerspective(ground, eye, scene.horizon, scene.seed));
     if (scene.pavement > 0) {
         set.add(pavement(scene, eye)).fill(box({0, scene.horizon, viewRect.w, scene.pavement + 11}), weather.tint);
@@ -169,7 +176,8 @@ Place cavern(const Cave& cave) {
     set.fill(box({0, horizon - 80, viewRect.w, 80}), fadingShade({0, horizon}, {0, horizon - 80}, 0.45));
     set.fill(box({0, horizon, viewRect.w, 50}), fadingShade({0, horizon}, {0, horizon + 50}, 0.45));
     set.glow(around({cave.lamp.x, horizon + 70}, 520, 130), cave.light.faded(0.24));
-    const Picture nearRock = Picture().add(texture(wall, {0, 0, viewRect.w / 1.8, viewRect.h / 1.8}, cave.seed + 1), {}, 1.8);
+    const Picture nearRock =
+        Picture().add(texture(wall, {0, 0, viewRect.w / 1.8, viewRect.h / 1.8}, cave.seed + 1), {}, 1.8);
     set.add(caveMouth(nearRock, 0.3, cave.light, 84, 345, scatter));
     set.add(caveMouth(nearRock, 0.68, cave.light, 36, 430, scatter));
     set.add(cave.dressing).add(falloff(cave.lamp, cave.light, 0.66)).add(cave.lamps);

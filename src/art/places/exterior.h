@@ -36,9 +36,9 @@ struct Exterior {
     Point lamp{359, 250};  // where the light is brightest
     double horizon = 330;
     double skyline = 0;  // how far the distance is lifted, so that it shows over a wall
-    Picture behind;    // between the distance and the facades
-    Picture dressing;  // in front of them; unlike what is added later, it shares the scene's gloom
-    Picture lamps;  // the same, but undimmed
+    Picture behind;      // between the distance and the facades
+    Picture dressing;    // in front of them; unlike what is added later, it shares the scene's gloom
+    Picture lamps;       // the same, but undimmed
     unsigned seed = 1;
 };
 

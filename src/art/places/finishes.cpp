@@ -41,7 +41,7 @@ public:
             case Pattern::Glyphs: glyphs(); break;
             case Pattern::Plaster: plaster(); break;
             case Pattern::Limewash: stain(0.06); break;
- case Pattern::Tiles: masonry({.unit = {29, 29}, .stagger = 0, .joint = 1.3, .spread = 0.17}); break;
+            case Pattern::Tiles: masonry({.unit = {29, 29}, .stagger = 0, .joint = 1.3, .spread = 0.17}); break;
             case Pattern::Concrete: concrete(); break;
             case Pattern::Riveted: riveted(); break;
             case Pattern::Corrugated: corrugated(); break;
@@ -247,10 +247,13 @@ private:
             // Now and then two thin stones take the place of one.
             const int layers = whole.w > unit.x * 1.22 ? 2 : 1;
             for (int layer = 0; layer < layers; ++layer) {
-                const Rect lump = whole.cell(layer, 1, layers).inset(1).moved({0, 3 * std::sin(whole.x / 47 + whole.y)});
-                std::vector<Point> corners{lump.at(0, 0.76), lump.at(0.01, 0.26), lump.at(0.16, 0.02), lump.at(0.8, 0),
-                                           lump.at(1, 0.24), lump.at(0.99, 0.76), lump.at(0.82, 1), lump.at(0.18, 0.99)};
-                for (Point& corner : corners) corner = somewhereIn(around(corner, lump.w * 0.09, lump.h * 0.16), scatter_);
+                const Rect lump =
+                    whole.cell(layer, 1, layers).inset(1).moved({0, 3 * std::sin(whole.x / 47 + whole.y)});
+                std::vector<Point> corners{lump.at(0, 0.76), lump.at(0.01, 0.26), lump.at(0.16, 0.02),
+                                           lump.at(0.8, 0),  lump.at(1, 0.24),    lump.at(0.99, 0.76),
+                                           lump.at(0.82, 1), lump.at(0.18, 0.99)};
+                for (Point& corner : corners)
+                    corner = somewhereIn(around(corner, lump.w * 0.09, lump.h * 0.16), scatter_);
                 tones.add(polygon(corners), scatter_);
                 for (Point& corner : corners) corner = corner + (lump.centre() - corner) * 0.1;
                 lit.append(polyline({corners[1], corners[2], corners[3]}));

@@ -20,7 +20,7 @@ enum class Pattern {
     Rock,        // living rock
     Glyphs,      // carved blocks
     Plaster,     // stained and cracked
-    Limewash,  // plain, and a little cloudy
+    Limewash,    // plain, and a little cloudy
     Tiles,       // small, square and glazed
     Concrete,
     Riveted,  // metal sheets

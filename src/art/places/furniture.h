@@ -27,8 +27,8 @@ Furniture bookcase(const Material& wood = walnut, double width = 140, int shelve
 Furniture metalRack(const Material& metal = steel.darker(), double width = 150, int shelves = 3);  // 72 apart
 Furniture fireplace(const Material& material = stone, bool lit = true);      // 190 by 150: mantel, hearth
 Furniture displayCase(const Material& wood = mahogany, double width = 130);  // 160 high: top, inside the glass
-Furniture crateStack(const Material& wood = pine.darker(0.2),
-                     int crates = 3);                             // 1: 78 by 72; 2: 154 by 72; 3: 154 by 128
+// One crate is 78 by 72, two are 154 by 72 and three 154 by 128. Each free lid is a surface.
+Furniture crateStack(const Material& wood = pine.darker(0.2), int crates = 3);
 Furniture stairs(const Material& material = oak, int steps = 7);  // 26 by 22 each, rising to the right: every step
 
 // ---- Seats: one surface, the seat

@@ -29,7 +29,7 @@ struct Interior {
     Ceiling ceiling = Ceiling::Plain;
     std::optional<Finish> dado;  // the lowest 92 units of the walls
     Material trim = walnut;      // skirting, rails and beams
-    Material table = oak;  // of the close-ups
+    Material table = oak;        // of the close-ups
     Color light = lamplight;
     Point lamp{359, 170};  // where the light is brightest
     double gloom = 0.7;    // 0 to 1: how dark the corners are
@@ -38,7 +38,7 @@ struct Interior {
     Picture leftWall;
     Picture rightWall;
     Picture dressing;  // in view coordinates; unlike what is added later, it shares the room's gloom
-    Picture lamps;  // the same, but undimmed
+    Picture lamps;     // the same, but undimmed
     unsigned seed = 1;
 };
 

@@ -15,7 +15,9 @@ Picture grainOf(const Rect& area, const Material& wood) {
 }  // namespace
 
 Furniture onShadow(double width) {
-    const Picture core = Picture().fill(box({-width / 2 - 3, -11, width + 10, 15}, 7), brush::shadow.faded(0.35));
+    Picture core;
+    for (const double spread : {0.0, 3.0, 6.0})
+        core.fill(box(Rect{-width / 2 + 3, -9, width, 9}.inset(-2 * spread, -spread), 12), brush::shadow.faded(0.14));
     return {Picture().glow(around({4, -2}, width * 1.45, 20 + width * 0.1), brush::shadow.faded(0.7)).overlay(core)};
 }
 

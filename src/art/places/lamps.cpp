@@ -151,7 +151,8 @@ Picture brazier(const Material& metal) {
 
 Picture lightShaft(double width, Point reach, Color light) {
     Picture shaft;
-    const Paint fading = movie::LinearGradient{{}, {0, reach.y}, {{0, light.faded(0)}, {0.12, light.faded(0.1)}, {1, light.faded(0)}}};
+    const Paint fading =
+        movie::LinearGradient{{}, {0, reach.y}, {{0, light.faded(0)}, {0.12, light.faded(0.1)}, {1, light.faded(0)}}};
     for (const auto& [from, to] : {std::pair{-0.5, 0.5}, {-0.42, -0.06}, {0.06, 0.4}}) {
         const Point left{from * width, 0};
         const Point right{to * width, 0};

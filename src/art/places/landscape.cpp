@@ -161,8 +161,9 @@ private:
                               .transformed({.tx = cape.x, .ty = cape.y}),
                           colorOf(0.8));
             picture_.glow(around(cape - Point{0, 66}, 44, 24), lamplight);
-            picture_.fill(box(water), downwards(water, mix(mix(weather_.haze, weather_.middle, 0.55), rgb(0x1D4C7A), 0.4),
-                                                mix(weather_.land, rgb(0x124A66), 0.5)));
+            picture_.fill(box(water),
+                          downwards(water, mix(mix(weather_.haze, weather_.middle, 0.55), rgb(0x1D4C7A), 0.4),
+                                    mix(weather_.land, rgb(0x124A66), 0.5)));
         }
         const Rect band = water.cell(static_cast<int>(layer), 1, 3).inset(0, 1);
         const Point wave{16 + layer * 14, 0};

@@ -50,9 +50,16 @@ Picture nearTable(const Material& material, unsigned seed) {
 
 Picture falloff(Point lamp, Color light, double gloom) {
     // Light gives way to shade where both are transparent: a blend of the two would show as a grey ring.
-    const Paint paint = movie::RadialGradient{lamp, 500,
-        {{0, light.faded(0.23)}, {0.1, light.faded(0.2)}, {0.24, light.faded(0.1)}, {0.39, light.faded(0)}, {0.391, shadow.faded(0)},
-         {0.52, shadow.faded(gloom * 0.2)}, {0.75, shadow.faded(gloom * 0.62)}, {1, shadow.faded(gloom * 0.92)}}};
+    const Paint paint = movie::RadialGradient{lamp,
+                                              500,
+                                              {{0, light.faded(0.23)},
+                                               {0.1, light.faded(0.2)},
+                                               {0.24, light.faded(0.1)},
+                                               {0.39, light.faded(0)},
+                                               {0.391, shadow.faded(0)},
+                                               {0.52, shadow.faded(gloom * 0.2)},
+                                               {0.75, shadow.faded(gloom * 0.62)},
+                                               {1, shadow.faded(gloom * 0.92)}}};
     return Picture().overlay(Picture().fill(box(viewRect), paint));
 }
 

@@ -11,14 +11,14 @@ Exterior recoloured(const Palette& palette, Exterior scene) {
     scene.sky = palette.sky.value_or(scene.sky);
     scene.ground.material = palette.floor.value_or(scene.ground.material);
     scene.ground.pattern = palette.floorPattern.value_or(scene.ground.pattern);
- scene.distance = palette.distance.value_or(scene.distance);
- scene.light = palette.light.value_or(scene.light);
+    scene.distance = palette.distance.value_or(scene.distance);
+    scene.light = palette.light.value_or(scene.light);
     scene.seed = palette.seed;
     if (!scene.facades.empty()) {
         Facade& front = scene.facades.back();
         front.finish.material = palette.wall.value_or(front.finish.material);
         front.finish.pattern = palette.wallPattern.value_or(front.finish.pattern);
- front.trim = palette.trim.value_or(front.trim);
+        front.trim = palette.trim.value_or(front.trim);
     }
     return scene;
 }
@@ -62,18 +62,20 @@ Place street(const Palette& palette) {
         palette, {.facades = {{{Pattern::Ashlar, slate}, -10, 96, 40, Roof::Cornice},
                               {{Pattern::Plaster, yellowBrick.darker(0.2)}, 636, 730, 70, Roof::Tiled, slate},
                               {{Pattern::Brick, redBrick}, 130, 590, 104, Roof::Cornice}},
-                  .pavement = 42, .skyline = 160});
+                  .pavement = 42,
+                  .skyline = 160});
     scene.behind.add(railings(viewRect.w, 96), {viewRect.w / 2, 330});
     scene.lamps.add(litWindow(), {42, 124}).add(litWindow(), {42, 244}).add(litWindow(walnut, 46, 66), {686, 150});
     scene.dressing.add(pipework({{580, 110}, {580, 326}}, 7));
-    scene.dressing.add(puddle(150, scene.light, palette.seed), {170, 432}).add(puddle(100), {540, 450});
+    scene.dressing.add(puddle(150, weatherOf(scene.sky).light, palette.seed), {170, 432}).add(puddle(100), {540, 450});
     scene.lamps.add(streetLamp(scene.light), {104, 364}).add(streetLamp(scene.light), {622, 364});
     return exterior(scene);
 }
 
 Place alley(const Palette& palette) {
     Exterior scene = recoloured(
-        palette, {.facades = {{{Pattern::Brick, yellowBrick.darker(0.15)}, 140, 580, 146}}, .lamp = {300, 230}, .skyline = 120});
+        palette,
+        {.facades = {{{Pattern::Brick, yellowBrick.darker(0.15)}, 140, 580, 146}}, .lamp = {300, 230}, .skyline = 120});
     const Weather weather = weatherOf(scene.sky);
     const Perspective perspective({viewRect.w / 2, 180});
     for (const double x : {150.0, 568.0}) {
@@ -88,7 +90,7 @@ Place alley(const Palette& palette) {
     }
     scene.dressing.add(washingLine({140, 58}, {580, 50})).add(pipework({{578, -10}, {578, 332}}, 8));
     scene.dressing.stroke(svg("M128 128H176M130 150Q150 146 160 128"), ink, 3);
- scene.lamps.add(hangingLantern(52, scene.light), {172, 128});
+    scene.lamps.add(hangingLantern(52, scene.light), {172, 128});
     scene.dressing.add(puddle(170, moonlight, palette.seed), {380, 430})
         .add(dustbin(), {654, 410}, 1.15)
         .add(cartons(), {60, 420});
@@ -96,16 +98,16 @@ Place alley(const Palette& palette) {
 }
 
 Place yard(const Palette& palette) {
-    Exterior scene = recoloured(
-        palette, {.sky = Sky::Dusk,
-                  .ground = {Pattern::Earth, soil},
-                  .facades = {{{Pattern::Planks, driftwood}, 280, 730, 192, Roof::Coping, driftwood},
-                              {{Pattern::Boards, painted(0x4A6A66)}, 30, 290, 134, Roof::Gable, driftwood}}, .skyline = 90});
+    Exterior scene =
+        recoloured(palette, {.sky = Sky::Dusk,
+                             .ground = {Pattern::Earth, soil},
+                             .facades = {{{Pattern::Planks, driftwood}, 280, 730, 192, Roof::Coping, driftwood},
+                                         {{Pattern::Boards, painted(0x4A6A66)}, 30, 290, 134, Roof::Gable, driftwood}},
+                             .skyline = 90});
     const Material leaves = leavesOf(palette, scene);
     scene.behind.add(tree(leaves, palette.seed), {660, 330}, 0.9).add(picketFence(60), {10, 330});
     scene.lamps.add(hangingLantern(40, scene.light), {160, 92});
- scene.dressing
-        .add(puddle(130, weatherOf(scene.sky).haze, palette.seed), {430, 436});
+    scene.dressing.add(puddle(130, weatherOf(scene.sky).middle, palette.seed), {430, 436});
     scene.dressing.add(ivy(110, 80, leaves), {650, 184})
         .add(bush(leaves, 110), {14, 372})
         .add(fern(leaves), {700, 400});
@@ -113,11 +115,11 @@ Place yard(const Palette& palette) {
 }
 
 Place garden(const Palette& palette) {
-    Exterior scene =
-        recoloured(palette, {.sky = Sky::Dusk,
-                             .distance = Distance::Forest,
-                             .ground = {Pattern::Grass, turf},
-                             .facades = {{{Pattern::RoughStone, fieldstone.lighter(0.1)}, -10, 730, 182}}, .skyline = 85});
+    Exterior scene = recoloured(palette, {.sky = Sky::Dusk,
+                                          .distance = Distance::Forest,
+                                          .ground = {Pattern::Grass, turf},
+                                          .facades = {{{Pattern::RoughStone, fieldstone.lighter(0.1)}, -10, 730, 182}},
+                                          .skyline = 85});
     const Material leaves = leavesOf(palette, scene);
     scene.behind.add(tree(leaves, palette.seed), {70, 330});
     Scatter scatter(palette.seed);
@@ -125,7 +127,8 @@ Place garden(const Palette& palette) {
         const Rect slab =
             around({359 + scatter.between(-14, 14), 346 + step * (18 + step * 3)}, 66 + step * 20, 13 + step * 4);
         const Path stone = polygon(brush::raggedRing(slab, 9, 0.16, scatter));
-        scene.dressing.fill(stone.transformed({.ty = 2.5}), fieldstone.darker().dark).fill(stone, mix(fieldstone.base, leaves.base, 0.2));
+        scene.dressing.fill(stone.transformed({.ty = 2.5}), fieldstone.darker().dark)
+            .fill(stone, mix(fieldstone.base, leaves.base, 0.2));
     }
     scene.dressing.add(ivy(150, 100, leaves), {620, 174}).add(ivy(90, 60, leaves, 2), {130, 174});
     scene.dressing.add(bush(leaves, 140, rose.base), {28, 384}).add(bush(leaves, 130, paper.base, 2), {696, 392});
@@ -190,8 +193,7 @@ Place harbour(const Palette& palette) {
     for (const double x : {350, 470, 590, 710})
         scene.dressing.column(box(joinery::standing(16, 62, {x, 338}), 4), driftwood.darker(0.2), 1.3);
     scene.lamps.add(hangingLantern(40, scene.light), {140, 66}).add(streetLamp(scene.light), {664, 372});
- scene.dressing
-        .add(bollard(), {36, 420}, 1.2);
+    scene.dressing.add(bollard(), {36, 420}, 1.2);
     return exterior(scene);
 }
 
@@ -220,8 +222,7 @@ Place shipDeck(const Palette& palette) {
     scene.dressing.solid(svg("M420 30H740V70Q700 100 660 72Q620 102 580 72Q540 102 500 70Q456 92 420 30Z"),
                          palette.accent.value_or(paper.darker(0.25)), 1.4);
     scene.lamps.stroke(svg("M278 142H300M280 160L294 142"), ink, 3).add(hangingLantern(52, scene.light), {298, 142});
- scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3)
-        .add(barrel().picture, {686, 420}, 1.15);
+    scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3).add(barrel().picture, {686, 420}, 1.15);
     return exterior(scene);
 }
 
@@ -247,7 +248,7 @@ Place mine(const Palette& palette) {
                  .seed = palette.seed};
     gallery.dressing.add(rails()).add(timberPost(286, wood), {100, 350}).add(timberPost(286, wood), {618, 350});
     gallery.dressing.add(joinery::board({30, 44, 658, 24}, wood));
- gallery.lamps.add(hangingLantern(52, gallery.light), {359, 68});
+    gallery.lamps.add(hangingLantern(52, gallery.light), {359, 68});
     return cavern(gallery);
 }
 

@@ -20,7 +20,7 @@ struct Palette {
     std::optional<Material> trim;    // woodwork, or the stone of copings and pillars
     std::optional<Material> accent;  // curtains, rugs, banners, lampshades and leaves
     std::optional<Color> light;
-    std::optional<Sky> sky;   // overhead, or in the windows
+    std::optional<Sky> sky;  // overhead, or in the windows
     std::optional<Distance> distance;
     Rect back = centredRoom;  // indoors only: see interior.h
     // It varies the textures and the sky. Indoors an even seed also swaps left and right, and the ceiling lamp, which

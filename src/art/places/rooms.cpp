@@ -8,12 +8,15 @@ namespace {
 class Room {
 public:
     Room(const Palette& palette, Interior room, const Material& accent = velvet)
-        : room_(std::move(room)), accent_(palette.accent.value_or(accent)), sky_(palette.sky.value_or(Sky::Night)), distance_(palette.distance) {
+        : room_(std::move(room)),
+          accent_(palette.accent.value_or(accent)),
+          sky_(palette.sky.value_or(Sky::Night)),
+          distance_(palette.distance) {
         room_.wall.material = palette.wall.value_or(room_.wall.material);
         room_.floor.material = palette.floor.value_or(room_.floor.material);
         room_.wall.pattern = palette.wallPattern.value_or(room_.wall.pattern);
- room_.floor.pattern = palette.floorPattern.value_or(room_.floor.pattern);
- room_.trim = palette.trim.value_or(room_.trim);
+        room_.floor.pattern = palette.floorPattern.value_or(room_.floor.pattern);
+        room_.trim = palette.trim.value_or(room_.trim);
         if (room_.dado && room_.dado->pattern == Pattern::Panelling) room_.dado->material = room_.trim;
         room_.light = palette.light.value_or(room_.light);
         room_.back = palette.back;
@@ -33,13 +36,15 @@ public:
 
     // A window in the left wall, and the light that falls through it.
     Room& withWindow(const WindowStyle& style, double y = 165) {
-        const Picture shaft = lightShaft(style.height * 0.55, {swapped() ? -210.0 : 210.0, 445 - y}, weatherOf(sky_).light);
-        return onLeftWall(glazed(style), y).shining(shaft, {swapped() ? room_.back.right() + 40 : room_.back.x - 40, y - 15});
+        const Picture shaft =
+            lightShaft(style.height * 0.55, {swapped() ? -210.0 : 210.0, 445 - y}, weatherOf(sky_).light);
+        return onLeftWall(glazed(style), y)
+            .shining(shaft, {swapped() ? room_.back.right() + 40 : room_.back.x - 40, y - 15});
     }
 
     Picture glazed(WindowStyle style) const {
         style.sky = sky_;
- style.distance = distance_.value_or(style.distance);
+        style.distance = distance_.value_or(style.distance);
         style.seed = room_.seed;
         return window(style);
     }
@@ -62,7 +67,9 @@ public:
     }
 
     Room& overhead(const Picture& lamp) { return shining(lamp, {room_.lamp.x, 0}); }
-    Room& underfoot(const Picture& picture, double aside = 0) { return add(picture, {room_.back.centre().x + aside, 418}); }
+    Room& underfoot(const Picture& picture, double aside = 0) {
+        return add(picture, {room_.back.centre().x + aside, 418});
+    }
 
     Room& add(const Picture& picture, Point at, double scale = 1) {
         room_.dressing.add(picture, at, scale);
@@ -90,7 +97,7 @@ private:
     Interior room_;
     Material accent_;
     Sky sky_;
- std::optional<Distance> distance_;
+    std::optional<Distance> distance_;
 };
 
 constexpr Finish wainscot{Pattern::Panelling, walnut};
@@ -178,7 +185,7 @@ Place cellar(const Palette& palette) {
                         .trim = oak,
                         .light = rgb(0xFFC56E),
                         .gloom = 0.8});
-    return room.underfoot(puddle(110, room.light(), palette.seed), 150)
+    return room.underfoot(puddle(110, slate.light, palette.seed), 150)
         .onRightWall(stocked(bottles(88, palette.seed), room.trim()), 200)
         .add(cobweb(52), palette.back.at(0.012, 0.41))
         .nearLeft(barrel(room.trim()).picture)
@@ -207,7 +214,9 @@ Place lab(const Palette& palette) {
                         .floor = {Pattern::Chequer, {rgb(0x788A8A), rgb(0x55666A), rgb(0x34444C)}},
                         .ceiling = Ceiling::Lamps,
                         .dado = Finish{Pattern::Tiles, palette.accent.value_or(painted(0x244A54))},
-                        .trim = slate, .table = slate, .light = tubeLight});
+                        .trim = slate,
+                        .table = slate,
+                        .light = tubeLight});
     return room.onLeftWall(stocked(flasks(84, 1), room.trim()), 140)
         .onLeftWall(stocked(flasks(84, 3), room.trim()), 210)
         .onRightWall(blackboard(112), 160)
@@ -217,7 +226,8 @@ Place lab(const Palette& palette) {
 }
 
 Place garage(const Palette& palette) {
-    Room room(palette, {.wall = {Pattern::Brick, redBrick.towards(cement.dark, 0.3)}, .floor = {Pattern::Concrete, cement},
+    Room room(palette, {.wall = {Pattern::Brick, redBrick.towards(cement.dark, 0.3)},
+                        .floor = {Pattern::Concrete, cement},
                         .ceiling = Ceiling::Lamps,
                         .dado = Finish{Pattern::Concrete, palette.accent.value_or(painted(0x35585E))},
                         .trim = iron,
@@ -354,12 +364,16 @@ Place temple(const Palette& palette) {
     Room room(palette,
               {.wall = {Pattern::Ashlar, painted(0x48584A)},
                .floor = {Pattern::Flagstones, painted(0x55543F)},
-               .trim = fieldstone, .table = fieldstone, .light = rgb(0xFFD07A)},
+               .trim = fieldstone,
+               .table = fieldstone,
+               .light = rgb(0xFFD07A)},
               foliage);
     return room.inBackCorners(pillar(room.trim().lighter(0.1), 306))
-        .add(ivy(170, 90, room.accent(), 1), palette.back.at(0.17, -0.03)).add(ivy(130, 120, room.accent(), 2), palette.back.at(0.9, -0.03))
+        .add(ivy(170, 90, room.accent(), 1), palette.back.at(0.17, -0.03))
+        .add(ivy(130, 120, room.accent(), 2), palette.back.at(0.9, -0.03))
         .overhead(lightShaft(110, {40, 430}, room.light()))
-        .lampNearLeft(brazier()).lampNearRight(brazier())
+        .lampNearLeft(brazier())
+        .lampNearRight(brazier())
         .place();
 }
 
@@ -367,10 +381,13 @@ Place tomb(const Palette& palette) {
     Room room(palette,
               {.wall = {Pattern::Glyphs, sandstone.darker(0.33)},
                .floor = {Pattern::Sand, sandstone.darker(0.2)},
-               .trim = sandstone.darker(0.3), .table = sandstone.darker(0.35), .light = rgb(0xFFBE6A),
+               .trim = sandstone.darker(0.3),
+               .table = sandstone.darker(0.35),
+               .light = rgb(0xFFBE6A),
                .gloom = 0.82},
               clay);
-    return room.shining(wallTorch(), {palette.back.x - 36, 170}).shining(wallTorch(), {palette.back.right() + 36, 170})
+    return room.shining(wallTorch(), {palette.back.x - 36, 170})
+        .shining(wallTorch(), {palette.back.right() + 36, 170})
         .withCobwebs()
         .nearLeft(urn(room.accent()))
         .nearRight(urn(jade.darker()), 0.95)
