@@ -18,6 +18,9 @@ GameHub::GameHub(stage::Stage& stage, const platform::Services& services, movie:
       menuContext_{
           .stage = stage, .services = services, .mainMovie = mainMovie, .levelTables = levelTables_, .hub = *this} {
     context_.setScript(Frame::Declaration, [this] { enterDeclaration(); });
+    context_.setScript(Frame::Ganalytics, [this] { outward_.enterGanalytics(); });
+    context_.setScript(Frame::Promote, [this] { outward_.enterPromote(); });
+    context_.setScript(Frame::Coremob, [this] { outward_.enterCoremob(); });
     context_.setScript(Frame::Preloader, [this] { lifecycle_.begin(); });
     context_.setScript(Frame::Title, [this] { enterTitle(); });
     context_.setScript(Frame::Levels, [this] { enterLevels(); });
@@ -48,9 +51,11 @@ void GameHub::updateCoins() {
 void GameHub::enterDeclaration() {
     showVersion();
     record_.load();
+    outward_.enterDeclaration();
 }
 
 void GameHub::enterTitle() {
+    outward_.enterTitle();
     clip()["Titlecontinue"].onClick([this] { context_.goTo(Frame::Levels); });
     clip()["lang_panel"].onClick([this] { context_.goTo(Frame::LanguagePanel); });
 }
@@ -58,15 +63,17 @@ void GameHub::enterTitle() {
 void GameHub::enterLevels() {
     showVersion();
     cases_.enter();
+    outward_.enterLevels();
 }
 
 void GameHub::enterLanguagePanel() {
     const stage::Clip confirm = clip()["Titlecontinue6"];
-    languageStart(clip()["firstLanguagePanel"], confirm, record_);
+    languageStart(clip()["firstLanguagePanel"], confirm, record_, [this] { outward_.ContactDetails(); });
     confirm.onClick([this] {
         record_.set(keys::LangEnter, true);
         record_.keepLanguage();
         record_.storeData1();
+        outward_.ContactDetails();
         context_.goTo(Frame::Levels);
     });
 }

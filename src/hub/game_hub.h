@@ -5,6 +5,7 @@
 #include "casemenus/menu_host.h"
 #include "hub/case_selection.h"
 #include "hub/lifecycle.h"
+#include "hub/services/outward_services.h"
 #include "hub/start_up_chain.h"
 
 namespace vantorels::hub {
@@ -37,7 +38,11 @@ public:
     void storeFinishedCount(int caseId, int count) override;
     void updateCoins() override;
 
-    // The hub has no gifts, help pages, links or analytics yet, so these requests go unanswered.
+    void gameURL() override { outward_.links().gameURL(); }
+    void logLevelStartEvent(const std::string& level) override { outward_.events().logLevelStartEvent(level); }
+    void logLevelEndEvent(const std::string& level) override { outward_.events().logLevelEndEvent(level); }
+
+    // The hub has no gifts or help pages yet, so these requests go unanswered.
     void earnCoins(int) override {}
     void HelpFun() override {}
     void GivelevelBonus(std::string_view, int) override {}
@@ -45,10 +50,7 @@ public:
     void setGameIDS(int) override {}
     void WalkThroughfun(int) override {}
     void skippuzzlefun(int) override {}
-    void gameURL() override {}
     void rateusFun(int) override {}
-    void logLevelStartEvent(const std::string&) override {}
-    void logLevelEndEvent(const std::string&) override {}
 
 private:
     void enterDeclaration();
@@ -62,6 +64,7 @@ private:
     HubContext context_;
     casemenus::MenuContext menuContext_;
 
+    OutwardServices outward_{context_};
     CaseSelection cases_{context_, menuContext_};
     Lifecycle lifecycle_{context_, cases_};
     StartUpChain chain_{context_};

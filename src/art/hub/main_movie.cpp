@@ -1,6 +1,7 @@
 #include "art/hub/main_movie.h"
 
 #include "art/hub/screens.h"
+#include "art/hub/services/services.h"
 #include "art/menus/menus.h"
 
 namespace vantorels::art {
@@ -22,6 +23,7 @@ movie::Movie mainMovie() {
     root.put(settingsPanel(), "settMC").on(levelsFrame).hidden();
     root.put(caseCompleteMessage(), "mcSuccess_msg").on(levelsFrame).hidden();
 
+    root.put(confirmDialog(), "promoyes").from(firstChainFrame).hidden();
     root.put(exitPanel(), "exit_panel").from(lastChainFrame).hidden();
 
     return {.name = "main",

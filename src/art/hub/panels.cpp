@@ -1,6 +1,7 @@
 // The hub's small panels: settings, case complete, exit and pause.
 #include "art/hub/case_posters.h"
 #include "art/hub/emblem.h"
+#include "art/hub/panel_parts.h"
 #include "art/hub/screens.h"
 #include "art/texts.h"
 #include "art/ui.h"
@@ -11,29 +12,6 @@ namespace {
 using ui::Emphasis;
 
 constexpr Point middle = stageRect.centre();
-constexpr TextStyle heading{.size = 28, .color = gold.light};
-constexpr TextStyle sentence{.size = 18, .bold = false, .wraps = true};
-
-// A panel with a brass medallion astride its top edge.
-Picture crestedPanel(const Rect& area, const Picture& sign) {
-    const Point crest = area.at(0.5, 0);
-    return ui::panel(area)
-        .glow(around(crest, 150), lamplight.faded(0.2))
-        .fill(circle(crest, 40), radial(crest - Point{10, 14}, 60, rgb(0x2C6577), rgb(0x0A1526)))
-        .solid(sector(crest, 38, 43), gold, 1.5)
-        .fit(sign, around(crest, 44));
-}
-
-ClipArt veiled(const Picture& panel, int frames = 1) {
-    ClipArt clip(frames);
-    clip.put(ui::veil());
-    clip.put(panel);
-    return clip;
-}
-
-void putCloseButton(ClipArt& clip, const Rect& panel, std::string name) {
-    clip.put(ui::roundButton(ui::Sign::Close, 44), std::move(name)).at(panel.at(1, 0) + Point{-8, 8});
-}
 
 Picture pinnedPoster(const CasePoster& poster) {
     const Rect mount = posterRect.inset(-7);
@@ -57,8 +35,8 @@ ClipArt settingsPanel() {
     constexpr Rect area = around(middle + Point{0, 14}, 400, 250);
     ClipArt clip =
         veiled(crestedPanel(area, ui::sign(ui::Sign::Settings, gold.light)).add(brassRule(300), Point{400, 224}));
-    clip.put(textClip("settings", around({400, 196}, 330, 40), heading), "txt1");
-    clip.put(textClip("contact_invitation", around({400, 264}, 340, 56), sentence), "invitation");
+    clip.put(textClip("settings", around({400, 196}, 330, 40), panelHeading), "txt1");
+    clip.put(textClip("contact_invitation", around({400, 264}, 340, 56), panelSentence), "invitation");
     clip.put(ui::textButton("contact_us", 250, 48, Emphasis::Primary), "contact").at(Point{400, 329});
     putCloseButton(clip, area, "clos");
     return clip;
@@ -78,7 +56,7 @@ ClipArt caseCompleteMessage() {
             .on(caseId);
     }
     clip.put(textClip("case_closed", around({column, 194}, 300, 52), {.size = 36, .color = gold.light}), "heading");
-    clip.put(textClip("case_closed_praise", around({column, 274}, 300, 62), sentence), "praise");
+    clip.put(textClip("case_closed_praise", around({column, 274}, 300, 62), panelSentence), "praise");
     clip.put(ui::textButton("continue", 200, 48, Emphasis::Primary), "fshar1").at(Point{column, 344});
     putCloseButton(clip, area, "btnClose");
     return clip;
@@ -97,7 +75,7 @@ ClipArt pausePopup() {
     constexpr Rect area = around({0, 14}, 340, 200);
     ClipArt clip = veiled(crestedPanel(area, ui::sign(ui::Sign::Pause, gold.light).hitArea(box(around({}, 110))))
                               .add(brassRule(250), Point{0, 18}));
-    clip.put(textClip("paused", around(Point{0, -14}, 290, 42), heading), "heading");
+    clip.put(textClip("paused", around(Point{0, -14}, 290, 42), panelHeading), "heading");
     clip.put(ui::textButton("continue", 220, 50, Emphasis::Primary), "continu").at(Point{0, 62});
     return clip;
 }

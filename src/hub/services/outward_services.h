@@ -1,0 +1,38 @@
+// Everything of the hub that looks outside the app, and what it does on each of the hub's frames.
+#pragma once
+
+#include "hub/services/outside_links.h"
+#include "hub/services/version_check.h"
+
+namespace vantorels::hub {
+
+class OutwardServices {
+public:
+    explicit OutwardServices(const HubContext& hub) : hub_(hub) {}
+    OutwardServices(const OutwardServices&) = delete;
+    OutwardServices& operator=(const OutwardServices&) = delete;
+
+    const EventLog& events() const { return events_; }
+    const ConfirmDialog& dialog() const { return dialog_; }
+    const OutsideLinks& links() const { return links_; }
+    VersionCheck& versionCheck() { return versionCheck_; }
+
+    void enterDeclaration();  // after the record has been read
+    void enterGanalytics();
+    void enterPromote();
+    void enterCoremob();
+    void enterTitle();
+    void enterLevels();
+
+    // Brings the support mail into the current language.
+    void ContactDetails();
+
+private:
+    const HubContext& hub_;
+    EventLog events_{hub_.services};
+    ConfirmDialog dialog_{hub_};
+    OutsideLinks links_{hub_, dialog_, events_};
+    VersionCheck versionCheck_{hub_};
+};
+
+}  // namespace vantorels::hub
