@@ -18,7 +18,7 @@ Figure textField(const Rect& area, const TextStyle& style, std::string text) {
     return movie::Symbol{std::make_shared<const movie::Text>(movie::Text{std::move(text), area, style})};
 }
 
-Layer& Layer::at(const Pose& pose) {
+Layer& Layer::posedAs(const Pose& pose) {
     placement_.keys = {{.pose = pose}};
     return *this;
 }
@@ -106,6 +106,10 @@ ClipArt& ClipArt::label(std::string name, int frame) {
 Layer ClipArt::put(const Figure& figure, std::string name) {
     timeline_.children.push_back({.symbol = figure.symbol(), .name = std::move(name), .lastFrame = toTheEnd});
     return Layer(timeline_.children.back());
+}
+
+bool ClipArt::has(std::string_view name) const {
+    return std::ranges::find(timeline_.children, name, &movie::Placement::name) != timeline_.children.end();
 }
 
 ClipArt& ClipArt::autoplay() {

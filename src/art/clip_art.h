@@ -33,7 +33,11 @@ class Layer {
 public:
     explicit Layer(movie::Placement& placement) : placement_(placement) {}
 
-    Layer& at(const Pose& pose);
+    // A template only so that it gives way to the next when both fit, as they do in at({x, y}).
+    template <typename = void>
+    Layer& at(const Pose& pose) {
+        return posedAs(pose);
+    }
     Layer& at(Point position, double scale = 1, double rotation = 0);
 
     Layer& during(int first, int last);
@@ -52,6 +56,7 @@ public:
     Layer& synced();  // it shows the same frame number as the timeline it is on
 
 private:
+    Layer& posedAs(const Pose& pose);
     Pose lastPose() const;
 
     movie::Placement& placement_;
@@ -68,6 +73,7 @@ public:
 
     // In front of what is already there.
     Layer put(const Figure& figure, std::string name = {});
+    bool has(std::string_view name) const;  // a child of its own
 
     ClipArt& autoplay();
     ClipArt& stopAt(int frame);

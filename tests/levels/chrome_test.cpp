@@ -10,7 +10,7 @@ namespace {
 
 constexpr LevelFrames frames{.start = 1, .inst = 2, .firstPlay = 3, .lastPlay = 4, .cong = 5};
 
-movie::Movie emptyLevel(decltype(zik::drawTemplate) drawTemplate) {
+movie::Movie emptyLevel(const decltype(SeriesLook::drawTemplate)& drawTemplate) {
     const Options options{.dragCopy = "copy", .fade = true};
     const art::Picture item = art::icon("key", art::gold);
     art::ClipArt gameMc(frames.cong);
@@ -21,7 +21,7 @@ movie::Movie emptyLevel(decltype(zik::drawTemplate) drawTemplate) {
 }
 
 TEST(Chrome, EveryTextFitsInEveryLanguage) {
-    for (const auto drawTemplate : {zik::drawTemplate, qo::drawTemplate}) {
+    for (const auto& drawTemplate : {zik::look().drawTemplate, qo::look().drawTemplate}) {
         movie::Movie movie = emptyLevel(drawTemplate);
         movie.library.insert({{"skip", skipButton().timeline()},
                               {"reset", resetButton().timeline()},
@@ -32,7 +32,7 @@ TEST(Chrome, EveryTextFitsInEveryLanguage) {
 
 TEST(Chrome, TheScrollRangeBringsTheLastSlotUnderThePointer) {
     stage::Stage stage;
-    const stage::Clip level = stage.root().add(emptyLevel(zik::drawTemplate).root, "level");
+    const stage::Clip level = stage.root().add(emptyLevel(zik::look().drawTemplate).root, "level");
     level.gotoAndStop(frames.firstPlay);
     const stage::Clip container = level["mcContent.mcContainer"];
     container["i34"].show();
@@ -44,7 +44,7 @@ TEST(Chrome, TheScrollRangeBringsTheLastSlotUnderThePointer) {
 
 TEST(Chrome, EveryButtonOfTheOpenMenuCanBeReached) {
     stage::Stage stage;
-    const stage::Clip level = stage.root().add(emptyLevel(qo::drawTemplate).root, "level");
+    const stage::Clip level = stage.root().add(emptyLevel(qo::look().drawTemplate).root, "level");
     level.gotoAndStop(frames.firstPlay);
     const stage::Clip menu = level["menuclip"];
     menu.gotoAndStop("s22");

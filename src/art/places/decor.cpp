@@ -190,7 +190,7 @@ Picture framedIcon(std::string_view icon, const Material& ground, double width, 
                   area);
 }
 
-Picture poster(std::string_view icon, const Material& color) {
+Picture playbill(std::string_view icon, const Material& color) {
     const Path sheet = svg("M-28-38H28V28L19 38H-28Z");
     return Picture()
         .dropShadow(sheet, 2)
@@ -238,7 +238,7 @@ Picture toolBoard(double width) {
     return picture;
 }
 
-Picture blackboard(double width, unsigned seed) {
+Picture scribbledBoard(double width, unsigned seed) {
     const Rect area = around({}, width, 92);
     Scatter scatter(seed);
     Path chalk = regularPolygon(area.at(0.8, 0.42), 14, 6).append(circle(area.at(0.8, 0.42), 7));

@@ -87,10 +87,10 @@ Picture puddle(double width = 120, Color reflection = moonlight, unsigned seed =
 Picture framedView(Distance distance = Distance::Mountains, Sky sky = Sky::Dusk, double width = 90, double height = 66);
 Picture framedIcon(std::string_view icon, const Material& ground = painted(0x2C4038), double width = 60,
                    double height = 76);
-Picture poster(std::string_view icon, const Material& color = velvet);                       // 56 by 76
+Picture playbill(std::string_view icon, const Material& color = velvet);                     // 56 by 76
 Picture banner(std::string_view icon, const Material& cloth = velvet, double height = 140);  // 64 wide
 Picture toolBoard(double width = 150);                                                       // 84 high
-Picture blackboard(double width = 150, unsigned seed = 1);                                   // 92 high
+Picture scribbledBoard(double width = 150, unsigned seed = 1);                               // 92 high
 Picture lifebuoy();                                                                          // 56 across
 
 // ---- Standing about

@@ -85,7 +85,7 @@ Place alley(const Palette& palette) {
             texture({Pattern::Brick, (left ? redBrick : slate).towards(weather.land, 0.35)}, side, palette.seed);
         wall.fill(box(side), gradient({}, {300, 0}, brush::shadow.faded(0.45), brush::shadow.faded(0.1)));
         wall.add(litWindow(walnut, 70, 70), {left ? 150.0 : 90.0, 90})
-            .add(poster(left ? "top-hat" : "saxophone", left ? velvet : slate), {170, 230});
+            .add(playbill(left ? "top-hat" : "saxophone", left ? velvet : slate), {170, 230});
         scene.dressing.add(perspective.upright(wall.stroke(box(side), ink, 2), x));
     }
     scene.dressing.add(washingLine({140, 58}, {580, 50})).add(pipework({{578, -10}, {578, 332}}, 8));

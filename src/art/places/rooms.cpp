@@ -219,7 +219,7 @@ Place lab(const Palette& palette) {
                         .light = tubeLight});
     return room.onLeftWall(stocked(flasks(84, 1), room.trim()), 140)
         .onLeftWall(stocked(flasks(84, 3), room.trim()), 210)
-        .onRightWall(blackboard(112), 160)
+        .onRightWall(scribbledBoard(112), 160)
         .add(pipework({{-10, 62}, {palette.back.x + 9, 62}, {palette.back.x + 9, 326}}, 8, copper.darker(0.15)), {})
         .nearRight(oilDrum(painted(0x8C7A22)).picture)
         .place();
@@ -236,7 +236,7 @@ Place garage(const Palette& palette) {
     return room.underfoot(Picture().fill(brush::mirrored(bay).append(bay), lemon.dark.faded(0.55)))
         .underfoot(puddle(130, rgb(0x4A4660), palette.seed), 30)
         .withWindow({.kind = WindowKind::Factory, .width = 100, .height = 84, .frame = iron}, 145)
-        .onRightWall(poster("car-wheel"), 150)
+        .onRightWall(playbill("car-wheel"), 150)
         .nearLeft(tyres())
         .nearRight(oilDrum(painted(0x8A3226)).picture)
         .place();

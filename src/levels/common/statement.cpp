@@ -32,10 +32,10 @@ Statement& Statement::lying(Item item, std::string clip) {
 }
 
 Statement& Statement::leadsTo(std::string label, Needs needs) {
-    return leadsTo(Passage{std::move(label), std::move(needs)});
+    return passage({std::move(label), std::move(needs)});
 }
 
-Statement& Statement::leadsTo(Passage passage) {
+Statement& Statement::passage(Passage passage) {
     screen_.passages.push_back(std::move(passage));
     return *this;
 }

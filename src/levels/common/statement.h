@@ -19,7 +19,7 @@ public:
     Statement& marks(std::string flag);
     Statement& lying(Item item, std::string clip);  // the clip may be a dotted path
     Statement& leadsTo(std::string label, Needs needs = {});
-    Statement& leadsTo(Passage passage);
+    Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
     Statement& closedWhen(Needs needs);
     Statement& onShow(std::function<void(Play&)> script);

@@ -61,8 +61,6 @@ ClipArt fadeFromDark() {
     return fade;
 }
 
-}  // namespace
-
 void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames) {
     if (look.options.fade) gameMc.put(fadeFromDark(), "_fade").during(frames.firstPlay, frames.lastPlay).untouchable();
 
@@ -71,6 +69,12 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
     controls.put(informationPanel(), "infrm");
     drawChrome(gameMc, movie, look, frames, "byline_qo", controls);
     movie.library[look.options.dragCopy] = itemBook(look.items, 64).timeline();
+}
+
+}  // namespace
+
+SeriesLook look() {
+    return {.key = "qo", .drawTemplate = drawTemplate};
 }
 
 }  // namespace vantorels::levels::qo

@@ -1,11 +1,11 @@
 // The screens, controls and panels of a Qo level.
 #pragma once
 
-#include "levels/common/art/chrome.h"
+#include "levels/common/art/level_art.h"
 
 namespace vantorels::levels::qo {
 
-// Puts them in front of the scenes on the level clip, and adds their library clips and sounds to the movie.
-void drawTemplate(art::ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames);
+// For LevelArt::finish.
+SeriesLook look();
 
 }  // namespace vantorels::levels::qo

@@ -19,8 +19,6 @@ ClipArt infoButton(Point place) {
     return button;
 }
 
-}  // namespace
-
 void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames) {
     ClipArt controls;
     controls.put(hudButton(Sign::Home), "Home_btn").at(hudPlace(0));
@@ -28,6 +26,12 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
     controls.put(hudButton(Sign::Sound), "btnMute").at(hudPlace(2));
     if (look.options.infoButton) controls.put(infoButton(hudPlace(3)), "infrm_btn").at(hudPlace(3));
     drawChrome(gameMc, movie, look, frames, "byline_zik", controls);
+}
+
+}  // namespace
+
+SeriesLook look() {
+    return {.key = "zik", .stretch = 1.15, .inContainer = true, .drawTemplate = drawTemplate};
 }
 
 }  // namespace vantorels::levels::zik

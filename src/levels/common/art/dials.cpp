@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "art/clues.h"
+#include "levels/common/art/fittings.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+constexpr double handleRoom = 56;
+constexpr double largestDial = 74;
+
+// A dial is drawn 100 units across and scaled into place.
+ClipArt dial(const Symbols& symbols, DialStyle::Form form, const Material& trim) {
+    const bool drum = form == DialStyle::Form::Drum;
+    const Rect window = drum ? around({}, 92, 118) : around({}, 98);
+    Picture blank;
+    if (drum)
+        blank.roller(box(window, 7), {paper.light, paper.light, mix(paper.dark, ink, 0.35)}, 2);
+    else
+        blank.ball({}, 48, trim, 2).outlined(circle({}, 41), roundLit(paper, window), 1.5);
+
+    // The last frame is passed through on the way back to the first.
+    ClipArt clip(static_cast<int>(symbols.size()) + 1);
+    clip.put(blank);
+    const Pose shown = posed({}, drum ? 0.76 : 0.6);
+    Pose arriving = shown;
+    (drum ? arriving.y : arriving.rotation) = -16;
+    int frame = 0;
+    for (const Picture& symbol : symbols) {
+        ClipArt turning(4);
+        turning.playsOnce().put(symbol).at(arriving).move(1, 4, shown, Ease::QuadOut);
+        clip.put(turning).on(++frame);
+    }
+    return clip;
+}
+
+ClipArt handle(const Material& trim) {
+    const Picture lever = Picture().roller(box({-9, -8, 74, 16}, 8), steel).ball({}, 11, steel);
+    ClipArt turning(5);
+    turning.playsOnce().put(lever).move(1, 5, posed({}, 1, 55), Ease::QuadOut);
+
+    ClipArt clip(2);
+    clip.put(Picture().dropShadow(circle({}, 22), 3).ball({}, 22, trim).hitArea(box({-26, -26, 96, 52})));
+    clip.put(lever).on(1);
+    clip.put(turning).on(2);
+    return clip;
+}
+
+struct DialGrid {
+    int columns = 1;
+    int rows = 1;
+    double side = 0;
+};
+
+DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tallness) {
+    DialGrid best;
+    for (int columns = count; columns >= 1; --columns) {
+        const int rows = (count + columns - 1) / columns;
+        const double side = std::min({room.w / columns, room.h / rows / tallness, largestDial});
+        // One row reads best, so more rows must earn their place.
+        const bool better = style.columns > 0 ? columns == style.columns : best.side < 40 && side > best.side * 1.15;
+        if (better) best = {columns, rows, side};
+    }
+    return best;
+}
+
+}  // namespace
+
+Fitting dials(Code code, DialStyle style) {
+    return [code = std::move(code), style = std::move(style)](Mount& mount) {
+        const Lock& lock = mount.task<Lock>();
+        if (code.answer != lock.answer)
+            throw std::invalid_argument("the dials of " + lock.solved + " have another lock's code");
+
+        const bool footer = !lock.handle->empty() || !code.motif.empty();
+        Rect room = mount.area.inset(7);
+        if (footer) room.h -= handleRoom;
+        const double tallness = style.form == DialStyle::Form::Drum ? 1.26 : 1;
+        const DialGrid grid = gridFor(code.size(), room, style, tallness);
+        const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);
+
+        Picture housing;
+        housing.dropShadow(box(bank.inset(-8), 10), 3)
+            .plate(bank.inset(-8), mount.trim, 10)
+            .recess(bank.inset(-3), ebony, 7);
+        const Point foot{bank.centre().x, bank.bottom() + 10 + handleRoom / 2};
+        if (!code.motif.empty())
+            housing.fit(motifBadge(code.motif), around(lock.handle->empty() ? foot : foot - Point{58, 0}, 44));
+        mount.clip.put(housing);
+
+        for (int index = 0; index < code.size(); ++index) {
+            mount.clip.put(dial(code.dials.at(index), style.form, mount.trim), *lock.dial + std::to_string(index + 1))
+                .at(bank.cell(index, grid.columns, grid.rows).centre(), grid.side / 100)
+                .startsOn(style.start.empty() ? 1 : style.start.at(index));
+            const Rect card =
+                Rect{0, 0, 110.0 * grid.columns, 110.0 * grid.rows}.cell(index, grid.columns, grid.rows).inset(4);
+            mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(14));
+        }
+        if (!lock.handle->empty()) mount.clip.put(handle(mount.trim), *lock.handle).at(foot);
+    };
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,226 @@
+#include "levels/common/art/fittings.h"
+
+#include <algorithm>
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+const Picture& wanted(Mount& mount) {
+    const Picture& item = mount.items[mount.task<Drop>().items.front()];
+    mount.hint = item;
+    return item;
+}
+
+double scaleFor(const Rect& area, double largest) {
+    return std::min({area.w * 0.92, area.h * 0.92, largest}) / 100;
+}
+
+// The item comes from above its place, a little larger, as if from the player's hand.
+Layer setDown(ClipArt& clip, const Picture& item, const Pose& place, int first, int last) {
+    Pose held = place;
+    held.y -= 26;
+    held.scaleX = held.scaleY = place.scaleX * 1.3;
+    return clip.put(item).at(held).from(first).move(first, last, place, Ease::QuadOut);
+}
+
+Pose turned(Pose pose, double degrees) {
+    pose.rotation += degrees;
+    return pose;
+}
+
+// Where a tool starts, and the poses that it then goes through, from the middle of its work.
+std::vector<Pose> strokesOf(Motion motion) {
+    const auto at = [](double x, double y, double rotation) { return posed({x, y}, 1.35, rotation); };
+    switch (motion) {
+        case Motion::Turn: return {at(20, 10, -30), at(20, 10, 45), at(20, 10, -30), at(20, 10, 45)};
+        case Motion::Strike: return {at(70, -50, 35), at(20, 0, -35), at(70, -50, 35), at(20, 0, -35)};
+        case Motion::Wipe: return {at(-70, -40, -10), at(70, -25, 10), at(-70, 20, -10), at(70, 40, 10)};
+        case Motion::Pry: return {at(70, 20, 0), at(35, 10, 0), at(40, 20, 35), at(35, 10, 5), at(45, 30, 55)};
+        case Motion::Reach: return {at(70, 70, 0), at(0, 0, -10), at(20, 20, 10), at(-10, -5, -15), at(70, 70, 0)};
+        case Motion::Cut: return {at(45, -25, 0), at(-25, 20, 0), at(45, -15, 0), at(-25, 30, 0)};
+        case Motion::Pour: return {at(55, -55, 0), at(35, -65, -70), at(35, -65, -85), at(55, -55, 0)};
+        case Motion::Hold: break;
+    }
+    return {at(60, 50, 10), at(0, 0, 0), at(0, 0, 0)};
+}
+
+Picture fastenedPlate(const Material& material, const Picture& head) {
+    const Rect plate = around({}, 190, 130);
+    Picture picture;
+    picture.dropShadow(box(plate, 8)).plate(plate, material, 8);
+    for (double y = -18; y <= 18; y += 18) picture.recess(around({0, y}, 70, 7), material, 3, 1);
+    for (int corner = 0; corner < 4; ++corner)
+        picture.add(head, plate.inset(-26, -10).inset(5).cell(corner, 2, 2).centre(), 1, corner * 25);
+    return picture;
+}
+
+}  // namespace
+
+Fitting plainest(const Task& task) {
+    if (std::holds_alternative<Drop>(task)) return inlay();
+    if (std::holds_alternative<Sockets>(task)) return hollows();
+    if (std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task))
+        throw std::invalid_argument("a lock needs its dials, and a puzzle its board");
+    if (const auto* click = std::get_if<Click>(&task); click && !click->target.empty()) return pushButton();
+    return [](Mount& mount) { mount.hint = icon("click", gold); };
+}
+
+Fitting keyhole() {
+    return [](Mount& mount) {
+        const Picture& key = wanted(mount);
+        const double scale = scaleFor(mount.area, 125);
+        const Rect plate = around({}, 62, 100);
+        Picture escutcheon;
+        escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
+        escutcheon.fill(circle({0, -24}, 10).append(polygon({{-4, -22}, {4, -22}, {8, 2}, {-8, 2}})), ink);
+        // The key that fits is enamelled beneath the hole.
+        escutcheon.outlined(circle({0, 25}, 19), rgb(0x1E1A18), 1).fit(key, around({0, 25}, 27));
+        mount.clip.put(escutcheon).at(mount.area.centre(), scale);
+
+        const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
+        const int in = (mount.rest + 1 + mount.acted) / 2;
+        setDown(mount.clip, key, inserted, mount.rest + 1, in).move(in, mount.acted, turned(inserted, 90));
+    };
+}
+
+Fitting inlay(double turn, double size) {
+    return [turn, size](Mount& mount) {
+        const Picture& item = wanted(mount);
+        const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
+        const int in = mount.rest + std::min(9, (mount.acted - mount.rest + 1) / 2 + 1);
+        mount.clip.put(hollowFor(item)).at(place).until(in);
+        Layer layer = setDown(mount.clip, item, place, mount.rest + 1, in);
+        if (turn != 0)
+            layer.move(in, mount.acted, turned(place, turn));
+        else
+            mount.acted = std::min(mount.acted, in + 6);
+    };
+}
+
+Fitting tool(Motion motion, Picture work) {
+    return [motion, work = std::move(work)](Mount& mount) {
+        const Picture& item = wanted(mount);
+        if (!work.empty()) {
+            Pose place = fitting(work.bounds(), mount.area);
+            if (place.scaleX > 1) place = posed(mount.area.centre() - work.bounds().centre());
+            Pose fallen = turned(place, 12);
+            fallen.y += 70;
+            fallen.alpha = 0;
+            const int gone = std::min(mount.acted + 4, mount.end);
+            mount.clip.put(work).at(place).move(mount.acted - 4, gone, fallen, Ease::QuadIn).until(gone - 1);
+        }
+
+        const std::vector<Pose> strokes = strokesOf(motion);
+        const auto pose = [&](std::size_t index) {
+            Pose stroke = strokes[index];
+            stroke.x += mount.area.centre().x;
+            stroke.y += mount.area.centre().y;
+            return stroke;
+        };
+        const int first = mount.rest + 1;
+        const int each = (mount.acted - 3 - first) / static_cast<int>(strokes.size() - 1);
+        Layer layer = mount.clip.put(item).at(pose(0)).during(first, mount.acted - 1);
+        int frame = first;
+        for (std::size_t index = 1; index < strokes.size(); ++index, frame += each)
+            layer.move(frame, frame + each, pose(index));
+        layer.fadeOut(frame, mount.acted);
+    };
+}
+
+Picture bolts(const Material& plate) {
+    return fastenedPlate(plate, Picture().solid(regularPolygon({}, 19, 6), brass).ball({}, 8, brass.darker(0.15), 1));
+}
+
+Picture screws(const Material& plate) {
+    return fastenedPlate(
+        plate, Picture().ball({}, 14, silver).stroke(line({-9, 0}, {9, 0}).append(line({0, -9}, {0, 9})), ink, 3.5));
+}
+
+Picture planks(const Material& wood) {
+    const Rect board = around({}, 260, 40);
+    Picture plank;
+    plank.dropShadow(box(board, 3)).plate(board, wood, 3);
+    plank.stroke(svg("M-110-8q60 5 120 0t100 2M-100 8q50-4 110 1t95-3"), wood.dark.faded(0.5), 1.2);
+    for (const double x : {-112.0, 112.0}) plank.ball({x, -8}, 4, steel, 1).ball({x, 9}, 4, steel, 1);
+    return Picture().add(plank, {0, -52}, 1, 7).add(plank, {0, 54}, 1, 4).add(plank, {}, 1, -9);
+}
+
+Picture ropes() {
+    Picture rope;
+    rope.roller(box(around({}, 250, 16), 8), pine, 1.5);
+    Path twist;
+    for (double x = -118; x < 116; x += 10) twist.append(line({x, 7}, {x + 7, -7}));
+    rope.stroke(twist, pine.dark, 1.5);
+    return Picture().add(rope, {}, 1, 22).add(rope, {}, 1, -22).ball({}, 16, pine).ball({9, 6}, 10, pine);
+}
+
+Picture chains(const Material& metal) {
+    Picture chain;
+    for (double x = -108; x <= 108; x += 36)
+        chain.stroke(box(around({x, 0}, 28, 16), 8), ink, 8).stroke(box(around({x, 0}, 28, 16), 8), metal.base, 4.5);
+    for (double x = -90; x <= 90; x += 36) chain.roller(box(around({x, 0}, 24, 7), 3.5), metal, 1.5);
+    return Picture().add(chain, {}, 1, 24).add(chain, {}, 1, -24).icon("padlock", around({0, 22}, 70), brass);
+}
+
+Fitting hollows(std::vector<Point> places, double turn) {
+    return [places = std::move(places), turn](Mount& mount) {
+        const auto& sockets = mount.task<Sockets>().places;
+        const int count = static_cast<int>(sockets.size());
+        const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;
+        const int columns = (count + rows - 1) / rows;
+        std::vector<Picture> items;
+        for (int index = 0; index < count; ++index) {
+            const Rect cell = mount.area.cell(index, columns, rows);
+            const Point centre = places.empty() ? cell.centre() : mount.area.at(places.at(index).x, places.at(index).y);
+            const Picture& item = items.emplace_back(mount.items[sockets[index].items.front()]);
+
+            ClipArt part(Sockets::partFrames);
+            part.put(hollowFor(item)).until(Sockets::partFrames - 1);
+            setDown(part, item, {}, 2, Sockets::partFrames);
+            const Pose place = posed(centre, scaleFor(cell.inset(4), 105));
+            Layer layer = mount.clip.put(part, sockets[index].part).at(place);
+            if (turn == 0) continue;
+            mount.acted = (mount.rest + mount.end) / 2;
+            layer.move(mount.rest, mount.acted, turned(place, index % 2 == 0 ? turn : -turn));
+        }
+        mount.hint = inARow(items);
+    };
+}
+
+Fitting pushButton(const Material& material) {
+    return [material](Mount& mount) {
+        const Pose up = posed(mount.area.centre(), scaleFor(mount.area, 80));
+        const Picture cap = Picture().ball({}, 36, material, 2);
+        const Picture collar =
+            Picture().dropShadow(circle({}, 50), 4).ball({}, 50, mount.trim, 2).outlined(circle({}, 40), ink);
+        mount.clip.put(collar).at(up);
+        mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
+        mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.rest + 1);
+        mount.acted = mount.rest + mount.phase.frames / 4;
+        mount.hint = Picture().add(collar).add(cap).add(icon("click", paper), {40, 40}, 0.8);
+    };
+}
+
+Picture hollowFor(const Picture& item) {
+    return Picture()
+        .add(item.silhouette(white.faded(0.4)), {1.5, 2.5}, 1.06)
+        .add(item.silhouette(rgb(0x0C0908)), {}, 1.06)
+        .add(item, Pose{.scaleX = 0.94, .scaleY = 0.94, .alpha = 0.3});
+}
+
+Picture inARow(const std::vector<Picture>& pictures) {
+    Picture row;
+    double x = 0;
+    for (const Picture& picture : pictures) {
+        const Rect bounds = picture.bounds();
+        if (bounds.empty()) continue;
+        const double width = std::max(100.0, 100 * bounds.w / bounds.h);
+        row.fit(picture, {x, 0, width, 100});
+        x += width + 24;
+    }
+    return row;
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,61 @@
+// What is fitted onto a prop for the stock tasks. Each shows what it wants, acts when it gets it, and gives its hint.
+#pragma once
+
+#include "art/code.h"
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels {
+
+// What a task gets when its level chooses nothing. Locks and puzzles have no such look.
+Fitting plainest(const Task& task);
+
+// ---- Locks
+
+struct DialStyle {
+    enum class Form { Drum, Knob };
+
+    Form form = Form::Drum;
+    int columns = 0;         // 0: as many as suit the face
+    std::vector<int> start;  // the values that they show at first; all 1 unless given
+};
+
+Fitting dials(art::Code code, DialStyle style = {});
+
+// ---- Drops
+
+// The key goes in and turns.
+Fitting keyhole();
+
+// A hollow of the item's outline and colour. The item settles into it, turns by so many degrees, and stays.
+Fitting inlay(double turn = 0, double size = 120);
+
+enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
+
+// The item is seen at work on `work`, which then falls away. `work` is fitted to the face; it may be empty when the
+// prop itself says what is wanted.
+Fitting tool(Motion motion, art::Picture work = {});
+
+// Work for tools.
+art::Picture bolts(const art::Material& plate = art::steel);
+art::Picture screws(const art::Material& plate = art::steel);
+art::Picture planks(const art::Material& wood = art::pine);
+art::Picture ropes();
+art::Picture chains(const art::Material& metal = art::steel);
+
+// ---- Sockets
+
+// A hollow for each item: in a row, or at these fractions of the face.
+Fitting hollows(std::vector<Point> places = {}, double turn = 0);
+
+// ---- Clicks
+
+Fitting pushButton(const art::Material& material = art::ruby);
+
+// ---- For fittings of a level's own
+
+// An empty hollow for the item, 100 units across around the origin.
+art::Picture hollowFor(const art::Picture& item);
+// Pictures side by side, for a hint.
+art::Picture inARow(const std::vector<art::Picture>& pictures);
+
+}  // namespace vantorels::levels

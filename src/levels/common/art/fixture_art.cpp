@@ -1,0 +1,184 @@
+#include "levels/common/art/fixture_art.h"
+
+#include <algorithm>
+
+#include "levels/common/art/fittings.h"
+
+namespace vantorels::levels {
+namespace {
+
+using art::ClipArt;
+using art::Picture;
+
+const std::string* targetOf(const Task& task) {
+    if (const auto* click = std::get_if<Click>(&task)) return &click->target;
+    if (const auto* drop = std::get_if<Drop>(&task)) return &drop->target;
+    return nullptr;
+}
+
+// How much of a phase its fitting has to itself before the prop opens.
+int usualAction(const Phase& phase) {
+    if (std::holds_alternative<Drop>(phase.task)) return phase.frames * 3 / 5;
+    return std::holds_alternative<Click>(phase.task) ? 0 : phase.frames / 4;
+}
+
+class FixtureBuilder {
+public:
+    FixtureBuilder(const Fixture& fixture, const Subject& subject, const ItemPictures& items)
+        : fixture_(fixture),
+          subject_(subject),
+          prop_(subject.prop),
+          items_(items),
+          count_(static_cast<int>(fixture.phases.size())),
+          opening_((subject.opening > 0 ? subject.opening : count_) - 1),
+          result_{ClipArt(fixture.last.frame)},
+          face_(fixture.last.frame),
+          inside_(fixture.last.frame) {}
+
+    FixtureArt build() {
+        if (std::ssize(subject_.fittings) > count_)
+            throw std::invalid_argument(fixture_.clip + " has too many fittings");
+        ClipArt& clip = result_.clip;
+        if (count_ == 0) {
+            clip.put(prop_.opened().closed());
+            return result_;
+        }
+        for (int index = 0; index < count_; ++index) fit(index);
+        label();
+
+        const bool onLeaf = prop_.faceOnLeaf && !prop_.leaves.empty();
+        clip.put(prop_.body);
+        putContents();
+        putRewards(Layering::Coming);
+        clip.put(inside_).synced();
+        // The leaf that carries the fittings goes on last, so that the other half of a double door does not cover them.
+        for (std::size_t index = onLeaf ? 1 : 0; index < prop_.leaves.size(); ++index)
+            putLeaf(prop_.leaves[index], nullptr);
+        if (onLeaf) putLeaf(prop_.leaves.front(), &face_);
+        if (!prop_.front.empty()) clip.put(prop_.front);
+        if (!onLeaf) clip.put(face_).synced();
+        putRewards(Layering::Offered);
+        return result_;
+    }
+
+private:
+    enum class Layering { Coming, Offered };
+
+    int end(int index) const { return fixture_.phases[index].end(); }
+
+    void fit(int index) {
+        const Phase& phase = fixture_.phases[index];
+        const Fitting fitting = index < std::ssize(subject_.fittings) ? subject_.fittings[index] : Fitting{};
+        const bool inside = index > opening_ && !fitting.area();
+        ClipArt drawn(fixture_.last.frame);
+        Mount mount{.clip = drawn,
+                    .area = fitting.area().value_or(inside ? prop_.cavity : prop_.face),
+                    .phase = phase,
+                    .items = items_,
+                    .trim = prop_.trim,
+                    .rest = phase.rest.frame,
+                    .acted = phase.rest.frame + usualAction(phase),
+                    .end = phase.end()};
+        (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
+        if (const std::string* target = targetOf(phase.task); target && !target->empty() && !drawn.has(*target))
+            drawn.put(Picture().hitArea(art::box(mount.area)), *target).on(mount.rest);
+        acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
+        result_.hints.push_back(mount.hint);
+        result_.goals.push_back(mount.goal);
+
+        art::Layer layer = (inside ? inside_ : face_).put(drawn).synced();
+        if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
+        const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
+        if (makesWay && !fitting.stays()) layer.until(mount.end - 1).fadeOut(acted_[index], mount.end);
+    }
+
+    void label() {
+        const auto mark = [this](const Mark& mark) {
+            if (!mark.label.empty()) result_.clip.label(mark.label, mark.frame);
+        };
+        for (const Phase& phase : fixture_.phases) {
+            mark(phase.rest);
+            if (phase.playFrom.label != phase.rest.label) mark(phase.playFrom);
+        }
+        mark(fixture_.last);
+    }
+
+    // What the last phase brings to light is simply there when leaves uncover it, and otherwise fades in.
+    art::Layer bringToLight(const Picture& picture, const Pose& pose, int index) {
+        art::Layer layer = result_.clip.put(picture).at(pose).from(acted_[index] + 1);
+        if (index != opening_ || prop_.leaves.empty()) layer.fadeIn(acted_[index], end(index));
+        return layer;
+    }
+
+    void putContents() {
+        if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, count_ - 1);
+    }
+
+    // A reward is behind the leaves while they move, and in front of everything once it can be taken.
+    void putRewards(Layering layering) {
+        int total = 0;
+        for (const Phase& phase : fixture_.phases) total += static_cast<int>(phase.rewards.size());
+        int place = 0;
+        for (int index = 0; index < count_; ++index) {
+            for (const Reward& reward : fixture_.phases[index].rewards) {
+                const Pose pose = rewardPose(prop_.cavity, place++, total);
+                const Picture picture = onOffer(items_[reward.item]);
+                if (layering == Layering::Coming)
+                    bringToLight(picture, pose, index).until(end(index) - 1);
+                else
+                    result_.clip.put(picture, reward.child).at(pose).from(end(index));
+            }
+        }
+    }
+
+    void putLeaf(const art::Leaf& leaf, const ClipArt* carried) {
+        const int first = acted_[opening_];
+        const int last = end(opening_);
+        const Pose closed = posed(leaf.hinge);
+        Pose open = leaf.open;
+        open.x += leaf.hinge.x;
+        open.y += leaf.hinge.y;
+
+        int turned = fixture_.last.frame + 1;
+        for (int frame = last; frame > first && !leaf.reverse.empty(); --frame) {
+            const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+            if (pose.scaleX * pose.scaleY < 0) turned = frame;
+        }
+        ClipArt moving(fixture_.last.frame);
+        moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
+        if (carried) moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
+        moving.put(leaf.reverse).at(-leaf.hinge).from(turned);
+
+        art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, last, open, leaf.ease);
+        if (open.alpha == 0) layer.until(last - 1);
+    }
+
+    const Fixture& fixture_;
+    const Subject& subject_;
+    const art::Prop& prop_;
+    const ItemPictures& items_;
+    int count_;
+    int opening_;
+    FixtureArt result_;
+    ClipArt face_;
+    ClipArt inside_;
+    std::vector<int> acted_;
+};
+
+}  // namespace
+
+FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items) {
+    return FixtureBuilder(fixture, subject, items).build();
+}
+
+Pose rewardPose(const Rect& cavity, int index, int count) {
+    const int rows = count > 2 && cavity.w < cavity.h * count / 2 ? 2 : 1;
+    const Rect cell = cavity.cell(index, (count + rows - 1) / rows, rows);
+    return posed(cell.centre(), std::clamp(std::min(cell.w, cell.h) * 0.88, 48.0, 125.0) / 100);
+}
+
+Picture onOffer(const Picture& item) {
+    return Picture().glow(around({}, 170), art::lamplight.faded(0.4)).add(item).hitArea(art::box(around({}, 100)));
+}
+
+}  // namespace vantorels::levels

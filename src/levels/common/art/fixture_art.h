@@ -1,0 +1,21 @@
+// Builds a fixture's clip from its subject: the frames, labels and children that its phases need.
+#pragma once
+
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels {
+
+struct FixtureArt {
+    art::ClipArt clip;                // in the prop's coordinates; the close-up and the scene's copy alike
+    std::vector<art::Picture> hints;  // by phase
+    std::vector<art::Picture> goals;
+};
+
+FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items);
+
+// Where one of several items lies in a cavity.
+Pose rewardPose(const Rect& cavity, int index, int count);
+// An item that waits to be picked up: it shines, and is easy to hit.
+art::Picture onOffer(const art::Picture& item);
+
+}  // namespace vantorels::levels

@@ -1,0 +1,166 @@
+#include "levels/common/art/level_art.h"
+
+#include <set>
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+Picture darkCloth() {
+    Picture cloth;
+    cloth.fill(box(viewRect), rgb(0x14100F)).glow(viewRect.inset(-60), rgb(0x6B2530));
+    Path weave;
+    for (double x = -stageHeight; x < viewRect.w; x += 14) weave.append(line({x, 0}, {x + stageHeight, stageHeight}));
+    return cloth.stroke(weave, black.faded(0.1), 3).stroke(box(viewRect.inset(22, 60), 14), gold.base.faded(0.3), 1.5);
+}
+
+std::set<std::string> bouncesOf(const Room& room) {
+    std::set<std::string> labels{Solve{}.bounce};
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                if (const auto* solve = std::get_if<Solve>(&phase.task)) labels.insert(solve->bounce);
+            }
+        }
+    }
+    return labels;
+}
+
+}  // namespace
+
+void LevelArt::items(std::initializer_list<Item> alike, const Picture& picture) {
+    for (const Item& each : alike) item(each, picture);
+}
+
+Code LevelArt::code(const std::string& label, const Symbols& symbols, Picture motif, int nth) const {
+    return code(label, std::vector<Symbols>{symbols}, std::move(motif), nth);
+}
+
+Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Picture motif, int nth) const {
+    for (const Fixture& fixture : declared(label).fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            const auto* lock = std::get_if<Lock>(&phase.task);
+            if (!lock || --nth > 0) continue;
+            dials.resize(lock->answer.size(), Symbols(dials.back()));
+            for (std::size_t dial = 0; dial < dials.size(); ++dial) {
+                if (lock->answer[dial] > std::ssize(dials[dial]))
+                    throw std::invalid_argument(label + " has too few symbols");
+            }
+            return {std::move(dials), lock->answer, std::move(motif)};
+        }
+    }
+    throw std::invalid_argument(label + " has no such lock");
+}
+
+ScreenArt& LevelArt::scene(const std::string& label, Place place) {
+    const auto [added, fresh] = screens_.try_emplace(label, *this, declared(label), std::move(place));
+    if (!fresh) throw std::invalid_argument(label + " is drawn twice");
+    return added->second;
+}
+
+ScreenArt& LevelArt::view(const std::string& label, const Subject& subject, ScreenArt::Stance stance) {
+    // A close-up may be in view from more than one screen.
+    if (screens_.contains(label)) return screen(label);
+    const Picture backdrop = subject.backdrop.empty() ? darkCloth() : subject.backdrop;
+    // What is seen from it stands before the same backdrop.
+    ScreenArt& drawn = scene(
+        label, {.backdrop = backdrop, .wall = backdrop, .ground = backdrop, .shelf = backdrop, .tabletop = backdrop});
+    drawn.feature(subject, stance);
+    return drawn;
+}
+
+ScreenArt& LevelArt::screen(const std::string& label) {
+    const auto found = screens_.find(label);
+    if (found == screens_.end()) throw std::invalid_argument(label + " has not been drawn");
+    return found->second;
+}
+
+void LevelArt::story(std::string label, const ClipArt& clip, std::string name) {
+    stories_.push_back({std::move(label), clip, std::move(name)});
+}
+
+const Screen& LevelArt::declared(const std::string& label) const {
+    if (const Screen* screen = room_.find(label)) return *screen;
+    throw std::invalid_argument("the level has no screen " + label);
+}
+
+const FixtureArt& LevelArt::fixture(const Fixture& fixture, const Subject& subject) {
+    try {
+        if (!fixtures_.contains(&fixture)) fixtures_.emplace(&fixture, drawFixture(fixture, subject, items_));
+    } catch (const std::exception& error) {
+        throw std::invalid_argument(fixture.clip + ": " + error.what());
+    }
+    return fixtures_.at(&fixture);
+}
+
+std::vector<Picture> LevelArt::itemPictures() const {
+    std::vector<Picture> pictures;
+    for (const Item& item : room_.items()) {
+        pictures.resize(item.id);
+        pictures.back() = items_[item];
+    }
+    return pictures;
+}
+
+std::vector<Picture> LevelArt::hintPictures() const {
+    std::map<int, std::vector<Picture>> steps;
+    for (const Screen& screen : room_.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            const auto drawn = fixtures_.find(&fixture);
+            if (drawn == fixtures_.end()) throw std::invalid_argument(fixture.clip + " has not been drawn");
+            for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+                if (const int hint = fixture.phases[index].hint) steps[hint].push_back(drawn->second.hints[index]);
+            }
+        }
+    }
+    for (const auto& [number, picture] : ownHints_) steps[number] = {picture};
+
+    std::vector<Picture> pictures;
+    for (const auto& [number, each] : steps) {
+        pictures.resize(number);
+        pictures.back() = inARow(each);
+        if (pictures.back().empty()) throw std::invalid_argument("hint " + std::to_string(number) + " shows nothing");
+    }
+    return pictures;
+}
+
+movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) const {
+    ClipArt gameMc;
+    gameMc.unstretch(series.stretch).addFrame("add");
+    LevelFrames frames{.start = gameMc.addFrame("start"), .inst = gameMc.addFrame("inst")};
+    for (const Story& story : stories_) {
+        const int frame = gameMc.addFrame(story.label);
+        gameMc.put(story.clip, story.name).on(frame);
+    }
+    frames.firstPlay = gameMc.addFrame("game");
+    for (const Screen& screen : room_.screens) {
+        const auto drawn = screens_.find(screen.label);
+        if (drawn == screens_.end()) throw std::invalid_argument(screen.label + " has not been drawn");
+        const int frame = gameMc.addFrame(screen.label);
+        gameMc.put(drawn->second.finish()).on(frame);
+    }
+    for (const std::string& label : bouncesOf(room_)) gameMc.addFrame(label);
+    frames.lastPlay = gameMc.frameCount();
+    frames.cong = gameMc.addFrame("cong");
+
+    movie::Movie movie;
+    const double enlarged = stageWidth / viewRect.w;
+    const LevelLook look{
+        .titleKey = "title_" + series.key + std::to_string(room_.number),
+        .number = room_.number,
+        .cover = Picture().within(box(stageRect), cover, posed({0, stageHeight * (1 - enlarged) / 2}, enlarged)),
+        .items = itemPictures(),
+        .hints = hintPictures(),
+        .options = room_.options};
+    series.drawTemplate(gameMc, movie, look, frames);
+
+    ClipArt holder;
+    holder.put(gameMc, "gameMc");
+    ClipArt root;
+    root.put(holder, "gamecontainer");
+    movie.root = (series.inContainer ? root : holder).timeline();
+    return movie;
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,80 @@
+// Draws a level from its table. Whatever the table declares must be drawn, or packing fails and says what is missing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "art/code.h"
+#include "levels/common/art/chrome.h"
+#include "levels/common/art/fittings.h"
+#include "levels/common/art/fixture_art.h"
+#include "levels/common/art/screen_art.h"
+
+namespace vantorels::levels {
+
+// What a series adds to the screens of its levels.
+struct SeriesLook {
+    std::string key;
+    double stretch = 1;        // how much its menu stretches a level vertically
+    bool inContainer = false;  // the level clip is a child of `gamecontainer`
+    std::function<void(art::ClipArt& gameMc, movie::Movie&, const LevelLook&, const LevelFrames&)> drawTemplate;
+};
+
+class LevelArt {
+public:
+    explicit LevelArt(Room room) : room_(resolved(std::move(room))) {}
+    LevelArt(const LevelArt&) = delete;
+    LevelArt& operator=(const LevelArt&) = delete;
+
+    // ---- Items come first: the screens are drawn with them.
+
+    void item(const Item& item, const art::Picture& picture) { items_.set(item, picture); }
+    void items(std::initializer_list<Item> alike, const art::Picture& picture);
+    const art::Picture& picture(const Item& item) const { return items_[item]; }
+
+    // The answer of that screen's lock in these symbols. `nth` counts its locks, if it has several.
+    art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
+    art::Code code(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth = 1) const;
+
+    // ---- Screens
+
+    ScreenArt& scene(const std::string& label, art::Place place);
+    // An inner view, or a close-up that has no hotspot. Without a backdrop it lies on dark cloth.
+    ScreenArt& view(const std::string& label, const Subject& subject,
+                    ScreenArt::Stance stance = ScreenArt::Stance::Lies);
+    // One that has been drawn, to add to it.
+    ScreenArt& screen(const std::string& label);
+    // A screen outside play, such as a comic.
+    void story(std::string label, const art::ClipArt& clip, std::string name);
+
+    // In place of what the fittings give.
+    void hint(int number, art::Picture picture) { ownHints_[number] = std::move(picture); }
+
+    // The cover fills viewRect. The title's text is `title_` followed by the series' key and the level's number.
+    movie::Movie finish(const SeriesLook& series, const art::Picture& cover) const;
+
+    // ---- For ScreenArt
+
+    const Screen& declared(const std::string& label) const;
+    const FixtureArt& fixture(const Fixture& fixture, const Subject& subject);
+
+private:
+    struct Story {
+        std::string label;
+        art::ClipArt clip;
+        std::string name;
+    };
+
+    std::vector<art::Picture> itemPictures() const;
+    std::vector<art::Picture> hintPictures() const;
+
+    Room room_;
+    ItemPictures items_;
+    std::map<std::string, ScreenArt, std::less<>> screens_;
+    std::map<const Fixture*, FixtureArt> fixtures_;
+    std::map<int, art::Picture> ownHints_;
+    std::vector<Story> stories_;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,254 @@
+#include "levels/common/art/screen_art.h"
+
+#include <algorithm>
+#include <set>
+
+#include "levels/common/art/chrome.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+using Stance = ScreenArt::Stance;
+
+constexpr double smallestHotspot = 44;
+constexpr double foreshortening = 0.55;
+constexpr Rect belowHud{0, 52, viewRect.w, stageHeight - 52};
+
+// A close-up's subject has the middle of the view, less a column on the right when it is a puzzle.
+constexpr Rect subjectRoom{60, 60, 598, closeUpFloor - 60};
+constexpr Rect puzzleRoom{24, 60, 496, closeUpFloor - 60};
+constexpr Rect goalCard{532, 116, 172, 172};
+constexpr Point firstPuzzleButton{618, 322};
+constexpr Point hintAt{682, 82};
+constexpr Point backAt{viewRect.w / 2, 446};
+
+bool hasPuzzle(const Screen& screen) {
+    return !screen.fixtures.empty() && std::ranges::any_of(screen.fixtures.front().phases, [](const Phase& phase) {
+        return std::holds_alternative<Solve>(phase.task);
+    });
+}
+
+// A prop with nothing to open shows what it holds.
+Picture stillOf(const Prop& prop, const Screen& screen) {
+    return prop.leaves.empty() || !screen.lying.empty() ? prop.opened().closed() : prop.closed();
+}
+
+Picture shadowOf(const Rect& bounds, Stance stance) {
+    if (stance == Stance::Hangs || stance == Stance::Lies) {
+        const double depth = std::max(bounds.w, bounds.h) * 0.04;
+        return Picture().glow(bounds.inset(-bounds.w * 0.2, -bounds.h * 0.2).moved({depth, depth * 1.5}),
+                              black.faded(0.6));
+    }
+    return Picture().contactShadow(bounds.at(0.5, 1), bounds.w);
+}
+
+Picture backdropOf(const Place& place, Stance stance) {
+    switch (stance) {
+        case Stance::Hangs: return place.wall;
+        case Stance::StandsOnFloor: return place.ground;
+        case Stance::StandsOnFurniture: return place.shelf;
+        case Stance::Lies: break;
+    }
+    return place.tabletop;
+}
+
+// An item's clip, inside as many named clips as its path has dots.
+Layer putAtPath(ClipArt& clip, const std::string& path, const Figure& figure) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos) return clip.put(figure, path);
+    ClipArt holder;
+    holder.put(figure, path.substr(dot + 1));
+    return putAtPath(clip, path.substr(0, dot), holder);
+}
+
+}  // namespace
+
+ScreenArt::ScreenArt(LevelArt& level, const Screen& screen, Place place)
+    : level_(level), screen_(screen), place_(std::move(place)), dressing_(place_.backdrop) {}
+
+ScreenArt& ScreenArt::add(const Picture& picture, Point at, double scale, double rotation) {
+    dressing_.add(picture, at, scale, rotation);
+    return *this;
+}
+
+std::vector<Surface> ScreenArt::add(const Furniture& furniture, Point at, double scale) {
+    add(furniture.picture, at, scale);
+    std::vector<Surface> surfaces;
+    for (const Surface& surface : furniture.surfaces)
+        surfaces.push_back({at + surface.left * scale, at + surface.right * scale});
+    return surfaces;
+}
+
+void ScreenArt::onWall(const std::string& name, Point centre, double size, const Subject& subject) {
+    put(name, centre, size, subject, Stance::Hangs);
+}
+
+void ScreenArt::onFloor(const std::string& name, Point foot, double size, const Subject& subject) {
+    put(name, foot, size, subject, Stance::StandsOnFloor);
+}
+
+void ScreenArt::on(const std::string& name, const Surface& surface, double along, double size, const Subject& subject) {
+    put(name, surface.at(along), size, subject, Stance::StandsOnFurniture);
+}
+
+void ScreenArt::flat(const std::string& name, Point centre, double size, const Subject& subject) {
+    put(name, centre, size, subject, Stance::Lies);
+}
+
+void ScreenArt::put(const std::string& name, Point at, double size, const Subject& subject, Stance stance) {
+    const Picture closed = subject.prop.closed();
+    const Rect drawn = closed.bounds();
+    const double scale = size / std::max(drawn.w, drawn.h);
+    Pose pose{.scaleX = scale, .scaleY = stance == Stance::Lies ? scale * foreshortening : scale};
+    const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
+    const Point origin = at - pose.matrix()(drawn.at(0.5, stands ? 1 : 0.5));
+    pose.x = origin.x;
+    pose.y = origin.y;
+    const Rect bounds = pose.matrix()(drawn);
+
+    if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
+        dressing_.add(shadowOf(bounds, stance));
+        closedProps_.add(closed, pose);
+        props_.put(level_.fixture(*own, subject).clip, name).at(pose);
+        return;
+    }
+
+    const Screen& closeUp = level_.declared(name);
+    const Rect area = bounds.united(around(bounds.centre(), smallestHotspot));
+    claim(name, area, closeUp.closedWhen.has_value());
+    Picture hotspot;
+    (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
+    if (closeUp.shownWhen.empty()) closedProps_.add(stillOf(subject.prop, closeUp), pose);
+    if (closeUp.fixtures.empty()) hotspot.add(stillOf(subject.prop, closeUp), pose);
+    props_.put(hotspot.hitArea(box(area)), name);
+    if (!closeUp.fixtures.empty())
+        props_.put(level_.fixture(closeUp.fixtures.front(), subject).clip, closeUp.fixtures.front().clip).at(pose);
+    putLying(closeUp, subject.prop, pose);
+
+    level_.view(name, subject.backdrop.empty() ? subject.against(backdropOf(place_, stance)) : subject, stance);
+}
+
+void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
+    const int count = static_cast<int>(of.lying.size());
+    for (int index = 0; index < count; ++index) {
+        const Reward& lying = of.lying[index];
+        const Picture item = Picture().add(onOffer(level_.picture(lying.item)), rewardPose(prop.cavity, index, count));
+        Layer layer = putAtPath(props_, lying.child, item).at(pose);
+        if (&of != &screen_) layer.untouchable();
+    }
+}
+
+void ScreenArt::feature(const Subject& subject, Stance stance) {
+    const Rect closed = subject.prop.closed().bounds();
+    const Rect reach = screen_.fixtures.empty() && screen_.lying.empty()
+                           ? closed
+                           : closed.united(subject.prop.opened().closed().bounds());
+    const Rect room = hasPuzzle(screen_) ? puzzleRoom : subjectRoom;
+    const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
+
+    // The closed prop is in the middle, unless it would then open out of view.
+    const double scale = std::min({1.0, room.w / closed.w, room.h / closed.h, viewRect.w / reach.w});
+    Point origin = stands ? room.at(0.5, 1) - closed.at(0.5, 1) * scale : room.centre() - closed.centre() * scale;
+    origin.x = std::max(std::min(origin.x, viewRect.w - reach.right() * scale), -reach.x * scale);
+    const Pose pose = posed(origin, scale);
+    dressing_.add(shadowOf(pose.matrix()(closed), stance));
+    closedProps_.add(stillOf(subject.prop, screen_), pose);
+
+    if (screen_.fixtures.empty()) {
+        dressing_.add(stillOf(subject.prop, screen_), pose);
+    } else {
+        const Fixture& fixture = screen_.fixtures.front();
+        FixtureArt drawn = level_.fixture(fixture, subject);
+        for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+            if (drawn.goals[index].empty()) continue;
+            Picture card;
+            card.dropShadow(box(goalCard, 8)).plate(goalCard, walnut, 8).solid(box(goalCard.inset(7), 4), paper, 1);
+            card.fit(drawn.goals[index], goalCard.inset(13));
+            drawn.clip.put(Picture().overlay(card))
+                .at(-origin * (1 / scale), 1 / scale)
+                .on(fixture.phases[index].rest.frame);
+        }
+        props_.put(drawn.clip, fixture.clip).at(pose);
+    }
+    putLying(screen_, subject.prop, pose);
+}
+
+void ScreenArt::lying(const Item& item, Point centre, double size, double rotation) {
+    const auto own = std::ranges::find_if(screen_.lying, [&](const Reward& lying) { return lying.item.id == item.id; });
+    if (own == screen_.lying.end())
+        throw std::invalid_argument(std::string(item.flag) + " does not lie on " + screen_.label);
+    claim(own->child, around(centre, size), false);
+    putAtPath(props_, own->child, onOffer(level_.picture(item))).at(centre, size / 100, rotation);
+}
+
+void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, const Rect& area) {
+    const auto declared = std::ranges::find(screen_.passages, label, &Passage::to);
+    if (declared == screen_.passages.end()) throw std::invalid_argument(screen_.label + " does not lead to " + label);
+    const Rect touched = area.united(around(at, smallestHotspot + 8));
+    claim(label, touched, !declared->needs.empty());
+    extras_.put(Picture().add(passageArrow(arrow), at).hitArea(box(touched)), declared->clip());
+}
+
+void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCovered) {
+    const auto unfair = [&](const std::string& why) {
+        throw std::invalid_argument("on " + screen_.label + ", " + name + why);
+    };
+    const Rect free = area.intersected(belowHud);
+    if (free.w < 40 || free.h < 40) unfair(" has less than 40 units clear of the edges and the buttons");
+    if (mayBeCovered) return;
+    for (const Hotspot& other : hotspots_) {
+        const Rect common = area.intersected(other.area);
+        if (4 * common.w * common.h > std::min(area.w * area.h, other.area.w * other.area.h))
+            unfair(" overlaps " + other.name);
+    }
+    hotspots_.push_back({name, area});
+}
+
+Picture ScreenArt::still() const {
+    return Picture().within(box(viewRect), Picture(dressing_).add(closedProps_).overlay(place_.light));
+}
+
+ClipArt ScreenArt::finish() const {
+    for (const Passage& passage : screen_.passages) {
+        if (!extras_.has(passage.clip()) && !props_.has(passage.clip()))
+            throw std::invalid_argument(screen_.label + " does not show its way to " + passage.to);
+    }
+    ClipArt clip;
+    clip.put(Picture().within(box(viewRect), dressing_));
+    clip.put(props_);
+    if (!place_.light.empty()) clip.put(Picture().overlay(place_.light));
+    clip.put(extras_);
+    putControls(clip);
+    return clip;
+}
+
+void ScreenArt::putControls(ClipArt& clip) const {
+    if (screen_.kind == Screen::Kind::InnerView)
+        clip.put(closeButton(), "closeBtn").at(backAt);
+    else if (!screen_.back.empty())
+        clip.put(downButton(), "downbtn").at(backAt);
+
+    Point hintPlace = hintAt;
+    for (const Fixture& fixture : screen_.fixtures) {
+        std::set<int> hints;
+        for (const Phase& phase : fixture.phases) {
+            if (phase.hint != 0 && hints.insert(phase.hint).second)
+                clip.put(hintButton(), hintButtonName(phase.hint)).at(hintPlace);
+            const auto* solve = std::get_if<Solve>(&phase.task);
+            if (!solve) continue;
+            Point place = firstPuzzleButton;
+            const auto button = [&](const ClipArt& art, const std::string& name) {
+                clip.put(art, name).at(place);
+                place.y += 48;
+            };
+            if (!solve->skip.empty()) button(skipButton(), solve->skip);
+            if (!solve->reset.empty()) button(resetButton(), solve->reset);
+            if (solve->video != 0) button(videoButton(), videoButtonName(solve->video));
+        }
+        if (!hints.empty()) hintPlace.x -= 52;
+    }
+}
+
+}  // namespace vantorels::levels

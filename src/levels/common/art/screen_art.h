@@ -1,0 +1,75 @@
+// The picture of one screen of a level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/places/place.h"
+#include "art/ui.h"
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels {
+
+class LevelArt;
+
+// Dressing lies behind the props, and props lie in the order in which they are put.
+class ScreenArt {
+public:
+    ScreenArt(LevelArt& level, const Screen& screen, art::Place place);
+
+    // ---- Dressing
+
+    ScreenArt& add(const art::Picture& picture, Point at = {}, double scale = 1, double rotation = 0);
+    // Returns its surfaces, where they now lie.
+    std::vector<art::Surface> add(const art::Furniture& furniture, Point at, double scale = 1);
+
+    // ---- Props. `name` is a close-up's label, which draws that close-up as well as its copy and hotspot here; or
+    // the clip of one of this screen's own fixtures. `size` is the longer side of the prop here.
+
+    void onWall(const std::string& name, Point centre, double size, const Subject& subject);
+    void onFloor(const std::string& name, Point foot, double size, const Subject& subject);
+    void on(const std::string& name, const art::Surface& surface, double along, double size, const Subject& subject);
+    // Lying flat, and so foreshortened.
+    void flat(const std::string& name, Point centre, double size, const Subject& subject);
+
+    // One of this screen's own items in plain view.
+    void lying(const Item& item, Point centre, double size, double rotation = 0);
+    // The way to another screen: an arrow, and the area that can be tapped besides, such as a doorway.
+    void passage(const std::string& label, Point at, art::ui::Sign arrow, const Rect& area = {});
+
+    // For children of the level's own, in front of the props and the light.
+    art::ClipArt& extras() { return extras_; }
+
+    // The screen as it is at first, without its controls: for a cover or a comic.
+    art::Picture still() const;
+
+    // ---- For LevelArt
+
+    enum class Stance { Hangs, StandsOnFloor, StandsOnFurniture, Lies };
+
+    // Makes this screen the close-up of a subject.
+    void feature(const Subject& subject, Stance stance);
+    art::ClipArt finish() const;
+
+private:
+    struct Hotspot {
+        std::string name;
+        Rect area;
+    };
+
+    void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
+    void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
+    void claim(const std::string& name, const Rect& area, bool mayBeCovered);
+    void putControls(art::ClipArt& clip) const;
+
+    LevelArt& level_;
+    const Screen& screen_;
+    art::Place place_;
+    art::Picture dressing_;
+    art::Picture closedProps_;
+    art::ClipArt props_;
+    art::ClipArt extras_;
+    std::vector<Hotspot> hotspots_;
+};
+
+}  // namespace vantorels::levels

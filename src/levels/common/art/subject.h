@@ -1,0 +1,95 @@
+// The subject of a close-up: a prop, and what is fitted onto it for each of its phases.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "art/clip_art.h"
+#include "art/props/prop.h"
+#include "levels/common/room.h"
+
+namespace vantorels::levels {
+
+// The picture of each item, 100 units across around the origin.
+class ItemPictures {
+public:
+    void set(const Item& item, const art::Picture& picture);
+    const art::Picture& operator[](const Item& item) const;  // throws if it has none
+
+private:
+    std::map<int, art::Picture> pictures_;
+};
+
+// Where one phase is drawn, in the prop's coordinates.
+struct Mount {
+    art::ClipArt& clip;  // it has the fixture's frames, and moves with the leaf that carries it
+    Rect area;
+    const Phase& phase;
+    const ItemPictures& items;
+    art::Material trim;
+
+    // The clip waits on `rest`. The fitting acts until `acted`, which it may move; then the prop opens, until `end`.
+    int rest = 0;
+    int acted = 0;
+    int end = 0;
+
+    art::Picture hint;  // for the fitting to fill in: the item needed, the answer or the goal
+    art::Picture goal;  // if there is one, it is shown on a card beside the prop
+
+    template <typename Kind>
+    const Kind& task() const {
+        if (const auto* task = std::get_if<Kind>(&phase.task)) return *task;
+        throw std::invalid_argument("a fitting does not suit its task");
+    }
+
+    template <typename Kind>
+    const Kind& puzzle() const {
+        if (const auto* puzzle = dynamic_cast<const Kind*>(task<Solve>().puzzle.get())) return *puzzle;
+        throw std::invalid_argument("a board does not suit its puzzle");
+    }
+};
+
+// Draws one phase: dials, a keyhole, sockets, a board. Any function of a Mount is one. With none, the task gets its
+// plainest look.
+class Fitting {
+public:
+    Fitting() = default;
+    template <std::invocable<Mount&> Draw>
+    Fitting(Draw draw) : draw_(std::move(draw)) {}
+
+    // On this part of the prop, in place of its face or its inside.
+    Fitting in(const Rect& area) const;
+    // It stays when the next phase's fitting appears. Otherwise it makes way.
+    Fitting kept() const;
+
+    const std::function<void(Mount&)>& draw() const { return draw_; }
+    const std::optional<Rect>& area() const { return area_; }
+    bool stays() const { return stays_; }
+
+private:
+    std::function<void(Mount&)> draw_;
+    std::optional<Rect> area_;
+    bool stays_ = false;
+};
+
+struct Subject {
+    template <std::convertible_to<Fitting>... Fittings>
+    Subject(art::Prop prop, Fittings... fittings) : prop(std::move(prop)), fittings{Fitting(std::move(fittings))...} {}
+
+    // The prop opens in this phase, counted from 1, and later ones are fitted inside it. Otherwise it opens in the
+    // last.
+    Subject opensIn(int phase) const;
+    // Its close-up has this behind it, in place of what its scene would give.
+    Subject against(art::Picture picture) const;
+
+    art::Prop prop;
+    std::vector<Fitting> fittings;  // by phase
+    int opening = 0;
+    art::Picture backdrop;
+};
+
+}  // namespace vantorels::levels

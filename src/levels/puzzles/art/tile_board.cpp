@@ -1,0 +1,115 @@
+#include "levels/puzzles/art/tile_board.h"
+
+#include <algorithm>
+
+#include "levels/puzzles/tile_puzzle.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+constexpr Rect tileBox = around({}, 97);
+
+struct Arrangement {
+    std::vector<Point> centres;
+    double size = 0;
+    Picture ground;
+};
+
+Arrangement inGrid(const TileBoard& board, int count, const Mount& mount) {
+    const int rows = (count + board.columns - 1) / board.columns;
+    Arrangement grid{.size = std::min((mount.area.w - 12) / board.columns, (mount.area.h - 12) / rows)};
+    const Rect well = around(mount.area.centre(), grid.size * board.columns, grid.size * rows);
+    for (int index = 0; index < count; ++index) grid.centres.push_back(well.cell(index, board.columns, rows).centre());
+    grid.ground.plate(well.inset(-7), mount.trim, 6).recess(well.inset(-2), board.ground, 3);
+    return grid;
+}
+
+Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mount) {
+    Arrangement graph{.size = board.size};
+    for (const Point place : board.places) graph.centres.push_back(mount.area.at(place.x, place.y));
+    if (graph.size == 0) {
+        graph.size = 64;
+        for (const Point& a : graph.centres) {
+            for (const Point& b : graph.centres) {
+                if (&a != &b) graph.size = std::min(graph.size, distance(a, b) * 0.74);
+            }
+        }
+    }
+
+    Path tracks;
+    for (std::size_t from = 0; from < links.size(); ++from) {
+        for (const int to : links[from]) tracks.append(line(graph.centres.at(from), graph.centres.at(to - 1)));
+    }
+    graph.ground.recess(mount.area.inset(-4), board.ground, 12);
+    graph.ground.stroke(tracks, ink, 11).stroke(tracks, mount.trim.base, 7).stroke(tracks, mount.trim.light, 2);
+    for (const Point centre : graph.centres)
+        graph.ground.ball(centre, graph.size * 0.52, mount.trim.darker(0.2))
+            .outlined(circle(centre, graph.size * 0.44), board.ground.dark, 1);
+    return graph;
+}
+
+}  // namespace
+
+Fitting tileBoard(TileBoard board) {
+    return [board = std::move(board)](Mount& mount) {
+        const auto& puzzle = mount.puzzle<TilePuzzle>();
+        const int count = static_cast<int>(puzzle.start().size());
+        const Arrangement laid =
+            board.columns > 0 ? inGrid(board, count, mount) : onTracks(board, puzzle.links(), mount);
+
+        ClipArt tile = flipbook(board.faces);
+        tile.put(Picture().hitArea(box(around({}, 100))));
+        mount.clip.put(laid.ground);
+        mount.goal = laid.ground;
+        for (int index = 0; index < count; ++index) {
+            const Pose pose = posed(laid.centres.at(index), laid.size / 100);
+            mount.clip.put(tile, puzzle.tileName(index + 1)).at(pose).startsOn(puzzle.start()[index]);
+            mount.goal.add(board.faces.at(puzzle.goal().at(index) - 1), pose);
+        }
+        mount.hint = mount.goal;
+    };
+}
+
+Symbols cutUp(const Picture& picture, int columns, int rows, const Material& ground) {
+    const Rect whole{0, 0, 100.0 * columns, 100.0 * rows};
+    const Picture fitted = Picture().fill(box(whole), flatLit(ground, whole)).fit(picture, whole);
+    const Path outline = box(tileBox, 5);
+    Symbols tiles;
+    for (int index = 0; index < columns * rows; ++index) {
+        tiles.push_back(Picture()
+                            .within(outline, fitted, posed(-whole.cell(index, columns, rows).centre()))
+                            .stroke(box(tileBox.inset(2), 4), white.faded(0.18), 2)
+                            .stroke(outline, ink, 1.5));
+    }
+    return tiles;
+}
+
+Symbols counters(const Symbols& symbols, const Material& rim) {
+    Symbols faces;
+    for (const Picture& symbol : symbols) {
+        Picture& face = faces.emplace_back();
+        if (!symbol.empty())
+            face.ball({}, 49, rim, 2.5).outlined(circle({}, 41), roundLit(paper, tileBox), 1.5).add(symbol, {}, 0.62);
+    }
+    return faces;
+}
+
+Symbols squareTiles(const Symbols& symbols, const Material& ground) {
+    Symbols faces;
+    for (const Picture& symbol : symbols) {
+        Picture& face = faces.emplace_back();
+        if (!symbol.empty()) face.plate(tileBox, ground, 7).add(symbol, {}, 0.72);
+    }
+    return faces;
+}
+
+std::vector<Point> onACircle(int count, double radius, double turn) {
+    std::vector<Point> places;
+    for (int index = 0; index < count; ++index)
+        places.push_back(Point{0.5, 0.5} + polar(radius, turn + 360.0 * index / count));
+    return places;
+}
+
+}  // namespace vantorels::levels

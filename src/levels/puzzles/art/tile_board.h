@@ -1,0 +1,34 @@
+// The board of any tile puzzle: its tiles, the tracks that link them, and its goal.
+#pragma once
+
+#include "art/code.h"
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels {
+
+struct TileBoard {
+    art::Symbols faces;  // by picture, each a whole tile 100 units across; an empty one is a gap
+    // Tiles lie edge to edge in a grid of this many columns; or, with none, apart at these fractions of the face,
+    // with tracks for their links.
+    int columns = 0;
+    std::vector<Point> places;
+    double size = 0;  // of a tile that lies apart; 0: as large as leaves room for the tracks
+    art::Material ground = art::ebony;
+};
+
+Fitting tileBoard(TileBoard board);
+
+// ---- Faces
+
+// A picture cut into square tiles, row by row. It is fitted to the whole grid.
+art::Symbols cutUp(const art::Picture& picture, int columns, int rows, const art::Material& ground = art::paper);
+// Each symbol on a round counter, or a square one. An empty symbol stays empty.
+art::Symbols counters(const art::Symbols& symbols, const art::Material& rim = art::brass);
+art::Symbols squareTiles(const art::Symbols& symbols, const art::Material& ground = art::paper);
+
+// ---- Places
+
+// Evenly round a circle, from the top; the radius is a fraction of the face.
+std::vector<Point> onACircle(int count, double radius = 0.4, double turn = 0);
+
+}  // namespace vantorels::levels

@@ -1,0 +1,32 @@
+// Slide into the gap: a tile that is linked to an empty place moves there.
+#pragma once
+
+#include <optional>
+
+#include "levels/puzzles/tile_puzzle.h"
+
+namespace vantorels::levels {
+
+struct GapSlideRules {
+    Links links;
+    Layout start;
+    Layout goal;
+    int gap = 0;  // the picture that is an empty place; there may be several
+
+    // Where the tile at that position would move: the first of its links that is empty.
+    std::optional<int> destination(const Layout& layout, int position) const;
+    bool solved(const Layout& layout) const { return layout == goal; }
+};
+
+class GapSlide final : public TilePuzzle {
+public:
+    explicit GapSlide(GapSlideRules rules, TileStyle style = {});
+
+    const GapSlideRules& rules() const { return rules_; }
+    void play(Board& board) const override;
+
+private:
+    GapSlideRules rules_;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,38 @@
+#include "levels/puzzles/swap.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantorels::levels {
+
+bool SwapRules::allows(int first, int second) const {
+    return first != second && (links.empty() || linked(links, first, second));
+}
+
+bool SwapRules::solved(const Layout& layout) const {
+    return layout == goal || std::ranges::find(alsoGoals, layout) != alsoGoals.end();
+}
+
+Swap::Swap(SwapRules rules, TileStyle style)
+    : TilePuzzle(rules.start, rules.goal, rules.links, std::move(style)), rules_(std::move(rules)) {}
+
+void Swap::play(Board& board) const {
+    Layout& layout = board.keep<Layout>(rules_.start);
+    int& chosen = board.keep<int>(0);
+    onTap(board, [this, &board, &layout, &chosen](int position) {
+        if (chosen == 0 || chosen == position) {
+            chosen = position;
+            tile(board, position).raise();
+            return tile(board, position).setGlow(style().glow);
+        }
+        const int first = std::exchange(chosen, 0);
+        if (!rules_.allows(first, position)) return tile(board, first).setGlow({});
+        layout = exchanged(layout, first, position);
+        tile(board, position).setGlow(style().glow);
+        exchange(board, first, position, [this, &board, &layout] {
+            if (rules_.solved(layout)) board.solve();
+        });
+    });
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,29 @@
+// Swap: one tile is chosen and then another, and their pictures change places.
+#pragma once
+
+#include "levels/puzzles/tile_puzzle.h"
+
+namespace vantorels::levels {
+
+struct SwapRules {
+    Links links;  // with none, any two can be swapped
+    Layout start;
+    Layout goal;
+    std::vector<Layout> alsoGoals;  // where some pictures look alike
+
+    bool allows(int first, int second) const;
+    bool solved(const Layout& layout) const;
+};
+
+class Swap final : public TilePuzzle {
+public:
+    explicit Swap(SwapRules rules, TileStyle style = {});
+
+    const SwapRules& rules() const { return rules_; }
+    void play(Board& board) const override;
+
+private:
+    SwapRules rules_;
+};
+
+}  // namespace vantorels::levels

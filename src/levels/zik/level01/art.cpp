@@ -1,0 +1,243 @@
+// A mechanic has vanished. Zik gets in by the yard, through the storeroom, and finds him boarded up in his garage.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level01/room.h"
+
+namespace vantorels::levels::zik::level01 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person mechanic{.build = people::Build::Broad,
+                                  .hairColor = rust,
+                                  .whiskers = people::Whiskers::Moustache,
+                                  .hat = people::Hat::FlatCap,
+                                  .hatColor = painted(0x35507A),
+                                  .coat = people::Coat::Jersey,
+                                  .coatColor = painted(0x3F6BA3),
+                                  .trousers = painted(0x2B4468),
+                                  .trim = painted(0x365C8E)};
+
+struct Codes {
+    Code safe, yardBox, toolbox, floorSafe, strongbox, cupboard;
+};
+
+// ---- Items
+
+Picture suspension(const Material& paint) {
+    Picture strut;
+    strut.column(box({-6, -38, 12, 76}), silver, 1.5).column(box({-10, 4, 20, 34}, 3), iron, 1.5);
+    for (const double y : {-44.0, 44.0}) strut.solid(sector({0, y}, 4, 10), steel, 1.5);
+    for (double y = -25; y <= 25; y += 12.5)
+        strut.add(Picture().roller(box(around({}, 46, 9), 4.5), paint, 1.5), {0, y}, 1, -10);
+    return Picture().add(strut, {}, 1, 25);
+}
+
+Picture scissorJack() {
+    const Path arms = polygon({{0, -30}, {40, 2}, {0, 32}, {-40, 2}});
+    Picture jackStand;
+    jackStand.roller(box({-48, -2, 100, 8}, 3), silver, 1.5)
+        .stroke(arms, ink, 13)
+        .stroke(arms, flatLit(ruby, arms.bounds()), 9);
+    jackStand.plate({-28, 32, 56, 11}, iron, 2, 1.5).plate({-17, -42, 34, 12}, iron, 2, 1.5);
+    for (const Point joint : arms.points()) jackStand.ball(joint, 5, steel, 1);
+    return jackStand.solid(sector({56, 2}, 3, 8), steel, 1.5);
+}
+
+void drawItems(LevelArt& art) {
+    art.items({wheel1, wheel2}, valveWheel());
+    art.items({spring1, spring2, spring3}, suspension(silver));
+    art.items({yellowSpring1, yellowSpring2}, suspension(lemon));
+    art.items({symbol1, symbol2, symbol3}, tile(Outline::Hexagon, rose, "steering-wheel"));
+    art.items({wheel3, wheel4, wheel5, wheel6}, gearWheel());
+    art.item(stick, items::stick());
+    art.item(lever, items::lever());
+    art.item(bottle, Picture().add(props::bottle().closed(), {}, 1, -40));
+    art.item(doorKey, key(gold, Bow::Trefoil));
+    art.item(bottleKey, key(copper, Bow::Ring));
+    art.item(lockerKey, key(silver, Bow::Modern));
+    art.item(screwdriver, icon("drill", amber));
+    art.item(scroll, icon("tied-scroll", paper));
+    art.item(greenButton, tile(Outline::Square, emerald, "power-button"));
+    art.item(redButton, items::pushButton(ruby));
+    art.item(spanner, icon("spanner", silver));
+    art.item(cloth, items::cloth(lemon));
+    art.item(ring, items::ring(gold, sapphire));
+    art.item(handle, pullHandle());
+    art.item(bareJack, scissorJack());
+    art.item(jackHandle, crank(steel, ruby));
+    art.item(jack, scissorJack().add(crank(steel, ruby), {72, 22}, 0.6));
+    art.item(crowbar, icon("crowbar", ruby));
+}
+
+// ---- Subjects of this level's own
+
+// A race track that leaves the middle tile and the last one as plain grass, so those two are alike.
+Symbols trackTiles() {
+    const Path road = svg("M160 250H100Q50 250 50 200V100Q50 50 100 50H200Q250 50 250 100V160");
+    Picture map;
+    map.fill(box({0, 0, 300, 300}), turf.base)
+        .stroke(road, marble.base, 62)
+        .stroke(road, slate.dark, 54)
+        .stroke(road, lemon.base, 3);
+    map.icon("checkered-flag", around({250, 152}, 62), marble).icon("race-car", around({150, 48}, 78), ruby);
+    map.icon("traffic-cone", around({50, 150}, 52), amber).icon("gas-pump", around({156, 248}, 58), sapphire);
+    Symbols tiles = cutUp(map, 3, 3);
+    tiles[4].icon("pine-tree", around({}, 60), emerald.lighter());
+    tiles[8] = tiles[4];
+    return tiles;
+}
+
+Subject carOnTheJack() {
+    const Prop car{.body = Picture().hitArea(box({-235, -100, 470, 195})),
+                   .leaves = {{.picture = Picture().add(vintageCar(), {0, 95}, 1.38),
+                               .hinge = {-140, 95},
+                               .open = {.rotation = -6}}},
+                   .face = around({10, 66}, 76),
+                   .faceOnLeaf = false};
+    Picture nuts = Picture().ball({}, 34, silver).ball({}, 8, steel);
+    for (double angle = 0; angle < 360; angle += 72) nuts.solid(regularPolygon(polar(21, angle), 8, 6), brass, 1.2);
+    return Subject(car, inlay().kept(), tool(Motion::Turn, nuts).in(around({140, 24}, 70))).opensIn(1);
+}
+
+Subject backRoom() {
+    Prop boarded = door(painted(0x5C6F5A), steel);
+    const people::Acting tied{.stance = people::Stance::TiedToChair, .mood = people::Mood::Shocked};
+    boarded.contents.fit(people::figure(mechanic, tied), boarded.cavity);
+    const auto rescue = [](Mount& mount) {
+        mount.clip.put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1")
+            .at(Point{235, 90})
+            .on(mount.rest);
+        mount.clip.put(speech("rescued", {-345, -160, 240, 120}, {-40, -40}), "txt1").on(mount.end);
+    };
+    return Subject(boarded, tool(Motion::Pry, planks()), Fitting(rescue).in(boarded.cavity)).opensIn(1);
+}
+
+// ---- Scenes
+
+void drawStreet(LevelArt& art) {
+    ScreenArt& scene = art.scene("main1", street({.seed = 4}));
+    scene.add(rollerShutter(painted(0x3E6668), 230, 150), {400, 331});
+    scene.add(Picture()
+                  .plate(around({}, 230, 40), painted(0x8E2A24), 6)
+                  .icon("auto-repair", around({-80, 0}, 28), ui::cream)
+                  .icon("race-car", around({}, 84, 28), ui::cream)
+                  .icon("car-wheel", around({80, 0}, 28), ui::cream),
+              {400, 150});
+    scene.add(tyres(), {560, 362}).add(vintageCar(painted(0x22384F)), {560, 462}, 0.95);
+
+    ClipArt man(20);
+    man.playsOnce()
+        .put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Stern}))
+        .at(Point{70, 462})
+        .move(1, 20, posed({150, 462}), Ease::QuadOut);
+    ClipArt bubble;
+    bubble.put(speech("zik1_opening", {240, 190, 330, 104}, {190, 235}), "txt2");
+    scene.extras().put(man, "man");
+    scene.extras().put(bubble, "pop1");
+    scene.extras().put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1").at(Point{405, 326});
+}
+
+void drawYard(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", yard());
+    const auto barrelTop = scene.add(barrel(), {560, 372});
+    scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
+
+    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(60, 140)});
+    scene.passage("main3", {120, 290}, Sign::Up, {72, 180, 96, 150});
+    scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
+    scene.onWall("zoom3", {470, 245}, 74, {vent(rust), tool(Motion::Pry)});
+    scene.onFloor("zoom4", {385, 362}, 118, {machine(), hollows({}, 270)});
+    scene.on("zoom7", barrelTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
+    scene.onFloor("zoom1", {215, 445}, 105, crate());
+    scene.onFloor("zoom2", {615, 455}, 84, bucket());
+    scene.lying(wheel3, {440, 432}, 46);
+}
+
+void drawStoreroom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", storeroom());
+    const auto rack = scene.add(metalRack(steel.darker(), 150, 2), {165, 345});
+    const auto bench = scene.add(workbench(), {372, 352});
+
+    Symbols badges = tools(8);
+    badges.emplace_back();
+    std::vector<Point> ring = onACircle(7, 0.4);
+    ring.insert(ring.end(), {{0.53, 0.37}, {0.42, 0.6}});
+
+    scene.onWall("zoom8", {135, 120}, 80,
+                 {puzzlePanel(), tileBoard({.faces = counters(badges), .places = ring, .size = 50})});
+    scene.onWall("zoom26", {222, 118}, 62, wallHook());
+    scene.onWall("zoom20", {305, 160}, 84, blackboard().showing(clueCards(codes.toolbox)));
+    scene.onWall("zoom15", {400, 160}, 74, {dustyMirror().showing(clueRow(codes.yardBox)), tool(Motion::Wipe)});
+    scene.onWall("zoom11", {482, 112}, 66, {wallSafe(), dials(codes.safe)});
+    scene.onWall("zoom13", {482, 190}, 62, fuseBox(painted(0xB8862C)));
+    scene.onWall("zoom5", {580, 98}, 74, pegboard());
+    scene.on("zoom10", rack[0], 0.28, 52, bucket(copper));
+    scene.on("zoom19", rack[1], 0.3, 58, chest(mahogany, gold));
+    scene.on("zoom12", rack[1], 0.8, 50, bucket(painted(0x3F74A8)));
+    scene.on("zoom6", bench[0], 0.22, 76, tray());
+    scene.on("zoom9", bench[0], 0.72, 76, machine(painted(0x8E3A2C)));
+    scene.onFloor("zoom17", {582, 334}, 160, {steelDoor(), keyhole()});
+    scene.passage("main4", {582, 280}, Sign::Up, {535, 185, 94, 145});
+    scene.onFloor("zoom14", {235, 452}, 100, {crate(driftwood), tool(Motion::Turn, bolts())});
+    scene.onFloor("zoom22", {640, 455}, 104, {locker(), keyhole()});
+    scene.onFloor("zoom31", {490, 445}, 70, bucket(rust));
+    scene.passage("main2", {359, 446}, Sign::Down);
+    art.screen("zoom17").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
+}
+
+void drawGarage(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", garage());
+    const auto bench = scene.add(workbench(oak, 200), {190, 348});
+
+    scene.onWall("zoom32", {120, 125}, 70, poster().showing(clueTrail(codes.strongbox)));
+    scene.onWall("zoom35", {205, 130}, 68, {wallCabinet(), dials(codes.cupboard, {.form = DialStyle::Form::Knob})});
+    scene.onWall("zoom28", {292, 140}, 70, {vent().showing(clueTiles(codes.floorSafe)), tool(Motion::Turn, screws())});
+    scene.onWall("zoom25", {380, 150}, 70, {hatch(), inlay()});
+    scene.onWall("zoom23", {468, 140}, 78,
+                 {puzzlePanel(painted(0x7A2E28)), tileBoard({.faces = trackTiles(), .columns = 3})});
+    scene.onWall("zoom36", {570, 105}, 76, {wallSafe(painted(0x35507A)), hollows({}, 200)});
+    scene.on("zoom21", bench[0], 0.22, 68, {toolbox(), dials(codes.toolbox)});
+    scene.on("zoom33", bench[0], 0.76, 66, {strongbox(), dials(codes.strongbox)});
+    scene.onFloor("zoom24", {350, 340}, 98, cabinet(oak));
+    scene.onFloor("zoom29", {458, 340}, 88, {floorSafe(), dials(codes.floorSafe)});
+    scene.onFloor("zoom37", {580, 334}, 172, backRoom());
+    scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
+    scene.onFloor("zoom27", {225, 455}, 108, machine(painted(0x46586E)));
+    scene.onFloor("zoom30", {545, 466}, 270, carOnTheJack());
+    scene.flat("zoom34", {355, 385}, 62, note().showing(clueRow(codes.cupboard)));
+    scene.passage("main3", {340, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", props::bottle());
+    art.view("iner2", props::scroll().showing(clueRow(codes.safe)));
+    const Prop bare{.leaves = {{.picture = Picture().add(scissorJack(), {-30, 0}, 3), .open = {.alpha = 0}}},
+                    .face = around({185, 50}, 130),
+                    .cavity = around({}, 160)};
+    art.view("iner3", {bare, inlay(360)});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.safe = art.code("zoom11", digits(), icon("tied-scroll", paper)),
+                      .yardBox = art.code("zoom16", weather(6), icon("power-lightning", lemon)),
+                      .toolbox = art.code("zoom21", tools(6), icon("toolbox", ruby)),
+                      .floorSafe = art.code("zoom29", shapes(6), icon("gears", silver)),
+                      .strongbox = art.code("zoom33", arrows(8), icon("checkered-flag", marble)),
+                      .cupboard = art.code("zoom35", clockHands(6), icon("car-wheel", silver))};
+    drawStreet(art);
+    drawYard(art, codes);
+    drawStoreroom(art, codes);
+    drawGarage(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level01
