@@ -60,9 +60,9 @@ Picture inRows(const Code& code, const std::function<Picture(int dial)>& piece, 
     Picture row;
     for (int dial = 0; dial < code.size(); ++dial) {
         const int line = dial / columns;
-        const Point at{(dial % columns - (columns - 1) / 2.0) * pitch, line * 156.0};
+        const Point at{(dial % columns - (columns - 1) / 2.0) * pitch, line * 170.0};
         row.add(piece(dial), at);
-        if (wraps) row.add(ordinal(dial), at + Point{-40, -60}, 0.9);
+        if (wraps) row.add(ordinal(dial), at + Point{0, -79}, 0.85);
     }
     if (code.motif.empty()) return row;
     const Rect area = row.bounds();
@@ -157,18 +157,19 @@ Picture clueStrings(const Code& code) {
 }
 
 Picture clueRing(const Code& code) {
-    // An oval, to suit a cavity; the gap between the last symbol and the first stays open.
-    const double across = std::max(200.0, 46.0 * code.size());
-    const auto stop = [&](double dial) {
-        const Point unit = polar(1, -60 + 360 * dial / (code.size() + 0.4));
-        return Point{unit.x * across, unit.y * (code.size() > longestRow ? 150 : 112)};
+    // Flattened to suit a cavity: out along the top and back along the bottom, with a gap before the start.
+    const int outward = (code.size() + 1) / 2;
+    const double width = std::max(250.0, (outward - 1) * 176.0);
+    const auto stop = [&](int dial) {
+        const int column = dial < outward ? dial : 2 * outward - 1 - dial;
+        return Point{width * (column / std::max(1.0, outward - 1.0) - 0.5), dial < outward ? -84.0 : 84.0};
     };
     Picture picture;
     for (int dial = 1; dial < code.size(); ++dial) picture.add(trail(stop(dial - 1), stop(dial)));
     for (int dial = 0; dial < code.size(); ++dial) picture.add(disc(code.symbol(dial)), stop(dial));
     return picture.stroke(circle(stop(0), 62), ruby.base, 7)
         .add(Picture().solid(svg("M-58-13H-30V-28L2 0L-30 28V13H-58z"), ruby, 3), stop(0) + Point{-68, 0})
-        .add(motifBadge(code.motif), Point{}, 0.82);
+        .add(motifBadge(code.motif), Point{}, outward % 2 == 0 ? 0.9 : 0.64);
 }
 
 Picture clueStairs(const Code& code, const Material& steps) {

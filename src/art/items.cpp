@@ -55,9 +55,9 @@ Path bowOf(Bow bow) {
     switch (bow) {
         case Bow::Trefoil: return circle({0, -50}, 9).append(circle({-13, -32}, 9)).append(circle({13, -32}, 9));
         case Bow::Heart: return svg("M0-48C8-66 28-54 19-38Q12-28 0-20Q-12-28-19-38C-28-54-8-66 0-48z");
-        case Bow::Diamond: return svg("M0-59L19-39L0-19L-19-39z");
+        case Bow::Diamond: return svg("M0-63L14-41L0-19L-14-41z");
         case Bow::Crown: return svg("M-13-23L-19-49L-8-41L0-57L8-41L19-49L13-23z");
-        case Bow::Square: return box({-14, -50, 28, 28});
+        case Bow::Square: return box({-19, -48, 38, 26}, 3);
         default: return circle({0, -38}, 17);
     }
 }

@@ -32,7 +32,7 @@ const Material& colourOf(int index) {
 Picture printed(std::string text) {
     // A line of type is taller than its figures; the clip keeps the symbol's bounds to the cell.
     return Picture().within(box(cell),
-                            Picture().text(std::move(text), around({0, -2}, 100, 160), {.size = 108, .color = print}));
+                            Picture().text(std::move(text), around({0, -6}, 100, 160), {.size = 100, .color = print}));
 }
 
 // A little darker than a thing of that material, to stand out against paper.
@@ -254,14 +254,14 @@ Symbols nautical(int count) {
 
 Symbols weather(int count) {
     return signs(count, {{"sun", amber},
-                         {"fluffy-cloud", steel},
+                         {"raining", steel},
                          {"power-lightning", gold},
                          {"snowflake-2", jade},
                          {"umbrella", ruby},
                          {"water-drop", sapphire},
                          {"tornado", iron},
                          {"moon", amethyst},
-                         {"thermometer-hot", rose},
+                         {"rainbow-star", rose},
                          {"oak-leaf", emerald}});
 }
 
@@ -284,7 +284,7 @@ Symbols tools(int count) {
                          {"hand-saw", emerald},
                          {"spanner", iron},
                          {"paint-brush", amethyst},
-                         {"drill", amber},
+                         {"anvil", amber},
                          {"wood-axe", oak},
                          {"pincers", jade},
                          {"cog", gold},

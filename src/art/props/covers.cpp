@@ -150,4 +150,102 @@ Prop bottle(const Material& material) {
             .cavity = around({-10, 0}, 300, 150)};
 }
 
+Prop boardedHole(const Material& wood, const Material& wall) {
+    const Path hole = ragged(around({}, 320, 220), 9, 2);
+    const Path rim = ragged(around({}, 380, 280), 8, 5);
+    Prop prop{.body = Picture()
+                          .within(rim, masonry(around({}, 400, 300), 6, 7, wall))
+                          .stroke(rim, ink, 2)
+                          .outlined(hole, ebony.dark),
+              .contents = Picture().within(hole, interior(around({}, 320, 220), wall)).stroke(hole, ink, 2.5),
+              .face = around({}, 280, 170),
+              .cavity = around({}, 240, 140),
+              .trim = iron};
+    unsigned seed = 0;
+    for (const auto& [y, slant] : {std::pair{-82.0, -4.0}, {84.0, 3.0}, {-24.0, 3.0}, {30.0, -5.0}}) {
+        const Rect plank = around({}, 410, 52);
+        const Picture nailed = Picture()
+                                   .dropShadow(box(plank))
+                                   .add(board(plank, wood.darker(seed * 0.06), seed + 1))
+                                   .add(rivets(plank.inset(22, 14), iron, 4));
+        prop.leaves.push_back(falling(Picture().add(nailed, Point{0, y}, 1, slant), {slant * 6, 130}, slant * 5));
+        ++seed;
+    }
+    return prop;
+}
+
+Prop curtain(const Material& fabric, const Material& trim) {
+    const Rect alcove{-176, -126, 352, 274};
+    Picture drape = draped(
+        svg("M-2-140H196Q202 10 200 160Q176 170 150 160Q124 170 100 160Q74 170 50 160Q24 170-2 160z"), fabric, 6);
+    drape.stroke(svg("M198 146Q176 156 150 146Q124 156 100 146Q74 156 50 146Q24 156 0 146"), trim.base, 4);
+    Picture pelmet =
+        tube(line({-204, -152}, {204, -152}), 10, trim).add(rivetRow({-208, -152}, {208, -152}, 2, trim, 13));
+    for (const double x : {-132.0, 132.0, 0.0})
+        pelmet.add(padded(svg("M-68-158H68V-134Q0-84-68-134z"), fabric.lighter(0.06))
+                       .stroke(svg("M-66-135Q0-88 66-135"), trim.base, 4)
+                       .add(engraved(svg("M-52-148Q0-116 52-148"), 1.5)),
+                   Point{x, 0});
+    return {.contents = interior(alcove, sandstone.darker(0.2)),
+            .leaves = {gathered(Picture().add(drape, Pose{.scaleX = -1}), {-200, 0}, 0.26, 1),
+                       gathered(drape, {200, 0}, 0.26, 1)},
+            .front = pelmet,
+            .face = around({0, 10}, 240, 160),
+            .cavity = around({0, 14}, 270, 160),
+            .trim = trim};
+}
+
+Prop rug(const Material& wool, const Material& pattern) {
+    const Rect whole = around({}, 424, 284);
+    const Rect half = whole.cell(1, 2);
+    Path fringe;
+    for (double y = whole.y + 4; y < whole.bottom(); y += 7)
+        fringe.append(line({whole.right(), y}, {whole.right() + 16, y + 2}));
+    Picture woven = bothSides(Picture().stroke(fringe, paper.base, 2.5));
+    woven.solid(box(whole, 4), wool)
+        .stroke(box(whole.inset(26)), sapphire.darker(0.4).dark, 30)
+        .stroke(box(whole.inset(10)).append(box(whole.inset(42))), pattern.base, 3)
+        .add(fretwork({-190, -124, 380, 16}, pattern.base))
+        .add(fretwork({-190, 108, 380, 16}, pattern.base))
+        .outlined(svg("M0-84L130 0L0 84L-130 0z"), wool.dark, 1)
+        .stroke(svg("M0-74L114 0L0 74L-114 0z"), pattern.base, 3)
+        .solid(star({}, 26, 46, 8), pattern, 1)
+        .ball({}, 15, jade, 1)
+        .add(bothSides(Picture()
+                           .fill(star({140, -70}, 7, 17, 4).append(star({140, 70}, 7, 17, 4)), pattern.base)
+                           .add(rivetRow({186, -84}, {186, 84}, 7, pattern, 5))));
+    const Picture backing = Picture()
+                                .stroke(fringe, paper.base, 2.5)
+                                .solid(box(half, 4), wool.towards(sandstone.base, 0.55))
+                                .add(stitches(half.inset(12), wool.dark));
+    const Rect hole{28, -74, 164, 148};
+    return {.body = Picture().dropShadow(box(whole.cell(0, 2)), 3).within(box({-240, -150, 241, 300}), woven),
+            .contents = planks(half.inset(0, 6), 6, oak).add(interior(hole, walnut)),
+            .leaves = {{.picture = Picture().within(box({0, -150, 240, 300}), woven),
+                        .open = {.scaleX = -0.7},
+                        .reverse = backing}},
+            .face = around({}, 240, 150),
+            .faceOnLeaf = false,
+            .cavity = hole.inset(12)};
+}
+
+Prop cushion(const Material& fabric, const Material& trim) {
+    const Path plump = svg("M-170-124Q0-154 170-124Q196 0 170 124Q0 154-170 124Q-196 0-170-124z");
+    Path quilting;
+    for (double x = -360; x <= 360; x += 90)
+        quilting.append(line({x - 150, -150}, {x + 150, 150})).append(line({x + 150, -150}, {x - 150, 150}));
+    Picture top = padded(plump, fabric).within(plump, engraved(quilting, 1.5));
+    top.add(tube(plump, 6, trim))
+        .add(rivetRow({-90, 0}, {90, 0}, 3, trim, 7))
+        .add(rivets(around({}, 90, 90), trim, 7))
+        .add(rivets(around({}, 346, 252), trim, 14));
+    const Rect seat = around({}, 330, 236);
+    return {.body = Picture().dropShadow(box(seat, 20), 12),
+            .contents = padded(box(seat, 20), fabric.darker(0.45)).add(stitches(seat.inset(16), trim.dark)),
+            .leaves = {falling(top, {130, -40}, 24)},
+            .face = around({}, 220, 140),
+            .cavity = seat.inset(32, 40),
+            .trim = trim};
+}
+
 }  // namespace vantorels::art::inline props

@@ -76,4 +76,11 @@ Prop bucket(const Material& metal) {
     return holding(body, {-85, -108, 170, 120});
 }
 
+Prop holder(const Picture& thing) {
+    const Picture fitted = Picture().fit(thing, around({}, 360, 300));
+    const Rect area = fitted.bounds();
+    return holding(Picture().contactShadow({0, 160}, area.w).add(fitted, Point{0, 164 - area.bottom()}),
+                   {-85, 36, 170, 130});
+}
+
 }  // namespace vantorels::art::inline props

@@ -65,6 +65,10 @@ Leaf gathered(const Picture& picture, Point edge, double across, double down) {
     return {.picture = picture, .hinge = edge, .open = {.scaleX = across, .scaleY = down}};
 }
 
+Leaf sinking(const Picture& slab) {
+    return gathered(slab, slab.bounds().at(0.5, 1), 1, 0.04);
+}
+
 Leaf falling(const Picture& piece, Point by, double rotation) {
     Leaf leaf = sliding(piece, by, rotation);
     leaf.open.alpha = 0;

@@ -19,6 +19,8 @@ Leaf sliding(const Picture& slider, Point by, double rotation = 0);
 Leaf pulled(const Picture& front, double drop);
 // Squeezed towards `edge` to the fractions given: a shutter, a curtain.
 Leaf gathered(const Picture& picture, Point edge, double across, double down);
+// Sinks into its own sill.
+Leaf sinking(const Picture& slab);
 Leaf falling(const Picture& piece, Point by, double rotation);
 Leaf fading(const Picture& cover);
 

@@ -59,4 +59,127 @@ Prop machine(const Material& enamel, const Material& trim) {
             .trim = trim};
 }
 
+Prop cashRegister(const Material& metal, const Material& wood) {
+    const Rect base{-186, 14, 372, 148};
+    const Rect drawer{-160, 22, 320, 132};
+    Picture body;
+    body.add(feet(base, 7, metal))
+        .add(tube(svg("M150-40h42v-46"), 8, steel))
+        .column(box({182, -122, 20, 42}, 9), wood)
+        .solid(archway({-96, -168, 192, 62}, 24), metal)
+        .add(screen({-74, -148, 148, 34}, ebony.light, 3))
+        .text("0.00", {-60, -148, 120, 34}, {.size = 26, .face = Face::Mono})
+        .add(padded(svg("M-132-110H132Q164-90 172 16H-172Q-164-90-132-110z"), metal))
+        .add(flourish({0, -92}, 190, metal.darker(0.5)));
+    for (int row = 0; row < 3; ++row) {
+        const double half = 112 + row * 12;
+        body.add(rivetRow({-half, -62.0 + row * 27}, {half, -62.0 + row * 27}, 9, row == 2 ? ruby : marble, 10));
+    }
+    body.add(board(base, wood.darker(0.15), 2));
+    // There is no room below the drawer, so its front is foreshortened as it comes out.
+    const Picture front = board(drawer, wood, 4).add(pinstripe(drawer.inset(8), metal));
+    return {
+        .body = body,
+        .contents = drawerTray(drawer.inset(0, 4).moved({0, -4}), painted(0x35584A)),
+        .leaves = {{.picture = front, .hinge = drawer.at(0.5, 1), .open = {.y = 14, .scaleX = 1.08, .scaleY = 0.22}}},
+        .face = around(drawer.centre(), 280, 130),
+        .cavity = {-130, 24, 260, 112},
+        .trim = metal};
+}
+
+Prop atm(const Material& enamel, const Material& trim) {
+    const Rect shell{-166, -150, 332, 319};
+    const Rect display{-138, -116, 276, 140};
+    const Rect mouth{-4, 38, 150, 120};
+    Picture body;
+    body.contactShadow({0, 165}, 320)
+        .plate(shell, enamel, 8, 2.5)
+        .plate({-174, -168, 348, 40}, enamel.darker(0.25), 8)
+        .text("$  €  ¥", {-100, -166, 200, 36}, {.size = 27, .color = lemon.light, .face = Face::Sans})
+        .plate(display.inset(-8), trim, 8)
+        .add(screen(display, sapphire.dark))
+        .plate({-146, 42, 128, 26}, trim, 4)
+        .fill(box({-134, 52, 86, 6}, 3), ink)
+        .add(pilotLamp({-32, 55}, 4.5, emerald, true))
+        .recess({-146, 76, 128, 82}, enamel, 5)
+        .add(buttons({-141, 80, 118, 74}, 4, 3, silver));
+    Picture shutter;
+    for (int slat = 0; slat < 6; ++slat) shutter.roller(box(mouth.cell(slat, 1, 6), 2), trim, 1.4);
+    return {.body = body,
+            .contents = interior(mouth, trim).glow(display, glass.light.faded(0.4)),
+            .leaves = {gathered(shutter, mouth.at(0.5, 0), 1, 0.04)},
+            .face = display.inset(8, 5),
+            .faceOnLeaf = false,
+            .cavity = mouth.inset(8, 5),
+            .trim = trim};
+}
+
+Prop vendingMachine(const Material& enamel, const Material& trim) {
+    const Rect shell{-182, -156, 364, 316};
+    const Rect window{-168, -142, 184, 164};
+    const Rect mouth{-168, 32, 184, 120};
+    const Material flavours[] = {ruby, lemon, emerald, sapphire, amber};
+    Picture body;
+    body.add(feet(shell, 9, iron))
+        .add(topOf(shell, 12, enamel))
+        .plate(shell, enamel, 8, 2.5)
+        .add(interior(window, glass));
+    for (int can = 0; can < 12; ++can) {
+        const Rect place = window.inset(8, 4).cell(can, 4, 3).inset(8, 7);
+        body.column(box(place, 5), flavours[can % 5], 1.4).fill(ellipse(place.inset(5, 12)), white.faded(0.75));
+    }
+    body.add(tube(svg("M-166-90H14M-166-38H14M-166 14H14"), 3, trim))
+        .add(sheen(box(window)))
+        .add(tube(box(window, 3), 5, trim))
+        .plate({26, -144, 146, 296}, trim.darker(0.2), 6)
+        .add(screen({40, -134, 118, 28}, emerald.dark, 3))
+        .add(buttons({40, 80, 80, 60}, 3, 2, marble))
+        .plate({130, 82, 30, 56}, trim, 4)
+        .fill(box({142, 92, 6, 36}, 3), ink);
+    const Picture flap = Picture()
+                             .plate(mouth, rubber, 5)
+                             .add(sheen(box(mouth)))
+                             .solid(regularPolygon(mouth.centre(), 20, 3, 180), trim);
+    return {.body = body,
+            .contents = interior(mouth, trim),
+            .leaves = {gathered(flap, mouth.at(0.5, 0), 1, 0.04)},
+            .face = {29, -98, 140, 170},
+            .faceOnLeaf = false,
+            .cavity = mouth.inset(14, 5),
+            .trim = trim};
+}
+
+Prop scales(const Material& metal, const Material& wood) {
+    constexpr Point pivot{0, -126};
+    constexpr double tilt = 9;
+    constexpr double arm = 152;
+    const Rect base{-164, 34, 328, 128};
+    const Rect mouth = base.inset(16, 6);
+    Picture body;
+    body.add(feet(base, 7, metal))
+        .add(topOf(base, 16, wood))
+        .column(svg("M-44 28Q-10 18-9-10V-140H9V-10Q10 18 44 28z"), metal)
+        .ball({0, -40}, 15, metal)
+        .solid(svg("M0-169L11-148L0-136L-11-148z"), metal)
+        .add(board(base, wood.darker(0.15), 2));
+    const Picture beam =
+        Picture().add(tube(svg("M-152 0Q-80-14 0 0Q80-14 152 0"), 8, metal).ball({}, 13, metal), pivot, 1, tilt);
+    const auto pan = [&](double side) {
+        const Point hook = pivot + polar(arm * side, 90 + tilt);
+        const Picture dish = tube(svg("M-54 92L0 0L54 92M0 0V92"), 1.6, metal)
+                                 .column(svg("M-62 92H62Q50 116 0 116Q-50 116-62 92z"), metal)
+                                 .ball({}, 6, metal);
+        return sliding(Picture().add(dish, hook), pivot + Point{arm * side, 0} - hook);
+    };
+    return {.body = body,
+            .contents = interior(mouth, wood),
+            .leaves = {sinking(board(mouth, wood, 4).add(pinstripe(mouth.inset(7), metal))),
+                       {.picture = beam, .hinge = pivot, .open = {.rotation = -tilt}},
+                       pan(-1),
+                       pan(1)},
+            .face = around(mouth.centre(), 280, 115),
+            .cavity = mouth.inset(24, 2),
+            .trim = metal};
+}
+
 }  // namespace vantorels::art::inline props

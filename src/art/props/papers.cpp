@@ -92,4 +92,152 @@ Prop scroll(const Material& material, const Material& ribbon) {
             .cavity = around({}, 320, 150)};
 }
 
+Prop treasureMap(const Material& material) {
+    const Path page = ragged(around({}, 440, 310), 4, 6);
+    const Path coast =
+        svg("M-176-60Q-186-120-110-112Q-60-136 10-112Q90-130 140-100Q190-84 170-20Q196 40 160 84Q110 112 50 100Q-10 "
+            "132-70 102Q-160 116-166 50Q-196 0-176-60z");
+    Picture body;
+    body.dropShadow(page, 6)
+        .add(sheet(page, material.towards(jade.base, 0.25)))
+        .stroke(coast, jade.dark.faded(0.18), 16)
+        .fill(coast, material.light)
+        .stroke(coast, walnut.base, 2)
+        .stroke(svg("M-73-150V150M73-150V150M-214 0H214"), walnut.base.faded(0.18), 1.5)
+        .stroke(svg("M-110-86l14-18l14 18l10-12l12 12M-196 128q8-8 16 0t16 0t16 0M110-134q8-8 16 0t16 0t16 0"),
+                walnut.base, 2)
+        .stroke(svg("M84-108l18 18m0-18l-18 18"), ruby.base, 5)
+        .solid(star({180, 116}, 7, 28, 4).append(star({180, 116}, 6, 17, 4, 45)), bronze, 1)
+        .icon("sailboat", around({-188, -122}, 38), walnut.base);
+    return reading(body, around({}, 290, 160));
+}
+
+Prop photoFrame(const Material& frame) {
+    const Rect outer{-180, -108, 360, 272};
+    Picture body;
+    body.contactShadow({0, 162}, 360)
+        .solid(svg("M150 0L196 160H150z"), ebony)
+        .add(sheet(box(outer.inset(20)), paper.lighter(0.4)))
+        .stroke(box(outer.inset(38)), paper.dark, 1.5)
+        .add(moulding(outer, 28, frame))
+        .add(cornerCaps(outer, 46, frame.lighter()))
+        .solid(svg("M-64-106Q-34-112-24-124Q0-146 24-124Q34-112 64-106z"), frame)
+        .add(flourish({0, -94}, 130, frame.darker(0.5)))
+        .add(flourish({0, 150}, 130, frame.darker(0.5)));
+    return reading(body, around(outer.centre(), 270, 170));
+}
+
+Prop plaque(const Material& metal, const Material& wood) {
+    const Path back =
+        svg("M-190-108H-70Q0-150 70-108H190Q190-84 214-84V84Q190 84 190 108H70Q0 150-70 108H-190Q-190 84-214 "
+            "84V-84Q-190-84-190-108z");
+    const Rect plate = around({}, 364, 176);
+    Picture body;
+    body.dropShadow(back, 8)
+        .add(padded(back, wood))
+        .within(back, grain(back.bounds(), Run::Across, 2))
+        .plate(plate, metal.lighter(0.35), 6)
+        .add(sheen(box(plate)))
+        .add(engraved(chamfered(plate.inset(10), 18), 1.4))
+        .add(screws(plate.inset(11), metal, 5))
+        .add(flourish({0, -106}, 90, metal))
+        .add(flourish({0, 106}, 90, metal));
+    return reading(body, around({}, 310, 140));
+}
+
+Prop stoneTablet(const Material& rock) {
+    const Path slab =
+        svg("M-170 160L-174 20L-164 8L-172-6V-90Q-150-160-20-166L60-162L74-144L100-152Q164-130 172-84L168 160z");
+    Picture body;
+    body.contactShadow({0, 162}, 350)
+        .solid(slab.transformed({.tx = 13}), rock.darker(0.4))
+        .add(hewn(slab, rock.lighter(0.25)))
+        .add(carved("sun", around({0, -116}, 58), rock))
+        .add(bothSides(fretwork({40, -112, 96, 17}, rock.dark)))
+        .add(engraved(box({-150, -78, 300, 192}, 6)))
+        .add(crack({74, -144}, {56, -84}, 2))
+        .add(hewn(ragged({-190, 132, 384, 38}, 3), rock.darker(0.15), 3))
+        .add(tuft({-170, 169}, 40));
+    return reading(body, {-140, -67, 280, 170});
+}
+
+Prop book(const Material& binding, const Material& trim) {
+    const Rect cover{-150, -142, 340, 276};
+    const Rect page{-146, -132, 326, 262};
+    Picture body;
+    body.dropShadow(box(cover.moved({0, 12})), 8)
+        .solid(box(cover.moved({2, 14}), 8), binding.darker(0.25))
+        .solid(svg("M90 130h22v36l-11-9l-11 9z"), ruby, 1.4)
+        .solid(box(page.moved({3, 11}), 3), paper.darker(0.1), 1.4)
+        .stroke(svg("M-140 134H180M-140 137H180"), paper.darker().dark, 0.8)
+        .column(box({-170, -143, 28, 292}, 10), binding)
+        .add(buttons({-172, -120, 26, 30}, 1, 2, trim))
+        .add(buttons({-172, 92, 26, 30}, 1, 2, trim));
+    Picture front = padded(box(cover, 8), binding);
+    front.add(pinstripe(cover.inset(22), trim))
+        .add(cornerCaps(cover, 44, trim))
+        .add(flourish({20, -98}, 150, trim))
+        .add(flourish({20, 92}, 150, trim))
+        .icon("fleur-de-lys", around(cover.centre(), 92), trim);
+    Picture leaf = sheet(box(page, 3), paper);
+    leaf.fill(box({page.x, page.y, 36, page.h}), gradient({page.x, 0}, {page.x + 36, 0}, ink.faded(0.35), ink.faded(0)))
+        .add(handwriting({-110, -120, 264, 38}, 2))
+        .add(handwriting({-110, 82, 264, 38}, 2));
+    const Picture endpaper = Picture().solid(box(cover, 8), binding, 4).solid(box(page.inset(14, 2)), paper, 2);
+    return {.body = body,
+            .contents = leaf,
+            .leaves = {swinging(front, Side::Left, endpaper)},
+            .face = around(cover.centre(), 240, 150),
+            .cavity = around({22, -2}, 280, 150),
+            .trim = trim};
+}
+
+Prop envelope(const Material& material, const Material& wax) {
+    const Rect pocket{-194, -86, 388, 228};
+    const Material manila = material.darker(0.1);
+    Picture sealed = sheet(box(pocket, 5), manila);
+    sealed.add(engraved(svg("M-192 140L-40 20M192 140L40 20"), 1.4))
+        .dropShadow(svg("M-190-86H190L0 52z"), 3)
+        .add(sheet(svg("M-193-86H193L16 48Q0 58-16 48z"), material))
+        .add(waxSeal({0, 40}, 36, wax));
+    const Path page = box({-176, -128, 352, 230}, 2);
+    Picture opened;
+    opened.solid(svg("M-194-84L0-166L194-84z"), manila.darker(0.1), 1.6)
+        .solid(box(pocket, 5), manila.darker(0.3), 1.6)
+        .add(sheet(page, material.lighter(0.4)))
+        .add(handwriting({-150, -120, 280, 22}, 1))
+        .add(sheet(svg("M-194 30L-120 76H120L194 30V142H-194z"), manila));
+    return {.body = Picture().dropShadow(box(pocket), 6),
+            .contents = opened,
+            .leaves = {fading(sealed)},
+            .face = around({0, 40}, 150, 120),
+            .cavity = {-150, -90, 300, 150}};
+}
+
+Prop folder(const Material& card) {
+    const Rect cover{-168, -122, 364, 266};
+    const Path back = svg("M-168-126H40l14-22H170l14 22h18V144H-168z");
+    Picture body;
+    body.dropShadow(back, 7)
+        .solid(back, card.darker(0.2))
+        .solid(box({66, -143, 92, 16}, 2), paper, 1)
+        .add(sheet(box({-150, -130, 340, 262}), marble), Point{}, 1, 1.5);
+    Picture front = sheet(box(cover, 5), card);
+    front.add(engraved(line({-152, -120}, {-152, 142}), 1.4))
+        .plate({-110, -104, 160, 40}, paper, 3, 1.2)
+        .add(handwriting({-100, -98, 190, 24}, 1, ink))
+        .stroke(circle({132, 86}, 38).append(circle({132, 86}, 32)), ruby.base.faded(0.75), 2.5)
+        .icon("magnifying-glass", around({132, 86}, 42), ruby.base.faded(0.75))
+        .stroke(arc({-84, 86}, 32, 20, 320), walnut.base.faded(0.22), 5);
+    Picture papers = sheet(box({-152, -116, 336, 250}), paper.lighter(0.4));
+    papers.add(handwriting({-126, -104, 250, 36}, 2))
+        .add(handwriting({-126, 100, 280, 22}, 1))
+        .add(rivetRow({-140, -60}, {-140, 80}, 2, brass));
+    return {.body = body,
+            .contents = papers,
+            .leaves = {swinging(front, Side::Left, Picture().solid(box(cover, 5), card, 3))},
+            .face = around({16, 14}, 260, 140),
+            .cavity = around({22, 16}, 290, 150)};
+}
+
 }  // namespace vantorels::art::inline props

@@ -106,4 +106,74 @@ Prop gate(const Material& bars, const Material& piers) {
             .trim = brass};
 }
 
+Prop stoneDoor(const Material& rock, const Material& trim) {
+    const Rect slab{-128, -122, 256, 290};
+    Picture leaf = hewn(box(slab), rock.darker(0.15), 2);
+    leaf.add(engraved(box(slab.inset(13)), 2.5))
+        .add(carved("sun", around({0, -76}, 56), rock))
+        .add(bothSides(carved("ankh", around({76, -76}, 40), rock)))
+        .add(fretwork({-104, 132, 208, 15}, rock.dark))
+        .add(crack({126, 40}, {84, 100}, 4));
+    Picture portal = bothSides(masonry({126, -124, 58, 293}, 1, 6, rock));
+    portal.add(hewn(tapered({-186, -168, 372, 50}, -10), rock.lighter(0.08), 6))
+        .add(bothSides(fretwork({34, -152, 146, 19}, rock.dark)))
+        .solid(star({0, -143}, 15, 22, 8), trim)
+        .add(tuft({-176, 169}, 34));
+    return {.body = Picture().contactShadow({0, 166}, 360),
+            .contents = corridor(slab, rock, lamplight),
+            .leaves = {gathered(leaf, slab.at(0.5, 0), 1, 0.06)},
+            .front = portal,
+            .face = {-110, -44, 220, 170},
+            .cavity = {-90, -20, 180, 160},
+            .trim = trim};
+}
+
+Prop trapdoor(const Material& wood, const Material& metal) {
+    const Rect kerb = around({}, 390, 296);
+    const Rect slab = kerb.inset(24);
+    Picture leaf = planks(slab, 5, wood);
+    const Picture strap = Picture()
+                              .solid(svg("M-171-11H70l14-8l26 19l-26 19l-14-8H-171z"), metal)
+                              .add(rivetRow({-150, 0}, {84, 0}, 6, metal.lighter()));
+    leaf.add(strap, Point{0, -98})
+        .add(strap, Point{0, 98})
+        .add(tube(circle({146, 12}, 17), 5, metal))
+        .ball({146, -6}, 7, metal);
+    Picture shaft = interior(slab, stone);
+    shaft.add(tube(svg("M-40-122L-28-84M40-122L28-84M-36-112H36M-31-96H31"), 6, wood));
+    return {.body = Picture()
+                        .dropShadow(box(kerb), 4)
+                        .add(moulding(kerb, 24, wood.darker(0.3)))
+                        .add(cornerCaps(kerb, 36, metal)),
+            .contents = shaft,
+            .leaves = {swinging(leaf, Side::Left, planks(slab, 5, wood.darker(0.2)))},
+            .face = around({-6, 0}, 260, 150),
+            .cavity = slab.inset(44, 48),
+            .trim = metal};
+}
+
+Prop manhole(const Material& metal) {
+    Picture body;
+    for (int sett = 0; sett < 16; ++sett)
+        body.solid(sector({}, 140, 166, sett * 22.5, (sett + 1) * 22.5), stone.darker(sett % 3 * 0.1));
+    Path treads;
+    for (int tread = 0; tread < 24; ++tread) treads.append(sector({}, 104, 124, tread * 15 + 3, tread * 15 + 12));
+    Picture cover = padded(circle({}, 138), metal);
+    cover.outlined(treads, flatLit(metal.lighter(0.15), around({}, 260)), 1.3)
+        .add(engraved(circle({}, 94).append(star({}, 30, 80, 8)), 2.2))
+        .add(speckles(around({}, 180)))
+        .glow({10, 30, 110, 80}, rust.base.faded(0.4));
+    const Picture shaft = Picture()
+                              .outlined(circle({}, 140), radial({0, 16}, 150, black, stone.dark))
+                              .stroke(circle({0, 6}, 118).append(circle({0, 12}, 96)), black.faded(0.35), 2)
+                              .add(tube(svg("M-30-134v14h60v-14M-24-108v10h48v-10"), 5, rust))
+                              .glow(around({}, 220), lamplight.faded(0.2));
+    return {.body = body.fill(circle({}, 141), ink),
+            .contents = shaft,
+            .leaves = {falling(cover, {170, 10}, 40)},
+            .face = around({}, 200, 130),
+            .cavity = around({}, 220, 130),
+            .trim = steel};
+}
+
 }  // namespace vantorels::art::inline props

@@ -27,6 +27,8 @@ Prop fuseBox(const Material& enamel = painted(0x7D8A80), const Material& trim = 
 Prop hatch(const Material& metal = painted(0x5B7A78), const Material& trim = brass);
 // Hangs, 380x250, face 300x170 (the grille, which falls away).
 Prop vent(const Material& metal = steel);
+// Stands, 400x340, face 240x150; the round door swings out.
+Prop vaultDoor(const Material& metal = steel, const Material& trim = brass);
 
 // ---- Woodwork
 
@@ -40,6 +42,72 @@ Prop cabinet(const Material& wood = mahogany, const Material& trim = brass);
 Prop wallCabinet(const Material& wood = oak, const Material& trim = brass);
 // Stands, 400x325, face 290x135; the top drawer pulls out.
 Prop drawers(const Material& wood = walnut, const Material& trim = brass);
+// Stands, 230x340, face 160x140; door. Small.
+Prop grandfatherClock(const Material& wood = mahogany, const Material& trim = gold);
+// Hangs, 330x335, face 190x130; the dial swings out. Small.
+Prop wallClock(const Material& wood = oak, const Material& trim = brass);
+
+// ---- Luggage and finery
+
+// Stands, 420x300, face 280x150; the front falls open.
+Prop suitcase(const Material& hide = leather, const Material& trim = brass);
+// Stands, 400x300, face 280x150; the front falls open.
+Prop briefcase(const Material& shell = rubber, const Material& trim = silver);
+// Stands, 380x300, face 270x125; lid.
+Prop jewelBox(const Material& enamel = painted(0x2C4C9A), const Material& trim = gold);
+// Lies, 240x330, face 150x140; opens to the left. Pale, small.
+Prop locket(const Material& metal = gold, const Material& jewel = ruby);
+
+// ---- Vessels
+
+// Stands, 330x330, face 240x130; the head comes off.
+Prop barrel(const Material& wood = oak, const Material& hoops = iron);
+// Stands, 340x330, face 200x130; slumps open. Small.
+Prop sack(const Material& fabric = painted(0xB0925E));
+// Stands, 320x335, face 190x120; shatters.
+Prop urn(const Material& material = clay, const Material& pattern = ebony);
+// Stands, 240x335, face 160x120; shatters.
+Prop vase(const Material& material = marble, const Material& pattern = sapphire);
+// Stands, 300x335, face 160x100; the plant is lifted out. Small.
+Prop flowerPot(const Material& pot = clay, const Material& petals = rose);
+// Stands, 400x300, face 260x120; the cloth is pulled off.
+Prop basket(const Material& wicker = pine, const Material& cloth = ruby);
+// Stands, 390x335, face 280x90 on its base; the glass lifts away. What is in the cavity shows only then.
+Prop glassCase(const Material& wood = walnut, const Material& trim = brass);
+// Stands, 420x310, face 280x150; the water drains.
+Prop aquarium(const Material& frame = ebony, const Material& water = jade);
+
+// ---- Out of doors
+
+// Stands, 340x340, face 260x140; door.
+Prop mailbox(const Material& enamel = painted(0xB8352C), const Material& trim = brass);
+// Hangs, 360x335, face 200x120; door. Small.
+Prop birdhouse(const Material& wood = pine, const Material& roof = painted(0xA83A2C));
+// Stands, 310x340, face 150x110; door. Small.
+Prop birdcage(const Material& metal = brass, const Material& bird = lemon);
+// Stands, 400x340, face 260x110 on its wall; the bucket comes up. Small.
+Prop well(const Material& wall = stone, const Material& roof = clay);
+// Stands, 420x340, face 170x150; the ivy falls from the hollow. Small.
+Prop treeHollow(const Material& bark = painted(0x6A4A2E), const Material& leaves = painted(0x3F7F3A));
+// Stands, 440x210, face 220x130; is dug away.
+Prop dirtMound(const Material& soil = painted(0x6B4A2C));
+// Stands, 450x260, face 220x140; the boulders roll apart.
+Prop rocks(const Material& rock = stone);
+
+// ---- Stonework
+
+// Stands, 430x290, face 280x130; the slab slides off.
+Prop stoneChest(const Material& rock = stone, const Material& trim = bronze);
+// Stands, 230x340, face 150x130; the lid slides aside. Small.
+Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire);
+// Stands, 330x340, face 260x125; the front of the plinth sinks.
+Prop statue(const Material& rock = marble, std::string_view figure = "philosopher-bust");
+// The same with any icon, on a plinth of any material: the quick way to a prop of anything.
+Prop emblem(std::string_view iconName, const Material& material = gold, const Material& plinth = walnut);
+// Hangs, 380x335, face 240x150; the slab sinks.
+Prop niche(const Material& rock = sandstone);
+// Hangs, 420x290, face 240x140; the bricks fall out.
+Prop looseBricks(const Material& brick = clay);
 
 // ---- Ways through: the cavity is the passage, and small
 
@@ -49,6 +117,12 @@ Prop door(const Material& wood = oak, const Material& trim = brass);
 Prop steelDoor(const Material& metal = steel, const Material& trim = brass);
 // Stands, 400x340, face 200x130; swings in.
 Prop gate(const Material& bars = iron, const Material& piers = stone);
+// Stands, 390x340, face 220x170; slides up.
+Prop stoneDoor(const Material& rock = sandstone, const Material& trim = bronze);
+// Lies, 400x300, face 260x150; door. Not small.
+Prop trapdoor(const Material& wood = oak, const Material& metal = iron);
+// Lies, 330x330, face 200x130; the cover is dragged off.
+Prop manhole(const Material& metal = iron);
 
 // ---- For puzzles
 
@@ -61,6 +135,39 @@ Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass);
 
 // Stands, 470x335, face 280x190; no leaves: its lamps and its tray light up. Small.
 Prop machine(const Material& enamel = painted(0x3F7370), const Material& trim = brass);
+// Stands, 400x330, face 240x150 on its tank; the firebox opens. Small.
+Prop boiler(const Material& metal = copper, const Material& trim = brass);
+// Stands, 380x335, face 270x135; the oven door drops.
+Prop stove(const Material& enamel = painted(0xE4DCC4), const Material& trim = steel);
+// Stands, 270x340, face 190x150; door. Pale, small.
+Prop fridge(const Material& enamel = painted(0x9CCFC4), const Material& trim = silver);
+// Stands, 400x335, face 280x130; the drawer pulls out.
+Prop cashRegister(const Material& metal = brass, const Material& wood = walnut);
+// Stands, 340x340, face 260x130 (the screen); the shutter rises. Small.
+Prop atm(const Material& enamel = painted(0x35588C), const Material& trim = steel);
+// Stands, 370x340, face 140x170; the flap lifts. Small.
+Prop vendingMachine(const Material& enamel = painted(0xB8352C), const Material& trim = steel);
+// Stands, 440x340, face 280x115; the beam levels and the front of the base sinks.
+Prop scales(const Material& metal = brass, const Material& wood = walnut);
+// Stands, 300x340, face 220x100; the blades whirl and the front of the base sinks. Small.
+Prop fan(const Material& enamel = painted(0x4E8C86), const Material& metal = brass);
+// Stands, 420x320, face 270x135; the front sinks.
+Prop radio(const Material& wood = oak, const Material& trim = brass);
+// Stands, 420x300, face 230x130; door.
+Prop telephone(const Material& shell = painted(0xA82A26), const Material& trim = brass);
+
+// ---- Screens: the face is on the dark screen, which lights up and is then a pale cavity
+
+// Stands, 430x335, face 270x170.
+Prop television(const Material& wood = oak, const Material& trim = brass);
+// Stands, 400x335, face 290x160.
+Prop computer(const Material& plastic = painted(0xCFC6AC));
+// Stands, 450x310, face 300x180.
+Prop laptop(const Material& shell = steel);
+// Lies, 450x280, face 270x160.
+Prop handheld(const Material& shell = amber);
+// Hangs, 380x300, face 280x140; has keys and a slot for a card.
+Prop keypad(const Material& metal = steel);
 
 // ---- Things to read: no leaves, and the face is the cavity
 
@@ -70,6 +177,14 @@ Prop note(const Material& material = paper);
 Prop poster(const Material& colour = painted(0xA83A2C));
 // Hangs, 450x300, 370x180.
 Prop blackboard(const Material& wood = pine, const Material& slate = painted(0x27423A));
+// Lies, 440x310, 290x160. Pale.
+Prop treasureMap(const Material& material = paper);
+// Stands, 380x300, 270x170. Pale.
+Prop photoFrame(const Material& frame = silver);
+// Hangs, 430x260, 310x140. Pale.
+Prop plaque(const Material& metal = brass, const Material& wood = walnut);
+// Stands, 380x335, 280x170. Pale.
+Prop stoneTablet(const Material& rock = sandstone);
 
 // ---- Covers
 
@@ -85,6 +200,20 @@ Prop coveredHeap(const Material& fabric = painted(0x7C8B6A));
 Prop scroll(const Material& material = paper, const Material& ribbon = ruby);
 // Lies, 460x190, face 120x120 (the cork); the cork flies and the glass breaks. Pale.
 Prop bottle(const Material& material = emerald);
+// Lies, 350x290, face 240x150; the cover opens. Pale.
+Prop book(const Material& binding = painted(0x7A2430), const Material& trim = gold);
+// Lies, 390x230, face 150x120 (the seal); the letter comes out. Pale.
+Prop envelope(const Material& material = paper, const Material& wax = ruby);
+// Lies, 380x300, face 260x140; the cover opens. Pale.
+Prop folder(const Material& card = painted(0xD2A75C));
+// Hangs, 420x290, face 280x170; the boards fall.
+Prop boardedHole(const Material& wood = pine, const Material& wall = stone);
+// Hangs, 440x330, face 240x160; is drawn apart.
+Prop curtain(const Material& fabric = painted(0x8C2236), const Material& trim = gold);
+// Lies, 460x290, face 240x150; is folded back from a hole in the floor. Small.
+Prop rug(const Material& wool = painted(0x8C2236), const Material& pattern = gold);
+// Lies, 380x290, face 220x140; is thrown aside.
+Prop cushion(const Material& fabric = painted(0x5A3A8C), const Material& trim = gold);
 
 // ---- Holders of something in plain view: no leaves, and the face is the cavity
 
@@ -96,5 +225,7 @@ Prop wallHook(const Material& wood = oak, const Material& metal = brass);
 Prop pegboard(const Material& material = pine);
 // Stands, 290x330, 170x120. Small.
 Prop bucket(const Material& metal = steel);
+// Any picture, 360x300 at most, standing; the cavity, 170x130, is in front of its foot. Small.
+Prop holder(const Picture& thing);
 
 }  // namespace vantorels::art::inline props

@@ -244,4 +244,38 @@ Prop vent(const Material& metal) {
             .trim = metal};
 }
 
+Prop vaultDoor(const Material& metal, const Material& trim) {
+    constexpr double radius = 146;
+    const Rect wall = around({}, 400, 338);
+    Picture body;
+    body.contactShadow({0, 166}, 380)
+        .plate(wall, metal.darker(0.5), 10, 3)
+        .add(bothSides(rivetRow({186, -152}, {186, 152}, 9, metal, 5)))
+        .solid(circle({}, 164), metal.darker(0.15), 2.5)
+        .fill(circle({}, radius + 4), ink);
+    Picture leaf;
+    Picture back;
+    for (int bolt = 0; bolt < 12; ++bolt) {
+        const Picture pin = Picture().column(box({-8, -160, 16, 34}, 3), trim, 1.6);
+        leaf.add(pin, Point{}, 1, bolt * 30 + 15);
+        back.add(pin, Point{}, 1, bolt * 30 + 15);
+    }
+    leaf.add(padded(circle({}, radius), metal))
+        .add(engraved(circle({}, radius - 22), 2.5))
+        .add(sheen(circle({}, radius)))
+        .add(flourish({0, -96}, 110, trim))
+        .add(flourish({0, 96}, 110, trim));
+    for (int stud = 0; stud < 12; ++stud) leaf.ball(polar(radius - 11, stud * 30 + 15), 5, trim, 1.1);
+    back.solid(circle({}, radius + 8), metal.darker(0.2), 4)
+        .solid(star({}, 76, 92, 14), trim, 4)
+        .ball({}, 36, metal, 4);
+    return {.body = body,
+            .contents = Picture().within(circle({}, radius), interior(around({}, 2 * radius), metal)),
+            .leaves = {swinging(leaf, Side::Left, back)},
+            .front = hinges({-158, -96, 1, 192}, Side::Left, trim),
+            .face = around({}, 240, 150),
+            .cavity = around({}, 230, 150),
+            .trim = trim};
+}
+
 }  // namespace vantorels::art::inline props

@@ -1,0 +1,86 @@
+#include "art/props/leaves.h"
+#include "art/props/props.h"
+
+namespace vantorels::art::inline props {
+namespace {
+
+Picture chapterRing(Point centre, double radius, const Material& bezel) {
+    Path hours;
+    for (int hour = 0; hour < 12; ++hour)
+        hours.append(line(centre + polar(radius * (hour % 3 == 0 ? 0.72 : 0.79), hour * 30),
+                          centre + polar(radius * 0.88, hour * 30)));
+    return Picture()
+        .ball(centre, radius, paper.lighter(0.35))
+        .add(tube(circle(centre, radius), radius / 11, bezel))
+        .stroke(hours, ink, radius / 24)
+        .stroke(circle(centre, radius * 0.66), ink.faded(0.3), 1);
+}
+
+Picture hands(Point centre, double length, const Material& metal) {
+    return Picture()
+        .stroke(line(centre, centre + polar(length * 0.7, -55)), ink, length / 9)
+        .stroke(line(centre, centre + polar(length, 60)), ink, length / 14)
+        .ball(centre, length / 9, metal, 1);
+}
+
+}  // namespace
+
+Prop grandfatherClock(const Material& wood, const Material& trim) {
+    const Rect door{-84, -14, 168, 154};
+    Picture body;
+    body.add(feet({-112, 0, 224, 160}, 9, wood))
+        .add(board({-98, -26, 196, 172}, wood.darker(0.15), 2))
+        .add(board({-112, 144, 224, 18}, wood, 2))
+        .solid(archway({-96, -158, 192, 132}, 44), wood)
+        .add(tube(svg("M-104-124Q-60-126-44-148Q-30-162-16-154M104-124Q60-126 44-148Q30-162 16-154"), 11,
+                  wood.lighter(0.1)))
+        .add(bothSides(Picture()
+                           .column(box({78, -118, 15, 88}), trim)
+                           .ball({98, -139}, 9, trim)
+                           .add(engraved(line({91, -14}, {91, 138})))))
+        .ball({0, -159}, 9, trim)
+        .roller(box({-112, -33, 224, 15}, 6), wood.lighter(0.1))
+        .add(chapterRing({0, -88}, 50, trim))
+        .add(hands({0, -88}, 36, trim));
+    const Rect pane = door.inset(14);
+    Picture leaf = board(door, wood, 2);
+    leaf.outlined(archway(pane, 26), wood.darker(0.5).dark)
+        .add(tube(svg("M0 2V90M-40 10V40M40 10V60"), 3, trim))
+        .column(box({-49, 36, 18, 48}, 4), trim)
+        .column(box({31, 54, 18, 48}, 4), trim)
+        .ball({0, 98}, 22, trim)
+        .add(sheen(archway(pane, 26)));
+    return {.body = body,
+            .contents = interior(door, wood),
+            .leaves = {swinging(leaf, Side::Left, wood)},
+            .face = door.inset(4, 7),
+            .cavity = door.inset(14, 16),
+            .trim = trim};
+}
+
+Prop wallClock(const Material& wood, const Material& trim) {
+    constexpr double radius = 122;
+    const Point centre{0, -4};
+    const Path shell = regularPolygon(centre, 176, 8, 22.5);
+    Path joints;
+    for (int corner = 0; corner < 8; ++corner)
+        joints.append(line(centre + polar(radius, 22.5 + corner * 45), centre + polar(175, 22.5 + corner * 45)));
+    Picture body;
+    body.dropShadow(shell, 9)
+        .add(padded(shell, wood))
+        .within(shell, grain(shell.bounds(), Run::Across, 2))
+        .add(engraved(joints))
+        .stroke(regularPolygon(centre, 158, 8, 22.5), trim.base, 2.5);
+    const Picture dial =
+        chapterRing(centre, radius, trim).add(hands(centre, 84, trim)).add(sheen(circle(centre, radius)));
+    const Picture works =
+        Picture().solid(circle(centre, radius + 5), trim.darker(0.2), 4).icon("cog", around(centre, 170), trim);
+    return {.body = body,
+            .contents = Picture().within(circle(centre, radius), interior(around(centre, 2 * radius), wood)),
+            .leaves = {swinging(dial, Side::Left, works)},
+            .face = around(centre, 190, 130),
+            .cavity = around(centre, 180, 130),
+            .trim = trim};
+}
+
+}  // namespace vantorels::art::inline props

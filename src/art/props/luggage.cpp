@@ -1,0 +1,111 @@
+#include "art/props/leaves.h"
+#include "art/props/props.h"
+
+namespace vantorels::art::inline props {
+namespace {
+
+// A case that stands on its edge, and whose front falls open towards the player.
+Prop uprightCase(const Rect& shell, const Picture& front, const Material& outside, const Material& lining) {
+    const Rect mouth = shell.inset(13);
+    const Picture inside = Picture()
+                               .within(box(mouth, 14), interior(mouth, lining))
+                               .stroke(box(mouth, 14), ink, 2)
+                               .add(stitches(mouth.inset(34), lining.light.faded(0.4)));
+    const Picture underside =
+        Picture().solid(box(shell, 24), outside, 4).solid(box(shell.inset(16, 30), 14), lining, 4);
+    return {.body = Picture()
+                        .contactShadow(shell.at(0.5, 1), shell.w)
+                        .add(padded(box(shell.inset(12, 0).moved({0, -20}), 22), outside.lighter(0.12)))
+                        .solid(box(shell, 24), outside.darker(0.25)),
+            .contents = inside,
+            .leaves = {{.picture = front, .hinge = shell.at(0.5, 1), .open = {.scaleY = -0.09}, .reverse = underside}},
+            .face = around(shell.centre(), 280, 150),
+            .cavity = mouth.inset(38, 34)};
+}
+
+}  // namespace
+
+Prop suitcase(const Material& hide, const Material& trim) {
+    const Rect shell{-208, -84, 416, 232};
+    Picture front = padded(box(shell, 24), hide);
+    front.add(stitches(shell.inset(13), hide.lighter(0.5).light))
+        .add(scratches(shell, 3))
+        .add(bothSides(Picture()
+                           .solid(box({148, -86, 28, 236}, 2), hide.darker(0.4))
+                           .add(tube(box({145, -26, 34, 30}, 5), 4, trim))
+                           .add(rivetRow({162, 24}, {162, 64}, 3, ebony, 2.2))
+                           .solid(svg("M209-46V-62Q209-85 186-85H178Q180-52 209-46zM209 110V126Q209 149 186 "
+                                      "149H178Q180 116 209 110z"),
+                                  trim)))
+        .add(Picture().solid(box(around({}, 66, 30), 4), paper, 1.2).add(handwriting({-26, -10, 70, 16}, 1, ruby.dark)),
+             Point{-96, -62}, 1, -7)
+        .ball({104, 126}, 16, jade, 1.2)
+        .icon("anchor", around({104, 126}, 20), paper.light);
+    Prop prop = uprightCase(shell, front, hide, painted(0x3F6B5E));
+    prop.body.add(carryHandle({0, -95}, 140, 46, hide.darker(0.3), trim))
+        .add(bothSides(Picture().solid(svg("M140-105h26l10 21h-28z"), hide.darker(0.35))));
+    prop.trim = trim;
+    return prop;
+}
+
+Prop briefcase(const Material& shell, const Material& trim) {
+    const Rect outline{-198, -84, 396, 232};
+    Picture front = padded(box(outline, 24), shell);
+    front.add(tube(box(outline.inset(4), 20), 6, trim))
+        .add(engraved(svg("M-172-56H172M-172 120H172M-160-46V110M160-46V110")))
+        .add(sheen(box(outline, 24)), Pose{.alpha = 0.5})
+        .add(bothSides(Picture().plate({96, -88, 52, 26}, trim, 4).recess({106, -80, 32, 10}, trim, 3)));
+    Prop prop = uprightCase(outline, front, shell, painted(0x7A2430));
+    prop.body.add(carryHandle({0, -95}, 124, 44, shell, trim));
+    prop.trim = trim;
+    return prop;
+}
+
+Prop jewelBox(const Material& enamel, const Material& trim) {
+    const Rect top{-172, -112, 344, 120};
+    const Path belly = svg("M-172 6H172C196 50 186 110 164 146H-164C-186 110-196 50-172 6z");
+    const Path dome = svg("M-176 0C-176-60-164-106-146-114Q0-136 146-114C164-106 176-60 176 0z");
+    Picture lid = padded(dome, enamel);
+    lid.add(tube(svg("M-152-24C-152-60-144-90-132-97Q0-116 132-97C144-90 152-60 152-24z"), 3, trim))
+        .add(bothSides(flourish({84, -60}, 104, trim)))
+        .solid(star({0, -62}, 25, 33, 12), trim)
+        .ball({0, -62}, 19, rose)
+        .add(sheen(dome))
+        .roller(box({-181, -10, 362, 19}, 8), trim)
+        .add(rivetRow({-166, -1}, {166, -1}, 22, marble, 4.5));
+    Prop prop = liddedBox(top, lid, trim, painted(0xA8305A));
+    prop.body.contactShadow({0, 162}, 330)
+        .add(padded(belly, enamel))
+        .roller(box({-170, 140, 340, 12}, 6), trim)
+        .add(bothSides(Picture()
+                           .add(flourish({}, 104, trim), Point{160, 72}, 1, 92)
+                           .solid(svg("M120 148h46q0 10 14 12q6 9-8 9q-24 0-30-12q-16 2-22-9z"), trim)));
+    prop.face = {-135, 12, 270, 125};
+    prop.trim = trim;
+    return prop;
+}
+
+Prop locket(const Material& metal, const Material& jewel) {
+    const Rect oval{-104, -90, 216, 252};
+    Picture body;
+    body.dropShadow(ellipse(oval), 8);
+    for (int link = 0; link < 7; ++link)
+        body.add(
+            bothSides(tube(ellipse(around({16.0 + link * 16, -124 - link * (12 - link * 1.0)}, 20, 12)), 2.5, metal)));
+    body.add(tube(circle({4, -106}, 16), 7, metal)).solid(ellipse(oval), metal.darker(0.15));
+    Picture cover = padded(ellipse(oval), metal);
+    cover.add(engraved(ellipse(oval.inset(14)).append(ellipse(oval.inset(20))), 1.4))
+        .add(flourish({4, -36}, 96, metal.darker(0.4)))
+        .add(flourish({4, 108}, 96, metal.darker(0.4)))
+        .icon("hearts", around(oval.centre(), 70), jewel);
+    const Picture lining =
+        Picture().solid(ellipse(oval), metal, 3).solid(ellipse(oval.inset(18)), jewel.darker(0.3), 3);
+    return {.body = body,
+            .contents = sheet(ellipse(oval.inset(13)), paper),
+            .leaves = {swinging(cover, Side::Left, lining)},
+            .face = around(oval.centre(), 150, 140),
+            .cavity = around(oval.centre(), 156, 130),
+            .trim = metal};
+}
+
+}  // namespace vantorels::art::inline props
