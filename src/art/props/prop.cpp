@@ -19,17 +19,17 @@ Matrix openMatrix(const Leaf& leaf) {
 
 Prop Prop::showing(const Picture& picture) const {
     Prop prop = *this;
-    prop.contents.fit(picture, cavity);
+    prop.shown.fit(picture, cavity);
     return prop;
 }
 
 Prop Prop::opened() const {
     Prop prop = *this;
-    prop.body.add(contents);
+    prop.body.add(contents).add(shown);
     for (const Leaf& leaf : leaves) {
         if (leaf.open.alpha > 0) prop.body.add(leaf.reverse.empty() ? leaf.picture : leaf.reverse, openPose(leaf));
     }
-    prop.contents = {};
+    prop.contents = prop.shown = {};
     prop.leaves.clear();
     return prop;
 }

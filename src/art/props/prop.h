@@ -25,6 +25,7 @@ struct Prop {
     Picture body;
     Picture contents;  // uncovered by the leaves; with no leaves it lights up instead
     std::vector<Leaf> leaves;
+    Picture shown;  // what `showing` has put into the cavity; it comes to light last of all
     Picture front;  // over the leaves
 
     Rect face;               // free room for fittings

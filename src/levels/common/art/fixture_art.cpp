@@ -33,7 +33,8 @@ public:
           opening_((subject.opening > 0 ? subject.opening : count_) - 1),
           result_{ClipArt(fixture.last.frame)},
           face_(fixture.last.frame),
-          inside_(fixture.last.frame) {}
+          inside_(fixture.last.frame),
+          beside_(fixture.last.frame) {}
 
     FixtureArt build() {
         if (std::ssize(subject_.fittings) > count_)
@@ -57,6 +58,7 @@ public:
         if (onLeaf) putLeaf(prop_.leaves.front(), &face_);
         if (!prop_.front.empty()) clip.put(prop_.front);
         if (!onLeaf) clip.put(face_).synced();
+        clip.put(beside_).synced();
         putRewards(Layering::Offered);
         return result_;
     }
@@ -69,7 +71,7 @@ private:
     void fit(int index) {
         const Phase& phase = fixture_.phases[index];
         const Fitting fitting = index < std::ssize(subject_.fittings) ? subject_.fittings[index] : Fitting{};
-        const bool inside = index > opening_ && !fitting.area();
+        const bool inside = index > opening_;
         ClipArt drawn(fixture_.last.frame);
         Mount mount{.clip = drawn,
                     .area = fitting.area().value_or(inside ? prop_.cavity : prop_.face),
@@ -86,7 +88,7 @@ private:
         result_.hints.push_back(mount.hint);
         result_.goals.push_back(mount.goal);
 
-        art::Layer layer = (inside ? inside_ : face_).put(drawn).synced();
+        art::Layer layer = (!inside ? face_ : fitting.area() ? beside_ : inside_).put(drawn).synced();
         if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
         const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
         if (makesWay && !fitting.stays()) layer.until(mount.end - 1).fadeOut(acted_[index], mount.end);
@@ -111,7 +113,8 @@ private:
     }
 
     void putContents() {
-        if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, count_ - 1);
+        if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, opening_);
+        if (!prop_.shown.empty()) bringToLight(prop_.shown, {}, count_ - 1);
     }
 
     // A reward is behind the leaves while they move, and in front of everything once it can be taken.
@@ -160,8 +163,10 @@ private:
     int count_;
     int opening_;
     FixtureArt result_;
+    // The fittings up to the opening, and those after it: behind the leaves, or in a place of their own before them.
     ClipArt face_;
     ClipArt inside_;
+    ClipArt beside_;
     std::vector<int> acted_;
 };
 

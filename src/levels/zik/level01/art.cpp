@@ -47,6 +47,14 @@ Picture scissorJack() {
     return jackStand.solid(sector({56, 2}, 3, 8), steel, 1.5);
 }
 
+Picture screwGun() {
+    Picture gun;
+    gun.roller(box({-58, -25, 30, 6}, 2), silver, 1.2).roller(box({-36, -31, 18, 18}, 4), iron, 1.5);
+    gun.solid(svg("M8-12H34L40 30H14Z"), rubber, 1.5).solid(svg("M12-10Q2-4 6 6H13Z"), ruby, 1.2);
+    gun.roller(box({-22, -39, 66, 34}, 12), amber, 1.5).stroke(svg("M22-30V-14M28-30V-14M34-30V-14"), ink, 1.5);
+    return gun.plate({2, 28, 46, 16}, amber, 4, 1.5);
+}
+
 void drawItems(LevelArt& art) {
     art.items({wheel1, wheel2}, valveWheel());
     art.items({spring1, spring2, spring3}, suspension(silver));
@@ -59,7 +67,7 @@ void drawItems(LevelArt& art) {
     art.item(doorKey, key(gold, Bow::Trefoil));
     art.item(bottleKey, key(copper, Bow::Ring));
     art.item(lockerKey, key(silver, Bow::Modern));
-    art.item(screwdriver, icon("drill", amber));
+    art.item(screwdriver, screwGun());
     art.item(scroll, icon("tied-scroll", paper));
     art.item(greenButton, tile(Outline::Square, emerald, "power-button"));
     art.item(redButton, items::pushButton(ruby));
@@ -97,10 +105,14 @@ Subject carOnTheJack() {
                                .hinge = {-140, 95},
                                .open = {.rotation = -6}}},
                    .face = around({10, 66}, 76),
-                   .faceOnLeaf = false};
+                   .faceOnLeaf = false,
+                   .cavity = around({215, 92}, 84, 44)};
+    // The note that was hidden in the hub is then a close-up of its own.
+    const Picture fallenNote = Picture().add(note().closed(), Pose{.scaleY = 0.55});
     Picture nuts = Picture().ball({}, 34, silver).ball({}, 8, steel);
     for (double angle = 0; angle < 360; angle += 72) nuts.solid(regularPolygon(polar(21, angle), 8, 6), brass, 1.2);
-    return Subject(car, inlay().kept(), tool(Motion::Turn, nuts).in(around({140, 24}, 70))).opensIn(1);
+    return Subject(car.showing(fallenNote), inlay().kept(), tool(Motion::Turn, nuts).in(around({140, 24}, 70)))
+        .opensIn(1);
 }
 
 Subject backRoom() {
@@ -120,14 +132,14 @@ Subject backRoom() {
 
 void drawStreet(LevelArt& art) {
     ScreenArt& scene = art.scene("main1", street({.seed = 4}));
-    scene.add(rollerShutter(painted(0x3E6668), 230, 150), {400, 331});
+    scene.add(rollerShutter(painted(0x3E6668), 230, 132), {400, 331});
     scene.add(Picture()
                   .plate(around({}, 230, 40), painted(0x8E2A24), 6)
                   .icon("auto-repair", around({-80, 0}, 28), ui::cream)
                   .icon("race-car", around({}, 84, 28), ui::cream)
                   .icon("car-wheel", around({80, 0}, 28), ui::cream),
-              {400, 150});
-    scene.add(tyres(), {560, 362}).add(vintageCar(painted(0x22384F)), {560, 462}, 0.95);
+              {400, 168});
+    scene.add(tyres(), {560, 362}).add(vintageCar(painted(0x22384F)), {565, 466}, 0.85);
 
     ClipArt man(20);
     man.playsOnce()
@@ -135,14 +147,14 @@ void drawStreet(LevelArt& art) {
         .at(Point{70, 462})
         .move(1, 20, posed({150, 462}), Ease::QuadOut);
     ClipArt bubble;
-    bubble.put(speech("zik1_opening", {240, 190, 330, 104}, {190, 235}), "txt2");
+    bubble.put(speech("zik1_opening", {250, 62, 330, 84}, {185, 190}), "txt2");
     scene.extras().put(man, "man");
     scene.extras().put(bubble, "pop1");
-    scene.extras().put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1").at(Point{405, 326});
+    scene.extras().put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1").at({330, 400});
 }
 
 void drawYard(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", yard());
+    ScreenArt& scene = art.scene("main2", yard({.sky = Sky::Night}));
     const auto barrelTop = scene.add(barrel(), {560, 372});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
