@@ -44,10 +44,10 @@ TEST(Places, FillTheViewCheaplyAndLetClicksThroughTheirLight) {
 TEST(Furniture, HasItsSurfacesOnItselfAndFromTheTopDown) {
     int number = 0;
     for (const Furniture& furniture :
-         {desk(),       table(),  roundTable(), counter(),  sideboard(), labBench(),  stove(),
+         {desk(),       table(),  roundTable(), counter(),  sideboard(), labBench(),  kitchenRange(),
           pedestal(),   altar(),  workbench(),  bookcase(), metalRack(), fireplace(), displayCase(),
           crateStack(), stairs(), bed(),        sofa(),     armchair(),  chair(),     bench(),
-          wallShelf(),  barrel(), oilDrum(),    well(),     boulder(),   stump()}) {
+          wallShelf(),  cask(),   oilDrum(),    wellHead(), boulder(),   stump()}) {
         SCOPED_TRACE(++number);
         ASSERT_FALSE(furniture.surfaces.empty());
         EXPECT_TRUE(

@@ -59,7 +59,7 @@ Picture flasks(double width, unsigned seed) {
     return picture;
 }
 
-Picture urn(const Material& material) {
+Picture amphora(const Material& material) {
     const Path handle = svg("M9-70C28-76 28-58 20-52");
     const Path handles = mirrored(handle).append(handle);
     return Picture()
@@ -132,7 +132,7 @@ Picture bollard() {
     return picture;
 }
 
-Picture statue(std::string_view icon, const Material& material) {
+Picture monument(std::string_view icon, const Material& material) {
     return pedestal(material.darker(0.12), 92).picture.icon(icon, standing(84, 90, {0, -83}), material.darker(0.1));
 }
 

@@ -133,7 +133,7 @@ Picture cobweb(double size) {
     return Picture().overlay(Picture().stroke(threads, rgb(0xE8ECF2, 0.42), 0.7));
 }
 
-Picture rug(const Material& cloth, double width, double depth) {
+Picture carpet(const Material& cloth, double width, double depth) {
     // The rug's own coordinates run from -1 to 1 both ways.
     const auto at = [&](double across, double down) {
         return Point{across * width / 2 * (0.87 + down * 0.13), down * depth / 2};

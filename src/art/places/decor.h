@@ -79,7 +79,7 @@ Picture cobweb(double size = 70);  // it fills the corner to the right of and be
 
 // ---- On the floor; the origin is in the middle
 
-Picture rug(const Material& cloth = velvet, double width = 400, double depth = 76);
+Picture carpet(const Material& cloth = velvet, double width = 400, double depth = 76);
 Picture puddle(double width = 120, Color reflection = moonlight, unsigned seed = 1);
 
 // ---- On the wall
@@ -98,14 +98,14 @@ Picture lifebuoy();                                                             
 Picture books(double width = 60, unsigned seed = 1);      // up to 48 high
 Picture bottles(double width = 70, unsigned seed = 1);    // up to 46 high
 Picture flasks(double width = 70, unsigned seed = 1);     // up to 46 high, glowing
-Picture urn(const Material& material = clay);             // 52 by 80
+Picture amphora(const Material& material = clay);         // 52 by 80
 Picture sacks(const Material& cloth = yellowBrick);       // 104 by 66
 Picture cartons();                                        // 100 by 92
 Picture tyres(int count = 3);                             // 76 wide, 20 high each
 Picture dustbin(const Material& metal = steel.darker());  // 56 by 80
 Picture bollard();                                        // 44 by 48
 // 80 by 180, with its plinth
-Picture statue(std::string_view icon = "philosopher-bust", const Material& material = marble);
+Picture monument(std::string_view icon = "philosopher-bust", const Material& material = marble);
 Picture vintageCar(const Material& paint = painted(0x6E1F28));  // 340 by 138, facing right
 
 }  // namespace vantorels::art

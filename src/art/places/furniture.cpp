@@ -114,7 +114,7 @@ Furniture labBench(const Material& paint, double width) {
     return bench;
 }
 
-Furniture stove(const Material& metal) {
+Furniture kitchenRange(const Material& metal) {
     Furniture stove = onShadow(120);
     Picture& picture = stove.picture;
     picture.column(box(standing(22, 200, {32, -100})), iron.darker(0.2), outline);
@@ -304,7 +304,7 @@ Furniture wallShelf(const Material& wood, double width) {
     return shelf;
 }
 
-Furniture barrel(const Material& wood) {
+Furniture cask(const Material& wood) {
     Furniture barrel = onShadow(62);
     barrel.picture.column(symmetric("M0-82H28Q44-42 28-4Q16 2 0 2"), wood, outline);
     Path staves, hoops;
@@ -332,7 +332,7 @@ Furniture oilDrum(const Material& paint) {
     return drum;
 }
 
-Furniture well(const Material& material) {
+Furniture wellHead(const Material& material) {
     Furniture well = onShadow(130);
     Picture& picture = well.picture;
     const Path wall = symmetric("M0-62H62V-6Q44 6 0 6");

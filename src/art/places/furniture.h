@@ -15,7 +15,7 @@ Furniture roundTable(const Material& wood = mahogany, double width = 104);  // 9
 Furniture counter(const Material& wood = walnut, double width = 260, const Material& top = marble);  // 116 high
 Furniture sideboard(const Material& wood = walnut, double width = 170);                              // 106 high
 Furniture labBench(const Material& paint = painted(0x7C948F), double width = 220);                   // 108 high
-Furniture stove(const Material& metal = iron);                               // 124 by 108, and a flue up to 300
+Furniture kitchenRange(const Material& metal = iron);                        // 124 by 108, and a flue up to 300
 Furniture pedestal(const Material& material = marble, double height = 100);  // 66 wide
 Furniture altar(const Material& material = sandstone, double width = 190);   // 96 high
 
@@ -42,9 +42,9 @@ Furniture bench(const Material& wood = oak, double width = 170);                
 // ---- Others: one surface
 
 Furniture wallShelf(const Material& wood = oak, double width = 130);                              // it hangs
-Furniture barrel(const Material& wood = oak);                                                     // 72 by 90
+Furniture cask(const Material& wood = oak);                                                       // 72 by 90
 Furniture oilDrum(const Material& paint = painted(0x2F5F7A));                                     // 62 by 92
-Furniture well(const Material& material = fieldstone);                                            // 150 by 205: the rim
+Furniture wellHead(const Material& material = fieldstone);                                        // 150 by 205: the rim
 Furniture boulder(const Material& material = fieldstone, double width = 120, unsigned seed = 1);  // half as high
 Furniture stump(const Material& wood = oak);                                                      // 110 by 58
 

@@ -110,7 +110,7 @@ Picture stocked(const Picture& goods, const Material& wood) {
 
 Place study(const Palette& palette) {
     Room room(palette, {.floor = {Pattern::Planks, oak.darker(0.15)}, .ceiling = Ceiling::Coffered, .dado = wainscot});
-    return room.underfoot(rug(room.accent()))
+    return room.underfoot(carpet(room.accent()))
         .withWindow({.width = 70, .height = 130, .curtains = room.accent()}, 158)
         .onRightWall(framedView(Distance::Sea, Sky::Dusk, 92, 70), 120)
         .onRightWall(stocked(books(84, palette.seed), room.trim()), 215)
@@ -122,7 +122,7 @@ Place parlour(const Palette& palette) {
     Room room(palette,
               {.wall = {Pattern::Damask, painted(0x692630)}, .floor = {Pattern::Parquet, oak}, .dado = wainscot},
               painted(0x27523F));
-    return room.underfoot(rug(room.accent(), 430))
+    return room.underfoot(carpet(room.accent(), 430))
         .withWindow({.kind = WindowKind::Arched, .width = 66, .height = 140, .curtains = room.accent()}, 160)
         .onRightWall(framedIcon("stag-head", room.accent(), 84, 100), 150)
         .nearRight(pottedPlant(brass))
@@ -137,7 +137,7 @@ Place bedroom(const Palette& palette) {
                .dado = Finish{Pattern::Stripes, painted(0x6A5870)},
                .trim = mahogany},
               painted(0xA8606E));
-    return room.underfoot(rug(room.accent().darker(0.15), 300, 62))
+    return room.underfoot(carpet(room.accent().darker(0.15), 300, 62))
         .withWindow({.width = 70,
                      .height = 130,
                      .frame = marble.darker(),
@@ -188,7 +188,7 @@ Place cellar(const Palette& palette) {
     return room.underfoot(puddle(110, slate.light, palette.seed), 150)
         .onRightWall(stocked(bottles(88, palette.seed), room.trim()), 200)
         .add(cobweb(52), palette.back.at(0.012, 0.41))
-        .nearLeft(barrel(room.trim()).picture)
+        .nearLeft(cask(room.trim()).picture)
         .nearRight(sacks())
         .overhead(hangingLantern(104, room.light()))
         .place();
@@ -201,10 +201,10 @@ Place cabin(const Palette& palette) {
                .ceiling = Ceiling::Beams,
                .light = rgb(0xFFC56E)},
               painted(0x8A3A24));
-    return room.underfoot(rug(room.accent(), 320, 66))
+    return room.underfoot(carpet(room.accent(), 320, 66))
         .withWindow({.width = 70, .height = 92, .distance = Distance::Mountains, .curtains = room.accent()})
         .onRightWall(framedIcon("deer-head", foliage.darker(), 80, 90), 155)
-        .nearRight(barrel().picture)
+        .nearRight(cask().picture)
         .overhead(hangingLantern(96, room.light()))
         .place();
 }
@@ -326,7 +326,7 @@ Place shop(const Palette& palette) {
         room.onLeftWall(stocked(bottles(88, palette.seed + shelf), oak), 122 + 54 * shelf);
         room.onRightWall(stocked(shelf == 1 ? bottles(88) : books(84, shelf), oak), 122 + 54 * shelf);
     }
-    return room.nearLeft(barrel().picture).overhead(hangingLantern(94, room.light())).place();
+    return room.nearLeft(cask().picture).overhead(hangingLantern(94, room.light())).place();
 }
 
 Place museum(const Palette& palette) {
@@ -338,8 +338,8 @@ Place museum(const Palette& palette) {
                         .light = rgb(0xFFEBC4)});
     return room.onLeftWall(banner("amphora", room.accent()), 150)
         .onRightWall(framedView(Distance::Desert, Sky::Dusk, 104, 84), 150)
-        .nearLeft(statue(), 1)
-        .nearRight(urn())
+        .nearLeft(monument(), 1)
+        .nearRight(amphora())
         .overhead(chandelier(84, silver))
         .place();
 }
@@ -389,8 +389,8 @@ Place tomb(const Palette& palette) {
     return room.shining(wallTorch(), {palette.back.x - 36, 170})
         .shining(wallTorch(), {palette.back.right() + 36, 170})
         .withCobwebs()
-        .nearLeft(urn(room.accent()))
-        .nearRight(urn(jade.darker()), 0.95)
+        .nearLeft(amphora(room.accent()))
+        .nearRight(amphora(jade.darker()), 0.95)
         .place();
 }
 
@@ -402,9 +402,9 @@ Place shipCabin(const Palette& palette) {
                .dado = wainscot},
               painted(0x22405E));
     const WindowStyle porthole{.kind = WindowKind::Round, .width = 76, .frame = brass, .distance = Distance::Sea};
-    return room.underfoot(rug(room.accent(), 330, 66))
+    return room.underfoot(carpet(room.accent(), 330, 66))
         .onBothWalls(room.glazed(porthole), 155)
-        .nearLeft(barrel().picture)
+        .nearLeft(cask().picture)
         .overhead(hangingLantern(98, room.light()))
         .place();
 }

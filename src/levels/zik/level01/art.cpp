@@ -99,6 +99,15 @@ Symbols trackTiles() {
     return tiles;
 }
 
+// A loose board with a gap that only something thin can get into.
+Picture jammedLatch() {
+    return Picture()
+        .plate(around({}, 170, 46), driftwood, 4)
+        .add(hollowFor(items::stick()), {0, 0}, 0.7, 48)
+        .ball({-72, 0}, 5, steel, 1)
+        .ball({72, 0}, 5, steel, 1);
+}
+
 Subject carOnTheJack() {
     const Prop car{.body = Picture().hitArea(box({-235, -100, 470, 195})),
                    .leaves = {{.picture = Picture().add(vintageCar(), {0, 95}, 1.38),
@@ -155,14 +164,14 @@ void drawStreet(LevelArt& art) {
 
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", yard({.sky = Sky::Night}));
-    const auto barrelTop = scene.add(barrel(), {560, 372});
+    const auto barrelTop = scene.add(cask(), {560, 372});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
     scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(60, 140)});
     scene.passage("main3", {120, 290}, Sign::Up, {72, 180, 96, 150});
     scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
-    scene.onWall("zoom3", {470, 245}, 74, {vent(rust), tool(Motion::Pry)});
-    scene.onFloor("zoom4", {385, 362}, 118, {machine(), hollows({}, 270)});
+    scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch())});
+    scene.onFloor("zoom4", {385, 362}, 118, {boiler(), hollows({}, 270)});
     scene.on("zoom7", barrelTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
     scene.onFloor("zoom1", {215, 445}, 105, crate());
     scene.onFloor("zoom2", {615, 455}, 84, bucket());
@@ -187,16 +196,16 @@ void drawStoreroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {482, 112}, 66, {wallSafe(), dials(codes.safe)});
     scene.onWall("zoom13", {482, 190}, 62, fuseBox(painted(0xB8862C)));
     scene.onWall("zoom5", {580, 98}, 74, pegboard());
-    scene.on("zoom10", rack[0], 0.28, 52, bucket(copper));
-    scene.on("zoom19", rack[1], 0.3, 58, chest(mahogany, gold));
-    scene.on("zoom12", rack[1], 0.8, 50, bucket(painted(0x3F74A8)));
+    scene.on("zoom10", rack[0], 0.28, 58, basket());
+    scene.on("zoom19", rack[1], 0.3, 58, jewelBox());
+    scene.on("zoom12", rack[1], 0.8, 56, toolbox(painted(0x3F74A8)));
     scene.on("zoom6", bench[0], 0.22, 76, tray());
     scene.on("zoom9", bench[0], 0.72, 76, machine(painted(0x8E3A2C)));
     scene.onFloor("zoom17", {582, 334}, 160, {steelDoor(), keyhole()});
     scene.passage("main4", {582, 280}, Sign::Up, {535, 185, 94, 145});
     scene.onFloor("zoom14", {235, 452}, 100, {crate(driftwood), tool(Motion::Turn, bolts())});
     scene.onFloor("zoom22", {640, 455}, 104, {locker(), keyhole()});
-    scene.onFloor("zoom31", {490, 445}, 70, bucket(rust));
+    scene.onFloor("zoom31", {490, 445}, 76, sack());
     scene.passage("main2", {359, 446}, Sign::Down);
     art.screen("zoom17").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
 }
@@ -214,7 +223,7 @@ void drawGarage(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom36", {570, 105}, 76, {wallSafe(painted(0x35507A)), hollows({}, 200)});
     scene.on("zoom21", bench[0], 0.22, 68, {toolbox(), dials(codes.toolbox)});
     scene.on("zoom33", bench[0], 0.76, 66, {strongbox(), dials(codes.strongbox)});
-    scene.onFloor("zoom24", {350, 340}, 98, cabinet(oak));
+    scene.onFloor("zoom24", {350, 340}, 98, vendingMachine(jade));
     scene.onFloor("zoom29", {458, 340}, 88, {floorSafe(), dials(codes.floorSafe)});
     scene.onFloor("zoom37", {580, 334}, 172, backRoom());
     scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
