@@ -19,9 +19,9 @@ void GapSlide::play(Board& board) const {
         const std::optional<int> gap = rules_.destination(layout, position);
         if (!gap) return;
         layout = exchanged(layout, position, *gap);
-        tile(board, position).setGlow(style().glow);
+        mark(tile(board, position), true);
         exchange(board, position, *gap, [this, &board, &layout] {
-            if (rules_.solved(layout)) board.solve();
+            if (rules_.solved(layout)) reachGoal(board);
         });
     });
 }

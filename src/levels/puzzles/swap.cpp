@@ -20,17 +20,17 @@ void Swap::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
     onTap(board, [this, &board, &layout, &chosen](int position) {
-        if (chosen == 0 || chosen == position) {
+        if (chosen == 0 || (chosen == position && !style().tapAgainCancels)) {
             chosen = position;
             tile(board, position).raise();
-            return tile(board, position).setGlow(style().glow);
+            return mark(tile(board, position), true);
         }
         const int first = std::exchange(chosen, 0);
-        if (!rules_.allows(first, position)) return tile(board, first).setGlow({});
+        if (!rules_.allows(first, position)) return mark(tile(board, first), false);
         layout = exchanged(layout, first, position);
-        tile(board, position).setGlow(style().glow);
+        mark(tile(board, position), true);
         exchange(board, first, position, [this, &board, &layout] {
-            if (rules_.solved(layout)) board.solve();
+            if (rules_.solved(layout)) reachGoal(board);
         });
     });
 }

@@ -1,22 +1,32 @@
 #include "levels/puzzles/tile_puzzle.h"
 
 namespace vantorels::levels {
+namespace {
 
 using stage::Clip;
+
+// With no delay the step runs at once, not on the next tick.
+void afterAny(Board& board, Millis delay, stage::Script step) {
+    if (delay > 0ms)
+        board.scope().after(delay, std::move(step));
+    else
+        step();
+}
+
+}  // namespace
 
 TilePuzzle::TilePuzzle(Layout start, Layout goal, Links links, TileStyle style)
     : start_(std::move(start)), goal_(std::move(goal)), links_(std::move(links)), style_(std::move(style)) {}
 
 void TilePuzzle::showStart(const Clip& clip) const {
-    for (int position = 1; position <= std::ssize(start_); ++position)
-        clip[tileName(position)].gotoAndStop(start_[position - 1]);
+    show(clip, start_);
 }
 
 void TilePuzzle::showGoal(const Clip& clip) const {
     for (int position = 1; position <= std::ssize(goal_); ++position) {
         const Clip tile = clip.find(tileName(position));
         tile.gotoAndStop(goal_[position - 1]);
-        tile.setGlow({});
+        mark(tile, false);
     }
 }
 
@@ -29,27 +39,63 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
     }
 }
 
+void TilePuzzle::mark(const Clip& tile, bool marked) const {
+    if (style_.marker.empty())
+        tile.setGlow(marked ? std::optional(style_.glow) : std::nullopt);
+    else if (tile)
+        tile[style_.marker].gotoAndStop(marked ? 2 : 1);
+}
+
+void TilePuzzle::show(const Clip& clip, const Layout& layout) const {
+    for (int position = 1; position <= std::ssize(layout); ++position)
+        clip[tileName(position)].gotoAndStop(layout[position - 1]);
+}
+
 void TilePuzzle::exchange(Board& board, int first, int second, stage::Script done) const {
     const Clip a = tile(board, first);
     const Clip b = tile(board, second);
     const Point homeA = a.position();
     const Point homeB = b.position();
-    board.enablefalse();
+    const auto putBack = [this, &board, a, b, homeA, homeB] {
+        a.setPosition(homeA);
+        b.setPosition(homeB);
+        mark(a, false);
+        mark(b, false);
+        setInput(board, true);
+    };
+    const auto finish = [a, b, putBack, done = std::move(done)] {
+        const int picture = a.frame();
+        a.gotoAndStop(b.frame());
+        b.gotoAndStop(picture);
+        putBack();
+        done();
+    };
+
+    setInput(board, false);
+    // With the level live, a skip can close the board while the tiles are on their way.
+    if (!style_.blocksLevel) board.scope().onEnd(putBack);
     b.raise();
     a.raise();
     // Of two tweens of the same length, the later one ends last.
     board.scope().tween(a, {.position = homeB, .time = style_.moveTime});
-    board.scope().tween(b, {.position = homeA, .time = style_.moveTime}, [=, &board, done = std::move(done)] {
-        const int picture = a.frame();
-        a.gotoAndStop(b.frame());
-        b.gotoAndStop(picture);
-        a.setPosition(homeA);
-        b.setPosition(homeB);
-        a.setGlow({});
-        b.setGlow({});
-        board.enabletrue();
-        done();
+    board.scope().tween(b, {.position = homeA, .time = style_.moveTime},
+                        [this, &board, finish] { afterAny(board, style_.restTime, finish); });
+}
+
+void TilePuzzle::reachGoal(Board& board) const {
+    board.enablefalse();
+    afterAny(board, style_.goalDelay, [&board] {
+        if (!board.solve()) board.enabletrue();
     });
+}
+
+void TilePuzzle::setInput(Board& board, bool enabled) const {
+    if (!style_.blocksLevel)
+        board.clip().setInput(enabled);
+    else if (enabled)
+        board.enabletrue();
+    else
+        board.enablefalse();
 }
 
 }  // namespace vantorels::levels

@@ -11,8 +11,13 @@ namespace vantorels::levels {
 struct TileStyle {
     std::string tile = "n";  // followed by the position
     Millis moveTime = 500ms;
+    Millis restTime = 0ms;   // moved tiles lie this long, still marked, before the next move can be made
+    Millis goalDelay = 0ms;  // between the end of the last move and the solving
     stage::Glow glow;
+    std::string marker;   // a child of each tile, on frame 2 while the tile is marked; empty: the tile glows instead
     bool clicks = false;  // every tap sounds
+    bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
+    bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
 };
 
 class TilePuzzle : public Puzzle {
@@ -31,10 +36,16 @@ protected:
 
     stage::Clip tile(const Board& board, int position) const { return board.clip()[tileName(position)]; }
     void onTap(Board& board, const std::function<void(int position)>& tapped) const;
+    void mark(const stage::Clip& tile, bool marked) const;
+    void show(const stage::Clip& clip, const Layout& layout) const;
     // Slides two pictures to each other's places, with input off.
     void exchange(Board& board, int first, int second, stage::Script done) const;
+    // Solves the board after the style's delay, in which no further move can undo the goal.
+    void reachGoal(Board& board) const;
 
 private:
+    void setInput(Board& board, bool enabled) const;
+
     Layout start_;
     Layout goal_;
     Links links_;

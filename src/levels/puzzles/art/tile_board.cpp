@@ -50,6 +50,11 @@ Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mo
     return graph;
 }
 
+ClipArt marker(bool square) {
+    const Path rim = square ? box(tileBox.inset(2), 6) : circle({}, 50);
+    return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
+}
+
 }  // namespace
 
 Fitting tileBoard(TileBoard board) {
@@ -61,6 +66,7 @@ Fitting tileBoard(TileBoard board) {
 
         ClipArt tile = flipbook(board.faces);
         tile.put(Picture().hitArea(box(around({}, 100))));
+        if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
         mount.clip.put(laid.ground);
         mount.goal = laid.ground;
         for (int index = 0; index < count; ++index) {
