@@ -169,7 +169,7 @@ Picture clueRing(const Code& code) {
     for (int dial = 0; dial < code.size(); ++dial) picture.add(disc(code.symbol(dial)), stop(dial));
     return picture.stroke(circle(stop(0), 62), ruby.base, 7)
         .add(Picture().solid(svg("M-58-13H-30V-28L2 0L-30 28V13H-58z"), ruby, 3), stop(0) + Point{-68, 0})
-        .add(motifBadge(code.motif), Point{}, outward % 2 == 0 ? 0.9 : 0.64);
+        .add(motifBadge(code.motif), Point{outward % 2 == 0 ? 0 : -88.0, 0}, 0.9);
 }
 
 Picture clueStairs(const Code& code, const Material& steps) {

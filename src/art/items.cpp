@@ -322,7 +322,7 @@ Picture smallBox(const Material& material, const Material& trim) {
     return sized(Picture()
                      .solid(svg("M26-12L48-32V18L26 40z"), material.darker(0.3), edge)
                      .solid(svg("M-48-12L-24-32H48L26-12z"), material.lighter(0.25), edge)
-                     .add(board({-48, -12, 74, 52}, material, 2))
+                     .add(timber({-48, -12, 74, 52}, material, 2))
                      .add(tube(svg("M-47 4H26L47-16"), 3, trim))
                      .add(cornerCaps({-48, -12, 74, 52}, 14, trim))
                      .plate({-19, -2, 16, 20}, trim, 4, 1.4)

@@ -27,7 +27,7 @@ Prop boiler(const Material& metal, const Material& trim) {
         .glow(door, amber.base.faded(0.3))
         .add(rivets(door.inset(11), trim, 4));
     return {.body = body,
-            .contents = interior(door, rust),
+            .contents = compartment(door, rust),
             .leaves = {gathered(leaf, door.at(0.5, 0), 1, 0.05)},
             .face = {-204, -38, 240, 150},
             .faceOnLeaf = false,
@@ -59,7 +59,7 @@ Prop stove(const Material& enamel, const Material& trim) {
         .add(screen(door.inset(22, 22).moved({0, 8}), iron.base, 12))
         .add(tube(line({-120, -4}, {120, -4}), 8, trim));
     return {.body = body,
-            .contents = interior(door, iron),
+            .contents = compartment(door, iron),
             .leaves = {{.picture = leaf,
                         .hinge = door.at(0.5, 1),
                         .open = {.scaleX = 1.06, .scaleY = -0.15},
@@ -116,7 +116,7 @@ Prop fan(const Material& enamel, const Material& metal) {
         .add(padded(svg("M-148 168Q-140 32-100 32H100Q140 32 148 168z"), enamel));
     return {
         .body = body,
-        .contents = interior(mouth, enamel),
+        .contents = compartment(mouth, enamel),
         .leaves = {sinking(Picture().plate(mouth, enamel, 8).add(screws(mouth.inset(10), metal, 4))),
                    {.picture = blades, .hinge = hub, .open = {.rotation = 720}}},
         .front = Picture().stroke(guard, silver.base, 1.8).add(tube(circle(hub, 90), 5, enamel)).ball(hub, 19, enamel),
@@ -152,7 +152,7 @@ Prop radio(const Material& wood, const Material& trim) {
         .add(louvres(mouth.inset(8), 14, sandstone), Pose{.alpha = 0.3})
         .add(tube(box(mouth, 8), 4, trim));
     return {.body = body,
-            .contents = interior(mouth, wood),
+            .contents = compartment(mouth, wood),
             .leaves = {sinking(cloth)},
             .face = around(mouth.centre(), 270, 135),
             .cavity = mouth.inset(28, 14),
@@ -180,7 +180,7 @@ Prop telephone(const Material& shell, const Material& trim) {
         leaf.outlined(circle(mouth.centre() + polar(43, 60 - hole * 29), 9), paper.light, 1.4);
     leaf.ball(mouth.centre(), 23, marble);
     return {.body = body,
-            .contents = interior(mouth, shell.darker()),
+            .contents = compartment(mouth, shell.darker()),
             .leaves = {swinging(leaf, Side::Right, shell)},
             .face = around(mouth.centre(), 230, 130),
             .cavity = mouth.inset(11),

@@ -29,8 +29,8 @@ Prop grandfatherClock(const Material& wood, const Material& trim) {
     const Rect door{-84, -14, 168, 154};
     Picture body;
     body.add(feet({-112, 0, 224, 160}, 9, wood))
-        .add(board({-98, -26, 196, 172}, wood.darker(0.15), 2))
-        .add(board({-112, 144, 224, 18}, wood, 2))
+        .add(timber({-98, -26, 196, 172}, wood.darker(0.15), 2))
+        .add(timber({-112, 144, 224, 18}, wood, 2))
         .solid(archway({-96, -158, 192, 132}, 44), wood)
         .add(tube(svg("M-104-124Q-60-126-44-148Q-30-162-16-154M104-124Q60-126 44-148Q30-162 16-154"), 11,
                   wood.lighter(0.1)))
@@ -43,7 +43,7 @@ Prop grandfatherClock(const Material& wood, const Material& trim) {
         .add(chapterRing({0, -88}, 50, trim))
         .add(hands({0, -88}, 36, trim));
     const Rect pane = door.inset(14);
-    Picture leaf = board(door, wood, 2);
+    Picture leaf = timber(door, wood, 2);
     leaf.outlined(archway(pane, 26), wood.darker(0.5).dark)
         .add(tube(svg("M0 2V90M-40 10V40M40 10V60"), 3, trim))
         .column(box({-49, 36, 18, 48}, 4), trim)
@@ -51,7 +51,7 @@ Prop grandfatherClock(const Material& wood, const Material& trim) {
         .ball({0, 98}, 22, trim)
         .add(sheen(archway(pane, 26)));
     return {.body = body,
-            .contents = interior(door, wood),
+            .contents = compartment(door, wood),
             .leaves = {swinging(leaf, Side::Left, wood)},
             .face = door.inset(4, 7),
             .cavity = door.inset(14, 16),
@@ -76,7 +76,7 @@ Prop wallClock(const Material& wood, const Material& trim) {
     const Picture works =
         Picture().solid(circle(centre, radius + 5), trim.darker(0.2), 4).icon("cog", around(centre, 170), trim);
     return {.body = body,
-            .contents = Picture().within(circle(centre, radius), interior(around(centre, 2 * radius), wood)),
+            .contents = Picture().within(circle(centre, radius), compartment(around(centre, 2 * radius), wood)),
             .leaves = {swinging(dial, Side::Left, works)},
             .face = around(centre, 190, 130),
             .cavity = around(centre, 180, 130),

@@ -57,14 +57,14 @@ Prop painting(const Picture& subject, const Material& frame) {
         Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, pine));
     Picture body;
     body.dropShadow(box(outer), 8).add(tube(svg("M-90-120L0-160L90-120"), 2, bronze)).ball({0, -160}, 7, frame);
-    return {
-        .body = body,
-        .contents =
-            Picture().plate(outer.inset(-8, 2), stone.darker(0.1), 3).add(interior(outer.inset(26), stone.darker(0.2))),
-        .leaves = {swinging(leaf, Side::Left, back)},
-        .face = canvas.inset(8, 6),
-        .cavity = canvas.inset(26),
-        .trim = frame};
+    return {.body = body,
+            .contents = Picture()
+                            .plate(outer.inset(-8, 2), stone.darker(0.1), 3)
+                            .add(compartment(outer.inset(26), stone.darker(0.2))),
+            .leaves = {swinging(leaf, Side::Left, back)},
+            .face = canvas.inset(8, 6),
+            .cavity = canvas.inset(26),
+            .trim = frame};
 }
 
 Prop dustyMirror(const Material& frame) {
@@ -118,7 +118,7 @@ Prop coveredHeap(const Material& fabric) {
     junk.add(planks({-116, -84, 120, 84}, 3, pine))
         .roller(box({30, -40, 110, 20}, 3), painted(0x7A2430))
         .roller(box({20, -20, 124, 20}, 3), painted(0x2B4F7A))
-        .add(interior(bin, oak))
+        .add(compartment(bin, oak))
         .add(moulding(bin.inset(-6), 16, oak));
     return {.body = Picture().contactShadow({0, 162}, 400),
             .contents = junk,
@@ -145,7 +145,7 @@ Prop bottle(const Material& material) {
     spilt.solid(svg("M-226 30l34-24l-4 60zM170-70l44 14l-30 30zM180 50l40-10l-16 46zM-220-70l30-14l-6 34z"), material,
                 1.5);
     return {.contents = spilt,
-            .leaves = {falling(cork, {10, -90}, 80), fading(whole)},
+            .leaves = {fading(whole), falling(cork, {10, -90}, 80)},
             .face = around({176, 0}, 120),
             .cavity = around({-10, 0}, 300, 150)};
 }
@@ -157,16 +157,16 @@ Prop boardedHole(const Material& wood, const Material& wall) {
                           .within(rim, masonry(around({}, 400, 300), 6, 7, wall))
                           .stroke(rim, ink, 2)
                           .outlined(hole, ebony.dark),
-              .contents = Picture().within(hole, interior(around({}, 320, 220), wall)).stroke(hole, ink, 2.5),
+              .contents = Picture().within(hole, compartment(around({}, 320, 220), wall)).stroke(hole, ink, 2.5),
               .face = around({}, 280, 170),
               .cavity = around({}, 240, 140),
               .trim = iron};
     unsigned seed = 0;
-    for (const auto& [y, slant] : {std::pair{-82.0, -4.0}, {84.0, 3.0}, {-24.0, 3.0}, {30.0, -5.0}}) {
+    for (const auto& [y, slant] : {std::pair{30.0, -5.0}, {-82.0, -4.0}, {84.0, 3.0}, {-24.0, 3.0}}) {
         const Rect plank = around({}, 410, 52);
         const Picture nailed = Picture()
                                    .dropShadow(box(plank))
-                                   .add(board(plank, wood.darker(seed * 0.06), seed + 1))
+                                   .add(timber(plank, wood.darker(seed * 0.06), seed + 1))
                                    .add(rivets(plank.inset(22, 14), iron, 4));
         prop.leaves.push_back(falling(Picture().add(nailed, Point{0, y}, 1, slant), {slant * 6, 130}, slant * 5));
         ++seed;
@@ -186,8 +186,9 @@ Prop curtain(const Material& fabric, const Material& trim) {
                        .stroke(svg("M-66-135Q0-88 66-135"), trim.base, 4)
                        .add(engraved(svg("M-52-148Q0-116 52-148"), 1.5)),
                    Point{x, 0});
-    return {.contents = interior(alcove, sandstone.darker(0.2)),
-            .leaves = {gathered(Picture().add(drape, Pose{.scaleX = -1}), {-200, 0}, 0.26, 1),
+    // The fittings span both drapes, so they go with neither, but with an empty leaf that fades.
+    return {.contents = compartment(alcove, sandstone.darker(0.2)),
+            .leaves = {fading({}), gathered(Picture().add(drape, Pose{.scaleX = -1}), {-200, 0}, 0.26, 1),
                        gathered(drape, {200, 0}, 0.26, 1)},
             .front = pelmet,
             .face = around({0, 10}, 240, 160),
@@ -220,12 +221,11 @@ Prop rug(const Material& wool, const Material& pattern) {
                                 .add(stitches(half.inset(12), wool.dark));
     const Rect hole{28, -74, 164, 148};
     return {.body = Picture().dropShadow(box(whole.cell(0, 2)), 3).within(box({-240, -150, 241, 300}), woven),
-            .contents = planks(half.inset(0, 6), 6, oak).add(interior(hole, walnut)),
+            .contents = planks(half.inset(0, 6), 6, oak).add(compartment(hole, walnut)),
             .leaves = {{.picture = Picture().within(box({0, -150, 240, 300}), woven),
                         .open = {.scaleX = -0.7},
                         .reverse = backing}},
-            .face = around({}, 240, 150),
-            .faceOnLeaf = false,
+            .face = {10, -75, 190, 150},
             .cavity = hole.inset(12)};
 }
 

@@ -8,7 +8,7 @@ namespace {
 Prop uprightCase(const Rect& shell, const Picture& front, const Material& outside, const Material& lining) {
     const Rect mouth = shell.inset(13);
     const Picture inside = Picture()
-                               .within(box(mouth, 14), interior(mouth, lining))
+                               .within(box(mouth, 14), compartment(mouth, lining))
                                .stroke(box(mouth, 14), ink, 2)
                                .add(stitches(mouth.inset(34), lining.light.faded(0.4)));
     const Picture underside =

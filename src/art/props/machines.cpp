@@ -18,7 +18,7 @@ Prop puzzlePanel(const Material& metal, const Material& trim) {
     const Picture leaf =
         Picture().plate(slider, metal.darker(0.35)).add(scratches(slider)).add(moulding(slider, 7, trim));
     return {.body = body,
-            .contents = interior(slider, metal),
+            .contents = compartment(slider, metal),
             .leaves = {gathered(leaf, slider.at(0.5, 0), 1, 0.05)},
             .face = slider.inset(8),
             .cavity = slider.inset(44, 60),
@@ -50,7 +50,7 @@ Prop machine(const Material& enamel, const Material& trim) {
         .add(lamps(false))
         .recess({-222, -70, 292, 200}, enamel, 8)
         .add(hazardStripes({-222, 137, 292, 12}))
-        .add(interior(mouth, iron))
+        .add(compartment(mouth, iron))
         .roller(tapered({80, 128, 152, 18}, 8), trim);
     return {.body = body,
             .contents = lamps(true).add(gauge({156, -60}, 27, copper, 80)).glow(mouth, lamplight.faded(0.6)),
@@ -75,9 +75,9 @@ Prop cashRegister(const Material& metal, const Material& wood) {
         const double half = 112 + row * 12;
         body.add(rivetRow({-half, -62.0 + row * 27}, {half, -62.0 + row * 27}, 9, row == 2 ? ruby : marble, 10));
     }
-    body.add(board(base, wood.darker(0.15), 2));
+    body.add(timber(base, wood.darker(0.15), 2));
     // There is no room below the drawer, so its front is foreshortened as it comes out.
-    const Picture front = board(drawer, wood, 4).add(pinstripe(drawer.inset(8), metal));
+    const Picture front = timber(drawer, wood, 4).add(pinstripe(drawer.inset(8), metal));
     return {
         .body = body,
         .contents = drawerTray(drawer.inset(0, 4).moved({0, -4}), painted(0x35584A)),
@@ -106,7 +106,7 @@ Prop atm(const Material& enamel, const Material& trim) {
     Picture shutter;
     for (int slat = 0; slat < 6; ++slat) shutter.roller(box(mouth.cell(slat, 1, 6), 2), trim, 1.4);
     return {.body = body,
-            .contents = interior(mouth, trim).glow(display, glass.light.faded(0.4)),
+            .contents = compartment(mouth, trim).glow(display, glass.light.faded(0.4)),
             .leaves = {gathered(shutter, mouth.at(0.5, 0), 1, 0.04)},
             .face = display.inset(8, 5),
             .faceOnLeaf = false,
@@ -123,7 +123,7 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
     body.add(feet(shell, 9, iron))
         .add(topOf(shell, 12, enamel))
         .plate(shell, enamel, 8, 2.5)
-        .add(interior(window, glass));
+        .add(compartment(window, glass));
     for (int can = 0; can < 12; ++can) {
         const Rect place = window.inset(8, 4).cell(can, 4, 3).inset(8, 7);
         body.column(box(place, 5), flavours[can % 5], 1.4).fill(ellipse(place.inset(5, 12)), white.faded(0.75));
@@ -141,7 +141,7 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
                              .add(sheen(box(mouth)))
                              .solid(regularPolygon(mouth.centre(), 20, 3, 180), trim);
     return {.body = body,
-            .contents = interior(mouth, trim),
+            .contents = compartment(mouth, trim),
             .leaves = {gathered(flap, mouth.at(0.5, 0), 1, 0.04)},
             .face = {29, -98, 140, 170},
             .faceOnLeaf = false,
@@ -161,9 +161,9 @@ Prop scales(const Material& metal, const Material& wood) {
         .column(svg("M-44 28Q-10 18-9-10V-140H9V-10Q10 18 44 28z"), metal)
         .ball({0, -40}, 15, metal)
         .solid(svg("M0-169L11-148L0-136L-11-148z"), metal)
-        .add(board(base, wood.darker(0.15), 2));
-    const Picture beam =
-        Picture().add(tube(svg("M-152 0Q-80-14 0 0Q80-14 152 0"), 8, metal).ball({}, 13, metal), pivot, 1, tilt);
+        .add(timber(base, wood.darker(0.15), 2));
+    const Path bar = svg("M-152 0Q-80-14 0 0Q80-14 152 0").transformed(posed(pivot, 1, tilt).matrix());
+    const Picture beam = tube(bar, 8, metal).ball(pivot, 13, metal);
     const auto pan = [&](double side) {
         const Point hook = pivot + polar(arm * side, 90 + tilt);
         const Picture dish = tube(svg("M-54 92L0 0L54 92M0 0V92"), 1.6, metal)
@@ -172,8 +172,8 @@ Prop scales(const Material& metal, const Material& wood) {
         return sliding(Picture().add(dish, hook), pivot + Point{arm * side, 0} - hook);
     };
     return {.body = body,
-            .contents = interior(mouth, wood),
-            .leaves = {sinking(board(mouth, wood, 4).add(pinstripe(mouth.inset(7), metal))),
+            .contents = compartment(mouth, wood),
+            .leaves = {sinking(timber(mouth, wood, 4).add(pinstripe(mouth.inset(7), metal))),
                        {.picture = beam, .hinge = pivot, .open = {.rotation = -tilt}},
                        pan(-1),
                        pan(1)},

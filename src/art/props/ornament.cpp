@@ -160,8 +160,9 @@ Picture sheen(const Path& pane) {
     const auto band = [&](double from, double to) {
         return polygon({area.at(from, 0), area.at(to, 0), area.at(to - 0.4, 1), area.at(from - 0.4, 1)});
     };
-    return Picture().within(pane, Picture().fill(band(0.22, 0.42).append(band(0.47, 0.52)),
-                                                 downwards(area, white.faded(0.26), white.faded(0.03))));
+    const Picture bands = Picture().fill(band(0.22, 0.42).append(band(0.47, 0.52)),
+                                         downwards(area, white.faded(0.26), white.faded(0.03)));
+    return Picture().overlay(Picture().within(pane, bands));
 }
 
 Picture tuft(Point root, double height, const Material& leaf) {

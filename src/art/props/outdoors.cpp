@@ -2,6 +2,39 @@
 #include "art/props/props.h"
 
 namespace vantorels::art::inline props {
+namespace {
+
+// Its feet are at the origin.
+Picture songbird(const Material& feathers) {
+    return Picture()
+        .stroke(svg("M-4-12V0M5-12V0"), amber.dark, 2.5)
+        .solid(svg("M26-56l14 5l-14 5z"), amber, 1.3)
+        .add(padded(svg("M-50-14L-22-34Q-8-42-2-52C4-72 30-66 29-48C34-14 4-2-20-18L-44-6z"), feathers))
+        .solid(svg("M8-40Q10-14-30-22Q-12-44 8-40z"), feathers.darker(0.25), 1.3)
+        .fill(circle({18, -54}, 2.6), ink);
+}
+
+// A bough in leaf: a scalloped mass with lighter leaves on it.
+Picture foliage(const Rect& area, const Material& leaves, unsigned seed) {
+    constexpr int lobes = 11;
+    const auto rim = [&](double lobe, double reach) {
+        const Point unit = polar(reach, 360 * lobe / lobes + seed * 17);
+        return area.at(0.5 + unit.x, 0.5 + unit.y);
+    };
+    Path mass;
+    mass.moveTo(rim(0, 0.41));
+    for (int lobe = 0; lobe < lobes; ++lobe)
+        mass.curveTo(rim(lobe + 0.1, 0.55), rim(lobe + 0.9, 0.55), rim(lobe + 1, 0.41));
+    Scatter scatter(seed);
+    Path highlights;
+    for (int leaf = 0; leaf < 9; ++leaf) {
+        const Point at = area.inset(area.w / 5, area.h / 5).cell(leaf, 3, 3).at(scatter.between(0, 1), 0.4);
+        highlights.append(svg("M-7 0Q0-7 7 0Q0 7-7 0z").transformed(posed(at, 1, scatter.between(-60, 60)).matrix()));
+    }
+    return Picture().solid(mass.close(), leaves).fill(highlights, leaves.light.faded(0.7));
+}
+
+}  // namespace
 
 Prop mailbox(const Material& enamel, const Material& trim) {
     const Rect shell{-160, -166, 320, 278};
@@ -19,7 +52,7 @@ Prop mailbox(const Material& enamel, const Material& trim) {
         .roller(box({-168, 104, 336, 14}, 6), enamel.darker(0.2));
     const Picture leaf = Picture().plate(door, enamel, 8).add(scratches(door)).add(rivets(door.inset(9), trim, 3.5));
     return {.body = body,
-            .contents = interior(door, enamel.darker(0.2)),
+            .contents = compartment(door, enamel.darker(0.2)),
             .leaves = {swinging(leaf, Side::Left, enamel)},
             .front = hinges(door, Side::Left, trim),
             .face = around(door.centre(), 260, 140),
@@ -40,12 +73,12 @@ Prop birdhouse(const Material& wood, const Material& roof) {
         .add(bothSides(Picture()
                            .solid(svg("M0-168L180-26L162-4L0-132z"), roof, 2.4)
                            .add(engraved(svg("M36-138l-14 20M72-110l-14 20M108-82l-14 20M144-54l-14 20")))))
-        .add(board({-146, 146, 292, 18}, wood.darker(0.2), 2))
-        .icon("sparrow", {92, -146, 70, 70}, sapphire);
+        .add(timber({-146, 146, 292, 18}, wood.darker(0.2), 2))
+        .add(songbird(sapphire), Point{104, -86}, 0.9);
     return {
         .body = body,
-        .contents = interior(door, wood),
-        .leaves = {swinging(board(door, wood.lighter(0.1), 2).add(rivets(door.inset(9), iron, 3)), Side::Left, wood)},
+        .contents = compartment(door, wood),
+        .leaves = {swinging(timber(door, wood.lighter(0.1), 2).add(rivets(door.inset(9), iron, 3)), Side::Left, wood)},
         .front = hinges(door, Side::Left, iron),
         .face = door.inset(6, 8),
         .cavity = door.inset(20, 12)};
@@ -65,7 +98,7 @@ Prop birdcage(const Material& metal, const Material& bird) {
     body.contactShadow({0, 162}, 280)
         .fill(archway({-135, -134, 270, 268}, 110), black.faded(0.4))
         .add(tube(line({-100, -22}, {100, -22}), 5, oak))
-        .icon("sparrow", {-44, -102, 88, 84}, bird)
+        .add(songbird(bird), Point{4, -24}, 1.2)
         .add(tube(dome, 3.5, metal))
         .add(tube(svg("M-135-30Q0-14 135-30M-135 4H135"), 5, metal))
         .add(tube(circle({0, -152}, 13), 5, metal))
@@ -86,7 +119,7 @@ Prop well(const Material& wall, const Material& roof) {
     const Path tiles = tapered({-196, -168, 392, 62}, 56);
     Picture body;
     body.contactShadow({0, 158}, 330)
-        .add(bothSides(board({128, -110, 22, 150}, oak, 2)))
+        .add(bothSides(timber({128, -110, 22, 150}, oak, 2)))
         .add(tube(svg("M150-84h26v34h20"), 6, iron))
         .roller(box({-130, -95, 260, 22}, 4), oak)
         .add(buttons({-36, -98, 72, 28}, 8, 1, sandstone))
@@ -132,7 +165,7 @@ Prop treeHollow(const Material& bark, const Material& leaves) {
         .add(tuft({120, 169}, 30, leaves));
     for (int bough = 0; bough < 7; ++bough) {
         const double x = (bough % 2 == 0 ? 1 : -1) * (162 - bough / 2 * 54.0);
-        body.add(hewn(blob(around({x, -132}, 104, 68), bough + 1), leaves.darker(bough % 3 * 0.1), bough + 1));
+        body.add(foliage(around({x * 0.94, -126 + x * x / 1400}, 124, 84), leaves.darker(bough % 3 * 0.1), bough + 1));
     }
     Picture ivy;
     const Picture leaf =
@@ -154,7 +187,7 @@ Prop treeHollow(const Material& bark, const Material& leaves) {
 Prop dirtMound(const Material& soil) {
     Picture body;
     body.contactShadow({0, 140}, 380)
-        .add(hewn(blob({-220, 50, 440, 118}, 3), soil.darker(0.15)))
+        .add(hewn(ellipse({-212, 48, 424, 120}), soil.darker(0.15)))
         .add(tuft({-186, 130}, 40))
         .add(tuft({190, 124}, 32));
     Picture heap = hewn(svg("M-190 128Q-150 90-120 50Q-96 0-56-12Q-20-52 24-36Q70-30 96 14Q140 50 190 126Q110 164 0 "
@@ -167,10 +200,14 @@ Prop dirtMound(const Material& soil) {
         heap.solid(blob(around(at, 16 + clod, 12 + clod / 2.0), clod), clod % 3 == 0 ? stone : soil, 1.2);
     }
     const Rect pit{-150, 56, 300, 100};
+    Picture dug = Picture().outlined(ellipse(pit), downwards(pit, soil.dark, black));
+    for (unsigned clod = 0; clod < 20; ++clod) {
+        const Point rim = polar(0.5, clod * 18.0);
+        const double size = scatter.between(22, 44);
+        dug.solid(blob(around(pit.at(0.5 + rim.x, 0.5 + rim.y), size, size / 2), clod), soil, 1.4);
+    }
     return {.body = body,
-            .contents = Picture()
-                            .outlined(ellipse(pit), downwards(pit, soil.dark, black))
-                            .add(tube(blob(pit.inset(-6), 6), 10, soil)),
+            .contents = dug,
             .leaves = {{.picture = heap, .hinge = {0, 150}, .open = {.scaleY = 0.2, .alpha = 0}}},
             .face = {-110, 10, 220, 130},
             .cavity = {-110, 30, 220, 112}};
@@ -192,9 +229,9 @@ Prop rocks(const Material& rock) {
                               .add(tuft({146, 169}, 24));
     return {.body = body,
             .contents = Picture().glow({-130, 20, 260, 140}, lamplight.faded(0.25)),
-            .leaves = {falling(boulder({-110, -40, 210, 130}, 3), {30, 110}, 50),
-                       falling(boulder({-166, 20, 184, 148}, 1), {-90, 6}, -70),
-                       falling(boulder({-16, 14, 184, 154}, 2), {90, 6}, 70)},
+            .leaves = {falling(boulder({-16, 14, 184, 154}, 2), {90, 6}, 70),
+                       falling(boulder({-110, -40, 210, 130}, 3), {30, 110}, 50),
+                       falling(boulder({-166, 20, 184, 148}, 1), {-90, 6}, -70)},
             .front = front,
             .face = {-110, 0, 220, 140},
             .cavity = {-112, 34, 224, 116}};

@@ -86,9 +86,8 @@ Prop scroll(const Material& material, const Material& ribbon) {
         .add(flourish({0, -92}, 150, bronze))
         .add(flourish({0, 92}, 150, bronze));
     return {.contents = open,
-            .leaves = {sliding(roll(-27), {-174, 0}), sliding(roll(27), {174, 0}), falling(tie, {0, 70}, 20)},
+            .leaves = {falling(tie, {0, 70}, 20), sliding(roll(-27), {-174, 0}), sliding(roll(27), {174, 0})},
             .face = around({}, 130),
-            .faceOnLeaf = false,
             .cavity = around({}, 320, 150)};
 }
 

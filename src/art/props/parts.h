@@ -17,7 +17,7 @@ Path blob(const Rect& area, unsigned seed = 1);                      // a pebble
 
 // ---- Surfaces
 
-Picture board(const Rect& area, const Material& wood, unsigned seed = 1);  // its grain runs the long way
+Picture timber(const Rect& area, const Material& wood, unsigned seed = 1);  // its grain runs the long way
 Picture planks(const Rect& area, int count, const Material& wood, Run run = Run::Across);
 Picture masonry(const Rect& area, int columns, int rows, const Material& material);
 Picture hewn(const Path& outline, const Material& rock, unsigned seed = 1);
@@ -27,7 +27,7 @@ Picture sheet(const Path& outline, const Material& material);                 //
 Picture moulding(const Rect& outer, double width, const Material& material);  // a mitred frame
 Picture fieldedPanel(const Rect& area, const Material& wood);
 Picture topOf(const Rect& front, double depth, const Material& material);
-Picture interior(const Rect& mouth, const Material& lining);  // a compartment, seen from the front
+Picture compartment(const Rect& mouth, const Material& lining);  // a compartment, seen from the front
 Picture louvres(const Rect& area, int count, const Material& material);
 Picture hazardStripes(const Rect& area);
 Picture screen(const Rect& area, Color tint, double cornerRadius = 6);

@@ -26,16 +26,16 @@ Picture corridor(const Rect& mouth, const Material& walls, Color light) {
 
 Prop door(const Material& wood, const Material& trim) {
     const Rect slab{-112, -138, 224, 302};
-    Picture leaf = board(slab, wood, 2);
+    Picture leaf = timber(slab, wood, 2);
     for (const double x : {-96.0, 6.0})
         leaf.add(fieldedPanel({x, -124, 90, 72}, wood)).add(fieldedPanel({x, 104, 90, 48}, wood));
     leaf.add(fieldedPanel({-96, -42, 192, 136}, wood)).ball({103, 26}, 7, trim);
     Picture architrave;
     architrave
-        .add(bothSides(board({112, -140, 26, 308}, wood.darker(0.2), 2)
+        .add(bothSides(timber({112, -140, 26, 308}, wood.darker(0.2), 2)
                            .add(engraved(svg("M121-128V126M129-128V126"), 1.5))
                            .plate({109, 134, 32, 35}, wood.darker(0.1), 2)))
-        .add(board({-138, -160, 276, 24}, wood.darker(0.15), 4))
+        .add(timber({-138, -160, 276, 24}, wood.darker(0.15), 4))
         .roller(box({-148, -169, 296, 12}, 4), wood)
         .add(flourish({0, -147}, 100, trim));
     return {.body = Picture().contactShadow({0, 166}, 260).plate({-114, 160, 228, 9}, stone),
@@ -111,7 +111,7 @@ Prop stoneDoor(const Material& rock, const Material& trim) {
     Picture leaf = hewn(box(slab), rock.darker(0.15), 2);
     leaf.add(engraved(box(slab.inset(13)), 2.5))
         .add(carved("sun", around({0, -76}, 56), rock))
-        .add(bothSides(carved("ankh", around({76, -76}, 40), rock)))
+        .add(bothSides(carved("gold-scarab", around({76, -76}, 40), rock)))
         .add(fretwork({-104, 132, 208, 15}, rock.dark))
         .add(crack({126, 40}, {84, 100}, 4));
     Picture portal = bothSides(masonry({126, -124, 58, 293}, 1, 6, rock));
@@ -139,7 +139,7 @@ Prop trapdoor(const Material& wood, const Material& metal) {
         .add(strap, Point{0, 98})
         .add(tube(circle({146, 12}, 17), 5, metal))
         .ball({146, -6}, 7, metal);
-    Picture shaft = interior(slab, stone);
+    Picture shaft = compartment(slab, stone);
     shaft.add(tube(svg("M-40-122L-28-84M40-122L28-84M-36-112H36M-31-96H31"), 6, wood));
     return {.body = Picture()
                         .dropShadow(box(kerb), 4)

@@ -36,7 +36,10 @@ Prop Prop::opened() const {
 
 Picture Prop::closed() const {
     Picture picture = body;
-    for (const Leaf& leaf : leaves) picture.add(leaf.picture);
+    // The leaf that carries the fittings lies over the others.
+    const std::size_t lowest = faceOnLeaf ? 1 : 0;
+    for (std::size_t layer = 0; layer < leaves.size(); ++layer)
+        picture.add(leaves[(lowest + layer) % leaves.size()].picture);
     return picture.add(front);
 }
 

@@ -72,7 +72,7 @@ Prop vase(const Material& material = marble, const Material& pattern = sapphire)
 Prop flowerPot(const Material& pot = clay, const Material& petals = rose);
 // Stands, 400x300, face 260x120; the cloth is pulled off.
 Prop basket(const Material& wicker = pine, const Material& cloth = ruby);
-// Stands, 390x335, face 280x90 on its base; the glass lifts away. What is in the cavity shows only then.
+// Stands, 390x335, face 280x90 on its base; the frosted glass lifts away.
 Prop glassCase(const Material& wood = walnut, const Material& trim = brass);
 // Stands, 420x310, face 280x150; the water drains.
 Prop aquarium(const Material& frame = ebony, const Material& water = jade);
@@ -121,7 +121,7 @@ Prop gate(const Material& bars = iron, const Material& piers = stone);
 Prop stoneDoor(const Material& rock = sandstone, const Material& trim = bronze);
 // Lies, 400x300, face 260x150; door. Not small.
 Prop trapdoor(const Material& wood = oak, const Material& metal = iron);
-// Lies, 330x330, face 200x130; the cover is dragged off.
+// Lies, 330x330, face 200x130; the cover is dragged off. Not small.
 Prop manhole(const Material& metal = iron);
 
 // ---- For puzzles
@@ -135,7 +135,7 @@ Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass);
 
 // Stands, 470x335, face 280x190; no leaves: its lamps and its tray light up. Small.
 Prop machine(const Material& enamel = painted(0x3F7370), const Material& trim = brass);
-// Stands, 400x330, face 240x150 on its tank; the firebox opens. Small.
+// Stands, 450x340, face 240x150 on its tank; the firebox opens. Small.
 Prop boiler(const Material& metal = copper, const Material& trim = brass);
 // Stands, 380x335, face 270x135; the oven door drops.
 Prop stove(const Material& enamel = painted(0xE4DCC4), const Material& trim = steel);
@@ -210,7 +210,7 @@ Prop folder(const Material& card = painted(0xD2A75C));
 Prop boardedHole(const Material& wood = pine, const Material& wall = stone);
 // Hangs, 440x330, face 240x160; is drawn apart.
 Prop curtain(const Material& fabric = painted(0x8C2236), const Material& trim = gold);
-// Lies, 460x290, face 240x150; is folded back from a hole in the floor. Small.
+// Lies, 460x290, face 190x150; is folded back from a hole in the floor. Small.
 Prop rug(const Material& wool = painted(0x8C2236), const Material& pattern = gold);
 // Lies, 380x290, face 220x140; is thrown aside.
 Prop cushion(const Material& fabric = painted(0x5A3A8C), const Material& trim = gold);

@@ -45,7 +45,7 @@ Prop wallSafe(const Material& metal, const Material& trim) {
     const Picture leaf =
         safeDoor(door, metal, trim).add(flourish({0, -101}, 100, trim)).add(flourish({0, 101}, 100, trim));
     return {.body = body,
-            .contents = interior(door.inset(4), metal),
+            .contents = compartment(door.inset(4), metal),
             .leaves = {swinging(leaf, Side::Left, boltwork(door, metal))},
             .front = hinges(door.inset(-4), Side::Left, trim),
             .face = around({}, 280, 186),
@@ -71,7 +71,7 @@ Prop floorSafe(const Material& enamel, const Material& trim) {
                              .icon("crown", around({0, -86}, 36), trim)
                              .add(bothSides(flourish({76, -86}, 96, trim)));
     return {.body = body,
-            .contents = interior(door.inset(4), painted(0x7A2430)),
+            .contents = compartment(door.inset(4), painted(0x7A2430)),
             .leaves = {swinging(leaf, Side::Left, boltwork(door, enamel))},
             .front = hinges(door.inset(-4), Side::Left, trim),
             .face = {-140, -62, 280, 160},
@@ -130,7 +130,7 @@ Prop locker(const Material& enamel, const Material& trim) {
         .icon("anchor", around({-130, 0}, 38), ruby.dark)
         .glow({-170, 90, 90, 70}, rust.base.faded(0.35));
     return {.body = body,
-            .contents = interior(door, enamel).add(tube(line({-36, -92}, {152, -92}), 6, trim)),
+            .contents = compartment(door, enamel).add(tube(line({-36, -92}, {152, -92}), 6, trim)),
             .leaves = {swinging(pressed(door), Side::Right, enamel)},
             .front = hinges(door, Side::Right, trim),
             .face = {-37, -64, 190, 160},
@@ -184,7 +184,7 @@ Prop fuseBox(const Material& enamel, const Material& trim) {
         .fill(svg("M3-97l-11 19h7l-4 14l13-20h-7l5-13z"), ink)
         .add(bothSides(louvres({50, -100, 84, 39}, 3, enamel)))
         .add(hazardStripes({door.x + 8, 100, door.w - 16, 13}));
-    Picture inside = interior(door, enamel);
+    Picture inside = compartment(door, enamel);
     inside.add(tube(svg("M-120-80q-14 80 0 190"), 4, ruby)).add(tube(svg("M120-80q14 80 0 190"), 4, sapphire));
     inside.plate({-132, -104, 264, 44}, ebony, 3);
     for (int fuse = 0; fuse < 6; ++fuse)
@@ -217,7 +217,7 @@ Prop hatch(const Material& metal, const Material& trim) {
         .add(rivetRow({-80, 90}, {80, 90}, 5, metal.lighter()));
     const Picture back = Picture().plate(door, metal.darker(0.1), 58, 5).recess(door.inset(44, 30), metal, 40, 4);
     return {.body = body,
-            .contents = Picture().within(box(door, 58), interior(door, metal)),
+            .contents = Picture().within(box(door, 58), compartment(door, metal)),
             .leaves = {swinging(leaf, Side::Left, back)},
             .front = hinges(door.inset(-3, 26), Side::Left, trim),
             .face = around({}, 280, 150),
@@ -237,7 +237,7 @@ Prop vent(const Material& metal) {
         .glow({60, 60, 120, 50}, rust.base.faded(0.35))
         .add(screws(grille.inset(13), metal.lighter(), 7));
     return {.body = Picture().dropShadow(box(flange, 6), 6).plate(flange, metal.darker(0.35), 6, 2.5),
-            .contents = interior(grille.inset(6), metal.darker(0.25)).add(screws(flange.inset(10), ebony, 3)),
+            .contents = compartment(grille.inset(6), metal.darker(0.25)).add(screws(flange.inset(10), ebony, 3)),
             .leaves = {falling(leaf, {20, 110}, 14)},
             .face = mouth,
             .cavity = grille.inset(40, 36),
@@ -270,7 +270,7 @@ Prop vaultDoor(const Material& metal, const Material& trim) {
         .solid(star({}, 76, 92, 14), trim, 4)
         .ball({}, 36, metal, 4);
     return {.body = body,
-            .contents = Picture().within(circle({}, radius), interior(around({}, 2 * radius), metal)),
+            .contents = Picture().within(circle({}, radius), compartment(around({}, 2 * radius), metal)),
             .leaves = {swinging(leaf, Side::Left, back)},
             .front = hinges({-158, -96, 1, 192}, Side::Left, trim),
             .face = around({}, 240, 150),

@@ -50,7 +50,7 @@ Prop sarcophagus(const Material& metal, const Material& inlay) {
                                   .fill(sector({0, -86}, 68, 78, 120, 240), jade.base)
                                   .add(fretwork({-90, 134, 180, 14}, inlay.dark))
                                   .add(engraved(svg("M-78 6L-64 124H64L78 6z")))
-                                  .add(carved("ankh", around({0, 64}, 80), metal));
+                                  .add(carved("gold-scarab", around({0, 64}, 80), metal));
     Picture lid = padded(outline, metal).within(outline, paintwork).stroke(outline, ink, 2.2);
     lid.column(box({-7, -70, 14, 34}, 5), inlay.darker())
         .add(padded(svg("M-36-134H36Q42-70 0-62Q-42-70-36-134z"), metal.lighter(0.1)))
@@ -82,7 +82,7 @@ Prop emblem(std::string_view iconName, const Material& material, const Material&
         .plate({-164, 4, 328, 14}, plinth, 4)
         .plate({-166, 152, 332, 17}, plinth, 4);
     return {.body = body,
-            .contents = interior(mouth, plinth),
+            .contents = compartment(mouth, plinth),
             .leaves = {sinking(Picture().plate(mouth, plinth, 3).add(pinstripe(mouth.inset(8), brass)))},
             .face = around(mouth.centre(), 260, 125),
             .cavity = mouth.inset(22, 8)};
@@ -106,7 +106,7 @@ Prop niche(const Material& rock) {
                              .add(carved("eye-of-horus", around({0, -66}, 70), rock))
                              .add(crack({120, 130}, {96, 70}));
     return {.body = body,
-            .contents = Picture().within(opening, interior({-136, -170, 272, 308}, rock)).stroke(opening, ink, 2),
+            .contents = Picture().within(opening, compartment({-136, -170, 272, 308}, rock)).stroke(opening, ink, 2),
             .leaves = {sinking(slab)},
             .face = {-120, -24, 240, 150},
             .cavity = {-112, -36, 224, 140},
@@ -121,7 +121,7 @@ Prop looseBricks(const Material& brick) {
                           .within(patch, masonry(around({}, 420, 320), 6, 8, brick.darker(0.15)))
                           .stroke(patch, ink, 2)
                           .fill(box(hole), ink),
-              .contents = interior(hole, brick),
+              .contents = compartment(hole, brick),
               .face = around({}, 240, 140),
               .cavity = hole.inset(24, 20),
               .trim = iron};

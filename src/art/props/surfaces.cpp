@@ -41,7 +41,7 @@ Picture sunkEdge(const Rect& outer, double width, const Material& material) {
 
 }  // namespace
 
-Picture board(const Rect& area, const Material& wood, unsigned seed) {
+Picture timber(const Rect& area, const Material& wood, unsigned seed) {
     return Picture().plate(area, wood, 2).add(grain(area.inset(3), area.w >= area.h ? Run::Across : Run::Down, seed));
 }
 
@@ -50,7 +50,7 @@ Picture planks(const Rect& area, int count, const Material& wood, Run run) {
     Picture picture;
     for (int plank = 0; plank < count; ++plank) {
         const Rect place = run == Run::Across ? area.cell(plank, 1, count) : area.cell(plank, count);
-        picture.add(board(place, wood.darker(scatter.between(0, 0.18)), plank + 1));
+        picture.add(timber(place, wood.darker(scatter.between(0, 0.18)), plank + 1));
     }
     return picture;
 }
@@ -74,12 +74,13 @@ Picture masonry(const Rect& area, int columns, int rows, const Material& materia
 
 Picture hewn(const Path& outline, const Material& rock, unsigned seed) {
     const Rect area = outline.bounds();
-    const Picture weathering =
-        Picture()
-            .fill(blob({area.x, area.y, area.w * 0.6, area.h * 0.45}, seed), white.faded(0.06))
-            .fill(blob(around(area.at(0.8, 0.85), area.w * 0.8, area.h * 0.6), seed + 1), black.faded(0.08))
-            .add(speckles(area, seed))
-            .add(rimLight(outline, std::min({area.w / 6, area.h / 6, 16.0})));
+    Scatter scatter(seed);
+    Picture weathering;
+    for (int patch = 0; patch < 4 && area.w * area.h > 8000; ++patch) {
+        const Point at = area.cell(patch, 2, 2).at(scatter.between(0, 1), 0.5);
+        weathering.glow(around(at, area.w * 0.7, area.h * 0.5), (patch % 3 == 0 ? rock.light : rock.dark).faded(0.35));
+    }
+    weathering.add(speckles(area, seed)).add(rimLight(outline, std::min({area.w / 6, area.h / 6, 16.0})));
     return Picture().fill(outline, flatLit(rock, area)).within(outline, weathering).stroke(outline, ink, 2.2);
 }
 
@@ -118,8 +119,8 @@ Picture sheet(const Path& outline, const Material& material) {
     const Picture age = Picture()
                             .stroke(outline, foxing.faded(0.08), 30)
                             .stroke(outline, foxing.faded(0.12), 10)
-                            .fill(blob(around(area.at(0.88, 0.2), area.w / 4), 3), foxing.faded(0.06))
-                            .fill(blob(around(area.at(0.1, 0.85), area.w / 5), 5), foxing.faded(0.07));
+                            .glow(around(area.at(0.88, 0.2), area.w / 2.5), foxing.faded(0.14))
+                            .glow(around(area.at(0.1, 0.85), area.w / 3), foxing.faded(0.16));
     return Picture()
         .fill(outline, gradient(area.at(0.3, 0), area.at(0.7, 1.1), material.light, material.base))
         .within(outline, age)
@@ -151,7 +152,7 @@ Picture topOf(const Rect& front, double depth, const Material& material) {
     return Picture().outlined(tapered(top, depth * 1.1), downwards(top, material.base, material.lighter(0.12).light));
 }
 
-Picture interior(const Rect& mouth, const Material& lining) {
+Picture compartment(const Rect& mouth, const Material& lining) {
     const double depth = std::min(mouth.w, mouth.h) * 0.14;
     const Material shaded = lining.darker(0.35);
     return Picture()

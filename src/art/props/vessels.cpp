@@ -7,11 +7,12 @@ namespace {
 // The whole thing flies apart in wedges, and leaves its foot and some shards.
 Prop shattering(const Picture& whole, const Material& material, const Rect& face) {
     constexpr int pieces = 5;
-    Prop prop{.body = Picture().contactShadow({0, 162}, 220), .face = face, .cavity = {-115, 14, 230, 120}};
+    Prop prop{.body = Picture().contactShadow({0, 162}, 220), .face = face, .cavity = {-115, 28, 230, 120}};
     prop.contents.solid(ellipse({-84, 122, 168, 36}), material.darker(0.5))
         .column(svg("M-56 168L-88 128L-64 142L-48 132L-24 150L4 138L30 150L56 134L68 142L88 126L56 168z"), material)
         .solid(svg("M-170 166l14-40l42 22l-8 18zM112 168l20-34l44 14l-6 18zM-108 168l10-14l18 14z"), material);
     // The unbroken picture lies over the wedges and vanishes first, so that no seams show while it is whole.
+    prop.leaves = {{.picture = whole, .open = {.alpha = 0}, .ease = Ease::ExpoOut}};
     for (int piece = 0; piece < pieces; ++piece) {
         const double from = 360.0 * piece / pieces;
         const double to = from + 360.0 / pieces;
@@ -19,9 +20,7 @@ Prop shattering(const Picture& whole, const Material& material, const Rect& face
         const Point away = polar(110, (from + to) / 2);
         prop.leaves.push_back(falling(Picture().within(wedge, whole), {away.x, 70 + away.y / 2}, away.x / 2));
     }
-    Leaf unbroken = fading(whole);
-    unbroken.ease = Ease::ExpoOut;
-    prop.leaves.push_back(unbroken);
+
     return prop;
 }
 
@@ -186,9 +185,9 @@ Prop glassCase(const Material& wood, const Material& trim) {
     const Rect base{-180, 60, 360, 98};
     Picture body;
     body.add(feet(base, 11, trim))
-        .add(interior(pane, painted(0x2B3F7A)))
+        .add(compartment(pane, painted(0x2B3F7A)))
         .add(padded(box({-124, 24, 248, 32}, 15), painted(0x8C2236)))
-        .add(board(base, wood, 2))
+        .add(timber(base, wood, 2))
         .add(pinstripe(base.inset(10), trim))
         .roller(box({-194, 50, 388, 14}, 6), wood.lighter(0.1));
     Picture cover;

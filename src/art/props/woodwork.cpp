@@ -56,13 +56,13 @@ Prop crate(const Material& wood, const Material& trim) {
         .add(bothSides(Picture()
                            .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
                            .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
-        .add(board({-190, -13, 380, 18}, wood, 4));
+        .add(timber({-190, -13, 380, 18}, wood, 4));
     Prop prop = liddedBox(top, lid, wood, wood.darker(0.2));
     prop.body.contactShadow({0, 164}, 370)
         .add(planks(front, 4, wood.darker(0.18)))
-        .add(board({-185, 2, 370, 20}, wood, 6))
-        .add(board({-185, 148, 370, 20}, wood, 8))
-        .add(bothSides(board({147, 2, 38, 166}, wood, 5).add(rivetRow({166, 56}, {166, 114}, 2, trim, 3))))
+        .add(timber({-185, 2, 370, 20}, wood, 6))
+        .add(timber({-185, 148, 370, 20}, wood, 8))
+        .add(bothSides(timber({147, 2, 38, 166}, wood, 5).add(rivetRow({166, 56}, {166, 114}, 2, trim, 3))))
         .add(cornerCaps(front, 36, trim));
     prop.face = {-140, 22, 280, 126};
     prop.trim = trim;
@@ -80,7 +80,7 @@ Prop cabinet(const Material& wood, const Material& trim) {
             const Rect cell = pane.cell(half, 2);
             leading.append(polygon({cell.at(0.5, 0), cell.at(1, 0.5), cell.at(0.5, 1), cell.at(0, 0.5)}));
         }
-        return swinging(board(area, wood, 2)
+        return swinging(timber(area, wood, 2)
                             .solid(box(pane), jade.darker(0.5))
                             .add(sheen(box(pane)))
                             .stroke(leading, trim.base, 2)
@@ -90,7 +90,7 @@ Prop cabinet(const Material& wood, const Material& trim) {
     };
     Picture body;
     body.add(feet(carcass, 13, wood))
-        .add(board(carcass, wood.darker(0.15), 2))
+        .add(timber(carcass, wood.darker(0.15), 2))
         .solid(svg("M-176-150Q-90-148-56-160Q0-178 56-160Q90-148 176-150z"), wood.lighter(0.1))
         .roller(box({-182, -152, 364, 15}, 6), wood)
         .add(flourish({0, -158}, 76, trim))
@@ -98,7 +98,7 @@ Prop cabinet(const Material& wood, const Material& trim) {
         .add(fieldedPanel({-156, 19, 312, 132}, wood))
         .roller(box({-178, 150, 356, 10}, 4), wood);
     return {.body = body,
-            .contents = interior(mouth, wood),
+            .contents = compartment(mouth, wood),
             .leaves = {leaf(Side::Left), leaf(Side::Right)},
             .face = {-140, 20, 280, 130},
             .faceOnLeaf = false,
@@ -113,14 +113,14 @@ Prop wallCabinet(const Material& wood, const Material& trim) {
     body.dropShadow(box(carcass), 10)
         .add(bothSides(Picture().solid(svg("M160 124v42q-14 0-16-16q-24 0-28-26z"), wood.darker(0.1))))
         .solid(svg("M-120 124H120Q70 128 40 142Q0 158-40 142Q-70 128-120 124z"), wood.darker(0.1))
-        .add(board(carcass, wood.darker(0.18), 4))
+        .add(timber(carcass, wood.darker(0.18), 4))
         .solid(svg("M-176-122Q-100-120-62-146Q0-178 62-146Q100-120 176-122z"), wood)
         .add(flourish({0, -140}, 116, trim))
         .roller(box({-190, -124, 380, 16}, 6), wood.lighter(0.08))
         .roller(box({-184, 116, 368, 13}, 6), wood.lighter(0.08));
-    const Picture leaf = board(door, wood, 2).add(fieldedPanel(door.inset(13), wood)).add(cornerCaps(door, 28, trim));
+    const Picture leaf = timber(door, wood, 2).add(fieldedPanel(door.inset(13), wood)).add(cornerCaps(door, 28, trim));
     return {.body = body,
-            .contents = interior(door, wood),
+            .contents = compartment(door, wood),
             .leaves = {swinging(leaf, Side::Left, wood)},
             .front = hinges(door, Side::Left, trim),
             .face = around(door.centre(), 270, 160),
@@ -133,17 +133,17 @@ Prop drawers(const Material& wood, const Material& trim) {
     const Rect upper{-168, -116, 336, 146};
     Picture body;
     body.add(feet(carcass, 17, wood))
-        .add(board(carcass, wood.darker(0.2), 2))
+        .add(timber(carcass, wood.darker(0.2), 2))
         .add(topOf({-200, -134, 400, 1}, 24, wood))
         .roller(box({-202, -136, 404, 14}, 6), wood.lighter(0.1))
         .roller(box({-192, 144, 384, 12}, 5), wood);
     for (const double y : {36.0, 90.0}) {
         const Rect lower{upper.x, y, upper.w, 49};
-        body.add(board(lower, wood, 4))
+        body.add(timber(lower, wood, 4))
             .add(engraved(box(lower.inset(7), 3), 1.4))
             .add(bothSides(dropHandle({92, y + 22}, trim)));
     }
-    const Picture front = board(upper, wood.lighter(0.06), 6).add(pinstripe(upper.inset(8), trim));
+    const Picture front = timber(upper, wood.lighter(0.06), 6).add(pinstripe(upper.inset(8), trim));
     return {.body = body,
             .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
             .leaves = {pulled(front, 124)},
@@ -158,12 +158,12 @@ Prop puzzleBox(const Material& wood, const Material& trim) {
     Picture body;
     body.add(feet(carcass, 9, trim))
         .add(topOf(carcass, 15, wood))
-        .add(board(carcass, wood.darker(0.1), 2))
+        .add(timber(carcass, wood.darker(0.1), 2))
         .add(bothSides(Picture().add(fretwork({-112, -6, 224, 12}, trim.base), Point{171, 3}, 1, 90)))
         .add(cornerCaps(carcass, 42, trim));
-    const Picture leaf = board(door, wood.darker(0.3), 4).add(moulding(door, 8, trim));
+    const Picture leaf = timber(door, wood.darker(0.3), 4).add(moulding(door, 8, trim));
     return {.body = body,
-            .contents = interior(door, painted(0x2B3F7A)),
+            .contents = compartment(door, painted(0x2B3F7A)),
             .leaves = {swinging(leaf, Side::Left, wood)},
             .face = door.inset(8),
             .cavity = door.inset(42, 60),

@@ -1,0 +1,93 @@
+#include "art/clues.h"
+
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "art/symbols.h"
+#include "render/rasterise.h"
+
+namespace vantorels::art {
+namespace {
+
+// How the picture looks on paper, fitted to that many pixels, to someone who sees no colour.
+std::vector<int> greys(const Picture& picture, const Rect& area, int width, int height) {
+    const Picture onPaper = Picture().fill(box(area), paper.light).add(picture);
+    std::vector<int> levels;
+    for (const std::uint32_t pixel : render::rasterise(*onPaper.shape(), area, width, height).pixels)
+        levels.push_back(static_cast<int>((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3);
+    return levels;
+}
+
+int pixelsApart(const std::vector<int>& a, const std::vector<int>& b) {
+    int count = 0;
+    for (std::size_t pixel = 0; pixel < a.size(); ++pixel) count += std::abs(a[pixel] - b[pixel]) > 60;
+    return count;
+}
+
+std::vector<int> inCavity(const Picture& clue) {
+    const Rect cavity{0, 0, 220, 110};
+    return greys(Picture().fit(clue, cavity), cavity, 220, 110);
+}
+
+Code codeOf(std::vector<int> answer) {
+    return {std::vector(answer.size(), digits()), answer, icon("owl", oak)};
+}
+
+TEST(Symbols, CanBeToldApartWhenSmallAndWithoutColour) {
+    int number = 0;
+    for (const Symbols& set :
+         {digits(),     numbers(20), letters(),      romanNumerals(20), dicePips(12), tallies(),     bars(10),
+          clockHands(), arrows(8),   moonPhases(10), shapes(),          gems(),       cardSuits(12), runes(12),
+          zodiac(),     chess(12),   animals(12),    nautical(),        weather(),    fruit(),       tools()}) {
+        SCOPED_TRACE(++number);
+        std::vector<std::vector<int>> seen;
+        for (const Picture& symbol : set) {
+            const std::vector<int> look = greys(symbol, around({}, 100), 36, 36);
+            for (const std::vector<int>& other : seen) EXPECT_GE(pixelsApart(look, other), 15) << seen.size();
+            seen.push_back(look);
+        }
+    }
+}
+
+TEST(Symbols, RefuseToRepeatThemselves) {
+    EXPECT_THROW(arrows(9), std::invalid_argument);
+    EXPECT_THROW(fruit(11), std::invalid_argument);
+}
+
+TEST(Clues, ShowEveryDialOfShortAndLongCodes) {
+    const std::vector<std::function<Picture(const Code&)>> styles{
+        clueRow,
+        clueSlip,
+        clueCards,
+        clueShuffled,
+        clueTrail,
+        clueStrings,
+        clueRing,
+        [](const Code& code) { return clueTiles(code); },
+        [](const Code& code) { return clueStairs(code); },
+        [](const Code& code) { return clueCounted(code, "cog"); }};
+    for (std::size_t style = 0; style < styles.size(); ++style) {
+        for (const int length : {1, 4, 7}) {
+            const std::vector<int> answer(length, 2);
+            const std::vector<int> look = inCavity(styles[style](codeOf(answer)));
+            for (int dial = 0; dial < length; ++dial) {
+                std::vector<int> other = answer;
+                other[dial] = 9;
+                EXPECT_GE(pixelsApart(look, inCavity(styles[style](codeOf(other)))), 15)
+                    << "style " << style << ", dial " << dial << " of " << length;
+            }
+        }
+    }
+}
+
+TEST(Clues, APartGivesAwayOnlyItsOwnDials) {
+    const std::vector<int> look = inCavity(cluePart(codeOf({1, 2, 3, 4}), {0, 2}));
+    EXPECT_EQ(look, inCavity(cluePart(codeOf({1, 9, 3, 9}), {0, 2})));
+    EXPECT_NE(look, inCavity(cluePart(codeOf({1, 2, 9, 4}), {0, 2})));
+}
+
+}  // namespace
+}  // namespace vantorels::art

@@ -1,0 +1,147 @@
+#include "art/props/props.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace vantorels::art {
+namespace {
+
+std::vector<std::pair<std::string, Prop>> catalogue() {
+#define PROP(name, ...) \
+    { #name, name(__VA_ARGS__) }
+    return {PROP(wallSafe),
+            PROP(floorSafe),
+            PROP(strongbox),
+            PROP(locker),
+            PROP(toolbox),
+            PROP(fuseBox),
+            PROP(hatch),
+            PROP(vent),
+            PROP(vaultDoor),
+            PROP(chest),
+            PROP(crate),
+            PROP(cabinet),
+            PROP(wallCabinet),
+            PROP(drawers),
+            PROP(grandfatherClock),
+            PROP(wallClock),
+            PROP(suitcase),
+            PROP(briefcase),
+            PROP(jewelBox),
+            PROP(locket),
+            PROP(barrel),
+            PROP(sack),
+            PROP(urn),
+            PROP(vase),
+            PROP(flowerPot),
+            PROP(basket),
+            PROP(glassCase),
+            PROP(aquarium),
+            PROP(mailbox),
+            PROP(birdhouse),
+            PROP(birdcage),
+            PROP(well),
+            PROP(treeHollow),
+            PROP(dirtMound),
+            PROP(rocks),
+            PROP(stoneChest),
+            PROP(sarcophagus),
+            PROP(statue),
+            PROP(emblem, "owl"),
+            PROP(niche),
+            PROP(looseBricks),
+            PROP(door),
+            PROP(steelDoor),
+            PROP(gate),
+            PROP(stoneDoor),
+            PROP(trapdoor),
+            PROP(manhole),
+            PROP(puzzleBox),
+            PROP(puzzlePanel),
+            PROP(machine),
+            PROP(boiler),
+            PROP(stove),
+            PROP(fridge),
+            PROP(cashRegister),
+            PROP(atm),
+            PROP(vendingMachine),
+            PROP(scales),
+            PROP(fan),
+            PROP(radio),
+            PROP(telephone),
+            PROP(television),
+            PROP(computer),
+            PROP(laptop),
+            PROP(handheld),
+            PROP(keypad),
+            PROP(note),
+            PROP(poster),
+            PROP(blackboard),
+            PROP(treasureMap),
+            PROP(photoFrame),
+            PROP(plaque),
+            PROP(stoneTablet),
+            PROP(painting),
+            PROP(dustyMirror),
+            PROP(grime),
+            PROP(coveredHeap),
+            PROP(scroll),
+            PROP(bottle),
+            PROP(book),
+            PROP(envelope),
+            PROP(folder),
+            PROP(boardedHole),
+            PROP(curtain),
+            PROP(rug),
+            PROP(cushion),
+            PROP(tray),
+            PROP(wallHook),
+            PROP(pegboard),
+            PROP(bucket),
+            PROP(holder, icon("guitar", oak))};
+#undef PROP
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.inset(-0.01).contains(inner.at(0, 0)) && outer.inset(-0.01).contains(inner.at(1, 1));
+}
+
+bool coversPartOf(const Picture& picture, const Rect& area) {
+    constexpr int side = 12;
+    for (int cell = 0; cell < side * side; ++cell)
+        if (picture.shape()->touchedAt(area.cell(cell, side, side).centre())) return true;
+    return false;
+}
+
+TEST(Props, FitACloseUpWhetherClosedOrOpen) {
+    const Rect closeUp = around({}, 480, 340).inset(-4);  // outlines may stand out
+    for (const auto& [name, prop] : catalogue()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(holds(closeUp, prop.closed().bounds()));
+        EXPECT_TRUE(holds(closeUp, prop.opened().closed().bounds()));
+        EXPECT_TRUE(holds(closeUp, prop.face));
+    }
+}
+
+TEST(Props, OpenOnACavityThatIsRoomyAndInPlainSight) {
+    for (const auto& [name, prop] : catalogue()) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(prop.cavity.w, 130);
+        EXPECT_GE(prop.cavity.h, 110);
+        const Prop movingParts{.leaves = prop.leaves, .front = prop.front};
+        EXPECT_FALSE(coversPartOf(movingParts.opened().closed(), prop.cavity));
+    }
+}
+
+TEST(Props, KeepTheirFittingsClearOfWhatIsInFrontAndOfTheCavity) {
+    for (const auto& [name, prop] : catalogue()) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(coversPartOf(prop.front, prop.face));
+        const bool fittingsStay = !prop.leaves.empty() && !prop.faceOnLeaf;
+        EXPECT_FALSE(fittingsStay && prop.face.overlaps(prop.cavity));
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::art
