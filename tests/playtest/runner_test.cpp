@@ -1,0 +1,109 @@
+// The runner is only worth having if it can fail. These walks spoil the first level, or its walkthrough, in one way each.
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "playtest/drive.h"
+#include "playtest/walk.h"
+#include "support/temp_folder.h"
+
+namespace vantorels::playtest {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const LevelName zik1 = LevelName::parse("zik1");
+
+Walkthrough steps() {
+    return readWalkthrough(zik1.walkthroughFile());
+}
+
+// The failure of a walk during which `spoil` is applied to the level whenever it shows that screen.
+std::string failureWith(const std::string& screen, const std::function<void(const Clip& level)>& spoil) {
+    const Report report = walk(zik1, steps(), {.afterSlice = [&](Game& game) {
+                                   if (game.level().label() == screen) spoil(game.level());
+                               }});
+    EXPECT_FALSE(report.finished);
+    return report.failure;
+}
+
+movie::ShapePtr sheet() {
+    const movie::Path outline = movie::Path().moveTo({-900, -900}).lineTo({2700, -900}).lineTo({-900, 2700}).close();
+    return std::make_shared<movie::Shape>(std::vector<movie::Mark>{movie::Fill{outline, movie::Color{}}});
+}
+
+TEST(Runner, AWrongAnswerFails) {
+    Walkthrough wrong = steps();
+    Step& lock = *std::ranges::find(wrong, "num1_corrected", &Step::flag);
+    --std::get<Dials>(lock.actions.front()).frames.back();
+    EXPECT_THAT(walk(zik1, wrong).failure,
+                AllOf(StartsWith("zik1: line"), HasSubstr("zoom11 num1_corrected"), HasSubstr("flag was not set")));
+    EXPECT_FALSE(walk(zik1, wrong, {.chaos = 1}).finished);
+}
+
+TEST(Runner, ACoveredHotspotFails) {
+    const auto cover = [](const Clip& level) {
+        if (!level.find("tarpaulin")) level.add(sheet(), "tarpaulin");
+    };
+    EXPECT_THAT(failureWith("main2", cover), AllOf(HasSubstr("'zoom1' cannot be reached"), HasSubstr("tarpaulin")));
+}
+
+TEST(Runner, AnInputBlockThatIsNeverLiftedFails) {
+    EXPECT_THAT(failureWith("zoom3", [](const Clip& level) { level.setInput(false); }),
+                AllOf(HasSubstr("zoom3 i3_hit"), HasSubstr("never came back on")));
+}
+
+TEST(Runner, ATinyHotspotAndAStageFaultFail) {
+    const auto shrink = [](const Clip& level) {
+        const Clip hotspot = level["zoom1"];
+        const Point middle = hotspot.bounds().centre();
+        hotspot.setScale(0.1);
+        hotspot.setPosition(hotspot.positionFor(hotspot.positionOnStage() + middle - hotspot.bounds().centre()));
+    };
+    EXPECT_THAT(failureWith("main2", shrink), HasSubstr("units across"));
+    EXPECT_THAT(failureWith("zoom1", [](const Clip& level) { level["misspelt"]; }), HasSubstr("misspelt"));
+}
+
+TEST(Runner, ReportsWhatItObserved) {
+    const Report byHand = walk(zik1, steps());
+    EXPECT_EQ(byHand.saveFile, "zik1_01.conf");
+    EXPECT_EQ(byHand.items.size(), 32u);
+    EXPECT_TRUE(byHand.flags.contains("i32_hit"));
+    EXPECT_THAT(byHand.locks.at("num1_corrected"), ElementsAre(9, 7, 10, 5));
+    EXPECT_EQ(byHand.skips, 0);
+    EXPECT_GE(walk(zik1, steps(), {.skip = true}).skips, 2);
+}
+
+TEST(Runner, TheSameSeedGivesTheSameRun) {
+    const auto run = [](std::uint64_t seed) { return walk(zik1, steps(), {.chaos = seed}).disturbances; };
+    const std::vector<std::string> first = run(11);
+    EXPECT_EQ(run(11), first);
+    EXPECT_NE(run(12), first);
+}
+
+TEST(Drive, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
+    const test::TempFolder folder;
+    const auto session = [&](const std::string& commands) {
+        Game game({.storage = folder.path()});
+        std::istringstream in(commands);
+        std::stringstream out;
+        drive(game, in, out);
+        std::vector<std::string> answers;
+        for (std::string line; std::getline(out, line);) answers.push_back(line);
+        return answers;
+    };
+    const std::string ok = R"({"ok":true})";
+    const auto refused = [](const char* why) { return AllOf(StartsWith(R"({"ok":false,"error":)"), HasSubstr(why)); };
+
+    EXPECT_THAT(session("open zik1\ntap btnContinue\ntap btnPlay\ntap backbtn\nwait soon\njump cong\n"),
+                ElementsAre(ok, refused("hidden"), ok, ok, refused("soon"), refused("not understood")));
+    EXPECT_THAT(session("open zik1\ntap btnContinue\nstate\n"),
+                ElementsAre(ok, ok, HasSubstr(R"("hub":"Levels","screen":"main1","input":true)")));
+}
+
+}  // namespace
+}  // namespace vantorels::playtest
