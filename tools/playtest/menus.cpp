@@ -27,6 +27,7 @@ std::vector<Clip> popupButtons(const Game& game) {
     for (const char* path : hubPopups) buttons.push_back(game.hub().find(path));
     buttons.push_back(game.level().parent().find("popupmc.continu"));
     for (const char* path : levelPopups) buttons.push_back(game.level().find(path));
+    if (const Clip info = game.level().find("infrm_btn"); info.frame() == 2) buttons.push_back(info);
     std::erase_if(buttons, [](const Clip& button) { return !button.showing(); });
     return buttons;
 }
