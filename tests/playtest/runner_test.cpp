@@ -49,7 +49,7 @@ TEST(Runner, ACoveredHotspotFails) {
     const auto cover = [](const Clip& level) {
         if (!level.find("tarpaulin")) level.add(sheet(), "tarpaulin");
     };
-    EXPECT_THAT(failureWith("main2", cover), AllOf(HasSubstr("'zoom1' cannot be reached"), HasSubstr("tarpaulin")));
+    EXPECT_THAT(failureWith("main3", cover), AllOf(HasSubstr("'zoom5' cannot be reached"), HasSubstr("tarpaulin")));
 }
 
 TEST(Runner, AnInputBlockThatIsNeverLiftedFails) {

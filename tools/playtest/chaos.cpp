@@ -32,7 +32,7 @@ std::string Chaos::strike() {
     dawdle(1500ms);
     const int roll = below(100);
     // Kept rare, so that they are spread over the whole level; but few players wait for an ending.
-    const int leaving = view_.ended() ? 30 : 4;
+    const int leaving = view_.ended() ? 30 : 6;
     if (roll < leaving && restartsLeft_ > 0) return restart();
     if (roll < leaving * 5 / 2 && homesLeft_ > 0) return goHome();
     switch (below(8)) {
@@ -132,7 +132,10 @@ Point Chaos::anywhere() {
 Point Chaos::somewhereTempting() {
     std::vector<Clip> clips;
     collectShowing(game_.level(), clips);
-    if (clips.empty() || below(3) == 0) return anywhere();
+    // The controls along the top and the right outnumber what is in the scene.
+    constexpr Rect scene{0, 56, 718, stageHeight - 56};
+    if (below(3) != 0) std::erase_if(clips, [&](const Clip& clip) { return !scene.contains(clip.bounds().centre()); });
+    if (clips.empty() || below(5) == 0) return anywhere();
     const Rect box = clips[below(static_cast<int>(clips.size()))].bounds().intersected(stageRect);
     return box.empty() ? anywhere() : box.centre();
 }

@@ -42,8 +42,8 @@ private:
     Menus menus_;
     std::mt19937_64 luck_;
     // These cost the most time, and could otherwise keep a walk from ever ending.
-    int homesLeft_ = 3;
-    int restartsLeft_ = 2;
+    int homesLeft_ = 5;
+    int restartsLeft_ = 4;
     bool killed_ = false;
 };
 

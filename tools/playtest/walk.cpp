@@ -53,6 +53,10 @@ private:
         if (!levelClip_) enterLevel();
         menus_.dismissPopups();
         menus_.passFrontMatter();
+        if (!disturbed_) return;
+        // A panel of the level's own cannot be closed while input is off.
+        player_.settle();
+        menus_.dismissPopups();
     }
 
     void enterLevel() {
@@ -111,10 +115,7 @@ private:
         const auto done = [&] { return flagged(step) || view_.ended(); };
         mishap_.clear();
 
-        if (std::exchange(disturbed_, false)) {
-            player_.settle();
-            if (view_.inPlay() && levelClip_.label() == step.screen) navigator_.stepAside();
-        }
+        if (std::exchange(disturbed_, false) && view_.inPlay() && levelClip_.label() == step.screen) navigator_.stepAside();
         const bool arrived = tolerate(step.flag.empty(), [&] { navigator_.goTo(step.screen, done); });
         if (arrived && !done() && !(options_.skip && skip(step)) && !act(step)) return;
 
