@@ -1,4 +1,5 @@
-// The runner is only worth having if it can fail. These walks spoil the first level, or its walkthrough, in one way each.
+// The runner is only worth having if it can fail. These walks spoil the first level, or its walkthrough, in one way
+// each.
 
 #include <sstream>
 
@@ -76,6 +77,19 @@ TEST(Runner, ReportsWhatItObserved) {
     EXPECT_THAT(byHand.locks.at("num1_corrected"), ElementsAre(9, 7, 10, 5));
     EXPECT_EQ(byHand.skips, 0);
     EXPECT_GE(walk(zik1, steps(), {.skip = true}).skips, 2);
+}
+
+TEST(Runner, DragsByPathAndAwaitsFrames) {
+    Walkthrough varied = steps();
+    const auto replace = [&](const std::string& line) {
+        const Step step = parseWalkthrough(line).front();
+        std::ranges::find(varied, step.flag, &Step::flag)->actions = step.actions;
+    };
+    // The stick is the third item by then.
+    replace("zoom3 i3_hit drag mcContainer.i3 -20 0; drag mcContainer.i3 m2zm3.a1; await m2zm3 5");
+    EXPECT_EQ(walk(zik1, varied).failure, "");
+    replace("zoom1 puzzlesolved11 tap m2zm1; await m2zm1 6; await m2zm1 5");
+    EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
 }
 
 TEST(Runner, TheSameSeedGivesTheSameRun) {

@@ -93,8 +93,12 @@ private:
     bool flagged(const Step& step) const { return !step.flag.empty() && view_.is(step.flag); }
 
     void passOverDoneSteps() {
-        if (view_.ended() && !chaos_ && next_ < steps_.size()) throw Failure("the level ended before its last step");
-        if (view_.ended() || completed_) next_ = steps_.size();
+        for (; (view_.ended() || completed_) && next_ < steps_.size(); ++next_) {
+            const Step& step = steps_[next_];
+            if (plain_ && !isLast(step) && !step.flag.empty() && !report_.flags.contains(step.flag)) {
+                throw Failure("the level ended with line " + std::to_string(step.line) + " not done");
+            }
+        }
         while (next_ < steps_.size() && (flagged(steps_[next_]) || (chaos_ && servesNothingMore(next_)))) ++next_;
     }
 
@@ -115,7 +119,8 @@ private:
         const auto done = [&] { return flagged(step) || view_.ended(); };
         mishap_.clear();
 
-        if (std::exchange(disturbed_, false) && view_.inPlay() && levelClip_.label() == step.screen) navigator_.stepAside();
+        if (std::exchange(disturbed_, false) && view_.inPlay() && levelClip_.label() == step.screen)
+            navigator_.stepAside();
         const bool arrived = tolerate(step.flag.empty(), [&] { navigator_.goTo(step.screen, done); });
         if (arrived && !done() && !(options_.skip && skip(step)) && !act(step)) return;
 
