@@ -1,0 +1,70 @@
+// Runs one level alone on a stage, from any saved game, for rules that a walkthrough cannot reach.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "levels/common/level.h"
+#include "support/recording_audio.h"
+#include "support/temp_folder.h"
+
+namespace vantorels::test {
+
+using namespace std::chrono_literals;
+
+class LevelRig : private levels::LevelHost {
+public:
+    using Make = std::unique_ptr<levels::LevelContainer> (*)(levels::Room);
+
+    LevelRig(Make make, levels::Room room, movie::Movie movie);
+    ~LevelRig() override;  // fails the test if the stage has recorded a fault
+
+    // Starts the level from its file, as far as its title.
+    void start();
+    // Saves a game on that screen with those flags and items, starts the level and presses Continue.
+    void resume(const std::string& label, const levels::Needs& flags = {}, const std::vector<int>& items = {});
+
+    // These act as a finger does, and fail the test if the clip cannot be reached. Paths start at the level clip.
+    Point pointOn(std::string_view path) const;
+    Point slotOf(int item) const;
+    void tap(Point point);
+    void tap(std::string_view path) { tap(pointOn(path)); }
+    void use(int item, std::string_view path);
+    void turnDials(const std::string& prefix, const std::vector<int>& values);
+    void wait(stage::Millis time = 3s) { stage.advance(time); }
+
+    stage::Clip operator[](std::string_view path) const { return gameMc[path]; }
+    std::string screen() const { return gameMc.label(); }
+    bool is(const levels::Needs& flags) const { return level().record().is(flags); }
+    std::vector<int> inventory() const { return level().record().inventory(); }
+    int timesPlayed(std::string_view sound) const { return audio.timesPlayed(movie_->sounds.find(sound)->second); }
+    levels::Level& level() const { return static_cast<levels::Level&>(*level_); }
+
+    stage::Stage stage;
+    stage::Clip gameMc;
+    RecordingAudio audio;
+    TempFolder folder;
+    storage::SaveFolder saves{folder.path()};
+    std::vector<std::string> calls;  // what the level has asked of its menu and the hub
+
+private:
+    int totalCoins() const override { return 70; }
+    std::string languge() const override { return "english"; }
+    bool android() const override { return true; }
+    void gameURL() override { calls.emplace_back("gameURL"); }
+    void WalkThroughfun(int level) override { calls.push_back("WalkThroughfun " + std::to_string(level)); }
+    void rateusFun(int level) override { calls.push_back("rateusFun " + std::to_string(level)); }
+    void skippuzzlefun(int puzzle) override { calls.push_back("skippuzzlefun " + std::to_string(puzzle)); }
+    void popMcFun() override;
+    void More_object(stage::Clip) override { calls.emplace_back("More_object"); }
+    void rootcallfunction() override;
+    void add_promo1() override { calls.emplace_back("add_promo1"); }
+    void add_promo() override { calls.emplace_back("add_promo"); }
+
+    Make make_;
+    levels::Room room_;
+    movie::MoviePtr movie_;
+    stage::Clip root_;
+    std::unique_ptr<levels::LevelContainer> level_;
+};
+
+}  // namespace vantorels::test

@@ -1,0 +1,295 @@
+// The template and the stock close-ups, tried on Zik level 1.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level01/room.h"
+
+namespace vantorels::levels::zik::level01 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Template : testing::Test, test::LevelRig {
+    explicit Template(Room level = room()) : LevelRig(makeLevel, std::move(level), draw()) {}
+
+    bool slotShows(int slot) const { return gameMc["mcContent.mcContainer.i" + std::to_string(slot)].visible(); }
+};
+
+TEST_F(Template, PlayOverASavedGameAsksFirstAndEmptiesOnlyTheRecordInMemory) {
+    start();
+    EXPECT_FALSE(gameMc["btnContinue"].visible());
+    EXPECT_EQ(gameMc["txtCoins"].text(), "70");
+
+    resume("zoom3", "stick_taken", {3});
+    EXPECT_EQ(screen(), "zoom3");
+    start();
+    tap("btnPlay");
+    EXPECT_EQ(screen(), "start");
+    tap("mc_Indication.btnPlay");
+    EXPECT_EQ(screen(), "inst");
+    EXPECT_TRUE(saves.readRecord("zik1_01.conf")->contains("stick_taken"));
+
+    tap("backbtn");
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_FALSE(is("stick_taken"));
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(Template, TheRecordHasItsKeysAndSlotEntries) {
+    resume("zoom2");
+    tap("m2zm2");
+    EXPECT_FALSE(is("stick_taken")) << "an item is taken when it lands";
+    EXPECT_FALSE(gameMc.input());
+    wait(2s);
+    tap("Home_btn");
+
+    const storage::Object record = *saves.readRecord("zik1_01.conf");
+    EXPECT_EQ(record.at("inven1"), storage::Value(storage::Array{true, true, 3, "i3"}));
+    EXPECT_EQ(record.at("inven34"), storage::Value(storage::Array{}));
+    EXPECT_EQ(record.at("stick_taken"), true);
+    EXPECT_EQ(record.at("labelname"), "zoom2");
+    EXPECT_EQ(record.at("saved"), "saved");
+    EXPECT_EQ(record.at("timeCount"), 2);
+}
+
+TEST_F(Template, ADamagedRecordResumesAtTheFirstSceneWithTheItemsThatExist) {
+    for (const char* label : {"zoom99", "iner1", "zoom38", "cong", ""}) {
+        resume(label, {}, {3, 99, -1, 3, 8});
+        EXPECT_EQ(screen(), "main1") << label;
+        EXPECT_THAT(inventory(), ElementsAre(3, 8));
+    }
+}
+
+TEST_F(Template, TheTimerCountsOnlyWhileUnpaused) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    EXPECT_EQ(gameMc["timeText"].text(), "0:0");
+    wait(65s);
+    EXPECT_EQ(gameMc["timeText"].text(), "01:05");
+
+    tap("pausebut");
+    EXPECT_THAT(calls, ElementsAre("popMcFun"));
+    wait(10s);
+    level().soundreset();
+    EXPECT_EQ(audio.audibleLoops(), 1);
+    wait(5935s);
+    EXPECT_EQ(gameMc["timeText"].text(), "100:00");
+}
+
+struct OwnPausePanel : Template {
+    static Room withOwnPanel() {
+        Room level = room();
+        level.options.pause = PauseStyle::OwnPanel;
+        return level;
+    }
+    OwnPausePanel() : Template(withOwnPanel()) {}
+};
+
+TEST_F(OwnPausePanel, KeepsTimerAndMusicStoppedAfterAReturnFromTheBackground) {
+    resume("main2");
+    tap("pausebut");
+    level().pause();
+    level().soundreset();
+    wait(5s);
+    EXPECT_EQ(level().record().timeCount(), 0);
+    EXPECT_EQ(audio.audibleLoops(), 0);
+    EXPECT_THAT(calls, IsEmpty());
+
+    tap("pauseMc.MC");
+    wait(5s);
+    EXPECT_EQ(level().record().timeCount(), 5);
+    EXPECT_EQ(audio.audibleLoops(), 1);
+}
+
+TEST_F(Template, TheSoundPanelSilencesMusicAndEffectsApart) {
+    resume("zoom11");
+    tap("btnMute");
+    tap("_soundmc.btnMusic");
+    tap("_soundmc.btnQuieter");
+    tap("_soundmc.btnClose");
+    tap("m3zm11.n1");
+    EXPECT_EQ(audio.audibleLoops(), 0);
+    EXPECT_EQ(timesPlayed("zik_click"), 1);
+    EXPECT_LT(audio.played.back().volume, 1);
+
+    tap("btnMute");
+    tap("_soundmc.btnEffects");
+    tap("_soundmc.btnClose");
+    tap("m3zm11.n1");
+    EXPECT_EQ(timesPlayed("zik_click"), 1);
+}
+
+TEST_F(Template, HelpButtonsPassTheGlobalLevelNumberAndHintsAreRecorded) {
+    resume("zoom3");
+    tap("WalkThroughMc");
+    tap("commentMc");
+    tap("pelmorabtn");
+    EXPECT_THAT(calls, ElementsAre("WalkThroughfun 22", "rateusFun 22", "gameURL"));
+
+    tap("mcHint_03");
+    EXPECT_EQ(gameMc["mcHintContainer"].frame(), 3);
+    EXPECT_EQ(level().record().data().at("arrShownHint2"), storage::Value(storage::Array{3}));
+    tap(stageRect.centre());
+    EXPECT_FALSE(gameMc["mcHintContainer"].visible());
+}
+
+TEST_F(Template, ALockNeedsItsClueItsAnswerAndItsHandle) {
+    resume("zoom11", "cluepaper_taken", {13});
+    EXPECT_FALSE(gameMc["mcHint_07"].visible());
+    turnDials("m3zm11.n", {9, 7, 10, 5});
+    tap("m3zm11.lock1");
+    EXPECT_FALSE(is("num1_corrected"));
+    tap("m3zm11.n3");
+    EXPECT_EQ(gameMc["m3zm11.n3"].frame(), 1) << "the last frame is passed over";
+
+    resume("zoom11", {"cluepaper_taken", "puzzlesolved4"}, {13, 3});
+    EXPECT_TRUE(gameMc["mcHint_07"].visible());
+    turnDials("m3zm11.n", {9, 7, 10, 4});
+    tap("m3zm11.lock1");
+    tap("m3zm11.n4");
+    EXPECT_FALSE(is("num1_corrected"));
+    tap("m3zm11.lock1");
+    EXPECT_TRUE(is("num1_corrected"));
+    EXPECT_EQ(timesPlayed("zik_slide"), 1);
+    wait(290ms);
+    EXPECT_EQ(gameMc["m3zm11"].frame(), 1);
+    EXPECT_FALSE(gameMc.input());
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(3));
+    EXPECT_FALSE(gameMc["mcHint_07"].visible());
+}
+
+TEST_F(Template, EachRewardOnASceneGivesItsOwnItem) {
+    resume("main2", {"puzzlesolved11", "i3_hit"});
+    for (const char* reward : {"m2zm1.mc", "m2mc1", "m2zm3.mc"}) {
+        tap(reward);
+        wait();
+    }
+    EXPECT_THAT(inventory(), ElementsAre(1, 28, 2));
+    tap(gameMc["m2zm1.mc"].positionOnStage());
+    EXPECT_EQ(screen(), "zoom1");
+    EXPECT_FALSE(gameMc["m2zm1.mc"].visible());
+}
+
+TEST_F(Template, ADragThatEndsInAnyOtherWayPutsTheItemBack) {
+    resume("zoom3", {}, {4, 3, 9});
+    const Point home = slotOf(3);
+    const Point target = gameMc["m2zm3.a1"].bounds().centre();
+    const std::vector<stage::Script> endings{[&] { stage.pointerLeave(); }, [&] { level().pause(); }};
+    for (const stage::Script& end : endings) {
+        stage.pointerPress(home);
+        stage.pointerMove(target);
+        EXPECT_EQ(gameMc["txtObject"].text(), "stick");
+        end();
+        stage.pointerRelease(target);
+        EXPECT_EQ(slotOf(3), home);
+    }
+    use(4, "m2zm3.a1");
+    use(3, "downbtn");
+    EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
+
+    use(3, "m2zm3.a1");
+    EXPECT_THAT(inventory(), ElementsAre(4, 9));
+    EXPECT_FALSE(slotShows(3));
+}
+
+TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
+    resume("zoom14", {}, {16, 27});
+    use(16, "m3zm14");
+    EXPECT_FALSE(slotShows(1));
+    EXPECT_THAT(inventory(), ElementsAre(16, 27));
+    wait();
+    EXPECT_TRUE(slotShows(1));
+
+    resume("zoom30", {}, {16, 27});
+    use(16, "m4zm30");
+    EXPECT_FALSE(is("i16_hit1"));
+    resume("zoom30", "i27_hit", {16});
+    EXPECT_EQ(gameMc["m4zm30"].label(), "s2");
+    use(16, "m4zm30");
+    wait();
+    EXPECT_EQ(gameMc["m4zm30"].label(), "s3");
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
+    resume("zoom5", "puzzlesolved3", {8, 13});
+    tap(slotOf(8));
+    EXPECT_FALSE(slotShows(1));
+    tap(slotOf(13));
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_EQ(level().record().labelname(), "zoom5");
+    tap("closeBtn");
+    EXPECT_TRUE(slotShows(1));
+
+    tap(slotOf(8));
+    tap("iner1mc.mc");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(8, 13, 10));
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "zoom5");
+    EXPECT_THAT(inventory(), ElementsAre(13, 10));
+
+    resume("main3", "key2_taken", {8, 10});
+    EXPECT_THAT(inventory(), ElementsAre(10));
+}
+
+TEST_F(Template, PassagesAndUncoveredThingsWaitForTheirFlags) {
+    resume("main2", {}, {4});
+    use(4, "m2door");
+    EXPECT_FALSE(gameMc["main3"].visible()) << "until the door has opened";
+    wait();
+    tap("main3");
+    EXPECT_FALSE(gameMc["main4"].visible());
+
+    resume("main4", "i27_hit");
+    EXPECT_FALSE(gameMc["zoom34"].visible());
+}
+
+TEST_F(Template, APuzzleForgetsItsMovesAndItsChoiceOnResetAndOnLeaving) {
+    resume("zoom23");
+    for (const std::vector<const char*>& way : {std::vector{"btn2"}, std::vector{"downbtn", "zoom23"}}) {
+        tap("m4zm23.i1");
+        tap("m4zm23.i2");
+        wait();
+        EXPECT_EQ(gameMc["m4zm23.i1"].frame(), 4);
+        tap("m4zm23.i4");
+        for (const char* button : way) tap(button);
+        EXPECT_EQ(gameMc["m4zm23.i1"].frame(), 8);
+        EXPECT_FALSE(gameMc["m4zm23.i4"].glowing());
+    }
+}
+
+TEST_F(Template, AGameLeftDuringItsEndingCanStillBeFinished) {
+    resume("zoom37", "i32_hit");
+    EXPECT_EQ(gameMc["m4zm37"].frame(), 69);
+    tap("m4zm37.btn1");
+    wait(1900ms);
+    tap("downbtn");
+    EXPECT_EQ(screen(), "zoom37");
+    tap("Home_btn");
+    wait();
+    EXPECT_THAT(calls, ElementsAre("rootcallfunction"));
+
+    start();
+    tap("btnContinue");
+    tap("m4zm37.btn1");
+    wait(2s);
+    EXPECT_THAT(calls, Contains("More_object"));
+    EXPECT_EQ(gameMc["congUI.fgameCong.score"].text(), "1000000") << "no time has been played";
+    tap("congUI.fgameCong.playagnbtn");
+    EXPECT_FALSE(gameMc["btnContinue"].visible());
+}
+
+TEST(Score, IsAMillionOverThePlayTimeWithHalvesGoingUp) {
+    EXPECT_EQ(scoreFor(3200), 313);
+    EXPECT_EQ(scoreFor(7), 142857);
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level01
