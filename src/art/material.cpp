@@ -31,7 +31,9 @@ Paint radial(Point centre, double radius, Color inner, Color outer) {
 }
 
 Paint flatLit(const Material& material, const Rect& area) {
-    const Point slant{std::min(area.w, area.h) * 0.12, 0};
+    // The slant lessens on a long strip, which would otherwise run from light to dark along its length.
+    const double side = std::min(area.w, area.h);
+    const Point slant{area.w > 0 ? 0.12 * side * side / area.w : 0, 0};
     return movie::LinearGradient{area.at(0.5, -0.1) - slant, area.at(0.5, 1.15) + slant, lightToDark(material)};
 }
 

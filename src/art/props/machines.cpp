@@ -151,7 +151,7 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
 
 Prop scales(const Material& metal, const Material& wood) {
     constexpr Point pivot{0, -126};
-    constexpr double tilt = 9;
+    constexpr double tilt = 6;
     constexpr double arm = 152;
     const Rect base{-164, 34, 328, 128};
     const Rect mouth = base.inset(16, 6);

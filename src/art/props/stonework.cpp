@@ -1,3 +1,4 @@
+#include "art/icons.h"
 #include "art/props/leaves.h"
 #include "art/props/props.h"
 
@@ -12,6 +13,21 @@ Picture pilaster(const Rect& area, const Material& rock) {
         .add(engraved(flutes, 1.6))
         .plate({area.x - 6, area.y, area.w + 12, 14}, rock, 3)
         .plate({area.x - 6, area.bottom() - 14, area.w + 12, 14}, rock, 3);
+}
+
+// An icon with thickness, whose gaps read as cuts in the material rather than as drawn lines.
+Picture sculpted(std::string_view iconName, const Rect& area, const Material& material) {
+    const Path flat = iconPath(iconName);
+    const Path figure = flat.transformed(fitting(flat.bounds(), area).matrix());
+    const Path side = figure.transformed({.tx = 3.5, .ty = 1});
+    const Color cut = material.darker(0.2).dark;
+    return Picture()
+        .stroke(Path(figure).append(side), ink, 9)
+        .fill(side, cut)
+        .stroke(Path(figure).append(side), cut, 5.5)
+        .fill(figure, roundLit(material, figure.bounds()))
+        .within(figure, Picture().stroke(figure.transformed({.tx = 1, .ty = 1.2}),
+                                         material.lighter(0.3).light.faded(0.7), 1.4));
 }
 
 }  // namespace
@@ -72,7 +88,7 @@ Prop sarcophagus(const Material& metal, const Material& inlay) {
 Prop emblem(std::string_view iconName, const Material& material, const Material& plinth) {
     const Rect block{-150, 14, 300, 142};
     const Rect mouth = block.inset(14, 7);
-    const Picture figure = Picture().icon(iconName, around({}, 300, 162), material);
+    const Picture figure = sculpted(iconName, around({}, 290, 156), material);
     Picture body;
     body.contactShadow({0, 164}, 310)
         .add(topOf({-162, 4, 324, 1}, 18, plinth))
@@ -83,7 +99,7 @@ Prop emblem(std::string_view iconName, const Material& material, const Material&
         .plate({-166, 152, 332, 17}, plinth, 4);
     return {.body = body,
             .contents = compartment(mouth, plinth),
-            .leaves = {sinking(Picture().plate(mouth, plinth, 3).add(pinstripe(mouth.inset(8), brass)))},
+            .leaves = {sinking(hewn(box(mouth, 3), plinth).add(pinstripe(mouth.inset(8), brass)))},
             .face = around(mouth.centre(), 260, 125),
             .cavity = mouth.inset(22, 8)};
 }
