@@ -38,9 +38,9 @@ private:
 // abandon requests.
 class Job {
 public:
-    Job(std::shared_ptr<Session> session, WebRequest request)
+    Job(std::shared_ptr<Session> session, WebRequest request, std::chrono::seconds patience)
         : session_(std::move(session)), request_(std::move(request)) {
-        if (!start()) outcome_ = CURLE_FAILED_INIT;
+        if (!start(patience.count())) outcome_ = CURLE_FAILED_INIT;
     }
     ~Job() { close(); }
     Job(const Job&) = delete;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    bool start() {
+    bool start(long patience) {
         // What has a meaning in an address stays, and so does what is encoded already.
         const std::string url = percentEncoded(request_.url, ":/?#[]@!$&'()*+,;=%");
         const auto set = [this](CURLoption option, auto value) {
@@ -77,6 +77,7 @@ private:
                set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, mostRedirects) && set(CURLOPT_FAILONERROR, 1L) && set(CURLOPT_NOSIGNAL, 1L) &&
                set(CURLOPT_QUICK_EXIT, 1L) &&  // abandoning a request must not wait for a slow name look-up
+               set(CURLOPT_CONNECTTIMEOUT, patience) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) && set(CURLOPT_LOW_SPEED_TIME, patience) &&
                set(CURLOPT_WRITEFUNCTION, &Job::receive) && set(CURLOPT_WRITEDATA, this) &&
                curl_multi_add_handle(session_->multi(), easy_) == CURLM_OK;
     }
@@ -116,8 +117,11 @@ private:
 
 class CurlWeb final : public Web {
 public:
+    explicit CurlWeb(std::chrono::seconds patience) : patience_(patience) {}
+
     std::unique_ptr<Transfer> get(WebRequest request) override {
-        return std::make_unique<CurlTransfer>(jobs_.emplace_back(std::make_shared<Job>(session_, std::move(request))));
+        jobs_.push_back(std::make_shared<Job>(session_, std::move(request), patience_));
+        return std::make_unique<CurlTransfer>(jobs_.back());
     }
 
     void poll() override {
@@ -137,14 +141,15 @@ public:
     bool busy() const override { return std::ranges::any_of(jobs_, &Job::open); }
 
 private:
+    std::chrono::seconds patience_;
     std::shared_ptr<Session> session_ = std::make_shared<Session>();
     std::vector<std::shared_ptr<Job>> jobs_;
 };
 
 }  // namespace
 
-std::unique_ptr<Web> makeCurlWeb() {
-    return std::make_unique<CurlWeb>();
+std::unique_ptr<Web> makeCurlWeb(std::chrono::seconds patience) {
+    return std::make_unique<CurlWeb>(patience);
 }
 
 }  // namespace vantorels::platform

@@ -13,7 +13,7 @@ struct WebRequest {
     std::string url;  // http, https or file; blanks are encoded for the caller
     std::size_t mostBytes = 4 << 20;
     std::function<void(std::size_t loaded, std::size_t total)> progress;  // only while the total is known
-    // Once: the body, or nothing after an error status, a cut connection or too long a reply.
+    // Once: the body, or nothing after an error status, a cut or dead connection, or too long a reply.
     std::function<void(std::optional<std::string> body)> done;
 };
 

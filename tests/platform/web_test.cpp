@@ -55,6 +55,12 @@ TEST_F(WebTest, EveryFailureGivesNothing) {
         EXPECT_FALSE(fetch(url)) << url;
 }
 
+TEST_F(WebTest, AReplyThatStallsForGoodFails) {
+    web = makeCurlWeb(std::chrono::seconds(1));
+    server.stall("/dead", "a");
+    EXPECT_FALSE(fetch(server.address() + "/dead"));
+}
+
 TEST_F(WebTest, AStalledReplyShowsItsProgressAndHoldsNothingUp) {
     server.stall("/slow", body);
     server.serve("/quick", "quick");
