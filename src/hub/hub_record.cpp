@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
+#include "hub/decimal.h"
 #include "movie/language.h"
 
 namespace vantorels::hub {
@@ -25,12 +24,7 @@ constexpr std::array<int, 5> levelsWithOpenVideos{0, 2, 1, 1, 2};
 
 std::optional<double> asNumber(const Value& value) {
     const auto text = value.text();
-    if (!text) return value.number();
-    double number = 0;
-    const char* const end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
+    return text ? decimal(*text) : value.number();
 }
 
 std::string countKey(int caseId) {

@@ -50,6 +50,9 @@ inline constexpr IntKey RewardStance{.name = "RewardStance", .fallback = 1, .lea
 inline constexpr FlagKey IsUpdateClicked{"IsUpdateClicked"};
 inline constexpr IntKey LastClickProm{.name = "LastClickProm", .most = 4};  // the last start's promotion slot
 inline constexpr TextKey CurChange{.name = "CurChange", .fallback = "1"};   // the cached promotion's change id
+// Written when an outdated promotion is deleted, and read by nothing.
+inline constexpr FlagKey BlockPromotion{"BlockPromotion"};
+inline constexpr IntKey PromoCount{"PromoCount"};
 
 }  // namespace keys
 

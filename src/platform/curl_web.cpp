@@ -77,9 +77,9 @@ private:
                set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, mostRedirects) && set(CURLOPT_FAILONERROR, 1L) && set(CURLOPT_NOSIGNAL, 1L) &&
                set(CURLOPT_QUICK_EXIT, 1L) &&  // abandoning a request must not wait for a slow name look-up
-               set(CURLOPT_CONNECTTIMEOUT, patience) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) && set(CURLOPT_LOW_SPEED_TIME, patience) &&
-               set(CURLOPT_WRITEFUNCTION, &Job::receive) && set(CURLOPT_WRITEDATA, this) &&
-               curl_multi_add_handle(session_->multi(), easy_) == CURLM_OK;
+               set(CURLOPT_CONNECTTIMEOUT, patience) && set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
+               set(CURLOPT_LOW_SPEED_TIME, patience) && set(CURLOPT_WRITEFUNCTION, &Job::receive) &&
+               set(CURLOPT_WRITEDATA, this) && curl_multi_add_handle(session_->multi(), easy_) == CURLM_OK;
     }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {

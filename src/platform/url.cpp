@@ -1,5 +1,7 @@
 #include "platform/url.h"
 
+#include <cctype>
+
 namespace vantorels::platform {
 
 std::string percentEncoded(std::string_view text, std::string_view kept) {
@@ -15,6 +17,12 @@ std::string percentEncoded(std::string_view text, std::string_view kept) {
         }
     }
     return encoded;
+}
+
+bool isWebAddress(std::string_view address) {
+    std::string start(address.substr(0, 8));
+    for (char& letter : start) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return start.starts_with("http://") || start == "https://";
 }
 
 }  // namespace vantorels::platform

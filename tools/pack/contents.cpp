@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include "art/hub/main_movie.h"
+#include "art/hub/services/promotion.h"
+#include "hub/services/descriptions.h"
 #include "levels/common/series.h"
+#include "platform/analytics.h"
+#include "promotion_files.h"
 
 #define LEVEL(series, folder, number)             \
     namespace vantorels::levels::series::folder { \
@@ -42,6 +46,12 @@ Contents contentsOf(const platform::AppDescriptor& app) {
     Contents contents;
     contents.files.push_back({inPackage(platform::descriptorFile), app.json()});
     contents.movies.push_back({.path = inPackage(platform::mainMovieName), .draw = art::mainMovie});
+    contents.files.push_back({inPackage(platform::servicesConfigurationFile),
+                              platform::AnalyticsConfiguration{.projectId = "vantorels", .appId = app.id}.json()});
+
+    contents.files.push_back({onServer(hub::newReleasePath), newReleaseDescription()});
+    contents.files.push_back({onServer(hub::latestVersionPath), versionDescription(app.version)});
+    contents.movies.push_back({.path = onServer(hub::promotionMoviePath), .draw = art::promotionMovie});
 
 #define LEVEL(series, folder, number) \
     contents.movies.push_back(levelMovie(#series, number, levels::series::folder::draw));

@@ -16,9 +16,20 @@ constexpr int mostTaps = 40;  // on any one way; more means that it leads in a c
 
 // The buttons that close what may lie over the hub, its menus or a level.
 constexpr std::array hubPopups{
-    "exit_panel.enter_inside", "promoyes.no",          "updatePop.closeBtn", "levelBonus.claim",
-    "mcSuccess_msg.btnClose",  "rewardPanel.claim",    "BonusBox.clm",       "Titlecontinue6",
-    "Titlecontinue5",          "mcEarnCoins.btnClose", "settMC.clos",        "skipbtn",
+    "exit_panel.enter_inside",
+    "promoyes.no",
+    "updatePop.closeBtn",
+    "levelBonus.claim",
+    "mcSuccess_msg.btnClose",
+    "rewardPanel.claim",
+    "BonusBox.clm",
+    "Titlecontinue6",
+    "Titlecontinue5",
+    "mcEarnCoins.btnClose",
+    "settMC.clos",
+    "moreGamees.btnClose",
+    "contactPanel.btnClose",
+    "skipbtn",
 };
 constexpr std::array levelPopups{"pauseMc.MC", "_soundmc.btnClose", "mcHintContainer", "menuclip.mc2"};
 

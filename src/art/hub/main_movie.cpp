@@ -16,11 +16,15 @@ movie::Movie mainMovie() {
 
     putLogo(root);
     putStartUpAndTitle(root);
+    putPromotionArea(root);
 
     putCaseSelection(root);
+    putServiceButtons(root);
     putCaseMenus(root);
     putLanguagePanels(root);
     root.put(settingsPanel(), "settMC").on(levelsFrame).hidden();
+    root.put(moreGamesPanel(), "moreGamees").on(levelsFrame).hidden();
+    root.put(contactPanel(), "contactPanel").on(levelsFrame).hidden();
     root.put(caseCompleteMessage(), "mcSuccess_msg").on(levelsFrame).hidden();
 
     root.put(confirmDialog(), "promoyes").from(firstChainFrame).hidden();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "hub/services/outside_links.h"
+#include "hub/services/promotion.h"
+#include "hub/services/support_mail.h"
 #include "hub/services/version_check.h"
 
 namespace vantorels::hub {
@@ -18,21 +20,25 @@ public:
     VersionCheck& versionCheck() { return versionCheck_; }
 
     void enterDeclaration();  // after the record has been read
-    void enterGanalytics();
-    void enterPromote();
-    void enterCoremob();
+    void enterGanalytics() { promotion_.showArea(); }
+    void enterPromote() { versionCheck_.LoadExternalOffers(); }
+    void enterCoremob() { ContactDetails(); }
     void enterTitle();
     void enterLevels();
 
     // Brings the support mail into the current language.
-    void ContactDetails();
+    void ContactDetails() { mail_.ContactDetails(); }
 
 private:
+    void ContactFun() const;
+
     const HubContext& hub_;
     EventLog events_{hub_.services};
     ConfirmDialog dialog_{hub_};
     OutsideLinks links_{hub_, dialog_, events_};
+    Promotion promotion_{hub_, links_};
     VersionCheck versionCheck_{hub_};
+    SupportMail mail_{hub_};
 };
 
 }  // namespace vantorels::hub

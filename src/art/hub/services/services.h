@@ -5,7 +5,13 @@
 
 namespace vantorels::art::hub {
 
-// It covers the stage and is placed at its origin.
+// These put their children on the hub's timeline, in front of what is already there.
+void putPromotionArea(ClipArt& hub);
+void putServiceButtons(ClipArt& hub);
+
+// Panels that cover the stage and are placed at its origin.
 ClipArt confirmDialog();
+ClipArt moreGamesPanel();
+ClipArt contactPanel();
 
 }  // namespace vantorels::art::hub
