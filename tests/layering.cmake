@@ -1,4 +1,5 @@
-# Checks that includes point down the list of layers, and that nothing in the game includes art.
+# Checks that includes point down the list of layers, that nothing in the game includes art, and that no level
+# includes another (the packer redraws a level only when its own folder or shared code has changed).
 # cmake -P tests/layering.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -32,8 +33,11 @@ foreach(file IN LISTS files)
     list(TRANSFORM includes REPLACE "^#include \"([^\"]*)\".*" "\\1")
     foreach(included IN LISTS includes)
         rank_of(${included} other)
+        string(REGEX MATCH "^levels/[a-z]+/level[0-9]+/" level ${included})
         if(other GREATER own)
             message(SEND_ERROR "${file} includes ${included}, from a higher layer")
+        elseif(level AND other EQUAL own AND NOT file MATCHES "^${level}")
+            message(SEND_ERROR "${file} includes ${included}: what two levels share belongs in a lower layer")
         elseif(included MATCHES "${art}" AND NOT file MATCHES "${art}")
             message(SEND_ERROR "${file} is a part of the game and includes ${included}, which only the packer has")
         endif()

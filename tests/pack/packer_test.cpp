@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "pack/unchanged.h"
 #include "support/sample_movie.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +52,29 @@ TEST_F(Packer, ASecondRunKeepsThePrivateKeyAndTheFiles) {
     pack(contents, folder.path(), readOrMakeKey(keyFile));
     EXPECT_EQ(fs::last_write_time(movieFile), longAgo);
     EXPECT_EQ(fs::status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Packer, AnEditRedrawsItsOwnLevelAndSharedCodeRedrawsAll) {
+    const std::vector<fs::path> inputs{folder.write("one/art.o", ""), folder.write("two/art.o", ""),
+                                       folder.write("shared.a", "")};
+    const auto lastPacked = fs::last_write_time(inputs.back()) + std::chrono::hours(1);
+    const auto edit = [&](const fs::path& input) { fs::last_write_time(input, lastPacked + std::chrono::hours(1)); };
+    const auto redrawn = [&] {
+        Contents left{
+            .movies = {{.path = "0"}, {.path = "1", .ownFolder = "/one/"}, {.path = "2", .ownFolder = "/two/"}}};
+        leaveOutUnchanged(left, folder.path(), inputs, lastPacked);
+        std::string names;
+        for (const MovieFile& movie : left.movies) names += movie.path;
+        return names;
+    };
+    folder.write("0", "");
+    folder.write("2", "");
+    EXPECT_EQ(redrawn(), "1");  // it is missing
+    folder.write("1", "");
+    edit(inputs[1]);
+    EXPECT_EQ(redrawn(), "2");
+    edit(inputs[2]);
+    EXPECT_EQ(redrawn(), "012");
 }
 
 }  // namespace

@@ -30,14 +30,15 @@ std::filesystem::path onServer(std::string_view path) {
     return "assets" + std::string(path);
 }
 
-[[maybe_unused]] MovieFile levelMovie(std::string_view key, int number, movie::Movie (*draw)()) {
+MovieFile levelMovie(const std::string& key, const std::string& folder, int number, movie::Movie (*draw)()) {
     const levels::Series* series = levels::findSeries(key);
     if (!series || number < 1 || number > series->levelCount)
-        throw std::invalid_argument("there is no level " + std::to_string(number) + " in \"" + std::string(key) + '"');
+        throw std::invalid_argument("there is no level " + std::to_string(number) + " in \"" + key + '"');
     const std::string name = series->movieName(number);
     return {.path = series->packaged(number) ? inPackage(name) : onServer(levels::levelMovieFolder) / name,
             .draw = draw,
-            .mostBytes = mostLevelBytes};
+            .mostBytes = mostLevelBytes,
+            .ownFolder = "/src/levels/" + key + '/' + folder + '/'};
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ Contents contentsOf(const platform::AppDescriptor& app) {
     contents.movies.push_back({.path = onServer(hub::promotionMoviePath), .draw = art::promotionMovie});
 
 #define LEVEL(series, folder, number) \
-    contents.movies.push_back(levelMovie(#series, number, levels::series::folder::draw));
+    contents.movies.push_back(levelMovie(#series, #folder, number, levels::series::folder::draw));
 #include "level_list.inc"
 #undef LEVEL
 

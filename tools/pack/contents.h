@@ -17,6 +17,7 @@ struct MovieFile {
     std::filesystem::path path;
     std::function<movie::Movie()> draw;
     std::size_t mostBytes = movie::mostMovieBytes;
+    std::string ownFolder;  // of the sources that no other movie is drawn from, between slashes
 };
 
 struct PlainFile {
