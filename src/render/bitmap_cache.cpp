@@ -16,13 +16,17 @@ std::size_t costOf(const PixelRect& box) {
 }  // namespace
 
 void BitmapCache::beginPaint() {
+    std::size_t needed = 0;
     for (auto next = shelves_.begin(); next != shelves_.end();) {
         Shelf& shelf = next->second;
         const bool dead = std::ranges::any_of(shelf.sources, [](const auto& source) { return source.expired(); });
         const std::size_t inUse = std::ranges::count(shelf.entries, paint_, &Entry::lastUsed);
         while (shelf.entries.size() > (dead ? 0 : inUse + shelf.spares)) dropOldest(shelf);
+        for (const Entry& entry : shelf.entries) needed += entry.lastUsed == paint_ ? costOf(entry.bitmap.box) : 0;
         next = shelf.entries.empty() ? shelves_.erase(next) : std::next(next);
     }
+    // With no room to spare, each new bitmap would push out one that this same paint is about to ask for.
+    allowance_ = std::clamp(needed + needed / 4, usualBytes_, mostBytes());
     ++paint_;
 }
 
@@ -61,7 +65,7 @@ Bitmap* BitmapCache::add(const Subject& subject, const PixelRect& box) {
 }
 
 bool BitmapCache::makeRoom(std::size_t bytes) {
-    while (bytes_ + bytes > mostBytes_) {
+    while (bytes_ + bytes > allowance_) {
         Shelf* victim = nullptr;
         std::uint64_t oldest = paint_;
         for (auto& [key, shelf] : shelves_) {
@@ -69,7 +73,7 @@ bool BitmapCache::makeRoom(std::size_t bytes) {
             victim = &shelf;
             oldest = shelf.entries.back().lastUsed;
         }
-        if (!victim) return false;
+        if (!victim) return bytes_ + bytes <= mostBytes();
         dropOldest(*victim);
     }
     return true;

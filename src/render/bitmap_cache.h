@@ -17,7 +17,8 @@ public:
         Fit fit;
     };
 
-    explicit BitmapCache(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+    // It goes beyond `usualBytes` only for a screen that needs more by itself, and never beyond twice that.
+    explicit BitmapCache(std::size_t usualBytes) : usualBytes_(usualBytes) {}
 
     // Forgets the bitmaps of dead shapes, whose addresses may be in use again, and those unlikely to be wanted.
     void beginPaint();
@@ -28,6 +29,7 @@ public:
     Bitmap* add(const Subject& subject, const PixelRect& box);
 
     std::size_t bytes() const { return bytes_; }
+    std::size_t mostBytes() const { return 2 * usualBytes_; }
 
 private:
     struct Entry {
@@ -44,7 +46,8 @@ private:
     void dropOldest(Shelf& shelf);
 
     std::unordered_map<std::uint64_t, Shelf> shelves_;
-    std::size_t mostBytes_;
+    std::size_t usualBytes_;
+    std::size_t allowance_ = 0;  // for this paint
     std::size_t bytes_ = 0;
     std::uint64_t paint_ = 0;
     std::uint64_t serial_ = 0;

@@ -10,10 +10,10 @@
 namespace vantorels::render {
 namespace {
 
-// Room for the screen that is shown and the one just left, each a few layers deep.
+// Room for a scene, which is about four layers deep, and a close-up.
 std::size_t cacheSizeFor(const PixelRect& view) {
-    constexpr std::size_t fullLayers = 8;
-    constexpr std::size_t least = 16 << 20;
+    constexpr std::size_t fullLayers = 6;
+    constexpr std::size_t least = 12 << 20;
     return std::max(least, fullLayers * view.area() * sizeof(std::uint32_t));
 }
 
@@ -85,7 +85,7 @@ std::size_t Painter::cachedBytes() const {
 }
 
 std::size_t Painter::mostCachedBytes() const {
-    return cacheSizeFor(image().box());
+    return state_->cache.mostBytes();
 }
 
 }  // namespace vantorels::render

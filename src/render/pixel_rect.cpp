@@ -38,7 +38,7 @@ PixelRect PixelRect::united(const PixelRect& other) const {
 }
 
 std::vector<PixelRect> PixelRect::bands() const {
-    constexpr int pixelsPerBand = 128 * 1024;
+    constexpr int pixelsPerBand = 64 * 1024;
     if (empty()) return {};
     const int rows = std::max(16, pixelsPerBand / w);
     std::vector<PixelRect> bands;
