@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace vantorels::render {
 namespace {
 
@@ -16,6 +18,7 @@ std::size_t costOf(const PixelRect& box) {
 }  // namespace
 
 void BitmapCache::beginPaint() {
+    const std::size_t bytesBefore = bytes_;
     std::size_t needed = 0;
     for (auto next = shelves_.begin(); next != shelves_.end();) {
         Shelf& shelf = next->second;
@@ -25,6 +28,8 @@ void BitmapCache::beginPaint() {
         for (const Entry& entry : shelf.entries) needed += entry.lastUsed == paint_ ? costOf(entry.bitmap.box) : 0;
         next = shelf.entries.empty() ? shelves_.erase(next) : std::next(next);
     }
+    // A level has ended. The next one's bitmaps would not quite fit the holes left in the heap, and it would creep.
+    if (bytesBefore - bytes_ > usualBytes_ / 2) malloc_trim(0);
     // With no room to spare, each new bitmap would push out one that this same paint is about to ask for.
     allowance_ = std::clamp(needed + needed / 4, usualBytes_, mostBytes());
     ++paint_;
