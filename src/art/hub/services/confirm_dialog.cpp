@@ -11,7 +11,7 @@ ClipArt confirmDialog() {
     ClipArt clip = veiled(ui::panel(area), 2);
     const auto ask = [&](int frame, std::string_view question, const Picture& sign) {
         clip.put(crest(area.at(0.5, 0), sign)).on(frame);
-        clip.put(textClip(question, around({400, 234}, 400, 88), {.size = 21, .wraps = true}), "txt").on(frame);
+        clip.put(textClip(question, around({400, 234}, 416, 88), {.size = 19, .wraps = true}), "txt").on(frame);
     };
     ask(1, "leave_question", icon("wireframe-globe", gold.light));
     ask(2, "walkthrough_question", ui::sign(ui::Sign::Book, gold.light));
