@@ -57,8 +57,8 @@ TEST_F(Analytics, EventsAreAppendedAcrossRuns) {
     play(true, sound);
     app->levelClip().gotoAndStop("cong");
     level.host->rootcallfunction();
-    EXPECT_THAT(events(),
-                ElementsAre(title, started, title, title, started, R"(LEVEL_END{"LEVEL":"1","CONTENT_TYPE":"LEVEL ENDED"})"));
+    EXPECT_THAT(events(), ElementsAre(title, started, title, title, started,
+                                      R"(LEVEL_END{"LEVEL":"1","CONTENT_TYPE":"LEVEL ENDED"})"));
 }
 
 TEST_F(Analytics, NeedsASupportedDeviceAndASoundConfiguration) {
@@ -70,9 +70,16 @@ TEST_F(Analytics, NeedsASupportedDeviceAndASoundConfiguration) {
 TEST_F(Outward, TheMoreGamesTilesAskBeforeTheyOpenTheirPage) {
     reachLevels();
     tap("moreMc1");
-    for (const auto& [tile, page] : {Link{"v1", "app-a"}, {"v2", "app-b"}, {"v3", "app-c"}, {"v4", "app-d"},
-                                     {"v5", "app-e"}, {"promotion1", "app-f"}, {"promotion2", "app-h"},
-                                     {"promotion3", "app-i"}, {"promotion4", "app-g"}, {"promotion5", "developer"},
+    for (const auto& [tile, page] : {Link{"v1", "app-a"},
+                                     {"v2", "app-b"},
+                                     {"v3", "app-c"},
+                                     {"v4", "app-d"},
+                                     {"v5", "app-e"},
+                                     {"promotion1", "app-f"},
+                                     {"promotion2", "app-h"},
+                                     {"promotion3", "app-i"},
+                                     {"promotion4", "app-g"},
+                                     {"promotion5", "developer"},
                                      {"promotion6", "app-j"}}) {
         for (const char* answer : {"promoyes.no", "promoyes.yes"}) {
             tap("moreGamees." + tile);
@@ -105,10 +112,14 @@ TEST_F(Outward, AQuestionAskedDuringStartUpOutlastsItAndFollowsALanguageChange) 
 TEST_F(Outward, TheContactPanelOpensItsPagesAtOnce) {
     reachLevels();
     tap("contactBtn");
-    for (const auto& [button, page] :
-         {Link{"via.fbus", "social/facebook"}, {"via.instaus", "social/instagram"}, {"via.tweetus", "social/twitter"},
-          {"via.watsappus", "social/whatsapp"}, {"direct1", "store/app-k"}, {"direct2", "store/app-i"},
-          {"direct3", "store/app-c"}, {"direct4", "store/app-h"}}) {
+    for (const auto& [button, page] : {Link{"via.fbus", "social/facebook"},
+                                       {"via.instaus", "social/instagram"},
+                                       {"via.tweetus", "social/twitter"},
+                                       {"via.watsappus", "social/whatsapp"},
+                                       {"direct1", "store/app-k"},
+                                       {"direct2", "store/app-i"},
+                                       {"direct3", "store/app-c"},
+                                       {"direct4", "store/app-h"}}) {
         tap("contactPanel." + button);
         EXPECT_THAT(takeOpened(), ElementsAre("https://example.org/" + page));
     }

@@ -1,7 +1,8 @@
+#include "art/hub/services/promotion.h"
+
 #include <gmock/gmock.h>
 
 #include "art/hub/main_movie.h"
-#include "art/hub/services/promotion.h"
 #include "hub/services/descriptions.h"
 #include "hub_fixture.h"
 #include "support/cramped_texts.h"
@@ -149,7 +150,7 @@ TEST_F(Promotion, DownloadsAgainOnlyWhenTheChangeIdRises) {
         const char* published;
         const char* kept;
         int downloadsSoFar;
-    } runs[] = {{"9", "9", 1}, {"9", "9", 1},   {"soon", "9", 1}, {"", "9", 1},
+    } runs[] = {{"9", "9", 1},   {"9", "9", 1},   {"soon", "9", 1}, {"", "9", 1},
                 {"inf", "9", 1}, {"10", "10", 2}, {"2", "2", 2},    {"2.5", "2.5", 3}};
     for (const auto& [published, kept, downloadsSoFar] : runs) {
         SCOPED_TRACE(published);

@@ -8,7 +8,7 @@
 namespace vantorels::art {
 
 // The letter of the other game in each slot.
-inline constexpr std::array<char, 4> promotedGames{'A', 'B', 'D', 'K'};
+inline constexpr std::array<char, 4> promotedGames{'A', 'C', 'E', 'K'};
 // Raise it whenever the movie changes, or players keep the copy that they have.
 inline constexpr int promotionChangeId = 1;
 
