@@ -32,10 +32,14 @@ await() {
 
 measure() { import -silent -window root miff:- | convert - -format "$1" info:; }
 has_picture() { [ "$(measure %k)" -gt 500 ]; }
-# is_gold X Y: the colour of a chosen language's button, and of Continue
-is_gold() { [ "$(measure "%[fx:p{$1,$2}.r > 0.7 && p{$1,$2}.b < 0.5]")" = 1 ]; }
-shows_languages() { is_gold 215 115 && is_gold 420 550; }
-has_left_languages() { has_picture && ! is_gold 420 550; }
+# is_gold X,Y...: in one picture, all have the colour of a chosen language's button and of Continue. Keep off the letters.
+is_gold() {
+    local point test=1
+    for point; do test+=" && p{$point}.r > 0.7 && p{$point}.b < 0.5"; done
+    [ "$(measure "%[fx:$test]")" = 1 ]
+}
+shows_languages() { is_gold 155,115 320,115 395,550 605,550; }
+has_left_languages() { has_picture && ! is_gold 395,550 605,550; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 if env -u DISPLAY "$program" --data "$folder/data" 2>"$folder/errors"; then fail "no error without a display"; fi
@@ -47,7 +51,7 @@ await "a picture" has_picture
 xdotool search --onlyvisible --name '^Vantorels$' windowmove 0 0 windowsize 1000 600
 await "the choice of languages" shows_languages
 click 500 175
-await "a click to choose a language" is_gold 410 175
+await "a click to choose a language" is_gold 425,175 595,175
 click 500 550
 await "the screen after the languages" has_left_languages
 
