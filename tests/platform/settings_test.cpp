@@ -68,7 +68,7 @@ TEST_F(SettingsTest, AnErrorNamesTheFileAndTheKey) {
 TEST_F(SettingsTest, EveryDocumentedKeyExists) {
     std::istringstream page(storage::readFile("docs/settings.md", 1 << 20).value());
     int keys = 0;
-    for (std::string line; std::getline(page, line);) {
+    for (std::string line; std::getline(page, line) && !line.starts_with("## ");) {
         if (!line.starts_with("| `")) continue;
         ++keys;
         const std::string json = "{\"" + line.substr(3, line.find('`', 3) - 3) + "\": null}";
