@@ -1,0 +1,68 @@
+#include "levels/puzzles/art/coupled_board.h"
+
+#include <array>
+
+#include "levels/puzzles/coupled_dials.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+constexpr std::array wires{ruby, sapphire, amber, amethyst, jade, rose, lemon, silver, copper};
+
+// 100 units across. Its rim lights up when the needle is on the mark.
+Symbols gaugeFaces(int values, int goal, const Material& trim) {
+    const double step = 360.0 / values;
+    Symbols faces;
+    for (int value = 1; value <= values; ++value) {
+        Picture& face = faces.emplace_back();
+        face.ball({}, 49, value == goal ? emerald.lighter() : trim, 2.5)
+            .outlined(circle({}, 40), roundLit(paper, around({}, 110)), 2)
+            .fill(sector({}, 14, 39, step * (goal - 1) - 22, step * (goal - 1) + 22), emerald.base);
+        for (int tick = 0; tick < values; ++tick) face.stroke(line(polar(31, step * tick), polar(39, step * tick)), ink, 3);
+        face.add(Picture().outlined(polygon({{0, -36}, {6, 0}, {0, 12}, {-6, 0}}), ruby.base, 2), Point{}, 1, step * (value - 1))
+            .ball({}, 6, iron);
+    }
+    return faces;
+}
+
+}  // namespace
+
+Fitting coupledBoard(CoupledBoard board) {
+    return [board = std::move(board)](Mount& mount) {
+        const auto& puzzle = mount.puzzle<CoupledDials>();
+        const CoupledRules& rules = puzzle.rules();
+        const auto at = [&](const std::vector<Point>& places, int number) {
+            return mount.area.at(places.at(number - 1).x, places.at(number - 1).y);
+        };
+        const auto colourOf = [](int button) { return wires[(button - 1) % wires.size()]; };
+
+        Picture ground;
+        ground.recess(mount.area, ebony, 12);
+        for (int button = 1; button <= std::ssize(rules.groups); ++button) {
+            Path wire;
+            for (const int dial : rules.groups[button - 1]) wire.append(line(at(board.buttons, button), at(board.dials, dial)));
+            ground.stroke(wire, ink, 10).stroke(wire, colourOf(button).base, 6).stroke(wire, colourOf(button).light, 1.5);
+        }
+        mount.clip.put(ground);
+        mount.hint = ground;
+
+        for (int dial = 1; dial <= std::ssize(rules.goal); ++dial) {
+            const int goal = rules.goal[dial - 1];
+            Symbols faces = board.faces.empty() ? gaugeFaces(rules.values.at(dial - 1), goal, mount.trim) : board.faces;
+            const Pose pose = posed(at(board.dials, dial), board.size / 100);
+            mount.hint.add(faces.at(goal - 1), pose);
+            faces.push_back(faces.front());  // as on a lock, the last frame is never rested on
+            mount.clip.put(flipbook(faces), puzzle.dialName(dial)).at(pose).startsOn(rules.start[dial - 1]);
+        }
+        for (int button = 1; button <= std::ssize(rules.groups); ++button) {
+            const Picture cap = Picture().plate(around({}, 42), mount.trim, 9).ball({}, 16, colourOf(button), 2);
+            mount.clip.put(cap, puzzle.buttonName(button)).at(at(board.buttons, button));
+            mount.hint.add(cap, at(board.buttons, button));
+        }
+        if (!board.faces.empty()) mount.goal = mount.hint;
+    };
+}
+
+}  // namespace vantorels::levels

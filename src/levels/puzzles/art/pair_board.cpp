@@ -1,0 +1,64 @@
+#include "levels/puzzles/art/pair_board.h"
+
+#include <algorithm>
+
+#include "levels/puzzles/pair_match.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+constexpr Rect cardBox = around({}, 90);
+constexpr double markerRow = 62;
+
+// A group's first marker is its symbol. Any further one is a lamp for each of its cards.
+void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
+    const Rect row{mount.area.x, mount.area.bottom() - markerRow, mount.area.w, markerRow};
+    const int groups = static_cast<int>(symbols.size());
+    for (int group = 0; group < groups; ++group) {
+        const Point centre = row.cell(group, groups, 1).centre() - Point{0, 8};
+        const int cards = static_cast<int>(puzzle.rules().groups.at(group).size());
+        const auto lamps = [&](const Material& colour) {
+            Picture all;
+            for (int card = 0; card < cards; ++card) all.ball({13 * (card - (cards - 1) / 2.0), 28}, 5, colour, 1);
+            return all;
+        };
+        const Picture socket = Picture().ball({}, 21, mount.trim);
+        const Picture dark = Picture(socket).outlined(circle({}, 18), ebony.base, 1).add(symbols[group].silhouette(iron.light), {}, 0.27);
+        const Picture lit = Picture(socket).outlined(circle({}, 18), paper.light, 1).add(symbols[group], {}, 0.27);
+        for (const std::string& marker : puzzle.style().markers) {
+            const bool first = &marker == &puzzle.style().markers.front();
+            mount.clip.put(first ? flipbook({dark, lit}) : flipbook({lamps(iron), lamps(emerald.lighter())}), marker + std::to_string(group + 1))
+                .at(centre);
+        }
+    }
+}
+
+}  // namespace
+
+Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& backs) {
+    return [symbols = std::move(symbols), columns, back = std::move(back), backs](Mount& mount) {
+        const auto& puzzle = mount.puzzle<PairMatch>();
+        const int count = puzzle.rules().cards();
+        const int rows = (count + columns - 1) / columns;
+        Rect room = mount.area.inset(4);
+        if (!puzzle.style().markers.empty()) room.h -= markerRow;
+        const double side = std::min(room.w / columns, room.h / rows);
+        const Rect grid = around(room.centre(), side * columns, side * rows);
+
+        mount.clip.put(Picture().recess(mount.area, ebony, 10));
+        const Picture down = Picture().plate(cardBox, backs, 9).stroke(box(cardBox.inset(8), 5), mount.trim.base, 2).add(back, {}, 0.52);
+        for (int index = 0; index < count; ++index) {
+            const int missing = index / columns == rows - 1 ? rows * columns - count : 0;
+            const Pose pose = posed(grid.cell(index, columns, rows).centre() + Point{missing * side / 2, 0}, side / 100);
+            const Picture up = Picture().plate(cardBox, paper, 9).add(symbols.at(puzzle.rules().groupOf(index + 1) - 1), {}, 0.7);
+            mount.clip.put(Picture().stroke(box(cardBox.inset(3), 8), mount.trim.dark, 2)).at(pose);
+            mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
+            mount.hint.add(up, pose);
+        }
+        putMarkers(mount, puzzle, symbols);
+    };
+}
+
+}  // namespace vantorels::levels

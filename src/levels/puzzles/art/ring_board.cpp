@@ -1,0 +1,49 @@
+#include "levels/puzzles/art/ring_board.h"
+
+#include "levels/puzzles/ring_turn.h"
+
+namespace vantorels::levels {
+
+using namespace art;
+
+Fitting ringBoard(RingBoard board) {
+    return [board = std::move(board)](Mount& mount) {
+        const auto& puzzle = mount.puzzle<RingTurn>();
+        const Point middle = mount.area.centre();
+        std::vector<Point> places(puzzle.start().size());
+        Picture stems;
+        Picture tracks;
+        for (std::size_t index = 0; index < board.rings.size(); ++index) {
+            const RingBoard::Ring& ring = board.rings[index];
+            const Point centre = middle + ring.centre;
+            const std::vector<int>& positions = puzzle.rules().rings.at(index);
+            for (std::size_t step = 0; step < positions.size(); ++step)
+                places.at(positions[step] - 1) = centre + polar(ring.radius, ring.first + 360.0 * step / positions.size());
+
+            if (const Point away = ring.button - ring.centre; distance(away, {}) > ring.radius) {
+                const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + ring.button);
+                stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
+            }
+            const Path track = circle(centre, ring.radius);
+            tracks.stroke(track, ring.colour.base, board.size + 8).stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
+        }
+        mount.goal.recess(mount.area, ebony, 12).add(tracks);
+        mount.clip.put(Picture().recess(mount.area, ebony, 12).add(stems).add(tracks));
+
+        const ClipArt piece = flipbook(board.faces);
+        for (int position = 1; position <= std::ssize(places); ++position) {
+            const Pose pose = posed(places[position - 1], board.size / 100);
+            mount.clip.put(piece, puzzle.tileName(position)).at(pose).startsOn(puzzle.start()[position - 1]);
+            mount.goal.add(board.faces.at(puzzle.goal()[position - 1] - 1), pose);
+        }
+        for (int ring = 1; ring <= std::ssize(board.rings); ++ring) {
+            Picture button;
+            button.ball({}, 26, mount.trim, 2).ball({}, 21, board.rings[ring - 1].colour);
+            button.icon("clockwise-rotation", around({}, 28), ink);
+            mount.clip.put(button, puzzle.buttonName(ring)).at(middle + board.rings[ring - 1].button);
+        }
+        mount.hint = mount.goal;
+    };
+}
+
+}  // namespace vantorels::levels

@@ -1,0 +1,27 @@
+// The board of a ring rotation: its pieces on their tracks, and a button for each ring.
+#pragma once
+
+#include "art/code.h"
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels {
+
+// Places and lengths are in units of the prop, from the middle of its face.
+struct RingBoard {
+    // Its pieces lie evenly round it, clockwise.
+    struct Ring {
+        Point centre;
+        double radius = 0;
+        double first = 0;  // the angle of its first piece
+        Point button;
+        art::Material colour = art::brass;  // of its track and its button
+    };
+
+    art::Symbols faces;  // by picture, 100 units across
+    std::vector<Ring> rings;
+    double size = 34;  // of a piece
+};
+
+Fitting ringBoard(RingBoard board);
+
+}  // namespace vantorels::levels

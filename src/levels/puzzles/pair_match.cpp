@@ -1,0 +1,63 @@
+#include "levels/puzzles/pair_match.h"
+
+#include <algorithm>
+
+#include "levels/puzzles/layout.h"
+
+namespace vantorels::levels {
+namespace {
+
+bool among(const std::vector<int>& all, int one) {
+    return std::ranges::find(all, one) != all.end();
+}
+
+}  // namespace
+
+int PairRules::cards() const {
+    std::size_t count = 0;
+    for (const auto& group : groups) count += group.size();
+    return static_cast<int>(count);
+}
+
+int PairRules::groupOf(int card) const {
+    const auto group = std::ranges::find_if(groups, [card](const auto& each) { return among(each, card); });
+    return static_cast<int>(group - groups.begin()) + 1;
+}
+
+PairRules::Table PairRules::pressed(Table table, int card) const {
+    table.turned.push_back(card);
+    const int group = groupOf(card);
+    const bool match = std::ranges::is_permutation(table.turned, groups.at(group - 1));
+    if (match) table.found.push_back(group);
+    const bool couldGrow =
+        std::ranges::any_of(groups, [&](const auto& each) { return each.size() > table.turned.size(); });
+    if (match || !couldGrow) table.turned.clear();
+    return table;
+}
+
+void PairMatch::showGoal(const stage::Clip& clip) const {
+    if (clip.find(cardName(1))) show(clip, {.found = inOrder(static_cast<int>(rules_.groups.size()))});
+}
+
+void PairMatch::play(Board& board) const {
+    auto& table = board.keep<PairRules::Table>();
+    for (int card = 1; card <= rules_.cards(); ++card) {
+        board.scope().onClick(board.clip()[cardName(card)], [this, &board, &table, card] {
+            table = rules_.pressed(table, card);
+            show(board.clip(), table);
+            if (rules_.solved(table)) board.solve();
+        });
+    }
+}
+
+void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table) const {
+    for (int card = 1; card <= rules_.cards(); ++card) {
+        clip[cardName(card)].gotoAndStop(among(table.turned, card) ? 2 : 1);
+        clip[cardName(card)].setVisible(!among(table.found, rules_.groupOf(card)));
+    }
+    for (const int group : table.found) {
+        for (const std::string& marker : style_.markers) clip[marker + std::to_string(group)].gotoAndStop(2);
+    }
+}
+
+}  // namespace vantorels::levels

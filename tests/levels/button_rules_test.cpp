@@ -1,0 +1,55 @@
+// The rules of the puzzles that are played with buttons and cards.
+#include <gmock/gmock.h>
+
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/pair_match.h"
+#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/ring_turn.h"
+
+namespace vantorels::levels {
+namespace {
+
+using testing::ElementsAre;
+using testing::PrintToString;
+
+TEST(PressSequence, AWrongPressEmptiesTheEntryWithoutBeginningAnother) {
+    const PressRules rules{.buttons = 10, .answer = {5, 3, 3}};
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{5, 3, 3}, 3}, {{5, 5}, 0}, {{5, 5, 3, 3}, 0}, {{5, 10, 5, 3}, 2}, {{5, 3, 3, 5}, 0}};
+    for (const auto& [presses, expected] : cases) {
+        int entered = 0;
+        for (const int button : presses) entered = rules.after(entered, button);
+        EXPECT_EQ(entered, expected) << PrintToString(presses);
+    }
+}
+
+TEST(PairMatch, CardsStayUpUntilTheyMatchOrAreAsManyAsTheLargestGroup) {
+    const PairRules rules{{{1, 4}, {2, 3, 5}}};
+    const std::pair<std::vector<int>, PairRules::Table> cases[] = {
+        {{4, 1}, {.found = {1}}},
+        {{5, 2}, {.turned = {5, 2}}},
+        {{5, 2, 3, 1}, {.turned = {1}, .found = {2}}},
+        {{1, 1}, {.turned = {1, 1}}},
+        {{2, 1, 4}, {}},
+        {{2, 3, 3}, {}},
+    };
+    for (const auto& [presses, expected] : cases) {
+        PairRules::Table table;
+        for (const int card : presses) table = rules.pressed(table, card);
+        EXPECT_EQ(table.turned, expected.turned) << PrintToString(presses);
+        EXPECT_EQ(table.found, expected.found) << PrintToString(presses);
+    }
+}
+
+TEST(RingTurn, RingsTradePicturesAtTheirSharedPlaces) {
+    const RingRules rules{.rings = {{1, 2, 3}, {3, 5, 4}}};
+    EXPECT_THAT(rules.turned(rules.turned(inOrder(5), 1), 2), ElementsAre(3, 1, 4, 5, 2));
+}
+
+TEST(CoupledDials, EachDialOfAGroupWrapsAtItsOwnCount) {
+    const CoupledRules rules{.groups = {{1, 3}}, .values = {2, 2, 3}};
+    EXPECT_THAT(rules.pressed({2, 2, 2}, 1), ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace vantorels::levels
