@@ -10,6 +10,7 @@ struct SwapRules {
     Layout start;
     Layout goal;
     std::vector<Layout> alsoGoals;  // where some pictures look alike
+    int gap = 0;                    // the picture, if any, that is an empty place: it cannot be chosen first
 
     bool allows(int first, int second) const;
     bool solved(const Layout& layout) const;

@@ -16,7 +16,7 @@ constexpr double smallestHotspot = 44;
 constexpr double foreshortening = 0.55;
 constexpr Rect belowHud{0, 52, viewRect.w, stageHeight - 52};
 
-// A close-up's subject has the middle of the view, less a column on the right when it is a puzzle.
+// A close-up's subject has the middle of the view, less a column on the right for a goal or a puzzle's buttons.
 constexpr Rect subjectRoom{60, 60, 598, closeUpFloor - 60};
 constexpr Rect puzzleRoom{24, 60, 496, closeUpFloor - 60};
 constexpr Rect goalCard{532, 116, 172, 172};
@@ -24,10 +24,12 @@ constexpr Point firstPuzzleButton{618, 322};
 constexpr Point hintAt{682, 82};
 constexpr Point backAt{viewRect.w / 2, 446};
 
-bool hasPuzzle(const Screen& screen) {
-    return !screen.fixtures.empty() && std::ranges::any_of(screen.fixtures.front().phases, [](const Phase& phase) {
-        return std::holds_alternative<Solve>(phase.task);
-    });
+bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
+    const auto hasButtons = [](const Phase& phase) {
+        const auto* solve = std::get_if<Solve>(&phase.task);
+        return solve && (!solve->skip.empty() || !solve->reset.empty() || solve->video != 0);
+    };
+    return std::ranges::any_of(fixture.phases, hasButtons) || !std::ranges::all_of(drawn.goals, &Picture::empty);
 }
 
 // A prop with nothing to open shows what it holds.
@@ -145,7 +147,9 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const Rect reach = screen_.fixtures.empty() && screen_.lying.empty()
                            ? closed
                            : closed.united(subject.prop.opened().closed().bounds());
-    const Rect room = hasPuzzle(screen_) ? puzzleRoom : subjectRoom;
+    const bool column = !screen_.fixtures.empty() &&
+                        needsColumn(screen_.fixtures.front(), level_.fixture(screen_.fixtures.front(), subject));
+    const Rect room = column ? puzzleRoom : subjectRoom;
     const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
 
     // The closed prop is in the middle, unless it would then open out of view.

@@ -20,8 +20,10 @@ Symbols gaugeFaces(int values, int goal, const Material& trim) {
         face.ball({}, 49, value == goal ? emerald.lighter() : trim, 2.5)
             .outlined(circle({}, 40), roundLit(paper, around({}, 110)), 2)
             .fill(sector({}, 14, 39, step * (goal - 1) - 22, step * (goal - 1) + 22), emerald.base);
-        for (int tick = 0; tick < values; ++tick) face.stroke(line(polar(31, step * tick), polar(39, step * tick)), ink, 3);
-        face.add(Picture().outlined(polygon({{0, -36}, {6, 0}, {0, 12}, {-6, 0}}), ruby.base, 2), Point{}, 1, step * (value - 1))
+        for (int tick = 0; tick < values; ++tick)
+            face.stroke(line(polar(31, step * tick), polar(39, step * tick)), ink, 3);
+        face.add(Picture().outlined(polygon({{0, -36}, {6, 0}, {0, 12}, {-6, 0}}), ruby.base, 2), Point{}, 1,
+                 step * (value - 1))
             .ball({}, 6, iron);
     }
     return faces;
@@ -42,8 +44,11 @@ Fitting coupledBoard(CoupledBoard board) {
         ground.recess(mount.area, ebony, 12);
         for (int button = 1; button <= std::ssize(rules.groups); ++button) {
             Path wire;
-            for (const int dial : rules.groups[button - 1]) wire.append(line(at(board.buttons, button), at(board.dials, dial)));
-            ground.stroke(wire, ink, 10).stroke(wire, colourOf(button).base, 6).stroke(wire, colourOf(button).light, 1.5);
+            for (const int dial : rules.groups[button - 1])
+                wire.append(line(at(board.buttons, button), at(board.dials, dial)));
+            ground.stroke(wire, ink, 10)
+                .stroke(wire, colourOf(button).base, 6)
+                .stroke(wire, colourOf(button).light, 1.5);
         }
         mount.clip.put(ground);
         mount.hint = ground;

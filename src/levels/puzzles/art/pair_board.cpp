@@ -25,11 +25,15 @@ void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
             return all;
         };
         const Picture socket = Picture().ball({}, 21, mount.trim);
-        const Picture dark = Picture(socket).outlined(circle({}, 18), ebony.base, 1).add(symbols[group].silhouette(iron.light), {}, 0.27);
+        const Picture dark = Picture(socket)
+                                 .outlined(circle({}, 18), ebony.base, 1)
+                                 .add(symbols[group].silhouette(iron.light), {}, 0.27);
         const Picture lit = Picture(socket).outlined(circle({}, 18), paper.light, 1).add(symbols[group], {}, 0.27);
         for (const std::string& marker : puzzle.style().markers) {
             const bool first = &marker == &puzzle.style().markers.front();
-            mount.clip.put(first ? flipbook({dark, lit}) : flipbook({lamps(iron), lamps(emerald.lighter())}), marker + std::to_string(group + 1))
+            mount.clip
+                .put(first ? flipbook({dark, lit}) : flipbook({lamps(iron), lamps(emerald.lighter())}),
+                     marker + std::to_string(group + 1))
                 .at(centre);
         }
     }
@@ -48,11 +52,14 @@ Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& ba
         const Rect grid = around(room.centre(), side * columns, side * rows);
 
         mount.clip.put(Picture().recess(mount.area, ebony, 10));
-        const Picture down = Picture().plate(cardBox, backs, 9).stroke(box(cardBox.inset(8), 5), mount.trim.base, 2).add(back, {}, 0.52);
+        const Picture down =
+            Picture().plate(cardBox, backs, 9).stroke(box(cardBox.inset(8), 5), mount.trim.base, 2).add(back, {}, 0.52);
         for (int index = 0; index < count; ++index) {
             const int missing = index / columns == rows - 1 ? rows * columns - count : 0;
-            const Pose pose = posed(grid.cell(index, columns, rows).centre() + Point{missing * side / 2, 0}, side / 100);
-            const Picture up = Picture().plate(cardBox, paper, 9).add(symbols.at(puzzle.rules().groupOf(index + 1) - 1), {}, 0.7);
+            const Pose pose =
+                posed(grid.cell(index, columns, rows).centre() + Point{missing * side / 2, 0}, side / 100);
+            const Picture up =
+                Picture().plate(cardBox, paper, 9).add(symbols.at(puzzle.rules().groupOf(index + 1) - 1), {}, 0.7);
             mount.clip.put(Picture().stroke(box(cardBox.inset(3), 8), mount.trim.dark, 2)).at(pose);
             mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
             mount.hint.add(up, pose);

@@ -18,14 +18,16 @@ Fitting ringBoard(RingBoard board) {
             const Point centre = middle + ring.centre;
             const std::vector<int>& positions = puzzle.rules().rings.at(index);
             for (std::size_t step = 0; step < positions.size(); ++step)
-                places.at(positions[step] - 1) = centre + polar(ring.radius, ring.first + 360.0 * step / positions.size());
+                places.at(positions[step] - 1) =
+                    centre + polar(ring.radius, ring.first + 360.0 * step / positions.size());
 
             if (const Point away = ring.button - ring.centre; distance(away, {}) > ring.radius) {
                 const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + ring.button);
                 stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
             }
             const Path track = circle(centre, ring.radius);
-            tracks.stroke(track, ring.colour.base, board.size + 8).stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
+            tracks.stroke(track, ring.colour.base, board.size + 8)
+                .stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
         }
         mount.goal.recess(mount.area, ebony, 12).add(tracks);
         mount.clip.put(Picture().recess(mount.area, ebony, 12).add(stems).add(tracks));
