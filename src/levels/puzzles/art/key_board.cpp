@@ -1,0 +1,122 @@
+#include "levels/puzzles/art/key_board.h"
+
+#include <algorithm>
+
+#include "art/clues.h"
+#include "levels/puzzles/press_sequence.h"
+
+namespace vantorels::levels {
+namespace {
+
+using namespace art;
+
+constexpr double headerHeight = 42;
+constexpr double largestKey = 84;
+
+// A key is drawn 100 units across and scaled into place.
+Picture keyCap(const Picture& symbol, const KeyBoard& board, const Material& trim, bool down) {
+    const Material cap = down ? board.keys.towards(gold.base, 0.55) : board.keys;
+    const Point centre{0, down ? 2.0 : -3.0};
+    Picture key;
+    if (board.form == KeyBoard::Form::Round)
+        key.ball({}, 48, trim.darker(0.15), 2).outlined(circle(centre, 40), roundLit(cap, around(centre, 96)), 2);
+    else
+        key.solid(box(around({0, 2}, 90, 88), 12), cap.darker(0.5)).plate(around(centre, 88, 84), cap, 11);
+    return key.add(symbol, centre, 0.6);
+}
+
+ClipArt lamps(int count, const Rect& row) {
+    const double pitch = std::min(24.0, (row.w - 12) / count);
+    const Rect strip = around(row.centre(), pitch * count, 16);
+    ClipArt clip(count + 1);
+    clip.put(Picture().recess(strip.inset(-6), ebony, 12));
+    for (int index = 0; index < count; ++index) {
+        const Point centre = strip.cell(index, count, 1).centre();
+        clip.put(Picture().ball(centre, pitch * 0.33, iron.darker(), 1));
+        clip.put(Picture()
+                     .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
+                     .ball(centre, pitch * 0.33, emerald.lighter(), 1))
+            .from(index + 2);
+    }
+    return clip;
+}
+
+std::vector<Rect> inGrid(int count, const KeyBoard& board, const Rect& room) {
+    const auto sideFor = [&](int columns) {
+        return std::min(
+            {room.w / columns, room.h / ((count + columns - 1) / columns), board.size > 0 ? board.size : largestKey});
+    };
+    int columns = board.columns > 0 ? board.columns : count;
+    for (int fewer = count - 1; board.columns == 0 && fewer >= 1; --fewer) {
+        if (sideFor(fewer) > sideFor(columns) * 1.1) columns = fewer;
+    }
+    const int rows = (count + columns - 1) / columns;
+    const double side = sideFor(columns);
+    const Rect bank = around(room.centre(), side * columns, side * rows);
+    std::vector<Rect> cells;
+    for (int index = 0; index < count; ++index) {
+        const int missing = index / columns == rows - 1 ? rows * columns - count : 0;
+        cells.push_back(bank.cell(index, columns, rows).moved({missing * side / 2, 0}));
+    }
+    return cells;
+}
+
+}  // namespace
+
+Code sequenceOf(const LevelArt& art, const std::string& label, const Symbols& buttons, Picture motif) {
+    for (const Fixture& fixture : art.declared(label).fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            const auto* solve = std::get_if<Solve>(&phase.task);
+            const auto* sequence = solve ? dynamic_cast<const PressSequence*>(solve->puzzle.get()) : nullptr;
+            if (!sequence) continue;
+            const PressRules& rules = sequence->rules();
+            if (std::ssize(buttons) != rules.buttons)
+                throw std::invalid_argument(label + " needs a symbol for each button");
+            return {std::vector(rules.answer.size(), buttons), rules.answer, std::move(motif)};
+        }
+    }
+    throw std::invalid_argument(label + " has no press sequence");
+}
+
+Fitting keyBoard(Code code, KeyBoard board) {
+    return [code = std::move(code), board = std::move(board)](Mount& mount) {
+        const auto& sequence = mount.puzzle<PressSequence>();
+        if (code.answer != sequence.rules().answer)
+            throw std::invalid_argument("the keys have another sequence's code");
+
+        Rect room = mount.area.inset(8);
+        Rect header{room.x, room.y - 6, room.w, headerHeight - 4};
+        if (board.lamps || !code.motif.empty()) room = {room.x, room.y + headerHeight, room.w, room.h - headerHeight};
+        if (!code.motif.empty()) {
+            const double width = board.lamps ? std::min(header.w, 24.0 * code.size() + 12 + headerHeight) : header.h;
+            header = around(header.centre(), width, header.h);
+            mount.clip.put(Picture().fit(motifBadge(code.motif), {header.x, header.y, header.h, header.h}));
+            header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
+        }
+        if (board.lamps) mount.clip.put(lamps(code.size(), header), PressSequence::progress);
+
+        std::vector<Rect> cells;
+        for (const Point place : board.places)
+            cells.push_back(around(room.at(place.x, place.y), board.size > 0 ? board.size : 56));
+        if (cells.empty()) {
+            cells = inGrid(sequence.rules().buttons, board, room);
+            Rect bank = cells.front();
+            for (const Rect& cell : cells) bank = bank.united(cell);
+            mount.clip.put(Picture().plate(bank.inset(-8), mount.trim, 12).recess(bank.inset(-3), ebony, 9));
+        }
+        for (int index = 0; index < sequence.rules().buttons; ++index) {
+            const Picture& symbol = code.dials.front().at(index);
+            mount.clip
+                .put(flipbook({keyCap(symbol, board, mount.trim, false), keyCap(symbol, board, mount.trim, true)}),
+                     sequence.buttonName(index + 1))
+                .at(cells.at(index).centre(), cells.at(index).w / 100);
+        }
+
+        const int columns = std::min(code.size(), 8);
+        for (int step = 0; step < code.size(); ++step)
+            mount.hint.add(keyCap(code.symbol(step), board, mount.trim, false),
+                           {104.0 * (step % columns), 104.0 * (step / columns)});
+    };
+}
+
+}  // namespace vantorels::levels

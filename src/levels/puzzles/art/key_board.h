@@ -1,0 +1,25 @@
+// The buttons of a press sequence.
+#pragma once
+
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels {
+
+// The sequence of that screen as a code, for its clue and its buttons. `buttons` has one symbol for each button.
+art::Code sequenceOf(const LevelArt& art, const std::string& label, const art::Symbols& buttons, art::Picture motif);
+
+struct KeyBoard {
+    enum class Form { Square, Round };
+
+    Form form = Form::Square;
+    // The buttons lie in a grid of this many columns, its last row centred; 0: as many as suit the face.
+    int columns = 0;
+    std::vector<Point> places;  // or at these fractions of the face
+    double size = 0;            // 0: as large as there is room for
+    art::Material keys = art::paper;
+    bool lamps = true;  // a row of lamps counts the right presses
+};
+
+Fitting keyBoard(art::Code code, KeyBoard board = {});
+
+}  // namespace vantorels::levels

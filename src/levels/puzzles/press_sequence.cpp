@@ -1,0 +1,52 @@
+#include "levels/puzzles/press_sequence.h"
+
+namespace vantorels::levels {
+
+using stage::Clip;
+using Feedback = PressStyle::Feedback;
+
+int PressRules::after(int entered, int button) const {
+    return entered < std::ssize(answer) && answer[entered] == button ? entered + 1 : 0;
+}
+
+PressSequence::PressSequence(PressRules rules, PressStyle style) : rules_(std::move(rules)), style_(std::move(style)) {}
+
+void PressSequence::showGoal(const Clip& clip) const {
+    raiseAll(clip);
+    clip.find(progress).gotoAndStop(static_cast<int>(rules_.answer.size()) + 1);
+    if (style_.feedback != Feedback::Latches) return;
+    for (const int button : rules_.answer) clip.find(buttonName(button)).gotoAndStop(2);
+}
+
+void PressSequence::play(Board& board) const {
+    int& entered = board.keep<int>(0);
+    for (int number = 1; number <= rules_.buttons; ++number) {
+        const Clip button = board.clip()[buttonName(number)];
+        board.scope().onClick(button, [this, &board, &entered, button, number] {
+            if (style_.clicks) board.playsound(board.sounds().click);
+            entered = rules_.after(entered, number);
+            board.clip().find(progress).gotoAndStop(entered + 1);
+
+            if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
+            button.gotoAndStop(2);
+            if (style_.feedback == Feedback::Glows) button.setGlow(stage::Glow{});
+            if (style_.feedback != Feedback::Latches || entered == 0) {
+                board.scope().after(style_.moment, [button] {
+                    button.gotoAndStop(1);
+                    button.setGlow({});
+                });
+            }
+            if (rules_.solved(entered)) board.solve();
+        });
+    }
+}
+
+void PressSequence::raiseAll(const Clip& clip) const {
+    for (int number = 1; number <= rules_.buttons; ++number) {
+        const Clip button = clip.find(buttonName(number));
+        button.gotoAndStop(1);
+        button.setGlow({});
+    }
+}
+
+}  // namespace vantorels::levels

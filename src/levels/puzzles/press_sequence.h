@@ -1,0 +1,55 @@
+// Press in order: keypads and panels whose buttons must be pressed in one fixed sequence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/common/play.h"
+
+namespace vantorels::levels {
+
+struct PressRules {
+    int buttons = 0;
+    std::vector<int> answer;  // buttons, from 1
+
+    // How much of the answer stands entered after one more press. A wrong press empties the entry and does not begin
+    // a new one; nothing is right after the whole answer.
+    int after(int entered, int button) const;
+    bool solved(int entered) const { return entered == std::ssize(answer); }
+};
+
+struct PressStyle {
+    // A button's frame 1 is up, and its frame 2 down.
+    enum class Feedback {
+        Dips,     // down for a moment
+        Glows,    // down and glowing for a moment
+        Latches,  // down until a wrong press raises them all
+    };
+
+    std::string button = "n";  // followed by its number
+    Feedback feedback = Feedback::Dips;
+    Millis moment = 100ms;
+    bool clicks = false;  // every press sounds
+};
+
+class PressSequence final : public Puzzle {
+public:
+    // An optional child, whose frame is one more than the number of right presses.
+    static constexpr const char* progress = "mcEntered";
+
+    explicit PressSequence(PressRules rules, PressStyle style = {});
+
+    const PressRules& rules() const { return rules_; }
+    std::string buttonName(int button) const { return style_.button + std::to_string(button); }
+
+    void showGoal(const stage::Clip& clip) const override;
+    void play(Board& board) const override;
+
+private:
+    void raiseAll(const stage::Clip& clip) const;
+
+    PressRules rules_;
+    PressStyle style_;
+};
+
+}  // namespace vantorels::levels

@@ -1,0 +1,74 @@
+#include "levels/qo/framework/level.h"
+
+#include "levels/common/level.h"
+#include "levels/common/series.h"
+
+namespace vantorels::levels::qo {
+namespace {
+
+using stage::Clip;
+
+// A Qo level tells its story in comics, and keeps its buttons in a menu that slides out.
+class QoLevel final : public Level {
+public:
+    using Level::Level;
+
+private:
+    void bindLabels() override {
+        bindComic("promo1", "startPromo", "game");
+        bindComic("promo2", "endPromo", "cong");
+    }
+
+    // A comic's frames are its pages. The last is never seen: turning to it goes on.
+    void bindComic(const char* label, const char* name, const char* next) {
+        if (!gameMc().frameOf(label)) return;
+        bind(label, [this, name, next] {
+            const Clip comic = gameMc()[name];
+            scope().onPress(comic["skipbtn"], [this, next] { gameMc().gotoAndStop(next); });
+            scope().onPress(comic["backbtn"], [this, comic, next] {
+                comic.gotoAndStop(comic.frame() + 1);
+                if (comic.frame() == comic.frameCount()) gameMc().gotoAndStop(next);
+            });
+        });
+    }
+
+    // The menu's buttons are built anew each time it opens or closes.
+    void wireButtons() override {
+        const Clip menu = gameMc()["menuclip"];
+        menu.setScript("s1", [menu] { menu["mc1"].onPress([menu] { menu.gotoAndStop("s22"); }); });
+        menu.setScript("s22", [this, menu] {
+            const auto shut = [menu] { menu.gotoAndStop("s1"); };
+            menu["mc2"].onPress(shut);
+            menu["infrm_btn"].onClick(shut);
+            menu["Home_btn"].onPress([this] { Homeclickfun(); });
+            menu["btnMute"].onClick([this] { soundActions(); });
+            menu["pausebut"].onPress([this, shut] {
+                shut();
+                pauseGame();
+            });
+        });
+        scope().onEnd([menu] { menu.setInput(false); });
+    }
+};
+
+}  // namespace
+
+Options standardOptions(Sounds sounds, std::string dragCopy) {
+    return {.sounds = std::move(sounds),
+            .flightRise = 40,
+            .dragCopy = std::move(dragCopy),
+            .hoverNames = HoverNames::Never,
+            .rewardsOnScenes = false,
+            .coinsOnInstructions = true,
+            .closeSoundsTwice = false,
+            .recordsHints = false,
+            .afterInstructions = "promo1",
+            .afterEnding = "promo2"};
+}
+
+std::unique_ptr<LevelContainer> makeLevel(Room room) {
+    const int globalLevel = findSeries("qo")->globalLevel(room.number);
+    return std::make_unique<QoLevel>(std::move(room), globalLevel);
+}
+
+}  // namespace vantorels::levels::qo
