@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/picture.h"
+
 namespace vantorels::art::sounds {
 namespace {
 
@@ -66,6 +68,22 @@ SoundPtr fanfare() {
     for (const double pitch : {130.8, 261.6, 329.6, 392.0})
         notes.push_back(
             {.wave = Triangle, .start = 0.68, .length = 1.5, .pitch = pitch, .volume = 0.08, .attack = 0.05});
+    return effect(std::move(notes));
+}
+
+SoundPtr clapping() {
+    constexpr int claps = 44;
+    Scatter scatter(5);
+    std::vector<Note> notes{knock(0, 420), chime(0.04, 1046.5, 0.7, 0.12), chime(0.12, 1568, 0.9, 0.1)};
+    for (int clap = 0; clap < claps; ++clap) {
+        const double along = 1.0 * clap / claps;
+        notes.push_back({.wave = Noise,
+                         .start = 0.08 + 1.4 * along + scatter.between(0, 0.05),
+                         .length = 0.05,
+                         .pitch = scatter.between(1200, 2800),
+                         .volume = 0.2 * (1 - 0.8 * along),
+                         .attack = 0.001});
+    }
     return effect(std::move(notes));
 }
 

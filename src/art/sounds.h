@@ -17,6 +17,7 @@ SoundPtr cupboard();
 SoundPtr drawer();
 SoundPtr coins();
 SoundPtr fanfare();
+SoundPtr clapping();
 
 // A quiet loop. Each seed gives another tune.
 SoundPtr music(unsigned seed);

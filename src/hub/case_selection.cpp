@@ -1,5 +1,7 @@
 #include "hub/case_selection.h"
 
+#include <algorithm>
+
 #include "hub/languages.h"
 
 namespace vantorels::hub {
@@ -32,6 +34,10 @@ CaseMenu* CaseSelection::menuWithLevel() const {
         if (menu->runningLevel()) return menu.get();
     }
     return nullptr;
+}
+
+bool CaseSelection::hasStartedLevel() const {
+    return startedLevelOnEarlierVisit_ || std::ranges::any_of(menus_, &CaseMenu::hasStartedLevel);
 }
 
 void CaseSelection::CoinFun() const {
@@ -115,6 +121,7 @@ void CaseSelection::setLanguagePanel(bool open) const {
 }
 
 void CaseSelection::onclickHome() {
+    startedLevelOnEarlierVisit_ = hasStartedLevel();
     menus_.clear();
     hub_.goTo(Frame::Title);
 }

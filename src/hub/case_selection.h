@@ -22,6 +22,8 @@ public:
     const std::vector<std::unique_ptr<casemenus::CaseMenu>>& menus() const { return menus_; }
     casemenus::CaseMenu* selectedMenu() const;   // null if there is none
     casemenus::CaseMenu* menuWithLevel() const;  // null unless a level is on screen
+    // Since the app started, whether or not it is still on screen.
+    bool hasStartedLevel() const;
 
     // Shows the coin total and the finished levels of each case. On another screen it does nothing.
     void CoinFun() const;
@@ -51,6 +53,7 @@ private:
     const casemenus::MenuContext& menuContext_;
     std::vector<std::unique_ptr<casemenus::CaseMenu>> menus_;
     int selectedGameId_ = 0;
+    bool startedLevelOnEarlierVisit_ = false;
 };
 
 }  // namespace vantorels::hub

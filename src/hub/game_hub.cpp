@@ -18,8 +18,12 @@ GameHub::GameHub(stage::Stage& stage, const platform::Services& services, movie:
       menuContext_{
           .stage = stage, .services = services, .mainMovie = mainMovie, .levelTables = levelTables_, .hub = *this} {
     context_.setScript(Frame::Declaration, [this] { enterDeclaration(); });
+    context_.setScript(Frame::Purchase, [this] { economy_.videos().a_startFun(); });
     context_.setScript(Frame::Ganalytics, [this] { outward_.enterGanalytics(); });
-    context_.setScript(Frame::Promote, [this] { outward_.enterPromote(); });
+    context_.setScript(Frame::Promote, [this] {
+        economy_.videos().PreloadRewardVideo();
+        outward_.enterPromote();
+    });
     context_.setScript(Frame::Coremob, [this] { outward_.enterCoremob(); });
     context_.setScript(Frame::Preloader, [this] { lifecycle_.begin(); });
     context_.setScript(Frame::Title, [this] { enterTitle(); });
@@ -42,12 +46,6 @@ void GameHub::storeFinishedCount(int caseId, int count) {
     record_.storeData1();
 }
 
-void GameHub::updateCoins() {
-    record_.storeData1();
-    cases_.CoinFun();
-    cases_.giftcoinupdate();
-}
-
 void GameHub::enterDeclaration() {
     showVersion();
     record_.load();
@@ -63,6 +61,7 @@ void GameHub::enterTitle() {
 void GameHub::enterLevels() {
     showVersion();
     cases_.enter();
+    economy_.enterLevels();
     outward_.enterLevels();
 }
 

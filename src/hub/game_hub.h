@@ -4,6 +4,7 @@
 
 #include "casemenus/menu_host.h"
 #include "hub/case_selection.h"
+#include "hub/economy/economy.h"
 #include "hub/lifecycle.h"
 #include "hub/services/outward_services.h"
 #include "hub/start_up_chain.h"
@@ -36,21 +37,22 @@ public:
     void popMcFun() override { lifecycle_.popMcFun(); }
     void recordLanguage() override { record_.keepLanguage(); }
     void storeFinishedCount(int caseId, int count) override;
-    void updateCoins() override;
+    void updateCoins() override { economy_.purse().updateCoins(); }
 
+    void rateusFun(int) override { outward_.links().Ratingfun1(); }
     void gameURL() override { outward_.links().gameURL(); }
     void logLevelStartEvent(const std::string& level) override { outward_.events().logLevelStartEvent(level); }
     void logLevelEndEvent(const std::string& level) override { outward_.events().logLevelEndEvent(level); }
 
-    // The hub has no gifts or help pages yet, so these requests go unanswered.
-    void earnCoins(int) override {}
-    void HelpFun() override {}
-    void GivelevelBonus(std::string_view, int) override {}
-    void CheckGiftAvailability() override {}
-    void setGameIDS(int) override {}
-    void WalkThroughfun(int) override {}
-    void skippuzzlefun(int) override {}
-    void rateusFun(int) override {}
+    void earnCoins(int) override { economy_.earnCoinsPanel().earnCoins(); }
+    void GivelevelBonus(std::string_view code, int level) override {
+        economy_.levelBonus().GivelevelBonus(code, level);
+    }
+    void CheckGiftAvailability() override { economy_.gift().CheckGiftAvailability(); }
+    void HelpFun() override { economy_.help().HelpFun(); }
+    void setGameIDS(int level) override { economy_.help().setGameIDS(level); }
+    void WalkThroughfun(int globalLevel) override { economy_.help().WalkThroughfun(globalLevel); }
+    void skippuzzlefun(int puzzle) override { economy_.help().skippuzzlefun(puzzle); }
 
 private:
     void enterDeclaration();
@@ -67,6 +69,7 @@ private:
     OutwardServices outward_{context_};
     CaseSelection cases_{context_, menuContext_};
     Lifecycle lifecycle_{context_, cases_};
+    Economy economy_{context_, cases_, lifecycle_, outward_};
     StartUpChain chain_{context_};
 };
 

@@ -60,6 +60,7 @@ struct PuzzleVideo {
     int caseId = 0;
     int level = 0;
     int puzzle = 0;
+    bool operator==(const PuzzleVideo&) const = default;
 };
 
 // Changes stay in memory until `storeData1`, so several of them can reach the file in one step.

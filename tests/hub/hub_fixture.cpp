@@ -63,6 +63,13 @@ void HubTest::start() {
 void HubTest::reachLevels() {
     start();
     tap(screen() == "Title" ? "Titlecontinue" : "Titlecontinue6");
+    if (clip("BonusBox").visible()) claimGift();
+}
+
+void HubTest::claimGift() {
+    wait(2000);
+    tap("BonusBox.clm");
+    wait(1100);
 }
 
 void HubTest::openList(int caseId) {

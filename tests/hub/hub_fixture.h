@@ -25,7 +25,10 @@ protected:
     void launch();
     // The same, and waits for start-up to end.
     void start();
+    // A gift that is waiting there is claimed.
     void reachLevels();
+    // From a box that has begun to open, until it has gone.
+    void claimGift();
     void openList(int caseId);
     void openFirstLevel(int caseId);
 
