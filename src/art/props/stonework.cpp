@@ -108,6 +108,22 @@ Prop statue(const Material& rock, std::string_view figure) {
     return emblem(figure, rock, rock.darker(0.25));
 }
 
+Prop carvedPanel(const Material& rock, const Material& trim, double width) {
+    const Rect mouth = around({}, width + 8, 288);
+    const Rect lintel{mouth.x - 26, -170, mouth.w + 52, 27};
+    Picture frame = bothSides(masonry({mouth.right(), mouth.y, 22, mouth.h}, 1, 7, rock));
+    for (const Rect& beam : {lintel, lintel.moved({0, 313})})
+        frame.add(hewn(box(beam, 4), rock.lighter(0.08), 5)).add(fretwork(beam.inset(16, 7), rock.dark));
+    frame.solid(regularPolygon(lintel.centre(), 15, 4), trim);
+    return {.body = Picture().dropShadow(box(mouth.inset(-22)), 7),
+            .contents = compartment(mouth, rock),
+            .leaves = {sinking(hewn(box(mouth), rock.darker(0.35), 3))},
+            .front = frame,
+            .face = mouth.inset(4),
+            .cavity = around({0, 24}, 230, 150),
+            .trim = trim};
+}
+
 Prop niche(const Material& rock) {
     const Rect mouth{-136, -120, 272, 258};
     const Path opening = archway(mouth, 136);

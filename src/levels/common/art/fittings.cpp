@@ -80,8 +80,8 @@ Fitting keyhole() {
         mount.clip.put(escutcheon).at(mount.area.centre(), scale);
 
         const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
-        const int in = (mount.rest + 1 + mount.acted) / 2;
-        setDown(mount.clip, key, inserted, mount.rest + 1, in).move(in, mount.acted, turned(inserted, 90));
+        const int in = (mount.first + mount.acted) / 2;
+        setDown(mount.clip, key, inserted, mount.first, in).move(in, mount.acted, turned(inserted, 90));
     };
 }
 
@@ -89,9 +89,9 @@ Fitting inlay(double turn, double size) {
     return [turn, size](Mount& mount) {
         const Picture& item = wanted(mount);
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
-        const int in = mount.rest + std::min(9, (mount.acted - mount.rest + 1) / 2 + 1);
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         mount.clip.put(hollowFor(item)).at(place).until(in);
-        Layer layer = setDown(mount.clip, item, place, mount.rest + 1, in);
+        Layer layer = setDown(mount.clip, item, place, mount.first, in);
         if (turn != 0)
             layer.move(in, mount.acted, turned(place, turn));
         else
@@ -119,7 +119,7 @@ Fitting tool(Motion motion, Picture work) {
             stroke.y += mount.area.centre().y;
             return stroke;
         };
-        const int first = mount.rest + 1;
+        const int first = mount.first;
         const int each = (mount.acted - 3 - first) / static_cast<int>(strokes.size() - 1);
         Layer layer = mount.clip.put(item).at(pose(0)).during(first, mount.acted - 1);
         int frame = first;
@@ -182,8 +182,8 @@ Fitting hollows(std::vector<Point> places, double turn) {
             const Pose place = posed(centre, scaleFor(cell.inset(4), 105));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
-            mount.acted = (mount.rest + mount.end) / 2;
-            layer.move(mount.rest, mount.acted, turned(place, index % 2 == 0 ? turn : -turn));
+            mount.acted = (mount.first + mount.end) / 2;
+            layer.move(mount.first - 1, mount.acted, turned(place, index % 2 == 0 ? turn : -turn));
         }
         mount.hint = inARow(items);
     };
@@ -197,7 +197,7 @@ Fitting pushButton(const Material& material) {
             Picture().dropShadow(circle({}, 50), 4).ball({}, 50, mount.trim, 2).outlined(circle({}, 40), ink);
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
-        mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.rest + 1);
+        mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
         mount.acted = mount.rest + mount.phase.frames / 4;
         mount.hint = Picture().add(collar).add(cap).add(icon("click", paper), {40, 40}, 0.8);
     };

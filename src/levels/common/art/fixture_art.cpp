@@ -17,9 +17,9 @@ const std::string* targetOf(const Task& task) {
 }
 
 // How much of a phase its fitting has to itself before the prop opens.
-int usualAction(const Phase& phase) {
-    if (std::holds_alternative<Drop>(phase.task)) return phase.frames * 3 / 5;
-    return std::holds_alternative<Click>(phase.task) ? 0 : phase.frames / 4;
+int usualAction(const Task& task, int frames) {
+    if (std::holds_alternative<Drop>(task)) return frames * 3 / 5;
+    return std::holds_alternative<Click>(task) ? 0 : frames / 4;
 }
 
 class FixtureBuilder {
@@ -73,13 +73,16 @@ private:
         const Fitting fitting = index < std::ssize(subject_.fittings) ? subject_.fittings[index] : Fitting{};
         const bool inside = index > opening_;
         ClipArt drawn(fixture_.last.frame);
+        // A level may fix a later frame to play from; those before it are never seen.
+        const int unplayed = std::max(phase.rest.frame, phase.playFrom.frame - 1);
         Mount mount{.clip = drawn,
                     .area = fitting.area().value_or(inside ? prop_.cavity : prop_.face),
                     .phase = phase,
                     .items = items_,
                     .trim = prop_.trim,
                     .rest = phase.rest.frame,
-                    .acted = phase.rest.frame + usualAction(phase),
+                    .first = unplayed + 1,
+                    .acted = unplayed + usualAction(phase.task, phase.end() - unplayed),
                     .end = phase.end()};
         (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
         if (const std::string* target = targetOf(phase.task); target && !target->empty() && !drawn.has(*target))

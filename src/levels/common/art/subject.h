@@ -32,8 +32,10 @@ struct Mount {
     const ItemPictures& items;
     art::Material trim;
 
-    // The clip waits on `rest`. The fitting acts until `acted`, which it may move; then the prop opens, until `end`.
+    // The clip waits on `rest`. The fitting acts from `first`, as a rule the next frame, until `acted`, which it may
+    // move; then the prop opens, until `end`.
     int rest = 0;
+    int first = 0;
     int acted = 0;
     int end = 0;
 
