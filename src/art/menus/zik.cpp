@@ -138,7 +138,7 @@ Look zikLook() {
                         {"cuckoo-clock", pine},
                         {"drama-masks", gold},
                         {"flashlight", lemon},
-                        {"gears", brass},
+                        {"tribal-mask", gold},
                         {"old-microphone", silver},
                         {"rolling-dices", ruby},
                         {"desk-lamp", emerald},

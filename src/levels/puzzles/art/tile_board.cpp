@@ -92,6 +92,12 @@ Symbols cutUp(const Picture& picture, int columns, int rows, const Material& gro
     return tiles;
 }
 
+Symbols byPicture(const Symbols& tiles, const Layout& layout) {
+    Symbols faces(std::ranges::max(layout));
+    for (std::size_t index = 0; index < layout.size(); ++index) faces[layout[index] - 1] = tiles.at(index);
+    return faces;
+}
+
 Symbols counters(const Symbols& symbols, const Material& rim) {
     Symbols faces;
     for (const Picture& symbol : symbols) {

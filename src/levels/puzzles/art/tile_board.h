@@ -3,6 +3,7 @@
 
 #include "art/code.h"
 #include "levels/common/art/subject.h"
+#include "levels/puzzles/layout.h"
 
 namespace vantorels::levels {
 
@@ -22,6 +23,8 @@ Fitting tileBoard(TileBoard board);
 
 // A picture cut into square tiles, row by row. It is fitted to the whole grid.
 art::Symbols cutUp(const art::Picture& picture, int columns, int rows, const art::Material& ground = art::paper);
+// The faces for tiles that are given in the order of this layout, such as a goal that repeats some pictures.
+art::Symbols byPicture(const art::Symbols& tiles, const Layout& layout);
 // Each symbol on a round counter, or a square one. An empty symbol stays empty.
 art::Symbols counters(const art::Symbols& symbols, const art::Material& rim = art::brass);
 art::Symbols squareTiles(const art::Symbols& symbols, const art::Material& ground = art::paper);
