@@ -32,7 +32,7 @@ public:
         if (is("open", 1)) {
             Menus(game_, {}).open(LevelName::parse(words[1]));
         } else if (is("tap", 1)) {
-            finger_.tap(locate(game_.level(), words[1]) ? game_.level() : game_.hub(), words[1]);
+            finger_.tap(locate(game_.level(), words[1]).showing() ? game_.level() : game_.hub(), words[1]);
         } else if (is("tap", 2)) {
             finger_.tap(point(1));
         } else if (is("drag", 4)) {
