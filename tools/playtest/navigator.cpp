@@ -34,8 +34,10 @@ void Navigator::goTo(const std::string& label, const std::function<bool()>& enou
 
         if (view_.screen()->kind == Screen::Kind::InnerView) {
             take({.from = here, .clip = "closeBtn"});
-        } else if (goal->opener) {
-            finger_.tap(player_.reachItem({goal->opener->id}));
+        } else if (!goal->openers.empty()) {
+            std::vector<int> openers;
+            for (const levels::Item& item : goal->openers) openers.push_back(item.id);
+            finger_.tap(player_.reachItem(openers));
             arrive();
         } else {
             std::optional<Way> way = firstWay(label, [&](const Way& any) { return any.open && untried(any); });

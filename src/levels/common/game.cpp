@@ -40,11 +40,15 @@ void Game::startgame() {
 
 void Game::show(const Screen& screen) {
     endShowing();
-    inventory_.bringBack(std::exchange(viewed_, screen.opener ? screen.opener->id : 0));
-    if (screen.opener)
+    if (screen.kind == Screen::Kind::InnerView) {
+        // The level's own code may lead here too, and then no item has been pressed.
+        const int opener = room_.innerViewOf(viewed_) == &screen ? viewed_ : screen.openers.front().id;
+        inventory_.bringBack(std::exchange(viewed_, opener));
         inventory_.putAside(viewed_);
-    else
+    } else {
+        inventory_.bringBack(std::exchange(viewed_, 0));
         record_.setLabelname(screen.label);
+    }
 
     const auto showing = showing_ = std::make_shared<Showing>(*this, screen);
     settle();
@@ -93,6 +97,7 @@ void Game::fade() const {
 bool Game::openInnerView(const Item& item) {
     const Screen* view = room_.innerViewOf(item.id);
     if (view && viewed_ == 0) {
+        viewed_ = item.id;
         fade();
         context_.gameMc.gotoAndStop(view->label);
     }

@@ -117,7 +117,7 @@ const Screen* Room::find(std::string_view label) const {
 
 const Screen* Room::innerViewOf(int item) const {
     const auto found = std::ranges::find_if(
-        screens, [item](const Screen& screen) { return screen.opener && screen.opener->id == item; });
+        screens, [item](const Screen& screen) { return std::ranges::count(screen.openers, item, &Item::id) > 0; });
     return found == screens.end() ? nullptr : &*found;
 }
 

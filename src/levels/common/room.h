@@ -148,8 +148,8 @@ struct Screen {
 
     Kind kind = Kind::Scene;
     std::string label;
-    std::string back;            // where the down button leads; a close-up's hotspot and copy stand there
-    std::optional<Item> opener;  // the item whose inner view this is
+    std::string back;           // where the down button leads; a close-up's hotspot and copy stand there
+    std::vector<Item> openers;  // the items whose inner view this is
 
     std::vector<Fixture> fixtures;
     std::vector<Reward> lying;       // items in plain view

@@ -200,7 +200,11 @@ Statement closeUp(std::string label, std::string back, std::string clip) {
 }
 
 Statement innerView(std::string label, Item opener, std::string clip) {
-    return begin({.kind = Screen::Kind::InnerView, .label = std::move(label), .opener = opener}, std::move(clip));
+    return innerView(std::move(label), {opener}, std::move(clip));
+}
+
+Statement innerView(std::string label, std::initializer_list<Item> openers, std::string clip) {
+    return begin({.kind = Screen::Kind::InnerView, .label = std::move(label), .openers = openers}, std::move(clip));
 }
 
 std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part) {

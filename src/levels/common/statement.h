@@ -78,6 +78,7 @@ private:
 Statement scene(std::string label, std::string back = {});
 Statement closeUp(std::string label, std::string back, std::string clip = {});
 Statement innerView(std::string label, Item opener, std::string clip = {});
+Statement innerView(std::string label, std::initializer_list<Item> openers, std::string clip = {});
 
 // Sockets that any of the items can fill, in the order of the flags. Their parts are `part` + 1, 2 and so on.
 std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part);
