@@ -92,7 +92,7 @@ Picture deep() {
         .solid(box({-10, -22, 18, 12}, 3), brass, 1)
         .roller(ellipse(around({}, 66, 29)), gold, 1.2);
     for (const double x : {-14, 0, 14}) submarine.ball({x, 0}, 4.6, glass, 1.6);
-    scene.icon("kraken-tentacle", around({110, 98}, 68), rgb(0x3A1A5C)).add(submarine, {70, 42}, 0.88, 12);
+    scene.icon("kraken-tentacle", around({110, 98}, 68), rgb(0x3A1A5C)).add(submarine, {65, 61}, 0.82, 10);
     Scatter scatter(3);
     for (int bubble = 0; bubble < 16; ++bubble)
         scene.stroke(circle({scatter.between(4, 44), scatter.between(4, 100)}, scatter.between(0.8, 2.6)),
