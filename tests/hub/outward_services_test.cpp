@@ -61,6 +61,15 @@ TEST_F(Analytics, EventsAreAppendedAcrossRuns) {
                                       R"(LEVEL_END{"LEVEL":"1","CONTENT_TYPE":"LEVEL ENDED"})"));
 }
 
+TEST_F(Analytics, ALevelsRatingLinkIsLoggedAndItsMoreGamesLinkIsNot) {
+    play(true, sound);
+    level.host->rateusFun(22);
+    level.host->gameURL();
+    EXPECT_THAT(takeOpened(), ElementsAre("https://example.org/store/vantorels", "https://example.org/games"));
+    EXPECT_THAT(events(), ElementsAre(HasSubstr("APP_OPEN"), HasSubstr("LEVEL_START"),
+                                      R"(SELECT_CONTENT{"CONTENT":"RATE","CONTENT_TYPE":"RATING EVENT"})"));
+}
+
 TEST_F(Analytics, NeedsASupportedDeviceAndASoundConfiguration) {
     play(false, sound);
     for (const char* damaged : {"", "[]", R"({"projectId": 1, "appId": "app"})"}) play(true, damaged);
