@@ -121,7 +121,7 @@ struct Jump {
 
 // A clip that the player works through, phase by phase.
 struct Fixture {
-    std::string clip;
+    std::string clip;  // it may be a dotted path
     std::vector<Phase> phases;
     Mark last;
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests on its last frame

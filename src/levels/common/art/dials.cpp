@@ -11,8 +11,27 @@ using namespace art;
 constexpr double handleRoom = 56;
 constexpr double largestDial = 74;
 
-// A dial is drawn 100 units across and scaled into place.
-ClipArt dial(const Symbols& symbols, DialStyle::Form form, const Material& trim) {
+struct DialGrid {
+    int columns = 1;
+    int rows = 1;
+    double side = 0;
+};
+
+DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tallness) {
+    DialGrid best;
+    for (int columns = count; columns >= 1; --columns) {
+        const int rows = (count + columns - 1) / columns;
+        const double side = std::min({room.w / columns, room.h / rows / tallness, largestDial});
+        // One row reads best, so more rows must earn their place.
+        const bool better = style.columns > 0 ? columns == style.columns : best.side < 40 && side > best.side * 1.15;
+        if (better) best = {columns, rows, side};
+    }
+    return best;
+}
+
+}  // namespace
+
+ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& trim) {
     const bool drum = form == DialStyle::Form::Drum;
     const Rect window = drum ? around({}, 92, 118) : around({}, 98);
     Picture blank;
@@ -36,7 +55,7 @@ ClipArt dial(const Symbols& symbols, DialStyle::Form form, const Material& trim)
     return clip;
 }
 
-ClipArt handle(const Material& trim) {
+ClipArt handleClip(const Material& trim) {
     const Picture lever = Picture().roller(box({-9, -8, 74, 16}, 8), steel).ball({}, 11, steel);
     ClipArt turning(5);
     turning.playsOnce().put(lever).move(1, 5, posed({}, 1, 55), Ease::QuadOut);
@@ -47,26 +66,6 @@ ClipArt handle(const Material& trim) {
     clip.put(turning).on(2);
     return clip;
 }
-
-struct DialGrid {
-    int columns = 1;
-    int rows = 1;
-    double side = 0;
-};
-
-DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tallness) {
-    DialGrid best;
-    for (int columns = count; columns >= 1; --columns) {
-        const int rows = (count + columns - 1) / columns;
-        const double side = std::min({room.w / columns, room.h / rows / tallness, largestDial});
-        // One row reads best, so more rows must earn their place.
-        const bool better = style.columns > 0 ? columns == style.columns : best.side < 40 && side > best.side * 1.15;
-        if (better) best = {columns, rows, side};
-    }
-    return best;
-}
-
-}  // namespace
 
 Fitting dials(Code code, DialStyle style) {
     return [code = std::move(code), style = std::move(style)](Mount& mount) {
@@ -91,14 +90,15 @@ Fitting dials(Code code, DialStyle style) {
         mount.clip.put(housing);
 
         for (int index = 0; index < code.size(); ++index) {
-            mount.clip.put(dial(code.dials.at(index), style.form, mount.trim), *lock.dial + std::to_string(index + 1))
+            mount.clip
+                .put(dialClip(code.dials.at(index), style.form, mount.trim), *lock.dial + std::to_string(index + 1))
                 .at(bank.cell(index, grid.columns, grid.rows).centre(), grid.side / 100)
                 .startsOn(style.start.empty() ? 1 : style.start.at(index));
             const Rect card =
                 Rect{0, 0, 110.0 * grid.columns, 110.0 * grid.rows}.cell(index, grid.columns, grid.rows).inset(4);
             mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(14));
         }
-        if (!lock.handle->empty()) mount.clip.put(handle(mount.trim), *lock.handle).at(foot);
+        if (!lock.handle->empty()) mount.clip.put(handleClip(mount.trim), *lock.handle).at(foot);
     };
 }
 

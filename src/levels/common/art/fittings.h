@@ -53,6 +53,9 @@ Fitting pushButton(const art::Material& material = art::ruby);
 
 // ---- For fittings of a level's own
 
+// One dial, 100 units across, and a lock's handle, which turns on its frame 2.
+art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
+art::ClipArt handleClip(const art::Material& trim);
 // An empty hollow for the item, 100 units across around the origin.
 art::Picture hollowFor(const art::Picture& item);
 // Pictures side by side, for a hint.

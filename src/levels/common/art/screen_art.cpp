@@ -56,7 +56,7 @@ Picture backdropOf(const Place& place, Stance stance) {
     return place.tabletop;
 }
 
-// An item's clip, inside as many named clips as its path has dots.
+// A clip, inside as many named clips as its path has dots.
 Layer putAtPath(ClipArt& clip, const std::string& path, const Figure& figure) {
     const auto dot = path.rfind('.');
     if (dot == std::string::npos) return clip.put(figure, path);
@@ -113,7 +113,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
-        props_.put(level_.fixture(*own, subject).clip, name).at(pose);
+        putAtPath(props_, name, level_.fixture(*own, subject).clip).at(pose);
         return;
     }
 
@@ -126,7 +126,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (closeUp.fixtures.empty()) hotspot.add(stillOf(subject.prop, closeUp), pose);
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
-        props_.put(level_.fixture(closeUp.fixtures.front(), subject).clip, closeUp.fixtures.front().clip).at(pose);
+        putAtPath(props_, closeUp.fixtures.front().clip, level_.fixture(closeUp.fixtures.front(), subject).clip)
+            .at(pose);
     putLying(closeUp, subject.prop, pose);
 
     level_.view(name, subject.backdrop.empty() ? subject.against(backdropOf(place_, stance)) : subject, stance);
@@ -174,7 +175,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                 .at(-origin * (1 / scale), 1 / scale)
                 .on(fixture.phases[index].rest.frame);
         }
-        props_.put(drawn.clip, fixture.clip).at(pose);
+        putAtPath(props_, fixture.clip, drawn.clip).at(pose);
     }
     putLying(screen_, subject.prop, pose);
 }
