@@ -7,6 +7,8 @@
 namespace vantorels::test {
 namespace {
 
+constexpr std::array standIns{1, 2};
+
 class StandInLevel final : public levels::LevelContainer {
 public:
     explicit StandInLevel(LevelLog& log) : log_(log) {}
@@ -15,7 +17,7 @@ public:
     void saveData() override { ++log_.saves; }
     void pause() override { log_.paused = true; }
     void soundreset() override { log_.paused = false; }
-    void updateCoins() override {}
+    void updateCoins() override { log_.coinsShown = log_.host->totalCoins(); }
     bool removegame() const override { return true; }
     void removeLevel() override {}
 
@@ -40,7 +42,8 @@ movie::Movie standInMovie(std::string name) {
 HubTest::HubTest() {
     static const movie::Movie mainMovie = art::mainMovie();
     platform.addToPackage(mainMovie);
-    for (const levels::Series& series : levels::allSeries) platform.addToPackage(standInMovie(series.movieName(1)));
+    for (const levels::Series& series : levels::allSeries)
+ for (const int number : standIns) platform.addToPackage(standInMovie(series.movieName(number)));
 }
 
 HubTest::~HubTest() {
@@ -50,7 +53,8 @@ HubTest::~HubTest() {
 void HubTest::launch() {
     end();
     casemenus::LevelTables tables;
-    for (casemenus::LevelTable& table : tables) table[1] = [this] { return std::make_unique<StandInLevel>(level); };
+    for (casemenus::LevelTable& table : tables)
+ for (const int number : standIns) table[number] = [this] { return std::make_unique<StandInLevel>(level); };
     stage = std::make_unique<stage::Stage>();
     app = std::make_unique<app::App>(*stage, platform.services, std::move(tables));
 }
@@ -78,8 +82,9 @@ void HubTest::openList(int caseId) {
     tap("game" + id + (caseId == 2 ? ".Titlecontinue2" : ".Titlecontinue"));
 }
 
-void HubTest::openFirstLevel(int caseId) {
+void HubTest::openLevel(int caseId, int number) {
     openList(caseId);
+    tap("game" + std::to_string(caseId) + ".icon_clip1.a" + std::to_string(number));
     tap("game" + std::to_string(caseId) + ".icon_clip2");
     wait(2000);
     ASSERT_NE(app->level(), nullptr);

@@ -1,4 +1,4 @@
-// The app with its real main movie and a stand-in for every first level, played by taps on a virtual clock.
+// The app with its real main movie and a stand-in for the first two levels of each case, played by taps on a virtual clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@ namespace vantorels::test {
 struct LevelLog {
     int saves = 0;
     bool paused = false;
+    int coinsShown = 0;
     levels::LevelHost* host = nullptr;
 };
 
@@ -30,7 +31,8 @@ protected:
     // From a box that has begun to open, until it has gone.
     void claimGift();
     void openList(int caseId);
-    void openFirstLevel(int caseId);
+    void openLevel(int caseId, int number);
+    void openFirstLevel(int caseId) { openLevel(caseId, 1); }
 
     void wait(int milliseconds) { stage->advance(stage::Millis(milliseconds)); }
     stage::Clip clip(std::string_view path) const { return app->hubClip()[path]; }
