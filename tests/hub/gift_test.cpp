@@ -28,7 +28,8 @@ protected:
     bool boxIsOpen() const { return clip("BonusBox").visible(); }
     std::string countdown(const std::string& timer = "GiftTimer") const {
         if (!clip(timer).showing()) return "hidden";
-        return clip(timer + ".Ttxt1").text() + "|" + clip(timer + ".Ttxt2").text() + "|" + clip(timer + ".Ttxt3").text();
+        return clip(timer + ".Ttxt1").text() + "|" + clip(timer + ".Ttxt2").text() + "|" +
+               clip(timer + ".Ttxt3").text();
     }
 };
 

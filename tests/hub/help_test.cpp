@@ -11,8 +11,14 @@ const platform::Settings shortNames{
     .helpPageBase = "/", .walkthroughNames = {"H", "P", "Z", "Q"}, .videoNames = {"h", "p", "z", "q"}};
 
 TEST(HelpAddresses, WalkthroughsAreNumberedWithinTheirCase) {
-    for (const auto& [globalLevel, address] : std::map<int, std::string>{
-             {0, "none"}, {1, "/H-1"}, {9, "/H-9"}, {10, "/P-1"}, {22, "/Z-1"}, {56, "/Z-35"}, {68, "/Q-12"}, {69, "none"}})
+    for (const auto& [globalLevel, address] : std::map<int, std::string>{{0, "none"},
+                                                                         {1, "/H-1"},
+                                                                         {9, "/H-9"},
+                                                                         {10, "/P-1"},
+                                                                         {22, "/Z-1"},
+                                                                         {56, "/Z-35"},
+                                                                         {68, "/Q-12"},
+                                                                         {69, "none"}})
         EXPECT_EQ(hub::walkthroughUrl(shortNames, globalLevel).value_or("none"), address);
 }
 

@@ -43,7 +43,7 @@ HubTest::HubTest() {
     static const movie::Movie mainMovie = art::mainMovie();
     platform.addToPackage(mainMovie);
     for (const levels::Series& series : levels::allSeries)
- for (const int number : standIns) platform.addToPackage(standInMovie(series.movieName(number)));
+        for (const int number : standIns) platform.addToPackage(standInMovie(series.movieName(number)));
 }
 
 HubTest::~HubTest() {
@@ -54,7 +54,7 @@ void HubTest::launch() {
     end();
     casemenus::LevelTables tables;
     for (casemenus::LevelTable& table : tables)
- for (const int number : standIns) table[number] = [this] { return std::make_unique<StandInLevel>(level); };
+        for (const int number : standIns) table[number] = [this] { return std::make_unique<StandInLevel>(level); };
     stage = std::make_unique<stage::Stage>();
     app = std::make_unique<app::App>(*stage, platform.services, std::move(tables));
 }

@@ -1,4 +1,5 @@
-// The app with its real main movie and a stand-in for the first two levels of each case, played by taps on a virtual clock.
+// The app with its real main movie and a stand-in for the first two levels of each case, played by taps on a virtual
+// clock.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -20,7 +20,8 @@ protected:
     // Starts the app, as far as its title, while the host announces that version. Version 1.0 is running.
     void startWithLatest(const std::string& version) {
         platform.settings.promotionServer = platform.settings.assetServer;
-        platform.addToAssets(std::string(hub::latestVersionPath), "<offers><vantorelv8 id='" + version + "'/></offers>");
+        platform.addToAssets(std::string(hub::latestVersionPath),
+                             "<offers><vantorelv8 id='" + version + "'/></offers>");
         start();
     }
     void hearFromTheHost() { ASSERT_TRUE(pollUntilIdle(*platform.web)); }

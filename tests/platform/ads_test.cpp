@@ -11,7 +11,8 @@ using enum AdNotice;
 // One second long, with a close button that fills the stage.
 movie::TimelinePtr placeholder() {
     const movie::Path whole = movie::Path().moveTo({0, 0}).lineTo({800, 0}).lineTo({0, 480}).close();
-    const auto button = std::make_shared<const movie::Shape>(std::vector<movie::Mark>{movie::Fill{whole, movie::rgb(0)}});
+    const auto button =
+        std::make_shared<const movie::Shape>(std::vector<movie::Mark>{movie::Fill{whole, movie::rgb(0)}});
     return std::make_shared<const movie::Timeline>(
         movie::Timeline{.frameCount = 32, .children = {{.symbol = button, .name = "btnClose", .lastFrame = 32}}});
 }
