@@ -52,6 +52,24 @@ Picture railings(double width, double height, const Material& metal) {
         .outlined(spears, metal.light, 1);
 }
 
+Picture stepPyramid(const Material& material) {
+    Picture pyramid;
+    for (int tier = 0; tier < 6; ++tier) {
+        const double half = 140 - 19.0 * tier;
+        const double foot = -26.0 * tier;
+        const Path slope = polygon({{-half, foot}, {7 - half, foot - 26}, {half - 7, foot - 26}, {half, foot}});
+        pyramid.outlined(slope, gradient({-half, 0}, {half, 0}, material.light, material.dark), 1)
+            .fill(box({6 - half, foot - 21, 2 * half - 12, 4}), black.faded(0.22));
+        for (double x = 14 - half; x < half - 20; x += 19) pyramid.fill(box({x, foot - 13, 9, 8}), black.faded(0.16));
+    }
+    pyramid.solid(polygon({{-30, 0}, {-15, -156}, {15, -156}, {30, 0}}), material.lighter(0.15), 1);
+    for (double y = 6; y < 156; y += 6)
+        pyramid.stroke(line({y * 0.09 - 25, -y}, {25 - y * 0.09, -y}), material.dark.faded(0.7), 1.5);
+    return pyramid.plate({-28, -188, 56, 32}, material, 0, 1)
+        .plate({-33, -200, 66, 13}, material.lighter(0.1), 0, 1)
+        .fill(box({-8, -179, 16, 23}), ink);
+}
+
 Picture pillar(const Material& material, double height) {
     const Material dull = material.darker(0.15);
     const Rect shaft = standing(42, height - 44, {0, -20});

@@ -164,8 +164,8 @@ Picture chains(const Material& metal) {
     return Picture().add(chain, {}, 1, 24).add(chain, {}, 1, -24).icon("padlock", around({0, 22}, 70), brass);
 }
 
-Fitting hollows(std::vector<Point> places, double turn) {
-    return [places = std::move(places), turn](Mount& mount) {
+Fitting hollows(std::vector<Point> places, double turn, double size) {
+ return [places = std::move(places), turn, size](Mount& mount) {
         const auto& sockets = mount.task<Sockets>().places;
         const int count = static_cast<int>(sockets.size());
         const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;
@@ -179,7 +179,7 @@ Fitting hollows(std::vector<Point> places, double turn) {
             ClipArt part(Sockets::partFrames);
             part.put(hollowFor(item)).until(Sockets::partFrames - 1);
             setDown(part, item, {}, 2, Sockets::partFrames);
-            const Pose place = posed(centre, scaleFor(cell.inset(4), 105));
+            const Pose place = posed(centre, scaleFor(cell.inset(4), size));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
             mount.acted = (mount.first + mount.end) / 2;

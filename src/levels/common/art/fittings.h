@@ -45,7 +45,7 @@ art::Picture chains(const art::Material& metal = art::steel);
 // ---- Sockets
 
 // A hollow for each item: in a row, or at these fractions of the face.
-Fitting hollows(std::vector<Point> places = {}, double turn = 0);
+Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 105);
 
 // ---- Clicks
 

@@ -15,6 +15,21 @@ Picture darkCloth() {
     return cloth.stroke(weave, black.faded(0.1), 3).stroke(box(viewRect.inset(22, 60), 14), gold.base.faded(0.3), 1.5);
 }
 
+// The steps of one hint stand side by side, or one above the other where a row would be too long to read.
+Picture hintOf(const std::vector<Picture>& steps) {
+    const Picture row = inARow(steps);
+    if (steps.size() < 2 || row.bounds().w < 4 * row.bounds().h) return row;
+    Picture column;
+    double y = 0;
+    for (const Picture& step : steps) {
+        if (step.empty()) continue;
+        const double height = step.bounds().w < 2 * step.bounds().h ? 190 : 100;
+        column.fit(step, {0, y, 500, height});
+        y += height + 20;
+    }
+    return column;
+}
+
 std::set<std::string> bouncesOf(const Room& room) {
     std::set<std::string> labels{Solve{}.bounce};
     for (const Screen& screen : room.screens) {
@@ -119,7 +134,7 @@ std::vector<Picture> LevelArt::hintPictures() const {
     std::vector<Picture> pictures;
     for (const auto& [number, each] : steps) {
         pictures.resize(number);
-        pictures.back() = inARow(each);
+        pictures.back() = hintOf(each);
         if (pictures.back().empty()) throw std::invalid_argument("hint " + std::to_string(number) + " shows nothing");
     }
     return pictures;
