@@ -70,7 +70,7 @@ Picture crystals(const Material& gem = jade);  // 70 by 70, glowing
 Picture picketFence(double width, const Material& wood = driftwood, double height = 90);
 Picture railings(double width, double height = 110, const Material& metal = iron.darker());
 Picture pillar(const Material& material = marble, double height = 290);        // 62 wide
-Picture stepPyramid(const Material& material = yellowBrick);  // 280 by 200
+Picture stepPyramid(const Material& material = yellowBrick);                   // 280 by 200
 Picture timberPost(double height = 290, const Material& wood = oak.darker());  // 22 wide, with braces 110 wide
 // The route is made of level and upright runs.
 Picture pipework(const std::vector<Point>& route, double bore = 12, const Material& metal = iron);

@@ -165,7 +165,7 @@ Picture chains(const Material& metal) {
 }
 
 Fitting hollows(std::vector<Point> places, double turn, double size) {
- return [places = std::move(places), turn, size](Mount& mount) {
+    return [places = std::move(places), turn, size](Mount& mount) {
         const auto& sockets = mount.task<Sockets>().places;
         const int count = static_cast<int>(sockets.size());
         const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;

@@ -84,24 +84,50 @@ void drawItems(LevelArt& art) {
     art.item(sunSymbol, icon("aztec-calendar-sun", gold));
 }
 
+// ---- Places
+
+Place clearing() {
+    Exterior outside{.sky = Sky::Day,
+                     .distance = Distance::Jungle,
+                     .ground = {Pattern::Grass, turf},
+                     .facades = {{{Pattern::Bamboo, bamboo}, 290, 620, 140, Roof::Gable, pine}}};
+    outside.behind.add(stepPyramid(mossyStone.towards(glass.base, 0.25)), {165, 331}, 0.9);
+    outside.dressing.add(palmTree(), {40, 400}, 1.25).add(palmTree(foliage, 2), Pose{700, 370, -1.1, 1.1});
+    outside.dressing.add(bush(foliage, 130, ruby.base), {650, 352});
+    outside.dressing.add(fern(), {20, 480}, 1.3).add(fern(foliage, 2), {700, 482}, 1.3);
+    return exterior(outside);
+}
+
+// The kit's temple has pillars and braziers where this one needs every stretch of wall and floor.
+Place templeHall() {
+    Interior hall{.wall = {Pattern::Ashlar, painted(0x48584A)},
+                  .floor = {Pattern::Flagstones, painted(0x55543F)},
+                  .trim = fieldstone,
+                  .table = fieldstone};
+    hall.leftWall.add(wallTorch(), {50, 150});
+    hall.rightWall.add(stoneArchway(mossyStone, 84), {64, 330});
+    hall.dressing.add(ivy(150, 60), {150, 36}).add(ivy(130, 70, foliage, 2), {590, 36});
+    hall.lamps.add(lightShaft(130, {20, 430}, lamplight), {350, 0});
+    return interior(hall);
+}
+
+Place terrace() {
+    Exterior outside{.sky = Sky::Dusk,
+                     .distance = Distance::Jungle,
+                     .ground = {Pattern::Flagstones, fieldstone},
+                     .facades = {{{Pattern::RoughStone, yellowBrick}, 130, 718, 178, Roof::Ruined}},
+                     .skyline = 120};
+    outside.behind.add(stepPyramid(clay.darker(0.25)), {365, 240}, 0.9);
+    outside.dressing.add(palmTree(foliage.darker()), {60, 330}).add(ivy(170, 80), {620, 182});
+    outside.dressing.add(fern(), {705, 484}, 1.3);
+    return exterior(outside);
+}
+
 // ---- Scenes
 
 void drawClearing(LevelArt& art, const Codes& codes) {
-    const Picture palms = Picture()
-                              .add(palmTree(), {40, 400}, 1.25)
-                              .add(palmTree(foliage, 2), Pose{700, 370, -1.1, 1.1})
-                              .add(bush(foliage, 130, ruby.base), {650, 352})
-                              .add(fern(), {20, 480}, 1.3)
-                              .add(fern(foliage, 2), {700, 482}, 1.3);
-    const Facade lodge{{Pattern::Bamboo, bamboo}, 290, 620, 140, Roof::Gable, pine};
-    ScreenArt& scene =
-        art.scene("main1", exterior({.sky = Sky::Day,
-                                     .distance = Distance::Jungle,
-                                     .ground = {Pattern::Grass, turf},
-                                     .facades = {lodge},
-                                     .behind = Picture().icon("mayan-pyramid", {90, 130, 210, 210}, mossyStone),
-                                     .dressing = palms}));
-    scene.add(litWindow(walnut, 52, 64), {572, 222}).add(icon("toucan", amber), {330, 112}, 0.45);
+    ScreenArt& scene = art.scene("main1", clearing());
+    scene.add(litWindow(walnut, 52, 64), {572, 222});
     const auto stumpTop = scene.add(stump(), {575, 440});
 
     scene.onWall("zoom1", {338, 225}, 72, poster(emerald).showing(clueRow(codes.fruitCrate)));
@@ -126,8 +152,8 @@ void drawLodge(LevelArt& art, const Codes& codes) {
                                  .add(people::bust(people::professor, {.mood = people::Mood::Happy}), {-70, 0})
                                  .add(goldenIdol(), {140, -100}, 2);
     const Picture thief = people::bust(people::burglar, {.mood = people::Mood::Sly});
-    const Picture ruins = landscape(Sky::Dusk, Distance::Jungle, around({}, 280, 200))
-                              .icon("mayan-pyramid", around({0, 28}, 150), sandstone);
+    const Picture ruins =
+        landscape(Sky::Dusk, Distance::Jungle, around({}, 280, 200)).add(stepPyramid(), {0, 100}, 0.75);
 
     scene.onWall("zoom10", {140, 135}, 84, painting(ruins).showing(cluePart(codes.jewelBox, {0})));
     scene.onWall("zoom11", {245, 135}, 92, treasureMap().showing(cluePart(codes.jewelBox, {1})));
@@ -135,7 +161,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     scene.on("zoom7", shelf[0], 0.25, 66, tray(copper, painted(0x2F7A6E)));
     scene.on("zoom32", shelf[0], 0.77, 56, photoFrame(brass).showing(explorer));
     scene.on("zoom12", deskTop[0], 0.25, 72, {jewelBox(painted(0x7A2430)), dials(codes.jewelBox)});
-    scene.on("zoom14", deskTop[0], 0.76, 72, glassCase());
+    scene.on("zoom14", deskTop[0], 0.76, 72, glassCase().showing(goldenIdol().silhouette(white.faded(0.12))));
     scene.onFloor("zoom9", {375, 342}, 122, {cabinet(), hollows({{0.5, 0.5}, {0.17, 0.5}, {0.83, 0.5}})});
     scene.passage("main3", {580, 270}, Sign::Up, {538, 135, 84, 195});
     scene.onFloor("zoom6", {545, 452}, 118, {drawers(), inlay()});
@@ -145,26 +171,11 @@ void drawLodge(LevelArt& art, const Codes& codes) {
 }
 
 void drawTemple(LevelArt& art, const Codes& codes) {
-    const Picture torch = Picture().add(wallTorch(), {50, 150});
-    ScreenArt& scene = art.scene(
-        "main3", interior({.wall = {Pattern::Ashlar, painted(0x48584A)},
-                           .floor = {Pattern::Flagstones, painted(0x55543F)},
-                           .trim = fieldstone,
-                           .table = fieldstone,
-                           .leftWall = torch,
-                           .rightWall = Picture().add(stoneArchway(mossyStone, 84), {64, 330}),
-                           .dressing = Picture().add(ivy(150, 60), {150, 36}).add(ivy(130, 70, foliage, 2), {590, 36}),
-                           .lamps = Picture().add(lightShaft(130, {20, 430}, lamplight), {350, 0})}));
+    ScreenArt& scene = art.scene("main3", templeHall());
     scene.add(bedSheet(false).closed(), {205, 150}, 0.25);
 
-    const std::vector<Point> web{{0.13, 0.15}, {0.5, 0.15},  {0.87, 0.15}, {0.13, 0.52},
-                                 {0.5, 0.52},  {0.87, 0.52}, {0.5, 0.86}};
-    const Subject serpentPanel{carvedPanel(slate, silver, 420),
-                               hollows({{0.2, 0.5}, {0.8, 0.5}}).in({-200, -134, 400, 104}).kept(),
-                               dials(codes.serpentPanel, {.form = DialStyle::Form::Knob}).in({-208, -30, 416, 166})};
-
     scene.onWall("zoom38", {205, 150}, 114, bedSheet(true).showing(clueRow(codes.reliquary)));
-    scene.onWall("zoom24", {359, 108}, 104, serpentPanel);
+    scene.onWall("zoom24", {359, 108}, 104, serpentPanel(codes.serpentPanel));
     scene.onWall("zoom22", {500, 145}, 82, mosaic());
     scene.onWall("zoom26", {595, 150}, 58, wallHook(mossyStone, gold));
     scene.onWall("zoom28", {600, 232}, 62, looseBricks(mossyStone));
@@ -179,25 +190,14 @@ void drawTemple(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {185, 455}, 80, {strongbox(painted(0x5A6238), brass), dials(codes.strongbox)});
     scene.onFloor("zoom18", {275, 410}, 62, sack());
     scene.onFloor("zoom21", {455, 432}, 96, {stoneChest(sandstone, gold), dials(codes.reliquary)});
-    scene.onFloor("zoom27", {612, 368}, 66, tray(gold, jade.darker()));
-    scene.onFloor("zoom25", {575, 468}, 90,
-                  {puzzleBox(painted(0x2A6A58)), hollows({web[6], web[1], web[3]}),
-                   tileBoard({.faces = animalPieces(), .places = web, .size = 68})});
+    scene.onFloor("zoom27", {615, 380}, 84, props::urn());
+    scene.onFloor("zoom25", {575, 468}, 90, animalBox(animalPieces()));
     scene.passage("main4", {684, 270}, Sign::Right, {655, 140, 60, 190});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
 void drawTerrace(LevelArt& art, const Codes& codes) {
-    const Facade wall{{Pattern::Glyphs, yellowBrick}, 130, 718, 178, Roof::Ruined};
-    ScreenArt& scene = art.scene(
-        "main4",
-        exterior({.sky = Sky::Dusk,
-                  .distance = Distance::Jungle,
-                  .ground = {Pattern::Flagstones, fieldstone},
-                  .facades = {wall},
-                  .skyline = 120,
-                  .behind = Picture().icon("mayan-pyramid", {230, 20, 230, 230}, clay.darker()),
-                  .dressing = Picture().add(palmTree(foliage.darker()), {60, 330}).add(fern(), {705, 484}, 1.3)}));
+    ScreenArt& scene = art.scene("main4", terrace());
 
     Symbols gemstones = gems(6);
     gemstones.emplace_back();
@@ -217,14 +217,14 @@ void drawTerrace(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom36", {365, 262}, 112, offeringTable(offerings));
     scene.onWall("zoom41", {482, 236}, 64, relief(art.picture(wheel), icon("well", stone)));
     scene.onWall("zoom44", {482, 290}, 64, relief(art.picture(sunSymbol), goldenIdol()));
-    scene.onFloor("zoom31", {85, 372}, 165, {treeHollow(), tool(Motion::Reach, cobweb(120))});
+    scene.onFloor("zoom31", {85, 372}, 165, {treeHollow(), tool(Motion::Reach, icon("rattlesnake", amber))});
     scene.onFloor("zoom37", {560, 345}, 56, stele({0, 1}));
     scene.onFloor("zoom39", {620, 345}, 56, stele({2, 3, 4}));
     scene.onFloor("zoom40", {680, 345}, 56, stele({5, 6}));
     scene.onFloor("zoom34", {225, 440}, 125, {stoneChest(), hollows()});
     scene.onFloor("zoom35", {500, 462}, 150, {well(), inlay(360)});
-    scene.onFloor("zoom30", {635, 450}, 78, holder(logFire()));
-    scene.flat("zoom43", {85, 440}, 70, note().showing(inARow({icon("footprint", walnut), arrows()[1], goldenIdol()})));
+    scene.onFloor("zoom30", {635, 450}, 78, holder(fern().add(boulder(slate, 84).picture)));
+    scene.flat("zoom43", {85, 440}, 70, note().showing(inARow({goldenIdol(), arrows()[1], stepPyramid()})));
     scene.passage("main3", {350, 446}, Sign::Down);
 }
 
@@ -239,14 +239,14 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Symbols beasts = iconSymbols({"gecko", "toucan", "monkey", "frog", "snake", "tiger-head"});
+    const Symbols beasts = iconSymbols({"gecko", "toucan", "monkey", "frog", "scarab-beetle", "tiger-head"});
     const Symbols faces = iconSymbols({"moai", "tribal-mask", "totem-head", "bird-mask", "totem-mask", "skull-mask"});
-    const Codes codes{.fruitCrate = art.code("zoom2", letters("BGMVRUSTOA"), icon("pear", emerald)),  // GUAVA
-                      .jewelBox = art.code("zoom12", beasts, icon("compass", gold)),
-                      .strongbox = art.code("zoom16", moonPhases(6), icon("tied-scroll", paper)),
-                      .radio = art.code("zoom17", fruit(6), icon("radio-tower", silver)),
-                      .reliquary = art.code("zoom21", faces, icon("film-projector", silver)),
-                      .serpentPanel = art.code("zoom24", dicePips(6), icon("snake", silver))};
+    const Codes codes{.fruitCrate = art.code("zoom2", letters("BGMVRUSTOA"), icon("palm-tree", emerald)),  // GUAVA
+                      .jewelBox = art.code("zoom12", beasts, icon("compass", ruby)),
+                      .strongbox = art.code("zoom16", moonPhases(6), icon("moon", sapphire)),
+                      .radio = art.code("zoom17", fruit(6), icon("musical-notes", amethyst)),
+                      .reliquary = art.code("zoom21", faces, icon("film-strip", iron)),
+                      .serpentPanel = art.code("zoom24", dicePips(6), icon("snake", jade))};
     drawClearing(art, codes);
     drawLodge(art, codes);
     drawTemple(art, codes);

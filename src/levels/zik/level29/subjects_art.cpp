@@ -13,27 +13,30 @@ namespace {
 
 using namespace art;
 
-// A pyramid and a palm, 100 units to a tile. Where the goal repeats a picture, the tiles here are alike too.
+// A pyramid and a palm, 100 units to a tile. Tiles are alike exactly where the goal repeats a picture.
 Picture pyramidAtNoon() {
     Picture view;
-    view.fill(box({0, 0, 500, 500}), rgb(0x3F9BC9))
-        .solid(star({100, 50}, 32, 48, 12), amber, 3)
-        .ball({100, 50}, 29, lemon);
-    for (const double x : {50.0, 250.0, 350.0})
-        view.outlined(
-            svg("M-26 16a14 14 0 0 1 0-28a20 20 0 0 1 38-4a16 16 0 0 1 14 32z").transformed(posed({x, 152}).matrix()),
-            white);
+    view.fill(box({0, 0, 500, 500}), rgb(0x3F9BC9));
+    view.solid(star({100, 50}, 32, 48, 12), amber, 3).ball({100, 50}, 29, lemon);
+    const Picture cloud =
+        Picture().outlined(svg("M-26 16a14 14 0 0 1 0-28a20 20 0 0 1 38-4a16 16 0 0 1 14 32z"), white);
+    for (const double x : {50.0, 250.0, 350.0}) view.add(cloud, {x, 152});
+
+    const auto tier = [&view](const Rect& area, const Material& rock) {
+        view.plate(area, rock).add(louvres({122, area.y, 56, area.h}, 5, rock.lighter(0.3)));
+    };
     view.plate({114, 128, 72, 72}, ruby).plate({106, 112, 88, 20}, gold).fill(archway({136, 152, 28, 48}, 14), ink);
-    view.plate({30, 200, 168, 100}, sandstone).plate({12, 300, 350, 100}, clay).plate({0, 400, 398, 100}, fieldstone);
-    view.plate({122, 200, 56, 300}, marble);
-    for (double y = 220; y < 500; y += 20) view.stroke(line({122, y}, {178, y}), marble.dark, 4);
-    view.icon("totem-head", around({72, 250}, 62), jade).icon("sun", around({56, 350}, 66), gold);
+    tier({30, 200, 168, 100}, sandstone);
+    tier({12, 300, 350, 100}, clay);
+    tier({0, 400, 398, 100}, slate);
+    view.icon("totem-head", around({66, 250}, 62), jade).icon("sun", around({56, 350}, 66), gold);
     view.icon("snake", around({250, 350}, 70), emerald).icon("fire", around({330, 350}, 54), lemon);
     view.icon("tiger-head", around({50, 450}, 72), amber).icon("frog", around({250, 450}, 72), jade);
     view.icon("parrot-head", around({350, 450}, 72), ruby);
+
     for (double y = 175; y < 500; y += 25) view.column(tapered({436, y, 28, 25}, -4), oak);
-    for (double angle = -110; angle <= 110; angle += 44)
-        view.add(Picture().solid(svg("M0 0Q-18-28 0-50Q18-28 0 0z"), emerald), {450, 166}, 1, angle);
+    const Picture frond = Picture().solid(svg("M0 0Q-18-28 0-50Q18-28 0 0z"), emerald);
+    for (double angle = -110; angle <= 110; angle += 44) view.add(frond, {450, 166}, 1, angle);
     return view;
 }
 
@@ -140,10 +143,9 @@ Prop facelessGod() {
     const Rect slab{-176, 52, 352, 104};
     Picture body;
     body.contactShadow({0, 168}, 400);
-    for (double angle = -75; angle <= 75; angle += 25) {
-        const Material& plume = static_cast<int>(angle) % 2 == 0 ? jade : clay;
-        body.add(Picture().solid(svg("M0-50Q-30-100 0-128Q30-100 0-50z"), plume), {0, -44}, 1, angle);
-    }
+    const Path feather = svg("M0-50Q-30-100 0-128Q30-100 0-50z");
+    for (int plume = -3; plume <= 3; ++plume)
+        body.add(Picture().solid(feather, plume % 2 == 0 ? jade : clay), {0, -44}, 1, plume * 25);
     body.add(hewn(tapered({-140, 4, 280, 40}, 40), rock, 4))
         .add(bothSides(Picture().ball({78, -28}, 19, gold)))
         .add(hewn(box(around({0, -46}, 136, 148), 44), rock.lighter(0.1), 2))
@@ -185,6 +187,30 @@ Subject mosaic() {
         shiftBoard(byPicture(cutUp(pyramidAtNoon(), 5, 5), mount.puzzle<TilePuzzle>().goal())).draw()(mount);
     };
     return {carvedPanel(), board};
+}
+
+Subject animalBox(const Symbols& pieces) {
+    constexpr double size = 68;
+    const std::vector<Point> places{{0.13, 0.15}, {0.5, 0.15},  {0.87, 0.15}, {0.13, 0.52},
+                                    {0.5, 0.52},  {0.87, 0.52}, {0.5, 0.86}};
+    // The board starts with these four pieces, and with hollows where the swap will find the other three.
+    Prop casket = puzzleBox(painted(0x2A6A58));
+    for (const auto& [place, piece] : {std::pair{0, 6}, {2, 5}, {4, 3}, {5, 4}})
+        casket.leaves[0].picture.add(pieces[piece], casket.face.at(places[place].x, places[place].y), size / 100);
+    return {casket, hollows({places[6], places[1], places[3]}, 0, size),
+            tileBoard({.faces = pieces, .places = places, .size = size})};
+}
+
+Subject serpentPanel(const Code& code) {
+    const Rect sockets{-200, -134, 400, 104};
+    const Rect lock{-208, -30, 416, 166};
+    Prop panel = carvedPanel(slate.lighter(0.15), silver, 420);
+    panel.leaves[0]
+        .picture.icon("snake-totem", around(sockets.centre(), 92), jade)
+        .add(louvres(around({0, 25}, 380, 56), 4, slate))
+        .add(bothSides(fretwork({104, 92, 92, 26}, slate.light)));
+    return {panel, hollows({{0.2, 0.5}, {0.8, 0.5}}).in(sockets).kept(),
+            dials(code, {.form = DialStyle::Form::Knob}).in(lock)};
 }
 
 Subject offeringTable(const Symbols& offerings) {

@@ -20,6 +20,8 @@ art::Prop facelessGod();
 Subject foldingFan(const art::Picture& clue);
 Subject remoteControl();
 Subject mosaic();
+Subject animalBox(const art::Symbols& pieces);
+Subject serpentPanel(const art::Code& code);
 Subject offeringTable(const art::Symbols& offerings);  // for the dog, the bear, the monkey and the cat
 Subject sanctumDoor();
 

@@ -1,0 +1,68 @@
+// What the walkthrough of Zik level 29 cannot show.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level29/room.h"
+
+namespace vantorels::levels::zik::level29 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Zik29 : testing::Test, test::LevelRig {
+    Zik29() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik29, TheSecondTriangleShowsOnlyAfterTheSerpentLockAndCannotBeHadTwice) {
+    resume("main3");
+    EXPECT_FALSE(gameMc["zoom28"].visible());
+
+    resume("main3", {"cricle_hit1", "cricle_hit2", "puzzlesolved24"});
+    tap("zoom28");
+    tap("mc28");
+    wait();
+    tap("mc28.pt23");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(23));
+    tap("downbtn");
+    EXPECT_FALSE(gameMc["mc24.pt23"].visible());
+}
+
+TEST_F(Zik29, TheThirdSymbolLeadsToASwapThatMarksItsPiecesAndLeavesTheWayBackOpen) {
+    resume("zoom25", {"ball_hit1", "ball_hit2"}, {21});
+    use(21, "mc25");
+    wait();
+
+    tap("mc25.M4");
+    EXPECT_EQ(gameMc["mc25.M4.m"].frame(), 2);
+    tap("mc25.M4");
+    EXPECT_EQ(gameMc["mc25.M4.m"].frame(), 1);
+
+    tap("mc25.M1");
+    tap("mc25.M2");
+    wait(900ms);
+    EXPECT_FALSE(gameMc["mc25"].input());
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    wait(200ms);
+    EXPECT_EQ(gameMc["mc25.M1"].frame(), 2);
+    EXPECT_EQ(gameMc["mc25.M1.m"].frame(), 1);
+    EXPECT_TRUE(gameMc["mc25"].input());
+}
+
+TEST_F(Zik29, ASkipDuringASlidePutsTheTilesHomeAndGivesTheReward) {
+    resume("zoom33");
+    const Point home = gameMc["mc33.q1"].position();
+    tap("mc33.q1");
+    wait(200ms);
+    tap("btnSkip");
+    EXPECT_EQ(gameMc["mc33.q1"].position(), home);
+    wait();
+    tap("mc33.pt27");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(27));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level29
