@@ -153,7 +153,7 @@ Look qoLook() {
             .mount = masterpiece,
             .buttonsOnPage = 6,
             .emblems = {{"cut-diamond", glass},
-                        {"mona-lisa", sandstone},
+                        {"bank", marble},
                         {"jewel-crown", gold},
                         {"pearl-necklace", marble},
                         {"gold-scarab", jade},
