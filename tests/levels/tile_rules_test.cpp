@@ -24,6 +24,12 @@ TEST(GapSlideRules, ATileMovesToTheFirstOfItsLinksThatIsEmpty) {
     EXPECT_EQ(rules.destination(twoGaps, 3), std::nullopt) << "it is a gap itself";
 }
 
+TEST(GapSlideRules, ATileThatMovesOnGoesBackOnlyIfItMust) {
+    const GapSlideRules row{.links = gridLinks(3, 1), .gap = 9, .movesOn = true};
+    EXPECT_EQ(row.destination({9, 1, 9}, 2, /*vacated=*/1), 3);
+    EXPECT_EQ(row.destination({9, 1, 2}, 2, /*vacated=*/1), 1);
+}
+
 TEST(SwapRules, TwoDifferentTilesSwapIfLinkedOrIfThereAreNoLinks) {
     const SwapRules row{.links = gridLinks(3, 1)};
     EXPECT_TRUE(row.allows(2, 1));

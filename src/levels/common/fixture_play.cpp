@@ -68,9 +68,11 @@ void FixturePlay::showButtons() const {
         const auto* solve = std::get_if<Solve>(&any.task);
         if (!solve) continue;
         const bool playable = board_ && &any == &phase();
-        if (!solve->skip.empty()) gameMc[solve->skip].setVisible(playable);
+        const bool helps = playable && (!play_.options().skipWaitsForClue || play_.is(solve->clue));
+        if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
+        if (!solve->skip.empty()) gameMc[solve->skip].setVisible(helps);
         if (!solve->reset.empty()) gameMc[solve->reset].setVisible(playable);
-        if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(playable);
+        if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(helps);
     }
 }
 

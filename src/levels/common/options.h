@@ -26,6 +26,9 @@ struct Names {
     std::string handle = "lock1";  // empty: locks have none, and open on the turn that completes them
     std::string opening = "a1";    // the label that a lock or a one-click plays from
     std::string reward = "mc";     // a '#' stands for the item's id; otherwise further rewards are numbered from 1
+    // If given, each followed by a phase's number: the labels on which it rests and from which it plays.
+    std::string resting;
+    std::string playing;
 };
 
 enum class PauseStyle { HubPopup, OwnPanel };
@@ -44,6 +47,8 @@ struct Options {
     std::string dragCopy;  // the library clip that is dragged in an item's place; empty: the slot itself is dragged
     HoverNames hoverNames = HoverNames::OnMove;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
+
+    bool skipWaitsForClue = false;  // so does the puzzle's video button
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1
     bool handleTurns = true;

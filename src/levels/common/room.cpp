@@ -29,6 +29,24 @@ void applyDefaults(Phase& phase, const Options& options) {
     phase.hintNeeds = phase.hintNeeds.value_or(phase.clue());
 }
 
+// A lone lock or one-click has no stages: it plays from the level's opening label.
+void labelStages(Fixture& fixture, const Names& names) {
+    if (names.resting.empty() || fixture.phases.empty()) return;
+    const Task& first = fixture.phases.front().task;
+    if (fixture.phases.size() == 1 && (std::holds_alternative<Lock>(first) || std::holds_alternative<Click>(first)))
+        return;
+    int stage = 1;
+    const auto label = [&stage](Mark& mark, const std::string& prefix) {
+        if (mark.label.empty()) mark.label = prefix + std::to_string(stage);
+    };
+    for (Phase& phase : fixture.phases) {
+        label(phase.rest, names.resting);
+        label(phase.playFrom, names.playing);
+        ++stage;
+    }
+    label(fixture.last, names.resting);
+}
+
 // The first lock or one-click plays from the level's usual label, unless the clip uses that label for something else.
 void labelOpening(Fixture& fixture, const std::string& label) {
     const auto uses = [&](const Phase& phase) { return phase.rest.label == label || phase.playFrom.label == label; };
@@ -141,6 +159,7 @@ Room resolved(Room room) {
         checkLabels(room, screen);
         for (Fixture& fixture : screen.fixtures) {
             for (Phase& phase : fixture.phases) applyDefaults(phase, room.options);
+            labelStages(fixture, room.options.names);
             labelOpening(fixture, room.options.names.opening);
             layOut(fixture);
             nameRewards(fixture, room.options.names.reward);

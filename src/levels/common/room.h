@@ -36,6 +36,7 @@ struct Drop {
     std::function<bool(const stage::Clip& clip)> accepts;  // a further test at the moment of the drop
 };
 
+// One that takes no item is a button, and is filled by a click on its part.
 struct Socket {
     std::vector<Item> items;  // any one of them; an item goes to the first free socket that takes it
     std::string flag;
@@ -62,6 +63,8 @@ struct Lock {
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
 struct Solve {
+    static constexpr const char* goalCard = "mcGoal";  // an optional child that shows the goal once the clue is found
+
     std::string solved;
     Needs clue;  // as for a lock; a skip does without it
     std::string skip;

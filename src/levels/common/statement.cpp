@@ -84,6 +84,10 @@ Statement& Statement::sockets(Sockets sockets) {
     return phase(std::move(sockets));
 }
 
+Statement& Statement::buttons(const Needs& flags, const std::string& part) {
+    return sockets({inTurn({}, flags, part)});
+}
+
 Statement& Statement::lock(Lock lock) {
     return phase(std::move(lock));
 }

@@ -34,6 +34,8 @@ public:
     Statement& lend(Item item, std::string flag, std::string target = {});
     Statement& drop(Drop drop);
     Statement& sockets(Sockets sockets);
+    // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own.
+    Statement& buttons(const Needs& flags, const std::string& part);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {});
     template <std::derived_from<Puzzle> Kind>

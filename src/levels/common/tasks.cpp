@@ -59,6 +59,14 @@ void fill(const Sockets& sockets, const Socket& socket, Board& board) {
 }
 
 void armTask(const Sockets& sockets, Board& board) {
+    for (const Socket& button : sockets.places) {
+        if (!button.items.empty()) continue;
+        board.scope().onClick(board.clip()[button.part], [&] {
+            if (board.is(button.flag)) return;
+            board.playsound(board.sounds().click);
+            fill(sockets, button, board);
+        });
+    }
     board.onDrop([&](const Item& item, const Clip& carried) {
         const auto free = std::ranges::find_if(
             sockets.places, [&](const Socket& socket) { return among(socket.items, item) && !board.is(socket.flag); });

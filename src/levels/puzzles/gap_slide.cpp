@@ -2,12 +2,15 @@
 
 namespace vantorels::levels {
 
-std::optional<int> GapSlideRules::destination(const Layout& layout, int position) const {
+std::optional<int> GapSlideRules::destination(const Layout& layout, int position, int vacated) const {
     if (layout.at(position - 1) == gap) return {};
+    std::optional<int> lastResort;
     for (const int neighbour : links.at(position - 1)) {
-        if (layout.at(neighbour - 1) == gap) return neighbour;
+        if (layout.at(neighbour - 1) != gap) continue;
+        if (!movesOn || neighbour != vacated) return neighbour;
+        lastResort = neighbour;
     }
-    return {};
+    return lastResort;
 }
 
 GapSlide::GapSlide(GapSlideRules rules, TileStyle style)
@@ -15,9 +18,11 @@ GapSlide::GapSlide(GapSlideRules rules, TileStyle style)
 
 void GapSlide::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
-    onTap(board, [this, &board, &layout](int position) {
-        const std::optional<int> gap = rules_.destination(layout, position);
+    int& vacated = board.keep<int>(0);
+    onTap(board, [this, &board, &layout, &vacated](int position) {
+        const std::optional<int> gap = rules_.destination(layout, position, vacated);
         if (!gap) return;
+        vacated = position;
         layout = exchanged(layout, position, *gap);
         mark(tile(board, position), true);
         exchange(board, position, *gap, [this, &board, &layout] {

@@ -11,10 +11,11 @@ struct GapSlideRules {
     Links links;
     Layout start;
     Layout goal;
-    int gap = 0;  // the picture that is an empty place; there may be several
+    int gap = 0;           // the picture that is an empty place; there may be several
+    bool movesOn = false;  // the place that the last move emptied is taken only if there is no other
 
     // Where the tile at that position would move: the first of its links that is empty.
-    std::optional<int> destination(const Layout& layout, int position) const;
+    std::optional<int> destination(const Layout& layout, int position, int vacated = 0) const;
     bool solved(const Layout& layout) const { return layout == goal; }
 };
 

@@ -203,6 +203,31 @@ Fitting pushButton(const Material& material) {
     };
 }
 
+Fitting shutters(Code code, const Material& material) {
+    return [code = std::move(code), material](Mount& mount) {
+        const auto& buttons = mount.task<Sockets>().places;
+        const int count = static_cast<int>(buttons.size());
+        const Rect window{-44, -84, 88, 96};
+        const Point button{0, 56};
+        for (int index = 0; index < count; ++index) {
+            ClipArt part(Sockets::partFrames);
+            part.put(Picture()
+                         .plate(window.inset(-4), mount.trim, 8)
+                         .recess(window, paper.lighter(), 5)
+                         .fit(code.symbol(index), window.inset(10))
+                         .ball(button, 31, mount.trim, 2)
+                         .ball(button, 21, material.darker(0.45)));
+            part.put(Picture().ball(button, 24, material.lighter(0.1), 2)).on(1);
+            part.put(Picture().plate({window.x, 0, window.w, window.h}, mount.trim.darker(0.35), 5))
+                .at(Point{0, window.y})
+                .move(1, Sockets::partFrames, {.y = window.y, .scaleY = 0.06});
+            const Rect cell = mount.area.cell(index, count, 1);
+            mount.clip.put(part, buttons[index].part).at(cell.centre(), std::min(cell.w / 104, cell.h / 180));
+        }
+        mount.hint = icon("click", gold);
+    };
+}
+
 Picture hollowFor(const Picture& item) {
     return Picture()
         .add(item.silhouette(white.faded(0.4)), {1.5, 2.5}, 1.06)

@@ -51,6 +51,9 @@ Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 1
 
 Fitting pushButton(const art::Material& material = art::ruby);
 
+// A row of buttons, each of which raises a shutter from one symbol of the code.
+Fitting shutters(art::Code code, const art::Material& material = art::ruby);
+
 // ---- For fittings of a level's own
 
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.

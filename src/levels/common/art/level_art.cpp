@@ -68,6 +68,17 @@ Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Pictur
     throw std::invalid_argument(label + " has no such lock");
 }
 
+const Picture& LevelArt::goal(const std::string& label) const {
+    for (const Fixture& fixture : declared(label).fixtures) {
+        const auto drawn = fixtures_.find(&fixture);
+        if (drawn == fixtures_.end()) continue;
+        for (const Picture& goal : drawn->second.goals) {
+            if (!goal.empty()) return goal;
+        }
+    }
+    throw std::invalid_argument("no goal of " + label + " has been drawn");
+}
+
 ScreenArt& LevelArt::scene(const std::string& label, Place place) {
     const auto [added, fresh] = screens_.try_emplace(label, *this, declared(label), std::move(place));
     if (!fresh) throw std::invalid_argument(label + " is drawn twice");

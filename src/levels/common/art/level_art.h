@@ -37,6 +37,9 @@ public:
     art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
     art::Code code(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth = 1) const;
 
+    // The goal of that screen's puzzle, for its clue. The screen must have been drawn.
+    const art::Picture& goal(const std::string& label) const;
+
     // ---- Screens
 
     ScreenArt& scene(const std::string& label, art::Place place);

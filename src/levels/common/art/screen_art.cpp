@@ -170,10 +170,14 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             if (drawn.goals[index].empty()) continue;
             Picture card;
             card.dropShadow(box(goalCard, 8)).plate(goalCard, walnut, 8).solid(box(goalCard.inset(7), 4), paper, 1);
-            card.fit(drawn.goals[index], goalCard.inset(13));
-            drawn.clip.put(Picture().overlay(card))
-                .at(-origin * (1 / scale), 1 / scale)
-                .on(fixture.phases[index].rest.frame);
+            const Phase& phase = fixture.phases[index];
+            const auto lay = [&](const Picture& picture, const std::string& name) {
+                drawn.clip.put(Picture().overlay(picture), name)
+                    .at(-origin * (1 / scale), 1 / scale)
+                    .on(phase.rest.frame);
+            };
+            if (!phase.clue().empty()) lay(Picture(card).text("?", goalCard, {.size = 96, .color = paper.dark}), {});
+            lay(card.fit(drawn.goals[index], goalCard.inset(13)), Solve::goalCard);
         }
         putAtPath(props_, fixture.clip, drawn.clip).at(pose);
     }
