@@ -121,7 +121,7 @@ Look zikLook() {
                         {"house-keys", brass},
                         {"old-lantern", amber},
                         {"treasure-map", sandstone},
-                        {"revolver", silver},
+                        {"strong-man", amber},
                         {"wax-seal", ruby},
                         {"chess-knight", marble},
                         {"microscope", brass},

@@ -1,0 +1,458 @@
+// The strongman has missed his cue. Zik follows his scattered weights from the fairground, through the big top and the
+// dressing room, to the menagerie, where a jealous juggler has shut him in a cage.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/zik/level12/circus_art.h"
+#include "levels/zik/level12/locks.h"
+#include "levels/zik/level12/puzzle_art.h"
+#include "levels/zik/level12/room.h"
+
+namespace vantorels::levels::zik::level12 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person strongman{.build = people::Build::Heavy,
+                                   .skin = people::tanSkin,
+                                   .hair = people::Hair::Bald,
+                                   .hairColor = ebony,
+                                   .whiskers = people::Whiskers::Moustache,
+                                   .coat = people::Coat::Jersey,
+                                   .coatColor = tentCream,
+                                   .trousers = rubber,
+                                   .trim = tentRed};
+constexpr people::Person juggler{.hairColor = amber,
+                                 .eyewear = people::Eyewear::Mask,
+                                 .hat = people::Hat::Bowler,
+                                 .hatColor = amethyst,
+                                 .coatColor = amethyst,
+                                 .trim = lemon};
+
+// The keys of the symbol panel, by their numbers: the first ten spell its word.
+constexpr std::string_view panelKeys = "TRAMPOLINEBCDFGHJKQSUVWXYZ23456789";
+
+struct Codes {
+    Code trunk, till, panel, suitcase, locker, cycle, keySafe, plates, weights;
+};
+
+// ---- Sums of weights
+
+// A weight's number can be read only in its inner view. The charts name it by its emblem.
+struct Load {
+    Item item;
+    std::string_view emblem;
+    Material paint;
+    int number = 0;
+};
+
+constexpr std::array plateLoads{Load{plate1, "elephant", ruby, 3}, Load{plate2, "horse-head", jade, 6}};
+constexpr std::array weightLoads{Load{weight1, "hearts", ruby, 1}, Load{weight2, "spades", sapphire, 3},
+                                 Load{weight3, "diamonds", amber, 4}, Load{weight4, "clubs", emerald, 6}};
+
+Picture numeral(const std::string& text, double size, Color color = ink) {
+    return Picture().text(text, around({}, size * 1.4), {.size = size, .color = color});
+}
+
+Picture plateOf(const Load& load, bool numbered = false) {
+    Picture plate;
+    plate.ball({}, 50, load.paint).stroke(circle({}, 42), load.paint.dark, 2.5);
+    plate.solid(sector({}, 4, 8), silver, 1).fill(circle({}, 4), ink).icon(load.emblem, around({0, -24}, 31), white);
+    return plate.add(numeral(numbered ? std::to_string(load.number) : "?", 28, white), {0, 24});
+}
+
+Picture kettlebell(const Load& load, bool numbered = false) {
+    Picture bell = tube(svg("M-20-10Q-32-46 0-46Q32-46 20-10"), 8, iron.lighter());
+    bell.ball({0, 14}, 36, load.paint)
+        .icon(load.emblem, around({0, numbered ? -5.0 : 14.0}, numbered ? 22 : 40), white);
+    return numbered ? bell.add(numeral(std::to_string(load.number), 34, white), {0, 26}) : bell;
+}
+
+struct Term {
+    Picture picture;
+    int value = 0;
+};
+
+// One line for each dial: its two terms, added or taken from each other as the answer needs, and the dial itself.
+Picture sumsFor(const Code& code, const std::vector<std::pair<Term, Term>>& lines) {
+    Picture chart;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const auto& [left, right] = lines.at(dial);
+        const bool adds = left.value + right.value == code.answer[dial];
+        if (!adds && left.value - right.value != code.answer[dial])
+            throw std::invalid_argument("the weights do not make their lock's answer");
+        const double y = 108.0 * dial;
+        chart.add(left.picture, {0, y}).add(numeral(adds ? "+" : "−", 70), {90, y}).add(right.picture, {180, y});
+        chart.add(numeral("=", 70), {270, y});
+        for (int place = 0; place < code.size(); ++place) {
+            const Rect window = around({345 + 58.0 * place, y}, 52, 70);
+            chart.plate(window, place == dial ? lemon : stone, 7);
+            if (place == dial) chart.add(numeral("?", 46), window.centre());
+        }
+    }
+    return chart.add(motifBadge(code.motif), {-125, 54.0 * (code.size() - 1)}, 1.1);
+}
+
+Picture plateSums(const Code& code) {
+    const auto line = [&](int dial) {
+        const int rest = code.answer[dial] - plateLoads[dial].number;
+        return std::pair{Term{plateOf(plateLoads[dial]), plateLoads[dial].number},
+                         Term{numeral(std::to_string(rest), 76), rest}};
+    };
+    return sumsFor(code, {line(0), line(1)});
+}
+
+Picture weightSums(const Code& code) {
+    const auto term = [](int index) { return Term{kettlebell(weightLoads[index]), weightLoads[index].number}; };
+    return sumsFor(code, {{term(3), term(2)}, {term(0), term(1)}, {term(2), term(0)}});
+}
+
+// ---- Items
+
+Picture globe(const Material& paint, double socket) {
+    return Picture()
+        .roller(box(around({socket * 44, 0}, 18, 24), 3), gold, 1.5)
+        .ball({}, 42, paint, 2)
+        .solid(star({}, 10, 24, 5), gold, 1);
+}
+
+Picture barbellOf(double reach) {
+    return Picture()
+        .roller(box(around({}, 2 * reach, 13)), silver, 1.5)
+        .add(globe(showBlue, 1), {-reach, 0})
+        .add(globe(tentRed, -1), {reach, 0});
+}
+
+Picture pennant(const Material& cloth, std::string_view emblem) {
+    return Picture()
+        .solid(svg("M-44-46H44L0 50z"), cloth, 2.5)
+        .plate({-47, -50, 94, 11}, tentCream, 3, 1.5)
+        .icon(emblem, around({0, -14}, 38), ink);
+}
+
+void drawItems(LevelArt& art) {
+    art.items({symbol1, symbol2}, tile(Outline::Diamond, amethyst, "jester-hat"));
+    art.item(leftGlobe, globe(showBlue, 1));
+    art.item(rightGlobe, globe(tentRed, -1));
+    art.item(barbell, Picture().add(barbellOf(95), {}, 1, -35));
+    art.items({star1, star2, star3}, gem(gold, Outline::Star));
+    art.item(trunkKey, key(copper, Bow::Heart));
+    art.item(cabinetKey, key(silver, Bow::Diamond));
+    art.item(cageKey, key(gold, Bow::Crown));
+    art.item(panelClue, paperScrap(paper, "jester-hat"));
+    art.item(caseClue, paperScrap(rose.lighter(0.5), "top-hat"));
+    art.item(cycleClue, paperScrap(glass, "unicycle"));
+    art.item(knife, icon("bowie-knife", silver));
+    art.item(scroll, icon("tied-scroll", paper));
+    for (const Load& load : plateLoads) art.item(load.item, plateOf(load));
+    for (const Load& load : weightLoads) art.item(load.item, kettlebell(load));
+    art.items({greyTriangle1, greyTriangle2}, pennant(silver, "moon"));
+    art.items({yellowTriangle1, yellowTriangle2}, pennant(lemon, "sun"));
+    art.item(orangeTriangle, pennant(amber, "flame"));
+    art.item(blueTriangle, pennant(sapphire, "crown"));
+    art.item(brownTriangle, pennant(leather.lighter(), "horseshoe"));
+}
+
+// ---- Subjects of this level's own
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// A show bill with room for a clue or a picture.
+Prop bill(const Material& border, const Picture& shown, double width = 470, double height = 320) {
+    const Rect page = around({}, width, height);
+    Prop prop{.cavity = page.inset(40)};
+    prop.body.dropShadow(box(page)).solid(box(page, 3), border).add(sheet(box(page.inset(26), 10), paper));
+    Path stars;
+    for (int index = 0; index <= 10; ++index) {
+        for (const double side : {0.0, 1.0}) stars.append(star(page.inset(13).at(index / 10.0, side), 3.5, 8.5, 5));
+    }
+    prop.body.fill(stars, gold.light);
+    return prop.showing(shown);
+}
+
+Picture starring(const Picture& act, const Material& rays) {
+    const Rect page = around({}, 250, 320);
+    Picture picture;
+    picture.fill(box(page), rays.base);
+    for (double angle = 0; angle < 360; angle += 24) picture.fill(sector({}, 0, 220, angle, angle + 12), rays.light);
+    return Picture().within(box(page, 8), picture.fit(act, page.inset(16)));
+}
+
+Prop showBill(const Picture& act, const Material& border, const Material& rays) {
+    return bill(border, starring(act, rays), 270, 330);
+}
+
+Picture lifting() {
+    return people::figure(strongman, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy})
+        .add(barbellOf(150), {0, -300}, 0.9);
+}
+
+Prop onATub(const Material& paint) {
+    return {.body = circusTub(paint, 340, 190), .cavity = around({0, -238}, 280, 135)};
+}
+
+Subject barbellStand() {
+    const Picture post =
+        Picture().column(box({62, -190, 16, 160}), iron).add(tube(svg("M54-214q0 24 16 24t16-24"), 7, gold));
+    Picture body = bothSides(post);
+    body.add(circusTub(showTeal, 420, 76));
+    const Picture bar = Picture().roller(box(around({0, -203}, 270, 15), 4), silver);
+    const Prop stand{
+        .body = body,
+        .leaves = {{.picture = bar, .hinge = {0, -203}, .open = {.scaleX = 0.3, .scaleY = 0.3, .alpha = 0}}},
+        .face = around({0, -203}, 420, 130),
+        .cavity = around({0, -160}, 150)};
+    // The unseen part makes room for the globes.
+    Prop wide = stand;
+    wide.body.hitArea(box(stand.face));
+    return {wide, hollows({{0.1, 0.5}, {0.9, 0.5}})};
+}
+
+Subject buntingBoard() {
+    Prop board = puzzlePanel(showTeal, gold);
+    std::vector<Point> places;
+    for (int index = 0; index < 4; ++index) places.push_back({0.14 + 0.24 * index, 0.3});
+    for (int index = 0; index < 3; ++index) places.push_back({0.26 + 0.24 * index, 0.72});
+    board.leaves.front().picture.solid(box(board.face), tentCream.darker(0.15), 1);
+    for (const double row : {0.185, 0.605})
+        board.leaves.front().picture.add(tube(line(board.face.at(0, row), board.face.at(1, row)), 4, tentRed));
+    return {board, hollows(places)};
+}
+
+// The keys lie in the order of the alphabet, whatever their numbers.
+Fitting letterKeys(const Code& code) {
+    std::vector<Point> places;
+    for (const char key : panelKeys) {
+        const int index = key >= 'A' ? key - 'A' : key - '2' + 26;
+        places.push_back(Rect{0, 0, 1, 1}.cell(index, 7, 5).centre());
+    }
+    return keyBoard(code, {.places = places, .size = 43});
+}
+
+// The upper part of its inside shows one card of the key safe's code; what it gives lies beneath.
+Prop withCard(Prop prop, const Picture& card) {
+    const Rect whole = prop.cavity.inset(-16, -24);
+    prop.shown.fit(card, {whole.x, whole.y, whole.w, whole.h * 0.58});
+    prop.cavity = {whole.x, whole.y + whole.h * 0.58, whole.w, whole.h * 0.42};
+    return prop;
+}
+
+Prop vanityMirror(const Picture& card) {
+    const Rect pane = around({}, 370, 250);
+    Prop mirror{.cavity = pane.inset(22)};
+    mirror.body.dropShadow(box(pane.inset(-34), 18)).plate(pane.inset(-34), tentCream, 18);
+    mirror.body.solid(box(pane, 8), glass).add(sheen(box(pane, 8)));
+    for (int index = 0; index < 20; ++index) {
+        const Rect rim = pane.inset(-17);
+        const Point at =
+            index < 14 ? rim.at(index % 7 / 6.0, index < 7 ? 0 : 1) : rim.at(index < 17 ? 0 : 1, (index % 3 + 1) / 4.0);
+        mirror.body.glow(around(at, 70), lamplight.faded(0.7)).ball(at, 11, lemon.lighter(0.6), 1);
+    }
+    return mirror.showing(card);
+}
+
+Subject cage() {
+    const Rect gate = around(wagonCage.centre(), 152, wagonCage.h);
+    const Rect lockPlate = around(gate.at(0.9, 0.62), 74, 100);
+    const auto captive = [](people::Stance stance, people::Mood mood) {
+        return Picture().add(people::figure(strongman, {.stance = stance, .mood = mood}), {-14, -76}, 0.68);
+    };
+    Picture door = cageBars(gate);
+    door.roller(box({gate.x, gate.y, gate.w, 9}), steel).roller(box({gate.x, gate.bottom() - 30, gate.w, 9}), steel);
+    const Prop prop{.body = wagon(tentRed).add(
+                        bothSides(cageBars({gate.right(), gate.y, wagonCage.right() - gate.right(), gate.h}))),
+                    .contents = captive(people::Stance::HandsUp, people::Mood::Happy),
+                    .leaves =
+                        {
+                            swingingIn(door.plate(lockPlate, iron, 8), Side::Left),
+                        },
+                    .face = lockPlate,
+                    .cavity = gate,
+                    .trim = gold};
+    // He waits as a leaf that is gone the moment the door stirs.
+    Prop waiting = prop;
+    waiting.leaves.push_back({.picture = captive(people::Stance::Standing, people::Mood::Worried),
+                              .open = {.alpha = 0},
+                              .ease = Ease::ExpoOut});
+    return {waiting, keyhole()};
+}
+
+Subject curtainCall() {
+    const auto bow = [](Mount& mount) {
+        const people::Acting caught{
+            .stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left};
+        mount.clip.put(people::figure(juggler, caught)).at({575, 420}, 0.66);
+        mount.clip
+            .put(people::figure(
+                people::policeman,
+                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
+            .at({660, 432}, 0.72);
+        mount.clip.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at({95, 462}, 0.92);
+        mount.clip.put(lifting())
+            .at({370, 430}, 0.7)
+            .move(mount.first, mount.first + 18, posed({370, 466}, 0.95), Ease::BackOut);
+        mount.clip.put(speech("rescued", {40, 62, 250, 84}, {300, 190}), "txt1")
+            .fadeIn(mount.first + 14, mount.first + 22);
+    };
+    // The prop is as large as a close-up allows, so that the fitting is drawn in the view's own coordinates.
+    const Prop stage = still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60})));
+    return Subject(stage, bow).against(morningAfter().backdrop);
+}
+
+// ---- Scenes
+
+void drawFairground(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", fairground());
+    const auto booth = scene.add(counter(tentRed.darker(0.1), 250, tentCream), {150, 362}, 0.8);
+
+    scene.onWall("zoom2", {56, 178}, 84, bill(tentRed, clueRow(codes.trunk)));
+    scene.onWall("zoom4", {152, 178}, 84, blackboard(gold).showing(clueCounted(codes.till, "plastic-duck", lemon, 1)));
+    scene.onWall("zoom7", {250, 182}, 76, {puzzlePanel(showBlue, gold), sumGrid()});
+    scene.on("zoom5", booth[0], 0.25, 62, {cashRegister(), dials(codes.till)});
+    scene.on("zoom8", booth[0], 0.76, 58, basket(pine, showBlue));
+    scene.onFloor("zoom1", {385, 372}, 66, onATub(tentRed));
+    scene.onFloor("zoom6", {250, 456}, 165, barbellStand());
+    scene.onFloor("zoom3", {625, 452}, 118, {chest(showBlue, gold), dials(codes.trunk).in({-178, 8, 356, 132})});
+    scene.passage("main2", {520, 300}, Sign::Up, {476, 226, 88, 108});
+}
+
+void drawBigTop(LevelArt& art, const Codes& codes) {
+    const Place place = bigTop();
+    ScreenArt& scene = art.scene("main2", place);
+
+    const Prop panel = puzzlePanel(painted(0x5E3585), gold);
+    scene.onWall("zoom9", {245, 172}, 84, {panel, hollows(), letterKeys(codes.panel)});
+    scene.onWall("zoom10", {245, 172}, 84, panel);
+    const Prop cupboard = wallCabinet(showTeal, gold);
+    scene.onWall("zoom16", {245, 268}, 72, {cupboard, dials(codes.locker, {.form = DialStyle::Form::Knob})});
+    scene.onWall("zoom21", {245, 268}, 72, cupboard);
+    const Prop chart = bill(showTeal, sumGridClue(), 350, 344);
+    const Prop booth = curtain(tentRed).showing(chart.opened().closed());
+    art.view("zoom19", Subject(chart).against(place.wall), Stance::Hangs);
+    scene.onWall("zoom18", {478, 168}, 92, {booth, tool(Motion::Cut, ropes())});
+    scene.onWall("zoom19", {478, 168}, 92, booth.opened());
+
+    scene.onWall("zoom32", {52, 168}, 80, showBill(lifting(), tentRed, amber));
+    scene.onWall("zoom13", {142, 168}, 82, bill(emerald.darker(), plateSums(codes.plates), 560, 300));
+    scene.onWall("zoom39", {574, 162}, 74, bill(amber.darker(0.2), knobClue()));
+    scene.onWall("zoom17", {664, 180}, 84, Prop{.body = targetWheel(), .cavity = around({}, 150)});
+    scene.onWall("zoom20", {470, 266}, 72,
+                 {withCard(wallSafe(tentRed, gold), cluePart(codes.keySafe, {0})), cycleLock(codes.cycle)});
+    scene.onWall("zoom22", {566, 258}, 72, {hatch(iron, gold), dials(codes.keySafe)});
+    scene.onFloor("zoom23", {108, 366}, 138, ballMachine());
+    scene.onFloor("zoom14", {660, 352}, 66, still(Picture().icon("drum", around({}, 300), tentRed.lighter(0.1))));
+    scene.onFloor("zoom15", {275, 408}, 72, onATub(showBlue));
+    scene.onFloor("zoom11", {160, 464}, 108, {chest(tentRed.darker(0.15), brass), keyhole()});
+    scene.onFloor("zoom12", {478, 432}, 92, {suitcase(painted(0x5E3585), gold), dials(codes.suitcase)});
+    scene.onFloor("zoom42", {625, 468}, 135, still(cannon()));
+    scene.passage("main3", {359, 290}, Sign::Up, {317, 180, 84, 150});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawDressingRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", dressingRoom());
+    const auto vanity = scene.add(desk(tentCream.darker(0.2), 200), {195, 350});
+
+    const Picture glare = people::bust(
+        juggler, {.stance = people::Stance::Holding, .mood = people::Mood::Sly, .held = art.picture(cageKey)});
+    const Prop safe = wallSafe(showTeal, gold);
+    scene.onWall("zoom34", {195, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})));
+    scene.onWall(
+        "zoom33", {312, 118}, 72,
+        {painting(starring(icon("acrobatic", tentCream), showBlue)).showing(cluePart(codes.keySafe, {1})), hollows()});
+    scene.onWall("zoom24", {400, 118}, 70, {safe, dials(codes.plates)});
+    scene.onWall("zoom25", {400, 118}, 70, safe);
+    scene.onWall("zoom27", {335, 196}, 76, buntingBoard());
+    scene.onWall("zoom36", {478, 200}, 66, {puzzlePanel(iron, brass).showing(icon("padlock-open", gold)), knobLock()});
+    scene.onWall("zoom30", {106, 140}, 66, showBill(glare, amethyst.darker(), jade));
+    scene.on(
+        "zoom31", vanity[0], 0.16, 50,
+        Prop{.body = Picture().icon("top-hat", around({}, 320), rubber.lighter(0.15)), .cavity = around({0, 20}, 130)});
+    scene.on("zoom26", vanity[0], 0.8, 56, jewelBox(tentRed));
+    scene.onFloor("doorMc", {578, 334}, 200, door(painted(0x2A5A52), gold));
+    scene.passage("main4", {578, 270}, Sign::Up, {530, 160, 96, 170});
+    scene.onFloor("zoom29", {410, 350}, 104, {cabinet(), keyhole()});
+    scene.onFloor("zoom28", {120, 458}, 108, {scales(), dials(codes.weights)});
+    scene.flat("zoom35", {510, 415}, 78, note().showing(cluePart(codes.keySafe, {3})));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawMenagerie(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", menagerie());
+    const auto performer = [](std::string_view name, const Material& hide, const Material& tub) {
+        return still(circusTub(tub, 260, 110).icon(name, around({0, -215}, 230), hide));
+    };
+    scene.onFloor("zoom37", {359, 385}, 300, cage());
+    scene.onFloor("zoom40", {70, 462}, 120, performer("juggling-seal", steel, showBlue));
+    scene.onFloor("zoom41", {645, 464}, 130, performer("elephant", stone.lighter(), tentRed));
+    scene.onFloor("zoom43", {190, 448}, 62, bucket());
+    // The juggler dropped his clubs as he ran.
+    scene.flat("zoom44", {510, 430}, 84, still(Picture().icon("juggling-clubs", around({}, 300), amethyst)));
+    scene.passage("main3", {359, 446}, Sign::Down);
+    art.view("zoom38", curtainCall(), Stance::StandsOnFloor);
+}
+
+template <std::size_t Count>
+void drawLoads(LevelArt& art, const std::string& label, const std::string& name, const std::array<Load, Count>& loads,
+               Picture (*draw)(const Load&, bool)) {
+    const Rect rack = around({}, 580, 250);
+    const double scale = Count > 2 ? 1.3 : 2;
+    Picture empty;
+    empty.dropShadow(box(rack, 14)).plate(rack, oak, 14).recess(rack.inset(12), showTeal.darker(0.2), 8);
+    ClipArt found;
+    for (int index = 0; index < std::ssize(loads); ++index) {
+        const Point at = rack.inset(16).cell(index, Count).centre();
+        empty.add(draw(loads[index], false).silhouette(showTeal.darker(0.6).base), at, scale);
+        found.put(draw(loads[index], true), clipOf(loads[index].item)).at(at, scale);
+    }
+    art.view(label, still(empty)).extras().put(found, name).at(Point{viewRect.w / 2, 232});
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    Picture collars = Picture().add(barbellOf(185), {}, 1.3);
+    for (int dial = 0; dial < codes.locker.size(); ++dial) {
+        const Point at{104.0 * (dial - 1), 0};
+        collars.ball(at, 46, gold).solid(circle(at, 39), paper, 1).add(codes.locker.symbol(dial), at, 0.58);
+    }
+    art.view("iner1", still(collars));
+    art.view("iner2", folder(amethyst.lighter(0.1)).showing(clueRow(codes.panel)));
+    art.view("iner3", envelope(rose.lighter(0.5), showBlue).showing(clueShuffled(codes.suitcase)));
+    drawLoads(art, "iner4", "mci4", plateLoads, plateOf);
+    art.view("iner6", props::scroll().showing(weightSums(codes.weights)));
+    drawLoads(art, "iner7", "mci7", weightLoads, kettlebell);
+    art.view("iner8", envelope(glass, tentRed).showing(clueStrings(codes.cycle)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Symbols parade = iconSymbols(
+        {"lion", "elephant", "horse-head", "monkey", "juggling-seal", "bear-head", "parrot-head", "rabbit"});
+    const Symbols acts = iconSymbols({"top-hat", "balloons", "drum", "popcorn", "ticket", "clown"});
+    const Codes codes{
+        .trunk = art.code("zoom3", parade, icon("trumpet", gold)),
+        .till = art.code("zoom5", numbers(9), icon("plastic-duck", lemon)),
+        .panel = sequenceOf(art, "zoom9", letters(panelKeys), icon("jester-hat", amethyst)),
+        .suitcase = art.code("zoom12", chess(6), icon("top-hat", rubber)),
+        .locker = art.code("zoom16", gems(5), art.picture(barbell)),
+        .cycle = {std::vector(3, fruit(6)), {cycleAnswer.begin(), cycleAnswer.end()}, icon("unicycle", ruby)},
+        .keySafe = art.code("zoom22", acts, art.picture(cageKey)),
+        .plates = art.code("zoom24", numbers(12), icon("weight-lifting-up", showBlue)),
+        .weights = art.code("zoom28", numbers(9), icon("scales", brass))};
+    drawFairground(art, codes);
+    drawBigTop(art, codes);
+    drawDressingRoom(art, codes);
+    drawMenagerie(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level12
