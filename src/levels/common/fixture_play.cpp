@@ -14,7 +14,7 @@ FixturePlay::FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip c
 void FixturePlay::begin() {
     for (std::size_t index = 0; index < fixture_.phases.size(); ++index) {
         const Needs done = fixture_.phases[index].done();
-        if (!done.empty() && play_.is(done)) index_ = index + 1;
+        if (!done.empty() && play_.is(done) && !fixture_.phases[index].repeats) index_ = index + 1;
     }
     if (role_ == Role::Copy) {
         play_.clip().setTouch(stage::Touch::WiredOnly);
@@ -61,13 +61,13 @@ void FixturePlay::refresh() {
 
 void FixturePlay::showButtons() const {
     const stage::Clip& gameMc = play_.gameMc();
+    const bool hinted =
+        !finished() && play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil));
     for (const Phase& any : fixture_.phases) {
-        if (any.hint != 0)
-            gameMc[hintButtonName(any.hint)].setVisible(!finished() && phase().hint == any.hint &&
-                                                        play_.is(*phase().hintNeeds));
+        if (any.hint != 0) gameMc[hintButtonName(any.hint)].setVisible(hinted && phase().hint == any.hint);
         const auto* solve = std::get_if<Solve>(&any.task);
         if (!solve) continue;
-        const bool playable = board_ && &any == &phase();
+        const bool playable = board_ && &any == &phase() && play_.is(solve->buttonsNeed);
         const bool helps = playable && (!play_.options().skipWaitsForClue || play_.is(solve->clue));
         if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
         if (!solve->skip.empty()) gameMc[solve->skip].setVisible(helps);
@@ -103,17 +103,22 @@ void FixturePlay::animate(Millis delay) {
     const auto start = [this] {
         showDone(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
-            animating_ = false;
+            if (phase().repeats) return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
             ++index_;
-            play_.enabletrue();
-            rest();
-            play_.settle();
+            comeToRest();
         });
     };
     if (delay > 0ms)
         play_.scope().after(delay, start);
     else
         start();
+}
+
+void FixturePlay::comeToRest() {
+    animating_ = false;
+    play_.enabletrue();
+    rest();
+    play_.settle();
 }
 
 void FixturePlay::finish() {

@@ -29,6 +29,7 @@ private:
     void armPhase();
     void complete();
     void animate(Millis delay);
+    void comeToRest();
     void finish();
 
     Showing& showing_;

@@ -71,6 +71,7 @@ struct Solve {
     std::string reset;
     std::string bounce = "again";  // the empty frame that a reset passes through
     int video = 0;                 // its number among the level's puzzle videos
+    Needs buttonsNeed;             // until then the puzzle can be played, but has no buttons
     std::shared_ptr<const Puzzle> puzzle;
 };
 
@@ -104,11 +105,14 @@ struct Phase {
     std::optional<Millis> delay;        // between the deed and the animation, with input off
     std::optional<std::string> sound;   // the task's usual one unless given
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
+    std::optional<Millis>
+        repeats;  // a show that can be watched again: this long after its end the clip rests here anew
 
     std::vector<std::string> sets;  // flags set when it has played
     std::vector<Reward> rewards;    // offered from then on
     int hint = 0;
     std::optional<Needs> hintNeeds;  // the task's clue unless given
+    std::optional<Needs> hintUntil;  // for a phase that never ends: what makes its hint needless
 
     int end() const { return rest.frame + frames; }
     // The flags that say that it is done; none if it is never remembered.

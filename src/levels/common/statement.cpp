@@ -135,6 +135,11 @@ Statement& Statement::whileWaiting(std::function<void(Play&)> script) {
     return *this;
 }
 
+Statement& Statement::repeats(Millis pause) {
+    phase().repeats = pause;
+    return *this;
+}
+
 Statement& Statement::sets(std::string flag) {
     phase().sets.push_back(std::move(flag));
     return *this;
@@ -157,6 +162,11 @@ Statement& Statement::hint(int number, std::optional<Needs> needs) {
     for (Phase& earlier : fixture().phases) {
         if (earlier.hint == 0) earlier.hint = number;
     }
+    return *this;
+}
+
+Statement& Statement::hintUntil(Needs needless) {
+    phase().hintUntil = std::move(needless);
     return *this;
 }
 

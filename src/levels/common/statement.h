@@ -55,12 +55,14 @@ public:
     Statement& after(Millis delay);
     Statement& sound(std::string name);
     Statement& whileWaiting(std::function<void(Play&)> script);
+    Statement& repeats(Millis pause = 0ms);
     Statement& sets(std::string flag);
     Statement& gives(Item item, std::string child = {});
     // When the phase is done, unless told when.
     Statement& usesUp(Item item, Needs when = {});
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
+    Statement& hintUntil(Needs needless);
 
     // ---- The end of the latest fixture
 

@@ -21,6 +21,7 @@ void Swap::play(Board& board) const {
     int& chosen = board.keep<int>(0);
     onTap(board, [this, &board, &layout, &chosen](int position) {
         if (chosen == 0 && layout[position - 1] == rules_.gap) return;
+        if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) return;
         if (chosen == 0 || (chosen == position && !style().tapAgainCancels)) {
             chosen = position;
             tile(board, position).raise();

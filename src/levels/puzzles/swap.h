@@ -11,6 +11,7 @@ struct SwapRules {
     Layout goal;
     std::vector<Layout> alsoGoals;  // where some pictures look alike
     int gap = 0;                    // the picture, if any, that is an empty place: it cannot be chosen first
+    bool intoGapOnly = false;       // a chosen tile waits for an empty place, and taps on other tiles do nothing
 
     bool allows(int first, int second) const;
     bool solved(const Layout& layout) const;

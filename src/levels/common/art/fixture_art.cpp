@@ -85,7 +85,8 @@ private:
                     .acted = unplayed + usualAction(phase.task, phase.end() - unplayed),
                     .end = phase.end()};
         (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
-        if (const std::string* target = targetOf(phase.task); target && !target->empty() && !drawn.has(*target))
+        if (const std::string* target = targetOf(phase.task);
+            target && !target->empty() && !drawn.has(target->substr(0, target->find('.'))))
             drawn.put(Picture().hitArea(art::box(mount.area)), *target).on(mount.rest);
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
         result_.hints.push_back(mount.hint);
