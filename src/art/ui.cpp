@@ -156,6 +156,16 @@ Picture vignette(const Rect& area) {
                              {centre.x, centre.y, area.w / 2 / half, area.h / 2 / half});
 }
 
+Picture pointingHand(double scale) {
+    const Path outline =
+        svg("M-4 4C-4-2 4-2 4 4V17C5 13 11 14 11 19C13 15 18 17 18 22C20 19 25 21 25 26V34"
+            "C25 40 22 43 21 48H1C-2 42-9 35-13 28C-15 23-9 20-4 28z");
+    Picture glove;
+    glove.dropShadow(outline, 3).solid(outline, marble, 1.4).stroke(svg("M4 17V25M11 19V26M18 22V27"), ink, 1);
+    glove.solid(box({-1, 47, 24, 7}, 2), sapphire, 1.3);
+    return Picture().add(glove, {}, scale, -23);
+}
+
 Picture coins(double size) {
     Picture heap;
     for (const double y : {26, 11, -4, -19}) {

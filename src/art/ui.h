@@ -49,6 +49,8 @@ Picture panel(const Rect& area);
 // Darkens the stage behind a panel and keeps the pointer from it. It reaches well past the stage on every side.
 Picture veil();
 Picture vignette(const Rect& area = stageRect);
+// A gloved hand with its fingertip at the origin, about 55 units long at scale 1.
+Picture pointingHand(double scale);
 Picture coins(double size);
 
 }  // namespace vantorels::art::ui

@@ -5,6 +5,7 @@
 #include "render/bitmap_supplier.h"
 #include "render/compose.h"
 #include "render/damage.h"
+#include "render/typeset.h"
 #include "stage/node.h"
 
 namespace vantorels::render {
@@ -35,7 +36,9 @@ struct Painter::State {
     bool settled = false;
 };
 
-Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {}
+Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {
+    loadFonts();
+}
 
 Painter::~Painter() = default;
 

@@ -5,6 +5,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "movie/language.h"
 #include "render/owned.h"
 
 namespace vantorels::render {
@@ -165,6 +166,15 @@ movie::ShapePtr typeset(const movie::Text& text) {
     if (reach > 0) marks.emplace_back(movie::Stroke{letters, text.style.outline, 2 * reach});
     marks.emplace_back(movie::Fill{std::move(letters), text.style.color});
     return std::make_shared<movie::Shape>(std::move(marks));
+}
+
+void loadFonts() {
+    for (const movie::Language& language : movie::languages) {
+        const bool korean = language.locale == "ko";
+        const bool han = language.locale == "ja" || language.locale.starts_with("zh");
+        const char* letter = language.locale == "ar" ? "ع" : korean ? "한" : han ? "文" : "a";
+        typeset({.text = letter, .box = stageRect, .locale = std::string(language.locale)});
+    }
 }
 
 double fittedSize(const movie::Text& text) {

@@ -1,8 +1,6 @@
 #include "hub/economy/update_reward.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "hub/decimal.h"
 #include "hub/languages.h"
 
 namespace vantorels::hub {
@@ -10,19 +8,11 @@ namespace {
 
 constexpr int rewardCoins = 50;
 
-std::optional<double> asDecimal(std::string_view text) {
-    double number = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number, std::chars_format::fixed);
-    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
 bool isOlderVersion(std::string_view version, std::string_view other) {
-    const auto first = asDecimal(version);
-    const auto second = asDecimal(other);
+    const auto first = decimal(version);
+    const auto second = decimal(other);
     return first && second && *first < *second;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/ui.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -64,7 +66,7 @@ Fitting plainest(const Task& task) {
     if (std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task))
         throw std::invalid_argument("a lock needs its dials, and a puzzle its board");
     if (const auto* click = std::get_if<Click>(&task); click && !click->target.empty()) return pushButton();
-    return [](Mount& mount) { mount.hint = icon("click", gold); };
+    return [](Mount& mount) { mount.hint = ui::pointingHand(2); };
 }
 
 Fitting keyhole() {
@@ -199,7 +201,7 @@ Fitting pushButton(const Material& material) {
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
         mount.acted = mount.rest + mount.phase.frames / 4;
-        mount.hint = Picture().add(collar).add(cap).add(icon("click", paper), {40, 40}, 0.8);
+        mount.hint = Picture().add(collar).add(cap).add(ui::pointingHand(1.5));
     };
 }
 

@@ -27,24 +27,11 @@ Picture room(std::uint32_t wallpaper) {
         .glow(around({66, 62}, 170), lamplight.faded(0.28));
 }
 
-// Its fingertip is at the origin.
-Picture hand() {
-    const Path glove =
-        svg("M-4 4C-4-2 4-2 4 4V17C5 13 11 14 11 19C13 15 18 17 18 22C20 19 25 21 25 26V34"
-            "C25 40 22 43 21 48H1C-2 42-9 35-13 28C-15 23-9 20-4 28z");
-    return Picture().add(Picture()
-                             .dropShadow(glove, 3)
-                             .solid(glove, marble, 1.6)
-                             .stroke(svg("M4 17V25M11 19V26M18 22V27"), ink, 1.1)
-                             .solid(box({-1, 47, 24, 7}, 2), sapphire, 1.4),
-                         {}, 0.92, -22);
-}
-
 Picture tap() {
     return Picture()
         .stroke(circle({}, 8), white.faded(0.95), 2)
         .stroke(circle({}, 14), white.faded(0.5), 1.5)
-        .add(hand());
+        .add(ui::pointingHand(0.92));
 }
 
 // A dotted curve that ends in an arrowhead.
@@ -122,7 +109,7 @@ Picture applying() {
         .add(sideBar(0.3))
         .add(trail({128, 22}, {100, 20}, {92, 50}))
         .add(icon("key", gold), {82, 74}, 0.32)
-        .add(hand(), Point{86, 80});
+        .add(ui::pointingHand(0.92), Point{86, 80});
 }
 
 Picture askingForAHint() {
@@ -132,7 +119,7 @@ Picture askingForAHint() {
         .add(safe(), {56, 92}, 0.84)
         .glow(around(bulb, 90), lamplight.faded(0.7))
         .add(ui::roundButton(ui::Sign::Hint, 42), bulb)
-        .add(hand(), bulb + Point{6, 14});
+        .add(ui::pointingHand(0.92), bulb + Point{6, 14});
 }
 
 }  // namespace
