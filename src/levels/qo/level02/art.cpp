@@ -21,13 +21,13 @@ constexpr Rect wideRoom{26, 44, 666, 286};
 // By what each opens.
 struct Codes {
     explicit Codes(const LevelArt& art)
-        : postBox(art.code("zoom3", animals(6), icon("envelope", paper))),
-          alarmBox(art.code("zoom5", weather(6), icon("power-lightning", lemon))),
-          hallSafe(art.code("zoom10", cardSuits(), icon("bank", marble))),
+        : postBox(art.code("zoom3", animals(6), icon("envelope", ruby))),
+          alarmBox(art.code("zoom5", weather(6), icon("power-lightning", amber))),
+          hallSafe(art.code("zoom10", cardSuits(), icon("bank", jade))),
           lostCase(art.code("zoom14", numbers(9), icon("briefcase", pine))),
-          till(art.code("zoom16", numbers(9), icon("coins", gold))),
-          tellersBox(art.code("zoom18", chess(), icon("top-hat", silver))),
-          terminal(art.code("zoom22", letters("VBEATLUS"), icon("laptop", silver))),
+          till(art.code("zoom16", numbers(9), icon("two-coins", copper))),
+          tellersBox(art.code("zoom18", chess(), icon("top-hat", rubber))),
+          terminal(art.code("zoom22", letters("VBEATLUS"), icon("laptop", iron))),
           depositBox(art.code("zoom31", iconSymbols({"sun", "moon"}, {amber, sapphire}), icon("padlock", brass))),
           oldSafe(art.code("zoom33", shapes(6), icon("full-folder", pine))),
           keyBox(art.code("zoom39", gems(6), icon("piggy-bank", rose))),
@@ -36,12 +36,12 @@ struct Codes {
           cashSafe(art.code("zoom49", romanNumerals(8), icon("banknote", emerald))),
           managersCase(art.code("zoom52", clockHands(12), icon("pocket-watch", copper))),
           cupboard(art.code("zoom54", digits(), icon("money-stack", emerald))),
-          travelBag(art.code("zoom55", arrows(4), icon("sailboat", marble))),
+          travelBag(art.code("zoom55", arrows(4), icon("sailboat", sapphire))),
           officeKeys(sequenceOf(art, "zoom30", letters("1234567890"), icon("crown", gold))),
-          tallyKeys(sequenceOf(
-              art, "zoom37",
-              {coin(gold, "crown"), icon("cut-diamond", sapphire), icon("gold-bar", amber), icon("banknote", emerald)},
-              icon("abacus", pine))),
+          tallyKeys(sequenceOf(art, "zoom37",
+                               {coin(gold, "crown"), icon("cut-diamond", sapphire),
+                                Picture().fit(goldBars(2), around({}, 100)), icon("banknote", emerald)},
+                               icon("abacus", pine))),
           vaultKeys(sequenceOf(art, "zoom40", letters(10), icon("finger-print", glass))) {}
 
     Code postBox, alarmBox, hallSafe, lostCase, till, tellersBox, terminal, depositBox, oldSafe, keyBox, password, pin,
@@ -79,7 +79,9 @@ void drawStreet(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {594, 446}, 112, {mailbox(), dials(codes.postBox)});
     scene.onFloor("zoom1", {150, 446}, 92,
                   Subject(suitcase(), Fitting{}, removed(envelope().closed(), {240, 120})).opensIn(1));
-    scene.flat("zoom2", {262, 440}, 72, note().showing(clueRow(codes.postBox)));
+    scene.flat("zoom2", {262, 440}, 72,
+               Subject(note().showing(clueRow(codes.postBox)))
+                   .against(texture({Pattern::Cobbles, slate}, viewRect).add(art::vignette())));
 }
 
 Picture founder() {
@@ -172,8 +174,8 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom33", {84, 462}, 104, {floorSafe(), dials(codes.oldSafe)});
     scene.onFloor("zoom26", {208, 440}, 76, sack());
-    scene.onFloor("zoom29", {428, 400}, 54, holder(icon("wallet", leather)));
-    scene.onFloor("zoom27", {524, 456}, 72, bucket(brass));
+    scene.onFloor("zoom29", {526, 462}, 104, holder(pottedPlant(marble)));
+    scene.onFloor("zoom27", {432, 440}, 62, bucket(brass));
     scene.onFloor(
         "zoom35", {636, 464}, 112,
         {urn(),
@@ -225,11 +227,11 @@ Subject mirrorWithHandPrint() {
 
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main5", parlour({.wall = painted(0x5A2230), .accent = painted(0x8A6A2A), .seed = 4}));
-    scene.onWall("zoom54", {136, 140}, 80, {wallCabinet(walnut), dials(codes.cupboard)});
-    scene.onWall("zoom57", {246, 140}, 92,
+    scene.onWall("zoom54", {132, 140}, 80, {wallCabinet(walnut), dials(codes.cupboard)});
+    scene.onWall("zoom57", {232, 140}, 88,
                  painting(framedView(Distance::Sea, Sky::Day, 280, 200)).showing(clueTrail(codes.travelBag)));
-    scene.onWall("zoom59", {372, 160}, 124, banknotePanel());
-    scene.onWall("zoom56", {500, 146}, 90, mirrorWithHandPrint());
+    scene.onWall("zoom59", {352, 160}, 120, banknotePanel());
+    scene.onWall("zoom56", {476, 146}, 88, mirrorWithHandPrint());
     scene.onFloor("zoom58", {594, 344}, 190, grandfatherClock());
     scene.onFloor("zoom53", {146, 346}, 118, {drawers(mahogany), keyhole()});
     scene.add(armchair(leather), {370, 352}, 1.05);
@@ -247,13 +249,14 @@ void drawVault(LevelArt& art) {
     ScreenArt& scene = art.scene("main6", vault());
     for (const double x : {152.0, 566.0}) {
         const auto shelves = scene.add(metalRack(steel.darker(), 140, 3), {x, 346});
-        scene.add(cobweb(36), shelves[0].at(0.04) + Point{0, 6}).add(goldBars(1), shelves[x < 359 ? 2 : 1].at(0.7));
+        scene.add(cobweb(36), shelves[0].at(0.04) + Point{0, 6});
     }
     for (int step = 0; step < 3; ++step)
         scene.add(icon("boot-prints", soil.dark.faded(0.8)), {470.0 - 42 * step, 440.0 - 34 * step}, 0.42 - 0.06 * step,
                   -50);
-    scene.add(goldBars(1), {250, 400}, 1.3, -10).add(icon("spade", steel), {500, 330}, 0.9, -20);
-    scene.onFloor("zoom61", {359, 346}, 240, tunnelMouth());
+
+    scene.onFloor("zoom61", {359, 346}, 250, tunnelMouth());
+    scene.extras().put(passageArrow(Sign::Up)).at(Point{359, 276}).untouchable();
     scene.passage("main3", {359, 446}, Sign::Down);
 }
 

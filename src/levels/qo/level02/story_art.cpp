@@ -7,9 +7,9 @@ namespace {
 using namespace art;
 using namespace art::people;
 
-// The part of a scene that an upright panel shows.
-constexpr Rect upright(double x, double height = stageHeight) {
-    return around({x, stageHeight - height / 2}, height * 0.6, height);
+// A slice of a scene, from top to bottom. A panel widens it to its own shape.
+constexpr Rect upright(double x) {
+    return around({x, stageHeight / 2}, 500, stageHeight);
 }
 
 comic::Panel portrait(const Person& person, const Acting& acting, const Material& rays) {
@@ -54,21 +54,21 @@ ClipArt popUp(std::string_view text) {
 void drawComics(LevelArt& art) {
     const Picture street = art.screen("main1").still();
     const Picture hall = art.screen("main2").still();
-    const Picture strongroom = art.screen("main3").still();
-    const Picture moneyBag = icon("gold-stack", gold);
+    const Picture strongroom = art.screen("main3").still().add(valveWheel(brass, 6), {359, 246}, 0.8);
+    const Picture moneyBag = Picture().fit(goldBars(1), around({}, 90));
 
     Picture thief = comic::burst(sapphire.darker(0.2));
-    thief.add(figure(banker, {.stance = Stance::Running, .mood = Mood::Sly}).silhouette(rgb(0x0B0A14)), {350, 430},
-              1.15);
-    thief.add(goldBars(2), {300, 452}, 1.3).add(goldBars(1), {420, 446}, 1.3, 12);
+    thief.add(figure(banker, {.stance = Stance::Running, .mood = Mood::Sly}).silhouette(rgb(0x0B0A14)), {372, 420},
+              1.05);
+    thief.add(goldBars(2), {320, 456}, 1.3).add(goldBars(1), {420, 446}, 1.3, 12);
 
     introComic(art, {{"qo2_robbery",
                       {{street, upright(359)}, {strongroom, around({359, 240}, 190, 290)}, {thief, upright(359)}}},
                      {"qo2_ghosts",
                       {{Picture(hall)
-                            .add(figure(banker, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {440, 470})
-                            .add(figure(policeman, {.mood = Mood::Shocked}), {260, 476})
-                            .add(icon("ghost", glass), Pose{.x = 360, .y = 130, .rotation = -10, .alpha = 0.85}),
+                            .add(figure(banker, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 470})
+                            .add(figure(policeman, {.mood = Mood::Shocked}), {220, 476})
+                            .add(icon("ghost", glass), Pose{.x = 330, .y = 120, .rotation = -10, .alpha = 0.85}),
                         upright(359)},
                        portrait(people::qo, {.mood = Mood::Sly, .facing = Facing::Left}, ruby)}}});
 
@@ -76,18 +76,18 @@ void drawComics(LevelArt& art) {
     outroComic(art,
                {{"qo2_tunnel",
                  {{art.screen("main6").still().add(figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}),
-                                                   {280, 460}, 0.9),
+                                                   {290, 460}, 0.9),
                    upright(340)},
                   {Picture(hideout).add(
                        figure(banker, {.stance = Stance::Holding, .mood = Mood::Happy, .held = moneyBag}), {440, 456}),
-                   upright(490)},
+                   upright(468)},
                   portrait(banker, {.mood = Mood::Shocked, .facing = Facing::Left}, amber)}},
                 {"mystery_solved",
                  {{Picture(hideout)
-                       .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {210, 462})
-                       .add(figure(policeman, {.mood = Mood::Stern, .facing = Facing::Left}), {530, 456})
+                       .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {196, 462})
+                       .add(figure(policeman, {.mood = Mood::Stern, .facing = Facing::Left}), {556, 456})
                        .add(figure(banker, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
-                            {410, 468}),
+                            {424, 468}),
                    upright(370)},
                   portrait(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}, gold)}}});
 }

@@ -83,9 +83,13 @@ Subject vaultEntrance() {
 }
 
 Prop tunnelMouth() {
-    const Rect hole = around({}, 270, 310);
     Picture mouth;
-    mouth.solid(star({}, 140, 168, 13, 6), steel.darker(0.2), 3).add(hewn(ragged(hole, 22, 3), soil));
+    // The steel lining has been peeled back from the earth behind it.
+    Scatter scatter(5);
+    std::vector<Point> torn;
+    for (int angle = -130; angle <= 130; angle += 13) torn.push_back(polar(scatter.between(160, 186), angle));
+    torn.insert(torn.end(), {{130, 156}, {-130, 156}});
+    mouth.solid(polygon(torn), steel, 3).add(hewn(polygon(torn).transformed(posed({0, 14}, 0.9).matrix()), soil));
     for (int depth = 1; depth <= 4; ++depth)
         mouth.fill(archway(around({depth * 7.0, 22}, 270 - depth * 48, 300 - depth * 52), 110 - depth * 20),
                    soil.darker(0.2 * depth).dark);
@@ -199,6 +203,10 @@ Subject symbolPanel(const LevelArt& art) {
         {}, art.picture(goldSymbol), art.picture(purpleSymbol), art.picture(greenSymbol), art.picture(redSymbol)};
     const auto board = [places, faces](Mount& mount) {
         tileBoard({.faces = faces, .places = places, .size = 54}).draw()(mount);
+        Picture goals;
+        for (const auto& [place, colour] : {std::pair{7, gold}, {10, amethyst}, {11, emerald}, {9, ruby}})
+            goals.solid(sector(mount.area.at(places[place].x, places[place].y), 27, 34), colour, 1.5);
+        mount.clip.put(goals).untouchable();
         // The first four tracks are one-way.
         const Point junction = mount.area.at(places[4].x, places[4].y);
         for (int start = 0; start < 4; ++start) {
@@ -313,7 +321,8 @@ Subject grilleBoard(const Code& code) {
 
     const auto laid = [plate](Mount& mount) {
         mount.hint = mount.items[rodPlate];
-        mount.clip.put(hollowFor(mount.hint)).at(mount.area.at(0.5, 1) + Point{0, 22}, 0.44);
+        const Picture label = Picture().plate(around({}, 130, 96), paper, 8).add(mount.hint, Pose{.alpha = 0.75});
+        mount.clip.put(label).at(mount.area.at(0.5, 1) + Point{0, 28}, 0.55);
         mount.clip.put(plate)
             .at(Point{0, -40}, 1.15, -6)
             .from(mount.rest + 1)

@@ -1,0 +1,116 @@
+// What Qo's levels add to the template, and the rules of Qo level 2 that its walkthrough does not reach.
+#include "levels/common/statement.h"
+#include "levels/level_rig.h"
+#include "levels/qo/framework/level.h"
+#include "levels/qo/level02/room.h"
+
+namespace vantorels::levels::qo::level02 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct QoLevel2 : testing::Test, test::LevelRig {
+    QoLevel2() : LevelRig(makeLevel, room(), draw()) {}
+
+    void press(const std::string& clip, std::initializer_list<const char*> children) {
+        for (const char* child : children) {
+            tap(clip + "." + child);
+            wait(1200ms);
+        }
+    }
+};
+
+TEST_F(QoLevel2, TheComicsOpenAndCloseTheCase) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    tap("startPromo.backbtn");
+    EXPECT_EQ(screen(), "promo1");
+    tap("startPromo.backbtn");
+    EXPECT_EQ(screen(), "main1");
+
+    resume("zoom61");
+    wait(1s);
+    tap("endPromo.skipbtn");
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_THAT(calls, Contains("More_object"));
+}
+
+TEST_F(QoLevel2, TheMenuClosesOnInfoAndPauseAndWorksEachTimeItOpens) {
+    resume("main1");
+    for (const char* closer : {"mc2", "infrm_btn", "pausebut"}) {
+        press("menuclip", {"mc1", closer});
+        EXPECT_EQ(gameMc["menuclip"].label(), "s1") << closer;
+    }
+    press("menuclip", {"mc1", "Home_btn"});
+    EXPECT_THAT(calls, ElementsAre("popMcFun", "rootcallfunction"));
+}
+
+TEST_F(QoLevel2, ACopyDraggedOutOfTheWindowGoesBackToItsSlot) {
+    resume("zoom8", "kingkey", {kingKey.id});
+    stage.pointerPress(slotOf(kingKey.id));
+    stage.pointerMove(pointOn("puzz8"));
+    stage.pointerLeave();
+    EXPECT_FALSE(is("kingkey_hit"));
+    use(kingKey.id, "puzz8");
+    EXPECT_TRUE(is("kingkey_hit"));
+}
+
+TEST_F(QoLevel2, TheSecondClickOfTheSuitcaseIsArmedOnReturnAndBlocksInputAtOnce) {
+    resume("zoom1", "puzzlesolved1");
+    tap("puzz1.hit");
+    EXPECT_FALSE(gameMc.input());
+    wait();
+    EXPECT_EQ(screen(), "zoom2");
+    tap("downbtn");
+    tap("zoom1");
+    EXPECT_EQ(screen(), "zoom1");
+}
+
+TEST_F(QoLevel2, NeitherAnEmptyPlaceNorAChoiceFromAnEarlierVisitStartsASwap) {
+    resume("zoom19", numbered("coin_hit", 1, 4));
+    tap("puzz19.i1");
+    tap("downbtn");
+    tap("main2pop.btn");
+    tap("zoom19");
+    press("puzz19", {"i5", "i2", "i5"});
+    EXPECT_EQ(gameMc["puzz19.i1"].frame(), 2);
+    EXPECT_EQ(gameMc["puzz19.i5"].frame(), 3);
+}
+
+TEST_F(QoLevel2, TheKeypadWaitsForItsClue) {
+    resume("zoom30", "accesscard_hit1");
+    press("puzz30", {"n2", "n3", "n7", "n5", "n8"});
+    EXPECT_FALSE(is("puzzlesolved38"));
+}
+
+TEST_F(QoLevel2, TheHandReaderWaitsForTheKeypadAndSendsAResumedGameToTheDoor) {
+    resume("zoom41", "handprint", {handPrint.id});
+    use(handPrint.id, "puzz41");
+    EXPECT_THAT(inventory(), ElementsAre(handPrint.id));
+
+    resume("zoom41", {"puzzlesolved33", "puzzlesolved77", "puzzlesolved80", "handprint_hit"});
+    wait();
+    tap("main6");
+    EXPECT_EQ(screen(), "main6");
+}
+
+TEST_F(QoLevel2, TheMagnifierIsSpentByItsSecondUseInEitherOrder) {
+    resume("zoom60", "magnifier", {magnifier.id});
+    use(magnifier.id, "puzz60");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(magnifier.id));
+    tap("downbtn");
+    tap("zoom56");
+    use(magnifier.id, "puzz56");
+    wait();
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level02
