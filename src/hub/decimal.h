@@ -6,7 +6,7 @@
 
 namespace vantorels::hub {
 
-// Nothing unless the whole text is one finite number.
+// Nothing unless the whole text is one finite number, with no exponent.
 std::optional<double> decimal(std::string_view text);
 
 }  // namespace vantorels::hub
