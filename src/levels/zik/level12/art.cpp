@@ -66,8 +66,9 @@ Picture plateOf(const Load& load, bool numbered = false) {
 }
 
 Picture kettlebell(const Load& load, bool numbered = false) {
-    Picture bell = tube(svg("M-20-10Q-32-46 0-46Q32-46 20-10"), 8, iron.lighter());
-    bell.ball({0, 14}, 36, load.paint)
+    Picture bell = tube(svg("M-19-10L-29-34Q-32-45-19-45H19Q32-45 29-34L19-10"), 10, load.paint.darker(0.15));
+    bell.plate({-21, 42, 42, 9}, load.paint.darker(), 3, 1.5)
+        .ball({0, 13}, 36, load.paint)
         .icon(load.emblem, around({0, numbered ? -5.0 : 14.0}, numbered ? 22 : 40), white);
     return numbered ? bell.add(numeral(std::to_string(load.number), 34, white), {0, 26}) : bell;
 }
@@ -138,7 +139,7 @@ void drawItems(LevelArt& art) {
     art.items({symbol1, symbol2}, tile(Outline::Diamond, amethyst, "jester-hat"));
     art.item(leftGlobe, globe(showBlue, 1));
     art.item(rightGlobe, globe(tentRed, -1));
-    art.item(barbell, Picture().add(barbellOf(95), {}, 1, -35));
+    art.item(barbell, Picture().add(barbellOf(78), {}, 1, -18));
     art.items({star1, star2, star3}, gem(gold, Outline::Star));
     art.item(trunkKey, key(copper, Bow::Heart));
     art.item(cabinetKey, key(silver, Bow::Diamond));
@@ -176,21 +177,37 @@ Prop bill(const Material& border, const Picture& shown, double width = 470, doub
     return prop.showing(shown);
 }
 
-Picture starring(const Picture& act, const Material& rays) {
-    const Rect page = around({}, 250, 320);
-    Picture picture;
-    picture.fill(box(page), rays.base);
-    for (double angle = 0; angle < 360; angle += 24) picture.fill(sector({}, 0, 220, angle, angle + 12), rays.light);
-    return Picture().within(box(page, 8), picture.fit(act, page.inset(16)));
+Picture sunburst(const Rect& area, const Material& color) {
+    Picture rays;
+    rays.fill(box(area), color.base);
+    for (double angle = 0; angle < 360; angle += 24) rays.fill(sector({}, 0, 220, angle, angle + 12), color.light);
+    return Picture().within(box(area, 8), rays);
 }
 
 Prop showBill(const Picture& act, const Material& border, const Material& rays) {
-    return bill(border, starring(act, rays), 270, 330);
+    const Rect page = around({}, 250, 320);
+    return bill(border, sunburst(page, rays).fit(act, page.inset(16)), 270, 330);
 }
 
-Picture lifting() {
-    return people::figure(strongman, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy})
-        .add(barbellOf(150), {0, -300}, 0.9);
+// A lock opens only once its clue has been looked at closely, so from across the room only the motif can be made out.
+Prop withSmallPrint(const Prop& prop, const Picture& motif) {
+    Prop distant = prop;
+    distant.shown = {};
+    return distant.showing(Picture().add(motifBadge(motif), {}, 1.5).add(handwriting({90, -60, 170, 120}, 4, ink)));
+}
+
+void hangClue(LevelArt& art, ScreenArt& scene, const Place& place, const std::string& label, Point at, double size,
+              const Prop& clue, const Picture& motif) {
+    art.view(label, Subject(clue).against(place.wall), Stance::Hangs);
+    scene.onWall(label, at, size, withSmallPrint(clue, motif));
+}
+
+Picture hulking(people::Stance stance, people::Mood mood) {
+    return Picture().add(people::figure(strongman, {.stance = stance, .mood = mood}), Pose{.scaleX = 1.2});
+}
+
+Picture shoulderingHisBarbell() {
+    return Picture().add(barbellOf(185), {0, -262}, 0.9).add(hulking(people::Stance::HandsUp, people::Mood::Happy));
 }
 
 Prop onATub(const Material& paint) {
@@ -198,20 +215,49 @@ Prop onATub(const Material& paint) {
 }
 
 Subject barbellStand() {
+    const Rect room = around({0, -203}, 420, 130);
     const Picture post =
-        Picture().column(box({62, -190, 16, 160}), iron).add(tube(svg("M54-214q0 24 16 24t16-24"), 7, gold));
-    Picture body = bothSides(post);
-    body.add(circusTub(showTeal, 420, 76));
-    const Picture bar = Picture().roller(box(around({0, -203}, 270, 15), 4), silver);
-    const Prop stand{
-        .body = body,
-        .leaves = {{.picture = bar, .hinge = {0, -203}, .open = {.scaleX = 0.3, .scaleY = 0.3, .alpha = 0}}},
-        .face = around({0, -203}, 420, 130),
-        .cavity = around({0, -160}, 150)};
-    // The unseen part makes room for the globes.
-    Prop wide = stand;
-    wide.body.hitArea(box(stand.face));
-    return {wide, hollows({{0.1, 0.5}, {0.9, 0.5}})};
+        Picture().column(box({82, -190, 16, 116}), iron).add(tube(svg("M74-214q0 24 16 24t16-24"), 7, gold));
+    const Leaf bar{.picture = Picture().roller(box(around(room.centre(), 270, 15), 4), silver),
+                   .hinge = room.centre(),
+                   .open = {.y = 90, .scaleX = 0.3, .scaleY = 0.3, .alpha = 0}};
+    const Prop stand{.body = circusTub(tentRed, 420, 76).add(bothSides(post)).hitArea(box(room)),
+                     .leaves = {bar},
+                     .face = room,
+                     .cavity = around({0, -112}, 150)};
+    return {stand, hollows({{0.1, 0.5}, {0.9, 0.5}})};
+}
+
+Subject starPicture(const Picture& card) {
+    const Rect canvas = around({}, 280, 200);
+    const Picture act = sunburst(canvas, sapphire).icon("acrobatic", around({0, 46}, 100), tentCream);
+    return {painting(act).showing(card), hollows({{0.17, 0.42}, {0.5, 0.25}, {0.83, 0.42}})};
+}
+
+Prop conjurersHat() {
+    Picture hat;
+    hat.column(svg("M-92-170H92L80-12Q0 14-80-12z"), rubber).column(svg("M-91-158H91L88-112Q0-90-88-112z"), tentRed);
+    hat.solid(ellipse(around({0, -172}, 310, 76)), rubber.lighter(0.1))
+        .solid(ellipse(around({0, -174}, 176, 40)), velvet.darker());
+    const Picture wand =
+        Picture().roller(box(around({}, 190, 13), 3), rubber).roller(box({66, -6.5, 30, 13}, 3), marble);
+    return {.body = hat.add(wand, {100, -6}, 1, -3), .cavity = around({0, -226}, 130)};
+}
+
+Prop stageDoor() {
+    const Rect opening{-78, -330, 156, 330};
+    const Material paint = painted(0x2A5A52);
+    Picture leaf;
+    leaf.add(timber(opening, paint))
+        .add(fieldedPanel({-58, -306, 116, 140}, paint))
+        .add(fieldedPanel({-58, -126, 116, 102}, paint));
+    leaf.add(motifBadge(knobMotif()), {0, -236}, 0.86);
+    // The bolt is worked from the knobs on the wall beside it.
+    leaf.roller(box({-92, -153, 74, 16}, 4), steel).plate({-58, -159, 14, 28}, brass, 3);
+    return {.body = Picture().plate({-94, -346, 188, 346}, brass.darker(0.25), 4),
+            .contents = Picture().within(box(opening), landscape(Sky::Night, Distance::Forest, opening)),
+            .leaves = {swingingIn(leaf, Side::Right)},
+            .cavity = opening};
 }
 
 Subject buntingBoard() {
@@ -261,26 +307,22 @@ Subject cage() {
     const Rect gate = around(wagonCage.centre(), 152, wagonCage.h);
     const Rect lockPlate = around(gate.at(0.9, 0.62), 74, 100);
     const auto captive = [](people::Stance stance, people::Mood mood) {
-        return Picture().add(people::figure(strongman, {.stance = stance, .mood = mood}), {-14, -76}, 0.68);
+        return Picture().add(hulking(stance, mood), {-20, -76}, 0.64);
     };
     Picture door = cageBars(gate);
     door.roller(box({gate.x, gate.y, gate.w, 9}), steel).roller(box({gate.x, gate.bottom() - 30, gate.w, 9}), steel);
-    const Prop prop{.body = wagon(tentRed).add(
-                        bothSides(cageBars({gate.right(), gate.y, wagonCage.right() - gate.right(), gate.h}))),
+    const Picture sides = bothSides(cageBars({gate.right(), gate.y, wagonCage.right() - gate.right(), gate.h}));
+    // He waits as a leaf of his own, which is gone the moment the door stirs.
+    const Leaf waiting{.picture = captive(people::Stance::Standing, people::Mood::Worried),
+                       .open = {.alpha = 0},
+                       .ease = Ease::ExpoOut};
+    const Prop prop{.body = wagon(tentRed).add(sides),
                     .contents = captive(people::Stance::HandsUp, people::Mood::Happy),
-                    .leaves =
-                        {
-                            swingingIn(door.plate(lockPlate, iron, 8), Side::Left),
-                        },
+                    .leaves = {swingingIn(door.plate(lockPlate, iron, 8), Side::Right), waiting},
                     .face = lockPlate,
                     .cavity = gate,
                     .trim = gold};
-    // He waits as a leaf that is gone the moment the door stirs.
-    Prop waiting = prop;
-    waiting.leaves.push_back({.picture = captive(people::Stance::Standing, people::Mood::Worried),
-                              .open = {.alpha = 0},
-                              .ease = Ease::ExpoOut});
-    return {waiting, keyhole()};
+    return {prop, keyhole()};
 }
 
 Subject curtainCall() {
@@ -294,10 +336,10 @@ Subject curtainCall() {
                 {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
             .at({660, 432}, 0.72);
         mount.clip.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at({95, 462}, 0.92);
-        mount.clip.put(lifting())
+        mount.clip.put(shoulderingHisBarbell())
             .at({370, 430}, 0.7)
             .move(mount.first, mount.first + 18, posed({370, 466}, 0.95), Ease::BackOut);
-        mount.clip.put(speech("rescued", {40, 62, 250, 84}, {300, 190}), "txt1")
+        mount.clip.put(speech("rescued", {40, 62, 270, 80}, {330, 190}), "txt1")
             .fadeIn(mount.first + 14, mount.first + 22);
     };
     // The prop is as large as a close-up allows, so that the fitting is drawn in the view's own coordinates.
@@ -308,11 +350,13 @@ Subject curtainCall() {
 // ---- Scenes
 
 void drawFairground(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main1", fairground());
+    const Place place = fairground();
+    ScreenArt& scene = art.scene("main1", place);
     const auto booth = scene.add(counter(tentRed.darker(0.1), 250, tentCream), {150, 362}, 0.8);
 
-    scene.onWall("zoom2", {56, 178}, 84, bill(tentRed, clueRow(codes.trunk)));
-    scene.onWall("zoom4", {152, 178}, 84, blackboard(gold).showing(clueCounted(codes.till, "plastic-duck", lemon, 1)));
+    hangClue(art, scene, place, "zoom2", {56, 178}, 84, bill(tentRed, clueRow(codes.trunk)), codes.trunk.motif);
+    const Prop gallery = bill(showBlue, clueCounted(codes.till, "plastic-duck", amber, 1), 590, 310);
+    hangClue(art, scene, place, "zoom4", {153, 178}, 92, gallery, codes.till.motif);
     scene.onWall("zoom7", {250, 182}, 76, {puzzlePanel(showBlue, gold), sumGrid()});
     scene.on("zoom5", booth[0], 0.25, 62, {cashRegister(), dials(codes.till)});
     scene.on("zoom8", booth[0], 0.76, 58, basket(pine, showBlue));
@@ -326,7 +370,7 @@ void drawBigTop(LevelArt& art, const Codes& codes) {
     const Place place = bigTop();
     ScreenArt& scene = art.scene("main2", place);
 
-    const Prop panel = puzzlePanel(painted(0x5E3585), gold);
+    const Prop panel = puzzlePanel(painted(0xA878D0), gold);
     scene.onWall("zoom9", {245, 172}, 84, {panel, hollows(), letterKeys(codes.panel)});
     scene.onWall("zoom10", {245, 172}, 84, panel);
     const Prop cupboard = wallCabinet(showTeal, gold);
@@ -338,17 +382,18 @@ void drawBigTop(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom18", {478, 168}, 92, {booth, tool(Motion::Cut, ropes())});
     scene.onWall("zoom19", {478, 168}, 92, booth.opened());
 
-    scene.onWall("zoom32", {52, 168}, 80, showBill(lifting(), tentRed, amber));
-    scene.onWall("zoom13", {142, 168}, 82, bill(emerald.darker(), plateSums(codes.plates), 560, 300));
-    scene.onWall("zoom39", {574, 162}, 74, bill(amber.darker(0.2), knobClue()));
+    scene.onWall("zoom32", {52, 168}, 80, showBill(shoulderingHisBarbell(), tentRed, amber));
+    const Prop loadChart = bill(emerald.darker(), plateSums(codes.plates), 560, 300);
+    hangClue(art, scene, place, "zoom13", {144, 168}, 92, loadChart, codes.plates.motif);
+    hangClue(art, scene, place, "zoom39", {574, 162}, 78, bill(amber.darker(0.2), knobClue()), knobMotif());
     scene.onWall("zoom17", {664, 180}, 84, Prop{.body = targetWheel(), .cavity = around({}, 150)});
     scene.onWall("zoom20", {470, 266}, 72,
                  {withCard(wallSafe(tentRed, gold), cluePart(codes.keySafe, {0})), cycleLock(codes.cycle)});
     scene.onWall("zoom22", {566, 258}, 72, {hatch(iron, gold), dials(codes.keySafe)});
-    scene.onFloor("zoom23", {108, 366}, 138, ballMachine());
-    scene.onFloor("zoom14", {660, 352}, 66, still(Picture().icon("drum", around({}, 300), tentRed.lighter(0.1))));
+    scene.onFloor("zoom23", {86, 388}, 134, ballMachine());
+    scene.onFloor("zoom14", {662, 350}, 72, still(sideDrum()));
     scene.onFloor("zoom15", {275, 408}, 72, onATub(showBlue));
-    scene.onFloor("zoom11", {160, 464}, 108, {chest(tentRed.darker(0.15), brass), keyhole()});
+    scene.onFloor("zoom11", {190, 470}, 108, {chest(tentRed.darker(0.15), brass), keyhole()});
     scene.onFloor("zoom12", {478, 432}, 92, {suitcase(painted(0x5E3585), gold), dials(codes.suitcase)});
     scene.onFloor("zoom42", {625, 468}, 135, still(cannon()));
     scene.passage("main3", {359, 290}, Sign::Up, {317, 180, 84, 150});
@@ -356,30 +401,30 @@ void drawBigTop(LevelArt& art, const Codes& codes) {
 }
 
 void drawDressingRoom(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", dressingRoom());
+    const Place place = dressingRoom();
+    ScreenArt& scene = art.scene("main3", place);
     const auto vanity = scene.add(desk(tentCream.darker(0.2), 200), {195, 350});
 
     const Picture glare = people::bust(
         juggler, {.stance = people::Stance::Holding, .mood = people::Mood::Sly, .held = art.picture(cageKey)});
     const Prop safe = wallSafe(showTeal, gold);
-    scene.onWall("zoom34", {195, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})));
-    scene.onWall(
-        "zoom33", {312, 118}, 72,
-        {painting(starring(icon("acrobatic", tentCream), showBlue)).showing(cluePart(codes.keySafe, {1})), hollows()});
-    scene.onWall("zoom24", {400, 118}, 70, {safe, dials(codes.plates)});
-    scene.onWall("zoom25", {400, 118}, 70, safe);
-    scene.onWall("zoom27", {335, 196}, 76, buntingBoard());
-    scene.onWall("zoom36", {478, 200}, 66, {puzzlePanel(iron, brass).showing(icon("padlock-open", gold)), knobLock()});
+    hangClue(art, scene, place, "zoom34", {200, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})),
+             codes.keySafe.motif);
+    scene.onWall("zoom33", {318, 118}, 80, starPicture(cluePart(codes.keySafe, {1})));
+    scene.onWall("zoom24", {420, 122}, 74, {safe, dials(codes.plates)});
+    scene.onWall("zoom25", {420, 122}, 74, safe);
+    scene.onWall("zoom27", {345, 200}, 76, buntingBoard());
+    scene.onWall("zoom36", {483, 226}, 66, {puzzlePanel(iron, brass).showing(icon("padlock-open", gold)), knobLock()});
     scene.onWall("zoom30", {106, 140}, 66, showBill(glare, amethyst.darker(), jade));
-    scene.on(
-        "zoom31", vanity[0], 0.16, 50,
-        Prop{.body = Picture().icon("top-hat", around({}, 320), rubber.lighter(0.15)), .cavity = around({0, 20}, 130)});
+    scene.on("zoom31", vanity[0], 0.2, 62, conjurersHat());
     scene.on("zoom26", vanity[0], 0.8, 56, jewelBox(tentRed));
-    scene.onFloor("doorMc", {578, 334}, 200, door(painted(0x2A5A52), gold));
+    scene.onFloor("doorMc", {580, 332}, 215, stageDoor());
     scene.passage("main4", {578, 270}, Sign::Up, {530, 160, 96, 170});
-    scene.onFloor("zoom29", {410, 350}, 104, {cabinet(), keyhole()});
+    scene.onFloor("zoom29", {385, 352}, 104, {cabinet(), keyhole()});
     scene.onFloor("zoom28", {120, 458}, 108, {scales(), dials(codes.weights)});
-    scene.flat("zoom35", {510, 415}, 78, note().showing(cluePart(codes.keySafe, {3})));
+    const Prop dropped = note().showing(cluePart(codes.keySafe, {3}));
+    art.view("zoom35", Subject(dropped).against(place.tabletop));
+    scene.flat("zoom35", {605, 425}, 84, withSmallPrint(dropped, codes.keySafe.motif));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
@@ -391,7 +436,7 @@ void drawMenagerie(LevelArt& art) {
     scene.onFloor("zoom37", {359, 385}, 300, cage());
     scene.onFloor("zoom40", {70, 462}, 120, performer("juggling-seal", steel, showBlue));
     scene.onFloor("zoom41", {645, 464}, 130, performer("elephant", stone.lighter(), tentRed));
-    scene.onFloor("zoom43", {190, 448}, 62, bucket());
+    scene.onFloor("zoom43", {190, 448}, 62, bucket().showing(icon("banana-bunch", lemon)));
     // The juggler dropped his clubs as he ran.
     scene.flat("zoom44", {510, 430}, 84, still(Picture().icon("juggling-clubs", around({}, 300), amethyst)));
     scene.passage("main3", {359, 446}, Sign::Down);

@@ -203,9 +203,11 @@ Place dressingRoom() {
 
 Place menagerie() {
     Picture dressing;
-    dressing.add(wagon(painted(0x3C6B3A), Picture().icon("lion", around({0, -165}, 190), amber)), {88, 345}, 0.5)
+    dressing.add(wagon(painted(0x3C6B3A), Picture().icon("tiger", around({0, -170}, 210), amber)), {88, 345}, 0.5)
         .add(wagon(showBlue, Picture().icon("gorilla", around({0, -160}, 190), steel)), {640, 345}, 0.5)
-        .add(hayBale(), {205, 352}, 0.8);
+        .add(hayBale(), {205, 352}, 0.8)
+        .column(box({355, 62, 8, 270}), tentCream.darker(0.2), 1)
+        .ball({359, 60}, 7, gold);
     return exterior({.sky = Sky::Night,
                      .distance = Distance::Forest,
                      .ground = {Pattern::Grass, turf},
@@ -220,9 +222,7 @@ Place morningAfter() {
     return exterior({.sky = Sky::Day,
                      .distance = Distance::Mountains,
                      .ground = {Pattern::Grass, turf},
-                     .dressing = distantTent({400, 338}, 1.05)
-                                     .add(bunting({0, 60}, {400, 76}, 40))
-                                     .add(bunting({400, 76}, {718, 60}, 40))});
+                     .dressing = distantTent({120, 336}, 0.6).add(bunting({0, 56}, {718, 56}, 36))});
 }
 
 Picture circusTub(const Material& paint, double width, double height) {
@@ -262,7 +262,7 @@ Picture wagon(const Material& paint, const Picture& behindBars) {
     picture.add(moulding(wagonCage.inset(-7), 7, gold))
         .plate({shell.x - 8, shell.y - 4, shell.w + 16, 13}, paint.lighter(0.1), 5)
         .add(flourish({0, shell.bottom() - 7}, 150, gold));
-    return picture.add(bothSides(Picture().add(spokedWheel(38), {140, -38})));
+    return picture.add(bothSides(Picture().contactShadow({140, 0}, 110).add(spokedWheel(38), {140, -38})));
 }
 
 Picture cannon() {
@@ -275,6 +275,15 @@ Picture cannon() {
         .solid(svg("M-170 0L-20-120L20-80L-130 0z"), tentRed)
         .add(gun, {10, -150}, 1, -28)
         .add(spokedWheel(68), {0, -68});
+}
+
+Picture sideDrum() {
+    Picture drum;
+    drum.column(svg("M-130-170V-34A130 34 0 0 0 130-34V-170z"), tentRed);
+    drum.add(tube(svg("M-128-160L-104-22L-70-136L-36-8L0-132L36-8L70-136L104-22L128-160"), 4, tentCream));
+    drum.add(tube(svg("M-130-36A130 34 0 0 0 130-36"), 12, gold));
+    drum.solid(ellipse(around({0, -170}, 272, 80)), gold).solid(ellipse(around({0, -172}, 244, 60)), paper, 1);
+    return drum.add(bothSides(tube(line({25, -174}, {170, -196}), 8, pine).ball({25, -174}, 13, marble)));
 }
 
 Picture targetWheel() {

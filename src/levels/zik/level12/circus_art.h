@@ -20,6 +20,7 @@ art::Place morningAfter();
 art::Picture circusTub(const art::Material& paint, double width = 260, double height = 130);
 art::Picture wagon(const art::Material& paint, const art::Picture& behindBars = {});  // 440 by 340
 art::Picture cannon();
+art::Picture sideDrum();
 
 // Where a wagon's bars are, and the bars themselves for any part of that.
 inline constexpr Rect wagonCage{-190, -282, 380, 212};

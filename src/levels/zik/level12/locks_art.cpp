@@ -56,10 +56,6 @@ Picture sumChart(const Symbols& cells) {
 
 // ---- The knobs: each is 100 across
 
-Picture knobMotif() {
-    return icon("lion", amber);
-}
-
 double angleOf(int position) {
     return 360.0 * (position - 1) / KnobLock::positions;
 }
@@ -128,7 +124,7 @@ Fitting sumGrid() {
 }
 
 Picture sumGridClue() {
-    return sumChart(Symbols(9, Picture().text("+", around({}, 100), {.size = 80, .color = paper.dark})));
+    return sumChart(Symbols(9, Picture().stroke(svg("M-26 0H26M0-26V26"), bronze.base, 12)));
 }
 
 Fitting cycleLock(Code code) {
@@ -165,6 +161,10 @@ Fitting knobLock() {
         mount.goal = knobLegend();
         mount.hint = knobClue();
     };
+}
+
+Picture knobMotif() {
+    return icon("lion", amber);
 }
 
 Picture knobClue() {

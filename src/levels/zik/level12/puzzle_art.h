@@ -13,6 +13,7 @@ Fitting cycleLock(art::Code code);
 
 Fitting knobLock();
 art::Picture knobClue();
+art::Picture knobMotif();
 
 Subject ballMachine();
 

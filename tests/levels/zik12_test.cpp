@@ -1,0 +1,102 @@
+// What the walkthrough of Zik level 12 does not reach: refusals, clues that are still missing, and odd saved games.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level12/ball_machine.h"
+#include "levels/zik/level12/locks.h"
+#include "levels/zik/level12/room.h"
+
+namespace vantorels::levels::zik::level12 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+using Way = BallBoard::Way;
+
+std::string rowOf(const BallBoard& board, int row) {
+    std::string cells;
+    for (int column = 0; column < BallBoard::columncount; ++column)
+        cells += std::to_string(board.at(row * BallBoard::columncount + column));
+    return cells;
+}
+
+TEST(Zik12Rules, AStopCannotLeaveByTheEndOfItsRowAndBallsFallIntoGaps) {
+    BallBoard board;
+    board.turn(1, Way::Right);
+    EXPECT_EQ(rowOf(board, 1), "2322123");
+
+    // The gap comes under the red ball, which falls through it and the one below.
+    for (int press = 0; press < 2; ++press) {
+        board.turn(1, Way::Left);
+        EXPECT_EQ(rowOf(board, 0), "2431362");
+        EXPECT_EQ(rowOf(board, 1), "3221232");
+        EXPECT_EQ(rowOf(board, 2), "2325322");
+    }
+}
+
+TEST(Zik12Rules, TheSumGridNeedsItsRowsAndItsColumns) {
+    EXPECT_TRUE(addsUp({4, 3, 4, 4, 4, 4, 4, 3, 3}));
+    EXPECT_FALSE(addsUp({3, 4, 4, 4, 4, 4, 4, 3, 3}));
+    EXPECT_FALSE(addsUp({4, 4, 4, 4, 3, 4, 4, 3, 3}));
+}
+
+struct Zik12 : testing::Test, test::LevelRig {
+    Zik12() : LevelRig(makeLevel, room(), draw()) {}
+
+    bool slotShows(int slot) const { return gameMc["mcContent.mcContainer.i" + std::to_string(slot)].visible(); }
+};
+
+TEST_F(Zik12, TheSecondSymbolGivesInputBackButTheKeysWaitForTheirClue) {
+    resume("zoom9", "sym_hit1", {2, 7});
+    use(2, "mc9");
+    wait();
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_EQ(gameMc["mc9"].label(), "f2");
+    tap("mc9.n1");
+    EXPECT_EQ(gameMc["mc9.n1"].frame(), 1);
+    EXPECT_FALSE(gameMc["mcHint_20"].visible());
+
+    tap(slotOf(7));
+    tap("mci2");
+    wait();
+    tap("closeBtn");
+    tap("mc9.n1");
+    EXPECT_EQ(gameMc["mc9.n1"].frame(), 2);
+    EXPECT_TRUE(gameMc["mcHint_20"].visible());
+}
+
+TEST_F(Zik12, AnyWeightOpensTheRackWhichCountsOnlyWhenFull) {
+    resume("main1", {"clue_click6", "obj_taken17", "obj_taken18", "obj_taken20"}, {17, 18, 20});
+    tap(slotOf(18));
+    EXPECT_EQ(screen(), "iner7");
+    EXPECT_THAT((std::array{slotShows(1), slotShows(2), slotShows(3)}), ElementsAre(true, false, true));
+    EXPECT_TRUE(gameMc["mci7.pt20"].visible());
+    EXPECT_FALSE(gameMc["mci7.pt19"].visible());
+    EXPECT_FALSE(is("puzzlesolved41"));
+    tap("closeBtn");
+    EXPECT_TRUE(slotShows(2));
+}
+
+TEST_F(Zik12, AKnobComesRoundToItsFirstPositionAndTheHandleWaitsForTheClue) {
+    resume("zoom36");
+    for (const char* knob : {"n2", "n3", "n3", "n3", "n3", "n4", "n4"}) {
+        tap(std::string("mc36.") + knob);
+        wait();
+    }
+    for (const char* knob : {"n1", "n2", "n3", "n4"}) EXPECT_EQ(gameMc["mc36"][knob].label(), "k4") << knob;
+    tap("mc36.lock1");
+    EXPECT_FALSE(is("puzzlesolved36"));
+}
+
+TEST_F(Zik12, AGameLeftAfterTheKeyWasGivenResumesIntoTheEnding) {
+    for (const char* label : {"zoom37", "zoom38"}) {
+        resume(label, "key_hit4");
+        EXPECT_EQ(screen(), "zoom38");
+        wait(6s);
+        EXPECT_EQ(screen(), "cong");
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level12
