@@ -436,9 +436,11 @@ void drawMenagerie(LevelArt& art) {
     scene.onFloor("zoom37", {359, 385}, 300, cage());
     scene.onFloor("zoom40", {70, 462}, 120, performer("juggling-seal", steel, showBlue));
     scene.onFloor("zoom41", {645, 464}, 130, performer("elephant", stone.lighter(), tentRed));
-    scene.onFloor("zoom43", {190, 448}, 62, bucket().showing(icon("banana-bunch", lemon)));
+    scene.onFloor("zoom43", {190, 448}, 62, bucket(copper));
     // The juggler dropped his clubs as he ran.
-    scene.flat("zoom44", {510, 430}, 84, still(Picture().icon("juggling-clubs", around({}, 300), amethyst)));
+    const Subject clubs = still(Picture().icon("juggling-clubs", around({}, 300), amethyst));
+    scene.flat("zoom44", {510, 430}, 84,
+               clubs.against(texture({Pattern::Grass, turf.darker()}, viewRect).add(vignette())));
     scene.passage("main3", {359, 446}, Sign::Down);
     art.view("zoom38", curtainCall(), Stance::StandsOnFloor);
 }
