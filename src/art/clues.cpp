@@ -83,6 +83,15 @@ std::vector<int> shuffled(int count) {
 
 }  // namespace
 
+Code respelled(Code code, const std::vector<int>& symbols) {
+    for (int dial = 0; dial < code.size(); ++dial) {
+        Symbols& set = code.dials[dial];
+        const auto count = std::ssize(set);
+        std::ranges::rotate(set, set.begin() + (symbols.at(dial) - code.answer[dial] + count) % count);
+    }
+    return code;
+}
+
 Picture motifBadge(const Picture& motif) {
     if (motif.empty()) return {};
     return Picture()

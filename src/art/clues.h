@@ -31,6 +31,10 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
 // Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views.
 Picture cluePart(const Code& code, const std::vector<int>& dials);
 
+// The code with each dial's symbols moved round until its answer shows the one given, counted from 1. So an answer
+// such as 2, 2, 2, 2 need not look like one, and letters can spell a word.
+Code respelled(Code code, const std::vector<int>& symbols);
+
 // The badge that a lock and its clue share: 100 across, around the origin. Empty if the motif is.
 Picture motifBadge(const Picture& motif);
 

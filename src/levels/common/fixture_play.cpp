@@ -65,6 +65,8 @@ void FixturePlay::showButtons() const {
         !finished() && play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil));
     for (const Phase& any : fixture_.phases) {
         if (any.hint != 0) gameMc[hintButtonName(any.hint)].setVisible(hinted && phase().hint == any.hint);
+        if (const auto* lock = std::get_if<Lock>(&any.task); lock && lock->video != 0)
+            gameMc[videoButtonName(lock->video)].setVisible(board_ && &any == &phase());
         const auto* solve = std::get_if<Solve>(&any.task);
         if (!solve) continue;
         const bool playable = board_ && &any == &phase() && play_.is(solve->buttonsNeed);

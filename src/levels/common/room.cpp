@@ -128,6 +128,12 @@ Needs Phase::clue() const {
     return {};
 }
 
+int Phase::video() const {
+    if (const auto* lock = std::get_if<Lock>(&task)) return lock->video;
+    if (const auto* solve = std::get_if<Solve>(&task)) return solve->video;
+    return 0;
+}
+
 const Screen* Room::find(std::string_view label) const {
     const auto found = std::ranges::find(screens, label, &Screen::label);
     return found == screens.end() ? nullptr : &*found;

@@ -59,6 +59,7 @@ struct Lock {
     std::string solved;
     std::optional<std::string> handle;  // these two default to the level's Names
     std::optional<std::string> dial;
+    int video = 0;  // as for a puzzle
 };
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
@@ -118,6 +119,7 @@ struct Phase {
     // The flags that say that it is done; none if it is never remembered.
     Needs done() const;
     Needs clue() const;
+    int video() const;  // 0 if it has none
 };
 
 struct Jump {

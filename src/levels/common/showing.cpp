@@ -42,10 +42,9 @@ void Showing::wireHelp(Play& play) const {
                 play.scope().onPress(play.clip()[hintButtonName(hint)], [this, hint] { game_.showHint(hint); });
                 wired = hint;
             }
-            const auto* solve = std::get_if<Solve>(&phase.task);
-            if (solve && solve->video != 0) {
-                play.scope().onPress(play.clip()[videoButtonName(solve->video)],
-                                     [this, solve] { game_.context().host.skippuzzlefun(solve->video); });
+            if (const int video = phase.video(); video != 0) {
+                play.scope().onPress(play.clip()[videoButtonName(video)],
+                                     [this, video] { game_.context().host.skippuzzlefun(video); });
             }
         }
     }

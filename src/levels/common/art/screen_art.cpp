@@ -27,7 +27,7 @@ constexpr Point backAt{viewRect.w / 2, 446};
 bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
     const auto hasButtons = [](const Phase& phase) {
         const auto* solve = std::get_if<Solve>(&phase.task);
-        return solve && (!solve->skip.empty() || !solve->reset.empty() || solve->video != 0);
+        return phase.video() != 0 || (solve && (!solve->skip.empty() || !solve->reset.empty()));
     };
     return std::ranges::any_of(fixture.phases, hasButtons) || !std::ranges::all_of(drawn.goals, &Picture::empty);
 }
@@ -246,15 +246,14 @@ void ScreenArt::putControls(ClipArt& clip) const {
             if (phase.hint != 0 && hints.insert(phase.hint).second)
                 clip.put(hintButton(), hintButtonName(phase.hint)).at(hintPlace);
             const auto* solve = std::get_if<Solve>(&phase.task);
-            if (!solve) continue;
             Point place = firstPuzzleButton;
             const auto button = [&](const ClipArt& art, const std::string& name) {
                 clip.put(art, name).at(place);
                 place.y += 48;
             };
-            if (!solve->skip.empty()) button(skipButton(), solve->skip);
-            if (!solve->reset.empty()) button(resetButton(), solve->reset);
-            if (solve->video != 0) button(videoButton(), videoButtonName(solve->video));
+            if (solve && !solve->skip.empty()) button(skipButton(), solve->skip);
+            if (solve && !solve->reset.empty()) button(resetButton(), solve->reset);
+            if (phase.video() != 0) button(videoButton(), videoButtonName(phase.video()));
         }
         if (!hints.empty()) hintPlace.x -= 52;
     }
