@@ -198,6 +198,20 @@ TEST_F(Template, ADragThatEndsInAnyOtherWayPutsTheItemBack) {
     EXPECT_FALSE(slotShows(3));
 }
 
+TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
+    resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
+    const Point top = slotOf(4);
+    tap("m2zm2");
+    wait();
+    EXPECT_LT(distance(slotOf(5), top), 1);
+
+    tap("downbtn");
+    tap("zoom3");
+    use(3, "m2zm3.a1");
+    wait();
+    EXPECT_EQ(slotOf(4), top);
+}
+
 TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
     resume("zoom14", {}, {16, 27});
     use(16, "m3zm14");

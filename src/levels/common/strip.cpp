@@ -1,6 +1,8 @@
 #include "levels/common/strip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantorels::levels {
 namespace {
@@ -54,7 +56,12 @@ void Strip::showName(int index) const {
     if (item && !press_) txtObject_.setText(std::string(item->name));
 }
 
-void Strip::rearrange() const {
+void Strip::rearrange() {
+    // As items go, the strip scrolls back: empty slots must not show while items lie out of sight above them.
+    if (std::exchange(filled_, inventory_.size()) > inventory_.size()) {
+        const double furthest = (filled_ * height_ / inventaryitemcount - shownHeight) / (height_ - shownHeight);
+        if (scrollBar_.position() > std::max(furthest, 0.0)) scrollBar_.moveTo(furthest);
+    }
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = inventory_.inSlot(index);
         slots_[index].gotoAndStop(item ? item->id : 1);

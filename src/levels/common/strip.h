@@ -22,7 +22,7 @@ public:
     Strip(const LevelContext& context, const Options& options, Inventory& inventory, InputGate& gate, Hooks hooks);
 
     // Brings the slots up to date with the inventory.
-    void rearrange() const;
+    void rearrange();
 
     // Flies the item from the pointer to the first free slot, with input off. It is held from the moment it lands.
     void collect(const Item& item);
@@ -64,6 +64,7 @@ private:
 
     std::optional<Press> press_;
     int flying_ = 0;
+    int filled_ = 0;  // slots, when they were last brought up to date
 };
 
 }  // namespace vantorels::levels

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "art/props/parts.h"
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/level_art.h"
 
@@ -35,6 +36,19 @@ bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
 // A prop with nothing to open shows what it holds.
 Picture stillOf(const Prop& prop, const Screen& screen) {
     return prop.leaves.empty() || !screen.lying.empty() ? prop.opened().closed() : prop.closed();
+}
+
+// A lock opens only once its clue has been looked at. So that nobody enters the right answer and is refused, a clue
+// cannot be read from across the room.
+Picture fromAfar(Prop prop, const Screen& closeUp) {
+    if (!closeUp.marks.empty() && !prop.shown.empty()) {
+        const Rect slip = prop.shown.bounds();
+        const double lens = std::min(slip.w, slip.h) * 0.7;
+        prop.shown =
+            Picture().solid(box(slip, 6), paper).add(handwriting(slip.inset(slip.w * 0.08, slip.h * 0.14), 4, ink));
+        prop.shown.icon("magnifying-glass", around(slip.at(0.75, 0.55), lens), brass);
+    }
+    return stillOf(prop, closeUp);
 }
 
 Picture shadowOf(const Rect& bounds, Stance stance) {
@@ -122,8 +136,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     claim(name, area, closeUp.closedWhen.has_value());
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
-    if (closeUp.shownWhen.empty()) closedProps_.add(stillOf(subject.prop, closeUp), pose);
-    if (closeUp.fixtures.empty()) hotspot.add(stillOf(subject.prop, closeUp), pose);
+    if (closeUp.shownWhen.empty()) closedProps_.add(fromAfar(subject.prop, closeUp), pose);
+    if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
         putAtPath(props_, closeUp.fixtures.front().clip, level_.fixture(closeUp.fixtures.front(), subject).clip)

@@ -189,19 +189,6 @@ Prop showBill(const Picture& act, const Material& border, const Material& rays) 
     return bill(border, sunburst(page, rays).fit(act, page.inset(16)), 270, 330);
 }
 
-// A lock opens only once its clue has been looked at closely, so from across the room only the motif can be made out.
-Prop withSmallPrint(const Prop& prop, const Picture& motif) {
-    Prop distant = prop;
-    distant.shown = {};
-    return distant.showing(Picture().add(motifBadge(motif), {}, 1.5).add(handwriting({90, -60, 170, 120}, 4, ink)));
-}
-
-void hangClue(LevelArt& art, ScreenArt& scene, const Place& place, const std::string& label, Point at, double size,
-              const Prop& clue, const Picture& motif) {
-    art.view(label, Subject(clue).against(place.wall), Stance::Hangs);
-    scene.onWall(label, at, size, withSmallPrint(clue, motif));
-}
-
 Picture hulking(people::Stance stance, people::Mood mood) {
     return Picture().add(people::figure(strongman, {.stance = stance, .mood = mood}), Pose{.scaleX = 1.2});
 }
@@ -350,13 +337,12 @@ Subject curtainCall() {
 // ---- Scenes
 
 void drawFairground(LevelArt& art, const Codes& codes) {
-    const Place place = fairground();
-    ScreenArt& scene = art.scene("main1", place);
+    ScreenArt& scene = art.scene("main1", fairground());
     const auto booth = scene.add(counter(tentRed.darker(0.1), 250, tentCream), {150, 362}, 0.8);
 
-    hangClue(art, scene, place, "zoom2", {56, 178}, 84, bill(tentRed, clueRow(codes.trunk)), codes.trunk.motif);
+    scene.onWall("zoom2", {56, 178}, 84, bill(tentRed, clueRow(codes.trunk)));
     const Prop gallery = bill(showBlue, clueCounted(codes.till, "plastic-duck", amber, 1), 590, 310);
-    hangClue(art, scene, place, "zoom4", {153, 178}, 92, gallery, codes.till.motif);
+    scene.onWall("zoom4", {153, 178}, 92, gallery);
     scene.onWall("zoom7", {250, 182}, 76, {puzzlePanel(showBlue, gold), sumGrid()});
     scene.on("zoom5", booth[0], 0.25, 62, {cashRegister(), dials(codes.till)});
     scene.on("zoom8", booth[0], 0.76, 58, basket(pine, showBlue));
@@ -384,8 +370,8 @@ void drawBigTop(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom32", {52, 168}, 80, showBill(shoulderingHisBarbell(), tentRed, amber));
     const Prop loadChart = bill(emerald.darker(), plateSums(codes.plates), 560, 300);
-    hangClue(art, scene, place, "zoom13", {144, 168}, 92, loadChart, codes.plates.motif);
-    hangClue(art, scene, place, "zoom39", {574, 162}, 78, bill(amber.darker(0.2), knobClue()), knobMotif());
+    scene.onWall("zoom13", {144, 168}, 92, loadChart);
+    scene.onWall("zoom39", {574, 162}, 78, bill(amber.darker(0.2), knobClue()));
     scene.onWall("zoom17", {664, 180}, 84, Prop{.body = targetWheel(), .cavity = around({}, 150)});
     scene.onWall("zoom20", {470, 266}, 72,
                  {withCard(wallSafe(tentRed, gold), cluePart(codes.keySafe, {0})), cycleLock(codes.cycle)});
@@ -401,15 +387,13 @@ void drawBigTop(LevelArt& art, const Codes& codes) {
 }
 
 void drawDressingRoom(LevelArt& art, const Codes& codes) {
-    const Place place = dressingRoom();
-    ScreenArt& scene = art.scene("main3", place);
+    ScreenArt& scene = art.scene("main3", dressingRoom());
     const auto vanity = scene.add(desk(tentCream.darker(0.2), 200), {195, 350});
 
     const Picture glare = people::bust(
         juggler, {.stance = people::Stance::Holding, .mood = people::Mood::Sly, .held = art.picture(cageKey)});
     const Prop safe = wallSafe(showTeal, gold);
-    hangClue(art, scene, place, "zoom34", {200, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})),
-             codes.keySafe.motif);
+    scene.onWall("zoom34", {200, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})));
     scene.onWall("zoom33", {318, 118}, 80, starPicture(cluePart(codes.keySafe, {1})));
     scene.onWall("zoom24", {420, 122}, 74, {safe, dials(codes.plates)});
     scene.onWall("zoom25", {420, 122}, 74, safe);
@@ -423,8 +407,7 @@ void drawDressingRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom29", {385, 352}, 104, {cabinet(), keyhole()});
     scene.onFloor("zoom28", {120, 458}, 108, {scales(), dials(codes.weights)});
     const Prop dropped = note().showing(cluePart(codes.keySafe, {3}));
-    art.view("zoom35", Subject(dropped).against(place.tabletop));
-    scene.flat("zoom35", {605, 425}, 84, withSmallPrint(dropped, codes.keySafe.motif));
+    scene.flat("zoom35", {605, 425}, 84, dropped);
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
