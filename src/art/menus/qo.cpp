@@ -154,7 +154,7 @@ Look qoLook() {
             .buttonsOnPage = 6,
             .emblems = {{"cut-diamond", glass},
                         {"bank", marble},
-                        {"jewel-crown", gold},
+                        {"feather-necklace", jade},
                         {"pearl-necklace", marble},
                         {"gold-scarab", jade},
                         {"jeweled-chalice", gold},

@@ -1,0 +1,72 @@
+// What the files that draw the jeweller's house share.
+#pragma once
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level03 {
+
+inline constexpr art::Material peacockBlue = art::painted(0x14707E);
+inline constexpr art::Material pinkPlaster = art::painted(0xC8705E);
+inline constexpr art::Material plum = art::painted(0x6E1F4E);
+inline constexpr art::Material ivory = art::painted(0xE8D8B8);
+
+// ---- bazaar_art.cpp
+
+art::Path cuspedArch(const Rect& area);
+// These stand on their origin, but for those that run between two points.
+art::Picture alcove(double width, double height, const art::Material& frame, art::Color inside);
+art::Picture latticeWindow(double width, double height, const art::Material& frame);
+art::Picture domedKiosk(const art::Material& material);  // 130 by 190
+art::Picture garland(Point from, Point to, int swags);
+art::Picture festoonLights(Point from, Point to, double sag);
+// These lie around their origin, 100 across.
+art::Picture rangoli();
+art::Picture firework(art::Color color);
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+art::Picture peacockNecklace();
+// It stands, 460 by 330. With a code, four of its feathers show it.
+art::Picture peacockFigure(const art::Code& code = {});
+
+// ---- subjects_art.cpp
+
+// A cabinet without a door, under a crest. Its face is as large as given.
+art::Prop crested(const art::Material& enamel, const art::Picture& motif, double width, double height);
+art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: its face is 296 high
+art::Prop littleDoor();
+art::Prop ropeOverParapet();
+
+Subject chainedDoor(const LevelArt& art);
+Subject rustedGate();
+Subject clockCabinet(const art::Code& code);
+Subject hoursShutter(const art::Code& code, const art::Picture& key);
+Subject switchboard(const art::Code& code);
+Subject lift(const art::Picture& power);
+Subject jewelTester(const art::Code& code);
+Subject safeWithFolder(const art::Code& code, const std::vector<art::Picture>& pages);
+Subject swapCasket();
+Subject slideCasket();
+Subject ringsCasket();
+Subject descent();
+
+// ---- handheld_art.cpp
+
+art::Prop foldedSheet(const art::Picture& drawing, const art::Material& seal);
+art::Prop printedBill(const art::Code& code);
+Subject tapePlayer(const art::Code& code);
+Subject billPrinter();
+Subject goldScale();
+Subject fruitMachine(const art::Code& code);
+art::ClipArt jewelPamphlet(const art::Code& code, const art::Picture& poster);  // 420 by 320, around the origin
+
+// ---- story_art.cpp
+
+// After the scenes, which the comic shows.
+void drawComic(LevelArt& art);
+art::Picture jeweller(const art::people::Acting& acting);  // his bust
+
+}  // namespace vantorels::levels::qo::level03

@@ -1,0 +1,65 @@
+// The comic that opens the case.
+#include "levels/qo/framework/comic_art.h"
+#include "levels/qo/level03/art.h"
+
+namespace vantorels::levels::qo::level03 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Person bride{.sex = Sex::Woman,
+                       .skin = tanSkin,
+                       .hair = Hair::Long,
+                       .hairColor = ebony,
+                       .coat = Coat::Dress,
+                       .coatColor = painted(0xC42A5A),
+                       .trim = gold};
+
+constexpr Rect middle = around({359, 240}, 330, stageHeight);
+
+Picture weddingNight() {
+    Picture night = landscape(Sky::Night, Distance::None, viewRect);
+    night.add(firework(rose.base), {250, 70}, 1.2).add(firework(lemon.base), {470, 100}, 1.4);
+    night.icon("indian-palace", around({359, 320}, 420), pinkPlaster.darker())
+        .add(festoonLights({150, 170}, {570, 170}, 30));
+    return night.add(bust(bride, {.mood = Mood::Happy}), {359, 486}, 1.1).add(peacockNecklace(), {359, 400}, 1.05);
+}
+
+Picture emptyStand() {
+    Picture room = texture({Pattern::Damask, plum.darker()}, viewRect);
+    room.add(latticeWindow(150, 220, ivory.darker()), {359, 280}).add(lightShaft(130, {0, 380}), {359, 70});
+    room.add(pedestal(ivory, 90).picture, {359, 520}, 1.6).add(padded(box(around({359, 356}, 170, 46), 22), velvet));
+    return room.add(icon("feather", jade), {359, 316}, 0.8, 40).overlay(vignette());
+}
+
+}  // namespace
+
+Picture jeweller(const Acting& acting) {
+    constexpr Person man{.build = Build::Heavy,
+                         .skin = tanSkin,
+                         .hairColor = silver,
+                         .whiskers = Whiskers::Moustache,
+                         .eyewear = Eyewear::Glasses,
+                         .coat = Coat::Overcoat,
+                         .coatColor = peacockBlue,
+                         .trim = gold};
+    return bust(man, acting);
+}
+
+void drawComic(LevelArt& art) {
+    const Picture shock =
+        comic::burst(plum).add(bust(bride, {.stance = Stance::HandsUp, .mood = Mood::Shocked}), {359, 484}, 1.05);
+    const Acting studying{.stance = Stance::Holding, .mood = Mood::Stern, .held = icon("feather", jade)};
+    const Picture thinking = comic::burst(amber).add(bust(people::qo, studying), {325, 484}, 1.05);
+    const Picture gloating = art.screen("main4").still().add(
+        jeweller({.stance = Stance::Holding, .mood = Mood::Sly, .held = peacockNecklace()}), {325, 484}, 1.05);
+    const Picture arriving = art.screen("main1").still().add(
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {380, 460}, 0.85);
+
+    introComic(art, {{"qo3_theft", {{weddingNight(), middle}, {emptyStand(), middle}, {shock, middle}}},
+                     {"qo3_trail", {{thinking, middle}, {gloating, middle}, {arriving, middle.moved({70, 0})}}}});
+}
+
+}  // namespace vantorels::levels::qo::level03

@@ -1,0 +1,320 @@
+// What the kit has no picture of: the house's own furniture, doors and puzzle caskets.
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/qo/level03/art.h"
+#include "levels/qo/level03/ring_feed.h"
+#include "levels/qo/level03/room.h"
+
+namespace vantorels::levels::qo::level03 {
+
+using namespace art;
+
+namespace {
+
+// The fitting, over a picture of what it is fitted to.
+Fitting over(Picture work, Fitting fitting) {
+    return [work = std::move(work), fitting = std::move(fitting)](Mount& mount) {
+        mount.clip.put(work).at(mount.area.centre());
+        fitting.draw()(mount);
+    };
+}
+
+Picture crest(const Rect& below, const Material& enamel) {
+    const double half = std::min(below.w / 2, 150.0);
+    const Path outline = svg("M-100 0C-90-14-40-6-22-20Q-8-26 0-34Q8-26 22-20C40-6 90-14 100 0z");
+    return Picture().solid(outline.transformed(Pose{0, below.y + 1, half / 100, 1}.matrix()), enamel);
+}
+
+void ringsBoard(Mount& mount) {
+    const auto& puzzle = mount.puzzle<RingFeed>();
+    const FeedRules& rules = puzzle.rules();
+    constexpr double radius = 61;
+    constexpr double piece = 43;
+    const auto hubOf = [&](std::size_t ring) { return mount.area.centre() + Point{ring == 0 ? -87.0 : 87.0, 0}; };
+
+    std::vector<Point> places(rules.start.size());
+    Picture tracks;
+    for (std::size_t ring = 0; ring < rules.rings.size(); ++ring) {
+        const Path track = circle(hubOf(ring), radius);
+        tracks.stroke(track, gold.base, piece + 7).stroke(track, plum.darker(0.5).dark, piece + 2);
+        for (double angle = 0; const int place : rules.rings[ring]) {
+            places[place - 1] = hubOf(ring) + polar(radius, angle);
+            for (const FeedRules::Chute& chute : rules.chutes) {
+                if (chute.place == place) places[chute.slot - 1] = hubOf(ring) + polar(radius + 60, angle);
+            }
+            angle += 45;
+        }
+    }
+    Picture ground = Picture().recess(mount.area, ebony, 10);
+    for (const FeedRules::Chute& chute : rules.chutes) {
+        ground.add(tube(line(places[chute.place - 1], places[chute.slot - 1]), 18, gold));
+        ground.plate(around(places[chute.slot - 1], piece + 7), gold, 9)
+            .recess(around(places[chute.slot - 1], piece), plum.darker(), 7);
+    }
+    mount.clip.put(ground.add(tracks));
+    mount.goal = ground;
+
+    Symbols faces = counters(gems(8), gold);
+    faces.emplace_back();
+    ClipArt tile = flipbook(faces);
+    tile.put(Picture().hitArea(circle({}, 50)));
+    for (int position = 1; position <= std::ssize(places); ++position)
+        mount.clip.put(tile, puzzle.tileName(position))
+            .at(places[position - 1], piece / 100)
+            .startsOn(rules.start[position - 1]);
+    for (int number = 1; const FeedRules::Chute& chute : rules.chutes) {
+        const Path course = line(places[chute.place - 1], places[chute.slot - 1]);
+        ClipArt flash(8);
+        flash.put(Picture().stroke(course, lamplight.faded(0.8), piece)).from(2).fadeOut(2, 8);
+        mount.clip.put(flash, RingFeed::chuteName(number++)).untouchable();
+        mount.goal.add(faces[chute.wanted - 1], places[chute.slot - 1], 0.85);
+    }
+    const auto button = [](const Material& cap) {
+        return Picture().ball({}, 28, gold, 2).ball({}, 23, cap).icon("clockwise-rotation", around({}, 30), ink);
+    };
+    for (int ring = 1; ring <= std::ssize(rules.rings); ++ring)
+        mount.clip.put(flipbook({button(jade), button(jade.lighter(0.5))}), RingFeed::buttonName(ring))
+            .at(hubOf(ring - 1));
+    mount.hint = mount.goal;
+}
+
+}  // namespace
+
+// ---- Props
+
+Prop crested(const Material& enamel, const Picture& motif, double width, double height) {
+    const Rect face = around({0, 22}, width, height);
+    const Rect carcass = face.inset(-16);
+    Picture body;
+    body.dropShadow(box(carcass, 8)).add(crest(carcass, gold)).plate(carcass, enamel, 8, 2.5);
+    body.stroke(box(carcass.inset(7), 5), gold.base, 2).add(cornerCaps(carcass, 24, gold));
+    body.fit(motifBadge(motif), around({0, carcass.y - 12}, 54));
+    return {.body = body, .face = face, .cavity = face, .trim = gold};
+}
+
+Prop casket(const Material& enamel, double width) {
+    const Rect door = around({0, 6}, width, 296);
+    const Rect carcass = door.inset(-13);
+    Picture body;
+    body.add(feet(carcass, 6, gold))
+        .add(Picture().add(crest({carcass.x, 0, carcass.w, 0}, gold), Pose{0, carcass.y, 1, 0.45}));
+    body.plate(carcass, enamel, 8, 2.5).stroke(box(carcass.inset(6), 5), gold.base, 2.5);
+    return {.body = body,
+            .contents = compartment(door, velvet),
+            .leaves = {gathered(Picture().plate(door, enamel.darker(), 4), door.at(0.5, 0), 1, 0.05)},
+            .face = door.inset(4),
+            .cavity = door.inset(40),
+            .trim = gold};
+}
+
+Prop littleDoor() {
+    const Rect frame = around({}, 310);
+    const Rect opening = frame.inset(22);
+    Picture leaf;
+    leaf.plate(opening, mahogany, 4, 5).solid(cuspedArch(opening.inset(34, 26)), brass, 5).ball({0, 36}, 26, ruby, 5);
+    return {.body = Picture().plate(frame, gold, 6, 5),
+            .contents = compartment(opening, painted(0x24306A)).add(padded(box({-96, 78, 192, 40}, 18), velvet)),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .face = opening,
+            .cavity = opening.inset(30)};
+}
+
+Prop ropeOverParapet() {
+    const Rect wall{-200, 20, 400, 140};
+    Picture body;
+    body.add(masonry(wall, 5, 3, pinkPlaster.darker(0.1))).plate({-212, 2, 424, 22}, ivory, 4);
+    body.column(box({-122, -120, 44, 124}), ivory)
+        .column(svg("M-130-120C-150-160-108-158-100-178C-92-158-50-160-70-120z"), gold);
+    for (const double y : {-76.0, -62.0, -48.0}) body.roller(box({-130, y, 60, 14}, 7), pine);
+    body.add(tube(svg("M-72-54C0-60 60-40 76 2"), 12, pine)).icon("rope-coil", around({110, 96}, 128), pine);
+    return {.body = body};
+}
+
+// ---- The ways through
+
+Subject chainedDoor(const LevelArt& art) {
+    const Picture chained = Picture().add(chains(), {}, 0.78);
+    const Picture wedged = Picture(chained).add(art.picture(chisel), {}, 0.9);
+    return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged)};
+}
+
+Subject rustedGate() {
+    const auto works = [](const Material& metal) {
+        return Picture()
+            .plate(around({}, 196, 124), iron, 10)
+            .add(gearWheel(metal, 9), {-58, 22}, 0.66)
+            .add(gearWheel(metal, 14), {24, 0}, 1.16);
+    };
+    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
+    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized), over(works(brass), inlay(80, 100))};
+}
+
+Subject lift(const Picture& power) {
+    const Rect shaft{-130, -112, 190, 280};
+    const Rect plate{84, -30, 84, 130};
+    Picture body;
+    body.plate({-150, -132, 330, 300}, brass.darker(0.2), 6, 2.5).solid(sector({-35, -130}, 0, 44, -90, 90), ivory);
+    body.stroke(line({-35, -132}, {-62, -156}), ruby.base, 4)
+        .plate(plate, ebony, 10)
+        .fit(motifBadge(power), around({126, -74}, 60));
+    body.add(compartment(shaft, mahogany.darker(0.45)));
+
+    Path lattice;
+    for (double x = shaft.x; x < shaft.right() - 1; x += 38) {
+        lattice.append(line({x + 2, shaft.y}, {x + 2, shaft.bottom()}));
+        for (double y = shaft.y; y < shaft.bottom() - 1; y += 70)
+            lattice.append(line({x, y}, {x + 38, y + 70})).append(line({x + 38, y}, {x, y + 70}));
+    }
+    const Prop cage{.body = body,
+                    .contents = compartment(shaft, mahogany).glow(shaft, lamplight.faded(0.7)),
+                    .leaves = {gathered(tube(lattice, 4, brass), shaft.at(0, 0.5), 0.14, 1)},
+                    .face = plate,
+                    .faceOnLeaf = false};
+
+    const auto call = [power](Mount& mount) {
+        mount.clip.put(Picture().add(mount.items[liftButton], {}, 0.74), "oc").at(mount.area.centre());
+        mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
+        mount.hint = power;
+    };
+    return {cage, inlay(), call};
+}
+
+Subject descent() {
+    const Prop rope{.body = tube(line({0, -190}, {0, 190}), 5, pine)};
+    const auto slideDown = [](Mount& mount) {
+        const Picture qo = people::figure(people::qo, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy});
+        // Without the shadow at her feet.
+        const Picture aloft =
+            Picture().within(box({-200, -400, 400, 394}), qo).add(peacockNecklace(), {-62, -226}, 0.8);
+        mount.clip.put(aloft).at(Point{-30, -50}, 0.52).move(mount.rest + 8, mount.end - 22, posed({-30, 204}, 0.52));
+    };
+    return {rope, slideDown};
+}
+
+// ---- Machines and cabinets
+
+Subject clockCabinet(const Code& code) {
+    const Rect carcass{-230, -166, 460, 326};
+    const Rect door{-216, -62, 432, 214};
+    Picture body;
+    body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
+    body.add(louvres({-208, -154, 416, 86}, 5, brass.darker(0.2)));
+    const Prop cabinet{.body = body,
+                       .contents = compartment(door, peacockBlue.darker()),
+                       .leaves = {sinking(timber(door, oak, 5))},
+                       .face = door,
+                       .cavity = door.inset(50, 30)};
+    return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
+}
+
+// The hours stand as their clocks do, behind a shutter that the packing room's key raises.
+Subject hoursShutter(const Code& code, const Picture& key) {
+    const Rect window = around({}, 416, 86);
+    Picture hours = Picture().recess(window, paper.lighter(), 4);
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Rect cell = window.inset(4, 2).cell(dial, 6, 2).inset(2);
+        hours.stroke(box(cell, 5), paper.dark, 1.5)
+            .text(std::to_string(code.answer[dial]) + ":00", cell.inset(3), {.size = 22, .color = ink});
+    }
+    const Picture shutter = louvres(window, 5, brass.darker(0.2)).fit(motifBadge(key), around({}, 72));
+    return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0.03)}};
+}
+
+Subject switchboard(const Code& code) {
+    Prop board = crested(painted(0x56666A), icon("elevator", gold), 360, 240);
+    for (const double x : {-110.0, 110.0}) {
+        board.body.add(pilotLamp({x, -66}, 20, ruby, true));
+        board.contents.add(pilotLamp({x, -66}, 20, emerald, true));
+    }
+    board.body.add(hazardStripes(around({0, -66}, 130, 26)));
+    board.face = {-175, -36, 350, 176};
+    return {board, dials(code)};
+}
+
+Subject jewelTester(const Code& code) {
+    static constexpr Rect windows{-205, -96, 410, 76};
+    static constexpr Point pad{0, 96};
+    Prop tester = crested(ivory.darker(0.1), code.motif, 430, 250);
+    for (int place = 0; place < code.size(); ++place) tester.body.recess(windows.cell(place, 5, 1).inset(5), ebony, 8);
+    tester.body.plate(around(pad, 170, 92), steel, 14).recess(around(pad, 150, 74), glass.darker(0.55), 10);
+    tester.body.plate(around({-152, 96}, 100), iron, 10);
+    tester.contents.glow(around(pad, 220, 130), jade.light.faded(0.7));
+
+    const auto run = [code](Mount& mount) {
+        levels::pushButton(emerald).draw()(mount);
+        for (int place = 0; place < code.size(); ++place) {
+            const Picture& jewel = mount.items[jewels[place]];
+            const Rect window = windows.cell(place, 5, 1).inset(5);
+            const std::string number = std::to_string(place + 1);
+            mount.clip
+                .put(Picture()
+                         .plate(around(window.centre() + Point{0, 68}, 58), plum.darker(), 8)
+                         .add(jewel, window.centre() + Point{0, 68}, 0.48))
+                .fadeIn(mount.rest, mount.end);
+            mount.clip
+                .put(Picture().recess(window, paper.lighter(), 8).fit(code.symbol(place), window.inset(9)),
+                     "reading" + number)
+                .hidden();
+
+            ClipArt test(30);
+            test.label("s1", 1).label("p1", 2);
+            test.put(jewel).at(pad - Point{0, 30}, 1).from(2).move(2, 8, posed(pad, 0.7), Ease::QuadOut);
+            test.put(Picture().glow(around({}, 30, 110), white))
+                .at(pad - Point{64, 0})
+                .from(9)
+                .move(9, 19, posed(pad + Point{64, 0}))
+                .move(19, 29, posed(pad - Point{64, 0}));
+            mount.clip.put(test, "a" + number);
+        }
+    };
+    return {tester, inlay().in(around({-152, 96}, 90)).kept(), Fitting(run).in(around({152, 96}, 90))};
+}
+
+Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
+    Subject safe{floorSafe(plum.darker(0.15)), dials(code)};
+    for (const Picture& page : pages) {
+        const auto leaf = [page](Mount& mount) {
+            const Rect area = mount.area;
+            Picture open;
+            open.dropShadow(box(area, 8))
+                .plate(area, painted(0xD2A75C), 8)
+                .add(sheet(box(area.inset(12)), paper.lighter()));
+            open.within(box(area.inset(22)), Picture().fit(page, area.inset(24)));
+            mount.clip.put(
+                open.add(ui::roundButton(ui::Sign::Right, 40, ui::Emphasis::Primary), area.at(1, 1) - Point{14, 14}),
+                "oc");
+        };
+        safe.fittings.push_back(Fitting(leaf).in(around({10, 0}, 310, 230)));
+    }
+    return safe.opensIn(1);
+}
+
+// ---- The puzzle caskets
+
+Subject swapCasket() {
+    std::vector<Point> places = onACircle(8, 0.395, -90);
+    places.insert(places.end(), {{0.37, 0.5}, {0.63, 0.5}});
+    const Symbols faces =
+        iconSymbols({"lotus", "elephant", "tiger-head", "feather", "cobra"}, {rose, slate, amber, sapphire, emerald});
+    return {casket(peacockBlue, 360), tileBoard({.faces = counters(faces, gold), .places = places, .size = 58})};
+}
+
+Subject slideCasket() {
+    std::vector<Point> places;
+    for (int row = 0; const int cells : {6, 5, 4, 3, 2, 1, 2}) {
+        for (int cell = 0; cell < cells; ++cell)
+            places.push_back({0.5 + (cell - (cells - 1) / 2.0) * 0.165, 0.075 + 0.1417 * row});
+        ++row;
+    }
+    const Symbols faces{gem(ruby, Outline::Heart),
+                        gem(emerald, Outline::Square),
+                        gem(sapphire, Outline::Round),
+                        gem(lemon, Outline::Star),
+                        {}};
+    return {casket(plum, 390), tileBoard({.faces = faces, .places = places, .size = 40})};
+}
+
+Subject ringsCasket() {
+    return {casket(painted(0x24408A), 474), ringsBoard};
+}
+
+}  // namespace vantorels::levels::qo::level03
