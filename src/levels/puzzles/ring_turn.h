@@ -15,7 +15,7 @@ struct RingRules {
     bool solved(const Layout& layout) const { return layout == goal; }
 };
 
-class RingTurn final : public TilePuzzle {
+class RingTurn : public TilePuzzle {
 public:
     RingTurn(RingRules rules, std::string button, TileStyle style = {});
 

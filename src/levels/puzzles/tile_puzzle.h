@@ -41,7 +41,7 @@ protected:
     // Slides two pictures to each other's places, with input off.
     void exchange(Board& board, int first, int second, stage::Script done) const;
     // Solves the board after the style's delay, in which no further move can undo the goal.
-    void reachGoal(Board& board) const;
+    virtual void reachGoal(Board& board) const;
 
 private:
     void setInput(Board& board, bool enabled) const;
