@@ -142,7 +142,7 @@ Look zikLook() {
                         {"old-microphone", silver},
                         {"rolling-dices", ruby},
                         {"desk-lamp", emerald},
-                        {"locked-chest", amber},
+                        {"mine-wagon", amber},
                         {"biplane", ruby},
                         {"scales", gold}},
             .stretch = 1.15};
