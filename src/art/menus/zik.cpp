@@ -112,7 +112,7 @@ Look zikLook() {
             .buttonsOnPage = 7,
             .emblems = {{"magnifying-glass", brass},
                         {"fedora", pine},
-                        {"rotary-phone", ruby},
+                        {"fizzing-flask", glass},
                         {"pocket-watch", gold},
                         {"briefcase", copper},
                         {"smoking-pipe", clay},

@@ -1,0 +1,265 @@
+// A professor has tried his cold sleep on himself, and nobody was left to wake him. Zik works his way through the
+// chemist's shop and the laboratory to the cold room, and thaws him out.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "levels/zik/level03/glassware_art.h"
+#include "levels/zik/level03/room.h"
+#include "levels/zik/level03/subjects_art.h"
+
+namespace vantorels::levels::zik::level03 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material shopGreen = painted(0x2C5A48);
+constexpr Material enamel = painted(0xD5DCD6);
+
+// ---- Items
+
+Picture aslant(const Picture& picture, double degrees) {
+    return Picture().add(picture, {}, 1, degrees);
+}
+
+Picture ratchet() {
+    Picture wrench;
+    wrench.column(box({-5, -40, 10, 60}), silver, 1.5)
+        .column(box({-9, 12, 18, 48}, 7), ruby, 1.5)
+        .ball({0, -46}, 17, steel)
+        .outlined(regularPolygon({0, -46}, 10, 6), ink, 1);
+    return aslant(wrench, 45);
+}
+
+Picture crossDriver() {
+    Picture driver;
+    driver.column(svg("M-3 10V-46L0-58L3-46V10z"), silver, 1.3)
+        .column(box({-11, 6, 22, 50}, 9), amber, 1.5)
+        .stroke(svg("M-4 18V46M4 18V46"), amber.dark, 2);
+    return aslant(driver, -45);
+}
+
+Picture powerCable() {
+    const Picture plug = Picture()
+                             .column(box({-7, -24, 4, 14}), gold, 1)
+                             .column(box({3, -24, 4, 14}), gold, 1)
+                             .plate(around({}, 24), iron, 5);
+    return Picture()
+        .add(tube(svg("M-34-22C-40 50 24 50 16 12C10-10-14-6-14 12C-14 50 40 50 34-22"), 7, amber))
+        .add(plug, {-34, -26})
+        .add(plug, {34, -26});
+}
+
+void drawItems(LevelArt& art) {
+    art.items({tube1, tube2, tube3, tube4}, testTube(glass.lighter(), 0.6));
+    art.items({bottle1, bottle2, bottle3, bottle4}, dropBottle(amber, 0.72));
+    art.item(corkedFlask, roundFlask(ruby, 0.35).add(cork()));
+    art.item(greenFlask, conicalFlask(emerald, 0.55));
+    art.item(reagent, Picture().glow(around({0, 14}, 130), lemon.base.faded(0.5)).add(roundFlask(lemon, 0.62)));
+    art.item(sample1, sample(0));
+    art.item(sample2, sample(1));
+    art.item(sample3, sample(2));
+    art.item(emptyNeedle, aslant(syringe(0), -40));
+    art.item(fullNeedle, aslant(syringe(1), -40));
+    art.item(crossSymbol, tile(Outline::Cross, emerald));
+    art.item(snakeSymbol, tile(Outline::Round, gold, "caduceus"));
+    art.item(scissors, icon("scissors", silver));
+    art.item(microscope, brassMicroscope());
+    art.item(doorKey, key(silver, Bow::Diamond));
+    art.item(notebook, book(painted(0x2B4A7A)).closed().icon("atom", around({10, 0}, 150), gold));
+    art.item(torqueWrench, ratchet());
+    art.item(screwdriver, crossDriver());
+    art.item(lever, items::lever());
+    art.item(cable, powerCable());
+    art.item(thermometer, aslant(glassThermometer(), 35));
+    art.item(bloodBag, transfusionBag(0.85));
+}
+
+// ---- Symbols
+
+Picture lettering(const std::string& text, double size, Color color, double y = 0) {
+    return Picture().text(text, around({0, y}, 100, 80), {.size = size, .color = color, .face = Face::Sans});
+}
+
+Symbols elements() {
+    const std::array colours{sapphire, ruby, emerald, amethyst, amber};
+    Symbols tiles;
+    for (const char* name : {"H", "O", "Na", "Fe", "Cu", "Zn", "Ag", "Hg", "Au", "Pb"}) {
+        const Material& colour = colours[tiles.size() % colours.size()];
+        tiles.push_back(Picture().plate(around({}, 98), colour.darker(0.25), 10).add(lettering(name, 56, white)));
+    }
+    return tiles;
+}
+
+Symbols bloodGroups() {
+    Symbols drops;
+    for (const char* group : {"A+", "A−", "B+", "B−", "O+", "O−"}) {
+        drops.push_back(Picture()
+                            .solid(svg("M0-52C18-26 44-8 44 16C44 62-44 62-44 16C-44-8-18-26 0-52z"), ruby.darker(0.15))
+                            .add(lettering(group, 44, white, 14)));
+    }
+    return drops;
+}
+
+Symbols degrees() {
+    Symbols readings;
+    for (int value = 0; value < 100; value += 10) readings.push_back(lettering(std::to_string(value) + "°", 54, ink));
+    return readings;
+}
+
+Symbols xRays() {
+    Symbols films;
+    for (const char* bone : {"ribcage", "skeletal-hand", "pelvis-bone", "broken-skull", "broken-bone", "tooth"})
+        films.push_back(
+            Picture().outlined(box(around({}, 100), 6), rgb(0x12243C)).icon(bone, around({}, 82), glass.light));
+    return films;
+}
+
+std::vector<int> spelling(std::string_view word) {
+    std::vector<int> places;
+    for (const char letter : word) places.push_back(letter - 'A' + 1);
+    return places;
+}
+
+// ---- Scenes
+
+void drawShop(LevelArt& art) {
+    const Code pills = art.code("zoom2", digits(), icon("medicine-pills", ruby));
+    const Code herbs = respelled(
+        art.code("zoom4",
+                 iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"}),
+                 icon("herbs-bundle", emerald)),
+        {4, 1, 2, 5});
+    const Code metals = respelled(art.code("zoom5", elements(), icon("atom", silver)), {5, 7, 9, 4});
+    const Code crystals = respelled(art.code("zoom9", gems(6), icon("test-tubes", glass)), {3, 6, 1, 4});
+    const Code doses = art.code("zoom11", clockHands(), icon("hourglass", gold));
+    const Code nights = respelled(art.code("zoom12", zodiac(6), icon("medical-pack", marble)), {5, 1, 6, 3});
+    const Code microbes = art.code("zoom16",
+                                   iconSymbols({"dna1", "tick", "jellyfish", "trilobite", "molecule", "virus",
+                                                "leeching-worm", "ammonite", "parmecia", "sea-star"}),
+                                   icon("microscope", brass));
+
+    ScreenArt& scene = art.scene("main1", shop({.wall = painted(0x3C6650), .trim = mahogany, .seed = 2}));
+    const auto counterTop = scene.add(counter(mahogany, 300), {245, 362});
+    scene.add(Picture().ball({}, 24, marble).add(tile(Outline::Cross, emerald), {}, 0.34), {245, 308});
+
+    scene.onWall("zoom7", {118, 112}, 68, poster(shopGreen).showing(clueRow(herbs)));
+    scene.onWall("zoom4", {198, 140}, 70, {wallCabinet(oak).showing(clueTiles(metals)), dials(herbs)});
+    scene.onWall("zoom1", {312, 108}, 72, painting(icon("caduceus", gold)).showing(clueCounted(pills, "pill", ruby)));
+    scene.onWall("zoom2", {398, 104}, 68, {wallSafe(enamel, brass), dials(pills)});
+    scene.onWall("zoom11", {480, 102}, 66,
+                 {wallClock(mahogany).showing(clueSlip(nights)), dials(doses, {.form = DialStyle::Form::Knob})});
+    scene.onWall("zoom10", {586, 98}, 76, blackboard(mahogany).showing(clueStrings(doses)));
+    scene.onWall("zoom17", {478, 190}, 66, {hatch(shopGreen), hollows()});
+    scene.on("zoom9", counterTop[0], 0.13, 62, {cashRegister(), dials(crystals)});
+    scene.on("zoom8", counterTop[0], 0.48, 94, reagentRack(crystals));
+    scene.on("zoom14", counterTop[0], 0.84, 86, specimenBench());
+    scene.onFloor("zoom16", {468, 342}, 84, {floorSafe(painted(0x6A2430)), dials(microbes)});
+    scene.onFloor("zoom18", {582, 334}, 176, {door(shopGreen), keyhole()});
+    scene.passage("main2", {582, 280}, Sign::Up, {534, 176, 96, 156});
+    scene.onFloor("zoom3", {140, 456}, 92, crate());
+    scene.onFloor("zoom12", {268, 448}, 80, {suitcase(ebony.lighter(0.1)), dials(nights)});
+    scene.onFloor("zoom6", {392, 458}, 84, basket(pine, emerald));
+    scene.onFloor("zoom5", {516, 446}, 96, {chest(walnut), dials(metals)});
+    scene.onFloor("zoom13", {642, 458}, 96, tray(brass, painted(0x24483C)));
+
+    art.screen("zoom14").passage("zoom15", {540, 110}, Sign::Left, {420, 60, 120, 100});
+    art.view("zoom15", Subject(eyepieceView(microbes)).against(Picture().fill(box(viewRect), rgb(0x0A0D0A))));
+}
+
+void drawLaboratory(LevelArt& art) {
+    const Code readings = art.code("zoom23", degrees(), icon("thermometer-hot", ruby));
+    const Code organs =
+        art.code("zoom25", iconSymbols({"heart-organ", "lungs", "brain", "eyeball", "kidneys", "stomach"}),
+                 icon("biohazard", lemon));
+    const Code groups = respelled(art.code("zoom27", bloodGroups(), icon("heart-beats", ruby)), {4, 5, 1});
+    const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", lemon)), {4, 1, 6, 2});
+    const Code word = respelled(art.code("zoom36", letters(), icon("atom", gold)), spelling("ANTIDOTE"));
+    const Code sight = art.code("zoom37", digits(), icon("eyeball", marble));
+
+    ScreenArt& scene = art.scene("main2", lab({.wall = painted(0x7FA6A8)}));
+    scene.add(doorway(steel, 76, 172, moonlight), {590, 332});
+    const auto benchTop = scene.add(labBench(painted(0xB4C0BA), 260), {300, 352});
+    const auto shelf = scene.add(wallShelf(steel, 84), {590, 128});
+
+    scene.onWall("zoom42", {122, 118}, 76, eyeChart(sight));
+    scene.onWall("zoom19", {216, 126}, 100, incubator());
+    scene.onWall("zoom28", {322, 126}, 84, xRayViewer(bones));
+    scene.onWall("zoom24", {412, 112}, 68, hazardCabinet(clueTiles(organs, steel)));
+    scene.onWall("zoom25", {496, 112}, 68, {wallSafe(enamel, steel), dials(organs)});
+    scene.on("zoom21", shelf[0], 0.5, 70, tray(silver, painted(0x35508A)));
+    scene.onWall("zoom22", {490, 194}, 60, wallCabinet(enamel, steel));
+    scene.on("zoom26", benchTop[0], 0.18, 80, bloodAnalyser(groups));
+    scene.on("zoom20", benchTop[0], 0.53, 76, tray(steel, painted(0x2A5A5A)));
+    scene.on("zoom36", benchTop[0], 0.86, 60, {puzzleBox(painted(0x2B4A7A)), dials(word, {.columns = 4})});
+    scene.onFloor("zoom37", {122, 346}, 124, {fridge(enamel), dials(sight)});
+    scene.onFloor("zoom29", {488, 344}, 92, {locker(painted(0x5E8C88)), dials(bones)});
+    scene.onFloor("zoom23", {160, 466}, 124, {boiler(silver, copper), dials(readings)});
+    scene.onFloor("zoom27", {520, 456}, 92, {toolbox(), dials(groups)});
+    scene.passage("main3", {590, 280}, Sign::Up, {550, 164, 80, 168});
+    scene.passage("main1", {345, 446}, Sign::Down);
+
+    art.view("iner1", book(painted(0x2B4A7A)).showing(clueRow(word)));
+    art.view("iner2", drawingBlood());
+    art.view("iner3", takingTemperatures(readings));
+}
+
+Picture icicles(double width, unsigned seed) {
+    Scatter scatter(seed);
+    Picture fringe;
+    for (double x = 0; x < width; x += scatter.between(7, 20))
+        fringe.column(polygon({{x - 5, 0}, {x + 5, 0}, {x, scatter.between(10, 40)}}), snowdrift, 0.8);
+    return fringe.solid(box({-6, -4, width + 6, 7}, 3), snowdrift, 0.8);
+}
+
+Picture gasBottle(const Material& paint) {
+    return Picture()
+        .contactShadow({}, 50)
+        .column(box({-5, -140, 10, 18}), brass, 1.2)
+        .add(valveWheel(), {0, -142}, 0.2)
+        .column(archway({-19, -126, 38, 126}, 22), paint, 1.5)
+        .column(box({-19, -92, 38, 34}), marble, 1)
+        .icon("snowflake-2", around({0, -75}, 26), sapphire.dark);
+}
+
+void drawColdRoom(LevelArt& art) {
+    const Code switches = art.code("zoom31", switchLamps(), {});
+    Picture frost;
+    frost.add(pipework({{72, 66}, {646, 66}}, 12, silver.darker(0.2)))
+        .add(icicles(564, 1), {80, 73})
+        .add(gasBottle(sapphire), {40, 420}, 1.3)
+        .add(gasBottle(steel), {88, 440}, 1.3)
+        .add(puddle(190, moonlight, 2), {500, 430});
+    const Place place = interior({.wall = {Pattern::Riveted, painted(0x44548A)},
+                                  .floor = {Pattern::TreadPlate, slate},
+                                  .ceiling = Ceiling::Pipes,
+                                  .trim = slate,
+                                  .table = slate,
+                                  .light = moonlight,
+                                  .lamp = {300, 220},
+                                  .dressing = frost});
+    ScreenArt& scene = art.scene("main3", place);
+    scene.add(Picture().glow(around({}, 520, 110), white.faded(0.3)), {340, 384});
+    const auto stand = scene.add(table(steel, 120), {612, 410});
+
+    scene.onWall("zoom30", {140, 170}, 104, grime(snowdrift, steel.lighter(0.4)).showing(wiringPlan(switches)));
+    scene.onWall("zoom31", {578, 168}, 100, {puzzlePanel(iron, copper), switchBank(switches)});
+    scene.onFloor("zoom33", {362, 376}, 306, coldCapsule());
+    scene.on("zoom32", stand[0], 0.5, 78, television(steel, silver).showing(displayTargets()));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    drawShop(art);
+    drawLaboratory(art);
+    drawColdRoom(art);
+    art.view("iner4", mixingFlask());
+    return art.finish(look(), art.screen("main3").still());
+}
+
+}  // namespace vantorels::levels::zik::level03

@@ -1,0 +1,98 @@
+// What the walkthrough of Zik level 3 cannot show.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level03/room.h"
+
+namespace vantorels::levels::zik::level03 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Zik3 : testing::Test, test::LevelRig {
+    Zik3() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik3, TheBookStaysUntilItsOwnLockIsOpen) {
+    resume("main2", "puzzlesolved37", {notebook.id});
+    EXPECT_THAT(inventory(), ElementsAre(notebook.id));
+    resume("main2", "puzzlesolved36", {notebook.id});
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(Zik3, AGameSavedAfterTheLeverStillEnds) {
+    resume("zoom33", {"powerguard_hit", "puzzlesolved33", "scremdriver33_hit", "lever_hit"});
+    wait(6s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(Zik3, NothingOpensBeforeTheMicroscopesViewWhichCanBeEnteredAgain) {
+    resume("zoom14", {"machine_hit14", "scissor_hit"}, {corkedFlask.id});
+    const Point flask = slotOf(corkedFlask.id);
+    tap("mc14");
+    while (gameMc["mc14"].label() != "d4" && !gameMc.input()) wait(20ms);
+    tap(flask);
+    EXPECT_EQ(screen(), "zoom14");
+    wait();
+    EXPECT_EQ(screen(), "zoom15");
+
+    tap("downbtn");
+    tap("zoom14");
+    wait();
+    EXPECT_EQ(screen(), "zoom14");
+    tap("zoom15");
+    EXPECT_EQ(screen(), "zoom15");
+}
+
+TEST_F(Zik3, TheThermometerWaitsForAllThreeSamplesAndTheReadingIsShownAgain) {
+    resume("main2", {"obj_taken18", "obj_taken20"}, {sample3.id, thermometer.id});
+    tap(slotOf(sample3.id));
+    EXPECT_TRUE(gameMc["mci3.pt18"].visible());
+    EXPECT_FALSE(gameMc["mci3.pt19"].visible());
+    use(thermometer.id, "mci3");
+    EXPECT_FALSE(is("thermo_hit"));
+
+    resume("main2", "thermo_hit", {sample2.id});
+    tap(slotOf(sample2.id));
+    EXPECT_EQ(gameMc["mci3"].frame(), 2);
+    wait(4s);
+    EXPECT_EQ(gameMc["mci3"].frame(), gameMc["mci3"].frameCount());
+}
+
+TEST_F(Zik3, ADisplayHoldsAtItsTargetOnlyOnceTheClueHasBeenSeen) {
+    const auto pressSevenTimes = [this] {
+        for (int press = 0; press < 7; ++press) tap("mc33.n2");
+        return gameMc["mc33.M2"].frame();
+    };
+    resume("zoom33", "powerguard_hit");
+    EXPECT_EQ(pressSevenTimes(), 6);
+    resume("zoom33", {"powerguard_hit", "puzzlesolved32"});
+    EXPECT_EQ(pressSevenTimes(), 2);
+}
+
+TEST_F(Zik3, TheScrewdriverCanServeTheCapsuleFirst) {
+    resume("zoom33", {"powerguard_hit", "puzzlesolved33"}, {screwdriver.id});
+    use(screwdriver.id, "mc33");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(screwdriver.id));
+
+    resume("zoom28", "scremdriver33_hit", {screwdriver.id});
+    use(screwdriver.id, "mc28");
+    wait();
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(Zik3, TheOrganLockHasAVideoUntilItIsOpen) {
+    resume("zoom25");
+    tap("mcVideo_02");
+    EXPECT_THAT(calls, Contains("skippuzzlefun 2"));
+    resume("zoom25", "puzzlesolved25");
+    EXPECT_FALSE(gameMc["mcVideo_02"].visible());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level03
