@@ -67,7 +67,7 @@ void drawItems(LevelArt& art) {
     art.item(scissors, icon("scissors", silver));
     art.item(microscope, brassMicroscope());
     art.item(doorKey, key(silver, Bow::Diamond));
-    art.item(notebook, book(painted(0x2B4A7A)).closed().icon("atom", around({10, 0}, 150), gold));
+    art.item(notebook, book(painted(0x2B4A7A)).closed());
     art.item(torqueWrench, ratchet());
     art.item(screwdriver, crossDriver());
     art.item(lever, items::lever());
@@ -124,21 +124,28 @@ std::vector<int> spelling(std::string_view word) {
 
 // ---- Scenes
 
+Prop firstAidCabinet() {
+    Prop cabinet = wallCabinet(enamel, steel);
+    cabinet.leaves.front().picture.fit(tile(Outline::Cross, ruby), around(cabinet.face.centre(), 120));
+    return cabinet;
+}
+
 void drawShop(LevelArt& art) {
     const Code pills = art.code("zoom2", digits(), icon("medicine-pills", ruby));
     const Code herbs = respelled(
         art.code("zoom4",
-                 iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"}),
+                 iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"},
+                             {gold, ruby, emerald, rose, oak, amethyst}),
                  icon("herbs-bundle", emerald)),
         {4, 1, 2, 5});
-    const Code metals = respelled(art.code("zoom5", elements(), icon("atom", silver)), {5, 7, 9, 4});
-    const Code crystals = respelled(art.code("zoom9", gems(6), icon("test-tubes", glass)), {3, 6, 1, 4});
-    const Code doses = art.code("zoom11", clockHands(), icon("hourglass", gold));
-    const Code nights = respelled(art.code("zoom12", zodiac(6), icon("medical-pack", marble)), {5, 1, 6, 3});
+    const Code metals = respelled(art.code("zoom5", elements(), icon("atom", sapphire)), {5, 7, 9, 4});
+    const Code crystals = respelled(art.code("zoom9", gems(6), icon("test-tubes", amethyst)), {3, 6, 1, 4});
+    const Code doses = art.code("zoom11", clockHands(), icon("hourglass", mahogany));
+    const Code signs = respelled(art.code("zoom12", zodiac(6), icon("medical-pack", ruby)), {5, 1, 6, 3});
     const Code microbes = art.code("zoom16",
                                    iconSymbols({"dna1", "tick", "jellyfish", "trilobite", "molecule", "virus",
                                                 "leeching-worm", "ammonite", "parmecia", "sea-star"}),
-                                   icon("microscope", brass));
+                                   icon("microscope", iron));
 
     ScreenArt& scene = art.scene("main1", shop({.wall = painted(0x3C6650), .trim = mahogany, .seed = 2}));
     const auto counterTop = scene.add(counter(mahogany, 300), {245, 362});
@@ -149,53 +156,57 @@ void drawShop(LevelArt& art) {
     scene.onWall("zoom1", {312, 108}, 72, painting(icon("caduceus", gold)).showing(clueCounted(pills, "pill", ruby)));
     scene.onWall("zoom2", {398, 104}, 68, {wallSafe(enamel, brass), dials(pills)});
     scene.onWall("zoom11", {480, 102}, 66,
-                 {wallClock(mahogany).showing(clueSlip(nights)), dials(doses, {.form = DialStyle::Form::Knob})});
-    scene.onWall("zoom10", {586, 98}, 76, blackboard(mahogany).showing(clueStrings(doses)));
-    scene.onWall("zoom17", {478, 190}, 66, {hatch(shopGreen), hollows()});
+                 {wallClock(mahogany).showing(clueSlip(signs)),
+                  dials(doses, {.form = DialStyle::Form::Knob}).in(around({0, 14}, 268, 140))});
+    scene.onWall("zoom10", {576, 104}, 84, blackboard(mahogany).showing(clueStrings(doses)));
+    scene.onWall("zoom17", {462, 196}, 66, {hatch(shopGreen), hollows()});
     scene.on("zoom9", counterTop[0], 0.13, 62, {cashRegister(), dials(crystals)});
     scene.on("zoom8", counterTop[0], 0.48, 94, reagentRack(crystals));
     scene.on("zoom14", counterTop[0], 0.84, 86, specimenBench());
-    scene.onFloor("zoom16", {468, 342}, 84, {floorSafe(painted(0x6A2430)), dials(microbes)});
-    scene.onFloor("zoom18", {582, 334}, 176, {door(shopGreen), keyhole()});
-    scene.passage("main2", {582, 280}, Sign::Up, {534, 176, 96, 156});
-    scene.onFloor("zoom3", {140, 456}, 92, crate());
-    scene.onFloor("zoom12", {268, 448}, 80, {suitcase(ebony.lighter(0.1)), dials(nights)});
-    scene.onFloor("zoom6", {392, 458}, 84, basket(pine, emerald));
-    scene.onFloor("zoom5", {516, 446}, 96, {chest(walnut), dials(metals)});
-    scene.onFloor("zoom13", {642, 458}, 96, tray(brass, painted(0x24483C)));
+    scene.onFloor("zoom16", {452, 344}, 82, {floorSafe(painted(0x6A2430)), dials(microbes)});
+    scene.onFloor("zoom18", {570, 334}, 172, {door(shopGreen), keyhole()});
+    scene.passage("main2", {570, 280}, Sign::Up, {522, 180, 96, 152});
+    scene.onFloor("zoom3", {72, 440}, 104, crate());
+    scene.onFloor("zoom12", {205, 462}, 88, {suitcase(ebony.lighter(0.1)), dials(signs)});
+    scene.onFloor("zoom6", {338, 428}, 74, basket(pine, emerald));
+    scene.onFloor("zoom5", {462, 464}, 104, {chest(walnut), dials(metals)});
+    scene.onFloor("zoom13", {602, 464}, 104, instrumentCase());
 
-    art.screen("zoom14").passage("zoom15", {540, 110}, Sign::Left, {420, 60, 120, 100});
+    art.screen("zoom14").passage("zoom15", {512, 86}, Sign::Left, {400, 56, 120, 110});
     art.view("zoom15", Subject(eyepieceView(microbes)).against(Picture().fill(box(viewRect), rgb(0x0A0D0A))));
 }
 
 void drawLaboratory(LevelArt& art) {
     const Code readings = art.code("zoom23", degrees(), icon("thermometer-hot", ruby));
-    const Code organs =
-        art.code("zoom25", iconSymbols({"heart-organ", "lungs", "brain", "eyeball", "kidneys", "stomach"}),
-                 icon("biohazard", lemon));
+    const Code organs = art.code("zoom25",
+                                 iconSymbols({"heart-organ", "lungs", "brain", "eyeball", "kidneys", "stomach"},
+                                             {ruby, sapphire, rose, jade, mahogany, amber}),
+                                 icon("biohazard", ink));
     const Code groups = respelled(art.code("zoom27", bloodGroups(), icon("heart-beats", ruby)), {4, 5, 1});
-    const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", lemon)), {4, 1, 6, 2});
-    const Code word = respelled(art.code("zoom36", letters(), icon("atom", gold)), spelling("ANTIDOTE"));
-    const Code sight = art.code("zoom37", digits(), icon("eyeball", marble));
+    const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", ink)), {4, 1, 6, 2});
+    const Code word = respelled(art.code("zoom36", letters(), icon("open-book", sapphire)), spelling("ANTIDOTE"));
+    const Code sight = art.code("zoom37", digits(), icon("semi-closed-eye", ink));
 
     ScreenArt& scene = art.scene("main2", lab({.wall = painted(0x7FA6A8)}));
     scene.add(doorway(steel, 76, 172, moonlight), {590, 332});
     const auto benchTop = scene.add(labBench(painted(0xB4C0BA), 260), {300, 352});
-    const auto shelf = scene.add(wallShelf(steel, 84), {590, 128});
+    const auto drum = scene.add(oilDrum(), {52, 460});
+    scene.add(Picture().plate(around({}, 64, 30), painted(0x2B4A7A), 6).icon("snowflake-2", around({}, 22), white),
+              {590, 126});
 
     scene.onWall("zoom42", {122, 118}, 76, eyeChart(sight));
     scene.onWall("zoom19", {216, 126}, 100, incubator());
     scene.onWall("zoom28", {322, 126}, 84, xRayViewer(bones));
     scene.onWall("zoom24", {412, 112}, 68, hazardCabinet(clueTiles(organs, steel)));
-    scene.onWall("zoom25", {496, 112}, 68, {wallSafe(enamel, steel), dials(organs)});
-    scene.on("zoom21", shelf[0], 0.5, 70, tray(silver, painted(0x35508A)));
-    scene.onWall("zoom22", {490, 194}, 60, wallCabinet(enamel, steel));
+    scene.onWall("zoom25", {496, 112}, 68, {wallSafe(enamel, steel), dials(organs, {.columns = 4})});
+    scene.on("zoom21", drum[0], 0.5, 84, burnerStand());
+    scene.onWall("zoom22", {490, 196}, 62, firstAidCabinet());
     scene.on("zoom26", benchTop[0], 0.18, 80, bloodAnalyser(groups));
-    scene.on("zoom20", benchTop[0], 0.53, 76, tray(steel, painted(0x2A5A5A)));
+    scene.on("zoom20", benchTop[0], 0.53, 62, hotPlate());
     scene.on("zoom36", benchTop[0], 0.86, 60, {puzzleBox(painted(0x2B4A7A)), dials(word, {.columns = 4})});
     scene.onFloor("zoom37", {122, 346}, 124, {fridge(enamel), dials(sight)});
-    scene.onFloor("zoom29", {488, 344}, 92, {locker(painted(0x5E8C88)), dials(bones)});
-    scene.onFloor("zoom23", {160, 466}, 124, {boiler(silver, copper), dials(readings)});
+    scene.onFloor("zoom29", {488, 344}, 96, {drawers(painted(0x5E8C88), silver), dials(bones)});
+    scene.onFloor("zoom23", {196, 466}, 124, {boiler(silver, copper), dials(readings)});
     scene.onFloor("zoom27", {520, 456}, 92, {toolbox(), dials(groups)});
     scene.passage("main3", {590, 280}, Sign::Up, {550, 164, 80, 168});
     scene.passage("main1", {345, 446}, Sign::Down);
@@ -203,6 +214,12 @@ void drawLaboratory(LevelArt& art) {
     art.view("iner1", book(painted(0x2B4A7A)).showing(clueRow(word)));
     art.view("iner2", drawingBlood());
     art.view("iner3", takingTemperatures(readings));
+}
+
+Prop sleepingComputer() {
+    Prop terminal = computer(enamel);
+    terminal.body.icon("power-button", around(terminal.face.centre(), 80), jade.light);
+    return terminal;
 }
 
 Picture icicles(double width, unsigned seed) {
@@ -241,12 +258,12 @@ void drawColdRoom(LevelArt& art) {
                                   .dressing = frost});
     ScreenArt& scene = art.scene("main3", place);
     scene.add(Picture().glow(around({}, 520, 110), white.faded(0.3)), {340, 384});
-    const auto stand = scene.add(table(steel, 120), {612, 410});
+    const auto stand = scene.add(labBench(painted(0x5A6C94), 116), {610, 412});
 
-    scene.onWall("zoom30", {140, 170}, 104, grime(snowdrift, steel.lighter(0.4)).showing(wiringPlan(switches)));
+    scene.onWall("zoom30", {140, 170}, 104, frostedPlate().showing(wiringPlan(switches)));
     scene.onWall("zoom31", {578, 168}, 100, {puzzlePanel(iron, copper), switchBank(switches)});
     scene.onFloor("zoom33", {362, 376}, 306, coldCapsule());
-    scene.on("zoom32", stand[0], 0.5, 78, television(steel, silver).showing(displayTargets()));
+    scene.on("zoom32", stand[0], 0.5, 78, sleepingComputer().showing(displayTargets()));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 

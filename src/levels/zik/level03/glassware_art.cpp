@@ -103,8 +103,8 @@ Picture brassMicroscope() {
         .column(box({-5, -31, 10, 10}), gold, 0.8)
         .column(box({-7, -35, 14, 5}, 2), rubber, 0.8);
     return Picture()
-        .solid(svg("M-32 50V46Q-32 40-22 40H24Q34 40 34 46V50z"), iron, 0.9)
-        .solid(svg("M4-26C36-20 38 14 24 41H11C22 18 24-8 1-14z"), iron, 0.9)
+        .solid(svg("M-32 50V46Q-32 40-22 40H24Q34 40 34 46V50z"), marble, 0.9)
+        .solid(svg("M4-26C36-20 38 14 24 41H11C22 18 24-8 1-14z"), marble, 0.9)
         .add(optics, {-3, -15}, 1, 8)
         .plate({-30, 16, 52, 5}, rubber, 1, 0.8)
         .solid(box({-22, 13.5, 30, 2.5}), glass, 0.5)

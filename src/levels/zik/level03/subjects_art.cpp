@@ -176,11 +176,12 @@ Subject specimenBench() {
         mount.acted = mount.end - 1;
     };
     const auto look = [slide, eyepiece](Mount& mount) {
-        ClipArt beckon(30);
-        beckon.autoplay()
-            .put(Picture().overlay(Picture().stroke(circle({}, 30), lamplight, 4)))
-            .move(1, 30, Pose{.scaleX = 1.6, .scaleY = 1.6, .alpha = 0}, Ease::QuadOut);
-        mount.clip.put(beckon).at(eyepiece).on(mount.rest);
+        mount.clip
+            .put(Picture()
+                     .glow(around({}, 110), lamplight.faded(0.7))
+                     .icon("semi-closed-eye", around({-64, 16}, 52), paper))
+            .at(eyepiece)
+            .on(mount.rest);
         mount.clip.put(Picture().glow(around(slide, 170, 110), lamplight.faded(0.8)))
             .from(mount.first)
             .fadeIn(mount.rest, mount.end);
@@ -209,7 +210,53 @@ Prop eyepieceView(const Code& microbes) {
     return {.body = body, .face = row, .cavity = row};
 }
 
+Prop instrumentCase() {
+    const Rect mouth{-84, -110, 168, 220};
+    const Picture door = Picture()
+                             .add(timber({94, -124, 84, 248}, oak, 2))
+                             .add(fieldedPanel({106, -108, 60, 216}, oak))
+                             .ball({168, 0}, 6, brass);
+    Picture body;
+    body.add(carryHandle({0, -126}, 100, 34, leather, brass))
+        .add(feet(mouth.inset(-16), 10, brass))
+        .add(timber(mouth.inset(-16), oak))
+        .add(compartment(mouth, painted(0xB8503C)))
+        .add(bothSides(door))
+        .add(cornerCaps(mouth.inset(-16), 26, brass));
+    return {.body = body, .face = mouth, .cavity = around({0, 34}, 150)};
+}
+
 // ---- The laboratory
+
+Prop hotPlate() {
+    const Rect base{-120, 66, 240, 84};
+    Picture body;
+    body.add(feet(base, 10, iron))
+        .add(tube(line({-96, 66}, {-96, -110}), 9, silver))
+        .add(tube(line({-96, -84}, {-30, -84}), 7, silver))
+        .ball({-96, -84}, 12, brass)
+        .roller(box({-84, 50, 168, 18}, 5), copper)
+        .plate(base, enamel, 10, 2.5)
+        .add(gauge({-64, 108}, 26, steel, 40))
+        .add(knob(steel), {14, 108}, 0.44)
+        .add(pilotLamp({78, 108}, 11, amber, true));
+    const Rect place = around({0, -12}, 150);
+    return {.body = body, .face = place, .cavity = place};
+}
+
+Prop burnerStand() {
+    Picture body;
+    body.add(bothSides(tube(svg("M62 30L92 156"), 9, steel)))
+        .add(tube(svg("M14 146H70Q120 146 124 156"), 8, amber))
+        .solid(tapered({-36, 144, 72, 16}, 20), iron)
+        .column(box({-9, 90, 18, 56}), brass)
+        .glow(around({0, 64}, 130), sapphire.light.faded(0.6))
+        .solid(svg("M0 38C20 62 18 90 0 90C-18 90-20 62 0 38z"), sapphire.lighter(0.3), 1)
+        .roller(box({-82, 22, 164, 13}, 5), steel)
+        .hitArea(box({-82, -104, 164, 130}));
+    const Rect place = around({0, -40}, 150);
+    return {.body = body, .face = place, .cavity = place};
+}
 
 Subject incubator() {
     const Rect shell = around({}, 480, 300);
@@ -363,6 +410,26 @@ Prop eyeChart(const Code& code) {
 }
 
 // ---- The cold room
+
+Prop frostedPlate() {
+    const Rect plate = around({}, 420, 300);
+    const Rect pane = plate.inset(22, 44);
+    Picture body;
+    body.dropShadow(box(plate, 10), 8)
+        .plate(plate, steel, 10, 3)
+        .add(hazardStripes({pane.x, pane.y - 30, pane.w, 20}))
+        .add(hazardStripes({pane.x, pane.bottom() + 10, pane.w, 20}))
+        .recess(pane, iron, 6);
+    const Path crust = ragged(pane.inset(-8), 7);
+    Picture frost = Picture().solid(crust, snowdrift, 1.5).add(sheen(crust));
+    Scatter scatter(5);
+    for (int index = 0; index < 8; ++index)
+        frost.icon("snowflake-2",
+                   around(pane.cell(index, 4, 2).at(scatter.between(0.35, 0.65), scatter.between(0.3, 0.7)),
+                          scatter.between(36, 72)),
+                   white);
+    return {.body = body, .leaves = {fading(frost)}, .face = pane, .cavity = pane.inset(8)};
+}
 
 Symbols switchLamps() {
     const Picture base = Picture().plate(around({}, 96), iron, 10);

@@ -14,7 +14,12 @@ Subject reagentRack(const art::Code& crystals);
 Subject specimenBench();
 art::Prop eyepieceView(const art::Code& microbes);
 
+art::Prop instrumentCase();
+
 // ---- The laboratory
+
+art::Prop hotPlate();
+art::Prop burnerStand();
 
 Subject incubator();
 // Behind a bolted plate, four tiles are turned until they form the hazard sign.
@@ -25,6 +30,7 @@ art::Prop eyeChart(const art::Code& code);
 
 // ---- The cold room
 
+art::Prop frostedPlate();
 // A switch on its values 1 and 2.
 art::Symbols switchLamps();
 art::Picture wiringPlan(const art::Code& switches);
