@@ -204,6 +204,11 @@ TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     tap("m2zm2");
     wait();
     EXPECT_LT(distance(slotOf(5), top), 1);
+    tap("btnUp");
+    wait();
+    EXPECT_EQ(slotOf(4), top);
+    tap("btnDown");
+    wait();
 
     tap("downbtn");
     tap("zoom3");

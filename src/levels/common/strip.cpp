@@ -13,6 +13,8 @@ using stage::PointerEvent;
 
 // How much of the container shows, in its own units.
 constexpr double shownHeight = 800;
+constexpr double slotsInView = 6;
+constexpr double slotsOutOfView = inventaryitemcount - slotsInView;
 
 }  // namespace
 
@@ -25,6 +27,8 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       scope_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
+      btnUp_(context.gameMc["btnUp"]),
+      btnDown_(context.gameMc["btnDown"]),
       height_(container_.localBounds().h),
       scrollBar_(context.stage, context.gameMc["_mcScrollbar"], [this](double position) { update(position); }) {
     for (int index = 0; index < inventaryitemcount; ++index) wireSlot(index);
@@ -32,10 +36,9 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     const Clip root = context.stage.root();
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
     scope_.on(root, Pointer::Leave, [this](const PointerEvent&) { letGo(); });
-    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) {
-        const double oneSlot = height_ / inventaryitemcount / (height_ - shownHeight);
-        if (!press_) scrollBar_.moveTo(scrollBar_.position() - event.wheel * oneSlot);
-    });
+    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
+    scope_.onPress(btnUp_, [this] { scrollBy(-slotsInView / 2); });
+    scope_.onPress(btnDown_, [this] { scrollBy(slotsInView / 2); });
     scope_.onEnd([this] { gate_.lift(this); });
     rearrange();
 }
@@ -59,9 +62,10 @@ void Strip::showName(int index) const {
 void Strip::rearrange() {
     // As items go, the strip scrolls back: empty slots must not show while items lie out of sight above them.
     if (std::exchange(filled_, inventory_.size()) > inventory_.size()) {
-        const double furthest = (filled_ * height_ / inventaryitemcount - shownHeight) / (height_ - shownHeight);
-        if (scrollBar_.position() > std::max(furthest, 0.0)) scrollBar_.moveTo(furthest);
+        const double furthest = std::max(0.0, filled_ - slotsInView) / slotsOutOfView;
+        if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
     }
+    showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = inventory_.inSlot(index);
         slots_[index].gotoAndStop(item ? item->id : 1);
@@ -145,12 +149,19 @@ void Strip::land(const Item& item) {
 }
 
 void Strip::reveal(int index) {
-    const double pitch = height_ / inventaryitemcount;
-    const double range = height_ - shownHeight;
-    const double top = index * pitch;
-    const double shownFrom = scrollBar_.position() * range;
-    const double wanted = std::min(top, std::max(shownFrom, top + pitch - shownHeight));
-    if (std::abs(wanted - shownFrom) >= 1) scrollBar_.moveTo(wanted / range);
+    const double first = scrollBar_.position() * slotsOutOfView;
+    const double wanted = std::clamp<double>(first, index + 1 - slotsInView, index);
+    if (wanted != first) scrollBy(wanted - first);
+}
+
+void Strip::scrollBy(double slots) {
+    if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView);
+}
+
+void Strip::showMoreTabs() const {
+    const double first = scrollBar_.position() * slotsOutOfView;
+    btnUp_.setVisible(first > 0.5 && filled_ > 0);
+    btnDown_.setVisible(filled_ - first - slotsInView > 0.5);
 }
 
 double Strip::offsetAt(double position) const {
@@ -160,6 +171,7 @@ double Strip::offsetAt(double position) const {
 void Strip::update(double position) {
     const Point to{container_.position().x, offsetAt(position)};
     scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
+    showMoreTabs();
 }
 
 void Strip::close() {

@@ -47,6 +47,8 @@ private:
     void land(const Item& item);
     void update(double position);
     void reveal(int index);
+    void scrollBy(double slots);
+    void showMoreTabs() const;
     double offsetAt(double position) const;
 
     const LevelContext& context_;
@@ -58,6 +60,8 @@ private:
 
     stage::Clip container_;
     stage::Clip txtObject_;
+    stage::Clip btnUp_;
+    stage::Clip btnDown_;
     std::vector<stage::Clip> slots_;
     double height_;
     stage::ScrollBar scrollBar_;

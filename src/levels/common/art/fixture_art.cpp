@@ -1,6 +1,7 @@
 #include "levels/common/art/fixture_art.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "levels/common/art/fittings.h"
 
@@ -153,7 +154,12 @@ private:
         }
         ClipArt moving(fixture_.last.frame);
         moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
-        if (carried) moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
+        if (carried) {
+            art::Layer fittings = moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
+            // On a leaf that ends edge-on they would be a smear.
+            if (leaf.reverse.empty() && std::abs(open.scaleX * open.scaleY) < 0.3)
+                fittings.until(last - 1).fadeOut(first, last);
+        }
         moving.put(leaf.reverse).at(-leaf.hinge).from(turned);
 
         art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, last, open, leaf.ease);
@@ -187,7 +193,9 @@ Pose rewardPose(const Rect& cavity, int index, int count) {
 }
 
 Picture onOffer(const Picture& item) {
-    return Picture().glow(around({}, 170), art::lamplight.faded(0.4)).add(item).hitArea(art::box(around({}, 100)));
+    Picture offered;
+    offered.glow(around({}, 170), art::lamplight.faded(0.4)).overlay(item.silhouette(art::black.faded(0.35)), {4, 6});
+    return offered.add(item).hitArea(art::box(around({}, 100)));
 }
 
 }  // namespace vantorels::levels

@@ -1,6 +1,7 @@
 #include "levels/common/art/inventory_strip.h"
 
 #include "art/places/place.h"
+#include "art/ui.h"
 
 namespace vantorels::levels {
 
@@ -55,6 +56,12 @@ ClipArt scrollBar() {
     return bar;
 }
 
+// It peeps in from the edge of the stage while there are more items that way.
+Picture moreTab(ui::Sign direction) {
+    const double inwards = direction == ui::Sign::Up ? 3 : -3;
+    return ui::pill(around({}, 56, 26), ui::Emphasis::Primary).add(ui::sign(direction, ink), {0, inwards}, 0.17);
+}
+
 }  // namespace
 
 ClipArt itemBook(const std::vector<Picture>& items, double size) {
@@ -71,6 +78,8 @@ ClipArt inventoryStrip(const std::vector<Picture>& items) {
     strip.put(backing());
     strip.put(content, "mcContent").at({backingArea.x + 2, 0}, stripScale);
     strip.put(scrollBar(), "_mcScrollbar").at(Point{stageWidth - 6, 6});
+    strip.put(moreTab(ui::Sign::Up), "btnUp").at({backingArea.x + 37, 5}).hidden();
+    strip.put(moreTab(ui::Sign::Down), "btnDown").at({backingArea.x + 37, stageHeight - 5}).hidden();
     const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
     strip.put(textField({backingArea.x - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
     return strip;

@@ -79,6 +79,15 @@ const Picture& LevelArt::goal(const std::string& label) const {
     throw std::invalid_argument("no goal of " + label + " has been drawn");
 }
 
+const Puzzle& LevelArt::anyPuzzle(const std::string& label) const {
+    for (const Fixture& fixture : declared(label).fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            if (const auto* solve = std::get_if<Solve>(&phase.task)) return *solve->puzzle;
+        }
+    }
+    throw std::invalid_argument(label + " has no puzzle");
+}
+
 ScreenArt& LevelArt::scene(const std::string& label, Place place) {
     const auto [added, fresh] = screens_.try_emplace(label, *this, declared(label), std::move(place));
     if (!fresh) throw std::invalid_argument(label + " is drawn twice");

@@ -40,6 +40,12 @@ public:
     // The goal of that screen's puzzle, for its clue. The screen must have been drawn.
     const art::Picture& goal(const std::string& label) const;
 
+    // That screen's puzzle, for art that depends on its layout.
+    template <typename Kind>
+    const Kind& puzzle(const std::string& label) const {
+        return dynamic_cast<const Kind&>(anyPuzzle(label));
+    }
+
     // ---- Screens
 
     ScreenArt& scene(const std::string& label, art::Place place);
@@ -69,6 +75,7 @@ private:
         std::string name;
     };
 
+    const Puzzle& anyPuzzle(const std::string& label) const;
     std::vector<art::Picture> itemPictures() const;
     std::vector<art::Picture> hintPictures() const;
 

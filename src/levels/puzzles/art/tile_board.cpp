@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/puzzles/tile_puzzle.h"
+#include "levels/puzzles/swap.h"
 
 namespace vantorels::levels {
 namespace {
@@ -55,6 +55,20 @@ ClipArt marker(bool square) {
     return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
 }
 
+// Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places.
+Picture swapSigns(const Arrangement& grid, const Links& links) {
+    const Picture sign = Picture().ball({}, 10, brass, 1).fill(svg("M-8 0l5-4v8zM8 0l-5-4v8zM-4-1h8v2h-8z"), ink);
+    Picture signs;
+    for (int from = 1; from <= std::ssize(links); ++from) {
+        for (const int to : links[from - 1]) {
+            const Point a = grid.centres.at(from - 1);
+            const Point b = grid.centres.at(to - 1);
+            if (from < to) signs.add(sign, (a + b) * 0.5, std::min(1.0, grid.size / 80), a.y == b.y ? 0 : 90);
+        }
+    }
+    return Picture().overlay(signs);
+}
+
 }  // namespace
 
 Fitting tileBoard(TileBoard board) {
@@ -69,11 +83,16 @@ Fitting tileBoard(TileBoard board) {
         if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
         mount.clip.put(laid.ground);
         mount.goal = laid.ground;
+        // A tile that moves is raised, but only among the tiles.
+        ClipArt tiles;
         for (int index = 0; index < count; ++index) {
             const Pose pose = posed(laid.centres.at(index), laid.size / 100);
-            mount.clip.put(tile, puzzle.tileName(index + 1)).at(pose).startsOn(puzzle.start()[index]);
+            tiles.put(tile, puzzle.tileName(index + 1)).at(pose).startsOn(puzzle.start()[index]);
             mount.goal.add(board.faces.at(puzzle.goal().at(index) - 1), pose);
         }
+        mount.clip.put(tiles);
+        if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
+            mount.clip.put(swapSigns(laid, puzzle.links())).until(mount.rest);
         mount.hint = mount.goal;
     };
 }

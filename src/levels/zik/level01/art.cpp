@@ -3,6 +3,7 @@
 
 #include "art/kit.h"
 #include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/tile_puzzle.h"
 #include "levels/zik/level01/room.h"
 
 namespace vantorels::levels::zik::level01 {
@@ -27,12 +28,24 @@ struct Codes {
 
 // ---- Items
 
-Picture suspension(const Material& paint) {
+Picture coil() {
+    Picture spring;
+    for (double turn = 0; turn < 6; ++turn)
+        spring.add(Picture().roller(box(around({}, 46 + turn * 9, 12), 6), lemon, 1.5), {0, turn * 15}, 1, -6);
+    return spring;
+}
+
+Picture openSpanner() {
+    const Path jaw = svg("M-7-26V-42Q-22-36-20-20Q-18-10-7-6V34Q-14 50 0 52Q14 50 7 34V-6Q18-10 20-20Q22-36 7-42V-26Z");
+    return Picture().add(Picture().column(jaw, silver, 1.8).outlined(circle({0, 43}, 4), ink, 1), {}, 1, 40);
+}
+
+Picture suspension() {
     Picture strut;
     strut.column(box({-6, -38, 12, 76}), silver, 1.5).column(box({-10, 4, 20, 34}, 3), iron, 1.5);
     for (const double y : {-44.0, 44.0}) strut.solid(sector({0, y}, 4, 10), steel, 1.5);
     for (double y = -25; y <= 25; y += 12.5)
-        strut.add(Picture().roller(box(around({}, 46, 9), 4.5), paint, 1.5), {0, y}, 1, -10);
+        strut.add(Picture().roller(box(around({}, 46, 9), 4.5), silver, 1.5), {0, y}, 1, -10);
     return Picture().add(strut, {}, 1, 25);
 }
 
@@ -57,8 +70,8 @@ Picture screwGun() {
 
 void drawItems(LevelArt& art) {
     art.items({wheel1, wheel2}, valveWheel());
-    art.items({spring1, spring2, spring3}, suspension(silver));
-    art.items({yellowSpring1, yellowSpring2}, suspension(lemon));
+    art.items({spring1, spring2, spring3}, suspension());
+    art.items({yellowSpring1, yellowSpring2}, coil());
     art.items({symbol1, symbol2, symbol3}, tile(Outline::Hexagon, rose, "steering-wheel"));
     art.items({wheel3, wheel4, wheel5, wheel6}, gearWheel());
     art.item(stick, items::stick());
@@ -71,7 +84,7 @@ void drawItems(LevelArt& art) {
     art.item(scroll, icon("tied-scroll", paper));
     art.item(greenButton, tile(Outline::Square, emerald, "power-button"));
     art.item(redButton, items::pushButton(ruby));
-    art.item(spanner, icon("spanner", silver));
+    art.item(spanner, openSpanner());
     art.item(cloth, items::cloth(lemon));
     art.item(ring, items::ring(gold, sapphire));
     art.item(handle, pullHandle());
@@ -109,30 +122,32 @@ Picture jammedLatch() {
 }
 
 Subject carOnTheJack() {
+    const Rect mat = around({40, 84}, 150, 64);
     const Prop car{.body = Picture().hitArea(box({-235, -100, 470, 195})),
                    .leaves = {{.picture = Picture().add(vintageCar(), {0, 95}, 1.38),
                                .hinge = {-140, 95},
-                               .open = {.rotation = -6}}},
-                   .face = around({10, 66}, 76),
-                   .faceOnLeaf = false,
-                   .cavity = around({215, 92}, 84, 44)};
-    // The note that was hidden in the hub is then a close-up of its own.
-    const Picture fallenNote = Picture().add(note().closed(), Pose{.scaleY = 0.55});
+                               .open = {.rotation = -4}}},
+                   .front = Picture().stroke(box(mat, 8), lemon.base.faded(0.8), 3).glow(mat.inset(-20), lamplight),
+                   .face = around(mat.centre(), 125),
+                   .faceOnLeaf = false};
     Picture nuts = Picture().ball({}, 34, silver).ball({}, 8, steel);
     for (double angle = 0; angle < 360; angle += 72) nuts.solid(regularPolygon(polar(21, angle), 8, 6), brass, 1.2);
-    return Subject(car.showing(fallenNote), inlay().kept(), tool(Motion::Turn, nuts).in(around({140, 24}, 70)))
-        .opensIn(1);
+    return Subject(car, inlay().kept(), tool(Motion::Turn, nuts).in(around({144, 34}, 70))).opensIn(1);
 }
 
 Subject backRoom() {
-    Prop boarded = door(painted(0x5C6F5A), steel);
-    const people::Acting tied{.stance = people::Stance::TiedToChair, .mood = people::Mood::Shocked};
-    boarded.contents.fit(people::figure(mechanic, tied), boarded.cavity);
+    const Prop boarded = door(painted(0x5C6F5A), steel);
     const auto rescue = [](Mount& mount) {
-        mount.clip.put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1")
-            .at(Point{235, 90})
-            .on(mount.rest);
-        mount.clip.put(speech("rescued", {-345, -160, 240, 120}, {-40, -40}), "txt1").on(mount.end);
+        using enum people::Stance;
+        const auto show = [&](const people::Acting& acting) {
+            return mount.clip.put(Picture().fit(people::figure(mechanic, acting), mount.area));
+        };
+        const Rect bubble{-345, -160, 230, 110};
+        show({.stance = TiedToChair, .mood = people::Mood::Shocked}).until(mount.rest);
+        mount.clip.put(speech("rescued", bubble, {-40, -40})).on(mount.rest);
+        mount.clip.put(ui::textButton("continue", 150, 42, ui::Emphasis::Primary), "btn1").at({235, 90}).on(mount.rest);
+        show({.stance = HandsUp, .mood = people::Mood::Happy}).on(mount.end);
+        mount.clip.put(speech("mystery_solved", bubble, {-40, -40}), "txt1").on(mount.end);
     };
     return Subject(boarded, tool(Motion::Pry, planks()), Fitting(rescue).in(boarded.cavity)).opensIn(1);
 }
@@ -183,8 +198,10 @@ void drawStoreroom(LevelArt& art, const Codes& codes) {
     const auto rack = scene.add(metalRack(steel.darker(), 150, 2), {165, 345});
     const auto bench = scene.add(workbench(), {372, 352});
 
-    Symbols badges = tools(8);
-    badges.emplace_back();
+    // Numbered so that the goal counts round the ring.
+    Symbols badges = numbers(8);
+    badges.insert(badges.begin() + 6, Picture());
+    badges = byPicture(badges, art.puzzle<TilePuzzle>("zoom8").goal());
     std::vector<Point> ring = onACircle(7, 0.4);
     ring.insert(ring.end(), {{0.53, 0.37}, {0.42, 0.6}});
 
@@ -212,6 +229,7 @@ void drawStoreroom(LevelArt& art, const Codes& codes) {
 
 void drawGarage(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", garage());
+    const Picture floor = texture({Pattern::Concrete, cement.darker()}, viewRect).overlay(ui::vignette(viewRect));
     const auto bench = scene.add(workbench(oak, 200), {190, 348});
 
     scene.onWall("zoom32", {120, 125}, 70, poster().showing(clueTrail(codes.strongbox)));
@@ -229,7 +247,9 @@ void drawGarage(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
     scene.onFloor("zoom27", {225, 455}, 108, machine(painted(0x46586E)));
     scene.onFloor("zoom30", {545, 466}, 270, carOnTheJack());
-    scene.flat("zoom34", {355, 385}, 62, note().showing(clueRow(codes.cupboard)));
+    // The note that falls out of the hub cap.
+    scene.flat("zoom34", {370, 385}, 62, Subject(note().showing(clueRow(codes.cupboard))).against(floor));
+    art.screen("zoom30").extras().put(onOffer(paperScrap()), "zoom34").at({610, 410}, 0.8, 12);
     scene.passage("main3", {340, 446}, Sign::Down);
 }
 

@@ -114,6 +114,7 @@ std::vector<Screen> screens() {
             .restsAt("s2")
             .playsFrom("p2")
             .endsAt("s3")
+            .leadsTo("zoom34", "i16_hit1")
             .hint(21),
         closeUp("zoom32", "main4").marks("clue3_saw"),
         closeUp("zoom33", "main4", "m4zm33")
