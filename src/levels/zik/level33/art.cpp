@@ -51,15 +51,24 @@ Picture punchedCard(const Material& colour, std::string_view emblem) {
     return card;
 }
 
+Picture locomotive() {
+    Picture engine;
+    engine.fill(svg("M-32-24H-4V-19H-8V-8H14L10-26H26L22-8H28V8L36 18H-28V-19H-32z"), white);
+    engine.fill(box({-23, -17, 10, 10}), sapphire.dark);
+    for (const Point hub : {Point{-16, 17}, Point{4, 20}, Point{20, 20}})
+        engine.fill(circle(hub, 29 - hub.y), sapphire.dark).fill(circle(hub, 26.5 - hub.y), white);
+    return engine;
+}
+
 Prop buriedTin() {
-    return strongbox(rust, brass);
+    return strongbox(painted(0x3F9A8A), brass);
 }
 
 void drawItems(LevelArt& art) {
     art.item(copperBall, items::ball(copper).icon("sun", around({}, 56), copper.dark));
     art.item(turquoiseBall, items::ball(jade).icon("moon", around({}, 52), jade.dark));
-    art.items({wagon1, wagon2, wagon3}, tile(Outline::Round, amber, "mine-wagon"));
-    art.items({engine1, engine2, engine3}, tile(Outline::Square, sapphire, "steam-locomotive"));
+    art.items({wagon1, wagon2, wagon3}, tile(Outline::Round, amber).icon("mine-wagon", around({}, 62), ink));
+    art.items({engine1, engine2, engine3}, tile(Outline::Square, sapphire).add(locomotive()));
     art.item(shovel, spade());
     art.item(cutter, wireCutter());
     art.item(tape, tapeRoll());
@@ -99,13 +108,13 @@ void drawCamp(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom8", {200, 250}, 62, {wallCabinet(painted(0x2F5A48)), dials(codes.cupboard)});
     scene.onWall("zoom9", {368, 120}, 78, Subject(plaque().showing(clueRow(codes.wallSafe))).against(cliffWall()));
     scene.onFloor("zoom5", {368, 306}, 186, Subject(blockedMine()).against(mineMouth().backdrop));
-    scene.onWall("zoom12", {546, 178}, 78, oreSorter().against(tinWall()));
-    scene.onWall(
-        "zoom13", {546, 252}, 72,
-        Subject(hatch(painted(0xB8862C)).showing(clueCounted(codes.strongbox, "gold-bar", gold, 1)), dials(codes.hatch))
-            .against(tinWall()));
-    scene.onFloor("zoom11", {654, 303}, 146, Subject(door(rust, steel), keyhole()).against(tinWall()));
-    scene.passage("main3", {654, 255}, Sign::Up, {615, 170, 78, 130});
+    scene.onWall("zoom12", {543, 178}, 78, oreSorter().against(tinWall()));
+    scene.onWall("zoom13", {543, 252}, 72,
+                 Subject(hatch(painted(0xB8862C)).showing(clueCounted(codes.strongbox, "stone-block", amber, 1)),
+                         dials(codes.hatch))
+                     .against(tinWall()));
+    scene.onFloor("zoom11", {652, 303}, 138, Subject(steelDoor(rust, steel), keyhole()).against(tinWall()));
+    scene.passage("main3", {652, 255}, Sign::Up, {615, 170, 78, 130});
     art.screen("zoom11").passage("main3", {359, 300}, Sign::Up, {290, 130, 138, 260});
 
     scene.onFloor("zoom14", {620, 392}, 112, oreCart());
@@ -126,7 +135,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom19", {365, 130}, 132, shuntingYard());
     scene.onWall("zoom27", {500, 120}, 76, {wallSafe().showing(clueSlip(codes.switchCabinet)), dials(codes.wallSafe)});
     scene.onWall("zoom29", {596, 122}, 76, {fuseBox(), dials(codes.fuseBox)});
-    scene.onWall("zoom18", {470, 200}, 58, wallHook(mahogany));
+    scene.onWall("zoom18", {476, 200}, 70, pegboard());
     scene.on("zoom24", top[0], 0.15, 92, {scales(), dials(codes.scales)});
     scene.on("zoom17", top[0], 0.51, 76, tray(copper, painted(0x3A332F)));
     scene.on("zoom21", top[0], 0.85, 76, compassChest());
@@ -142,19 +151,19 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     const auto crates = scene.add(crateStack(pine.darker(0.2), 2), {545, 466});
     const Picture find = Picture()
                              .add(people::bust(prospector, {.mood = people::Mood::Happy}), {-80, 0})
-                             .icon("gold-nuggets", around({150, -110}, 200), gold);
+                             .add(nugget(), {150, -100}, 1.8);
 
     scene.onWall("zoom31", {168, 128}, 104, blackboard(pine, painted(0x24406E)).showing(wiringDiagram()));
-    scene.onWall("zoom30", {272, 122}, 76, treasureMap().showing(mineSection()));
+    scene.onWall("zoom30", {272, 122}, 76, note().showing(mineSection()));
     scene.onWall("zoom36", {364, 124}, 80, blackboard().showing(clueShuffled(codes.hatch)));
     scene.onWall("zoom33", {572, 160}, 128,
                  {wallCabinet(painted(0x8E3A2C), steel).showing(switchboardAtRest()), dials(codes.switchCabinet)});
     scene.onWall("zoom34", {572, 163}, 76, switchboard());
     scene.onFloor("zoom37", {280, 366}, 268, steamEngine());
     scene.onFloor("zoom35", {555, 346}, 96, {strongbox(), dials(codes.strongbox)});
-    scene.onFloor("zoom20", {80, 458}, 100, birdcage());
+    scene.onFloor("zoom20", {130, 462}, 100, birdcage());
     scene.on("zoom26", crates.front(), 0.5, 54, photoFrame(brass).showing(find));
-    scene.flat("zoom32", {225, 440}, 84, note().showing(clueCards(codes.toolbox)));
+    scene.on("zoom32", crates.back(), 0.5, 78, tray(steel, painted(0x23603C)).showing(clueCards(codes.toolbox)));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -180,20 +189,28 @@ movie::Movie draw() {
     drawItems(art);
     const Symbols gear = iconSymbols({"anvil", "old-lantern", "war-pick", "horseshoe", "mining-helmet", "barrel"});
     const Symbols wildlife = iconSymbols({"horse-head", "scorpion", "vulture", "cactus", "rattlesnake", "wolf-howl"});
+    const Symbols landmarks =
+        iconSymbols({"pine-tree", "mountains", "camping-tent", "well", "animal-skull", "windmill"},
+                    {emerald, sapphire, amber, steel, sandstone, ruby});
     const Codes codes{.crate = art.code("zoom6", gear, icon("envelope", ruby)),
                       .cupboard = art.code("zoom8", letters("AOPRSU"), icon("cowboy-boot", leather)),  // SPURS
                       .hatch = art.code("zoom13", gems(6), icon("minerals", amethyst)),
                       .scales = art.code("zoom24", wildlife, icon("scales", gold)),
                       .toolbox = art.code("zoom25", cardSuits(), icon("toolbox", ruby)),
                       .wallSafe = art.code("zoom27", romanNumerals(6), icon("mining", steel)),
-                      .firingDesk = art.code("zoom28", arrows(8), icon("treasure-map", oak)),
-                      .fuseBox = art.code("zoom29", digits(), icon("power-lightning", lemon)),
+                      .firingDesk = art.code("zoom28", landmarks, icon("treasure-map", emerald.dark)),
+                      .fuseBox = art.code("zoom29", digits(), icon("power-lightning", sapphire)),
                       .switchCabinet = art.code("zoom33", clockHands(8), powerMotif()),
                       .strongbox = art.code("zoom35", numbers(6), icon("gold-bar", gold))};
     drawCamp(art, codes);
     drawOffice(art, codes);
     drawEngineHouse(art, codes);
     drawEnding(art);
+    // The fuse box must be opened, to kill the cable, before the tape will go on.
+    art.hint(4, Picture()
+                    .fit(inARow({art.picture(copperBall), art.picture(turquoiseBall), art.picture(cutter)}),
+                         {0, 0, 350, 100})
+                    .fit(inARow({fuseBox().opened().closed(), arrows()[1], art.picture(tape)}), {0, 120, 350, 100}));
     drawInnerViews(art, codes);
     return art.finish(look(), art.screen("main1").still());
 }

@@ -52,13 +52,24 @@ Picture charge() {
     return Picture().add(tube(svg("M4 92Q-10 140 0 170"), 4, lemon)).add(sticks, {8, 62}, 1, 12);
 }
 
+Picture dustCloud(unsigned seed) {
+    Scatter scatter(seed + 1);
+    Picture cloud;
+    for (double angle = 0; angle < 360; angle += 60) {
+        const Rect billow = around(polar(scatter.between(22, 38), angle), scatter.between(44, 68));
+        cloud.fill(ellipse(billow), roundLit(sandstone.lighter(0.35), billow));
+    }
+    return cloud.fill(circle({}, 28), sandstone.lighter(0.35).light);
+}
+
 void drawBlast(Mount& mount) {
     constexpr int bang = 22;
     constexpr int speaks = 102;
     const people::Acting freed{.stance = people::Stance::Holding,
                                .mood = people::Mood::Happy,
                                .facing = people::Facing::Left,
-                               .held = Picture().glow(around({}, 220), lamplight).add(icon("gold-nuggets", gold))};
+                               .held = Picture().glow(around({}, 220), lamplight).add(nugget())};
+    mount.clip.put(Picture().add(tube(svg("M0 168Q-10 210-100 204T-420 222"), 4, lemon)));
     mount.clip.put(people::figure(prospector, freed))
         .at(Pose{.x = 10, .y = 100, .scaleX = 0.5, .scaleY = 0.5})
         .from(bang + 8)
@@ -75,6 +86,7 @@ void drawBlast(Mount& mount) {
             .move(bang, bang + 10, posed({(from.x + rest.x) / 2, from.y - 150}, 0.7, side * 160), Ease::QuadOut)
             .move(bang + 10, bang + 24, posed(rest, 0.42, side * 360), Ease::QuadIn);
     }
+
     mount.clip.put(charge()).until(bang);
     mount.clip.put(Picture().glow(around({}, 90), lemon.light).fill(star({}, 5, 18, 8), white))
         .at(Point{0, 170})
@@ -86,8 +98,8 @@ void drawBlast(Mount& mount) {
         Pose drifted = posed({way.x * 210, way.y * 110 - 20}, 1.7);
         Pose gone = posed({way.x * 260, way.y * 130 - 90}, 2.2);
         gone.alpha = 0;
-        const Material dust = puff % 2 == 0 ? sandstone.lighter() : sandstone;
-        mount.clip.put(Picture().fill(blob(around({}, 130, 110), puff + 1), roundLit(dust, around({}, 130))))
+
+        mount.clip.put(dustCloud(puff))
             .at(Point{0, 50} + way * 40, 0.5)
             .during(bang, bang + 60)
             .move(bang, bang + 16, drifted, Ease::QuadOut)
@@ -102,7 +114,7 @@ void drawBlast(Mount& mount) {
         .during(bang, bang + 18)
         .move(bang, bang + 6, posed({0, 10}, 1.25), Ease::QuadOut)
         .fadeOut(bang + 8, bang + 18);
-    mount.clip.put(speech("rescued", {110, -190, 200, 120}, {60, -40}), "txt1").from(speaks);
+    mount.clip.put(speech("rescued", {112, -140, 194, 110}, {60, -30}), "txt1").from(speaks);
 }
 
 // ---- The blasting box
@@ -162,11 +174,15 @@ Fitting cutWire(const Picture& fuseMotif) {
     };
 }
 
-void tapeCable(Mount& mount) {
+Picture taping() {
     Picture wrap;
     for (double x = -42; x <= 42; x += 12)
         wrap.add(Picture().roller(box(around({}, 16, 28), 4), sapphire, 1), {x, 0}, 1, 12);
-    mount.clip.put(wrap).at(splice).from(mount.first).fadeIn(mount.first + 4, mount.acted);
+    return wrap;
+}
+
+void tapeCable(Mount& mount) {
+    mount.clip.put(taping()).at(splice).from(mount.first).fadeIn(mount.first + 4, mount.acted);
     mount.area = around(splice, 210, 90);
     tool(Motion::Turn).draw()(mount);
 }
@@ -199,7 +215,11 @@ Prop switchPanel() {
 
 void throwSwitch(Mount& mount) {
     const Rect view = switchScreen.inset(14);
-    mount.clip.put(Picture().add(tube(line({-125, 0}, {-15, 0}), 10, emerald)).add(arrows()[1], {30, 0}, 0.6))
+    mount.clip
+        .put(Picture()
+                 .add(brokenCable().add(taping()), view.at(0.5, 0.74), 0.9)
+                 .icon("click", around(view.at(0.36, 0.3), 80), paper)
+                 .add(arrows()[1], view.at(0.76, 0.3), 0.7))
         .until(mount.rest);
     Picture fault = screen(switchScreen, rgb(0x4A1414), 8);
     fault.add(brokenCable(), view.at(0.5, 0.74), 0.9).fit(mount.items[tape], around(view.at(0.5, 0.3), 96));
@@ -227,6 +247,14 @@ Picture powerMotif() {
 
 Picture firingMotif() {
     return icon("dynamite", ruby);
+}
+
+Picture nugget() {
+    return Picture()
+        .solid(svg("M-46 10L-36-18L-14-22L0-40L26-32L34-12L48 2L38 30L8 38L-10 30L-32 34z"), gold)
+        .fill(svg("M-36-18L-14-22L0-40L26-32L8-10L-22 2z"), gold.light.faded(0.7))
+        .stroke(svg("M-46 10L-22 2L8-10L34-12M-22 2L-10 30M8-10L20 12L38 30"), gold.dark, 1.5)
+        .fill(star({22, -26}, 3, 18, 4), white);
 }
 
 Prop blockedMine() {

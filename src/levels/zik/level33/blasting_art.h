@@ -23,6 +23,7 @@ inline constexpr art::people::Person prospector{.skin = art::people::tanSkin,
 art::Picture powerMotif();
 art::Picture firingMotif();
 
+art::Picture nugget();
 art::Prop blockedMine();
 Subject blast();
 

@@ -43,18 +43,26 @@ Picture spokedWheel(double radius, int spokes, const Material& metal) {
     return wheel.solid(sector({}, radius * 0.8, radius), metal).ball({}, radius * 0.2, brass);
 }
 
-Picture headframe() {
-    const Material wood = walnut.towards(redRock.base, 0.3);
+Picture pickaxe() {
     return Picture()
-        .add(tube(svg("M-30 0L-12-70H12L30 0M-21-35H21M-30 0L21-35L-12-70M30 0L-21-35L12-70"), 4, wood))
-        .stroke(line({14, -88}, {110, 0}), ink, 1.2)
-        .add(spokedWheel(19, 6, iron), {0, -76});
+        .column(box({-4, -52, 8, 108}, 3), pine, 1.2)
+        .solid(svg("M-46-24Q0-68 46-24Q0-50-46-24z"), steel, 1.2)
+        .plate(around({0, -42}, 14, 16), iron, 2, 1);
+}
+
+Picture dynamo() {
+    Picture picture;
+    picture.contactShadow({}, 90).solid(tapered({-38, -20, 76, 20}, 10), iron).ball({0, -44}, 33, painted(0x2F6A48));
+    picture.solid(sector({0, -44}, 13, 25), copper, 1);
+    for (double angle = 0; angle < 360; angle += 30)
+        picture.stroke(line(Point{0, -44} + polar(13, angle), Point{0, -44} + polar(25, angle)), copper.dark, 1.2);
+    return picture.ball({0, -44}, 10, steel);
 }
 
 Place canyonFloor(Exterior outside) {
     outside.sky = Sky::Day;
     outside.ground = dust;
-    outside.behind = canyon().add(outside.behind);
+    outside.behind = canyon();
     Place place = exterior(outside);
     addCloseUps(place, {.wall = clapboard, .floor = dust, .table = driftwood, .distance = canyon()});
     return place;
@@ -80,11 +88,11 @@ Picture oreHeap(const Rect& area) {
 }  // namespace
 
 Place camp() {
-    Exterior outside{.facades = {{cliff, 190, 540, 78, Roof::Ruined},
+    Exterior outside{.facades = {{cliff, 238, 498, 74, Roof::Ruined},
                                  {tin, 498, 730, 128, Roof::Gable, rust},
                                  {clapboard, -10, 238, 122, Roof::Cornice, mahogany}},
                      .horizon = 300};
-    outside.behind.add(headframe(), {568, 156});
+
     outside.dressing.add(doorway(mahogany, 62, 138), {54, 301});
     outside.dressing.add(Picture()
                              .plate(around({}, 112, 34), painted(0x2F5A48), 5)
@@ -92,15 +100,15 @@ Place camp() {
                              .add(bothSides(Picture().icon("gold-bar", around({35, 0}, 22), gold))),
                          {66, 122});
     outside.dressing.add(tube(svg("M368 300Q340 318 400 330T372 372"), 2.5, lemon));
-    outside.dressing.add(saguaro(), {258, 312}, 0.8).add(saguaro(), Pose{704, 488, -1.05, 1.05});
-    for (const Point root : {Point{150, 462}, Point{282, 440}, Point{470, 322}, Point{24, 340}})
+    outside.dressing.add(saguaro(), {256, 318}, 0.55).add(saguaro(), Pose{700, 476, -0.8, 0.8});
+    for (const Point root : {Point{176, 462}, Point{258, 440}, Point{470, 322}, Point{24, 340}})
         outside.dressing.add(tuft(root, 18, yellowBrick));
     return canyonFloor(outside);
 }
 
 Place mineMouth() {
     Exterior outside{.facades = {{cliff, 90, 730, 30, Roof::Ruined}}, .horizon = 390};
-    outside.dressing.add(saguaro(), {40, 402}, 1.7).add(tube(svg("M400 396Q380 440 300 440T190 450"), 4, lemon));
+    outside.dressing.add(saguaro(), {668, 404}, 1.1);
     return canyonFloor(outside);
 }
 
@@ -114,7 +122,7 @@ Place assayOffice() {
     office.leftWall.add(
         window({.width = 76, .height = 120, .frame = mahogany, .sky = Sky::Day, .distance = Distance::None}),
         {62, 165});
-    office.rightWall.icon("war-pick", around({62, 160}, 96), steel);
+    office.rightWall.add(pickaxe(), {62, 165}, 1, 14);
     office.dressing.add(cask().picture, {690, 410}, 1.15);
     office.lamps.add(lightShaft(50, {240, 270}, lamplight), {30, 170});
     return interior(office);
@@ -132,8 +140,9 @@ Place engineHouse() {
     house.rightWall.add(
         window({.kind = WindowKind::Factory, .width = 80, .frame = iron, .sky = Sky::Day, .distance = Distance::None}),
         {62, 150});
-    house.dressing.add(pipework({{180, 270}, {180, 200}, {92, 200}, {92, 40}}, 13, copper));
-    house.dressing.add(pipework({{420, 320}, {470, 320}, {470, 205}, {520, 205}}, 6, rubber));
+    house.dressing.add(pipework({{191, 240}, {191, 200}, {92, 200}, {92, 40}}, 13, copper));
+    house.dressing.add(pipework({{460, 290}, {460, 170}, {530, 170}}, 6, rubber)).add(dynamo(), {460, 356});
+    house.dressing.stroke(svg("M360 216L466 303M360 342L462 322"), ink, 4);
     house.dressing.add(puddle(130, firelight), {250, 392}).add(oilDrum(rust).picture, {686, 400}, 1.1);
     house.lamps.add(hangingLantern(58, firelight), {440, 30});
     return interior(house);
@@ -201,7 +210,7 @@ Picture mineSection() {
     chart.outlined(svg("M-146 60L-130 18H10V-30H60V18H126V60z"), paper.light);
     for (const double x : {-60.0, -20.0, 70.0}) chart.stroke(line({x, 18}, {x, 60}), drawn, 3);
     chart.icon("stone-pile", around({-106, 38}, 48), redRock).icon("miner", around({20, 38}, 40), drawn);
-    return chart.icon("gold-nuggets", around({102, 40}, 36), gold).stroke(circle({-106, 38}, 34), ruby.base, 3);
+    return chart.add(nugget(), {102, 43}, 0.36).stroke(circle({-106, 38}, 34), ruby.base, 3);
 }
 
 }  // namespace vantorels::levels::zik::level33
