@@ -190,7 +190,7 @@ void drawLaboratory(LevelArt& art) {
     ScreenArt& scene = art.scene("main2", lab({.wall = painted(0x7FA6A8)}));
     scene.add(doorway(steel, 76, 172, moonlight), {590, 332});
     const auto benchTop = scene.add(labBench(painted(0xB4C0BA), 260), {300, 352});
-    const auto drum = scene.add(oilDrum(), {52, 460});
+    const auto stand = scene.add(roundTable(steel, 90), {54, 464});
     scene.add(Picture().plate(around({}, 64, 30), painted(0x2B4A7A), 6).icon("snowflake-2", around({}, 22), white),
               {590, 126});
 
@@ -199,7 +199,7 @@ void drawLaboratory(LevelArt& art) {
     scene.onWall("zoom28", {322, 126}, 84, xRayViewer(bones));
     scene.onWall("zoom24", {412, 112}, 68, hazardCabinet(clueTiles(organs, steel)));
     scene.onWall("zoom25", {496, 112}, 68, {wallSafe(enamel, steel), dials(organs, {.columns = 4})});
-    scene.on("zoom21", drum[0], 0.5, 84, burnerStand());
+    scene.on("zoom21", stand[0], 0.5, 84, burnerStand());
     scene.onWall("zoom22", {490, 196}, 62, firstAidCabinet());
     scene.on("zoom26", benchTop[0], 0.18, 80, bloodAnalyser(groups));
     scene.on("zoom20", benchTop[0], 0.53, 62, hotPlate());
@@ -218,7 +218,7 @@ void drawLaboratory(LevelArt& art) {
 
 Prop sleepingComputer() {
     Prop terminal = computer(enamel);
-    terminal.body.icon("power-button", around(terminal.face.centre(), 80), jade.light);
+    terminal.leaves.front().picture.icon("power-button", around(terminal.face.centre(), 80), jade.light);
     return terminal;
 }
 
