@@ -69,11 +69,11 @@ void FixturePlay::showButtons() const {
             gameMc[videoButtonName(lock->video)].setVisible(board_ && &any == &phase());
         const auto* solve = std::get_if<Solve>(&any.task);
         if (!solve) continue;
-        const bool playable = board_ && &any == &phase() && play_.is(solve->buttonsNeed);
+        const bool playable = board_ && &any == &phase();
         const bool helps = playable && (!play_.options().skipWaitsForClue || play_.is(solve->clue));
         if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
         if (!solve->skip.empty()) gameMc[solve->skip].setVisible(helps);
-        if (!solve->reset.empty()) gameMc[solve->reset].setVisible(playable);
+        if (!solve->reset.empty()) gameMc[solve->reset].setVisible(play_.options().resetWaitsForClue ? helps : playable);
         if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(helps);
     }
 }

@@ -49,6 +49,7 @@ struct Options {
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
 
     bool skipWaitsForClue = false;  // so does the puzzle's video button
+    bool resetWaitsForClue = false;  // with the skip button
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1
     bool handleTurns = true;

@@ -72,7 +72,6 @@ struct Solve {
     std::string reset;
     std::string bounce = "again";  // the empty frame that a reset passes through
     int video = 0;                 // its number among the level's puzzle videos
-    Needs buttonsNeed;             // until then the puzzle can be played, but has no buttons
     std::shared_ptr<const Puzzle> puzzle;
 };
 
