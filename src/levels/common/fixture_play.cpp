@@ -73,7 +73,8 @@ void FixturePlay::showButtons() const {
         const bool helps = playable && (!play_.options().skipWaitsForClue || play_.is(solve->clue));
         if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
         if (!solve->skip.empty()) gameMc[solve->skip].setVisible(helps);
-        if (!solve->reset.empty()) gameMc[solve->reset].setVisible(play_.options().resetWaitsForClue ? helps : playable);
+        if (!solve->reset.empty())
+            gameMc[solve->reset].setVisible(play_.options().resetWaitsForClue ? helps : playable);
         if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(helps);
     }
 }

@@ -48,7 +48,7 @@ struct Options {
     HoverNames hoverNames = HoverNames::OnMove;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
 
-    bool skipWaitsForClue = false;  // so does the puzzle's video button
+    bool skipWaitsForClue = false;   // so does the puzzle's video button
     bool resetWaitsForClue = false;  // with the skip button
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1

@@ -1,0 +1,377 @@
+#include "levels/zik/level02/devices_art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/common/art/fittings.h"
+#include "levels/zik/level02/devices.h"
+
+namespace vantorels::levels::zik::level02 {
+namespace {
+
+using namespace art;
+
+// The outline of a missing part. The part itself belongs to the next phase, which fades in over it.
+Fitting gapFor(const Picture& part, const Pose& pose) {
+    return [=](Mount& mount) {
+        mount.clip.put(hollowFor(part)).at(pose);
+        mount.acted = mount.first;
+        mount.hint = mount.items[mount.task<Drop>().items.front()];
+    };
+}
+
+// Both point up from a pivot at the origin.
+Picture hand() {
+    return Picture()
+        .solid(svg("M0-78L13-50L4-46L5 22H-5L-4-46L-13-50z"), sapphire.darker(0.2))
+        .solid(sector({0, 28}, 4, 10), sapphire.darker(0.2))
+        .ball({}, 10, gold);
+}
+
+Picture handle(const Material& grip, double length) {
+    return Picture().column(box({-6, -length, 12, length}), steel).ball({}, 13, steel).ball({0, -length}, 19, grip, 2);
+}
+
+Picture drapes(const Rect& area) {
+    return draped(box(area), velvet.lighter(0.1), 6);
+}
+
+}  // namespace
+
+Picture watchHand() {
+    return Picture().fit(Picture().add(hand(), {}, 1, 45), around({}, 100));
+}
+
+Picture ivyLeaf() {
+    return icon("vine-leaf", emerald);
+}
+
+Subject barrelOrgan(const Code& code) {
+    const Rect window{-214, -6, 310, 150};
+    const Point pivot{170, 66};
+    const auto lampAt = [](int index) { return Point{-200 + 33.5 * index, -34}; };
+    Picture body;
+    for (int pipe = -6; pipe <= 6; ++pipe) {
+        const double top = -168 + 11 * std::abs(pipe);
+        body.column(box({pipe * 32 - 28.0, top, 27, -50 - top}, 5), brass)
+            .fill(archway({pipe * 32 - 21.0, -80, 13, 13}, 8), ink);
+    }
+    body.contactShadow({0, 166}, 480)
+        .add(timber({-232, -56, 470, 214}, mahogany))
+        .add(feet({-232, 150, 470, 8}, 12, brass))
+        .recess({-220, -49, 408, 30}, ebony, 15)
+        .plate(window.inset(-7), gold, 6)
+        .add(sheet(box(window), paper))
+        .solid(circle(pivot, 60), walnut)
+        .stroke(arc(pivot, 50, 20, 320), gold.base, 3);
+    for (int index = 0; index < organFrames - 1; ++index) body.add(pilotLamp(lampAt(index), 10, amber, false));
+    Picture cover;
+    cover.plate(window, painted(0x24545C))
+        .add(pinstripe(window.inset(10), gold))
+        .icon("musical-notes", around(window.centre(), 96), gold);
+    const Prop organ{
+        .body = body, .leaves = {sinking(cover)}, .face = window, .faceOnLeaf = false, .cavity = window.inset(10)};
+
+    const Picture lever = handle(amethyst, 46);
+    const auto wind = [=](Mount& mount) {
+        ClipArt drum(organFrames);
+        for (int index = 0; index < organFrames - 1; ++index)
+            drum.put(pilotLamp(lampAt(index), 10, amber, true)).from(index + 2);
+        drum.put(Picture(lever).hitArea(circle({}, 66)), "lever")
+            .at(pivot)
+            .move(1, organFrames, posed(pivot, 1, 332), Ease::Linear);
+        mount.clip.put(drum, "lvr");
+    };
+    return {organ.showing(clueRow(code)), gapFor(lever, posed(pivot)), wind};
+}
+
+Subject greatWatch(const Code& code) {
+    const Point centre{0, 28};
+    const Point crown{0, -136};
+    constexpr double parked = 45;
+    const auto quarter = [](int key) { return 90.0 * (key - 1); };
+    Picture body;
+    body.dropShadow(circle(centre, 142), 8)
+        .add(tube(circle(crown + Point{0, -6}, 34), 8, gold))
+        .column(box({-12, -128, 24, 22}), brass)
+        .ball(centre, 142, gold, 2.5)
+        .solid(circle(centre, 124), paper.lighter(0.4));
+    for (double angle = 0; angle < 360; angle += 7.5)
+        body.stroke(line(centre + polar(117, angle), centre + polar(123, angle)), ink, 1.5);
+    for (int key = 1; key <= 4; ++key) body.add(code.dials.front().at(key - 1), centre + polar(90, quarter(key)), 0.5);
+    body.add(motifBadge(code.motif), centre + polar(84, 225), 0.4).ball(crown, 20, brass.darker());
+
+    const auto point = [=](Mount& mount) {
+        const int each = (mount.end - mount.rest - 12) / code.size();
+        for (int step = 0; step < code.size(); ++step) {
+            const Point at = centre + polar(90, quarter(code.answer[step]));
+            mount.clip.put(Picture().stroke(circle(at, 31), ruby.base, 5))
+                .during(mount.rest + step * each + 12, mount.rest + (step + 1) * each);
+        }
+        Layer layer = mount.clip.put(hand()).at(centre, 0.82, parked);
+        double angle = parked;
+        const auto turnTo = [&](double bearing, int from) {
+            while (bearing <= angle) bearing += 360;
+            layer.move(from, from + 12, posed(centre, 0.82, angle = bearing));
+        };
+        for (int step = 0; step < code.size(); ++step) turnTo(quarter(code.answer[step]), mount.rest + step * each);
+        turnTo(parked, mount.end - 12);
+        mount.clip
+            .put(Picture()
+                     .glow(around(crown, 110), lamplight.faded(0.6))
+                     .ball(crown, 23, ruby, 2)
+                     .hitArea(circle(crown, 36)),
+                 "watchbtn")
+            .until(mount.rest);
+        mount.hint = clueCards(code);
+    };
+    return {Prop{.body = body, .face = around(centre, 200)}, gapFor(hand(), posed(centre, 0.82, parked)), point};
+}
+
+Subject snowGlobe(const Code& code) {
+    const Point centre{0, -38};
+    const Point socket{0, 124};
+    const Path ball = circle(centre, 130);
+    Picture winter;
+    winter.fill(ball, downwards(ball.bounds(), rgb(0x1C2F6B), rgb(0x7FA6DA)))
+        .add(firTree(), {-70, 56}, 0.42)
+        .add(firTree(foliage, 2), {76, 58}, 0.34)
+        .icon("church", around({4, 6}, 104), marble)
+        .fill(ellipse({-150, 46, 300, 110}), snowdrift.light);
+    Picture body;
+    body.contactShadow({0, 166}, 300)
+        .within(ball, winter)
+        .add(sheen(ball))
+        .stroke(ball, glass.light, 3)
+        .column(tapered({-136, 78, 272, 88}, 34), mahogany)
+        .roller(box({-110, 70, 220, 14}, 6), gold)
+        .add(bothSides(flourish({76, 126}, 64, gold)));
+
+    const Picture button = items::pushButton(ruby);
+    const auto shake = [=](Mount& mount) {
+        Scatter scatter(4);
+        Path flakes;
+        for (int flake = 0; flake < 150; ++flake)
+            flakes.append(circle(polar(scatter.between(24, 124), scatter.between(0, 360)), scatter.between(1.5, 4.5)));
+        ClipArt globe(mount.end);
+        const auto whileShaken = [&](Layer layer, int lag) {
+            layer.from(mount.first)
+                .fadeIn(mount.first + lag, mount.first + lag + 10)
+                .fadeOut(mount.end - 12, mount.end);
+        };
+        ClipArt whirl(mount.end);
+        whirl.put(Picture().fill(flakes, white)).move(mount.first, mount.end, posed({}, 1, 600), Ease::QuadOut);
+        whileShaken(globe.put(whirl).synced().at(centre), 0);
+        whileShaken(globe.put(Picture().fit(clueCards(code), around(centre + Point{0, -8}, 210, 150))), 16);
+        globe.put(button, "redbtn").at(socket, 0.66);
+        mount.clip.put(globe, "ball1").synced();
+        mount.hint = clueCards(code);
+    };
+    return {Prop{.body = body, .face = ball.bounds()}, gapFor(button, posed(socket, 0.66)), shake};
+}
+
+Subject toyTheatre(const Code& code) {
+    const Rect stage{-196, -112, 392, 164};
+    const Rect bay{-196, 72, 260, 84};
+    const Point socket{140, 114};
+    const Material paint = painted(0x23456E);
+    Picture body;
+    body.contactShadow({0, 166}, 470)
+        .solid(svg("M-228-124Q-120-132-60-160Q0-184 60-160Q120-132 228-124z"), paint)
+        .plate({-228, -128, 456, 294}, paint, 4)
+        .add(bothSides(
+            Picture().column(box({200, -118, 22, 176}), gold).add(drapes({0, stage.y, stage.w / 2, stage.h}))))
+        .roller(box({-234, 52, 468, 13}, 5), gold)
+        .roller(box({-234, -128, 468, 16}, 5), gold)
+        .add(motifBadge(code.motif), {0, -142}, 0.52)
+        .recess(bay, ebony, 8)
+        .ball(socket, 38, brass, 2)
+        .ball(socket, 29, emerald.darker(0.65));
+    Picture lid;
+    lid.plate(bay, brass, 8).icon("power-lightning", around(bay.centre(), 56), ebony).add(rivets(bay.inset(12), brass));
+    const Prop theatre{.body = body, .leaves = {falling(lid, {0, 50}, 6)}, .face = bay, .cavity = bay};
+
+    const auto perform = [=](Mount& mount) {
+        mount.clip.put(Picture().fill(box(stage), radial(stage.centre(), 230, amber.light, mahogany.base)))
+            .from(mount.first);
+        std::vector<int> entered;
+        for (int step = 0; step < code.size(); ++step) {
+            entered.push_back(step);
+            const int from = mount.first + (step == 0 ? 0 : 12 + 12 * step);
+            mount.clip.put(Picture().fit(cluePart(code, entered), stage.inset(16, 8)))
+                .during(from, step + 1 < code.size() ? mount.first + 23 + 12 * step : mount.end);
+        }
+        for (const double side : {-1.0, 1.0}) {
+            const Pose shut{.x = side * stage.w / 2, .scaleX = side};
+            const Pose open{.x = shut.x, .scaleX = side * 0.06};
+            mount.clip.put(drapes({-stage.w / 2, stage.y, stage.w / 2, stage.h}))
+                .at(shut)
+                .from(mount.first)
+                .move(mount.first, mount.first + 14, open)
+                .move(mount.end - 12, mount.end, shut);
+        }
+        mount.clip
+            .put(Picture().glow(around(socket, 130), emerald.light.faded(0.6)).ball(socket, 31, emerald, 2), "btn2")
+            .until(mount.rest);
+        mount.hint = clueCards(code);
+    };
+    return Subject(theatre, Fitting{}, hollows().kept(), Fitting(perform).in(stage)).opensIn(1);
+}
+
+Subject timedShutter(const Code& code) {
+    constexpr int run = 200;
+    const Rect mouth{-214, -104, 344, 230};
+    const Point timer{186, 10};
+    const Picture knob =
+        Picture().ball({}, 30, ruby, 2).plate(around({}, 14, 62), marble, 6).fill(circle({0, -22}, 4), ink);
+    Picture body;
+    body.dropShadow(box({-234, -152, 476, 298}), 8)
+        .add(timber({-234, -152, 476, 298}, walnut))
+        .add(compartment(mouth, velvet))
+        .roller(box({-222, -140, 360, 36}, 10), brass)
+        .ball(timer, 44, brass, 2)
+        .add(knob, timer)
+        .icon("hourglass", around(timer + Point{0, -84}, 56), gold);
+    const Prop cupboard{
+        .body = body,
+        .leaves = {sinking(
+            Picture().plate(mouth, painted(0x24545C)).add(pinstripe(mouth.inset(48, 12).moved({20, 0}), gold)))},
+        .face = {-160, -70, 276, 170},
+        .cavity = mouth.inset(30)};
+
+    const auto prop = [=](Mount& mount) {
+        const Picture rod =
+            Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
+        const Pose upright = posed({mouth.x + 26, mouth.centre().y + 8});
+        mount.clip.put(hollowFor(rod)).at(upright).until(mount.rest);
+        mount.clip.put(rod)
+            .at(posed(upright.position() + Point{50, 0}, 1, 20))
+            .from(mount.first)
+            .move(mount.first, mount.acted, upright);
+
+        Picture slats;
+        for (int slat = 0; slat < 10; ++slat)
+            slats.roller(box(Rect{0, 0, mouth.w, mouth.h}.cell(slat, 1, 10), 3), oak, 1.5);
+        slats.fit(motifBadge(code.motif), around({mouth.w / 2, mouth.h / 2}, 70));
+        const Pose down{.x = mouth.x, .y = mouth.y};
+        const Pose up{.x = mouth.x, .y = mouth.y, .scaleY = 0.06};
+        mount.clip.put(slats).at(up).from(mount.first);
+
+        ClipArt shutter(run);
+        shutter.put(slats).at(down).move(1, shutterOpen, up).move(run - 6, run, down, Ease::QuadIn);
+        mount.clip.put(shutter, "s2").on(mount.rest);
+        ClipArt button(run);
+        button.put(Picture(knob).hitArea(circle({}, 44)))
+            .at(timer)
+            .move(1, 8, posed(timer, 1, 300))
+            .move(8, run, posed(timer), Ease::Linear);
+        mount.clip.put(button, "s1").on(mount.rest);
+        mount.hint = inARow({knob, icon("hourglass", gold), mount.items[mount.task<Drop>().items.front()]});
+    };
+    return {cupboard, Fitting(prop).kept(), dials(code)};
+}
+
+Subject heatingPump() {
+    const Rect bay{-130, 76, 260, 84};
+    const auto pivotOf = [](int socket) { return Point{100.0 * socket - 250, 44}; };
+    const auto tubeOf = [=](int socket) { return around({pivotOf(socket).x, -104}, 40, 92); };
+    Picture body;
+    body.contactShadow({0, 166}, 450)
+        .plate({-214, -168, 428, 334}, painted(0x2F5A48), 22)
+        .add(rivets({-198, -152, 396, 302}, brass));
+    body.add(tube(svg("M-150-104H150"), 10, copper)).add(compartment(bay, iron));
+    for (int socket = 1; socket <= std::ssize(gauges); ++socket) {
+        body.plate(tubeOf(socket).inset(-7), brass, 9).recess(tubeOf(socket), ebony, 4);
+        const int marks = gauges.at(socket - 1).full - 1;
+        for (int mark = 0; mark < marks; ++mark)
+            body.fill(box(tubeOf(socket).inset(2).cell(mark, 1, marks).inset(1.5), 2), iron.base);
+        body.ball(pivotOf(socket), 23, brass, 2).outlined(circle(pivotOf(socket), 12), ink);
+    }
+    Picture lid;
+    lid.plate(bay, copper, 6)
+        .icon("power-lightning", around(bay.centre(), 56), lemon)
+        .add(rivets(bay.inset(12), copper));
+    const Prop pump{.body = body, .leaves = {sinking(lid)}, .face = bay, .faceOnLeaf = false, .cavity = bay};
+
+    const Picture lever = handle(jade, 68);
+    // The handle is worked in that socket, if any, and is then wanted in the next.
+    const auto working = [=](int socket) {
+        const auto draw = [=](Mount& mount) {
+            mount.acted = mount.first;
+            if (socket < std::ssize(gauges))
+                mount.clip.put(hollowFor(lever)).at(pivotOf(socket + 1)).until(mount.end - 1);
+            if (socket == 0) return;
+            const int full = gauges.at(socket - 1).full;
+            std::vector<Picture> strokes;
+            std::vector<Picture> levels(1);
+            for (int frame = 1; frame <= full; ++frame) {
+                const double tilt = frame == 1 || frame == full ? 0 : frame % 2 ? -20 : 20;
+                strokes.push_back(Picture()
+                                      .add(lever, pivotOf(socket), 1, tilt)
+                                      .hitArea(box(around(pivotOf(socket) + Point{0, -34}, 88, 116))));
+                if (frame == full) continue;
+                const Rect mark = tubeOf(socket).inset(2).cell(full - 1 - frame, 1, full - 1).inset(1.5);
+                levels.push_back(Picture(levels.back()).fill(box(mark, 2), flatLit(amber.lighter(), mark)));
+            }
+            mount.clip.put(flipbook(levels), "q" + std::to_string(socket)).until(mount.rest);
+            mount.clip.put(levels.back()).from(mount.first);
+            mount.clip.put(flipbook(strokes), "lever" + std::to_string(socket)).until(mount.rest);
+            if (socket == std::ssize(gauges)) mount.clip.put(strokes.back()).from(mount.first);
+            if (socket > 1) return;
+            Picture tendril;
+            tendril.add(tube(svg("M-58 34Q-20 26 12 4Q26-10 0-12Q-26-12-10 6Q20 26 50 36"), 6, foliage))
+                .add(ivyLeaf(), {-30, 2}, 0.46, -30)
+                .add(ivyLeaf(), {30, 14}, 0.4, 40);
+            mount.clip.put(tendril, "mcCatch").at(pivotOf(socket) + Point{0, -32}).until(mount.rest).untouchable();
+        };
+        return Fitting(draw).kept();
+    };
+    return {pump, working(0), working(1), working(2), working(3), working(4)};
+}
+
+Subject clockworkVine(const Picture& handle) {
+    const Rect frame = around({}, 420, 330);
+    const Point sign{0, -104};
+    Path laths;
+    for (double x = -560; x < 240; x += 56)
+        laths.append(line({x, -165}, {x + 330, 165})).append(line({-x, -165}, {-x - 330, 165}));
+    const auto leafAt = [](int index) {
+        return Point{index % 2 ? 118.0 - index * 6 : -112.0 + index * 6, 106 - 82.0 * (index / 2)};
+    };
+    Picture body;
+    body.dropShadow(box(frame), 8)
+        .fill(box(frame), painted(0x23382E).base)
+        .within(box(frame), Picture().stroke(laths, driftwood.base, 7))
+        .add(moulding(frame, 14, marble))
+        .add(tube(svg("M0 152Q-16 100 0 50T0-60"), 13, bronze));
+    for (int index = 0; index < leafCount; ++index)
+        body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
+    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), paper).add(handle, sign, 0.66);
+
+    const auto leaves = [=](Mount& mount) {
+        ClipArt buds(leafCount + 1);
+        for (int index = 0; index < leafCount; ++index) {
+            const Point at{index % 2 ? 13.0 : -15.0, 132 - 33.0 * index};
+            buds.put(Picture().ball(at, 9, rose.darker(0.4))).until(index + 1);
+            buds.put(icon("daisy", rose.lighter())).at(at, 0.44).from(index + 2);
+            const double lean = index % 2 ? 60 : -60;
+            const Picture touch = Picture().hitArea(circle({}, 44));
+            mount.clip
+                .put(flipbook({Picture(touch).add(ivyLeaf(), {}, 0.9, lean),
+                               Picture(touch).add(icon("vine-leaf", lemon), {0, 5}, 0.84, lean * 1.2)}),
+                     "N" + std::to_string(index + 1))
+                .at(leafAt(index));
+        }
+        buds.put(icon("padlock", iron.lighter())).at(sign + Point{38, 26}, 0.46).until(leafCount);
+        buds.put(Picture().glow(around({}, 260), lemon.light.faded(0.7)).add(icon("padlock-open", gold)))
+            .at(sign + Point{38, 26}, 0.46)
+            .on(leafCount + 1);
+        mount.clip.put(buds, "mcBuds");
+        mount.hint = inARow(
+            {ivyLeaf(),
+             Picture().text("× 6", around({}, 120, 100), {.size = 64, .color = ink}).hitArea(box(around({}, 120, 100))),
+             handle});
+    };
+    return {Prop{.body = body, .face = frame}, leaves};
+}
+
+}  // namespace vantorels::levels::zik::level02

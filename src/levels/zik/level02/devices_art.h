@@ -1,0 +1,22 @@
+// The villa's clockwork, which moves in ways of its own.
+#pragma once
+
+#include "art/code.h"
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels::zik::level02 {
+
+art::Picture watchHand();  // as an item
+art::Picture ivyLeaf();
+
+// These four perform the answer of a lock elsewhere.
+Subject barrelOrgan(const art::Code& code);
+Subject greatWatch(const art::Code& code);
+Subject snowGlobe(const art::Code& code);
+Subject toyTheatre(const art::Code& code);
+
+Subject timedShutter(const art::Code& code);
+Subject heatingPump();
+Subject clockworkVine(const art::Picture& handle);
+
+}  // namespace vantorels::levels::zik::level02
