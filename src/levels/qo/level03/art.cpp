@@ -36,7 +36,7 @@ Codes codesOf(const LevelArt& art) {
             .switchboard = art.code("zoom10", instruments, icon("audio-cassette", amber)),
             .jewelBox = art.code("zoom24", gems(10), icon("elephant", silver)),
             .till = art.code("zoom25", tallies(10), icon("notebook", sapphire)),
-            .cupboard = art.code("zoom26", digits(), icon("rupee", emerald)),
+            .cupboard = art.code("zoom26", digits(), icon("two-coins", gold)),
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
             .wallSafe = art.code("zoom38", numbers(10), icon("magnifying-glass", gold)),
@@ -53,16 +53,11 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(messageBox(key), clip).at(at);
 }
 
-Prop tiaraPoster(const Codes& codes) {
-    return poster(plum).showing(cluePart(codes.lampChest, {0}));
-}
-
 // ---- Scenes
 
 void drawLane(LevelArt& art, const Codes& codes) {
     Picture skyline;
-    skyline.icon("indian-palace", {-30, 120, 230, 230}, plum.lighter(0.1))
-        .add(domedKiosk(pinkPlaster), {250, 104}, 0.5);
+    skyline.add(farPalace(rgb(0x4A2050)), {70, 332}, 0.9).add(domedKiosk(pinkPlaster), {250, 104}, 0.5);
     Picture front;
     front.add(alcove(176, 212, ivory, plum.dark), {470, 332}).add(rangoli(), Pose{470, 392, 1.7, 0.5});
     front.add(garland({170, 110}, {718, 110}, 8)).add(pottedPlant(brass), {590, 348}, 0.8);
@@ -83,7 +78,7 @@ void drawLane(LevelArt& art, const Codes& codes) {
     const auto crates = scene.add(crateStack(pine.darker(0.2), 1), {92, 440}, 1.1);
     scene.onWall("zoom1", {322, 222}, 76, poster(peacockBlue).showing(clueTrail(codes.toolbox)));
     scene.on("zoom2", crates[0], 0.5, 84, {toolbox(painted(0x2F7A4E), brass), dials(codes.toolbox)});
-    scene.onFloor("zoom3", {622, 446}, 96, holder(rocks(fieldstone.lighter(0.1)).closed()));
+    scene.onFloor("zoom3", {622, 446}, 96, holder(dirtMound(sandstone).closed()));
     scene.onFloor("zoom4", {470, 334}, 156, chainedDoor(art));
     scene.passage("main2", {470, 280}, Sign::Up, {420, 185, 100, 145});
     say(scene, "pop1", "qo3_back_door", {359, 424});
@@ -109,11 +104,11 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
                                      .behind = domes,
                                      .dressing = arcade,
                                      .lamps = lamps}));
-    const Prop chalked{.body = Picture()
-                                   .add(rangoli(), Pose{0, 0, 4.8, 3.4})
-                                   .solid(ellipse(around({}, 370, 200)), paper)
-                                   .fit(clueRow(codes.drawers), around({}, 300, 130))};
-    scene.flat("zoom5", {232, 410}, 150, chalked);
+    const Prop chalked{
+        .body = Picture().add(rangoli(), Pose{0, 0, 4.8, 3.4}).solid(ellipse(around({}, 340, 200)), paper),
+        .cavity = around({}, 270, 130)};
+    const Picture paving = texture({Pattern::Flagstones, sandstone.darker(0.4)}, viewRect).overlay(vignette());
+    scene.flat("zoom5", {232, 410}, 150, Subject(chalked.showing(clueRow(codes.drawers))).against(paving));
     scene.onFloor("zoom6", {550, 440}, 116, {drawers(mahogany), dials(codes.drawers)});
     scene.onWall("zoom7", {92, 258}, 78, wallCabinet(peacockBlue));
     scene.onFloor("zoom8", {359, 334}, 172, rustedGate());
@@ -179,21 +174,21 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     for (int dial = 0; dial < 4; ++dial) {
         scene.onWall(
             "zoom" + std::to_string(20 + dial), {472 + 58.0 * dial, 88}, 50,
-            crested(frames[dial].darker(), codes.jewelBox.motif, 340, 220).showing(cluePart(codes.jewelBox, {dial})));
+            crested(frames[dial].darker(), numbers(4)[dial], 340, 220).showing(cluePart(codes.jewelBox, {dial})));
     }
 
     scene.onFloor("m4door11", {359, 334}, 140, steelDoor(steel, gold));
     scene.passage("main5", {359, 275}, Sign::Up, {315, 205, 88, 125});
-    scene.onWall("zoom46", {463, 156}, 46, {keypad(iron).showing(icon("open-gate", emerald)), inlay()});
+    scene.onWall("zoom46", {466, 154}, 46, cardReader());
     scene.onWall("zoom38", {524, 152}, 58, {props::wallSafe(), dials(codes.wallSafe)});
     scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
-    scene.onWall("zoom27", {648, 152}, 54, tiaraPoster(codes));
+    scene.onWall("zoom27", {648, 152}, 54, poster(plum).showing(cluePart(codes.lampChest, {0})));
 
-    scene.on("zoom24", left[0], 0.14, 60, {jewelBox(velvet), dials(codes.jewelBox)});
+    scene.on("zoom24", left[0], 0.14, 60, {jewelBox(ivory.darker(0.1)), dials(codes.jewelBox)});
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
     scene.on("zoom39", left[0], 0.87, 62, {glassCase(mahogany, gold), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
-    scene.on("zoom30", right[0], 0.52, 58, {jewelBox(peacockBlue), inlay()});
+    scene.on("zoom30", right[0], 0.52, 66, {birdcage(gold, sapphire), inlay()});
     const KeyBoard shuffled{
         .form = KeyBoard::Form::Round, .places = {{0.62, 0.5}, {0.14, 0.5}, {0.86, 0.5}, {0.38, 0.5}}, .size = 64};
     scene.on("zoom55", right[0], 0.86, 58, {strongbox(plum, gold), keyBoard(codes.pressBox, shuffled)});
@@ -226,7 +221,7 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
                  {crested(peacockBlue, codes.bureau.motif, 430, 220), shutters(codes.bureau)});
     scene.onWall("zoom53", {334, 112}, 74, {props::wallClock(), dials(codes.wallClock)});
     scene.on("zoom51", shelf[0], 0.24, 56, {jewelBox(painted(0x24408A)), dials(codes.coinBox, {.form = knobs})});
-    scene.on("zoom58", shelf[0], 0.76, 56, {jewelBox(velvet), keyhole()});
+    scene.on("zoom58", shelf[0], 0.76, 56, {briefcase(velvet, gold), keyhole()});
     scene.on("zoom50", low[0], 0.2, 116, slideCasket());
     scene.on("zoom56", low[0], 0.76, 140, ringsCasket());
     scene.onFloor("stairDoor", {616, 334}, 156, door(saffron, gold));
@@ -240,7 +235,7 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom59", {104, 346}, 112, safeWithFolder(codes.safe, {portrait, ledger, escape}));
     scene.onFloor("zoom49", {74, 470}, 108, {drawers(oak), dials(codes.bureau)});
     scene.onFloor("zoom57", {226, 462}, 96, {chest(painted(0x2F7A4E), gold), dials(codes.toyChest, {.form = knobs})});
-    scene.on("zoom54", stool[0], 0.5, 80, {television().showing(clueTrail(codes.pressBox)), inlay()});
+    scene.on("zoom54", stool[0], 0.5, 80, batteryTelevision(codes.pressBox));
     scene.passage("main4", wayBack, Sign::Down);
 }
 
@@ -249,7 +244,7 @@ void drawRoof(LevelArt& art) {
     sky.add(firework(rose.base), {120, 120}, 1.3)
         .add(firework(lemon.base), {330, 96}, 0.9)
         .add(firework(jade.light), {480, 150}, 1.1);
-    sky.icon("indian-palace", {190, 130, 170, 170}, plum.darker(0.2));
+    sky.add(farPalace(rgb(0x2A1C46)), {280, 280}, 0.75);
     const Picture kiosks = Picture()
                                .add(domedKiosk(ivory.darker(0.15)), {84, 352}, 1.1)
                                .add(rangoli(), Pose{230, 400, 1.6, 0.45})
@@ -261,7 +256,11 @@ void drawRoof(LevelArt& art) {
                            .behind = sky,
                            .dressing = kiosks,
                            .lamps = festoonLights({140, 244}, {730, 190}, 34).add(candles(), {230, 402}, 0.7)}));
-    const Picture drop = landscape(Sky::Night, Distance::City, viewRect).add(firework(rose.base), {560, 130}, 1.4);
+    Picture drop =
+        landscape(Sky::Night, Distance::City, {0, 0, viewRect.w, 340}).add(firework(rose.base), {110, 150}, 1.4);
+    drop.add(texture({Pattern::Plaster, pinkPlaster.darker()}, {0, 316, viewRect.w, 76}))
+        .plate({-4, 304, viewRect.w + 8, 14}, ivory.darker());
+    drop.add(floorInPerspective({Pattern::Tiles, clay.darker(0.45)}, {359, 160}, 390, 1)).overlay(vignette());
     roof.onFloor("zoom60", {500, 338}, 170, Subject(ropeOverParapet()).against(drop));
     art.screen("zoom60").passage("main7", {440, 186}, Sign::Right, {220, 100, 330, 290});
     roof.passage("main5", wayBack, Sign::Down);
@@ -269,20 +268,20 @@ void drawRoof(LevelArt& art) {
 
     Picture windows;
     for (const double x : {190.0, 300.0, 490.0, 600.0})
-        windows.add(latticeWindow(54, 78, ivory), {x, 230}).add(latticeWindow(54, 78, ivory), {x, 366});
+        windows.add(latticeWindow(48, 64, ivory), {x, 266}).add(latticeWindow(48, 64, ivory), {x, 380});
     const Picture outwitted =
-        Picture().add(jeweller({.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), {480, 112}, 0.34);
-    ScreenArt& street =
-        art.scene("main7", exterior({.facades = {{{Pattern::Plaster, pinkPlaster}, 120, 670, 108, Roof::Coping, ivory}},
-                                     .pavement = 30,
-                                     .horizon = 420,
-                                     .behind = Picture(sky).add(outwitted),
-                                     .dressing = garland({120, 114}, {670, 114}, 8),
-                                     .lamps = windows}));
+        Picture().add(jeweller({.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), {490, 152}, 0.3);
+    ScreenArt& street = art.scene(
+        "main7", exterior({.facades = {{{Pattern::Plaster, pinkPlaster}, 120, 670, 150, Roof::Coping, ivory}},
+                           .pavement = 30,
+                           .horizon = 420,
+                           .behind = Picture(sky).add(outwitted),
+                           .dressing = garland({120, 156}, {670, 156}, 8).add(domedKiosk(ivory), {400, 144}, 0.34),
+                           .lamps = windows}));
     street.add(vintageCar(painted(0x22335A)), {150, 476}, 0.8)
         .add(people::figure(people::policeman, {.stance = people::Stance::Pointing, .facing = people::Facing::Left}),
              {560, 468}, 0.52);
-    street.onWall("rope", {400, 258}, 380, descent());
+    street.onWall("rope", {400, 284}, 325, descent());
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
@@ -295,9 +294,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         .put(jewelPamphlet(codes.lampChest, wanted), "iner4mc")
         .at(inHand);
     art.view("iner5", Prop{.body = peacockFigure(codes.strongbox)});
-    art.view("iner6", Prop{.body = Picture()
-                                       .fit(clueStrings(codes.coinBox), around({0, 40}, 460, 230))
-                                       .icon("sun", around({0, -116}, 110), gold)});
+    const Picture sun =
+        tube(polyline({{-160, -24}, {0, -116}, {160, -24}}), 2, gold).icon("sun", around({0, -116}, 110), gold);
+    art.view("iner6", Prop{.body = Picture(sun).fit(clueStrings(codes.coinBox), around({0, 40}, 460, 230))});
     art.view("iner7", photoFrame(brass).showing(clueStairs(codes.toyChest, pinkPlaster)));
     art.view("iner8", {crested(lemon.darker(0.1), codes.keyBox.motif, 360, 220), shutters(codes.keyBox, sapphire)});
     art.view("iner9", locket(gold, emerald).showing(clueRing(codes.safe)));
@@ -310,6 +309,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner16", foldedSheet(art.goal("zoom56"), sapphire));
     art.view("iner17", foldedSheet(art.goal("zoom16"), jade));
     art.view("iner18", goldScale());
+    art.hint(23, inARow(std::vector(5, art.picture(biscuit1))));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ art::Path cuspedArch(const Rect& area);
 art::Picture alcove(double width, double height, const art::Material& frame, art::Color inside);
 art::Picture latticeWindow(double width, double height, const art::Material& frame);
 art::Picture domedKiosk(const art::Material& material);  // 130 by 190
+art::Picture farPalace(art::Color color);                // 260 by 230
 art::Picture garland(Point from, Point to, int swags);
 art::Picture festoonLights(Point from, Point to, double sag);
 // These lie around their origin, 100 across.
@@ -45,6 +46,8 @@ Subject rustedGate();
 Subject clockCabinet(const art::Code& code);
 Subject hoursShutter(const art::Code& code, const art::Picture& key);
 Subject switchboard(const art::Code& code);
+Subject cardReader();
+Subject batteryTelevision(const art::Code& code);
 Subject lift(const art::Picture& power);
 Subject jewelTester(const art::Code& code);
 Subject safeWithFolder(const art::Code& code, const std::vector<art::Picture>& pages);

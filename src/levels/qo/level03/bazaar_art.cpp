@@ -68,6 +68,16 @@ Picture domedKiosk(const Material& material) {
         .solid(tapered({-66, -108, 132, 17}, 16), material.darker(0.15), 1.3);
 }
 
+Picture farPalace(Color color) {
+    const Picture kiosk = domedKiosk(ivory).silhouette(color);
+    Picture palace;
+    palace.fill(box({-100, -84, 200, 84}), color).add(kiosk, {0, -40});
+    palace.add(bothSides(
+        Picture().fill(box({100, -120, 24, 120}), color).add(kiosk, {112, -118}, 0.28).add(kiosk, {74, -82}, 0.36)));
+    for (double x = -80; x <= 80; x += 32) palace.fill(cuspedArch(around({x, -50}, 16, 30)), firelight.faded(0.75));
+    return palace;
+}
+
 Picture garland(Point from, Point to, int swags) {
     const Point span = (to - from) * (1.0 / swags);
     const int blooms = static_cast<int>(distance(span, {}) / 6.5);

@@ -41,9 +41,11 @@ Subject tapePlayer(const Code& code) {
         .recess(display, ebony, 8);
     body.ball({-142, 80}, 66, silver, 2).ball({-142, 80}, 56, rubber).ball({-142, 80}, 20, iron).recess(bay, iron, 8);
     const Picture flap = Picture().plate(bay, steel, 8).recess(bay.inset(34, 36), glass.darker(0.5), 20);
+    Symbols tune{motifBadge(code.motif)};
+    for (int dial = 0; dial < code.size(); ++dial) tune.push_back(code.symbol(dial));
     const Prop player =
         Prop{.body = body, .leaves = {sinking(flap)}, .cavity = display.inset(3), .trim = silver}.showing(
-            Picture().solid(box(display.inset(3), 6), paper.lighter()).fit(clueRow(code), display.inset(20, 8)));
+            Picture().solid(box(display.inset(3), 6), paper.lighter()).fit(inARow(tune), display.inset(16, 12)));
     return Subject(player, levels::pushButton().in(around({185, 80}, 72)), inlay().in(bay)).opensIn(1);
 }
 
@@ -66,7 +68,9 @@ Subject goldScale() {
     static constexpr Rect lamps{-190, 50, 170, 40};
     const Rect tray{14, 22, 180, 122};
     Picture body;
-    body.column(box({-30, -24, 60, 36}), steel).solid(tapered({-225, 4, 450, 156}, 16), peacockBlue, 2.5);
+    body.hitArea(box(pan))
+        .column(box({-30, -24, 60, 36}), steel)
+        .solid(tapered({-225, 4, 450, 156}, 16), peacockBlue, 2.5);
     body.roller(box({-230, -36, 460, 18}, 9), silver)
         .recess(lamps.inset(-8), ebony, 12)
         .icon("weight", around({-105, 126}, 44), gold);
@@ -90,7 +94,6 @@ Subject goldScale() {
                 .from(mount.first)
                 .move(mount.first, mount.first + 8, posed(onPan(place)), Ease::QuadIn);
             mount.clip.put(pilotLamp(lamps.cell(place, 5, 1).centre(), 12, emerald, true)).from(mount.first + 9);
-            mount.hint = biscuit;
         };
         scale.fittings.push_back(Fitting(lay).kept());
     }

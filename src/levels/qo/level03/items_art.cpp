@@ -114,7 +114,7 @@ void drawItems(LevelArt& art) {
     art.item(billMachine,
              Picture().add(paperScrap(), {0, -38}, 0.55).add(gadget(ivory, buttons(around({}, 80, 56), 4, 3, iron))));
     art.item(billBook, icon("notebook", sapphire));
-    art.item(bill, paperScrap(marble, "rupee"));
+    art.item(bill, paperScrap(marble, "two-coins"));
     art.item(pamphlet, Picture().plate(around({}, 72, 100), plum, 4).add(icon("tiara", gold), {}, 0.56));
     art.item(vilakku, oilLamp());
     art.item(peacock, peacockFigure());
@@ -130,7 +130,7 @@ void drawItems(LevelArt& art) {
     art.item(reelToy, icon("slot-machine", ruby));
     art.item(shutterToy, gadget(lemon, threeWindows(sapphire)));
     art.item(cell, battery(amber));
-    art.item(photograph, photoFrame(brass).showing(icon("indian-palace", pinkPlaster)).closed());
+    art.item(photograph, photoFrame(brass).showing(farPalace(plum.base)).opened().closed());
     art.item(goldLocket, locket(gold, emerald).closed());
     art.item(lotusSymbol, tile(Outline::Hexagon, rose, "lotus"));
     art.item(featherSymbol, featherEye());

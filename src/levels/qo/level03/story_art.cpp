@@ -13,7 +13,7 @@ constexpr Person bride{.sex = Sex::Woman,
                        .skin = tanSkin,
                        .hair = Hair::Long,
                        .hairColor = ebony,
-                       .coat = Coat::Dress,
+                       .coat = Coat::Jersey,
                        .coatColor = painted(0xC42A5A),
                        .trim = gold};
 
@@ -22,8 +22,7 @@ constexpr Rect middle = around({359, 240}, 330, stageHeight);
 Picture weddingNight() {
     Picture night = landscape(Sky::Night, Distance::None, viewRect);
     night.add(firework(rose.base), {250, 70}, 1.2).add(firework(lemon.base), {470, 100}, 1.4);
-    night.icon("indian-palace", around({359, 320}, 420), pinkPlaster.darker())
-        .add(festoonLights({150, 170}, {570, 170}, 30));
+    night.add(farPalace(rgb(0x3A2050)), {359, 480}, 1.75).add(festoonLights({150, 170}, {570, 170}, 30));
     return night.add(bust(bride, {.mood = Mood::Happy}), {359, 486}, 1.1).add(peacockNecklace(), {359, 400}, 1.05);
 }
 
@@ -49,12 +48,17 @@ Picture jeweller(const Acting& acting) {
 }
 
 void drawComic(LevelArt& art) {
-    const Picture shock =
-        comic::burst(plum).add(bust(bride, {.stance = Stance::HandsUp, .mood = Mood::Shocked}), {359, 484}, 1.05);
-    const Acting studying{.stance = Stance::Holding, .mood = Mood::Stern, .held = icon("feather", jade)};
-    const Picture thinking = comic::burst(amber).add(bust(people::qo, studying), {325, 484}, 1.05);
-    const Picture gloating = art.screen("main4").still().add(
-        jeweller({.stance = Stance::Holding, .mood = Mood::Sly, .held = peacockNecklace()}), {325, 484}, 1.05);
+    const Picture shock = comic::burst(plum).add(bust(bride, {.mood = Mood::Shocked}), {359, 484}, 1.3);
+
+    const Picture thinking = comic::burst(amber)
+                                 .add(bust(people::qo, {.mood = Mood::Stern}), {345, 484}, 1.05)
+                                 .add(icon("feather", jade), {345, 86}, 1.1)
+                                 .add(icon("magnifying-glass", brass), {400, 114}, 1.1);
+    const Picture gloating = art.screen("main4")
+                                 .still()
+                                 .add(jeweller({.mood = Mood::Sly}), {359, 484}, 1.15)
+                                 .glow(around({359, 416}, 200), lamplight.faded(0.7))
+                                 .add(peacockNecklace(), {359, 412}, 1.2);
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {380, 460}, 0.85);
 

@@ -179,13 +179,13 @@ Subject lift(const Picture& power) {
 }
 
 Subject descent() {
-    const Prop rope{.body = tube(line({0, -190}, {0, 190}), 5, pine)};
+    const Prop rope{.body = tube(line({0, -160}, {0, 160}), 5, pine)};
     const auto slideDown = [](Mount& mount) {
         const Picture qo = people::figure(people::qo, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy});
         // Without the shadow at her feet.
         const Picture aloft =
             Picture().within(box({-200, -400, 400, 394}), qo).add(peacockNecklace(), {-62, -226}, 0.8);
-        mount.clip.put(aloft).at(Point{-30, -50}, 0.52).move(mount.rest + 8, mount.end - 22, posed({-30, 204}, 0.52));
+        mount.clip.put(aloft).at(Point{-28, 0}, 0.5).move(mount.rest + 8, mount.end - 22, posed({-28, 176}, 0.5));
     };
     return {rope, slideDown};
 }
@@ -228,6 +228,22 @@ Subject switchboard(const Code& code) {
     board.body.add(hazardStripes(around({0, -66}, 130, 26)));
     board.face = {-175, -36, 350, 176};
     return {board, dials(code)};
+}
+
+Subject cardReader() {
+    const Rect pad{-95, -20, 190, 150};
+    Prop reader = crested(steel, icon("open-gate", gold), 240, 240);
+    reader.body.add(pilotLamp({0, -60}, 20, ruby, true)).recess(pad, silver, 12);
+    reader.contents = pilotLamp({0, -60}, 20, emerald, true);
+    return {reader, inlay(0, 150).in(pad)};
+}
+
+Subject batteryTelevision(const Code& code) {
+    const Rect bay = around({160, 92}, 76, 84);
+    Prop set = television().showing(clueTrail(code));
+    set.body.plate(bay, silver, 8);
+    set.faceOnLeaf = false;
+    return {set, inlay().in(bay)};
 }
 
 Subject jewelTester(const Code& code) {
@@ -310,7 +326,7 @@ Subject slideCasket() {
                         gem(sapphire, Outline::Round),
                         gem(lemon, Outline::Star),
                         {}};
-    return {casket(plum, 390), tileBoard({.faces = faces, .places = places, .size = 40})};
+    return {casket(plum, 390), tileBoard({.faces = faces, .places = places, .size = 40, .ground = plum.darker(0.6)})};
 }
 
 Subject ringsCasket() {

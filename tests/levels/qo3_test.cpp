@@ -1,0 +1,126 @@
+// The rules of Qo level 3 that its walkthrough does not reach.
+#include "levels/level_rig.h"
+#include "levels/qo/framework/level.h"
+#include "levels/qo/level03/room.h"
+
+namespace vantorels::levels::qo::level03 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct QoLevel3 : testing::Test, test::LevelRig {
+    QoLevel3() : LevelRig(makeLevel, room(), draw()) {}
+
+    void press(const std::string& path, int times = 1) {
+        for (; times > 0; --times) {
+            tap(path);
+            wait(400ms);
+        }
+    }
+
+    // All but the last move, which is a tap on i13.
+    void nearlySolveTheRings() {
+        const std::pair<const char*, int> moves[]{{"n1", 4}, {"i1", 1}, {"i7", 1},  {"n1", 3}, {"i5", 1},
+                                                  {"i9", 1}, {"n2", 6}, {"i11", 1}, {"n2", 1}};
+        for (const auto& [child, times] : moves) press(std::string("m5zoom56.") + child, times);
+    }
+};
+
+TEST_F(QoLevel3, APuzzleKeepsItsGoalAndItsSkipUntilItsPaperIsRead) {
+    resume("zoom56");
+    for (const char* hidden : {"m5zoom56.mcGoal", "skip_btn", "mcVideo_03"})
+        EXPECT_FALSE(gameMc[hidden].visible()) << hidden;
+    nearlySolveTheRings();
+    press("m5zoom56.i13");
+    EXPECT_FALSE(is("puz21_Corrected"));
+    EXPECT_TRUE(gameMc.input());
+    press("btnrest");
+    EXPECT_EQ(gameMc["m5zoom56.i17"].frame(), 9);
+
+    resume("zoom56", "cluepaper2_clicked");
+    for (const char* shown : {"m5zoom56.mcGoal", "skip_btn", "mcVideo_03"})
+        EXPECT_TRUE(gameMc[shown].visible()) << shown;
+}
+
+TEST_F(QoLevel3, InputIsOffFromSolvingUntilTheSceneIsBack) {
+    resume("zoom56", "cluepaper2_clicked");
+    nearlySolveTheRings();
+    tap("m5zoom56.i13");
+    EXPECT_FALSE(gameMc.input());
+    wait(150ms);
+    EXPECT_EQ(screen(), "main5");
+    EXPECT_TRUE(gameMc.input());
+
+    for (const auto& [puzzle, scene] : {std::pair{"zoom16", "main3"}, {"zoom50", "main5"}}) {
+        resume(puzzle, {"cluepaper1_clicked", "cluepaper3_clicked"}, {sunCatcher.id});
+        const Point slot = slotOf(sunCatcher.id);
+        tap("skip_btn");
+        wait(100ms);
+        tap(slot);
+        EXPECT_EQ(screen(), puzzle);
+        wait(150ms);
+        EXPECT_EQ(screen(), scene);
+        EXPECT_TRUE(gameMc.input());
+    }
+}
+
+TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
+    for (const bool turned : {false, true}) {
+        resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
+        press("m2zoom9.n1");
+        EXPECT_EQ(gameMc["m2zoom9.n1"].frame(), turned ? 2 : 1);
+        EXPECT_EQ(gameMc["hours"].frame() > 1, turned);
+    }
+}
+
+TEST_F(QoLevel3, TheLiftSaysThatItHasNoPowerUntilThePlayerAnswers) {
+    resume("zoom19", "i14_hit");
+    press("m3zoom19.oc");
+    EXPECT_FALSE(is("liftbutton_clicked"));
+    press("downbtn");
+    press("zoom19");
+    EXPECT_TRUE(is("zm19panel_clicked"));
+    press("zm19panel.btn");
+    EXPECT_FALSE(is("zm19panel_clicked"));
+    EXPECT_FALSE(gameMc.find("zm19panel.btn"));
+}
+
+TEST_F(QoLevel3, ThePamphletsLastPageCountsOnlyAfterThePoster) {
+    resume("main4", "pop2_over", {pamphlet.id});
+    tap(slotOf(pamphlet.id));
+    press("iner4mc.oc", 5);
+    EXPECT_FALSE(is("paper5_clicked"));
+    EXPECT_FALSE(gameMc["iner4mc.pencilled"].visible());
+    press("iner4mc.oc");
+    EXPECT_EQ(gameMc["iner4mc"].label(), "s1");
+
+    press("closeBtn");
+    press("zoom27");
+    tap(slotOf(pamphlet.id));
+    press("iner4mc.oc", 5);
+    EXPECT_TRUE(is("paper5_clicked"));
+    EXPECT_TRUE(gameMc["iner4mc.pencilled"].visible());
+}
+
+TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
+    resume("zoom37", "i20_hit", {greenRing.id});
+    use(greenRing.id, "m4zoom37");
+    EXPECT_FALSE(is("i24_hit"));
+
+    tap("m4zoom37.oc");
+    for (int test = 0; test < 2; ++test) {
+        wait();
+        use(greenRing.id, "m4zoom37");
+        EXPECT_FALSE(gameMc.input());
+    }
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(greenRing.id));
+    EXPECT_TRUE(gameMc["m4zoom37.reading4"].visible());
+    EXPECT_FALSE(gameMc["m4zoom37.reading5"].visible());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level03
