@@ -166,6 +166,13 @@ Picture pointingHand(double scale) {
     return Picture().add(glove, {}, scale, -23);
 }
 
+Picture tapSign() {
+    return Picture()
+        .stroke(circle({}, 8), white.faded(0.95), 2)
+        .stroke(circle({}, 14), white.faded(0.5), 1.5)
+        .add(pointingHand(0.92));
+}
+
 Picture coins(double size) {
     Picture heap;
     for (const double y : {26, 11, -4, -19}) {

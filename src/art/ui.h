@@ -51,6 +51,8 @@ Picture veil();
 Picture vignette(const Rect& area = stageRect);
 // A gloved hand with its fingertip at the origin, about 55 units long at scale 1.
 Picture pointingHand(double scale);
+// The hand, with ripples round its fingertip.
+Picture tapSign();
 Picture coins(double size);
 
 }  // namespace vantorels::art::ui

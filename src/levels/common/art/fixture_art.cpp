@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 
 namespace vantorels::levels {
@@ -25,11 +26,12 @@ int usualAction(const Task& task, int frames) {
 
 class FixtureBuilder {
 public:
-    FixtureBuilder(const Fixture& fixture, const Subject& subject, const ItemPictures& items)
+    FixtureBuilder(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on)
         : fixture_(fixture),
           subject_(subject),
           prop_(subject.prop),
           items_(items),
+          on_(on),
           count_(static_cast<int>(fixture.phases.size())),
           opening_((subject.opening > 0 ? subject.opening : count_) - 1),
           result_{ClipArt(fixture.last.frame)},
@@ -130,7 +132,10 @@ private:
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
                 const Pose pose = rewardPose(prop_.cavity, place++, total);
-                const Picture picture = onOffer(items_[reward.item]);
+                Picture picture = onOffer(items_[reward.item]);
+                // What an item has become looks as if it were held already, so it asks to be taken.
+                if (on_ == Screen::Kind::InnerView && layering == Layering::Offered)
+                    picture.overlay(art::ui::tapSign(), posed({24, 24}, 1 / pose.scaleX));
                 if (layering == Layering::Coming)
                     bringToLight(picture, pose, index).until(end(index) - 1);
                 else
@@ -170,6 +175,7 @@ private:
     const Subject& subject_;
     const art::Prop& prop_;
     const ItemPictures& items_;
+    Screen::Kind on_;
     int count_;
     int opening_;
     FixtureArt result_;
@@ -182,8 +188,8 @@ private:
 
 }  // namespace
 
-FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items) {
-    return FixtureBuilder(fixture, subject, items).build();
+FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on) {
+    return FixtureBuilder(fixture, subject, items, on).build();
 }
 
 Pose rewardPose(const Rect& cavity, int index, int count) {

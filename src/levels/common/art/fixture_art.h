@@ -11,7 +11,7 @@ struct FixtureArt {
     std::vector<art::Picture> goals;
 };
 
-FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items);
+FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on);
 
 // Where one of several items lies in a cavity.
 Pose rewardPose(const Rect& cavity, int index, int count);

@@ -27,13 +27,6 @@ Picture room(std::uint32_t wallpaper) {
         .glow(around({66, 62}, 170), lamplight.faded(0.28));
 }
 
-Picture tap() {
-    return Picture()
-        .stroke(circle({}, 8), white.faded(0.95), 2)
-        .stroke(circle({}, 14), white.faded(0.5), 1.5)
-        .add(ui::pointingHand(0.92));
-}
-
 // A dotted curve that ends in an arrowhead.
 Picture trail(Point from, Point bend, Point to) {
     constexpr int dots = 8;
@@ -79,7 +72,7 @@ Picture looking() {
         .within(circle(lens, 38), enlarged)
         .stroke(circle(lens, 38), ink, 6)
         .stroke(circle(lens, 38), flatLit(gold, around(lens, 76)), 3.5)
-        .add(tap(), Point{38, 80});
+        .add(ui::tapSign(), Point{38, 80});
 }
 
 Picture collecting() {
@@ -92,7 +85,7 @@ Picture collecting() {
         .add(icon("key", gold), {48, 72}, 0.38)
         .add(sideBar(1))
         .add(trail({58, 48}, {74, 16}, {112, 20}))
-        .add(tap(), Point{54, 78});
+        .add(ui::tapSign(), Point{54, 78});
 }
 
 Picture applying() {

@@ -120,9 +120,10 @@ const Screen& LevelArt::declared(const std::string& label) const {
     throw std::invalid_argument("the level has no screen " + label);
 }
 
-const FixtureArt& LevelArt::fixture(const Fixture& fixture, const Subject& subject) {
+const FixtureArt& LevelArt::fixture(const Screen& screen, const Fixture& fixture, const Subject& subject) {
     try {
-        if (!fixtures_.contains(&fixture)) fixtures_.emplace(&fixture, drawFixture(fixture, subject, items_));
+        if (!fixtures_.contains(&fixture))
+            fixtures_.emplace(&fixture, drawFixture(fixture, subject, items_, screen.kind));
     } catch (const std::exception& error) {
         throw std::invalid_argument(fixture.clip + ": " + error.what());
     }

@@ -66,7 +66,7 @@ public:
     // ---- For ScreenArt
 
     const Screen& declared(const std::string& label) const;
-    const FixtureArt& fixture(const Fixture& fixture, const Subject& subject);
+    const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
 
 private:
     struct Story {

@@ -51,6 +51,16 @@ Picture fromAfar(Prop prop, const Screen& closeUp) {
     return stillOf(prop, closeUp);
 }
 
+// Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool.
+void cueClicks(ClipArt& clip, const Fixture& fixture, const Prop& prop, double scale) {
+    const Point at = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
+    for (const Phase& phase : fixture.phases) {
+        const auto* click = std::get_if<Click>(&phase.task);
+        if (click && click->target.empty() && phase.needs.empty())
+            clip.put(Picture().overlay(ui::tapSign())).at(at, 1 / scale).on(phase.rest.frame);
+    }
+}
+
 Picture shadowOf(const Rect& bounds, Stance stance) {
     if (stance == Stance::Hangs || stance == Stance::Lies) {
         const double depth = std::max(bounds.w, bounds.h) * 0.04;
@@ -127,7 +137,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
-        putAtPath(props_, name, level_.fixture(*own, subject).clip).at(pose);
+        putAtPath(props_, name, level_.fixture(screen_, *own, subject).clip).at(pose);
         return;
     }
 
@@ -140,7 +150,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
-        putAtPath(props_, closeUp.fixtures.front().clip, level_.fixture(closeUp.fixtures.front(), subject).clip)
+        putAtPath(props_, closeUp.fixtures.front().clip,
+                  level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip)
             .at(pose);
     putLying(closeUp, subject.prop, pose);
 
@@ -162,8 +173,9 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const Rect reach = screen_.fixtures.empty() && screen_.lying.empty()
                            ? closed
                            : closed.united(subject.prop.opened().closed().bounds());
-    const bool column = !screen_.fixtures.empty() &&
-                        needsColumn(screen_.fixtures.front(), level_.fixture(screen_.fixtures.front(), subject));
+    const bool column =
+        !screen_.fixtures.empty() &&
+        needsColumn(screen_.fixtures.front(), level_.fixture(screen_, screen_.fixtures.front(), subject));
     const Rect room = column ? puzzleRoom : subjectRoom;
     const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
 
@@ -179,7 +191,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         dressing_.add(stillOf(subject.prop, screen_), pose);
     } else {
         const Fixture& fixture = screen_.fixtures.front();
-        FixtureArt drawn = level_.fixture(fixture, subject);
+        FixtureArt drawn = level_.fixture(screen_, fixture, subject);
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
             Picture card;
@@ -193,6 +205,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             if (!phase.clue().empty()) lay(Picture(card).text("?", goalCard, {.size = 96, .color = paper.dark}), {});
             lay(card.fit(drawn.goals[index], goalCard.inset(13)), Solve::goalCard);
         }
+        cueClicks(drawn.clip, fixture, subject.prop, scale);
         putAtPath(props_, fixture.clip, drawn.clip).at(pose);
     }
     putLying(screen_, subject.prop, pose);

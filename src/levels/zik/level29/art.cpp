@@ -184,8 +184,8 @@ void drawTemple(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom23", {518, 340}, 112, {facelessGod(), inlay()});
 
     const auto campTable = scene.add(table(driftwood, 170), {165, 372});
-    scene.on("zoom20", campTable[0], 0.25, 68, {projector(), inlay()});
-    scene.on("zoom17", campTable[0], 0.76, 66, {radio(), dials(codes.radio)});
+    scene.on("zoom20", campTable[0], 0.76, 68, {projector(), inlay()});
+    scene.on("zoom17", campTable[0], 0.25, 66, {radio(), dials(codes.radio)});
     scene.onFloor("zoom19", {75, 465}, 104, {suitcase(), keyhole()});
     scene.onFloor("zoom16", {185, 455}, 80, {strongbox(painted(0x5A6238), brass), dials(codes.strongbox)});
     scene.onFloor("zoom18", {275, 410}, 62, sack());
