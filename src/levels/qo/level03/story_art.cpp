@@ -13,17 +13,22 @@ constexpr Person bride{.sex = Sex::Woman,
                        .skin = tanSkin,
                        .hair = Hair::Long,
                        .hairColor = ebony,
-                       .coat = Coat::Jersey,
+                       .coat = Coat::Dress,
                        .coatColor = painted(0xC42A5A),
                        .trim = gold};
 
 constexpr Rect middle = around({359, 240}, 330, stageHeight);
 
+Picture shawledBride(Mood mood) {
+    const Picture shawl = draped(svg("M-23-138Q0-126 25-138L60-108Q40-50 0-50Q-42-50-60-108z"), painted(0x8E1840), 4);
+    return bust(bride, {.mood = mood}).add(shawl).stroke(svg("M-54-104Q-38-57 0-57Q36-57 54-104"), gold.base, 3);
+}
+
 Picture weddingNight() {
     Picture night = landscape(Sky::Night, Distance::None, viewRect);
     night.add(firework(rose.base), {250, 70}, 1.2).add(firework(lemon.base), {470, 100}, 1.4);
     night.add(farPalace(rgb(0x3A2050)), {359, 480}, 1.75).add(festoonLights({150, 170}, {570, 170}, 30));
-    return night.add(bust(bride, {.mood = Mood::Happy}), {359, 486}, 1.1).add(peacockNecklace(), {359, 400}, 1.05);
+    return night.add(shawledBride(Mood::Happy), {359, 486}, 1.1).add(peacockNecklace(), {359, 400}, 1.05);
 }
 
 Picture emptyStand() {
@@ -48,7 +53,7 @@ Picture jeweller(const Acting& acting) {
 }
 
 void drawComic(LevelArt& art) {
-    const Picture shock = comic::burst(plum).add(bust(bride, {.mood = Mood::Shocked}), {359, 484}, 1.3);
+    const Picture shock = comic::burst(plum).add(shawledBride(Mood::Shocked), {359, 484}, 1.3);
 
     const Picture thinking = comic::burst(amber)
                                  .add(bust(people::qo, {.mood = Mood::Stern}), {345, 484}, 1.05)
