@@ -30,23 +30,23 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     const Symbols flowers =
-        iconSymbols({"daisy", "lotus", "sunflower", "maple-leaf", "acorn", "clover", "mushroom-gills", "butterfly"});
+        iconSymbols({"daisy", "lotus", "sunflower", "maple-leaf", "acorn", "clover", "mushroom-gills", "snail"});
     const Symbols birds =
         iconSymbols({"owl", "swan", "hummingbird", "rooster", "flamingo", "duck", "penguin", "feather"});
     const Symbols band = iconSymbols({"violin", "trumpet", "harp", "drum", "saxophone", "ringing-bell"});
-    const Symbols roles = iconSymbols({"swan", "carnival-mask", "butterfly", "crown", "castle", "moon"});
-    return {.letterBox = art.code("zoom3", weather(5), icon("snowflake-1", glass)),
-            .roles = sequenceOf(art, "zoom12", roles, icon("drama-masks", gold)),
+    const Symbols roles = iconSymbols({"swan", "carnival-mask", "top-hat", "crown", "castle", "moon"});
+    return {.letterBox = art.code("zoom3", weather(5), icon("snowflake-1", sapphire)),
+            .roles = sequenceOf(art, "zoom12", roles, icon("drama-masks", amethyst)),
             .jewelCase = art.code("zoom17", iconSymbols({"swan", "cat", "rabbit", "owl"}), icon("present", ruby)),
-            .piano = sequenceOf(art, "zoom19", cardSuits(), icon("pocket-watch", gold)),
-            .music = art.code("zoom22", numbers(9), icon("g-clef", gold)),
+            .piano = sequenceOf(art, "zoom19", cardSuits(), icon("pocket-watch", iron)),
+            .music = art.code("zoom22", numbers(9), icon("g-clef", ebony)),
             .hearts = sequenceOf(art, "zoom24", fruit(9), icon("hearts", rose)),
-            .safe = art.code("zoom29", letters("ABCEVOLR"), icon("dove", marble)),
+            .safe = art.code("zoom29", letters("ABCEVOLR"), icon("dove", sapphire)),
             .roses = art.code("zoom31", flowers, icon("rose", ruby)),
-            .trunk = art.code("zoom32", band, icon("musical-notes", gold)),
-            .birds = sequenceOf(art, "zoom35", birds, icon("bird-cage", gold)),
-            .birdhouse = art.code("zoom38", gems(7), icon("snowman", marble)),
-            .coffer = art.code("zoom42", moonPhases(6), icon("flashlight", lemon))};
+            .trunk = art.code("zoom32", band, icon("musical-notes", jade)),
+            .birds = sequenceOf(art, "zoom35", birds, icon("bird-cage", sapphire)),
+            .birdhouse = art.code("zoom38", gems(7), icon("snowman", sapphire)),
+            .coffer = art.code("zoom42", moonPhases(6), icon("flashlight", iron))};
 }
 
 Picture couple() {
@@ -66,6 +66,14 @@ Picture card(const Material& colour, std::string_view emblem) {
     return Picture().add(folded, {}, 1, -8);
 }
 
+Picture roundMirror() {
+    const Path pane = circle({}, 35);
+    Picture framed;
+    framed.solid(star({}, 43, 50, 16), gold).solid(pane, silver.towards(glass.base, 0.4));
+    return framed.within(
+        pane, Picture().stroke(line({-40, 18}, {18, -40}), white, 11).stroke(line({-28, 32}, {32, -28}), white, 4));
+}
+
 void drawItems(LevelArt& art) {
     art.item(broom, icon("broom", pine));
     art.item(ironRod, rod(iron.lighter()));
@@ -83,7 +91,7 @@ void drawItems(LevelArt& art) {
     art.item(birdSymbol, medallion(silver, "bird-cage", sapphire));
     art.item(cageKey, key(gold, Bow::Heart));
     art.item(lamp, icon("old-lantern", brass));
-    art.item(mirror, Picture().ball({}, 48, silver).solid(circle({}, 39), glass).add(sheen(circle({}, 39))));
+    art.item(mirror, roundMirror());
     // One handle, which only ever is in one place.
     art.items({pumpRod, pumpLever1, pumpLever2, pumpLever3}, items::lever(jade));
     art.item(organLever, items::lever(amethyst, brass));
@@ -101,7 +109,7 @@ std::vector<Point> trackPlaces() {
     const auto ring = [&](const std::vector<int>& positions, double side) {
         for (std::size_t step = 0; step < positions.size(); ++step) {
             const Point reach = polar(1, 90 - 360.0 * (step + 1) / 7);
-            places[positions[step] - 1] = {0.5 + side * 0.228 * (1 - reach.x), 0.5 + 0.35 * reach.y};
+            places[positions[step] - 1] = {0.5 + side * (0.045 + 0.208 * (1 - reach.x)), 0.5 + 0.36 * reach.y};
         }
     };
     ring({2, 1, 5, 10, 13, 11}, -1);
@@ -134,8 +142,14 @@ Picture lanternSlide() {
         for (const int other : rules.links[position - 1]) slide.stroke(line(at(position), at(other)), bronze.base, 5);
     }
     for (int position = 1; position <= std::ssize(places); ++position)
-        slide.fill(circle(at(position), 12), bronze.base).add(pieces[rules.goal[position - 1] - 1], at(position), 0.56);
+        slide.fill(circle(at(position), 12), bronze.base).add(pieces[rules.goal[position - 1] - 1], at(position), 0.68);
     return slide;
+}
+
+// Its goal card and its hint show the lantern's slide, whose numbers can be read at that size.
+void track(Mount& mount) {
+    tileBoard({.faces = trackPieces(), .places = trackPlaces(), .size = 44, .ground = jade.darker(0.7)}).draw()(mount);
+    mount.hint = mount.goal = lanternSlide();
 }
 
 // ---- Scenes
@@ -157,7 +171,13 @@ void drawGarden(LevelArt& art, const Codes& codes) {
         garden.dressing.fill(ellipse(around({352 + step * 5 + step % 2 * 16.0, 350 + step * (13 + step * 0.9)},
                                             9 + step * 1.5, 6 + step)),
                              snowdrift.dark.faded(0.6));
+    garden.lamps.add(snowBlanket({160, 56, 398, 46}, 20))
+        .add(snowBlanket({-10, 211, 186, 12}))
+        .add(snowBlanket({542, 211, 186, 12}))
+        .glow({-60, 330, 840, 200}, white.faded(0.3));
     Place place = exterior(garden);
+    place.tabletop = texture(garden.ground, viewRect).glow(viewRect, white.faded(0.4));
+    place.ground.add(snowfall());
     place.light.add(snowfall());
     ScreenArt& scene = art.scene("main1", place);
 
@@ -167,13 +187,13 @@ void drawGarden(LevelArt& art, const Codes& codes) {
                        .text("? ? ?", around({}, 280, 44), {.size = 36, .color = ruby.base}),
                    {0, 100}, 1, -12);
     Prop letterBox = mailbox(painted(0x2F5A48));
-    letterBox.front.add(snowCap(letterBox.body.bounds().at(0.47, 0.03), 210));
+    letterBox.front.add(snowCap(letterBox.body.bounds().at(0.47, 0.03), 210)).add(bothSides(snowCap({150, 160}, 120)));
 
     scene.onFloor("zoom4", {359, 336}, 172, {frontDoor(), tool(Motion::Strike, sheetOfIce())});
     scene.passage("main2", {359, 285}, Sign::Up, {308, 185, 102, 148});
     scene.onWall("zoom5", {106, 282}, 70, bill);
     scene.onWall("zoom44", {228, 284}, 72, plaque().showing(cluePart(codes.roses, {0})));
-    scene.onFloor("zoom3", {500, 372}, 100, {letterBox, dials(codes.letterBox)});
+    scene.onFloor("zoom3", {500, 372}, 122, {letterBox, dials(codes.letterBox)});
     scene.onFloor("zoom6", {630, 372}, 104, birdBath());
     scene.onFloor("zoom1", {110, 462}, 142, snowman());
     scene.onFloor(
@@ -198,7 +218,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.add(doorway(marble, 84, 196, rose.light), {134, 331}).add(doorway(marble, 84, 196, jade.light), {584, 331});
     scene.add(icon("grand-piano", gold), {134, 98}, 0.36).add(icon("flower-pot", gold), {584, 98}, 0.36);
     const auto board = scene.add(sideboard(walnut, 150), {282, 348});
-    scene.add(monument("lyre", gold), {676, 440}, 1.05);
+    scene.add(pottedPlant(marble), {680, 420}, 1.15);
 
     const std::array<Material, 6> colours{sapphire, amethyst, amber, ruby, jade, iron};
     for (int role = 0; role < std::ssize(colours); ++role) {
@@ -231,7 +251,7 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom18", {258, 190}, 76, greatWatch(codes.piano));
     scene.onWall("zoom15", {366, 168}, 84, painting(icon("rose", ruby)));
     scene.onWall("zoom22", {478, 112}, 92, timedShutter(codes.music));
-    scene.onWall("zoom29", {586, 112}, 72, {wallSafe(painted(0x8C2A5A), gold), dials(codes.safe)});
+    scene.onWall("zoom29", {586, 112}, 72, {wallSafe(painted(0x23566A), gold), dials(codes.safe)});
     scene.on("zoom16", shelves[0], 0.5, 58, basket(pine, sapphire));
     scene.on("zoom17", shelves[1], 0.5, 56, {jewelBox(), dials(codes.jewelCase)});
     scene.on("zoom26", shelves[2], 0.5, 56, radio());
@@ -250,7 +270,7 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     const Picture soot =
         texture({Pattern::Brick, redBrick.darker(0.75)}, viewRect).glow(viewRect, lamplight.faded(0.6));
     art.view("zoom28", Subject(note().showing(clueRow(codes.coffer))).against(soot));
-    art.hint(12, inARow({ivyLeaf(), art.picture(pumpRod), icon("click", gold), art.picture(theatreBattery1)}));
+    art.hint(12, inARow({ivyLeaf(), art.picture(pumpRod), ui::pointingHand(2), art.picture(theatreBattery1)}));
 }
 
 void drawConservatory(LevelArt& art, const Codes& codes) {
@@ -282,8 +302,7 @@ void drawConservatory(LevelArt& art, const Codes& codes) {
     const auto right = scene.add(table(driftwood, 190), {540, 352});
     scene.add(Picture().stroke(line({236, 44}, {236, 100}), ink, 2));
 
-    const TileBoard track{.faces = trackPieces(), .places = trackPlaces(), .size = 44, .ground = jade.darker(0.7)};
-    scene.onWall("zoom37", {359, 112}, 130, {carvedPanel(marble, gold, 430), tileBoard(track)});
+    scene.onWall("zoom37", {359, 112}, 130, {carvedPanel(marble, gold, 430), track});
     scene.onWall("zoom39", {320, 214}, 80, clockworkVine(art.picture(pumpRod)));
     scene.onWall("zoom30", {408, 214}, 70, plaque(brass, driftwood).showing(cluePart(codes.roses, {3})));
     scene.onWall("zoom38", {236, 128}, 66, {birdhouse(), dials(codes.birdhouse)});
@@ -296,7 +315,7 @@ void drawConservatory(LevelArt& art, const Codes& codes) {
     scene.flat("zoom36", {244, 440}, 76, sheetMusic().showing(cluePart(codes.music, {4})));
     scene.onFloor("zoom41", {452, 452}, 66, bucket(copper));
     scene.onFloor("zoom40", {584, 468}, 140, toyTheatre(codes.roles));
-    scene.lying(mirror, {236, 376}, 42);
+    scene.add(Picture().contactShadow({246, 374}, 50)).lying(mirror, {246, 353}, 44);
     scene.passage("main2", {38, 270}, Sign::Left, {10, 150, 56, 190});
 }
 

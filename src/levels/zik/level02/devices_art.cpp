@@ -31,6 +31,11 @@ Picture handle(const Material& grip, double length) {
     return Picture().column(box({-6, -length, 12, length}), steel).ball({}, 13, steel).ball({0, -length}, 19, grip, 2);
 }
 
+// The hint for a show. The answer is left to the hint of its lock.
+Picture pressOn(const Material& cap) {
+    return items::pushButton(cap).add(ui::pointingHand(1.5));
+}
+
 Picture drapes(const Rect& area) {
     return draped(box(area), velvet.lighter(0.1), 6);
 }
@@ -122,7 +127,7 @@ Subject greatWatch(const Code& code) {
                      .hitArea(circle(crown, 36)),
                  "watchbtn")
             .until(mount.rest);
-        mount.hint = clueCards(code);
+        mount.hint = pressOn(ruby);
     };
     return {Prop{.body = body, .face = around(centre, 200)}, gapFor(hand(), posed(centre, 0.82, parked)), point};
 }
@@ -151,7 +156,7 @@ Subject snowGlobe(const Code& code) {
         Scatter scatter(4);
         Path flakes;
         for (int flake = 0; flake < 150; ++flake)
-            flakes.append(circle(polar(scatter.between(24, 124), scatter.between(0, 360)), scatter.between(1.5, 4.5)));
+            flakes.append(circle(polar(scatter.between(20, 104), scatter.between(0, 360)), scatter.between(1.5, 4.5)));
         ClipArt globe(mount.end);
         const auto whileShaken = [&](Layer layer, int lag) {
             layer.from(mount.first)
@@ -164,7 +169,7 @@ Subject snowGlobe(const Code& code) {
         whileShaken(globe.put(Picture().fit(clueCards(code), around(centre + Point{0, -8}, 210, 150))), 16);
         globe.put(button, "redbtn").at(socket, 0.66);
         mount.clip.put(globe, "ball1").synced();
-        mount.hint = clueCards(code);
+        mount.hint = pressOn(ruby);
     };
     return {Prop{.body = body, .face = ball.bounds()}, gapFor(button, posed(socket, 0.66)), shake};
 }
@@ -212,7 +217,7 @@ Subject toyTheatre(const Code& code) {
         mount.clip
             .put(Picture().glow(around(socket, 130), emerald.light.faded(0.6)).ball(socket, 31, emerald, 2), "btn2")
             .until(mount.rest);
-        mount.hint = clueCards(code);
+        mount.hint = pressOn(emerald);
     };
     return Subject(theatre, Fitting{}, hollows().kept(), Fitting(perform).in(stage)).opensIn(1);
 }

@@ -1,5 +1,8 @@
 #include "levels/zik/level02/props_art.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 
@@ -38,6 +41,16 @@ Picture snowCap(Point centre, double width) {
         svg("M-50 2Q-52-6-40-7Q-20-13 0-10Q24-13 42-7Q52-5 50 2Q46 8 38 4Q30 10 20 4Q6 8-6 4Q-18 11-28 4Q-44 8-50 2z");
     const Pose pose{.x = centre.x, .y = centre.y, .scaleX = width / 100, .scaleY = std::min(width / 100, 1.7)};
     return drift(cap.transformed(pose.matrix()));
+}
+
+Picture snowBlanket(const Rect& area, double taper) {
+    std::vector<Point> outline{{area.right() - taper, area.y}, {area.x + taper, area.y}};
+    constexpr int steps = 120;
+    for (int step = 0; step <= steps; ++step) {
+        const Point eave = area.at(1.0 * step / steps, 1);
+        outline.push_back(eave + Point{0, 2.5 * std::sin(eave.x / 6) + 3 * std::sin(eave.x / 17)});
+    }
+    return drift(polygon(outline));
 }
 
 Picture snowfall() {

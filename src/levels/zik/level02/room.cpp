@@ -175,7 +175,10 @@ std::vector<Screen> screens() {
             .hint(18),
         closeUp("zoom36", "main4").marks("puzzlesolved18"),
         closeUp("zoom37", "main4", "puz37")
-            .puzzle(Swap(figureOfEight(), {.tile = "i", .restTime = 600ms, .blocksLevel = false}),
+            .puzzle(Swap(figureOfEight(), {.tile = "i",
+                                           .restTime = 600ms,
+                                           .glow = {.color = movie::rgb(0xFFE14D), .blur = 16},
+                                           .blocksLevel = false}),
                     {.solved = "puzzlesolved46",
                      .clue = "i18_hit",
                      .skip = "skip",

@@ -1,0 +1,82 @@
+// What Zik level 2 refuses, and what it lets the player do again.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level02/room.h"
+
+namespace vantorels::levels::zik::level02 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Zik2 : testing::Test, test::LevelRig {
+    Zik2() : LevelRig(makeLevel, room(), draw()) {}
+
+    void tapTimes(std::string_view path, int times) {
+        while (times-- > 0) tap(path);
+    }
+};
+
+TEST_F(Zik2, TheRodPropsTheShutterOnlyWhileItIsUp) {
+    resume("zoom22", {}, {propRod.id});
+    use(propRod.id, "puz22");
+    EXPECT_FALSE(is("i32_hit")) << "not yet raised";
+    tap("puz22.s1");
+    use(propRod.id, "puz22");
+    EXPECT_FALSE(is("i32_hit")) << "still rising";
+    wait(8s);
+    use(propRod.id, "puz22");
+    EXPECT_FALSE(is("i32_hit")) << "down again";
+
+    tap("puz22.s1");
+    wait(5s);
+    use(propRod.id, "puz22");
+    EXPECT_TRUE(is("i32_hit"));
+}
+
+TEST_F(Zik2, ThePumpWaitsForTheVineAndRemembersOnlyAFullGauge) {
+    resume("zoom25", "i10_hit");
+    tapTimes("puz25.lever1", 9);
+    EXPECT_EQ(gameMc["puz25.q1"].frame(), 1);
+
+    resume("zoom25", {"i10_hit", "puzzlesolved19"});
+    tapTimes("puz25.lever1", 6);
+    EXPECT_FALSE(is("puzzlesolved62"));
+
+    resume("zoom25", {"i10_hit", "puzzlesolved19", "puzzlesolved62"});
+    EXPECT_EQ(gameMc["puz25.q1"].frame(), 8);
+    tap("puz25.lever1");
+    EXPECT_TRUE(gameMc["puz25.lever1"].visible()) << "the first click only frees it";
+    tap("puz25.lever1");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(pumpLever1.id));
+}
+
+TEST_F(Zik2, TheWatchRunsAgainAndAgainAndKeepsItsHintUntilThePianoIsOpen) {
+    resume("zoom18", {"i19_hit", "puzzlesolved47"});
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(gameMc["puz18"].frame(), 19);
+        EXPECT_TRUE(gameMc["mcHint_07"].visible());
+        tap("puz18.watchbtn");
+        EXPECT_TRUE(gameMc["puz18"].playing());
+        wait(6s);
+    }
+    resume("zoom18", {"i19_hit", "puzzlesolved47", "puzzlesolved48"});
+    EXPECT_FALSE(gameMc["mcHint_07"].visible());
+}
+
+TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
+    resume("zoom37");
+    for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
+        EXPECT_FALSE(gameMc[help].visible()) << help;
+
+    for (const char* tile : {"puz37.i2", "puz37.i1", "puz37.i7"}) tap(tile);
+    wait();
+    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2);
+    EXPECT_EQ(gameMc["puz37.i7"].frame(), 3);
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level02
