@@ -13,8 +13,11 @@ FixturePlay::FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip c
 
 void FixturePlay::begin() {
     for (std::size_t index = 0; index < fixture_.phases.size(); ++index) {
-        const Needs done = fixture_.phases[index].done();
-        if (!done.empty() && play_.is(done) && !fixture_.phases[index].repeats) index_ = index + 1;
+        const Phase& any = fixture_.phases[index];
+        // A wait that has no flag of its own says nothing of the phases before it.
+        const auto* await = std::get_if<Await>(&any.task);
+        if (any.repeats || (await && await->flag.empty() && index_ < index)) continue;
+        if (const Needs done = any.done(); !done.empty() && play_.is(done)) index_ = index + 1;
     }
     if (role_ == Role::Copy) {
         play_.clip().setTouch(stage::Touch::WiredOnly);
@@ -31,10 +34,9 @@ void FixturePlay::begin() {
 
 void FixturePlay::rest() {
     play_.clip().gotoAndStop(finished() ? fixture_.last.frame : phase().rest.frame);
-    // An earlier task of the same kind as the present one is left alone: their children may share names.
     for (std::size_t index = 0; index < index_; ++index) {
         const Task& task = fixture_.phases[index].task;
-        if (finished() || task.index() != phase().task.index()) showDone(task, play_);
+        if (finished() || !mayShareChildren(task, phase().task)) showDone(task, play_);
     }
     while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
     if (!finished())
@@ -60,22 +62,22 @@ void FixturePlay::refresh() {
 }
 
 void FixturePlay::showButtons() const {
-    const stage::Clip& gameMc = play_.gameMc();
+    const auto show = [this](const std::string& button, bool shown) {
+        if (!button.empty()) play_.gameMc()[button].setVisible(shown);
+    };
     const bool hinted =
         !finished() && play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil));
     for (const Phase& any : fixture_.phases) {
-        if (any.hint != 0) gameMc[hintButtonName(any.hint)].setVisible(hinted && phase().hint == any.hint);
-        if (const auto* lock = std::get_if<Lock>(&any.task); lock && lock->video != 0)
-            gameMc[videoButtonName(lock->video)].setVisible(board_ && &any == &phase());
-        const auto* solve = std::get_if<Solve>(&any.task);
-        if (!solve) continue;
+        if (any.hint != 0) show(hintButtonName(any.hint), hinted && phase().hint == any.hint);
+
         const bool playable = board_ && &any == &phase();
-        const bool helps = playable && (!play_.options().skipWaitsForClue || play_.is(solve->clue));
-        if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
-        if (!solve->skip.empty()) gameMc[solve->skip].setVisible(helps);
-        if (!solve->reset.empty())
-            gameMc[solve->reset].setVisible(play_.options().resetWaitsForClue ? helps : playable);
-        if (solve->video != 0) gameMc[videoButtonName(solve->video)].setVisible(helps);
+        const BeforeTheClue offered = play_.is(any.clue()) ? BeforeTheClue::All : play_.options().puzzleButtons;
+        if (any.video() != 0) show(videoButtonName(any.video()), playable && offered == BeforeTheClue::All);
+        if (const auto* solve = std::get_if<Solve>(&any.task)) {
+            show(solve->skip, playable && offered == BeforeTheClue::All);
+            show(solve->reset, playable && offered != BeforeTheClue::None);
+            if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
+        }
     }
 }
 

@@ -36,6 +36,9 @@ enum class PauseStyle { HubPopup, OwnPanel };
 // When an item's name shows, besides while it is pressed.
 enum class HoverNames { OnMove, OnEnter, Never };
 
+// Which of a puzzle's skip, video and reset buttons show while its clue has not been found.
+enum class BeforeTheClue { All, OnlyReset, None };
+
 struct Options {
     Sounds sounds;
     Names names;
@@ -48,8 +51,7 @@ struct Options {
     HoverNames hoverNames = HoverNames::OnMove;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
 
-    bool skipWaitsForClue = false;   // so does the puzzle's video button
-    bool resetWaitsForClue = false;  // with the skip button
+    BeforeTheClue puzzleButtons = BeforeTheClue::All;
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1
     bool handleTurns = true;

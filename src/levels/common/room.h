@@ -151,6 +151,13 @@ struct Spent {
     Needs when;
 };
 
+// A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.
+struct Indicator {
+    std::string child;
+    Needs when;
+    bool shown = true;  // from then on; until then it is the opposite
+};
+
 struct Screen {
     enum class Kind { Scene, CloseUp, InnerView };
 
@@ -163,6 +170,7 @@ struct Screen {
     std::vector<Reward> lying;       // items in plain view
     std::vector<std::string> marks;  // flags set by looking at it
     std::vector<Passage> passages;
+    std::vector<Indicator> indicators;  // also on its scene's copy
     std::vector<Spent> spent;
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
 

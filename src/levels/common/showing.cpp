@@ -6,6 +6,18 @@ namespace vantorels::levels {
 
 using stage::Clip;
 
+namespace {
+
+// The children are optional, as a clip need not have them in all its phases.
+void followIndicators(const Screen& screen, Play& play) {
+    play.follow([&] {
+        for (const Indicator& indicator : screen.indicators)
+            play.clip().find(indicator.child).setVisible(play.is(indicator.when) == indicator.shown);
+    });
+}
+
+}  // namespace
+
 void Showing::begin() {
     Play& play = open<Play>(game_.context().gameMc);
     for (const std::string& flag : screen_.marks) game_.record().set(flag);
@@ -22,6 +34,7 @@ void Showing::begin() {
         if (!closed_)
             fixtures_.emplace_back(*this, fixture, play.clip()[fixture.clip], FixturePlay::Role::Live).begin();
     }
+    followIndicators(screen_, play);
     if (screen_.script && !closed_) screen_.script(play);
 }
 
@@ -61,6 +74,7 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         const Clip copy = copies.emplace_back(play.clip().find(fixture.clip));
         if (copy) fixtures_.emplace_back(*this, fixture, copy, FixturePlay::Role::Copy).begin();
     }
+    followIndicators(closeUp, play);
     play.follow([&, hotspot, copies] {
         const bool shown = play.is(closeUp.shownWhen);
         hotspot.setVisible(shown && !(closeUp.closedWhen && play.is(*closeUp.closedWhen)));

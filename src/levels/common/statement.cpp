@@ -50,6 +50,16 @@ Statement& Statement::closedWhen(Needs needs) {
     return *this;
 }
 
+Statement& Statement::shows(std::string child, Needs when) {
+    screen_.indicators.push_back({std::move(child), std::move(when)});
+    return *this;
+}
+
+Statement& Statement::hides(std::string child, Needs when) {
+    screen_.indicators.push_back({.child = std::move(child), .when = std::move(when), .shown = false});
+    return *this;
+}
+
 Statement& Statement::onShow(std::function<void(Play&)> script) {
     screen_.script = std::move(script);
     return *this;

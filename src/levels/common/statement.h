@@ -22,6 +22,8 @@ public:
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
     Statement& closedWhen(Needs needs);
+    Statement& shows(std::string child, Needs when);
+    Statement& hides(std::string child, Needs when);
     Statement& onShow(std::function<void(Play&)> script);
     // Begins a further fixture.
     Statement& with(std::string clip);

@@ -131,6 +131,14 @@ void showDone(const Task& task, const Play& play) {
     }
 }
 
+bool mayShareChildren(const Task& one, const Task& other) {
+    if (one.index() != other.index()) return false;
+    const auto* sockets = std::get_if<Sockets>(&one);
+    return !sockets || std::ranges::any_of(sockets->places, [&](const Socket& socket) {
+        return std::ranges::count(std::get<Sockets>(other).places, socket.part, &Socket::part) > 0;
+    });
+}
+
 void arm(const Task& task, Board& board) {
     std::visit([&board](const auto& kind) { armTask(kind, board); }, task);
 }

@@ -9,6 +9,9 @@ namespace vantorels::levels {
 void showWaiting(const Task& task, const Play& play);
 void showDone(const Task& task, const Play& play);
 
+// Then showing the one as done would disturb the other.
+bool mayShareChildren(const Task& one, const Task& other);
+
 void arm(const Task& task, Board& board);
 
 // Steps a dial on. Its last frame is never left showing.

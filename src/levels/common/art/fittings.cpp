@@ -65,7 +65,7 @@ Fitting plainest(const Task& task) {
     if (std::holds_alternative<Sockets>(task)) return hollows();
     if (std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task))
         throw std::invalid_argument("a lock needs its dials, and a puzzle its board");
-    if (const auto* click = std::get_if<Click>(&task); click && !click->target.empty()) return pushButton();
+    if (const auto* click = std::get_if<Click>(&task); click && !click->target.empty()) return bigButton();
     return [](Mount& mount) { mount.hint = ui::pointingHand(2); };
 }
 
@@ -191,7 +191,7 @@ Fitting hollows(std::vector<Point> places, double turn, double size) {
     };
 }
 
-Fitting pushButton(const Material& material) {
+Fitting bigButton(const Material& material) {
     return [material](Mount& mount) {
         const Pose up = posed(mount.area.centre(), scaleFor(mount.area, 80));
         const Picture cap = Picture().ball({}, 36, material, 2);
@@ -226,7 +226,7 @@ Fitting shutters(Code code, const Material& material) {
             const Rect cell = mount.area.cell(index, count, 1);
             mount.clip.put(part, buttons[index].part).at(cell.centre(), std::min(cell.w / 104, cell.h / 180));
         }
-        mount.hint = icon("click", gold);
+        mount.hint = ui::pointingHand(2);
     };
 }
 

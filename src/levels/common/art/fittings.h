@@ -49,7 +49,7 @@ Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 1
 
 // ---- Clicks
 
-Fitting pushButton(const art::Material& material = art::ruby);
+Fitting bigButton(const art::Material& material = art::ruby);
 
 // A row of buttons, each of which raises a shutter from one symbol of the code.
 Fitting shutters(art::Code code, const art::Material& material = art::ruby);

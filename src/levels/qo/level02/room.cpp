@@ -8,6 +8,7 @@
 #include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
+#include "levels/qo/framework/message.h"
 #include "levels/qo/level02/token_path.h"
 
 namespace vantorels::levels::qo::level02 {
@@ -92,15 +93,6 @@ PressSequence glowingKeys(int buttons, std::vector<int> answer) {
 
 // ---- What no stock close-up does
 
-// It shows until it has been closed once.
-std::function<void(Play&)> popUp(std::string clip, std::string closed) {
-    return [clip = std::move(clip), closed = std::move(closed)](Play& play) {
-        const Clip message = play.clip()[clip];
-        if (!play.is(closed)) play.scope().onClick(message["btn"], [&play, closed] { play.set(closed); });
-        play.follow([&play, message, closed] { message.gotoAndStop(play.is(closed) ? 2 : 1); });
-    };
-}
-
 // Each saving box is scanned in a bay of its own and given back, as often as the player likes.
 void scanner(Board& board) {
     for (int bay = 1; const Item& box : savingBoxes) {
@@ -168,7 +160,7 @@ std::vector<Screen> screens() {
 
         // The banking hall
         scene("main2")
-            .onShow(popUp("main2pop", solved(79)))
+            .onShow(remark("main2pop", solved(79)))
             .leadsTo("main1")
             .leadsTo("main3", solved(18))
             .leadsTo("main4", solved(34))
@@ -246,7 +238,7 @@ std::vector<Screen> screens() {
 
         // The strongroom
         scene("main3")
-            .onShow(popUp("main3pop", solved(80)))
+            .onShow(remark("main3pop", solved(80)))
             .leadsTo("main2")
             .leadsTo("main6", solved(76))
             .with("adoor")

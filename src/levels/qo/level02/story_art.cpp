@@ -43,6 +43,7 @@ Picture goldBars(int rows) {
 
 ClipArt popUp(std::string_view text) {
     ClipArt message(2);
+    message.label("s2", 1).label("s3", 2);
     message
         .put(Picture().fill(box(viewRect), black.faded(0.55)).add(bust(people::qo, {.mood = Mood::Stern}), {150, 482}))
         .on(1);

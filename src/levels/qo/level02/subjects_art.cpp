@@ -130,7 +130,7 @@ Fitting removed(Picture picture, Point by) {
         mount.clip.put(fitted, mount.task<Click>().target)
             .move(mount.rest, mount.end, {.x = by.x, .y = by.y, .rotation = 20, .alpha = 0}, Ease::QuadIn)
             .until(mount.end - 1);
-        mount.hint = Picture().fit(picture, around({}, 140)).add(icon("click", gold), {50, 40}, 0.7);
+        mount.hint = Picture().fit(picture, around({}, 140)).add(ui::pointingHand(1.3), {30, 20});
     };
 }
 

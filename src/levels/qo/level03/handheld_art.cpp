@@ -46,7 +46,7 @@ Subject tapePlayer(const Code& code) {
     const Prop player =
         Prop{.body = body, .leaves = {sinking(flap)}, .cavity = display.inset(3), .trim = silver}.showing(
             Picture().solid(box(display.inset(3), 6), paper.lighter()).fit(inARow(tune), display.inset(16, 12)));
-    return Subject(player, levels::pushButton().in(around({185, 80}, 72)), inlay().in(bay)).opensIn(1);
+    return Subject(player, bigButton().in(around({185, 80}, 72)), inlay().in(bay)).opensIn(1);
 }
 
 Subject billPrinter() {
@@ -60,7 +60,7 @@ Subject billPrinter() {
                        .contents = pilotLamp({110, 28}, 11, emerald, true),
                        .face = around({110, 96}, 96),
                        .cavity = around({0, -90}, 150)};
-    return {printer, levels::pushButton(emerald)};
+    return {printer, bigButton(emerald)};
 }
 
 Subject goldScale() {
@@ -154,7 +154,7 @@ Subject fruitMachine(const Code& code) {
             }
             mount.clip.put(code.symbol(reel)).at(window.centre(), 0.8).from(stops);
         }
-        levels::pushButton(lemon).draw()(mount);
+        bigButton(lemon).draw()(mount);
     };
     return {toy, Fitting(spin).in(around({0, 98}, 80))};
 }

@@ -108,7 +108,7 @@ void drawItems(LevelArt& art) {
     art.item(casketKey, key(gold, Bow::Heart));
     art.item(cassettePlayer,
              gadget(peacockBlue, inARow({icon("audio-cassette", silver), icon("musical-notes", gold)})));
-    art.item(liftButton, items::pushButton(emerald, brass));
+    art.item(liftButton, pushButton(emerald, brass));
     art.item(redBox, smallBox(velvet));
     art.item(greenBox, smallBox(jade.darker()));
     art.item(billMachine,

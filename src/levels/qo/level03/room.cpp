@@ -354,7 +354,7 @@ Room room() {
     options.names = {.opening = "s2", .reward = "obj1", .resting = "s", .playing = "p"};
     options.aliases = {{"bmain1", "main1"}};
     options.rewardsOnScenes = true;
-    options.skipWaitsForClue = true;
+    options.puzzleButtons = BeforeTheClue::OnlyReset;
     options.fade = true;
     options.afterEnding = "cong";
     return {.number = 3, .saveFile = "qo1_03.conf", .options = std::move(options), .screens = screens()};

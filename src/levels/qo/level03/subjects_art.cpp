@@ -256,7 +256,7 @@ Subject jewelTester(const Code& code) {
     tester.contents.glow(around(pad, 220, 130), jade.light.faded(0.7));
 
     const auto run = [code](Mount& mount) {
-        levels::pushButton(emerald).draw()(mount);
+        bigButton(emerald).draw()(mount);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
             const Rect window = windows.cell(place, 5, 1).inset(5);

@@ -83,7 +83,7 @@ void drawItems(LevelArt& art) {
     art.item(screwdriver, screwGun());
     art.item(scroll, icon("tied-scroll", paper));
     art.item(greenButton, tile(Outline::Square, emerald, "power-button"));
-    art.item(redButton, items::pushButton(ruby));
+    art.item(redButton, pushButton(ruby));
     art.item(spanner, openSpanner());
     art.item(cloth, items::cloth(lemon));
     art.item(ring, items::ring(gold, sapphire));

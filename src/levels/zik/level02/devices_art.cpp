@@ -33,7 +33,7 @@ Picture handle(const Material& grip, double length) {
 
 // The hint for a show. The answer is left to the hint of its lock.
 Picture pressOn(const Material& cap) {
-    return items::pushButton(cap).add(ui::pointingHand(1.5));
+    return pushButton(cap).add(ui::pointingHand(1.5));
 }
 
 Picture drapes(const Rect& area) {
@@ -151,7 +151,7 @@ Subject snowGlobe(const Code& code) {
         .roller(box({-110, 70, 220, 14}, 6), gold)
         .add(bothSides(flourish({76, 126}, 64, gold)));
 
-    const Picture button = items::pushButton(ruby);
+    const Picture button = pushButton(ruby);
     const auto shake = [=](Mount& mount) {
         Scatter scatter(4);
         Path flakes;

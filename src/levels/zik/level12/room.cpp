@@ -176,7 +176,7 @@ std::vector<Screen> screens() {
         scene("main4").leadsTo("main3"),
         closeUp("zoom37", "main4", "ManMc.mcc").drop(cageKey, "key_hit4").lasts(60).hint(19).jumps({.to = "zoom38"}),
         closeUp("zoom38", "main4", "mc38.mcc")
-            .onShow([](Play& play) { play.clip()["downbtn"].setVisible(!play.is("key_hit4")); })
+            .hides("downbtn", "key_hit4")
             .awaits("key_hit4")
             .lasts(135)
             .sets("puzzlesolved57")

@@ -72,7 +72,7 @@ void tearIvyDown(Mount& mount) {
     for (unsigned layer = 0; layer < 3; ++layer)
         growth.add(ivy(230, 190, foliage.darker(0.1 * (2 - layer)), layer + 3), {0, -30 - 46.0 * layer});
     mount.clip.put(growth).move(mount.rest, mount.end, {.y = 60, .alpha = 0}, Ease::QuadIn).until(mount.end - 1);
-    mount.hint = icon("click", gold);
+    mount.hint = ui::pointingHand(2);
 }
 
 }  // namespace

@@ -12,17 +12,6 @@ CoupledDials compasses() {
                         {.button = "b", .dial = "b"});
 }
 
-// The blasting box and the switchboard wait for deeds done elsewhere, and show which.
-void showCircuit(Play& play) {
-    play.follow([&play] {
-        const stage::Clip& screen = play.clip();
-        screen.find("puz10.sparks").setVisible(!play.is("puzzlesolved24"));
-        screen.find("puz10.armed").setVisible(play.is("puzzlesolved40"));
-        screen.find("puz34.fault").setVisible(!play.is("i21_hit"));
-        screen.find("puz34.powered").setVisible(play.is("puzzlesolved28"));
-    });
-}
-
 void offerPower(Play& play) {
     if (play.is("puzzlesolved28")) return;
     play.scope().onClick(play.clip()["b1"], [&play] {
@@ -38,7 +27,7 @@ std::vector<Screen> screens() {
         scene("main1")
             .leadsTo("main2")
             .leadsTo("main3", "i15_hit")
-            .onShow(showCircuit)
+
             .with("puz4")
             .drop(shovel, "i2_hit")
             .gives(buriedBox)
@@ -60,7 +49,8 @@ std::vector<Screen> screens() {
             .hint(3),
         closeUp("zoom9", "main1").marks("puzzlesolved5"),
         closeUp("zoom10", "main1", "puz10")
-            .onShow(showCircuit)
+            .hides("puz10.sparks", "puzzlesolved24")
+            .shows("puz10.armed", "puzzlesolved40")
             .sockets({.places = {{{copperBall}, "ball_hit1", "i1"}, {{turquoiseBall}, "ball_hit2", "i2"}},
                       .flag = "puzzlesolved6",
                       .animated = false})
@@ -171,7 +161,7 @@ std::vector<Screen> screens() {
             .hint(12),
 
         // The engine house
-        scene("main3").leadsTo("main1").onShow(showCircuit),
+        scene("main3").leadsTo("main1"),
         closeUp("zoom20", "main3"),
         closeUp("zoom26", "main3"),
         closeUp("zoom30", "main3"),
@@ -184,7 +174,8 @@ std::vector<Screen> screens() {
             .closedWhen("puzzlesolved54"),
         closeUp("zoom34", "main3", "puz34")
             .shownWhen("puzzlesolved54")
-            .onShow(showCircuit)
+            .hides("puz34.fault", "i21_hit")
+            .shows("puz34.powered", "puzzlesolved28")
             .click("puzzlesolved27")
             .needs({"puzzlesolved26", "i21_hit"})
             .sound(slide)
