@@ -34,7 +34,6 @@ TEST_P(Level, IsFinishedUnderChaos) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(levelsWithWalkthroughs()),
                          [](const auto& instance) { return instance.param.text(); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Level);
 
 }  // namespace
 }  // namespace vantorels::playtest
