@@ -47,9 +47,9 @@ void MainLoop::handleEvents() {
         if (event.type == SDL_QUIT) {
             closed_ = true;
             close_();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            exposed_ = true;
         } else {
+            // Whatever has happened to the window, its pixels may have been lost.
+            exposed_ = exposed_ || event.type == SDL_WINDOWEVENT;
             input_.handle(event, window_.size());
         }
     }
@@ -59,7 +59,7 @@ void MainLoop::paint() {
     const render::PixelRect pixels = window_.pixels();
     painter_.resize(pixels.w, pixels.h);
     const render::PixelRect changed = painter_.paint(stage_);
-    if (exposed_ || !changed.empty()) window_.show(painter_.image(), changed);
+    window_.show(painter_.image(), exposed_ ? pixels : changed);
     exposed_ = false;
     window_.setHandCursor(stage_.handCursor());
 }
@@ -71,8 +71,7 @@ void MainLoop::reportFaults() {
 }
 
 void MainLoop::sleep(Clock::time_point frameStart) const {
-    // Where showing a frame waits for the display, this has already passed; being a little short keeps it so.
-    std::this_thread::sleep_until(frameStart + window_.refreshInterval() - 500us);
+    std::this_thread::sleep_until(frameStart + window_.refreshInterval());
 
     if (web_.busy() || (!input_.minimised() && !painter_.settled())) return;
     const Clock::time_point due = stageTime_ + std::min(stage_.quietFor().value_or(longestSleep), longestSleep);

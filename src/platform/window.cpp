@@ -37,6 +37,9 @@ Window::Window(const Options& options) {
     // By default SDL behaves like an action game, which has the machine to itself.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The painter has made the pixels already. X11 takes just those that changed; through OpenGL, every tick of the
+    // clock would cost a whole frame.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_EnableScreenSaver();
     SDL_StopTextInput();
 
@@ -46,14 +49,12 @@ Window::Window(const Options& options) {
     window_.reset(required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             size.x, size.y, flags)));
     SDL_SetWindowMinimumSize(window_.get(), stageWidth / 2, stageHeight / 2);
-    renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
 render::PixelRect Window::pixels() const {
-    render::PixelRect box;
-    SDL_GetRendererOutputSize(renderer_.get(), &box.w, &box.h);
-    return box;
+    const SDL_Surface* surface = required(SDL_GetWindowSurface(window_.get()));
+    return {0, 0, surface->w, surface->h};
 }
 
 Point Window::size() const {
@@ -70,18 +71,15 @@ std::chrono::microseconds Window::refreshInterval() const {
 }
 
 void Window::show(const render::Image& image, render::PixelRect changed) {
-    if (image.box().empty()) return;
-    if (textureBox_ != image.box()) {
-        texture_.reset(required(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                  image.width, image.height)));
-        changed = textureBox_ = image.box();
-    }
-    if (!changed.empty()) {
-        const SDL_Rect part{changed.x, changed.y, changed.w, changed.h};
-        SDL_UpdateTexture(texture_.get(), &part, image.row(part.y) + part.x, image.width * sizeof(std::uint32_t));
-    }
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
+    SDL_Surface* surface = required(SDL_GetWindowSurface(window_.get()));
+    changed = changed.intersected(image.box()).intersected({0, 0, surface->w, surface->h});
+    if (changed.empty()) return;
+    const SDL_Rect part{changed.x, changed.y, changed.w, changed.h};
+    auto* target =
+        static_cast<char*>(surface->pixels) + part.y * surface->pitch + part.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGB888, image.row(part.y) + part.x,
+                      image.width * sizeof(std::uint32_t), surface->format->format, target, surface->pitch);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &part, 1);
 }
 
 void Window::setHandCursor(bool hand) {

@@ -25,17 +25,14 @@ public:
     Point size() const;
     std::chrono::microseconds refreshInterval() const;
 
-    // `changed` is where the image differs from the one shown last.
+    // `changed` is the part of the window that has to be brought up to date.
     void show(const render::Image& image, render::PixelRect changed);
     void setHandCursor(bool hand);
 
 private:
     SdlSubsystem video_{SDL_INIT_VIDEO};
     render::Owned<SDL_Window, SDL_DestroyWindow> window_;
-    render::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    render::Owned<SDL_Texture, SDL_DestroyTexture> texture_;
     render::Owned<SDL_Cursor, SDL_FreeCursor> hand_;
-    render::PixelRect textureBox_;
     bool showsHand_ = false;
 };
 
