@@ -36,7 +36,7 @@ struct WalkArguments {
 };
 
 struct BenchArguments {
-    std::string level;
+    std::vector<std::string> levels;
     bool verbose = false;
 };
 
@@ -97,9 +97,11 @@ int runWalk(const WalkArguments& arguments) {
 }
 
 int runBench(const BenchArguments& arguments) {
-    const LevelName level = LevelName::parse(arguments.level);
-    std::cout << bench(level, readWalkthrough(level.walkthroughFile()), arguments.verbose ? &std::cerr : nullptr)
-              << '\n';
+    for (const std::string& name : arguments.levels) {
+        const LevelName level = LevelName::parse(name);
+        std::cout << bench(level, readWalkthrough(level.walkthroughFile()), arguments.verbose ? &std::cerr : nullptr)
+                  << '\n';
+    }
     return 0;
 }
 
@@ -127,7 +129,7 @@ int run(int argc, char** argv) {
 
     BenchArguments benching;
     CLI::App* bench = program.add_subcommand("bench", "Time the painting of a level's walkthrough at 1920 by 1080");
-    bench->add_option("level", benching.level, "Such as zik1 or qo2")->required();
+    bench->add_option("level", benching.levels, "Such as zik1 or qo2; several are played in one process")->required();
     bench->add_flag("--verbose", benching.verbose, "List every frame's time on the standard error");
 
     CLI11_PARSE(program, argc, argv);
