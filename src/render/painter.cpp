@@ -13,7 +13,7 @@ namespace {
 
 // Room for a scene, which is about four layers deep, and a close-up.
 std::size_t cacheSizeFor(const PixelRect& view) {
-    constexpr std::size_t fullLayers = 6;
+    constexpr std::size_t fullLayers = 5;
     constexpr std::size_t least = 12 << 20;
     return std::max(least, fullLayers * view.area() * sizeof(std::uint32_t));
 }
