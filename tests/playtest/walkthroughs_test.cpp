@@ -24,6 +24,12 @@ TEST_P(Level, IsFinishedByHand) {
     expectFinished({});
 }
 
+TEST(Report, HasTheDialsAsTheyStoodWhenALockWithNoHandleOpened) {
+    const LevelName level = LevelName::parse("zik33");
+    const Report report = walk(level, readWalkthrough(level.walkthroughFile()), {});
+    EXPECT_EQ(report.locks.at("puzzlesolved23"), (std::vector{5, 3, 6, 3, 2, 4}));
+}
+
 TEST_P(Level, IsFinishedWithSkips) {
     expectFinished({.skip = true});
 }

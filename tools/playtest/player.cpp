@@ -134,6 +134,9 @@ void Player::turn(const Dials& dials, const Step& step) {
             if (turns > clips[index].frameCount()) {
                 throw Unreachable("'" + pathOf(index) + "' never comes to frame " + std::to_string(goal));
             }
+            // A lock with no handle may take its dials away on the very turn that opens it.
+            if (!watched_.frames.empty())
+                watched_.frames[index] = clips[index].frame() % std::max(1, clips[index].frameCount() - 1) + 1;
             tap(pathOf(index));
             settle();
             noteOpenedLock();

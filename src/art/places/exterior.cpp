@@ -157,6 +157,7 @@ Place exterior(const Exterior& scene) {
         closeUps.distance.within(box(viewRect), distance, posed({viewRect.w / 2 * (1 - scale), -20}, scale));
         closeUps.distance.fill(box(viewRect), weather.land.faded(0.35));
     }
+    closeUps.flatThingsLieOn = closeUps.floor;
     addCloseUps(place, closeUps);
     return place;
 }

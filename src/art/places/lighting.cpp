@@ -98,7 +98,8 @@ void addCloseUps(Place& place, const CloseUpSet& set) {
     place.wall = Picture(wall).add(light);
     place.ground = Picture(behind).add(nearFloor(set.floor, set.seed)).add(junction()).add(light);
     place.shelf = Picture(behind).add(nearTable(set.table, set.seed)).add(junction()).add(light);
-    place.tabletop = enlarged({Pattern::Boards, set.table}, 3, 0.3, set.seed).add(light);
+    place.tabletop =
+        enlarged(set.flatThingsLieOn.value_or(Finish{Pattern::Boards, set.table}), 3, 0.3, set.seed).add(light);
 }
 
 }  // namespace vantorels::art

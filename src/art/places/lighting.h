@@ -1,6 +1,8 @@
 // The light that every place shares, and the close-up backdrops that are made from a place's finishes.
 #pragma once
 
+#include <optional>
+
 #include "art/places/finishes.h"
 #include "art/places/place.h"
 
@@ -24,6 +26,7 @@ struct CloseUpSet {
     Color light = lamplight;
     Picture distance;  // if there is one, it stands behind `ground` and `shelf` in place of the wall
     unsigned seed = 1;
+    std::optional<Finish> flatThingsLieOn;  // the table unless given
 };
 
 void addCloseUps(Place& place, const CloseUpSet& set);

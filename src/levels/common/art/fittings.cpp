@@ -203,6 +203,7 @@ Fitting bigButton(const Material& material) {
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
+        mount.clip.put(Picture().overlay(ui::tapSign())).at(mount.area.centre() + Point{10, 10}).on(mount.rest);
         mount.acted = mount.rest + mount.phase.frames / 4;
         mount.hint = Picture().add(collar).add(cap).add(ui::pointingHand(1.5));
     };

@@ -183,6 +183,9 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const double scale = std::min({1.0, room.w / closed.w, room.h / closed.h, viewRect.w / reach.w});
     Point origin = stands ? room.at(0.5, 1) - closed.at(0.5, 1) * scale : room.centre() - closed.centre() * scale;
     origin.x = std::max(std::min(origin.x, viewRect.w - reach.right() * scale), -reach.x * scale);
+    // A lid must not open into the buttons, nor the prop be pushed onto the way back.
+    if (!stands)
+        origin.y = std::min(std::max(origin.y, room.y - reach.y * scale), backAt.y - 22 - closed.bottom() * scale);
     const Pose pose = posed(origin, scale);
     dressing_.add(shadowOf(pose.matrix()(closed), stance));
     closedProps_.add(stillOf(subject.prop, screen_), pose);

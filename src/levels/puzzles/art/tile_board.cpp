@@ -38,12 +38,15 @@ Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mo
         }
     }
 
-    Path tracks;
-    for (std::size_t from = 0; from < links.size(); ++from) {
-        for (const int to : links[from]) tracks.append(line(graph.centres.at(from), graph.centres.at(to - 1)));
-    }
     graph.ground.recess(mount.area.inset(-4), board.ground, 12);
-    graph.ground.stroke(tracks, ink, 11).stroke(tracks, mount.trim.base, 7).stroke(tracks, mount.trim.light, 2);
+    // One at a time, so that where two cross, one is seen to pass under the other.
+    for (int from = 1; from <= std::ssize(links); ++from) {
+        for (const int to : links[from - 1]) {
+            if (to < from && linked(links, to, from)) continue;
+            const Path track = line(graph.centres.at(from - 1), graph.centres.at(to - 1));
+            graph.ground.stroke(track, ink, 12).stroke(track, mount.trim.base, 6).stroke(track, mount.trim.light, 2);
+        }
+    }
     for (const Point centre : graph.centres)
         graph.ground.ball(centre, graph.size * 0.52, mount.trim.darker(0.2))
             .outlined(circle(centre, graph.size * 0.44), board.ground.dark, 1);

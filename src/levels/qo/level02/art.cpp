@@ -174,7 +174,7 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom33", {84, 462}, 104, {floorSafe(), dials(codes.oldSafe)});
     scene.onFloor("zoom26", {208, 440}, 76, sack());
-    scene.onFloor("zoom29", {526, 462}, 104, holder(pottedPlant(marble)));
+    scene.onFloor("zoom29", {526, 462}, 84, flowerPot(marble));
     scene.onFloor("zoom27", {432, 440}, 62, bucket(brass));
     scene.onFloor(
         "zoom35", {636, 464}, 112,
@@ -203,7 +203,7 @@ void drawCashRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom47", {570, 344}, 134, {atm(), dials(codes.pin)});
     const auto near = scene.add(table(walnut, 170), {560, 510})[0];
     scene.on("zoom50", near, 0.4, 84, {laptop().showing(clueRow(codes.officeKeys)), inlay()});
-    scene.add(art.picture(cash), near.at(0.86) - Point{0, 10}, 0.32).add(sacks(), {150, 456}, 1.1);
+    scene.add(books(36, 5), near.at(0.86)).add(sacks(), {150, 456}, 1.1);
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
@@ -280,7 +280,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                              .add(bothSides(flourish({0, -104}, 130, gold).add(flourish({0, 104}, 130, gold))));
     art.view("iner2", Prop{.body = disc, .cavity = around({}, 260, 140)}.showing(clueSlip(codes.managersCase)));
     art.view("iner4", chest(pine, brass));
-    art.view("iner5", note(marble).showing(clueTrail(codes.depositBox)));
+    art.view("iner5", note(marble).showing(clueRow(codes.depositBox)));
     art.view("iner6", treasureMap().showing(routePlan()));
     art.view("iner7", folder().showing(clueStairs(codes.oldSafe)));
 

@@ -101,9 +101,9 @@ void drawItems(LevelArt& art) {
     art.items({starCoin1, starCoin2, starCoin3}, coin(gold, "round-star"));
     art.item(kingKey, key(gold, Bow::Crown));
     art.item(cloverKey, key(copper, Bow::Trefoil));
-    art.item(cashRoomKey, key(iron.lighter(0.1), Bow::Modern));
+    art.item(cashRoomKey, key(steel, Bow::Modern));
     art.item(greenKey, key(emerald, Bow::Diamond));
-    art.item(deskKey, key(iron.lighter(0.1), Bow::Ring));
+    art.item(deskKey, key(silver, Bow::Ring));
     art.item(crumpledNote, paperScrap(paper, "laptop"));
     art.item(lockClue, paperScrap(marble, "padlock"));
     art.item(goldSymbol, items::token(gold, "crown"));

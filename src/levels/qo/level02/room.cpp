@@ -96,9 +96,10 @@ PressSequence glowingKeys(int buttons, std::vector<int> answer) {
 // Each saving box is scanned in a bay of its own and given back, as often as the player likes.
 void scanner(Board& board) {
     for (int bay = 1; const Item& box : savingBoxes) {
-        board.onDrop([&board, &box, bay](const Item& item, const Clip& carried) {
+        const Clip slot = board.clip()["p" + std::to_string(bay)];
+        if (board.is(solved(27 + bay))) slot.gotoAndStop(slot.frameCount());
+        board.onDrop([&board, &box, bay, slot](const Item& item, const Clip& carried) {
             if (item.id != box.id || !board.clip().overlaps(carried)) return false;
-            const Clip slot = board.clip()["p" + std::to_string(bay)];
             board.lend(item);
             board.set(solved(27 + bay));
             board.enablefalse();

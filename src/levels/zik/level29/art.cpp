@@ -63,7 +63,7 @@ void drawItems(LevelArt& art) {
     art.item(doorKey, key(brass, Bow::Diamond));
     art.item(trunkKey, key(silver, Bow::Square));
     art.item(lever, items::lever(oak));
-    art.item(handle, pullHandle());
+    art.item(handle, Picture().add(pullHandle(), {}, 1, 45));
     art.item(woodenMask, icon("tribal-mask", amber));
     art.item(jadeMask, icon("ceremonial-mask", jade));
     art.item(greenStatue, statuette(emerald, "moai"));
@@ -135,7 +135,7 @@ void drawClearing(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {456, 285}, Sign::Up, {405, 180, 102, 150});
     scene.onFloor("zoom4", {200, 385}, 140, {handPump(), inlay(70)});
     scene.onFloor("zoom2", {365, 450}, 112, {crate(), dials(codes.fruitCrate)});
-    scene.on("zoom3", stumpTop[0], 0.5, 70, bucket());
+    scene.onFloor("zoom3", stumpTop[0].at(0.5), 70, bucket());
 }
 
 void drawLodge(LevelArt& art, const Codes& codes) {

@@ -103,7 +103,7 @@ Prop handPump() {
             .contents = water,
             .front = front,
             .face = around({100, -28}, 104),
-            .cavity = around({-145, 44}, 130, 110)};
+            .cavity = around({-150, 70}, 130, 110)};
 }
 
 Prop projector() {

@@ -46,10 +46,11 @@ void Shunting::play(Board& board) const {
         if (lettingGo) return;
         if (chosen == 0) {
             chosen = position;
-            return;
+            return tile(board, position).setGlow(style().glow);
         }
         if (layout[position - 1] != vacant) return;
         const int from = std::exchange(chosen, 0);
+        tile(board, from).setGlow({});
         if (!linked(links(), from, position)) {
             lettingGo = true;
             board.scope().after(100ms, [&lettingGo] { lettingGo = false; });
