@@ -122,5 +122,19 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_FALSE(gameMc["m4zoom37.reading5"].visible());
 }
 
+TEST_F(QoLevel3, TheToyGoesWithItsLockButIsKeptIfFoundAfterwards) {
+    resume("zoom47", {}, {shutterToy.id});
+    for (const auto& [dial, turns] : {std::pair{"n1", 3}, {"n2", 1}, {"n3", 2}, {"lock10", 1}})
+        press(std::string("m4zoom47.") + dial, turns);
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre());
+
+    resume("zoom57", {"puz11_Corrected", "puz16_Corrected"});
+    tap("m5zoom57.obj1");
+    wait();
+    press("downbtn");
+    EXPECT_THAT(inventory(), ElementsAre(shutterToy.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

@@ -32,9 +32,9 @@ Codes codesOf(const LevelArt& art) {
     const Symbols toys = iconSymbols({"plastic-duck", "rabbit", "spinning-top", "kite", "jester-hat"});
     return {.toolbox = art.code("zoom2", weather(10), icon("umbrella", rose)),
             .drawers = art.code("zoom6", animals(10), icon("lotus", rose)),
-            .clocks = art.code("zoom9", clockHands(12), {}),
+            .clocks = art.code("zoom9", clockHands(12), icon("alarm-clock", ruby)),
             .switchboard = art.code("zoom10", instruments, icon("audio-cassette", amber)),
-            .jewelBox = art.code("zoom24", gems(10), icon("elephant", silver)),
+            .jewelBox = art.code("zoom24", gems(10), icon("butterfly", sapphire)),
             .till = art.code("zoom25", tallies(10), icon("notebook", sapphire)),
             .cupboard = art.code("zoom26", digits(), icon("two-coins", gold)),
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
@@ -114,13 +114,13 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {359, 334}, 172, rustedGate());
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
-    art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks, art.picture(cupboardKey)));
+    art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks));
     scene.onWall("zoom10", {496, 246}, 80, switchboard(codes.switchboard));
     scene.add(amphora(brass), {636, 334}, 0.9).add(pipework({{496, 214}, {496, 168}, {430, 168}}, 5));
     scene.passage("main1", wayBack, Sign::Down);
 }
 
-void drawPackingRoom(LevelArt& art) {
+void drawPackingRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene =
         art.scene("main3", interior({.wall = {Pattern::Plaster, painted(0x3A5694)},
                                      .floor = {Pattern::Flagstones, clay.darker(0.35)},
@@ -133,7 +133,7 @@ void drawPackingRoom(LevelArt& art) {
 
     scene.onWall("zoom11", {126, 128}, 64, wallHook());
     scene.onWall("zoom15", {236, 112}, 72, {niche(ivory), inlay(60)});
-    scene.onWall("zoom17", {410, 140}, 84, {wallCabinet(oak), keyhole()});
+    scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(codes.clocks), keyhole()});
     scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));
     say(art.screen("zoom19"), "zm19panel", "qo3_no_power", {359, 112});
@@ -188,7 +188,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
     scene.on("zoom39", left[0], 0.87, 62, {glassCase(mahogany, gold), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
-    scene.on("zoom30", right[0], 0.52, 66, {birdcage(gold, sapphire), inlay()});
+    scene.on("zoom30", right[0], 0.52, 66, peacockCage());
     const KeyBoard shuffled{
         .form = KeyBoard::Form::Round, .places = {{0.62, 0.5}, {0.14, 0.5}, {0.86, 0.5}, {0.38, 0.5}}, .size = 64};
     scene.on("zoom55", right[0], 0.86, 58, {strongbox(plum, gold), keyBoard(codes.pressBox, shuffled)});
@@ -299,7 +299,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", Prop{.body = Picture(sun).fit(clueStrings(codes.coinBox), around({0, 40}, 460, 230))});
     art.view("iner7", photoFrame(brass).showing(clueStairs(codes.toyChest, pinkPlaster)));
     art.view("iner8", {crested(lemon.darker(0.1), codes.keyBox.motif, 360, 220), shutters(codes.keyBox, sapphire)});
-    art.view("iner9", locket(gold, emerald).showing(clueRing(codes.safe)));
+    Prop keepsake = locket(gold, emerald);
+    keepsake.cavity = keepsake.cavity.inset(-10).moved({-4, 0});
+    art.view("iner9", keepsake.showing(clueRing(codes.safe)));
     art.view("iner10", tapePlayer(codes.switchboard));
     art.view("iner11", jewelBox(velvet));
     art.view("iner12", billPrinter());
@@ -320,7 +322,7 @@ movie::Movie draw() {
     const Codes codes = codesOf(art);
     drawLane(art, codes);
     drawCourtyard(art, codes);
-    drawPackingRoom(art);
+    drawPackingRoom(art, codes);
     drawShowroom(art, codes);
     drawPrivateRoom(art, codes);
     drawRoof(art);

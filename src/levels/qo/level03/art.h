@@ -38,14 +38,16 @@ art::Picture peacockFigure(const art::Code& code = {});
 // A cabinet without a door, under a crest. Its face is as large as given.
 art::Prop crested(const art::Material& enamel, const art::Picture& motif, double width, double height);
 art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: its face is 296 high
+art::Prop clockworkCupboard(const art::Code& clocks);         // its key also frees the courtyard's clocks
 art::Prop littleDoor();
 art::Prop ropeOverParapet();
 
 Subject chainedDoor(const LevelArt& art);
 Subject rustedGate();
 Subject clockCabinet(const art::Code& code);
-Subject hoursShutter(const art::Code& code, const art::Picture& key);
+Subject hoursShutter(const art::Code& code);
 Subject switchboard(const art::Code& code);
+Subject peacockCage();
 Subject cardReader();
 Subject batteryTelevision(const art::Code& code);
 Subject lift(const art::Picture& power);

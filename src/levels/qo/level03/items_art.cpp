@@ -7,6 +7,26 @@ using namespace art;
 
 namespace {
 
+Picture coldChisel() {
+    Picture upright;
+    upright.column(svg("M-5-10H5V18L11 30V58H-11V30L-5 18z"), steel.lighter(), 1.5)
+        .solid(box({-11, 48, 22, 10}), silver.lighter(), 1)
+        .column(box({-10, -54, 20, 46}, 6), pine, 1.5)
+        .column(box({-11, -14, 22, 8}, 2), brass, 1)
+        .column(box({-12, -60, 24, 9}, 3), iron, 1);
+    return Picture().add(upright, Pose{.rotation = 45});
+}
+
+Picture portablePlayer() {
+    return Picture()
+        .add(tube(svg("M-30-20V-36H30V-20"), 5, silver))
+        .plate({-50, -22, 100, 62}, peacockBlue, 7, 1.5)
+        .recess({-42, -15, 84, 12}, paper, 3)
+        .ball({-26, 18}, 16, silver, 1)
+        .ball({-26, 18}, 12, rubber, 1)
+        .icon("audio-cassette", around({18, 18}, 42), silver);
+}
+
 Picture featherEye() {
     return Picture()
         .solid(svg("M0 46C-44 10-34-34 0-50C34-34 44 10 0 46z"), emerald.darker(0.1), 1.5)
@@ -90,7 +110,7 @@ Picture peacockFigure(const Code& code) {
 }
 
 void drawItems(LevelArt& art) {
-    art.item(chisel, icon("chisel", steel.lighter()));
+    art.item(chisel, coldChisel());
     art.item(hammerStone, hewn(blob(around({}, 100, 78), 3), stone.lighter(0.15)));
     art.item(gateLever, lever(emerald, brass));
     art.item(oilCan, icon("oil-can", copper));
@@ -106,8 +126,7 @@ void drawItems(LevelArt& art) {
     art.item(cupboardKey, key(brass, Bow::Trefoil));
     art.item(caseKey, key(silver, Bow::Diamond));
     art.item(casketKey, key(gold, Bow::Heart));
-    art.item(cassettePlayer,
-             gadget(peacockBlue, inARow({icon("audio-cassette", silver), icon("musical-notes", gold)})));
+    art.item(cassettePlayer, portablePlayer());
     art.item(liftButton, pushButton(emerald, brass));
     art.item(redBox, smallBox(velvet));
     art.item(greenBox, smallBox(jade.darker()));

@@ -67,6 +67,11 @@ Statement stiffLock(Statement screen, Lock lock) {
     return screen.lock(std::move(lock)).after(200ms).whileWaiting(click);
 }
 
+// An item that opens, without a sound, when it is clicked.
+Statement opened(const std::string& label, Item item, std::string flag, std::string target = {}) {
+    return innerView(label, item, label + "mc").click(std::move(flag), std::move(target)).sound("");
+}
+
 Statement showroom() {
     Statement hall = scene("main4").leadsTo("main3").leadsTo("main5", "door_open").onShow(remark("pop2", "pop2_over"));
     for (int door = 1; door <= std::ssize(showpieces); ++door)
@@ -209,7 +214,8 @@ std::vector<Screen> screens() {
         closeUp("zoom39", "main4", "m4zoom39").drop(caseKey, "i26_hit").sound(slide).gives(weightMachine).hint(22),
         closeUp("zoom46", "main4", "m4zoom46").drop(doorCard, "i32_hit").hint(24).jumps({"main4"}),
         stiffLock(closeUp("zoom47", "main4", "m4zoom47"), {{4, 2, 3}, {}, "puz11_Corrected", "lock10"})
-            .usesUp(shutterToy)
+            // This lock can be guessed before the toy is found, and the toy must not vanish as it is picked up.
+            .whenDone([](Play& play) { play.useUp(shutterToy); })
             .gives(casketKey)
             .hint(25),
         closeUp("zoom55", "main4", "m5zoom55")
@@ -289,47 +295,26 @@ std::vector<Screen> screens() {
             .gives(lotusSymbol)
             .usesUp(sandBag, lotusSymbol.flag)
             .hint(37),
-        innerView("iner2", billBook, "iner2mc").click("billbook_clicked").sound(""),
+        opened("iner2", billBook, "billbook_clicked"),
         innerView("iner3", bill).marks("clue_saw7"),
         innerView("iner4", pamphlet).onShow(leafThrough),
         innerView("iner5", peacock).marks("clue_saw8"),
         innerView("iner6", sunCatcher).marks("clue_saw9"),
         innerView("iner7", photograph).marks("clue_saw10"),
         innerView("iner8", shutterToy, "iner8mc").buttons(numbered("button", 5, 7, "_pressed"), "a").lasts(1),
-        innerView("iner9", goldLocket, "iner9mc").click("locket_clicked").sound(""),
-        innerView("iner10", cassettePlayer, "iner10mc")
-            .click("paper1_clicked", "oc")
-            .sound("")
-            .lasts(8)
-            .drop(cassette, "i5_hit")
-            .hint(38),
-        innerView("iner11", redBox, "iner11mc")
-            .click("box1_clicked")
-            .sound("")
-            .gives(billBook)
-            .usesUp(redBox, billBook.flag),
-        innerView("iner12", billMachine, "iner12mc")
-            .click("billmachine_on", "oc")
-            .sound("")
+        opened("iner9", goldLocket, "locket_clicked"),
+        opened("iner10", cassettePlayer, "paper1_clicked", "oc").lasts(8).drop(cassette, "i5_hit").hint(38),
+        opened("iner11", redBox, "box1_clicked").gives(billBook).usesUp(redBox, billBook.flag),
+        opened("iner12", billMachine, "billmachine_on", "oc")
             .playsFrom("p1")
             .lasts(30)
             .gives(bill)
             .usesUp(billMachine, bill.flag),
-        innerView("iner13", greenBox, "iner13mc")
-            .click("box2_clicked")
-            .sound("")
-            .gives(sunCatcher)
-            .usesUp(greenBox, sunCatcher.flag),
-        innerView("iner14", reelToy, "iner14mc")
-            .click("button_clicked", "oc")
-            .sound("")
-            .restsAt("s1")
-            .playsFrom("p1")
-            .lasts(40)
-            .repeats(2500ms),
-        innerView("iner15", slidePaper, "iner15mc").click("cluepaper1_clicked").sound("").playsFrom("p1"),
-        innerView("iner16", ringsPaper, "iner16mc").click("cluepaper2_clicked").sound("").playsFrom("p1"),
-        innerView("iner17", swapPaper, "iner17mc").click("cluepaper3_clicked").sound("").playsFrom("p1"),
+        opened("iner13", greenBox, "box2_clicked").gives(sunCatcher).usesUp(greenBox, sunCatcher.flag),
+        opened("iner14", reelToy, "button_clicked", "oc").restsAt("s1").playsFrom("p1").lasts(40).repeats(2500ms),
+        opened("iner15", slidePaper, "cluepaper1_clicked").playsFrom("p1"),
+        opened("iner16", ringsPaper, "cluepaper2_clicked").playsFrom("p1"),
+        opened("iner17", swapPaper, "cluepaper3_clicked").playsFrom("p1"),
         weighing(),
     };
     for (int door = 1; const Showpiece& piece : showpieces) {

@@ -106,6 +106,12 @@ Prop casket(const Material& enamel, double width) {
             .trim = gold};
 }
 
+Prop clockworkCupboard(const Code& clocks) {
+    Prop cupboard = wallCabinet(oak);
+    cupboard.body.fit(motifBadge(clocks.motif), around({0, -138}, 64));
+    return cupboard;
+}
+
 Prop littleDoor() {
     const Rect frame = around({}, 310);
     const Rect opening = frame.inset(22);
@@ -206,8 +212,8 @@ Subject clockCabinet(const Code& code) {
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
 }
 
-// The hours stand as their clocks do, behind a shutter that the packing room's key raises.
-Subject hoursShutter(const Code& code, const Picture& key) {
+// The hours stand as their clocks do, behind a shutter that shows which cupboard raises it.
+Subject hoursShutter(const Code& code) {
     const Rect window = around({}, 416, 86);
     Picture hours = Picture().recess(window, paper.lighter(), 4);
     for (int dial = 0; dial < code.size(); ++dial) {
@@ -215,7 +221,10 @@ Subject hoursShutter(const Code& code, const Picture& key) {
         hours.stroke(box(cell, 5), paper.dark, 1.5)
             .text(std::to_string(code.answer[dial]) + ":00", cell.inset(3), {.size = 22, .color = ink});
     }
-    const Picture shutter = louvres(window, 5, brass.darker(0.2)).fit(motifBadge(key), around({}, 72));
+    const Picture shutter = louvres(window, 5, brass.darker(0.2))
+                                .plate(around({}, 112, 84), ivory, 8)
+                                .fit(clockworkCupboard(code).closed(), around({}, 96, 76))
+                                .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
     return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0.03)}};
 }
 
@@ -228,6 +237,11 @@ Subject switchboard(const Code& code) {
     board.body.add(hazardStripes(around({0, -66}, 130, 26)));
     board.face = {-175, -36, 350, 176};
     return {board, dials(code)};
+}
+
+Subject peacockCage() {
+    const Picture plate = Picture().plate(around({}, 156, 122), gold, 4).add(pinstripe(around({}, 140, 106), plum));
+    return {birdcage(gold, sapphire), over(plate, inlay(0, 100))};
 }
 
 Subject cardReader() {
