@@ -241,7 +241,7 @@ movie::Movie draw() {
     drawItems(art);
     const Symbols beasts = iconSymbols({"gecko", "toucan", "monkey", "frog", "scarab-beetle", "tiger-head"});
     const Symbols faces = iconSymbols({"moai", "tribal-mask", "totem-head", "bird-mask", "totem-mask", "skull-mask"});
-    const Codes codes{.fruitCrate = art.code("zoom2", letters("BGMVRUSTOA"), icon("palm-tree", emerald)),  // GUAVA
+    const Codes codes{.fruitCrate = art.code("zoom2", letters(10), icon("palm-tree", emerald)),
                       .jewelBox = art.code("zoom12", beasts, icon("compass", ruby)),
                       .strongbox = art.code("zoom16", moonPhases(6), icon("moon", sapphire)),
                       .radio = art.code("zoom17", fruit(6), icon("musical-notes", amethyst)),

@@ -194,7 +194,7 @@ Subject animalBox(const Symbols& pieces) {
     const std::vector<Point> places{{0.13, 0.15}, {0.5, 0.15},  {0.87, 0.15}, {0.13, 0.52},
                                     {0.5, 0.52},  {0.87, 0.52}, {0.5, 0.86}};
     // The board starts with these four pieces, and with hollows where the swap will find the other three.
-    Prop casket = puzzleBox(painted(0x2A6A58));
+    Prop casket = puzzleBox(painted(0xC9A66B));
     for (const auto& [place, piece] : {std::pair{0, 6}, {2, 5}, {4, 3}, {5, 4}})
         casket.leaves[0].picture.add(pieces[piece], casket.face.at(places[place].x, places[place].y), size / 100);
     return {casket, hollows({places[6], places[1], places[3]}, 0, size),
@@ -217,17 +217,26 @@ Subject offeringTable(const Symbols& offerings) {
     Prop table = carvedPanel(clay, gold, 420);
     const Symbols animals = iconSymbols({"sitting-dog", "bear-head", "monkey", "cat"}, {paper, oak, amber, silver});
     const Rect shelf{-200, -128, 400, 130};
+    Picture guests;
     for (int index = 0; index < 4; ++index) {
         const Rect niche = shelf.cell(index, 4, 1).inset(5);
-        table.leaves[0]
-            .picture.solid(archway(niche, 40), jade.darker(0.45))
-            .add(animals[index], niche.at(0.5, 0.58), 0.8);
+        table.leaves[0].picture.solid(archway(niche, 40), jade.darker(0.45));
+        // Only eyes show until the table is laid: the hollows do not say who wants what.
+        for (const double x : {-13.0, 13.0})
+            table.leaves[0]
+                .picture.ball(niche.centre() + Point{x, 0}, 7, lemon)
+                .ball(niche.centre() + Point{x, 1}, 3, ebony);
+        guests.solid(archway(niche, 40), jade.darker(0.45)).add(animals[index], niche.at(0.5, 0.58), 0.8);
     }
     const Rect row{-200, 16, 400, 112};
     const std::vector<Point> places{{0.125, 0.5}, {0.375, 0.5}, {0.625, 0.5}, {0.875, 0.5}};
+    const Fitting board = tileBoard({.faces = counters(offerings), .places = places, .size = 82});
+    const auto serve = [guests, board](Mount& mount) {
+        mount.clip.put(guests);
+        board.draw()(mount);
+    };
     // Each offering is set down where the swap then finds it.
-    return {table, hollows({places[1], places[3], places[0], places[2]}).in(row),
-            tileBoard({.faces = counters(offerings), .places = places, .size = 82}).in(row)};
+    return {table, hollows({places[1], places[3], places[0], places[2]}).in(row), Fitting(serve).in(row)};
 }
 
 Subject sanctumDoor() {
