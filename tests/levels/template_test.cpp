@@ -106,6 +106,28 @@ TEST_F(OwnPausePanel, KeepsTimerAndMusicStoppedAfterAReturnFromTheBackground) {
     EXPECT_EQ(audio.audibleLoops(), 1);
 }
 
+struct DropByPixel : Template {
+    static Room withExactMirror() {
+        Room level = room();
+        Screen& mirror = *std::ranges::find(level.screens, "zoom15", &Screen::label);
+        std::get<Drop>(mirror.fixtures.front().phases.front().task).byPixel = true;
+        return level;
+    }
+    DropByPixel() : Template(withExactMirror()) {}
+};
+
+TEST_F(DropByPixel, MissesInTheCornerOfARoundTargetsBox) {
+    resume("zoom15", {}, {17});
+    const Point corner = gameMc["m3zm15"].bounds().inset(-20).at(0, 1);
+    stage.pointerPress(slotOf(17));
+    stage.pointerMove(corner);
+    ASSERT_TRUE(gameMc["m3zm15"].overlaps(gameMc["mcContent.mcContainer.i1"]));
+    stage.pointerRelease(corner);
+    EXPECT_FALSE(is("i17_hit"));
+    use(17, "m3zm15");
+    EXPECT_TRUE(is("i17_hit"));
+}
+
 TEST_F(Template, TheSoundPanelSilencesMusicAndEffectsApart) {
     resume("zoom11");
     tap("btnMute");

@@ -74,6 +74,8 @@ void Level::instHandler() {
 }
 
 void Level::gameHandler() {
+    // The last game may have ended behind its own pause panel.
+    pausevar_ = false;
     updateCoins();
     if (room_.options.moreGamesButton) wireMoreGames();
     scope_->onClick(gameMc()["WalkThroughMc"], [this] { context_->host.WalkThroughfun(globalLevel_); });

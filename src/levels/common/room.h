@@ -31,8 +31,9 @@ struct Click {
 struct Drop {
     std::vector<Item> items;  // any one of them
     std::string flag;
-    std::string target;  // the child that the item must overlap; empty: the whole clip
-    bool lent = false;   // the item comes back when the animation has ended
+    std::string target;    // the child that the item must overlap; empty: the whole clip
+    bool lent = false;     // the item comes back when the animation has ended
+    bool byPixel = false;  // their outlines must overlap, and not just their boxes
     std::function<bool(const stage::Clip& clip)> accepts;  // a further test at the moment of the drop
 };
 

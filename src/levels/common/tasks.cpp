@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/overlap.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -35,6 +37,7 @@ void armTask(const Click& click, Board& board) {
 void armTask(const Drop& drop, Board& board) {
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
         if (!among(drop.items, item) || !target.overlaps(carried)) return false;
+        if (drop.byPixel && !render::overlapsByPixel(target, carried)) return false;
         if (drop.accepts && !drop.accepts(board.clip())) return false;
         if (drop.lent)
             board.lend(item);
