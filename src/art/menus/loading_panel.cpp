@@ -60,13 +60,13 @@ ClipArt loadingPanel() {
                   .fill(box(stageRect), gradient({0, 120}, {0, 380}, black.faded(0.1), black.faded(0.68)))
                   .add(ui::panel(panelArea)));
     panel.put(textClip("loading", message, {.size = 24}), "txtInfo2");
-    panel.put(textClip("load_failed", message, {.size = 19, .color = rgb(0xFFB4A0), .wraps = true}), "txtInfo1")
-        .hidden();
+    panel.put(textClip("load_failed", message, {.size = 16, .wraps = true}), "txtInfo1").hidden();
     panel.put(progressBar(100), "LoaderBar").at(Point{400, 306});
     panel.put(progressBar(50), "LoaderBar1").at(Point{400, 306}).hidden();
     panel.put(textField(around({400, 328}, 100, 24), {.size = 16, .color = ui::accent}), "txtInfo");
-    panel.put(ui::textButton("retry", 190, 48, ui::Emphasis::Primary), "refresBtn").at(Point{432, 388}).hidden();
-    panel.put(flipbook({ui::roundButton(ui::Sign::Home, 50)}), "home_btn2").at(Point{298, 388}).hidden();
+    // The way back stands out: retrying is no help with a level that has not been published.
+    panel.put(ui::textButton("home", 190, 48, ui::Emphasis::Primary), "home_btn2").at(Point{298, 388}).hidden();
+    panel.put(ui::textButton("retry", 190, 48), "refresBtn").at(Point{502, 388}).hidden();
     panel.put(weakSign(), "weak").at(Point{400, 442}).hidden();
     return panel;
 }
