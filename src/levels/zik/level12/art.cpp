@@ -128,11 +128,20 @@ Picture barbellOf(double reach) {
         .add(globe(tentRed, -1), {reach, 0});
 }
 
+Picture letter(const Material& stock, std::string_view emblem) {
+    return Picture()
+        .solid(box({-48, -33, 96, 66}, 4), stock, 2)
+        .stroke(svg("M-46-31L0 6L46-31"), stock.dark, 2)
+        .ball({0, 6}, 22, paper, 1.5)
+        .icon(emblem, around({0, 6}, 32), ink);
+}
+
 Picture pennant(const Material& cloth, std::string_view emblem) {
     return Picture()
         .solid(svg("M-44-46H44L0 50z"), cloth, 2.5)
         .plate({-47, -50, 94, 11}, tentCream, 3, 1.5)
-        .icon(emblem, around({0, -14}, 38), ink);
+        .fill(circle({0, -15}, 22), white)
+        .icon(emblem, around({0, -15}, 33), ink);
 }
 
 void drawItems(LevelArt& art) {
@@ -144,9 +153,9 @@ void drawItems(LevelArt& art) {
     art.item(trunkKey, key(copper, Bow::Heart));
     art.item(cabinetKey, key(silver, Bow::Diamond));
     art.item(cageKey, key(gold, Bow::Crown));
-    art.item(panelClue, paperScrap(paper, "jester-hat"));
-    art.item(caseClue, paperScrap(rose.lighter(0.5), "top-hat"));
-    art.item(cycleClue, paperScrap(glass, "unicycle"));
+    art.item(panelClue, letter(amethyst.lighter(0.4), "jester-hat"));
+    art.item(caseClue, letter(rose.lighter(0.5), "top-hat"));
+    art.item(cycleClue, letter(glass, "unicycle"));
     art.item(knife, icon("bowie-knife", silver));
     art.item(scroll, icon("tied-scroll", paper));
     for (const Load& load : plateLoads) art.item(load.item, plateOf(load));
@@ -205,7 +214,11 @@ Subject barbellStand() {
     const Rect room = around({0, -203}, 420, 130);
     const Picture post =
         Picture().column(box({82, -190, 16, 116}), iron).add(tube(svg("M74-214q0 24 16 24t16-24"), 7, gold));
-    const Leaf bar{.picture = Picture().roller(box(around(room.centre(), 270, 15), 4), silver),
+    // Dashed rings tell that the dark globes are only places.
+    Path dashes;
+    for (double angle = 0; angle < 360; angle += 30) dashes.append(arc(room.at(0.9, 0.5), 62, angle + 7, angle + 23));
+    const Leaf bar{.picture = bothSides(Picture().stroke(dashes, tentCream.base, 4))
+                                  .roller(box(around(room.centre(), 270, 15), 4), silver),
                    .hinge = room.centre(),
                    .open = {.y = 90, .scaleX = 0.3, .scaleY = 0.3, .alpha = 0}};
     const Prop stand{.body = circusTub(tentRed, 420, 76).add(bothSides(post)).hitArea(box(room)),
@@ -217,7 +230,7 @@ Subject barbellStand() {
 
 Subject starPicture(const Picture& card) {
     const Rect canvas = around({}, 280, 200);
-    const Picture act = sunburst(canvas, sapphire).icon("acrobatic", around({0, 46}, 100), tentCream);
+    const Picture act = sunburst(canvas, sapphire).icon("juggler", around({0, 50}, 92), tentCream);
     return {painting(act).showing(card), hollows({{0.17, 0.42}, {0.5, 0.25}, {0.83, 0.42}})};
 }
 
@@ -316,22 +329,22 @@ Subject curtainCall() {
     const auto bow = [](Mount& mount) {
         const people::Acting caught{
             .stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left};
-        mount.clip.put(people::figure(juggler, caught)).at({575, 420}, 0.66);
+        mount.clip.put(people::figure(juggler, caught)).at({556, 452}, 0.62);
         mount.clip
             .put(people::figure(
                 people::policeman,
                 {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({660, 432}, 0.72);
-        mount.clip.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at({95, 462}, 0.92);
+            .at({672, 462}, 0.68);
+        mount.clip.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at({70, 462}, 0.88);
         mount.clip.put(shoulderingHisBarbell())
-            .at({370, 430}, 0.7)
-            .move(mount.first, mount.first + 18, posed({370, 466}, 0.95), Ease::BackOut);
-        mount.clip.put(speech("rescued", {40, 62, 270, 80}, {330, 190}), "txt1")
+            .at({335, 430}, 0.7)
+            .move(mount.first, mount.first + 18, posed({335, 466}, 0.95), Ease::BackOut);
+        mount.clip.put(speech("rescued", {30, 62, 270, 80}, {300, 185}), "txt1")
             .fadeIn(mount.first + 14, mount.first + 22);
     };
     // The prop is as large as a close-up allows, so that the fitting is drawn in the view's own coordinates.
     const Prop stage = still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60})));
-    return Subject(stage, bow).against(morningAfter().backdrop);
+    return Subject(stage, bow).against(afterTheShow().backdrop);
 }
 
 // ---- Scenes
@@ -390,7 +403,7 @@ void drawDressingRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", dressingRoom());
     const auto vanity = scene.add(desk(tentCream.darker(0.2), 200), {195, 350});
 
-    const Picture glare = people::bust(
+    const Picture glare = people::figure(
         juggler, {.stance = people::Stance::Holding, .mood = people::Mood::Sly, .held = art.picture(cageKey)});
     const Prop safe = wallSafe(showTeal, gold);
     scene.onWall("zoom34", {200, 150}, 112, vanityMirror(cluePart(codes.keySafe, {2})));
@@ -451,7 +464,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         collars.ball(at, 46, gold).solid(circle(at, 39), paper, 1).add(codes.locker.symbol(dial), at, 0.58);
     }
     art.view("iner1", still(collars));
-    art.view("iner2", folder(amethyst.lighter(0.1)).showing(clueRow(codes.panel)));
+    art.view("iner2", envelope(amethyst.lighter(0.4), gold).showing(clueRow(codes.panel)));
     art.view("iner3", envelope(rose.lighter(0.5), showBlue).showing(clueShuffled(codes.suitcase)));
     drawLoads(art, "iner4", "mci4", plateLoads, plateOf);
     art.view("iner6", props::scroll().showing(weightSums(codes.weights)));

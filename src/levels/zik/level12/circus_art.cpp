@@ -203,7 +203,7 @@ Place dressingRoom() {
 
 Place menagerie() {
     Picture dressing;
-    dressing.add(wagon(painted(0x3C6B3A), Picture().icon("tiger", around({0, -170}, 210), amber)), {88, 345}, 0.5)
+    dressing.add(wagon(painted(0x3C6B3A), Picture().icon("camel", around({30, -165}, 180), pine)), {88, 345}, 0.5)
         .add(wagon(showBlue, Picture().icon("gorilla", around({0, -160}, 190), steel)), {640, 345}, 0.5)
         .add(hayBale(), {205, 352}, 0.8)
         .column(box({355, 62, 8, 270}), tentCream.darker(0.2), 1)
@@ -218,11 +218,12 @@ Place menagerie() {
                      .seed = 5});
 }
 
-Place morningAfter() {
-    return exterior({.sky = Sky::Day,
-                     .distance = Distance::Mountains,
+Place afterTheShow() {
+    return exterior({.sky = Sky::Night,
+                     .distance = Distance::Forest,
                      .ground = {Pattern::Grass, turf},
-                     .dressing = distantTent({120, 336}, 0.6).add(bunting({0, 56}, {718, 56}, 36))});
+                     .dressing = distantTent({600, 330}, 0.62),
+                     .lamps = fairyLights({0, 56}, {718, 56}, 36)});
 }
 
 Picture circusTub(const Material& paint, double width, double height) {

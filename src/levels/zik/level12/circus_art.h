@@ -14,7 +14,7 @@ art::Place fairground();  // a booth on the left, the tent's door at x 520
 art::Place bigTop();      // a hoarding right across, from y 112, with the artists' entrance in its middle
 art::Place dressingRoom();
 art::Place menagerie();
-art::Place morningAfter();
+art::Place afterTheShow();
 
 // These stand on their origin.
 art::Picture circusTub(const art::Material& paint, double width = 260, double height = 130);
