@@ -235,9 +235,11 @@ Fitting shutters(Code code, const Material& material) {
 }
 
 Picture hollowFor(const Picture& item) {
-    return Picture()
-        .add(item.silhouette(white.faded(0.4)), {1.5, 2.5}, 1.06)
-        .add(item.silhouette(rgb(0x0C0908)), {}, 1.06)
+    // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing.
+    const Picture chalk = item.silhouette(rgb(0xE8D8AE));
+    Picture hollow;
+    for (const double angle : {45, 135, 225, 315}) hollow.add(chalk, polar(2.6, angle), 1.06);
+    return hollow.add(item.silhouette(rgb(0x0C0908)), {}, 1.06)
         .add(item, Pose{.scaleX = 0.94, .scaleY = 0.94, .alpha = 0.3});
 }
 

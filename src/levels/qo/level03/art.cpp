@@ -30,7 +30,7 @@ Codes codesOf(const LevelArt& art) {
     const Symbols instruments = iconSymbols({"drum", "banjo", "trumpet", "ringing-bell", "harp"});
     const Symbols ornaments = iconSymbols({"crown", "drop-earrings", "diamond-ring", "gem-pendant", "pearl-necklace"});
     const Symbols toys = iconSymbols({"plastic-duck", "rabbit", "spinning-top", "kite", "jester-hat"});
-    return {.toolbox = art.code("zoom2", weather(10), icon("umbrella", rose)),
+    return {.toolbox = art.code("zoom2", weather(10), icon("claw-hammer", steel)),
             .drawers = art.code("zoom6", animals(10), icon("lotus", rose)),
             .clocks = art.code("zoom9", clockHands(12), icon("alarm-clock", ruby)),
             .switchboard = art.code("zoom10", instruments, icon("audio-cassette", amber)),
@@ -230,9 +230,11 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
                   {vendingMachine(ruby.darker(0.15), gold), hollows({{0.5, 0.25}, {0.5, 0.75}})});
 
     const Picture portrait = jeweller({.mood = people::Mood::Sly});
-    const Picture ledger = Picture().add(handwriting({0, -50, 130, 100}, 5)).add(peacockNecklace(), {-60, 0});
+    const Picture found = padded(box(around({}, 190, 130), 26), velvet)
+                              .glow(around({}, 170, 120), lamplight.faded(0.6))
+                              .add(peacockNecklace());
     const Picture escape = inARow({peacockNecklace(), arrows()[1], icon("3d-stairs", saffron)});
-    scene.onFloor("zoom59", {104, 346}, 112, safeWithFolder(codes.safe, {portrait, ledger, escape}));
+    scene.onFloor("zoom59", {104, 346}, 112, safeWithFolder(codes.safe, {portrait, found, escape}));
     scene.onFloor("zoom49", {74, 470}, 108, {drawers(oak), dials(codes.bureau)});
     scene.onFloor("zoom57", {226, 462}, 96, {chest(painted(0x2F7A4E), gold), dials(codes.toyChest, {.form = knobs})});
     scene.on("zoom54", stool[0], 0.5, 80, batteryTelevision(codes.pressBox));
@@ -244,7 +246,6 @@ void drawRoof(LevelArt& art) {
     sky.add(firework(rose.base), {120, 120}, 1.3)
         .add(firework(lemon.base), {330, 96}, 0.9)
         .add(firework(jade.light), {480, 150}, 1.1);
-    sky.add(farPalace(rgb(0x2A1C46)), {280, 280}, 0.75);
     const Picture kiosks = Picture()
                                .add(domedKiosk(ivory.darker(0.15)), {84, 352}, 1.1)
                                .add(rangoli(), Pose{230, 400, 1.6, 0.45})
@@ -270,7 +271,7 @@ void drawRoof(LevelArt& art) {
     for (const double x : {190.0, 300.0, 490.0, 600.0})
         windows.add(latticeWindow(48, 64, ivory), {x, 266}).add(latticeWindow(48, 64, ivory), {x, 380});
     const Picture outwitted =
-        Picture().add(jeweller({.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), {490, 152}, 0.3);
+        Picture().add(jeweller({.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), {250, 152}, 0.22);
     ScreenArt& street = art.scene(
         "main7", exterior({.facades = {{{Pattern::Plaster, pinkPlaster}, 120, 670, 150, Roof::Coping, ivory}},
                            .pavement = 30,

@@ -131,7 +131,8 @@ Prop ropeOverParapet() {
     body.column(box({-122, -120, 44, 124}), ivory)
         .column(svg("M-130-120C-150-160-108-158-100-178C-92-158-50-160-70-120z"), gold);
     for (const double y : {-76.0, -62.0, -48.0}) body.roller(box({-130, y, 60, 14}, 7), pine);
-    body.add(tube(svg("M-72-54C0-60 60-40 76 2"), 12, pine)).icon("rope-coil", around({110, 96}, 128), pine);
+    body.add(tube(svg("M-72-54C-10-56 30-40 44-8"), 12, pine));
+    for (const double y : {-6.0, -17.0, -28.0}) body.add(tube(ellipse(around({104, y}, 132 + y, 22)), 12, pine));
     return {.body = body};
 }
 
