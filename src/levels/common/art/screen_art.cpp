@@ -148,6 +148,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
     if (closeUp.shownWhen.empty()) closedProps_.add(fromAfar(subject.prop, closeUp), pose);
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
+    // A tap on what lies there opens the close-up too, even where it juts out of the prop.
+    if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
         putAtPath(props_, closeUp.fixtures.front().clip,

@@ -226,7 +226,7 @@ Subject hoursShutter(const Code& code) {
                                 .plate(around({}, 112, 84), ivory, 8)
                                 .fit(clockworkCupboard(code).closed(), around({}, 96, 76))
                                 .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
-    return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0.03)}};
+    return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0)}};
 }
 
 Subject switchboard(const Code& code) {

@@ -317,6 +317,8 @@ void drawConservatory(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom40", {584, 468}, 140, toyTheatre(codes.roles));
     scene.add(Picture().contactShadow({246, 374}, 50)).lying(mirror, {246, 353}, 44);
     scene.passage("main2", {38, 270}, Sign::Left, {10, 150, 56, 190});
+    // Snow has blown in where the way down leads to the garden.
+    scene.add(snowCap({359, 466}, 150));
 }
 
 // ---- Inner views

@@ -119,7 +119,7 @@ Prop snowedUnder(Prop prop) {
         .stroke(svg("M-120-50q30-22 64-8M30-70q40-14 76 12M-130 70q40-26 84-6M40 40q40-18 80 10M-40 126q40-16 84 0"),
                 snow.dark.faded(0.6), 3)
         .icon("broom", around({0, -6}, 96), snow.dark.faded(0.55));
-    prop.leaves = {gathered(cover, {0, 166}, 1.05, 0.1)};
+    prop.leaves = {falling(cover, {0, 50}, 0)};
     prop.faceOnLeaf = false;
     return prop;
 }

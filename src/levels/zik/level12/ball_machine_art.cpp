@@ -107,7 +107,7 @@ Subject ballMachine() {
         body.add(rivetRow({x, shell.y + 22}, {x, shell.bottom() - 22}, 9, lemon, 5.5));
     const Prop cabinet{.body = body,
                        .contents = compartment(front, cabinetPaint),
-                       .leaves = {gathered(Picture().plate(front, cabinetPaint, 6), front.at(0.5, 0), 1, 0.04)},
+                       .leaves = {gathered(Picture().plate(front, cabinetPaint, 6), front.at(0.5, 0), 1, 0)},
                        .face = front,
                        .cavity = front.inset(90, 80),
                        .trim = gold};

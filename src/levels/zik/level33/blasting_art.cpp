@@ -222,7 +222,9 @@ void throwSwitch(Mount& mount) {
                  .add(arrows()[1], view.at(0.76, 0.3), 0.7))
         .until(mount.rest);
     Picture fault = screen(switchScreen, rgb(0x4A1414), 8);
-    fault.add(brokenCable(), view.at(0.5, 0.74), 0.9).fit(mount.items[tape], around(view.at(0.5, 0.3), 96));
+    // The break is in the blasting box, and that is where the tape goes.
+    fault.add(brokenCable(), view.at(0.5, 0.78), 0.9).fit(mount.items[tape], around(view.at(0.15, 0.32), 68));
+    fault.add(arrows()[1], view.at(0.45, 0.32), 0.5).icon("detonator", around(view.at(0.8, 0.3), 104), ruby);
     mount.clip.put(fault, "fault").until(mount.rest);
     mount.clip.put(switchBlade())
         .at(switchPivot)

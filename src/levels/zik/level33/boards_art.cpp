@@ -21,7 +21,7 @@ Prop wideCase(const Material& frame, const Picture& front) {
     body.dropShadow(box(outer), 8).add(moulding(outer, 20, frame)).add(cornerCaps(outer, 30, brass));
     return {.body = body,
             .contents = compartment(wideFace, frame),
-            .leaves = {gathered(front, wideFace.at(0.5, 0), 1, 0.04)},
+            .leaves = {gathered(front, wideFace.at(0.5, 0), 1, 0)},
             .face = wideFace,
             .cavity = wideFace.inset(80, 60)};
 }
