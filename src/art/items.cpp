@@ -281,6 +281,14 @@ Picture remote(const Material& plastic) {
                        .add(buttons({-16, 5, 32, 36}, 3, 3, silver)));
 }
 
+Picture tapeRoll(const Material& tape) {
+    return Picture()
+        .solid(svg("M0 22H54l-4 5l4 5l-4 5l4 5H0z"), tape, 1.5)
+        .solid(sector({}, 22, 42), tape)
+        .stroke(circle({}, 33), tape.light.faded(0.5), 1.5)
+        .solid(sector({}, 18, 24), paper, 1);
+}
+
 Picture cloth(const Material& fabric) {
     return sized(draped(svg("M-8-46Q4-52 12-42Q26-10 50 22Q36 42 18 34Q2 54-16 38Q-36 44-48 24Q-22-8-8-46z"), fabric, 3)
                      .stroke(svg("M-41 18Q-32 34-14 29Q2 43 16 25Q32 32 42 16"), white.faded(0.65), 2.5));

@@ -35,6 +35,7 @@ Picture fuse(const Material& band = ruby, const Material& caps = silver);
 Picture bulb(const Material& material = lemon);
 Picture accessCard(const Material& plastic = sapphire);
 Picture remote(const Material& plastic = rubber);
+Picture tapeRoll(const Material& tape = sapphire);
 Picture cloth(const Material& fabric = rose);
 Picture paperScrap(const Material& material = paper, std::string_view emblem = {});
 Picture ball(const Material& material = ruby);

@@ -284,4 +284,29 @@ Picture lifebuoy() {
     return picture;
 }
 
+Point onCord(Point from, Point to, double sag, double along) {
+    return from + (to - from) * along + Point{0, 4 * sag * along * (1 - along)};
+}
+
+Picture strung(Point from, Point to, double sag, double gap, const std::vector<Picture>& things) {
+    const int count = static_cast<int>(distance(from, to) / gap);
+    Picture picture;
+    picture.stroke(sagging(from, to, sag), ink, 1.4);
+    for (int index = 1; index < count; ++index)
+        picture.add(things[index % things.size()], onCord(from, to, sag, 1.0 * index / count));
+    return picture;
+}
+
+Picture fairyBulb(Color color) {
+    return Picture()
+        .glow(around({0, 3}, 26), color.faded(0.55))
+        .outlined(circle({0, 3}, 3.2), mix(color, white, 0.35), 0.6);
+}
+
+Picture fairyLights(Point from, Point to, double sag, const std::vector<Color>& colors) {
+    std::vector<Picture> bulbs;
+    for (const Color color : colors) bulbs.push_back(fairyBulb(color));
+    return strung(from, to, sag, 21, bulbs);
+}
+
 }  // namespace vantorels::art

@@ -52,6 +52,14 @@ Picture brazier(const Material& metal = bronze);                      // 60 by 1
 // Light that falls from a line `width` long around the origin, as far as `reach`.
 Picture lightShaft(double width, Point reach, Color light = moonlight);
 
+// ---- On a cord, whose middle hangs `sag` below the straight line
+
+Point onCord(Point from, Point to, double sag, double along);  // `along` runs from 0 to 1
+// A thing hangs from it every `gap` units; the things are used in turn.
+Picture strung(Point from, Point to, double sag, double gap, const std::vector<Picture>& things);
+Picture fairyBulb(Color color = lamplight);  // 6 across, with its glow; it hangs from its origin
+Picture fairyLights(Point from, Point to, double sag, const std::vector<Color>& colors = {lamplight});
+
 // ---- Things that grow
 
 Picture pottedPlant(const Material& pot = clay, const Material& leaves = foliage);  // 90 by 125

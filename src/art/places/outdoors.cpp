@@ -34,7 +34,7 @@ Picture washingLine(Point from, Point to) {
     picture.stroke(brush::sagging(from, to, sag), ink, 1.4);
     double along = 0.14;
     for (const Material& cloth : {paper.darker(0.4), velvet.darker(0.2), slate, paper.darker(0.5)}) {
-        const Point peg = from + (to - from) * along + Point{0, 4 * sag * along * (1 - along)};
+        const Point peg = onCord(from, to, sag, along);
         const Path garment = svg(along < 0.2 || along > 0.5 ? "M-20 0H20L25 13 16 16 13 10V36H-13V10L-16 16-25 13Z"
                                                             : "M-15 0H15L17 40Q0 36-14 42Z");
         picture.solid(garment.transformed({.tx = peg.x, .ty = peg.y}), cloth, 1);

@@ -72,13 +72,6 @@ Picture lens() {
     return tool.add(sheen(circle({-14, -14}, 30))).solid(sector({-14, -14}, 28, 35), gold);
 }
 
-Picture tapeRoll() {
-    return Picture()
-        .solid(polygon({{0, 30}, {52, 30}, {48, 35}, {52, 41}, {0, 41}}), lemon.lighter(0.4), 1.5)
-        .solid(sector({}, 24, 41), lemon.lighter())
-        .solid(sector({}, 19, 25), pine, 1.5);
-}
-
 }  // namespace
 
 Picture banknote(const Material& tint) {
@@ -142,7 +135,7 @@ void drawItems(LevelArt& art) {
     art.item(brush, icon("large-paint-brush", pine));
     art.item(magnifier, lens());
     art.item(handPrint, pane().icon("hand", around({}, 70), ink));
-    art.item(tape, tapeRoll());
+    art.item(tape, tapeRoll(lemon.lighter()));
     art.item(
         fingerPrint,
         Picture().solid(ragged(around({}, 98, 66), 2), lemon.lighter(0.6)).icon("finger-print", around({}, 56), ink));

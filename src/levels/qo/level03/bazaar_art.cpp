@@ -8,14 +8,6 @@ namespace vantorels::levels::qo::level03 {
 
 using namespace art;
 
-namespace {
-
-Point hanging(Point from, Point to, double sag, double along) {
-    return from + (to - from) * along + Point{0, 4 * sag * along * (1 - along)};
-}
-
-}  // namespace
-
 Path cuspedArch(const Rect& area) {
     constexpr int steps = 56;
     constexpr int lobes = 7;
@@ -88,7 +80,7 @@ Picture garland(Point from, Point to, int swags) {
         const Point left = from + span * swag;
         for (int bloom = 0; bloom <= blooms; ++bloom)
             (bloom / 2 % 2 == 0 ? orange : yellow)
-                .append(circle(hanging(left, left + span, 15, 1.0 * bloom / blooms), 4));
+                .append(circle(onCord(left, left + span, 15, 1.0 * bloom / blooms), 4));
         if (swag > 0) leaves.append(svg("M0 0q-7 13 0 26q7-13 0-26z").transformed(posed(left).matrix()));
     }
     return Picture()
@@ -98,17 +90,7 @@ Picture garland(Point from, Point to, int swags) {
 }
 
 Picture festoonLights(Point from, Point to, double sag) {
-    const int bulbs = static_cast<int>(distance(from, to) / 30);
-    std::vector<Point> course;
-    for (int bulb = 0; bulb <= bulbs; ++bulb) course.push_back(hanging(from, to, sag, 1.0 * bulb / bulbs));
-    Picture picture;
-    picture.stroke(polyline(course), ink, 1.2);
-    const Color colors[]{lemon.light, rose.light, jade.light, amber.light};
-    for (std::size_t bulb = 0; bulb < course.size(); ++bulb) {
-        const Point centre = course[bulb] + Point{0, 4};
-        picture.glow(around(centre, 26), colors[bulb % 4].faded(0.55)).fill(circle(centre, 3), colors[bulb % 4]);
-    }
-    return picture;
+    return fairyLights(from, to, sag, {lemon.light, rose.light, jade.light, amber.light});
 }
 
 Picture rangoli() {

@@ -13,29 +13,6 @@ namespace {
 
 constexpr Material sawdust = painted(0xB98B52);
 
-Point sagging(Point from, Point to, double sag, double along) {
-    return from + (to - from) * along + Point{0, 4 * sag * along * (1 - along)};
-}
-
-// A cord with something hung from it every `gap` units; the things are used in turn.
-Picture strung(Point from, Point to, double sag, double gap, const std::vector<Picture>& things) {
-    const int count = static_cast<int>(distance(from, to) / gap);
-    std::vector<Point> cord;
-    for (int index = 0; index <= count; ++index) cord.push_back(sagging(from, to, sag, 1.0 * index / count));
-    Picture picture;
-    picture.stroke(polyline(cord), ink, 1.4);
-    for (int index = 1; index < count; ++index) picture.add(things[index % things.size()], cord[index]);
-    return picture;
-}
-
-Picture bulbAglow() {
-    return Picture().glow(around({0, 3}, 26), lamplight.faded(0.55)).outlined(circle({0, 3}, 3.2), rgb(0xFFF4C8), 0.6);
-}
-
-Picture fairyLights(Point from, Point to, double sag) {
-    return strung(from, to, sag, 21, {bulbAglow()});
-}
-
 Picture bunting(Point from, Point to, double sag) {
     std::vector<Picture> flags;
     for (const Material& cloth : {tentRed, lemon, jade, tentCream})
@@ -92,7 +69,7 @@ Picture ferrisWheel() {
     for (double angle = 0; angle < 360; angle += 30) {
         wheel.stroke(line({}, polar(92, angle)), frame, 1.8)
             .fill(sector(polar(92, angle) + Point{0, 4}, 0, 10, 90, 270), frame)
-            .add(bulbAglow(), polar(66, angle) - Point{0, 2}, 0.6);
+            .add(fairyBulb(), polar(66, angle) - Point{0, 2}, 0.6);
     }
     return wheel;
 }

@@ -35,14 +35,6 @@ Picture wireCutter() {
     return Picture().add(bothSides(half).ball({0, -4}, 7, steel), {}, 1, 35);
 }
 
-Picture tapeRoll() {
-    return Picture()
-        .solid(svg("M0 22H54l-4 5l4 5l-4 5l4 5H0z"), sapphire, 1.5)
-        .solid(sector({}, 22, 42), sapphire)
-        .stroke(circle({}, 33), sapphire.light.faded(0.5), 1.5)
-        .solid(sector({}, 18, 24), paper, 1);
-}
-
 Picture punchedCard(const Material& colour, std::string_view emblem) {
     Picture card;
     card.solid(svg("M-50-34H38L50-22V34H-50z"), colour).icon(emblem, around({-22, 0}, 44), paper);
