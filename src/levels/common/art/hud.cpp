@@ -1,5 +1,6 @@
 #include "levels/common/art/hud.h"
 
+#include "levels/common/art/how_to_play.h"
 #include "movie/language.h"
 
 namespace vantorels::levels {
@@ -38,7 +39,25 @@ ClipArt purse(double left, double width) {
     return clip;
 }
 
+// The card is a part of the button, so a click on either folds it away.
+ClipArt infoButton(Point place) {
+    ClipArt button(2);
+    button.put(hudButton(Sign::Info)).on(1);
+    button.put(ui::roundButton(Sign::Info, 39, ui::Emphasis::Primary)).on(2);
+    button.put(howToPlayCard()).at(-place).on(2);
+    return button;
+}
+
 }  // namespace
+
+ClipArt buttonRow(const Options& options) {
+    ClipArt row;
+    row.put(hudButton(Sign::Home), "Home_btn").at(hudPlace(0));
+    row.put(hudButton(Sign::Pause), "pausebut").at(hudPlace(1));
+    row.put(hudButton(Sign::Sound), "btnMute").at(hudPlace(2));
+    if (options.infoButton) row.put(infoButton(hudPlace(3)), "infrm_btn").at(hudPlace(3));
+    return row;
+}
 
 ClipArt hudButton(Sign sign) {
     return flipbook({ui::roundButton(sign, 39).hitArea(circle({}, 21))});

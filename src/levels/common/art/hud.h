@@ -17,6 +17,8 @@ art::ClipArt hudButton(art::ui::Sign sign);
 
 // The right end of the row during play: outside links, coins and play time.
 art::ClipArt sharedControls(const Options& options);
+// Home, pause, sound and, if the level has it, the card that teaches the game, from the left end of the row.
+art::ClipArt buttonRow(const Options& options);
 // The whole row on the title and the instructions: Home, more games and coins.
 art::ClipArt frontControls(bool showsCoins);
 
