@@ -50,6 +50,12 @@ const std::string& TextTable::text(std::string_view key, std::string_view langua
     return block->second[columnOf(key, language)];
 }
 
+std::vector<std::string_view> TextTable::keys() const {
+    std::vector<std::string_view> keys;
+    for (const auto& [key, translations] : blocks_) keys.emplace_back(key);
+    return keys;
+}
+
 TextTable::Blocks::iterator TextTable::openBlock(std::string_view heading) {
     const auto [block, isNew] = blocks_.try_emplace(std::string(heading.substr(1, heading.size() - 2)));
     if (!isNew) refuse(block->first, "is in the table twice");

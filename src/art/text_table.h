@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "movie/language.h"
 
@@ -16,6 +17,7 @@ public:
     explicit TextTable(std::string_view source);
 
     bool has(std::string_view key) const { return blocks_.contains(key); }
+    std::vector<std::string_view> keys() const;
     // Throws if the table lacks the key or the language.
     const std::string& text(std::string_view key, std::string_view language) const;
 

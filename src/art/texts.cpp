@@ -17,6 +17,10 @@ bool hasText(std::string_view key) {
     return table().has(key);
 }
 
+std::vector<std::string_view> textKeys() {
+    return table().keys();
+}
+
 const std::string& translated(std::string_view key, std::string_view language) {
     return table().text(key, language);
 }

@@ -3,12 +3,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/clip_art.h"
 
 namespace vantorels::art {
 
 bool hasText(std::string_view key);
+std::vector<std::string_view> textKeys();
 
 // The text of that key in the language of that code. Throws if the table lacks either.
 const std::string& translated(std::string_view key, std::string_view language);

@@ -1,5 +1,7 @@
 #include "art/texts.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "art/text_table.h"
@@ -12,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::string block(const std::string& key, std::string_view without = {}) {
@@ -24,6 +27,26 @@ std::string block(const std::string& key, std::string_view without = {}) {
 // The first lookup reads the whole table, which refuses any gap in any key.
 TEST(Texts, TheGamesTableIsComplete) {
     EXPECT_EQ(translated("play", "german"), "Spielen");
+}
+
+// A language that writes the detectives' names in its own letters does so in every sentence.
+TEST(Texts, NameTheDetectivesInOneScriptPerLanguage) {
+    for (const std::string_view language : {"arabic", "japanese", "korean", "russian"})
+        for (const std::string_view key : textKeys())
+            for (const std::string_view latin : {"Zik", "Qo"})
+                EXPECT_THAT(translated(key, language), Not(HasSubstr(latin))) << "[" << key << "] " << language;
+}
+
+// A sentence of a few words that reads the same as the English was never translated.
+TEST(Texts, LeaveNoSentenceInEnglish) {
+    for (const std::string_view key : textKeys()) {
+        const std::string& english = translated(key, "english");
+        if (std::ranges::count(english, ' ') < 2) continue;
+        for (const auto& [code, locale] : movie::languages) {
+            if (code == "english") continue;
+            EXPECT_NE(translated(key, code), english) << "[" << key << "] " << code;
+        }
+    }
 }
 
 TEST(Texts, AreFoundByKeyAndLanguage) {
@@ -53,7 +76,13 @@ TEST(Texts, OneThatOutgrowsItsButtonIsFound) {
         return test::crampedTexts({.library = {{"button", ui::textButton("new_game", width).timeline()}}});
     };
     EXPECT_THAT(crampedOnButton(190), IsEmpty());
-    EXPECT_THAT(crampedOnButton(100), Contains(HasSubstr("Permainan Baharu")));
+    // Beside a text on no face, which may lose nearly half its size, a button's word may lose a fifth at most.
+    EXPECT_THAT(crampedOnButton(150), Contains(HasSubstr("Permainan Baharu")));
+    EXPECT_THAT(
+        test::crampedTexts(
+            {.library = {{"label",
+                          textClip("new_game", {0, 0, 150 - 2 * 42 * 0.27, 36}, {.size = 42 * 0.44}).timeline()}}}),
+        IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "movie/language.h"
 #include "render/typeset.h"
 
 namespace vantorels::test {
@@ -11,13 +12,27 @@ namespace {
 
 constexpr double smallestSize = 9;
 constexpr double smallestShare = 0.55;
+// A single line on a face of its own, such as a button's word, may lose this much at most: a shorter word must be
+// found.
+constexpr double smallestShareOnAFace = 0.8;
+
+// A text clip whose first child stays behind all its frames: the texts stand on that face.
+bool isAFace(const movie::Timeline& timeline) {
+    if (timeline.className != movie::languageTextClass || timeline.children.size() < 2) return false;
+    const movie::Placement& back = timeline.children.front();
+    return std::holds_alternative<movie::ShapePtr>(back.symbol) && back.firstFrame == 1 &&
+           back.lastFrame >= timeline.frameCount;
+}
 
 class Proofreader {
 public:
     void read(const movie::TimelinePtr& timeline) {
         if (!isNew(timeline.get())) return;
-        for (const movie::Placement& child : timeline->children)
+        const bool onAFace = isAFace(*timeline);
+        for (const movie::Placement& child : timeline->children) {
+            onAFace_ = onAFace;
             std::visit([this](const auto& symbol) { read(symbol); }, child.symbol);
+        }
     }
 
     std::vector<std::string> complaints() const { return {complaints_.begin(), complaints_.end()}; }
@@ -40,11 +55,15 @@ private:
         const double wanted = text.style.size;
         const double fitted = render::fittedSize(text);
         // A text that is drawn small on purpose may stay so, and lose a little to its box.
-        if (fitted >= std::clamp(smallestSize, wanted * smallestShare, wanted * 0.9)) return;
+        const bool aWordOnAFace = onAFace_ && !text.style.wraps && text.text.find('\n') == std::string::npos;
+        const double least = aWordOnAFace ? wanted * smallestShareOnAFace
+                                          : std::clamp(smallestSize, wanted * smallestShare, wanted * 0.9);
+        if (fitted >= least) return;
         complaints_.insert('"' + text.text + "\" (" + text.locale + ") shrinks from " +
                            std::to_string(std::lround(wanted)) + " to " + std::to_string(static_cast<int>(fitted)));
     }
 
+    bool onAFace_ = false;
     std::set<const void*> seen_;
     std::set<std::string> complaints_;
 };

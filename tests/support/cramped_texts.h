@@ -8,7 +8,8 @@
 
 namespace vantorels::test {
 
-// One line for each text, on any frame or in the library, that is shrunk below 9 units or 55% of its size.
+// One line for each text, on any frame or in the library, that is shrunk below 9 units or 55% of its size, or, if it
+// stands on a face of its own as a button's word does, below 80%.
 // Sizes are in the text's own units: a small copy of a close-up is not meant to be read.
 std::vector<std::string> crampedTexts(const movie::Movie& movie);
 

@@ -12,7 +12,7 @@ using ui::Sign;
 namespace {
 
 constexpr double roundSize = 46;
-constexpr Rect captioned = around({}, 104, 40);
+constexpr Rect captioned = around({}, 112, 40);
 
 ClipArt roundControl(Sign sign) {
     return flipbook({ui::roundButton(sign, roundSize)});
