@@ -58,8 +58,9 @@ void hub::putPromotionArea(ClipArt& hub) {
 
     constexpr Rect face = around({}, promotionArea.w, 40);
     ClipArt button;
-    button.put(ui::pill(face).add(ui::sign(ui::Sign::Star, ui::accent), face.at(0.13, 0.5), 0.18));
-    button.put(textClip("new_release", {face.x + 36, face.y + 4, face.w - 50, face.h - 8}, {.size = 16}), "txt1");
+    button.put(textClip("new_release", {face.x + 36, face.y + 4, face.w - 50, face.h - 8}, {.size = 16},
+                        ui::pill(face).add(ui::sign(ui::Sign::Star, ui::accent), face.at(0.13, 0.5), 0.18)),
+               "txt1");
     put(button, "newReleaseButton", promotionArea.at(0.5, 1) - Point{0, 18});
 }
 
