@@ -61,7 +61,7 @@ Picture page(const std::vector<Panel>& panels) {
 }
 
 ClipArt caption(std::string_view key) {
-    constexpr Rect area = around({stageWidth / 2, leftButton.y}, 512, 64);
+    constexpr Rect area = around({stageWidth / 2, leftButton.y}, 496, 64);
     Picture card;
     card.dropShadow(box(area), 4).outlined(box(area, 2), downwards(area, rgb(0xFBEBB0), rgb(0xEBCB78)), 2.5);
     return textClip(key, area.inset(14, 5), {.size = 19, .color = ink, .wraps = true}, card);

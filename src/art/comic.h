@@ -16,7 +16,7 @@ struct Panel {
 };
 
 // Beside the caption box there is room for a button of 120 by 44 at either side.
-inline constexpr Point leftButton{76, 437};
+inline constexpr Point leftButton{74, 437};
 inline constexpr Point rightButton{stageWidth - leftButton.x, leftButton.y};
 
 // One to three panels stand side by side, about 370 units high; four make two rows. Throws for any other number.

@@ -12,8 +12,8 @@ ClipArt comicOf(const std::vector<Page>& pages) {
         clip.put(comic::page(page.panels)).on(++frame);
         clip.put(comic::caption(page.caption), "txt").on(frame);
     }
-    clip.put(ui::textButton("skip", 140, 44), "skipbtn").at(comic::leftButton);
-    clip.put(ui::textButton("next", 140, 44, ui::Emphasis::Primary), "backbtn").at(comic::rightButton);
+    clip.put(ui::textButton("skip", 136, 44), "skipbtn").at(comic::leftButton);
+    clip.put(ui::textButton("next", 136, 44, ui::Emphasis::Primary), "backbtn").at(comic::rightButton);
     return clip;
 }
 
