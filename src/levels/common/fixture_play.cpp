@@ -32,7 +32,7 @@ void FixturePlay::begin() {
     play_.follow([this] { refresh(); });
 }
 
-void FixturePlay::rest() {
+void FixturePlay::rest(bool played) {
     play_.clip().gotoAndStop(finished() ? fixture_.last.frame : phase().rest.frame);
     for (std::size_t index = 0; index < index_; ++index) {
         const Task& task = fixture_.phases[index].task;
@@ -42,7 +42,7 @@ void FixturePlay::rest() {
     if (!finished())
         showWaiting(phase().task, play_);
     else if (role_ == Role::Live)
-        finish();
+        finish(played);
 }
 
 void FixturePlay::handOut(const Phase& done) {
@@ -122,16 +122,16 @@ void FixturePlay::animate(Millis delay) {
 void FixturePlay::comeToRest() {
     animating_ = false;
     play_.enabletrue();
-    rest();
+    rest(true);
     play_.settle();
 }
 
-void FixturePlay::finish() {
+void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
     if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel);
 
     const std::optional<Jump>& jump = fixture_.jump;
-    if (!jump || (!jump->once.empty() && play_.is(jump->once))) return;
+    if (!jump || (jump->asItPlays && !played) || (!jump->once.empty() && play_.is(jump->once))) return;
     const auto go = [this, &jump] {
         if (!jump->once.empty()) showing_.game().record().set(jump->once);
         play_.goTo(jump->to);

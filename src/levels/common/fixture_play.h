@@ -22,7 +22,7 @@ private:
     bool finished() const { return index_ == fixture_.phases.size(); }
     const Phase& phase() const { return fixture_.phases[index_]; }
 
-    void rest();
+    void rest(bool played = false);
     void handOut(const Phase& done);
     void refresh();
     void showButtons() const;
@@ -30,7 +30,7 @@ private:
     void complete();
     void animate(Millis delay);
     void comeToRest();
-    void finish();
+    void finish(bool played);
 
     Showing& showing_;
     const Fixture& fixture_;
