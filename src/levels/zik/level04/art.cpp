@@ -1,0 +1,256 @@
+// The clockmaker has not wound the town clock for a week. Zik finds his house full of his own puzzle boxes, and him
+// shut in the greatest of them, down in the cellar.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/zik/level04/room.h"
+
+namespace vantorels::levels::zik::level04 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person clockmaker{.build = people::Build::Slim,
+                                    .hair = people::Hair::Bald,
+                                    .hairColor = silver,
+                                    .whiskers = people::Whiskers::Moustache,
+                                    .eyewear = people::Eyewear::Glasses,
+                                    .coat = people::Coat::Suit,
+                                    .coatColor = painted(0x6B3A2A),
+                                    .trousers = painted(0x3A3A44),
+                                    .trim = gold};
+
+struct Codes {
+    Code workbench, sunAndMoon, hatbox, ballLock, badgeLock, tileLock, frameLock, paperLock, weatherLock, cellarLock,
+        chimes, runeLock, chessLock;
+};
+
+// ---- Items
+
+Picture glassBall(const Material& glass) {
+    return Picture().ball({}, 38, glass, 2).fill(circle({-12, -13}, 8), white.faded(0.6));
+}
+
+// The black ball wears a white star, so that it is not a red one in the dark.
+Picture blackMarble() {
+    return Picture().ball({}, 42, rubber, 2.5).fill(circle({}, 21), white).solid(star({}, 8, 18, 5), rubber, 1);
+}
+
+Picture board(const Material& frame) {
+    const Rect slate = around({}, 92, 70);
+    return Picture()
+        .plate(slate.inset(-6), frame, 4, 1.5)
+        .solid(box(slate, 2), painted(0x27423A), 1)
+        .add(handwriting(slate.inset(12), 3, white.faded(0.55)));
+}
+
+Picture pictureFrame(const Material& gilt) {
+    const Rect canvas = around({}, 72, 88);
+    return Picture()
+        .add(moulding(canvas.inset(-12), 12, gilt))
+        .add(landscape(Sky::Dusk, Distance::Mountains, canvas), {}, 1);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(clueBoard, board(pine));
+    art.item(brassButton, pushButton(gold, iron));
+    art.item(rubyButton, tile(Outline::Square, ruby, "power-button"));
+    art.item(coin, items::coin(gold, "pocket-watch"));
+    art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
+    art.item(blackBall, blackMarble());
+    art.item(tokenClue, paperScrap(paper, "jigsaw-piece"));
+    art.item(chimeClue, paperScrap(lemon.lighter(0.5), "ringing-bell"));
+    art.item(tileClue, tile(Outline::Square, sandstone, "stone-block"));
+    art.item(cluePaper, paperScrap(paper, "chess-knight"));
+    art.item(silverKey, key(silver, Bow::Trefoil));
+    art.item(copperKey, key(copper, Bow::Heart));
+    art.item(ballBox, smallBox(pine, iron).add(glassBall(ruby), {0, -40}, 0.45));
+    art.item(makerBox, smallBox(mahogany, gold).icon("cog", around({0, 8}, 34), gold));
+    art.item(badge, medallion(gold, "cog", sapphire));
+    art.item(frame, pictureFrame(gold));
+    art.item(stick, items::stick(walnut));
+    art.item(statue, statuette(bronze, "owl"));
+    art.item(scissor, icon("scissors", silver));
+}
+
+// ---- Props of the house
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// The clockmaker's masterpiece: a cabinet as tall as a man, with a dial on its door.
+Prop escapeCabinet() {
+    const Rect door{-110, -330, 220, 320};
+    Picture leaf;
+    leaf.add(timber(door, mahogany)).add(fieldedPanel(door.inset(18), mahogany));
+    leaf.ball({0, -250}, 50, brass).solid(circle({0, -250}, 42), paper, 1.5);
+    for (int hour = 0; hour < 12; ++hour) leaf.fill(circle(Point{0, -250} + polar(34, hour * 30.0), 3), ink);
+    leaf.add(tube(svg("M0-250L14-272M0-250L-20-246"), 4, iron));
+    for (const double y : {-140.0, -80.0}) leaf.plate(around({0, y}, 120, 12), brass, 6, 1.2);
+    Picture body;
+    body.dropShadow(box(door.inset(-24))).plate(door.inset(-24), mahogany.darker(0.2), 10);
+    body.add(cornerCaps(door.inset(-24), 26, gold)).add(rivets(door.inset(-12), gold, 4));
+    return {.body = body,
+            .contents = Picture().solid(box(door), velvet.darker(0.4)),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .face = around({0, -170}, 180),
+            .faceOnLeaf = false,
+            .cavity = door};
+}
+
+Subject rescue() {
+    const Prop cabinet = escapeCabinet();
+    const auto stepsOut = [](Mount& mount) {
+        mount.clip.put(people::figure(clockmaker, {.mood = people::Mood::Worried}))
+            .at({0, -8}, 0.95)
+            .from(mount.first)
+            .fadeIn(mount.first, mount.first + 20)
+            .move(mount.first + 30, mount.first + 80, posed({150, 0}, 1), Ease::QuadOut);
+        mount.clip.put(speech("rescued", {-300, -470, 420, 120}, {120, -300}), "txt1")
+            .from(mount.first + 80)
+            .fadeIn(mount.first + 80, mount.first + 95);
+    };
+    return Subject(cabinet, Fitting(stepsOut)).opensIn(1);
+}
+
+// A catch that only something long and thin can reach.
+Picture stickSlot() {
+    return Picture()
+        .plate(around({}, 190, 56), iron, 6)
+        .add(hollowFor(items::stick(walnut)), {}, 0.8, 45)
+        .ball({-80, 0}, 6, brass, 1)
+        .ball({80, 0}, 6, brass, 1);
+}
+
+// ---- Scenes
+
+void drawWorkshop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", workshop());
+    const auto bench = scene.add(workbench(oak, 240), {230, 350});
+    scene.add(toolBoard(150), {560, 110});
+
+    scene.onWall("zoom1", {120, 140}, 86, poster(painted(0x35507A)).showing(clueRow(codes.workbench)));
+    scene.onWall("zoom4", {240, 125}, 70, blackboard().showing(clueRow(codes.sunAndMoon)));
+    scene.onWall("zoom3", {350, 130}, 62, still(wallClock().closed()));
+    scene.on("zoom2", bench[0], 0.22, 84, {puzzleBox(walnut, gold), keyBoard(codes.workbench, {.columns = 4})});
+    scene.on("zoom6", bench[0], 0.74, 84,
+             {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}), keyBoard(codes.sunAndMoon)});
+    scene.on("zoom5", bench[1], 0.3, 58, tray(brass));
+    scene.onFloor("zoom7", {560, 360}, 170, {door(walnut, brass), Fitting(), inlay(0, 90)});
+    scene.passage("main2", {560, 290}, Sign::Up, {512, 200, 96, 150});
+    scene.onFloor("zoom9", {120, 455}, 104, {chest(oak, brass), dials(codes.hatbox)});
+    art.screen("zoom7").passage("main2", {359, 260}, Sign::Up, {300, 110, 118, 250});
+    scene.onFloor("zoom8", {395, 455}, 80, basket(pine, ruby));
+}
+
+void drawParlour(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", study());
+    const auto shelves = scene.add(bookcase(walnut, 200, 3), {150, 372});
+    const auto board = scene.add(sideboard(walnut, 200), {470, 372});
+
+    scene.on("zoom12", shelves[0], 0.5, 58, {jewelBox(painted(0x2C4C9A), gold), dials(codes.ballLock)});
+    scene.on("zoom14", shelves[1], 0.5, 58, {strongbox(iron, brass), dials(codes.badgeLock)});
+    scene.on("zoom15", shelves[2], 0.5, 58,
+             {puzzleBox(mahogany, brass).showing(cluePart(codes.chessLock, {2, 3})), dials(codes.tileLock)});
+    scene.on("zoom17", board[0], 0.2, 60, {cabinet(walnut, gold), dials(codes.frameLock)});
+    scene.on("zoom18", board[0], 0.52, 56, {suitcase(leather, brass), dials(codes.paperLock)});
+    scene.on("zoom11", board[0], 0.84, 54, tray(silver));
+    scene.onWall("zoom19", {470, 160}, 74, {wallSafe(iron, brass), dials(codes.weatherLock)});
+    scene.onWall("zoom10", {600, 150}, 70, plaque(brass, walnut).showing(clueRow(codes.cellarLock)));
+    scene.onFloor("zoom16", {615, 400}, 190, grandfatherClock(mahogany, gold));
+    // Down to the cellar by the door between the furniture, up to the attic by the ladder, back by the hall.
+    scene.add(doorway(walnut, 84, 200, rgb(0x1A1410)), {304, 372});
+    scene.passage("main3", {304, 290}, Sign::Down, {264, 180, 80, 190});
+    scene.add(ladder(330), {690, 400});
+    scene.passage("main4", {690, 250}, Sign::Up, {666, 110, 48, 270});
+    scene.passage("main1", {36, 330}, Sign::Left, {10, 260, 56, 120});
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", cellar());
+    scene.onFloor("escapebox", {359, 390}, 230, rescue());
+    scene.onWall("zoom20", {130, 150}, 74, {machine(painted(0x7A2E28), brass), keyBoard(codes.cellarLock)});
+    scene.onWall("zoom22", {590, 150}, 70,
+                 {puzzlePanel(iron, brass).showing(clueRow(codes.weatherLock)), tool(Motion::Pry, stickSlot())});
+    scene.onFloor("zoom23", {120, 440}, 120, coveredHeap().showing(cluePart(codes.chessLock, {0, 1})));
+    scene.onFloor("zoom24", {230, 455}, 84,
+                  {crate(pine, iron).showing(cluePart(codes.runeLock, {0, 1, 2})), tool(Motion::Cut, ropes())});
+    scene.onFloor("zoom25", {580, 445}, 110,
+                  Subject(strongbox(steel, gold), dials(codes.runeLock), inlay()).opensIn(1));
+    scene.onFloor("zoom21", {680, 440}, 70, barrel(oak, iron));
+    scene.passage("main2", {470, 446}, Sign::Down);
+}
+
+void drawAttic(LevelArt& art, const Codes& codes, const Symbols& numerals) {
+    ScreenArt& scene = art.scene("main4", attic());
+    std::vector<Point> nodes{{0.5, 0.08}, {0.3, 0.28}, {0.7, 0.28}, {0.1, 0.5},  {0.5, 0.46}, {0.9, 0.5},
+                             {0.2, 0.76}, {0.4, 0.7},  {0.6, 0.7},  {0.8, 0.76}, {0.5, 0.92}};
+    const GapSlide& slide = art.puzzle<GapSlide>("zoom30");
+    Symbols inGoalOrder(numerals.begin(), numerals.end());
+    inGoalOrder.push_back(Picture());
+    const Symbols faces = counters(byPicture(inGoalOrder, slide.rules().goal), brass);
+
+    scene.onWall("zoom30", {150, 150}, 90,
+                 {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = nodes, .size = 40})});
+    scene.onWall("zoom27", {560, 130}, 70, painting(landscape(Sky::Dusk, Distance::Mountains, around({}, 200, 150))));
+    scene.onWall("zoom31", {440, 120}, 60, still(icon("cuckoo-clock", pine)));
+    scene.onFloor("zoom26", {130, 440}, 110, {chest(pine, iron), keyhole()});
+    scene.onFloor("zoom33", {280, 420}, 90, {glassCase(walnut, brass), keyhole()});
+    scene.onFloor("zoom35", {420, 450}, 96, {suitcase(painted(0x5E3585), gold), dials(codes.chessLock)});
+    scene.onFloor("zoom32", {560, 440}, 76, {jewelBox(painted(0x8E2A24), gold), keyBoard(codes.chimes)});
+    scene.onFloor("zoom28", {660, 440}, 70, sack());
+    scene.onFloor("zoom29", {600, 340}, 60, flowerPot(clay, rose));
+    scene.onFloor("zoom34", {320, 330}, 64, crate(driftwood, iron));
+    scene.onFloor("zoom36", {440, 340}, 64, basket(pine, sapphire));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", blackboard(pine).showing(clueCards(codes.hatbox)).opened());
+    art.view("iner2", props::scroll().showing(clueRow(codes.chimes)).opened());
+    art.view("iner3", {puzzleBox(pine, iron).showing(clueTiles(codes.ballLock)), hollows()});
+    art.view("iner4", photoFrame(gold).showing(clueRow(codes.frameLock)).opened());
+    art.view("iner5", plaque(gold, walnut).showing(clueRow(codes.badgeLock)).opened());
+    art.view("iner6", stoneTablet(marble).showing(cluePart(codes.runeLock, {3, 4})).opened());
+    art.view("iner7", note().showing(clueSlip(codes.paperLock)).opened());
+    art.view("iner8", folder().showing(clueTiles(codes.tileLock)).opened());
+    art.view("iner9", envelope(paper, ruby).showing(art.goal("zoom30")).opened());
+    art.view("iner10", {jewelBox(mahogany, gold)});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.workbench = sequenceOf(art, "zoom2", zodiac(8), icon("hourglass", gold)),
+                      .sunAndMoon = sequenceOf(art, "zoom6", iconSymbols({"sun", "moon"}, {lemon, sapphire}),
+                                               icon("sun-cloud", lemon)),
+                      .hatbox = art.code("zoom9", clockHands(6), icon("pocket-watch", gold)),
+                      .ballLock = art.code("zoom12", romanNumerals(9), art.picture(ballBox)),
+                      .badgeLock = art.code("zoom14", dicePips(9), art.picture(badge)),
+                      .tileLock = art.code("zoom15", shapes(9), art.picture(tileClue)),
+                      .frameLock = art.code("zoom17", animals(6), art.picture(frame)),
+                      .paperLock = art.code("zoom18", numbers(9), art.picture(cluePaper)),
+                      .weatherLock = art.code("zoom19", weather(8), icon("cog", brass)),
+                      .cellarLock = sequenceOf(art, "zoom20", cardSuits(4), icon("spades", ruby)),
+                      .chimes = sequenceOf(art, "zoom32", bars(4), icon("ringing-bell", gold)),
+                      .runeLock = art.code("zoom25", runes(9), art.picture(statue)),
+                      .chessLock = art.code("zoom35", chess(6), icon("chess-knight", marble))};
+    drawWorkshop(art, codes);
+    drawParlour(art, codes);
+    drawCellar(art, codes);
+    drawAttic(art, codes, romanNumerals(10));
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::zik::level04
