@@ -10,7 +10,7 @@ namespace {
 using Feedback = PressStyle::Feedback;
 
 PressSequence pressOrder(int buttons, std::vector<int> answer, Feedback feedback = Feedback::Dips) {
-    return PressSequence({.buttons = buttons, .answer = std::move(answer)}, {.feedback = feedback, .clicks = true});
+    return PressSequence({.buttons = buttons, .answer = std::move(answer)}, {.feedback = feedback});
 }
 
 // Ten tokens on eleven nodes; a token slides into the empty node beside it.

@@ -1,0 +1,106 @@
+// What the walkthrough of Zik level 4 does not reach: the token board's proof, ways that open once, and refusals.
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level04/room.h"
+
+namespace vantorels::levels::zik::level04 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+// The clicks that take the tokens from their start to their goal, each onto the empty node beside it.
+constexpr std::array tokenMoves{2, 5, 9, 11, 8,  7, 4, 2, 1, 3, 5, 8, 7, 4, 2, 5, 9, 11, 8, 7, 4,
+                                2, 5, 3, 6,  10, 9, 8, 7, 4, 2, 1, 3, 5, 2, 1, 3, 6, 10, 9, 11};
+
+const GapSlide& tokenBoard(const Room& room) {
+    const Solve& solve = std::get<Solve>(room.find("zoom30")->fixtures.front().phases.front().task);
+    return dynamic_cast<const GapSlide&>(*solve.puzzle);
+}
+
+TEST(Zik4Rules, TheTokenBoardIsSolvedFromItsStartInFortyOneMoves) {
+    const Room level = room();
+    const GapSlideRules& rules = tokenBoard(level).rules();
+    Layout layout = rules.start;
+    for (const int node : tokenMoves) {
+        const std::optional<int> gap = rules.destination(layout, node);
+        ASSERT_TRUE(gap) << "node " << node << " has no empty neighbour";
+        layout = exchanged(layout, node, *gap);
+    }
+    EXPECT_TRUE(rules.solved(layout));
+    // A token away from the empty node stays put, and so does the empty node itself.
+    EXPECT_FALSE(rules.destination(rules.start, 11));
+    EXPECT_FALSE(rules.destination(rules.start, 1));
+}
+
+struct Zik4 : testing::Test, test::LevelRig {
+    Zik4() : LevelRig(makeLevel, room(), draw()) {}
+
+    void moveTokens() {
+        for (const int node : tokenMoves) {
+            tap("box16.n" + std::to_string(node));
+            wait(600ms);
+        }
+    }
+};
+
+TEST_F(Zik4, TheDoorLeadsThroughAsItOpensAndIsAWayOfItsOwnAfterwards) {
+    resume("zoom7", "open_1", {coin.id});
+    use(coin.id, "door1");
+    wait(5s);
+    EXPECT_EQ(screen(), "main2");
+
+    resume("zoom7", {"open_1", "coin_hit1"});
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom7");
+    tap("main2");
+    EXPECT_EQ(screen(), "main2");
+}
+
+TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
+    resume("zoom22", {}, {stick.id});
+    use(stick.id, "box11");
+    EXPECT_TRUE(is("Clue9_Saw"));
+    wait(10s);
+    EXPECT_THAT(inventory(), ElementsAre(stick.id));
+    EXPECT_EQ(gameMc["box11"].frame(), 1);
+
+    use(stick.id, "box11");
+    wait(1s);
+    EXPECT_GT(gameMc["box11"].frame(), 1);
+}
+
+TEST_F(Zik4, TheTokenGoalWaitsForItsClueAndSoDoItsButtons) {
+    resume("zoom30");
+    for (const char* button : {"skip", "btn1", "mcVideo_01"}) EXPECT_FALSE(gameMc[button].visible()) << button;
+    moveTokens();
+    wait();
+    EXPECT_FALSE(is("puzzle_solved4"));
+    EXPECT_EQ(gameMc["box16.n11"].frame(), 1);
+
+    resume("zoom30", "Clue15_Saw", {tokenClue.id});
+    tap("skip");
+    wait();
+    EXPECT_TRUE(is("puzzle_solved4"));
+    EXPECT_THAT(inventory(), testing::IsEmpty());
+}
+
+TEST_F(Zik4, TheMakerBoxStaysWhileItIsOpenAndGoesWithItsBadge) {
+    resume("main1", "makerbox_taken1", {makerBox.id});
+    tap(slotOf(makerBox.id));
+    EXPECT_EQ(screen(), "iner10");
+    tap("makerbox");
+    wait();
+    tap("makerbox.oc");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(makerBox.id, badge.id));
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_THAT(inventory(), ElementsAre(badge.id));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level04
