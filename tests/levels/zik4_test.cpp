@@ -64,6 +64,9 @@ TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
     resume("zoom22", {}, {stick.id});
     use(stick.id, "box11");
     EXPECT_TRUE(is("Clue9_Saw"));
+    // Open, with its clue in sight, for a while.
+    wait(2500ms);
+    EXPECT_EQ(gameMc["box11"].frame(), gameMc["box11"].frameCount());
     wait(10s);
     EXPECT_THAT(inventory(), ElementsAre(stick.id));
     EXPECT_EQ(gameMc["box11"].frame(), 1);

@@ -82,6 +82,18 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of the house
 
+// A clock face for the walls, its hands at the given minute past nine.
+Picture clockFace(double radius, const Material& case_, double minute) {
+    Picture face;
+    face.dropShadow(circle({}, radius + 6), 3).ball({}, radius + 6, case_).solid(circle({}, radius), paper, 1.5);
+    for (int hour = 0; hour < 12; ++hour) face.fill(circle(polar(radius * 0.8, hour * 30.0), radius * 0.07), ink);
+    const Point hourHand = polar(radius * 0.45, 270 + minute / 2);
+    const Point minuteHand = polar(radius * 0.72, minute * 6 - 90);
+    return face.add(tube(line({}, hourHand), radius * 0.1, iron))
+        .add(tube(line({}, minuteHand), radius * 0.07, iron))
+        .ball({}, radius * 0.1, brass);
+}
+
 Prop still(const Picture& picture) {
     return {.body = picture};
 }
@@ -91,9 +103,7 @@ Prop escapeCabinet() {
     const Rect door{-110, -330, 220, 320};
     Picture leaf;
     leaf.add(timber(door, mahogany)).add(fieldedPanel(door.inset(18), mahogany));
-    leaf.ball({0, -250}, 50, brass).solid(circle({0, -250}, 42), paper, 1.5);
-    for (int hour = 0; hour < 12; ++hour) leaf.fill(circle(Point{0, -250} + polar(34, hour * 30.0), 3), ink);
-    leaf.add(tube(svg("M0-250L14-272M0-250L-20-246"), 4, iron));
+    leaf.add(clockFace(44, brass, 40), {0, -250});
     for (const double y : {-140.0, -80.0}) leaf.plate(around({0, y}, 120, 12), brass, 6, 1.2);
     Picture body;
     body.dropShadow(box(door.inset(-24))).plate(door.inset(-24), mahogany.darker(0.2), 10);
@@ -135,7 +145,9 @@ Picture stickSlot() {
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", workshop());
     const auto bench = scene.add(workbench(oak, 240), {230, 350});
-    scene.add(toolBoard(150), {560, 110});
+    // His clocks all stopped at the hour he went missing.
+    scene.add(clockFace(34, walnut, 40), {500, 96}).add(clockFace(26, brass, 40), {575, 128});
+    scene.add(clockFace(22, gold, 40), {640, 92});
 
     scene.onWall("zoom1", {120, 140}, 86, poster(painted(0x35507A)).showing(clueRow(codes.workbench)));
     scene.onWall("zoom4", {240, 125}, 70, blackboard().showing(clueRow(codes.sunAndMoon)));
