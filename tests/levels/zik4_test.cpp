@@ -105,5 +105,15 @@ TEST_F(Zik4, TheMakerBoxStaysWhileItIsOpenAndGoesWithItsBadge) {
     EXPECT_THAT(inventory(), ElementsAre(badge.id));
 }
 
+TEST_F(Zik4, AGameLeftDuringTheEndingPlaysItAgainFromTheCellarOrItsStrongbox) {
+    for (const char* label : {"main3", "zoom25"}) {
+        resume(label, {"num8_Corrected", "blackball_hit1"});
+        wait(1s);
+        EXPECT_EQ(screen(), "main3") << label;
+        wait(10s);
+        EXPECT_EQ(screen(), "cong") << label;
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level04

@@ -180,6 +180,7 @@ void drawParlour(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {615, 400}, 190, grandfatherClock(mahogany, gold));
     // Down to the cellar by the door between the furniture, up to the attic by the ladder, back by the hall.
     scene.add(doorway(walnut, 84, 200, rgb(0x1A1410)), {304, 372});
+    scene.add(clockFace(20, walnut, 40), {304, 146});
     scene.passage("main3", {304, 290}, Sign::Down, {264, 180, 80, 190});
     scene.add(ladder(330), {690, 400});
     scene.passage("main4", {690, 250}, Sign::Up, {666, 110, 48, 270});
@@ -231,7 +232,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", {puzzleBox(pine, iron).showing(clueTiles(codes.ballLock)), hollows()});
     art.view("iner4", photoFrame(gold).showing(clueRow(codes.frameLock)).opened());
     art.view("iner5", plaque(gold, walnut).showing(clueRow(codes.badgeLock)).opened());
-    art.view("iner6", stoneTablet(marble).showing(cluePart(codes.runeLock, {3, 4})).opened());
+    art.view("iner6", props::statue(bronze, "owl").showing(cluePart(codes.runeLock, {3, 4})).opened());
     art.view("iner7", note().showing(clueSlip(codes.paperLock)).opened());
     art.view("iner8", folder().showing(clueTiles(codes.tileLock)).opened());
     art.view("iner9", envelope(paper, ruby).showing(art.goal("zoom30")).opened());
