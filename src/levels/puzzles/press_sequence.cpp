@@ -1,5 +1,7 @@
 #include "levels/puzzles/press_sequence.h"
 
+#include <algorithm>
+
 namespace vantorels::levels {
 
 using stage::Clip;
@@ -11,9 +13,17 @@ int PressRules::after(int entered, int button) const {
 
 PressSequence::PressSequence(PressRules rules, PressStyle style) : rules_(std::move(rules)), style_(std::move(style)) {}
 
+int PressSequence::presses(int button) const {
+    return static_cast<int>(std::ranges::count(rules_.answer, button));
+}
+
 void PressSequence::showGoal(const Clip& clip) const {
     raiseAll(clip);
     clip.find(progress).gotoAndStop(static_cast<int>(rules_.answer.size()) + 1);
+    if (style_.feedback == Feedback::Counts) {
+        for (int button = 1; button <= rules_.buttons; ++button)
+            clip.find(buttonName(button)).gotoAndStop(1 + presses(button));
+    }
     if (style_.feedback != Feedback::Latches) return;
     for (const int button : rules_.answer) clip.find(buttonName(button)).gotoAndStop(2);
 }
@@ -27,6 +37,14 @@ void PressSequence::play(Board& board) const {
             entered = rules_.after(entered, number);
             board.clip().find(progress).gotoAndStop(entered + 1);
 
+            if (style_.feedback == Feedback::Counts) {
+                if (entered == 0)
+                    raiseAll(board.clip());
+                else
+                    button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
+                if (rules_.solved(entered)) board.solve();
+                return;
+            }
             if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
             button.gotoAndStop(2);
             if (style_.feedback == Feedback::Glows) button.setGlow(stage::Glow{});

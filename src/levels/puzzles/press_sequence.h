@@ -24,6 +24,7 @@ struct PressStyle {
         Dips,     // down for a moment
         Glows,    // down and glowing for a moment
         Latches,  // down until a wrong press raises them all
+        Counts,   // a frame on for each right press, until a wrong press raises them all
     };
 
     std::string button = "n";  // followed by its number
@@ -40,7 +41,10 @@ public:
     explicit PressSequence(PressRules rules, PressStyle style = {});
 
     const PressRules& rules() const { return rules_; }
+    const PressStyle& style() const { return style_; }
     std::string buttonName(int button) const { return style_.button + std::to_string(button); }
+    // How often the answer presses that button.
+    int presses(int button) const;
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

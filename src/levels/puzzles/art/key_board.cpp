@@ -25,6 +25,26 @@ Picture keyCap(const Picture& symbol, const KeyBoard& board, const Material& tri
     return key.add(symbol, centre, 0.6);
 }
 
+// The key once it has been rightly pressed so many times: a pip for each along its foot.
+Picture keyCounting(const Picture& symbol, const KeyBoard& board, const Material& trim, int presses) {
+    Picture key = keyCap(symbol, board, trim, false);
+    for (int pip = 0; pip < presses; ++pip) key.ball({12.0 * pip - 6.0 * (presses - 1), 33}, 4.5, emerald.lighter(), 1);
+    return key;
+}
+
+// Up and down, or up and then one frame for each right press.
+ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symbol, const KeyBoard& board,
+                  const Material& trim) {
+    std::vector<Picture> frames{keyCap(symbol, board, trim, false)};
+    if (sequence.style().feedback != PressStyle::Feedback::Counts) {
+        frames.push_back(keyCap(symbol, board, trim, true));
+        return flipbook(frames);
+    }
+    for (int presses = 1; presses <= sequence.presses(button); ++presses)
+        frames.push_back(keyCounting(symbol, board, trim, presses));
+    return flipbook(frames);
+}
+
 ClipArt lamps(int count, const Rect& row) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
@@ -106,9 +126,7 @@ Fitting keyBoard(Code code, KeyBoard board) {
         }
         for (int index = 0; index < sequence.rules().buttons; ++index) {
             const Picture& symbol = code.dials.front().at(index);
-            mount.clip
-                .put(flipbook({keyCap(symbol, board, mount.trim, false), keyCap(symbol, board, mount.trim, true)}),
-                     sequence.buttonName(index + 1))
+            mount.clip.put(keyFrames(sequence, index + 1, symbol, board, mount.trim), sequence.buttonName(index + 1))
                 .at(cells.at(index).centre(), cells.at(index).w / 100);
         }
 
