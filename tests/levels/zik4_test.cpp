@@ -60,6 +60,19 @@ TEST_F(Zik4, TheDoorLeadsThroughAsItOpensAndIsAWayOfItsOwnAfterwards) {
     EXPECT_EQ(screen(), "main2");
 }
 
+TEST_F(Zik4, TheCellarKeysCountTheirRightPressesAndAWrongOneClearsThem) {
+    resume("zoom20", "Clue16_Saw");
+    for (const char* key : {"n4", "n3", "n1", "n2", "n2"}) tap(std::string("box10.") + key);
+    EXPECT_EQ(gameMc["box10.n2"].frame(), 3);
+    EXPECT_EQ(gameMc["box10.n4"].frame(), 2);
+    tap("box10.n3");
+    for (const char* key : {"n1", "n2", "n3", "n4"}) EXPECT_EQ(gameMc["box10"][key].frame(), 1) << key;
+
+    for (const char* key : {"n4", "n3", "n1", "n2", "n2", "n1", "n4", "n3", "n1", "n3", "n4", "n3", "n1", "n4", "n2"})
+        tap(std::string("box10.") + key);
+    EXPECT_TRUE(is("puzzle_solved3"));
+}
+
 TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
     resume("zoom22", {}, {stick.id});
     use(stick.id, "box11");

@@ -117,7 +117,7 @@ std::vector<Screen> screens() {
         // The cellar
         scene("main3").leadsTo("main2").with("escapebox").awaits("blackball_hit1").lasts(190).endsLevel(400ms),
         closeUp("zoom20", "main3", "box10")
-            .puzzle(pressOrder(4, {4, 3, 1, 2, 2, 1, 4, 3, 1, 3, 4, 3, 1, 4, 2}),
+            .puzzle(pressOrder(4, {4, 3, 1, 2, 2, 1, 4, 3, 1, 3, 4, 3, 1, 4, 2}, Feedback::Counts),
                     {.solved = "puzzle_solved3", .clue = "Clue16_Saw"})
             .after(400ms)
             .gives(copperKey)
@@ -159,7 +159,7 @@ std::vector<Screen> screens() {
             .hint(13),
         closeUp("zoom31", "main4"),
         closeUp("zoom32", "main4", "box17")
-            .puzzle(pressOrder(4, {1, 2, 3, 4}), {.solved = "puzzle_solved5", .clue = "Clue14_Saw"})
+            .puzzle(pressOrder(4, {1, 2, 3, 4}, Feedback::Counts), {.solved = "puzzle_solved5", .clue = "Clue14_Saw"})
             .after(400ms)
             .usesUp(chimeClue)
             .gives(stick)
