@@ -60,7 +60,11 @@ TEST_F(Zik4, TheDoorLeadsThroughAsItOpensAndIsAWayOfItsOwnAfterwards) {
     EXPECT_EQ(screen(), "main2");
 }
 
-TEST_F(Zik4, TheCellarKeysCountTheirRightPressesAndAWrongOneClearsThem) {
+TEST_F(Zik4, TheCellarKeysWaitForTheirOrderAndCountTheRightPresses) {
+    resume("zoom20");
+    tap("box10.n4");
+    EXPECT_EQ(gameMc["box10.n4"].frame(), 1);
+
     resume("zoom20", "Clue16_Saw");
     for (const char* key : {"n4", "n3", "n1", "n2", "n2"}) tap(std::string("box10.") + key);
     EXPECT_EQ(gameMc["box10.n2"].frame(), 3);

@@ -9,6 +9,7 @@ namespace {
 
 using Feedback = PressStyle::Feedback;
 
+// The keys of a box that opens to presses in order. Each box waits for its order to be seen before a key answers.
 PressSequence pressOrder(int buttons, std::vector<int> answer, Feedback feedback = Feedback::Dips) {
     return PressSequence({.buttons = buttons, .answer = std::move(answer)}, {.feedback = feedback});
 }
@@ -44,6 +45,7 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1").marks("Clue1_Saw"),
         closeUp("zoom2", "main1", "box1")
             .puzzle(pressOrder(8, inOrder(8), Feedback::Latches), {.solved = "puzzle_solved1", .clue = "Clue1_Saw"})
+            .needs("Clue1_Saw")
             .after(400ms)
             .gives(clueBoard)
             .hint(1),
@@ -56,6 +58,7 @@ std::vector<Screen> screens() {
             .after(300ms)
             .hint(3)
             .puzzle(pressOrder(2, {1, 2, 2, 1, 1, 2, 1, 2}), {.solved = "puzzle_solved2", .clue = "Clue2_Saw"})
+            .needs("Clue2_Saw")
             .after(400ms)
             .gives(coin)
             .hint(4),
@@ -119,6 +122,7 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main3", "box10")
             .puzzle(pressOrder(4, {4, 3, 1, 2, 2, 1, 4, 3, 1, 3, 4, 3, 1, 4, 2}, Feedback::Counts),
                     {.solved = "puzzle_solved3", .clue = "Clue16_Saw"})
+            .needs("Clue16_Saw")
             .after(400ms)
             .gives(copperKey)
             .hint(6),
@@ -160,6 +164,7 @@ std::vector<Screen> screens() {
         closeUp("zoom31", "main4"),
         closeUp("zoom32", "main4", "box17")
             .puzzle(pressOrder(4, {1, 2, 3, 4}, Feedback::Counts), {.solved = "puzzle_solved5", .clue = "Clue14_Saw"})
+            .needs("Clue14_Saw")
             .after(400ms)
             .usesUp(chimeClue)
             .gives(stick)
