@@ -98,20 +98,25 @@ Prop still(const Picture& picture) {
     return {.body = picture};
 }
 
-// The clockmaker's masterpiece: a cabinet as tall as a man, with a dial on its door.
+// The clockmaker's masterpiece: a cabinet as tall as a man, with a clock in its door, on feet and under a pediment so
+// that it reads as furniture and not as a way out.
 Prop escapeCabinet() {
-    const Rect door{-110, -330, 220, 320};
+    const Rect door{-100, -296, 200, 270};
+    const Rect carcass{-122, -316, 244, 302};
     Picture leaf;
-    leaf.add(timber(door, mahogany)).add(fieldedPanel(door.inset(18), mahogany));
-    leaf.add(clockFace(44, brass, 40), {0, -250});
-    for (const double y : {-140.0, -80.0}) leaf.plate(around({0, y}, 120, 12), brass, 6, 1.2);
+    leaf.add(timber(door, mahogany)).add(fieldedPanel(door.inset(16), mahogany));
+    leaf.add(clockFace(42, brass, 40), {0, -226});
+    for (const double y : {-130.0, -84.0}) leaf.plate(around({0, y}, 110, 11), brass, 5, 1.2);
     Picture body;
-    body.dropShadow(box(door.inset(-24))).plate(door.inset(-24), mahogany.darker(0.2), 10);
-    body.add(cornerCaps(door.inset(-24), 26, gold)).add(rivets(door.inset(-12), gold, 4));
+    body.dropShadow(box(carcass)).plate(carcass, mahogany.darker(0.2), 8);
+    body.solid(polygon({{-134, -314}, {134, -314}, {0, -338}}), mahogany.darker(0.1), 2);
+    body.ball({0, -322}, 8, gold, 1);
+    for (const double x : {-106.0, 78.0}) body.plate({x, -14, 28, 14}, gold, 4, 1.2);
+    body.add(cornerCaps(carcass, 24, gold));
     return {.body = body,
             .contents = Picture().solid(box(door), velvet.darker(0.4)),
             .leaves = {swingingIn(leaf, Side::Left)},
-            .face = around({0, -170}, 180),
+            .face = around({0, -160}, 170),
             .faceOnLeaf = false,
             .cavity = door};
 }
@@ -189,6 +194,8 @@ void drawParlour(LevelArt& art, const Codes& codes) {
 
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", cellar());
+    // The strongbox beside it is piped into its works.
+    scene.add(pipework({{550, 395}, {505, 395}, {505, 290}, {436, 290}}, 9, brass));
     scene.onFloor("escapebox", {359, 390}, 230, rescue());
     scene.onWall("zoom20", {130, 150}, 74, {machine(painted(0x7A2E28), brass), keyBoard(codes.cellarLock)});
     scene.onWall("zoom22", {590, 150}, 70,
@@ -214,10 +221,10 @@ void drawAttic(LevelArt& art, const Codes& codes, const Symbols& numerals) {
     scene.onWall("zoom30", {150, 150}, 90,
                  {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = nodes, .size = 40})});
     scene.onWall("zoom27", {560, 130}, 70, painting(landscape(Sky::Dusk, Distance::Mountains, around({}, 200, 150))));
-    scene.onWall("zoom31", {440, 120}, 60, still(icon("cuckoo-clock", pine)));
+    scene.onWall("zoom31", {440, 120}, 60, still(clockFace(60, pine, 15)));
     scene.onFloor("zoom26", {130, 440}, 110, {chest(pine, iron), keyhole()});
     scene.onFloor("zoom33", {280, 420}, 90, {glassCase(walnut, brass), keyhole()});
-    scene.onFloor("zoom35", {420, 450}, 96, {suitcase(painted(0x5E3585), gold), dials(codes.chessLock)});
+    scene.onFloor("zoom35", {445, 450}, 96, {suitcase(painted(0x5E3585), gold), dials(codes.chessLock)});
     scene.onFloor("zoom32", {560, 440}, 76, {jewelBox(painted(0x8E2A24), gold), keyBoard(codes.chimes)});
     scene.onFloor("zoom28", {660, 440}, 70, sack());
     scene.onFloor("zoom29", {600, 340}, 60, flowerPot(clay, rose));
