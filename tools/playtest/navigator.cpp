@@ -73,8 +73,7 @@ std::vector<Navigator::Way> Navigator::waysFrom(const Screen& screen) const {
     }
     for (const Screen& other : room.screens) {
         if (other.kind != Screen::Kind::CloseUp || other.back != screen.label) continue;
-        const bool open = view_.is(other.shownWhen) && !(other.closedWhen && view_.is(*other.closedWhen));
-        ways.push_back({screen.label, other.label, other.label, open});
+        ways.push_back({screen.label, other.label, other.label, other.enterable(view_)});
     }
     return ways;
 }

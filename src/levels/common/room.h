@@ -177,7 +177,14 @@ struct Screen {
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
 
     Needs shownWhen;                  // until then its scene has neither hotspot nor copy
+    Needs opensWhen;                  // until then the copy is there but the hotspot is not
     std::optional<Needs> closedWhen;  // from then on the copy stays and the hotspot goes
+
+    // Whether its scene offers the way into it.
+    template <typename Progress>
+    bool enterable(const Progress& progress) const {
+        return progress.is(shownWhen) && progress.is(opensWhen) && !(closedWhen && progress.is(*closedWhen));
+    }
 };
 
 // A flag that is set as soon as some others are.

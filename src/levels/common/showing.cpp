@@ -77,7 +77,7 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
     followIndicators(closeUp, play);
     play.follow([&, hotspot, copies] {
         const bool shown = play.is(closeUp.shownWhen);
-        hotspot.setVisible(shown && !(closeUp.closedWhen && play.is(*closeUp.closedWhen)));
+        hotspot.setVisible(closeUp.enterable(play));
         for (const Clip& copy : copies) copy.setVisible(shown);
         for (const Reward& lying : closeUp.lying)
             play.clip().find(lying.child).setVisible(shown && !game_.taken(lying.item));

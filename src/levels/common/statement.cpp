@@ -45,6 +45,11 @@ Statement& Statement::shownWhen(Needs needs) {
     return *this;
 }
 
+Statement& Statement::opensWhen(Needs needs) {
+    screen_.opensWhen = std::move(needs);
+    return *this;
+}
+
 Statement& Statement::closedWhen(Needs needs) {
     screen_.closedWhen = std::move(needs);
     return *this;

@@ -21,6 +21,7 @@ public:
     Statement& leadsTo(std::string label, Needs needs = {});
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
+    Statement& opensWhen(Needs needs);
     Statement& closedWhen(Needs needs);
     Statement& shows(std::string child, Needs when);
     Statement& hides(std::string child, Needs when);

@@ -143,7 +143,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
 
     const Screen& closeUp = level_.declared(name);
     const Rect area = bounds.united(around(bounds.centre(), smallestHotspot));
-    claim(name, area, closeUp.closedWhen.has_value());
+    claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty());
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
     if (closeUp.shownWhen.empty()) closedProps_.add(fromAfar(subject.prop, closeUp), pose);
