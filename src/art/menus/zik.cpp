@@ -139,7 +139,7 @@ Look zikLook() {
                         {"drama-masks", gold},
                         {"flashlight", lemon},
                         {"tribal-mask", gold},
-                        {"old-microphone", silver},
+                        {"film-strip", silver},
                         {"rolling-dices", ruby},
                         {"desk-lamp", emerald},
                         {"mine-wagon", amber},

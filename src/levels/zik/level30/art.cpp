@@ -1,0 +1,219 @@
+// A society photographer has been burgled, and the police have sealed her studio. The thief took her cameras apart
+// but missed one negative; Zik follows it from the back alley, through her office and studio, into the darkroom.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "levels/common/art/chrome.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level30/room.h"
+#include "levels/zik/level30/studio_art.h"
+#include "levels/zik/level30/wheel_lock.h"
+
+namespace vantorels::levels::zik::level30 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person photographer{.sex = people::Sex::Woman,
+                                      .hair = people::Hair::Bun,
+                                      .hairColor = amber,
+                                      .eyewear = people::Eyewear::Glasses,
+                                      .coat = people::Coat::Dress,
+                                      .coatColor = painted(0x2F6F6A),
+                                      .trim = lemon};
+
+struct Codes {
+    Code mailbox, safe, strongbox, cabinet, floorSafe, cameraCase, shelf, laptop, wheels;
+};
+
+void drawItems(LevelArt& art) {
+    art.item(clipboard1, clipboard(ruby, "sun"));
+    art.item(clipboard2, clipboard(sapphire, "moon"));
+    art.item(clipboard3, clipboard(emerald, "star-formation"));
+    art.item(spool, canister());
+    art.item(doorKey, key(brass, Bow::Trefoil));
+    art.item(tab, icon("tablet", slate));
+    art.item(dataCable, cableArt());
+    art.item(diamond, gem(glass, Outline::Diamond));
+    art.item(instantCamera, instantCameraArt());
+    art.item(magnifier, icon("magnifying-glass", brass));
+    art.item(pocketCamera, pocketCameraArt());
+    art.item(bottle, developerBottle());
+    art.item(boxCamera, boxCameraArt());
+    art.item(film, filmStrip());
+    art.item(rawNegative, negative(Stage::Raw));
+    art.item(washedNegative, negative(Stage::Bathed));
+    art.item(driedNegative, negative(Stage::Dried));
+    art.item(framedNegative, negative(Stage::Mounted));
+    art.item(laptop, laptopPicture(silver, ruby, "photo-camera"));
+    art.item(oldLaptop, laptopPicture(painted(0xCFC6AC), emerald, "clapperboard"));
+    art.item(sdCard, memoryCard());
+    art.item(cardAdapter, adapterArt(true));
+    art.item(emptyAdapter, adapterArt(false));
+    art.item(photo, print());
+}
+
+void drawClueNotes(LevelArt& art) {
+    art.item(shelfNote, paperScrap(paper, "newspaper"));
+    art.item(cabinetNote, paperScrap(paper.darker(0.1), "envelope"));
+    art.item(letterNote, Picture().add(props::envelope(paper, ruby).closed(), {}, 0.24));
+}
+
+// ---- Subjects of this level's own
+
+// The instant camera's print, which shows the combination of the camera case.
+Prop instantPrint(const Picture& shown) {
+    const Rect card = around({40, 30}, 300, 250);
+    Prop prop{.cavity = card.inset(18, 18)};
+    prop.body.add(instantCameraArt(), {-120, -70}, 2.2);
+    prop.body.dropShadow(box(card)).solid(box(card, 3), paper, 2).fill(box(card.inset(14, 14)), painted(0x3C4E5E).base);
+    return prop.showing(shown);
+}
+
+Subject emptyAdapterView() {
+    const Picture big = Picture().add(adapterArt(false), {}, 3.4);
+    const Prop prop{.body = big, .face = around({-27, 0}, 150, 130), .cavity = around({0, 150}, 200, 70)};
+    return {prop, inlay(90, 120)};
+}
+
+// What the letter says can be read only through a lens.
+Fitting magnified(Code code) {
+    return [code = std::move(code)](Mount& mount) {
+        tool(Motion::Hold).draw()(mount);
+        const Rect lens = around(mount.area.centre(), 300, 150);
+        Picture read;
+        read.dropShadow(box(lens, 20)).solid(box(lens, 20), glass.lighter(0.5), 3).fit(clueRing(code), lens.inset(12));
+        mount.clip.put(read).from(mount.end);
+    };
+}
+
+// The last print comes up on the screen, and the case is closed.
+Fitting unmasked() {
+    return [](Mount& mount) {
+        inlay().draw()(mount);
+        mount.clip.put(Picture().fit(print(), around(mount.area.centre() + Point{0, -30}, 220))).from(mount.end);
+        mount.clip.put(speech("mystery_solved", {-160, 60, 320, 70}, {0, 20}), "text1").from(mount.end - 1);
+    };
+}
+
+// ---- Scenes
+
+void drawLanding(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", landing());
+    const Prop studioDoor = door(painted(0x2F5A48), brass);
+    const Rect doorway = studioDoor.closed().bounds();
+    scene.onFloor("zoom7", {359, 336}, 184, {studioDoor, keyhole()});
+    scene.onFloor("ribben", {359, 336}, 184, policeTape(doorway));
+    scene.passage("main2", {359, 270}, Sign::Up, {316, 168, 86, 150});
+    scene.onWall("zoom4", {218, 210}, 82, poster(painted(0x2F6F6A)).showing(clueTrail(codes.mailbox)));
+    scene.onWall("zoom6", {500, 200}, 78, {hatch(painted(0x5B6E7A), brass), hollows()});
+    scene.onFloor("zoom3", {200, 452}, 120, {machine(painted(0x8C2F3A), gold), inlay()});
+    scene.onFloor("zoom5", {520, 440}, 96, {mailbox(painted(0xB8352C), brass), dials(codes.mailbox)});
+    scene.onFloor("zoom1", {72, 470}, 82, crate(driftwood));
+    scene.onFloor("zoom2", {650, 470}, 80, bucket(steel.darker()));
+}
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", office());
+    const auto top = scene.add(desk(walnut, 240), {300, 352});
+    scene.add(doorway(walnut, 92, 200), {636, 330});
+    scene.onWall("zoom10", {150, 160}, 72, {wallSafe(painted(0x2F6F6A), brass), dials(codes.safe)});
+    scene.on("zoom8", top[0], 0.18, 58, tray(silver, painted(0x2F6F6A)));
+    scene.on("zoom12", top[0], 0.5, 50,
+             photoFrame(gold).showing(people::bust(photographer, {.mood = people::Mood::Happy})));
+    scene.on("zoom13", top[0], 0.82, 60, {strongbox(iron, brass), dials(codes.strongbox)});
+    scene.onFloor("zoom9", {96, 380}, 96, drawers(walnut, brass));
+    scene.onFloor("zoom14", {520, 356}, 96, {cabinet(walnut, brass), dials(codes.cabinet)});
+    scene.onFloor("zoom11", {610, 462}, 92, {glassCase(walnut, brass), inlay()});
+    scene.onFloor("zoom15", {470, 466}, 90, {floorSafe(), dials(codes.floorSafe)});
+    scene.onFloor("zoom32", {200, 468}, 84, briefcase(leather, brass));
+    scene.passage("main3", {636, 250}, Sign::Right, {596, 160, 80, 160});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawStudio(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", studio());
+    TileBoard board{.faces = {Picture(), icon("sun", amber), icon("moon", sapphire), icon("star-formation", ruby)},
+                    .places = {{0.12, 0.14},
+                               {0.42, 0.1},
+                               {0.72, 0.18},
+                               {0.12, 0.5},
+                               {0.44, 0.52},
+                               {0.68, 0.48},
+                               {0.9, 0.42},
+                               {0.12, 0.88},
+                               {0.42, 0.88},
+                               {0.75, 0.86}},
+                    .size = 46};
+    board.faces = counters(board.faces, silver);
+    scene.onWall("zoom19", {150, 150}, 84, {puzzlePanel(painted(0xE6E1D2), silver), tileBoard(board)});
+    scene.onWall("zoom22", {150, 248}, 64, {wallCabinet(painted(0x8C8E90), steel), dials(codes.shelf)});
+    scene.onWall("zoom21", {420, 150}, 62, poster(painted(0x8C2F3A)).showing(clueCards(codes.cabinet)));
+    scene.onFloor("zoom20", {300, 332}, 72, photoFrame(silver).showing(clueTiles(codes.strongbox, silver)));
+    scene.onFloor("door1", {604, 334}, 176, door(painted(0x6A2A2A), brass));
+    scene.passage("main4", {604, 270}, Sign::Up, {560, 170, 88, 150});
+    scene.onFloor("zoom17", {250, 462}, 104, {suitcase(leather, brass), dials(codes.cameraCase)});
+    scene.flat("zoom16", {110, 440}, 82, folder());
+    scene.onFloor("zoom18", {480, 452}, 96, holder(tripod({})));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawDarkroom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", darkroom());
+    const auto bench = scene.add(counter(ebony, 300, slate), {330, 350});
+    scene.on("zoom23", bench[0], 0.18, 70, {aquarium(ebony, painted(0x8C5A2A)), tool(Motion::Pour), inlay()});
+    scene.on("zoom28", bench[0], 0.52, 62, {stove(painted(0x5A5A60), steel), inlay()});
+    scene.on("zoom31", bench[0], 0.85, 56, toolbox(painted(0x3F74A8)));
+    scene.onFloor("zoom24", {96, 380}, 100,
+                  {television(ebony).showing(clueRow(codes.wheels)), bigButton(emerald), inlay()});
+    scene.onWall("zoom25", {560, 150}, 66, {fuseBox(painted(0x4A4A52)), wheels(codes.wheels)});
+    scene.onWall("zoom27", {440, 150}, 66, {puzzlePanel(iron, steel), levers()});
+    scene.onFloor("zoom26", {622, 372}, 110, {fridge(painted(0xB8B8B0)), bigButton(ruby), inlay()});
+    scene.onFloor("zoom30", {480, 462}, 104, {machine(painted(0x3A3A44), silver), inlay()});
+    scene.onFloor("zoom29", {120, 470}, 80, locker(painted(0x4C7391)));
+    scene.passage("main3", {300, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {art::laptop(painted(0xCFC6AC)).showing(clueRow(codes.safe)), Fitting(), inlay(), inlay()});
+    art.view("iner2", instantPrint(clueShuffled(codes.cameraCase)));
+    art.view("iner3", note().showing(clueRow(codes.shelf)));
+    art.view("iner4", Subject(cameraBack(pocketCameraArt(), rubber)));
+    art.view("iner5", emptyAdapterView());
+    art.view("iner6", envelope(paper.darker(0.1), sapphire).showing(clueSlip(codes.floorSafe)));
+    art.view("iner7", Subject(envelope(paper, ruby).showing(handwriting(around({}, 240, 100), 6)), Fitting(),
+                              magnified(codes.laptop))
+                          .opensIn(1));
+    art.view("iner9", {art::laptop(silver), Fitting(), bigButton(emerald), dials(codes.laptop), inlay(), unmasked()});
+    art.view("iner10", Subject(cameraBack(boxCameraArt(), leather)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.mailbox = art.code("zoom5", moonPhases(6), icon("mailbox", ruby)),
+                      .safe = art.code("zoom10", digits(), icon("laptop", steel)),
+                      .strongbox = art.code("zoom13", numbers(12), icon("portrait", gold)),
+                      .cabinet = art.code("zoom14", dicePips(6), icon("clapperboard", marble)),
+                      .floorSafe = art.code("zoom15", shapes(6), icon("envelope", sapphire)),
+                      .cameraCase = art.code("zoom17", animals(9), icon("photo-camera", amber)),
+                      .shelf = art.code("zoom22", weather(5), icon("newspaper", paper)),
+                      .laptop = art.code("iner9", tallies(9), icon("magnifying-glass", brass)),
+                      .wheels = {std::vector(2, clockHands(wheelPositions)),
+                                 {wheelAnswer.begin(), wheelAnswer.end()},
+                                 icon("film-projector", silver)}};
+    drawClueNotes(art);
+    drawLanding(art, codes);
+    drawOffice(art, codes);
+    drawStudio(art, codes);
+    drawDarkroom(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level30
