@@ -35,7 +35,7 @@ void drawItems(LevelArt& art) {
     art.item(clipboard3, clipboard(emerald, "star-formation"));
     art.item(spool, canister());
     art.item(doorKey, key(brass, Bow::Trefoil));
-    art.item(tab, icon("tablet", slate));
+    art.item(tab, tablet());
     art.item(dataCable, cableArt());
     art.item(diamond, gem(glass, Outline::Diamond));
     art.item(instantCamera, instantCameraArt());
@@ -75,14 +75,14 @@ Prop instantPrint(const Picture& shown) {
 
 Subject emptyAdapterView() {
     const Picture big = Picture().add(adapterArt(false), {}, 3.4);
-    const Prop prop{.body = big, .face = around({-27, 0}, 150, 130), .cavity = around({0, 150}, 200, 70)};
+    const Prop prop{.body = big, .face = around({-27, 0}, 150, 130), .cavity = around({}, 240, 170)};
     return {prop, inlay(90, 120)};
 }
 
 // What the letter says can be read only through a lens.
 Fitting magnified(Code code) {
     return [code = std::move(code)](Mount& mount) {
-        tool(Motion::Hold).draw()(mount);
+        inlay(-20).draw()(mount);
         const Rect lens = around(mount.area.centre(), 300, 150);
         Picture read;
         read.dropShadow(box(lens, 20)).solid(box(lens, 20), glass.lighter(0.5), 3).fit(clueRing(code), lens.inset(12));
@@ -94,9 +94,21 @@ Fitting magnified(Code code) {
 Fitting unmasked() {
     return [](Mount& mount) {
         inlay().draw()(mount);
-        mount.clip.put(Picture().fit(print(), around(mount.area.centre() + Point{0, -30}, 220))).from(mount.end);
-        mount.clip.put(speech("mystery_solved", {-160, 60, 320, 70}, {0, 20}), "text1").from(mount.end - 1);
+        mount.clip.put(speech("mystery_solved", {-170, -236, 340, 70}, {0, -150}), "text1").from(mount.end - 1);
     };
+}
+
+// Both levers down: the darkroom's power is on.
+Picture poweredUp() {
+    Picture lamps;
+    for (int lamp = 0; lamp < 3; ++lamp) lamps.add(pilotLamp({-60.0 + 60 * lamp, 0}, 20, emerald, true));
+    return lamps;
+}
+
+Picture thiefOnScreen() {
+    Picture screen;
+    screen.fill(box(around({}, 300, 180)), painted(0x2C3A48).base).add(print(), {-70, 0}, 1.6);
+    return screen.add(people::bust(people::burglar, {.mood = people::Mood::Shocked}), {80, 60}, 0.55);
 }
 
 // ---- Scenes
@@ -164,14 +176,14 @@ void drawStudio(LevelArt& art, const Codes& codes) {
 void drawDarkroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", darkroom());
     const auto bench = scene.add(counter(ebony, 300, slate), {330, 350});
-    scene.on("zoom23", bench[0], 0.18, 70, {aquarium(ebony, painted(0x8C5A2A)), tool(Motion::Pour), inlay()});
-    scene.on("zoom28", bench[0], 0.52, 62, {stove(painted(0x5A5A60), steel), inlay()});
+    scene.on("zoom23", bench[0], 0.18, 70, {developingTank(), inlay(), inlay()});
+    scene.on("zoom28", bench[0], 0.52, 62, {drawers(ebony.lighter(0.2), steel), inlay()});
     scene.on("zoom31", bench[0], 0.85, 56, toolbox(painted(0x3F74A8)));
     scene.onFloor("zoom24", {96, 380}, 100,
                   {television(ebony).showing(clueRow(codes.wheels)), bigButton(emerald), inlay()});
     scene.onWall("zoom25", {560, 150}, 66, {fuseBox(painted(0x4A4A52)), wheels(codes.wheels)});
-    scene.onWall("zoom27", {440, 150}, 66, {puzzlePanel(iron, steel), levers()});
-    scene.onFloor("zoom26", {622, 372}, 110, {fridge(painted(0xB8B8B0)), bigButton(ruby), inlay()});
+    scene.onWall("zoom27", {440, 150}, 66, {puzzlePanel(iron, steel).showing(poweredUp()), levers()});
+    scene.onFloor("zoom26", {622, 372}, 110, {cabinet(painted(0x5A5A60), steel), bigButton(ruby), inlay()});
     scene.onFloor("zoom30", {480, 462}, 104, {machine(painted(0x3A3A44), silver), inlay()});
     scene.onFloor("zoom29", {120, 470}, 80, locker(painted(0x4C7391)));
     scene.passage("main3", {300, 446}, Sign::Down);
@@ -183,11 +195,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", note().showing(clueRow(codes.shelf)));
     art.view("iner4", Subject(cameraBack(pocketCameraArt(), rubber)));
     art.view("iner5", emptyAdapterView());
-    art.view("iner6", envelope(paper.darker(0.1), sapphire).showing(clueSlip(codes.floorSafe)));
+    art.view("iner6", envelope(paper.darker(0.1), sapphire).showing(clueSlip(codes.floorSafe)).opened());
     art.view("iner7", Subject(envelope(paper, ruby).showing(handwriting(around({}, 240, 100), 6)), Fitting(),
                               magnified(codes.laptop))
                           .opensIn(1));
-    art.view("iner9", {art::laptop(silver), Fitting(), bigButton(emerald), dials(codes.laptop), inlay(), unmasked()});
+    art.view("iner9", {art::laptop(silver).showing(thiefOnScreen()), Fitting(), bigButton(emerald), dials(codes.laptop),
+                       inlay(), unmasked()});
     art.view("iner10", Subject(cameraBack(boxCameraArt(), leather)));
 }
 

@@ -174,7 +174,6 @@ std::vector<Screen> screens() {
             .restsAt("q2")
             .drop(dataCable, "i7_hit7")
             .restsAt("q3")
-            .sets("puzzlesolved65")
             .hint(20)
             .endsAt("q5"),
         innerView("iner2", instantCamera).marks("puzzlesolved31"),
@@ -246,7 +245,9 @@ Room room() {
             .options = {.names = {.reward = "obj#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightRise = 80},
-            .screens = screens()};
+            .screens = screens(),
+            // The laptop shows the safe's combination as soon as its cable is in.
+            .derived = {{"puzzlesolved65", {"i7_hit7"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level30

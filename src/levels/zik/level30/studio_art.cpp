@@ -207,7 +207,33 @@ Picture developerBottle() {
         .icon("chemical-drop", around({0, 14}, 24), ink);
 }
 
+Picture tablet() {
+    Picture pad;
+    pad.solid(box(around({}, 100, 72), 9), slate.darker(0.3), 2).fill(box(around({-4, 0}, 76, 56), 3), ink);
+    pad.fill(box(around({-4, 0}, 72, 52), 2), painted(0x3C6E8E).base).icon("photo-camera", around({-4, 0}, 30), paper);
+    return pad.ball({44, 0}, 4, steel, 1);
+}
+
 // ---- Props and fittings
+
+Prop developingTank() {
+    const Rect front{-190, -150, 380, 150};
+    const Rect bath = around({0, -172}, 330, 54);
+    Picture body;
+    body.dropShadow(box(front, 8)).plate(front, steel.darker(0.2), 8).add(rivets(front.inset(12), steel));
+    body.solid(ellipse(bath.inset(-14, -8)), steel, 2).fill(ellipse(bath), painted(0x5A3A1A).base);
+    body.add(hazardStripes({front.x + 24, front.bottom() - 30, front.w - 48, 12}));
+    Picture lid;
+    lid.solid(ellipse(bath.inset(-10, -4)), iron, 2)
+        .roller(box(around(bath.centre() + Point{0, -6}, 80, 14), 6), steel);
+    return {.body = body,
+            .contents = Picture().glow(bath.inset(20, 6), rgb(0xFFB060, 0.4)),
+            .leaves = {lifting(lid, lid, 120)},
+            .face = front.inset(40, 28),
+            .faceOnLeaf = false,
+            .cavity = around(bath.centre() + Point{0, -30}, 240, 110),
+            .trim = steel};
+}
 
 Prop policeTape(const Rect& across) {
     Picture tape;

@@ -31,6 +31,7 @@ art::Picture adapterArt(bool holdsCard);
 art::Picture laptopPicture(const art::Material& shell, const art::Material& sticker, std::string_view emblem);
 art::Picture print();  // the one print that shows the thief
 art::Picture developerBottle();
+art::Picture tablet();
 
 // ---- Props and fittings
 
@@ -38,6 +39,8 @@ art::Picture developerBottle();
 art::Prop policeTape(const Rect& across);
 // The face of a camera's back, whose door opens on what it holds.
 art::Prop cameraBack(const art::Picture& camera, const art::Material& body);
+// A steel tank of developer under a lid, with room on its front for what it takes.
+art::Prop developingTank();
 // A tripod with any picture on its head.
 art::Picture tripod(const art::Picture& head);
 art::Picture softbox();

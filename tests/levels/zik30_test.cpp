@@ -1,0 +1,133 @@
+// What the walkthrough of Zik level 30 cannot show.
+#include <map>
+#include <queue>
+
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level30/room.h"
+#include "levels/zik/level30/wheel_lock.h"
+
+namespace vantorels::levels::zik::level30 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Zik30 : testing::Test, test::LevelRig {
+    Zik30() : LevelRig(makeLevel, room(), draw()) {}
+
+    void pressWheel(int wheel, int times) {
+        for (int press = 0; press < times; ++press) tap("puz25.b" + std::to_string(wheel));
+    }
+};
+
+// Moves from the start to the goal, by breadth-first search; -1 if the goal cannot be reached.
+int fewestMoves(const GapSlideRules& rules) {
+    std::map<Layout, int> moves{{rules.start, 0}};
+    std::queue<Layout> next;
+    next.push(rules.start);
+    while (!next.empty()) {
+        const Layout layout = next.front();
+        next.pop();
+        if (rules.solved(layout)) return moves[layout];
+        for (int position = 1; position <= std::ssize(layout); ++position) {
+            const std::optional<int> gap = rules.destination(layout, position);
+            if (!gap) continue;
+            const Layout moved = exchanged(layout, position, *gap);
+            if (moves.emplace(moved, moves[layout] + 1).second) next.push(moved);
+        }
+    }
+    return -1;
+}
+
+TEST(Zik30Board, TheNegativesCanBeSortedInTwentyOneMovesAndNoFewer) {
+    EXPECT_EQ(fewestMoves(negativeSlide()), 21);
+}
+
+TEST_F(Zik30, AtileWithNoFreeNeighbourStaysAndTheFreePlaceTakesNoTap) {
+    resume("zoom19");
+    for (const char* tile : {"puz19.a1", "puz19.a7"}) tap(tile);
+    wait();
+    EXPECT_EQ(gameMc["puz19.a1"].frame(), 2);
+    EXPECT_EQ(gameMc["puz19.a7"].frame(), 1);
+    EXPECT_FALSE(is("puzzlesolved19"));
+}
+
+TEST_F(Zik30, TheStudioDoorCanBeLookedAtOnlyOnceTheTapeIsDownAndNotAfterItHasOpened) {
+    resume("main1");
+    EXPECT_FALSE(gameMc["zoom7"].visible());
+    EXPECT_TRUE(gameMc["puz7"].visible());
+
+    resume("main1", {"puzzlesolved55"});
+    EXPECT_TRUE(gameMc["zoom7"].visible());
+    EXPECT_FALSE(gameMc["main2"].visible());
+
+    resume("main1", {"puzzlesolved55", "i5_hit5"});
+    EXPECT_FALSE(gameMc["zoom7"].visible());
+    EXPECT_TRUE(gameMc["main2"].visible());
+    EXPECT_EQ(gameMc["puz7"].frame(), gameMc["puz7"].frameCount());
+}
+
+TEST_F(Zik30, TheWheelsWaitForTheFilmThenWrapAndOpenOnTheTurnThatCompletesThem) {
+    resume("zoom25");
+    pressWheel(1, 3);
+    EXPECT_EQ(gameMc["puz25.a1"].frame(), 1);
+
+    resume("zoom25", {"i15_hit15"});
+    pressWheel(1, wheelPositions);
+    EXPECT_EQ(gameMc["puz25.a1"].frame(), 1);
+    pressWheel(1, 8);
+    pressWheel(2, 6);
+    EXPECT_FALSE(is("puzzlesolved25"));
+    pressWheel(2, 1);
+    EXPECT_TRUE(is("puzzlesolved25"));
+}
+
+TEST_F(Zik30, TheLeversAndTheDryingCabinetWaitForWhatPowersThem) {
+    resume("zoom27");
+    tap("puz27.l1");
+    wait();
+    EXPECT_FALSE(is("puzzlesolved27"));
+
+    resume("zoom26");
+    tap("puz26");
+    wait();
+    EXPECT_FALSE(is("puzzlesolved26"));
+
+    resume("zoom26", {"puzzlesolved25", "puzzlesolved27"});
+    tap("puz26");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved26"));
+}
+
+TEST_F(Zik30, AnEmptiedCameraLeavesWhenAnyViewClosesAndOnAReload) {
+    resume("main4", {boxCamera.flag, "puzzlesolved50"}, {6, boxCamera.id});
+    tap(slotOf(boxCamera.id));
+    wait();
+    ASSERT_EQ(screen(), "iner10");
+    tap("puz39.obj15");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(6, boxCamera.id, film.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(6, film.id));
+
+    resume("main4", {boxCamera.flag, film.flag}, {boxCamera.id, 6});
+    EXPECT_THAT(inventory(), ElementsAre(6));
+}
+
+TEST_F(Zik30, TheLaptopShowsTheSafesCombinationOnceItsCableIsIn) {
+    resume("zoom32", {oldLaptop.flag, tab.flag, dataCable.flag, "puzzlesolved30", "i6_hit6"},
+           {oldLaptop.id, dataCable.id});
+    tap(slotOf(oldLaptop.id));
+    wait();
+    use(dataCable.id, "puz30");
+    EXPECT_TRUE(is("puzzlesolved65"));
+    wait();
+    EXPECT_EQ(gameMc["puz30"].label(), "q5");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level30
