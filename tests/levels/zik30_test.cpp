@@ -129,5 +129,24 @@ TEST_F(Zik30, TheLaptopShowsTheSafesCombinationOnceItsCableIsIn) {
     EXPECT_EQ(gameMc["puz30"].label(), "q5");
 }
 
+TEST_F(Zik30, ThePrintClosesTheCaseInTheHubsLanguageAndTheCompletionFollows300msLater) {
+    resume("zoom29",
+           {laptop.flag, photo.flag, cardAdapter.flag, "i10_hit10", "puzzlesolved38", "puzzlesolved39",
+            "puzzlesolved51", "i23_hit23"},
+           {laptop.id, photo.id});
+    tap(slotOf(laptop.id));
+    wait();
+    ASSERT_EQ(gameMc["puz38"].label(), "c6");
+    use(photo.id, "puz38");
+    const stage::Clip laptopClip = gameMc["puz38"];
+    for (int tick = 0; tick < 300 && laptopClip.frame() < laptopClip.frameCount(); ++tick) wait(10ms);
+    ASSERT_EQ(laptopClip.frame(), laptopClip.frameCount());
+    EXPECT_EQ(gameMc["puz38.text1"].label(), "english");
+    wait(250ms);
+    EXPECT_EQ(screen(), "iner9");
+    wait(100ms);
+    EXPECT_EQ(screen(), "cong");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level30

@@ -90,14 +90,6 @@ Fitting magnified(Code code) {
     };
 }
 
-// The last print comes up on the screen, and the case is closed.
-Fitting unmasked() {
-    return [](Mount& mount) {
-        inlay().draw()(mount);
-        mount.clip.put(speech("mystery_solved", {-170, -236, 340, 70}, {0, -150}), "text1").from(mount.end - 1);
-    };
-}
-
 // Both levers down: the darkroom's power is on.
 Picture poweredUp() {
     Picture lamps;
@@ -109,6 +101,15 @@ Picture thiefOnScreen() {
     Picture screen;
     screen.fill(box(around({}, 300, 180)), painted(0x2C3A48).base).add(print(), {-70, 0}, 1.6);
     return screen.add(people::bust(people::burglar, {.mood = people::Mood::Shocked}), {80, 60}, 0.55);
+}
+
+// The last print comes up on the screen, and the case is closed.
+Fitting unmasked() {
+    return [](Mount& mount) {
+        inlay().draw()(mount);
+        mount.clip.put(Picture().fit(thiefOnScreen(), mount.area)).from(mount.end - 1);
+        mount.clip.put(speech("mystery_solved", {-150, 70, 300, 60}, {40, 30}), "text1").from(mount.end - 1);
+    };
 }
 
 // ---- Scenes
@@ -131,18 +132,22 @@ void drawLanding(LevelArt& art, const Codes& codes) {
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", office());
     const auto top = scene.add(desk(walnut, 240), {300, 352});
-    scene.add(doorway(walnut, 92, 200), {636, 330});
+    scene.add(doorway(walnut, 92, 200), {590, 330});
+    // Her prints, framed along the wall.
+    scene.add(framedView(Distance::Sea, Sky::Dusk, 74, 54), {282, 128})
+        .add(framedView(Distance::City, Sky::Night, 60, 80), {368, 120})
+        .add(framedView(Distance::Mountains, Sky::Day, 74, 54), {452, 128});
     scene.onWall("zoom10", {150, 160}, 72, {wallSafe(painted(0x2F6F6A), brass), dials(codes.safe)});
     scene.on("zoom8", top[0], 0.18, 58, tray(silver, painted(0x2F6F6A)));
     scene.on("zoom12", top[0], 0.5, 50,
              photoFrame(gold).showing(people::bust(photographer, {.mood = people::Mood::Happy})));
     scene.on("zoom13", top[0], 0.82, 60, {strongbox(iron, brass), dials(codes.strongbox)});
     scene.onFloor("zoom9", {96, 380}, 96, drawers(walnut, brass));
-    scene.onFloor("zoom14", {520, 356}, 96, {cabinet(walnut, brass), dials(codes.cabinet)});
+    scene.onFloor("zoom14", {490, 358}, 88, {cabinet(walnut, brass), dials(codes.cabinet)});
     scene.onFloor("zoom11", {610, 462}, 92, {glassCase(walnut, brass), inlay()});
     scene.onFloor("zoom15", {470, 466}, 90, {floorSafe(), dials(codes.floorSafe)});
     scene.onFloor("zoom32", {200, 468}, 84, briefcase(leather, brass));
-    scene.passage("main3", {636, 250}, Sign::Right, {596, 160, 80, 160});
+    scene.passage("main3", {590, 262}, Sign::Up, {548, 150, 84, 170});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -199,8 +204,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7", Subject(envelope(paper, ruby).showing(handwriting(around({}, 240, 100), 6)), Fitting(),
                               magnified(codes.laptop))
                           .opensIn(1));
-    art.view("iner9", {art::laptop(silver).showing(thiefOnScreen()), Fitting(), bigButton(emerald), dials(codes.laptop),
-                       inlay(), unmasked()});
+    art.view("iner9",
+             Subject(art::laptop(silver), Fitting(), bigButton(emerald), dials(codes.laptop), inlay(), unmasked())
+                 .opensIn(1));
     art.view("iner10", Subject(cameraBack(boxCameraArt(), leather)));
 }
 

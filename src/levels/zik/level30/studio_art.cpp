@@ -64,6 +64,8 @@ Place studio() {
         .fill(svg("M160 70H558V300Q558 332 590 342H128Q160 332 160 300Z"), painted(0xE6E1D2).base)
         .fill(svg("M160 70H558V96H160Z"), painted(0xCFC9B8).base);
     room.dressing.add(tripod(softbox()), {88, 330}, 0.95).add(tripod(softbox()), {632, 330}, 0.95, 0);
+    // The sitter's chair, waiting on the sweep.
+    room.dressing.add(chair(walnut, velvet).picture, {388, 336}, 0.9);
     room.lamps.glow(around({359, 200}, 460, 300), rgb(0xFFF6DD, 0.25));
     return interior(room);
 }
@@ -78,13 +80,21 @@ Place darkroom() {
                   .light = safelight,
                   .lamp = {359, 90},
                   .gloom = 0.85};
-    // Prints hang to dry on a line across the room; none of them can be taken.
+    // Prints hang to dry on a line across the room: views of the city, none of which can be taken.
     std::vector<Picture> prints;
-    for (const std::string_view subject : {"sunflower", "owl", "anchor", "lotus", "butterfly", "fox-head"}) {
-        prints.push_back(Picture()
-                             .plate(around({0, 30}, 42, 50), paper.darker(0.2), 1, 1)
-                             .icon(subject, around({0, 30}, 30), ink.faded(0.7))
-                             .icon("clothespin", around({0, 2}, 14), pine));
+    const std::array<std::pair<Sky, Distance>, 6> views{{{Sky::Day, Distance::City},
+                                                         {Sky::Dusk, Distance::Sea},
+                                                         {Sky::Day, Distance::Mountains},
+                                                         {Sky::Night, Distance::City},
+                                                         {Sky::Dusk, Distance::Forest},
+                                                         {Sky::Day, Distance::Sea}}};
+    for (unsigned index = 0; index < views.size(); ++index) {
+        const Rect frame = around({0, 30}, 42, 50);
+        Picture print;
+        print.plate(frame, paper.darker(0.2), 1, 1);
+        print.within(box(frame.inset(4)), landscape(views[index].first, views[index].second, frame.inset(4), index));
+        prints.push_back(
+            print.fill(box(frame.inset(4)), rgb(0x7A2A1A, 0.35)).icon("clothespin", around({0, 2}, 14), pine));
     }
     room.dressing.add(strung({140, 70}, {578, 70}, 16, 72, prints));
     room.lamps.add(hangingLamp(40, ruby, safelight), {359, 44}).glow(around({359, 96}, 300, 180), rgb(0xFF3A2A, 0.35));
