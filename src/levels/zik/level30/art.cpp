@@ -32,7 +32,7 @@ struct Codes {
 void drawItems(LevelArt& art) {
     art.item(clipboard1, clipboard(ruby, "sun"));
     art.item(clipboard2, clipboard(sapphire, "moon"));
-    art.item(clipboard3, clipboard(emerald, "star-formation"));
+    art.item(clipboard3, clipboard(emerald, "round-star"));
     art.item(spool, canister());
     art.item(doorKey, key(brass, Bow::Trefoil));
     art.item(tab, tablet());
@@ -133,7 +133,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", office());
     const auto top = scene.add(desk(walnut, 240), {300, 352});
     scene.add(doorway(walnut, 92, 200), {590, 330});
-    // Her prints, framed along the wall.
+    // Her own prints, framed along the wall.
     scene.add(framedView(Distance::Sea, Sky::Dusk, 74, 54), {282, 128})
         .add(framedView(Distance::City, Sky::Night, 60, 80), {368, 120})
         .add(framedView(Distance::Mountains, Sky::Day, 74, 54), {452, 128});
@@ -153,7 +153,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 
 void drawStudio(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", studio());
-    TileBoard board{.faces = {Picture(), icon("sun", amber), icon("moon", sapphire), icon("star-formation", ruby)},
+    TileBoard board{.faces = {Picture(), icon("sun", amber), icon("moon", sapphire), icon("round-star", ruby)},
                     .places = {{0.12, 0.14},
                                {0.42, 0.1},
                                {0.72, 0.18},

@@ -149,7 +149,7 @@ std::vector<Screen> screens() {
             .click("puzzlesolved26")
             .needs("puzzlesolved27")
             .restsAt("a1")
-            .sound(click)
+            .sound("")
             .drop(washedNegative, "i18_hit18")
             .restsAt("a2")
             .gives(driedNegative)

@@ -249,10 +249,9 @@ Prop policeTape(const Rect& across) {
     Picture tape;
     const auto band = [&](Point from, Point to) {
         tape.stroke(line(from, to), ink, 30).stroke(line(from, to), tapeYellow.base, 26);
-        for (int badge = 1; badge < 5; ++badge) {
-            const Point at = from + (to - from) * (badge / 5.0);
-            tape.icon("police-badge", around(at, 20), ink);
-        }
+        // Blocks of black along it, as the printing on such tape reads from afar.
+        for (double along = 0.1; along < 0.9; along += 0.1)
+            tape.stroke(line(from + (to - from) * along, from + (to - from) * (along + 0.05)), ink, 12);
     };
     band(across.at(0, 0.22), across.at(1, 0.62));
     band(across.at(0, 0.66), across.at(1, 0.3));
