@@ -87,16 +87,19 @@ TEST_F(Zik30, TheWheelsWaitForTheFilmThenWrapAndOpenOnTheTurnThatCompletesThem) 
 
 TEST_F(Zik30, TheLeversAndTheDryingCabinetWaitForWhatPowersThem) {
     resume("zoom27");
+    EXPECT_FALSE(gameMc["power"].visible());
     tap("puz27.l1");
     wait();
     EXPECT_FALSE(is("puzzlesolved27"));
 
-    resume("zoom26");
+    resume("zoom26", {"puzzlesolved25"});
+    EXPECT_FALSE(gameMc["power"].visible());
     tap("puz26");
     wait();
     EXPECT_FALSE(is("puzzlesolved26"));
 
     resume("zoom26", {"puzzlesolved25", "puzzlesolved27"});
+    EXPECT_TRUE(gameMc["power"].visible());
     tap("puz26");
     wait();
     EXPECT_TRUE(is("puzzlesolved26"));

@@ -194,6 +194,18 @@ void drawDarkroom(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {300, 446}, Sign::Down);
 }
 
+// A lamp that lights once power reaches the close-up.
+void powerLamp(LevelArt& art, const std::string& label) {
+    const Rect plate = around({92, 112}, 64, 104);
+    art::ClipArt& extras = art.screen(label).extras();
+    extras.put(Picture()
+                   .dropShadow(box(plate, 10))
+                   .plate(plate, iron, 10)
+                   .icon("power-lightning", around(plate.at(0.5, 0.74), 30), lemon)
+                   .add(pilotLamp(plate.at(0.5, 0.3), 15, emerald, false)));
+    extras.put(pilotLamp(plate.at(0.5, 0.3), 15, emerald, true), "power");
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {art::laptop(painted(0xCFC6AC)).showing(clueRow(codes.safe)), Fitting(), inlay(), inlay()});
     art.view("iner2", instantPrint(clueShuffled(codes.cameraCase)));
@@ -232,6 +244,8 @@ movie::Movie draw() {
     drawStudio(art, codes);
     drawDarkroom(art, codes);
     drawInnerViews(art, codes);
+    powerLamp(art, "zoom26");
+    powerLamp(art, "zoom27");
     return art.finish(look(), art.screen("main1").still());
 }
 

@@ -146,6 +146,7 @@ std::vector<Screen> screens() {
             .sound("")
             .hint(16, "i15_hit15"),
         closeUp("zoom26", "main4", "puz26")
+            .shows("power", "puzzlesolved27")
             .click("puzzlesolved26")
             .needs("puzzlesolved27")
             .restsAt("a1")
@@ -155,7 +156,11 @@ std::vector<Screen> screens() {
             .gives(driedNegative)
             .hint(17)
             .endsAt("a3"),
-        closeUp("zoom27", "main4", "puz27").buttons({"puzzlesolved27", "puzzlesolved62"}, "l").needs("puzzlesolved25"),
+        // A lamp on each of these two tells whether what they wait for has given them power.
+        closeUp("zoom27", "main4", "puz27")
+            .buttons({"puzzlesolved27", "puzzlesolved62"}, "l")
+            .needs("puzzlesolved25")
+            .shows("power", "puzzlesolved25"),
         closeUp("zoom28", "main4", "puz28")
             .drop(driedNegative, "i19_hit19")
             .restsAt("a1")
