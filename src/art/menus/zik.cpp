@@ -114,7 +114,7 @@ Look zikLook() {
                         {"love-letter", rose},
                         {"fizzing-flask", glass},
                         {"pocket-watch", gold},
-                        {"briefcase", copper},
+                        {"unlit-bomb", iron},
                         {"smoking-pipe", clay},
                         {"photo-camera", silver},
                         {"newspaper", paper},

@@ -1,0 +1,209 @@
+// A bomb lies buried on an old battlefield. Zik finds and defuses it, opens the fort behind it and frees the sapper
+// shut in the bunker beneath.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/press_sequence.h"
+#include "levels/zik/level05/boards_art.h"
+#include "levels/zik/level05/room.h"
+
+namespace vantorels::levels::zik::level05 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person sapper{.build = people::Build::Broad,
+                                .hairColor = rust,
+                                .whiskers = people::Whiskers::Moustache,
+                                .hat = people::Hat::FlatCap,
+                                .hatColor = painted(0x55603A),
+                                .coat = people::Coat::Jersey,
+                                .coatColor = painted(0x6B7446),
+                                .trousers = painted(0x4A4F33),
+                                .trim = painted(0x8A8A52)};
+
+struct Codes {
+    Code crate, locker, gate, chest, radio, panel, cabinet, safe, mobile;
+};
+
+// ---- Items
+
+Picture bombPicture() {
+    return Picture().icon("unlit-bomb", around({}, 96), iron);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(shovel, icon("spade", steel));
+    art.items({stick1, stick2}, items::stick());
+    art.item(longStick, Picture().add(items::stick(), {-16, 0}, 1, 45).add(items::stick(), {16, 0}, 1, 45));
+    art.item(display, icon("radar-sweep", emerald));
+    art.item(detectorStick, items::rod(steel));
+    art.item(cutter, icon("bolt-cutter", ruby));
+    art.item(knife, icon("trench-knife", silver));
+    art.item(lever, items::lever());
+    art.item(cap, Picture().ball({}, 40, brass, 2).ball({}, 22, brass.darker(), 1.5));
+    art.item(map, items::paperScrap(paper, "compass"));
+    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(bomb, bombPicture());
+    art.item(binocular, icon("binoculars", iron));
+    art.item(cluePaper, items::paperScrap(paper.darker(0.1), "wooden-sign"));
+    art.item(greenButton, items::pushButton(emerald));
+    art.item(redButton, items::pushButton(ruby));
+    art.item(yellowButton, items::pushButton(lemon));
+    art.item(mobile, icon("smartphone", rubber));
+    art.item(wire, icon("wire-coil", copper));
+    art.item(blade, icon("razor-blade", silver));
+    art.item(magnifier, icon("magnifying-glass", brass));
+    art.item(book, icon("book-cover", ruby));
+    art.item(thread, icon("sewing-string", rose));
+    art.item(threadPiece, Picture().add(icon("sewing-string", rose), {}, 0.7, 30));
+    art.item(bombDetector, icon("metal-detector", emerald));
+}
+
+// ---- Props of this level's own
+
+// A pit under a tarpaulin, which is pulled away to show the wire inside.
+Subject shellPit() {
+    const Rect pit = around({0, -150}, 460, 300);
+    const Picture tarp = Picture()
+                             .plate(pit.inset(-6), painted(0x6B7446), 14, 2)
+                             .icon("unlit-bomb", around(pit.centre(), 90), painted(0x4A4F33));
+    const Prop prop{.body = Picture().plate(pit.inset(-14), sandstone.darker(), 16, 2),
+                    .leaves = {sliding(tarp, {0, -330})},
+                    .face = pit,
+                    .faceOnLeaf = false,
+                    .cavity = pit};
+    return Subject(prop, Fitting(), wirePit()).opensIn(1);
+}
+
+// ---- Scenes
+
+void drawBattlefield(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", desert({.sky = Sky::Dusk}));
+    scene.add(Picture().icon("barbed-wire", around({}, 260, 60), steel.darker()), {520, 300});
+
+    scene.onWall("zoom4", {90, 200}, 80, plaque().showing(clueRow(codes.crate)));
+    scene.onWall("zoom5", {200, 190}, 70, Prop{.body = Picture().icon("hazard-sign", around({}, 200), lemon)});
+    scene.onFloor("zoom9", {110, 330}, 90, {strongbox(painted(0x55603A)), dials(codes.crate)});
+    scene.onFloor("zoom10", {220, 320}, 76, crate());
+    scene.onFloor("zoom12", {320, 322}, 70, toolbox(painted(0x6B7446)));
+    scene.onFloor("zoom14", {430, 318}, 82, {locker(painted(0x4A4F33)), dials(codes.locker)});
+    scene.onFloor("zoom15", {540, 320}, 80, {radio(), tool(Motion::Turn, screws()), inlay()});
+    scene.onFloor("zoom17", {640, 330}, 96, {puzzlePanel(oak), pegBoard()});
+    scene.onFloor("zoom1", {90, 440}, 80, sack());
+    scene.onFloor("zoom2", {190, 452}, 70, bucket());
+    scene.onFloor("zoom3", {275, 455}, 70, barrel());
+    scene.onFloor("zoom11", {360, 455}, 70, basket());
+    scene.onFloor("zoom13", {445, 448}, 80, {treeHollow(), tool(Motion::Reach)});
+    scene.onFloor("m1boomp", {560, 430}, 100, {dirtMound(), inlay()});
+    scene.onFloor("zoom16", {660, 445}, 90, {dirtMound(), tool(Motion::Strike)});
+    scene.passage("main2", {359, 240}, Sign::Up, {310, 170, 100, 110});
+}
+
+void drawFortGate(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", garden({.sky = Sky::Night}));
+    scene.onFloor("m2gate", {359, 400}, 240, gate());
+    scene.onWall("chain", {359, 300}, 90, {Prop{.body = Picture().add(chains())}, tool(Motion::Cut, chains())});
+    scene.passage("main3", {359, 250}, Sign::Up, {280, 170, 160, 200});
+    const Prop watchtower{.body = Picture().icon("watchtower", around({}, 300), oak),
+                          .cavity = around({0, -40}, 200, 140)};
+    scene.onFloor("view", {620, 420}, 140, {watchtower.showing(clueTiles(codes.gate)), tool(Motion::Hold)});
+    scene.onWall("zoom19", {150, 250}, 84, {wallSafe(painted(0x4A4F33)), dials(codes.gate)});
+    scene.onFloor("zoom7", {100, 440}, 80, Prop{.body = Picture().icon("tank", around({}, 300), painted(0x55603A))});
+    scene.onWall("zoom18", {560, 230}, 70, Prop{.body = Picture().icon("eagle-emblem", around({}, 200), brass)});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawBunker(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", cellar());
+    scene.onWall("zoom21", {90, 130}, 70, blackboard().showing(clueCards(codes.chest)));
+    scene.onWall("zoom22", {180, 130}, 66, {wallCabinet(), dials(codes.chest)});
+    scene.onWall("zoom23", {270, 130}, 70, {wallSafe(), dials(codes.radio)});
+    scene.onWall("zoom26", {450, 120}, 64, poster().showing(clueRow(codes.mobile)));
+    scene.onWall("zoom27", {540, 130}, 66, {fuseBox(), dials(codes.cabinet)});
+    scene.onWall("zoom28", {630, 130}, 70, {machine(painted(0x4A4F33)), inlay(), knobPanel()});
+    scene.onWall("zoom29", {630, 215}, 60, hatch());
+    scene.onWall("zoom25", {90, 230}, 70, {puzzlePanel(iron), hollows(), dials(codes.panel)});
+    scene.onWall("zoom31", {180, 230}, 66,
+                 {painting(Picture().icon("field", around({}, 200), jade)), tool(Motion::Cut), tool(Motion::Hold)});
+    scene.onWall("zoom32", {270, 230}, 66, {strongbox(), dials(codes.safe)});
+    scene.onFloor("zoom33", {120, 360}, 100, shellPit());
+    scene.onFloor("zoom34", {250, 360}, 100, {puzzlePanel(sandstone), sandTable()});
+    scene.onFloor("zoom24", {390, 350}, 60, tray());
+    scene.onFloor("zoom30", {500, 360}, 66, drawers());
+    scene.onFloor("zoom6", {600, 360}, 66,
+                  Prop{.body = Picture().icon("ammo-box", around({}, 200), painted(0x55603A))});
+    scene.onFloor("gate", {359, 300}, 150, steelDoor());
+    scene.passage("main4", {359, 230}, Sign::Up, {300, 150, 120, 150});
+    scene.onFloor("zoom8", {90, 460}, 70, Prop{.body = Picture().icon("artillery-shell", around({}, 200), brass)});
+    scene.onFloor("zoom20", {200, 460}, 70, Prop{.body = Picture().icon("gas-mask", around({}, 200), iron)});
+    scene.flat("zoom35", {560, 450}, 70, note().showing(clueRow(codes.panel)));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+// Zik leads the sapper out under the stars.
+Subject freedom() {
+    const Rect room{-230, -300, 460, 300};
+    const auto walkOut = [room](Mount& mount) {
+        const Point zikAt = room.at(0.2, 1);
+        const Point sapperAt = room.at(0.62, 1);
+        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Happy}))
+            .at(zikAt, 0.5);
+        mount.clip.put(people::figure(sapper, {.mood = people::Mood::Worried}))
+            .at(sapperAt + Point{60, 0}, 0.5)
+            .move(mount.first, mount.first + 20, posed(sapperAt, 0.5), Ease::QuadOut)
+            .until(mount.first + 20);
+        mount.clip.put(people::figure(sapper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}))
+            .at(sapperAt, 0.5)
+            .from(mount.first + 20);
+        mount.clip.put(speech("rescued", around(room.at(0.5, 0.2), 230, 70), sapperAt + Point{0, -170}), "txt1")
+            .from(mount.first + 18);
+    };
+    return {Prop{.body = Picture().hitArea(box(room))}, walkOut};
+}
+
+void drawOutside(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", desert({.sky = Sky::Night, .seed = 3}));
+    scene.onFloor("man", {400, 470}, 600, freedom());
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {Prop{.body = art.picture(cap), .cavity = around({}, 120)}, tool(Motion::Pry)});
+    art.view("iner2", Prop{.body = icon("sewing-string", rose), .cavity = around({}, 120)});
+    art.view("iner3",
+             {Prop{.body = Picture().add(items::stick(), {}, 3), .cavity = around({}, 200)}, inlay(), inlay()});
+    art.view("iner4", props::treasureMap().showing(clueTrail(codes.locker)));
+    art.view("iner5", {Prop{.body = Picture().add(items::rod(steel), {}, 3), .cavity = around({}, 200)}, inlay()});
+    art.view("iner6", {Prop{.body = Picture().icon("unlit-bomb", around({}, 300), iron), .cavity = around({}, 120)},
+                       tool(Motion::Cut, ropes())});
+    art.view("iner7", props::envelope(paper).showing(clueTiles(codes.radio)));
+    art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
+    art.view("iner9", props::book());
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.crate = art.code("zoom9", numbers(10), icon("ammo-box", lemon)),
+                      .locker = art.code("zoom14", shapes(6), icon("compass", brass)),
+                      .gate = art.code("zoom19", moonPhases(3), icon("binoculars", iron)),
+                      .chest = art.code("zoom22", cardSuits(4), icon("crossed-swords", steel)),
+                      .radio = art.code("zoom23", numbers(9), icon("wooden-sign", oak)),
+                      .panel = art.code("zoom25", dicePips(8), icon("push", ruby)),
+                      .cabinet = art.code("zoom27", weather(6), icon("smartphone", rubber)),
+                      .safe = art.code("zoom32", arrows(4), icon("magnifying-glass", brass)),
+                      .mobile = sequenceOf(art, "iner8", runes(9), icon("radio-tower", steel))};
+    drawBattlefield(art, codes);
+    drawFortGate(art, codes);
+    drawBunker(art, codes);
+    drawOutside(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level05

@@ -1,0 +1,177 @@
+#include "levels/zik/level05/boards_art.h"
+
+#include "art/kit.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level05/puzzles.h"
+
+namespace vantorels::levels::zik::level05 {
+namespace {
+
+using namespace art;
+
+// ---- Pegs
+
+std::vector<Point> holePlaces() {
+    std::vector<Point> places;
+    for (int row = 0; row < 5; ++row) {
+        const int count = row % 2 == 0 ? 5 : 4;
+        for (int column = 0; column < count; ++column)
+            places.push_back({0.1 + 0.2 * column + (count == 4 ? 0.1 : 0), 0.1 + 0.2 * row});
+    }
+    return places;
+}
+
+Picture peg(Peg kind) {
+    if (kind == Hole) return Picture().recess(around({}, 70), ebony, 35).stroke(circle({}, 35), sandstone.dark, 3);
+    const Material metal = kind == Brass ? brass : steel;
+    return Picture().ball({}, 40, metal, 2).icon(kind == Brass ? "star-medal" : "shield", around({}, 42), ink);
+}
+
+// A small board with one peg left where a goal wants it.
+Picture goalBoard(int hole, Peg kind) {
+    const Rect face = around({}, 220);
+    Picture board;
+    board.plate(face.inset(-12), oak, 10);
+    const std::vector<Point> places = holePlaces();
+    for (int index = 0; index < std::ssize(places); ++index) {
+        const Point at = face.at(places[index].x, places[index].y);
+        board.add(peg(index + 1 == hole ? kind : Hole), at, 0.38);
+    }
+    return board;
+}
+
+// ---- Tokens on sand
+
+Picture token(int frame) {
+    const Rect cell = around({}, 96);
+    Picture square = Picture().plate(cell, sandstone, 8, 1.5);
+    if (frame == 1) return square;
+    static constexpr std::array names{"tank", "field-gun", "radar-dish"};
+    static constexpr std::array paints{jade, ruby, sapphire};
+    return square.ball({}, 40, paints.at(frame - 2), 2).icon(names.at(frame - 2), around({}, 54), paper);
+}
+
+Picture arrowButton(int way) {
+    return Picture()
+        .ball({}, 34, lemon, 2)
+        .add(Picture().solid(svg("M0-22L18 6H7V20H-7V6H-18Z"), iron, 1), {}, 1, 90.0 * (way - 1))
+        .hitArea(box(around({}, 80)));
+}
+
+}  // namespace
+
+Fitting pegBoard() {
+    return [](Mount& mount) {
+        tileBoard({.faces = {peg(Hole), peg(Brass), peg(Steel)}, .places = holePlaces(), .size = 46, .ground = oak})
+            .draw()(mount);
+        mount.goal = mount.hint = Picture().add(goalBoard(12, Brass), {-130, 0}).add(goalBoard(3, Steel), {130, 0});
+    };
+}
+
+Fitting sandTable() {
+    return [](Mount& mount) {
+        std::vector<Point> places;
+        for (int cell = 1; cell <= SlideRules::cells; ++cell) {
+            const auto [row, column] = SlideRules::placeOf(cell);
+            places.push_back({0.06 + 0.128 * column, (row + 0.5) / 4});
+        }
+        std::vector<Picture> faces;
+        for (int frame = 1; frame <= 4; ++frame) faces.push_back(token(frame));
+        Mount board = mount;
+        tileBoard({.faces = faces, .places = places, .size = mount.area.h / 4.6, .ground = sandstone.darker()})
+            .draw()(board);
+        // The goal cells are marked in chalk with the token that belongs there.
+        const Rect& area = mount.area;
+        for (int cell = 16; cell <= 18; ++cell) {
+            const Point at = area.at(places[cell - 1].x, places[cell - 1].y);
+            mount.clip.put(Picture().stroke(box(around(at, area.h / 4.2), 8), white.faded(0.7), 3));
+        }
+        const Point pad = area.at(0.89, 0.5);
+        for (const auto way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
+            static constexpr std::array<Point, 4> offsets{{{0, -60}, {48, 0}, {0, 60}, {-48, 0}}};
+            mount.clip.put(arrowButton(way), SlideBoard::wayName(way)).at(pad + offsets[way - 1], 0.55);
+        }
+        mount.goal = mount.hint = board.goal;
+    };
+}
+
+Fitting knobPanel() {
+    return [](Mount& mount) {
+        const Rect& area = mount.area;
+        ClipArt knob = flipbook({Picture(), Picture(), Picture(), Picture()});
+        for (int place = 1; place <= KnobRules::places; ++place) {
+            // Each knob's clip shows one pointer per frame.
+        }
+        std::vector<Picture> knobs;
+        for (int place = 1; place <= KnobRules::places; ++place) {
+            knobs.push_back(Picture()
+                                .ball({}, 44, iron, 2)
+                                .ball({}, 30, steel, 1.5)
+                                .add(Picture().roller(box({-5, -40, 10, 34}, 4), lemon, 1.2), {}, 1, 90.0 * (place - 1))
+                                .hitArea(box(around({}, 100))));
+        }
+        const ClipArt lamp = flipbook({Picture().ball({}, 18, iron, 1.5).ball({}, 11, ebony, 1),
+                                       Picture().glow(around({}, 80), lamplight).ball({}, 18, lemon, 1.5)});
+        Picture face;
+        for (int index = 0; index < 3; ++index) {
+            const Point at = area.at(0.2 + 0.3 * index, 0.58);
+            for (int place = 1; place <= KnobRules::places; ++place) {
+                const Point tick = at + polar(58, 90.0 * (place - 1) - 90);
+                face.fill(circle(tick, 5), place == KnobRules::answer.at(index) ? lemon.base : stone.base);
+            }
+            const std::string number = std::to_string(index + 1);
+            mount.clip.put(flipbook(knobs), "n" + number).at(at, 0.8);
+            mount.clip.put(lamp, "l" + number).at(area.at(0.2 + 0.3 * index, 0.18));
+        }
+        mount.clip.put(face).until(mount.rest + 1);
+        Picture goal;
+        for (int index = 0; index < 3; ++index)
+            goal.add(knobs.at(KnobRules::answer.at(index) - 1), {110.0 * index - 110, 0}, 0.8);
+        mount.hint = goal;
+        (void)knob;
+    };
+}
+
+Fitting wirePit() {
+    return [](Mount& mount) {
+        const Rect& area = mount.area;
+        const double unit = std::min(area.w / 440, area.h / 300);
+        const auto at = [&](double x, double y) { return area.centre() + Point{x * unit, y * unit}; };
+        const Rect crate = around(at(0, 0), 110 * unit, 84 * unit);
+        Picture ground;
+        ground.recess(area, sandstone.darker(), 12).plate(crate.inset(-8 * unit), driftwood, 6).recess(crate, ebony, 4);
+        mount.clip.put(ground);
+        mount.clip.put(Picture().hitArea(box(crate)), "hit");
+        // The wire is laid like the arms of a windmill, so that each shell has a clear run into the crate.
+        const std::array<std::pair<const char*, Rect>, 4> wires{{
+            {"uhit", Rect{at(20, -97).x, at(0, -97).y, 90 * unit, 14 * unit}},
+            {"dhit", Rect{at(-110, 83).x, at(0, 83).y, 90 * unit, 14 * unit}},
+            {"lhit", Rect{at(-127, 0).x, at(0, 20).y, 14 * unit, 52 * unit}},
+            {"rhit", Rect{at(113, 0).x, at(0, -72).y, 14 * unit, 52 * unit}},
+        }};
+        for (const auto& [name, bar] : wires) {
+            const bool across = bar.w > bar.h;
+            Picture fence = Picture().roller(box(bar, 4), steel, 1.2);
+            for (int knot = 0; knot < 5; ++knot) {
+                const Point on = bar.at(across ? (knot + 0.5) / 5 : 0.5, across ? 0.5 : (knot + 0.5) / 5);
+                fence.add(Picture()
+                              .stroke(svg("M-9-9L9 9M9-9L-9 9"), ink, 4)
+                              .stroke(svg("M-8-8L8 8M8-8L-8 8"), steel.light, 2),
+                          on, unit);
+            }
+            mount.clip.put(fence.hitArea(box(bar)), name);
+        }
+        const std::array<Point, 6> homes{at(-150, -130), at(150, 130), at(-70, -130),
+                                         at(70, 130),    at(215, 100), at(-215, -100)};
+        const Picture shell = Picture().icon("artillery-shell", around({}, 56), brass).hitArea(box(around({}, 56)));
+        for (int number = 1; number <= ShellBoard::shells; ++number) {
+            const std::string digit = std::to_string(number);
+            mount.clip.put(shell, "d" + digit).at(homes.at(number - 1), unit);
+            mount.clip.put(shell, "h" + digit)
+                .at(crate.at(0.2 + 0.3 * ((number - 1) % 3), number <= 3 ? 0.3 : 0.72), 0.55 * unit);
+        }
+        mount.hint = Picture().add(shell).add(Picture().solid(svg("M-8-12L12 0L-8 12z"), ruby, 1), {60, 0});
+    };
+}
+
+}  // namespace vantorels::levels::zik::level05

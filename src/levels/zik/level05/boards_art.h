@@ -1,0 +1,13 @@
+// The faces of this level's own boards: the peg board, the sand table, the knob panel and the wire pit.
+#pragma once
+
+#include "levels/common/art/subject.h"
+
+namespace vantorels::levels::zik::level05 {
+
+Fitting pegBoard();
+Fitting sandTable();
+Fitting knobPanel();
+Fitting wirePit();
+
+}  // namespace vantorels::levels::zik::level05
