@@ -14,6 +14,86 @@ movie::Movie draw();
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+// ---- The rules alone
+
+Layout played(const std::vector<std::pair<int, int>>& jumps) {
+    Layout layout = JumpRules::start();
+    for (const auto& [from, to] : jumps) {
+        const std::optional<int> over = JumpRules::over(layout, from, to);
+        if (!over) ADD_FAILURE() << from << " to " << to << " is refused";
+        if (!over) return layout;
+        layout[to - 1] = layout[from - 1];
+        layout[from - 1] = Hole;
+        layout[*over - 1] = Hole;
+    }
+    return layout;
+}
+
+TEST(Zik5Pegs, AJumpNeedsAPegOfTheRightKindBetweenItsHoles) {
+    const Layout start = JumpRules::start();
+    EXPECT_FALSE(JumpRules::over(start, 14, 4));   // nothing on 9
+    EXPECT_FALSE(JumpRules::over(start, 12, 22));  // nothing on 17
+    EXPECT_FALSE(JumpRules::over(start, 12, 17));  // a step, not a jump
+    EXPECT_EQ(JumpRules::over(start, 8, 18), 13);  // brass over steel
+    EXPECT_FALSE(JumpRules::over(start, 6, 8));    // its landing hole is taken
+    Layout same = start;
+    same[7 - 1] = Brass;
+    EXPECT_FALSE(JumpRules::over(same, 7, 17));  // brass may not jump brass where the kinds must differ
+    // Where the jumped peg must be brass, either kind may jump it.
+    Layout either(23, Hole);
+    either[12 - 1] = Brass;
+    for (const Peg jumping : {Brass, Steel}) {
+        either[11 - 1] = jumping;
+        EXPECT_EQ(JumpRules::over(either, 11, 13), 12);
+    }
+}
+
+TEST(Zik5Pegs, BothEndingsSolveAndNoOtherLonePegDoes) {
+    const Layout centre = played({{8, 18}, {6, 8}, {11, 13}, {13, 3}, {15, 17}, {21, 13}, {18, 8}, {3, 13}, {14, 12}});
+    EXPECT_TRUE(JumpRules::solved(centre));
+    const Layout top = played({{7, 9}, {14, 4}, {15, 17}, {6, 16}, {17, 9}, {21, 11}, {11, 13}, {13, 5}, {5, 3}});
+    EXPECT_TRUE(JumpRules::solved(top));
+
+    Layout wrongKind(23, Hole);
+    wrongKind[12 - 1] = Steel;
+    Layout elsewhere(23, Hole);
+    elsewhere[13 - 1] = Brass;
+    EXPECT_FALSE(JumpRules::solved(wrongKind));
+    EXPECT_FALSE(JumpRules::solved(elsewhere));
+    EXPECT_FALSE(JumpRules::solved(JumpRules::start()));
+}
+
+// Every layout that the three tokens can reach, breadth first: the goal is among them.
+TEST(Zik5Sand, TheTokensCanReachTheirMarksFromTheStart) {
+    std::map<Layout, int> slides{{SlideRules::start(), 0}};
+    std::deque<Layout> waiting{SlideRules::start()};
+    while (!waiting.empty() && !slides.contains(SlideRules::goal())) {
+        const Layout layout = waiting.front();
+        waiting.pop_front();
+        for (int cell = 1; cell <= SlideRules::cells; ++cell) {
+            if (layout[cell - 1] == 1) continue;
+            for (const auto way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
+                Layout next = layout;
+                std::swap(next[cell - 1], next[SlideRules::slid(layout, cell, way) - 1]);
+                if (slides.emplace(next, slides[layout] + 1).second) waiting.push_back(next);
+            }
+        }
+    }
+    ASSERT_TRUE(slides.contains(SlideRules::goal()));
+    EXPECT_GE(slides[SlideRules::goal()], 6);  // more than each token straight down
+}
+
+TEST(Zik5Sand, ATokenStopsBeforeAnotherAndAtTheEdge) {
+    const Layout start = SlideRules::start();
+    EXPECT_EQ(SlideRules::slid(start, 4, SlideRules::Right), 4);  // token 4 stands beside it
+    EXPECT_EQ(SlideRules::slid(start, 5, SlideRules::Up), 5);     // the top row
+    EXPECT_EQ(SlideRules::slid(start, 4, SlideRules::Down), 17);
+    EXPECT_EQ(SlideRules::slid(start, 8, SlideRules::Left), 7);  // a missing cell beyond
+}
+
+// ---- In play
 
 struct Zik5 : testing::Test, test::LevelRig {
     Zik5() : LevelRig(makeLevel, room(), draw()) {}
@@ -27,13 +107,112 @@ struct Zik5 : testing::Test, test::LevelRig {
     }
 };
 
-TEST_F(Zik5, ShellsLandInTheCrateUnlessTheyTouchTheWire) {
-    resume("zoom33", {"puzzlesolved3", "puzzlesolved6"}, {book.id});
-    const Point crate = pointOn("m3zm33.hit");
-    for (int shell = 1; shell <= 6; ++shell) {
-        drag("m3zm33.d" + std::to_string(shell), crate);
-        EXPECT_FALSE(gameMc["m3zm33.d" + std::to_string(shell)].visible()) << shell;
+TEST_F(Zik5, CloseUpsThatNoScriptSendsBackStillLeadToTheirScene) {
+    for (const char* label : {"zoom7", "zoom18"}) {
+        resume(label, {"i14_hit"});
+        tap("downbtn");
+        wait();
+        EXPECT_EQ(screen(), "main2") << label;
     }
+    resume("zoom5");
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main1");
+}
+
+TEST_F(Zik5, AShellThatTouchesTheWireGoesBackAndLandedShellsDoNotOutlastAVisit) {
+    resume("zoom33", {"puzzlesolved3", "puzzlesolved6"}, {book.id});
+    const Point start = pointOn("m3zm33.d1");
+    drag("m3zm33.d1", pointOn("m3zm33.uhit"));
+    EXPECT_EQ(pointOn("m3zm33.d1"), start);
+    EXPECT_TRUE(gameMc["m3zm33.d1"].visible());
+
+    for (int shell = 1; shell <= 5; ++shell) drag("m3zm33.d" + std::to_string(shell), pointOn("m3zm33.hit"));
+    EXPECT_FALSE(gameMc["m3zm33.d5"].visible());
+    tap("downbtn");
+    tap("zoom33");
+    wait();
+    EXPECT_TRUE(gameMc["m3zm33.d5"].visible());
+    EXPECT_FALSE(gameMc["m3zm33.h5"].visible());
+
+    for (int shell = 1; shell <= 6; ++shell) drag("m3zm33.d" + std::to_string(shell), pointOn("m3zm33.hit"));
+    EXPECT_TRUE(is("num10_corrected"));
+    wait();
+    EXPECT_THAT(inventory(), IsEmpty());
+    EXPECT_EQ(screen(), "main3");
+}
+
+TEST_F(Zik5, AWayPressedBeforeAnyTokenIsChosenMovesNothing) {
+    resume("zoom34");
+    tap("m3zm34.h3");
+    wait();
+    EXPECT_EQ(gameMc["m3zm34.i4"].frame(), 2);
+    // An empty cell leaves the token chosen before.
+    tap("m3zm34.i4");
+    tap("m3zm34.i1");
+    tap("m3zm34.h3");
+    wait();
+    EXPECT_EQ(gameMc["m3zm34.i4"].frame(), 1);
+    EXPECT_EQ(gameMc["m3zm34.i17"].frame(), 2);
+}
+
+TEST_F(Zik5, TheKnifeComesBackAfterItsFirstCutAndGoesAfterItsSecond) {
+    resume("main1", {"cap_taken", "knife_taken"}, {cap.id, knife.id});
+    tap(slotOf(cap.id));
+    wait();
+    use(knife.id, "iner1mc");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(cap.id, knife.id));
+    EXPECT_TRUE(gameMc.find("iner1mc.mc").visible());
+
+    resume("main1", {"cap_taken", "knife_taken", "thrad_taken", "i8_hit", "bomp_taken"},
+           {knife.id, thread.id, bomb.id});
+    tap(slotOf(bomb.id));
+    wait();
+    use(knife.id, "iner6mc");
+    wait();
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(thread.id));
+}
+
+TEST_F(Zik5, BinocularsAndMagnifierCanBeUsedAgainUntilTheirLocksOpen) {
+    resume("main2", {"binocular_taken"}, {binocular.id});
+    for (int look = 0; look < 2; ++look) {
+        use(binocular.id, "view");
+        wait(5s);
+        EXPECT_THAT(inventory(), ElementsAre(binocular.id)) << look;
+    }
+    resume("zoom31", {"mask_taken", "i21_hit"}, {magnifier.id});
+    for (int look = 0; look < 2; ++look) {
+        use(magnifier.id, "m3zm31");
+        wait(8s);
+        EXPECT_THAT(inventory(), ElementsAre(magnifier.id)) << look;
+    }
+    resume("zoom32", {"mask_taken", "i21_hit", "i22_hit"}, {magnifier.id});
+    turnDials("m3zm32.n", {4, 2, 1, 3});
+    tap("m3zm32.lock7");
+    wait();
+    EXPECT_TRUE(is("num11_corrected"));
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {
+    resume("main3", {"mobile_taken"}, {mobile.id});
+    tap(slotOf(mobile.id));
+    wait();
+    for (const char* key : {"n1", "n2", "n3", "n4"}) tap(std::string("mobile.") + key);
+    wait();
+    EXPECT_FALSE(is("num12_corrected"));
+
+    resume("main3", {"mobile_taken", "clue3_saw"}, {mobile.id});
+    tap(slotOf(mobile.id));
+    wait();
+    for (const char* key : {"n1", "n2", "n5", "n2", "n1", "n2", "n3", "n4"}) {
+        tap(std::string("mobile.") + key);
+        wait(300ms);
+    }
+    EXPECT_TRUE(is("num12_corrected"));
 }
 
 }  // namespace

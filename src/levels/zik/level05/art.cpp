@@ -82,7 +82,7 @@ Subject shellPit() {
 // ---- Scenes
 
 void drawBattlefield(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main1", desert({.sky = Sky::Dusk}));
+    ScreenArt& scene = art.scene("main1", jungle({.sky = Sky::Dusk}));
     scene.add(Picture().icon("barbed-wire", around({}, 260, 60), steel.darker()), {520, 300});
 
     scene.onWall("zoom4", {90, 200}, 80, plaque().showing(clueRow(codes.crate)));
@@ -106,14 +106,17 @@ void drawBattlefield(LevelArt& art, const Codes& codes) {
 void drawFortGate(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", garden({.sky = Sky::Night}));
     scene.onFloor("m2gate", {359, 400}, 240, gate());
-    scene.onWall("chain", {359, 300}, 90, {Prop{.body = Picture().add(chains())}, tool(Motion::Cut, chains())});
+    const Rect links = around({}, 220, 160);
+    scene.onWall("chain", {359, 300}, 90,
+                 {Prop{.body = Picture().hitArea(box(links)), .face = links}, tool(Motion::Cut, chains())});
     scene.passage("main3", {359, 250}, Sign::Up, {280, 170, 160, 200});
     const Prop watchtower{.body = Picture().icon("watchtower", around({}, 300), oak),
                           .cavity = around({0, -40}, 200, 140)};
-    scene.onFloor("view", {620, 420}, 140, {watchtower.showing(clueTiles(codes.gate)), tool(Motion::Hold)});
+    scene.onFloor("view", {620, 420}, 140, {watchtower, inlay()});
+    // Only through the binoculars does the signal board on the far hill come into sight.
+    scene.onWall("zoom18", {560, 205}, 56, plaque().showing(clueTiles(codes.gate)));
     scene.onWall("zoom19", {150, 250}, 84, {wallSafe(painted(0x4A4F33)), dials(codes.gate)});
     scene.onFloor("zoom7", {100, 440}, 80, Prop{.body = Picture().icon("tank", around({}, 300), painted(0x55603A))});
-    scene.onWall("zoom18", {560, 230}, 70, Prop{.body = Picture().icon("eagle-emblem", around({}, 200), brass)});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -128,18 +131,18 @@ void drawBunker(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom29", {630, 215}, 60, hatch());
     scene.onWall("zoom25", {90, 230}, 70, {puzzlePanel(iron), hollows(), dials(codes.panel)});
     scene.onWall("zoom31", {180, 230}, 66,
-                 {painting(Picture().icon("field", around({}, 200), jade)), tool(Motion::Cut), tool(Motion::Hold)});
+                 {painting(Picture().icon("field", around({}, 200), jade)).showing(clueRow(codes.safe)),
+                  tool(Motion::Cut), tool(Motion::Hold)});
     scene.onWall("zoom32", {270, 230}, 66, {strongbox(), dials(codes.safe)});
-    scene.onFloor("zoom33", {120, 360}, 100, shellPit());
+    scene.flat("zoom33", {120, 400}, 110, shellPit());
     scene.onFloor("zoom34", {250, 360}, 100, {puzzlePanel(sandstone), sandTable()});
     scene.onFloor("zoom24", {390, 350}, 60, tray());
     scene.onFloor("zoom30", {500, 360}, 66, drawers());
-    scene.onFloor("zoom6", {600, 360}, 66,
-                  Prop{.body = Picture().icon("ammo-box", around({}, 200), painted(0x55603A))});
+    scene.onWall("zoom6", {540, 220}, 56, photoFrame());
     scene.onFloor("gate", {359, 300}, 150, steelDoor());
     scene.passage("main4", {359, 230}, Sign::Up, {300, 150, 120, 150});
-    scene.onFloor("zoom8", {90, 460}, 70, Prop{.body = Picture().icon("artillery-shell", around({}, 200), brass)});
-    scene.onFloor("zoom20", {200, 460}, 70, Prop{.body = Picture().icon("gas-mask", around({}, 200), iron)});
+    scene.onWall("zoom8", {450, 215}, 56, wallClock());
+    scene.onWall("zoom20", {450, 290}, 60, poster().showing(icon("military-fort", iron)));
     scene.flat("zoom35", {560, 450}, 70, note().showing(clueRow(codes.panel)));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
@@ -171,13 +174,22 @@ void drawOutside(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {Prop{.body = art.picture(cap), .cavity = around({}, 120)}, tool(Motion::Pry)});
+    art.view("iner1",
+             {Prop{.body = Picture().add(art.picture(cap), {}, 3), .face = around({}, 150), .cavity = around({}, 120)},
+              tool(Motion::Pry)});
     art.view("iner2", Prop{.body = icon("sewing-string", rose), .cavity = around({}, 120)});
-    art.view("iner3",
-             {Prop{.body = Picture().add(items::stick(), {}, 3), .cavity = around({}, 200)}, inlay(), inlay()});
+    art.view("iner3", {Prop{.body = Picture().add(items::stick(), {-60, 0}, 2.4),
+                            .face = around({150, 0}, 160),
+                            .cavity = around({}, 200)},
+                       inlay(), inlay()});
     art.view("iner4", props::treasureMap().showing(clueTrail(codes.locker)));
-    art.view("iner5", {Prop{.body = Picture().add(items::rod(steel), {}, 3), .cavity = around({}, 200)}, inlay()});
-    art.view("iner6", {Prop{.body = Picture().icon("unlit-bomb", around({}, 300), iron), .cavity = around({}, 120)},
+    art.view("iner5", {Prop{.body = Picture().add(items::rod(steel), {-60, 0}, 2.4),
+                            .face = around({150, 0}, 160),
+                            .cavity = around({}, 200)},
+                       inlay()});
+    art.view("iner6", {Prop{.body = Picture().icon("unlit-bomb", around({}, 300), iron),
+                            .face = around({60, -110}, 150, 70),
+                            .cavity = around({}, 120)},
                        tool(Motion::Cut, ropes())});
     art.view("iner7", props::envelope(paper).showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});

@@ -35,7 +35,7 @@ Picture goalBoard(int hole, Peg kind) {
     const std::vector<Point> places = holePlaces();
     for (int index = 0; index < std::ssize(places); ++index) {
         const Point at = face.at(places[index].x, places[index].y);
-        board.add(peg(index + 1 == hole ? kind : Hole), at, 0.38);
+        board.add(peg(index + 1 == hole ? kind : Hole), at, index + 1 == hole ? 0.75 : 0.45);
     }
     return board;
 }
@@ -73,25 +73,21 @@ Fitting sandTable() {
         std::vector<Point> places;
         for (int cell = 1; cell <= SlideRules::cells; ++cell) {
             const auto [row, column] = SlideRules::placeOf(cell);
-            places.push_back({0.06 + 0.128 * column, (row + 0.5) / 4});
+            places.push_back({0.065 + 0.118 * column, (row + 0.5) / 4});
         }
         std::vector<Picture> faces;
         for (int frame = 1; frame <= 4; ++frame) faces.push_back(token(frame));
-        Mount board = mount;
-        tileBoard({.faces = faces, .places = places, .size = mount.area.h / 4.6, .ground = sandstone.darker()})
-            .draw()(board);
-        // The goal cells are marked in chalk with the token that belongs there.
         const Rect& area = mount.area;
-        for (int cell = 16; cell <= 18; ++cell) {
-            const Point at = area.at(places[cell - 1].x, places[cell - 1].y);
-            mount.clip.put(Picture().stroke(box(around(at, area.h / 4.2), 8), white.faded(0.7), 3));
-        }
-        const Point pad = area.at(0.89, 0.5);
+        tileBoard({.faces = faces,
+                   .places = places,
+                   .size = 0.9 * std::min(0.118 * area.w, 0.25 * area.h),
+                   .ground = sandstone.darker()})
+            .draw()(mount);
+        const Point pad = area.at(0.87, 0.5);
         for (const auto way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
-            static constexpr std::array<Point, 4> offsets{{{0, -60}, {48, 0}, {0, 60}, {-48, 0}}};
-            mount.clip.put(arrowButton(way), SlideBoard::wayName(way)).at(pad + offsets[way - 1], 0.55);
+            static constexpr std::array<Point, 4> offsets{{{0, -52}, {40, 0}, {0, 52}, {-40, 0}}};
+            mount.clip.put(arrowButton(way), SlideBoard::wayName(way)).at(pad + offsets[way - 1], 0.5);
         }
-        mount.goal = mount.hint = board.goal;
     };
 }
 

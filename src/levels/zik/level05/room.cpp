@@ -86,7 +86,7 @@ std::vector<Screen> screens() {
             .repeats(1500ms)
             .hint(12, Needs{}),
         closeUp("zoom7", "main2"),
-        closeUp("zoom18", "main2"),
+        closeUp("zoom18", "main2").shownWhen("i14_hit"),
         closeUp("zoom19", "main2", "m2zm19")
             .lock(lock(gateCode(), "i14_hit", "num3_corrected", "lock3"))
             .usesUp(binocular)
@@ -139,7 +139,7 @@ std::vector<Screen> screens() {
             .lend(magnifier, "i22_hit")
             .restsAt("s2")
             .playsFrom("p2")
-            .repeats(2000ms)
+            .repeats(5000ms)
             .hint(20, Needs{}),
         closeUp("zoom32", "main3", "m3zm32")
             .lock(lock({4, 2, 1, 3}, "i22_hit", "num11_corrected", "lock7"))
