@@ -65,6 +65,16 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of this level's own
 
+// The gate's twenty-five moons, in the rows of five in which its lock has them.
+Picture moonBoard(const Code& code) {
+    Picture board;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{90.0 * (dial % 5) - 180, 90.0 * (dial / 5) - 180};
+        board.plate(around(at, 80), paper, 8, 1.5).add(code.symbol(dial), at, 0.7);
+    }
+    return board.add(motifBadge(code.motif), {-300, 0});
+}
+
 // A pit under a tarpaulin, which is pulled away to show the wire inside.
 Subject shellPit() {
     const Rect pit = around({0, -150}, 460, 300);
@@ -83,24 +93,25 @@ Subject shellPit() {
 
 void drawBattlefield(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", jungle({.sky = Sky::Dusk}));
-    scene.add(Picture().icon("barbed-wire", around({}, 260, 60), steel.darker()), {520, 300});
+    // The way into the fort, behind the place where the bomb lies.
+    scene.add(stoneArchway(stone, 84, 150, rgb(0x1B2A22)), {400, 330});
 
     scene.onWall("zoom4", {90, 200}, 80, plaque().showing(clueRow(codes.crate)));
-    scene.onWall("zoom5", {200, 190}, 70, Prop{.body = Picture().icon("hazard-sign", around({}, 200), lemon)});
-    scene.onFloor("zoom9", {110, 330}, 90, {strongbox(painted(0x55603A)), dials(codes.crate)});
-    scene.onFloor("zoom10", {220, 320}, 76, crate());
-    scene.onFloor("zoom12", {320, 322}, 70, toolbox(painted(0x6B7446)));
-    scene.onFloor("zoom14", {430, 318}, 82, {locker(painted(0x4A4F33)), dials(codes.locker)});
-    scene.onFloor("zoom15", {540, 320}, 80, {radio(), tool(Motion::Turn, screws()), inlay()});
-    scene.onFloor("zoom17", {640, 330}, 96, {puzzlePanel(oak), pegBoard()});
-    scene.onFloor("zoom1", {90, 440}, 80, sack());
-    scene.onFloor("zoom2", {190, 452}, 70, bucket());
-    scene.onFloor("zoom3", {275, 455}, 70, barrel());
-    scene.onFloor("zoom11", {360, 455}, 70, basket());
-    scene.onFloor("zoom13", {445, 448}, 80, {treeHollow(), tool(Motion::Reach)});
-    scene.onFloor("m1boomp", {560, 430}, 100, {dirtMound(), inlay()});
-    scene.onFloor("zoom16", {660, 445}, 90, {dirtMound(), tool(Motion::Strike)});
-    scene.passage("main2", {359, 240}, Sign::Up, {310, 170, 100, 110});
+    scene.onWall("zoom5", {250, 185}, 66, Prop{.body = Picture().icon("hazard-sign", around({}, 200), lemon)});
+    scene.onWall("zoom17", {540, 185}, 92, {puzzlePanel(oak), pegBoard()});
+    scene.onFloor("zoom9", {95, 330}, 88, {strongbox(painted(0x55603A)), dials(codes.crate)});
+    scene.onFloor("zoom10", {192, 322}, 74, crate());
+    scene.onFloor("zoom12", {285, 324}, 68, toolbox(painted(0x6B7446)));
+    scene.onFloor("zoom14", {515, 322}, 80, {locker(painted(0x4A4F33)), dials(codes.locker)});
+    scene.onFloor("zoom15", {625, 322}, 80, {radio(), tool(Motion::Turn, screws()), inlay()});
+    scene.onFloor("zoom1", {80, 445}, 78, sack());
+    scene.onFloor("zoom2", {165, 455}, 66, bucket());
+    scene.onFloor("zoom3", {245, 458}, 66, barrel());
+    scene.onFloor("zoom11", {560, 458}, 66, basket());
+    scene.onFloor("zoom13", {645, 452}, 76, {treeHollow(), tool(Motion::Reach)});
+    scene.onFloor("m1boomp", {400, 410}, 110, {dirtMound(), inlay()});
+    scene.onFloor("zoom16", {470, 455}, 70, {dirtMound(), tool(Motion::Strike)});
+    scene.passage("main2", {400, 250}, Sign::Up, {362, 190, 76, 130});
 }
 
 void drawFortGate(LevelArt& art, const Codes& codes) {
@@ -114,8 +125,8 @@ void drawFortGate(LevelArt& art, const Codes& codes) {
                           .cavity = around({0, -40}, 200, 140)};
     scene.onFloor("view", {620, 420}, 140, {watchtower, inlay()});
     // Only through the binoculars does the signal board on the far hill come into sight.
-    scene.onWall("zoom18", {560, 205}, 56, plaque().showing(clueTiles(codes.gate)));
-    scene.onWall("zoom19", {150, 250}, 84, {wallSafe(painted(0x4A4F33)), dials(codes.gate)});
+    scene.onWall("zoom18", {560, 205}, 56, plaque().showing(moonBoard(codes.gate)));
+    scene.onWall("zoom19", {150, 250}, 84, {wallSafe(painted(0x4A4F33)), dials(codes.gate, {.columns = 5})});
     scene.onFloor("zoom7", {100, 440}, 80, Prop{.body = Picture().icon("tank", around({}, 300), painted(0x55603A))});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
@@ -169,7 +180,7 @@ Subject freedom() {
 }
 
 void drawOutside(LevelArt& art) {
-    ScreenArt& scene = art.scene("main4", desert({.sky = Sky::Night, .seed = 3}));
+    ScreenArt& scene = art.scene("main4", forest({.sky = Sky::Night}));
     scene.onFloor("man", {400, 470}, 600, freedom());
 }
 
