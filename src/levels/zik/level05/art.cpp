@@ -204,7 +204,17 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                        tool(Motion::Cut, ropes())});
     art.view("iner7", props::envelope(paper).showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
-    art.view("iner9", props::book());
+    // The sapper's field book: shells go into the crate, and never over the wire.
+    const Picture shell = icon("artillery-shell", brass);
+    const Picture wire = icon("barbed-wire", steel);
+    const Picture page = Picture()
+                             .add(shell, {-120, -50}, 0.8)
+                             .solid(svg("M-60-62H10V-76L40-50L10-24V-38H-60Z"), emerald, 1.5)
+                             .add(props::crate().closed(), {110, -50}, 0.28)
+                             .add(shell, {-120, 70}, 0.8)
+                             .add(wire, {0, 70}, 0.7)
+                             .stroke(svg("M-30 40L30 100M30 40L-30 100"), ruby.base, 12);
+    art.view("iner9", props::book().showing(page));
 }
 
 }  // namespace
