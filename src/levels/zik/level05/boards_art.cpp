@@ -94,10 +94,6 @@ Fitting sandTable() {
 Fitting knobPanel() {
     return [](Mount& mount) {
         const Rect& area = mount.area;
-        ClipArt knob = flipbook({Picture(), Picture(), Picture(), Picture()});
-        for (int place = 1; place <= KnobRules::places; ++place) {
-            // Each knob's clip shows one pointer per frame.
-        }
         std::vector<Picture> knobs;
         for (int place = 1; place <= KnobRules::places; ++place) {
             knobs.push_back(Picture()
@@ -124,7 +120,6 @@ Fitting knobPanel() {
         for (int index = 0; index < 3; ++index)
             goal.add(knobs.at(KnobRules::answer.at(index) - 1), {110.0 * index - 110, 0}, 0.8);
         mount.hint = goal;
-        (void)knob;
     };
 }
 

@@ -265,7 +265,6 @@ void KnobBoard::play(Board& board) const {
     auto& places = board.keep<std::array<int, 3>>(std::array{1, 1, 1});
     for (int knob = 1; knob <= 3; ++knob) {
         board.scope().onClick(board.clip()["n" + std::to_string(knob)], [&board, &places, knob] {
-            board.playsound(board.sounds().click);
             places[knob - 1] = places[knob - 1] % KnobRules::places + 1;
             showKnobs(board.clip(), places);
             if (places == KnobRules::answer) board.solve();
@@ -320,17 +319,16 @@ void ShellBoard::play(Board& board) const {
         if (!state.carried) return;
         if (std::ranges::any_of(fence, [&state](const Clip& wire) { return state.carried.overlaps(wire); })) drop();
     });
-    board.scope().on(board.gameMc(), stage::Pointer::Release,
-                     [this, &board, &state, area, drop](const stage::PointerEvent&) {
-                         if (!state.carried) return;
-                         const Clip shell = state.carried;
-                         if (!shell.overlaps(area)) return drop();
-                         shell.stopDrag();
-                         shell.hide();
-                         state.carried = {};
-                         board.clip()[placedName(std::stoi(shell.name().substr(1)))].show();
-                         if (++state.landed == shells) board.solve();
-                     });
+    board.scope().on(board.gameMc(), stage::Pointer::Release, [&board, &state, area, drop](const stage::PointerEvent&) {
+        if (!state.carried) return;
+        const Clip shell = state.carried;
+        if (!shell.overlaps(area)) return drop();
+        shell.stopDrag();
+        shell.hide();
+        state.carried = {};
+        board.clip()[placedName(std::stoi(shell.name().substr(1)))].show();
+        if (++state.landed == shells) board.solve();
+    });
     for (int number = 1; number <= shells; ++number) {
         const Clip shell = board.clip()[shellName(number)];
         board.scope().onPress(shell, [&state, shell] {
@@ -341,7 +339,6 @@ void ShellBoard::play(Board& board) const {
             shell.startDrag();
         });
     }
-    (void)this;
 }
 
 }  // namespace vantorels::levels::zik::level05
