@@ -89,6 +89,33 @@ Subject shellPit() {
     return Subject(prop, Fitting(), wirePit()).opensIn(1);
 }
 
+// A red marker flag, as sappers leave where a mine lies.
+Picture markerFlag() {
+    return Picture()
+        .roller(box({-3, -120, 6, 120}, 2), oak, 1.2)
+        .solid(svg("M3-118L70-98L3-78Z"), ruby, 1.5)
+        .icon("skull-crossed-bones", around({26, -98}, 26), paper);
+}
+
+// Sand that the detector is swept over. Once it has found the bomb, a flag stands where it lies.
+Prop sweptSand() {
+    const Rect patch = around({0, -50}, 380, 100);
+    Picture sand;
+    sand.solid(ellipse(patch), sandstone.darker(0.1), 2);
+    for (const Point pebble : {Point{-120, -60}, Point{-40, -30}, Point{90, -70}, Point{140, -40}})
+        sand.ball(pebble, 6, stone, 1);
+    return {.body = sand.hitArea(box(patch.inset(0, -30))),
+            .contents = Picture().add(markerFlag(), {120, -40}, 0.9).glow(around({0, -50}, 260, 90), lamplight),
+            .face = around({-20, -60}, 180, 80),
+            .cavity = patch};
+}
+
+Prop flaggedMound() {
+    Prop mound = dirtMound();
+    mound.front.add(markerFlag(), {10, -25}, 0.8);
+    return mound;
+}
+
 // ---- Scenes
 
 void drawBattlefield(LevelArt& art, const Codes& codes) {
@@ -109,8 +136,8 @@ void drawBattlefield(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {245, 458}, 66, barrel());
     scene.onFloor("zoom11", {560, 458}, 66, basket());
     scene.onFloor("zoom13", {645, 452}, 76, {treeHollow(), tool(Motion::Reach)});
-    scene.onFloor("m1boomp", {400, 410}, 110, {dirtMound(), inlay()});
-    scene.onFloor("zoom16", {470, 455}, 70, {dirtMound(), tool(Motion::Strike)});
+    scene.onFloor("m1boomp", {400, 405}, 120, {sweptSand(), inlay()});
+    scene.onFloor("zoom16", {470, 458}, 72, {flaggedMound(), tool(Motion::Strike)});
     scene.passage("main2", {400, 250}, Sign::Up, {362, 190, 76, 130});
 }
 
