@@ -148,7 +148,9 @@ void drawFortGate(LevelArt& art, const Codes& codes) {
     scene.onWall("chain", {359, 300}, 90,
                  {Prop{.body = Picture().hitArea(box(links)), .face = links}, tool(Motion::Cut, chains())});
     scene.passage("main3", {359, 250}, Sign::Up, {280, 170, 160, 200});
+    // The binoculars rest on the lookout's rail, where a hollow of their outline waits.
     const Prop watchtower{.body = Picture().icon("watchtower", around({}, 300), oak),
+                          .face = around({0, -62}, 150, 90),
                           .cavity = around({0, -40}, 200, 140)};
     scene.onFloor("view", {620, 420}, 140, {watchtower, inlay()});
     // Only through the binoculars does the signal board on the far hill come into sight.
