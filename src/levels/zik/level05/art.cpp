@@ -178,10 +178,10 @@ void drawBunker(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom34", {250, 360}, 100, {puzzlePanel(sandstone), sandTable()});
     scene.onFloor("zoom24", {390, 350}, 60, tray());
     scene.onFloor("zoom30", {500, 360}, 66, drawers());
-    scene.onWall("zoom6", {540, 220}, 56, photoFrame());
+    scene.onWall("zoom6", {540, 220}, 56, photoFrame().showing(people::bust(sapper, {.mood = people::Mood::Happy})));
     scene.onFloor("gate", {359, 300}, 150, steelDoor());
     scene.passage("main4", {359, 230}, Sign::Up, {300, 150, 120, 150});
-    scene.onWall("zoom8", {450, 215}, 56, wallClock());
+    scene.onWall("zoom8", {450, 215}, 56, poster().showing(icon("tank", painted(0x55603A))));
     scene.onWall("zoom20", {450, 290}, 60, poster().showing(icon("military-fort", iron)));
     scene.flat("zoom35", {560, 450}, 70, note().showing(clueRow(codes.panel)));
     scene.passage("main2", {359, 446}, Sign::Down);
