@@ -1,0 +1,60 @@
+#include "levels/hv/framework/art.h"
+
+#include "levels/common/art/hud.h"
+
+namespace vantorels::levels::hv {
+
+using namespace art;
+
+namespace {
+
+constexpr Color night = rgb(0x0E071C);
+constexpr Color moonlight = rgb(0xC9A2F2);
+constexpr Material masonry{rgb(0x4E3A74), rgb(0x33244F), rgb(0x1B1230)};
+
+// Dark stone behind the buttons, a lancet over each, and a raven at the end of the band.
+Picture buttonBand() {
+    constexpr double right = 208;
+    Picture band;
+    band.dropShadow(box({-6, 0, right + 6, 54}, 0), 4)
+        .solid(svg("M-6 0H208V44Q196 44 190 56H-6z"), masonry.darker(0.25), 1.5)
+        .stroke(line({-6, 48}, {188, 48}), moonlight.faded(0.45), 1.2);
+    for (int place = 0; place < 4; ++place) {
+        const Point centre = hudPlace(place);
+        band.solid(lancet(around(centre - Point{0, 3}, 46, 50)), masonry, 1.2);
+    }
+    return band.icon("raven", around({192, 26}, 26), moonlight.faded(0.8));
+}
+
+// A pointed arch of masonry over the title and the completion, on clustered columns at the sides.
+Picture gothicFrame() {
+    Picture frame;
+    const Path arch = svg("M0 480V0H800V480H770V150Q770 70 400 48Q30 70 30 150V480z");
+    frame.solid(arch, masonry.darker(0.35), 2);
+    const Path inner = svg("M44 480V156Q44 88 400 66Q756 88 756 156V480");
+    frame.stroke(inner, moonlight.faded(0.5), 2);
+    for (const double x : {14.0, 786.0}) {
+        for (double y = 170; y < 480; y += 46) frame.stroke(line({x - 10, y}, {x + 10, y}), night.faded(0.5), 1.4);
+        frame.ball({x, 160}, 9, masonry, 1.2);
+    }
+    for (const double x : {160.0, 640.0}) frame.icon("bat", around({x, 44}, 34, 20), night);
+    return frame.icon("raven", around({400, 26}, 30), moonlight);
+}
+
+void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, const LevelFrames& frames) {
+    gameMc.put(buttonBand()).during(frames.firstPlay, frames.lastPlay).untouchable();
+    drawChrome(gameMc, movie, look, frames, "byline_hv", buttonRow(look.options));
+    for (const int frame : {frames.start, frames.cong}) gameMc.put(gothicFrame()).on(frame).untouchable();
+}
+
+}  // namespace
+
+Path lancet(const Rect& area) {
+    return svg("M0 1V.45Q0 .17 .5 0Q1 .17 1 .45V1z").transformed({area.w, 0, 0, area.h, area.x, area.y});
+}
+
+SeriesLook look() {
+    return {.key = "hv", .inContainer = true, .drawTemplate = drawTemplate};
+}
+
+}  // namespace vantorels::levels::hv

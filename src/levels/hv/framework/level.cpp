@@ -1,0 +1,20 @@
+#include "levels/hv/framework/level.h"
+
+#include "levels/common/button_row.h"
+
+namespace vantorels::levels::hv {
+
+Options standardOptions() {
+    return {.sounds = {.click = "hv_click",
+                       .collect = "hv_itemcollect",
+                       .move = "hv_arrow",
+                       .slide = "hv_slide",
+                       .cupboard = "hv_cupboard",
+                       .drawer = "hv_drawer"}};
+}
+
+std::unique_ptr<LevelContainer> makeLevel(Room room) {
+    return makeButtonRowLevel(std::move(room), "hv");
+}
+
+}  // namespace vantorels::levels::hv
