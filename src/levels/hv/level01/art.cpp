@@ -57,6 +57,16 @@ Picture halfMedallion(bool left) {
     return piece;
 }
 
+// A spade, lying aslant: a T-grip, an ash shaft and a steel blade.
+Picture gardenSpade() {
+    Picture tool;
+    tool.roller(box({-22, -50, 44, 9}, 4), oak, 1.5)
+        .column(box({-5, -46, 10, 64}), oak, 1.5)
+        .solid(svg("M-22 14H22V34Q22 50 0 52Q-22 50-22 34z"), steel, 1.8)
+        .stroke(line({0, 18}, {0, 44}), steel.dark, 1.5);
+    return Picture().add(tool, {}, 1, 35);
+}
+
 void drawItems(LevelArt& art) {
     art.item(letter, Picture().add(props::envelope(paper, amethyst).closed(), {}, 0.45, -8));
     art.item(shears, icon("gardening-shears", steel));
@@ -68,7 +78,7 @@ void drawItems(LevelArt& art) {
     art.item(rightHalf, halfMedallion(false));
     art.item(gateKey, key(iron, Bow::Crown));
     art.item(shedKey, key(copper, Bow::Ring));
-    art.item(spade, Picture().add(items::stick(oak), {14, -16}, 0.8, 35).add(icon("spade", steel), {-18, 18}, 0.45));
+    art.item(spade, gardenSpade());
     art.item(casket, items::smallBox(ebony, silver));
     art.item(skeletonKey, icon("skeleton-key", gold));
 }
@@ -174,7 +184,13 @@ Subject shed() {
         mount.area = around(hook + Point{0, 66}, 100);
         inlay(0, 100).draw()(mount);
     };
-    return Subject(door(painted(0x3C3450), iron), keyhole(), Fitting(dark).in(doorway)).opensIn(1);
+    Prop shedDoor = door(painted(0x3C3450), iron);
+    shedDoor.contents = Picture()
+                            .add(texture({Pattern::Planks, pine.darker(0.5)}, doorway))
+                            .plate({-112, 60, 224, 10}, pine.darker(0.2), 2)
+                            .add(cobweb(90), {-112, -138})
+                            .fill(box(doorway), radial(doorway.centre(), 200, rgb(0, 0), rgb(0x07050B, 0.5)));
+    return Subject(shedDoor, keyhole(), Fitting(dark).in(doorway)).opensIn(1);
 }
 
 // The oil stays in the glass when the flame is brought.

@@ -1,0 +1,43 @@
+// The rules of Holvane level 1 that its walkthrough does not reach.
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level01/room.h"
+#include "levels/level_rig.h"
+
+namespace vantorels::levels::hv::level01 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct HolvaneLevel1 : testing::Test, test::LevelRig {
+    HolvaneLevel1() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(HolvaneLevel1, HelpPagesAreThoseOfTheFirstLevelOfAll) {
+    resume("main2");
+    tap("WalkThroughMc");
+    tap("commentMc");
+    EXPECT_THAT(calls, ElementsAre("WalkThroughfun 1", "rateusFun 1"));
+}
+
+// The cold lantern is kept while only oil or only a flame has been brought, and a resumed game agrees.
+TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
+    resume("main2", {coldLantern.flag, oilCan.flag, matches.flag}, {coldLantern.id, oilCan.id, matches.id});
+    tap(slotOf(coldLantern.id));
+    EXPECT_EQ(screen(), "iner3");
+    use(oilCan.id, "lampmc");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(coldLantern.id, matches.id));
+
+    resume("main2", {coldLantern.flag, "lamp_filled", "lamp_lit"}, {coldLantern.id});
+    tap(slotOf(coldLantern.id));
+    tap("lampmc.mc");
+    wait();
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(lantern.id));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level01
