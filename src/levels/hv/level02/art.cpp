@@ -1,0 +1,222 @@
+// Inside the manor every candle is out and the servants have gone. The detective lights the great hall, learns from
+// the bells which rooms the lord rang for on the night he died, and finds the key of the servants' stair.
+#include "levels/hv/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "levels/hv/level02/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::hv::level02 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material violetDamask = painted(0x3A2452);
+constexpr Material plum = painted(0x4A2346);
+constexpr Material willow = painted(0x35508C);
+
+constexpr people::Person lady{.sex = people::Sex::Woman,
+                              .hair = people::Hair::Bun,
+                              .hairColor = painted(0x3A2A22),
+                              .coat = people::Coat::Dress,
+                              .coatColor = painted(0x5A2A5A),
+                              .trim = gold};
+
+struct Codes {
+    Code clock, sideboard, dresser, spices, bells;
+};
+
+// ---- Items
+
+Picture candleStub() {
+    Picture candle;
+    candle.column(box({-14, -30, 28, 64}, 3), paper, 1.8)
+        .fill(svg("M-14-26Q-6-18 0-26T14-26V-20Q6-12 0-20T-14-20z"), paper.light)
+        .stroke(svg("M0-30Q-3-38 1-44"), ink, 2.4);
+    return candle;
+}
+
+Picture walkingCane() {
+    Picture cane;
+    cane.stroke(svg("M-40 46L30-34Q38-46 28-50Q16-52 14-40"), ink, 10)
+        .stroke(svg("M-40 46L30-34Q38-46 28-50Q16-52 14-40"), ebony.light, 6)
+        .ball({-40, 46}, 5, silver, 1.2);
+    return cane;
+}
+
+// The bar of the oven door, with a post at each end.
+Picture ovenBar() {
+    Picture bar;
+    for (const double x : {-36.0, 36.0}) bar.column(box({x - 6, -4, 12, 26}, 3), iron, 1.5);
+    return bar.roller(box({-50, -16, 100, 14}, 7), brass, 1.8);
+}
+
+void drawItems(LevelArt& art) {
+    art.items({candle1, candle2, candle3}, candleStub());
+    art.item(walkingStick, walkingCane());
+    art.item(kitchenKey, key(iron, Bow::Square));
+    art.item(bellKey, key(brass, Bow::Trefoil));
+    art.item(spiceBox, items::smallBox(oak, brass));
+    art.item(ovenHandle, ovenBar());
+    art.item(ledger, icon("notebook", painted(0x6A2A3A)));
+    art.item(stairKey, key(silver, Bow::Heart));
+}
+
+// ---- Subjects of this level's own
+
+// A branched candlestick with three empty cups.
+Prop candelabrum() {
+    Picture stand;
+    stand.contactShadow({0, 150}, 160)
+        .solid(svg("M-50 150Q-50 120 0 112Q50 120 50 150z"), silver, 2)
+        .column(box({-8, -40, 16, 156}), silver, 1.8)
+        .stroke(svg("M-110-40Q-110 20 0 20Q110 20 110-40"), ink, 13)
+        .stroke(svg("M-110-40Q-110 20 0 20Q110 20 110-40"), silver.base, 9);
+    for (const double x : {-110.0, 0.0, 110.0}) stand.solid(box({x - 24, -52, 48, 16}, 5), silver, 1.8);
+    return {.body = stand, .face = {-140, -120, 280, 80}, .cavity = around({0, 80}, 120, 60), .trim = silver};
+}
+
+// A high shelf with a key lying out of reach at the back.
+Prop highShelf() {
+    Picture shelf;
+    shelf.plate({-220, 20, 440, 18}, walnut, 2).solid(svg("M-200 38L-180 90H-170L-186 38z"), walnut.darker(), 1.5);
+    shelf.solid(svg("M200 38L180 90H170L186 38z"), walnut.darker(), 1.5);
+    for (const double x : {-170.0, -120.0, 150.0}) shelf.add(props::vase(marble, willow).closed(), {x, -30}, 0.32);
+    return {.body = shelf, .face = around({40, -20}, 200, 80), .cavity = around({40, -10}, 90, 60)};
+}
+
+// A brass stand by the door, for sticks and umbrellas.
+Prop stickStand() {
+    Picture stand;
+    stand.contactShadow({0, 150}, 150)
+        .column(svg("M-60-60H60L52 146H-52z"), brass, 2)
+        .stroke(line({-58, -30}, {58, -30}), brass.dark, 3)
+        .stroke(line({-54, 110}, {54, 110}), brass.dark, 3)
+        .solid(ellipse(around({0, -60}, 120, 24)), brass.darker(0.4), 2);
+    return {.body = stand, .face = around({0, 40}, 100, 120), .cavity = around({0, -120}, 200, 130)};
+}
+
+// A rail of plates on the dining room's wall.
+Prop plateRack() {
+    Picture rack;
+    rack.dropShadow(box(around({}, 440, 300), 8), 6).plate(around({}, 440, 300), walnut, 8);
+    for (const double y : {-8.0, 136.0}) rack.plate({-210, y, 420, 12}, walnut.lighter(0.1), 3);
+    rack.add(flourish({0, -128}, 120, brass));
+    return {.body = rack, .face = around({}, 400, 250), .cavity = around({}, 160)};
+}
+
+Subject bellBoard(const Code& bells) {
+    Prop board = puzzlePanel(painted(0x2A1E3C), brass);
+    return Subject(board, keyhole(), keyBoard(bells, {.form = KeyBoard::Form::Round, .columns = 3}));
+}
+
+Subject range() {
+    Symbols plates = cutUp(Picture()
+                               .fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
+                               .icon("raven", around({150, 150}, 220), ink),
+                           3, 3, copper);
+    plates[8] = Picture();
+    return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
+}
+
+Picture portraitOfTheLady() {
+    return Picture()
+        .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x6A4A8A), rgb(0x1C0E38)))
+        .add(people::bust(lady, {.mood = people::Mood::Calm}), {0, 14}, 0.75);
+}
+
+// ---- Scenes
+
+void drawHall(LevelArt& art, const Codes& codes) {
+    Interior hall{.wall = {Pattern::Damask, violetDamask},
+                  .floor = {Pattern::Parquet, oak.darker(0.2)},
+                  .ceiling = Ceiling::Coffered,
+                  .dado = Finish{Pattern::Panelling, walnut.darker(0.2)},
+                  .trim = walnut,
+                  .table = mahogany,
+                  .light = moonlight,
+                  .gloom = 0.8,
+                  .dressing = Picture().add(carpet(plum, 300, 70), {359, 420})};
+    hall.rightWall.add(window({.kind = WindowKind::Arched, .width = 60, .height = 120, .curtains = plum}), {70, 170});
+    ScreenArt& scene = art.scene("main1", interior(hall));
+    scene.add(doorway(walnut, 90, 190, rgb(0x2A1E3C)), {90, 340});
+    scene.passage("main2", {90, 270}, Sign::Left, {40, 160, 100, 170});
+    scene.onFloor("zoom2", {230, 334}, 190, {grandfatherClock(mahogany, gold), dials(codes.clock)});
+    const auto hallTable = scene.add(table(mahogany, 170), {380, 420});
+    scene.on("zoom3", hallTable[0], 0.5, 80, candelabrum());
+    scene.onWall("zoom15", {400, 140}, 90, painting(portraitOfTheLady(), gold));
+    scene.onFloor("kdoor", {560, 340}, 170, {door(oak, iron), keyhole()});
+    scene.passage("main3", {560, 270}, Sign::Up, {510, 180, 100, 150});
+    scene.onFloor("zoom1", {660, 440}, 100, stickStand());
+}
+
+void drawDiningRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene(
+        "main2",
+        interior({.wall = {Pattern::Stripes, plum},
+                  .floor = {Pattern::Parquet, walnut},
+                  .ceiling = Ceiling::Coffered,
+                  .dado = Finish{Pattern::Panelling, walnut.darker(0.2)},
+                  .trim = walnut,
+                  .table = walnut,
+                  .light = moonlight,
+                  .gloom = 0.75,
+                  .leftWall = Picture().add(
+                      window({.kind = WindowKind::Arched, .width = 60, .height = 120, .curtains = plum}), {70, 170})}));
+    for (const double x : {250.0, 470.0}) scene.add(chair(walnut, plum), {x, 408}, 0.8);
+    const auto longTable = scene.add(table(walnut, 300), {359, 430});
+    scene.add(candles(), {470, 330}, 0.8);
+    const auto low = scene.add(sideboard(walnut, 170), {590, 352});
+
+    scene.onWall("zoom8", {470, 110}, 100, highShelf());
+    scene.on("zoom5", low[0], 0.66, 70, {drawers(walnut), dials(codes.sideboard)});
+    scene.on("zoom6", low[0], 0.2, 52, photoFrame(gold).showing(clueRow(codes.sideboard)));
+    const Symbols plates =
+        counters(iconSymbols({"rose", "raven", "moon", "bat", "candle-light", "skeleton-key"}, {willow}), silver);
+    scene.onWall("zoom7", {200, 160}, 120, {plateRack(), tileBoard({.faces = plates, .columns = 3})});
+    scene.on("zoom9", longTable[0], 0.3, 54, note(paper).showing(clueRow(codes.clock)));
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawKitchen(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", kitchen({.accent = painted(0x4A3A6A), .light = lamplight}));
+    const auto work = scene.add(table(oak, 180), {400, 420});
+    scene.onFloor("zoom12", {170, 380}, 130, range());
+    scene.onWall("zoom10", {330, 130}, 90, bellBoard(codes.bells));
+    scene.onWall("zoom14", {460, 140}, 70, blackboard(oak).showing(clueRow(codes.bells)));
+    scene.onWall("zoom11", {560, 130}, 70, plaque(brass, oak).showing(clueRow(codes.spices)));
+    scene.onFloor("zoom13", {590, 400}, 130, {cabinet(oak, brass), dials(codes.dresser)});
+    scene.on("zoom17", work[0], 0.4, 60, tray(silver, painted(0x7A1F33)).showing(icon("hot-meal", clay)));
+    scene.onFloor("zoom16", {60, 340}, 150, {door(oak.darker(0.3), iron), keyhole()});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {jewelBox(painted(0x5A3A2A), brass), dials(codes.spices, {.form = DialStyle::Form::Knob})});
+    art.view("iner2", book(painted(0x6A2A3A), gold).showing(clueRow(codes.dresser)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Symbols rooms = iconSymbols({"bookshelf", "desk", "bed", "church", "knife-fork", "stairs"});
+    const Codes codes{
+        .clock = art.code("zoom2", clockHands(12), icon("candle-light", paper)),
+        .sideboard = art.code("zoom5", fruit(6), icon("candle-light", paper)),
+        .dresser = art.code("zoom13", numbers(9), icon("3d-stairs", silver)),
+        .spices = art.code("iner1", iconSymbols({"garlic", "chili-pepper", "carrot", "mushroom-gills", "wheat"}),
+                           icon("cooking-pot", copper)),
+        .bells = sequenceOf(art, "zoom10", rooms, icon("ringing-bell", brass))};
+    drawHall(art, codes);
+    drawDiningRoom(art, codes);
+    drawKitchen(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level02
