@@ -130,8 +130,8 @@ Picture manorUnderTheMoon() {
     Picture picture;
     picture.fill(box(all), downwards(all, rgb(0x1E0F3C), rgb(0xB263AE)))
         .add(menus::moon(34, moonGlow), {226, 62})
-        .icon("bat", around({54, 46}, 58, 34), ink)
-        .icon("raven", around({48, 160}, 60), ink)
+        .icon("bat", around({50, 70}, 58, 34), ink)
+        .icon("raven", around({150, 46}, 54), ink)
         .add(distantManor(), {156, 290}, 0.95)
         .fill(box({0, 282, 300, 18}), rgb(0x140B26));
     return picture;
