@@ -12,18 +12,20 @@ constexpr Color night = rgb(0x0E071C);
 constexpr Color moonlight = rgb(0xC9A2F2);
 constexpr Material masonry{rgb(0x4E3A74), rgb(0x33244F), rgb(0x1B1230)};
 
-// Dark stone behind the buttons, a lancet over each, and a raven at the end of the band.
+// Dark stone behind the buttons, a lancet over each, little points hanging between them and a raven at the end.
 Picture buttonBand() {
     constexpr double right = 208;
     Picture band;
-    band.dropShadow(box({-6, 0, right + 6, 54}, 0), 4)
-        .solid(svg("M-6 0H208V44Q196 44 190 56H-6z"), masonry.darker(0.25), 1.5)
-        .stroke(line({-6, 48}, {188, 48}), moonlight.faded(0.45), 1.2);
-    for (int place = 0; place < 4; ++place) {
-        const Point centre = hudPlace(place);
-        band.solid(lancet(around(centre - Point{0, 3}, 46, 50)), masonry, 1.2);
+    band.dropShadow(box({-6, -6, right + 6, 58}, 4), 4)
+        .solid(box({-6, -6, right + 6, 58}, 4), masonry.darker(0.25), 1.5);
+    for (int place = 0; place < 4; ++place)
+        band.solid(lancet(around(hudPlace(place) - Point{0, 3}, 46, 50)), masonry, 1.2);
+    for (int gap = 0; gap < 4; ++gap) {
+        const double x = hudPlace(gap).x + 22;
+        band.solid(polygon({{x - 5, 51}, {x, 62}, {x + 5, 51}}), masonry.darker(0.25), 1.2);
     }
-    return band.icon("raven", around({192, 26}, 26), moonlight.faded(0.8));
+    band.stroke(line({-6, 48}, {right, 48}), moonlight.faded(0.45), 1.2);
+    return band.icon("raven", around({192, 24}, 26), moonlight.faded(0.8));
 }
 
 // A pointed arch of masonry over the title and the completion, on clustered columns at the sides.
