@@ -9,7 +9,7 @@ using namespace art;
 namespace {
 
 constexpr Color night = rgb(0x0E071C);
-constexpr Color moonlight = rgb(0xC9A2F2);
+constexpr Color moonlight = moonGlow;
 constexpr Material masonry{rgb(0x4E3A74), rgb(0x33244F), rgb(0x1B1230)};
 
 // Dark stone behind the buttons, a lancet over each, little points hanging between them and a raven at the end.
@@ -50,6 +50,12 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
 }
 
 }  // namespace
+
+Picture familyPortrait(const people::Person& sitter, people::Mood mood) {
+    return Picture()
+        .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x5A3A7A), rgb(0x1C0E38)))
+        .add(people::bust(sitter, {.mood = mood}), {0, 14}, 0.75);
+}
 
 Path lancet(const Rect& area) {
     return svg("M0 1V.45Q0 .17 .5 0Q1 .17 1 .45V1z").transformed({area.w, 0, 0, area.h, area.x, area.y});

@@ -1,12 +1,21 @@
 // The screens, controls and panels of a Holvane level: the manor's violet night around the template.
 #pragma once
 
+#include "art/people.h"
 #include "levels/common/art/level_art.h"
 
 namespace vantorels::levels::hv {
 
+// The manor's own colours, which its menu has too.
+inline constexpr art::Material violetStone{art::rgb(0x6A5890), art::rgb(0x4A3C6E), art::rgb(0x2A2044)};
+inline constexpr art::Material plum = art::painted(0x4A2346);
+inline constexpr art::Color moonGlow = art::rgb(0xC9A2F2);
+
 // For LevelArt::finish.
 SeriesLook look();
+
+// A Holvane's bust on a violet ground, for the canvas of a portrait.
+art::Picture familyPortrait(const art::people::Person& sitter, art::people::Mood mood);
 
 // A pointed window or door, filling the area.
 art::Path lancet(const Rect& area);

@@ -15,10 +15,7 @@ namespace {
 using namespace art;
 using ui::Sign;
 
-constexpr Material violetStone{rgb(0x6A5890), rgb(0x4A3C6E), rgb(0x2A2044)};
 constexpr Material nightIron{rgb(0x5A5470), rgb(0x35304A), rgb(0x16131F)};
-constexpr Material plum = painted(0x4A2346);
-constexpr Color moonGlow = rgb(0xC9A2F2);
 
 constexpr people::Person lord{.build = people::Build::Slim,
                               .hair = people::Hair::Short,
@@ -214,12 +211,6 @@ Subject roseBed() {
     return Subject(dirtMound(painted(0x4A3324)), tool(Motion::Cut, briars), tool(Motion::Pry, earth));
 }
 
-Picture portraitOfTheLord() {
-    return Picture()
-        .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x5A3A7A), rgb(0x1C0E38)))
-        .add(people::bust(lord, {.mood = people::Mood::Stern}), {0, 14}, 0.75);
-}
-
 // ---- Scenes
 
 void drawGates(LevelArt& art, const Codes& codes) {
@@ -268,7 +259,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     const auto bureau = scene.add(desk(walnut, 200), {140, 382});
     const auto side = scene.add(roundTable(walnut, 110), {590, 400});
 
-    scene.onWall("zoom16", {359, 150}, 90, painting(portraitOfTheLord(), gold));
+    scene.onWall("zoom16", {359, 150}, 90, painting(familyPortrait(lord, people::Mood::Stern), gold));
     scene.onWall("zoom6", {520, 150}, 70, poster(painted(0xE8DCC0)).showing(clueRow(codes.cupboard)));
     scene.onWall("zoom4", {220, 140}, 64, wallHook(oak, iron));
     scene.onWall("zoom7", {640, 150}, 80, {wallCabinet(oak, brass), dials(codes.cupboard)});

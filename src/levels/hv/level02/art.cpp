@@ -15,7 +15,6 @@ using namespace art;
 using ui::Sign;
 
 constexpr Material violetDamask = painted(0x3A2452);
-constexpr Material plum = painted(0x4A2346);
 constexpr Material willow = painted(0x35508C);
 
 constexpr people::Person lady{.sex = people::Sex::Woman,
@@ -122,12 +121,6 @@ Subject range() {
     return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
 }
 
-Picture portraitOfTheLady() {
-    return Picture()
-        .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x6A4A8A), rgb(0x1C0E38)))
-        .add(people::bust(lady, {.mood = people::Mood::Calm}), {0, 14}, 0.75);
-}
-
 // ---- Scenes
 
 void drawHall(LevelArt& art, const Codes& codes) {
@@ -147,7 +140,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {230, 334}, 190, {grandfatherClock(mahogany, gold), dials(codes.clock)});
     const auto hallTable = scene.add(table(mahogany, 170), {380, 420});
     scene.on("zoom3", hallTable[0], 0.5, 80, candelabrum());
-    scene.onWall("zoom15", {400, 140}, 90, painting(portraitOfTheLady(), gold));
+    scene.onWall("zoom15", {400, 140}, 90, painting(familyPortrait(lady, people::Mood::Calm), gold));
     scene.onFloor("kdoor", {560, 340}, 170, {door(oak, iron), keyhole()});
     scene.passage("main3", {560, 270}, Sign::Up, {510, 180, 100, 150});
     scene.onFloor("zoom1", {660, 440}, 100, stickStand());
