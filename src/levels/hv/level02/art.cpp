@@ -74,8 +74,16 @@ Prop candelabrum() {
         .column(box({-8, -40, 16, 156}), silver, 1.8)
         .stroke(svg("M-110-40Q-110 20 0 20Q110 20 110-40"), ink, 13)
         .stroke(svg("M-110-40Q-110 20 0 20Q110 20 110-40"), silver.base, 9);
-    for (const double x : {-110.0, 0.0, 110.0}) stand.solid(box({x - 24, -52, 48, 16}, 5), silver, 1.8);
-    return {.body = stand, .face = {-140, -120, 280, 80}, .cavity = around({0, 80}, 120, 60), .trim = silver};
+    Picture flames;
+    for (const double x : {-110.0, 0.0, 110.0}) {
+        stand.solid(box({x - 24, -52, 48, 16}, 5), silver, 1.8);
+        flames.glow(around({x, -138}, 120), lamplight.faded(0.5)).add(icon("candle-flame", lemon), {x, -126}, 0.36);
+    }
+    return {.body = stand,
+            .contents = flames,
+            .face = {-140, -120, 280, 80},
+            .cavity = around({0, 80}, 120, 60),
+            .trim = silver};
 }
 
 // A high shelf with a key lying out of reach at the back.
@@ -199,8 +207,8 @@ movie::Movie draw() {
     drawItems(art);
     const Symbols rooms = iconSymbols({"bookshelf", "desk", "bed", "church", "knife-fork", "stairs"});
     const Codes codes{
-        .clock = art.code("zoom2", clockHands(12), icon("candle-light", paper)),
-        .sideboard = art.code("zoom5", fruit(6), icon("candle-light", paper)),
+        .clock = art.code("zoom2", clockHands(12), icon("pocket-watch", gold)),
+        .sideboard = art.code("zoom5", fruit(6), icon("fruit-bowl", silver)),
         .dresser = art.code("zoom13", numbers(9), icon("3d-stairs", silver)),
         .spices = art.code("iner1", iconSymbols({"garlic", "chili-pepper", "carrot", "mushroom-gills", "wheat"}),
                            icon("cooking-pot", copper)),

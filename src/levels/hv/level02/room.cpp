@@ -84,7 +84,7 @@ std::vector<Screen> screens() {
             .gives(ovenHandle)
             .usesUp(spiceBox, ovenHandle.flag)
             .hint(9),
-        innerView("iner2", ledger).marks("ledger_read"),
+        innerView("iner2", ledger, "ledgermc").click("ledger_read").sound(""),
     };
 }
 
