@@ -77,7 +77,10 @@ Prop candelabrum() {
     Picture flames;
     for (const double x : {-110.0, 0.0, 110.0}) {
         stand.solid(box({x - 24, -52, 48, 16}, 5), silver, 1.8);
-        flames.glow(around({x, -138}, 120), lamplight.faded(0.5)).add(icon("candle-flame", lemon), {x, -126}, 0.36);
+        const Point tip{x, -121};
+        flames.glow(around(tip, 120), lamplight.faded(0.5))
+            .outlined(svg("M0-24Q10-8 8 2Q6 12 0 12Q-6 12-8 2Q-10-8 0-24z").transformed({1, 0, 0, 1, tip.x, tip.y}),
+                      radial(tip + Point{0, 4}, 18, rgb(0xFFF6C0), rgb(0xF09A36)), 1.2);
     }
     return {.body = stand,
             .contents = flames,
