@@ -254,7 +254,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
                            .table = walnut,
                            .lamp = {359, 260},
                            .dressing = Picture().add(cobweb(), {600, 40}).add(carpet(plum, 260, 80), {359, 420}),
-                           .lamps = Picture().add(window({}), {90, 160})}));
+                           .lamps = Picture().add(window({.distance = Distance::Forest}), {90, 160})}));
     const auto hearth = scene.add(fireplace(violetStone, false), {359, 372});
     const auto bureau = scene.add(desk(walnut, 200), {140, 382});
     const auto side = scene.add(roundTable(walnut, 110), {590, 400});

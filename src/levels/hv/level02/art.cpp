@@ -144,7 +144,10 @@ void drawHall(LevelArt& art, const Codes& codes) {
                   .light = moonlight,
                   .gloom = 0.8,
                   .dressing = Picture().add(carpet(plum, 300, 70), {359, 420})};
-    hall.rightWall.add(window({.kind = WindowKind::Arched, .width = 60, .height = 120, .curtains = plum}), {70, 170});
+    hall.rightWall.add(
+        window(
+            {.kind = WindowKind::Arched, .width = 60, .height = 120, .distance = Distance::Forest, .curtains = plum}),
+        {70, 170});
     ScreenArt& scene = art.scene("main1", interior(hall));
     scene.add(doorway(walnut, 90, 190, rgb(0x2A1E3C)), {90, 340});
     scene.passage("main2", {90, 270}, Sign::Left, {40, 160, 100, 170});
@@ -158,18 +161,20 @@ void drawHall(LevelArt& art, const Codes& codes) {
 }
 
 void drawDiningRoom(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene(
-        "main2",
-        interior({.wall = {Pattern::Stripes, plum},
-                  .floor = {Pattern::Parquet, walnut},
-                  .ceiling = Ceiling::Coffered,
-                  .dado = Finish{Pattern::Panelling, walnut.darker(0.2)},
-                  .trim = walnut,
-                  .table = walnut,
-                  .light = moonlight,
-                  .gloom = 0.75,
-                  .leftWall = Picture().add(
-                      window({.kind = WindowKind::Arched, .width = 60, .height = 120, .curtains = plum}), {70, 170})}));
+    ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Stripes, plum},
+                                                    .floor = {Pattern::Parquet, walnut},
+                                                    .ceiling = Ceiling::Coffered,
+                                                    .dado = Finish{Pattern::Panelling, walnut.darker(0.2)},
+                                                    .trim = walnut,
+                                                    .table = walnut,
+                                                    .light = moonlight,
+                                                    .gloom = 0.75,
+                                                    .leftWall = Picture().add(window({.kind = WindowKind::Arched,
+                                                                                      .width = 60,
+                                                                                      .height = 120,
+                                                                                      .distance = Distance::Forest,
+                                                                                      .curtains = plum}),
+                                                                              {70, 170})}));
     for (const double x : {250.0, 470.0}) scene.add(chair(walnut, plum), {x, 408}, 0.8);
     const auto longTable = scene.add(table(walnut, 300), {359, 430});
     scene.add(candles(), {470, 330}, 0.8);
