@@ -180,6 +180,8 @@ Subject shed() {
         mount.clip.put(Picture().stroke(svg("M0 0V14Q0 22 8 22"), iron.light, 4)).at(hook);
         mount.area = around(hook + Point{0, 66}, 100);
         inlay(0, 100).draw()(mount);
+        // It stays on its hook, burning, once the shed is lit.
+        mount.clip.put(mount.items[lantern]).at(mount.area.centre()).from(mount.acted);
     };
     Prop shedDoor = door(painted(0x3C3450), iron);
     shedDoor.contents = Picture()
@@ -187,7 +189,7 @@ Subject shed() {
                             .plate({-112, 60, 224, 10}, pine.darker(0.2), 2)
                             .add(cobweb(90), {-112, -138})
                             .fill(box(doorway), radial(doorway.centre(), 200, rgb(0, 0), rgb(0x07050B, 0.5)));
-    return Subject(shedDoor, keyhole(), Fitting(dark).in(doorway)).opensIn(1);
+    return Subject(shedDoor, keyhole(), Fitting(dark).in(doorway).kept()).opensIn(1);
 }
 
 // The oil stays in the glass when the flame is brought.
