@@ -199,7 +199,16 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {560, 130}, 70, plaque(brass, oak).showing(clueRow(codes.spices)));
     scene.onFloor("zoom13", {590, 400}, 130, {cabinet(oak, brass), dials(codes.dresser)});
     scene.on("zoom17", work[0], 0.4, 60, tray(silver, painted(0x7A1F33)).showing(icon("hot-meal", clay)));
-    scene.onFloor("zoom16", {60, 340}, 150, {door(oak.darker(0.3), iron), keyhole()});
+    // The servants' stair climbs towards the rooms above, where a lamp burns on the wall.
+    Prop stairDoor = door(oak.darker(0.3), iron);
+    const Rect doorway{-112, -138, 224, 302};
+    const Picture flight = Picture()
+                               .fill(box(doorway), rgb(0x1A1226))
+                               .glow(around({60, -100}, 200), lamplight.faded(0.5))
+                               .add(stairs(oak, 7).picture, {90, 164}, 1.1)
+                               .add(sconce(lamplight), {-50, -60}, 1.3);
+    stairDoor.contents = Picture().within(box(doorway), flight);
+    scene.onFloor("zoom16", {60, 340}, 150, {stairDoor, keyhole()});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
