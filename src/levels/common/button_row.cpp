@@ -11,14 +11,7 @@ public:
     using Level::Level;
 
 private:
-    void wireButtons() override {
-        scope().onPress(gameMc()["Home_btn"], [this] { Homeclickfun(); });
-        scope().onPress(gameMc()["pausebut"], [this] { pauseGame(); });
-        scope().onClick(gameMc()["btnMute"], [this] { soundActions(); });
-        if (!room().options.infoButton) return;
-        const stage::Clip info = gameMc()["infrm_btn"];
-        scope().onClick(info, [info] { info.gotoAndStop(info.frame() == 1 ? 2 : 1); });
-    }
+    void wireButtons() override { wireButtonRow(); }
 };
 
 }  // namespace

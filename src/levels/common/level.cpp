@@ -30,7 +30,13 @@ void Level::init(const LevelContext& context) {
     bindLabels();
     for (const Screen& screen : room_.screens) {
         gameMc().setScript(screen.label, [this, &screen] {
-            if (game_) game_->show(screen);
+            if (scope_->closed()) return;
+            // The menu leads here from a story that opens the level: play begins on this screen.
+            if (!game_) {
+                scope_->cancel();
+                beginPlay();
+            }
+            game_->show(screen);
         });
     }
 }
@@ -41,6 +47,18 @@ void Level::bind(std::string_view label, stage::Script script) {
         endGame();
         scope_->cancel();
         script();
+    });
+}
+
+void Level::bindStory(const char* label, const char* name, stage::Script then) {
+    if (!gameMc().frameOf(label)) return;
+    bind(label, [this, name, then = std::move(then)] {
+        const Clip story = gameMc()[name];
+        scope().onPress(story["skipbtn"], then);
+        scope().onPress(story["backbtn"], [story, then] {
+            story.gotoAndStop(story.frame() + 1);
+            if (story.frame() == story.frameCount()) then();
+        });
     });
 }
 
@@ -74,6 +92,11 @@ void Level::instHandler() {
 }
 
 void Level::gameHandler() {
+    beginPlay();
+    game_->startgame();
+}
+
+void Level::beginPlay() {
     // The last game may have ended behind its own pause panel.
     pausevar_ = false;
     updateCoins();
@@ -89,7 +112,6 @@ void Level::gameHandler() {
     scope_->every(1000ms, [this] { timerfun(); });
 
     game_ = std::make_shared<Game>(*context_, room_, record_);
-    game_->startgame();
 }
 
 void Level::congHandler() {
@@ -119,6 +141,15 @@ void Level::wireMoreGames() {
     const Clip button = gameMc()["pelmorabtn"];
     button.gotoAndStop(context_->host.android() ? 1 : 2);
     scope_->onPress(button, [this] { context_->host.gameURL(); });
+}
+
+void Level::wireButtonRow() {
+    scope().onPress(gameMc()["Home_btn"], [this] { Homeclickfun(); });
+    scope().onPress(gameMc()["pausebut"], [this] { pauseGame(); });
+    scope().onClick(gameMc()["btnMute"], [this] { soundActions(); });
+    if (!room().options.infoButton) return;
+    const Clip info = gameMc()["infrm_btn"];
+    scope().onClick(info, [info] { info.gotoAndStop(info.frame() == 1 ? 2 : 1); });
 }
 
 void Level::Homeclickfun() {

@@ -40,10 +40,16 @@ protected:
 
     // Gives a screen outside play its script.
     void bind(std::string_view label, stage::Script script);
+    // A story told on the label, in the pages of the child `name`: its `backbtn` turns a page, its `skipbtn` skips the
+    // rest, and `then` follows the last page. The last frame is never seen.
+    void bindStory(const char* label, const char* name, stage::Script then);
+    LevelHost& host() const { return context_->host; }
     const stage::Clip& gameMc() const { return context_->gameMc; }
     // It lasts until the next screen outside play.
     stage::Scope& scope() { return *scope_; }
 
+    // For the row of buttons that the kit draws.
+    void wireButtonRow();
     void Homeclickfun();
     void soundActions();
     void pauseGame();
@@ -54,6 +60,7 @@ private:
     void newGame();
     void instHandler();
     void gameHandler();
+    void beginPlay();
     void congHandler();
     void timerfun();
     void showTime() const;

@@ -15,21 +15,8 @@ public:
 
 private:
     void bindLabels() override {
-        bindComic("promo1", "startPromo", "game");
-        bindComic("promo2", "endPromo", "cong");
-    }
-
-    // A comic's frames are its pages. The last is never seen: turning to it goes on.
-    void bindComic(const char* label, const char* name, const char* next) {
-        if (!gameMc().frameOf(label)) return;
-        bind(label, [this, name, next] {
-            const Clip comic = gameMc()[name];
-            scope().onPress(comic["skipbtn"], [this, next] { gameMc().gotoAndStop(next); });
-            scope().onPress(comic["backbtn"], [this, comic, next] {
-                comic.gotoAndStop(comic.frame() + 1);
-                if (comic.frame() == comic.frameCount()) gameMc().gotoAndStop(next);
-            });
-        });
+        bindStory("promo1", "startPromo", [this] { gameMc().gotoAndStop("game"); });
+        bindStory("promo2", "endPromo", [this] { gameMc().gotoAndStop("cong"); });
     }
 
     // The menu's buttons are built anew each time it opens or closes.
