@@ -1,6 +1,7 @@
 // The Prandel case: police work in a harbour at night.
 #include "art/menus/look.h"
 #include "art/menus/scenery.h"
+#include "art/places/decor.h"
 #include "art/ui.h"
 
 namespace vantorels::art::menus {
@@ -114,14 +115,6 @@ Picture bollard() {
         .column(svg("M-12 0L-8-6V-20Q-15-22-14-27Q0-35 14-27Q15-22 8-20V-6L12 0z"), iron, 1.5)
         .roller(box({-10, -16, 20, 4}, 2), pine, 1)
         .roller(box({-10, -12, 20, 4}, 2), pine, 1);
-}
-
-Picture policeTape() {
-    const Rect band{-260, -9, 520, 18};
-    Picture stripes;
-    for (double x = band.x; x < band.right(); x += 34)
-        stripes.fill(polygon({{x, 9}, {x + 12, -9}, {x + 27, -9}, {x + 15, 9}}), ink);
-    return Picture().dropShadow(box(band), 5).roller(box(band), lemon, 1).add(stripes);
 }
 
 Picture scene() {

@@ -309,4 +309,12 @@ Picture fairyLights(Point from, Point to, double sag, const std::vector<Color>& 
     return strung(from, to, sag, 21, bulbs);
 }
 
+Picture policeTape(double length) {
+    const Rect band{-length / 2, -9, length, 18};
+    Picture stripes;
+    for (double x = band.x; x < band.right(); x += 34)
+        stripes.fill(polygon({{x, 9}, {x + 12, -9}, {x + 27, -9}, {x + 15, 9}}), ink);
+    return Picture().dropShadow(box(band), 5).roller(box(band), lemon, 1).within(box(band), stripes);
+}
+
 }  // namespace vantorels::art

@@ -59,6 +59,8 @@ Point onCord(Point from, Point to, double sag, double along);  // `along` runs f
 Picture strung(Point from, Point to, double sag, double gap, const std::vector<Picture>& things);
 Picture fairyBulb(Color color = lamplight);  // 6 across, with its glow; it hangs from its origin
 Picture fairyLights(Point from, Point to, double sag, const std::vector<Color>& colors = {lamplight});
+// A band of striped barrier tape, 18 high, around the origin.
+Picture policeTape(double length = 520);
 
 // ---- Things that grow
 
