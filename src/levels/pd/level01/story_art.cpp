@@ -1,0 +1,59 @@
+// The cut-scenes before and after the night on Pier 10.
+#include "levels/pd/framework/art.h"
+#include "levels/pd/level01/art.h"
+
+namespace vantorels::levels::pd::level01 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Point standing{560, 350};
+
+// The call comes over the radio in the harbour police's office.
+Picture radioCall() {
+    const Place office = interior(
+        {.wall = {Pattern::Panelling, painted(0x24406A)},
+         .floor = {Pattern::Boards, oak.darker(0.3)},
+         .gloom = 0.8,
+         .dressing = Picture().add(window({.width = 150, .height = 150, .distance = Distance::Sea}), {240, 190})});
+    Picture waves;
+    for (const double radius : {40.0, 62.0, 84.0})
+        waves.stroke(arc({}, radius, -40, 40), lamplight, 5).stroke(arc({}, radius, 140, 220), lamplight, 5);
+    return Picture(office.backdrop)
+        .add(props::radio(oak, brass).closed(), {480, 330}, 0.55)
+        .add(waves, {480, 230})
+        .glow(around({480, 260}, 300, 200), lamplight.faded(0.6))
+        .overlay(office.light)
+        .add(bust(policeman, {.mood = Mood::Worried, .facing = Facing::Left}), {640, 480}, 0.9);
+}
+
+Picture arrival(LevelArt& art) {
+    return art.screen("main10").still().add(
+        figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), standing, 0.62);
+}
+
+Picture freed(LevelArt& art) {
+    return art.screen("main12")
+        .still()
+        .add(figure(watchman, {.stance = Stance::HandsUp, .mood = Mood::Happy}), {300, 400}, 0.6)
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {470, 410},
+             0.6);
+}
+
+Picture feather() {
+    Picture boards = texture({Pattern::Boards, driftwood.darker(0.4)}, viewRect);
+    return boards.glow(around({359, 180}, 420, 300), lamplight.faded(0.5))
+        .add(gullFeather(), {359, 180}, 2.6, -10)
+        .overlay(ui::vignette(viewRect));
+}
+
+}  // namespace
+
+void drawCutScenes(LevelArt& art) {
+    openingScene(art, {{radioCall(), "pd1_call"}, {arrival(art), "pd1_arrival"}});
+    closingScene(art, {{freed(art), "pd1_freed"}, {feather(), "pd1_feather"}});
+}
+
+}  // namespace vantorels::levels::pd::level01
