@@ -163,8 +163,8 @@ void drawPier(LevelArt& art, const Codes& codes) {
     // The container stands before the shed door until the crane lifts it away over the water.
     scene.extras().put(container(rust), "container").at(Point{132, 336}).untouchable();
     ClipArt hoisted;
-    hoisted.put(hookLine(40));
-    hoisted.put(container(rust)).at(hook + Point{0, 108}, 0.5);
+    hoisted.put(hookLine(14));
+    hoisted.put(container(rust)).at(hook + Point{0, 50}, 0.42);
     scene.extras().put(hoisted, "hoisted").untouchable();
     scene.extras().put(hookLine(150), "slack").untouchable();
 }
