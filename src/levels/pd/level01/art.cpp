@@ -69,8 +69,8 @@ Prop patrolCar() {
         .plate({26, -100, 38, 12}, ruby.lighter(0.1), 3, 1)
         .glow({-60, -130, 100, 60}, rgb(0x4A9CFF, 0.6))
         .glow({10, -130, 100, 60}, rgb(0xFF4A4A, 0.4))
-        .plate({20, -20, 110, 26}, marble, 6, 1.2)
-        .text("POLICE", around({75, -7}, 100, 22), {.size = 17, .color = paint.dark});
+        .plate({36, -26, 78, 36}, marble, 6, 1.2)
+        .icon("police-badge", around({75, -8}, 30), paint);
     // A trunk rides on the rack at the back; its front folds down.
     const Rect trunk{-240, -44, 86, 84};
     const Material hide = leather.darker(0.1);
@@ -171,8 +171,9 @@ void drawPier(LevelArt& art, const Codes& codes) {
 
 // ---- The watch hut
 
+// The name board of the watchmen's rota, which hangs in the dark until the lamp is lit.
 Picture rotaFrame() {
-    return Picture().plate(around({}, 110, 20), driftwood, 3, 1).text("ROTA", around({}, 100, 18), {.size = 14});
+    return Picture().plate(around({}, 110, 22), driftwood, 3, 1).icon("hourglass", around({}, 60, 18), ink);
 }
 
 void drawHut(LevelArt& art, const Codes& codes) {
