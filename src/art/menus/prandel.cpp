@@ -175,7 +175,7 @@ Look prandelLook() {
             .mount = exhibit,
             .buttonsOnPage = 6,
             .emblems = {{"police-car", marble},
-                        {"anchor", silver},
+                        {"snowflake-1", sapphire},
                         {"cargo-crate", amber},
                         {"finger-print", marble},
                         {"ship-wheel", pine},
