@@ -241,7 +241,7 @@ Subject darkCorner(const Code& code) {
 }
 
 Subject cageWithWatchman(const Code& code) {
-    const Prop cage = gate(iron, steel);
+    const Prop cage = gate(iron, steel.darker(0.25));
     const auto rescue = [](Mount& mount) {
         using enum people::Stance;
         const auto show = [&](const people::Acting& acting) {

@@ -84,12 +84,15 @@ void drawItems(LevelArt& art) {
 // ---- Fish, which are never things to take: they hang in rows and lie packed in ice
 
 Picture fish(const Material& scales) {
-    const Path body = svg("M-34 0Q-12-16 14-10L34-20V20L14 10Q-12 16-34 0z");
+    const Path body = svg("M-36 0Q-14-17 16-9L36-22Q31 0 36 22L16 9Q-14 17-36 0z");
     return Picture()
+        .solid(svg("M-10-12Q0-24 12-10z"), scales.darker(0.2), 1.2)
         .solid(body, scales, 1.4)
-        .within(body, Picture().fill(box({-40, -24, 80, 14}), scales.dark.faded(0.7)))
-        .stroke(svg("M-8-10Q-2 0-8 10"), scales.dark, 1.4)
-        .fill(circle({-24, -3}, 2.4), ink);
+        .within(body, Picture().fill(box({-40, -26, 60, 16}), scales.dark.faded(0.8)))
+        .within(body, Picture().fill(box({-40, 4, 60, 14}), white.faded(0.35)))
+        .stroke(svg("M-14-11Q-8 0-14 11"), scales.dark, 1.6)
+        .fill(circle({-26, -3}, 3), white)
+        .fill(circle({-26, -3}, 1.6), ink);
 }
 
 // A rail of fish hung by their tails, from `from` to `to`.
@@ -98,7 +101,7 @@ Picture hangingFish(Point from, Point to, int count, const Material& scales) {
     rail.stroke(line(from, to), iron.base, 4);
     for (int i = 0; i < count; ++i) {
         const Point hook = from + (to - from) * ((i + 0.5) / count);
-        rail.stroke(line(hook, hook + Point{0, 14}), iron.dark, 1.6).add(fish(scales), hook + Point{0, 48}, 0.9, 90);
+        rail.stroke(line(hook, hook + Point{0, 14}), iron.dark, 1.6).add(fish(scales), hook + Point{0, 50}, 1, -90);
     }
     return rail;
 }
@@ -183,7 +186,7 @@ void drawMarket(LevelArt& art, const Codes& codes) {
                   .dressing = Picture()
                                   .add(puddle(140), {420, 430})
                                   .add(puddle(90, moonlight, 2), {620, 470})
-                                  .add(hangingFish({420, 62}, {660, 62}, 6, painted(0x8FA8B8)))
+                                  .add(hangingFish({420, 62}, {660, 62}, 5, painted(0x5F86A8)))
                                   .add(window({.kind = WindowKind::Factory,
                                                .width = 96,
                                                .height = 70,
@@ -242,9 +245,12 @@ void drawColdStore(LevelArt& art, const Codes& codes) {
                    .light = coldLight,
                    .gloom = 0.6,
                    .dressing = Picture()
-                                   .add(hangingFish({96, 70}, {300, 70}, 5, frostBlue))
+                                   .add(hangingFish({96, 70}, {300, 70}, 4, painted(0x7FA0BC)))
+                                   .add(hangingFish({470, 70}, {540, 70}, 2, painted(0x7FA0BC)))
+                                   .glow({40, 300, 640, 120}, white.faded(0.25))
                                    .add(fishOnIce(7), {620, 476}, 0.9)
                                    .add(crateStack(pine.darker(0.3), 2).picture, {130, 362}, 0.9)
+                                   .add(crateStack(pine.darker(0.35), 3).picture, {640, 360}, 0.8)
                                    .add(icicles),
                    .lamps = Picture().add(hangingLamp(60, steel, coldLight), {430, 0}),
                    .seed = 4};
