@@ -59,14 +59,14 @@ ClipArt reel(const std::vector<Still>& stills) {
         shown.put(Picture().within(box(film), still.picture, posed(film.centre() - viewRect.centre() * scale, scale)));
         shown.put(Picture().fill(box(film), black)).fadeOut(1, fadeFrames);
         reel.put(shown.playsOnce()).on(++frame).untouchable();
-        reel.put(textClip(still.caption, {150, film.bottom() + 10, 500, 72},
+        reel.put(textClip(still.caption, {156, film.bottom() + 10, 500, 72},
                           {.size = 19, .color = paper.light, .wraps = true}),
                  "txt")
             .on(frame)
             .untouchable();
     }
     reel.put(Picture().icon("play-button", around({752, 437}, 40), patrolBlue.lighter(0.3))).untouchable();
-    reel.put(ui::textButton("skip", 120, 44), "skipbtn").at(Point{72, 437});
+    reel.put(ui::textButton("skip", 136, 44), "skipbtn").at(Point{78, 437});
     return reel;
 }
 
