@@ -33,7 +33,7 @@ TEST(Texts, TheGamesTableIsComplete) {
 TEST(Texts, NameTheDetectivesInOneScriptPerLanguage) {
     for (const std::string_view language : {"arabic", "japanese", "korean", "russian"})
         for (const std::string_view key : textKeys())
-            for (const std::string_view latin : {"Zik", "Qo"})
+            for (const std::string_view latin : {"Zik", "Qo", "Prandel"})
                 EXPECT_THAT(translated(key, language), Not(HasSubstr(latin))) << "[" << key << "] " << language;
 }
 
