@@ -258,6 +258,8 @@ Subject cageWithWatchman(const Code& code) {
 void drawShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main12", storeroom({.wall = shedBlue.darker(0.2), .light = quayLight, .seed = 3}));
     scene.add(crateStack(pine.darker(0.25), 3).picture, {620, 360}, 1.1);
+    // The lamp over the far corner is broken, so that corner lies in the dark.
+    scene.add(hangingLamp(90, steel.darker(0.2), rgb(0x1A2230, 0)), {128, 0});
     scene.add(sacks(), {480, 468}, 0.9).add(cartons(), {690, 440}, 0.7);
 
     scene.onFloor("zoom16", {128, 376}, 140, darkCorner(codes.cage));

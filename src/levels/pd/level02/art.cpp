@@ -209,9 +209,10 @@ void drawMarket(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {560, 282}, Sign::Up, {510, 200, 100, 130});
     art.screen("zoom17").passage("main3", {359, 300}, Sign::Up, {290, 140, 138, 240});
     scene.onWall("zoom7", {668, 170}, 62,
-                 {fuseBox(painted(0x5A7A8A)), inlay(90),
-                  coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
-                                .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})});
+                 Subject(fuseBox(painted(0x5A7A8A)), inlay(90),
+                         coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
+                                       .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}}))
+                     .opensIn(1));
     scene.on("zoom1", stall[0], 0.25, 70, tray(steel, frostBlue));
     scene.on("zoom4", stall[0], 0.75, 70, {cashRegister(), dials(codes.till)});
     scene.onFloor("zoom5", {210, 462}, 110, {lectern(), keyBoard(codes.bells, {.form = KeyBoard::Form::Round})});
