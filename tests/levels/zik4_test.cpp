@@ -60,6 +60,24 @@ TEST_F(Zik4, TheDoorLeadsThroughAsItOpensAndIsAWayOfItsOwnAfterwards) {
     EXPECT_EQ(screen(), "main2");
 }
 
+TEST_F(Zik4, TheDoorTheClothAndTheMakerBoxOpenWithoutAClick) {
+    struct Case {
+        const char* screen;
+        std::vector<int> items;
+        const char* clip;
+        const char* flag;
+    };
+    for (const Case& one : {Case{"zoom7", {}, "door1.mc", "open_1"}, Case{"zoom23", {}, "cloth1", "open_3"},
+                            Case{"main1", {makerBox.id}, "makerbox", "open_4"}}) {
+        resume(one.screen, {}, one.items);
+        if (!one.items.empty()) tap(slotOf(makerBox.id));
+        const int clicks = timesPlayed("zik_click");
+        tap(one.clip);
+        EXPECT_TRUE(is(one.flag)) << one.clip;
+        EXPECT_EQ(timesPlayed("zik_click"), clicks) << one.clip;
+    }
+}
+
 TEST_F(Zik4, TheCellarKeysWaitForTheirOrderAndCountTheRightPresses) {
     resume("zoom20");
     tap("box10.n4");

@@ -64,6 +64,7 @@ std::vector<Screen> screens() {
             .hint(4),
         closeUp("zoom7", "main1", "door1")
             .click("open_1", "mc")
+            .sound("")
             .restsAt("s1")
             .playsFrom("s2")
             .drop(coin, "coin_hit1")
@@ -129,7 +130,7 @@ std::vector<Screen> screens() {
         closeUp("zoom21", "main3").lying(ball3, "ball3"),
         // The stick works the box's catch and comes back, as often as the player likes.
         closeUp("zoom22", "main3", "box11").lend(stick, "Clue9_Saw").repeats(6000ms).hint(16).hintUntil("Clue9_Saw"),
-        closeUp("zoom23", "main3", "cloth1").click("open_3").sets("Clue10_Saw"),
+        closeUp("zoom23", "main3", "cloth1").click("open_3").sound("").sets("Clue10_Saw"),
         closeUp("zoom24", "main3", "box12").drop(scissor, "scissor_hit1").sets("Clue12_Saw").hint(20),
         closeUp("zoom25", "main3", "box13")
             .lock(dialLock({3, 4, 5, 6, 8}, "Clue18_Saw", "num8_Corrected"))
@@ -189,7 +190,7 @@ std::vector<Screen> screens() {
         innerView("iner7", cluePaper).marks("Clue8_Saw"),
         innerView("iner8", tileClue).marks("Clue6_Saw"),
         innerView("iner9", tokenClue).marks("Clue15_Saw"),
-        innerView("iner10", makerBox, "makerbox").click("open_4").gives(badge).usesUp(makerBox, badge.flag),
+        innerView("iner10", makerBox, "makerbox").click("open_4").sound("").gives(badge).usesUp(makerBox, badge.flag),
     };
 }
 
