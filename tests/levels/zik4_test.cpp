@@ -99,9 +99,11 @@ TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
     resume("zoom22", {}, {stick.id});
     use(stick.id, "box11");
     EXPECT_TRUE(is("Clue9_Saw"));
-    // Open, with its clue in sight, for a while.
+    // Open, with its clue in sight, for a while; the player need not wait for it, and has the stick back.
     wait(2500ms);
     EXPECT_EQ(gameMc["box11"].frame(), gameMc["box11"].frameCount());
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(gameMc["mcContent.mcContainer.i1"].visible());
     wait(10s);
     EXPECT_THAT(inventory(), ElementsAre(stick.id));
     EXPECT_EQ(gameMc["box11"].frame(), 1);

@@ -108,7 +108,12 @@ void FixturePlay::animate(Millis delay) {
     const auto start = [this] {
         showDone(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
-            if (phase().repeats) return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
+            if (phase().repeats) {
+                // The show stays in sight for a while, but the player is free, and has the lent item back, meanwhile.
+                play_.enabletrue();
+                play_.settle();
+                return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
+            }
             ++index_;
             comeToRest();
         });
