@@ -55,6 +55,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main1", "box2")
             .sockets({.places = {{{brassButton}, "button_hit1", "i1"}, {{rubyButton}, "button_hit2", "i2"}},
                       .flag = "buttonsolved"})
+            .restsAt("s1")
             .after(300ms)
             .hint(3)
             .puzzle(pressOrder(2, {1, 2, 2, 1, 1, 2, 1, 2}), {.solved = "puzzle_solved2", .clue = "Clue2_Saw"})
@@ -129,9 +130,20 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom21", "main3").lying(ball3, "ball3"),
         // The stick works the box's catch and comes back, as often as the player likes.
-        closeUp("zoom22", "main3", "box11").lend(stick, "Clue9_Saw").repeats(6000ms).hint(16).hintUntil("Clue9_Saw"),
+        closeUp("zoom22", "main3", "box11")
+            .lend(stick, "Clue9_Saw")
+            .restsAt("s1")
+            .playsFrom("s2")
+            .repeats(6000ms)
+            .hint(16)
+            .hintUntil("Clue9_Saw"),
         closeUp("zoom23", "main3", "cloth1").click("open_3").sound("").sets("Clue10_Saw"),
-        closeUp("zoom24", "main3", "box12").drop(scissor, "scissor_hit1").sets("Clue12_Saw").hint(20),
+        closeUp("zoom24", "main3", "box12")
+            .drop(scissor, "scissor_hit1")
+            .restsAt("s1")
+            .playsFrom("s2")
+            .sets("Clue12_Saw")
+            .hint(20),
         closeUp("zoom25", "main3", "box13")
             .lock(dialLock({3, 4, 5, 6, 8}, "Clue18_Saw", "num8_Corrected"))
             .restsAt("s1")
@@ -147,7 +159,12 @@ std::vector<Screen> screens() {
 
         // The attic
         scene("main4").leadsTo("main2"),
-        closeUp("zoom26", "main4", "box14").drop(copperKey, "key_hit1").gives(tileClue).hint(7),
+        closeUp("zoom26", "main4", "box14")
+            .drop(copperKey, "key_hit1")
+            .restsAt("s1")
+            .playsFrom("s2")
+            .gives(tileClue)
+            .hint(7),
         closeUp("zoom27", "main4"),
         closeUp("zoom28", "main4").lying(ball4, "ball4"),
         closeUp("zoom29", "main4").lying(ball5, "ball5"),
@@ -170,7 +187,12 @@ std::vector<Screen> screens() {
             .usesUp(chimeClue)
             .gives(stick)
             .hint(15),
-        closeUp("zoom33", "main4", "box18").drop(silverKey, "key_hit2").gives(statue).hint(19),
+        closeUp("zoom33", "main4", "box18")
+            .drop(silverKey, "key_hit2")
+            .restsAt("s1")
+            .playsFrom("s2")
+            .gives(statue)
+            .hint(19),
         closeUp("zoom34", "main4").lying(blackBall, "blackball"),
         closeUp("zoom35", "main4", "box19")
             .lock(dialLock({3, 2, 5, 4}, "Clue17_Saw", "num9_Corrected"))
