@@ -86,6 +86,21 @@ TEST_F(Zik3, TheScrewdriverCanServeTheCapsuleFirst) {
     EXPECT_THAT(inventory(), IsEmpty());
 }
 
+TEST_F(Zik3, AnOpenBoilerStillAnswersAtItsDialsAndHandle) {
+    resume("zoom23", {"thermo_hit", "puzzlesolved23"});
+    EXPECT_EQ(gameMc["mc23.n1"].frame(), 6);
+    tap("mc23.n1");
+    EXPECT_EQ(gameMc["mc23.n1"].frame(), 7);
+    EXPECT_EQ(timesPlayed("zik_click"), 1);
+
+    tap("mc23.lock1");
+    EXPECT_EQ(timesPlayed("zik_slide"), 0);
+    turnDials("mc23.n", {6, 9, 7});
+    tap("mc23.lock1");
+    EXPECT_EQ(timesPlayed("zik_slide"), 1);
+    EXPECT_EQ(screen(), "zoom23");
+}
+
 TEST_F(Zik3, TheOrganLockHasAVideoUntilItIsOpen) {
     resume("zoom25");
     tap("mcVideo_02");

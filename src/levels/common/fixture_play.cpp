@@ -34,9 +34,13 @@ void FixturePlay::begin() {
 
 void FixturePlay::rest(bool played) {
     play_.clip().gotoAndStop(finished() ? fixture_.last.frame : phase().rest.frame);
+    if (opened_) opened_->close();
+    if (role_ == Role::Live) opened_ = &showing_.open<Play>(play_.clip());
     for (std::size_t index = 0; index < index_; ++index) {
-        const Task& task = fixture_.phases[index].task;
-        if (finished() || !mayShareChildren(task, phase().task)) showDone(task, play_);
+        const Phase& done = fixture_.phases[index];
+        if (!finished() && mayShareChildren(done.task, phase().task)) continue;
+        showDone(done.task, play_);
+        if (opened_) armOpened(done.task, *opened_, *done.sound);
     }
     while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
     if (!finished())
@@ -104,6 +108,7 @@ void FixturePlay::complete() {
 
 void FixturePlay::animate(Millis delay) {
     animating_ = true;
+    if (opened_) std::exchange(opened_, nullptr)->close();
     play_.enablefalse();
     const auto start = [this] {
         showDone(phase().task, play_);

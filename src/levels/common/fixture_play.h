@@ -37,6 +37,7 @@ private:
     Role role_;
     Play& play_;
     Board* board_ = nullptr;  // while the phase is armed
+    Play* opened_ = nullptr;  // the open locks that still show their dials, while at rest
     std::size_t index_ = 0;
     std::size_t handedOut_ = 0;
     bool animating_ = false;

@@ -146,6 +146,30 @@ void arm(const Task& task, Board& board) {
     std::visit([&board](const auto& kind) { armTask(kind, board); }, task);
 }
 
+void armOpened(const Task& task, Play& play, const std::string& sound) {
+    const auto* lock = std::get_if<Lock>(&task);
+    if (!lock) return;
+    std::vector<Clip> dials;
+    for (std::size_t index = 0; index < lock->answer.size(); ++index)
+        dials.push_back(play.clip().find(dialName(*lock, index)));
+    if (!std::ranges::all_of(dials, [](const Clip& dial) { return static_cast<bool>(dial); })) return;
+    const Clip handle = lock->handle->empty() ? Clip{} : play.clip().find(*lock->handle);
+
+    const auto checkfun_open = [&play, lock, dials, sound] {
+        if (!std::ranges::equal(dials, lock->answer, {}, &Clip::frame)) return;
+        play.playsound(sound);
+        play.close();
+    };
+    for (const Clip& dial : dials) {
+        play.scope().onClick(dial, [&play, lock, dial, checkfun_open] {
+            turnDial(dial);
+            play.playsound(play.sounds().click);
+            if (lock->handle->empty()) checkfun_open();
+        });
+    }
+    if (handle) play.scope().onClick(handle, checkfun_open);
+}
+
 void turnDial(const Clip& dial) {
     dial.gotoAndStop(dial.frame() + 1 < dial.frameCount() ? dial.frame() + 1 : 1);
 }

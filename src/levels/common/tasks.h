@@ -14,6 +14,10 @@ bool mayShareChildren(const Task& one, const Task& other);
 
 void arm(const Task& task, Board& board);
 
+// An open lock whose frame still shows its dials answers as a closed one does: they turn, and the right answer at the
+// handle sounds the opening once more. Where they are not drawn, it does nothing.
+void armOpened(const Task& task, Play& play, const std::string& sound);
+
 // Steps a dial on. Its last frame is never left showing.
 void turnDial(const stage::Clip& dial);
 
