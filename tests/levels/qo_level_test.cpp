@@ -89,6 +89,13 @@ TEST_F(QoLevel2, TheKeypadWaitsForItsClue) {
     EXPECT_FALSE(is("puzzlesolved38"));
 }
 
+TEST_F(QoLevel2, TheFingerPrintKeypadsHintDoesNotWaitForItsClue) {
+    resume("zoom40", "thumbprint_hit");
+    EXPECT_TRUE(gameMc["mcHint_25"].visible());
+    resume("zoom40", {"thumbprint_hit", "puzzlesolved33", "puzzlesolved77"});
+    EXPECT_FALSE(gameMc["mcHint_25"].visible());
+}
+
 TEST_F(QoLevel2, TheHandReaderWaitsForTheKeypadAndSendsAResumedGameToTheDoor) {
     resume("zoom41", "handprint", {handPrint.id});
     use(handPrint.id, "puzz41");
@@ -98,6 +105,27 @@ TEST_F(QoLevel2, TheHandReaderWaitsForTheKeypadAndSendsAResumedGameToTheDoor) {
     wait();
     tap("main6");
     EXPECT_EQ(screen(), "main6");
+}
+
+TEST_F(QoLevel2, ASkipSolvesWithoutMovingThePiecesToTheGoal) {
+    struct Case {
+        const char* screen;
+        const char* piece;
+        int start;
+        const char* solved;
+        std::chrono::milliseconds delay;
+    };
+    for (const Case& puzzle : {Case{"zoom45", "puzz45.n1", 1, "puzzlesolved54", 300ms},
+                               Case{"zoom59", "puzz59.i1", 4, "puzzlesolved53", 500ms}}) {
+        SCOPED_TRACE(puzzle.screen);
+        resume(puzzle.screen);
+        tap("skip_btn");
+        EXPECT_TRUE(is(puzzle.solved));
+        wait(puzzle.delay + 10ms);
+        const stage::Clip piece = gameMc.find(puzzle.piece);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece.frame(), puzzle.start);
+    }
 }
 
 TEST_F(QoLevel2, TheMagnifierIsSpentByItsSecondUseInEitherOrder) {

@@ -90,7 +90,8 @@ void FixturePlay::armPhase() {
     Board& board = showing_.open<Board>(play_.clip(), armed.clue(), [this] { complete(); });
     board_ = &board;
     if (const auto* solve = std::get_if<Solve>(&armed.task)) {
-        if (!solve->skip.empty()) board.scope().onPress(board.gameMc()[solve->skip], [this] { complete(); });
+        if (!solve->skip.empty())
+            board.scope().onPress(board.gameMc()[solve->skip], [this] { complete(Ending::Skipped); });
         if (!solve->reset.empty())
             board.scope().onPress(board.gameMc()[solve->reset], [&board, solve] { board.showAgain(solve->bounce); });
     }
@@ -98,20 +99,21 @@ void FixturePlay::armPhase() {
     arm(armed.task, board);
 }
 
-void FixturePlay::complete() {
+void FixturePlay::complete(Ending ending) {
     for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
     play_.playsound(*phase().sound);
     std::exchange(board_, nullptr)->close();
     showButtons();
-    animate(*phase().delay);
+    animate(*phase().delay, ending);
 }
 
-void FixturePlay::animate(Millis delay) {
+void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
     play_.enablefalse();
-    const auto start = [this] {
-        showDone(phase().task, play_);
+    const auto start = [this, ending] {
+        // A skip does the steps of a solution, and leaves the pieces where the player left them.
+        if (ending == Ending::Solved) showDone(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
             if (phase().repeats) {
                 // The show stays in sight for a while, but the player is free, and has the lent item back, meanwhile.

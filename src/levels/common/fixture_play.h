@@ -27,8 +27,9 @@ private:
     void refresh();
     void showButtons() const;
     void armPhase();
-    void complete();
-    void animate(Millis delay);
+    enum class Ending { Solved, Skipped };
+    void complete(Ending ending = Ending::Solved);
+    void animate(Millis delay, Ending ending = Ending::Solved);
     void comeToRest();
     void finish(bool played);
 
