@@ -300,7 +300,7 @@ std::vector<Screen> screens() {
             .playsFrom("a2")
             .after(200ms)
             .endsAt("a3")
-            .hint(25)
+            .hint(25, Needs{})
             .jumps({.to = "main3", .once = solved(77)}),
         closeUp("zoom41", "main3", "puzz41")
             .drop(handPrint, "handprint_hit")
