@@ -96,6 +96,12 @@ TEST_F(QoLevel2, TheFingerPrintKeypadsHintDoesNotWaitForItsClue) {
     EXPECT_FALSE(gameMc["mcHint_25"].visible());
 }
 
+TEST_F(QoLevel2, TheCashRoomDoorRecordsBothItsFlagsAsItStartsToOpen) {
+    resume("main2", "blackkey_hit");
+    EXPECT_FALSE(gameMc.input());
+    EXPECT_TRUE(is({"puzzlesolved34", "puzzlesolved75"}));
+}
+
 TEST_F(QoLevel2, TheHandReaderWaitsForTheKeypadAndSendsAResumedGameToTheDoor) {
     resume("zoom41", "handprint", {handPrint.id});
     use(handPrint.id, "puzz41");

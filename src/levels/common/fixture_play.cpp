@@ -101,6 +101,8 @@ void FixturePlay::armPhase() {
 
 void FixturePlay::complete(Ending ending) {
     for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
+    if (const auto* await = std::get_if<Await>(&phase().task))
+        for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     play_.playsound(*phase().sound);
     std::exchange(board_, nullptr)->close();
     showButtons();

@@ -79,6 +79,7 @@ struct Solve {
 // Nothing but the phase's needs: a door that opens once its key has turned elsewhere.
 struct Await {
     std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
+    Needs alongside;   // set at the same moment, though they do not say that it has played
 };
 
 using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;

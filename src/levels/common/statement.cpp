@@ -107,8 +107,8 @@ Statement& Statement::lock(Lock lock) {
     return phase(std::move(lock));
 }
 
-Statement& Statement::awaits(Needs condition, std::string flag) {
-    return phase(Await{std::move(flag)}).needs(std::move(condition));
+Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside) {
+    return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
 Statement& Statement::puzzle(std::function<void(Board&)> play, Solve solve) {

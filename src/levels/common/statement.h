@@ -40,7 +40,7 @@ public:
     // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own.
     Statement& buttons(const Needs& flags, const std::string& part);
     Statement& lock(Lock lock);
-    Statement& awaits(Needs needs, std::string flag = {});
+    Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
     template <std::derived_from<Puzzle> Kind>
     Statement& puzzle(Kind kind, Solve solve) {
         solve.puzzle = std::make_shared<const Kind>(std::move(kind));

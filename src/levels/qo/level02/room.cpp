@@ -171,8 +171,7 @@ std::vector<Screen> screens() {
             .after(200ms)
             .sets(solved(18))
             .with("cashroom")
-            .awaits("blackkey_hit", solved(34))
-            .sets(solved(75))
+            .awaits("blackkey_hit", solved(34), solved(75))
             .with("manroom")
             .awaits(solved(38))
             .lasts(1),
