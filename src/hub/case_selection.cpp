@@ -1,6 +1,7 @@
 #include "hub/case_selection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "hub/languages.h"
 
@@ -10,8 +11,9 @@ using casemenus::caseCount;
 using casemenus::CaseMenu;
 using stage::Clip;
 
-CaseSelection::CaseSelection(const HubContext& hub, const casemenus::MenuContext& menuContext)
-    : hub_(hub), menuContext_(menuContext) {}
+CaseSelection::CaseSelection(const HubContext& hub, const casemenus::MenuContext& menuContext,
+                             stage::Script languageChosen)
+    : hub_(hub), menuContext_(menuContext), languageChosen_(std::move(languageChosen)) {}
 
 void CaseSelection::enter() {
     initilizeGame();
@@ -87,7 +89,7 @@ void CaseSelection::initilizeGame() {
 
 void CaseSelection::wireLanguagePanel() {
     const Clip confirm = hub_.clip["Titlecontinue5"];
-    languageStart(hub_.clip["languagePanel"], confirm, hub_.record);
+    languageStart(hub_.clip["languagePanel"], confirm, hub_.record, languageChosen_);
     confirm.onClick([this] {
         setLanguagePanel(false);
         LangChange();

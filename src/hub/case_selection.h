@@ -11,7 +11,8 @@ namespace vantorels::hub {
 
 class CaseSelection {
 public:
-    CaseSelection(const HubContext& hub, const casemenus::MenuContext& menuContext);
+    // `languageChosen` runs at each tap on the language panel, once the new language is in force.
+    CaseSelection(const HubContext& hub, const casemenus::MenuContext& menuContext, stage::Script languageChosen);
 
     // The hub has arrived at the screen, whose clips are all new.
     void enter();
@@ -54,6 +55,7 @@ private:
     std::vector<std::unique_ptr<casemenus::CaseMenu>> menus_;
     int selectedGameId_ = 0;
     bool startedLevelOnEarlierVisit_ = false;
+    stage::Script languageChosen_;
 };
 
 }  // namespace vantorels::hub

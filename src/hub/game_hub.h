@@ -67,7 +67,7 @@ private:
     casemenus::MenuContext menuContext_;
 
     OutwardServices outward_{context_};
-    CaseSelection cases_{context_, menuContext_};
+    CaseSelection cases_{context_, menuContext_, [this] { outward_.ContactDetails(); }};
     Lifecycle lifecycle_{context_, cases_};
     Economy economy_{context_, cases_, lifecycle_, outward_};
     StartUpChain chain_{context_};

@@ -138,7 +138,7 @@ TEST_F(Outward, TheContactPanelOpensItsPagesAtOnce) {
     EXPECT_FALSE(clip("contactPanel").showing());
 }
 
-TEST_F(Outward, TheSupportMailIsAnEncodedFormInTheLanguageChosenAtTheStart) {
+TEST_F(Outward, TheSupportMailIsAnEncodedFormInTheLanguageLastChosen) {
     platform.settings.productTitles["german"] = "Van & Torels";
     const auto mail = [this] {
         tap("settingmc");
@@ -157,11 +157,9 @@ TEST_F(Outward, TheSupportMailIsAnEncodedFormInTheLanguageChosenAtTheStart) {
         "schreibe%20dein%20Problem%3A%20%0Af%C3%BCr%20das%20Niveau%3A%20%0AKommentar%3A%20";
     EXPECT_EQ(mail(), german);
 
-    // A language chosen from a level list reaches the mail with the next start.
+    // A language chosen from a level list reaches the mail at once, not with the next start.
     openList(3);
     for (const char* button : {"game3.lan_btn", "languagePanel.l13", "Titlecontinue5", "game3.Home_btn"}) tap(button);
-    EXPECT_EQ(mail(), german);
-    reachLevels();
     EXPECT_THAT(mail(), HasSubstr(platform::percentEncoded("привет KWB,")));
 
     for (const movie::Language& language : movie::languages)
