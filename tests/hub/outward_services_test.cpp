@@ -61,6 +61,27 @@ TEST_F(Analytics, EventsAreAppendedAcrossRuns) {
                                       R"(LEVEL_END{"LEVEL":"1","CONTENT_TYPE":"LEVEL ENDED"})"));
 }
 
+TEST_F(Analytics, OnlyAVideoWatchedToItsRewardIsLoggedAsASuccess) {
+    platform.settings.supportedDevice = true;
+    platform.folder.write("package/services.json", sound);
+    const auto successes = [this] {
+        return std::ranges::count_if(events(), [](const std::string& event) {
+            return event.starts_with("EARN_VIRTUAL_CURRENCY") && event.find("REWARD_AD SUCCESS") != std::string::npos;
+        });
+    };
+    reachLevels();
+    openList(3);
+    tap("game3.earnbtn");
+    tap("mcEarnCoins.mcWatchVideo");
+    wait(4000);
+    tap("adScreen.btnClose");
+    EXPECT_EQ(successes(), 0);
+
+    tap("mcEarnCoins.mcWatchVideo");
+    wait(20'000);
+    EXPECT_EQ(successes(), 1);
+}
+
 TEST_F(Analytics, ALevelsRatingLinkIsLoggedAndItsMoreGamesLinkIsNot) {
     play(true, sound);
     level.host->rateusFun(22);
