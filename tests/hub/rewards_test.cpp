@@ -97,13 +97,14 @@ TEST_F(Rewards, TheUpdatePaysOnceWhenTheAnnouncedVersionRuns) {
     }
 }
 
-TEST(Versions, CompareAsDecimalNumbersOrNotAtAll) {
-    EXPECT_TRUE(hub::isOlderVersion("2.0", "2.1"));
-    EXPECT_TRUE(hub::isOlderVersion("9.5", "10"));
-    EXPECT_TRUE(hub::isOlderVersion("1.10", "1.9"));
-    for (const char* other : {"1.0", "1.00", "0.9", "1.2.4", "", "inf", "2x", "1e9"})
+TEST(Versions, ComparePartByPartOrNotAtAll) {
+    for (const auto& [version, later] :
+         {std::pair{"2.0", "2.1"}, {"9.5", "10"}, {"1.9", "1.10"}, {"1.2.3", "2"}, {"1.0", "1.2.4"}, {"1", "1.0.1"}})
+        EXPECT_TRUE(hub::isOlderVersion(version, later)) << version << " before " << later;
+    for (const char* other : {"1.0", "1.00", "1", "0.9", "", "inf", "2x", "1e9", "2.", ".2", "1..2", "-2", "+2", " 2"})
         EXPECT_FALSE(hub::isOlderVersion("1.0", other)) << other;
-    EXPECT_FALSE(hub::isOlderVersion("1.2.3", "2"));
+    EXPECT_FALSE(hub::isOlderVersion("1.10", "1.9"));
+    EXPECT_FALSE(hub::isOlderVersion("x", "2"));
 }
 
 TEST_F(Videos, OneWatchedToItsEndPaysFiveAndOneClosedEarlyNothing) {

@@ -10,7 +10,8 @@
 
 namespace vantorels::hub {
 
-// Versions are decimal numbers, so 1.10 is older than 1.9. False if either is anything else, such as 1.2.3.
+// Versions are whole numbers between dots, compared one by one, so 1.9 is older than 1.10 and 1.2.3 than 2. False if
+// either is anything else.
 bool isOlderVersion(std::string_view version, std::string_view other);
 
 class UpdateReward {
