@@ -31,9 +31,9 @@ ClipArt textClip(std::string_view key, const Rect& area, const TextStyle& style,
     if (!background.empty()) clip.put(background);
 
     int frame = 0;
-    for (const auto& [code, locale] : movie::languages) {
-        const movie::Text text{translated(key, code), area, style, std::string(locale)};
-        clip.label(std::string(code), ++frame);
+    for (const movie::Language& language : movie::languages) {
+        const movie::Text text{translated(key, language.code), area, style, std::string(language.locale)};
+        clip.label(std::string(language.code), ++frame);
         clip.put(movie::Symbol{std::make_shared<const movie::Shape>(std::vector<movie::Mark>{text})}).on(frame);
     }
     return clip;

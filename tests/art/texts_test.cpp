@@ -19,8 +19,9 @@ using testing::ThrowsMessage;
 
 std::string block(const std::string& key, std::string_view without = {}) {
     std::string lines = "[" + key + "]\n";
-    for (const auto& [code, locale] : movie::languages)
-        if (code != without) lines += std::string(code) + ": " + key + ":\\n" + std::string(locale) + "\n";
+    for (const movie::Language& language : movie::languages)
+        if (language.code != without)
+            lines += std::string(language.code) + ": " + key + ":\\n" + std::string(language.locale) + "\n";
     return lines;
 }
 

@@ -59,6 +59,21 @@ TEST_F(DailyGift, TheFirstOpensByItselfPaysOnceAndStartsTheCountdown) {
     tap("mcGame1");
 }
 
+TEST_F(DailyGift, ItsDaysRunInTheReadingOrderOfTheLanguage) {
+    const auto firstDayIsOnTheRight = [this] {
+        wait(3000);
+        return clip("BonusBox.day1").positionOnStage().x > clip("BonusBox.day7").positionOnStage().x;
+    };
+    store({{"tcoin", 50}, {"languge", "arabic"}, {"str3", "2"}});
+    arrive();
+    EXPECT_TRUE(firstDayIsOnTheRight());
+    EXPECT_GT(clip("BonusBox.day2").positionOnStage().x, clip("BonusBox.day3").positionOnStage().x);
+
+    store({{"tcoin", 50}, {"languge", "french"}, {"str3", "4"}});
+    arrive();
+    EXPECT_FALSE(firstDayIsOnTheRight());
+}
+
 TEST_F(DailyGift, GrowsOverSevenDaysAndStartsAgain) {
     int total = 50;
     for (const int reward : {10, 10, 15, 20, 30, 40, 50, 10}) {

@@ -54,6 +54,7 @@ TEST_F(Languages, TheFirstRunScreenComesBackUntilALanguageIsConfirmed) {
     start();
     ASSERT_EQ(screen(), "languagePanel");
     EXPECT_EQ(clip("firstLanguagePanel.l4").frame(), 2);
+    EXPECT_EQ(clip("Titlecontinue6").frame(), 4);
     tap("Titlecontinue6");
     EXPECT_EQ(clip("gs").label(), "french");
 

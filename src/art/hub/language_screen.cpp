@@ -57,9 +57,9 @@ void putLanguagePanels(ClipArt& hub) {
     hub.put(panel, "languagePanel").on(levelsFrame).hidden();
     hub.put(confirm, "Titlecontinue5").at(confirmPlace).on(levelsFrame).hidden();
 
-    // On the screen of its own the button starts in English, whatever language is in force, and follows the taps.
+    // Both buttons start in the language in force, and follow the taps.
     hub.put(panel, "firstLanguagePanel").on(languageFrame);
-    hub.put(confirm.className({}), "Titlecontinue6").at(confirmPlace).on(languageFrame);
+    hub.put(confirm, "Titlecontinue6").at(confirmPlace).on(languageFrame);
 }
 
 }  // namespace vantorels::art::hub

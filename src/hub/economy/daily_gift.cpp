@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "movie/language.h"
+
 namespace vantorels::hub {
 namespace {
 
@@ -24,8 +26,23 @@ void showTime(const Clip& GiftTimer, int seconds) {
     GiftTimer["Ttxt3"].setText(twoDigits(seconds % 60));
 }
 
+// The days run in the language's reading order. The cards are drawn from left to right.
+void orderWeek(const Clip& box, bool rightToLeft) {
+    const int days = static_cast<int>(std::ssize(BonusRewards));
+    for (int day = 1; day <= days / 2; ++day) {
+        const Clip early = box["day" + std::to_string(day)];
+        const Clip late = box["day" + std::to_string(days + 1 - day)];
+        const Point left = early.position();
+        const Point right = late.position();
+        if ((left.x > right.x) == rightToLeft) continue;
+        early.setPosition(right);
+        late.setPosition(left);
+    }
+}
+
 // Each day's frames: claimed, today's, still to come.
-void showWeek(const Clip& box, int today) {
+void showWeek(const Clip& box, int today, bool rightToLeft) {
+    orderWeek(box, rightToLeft);
     for (int day = 1; day <= std::ssize(BonusRewards); ++day) {
         const Clip card = box["day" + std::to_string(day)];
         card.gotoAndStop(2 + std::clamp(day - today, -1, 1));
@@ -76,7 +93,7 @@ void DailyGift::openGift() {
     box().gotoAndPlay(2);
     for (const char* text : {"r1", "r2"}) box()[text].setText(std::to_string(schedule_.RandomBonus()));
     box()["txtCoins"].setText(std::to_string(hub_.record.totalCoins()));
-    showWeek(box(), schedule_.day());
+    showWeek(box(), schedule_.day(), movie::readsRightToLeft(hub_.record.languge()));
     videos_.showAvailability(box()["watchAD"]);
 }
 
