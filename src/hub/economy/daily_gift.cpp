@@ -26,17 +26,18 @@ void showTime(const Clip& GiftTimer, int seconds) {
     GiftTimer["Ttxt3"].setText(twoDigits(seconds % 60));
 }
 
-// The days run in the language's reading order. The cards are drawn from left to right.
+// The days run in the language's reading order. The cards are drawn from left to right, each in a group that fades
+// in on its own, so a card that changes places keeps its turn.
 void orderWeek(const Clip& box, bool rightToLeft) {
     const int days = static_cast<int>(std::ssize(BonusRewards));
     for (int day = 1; day <= days / 2; ++day) {
         const Clip early = box["day" + std::to_string(day)];
         const Clip late = box["day" + std::to_string(days + 1 - day)];
-        const Point left = early.position();
-        const Point right = late.position();
-        if ((left.x > right.x) == rightToLeft) continue;
-        early.setPosition(right);
-        late.setPosition(left);
+        const Point earlyPlace = early.positionOnStage();
+        const Point latePlace = late.positionOnStage();
+        if ((earlyPlace.x > latePlace.x) == rightToLeft) continue;
+        early.setPosition(early.positionFor(latePlace));
+        late.setPosition(late.positionFor(earlyPlace));
     }
 }
 

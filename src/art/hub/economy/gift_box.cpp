@@ -147,8 +147,13 @@ ClipArt giftBox() {
     for (const Point at : {Point{-84, -34}, Point{78, -50}, Point{104, 22}})
         appear(risen, sparkle(13), {}, medalPlace + at);
 
-    for (int day = 1; day <= 7; ++day)
-        appear(risen - 6 + day, dayCard(day), "day" + std::to_string(day), {400 + (day - 4) * 71.6, 368});
+    // Each card stands in a group of its own, which fades in, so that the hub may move the card within it to suit the
+    // reading order.
+    for (int day = 1; day <= 7; ++day) {
+        ClipArt place;
+        place.put(dayCard(day), "day" + std::to_string(day));
+        appear(risen - 6 + day, place, {}, {400 + (day - 4) * 71.6, 368});
+    }
 
     const Rect& claim = claimButton;
     const Color engraving = rgb(0x2A1806);
