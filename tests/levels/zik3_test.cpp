@@ -101,6 +101,19 @@ TEST_F(Zik3, AnOpenBoilerStillAnswersAtItsDialsAndHandle) {
     EXPECT_EQ(screen(), "zoom23");
 }
 
+TEST_F(Zik3, ALocksDialsShowTheSameFacesInTheSceneAndOnReturn) {
+    resume("zoom16");
+    const int first = gameMc["mc16.n1"].frame();
+    tap("mc16.n1");
+    tap("mc16.n1");
+    tap("downbtn");
+    ASSERT_EQ(screen(), "main1");
+    EXPECT_EQ(gameMc["mc16.n1"].frame(), first + 2);
+    EXPECT_EQ(gameMc["mc16.n2"].frame(), first);
+    tap("zoom16");
+    EXPECT_EQ(gameMc["mc16.n1"].frame(), first + 2);
+}
+
 TEST_F(Zik3, TheOrganLockHasAVideoUntilItIsOpen) {
     resume("zoom25");
     tap("mcVideo_02");

@@ -2,7 +2,9 @@
 // between screens.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "levels/common/sound_controller.h"
 #include "levels/common/strip.h"
@@ -48,6 +50,10 @@ public:
     // Nothing that it has started happens any more.
     void close();
 
+    // What each dial of a closed lock was turned to, by the lock's clip and the dial, so that the close-up and the
+    // scene's copy of it show the same faces. It lasts for this stretch of play and is never saved.
+    std::map<std::string, int>& dialFaces() { return dialFaces_; }
+
 private:
     void zoomFun(const std::string& name);
     void move(const std::string& label);
@@ -66,6 +72,7 @@ private:
     std::shared_ptr<Showing> showing_;
 
     std::vector<int> lent_;
+    std::map<std::string, int> dialFaces_;
     int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
 };

@@ -66,6 +66,16 @@ void Play::settle() {
     if (!closed()) game_.settle();
 }
 
+std::optional<int> Play::dialFace(const std::string& dial) const {
+    const auto& faces = game_.dialFaces();
+    const auto found = faces.find(clip_.name() + "." + dial);
+    return found == faces.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+void Play::turnedDial(const std::string& dial, int face) {
+    game_.dialFaces()[clip_.name() + "." + dial] = face;
+}
+
 void Play::playsound(std::string_view name) const {
     game_.sound().playsound(name);
 }

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "levels/common/room.h"
@@ -58,6 +60,10 @@ public:
     void settle();
 
     // ---- The screen
+
+    // The face a dial of this clip was last turned to in this stretch of play, if any.
+    std::optional<int> dialFace(const std::string& dial) const;
+    void turnedDial(const std::string& dial, int face);
 
     void playsound(std::string_view name) const;
     void enablefalse();

@@ -90,10 +90,12 @@ void armTask(const Lock& lock, Board& board) {
         if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return;
         if (board.options().handleTurns) handle.gotoAndStop(2);
     };
-    for (const Clip& dial : dials) {
+    for (std::size_t index = 0; index < dials.size(); ++index) {
+        const Clip& dial = dials[index];
         if (board.options().dialsReset) dial.gotoAndStop(1);
-        board.scope().onClick(dial, [&, dial, checkfun_open] {
+        board.scope().onClick(dial, [&, index, dial, checkfun_open] {
             turnDial(dial);
+            board.turnedDial(dialName(lock, index), dial.frame());
             board.playsound(board.sounds().click);
             if (lock.handle->empty()) checkfun_open();
         });
@@ -113,6 +115,12 @@ void armTask(const Await&, Board& board) {
 
 void showWaiting(const Task& task, const Play& play) {
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showStart(play.clip());
+    if (const auto* lock = std::get_if<Lock>(&task); lock && !play.options().dialsReset) {
+        for (std::size_t index = 0; index < lock->answer.size(); ++index) {
+            const std::string dial = dialName(*lock, index);
+            if (const std::optional<int> face = play.dialFace(dial)) play.clip().find(dial).gotoAndStop(*face);
+        }
+    }
     if (const auto* sockets = std::get_if<Sockets>(&task)) {
         for (const Socket& socket : sockets->places) {
             if (play.is(socket.flag)) showFilled(play.clip()[socket.part]);
