@@ -84,7 +84,11 @@ Subject barrelOrgan(const Code& code) {
         drum.put(Picture(lever).hitArea(circle({}, 66)), "lever")
             .at(pivot)
             .move(1, organFrames, posed(pivot, 1, 332), Ease::Linear);
-        mount.clip.put(drum, "lvr");
+        mount.clip.put(drum, "lvr").during(1, mount.rest);
+        // Once it has played its tune, every lamp stays lit.
+        Picture played;
+        for (int index = 0; index < organFrames - 1; ++index) played.add(pilotLamp(lampAt(index), 10, amber, true));
+        mount.clip.put(played.add(lever, pivot)).from(mount.first);
     };
     return {organ.showing(clueRow(code)), gapFor(lever, posed(pivot)), wind};
 }

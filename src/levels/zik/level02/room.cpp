@@ -40,8 +40,7 @@ std::vector<Screen> screens() {
             .drop(organLever, "i15_hit")
             .lasts(14)
             .hint(4)
-            .puzzle([](Board& board) { windOrgan(board, [&board] { board.solve(); }); }, {.solved = "puzzlesolved63"})
-            .whenDone([](Play& play) { windOrgan(play, {}); }),
+            .puzzle([](Board& board) { windOrgan(board, [&board] { board.solve(); }); }, {.solved = "puzzlesolved63"}),
         closeUp("zoom10", "main2").lying(swanStatue, "obj4"),
         closeUp("zoom11", "main2").marks("puzzlesolved5"),
         closeUp("zoom12", "main2", "puz12")
