@@ -119,12 +119,14 @@ Picture clueCards(const Code& code) {
     return inRows(code, [&](int dial) { return card(code.symbol(dial)); });
 }
 
+// Printed flat on a card, with no bevel or shadow of their own: something to read, not keys to press.
 Picture clueTiles(const Code& code, const Material& rim) {
-    return inRows(code, [&](int dial) {
-        return Picture()
-            .plate(around({}, 122), rim, 10, 3)
-            .add(onGround(box(around({}, 104), 5), code.symbol(dial), 0.88));
+    const Picture row = inRows(code, [&](int dial) {
+        const Path cell = box(around({}, 116), 6);
+        return Picture().fill(cell, paper.light).stroke(cell, rim.dark, 3).add(code.symbol(dial), Point{}, 0.86);
     });
+    const Path card = box(row.bounds().inset(-22, -16), 10);
+    return Picture().dropShadow(card, 6).add(sheet(card, paper)).stroke(card, rim.base, 4).add(row);
 }
 
 Picture clueShuffled(const Code& code) {

@@ -87,7 +87,12 @@ Symbols elements() {
     Symbols tiles;
     for (const char* name : {"H", "O", "Na", "Fe", "Cu", "Zn", "Ag", "Hg", "Au", "Pb"}) {
         const Material& colour = colours[tiles.size() % colours.size()];
-        tiles.push_back(Picture().plate(around({}, 98), colour.darker(0.25), 10).add(lettering(name, 56, white)));
+        // A cell of the periodic table, flat as on a chart.
+        const Path cell = box(around({}, 98), 4);
+        tiles.push_back(Picture()
+                            .fill(cell, colour.darker(0.25).base)
+                            .stroke(cell, colour.darker(0.25).dark, 3)
+                            .add(lettering(name, 56, white)));
     }
     return tiles;
 }
@@ -149,7 +154,6 @@ void drawShop(LevelArt& art) {
 
     ScreenArt& scene = art.scene("main1", shop({.wall = painted(0x3C6650), .trim = mahogany, .seed = 2}));
     const auto counterTop = scene.add(counter(mahogany, 300), {245, 362});
-    scene.add(Picture().ball({}, 24, marble).add(tile(Outline::Cross, emerald), {}, 0.34), {245, 308});
 
     scene.onWall("zoom7", {118, 112}, 68, poster(shopGreen).showing(clueRow(herbs)));
     scene.onWall("zoom4", {198, 140}, 70, {wallCabinet(oak).showing(clueTiles(metals)), dials(herbs)});
