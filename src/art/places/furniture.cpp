@@ -109,7 +109,8 @@ Furniture sideboard(const Material& wood, double width) {
 Furniture labBench(const Material& paint, double width) {
     Furniture bench = onShadow(width);
     bench.picture.solid(box(standing(width - 22, 10)), rubber.darker(), outline);
-    bench.picture.add(cupboards(standing(width - 10, 76, {0, -8}), paint, silver));
+    // A plain front with no handles: the bench holds things up and opens nothing.
+    bench.picture.plate(standing(width - 10, 76, {0, -8}), paint, 3, outline);
     addSlab(bench, standing(width, 8, {0, -83}), 17, slate);
     return bench;
 }

@@ -219,9 +219,7 @@ Place lab(const Palette& palette) {
                         .light = tubeLight});
     return room.onLeftWall(stocked(flasks(84, 1), room.trim()), 140)
         .onLeftWall(stocked(flasks(84, 3), room.trim()), 210)
-        .onRightWall(scribbledBoard(112), 160)
         .add(pipework({{-10, 62}, {palette.back.x + 9, 62}, {palette.back.x + 9, 326}}, 8, copper.darker(0.15)), {})
-        .nearRight(oilDrum(painted(0x8C7A22)).picture)
         .place();
 }
 
@@ -326,7 +324,7 @@ Place shop(const Palette& palette) {
         room.onLeftWall(stocked(bottles(88, palette.seed + shelf), oak), 122 + 54 * shelf);
         room.onRightWall(stocked(shelf == 1 ? bottles(88) : books(84, shelf), oak), 122 + 54 * shelf);
     }
-    return room.nearLeft(cask().picture).overhead(hangingLantern(94, room.light())).place();
+    return room.nearLeft(pottedPlant(clay)).overhead(hangingLantern(94, room.light())).place();
 }
 
 Place museum(const Palette& palette) {

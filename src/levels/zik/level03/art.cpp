@@ -237,8 +237,9 @@ Picture icicles(double width, unsigned seed) {
 Picture gasBottle(const Material& paint) {
     return Picture()
         .contactShadow({}, 50)
+        // A plain cap, since a valve wheel would ask to be turned.
         .column(box({-5, -140, 10, 18}), brass, 1.2)
-        .add(valveWheel(), {0, -142}, 0.2)
+        .solid(box({-8, -146, 16, 8}, 3), brass, 1.2)
         .column(archway({-19, -126, 38, 126}, 22), paint, 1.5)
         .column(box({-19, -92, 38, 34}), marble, 1)
         .icon("snowflake-2", around({0, -75}, 26), sapphire.dark);
