@@ -207,13 +207,12 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
     });
 }
 
+// Written like clueRow, with a bare rule where another view fills in the line: no empty place that asks for a piece.
 Picture cluePart(const Code& code, const std::vector<int>& dials) {
-    const Path blank = box(around({}, 106, 132), 12);
     return inRows(code, [&](int dial) {
-        if (std::ranges::find(dials, dial) != dials.end()) return card(code.symbol(dial));
-        return Picture()
-            .outlined(blank, paper.darker(0.45).dark.faded(0.75))
-            .add(stitches(around({}, 84, 110), paper.light));
+        const Picture rule = Picture().stroke(line({-44, 62}, {44, 62}), ink.faded(0.45), 4);
+        if (std::ranges::find(dials, dial) == dials.end()) return rule;
+        return Picture().add(code.symbol(dial)).add(rule);
     });
 }
 
