@@ -16,16 +16,12 @@ Picture underShade(const Rect& area) {
     return Picture().fill(box(area), fadingShade(area.at(0, 0), area.at(0, 0) + Point{0, 22}, 0.6));
 }
 
-// A carcass with a drawer over a door in each bay.
-Picture cupboards(const Rect& body, const Material& material, const Material& handle) {
+// Fielded panels with no drawer, knob or handle: a front that plainly opens nothing.
+Picture panelledFront(const Rect& body, const Material& material) {
     Picture picture = board(body, material.darker(0.15));
     const int bays = std::max(1, static_cast<int>(body.w / 52));
-    for (int index = 0; index < bays; ++index) {
-        const Rect bay = body.inset(4).cell(index, bays).inset(2.5, 1);
-        const Rect door{bay.x, bay.y + 22, bay.w, bay.h - 22};
-        picture.add(drawerFront({bay.x, bay.y, bay.w, 18}, material, handle)).add(panel(door, material));
-        picture.ball(door.at(index % 2 == 0 ? 0.84 : 0.16, 0.35), 2.4, handle, 0.8);
-    }
+    for (int index = 0; index < bays; ++index)
+        picture.add(panel(body.inset(4).cell(index, bays).inset(2.5, 1), material));
     return picture.add(underShade(body));
 }
 
@@ -101,7 +97,7 @@ Furniture sideboard(const Material& wood, double width) {
     Furniture sideboard = onShadow(width);
     for (const double side : {-1, 1})
         sideboard.picture.add(turned("M0 0H8Q14 40 5 100H0", standing(14, 12, {side * (width / 2 - 16), 0}), wood));
-    sideboard.picture.add(cupboards(standing(width - 12, 74, {0, -10}), wood, brass));
+    sideboard.picture.add(panelledFront(standing(width - 12, 74, {0, -10}), wood));
     addSlab(sideboard, standing(width, 7, {0, -83}), 16, wood);
     return sideboard;
 }
