@@ -43,9 +43,9 @@ TEST(Texts, LeaveNoSentenceInEnglish) {
     for (const std::string_view key : textKeys()) {
         const std::string& english = translated(key, "english");
         if (std::ranges::count(english, ' ') < 2) continue;
-        for (const auto& [code, locale] : movie::languages) {
-            if (code == "english") continue;
-            EXPECT_NE(translated(key, code), english) << "[" << key << "] " << code;
+        for (const movie::Language& language : movie::languages) {
+            if (language.code == "english") continue;
+            EXPECT_NE(translated(key, language.code), english) << "[" << key << "] " << language.code;
         }
     }
 }
