@@ -124,6 +124,15 @@ Subject greatWatch(const Code& code) {
         };
         for (int step = 0; step < code.size(); ++step) turnTo(quarter(code.answer[step]), mount.rest + step * each);
         turnTo(parked, mount.end - 12);
+        // Once the hand has gone round, the order stays written on the face.
+        Picture order;
+        for (int step = 0; step < code.size(); ++step) {
+            const Point at = centre + polar(54, quarter(code.answer[step]));
+            order.ball(at, 14, ruby, 1.5)
+                .text(std::to_string(step + 1), around(at + Point{0, -1}, 22, 26),
+                      {.size = 19, .color = white, .face = Face::Sans});
+        }
+        mount.clip.put(order, "order");
         mount.clip
             .put(Picture()
                      .glow(around(crown, 110), lamplight.faded(0.6))

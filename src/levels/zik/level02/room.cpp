@@ -70,6 +70,7 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main3", "puz18")
             .drop(needle, "i19_hit")
             .click("puzzlesolved47", "watchbtn")
+            .shows("puz18.order", "puzzlesolved47")
             .restsAt("a2", 19)
             .playsFrom("a2")
             .lasts(130)
