@@ -1,5 +1,7 @@
 #include "levels/zik/level02/devices_art.h"
 
+#include <numeric>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "levels/common/art/fittings.h"
@@ -181,6 +183,8 @@ Subject snowGlobe(const Code& code) {
         whileShaken(globe.put(whirl).synced().at(centre), 0);
         whileShaken(globe.put(Picture().fit(clueCards(code), around(centre + Point{0, -8}, 210, 150))), 16);
         globe.put(button, "redbtn").at(socket, 0.66);
+        // Once shaken, the cards stay standing in the snow.
+        mount.clip.put(Picture().fit(clueCards(code), around(centre + Point{0, -8}, 210, 150)), "found");
         mount.clip.put(globe, "ball1").synced();
         mount.hint = pressOn(ruby);
     };
@@ -209,8 +213,16 @@ Subject toyTheatre(const Code& code) {
     const Prop theatre{.body = body, .leaves = {falling(lid, {0, 50}, 6)}, .face = bay, .cavity = bay};
 
     const auto perform = [=](Mount& mount) {
-        mount.clip.put(Picture().fill(box(stage), radial(stage.centre(), 230, amber.light, mahogany.base)))
-            .from(mount.first);
+        std::vector<int> all(code.size());
+        std::iota(all.begin(), all.end(), 0);
+        const Picture litStage = Picture().fill(box(stage), radial(stage.centre(), 230, amber.light, mahogany.base));
+        // Once the show has played, the stage stays open on its last scene.
+        Picture shown = Picture(litStage).fit(cluePart(code, all), stage.inset(16, 8));
+        for (const double side : {-1.0, 1.0})
+            shown.add(drapes({-stage.w / 2, stage.y, stage.w / 2, stage.h}),
+                      Pose{.x = side * stage.w / 2, .scaleX = side * 0.06});
+        mount.clip.put(shown, "shown");
+        mount.clip.put(litStage).from(mount.first);
         std::vector<int> entered;
         for (int step = 0; step < code.size(); ++step) {
             entered.push_back(step);
