@@ -55,6 +55,30 @@ TEST_F(Zik30, AtileWithNoFreeNeighbourStaysAndTheFreePlaceTakesNoTap) {
     EXPECT_FALSE(is("puzzlesolved19"));
 }
 
+TEST_F(Zik30, TheClipboardsGoOnTheHolderAtOnceAndNeverTakeTheInputAway) {
+    resume("zoom6", {clipboard1.flag, clipboard2.flag, clipboard3.flag}, {clipboard3.id, clipboard1.id, clipboard2.id});
+    const stage::Clip holder = gameMc["puz6"];
+    const auto placed = [&holder](const char* part) { return holder[part].frame() == holder[part].frameCount(); };
+    for (const Item& clipboard : {clipboard3, clipboard1}) use(clipboard.id, "puz6");
+    EXPECT_TRUE(placed("i3"));
+    EXPECT_TRUE(placed("i1"));
+    EXPECT_FALSE(placed("i2"));
+    EXPECT_EQ(timesPlayed("zik_slide"), 0);
+
+    use(clipboard2.id, "puz6");
+    EXPECT_TRUE(is("puzzlesolved6"));
+    EXPECT_EQ(timesPlayed("zik_slide"), 1);
+    EXPECT_TRUE(gameMc.input());
+    wait(150ms);
+    EXPECT_EQ(holder.frame(), 1);
+    wait(100ms);
+    EXPECT_GT(holder.frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+    wait();
+    EXPECT_EQ(holder.frame(), holder.frameCount());
+    EXPECT_TRUE(holder["obj5"].visible());
+}
+
 TEST_F(Zik30, TheStudioDoorCanBeLookedAtOnlyOnceTheTapeIsDownAndNotAfterItHasOpened) {
     resume("main1");
     EXPECT_FALSE(gameMc["zoom7"].visible());

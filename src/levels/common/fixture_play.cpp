@@ -112,7 +112,7 @@ void FixturePlay::complete(Ending ending) {
 void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
-    play_.enablefalse();
+    if (phase().blocksInput) play_.enablefalse();
     const auto start = [this, ending] {
         // A skip does the steps of a solution, and leaves the pieces where the player left them.
         if (ending == Ending::Solved) showDone(phase().task, play_);

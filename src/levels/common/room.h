@@ -105,6 +105,7 @@ struct Phase {
     Mark playFrom;
     int frames = 0;                     // from its rest to its end
     std::optional<Millis> delay;        // between the deed and the animation, with input off
+    bool blocksInput = true;            // false: the rest of the screen stays live through the delay and the animation
     std::optional<std::string> sound;   // the task's usual one unless given
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>

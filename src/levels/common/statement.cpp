@@ -140,6 +140,11 @@ Statement& Statement::after(Millis delay) {
     return *this;
 }
 
+Statement& Statement::keepsInput() {
+    phase().blocksInput = false;
+    return *this;
+}
+
 Statement& Statement::sound(std::string name) {
     phase().sound = std::move(name);
     return *this;

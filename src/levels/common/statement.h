@@ -56,6 +56,8 @@ public:
     Statement& playsFrom(std::string label, int frame = 0);
     Statement& lasts(int frames);
     Statement& after(Millis delay);
+    // Input stays on from the deed until the clip rests again.
+    Statement& keepsInput();
     Statement& sound(std::string name);
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);

@@ -41,6 +41,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(doorKey)
             .hint(3),
         closeUp("zoom7", "main1", "puz7")
