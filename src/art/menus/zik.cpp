@@ -137,7 +137,7 @@ Look zikLook() {
                         {"quill-ink", paper},
                         {"cuckoo-clock", pine},
                         {"drama-masks", gold},
-                        {"flashlight", lemon},
+                        {"magic-hat", amethyst},
                         {"tribal-mask", gold},
                         {"film-strip", silver},
                         {"rolling-dices", ruby},

@@ -1,0 +1,318 @@
+// A retired conjurer has not been seen since his last trick. Zik follows it from his orchard, through the farmhouse
+// kitchen and the attic where he kept his props, down to the cellar, where his own vanishing cage has kept him.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/zik/level28/room.h"
+#include "levels/zik/level28/wheels_art.h"
+
+namespace vantorels::levels::zik::level28 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person conjurer{.hair = people::Hair::Short,
+                                  .hairColor = silver,
+                                  .whiskers = people::Whiskers::Beard,
+                                  .coat = people::Coat::Suit,
+                                  .coatColor = painted(0x3A2458),
+                                  .trousers = rubber,
+                                  .trim = gold};
+
+const Material night = painted(0x2B2547);
+const Material velvet = painted(0x5B2A6E);
+
+struct Codes {
+    Code gate, well, drawers, hatbox, umbrellaStand, oven, vitrine, toolbox, chest, deck, barrel, toyCrate, strongbox;
+    Code bells;
+};
+
+// ---- Items
+
+Picture tornHalf(bool left) {
+    const Path edge =
+        left ? svg("M-40-44H8L0-28L12-10L2 8L14 26L4 44H-40z") : svg("M-8-44H40V44H-4L6 26L-6 8L4-10L-8-28z");
+    return Picture().add(sheet(edge, paper)).add(handwriting(around({left ? -16.0 : 16.0, 0}, 44, 60), 5));
+}
+
+Picture magnetOnRod() {
+    return Picture()
+        .add(items::rod(oak), {}, 1, -30)
+        .add(Picture().icon("magnet", around({}, 48), ruby), {30, 32}, 1, 180);
+}
+
+Picture toyRabbit() {
+    return Picture()
+        .icon("rabbit", around({0, -6}, 84), marble.lighter())
+        .roller(box(around({0, 38}, 70, 14), 5), ruby, 1.5)
+        .ball({-24, 44}, 8, iron, 1)
+        .ball({24, 44}, 8, iron, 1);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(hammer, icon("claw-hammer", steel));
+    art.item(fruits, icon("fruit-bowl", amber));
+    art.item(carrot, icon("carrot", amber));
+    art.item(button, pushButton(jade, brass));
+    art.item(leftHalf, tornHalf(true));
+    art.item(rightHalf, tornHalf(false));
+    art.item(sword, Picture().add(icon("broadsword", silver), {}, 1, 45));
+    art.item(hat, icon("magic-hat", rubber.lighter(0.15)));
+    art.item(umbrella, icon("umbrella", ruby));
+    art.item(puzzleBox, smallBox(walnut, gold));
+    art.item(henKey, key(copper, Bow::Heart));
+    art.item(cageKey, key(gold, Bow::Crown));
+    art.items({ball1, ball2, ball3}, items::ball(sapphire));
+    art.item(wheel, valveWheel(brass, 6));
+    art.item(lever, items::lever(jade, steel));
+    art.item(book, icon("spell-book", velvet.lighter(0.2)));
+    art.item(rod, Picture().add(items::rod(oak), {}, 1, -30));
+    art.item(magnetRod, magnetOnRod());
+    art.item(cardBox, icon("cardboard-box-closed", sandstone));
+    art.item(toy, toyRabbit());
+    art.item(wand, icon("fairy-wand", amethyst));
+    art.item(chicken, icon("chicken", marble.lighter()));
+    art.item(hatNote, Picture().add(props::note().closed(), {}, 0.28, -8));
+}
+
+// ---- Props of this level's own
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// A painted board on a post, as orchards have for their rows.
+Prop rowSign(const Material& paint, std::string_view fruit, const Picture& shown) {
+    const Rect board = around({0, -40}, 320, 190);
+    Prop sign{.cavity = board.inset(30)};
+    sign.body.column(box({-12, 40, 24, 120}), oak.darker()).dropShadow(box(board, 10));
+    sign.body.plate(board, paint, 10).plate(board.inset(20), paper, 6);
+    sign.body.icon(fruit, around(board.at(0.09, 0.16), 34), paint.darker());
+    return sign.showing(shown);
+}
+
+// The rabbit sits behind the wire of its hutch until it is fed.
+Prop hutch() {
+    const Rect front{-170, -250, 340, 220};
+    Picture wire;
+    for (double x = front.x + 22; x < front.right() - 8; x += 24)
+        wire.stroke(line({x, front.y + 18}, {x, front.bottom() - 18}), steel.base, 3);
+    wire.plate({front.x, front.y, front.w, 18}, oak.darker(), 3)
+        .plate({front.x, front.bottom() - 18, front.w, 18}, oak.darker(), 3);
+    Picture body;
+    body.dropShadow(box(front.inset(-18), 8)).plate(front.inset(-18), oak, 8).recess(front, painted(0x3A2A18), 4);
+    body.add(feet({front.x - 18, front.bottom() + 18, front.w + 36, 0}, 30, oak.darker()));
+    return {.body = body,
+            .contents = Picture().icon("rabbit", around({-70, -90}, 130), marble),
+            .leaves = {sliding(wire, {0, -236})},
+            .face = around({60, -140}, 150),
+            .faceOnLeaf = false,
+            .cavity = around({60, -140}, 190, 150)};
+}
+
+// The winch that raises the cellar's grille; its handwheel is missing.
+Prop winch() {
+    Picture post;
+    post.column(box({-28, -250, 56, 250}), oak.darker(), 2).roller(box({-130, -190, 260, 40}, 14), iron, 2);
+    post.add(tube(svg("M-110-170Q-170-150-170-10"), 8, rubber));
+    post.ball({0, -170}, 26, steel, 2).ball({0, -170}, 9, ebony);
+    return {.body = post, .face = around({0, -170}, 150), .cavity = around({0, -170}, 150)};
+}
+
+// The conjurer's vanishing cage, with himself inside.
+Subject vanishingCage() {
+    const Rect bars{-150, -300, 300, 290};
+    Picture cage;
+    for (double x = bars.x + 20; x < bars.right(); x += 26)
+        cage.add(tube(line({x, bars.y}, {x, bars.bottom()}), 7, gold));
+    Picture frame;
+    frame.roller(box({bars.x - 14, bars.y - 24, bars.w + 28, 24}, 6), velvet, 2)
+        .roller(box({bars.x - 14, bars.bottom(), bars.w + 28, 26}, 6), velvet, 2)
+        .icon("magic-hat", around({0, bars.y - 48}, 60), gold);
+    const Rect lockPlate = around(bars.at(0.86, 0.55), 70, 96);
+    const Picture inside =
+        Picture().add(people::figure(conjurer, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
+                      {-10, bars.bottom()}, 0.9);
+    const Leaf waiting{
+        .picture =
+            Picture().add(people::figure(conjurer, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
+                          {-10, bars.bottom()}, 0.9),
+        .open = {.alpha = 0}};
+    Prop prop{.body = frame,
+              .contents = inside,
+              .leaves = {swingingIn(Picture().add(cage).plate(lockPlate, velvet, 8), Side::Right), waiting},
+              .front = frame,
+              .face = lockPlate,
+              .cavity = bars,
+              .trim = gold};
+    const auto freed = [](Mount& mount) {
+        keyhole().draw()(mount);
+        mount.clip.put(speech("rescued", {-330, -300, 240, 96}, {-90, -200}), "text1")
+            .fadeIn(mount.acted, mount.acted + 8);
+    };
+    return {prop, freed};
+}
+
+// The grille before the cage, which the winch raises.
+Subject grille() {
+    const Rect arch{-140, -290, 280, 290};
+    Picture bars;
+    for (double x = arch.x + 14; x < arch.right(); x += 28)
+        bars.add(tube(line({x, arch.y}, {x, arch.bottom()}), 9, iron));
+    for (const double y : {arch.y + 40, arch.y + 150, arch.bottom() - 30})
+        bars.roller(box({arch.x, y, arch.w, 14}, 4), iron.darker(0.2), 1.5);
+    return {
+        Prop{.body = Picture().hitArea(box(arch)), .leaves = {sliding(bars, {0, -300})}, .face = arch, .cavity = arch}};
+}
+
+// A machine into which the balls go one by one: each rolls down a chute and is knocked on by a striker.
+Subject ballRun() {
+    Prop prop = machine(painted(0x6A3F2A), brass);
+    return {prop, inlay(), inlay(), bigButton(ruby), inlay(), bigButton(lemon), inlay(), bigButton(jade)};
+}
+
+// A nest of straw, with a drawer beneath it that opens when a hen sits on the nest.
+Prop nestBox() {
+    return basket(pine, lemon.darker(0.1));
+}
+
+// ---- Scenes
+
+void drawOrchard(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", garden({.sky = Sky::Dusk, .seed = 3}));
+    scene.add(tree(painted(0x5E8C3A), 2), {90, 330}, 0.9).add(tree(painted(0x6A9440), 5), {640, 330}, 0.85);
+
+    scene.onFloor("zoom1", {86, 440}, 70, rowSign(ruby, "shiny-apple", cluePart(codes.gate, {0})));
+    scene.onFloor("zoom2", {630, 440}, 70, rowSign(lemon.darker(), "pear", cluePart(codes.gate, {1})));
+    scene.onWall("zoom3", {560, 210}, 62, plaque(brass, walnut).showing(cluePart(codes.gate, {2})));
+    scene.onWall("zoom4", {170, 230}, 76,
+                 {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
+    scene.onFloor("zoom5", {470, 420}, 104, {well(stone, clay), dials(codes.well)});
+    scene.onWall("zoom6", {300, 200}, 64, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
+    scene.onFloor("zoom7", {210, 452}, 80, basket(pine, ruby).opened());
+    scene.onFloor("zoom8", {560, 462}, 80, dirtMound().opened());
+    scene.onWall("zoom9", {400, 220}, 80, {puzzlePanel(painted(0x3C5A2E), brass), wheelBoard()});
+    scene.passage("main2", {680, 300}, Sign::Right, {650, 200, 66, 160});
+}
+
+void drawKitchen(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", kitchen({.seed = 2}));
+    const auto dresser = scene.add(sideboard(oak, 200), {170, 400});
+    const auto range = scene.add(kitchenRange(iron), {560, 400});
+
+    scene.on("zoom10", dresser[0], 0.25, 50, {urn(clay, ebony), tool(Motion::Strike)});
+    scene.on("zoom12", dresser[0], 0.72, 62, {suitcase(velvet, gold), dials(codes.hatbox)});
+    scene.onWall("zoom11", {110, 190}, 70, {wallCabinet(oak, brass), dials(codes.drawers)});
+    scene.onWall("zoom13", {232, 190}, 66, {locker(painted(0x6A7E5A), steel), dials(codes.umbrellaStand)});
+    const Prop dumbwaiter = hatch(painted(0x5B7A78), brass);
+    scene.onWall("zoom14", {360, 180}, 70, {dumbwaiter, inlay()});
+    art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
+    scene.onWall("zoom16", {480, 180}, 70,
+                 {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
+    scene.on("zoom20", range[0], 0.5, 64, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
+    scene.onFloor("zoom17", {660, 440}, 84, {hutch(), inlay()});
+    scene.onFloor("zoom18", {660, 440}, 84, hutch().opened().showing(clueTrail(codes.chest)));
+    scene.flat("zoom19", {240, 452}, 74, {manhole(iron), tool(Motion::Reach)});
+    scene.onWall("zoom21", {640, 200}, 66, {glassCase(walnut, brass), dials(codes.vitrine)});
+    scene.passage("main1", {40, 300}, Sign::Left, {4, 200, 66, 160});
+    scene.passage("main3", {300, 300}, Sign::Up);
+    scene.passage("main4", {359, 446}, Sign::Down);
+}
+
+void drawAttic(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", attic({.seed = 4}));
+    const auto bench = scene.add(workbench(), {200, 410});
+
+    scene.on("zoom22", bench[0], 0.3, 66, {toolbox(painted(0x3F5E8A), steel), dials(codes.toolbox)});
+    scene.on("zoom23", bench[0], 0.78, 52, {fuseBox(painted(0x7D8A80), steel), inlay()});
+    scene.on("zoom24", bench[0], 0.78, 52, fuseBox(painted(0x7D8A80), steel).opened().showing(clueTrail(codes.bells)));
+    scene.onFloor("zoom25", {480, 456}, 108, {chest(mahogany, brass), dials(codes.chest)});
+    scene.onWall("zoom26", {560, 200}, 66, {birdcage(brass, lemon), inlay(), tool(Motion::Reach)});
+    scene.onFloor("zoom27", {90, 452}, 70, bucket(copper));
+    scene.onFloor("zoom28", {640, 456}, 108,
+                  {props::puzzleBox(velvet, gold).showing(clueTiles(codes.deck)), dials(codes.deck, {.columns = 8})});
+    scene.onFloor("zoom29", {359, 380}, 110, ballRun());
+    scene.onFloor("zoom30", {359, 380}, 110,
+                  machine(painted(0x6A3F2A), brass).opened().showing(clueRow(codes.vitrine)));
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", cellar({.seed = 5}));
+    scene.onFloor("zoom37", {359, 360}, 170, vanishingCage());
+    scene.onFloor("cage", {359, 360}, 180, grille());
+    scene.onFloor("zoom31", {90, 450}, 90, {barrel(oak, iron), dials(codes.barrel)});
+    scene.onFloor("zoom32", {200, 456}, 84, {crate(pine, iron), dials(codes.toyCrate)});
+    scene.onFloor("zoom33", {530, 456}, 90, {strongbox(iron, steel), dials(codes.strongbox)});
+    scene.onWall("zoom34", {120, 230}, 66, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
+    scene.onFloor("zoom35", {640, 456}, 84, {nestBox(), inlay()});
+    scene.onFloor("zoom36", {600, 330}, 90, {winch(), inlay(360)});
+    scene.passage("main2", {359, 446}, Sign::Up);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    Picture torn;
+    ClipArt halves;
+    const Rect page = around({}, 520, 300);
+    torn.recess(page, night, 14);
+    torn.add(tornHalf(true).silhouette(night.lighter(0.1).base), {-110, 0}, 2.6);
+    torn.add(tornHalf(false).silhouette(night.lighter(0.1).base), {110, 0}, 2.6);
+    halves
+        .put(Picture().add(tornHalf(true), {}, 2.6).fit(cluePart(codes.hatbox, {0, 1}), around({-10, 0}, 180, 90)),
+             "a1")
+        .at({-110, 0});
+    halves
+        .put(Picture().add(tornHalf(false), {}, 2.6).fit(cluePart(codes.hatbox, {2, 3}), around({10, 0}, 180, 90)),
+             "a2")
+        .at({110, 0});
+    art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
+    art.view("iner2", still(Picture()
+                                .add(icon("broadsword", silver), {}, 3.4, 90)
+                                .fit(clueRow(codes.barrel), around({40, 0}, 260, 60))));
+    art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
+                            .cavity = around({0, -180}, 180, 100)},
+                       tool(Motion::Hold)});
+    art.view("iner4", note().showing(clueRow(codes.umbrellaStand)));
+    art.view(
+        "iner5",
+        Prop{.body = Picture().icon("umbrella", around({}, 300), ruby), .cavity = around({0, -40}, 240, 110)}.showing(
+            clueRow(codes.toolbox)));
+    art.view("iner6", props::book(velvet, gold).showing(clueRow(codes.oven)));
+    art.view("iner7", {props::puzzleBox(walnut, gold), inlay(), bigButton(amber), bigButton(amber), bigButton(amber),
+                       bigButton(amber), bigButton(ruby)});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.gate = art.code("zoom4", fruit(6), icon("shiny-apple", ruby)),
+                      .well = art.code("zoom5", animals(6), icon("claw-hammer", steel)),
+                      .drawers = art.code("zoom11", numbers(10), icon("broadsword", silver)),
+                      .hatbox = art.code("zoom12", romanNumerals(12), icon("magic-hat", rubber)),
+                      .umbrellaStand = art.code("zoom13", weather(6), icon("umbrella", ruby)),
+                      .oven = art.code("zoom20", dicePips(6), items::ball(sapphire)),
+                      .vitrine = art.code("zoom21", moonPhases(8), icon("fairy-wand", amethyst)),
+                      .toolbox = art.code("zoom22", tools(6), icon("lever", jade)),
+                      .chest = art.code("zoom25", chess(6), icon("spell-book", velvet)),
+                      .deck = art.code("zoom28", cardSuits(4), icon("cardboard-box-closed", sandstone)),
+                      .barrel = art.code("zoom31", runes(6), icon("folded-paper", paper)),
+                      .toyCrate = art.code("zoom32", shapes(6), icon("rabbit", marble)),
+                      .strongbox = art.code("zoom33", clockHands(12), valveWheel(brass, 6)),
+                      .bells = sequenceOf(art, "zoom16", iconSymbols({"chicken", "rabbit", "cow", "pig", "sheep"}),
+                                          icon("cardboard-box", walnut))};
+    drawOrchard(art, codes);
+    drawKitchen(art, codes);
+    drawAttic(art, codes);
+    drawCellar(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level28

@@ -1,0 +1,114 @@
+#include "levels/zik/level28/wheels.h"
+
+#include <algorithm>
+
+namespace vantorels::levels::zik::level28 {
+namespace {
+
+bool allFirst(const Layout& layout, const std::vector<int>& wheel) {
+    return std::ranges::all_of(wheel, [&layout](int piece) { return layout.at(piece - 1) == 1; });
+}
+
+Layout endOfRoad(const WheelRules& rules) {
+    Layout layout = rules.start;
+    for (const int wheel : shortestRoad()) layout = rules.turned(layout, wheel);
+    return layout;
+}
+
+}  // namespace
+
+Layout WheelRules::turned(const Layout& layout, int wheel) const {
+    const std::vector<int>& ring = wheels.at(wheel - 1);
+    Layout moved = layout;
+    for (std::size_t index = 0; index < ring.size(); ++index)
+        moved.at(ring[(index + 1) % ring.size()] - 1) = layout.at(ring[index] - 1);
+    return moved;
+}
+
+int WheelRules::stageHeld(const Layout& layout, int reached) const {
+    for (int stage = 1; stage <= stages; ++stage) {
+        const bool open = stage == 1 ? reached == 0 : reached >= stage - 1;
+        if (open && allFirst(layout, wheels.at(stage))) return stage;
+    }
+    return 0;
+}
+
+WheelRules wheelRules() {
+    return {.wheels = {{1, 4, 7, 2},
+                       {5, 11, 16, 10},
+                       {6, 12, 17, 11},
+                       {7, 13, 18, 12},
+                       {8, 14, 19, 13},
+                       {9, 15, 20, 14},
+                       {18, 23, 24, 21},
+                       {3, 14, 22, 11}},
+            .start = {2, 1, 2, 1, 2, 1, 1, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2}};
+}
+
+std::vector<int> shortestRoad() {
+    return {2, 4, 1, 3, 3, 2, 2, 3, 3, 2, 3, 2, 3, 2, 5, 7, 8, 8, 5, 4, 6, 5, 6, 6, 5};
+}
+
+WheelBoard::WheelBoard()
+    : TilePuzzle(wheelRules().start, endOfRoad(wheelRules()), {},
+                 {.tile = "q", .moveTime = 500ms, .glow = {.blur = 10}}),
+      rules_(wheelRules()) {}
+
+void WheelBoard::showStart(const stage::Clip& clip) const {
+    TilePuzzle::showStart(clip);
+    clip.find(toyName).setPosition(toyPlaces.front());
+}
+
+void WheelBoard::showGoal(const stage::Clip& clip) const {
+    TilePuzzle::showGoal(clip);
+    clip.find(toyName).setPosition(toyPlaces.back());
+}
+
+void WheelBoard::play(Board& board) const {
+    struct State {
+        Layout layout;
+        int chosen = 0;
+        int reached = 0;
+    };
+    State& state = board.keep<State>(State{.layout = start()});
+    const auto test = [this, &board, &state] {
+        const int stage = rules_.stageHeld(state.layout, state.reached);
+        if (stage == 0) return;
+        state.reached = std::max(state.reached, stage);
+        board.clip()[toyName].setPosition(toyPlaces.at(stage));
+        if (state.reached == WheelRules::stages) board.solve();
+    };
+    const int wheels = std::ssize(rules_.wheels);
+    for (int wheel = 1; wheel <= wheels; ++wheel) {
+        board.scope().onClick(board.clip()[selector + std::to_string(wheel)], [&board, &state, test, wheel, wheels] {
+            for (int other = 1; other <= wheels; ++other)
+                board.clip()[selector + std::to_string(other)].setGlow(
+                    other == wheel ? std::optional<stage::Glow>(stage::Glow{.blur = 10}) : std::nullopt);
+            state.chosen = wheel;
+            test();
+        });
+    }
+    board.scope().onClick(board.clip()[turnButton], [this, &board, &state, test] {
+        if (state.chosen == 0) return;
+        const std::vector<int>& ring = rules_.wheels.at(state.chosen - 1);
+        std::vector<Point> homes;
+        for (const int piece : ring) homes.push_back(tile(board, piece).position());
+        board.enablefalse();
+        for (std::size_t index = 0; index < ring.size(); ++index) {
+            const bool last = index + 1 == ring.size();
+            board.scope().tween(tile(board, ring[index]),
+                                {.position = homes[(index + 1) % ring.size()], .time = style().moveTime},
+                                last ? stage::Script([this, &board, &state, test, &ring, homes] {
+                                    for (std::size_t each = 0; each < ring.size(); ++each)
+                                        tile(board, ring[each]).setPosition(homes[each]);
+                                    state.layout = rules_.turned(state.layout, state.chosen);
+                                    show(board.clip(), state.layout);
+                                    board.enabletrue();
+                                    test();
+                                })
+                                     : stage::Script());
+        }
+    });
+}
+
+}  // namespace vantorels::levels::zik::level28
