@@ -1,0 +1,132 @@
+// What the walkthrough of Zik level 28 does not reach: the wheels' stages, refusals and unfinished visits.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level28/room.h"
+#include "levels/zik/level28/wheels.h"
+
+namespace vantorels::levels::zik::level28 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+// The stage reached after each turn, as the board tests it.
+std::vector<int> stagesAlong(const std::vector<int>& turns) {
+    const WheelRules rules = wheelRules();
+    Layout layout = rules.start;
+    int reached = 0;
+    std::vector<int> stages;
+    for (const int wheel : turns) {
+        layout = rules.turned(layout, wheel);
+        reached = std::max(reached, rules.stageHeld(layout, reached));
+        stages.push_back(reached);
+    }
+    return stages;
+}
+
+TEST(Zik28Wheels, TheShortestRoadReachesEachStageOnItsOwnTurn) {
+    const WheelRules rules = wheelRules();
+    EXPECT_EQ(rules.stageHeld(rules.start, 0), 0);
+
+    const std::vector<int> stages = stagesAlong(shortestRoad());
+    ASSERT_EQ(stages.size(), 25u);
+    for (const auto& [turn, stage] : {std::pair{7, 0}, {8, 1}, {13, 1}, {14, 2}, {17, 3}, {20, 4}, {24, 4}, {25, 5}})
+        EXPECT_EQ(stages[turn - 1], stage) << "after turn " << turn;
+
+    EXPECT_THAT(stagesAlong({2, 4, 3, 3, 2, 2, 3}), ElementsAre(0, 0, 0, 0, 0, 0, 1));
+}
+
+TEST(Zik28Wheels, AnEarlierStageThatHoldsStopsTheTestAndFourTurnsComeRound) {
+    const WheelRules rules = wheelRules();
+    Layout layout(WheelRules::pieces, 2);
+    for (const int wheel : {2, 3})
+        for (const int piece : rules.wheels[wheel]) layout[piece - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(layout, 2), 2) << "stage 2 holds too, so stage 3 is not tried";
+    EXPECT_EQ(rules.stageHeld(layout, 1), 2);
+    EXPECT_EQ(rules.stageHeld(layout, 0), 0) << "stage 1 does not hold, and stage 2 is not open yet";
+
+    Layout turned = rules.start;
+    for (int turn = 0; turn < 4; ++turn) turned = rules.turned(turned, 8);
+    EXPECT_EQ(turned, rules.start);
+}
+
+struct Zik28 : testing::Test, test::LevelRig {
+    Zik28() : LevelRig(makeLevel, room(), draw()) {}
+
+    void tapAndWait(const std::string& path) {
+        tap(path);
+        wait(1s);
+    }
+};
+
+TEST_F(Zik28, TheTurnButtonWaitsForAWheelAndStartOverLaysTheBoardOutAgain) {
+    resume("zoom9");
+    tapAndWait("m1zm9.s1");
+    EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2);
+    tapAndWait("m1zm9.n2");
+    tapAndWait("m1zm9.s1");
+    EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 1) << "q10's picture came round to q5";
+
+    tapAndWait("btnrest");
+    EXPECT_EQ(screen(), "zoom9");
+    EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2);
+    tapAndWait("m1zm9.s1");
+    EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2) << "no wheel is chosen after starting over";
+}
+
+TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAreTaken) {
+    resume("main1", "i22_hit", {10});
+    tap(slotOf(10));
+    for (int turn = 0; turn < 3; ++turn) tapAndWait("iner7mc.a1");
+    tap("closeBtn");
+    tap(slotOf(10));
+    for (int turn = 0; turn < 4; ++turn) tapAndWait("iner7mc.a1");
+    EXPECT_FALSE(is("puzzlesolved12"));
+    tapAndWait("iner7mc.a1");
+    EXPECT_TRUE(is("puzzlesolved12"));
+
+    tapAndWait("iner7mc.mc1");
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(10, 15));
+    tap(slotOf(10));
+    tapAndWait("iner7mc.mc");
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(15, 14));
+}
+
+TEST_F(Zik28, TheMachineTakesNoBallBeforeTheBoxAndTheBoxLeavesInputOn) {
+    resume("zoom29", {}, {13, 21});
+    use(13, "m3zm29");
+    wait();
+    EXPECT_FALSE(is("i13_hit"));
+    use(21, "m3zm29.box");
+    EXPECT_TRUE(gameMc.input());
+    wait();
+    use(13, "m3zm29");
+    wait();
+    EXPECT_TRUE(is("i13_hit"));
+}
+
+TEST_F(Zik28, OneHalfOfThePaperIsNotTheClueAndTheTwoKeysAreNotAlike) {
+    resume("main2", "circle2_taken", {6});
+    tap(slotOf(6));
+    EXPECT_FALSE(gameMc["iner1mc.a1"].visible());
+    EXPECT_TRUE(gameMc["iner1mc.a2"].visible());
+    EXPECT_FALSE(is("puzzlesolved5"));
+
+    resume("zoom12", {"circle1_taken", "circle2_taken"}, {5, 6});
+    turnDials("m2zm12.n", {2, 10, 3, 4});
+    tapAndWait("m2zm12.lock1");
+    EXPECT_FALSE(is("num4_corrected"));
+
+    resume("zoom34", {}, {12});
+    use(12, "m4zm34");
+    wait();
+    EXPECT_FALSE(is("i11_hit"));
+    EXPECT_THAT(inventory(), ElementsAre(12));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level28
