@@ -166,8 +166,7 @@ Subject grille() {
         bars.add(tube(line({x, arch.y}, {x, arch.bottom()}), 9, iron));
     for (const double y : {arch.y + 40, arch.y + 150, arch.bottom() - 30})
         bars.roller(box({arch.x, y, arch.w, 14}, 4), iron.darker(0.2), 1.5);
-    return {
-        Prop{.body = Picture().hitArea(box(arch)), .leaves = {sliding(bars, {0, -300})}, .face = arch, .cavity = arch}};
+    return {Prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch}};
 }
 
 // A machine into which the balls go one by one: each rolls down a chute and is knocked on by a striker.
@@ -181,77 +180,121 @@ Prop nestBox() {
     return basket(pine, lemon.darker(0.1));
 }
 
+// The garden table on which the conjurer laid out his toy's road.
+Prop wheelTable() {
+    const Rect top = around({}, 480, 340);
+    Prop table{.face = top.inset(14), .cavity = around({0, -20}, 220, 130)};
+    table.body.dropShadow(box(top, 18)).plate(top, oak.darker(0.2), 18).recess(top.inset(14), painted(0x24301F), 10);
+    return table;
+}
+
+// The conjurer's card trunk: its lid is embroidered with the suits that its sixteen dials want, row for row.
+Prop cardTrunk(const Code& code) {
+    const Rect whole{-235, -175, 470, 340};
+    const Rect sampler{-205, -160, 410, 118};
+    const Rect front{-215, -25, 430, 176};
+    Prop trunk{.face = front.inset(10), .cavity = front.inset(24)};
+    trunk.body.dropShadow(box(whole, 16)).plate(whole, velvet, 16).plate(whole.inset(8), velvet.darker(0.2), 12);
+    trunk.body.plate(sampler, paper, 8).add(stitches(sampler.inset(6), gold.base));
+    const int columns = code.size() / 2;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Rect cell = Rect{sampler.x + 62, sampler.y + 10, sampler.w - 72, sampler.h - 20}.cell(dial, columns, 2);
+        trunk.body.fit(code.symbol(dial), cell.inset(4));
+    }
+    trunk.body.add(motifBadge(code.motif), {sampler.x + 32, sampler.centre().y}, 0.45);
+    trunk.body.add(compartment(front, painted(0x1E2452)));
+    Picture lid;
+    lid.plate(front, velvet.lighter(0.1), 10).add(cornerCaps(front, 26, gold));
+    trunk.leaves = {fading(lid)};
+    return trunk;
+}
+
 // ---- Scenes
 
 void drawOrchard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", garden({.sky = Sky::Dusk, .seed = 3}));
-    scene.add(tree(painted(0x5E8C3A), 2), {90, 330}, 0.9).add(tree(painted(0x6A9440), 5), {640, 330}, 0.85);
+    scene.add(tree(painted(0x5E8C3A), 2), {70, 330}, 0.95).add(tree(painted(0x6A9440), 5), {660, 330}, 0.9);
+    // The conjurer strung his orchard with lights for his garden shows.
+    const std::vector<Color> bulbs{lamplight, rose.light, glass.light, lemon.light};
+    scene.add(fairyLights({96, 130}, {360, 150}, 30, bulbs)).add(fairyLights({360, 150}, {628, 128}, 30, bulbs));
+    scene.add(bush(foliage, 120, rose.base), {290, 350}).add(bush(foliage.darker(0.1), 110, lemon.base), {620, 352});
+    scene.add(playbill("magic-hat", velvet), {470, 236}).add(playbill("rabbit", painted(0x2F5A48)), {526, 236});
 
-    scene.onFloor("zoom1", {86, 440}, 70, rowSign(ruby, "shiny-apple", cluePart(codes.gate, {0})));
-    scene.onFloor("zoom2", {630, 440}, 70, rowSign(lemon.darker(), "pear", cluePart(codes.gate, {1})));
-    scene.onWall("zoom3", {560, 210}, 62, plaque(brass, walnut).showing(cluePart(codes.gate, {2})));
-    scene.onWall("zoom4", {170, 230}, 76,
-                 {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
-    scene.onFloor("zoom5", {470, 420}, 104, {well(stone, clay), dials(codes.well)});
-    scene.onWall("zoom6", {300, 200}, 64, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
-    scene.onFloor("zoom7", {210, 452}, 80, basket(pine, ruby).opened());
-    scene.onFloor("zoom8", {560, 462}, 80, dirtMound().opened());
-    scene.onWall("zoom9", {400, 220}, 80, {puzzlePanel(painted(0x3C5A2E), brass), wheelBoard()});
-    scene.passage("main2", {680, 300}, Sign::Right, {650, 200, 66, 160});
+    scene.onWall("zoom9", {370, 240}, 120, {wheelTable(), wheelBoard()});
+    scene.onWall("zoom6", {200, 226}, 74, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
+    scene.onWall("zoom3", {612, 226}, 66, plaque(brass, walnut).showing(cluePart(codes.gate, {2})));
+    scene.onFloor("zoom4", {150, 398}, 100,
+                  {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
+    scene.onFloor("zoom5", {510, 410}, 128, {well(stone, clay), dials(codes.well)});
+    scene.onFloor("zoom1", {62, 462}, 88, rowSign(ruby, "shiny-apple", cluePart(codes.gate, {0})));
+    scene.onFloor("zoom2", {664, 462}, 88, rowSign(lemon.darker(), "pear", cluePart(codes.gate, {1})));
+    scene.onFloor("zoom7", {250, 462}, 96, basket(pine, ruby).opened());
+    scene.flat("zoom8", {590, 458}, 100, dirtMound().opened());
+    scene.passage("main2", {690, 300}, Sign::Right, {660, 200, 56, 150});
 }
 
 void drawKitchen(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", kitchen({.seed = 2}));
-    const auto dresser = scene.add(sideboard(oak, 200), {170, 400});
-    const auto range = scene.add(kitchenRange(iron), {560, 400});
+    const auto dresser = scene.add(sideboard(oak, 210), {160, 400});
+    const auto range = scene.add(kitchenRange(iron), {565, 400});
+    scene.add(wallShelf(oak, 120), {640, 150});
+    scene.add(bottles(100, 3), {640, 128});
 
-    scene.on("zoom10", dresser[0], 0.25, 50, {urn(clay, ebony), tool(Motion::Strike)});
-    scene.on("zoom12", dresser[0], 0.72, 62, {suitcase(velvet, gold), dials(codes.hatbox)});
-    scene.onWall("zoom11", {110, 190}, 70, {wallCabinet(oak, brass), dials(codes.drawers)});
-    scene.onWall("zoom13", {232, 190}, 66, {locker(painted(0x6A7E5A), steel), dials(codes.umbrellaStand)});
-    const Prop dumbwaiter = hatch(painted(0x5B7A78), brass);
-    scene.onWall("zoom14", {360, 180}, 70, {dumbwaiter, inlay()});
+    scene.on("zoom10", dresser[0], 0.22, 56, {urn(clay, ebony), tool(Motion::Strike)});
+    scene.on("zoom12", dresser[0], 0.72, 70, {suitcase(velvet, gold), dials(codes.hatbox)});
+    scene.onWall("zoom11", {96, 196}, 78, {wallCabinet(oak, brass), dials(codes.drawers)});
+    scene.onWall("zoom13", {222, 196}, 74, {locker(painted(0x6A7E5A), steel), dials(codes.umbrellaStand)});
+    scene.onWall("zoom14", {356, 186}, 78, {hatch(painted(0x5B7A78), brass), inlay()});
     art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
-    scene.onWall("zoom16", {480, 180}, 70,
+    scene.onWall("zoom16", {486, 186}, 78,
                  {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
-    scene.on("zoom20", range[0], 0.5, 64, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
-    scene.onFloor("zoom17", {660, 440}, 84, {hutch(), inlay()});
-    scene.onFloor("zoom18", {660, 440}, 84, hutch().opened().showing(clueTrail(codes.chest)));
-    scene.flat("zoom19", {240, 452}, 74, {manhole(iron), tool(Motion::Reach)});
-    scene.onWall("zoom21", {640, 200}, 66, {glassCase(walnut, brass), dials(codes.vitrine)});
-    scene.passage("main1", {40, 300}, Sign::Left, {4, 200, 66, 160});
+    scene.on("zoom20", range[0], 0.5, 70, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
+    scene.onFloor("zoom17", {668, 452}, 92, {hutch(), inlay()});
+    scene.onFloor("zoom18", {668, 452}, 92, hutch().opened().showing(clueTrail(codes.chest)));
+    scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach)});
+    scene.onWall("zoom21", {630, 236}, 60, {glassCase(walnut, brass), dials(codes.vitrine)});
+    scene.passage("main1", {36, 300}, Sign::Left, {4, 220, 60, 140});
     scene.passage("main3", {300, 300}, Sign::Up);
-    scene.passage("main4", {359, 446}, Sign::Down);
+    scene.passage("main4", {420, 446}, Sign::Down);
 }
 
 void drawAttic(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", attic({.seed = 4}));
-    const auto bench = scene.add(workbench(), {200, 410});
+    const auto bench = scene.add(workbench(), {190, 410}, 1.05);
+    scene.add(bookcase(walnut, 110, 3, 2), {640, 400});
+    scene.add(cobweb(80), {96, 90});
+    scene.add(playbill("magic-hat", velvet), {250, 190}).add(playbill("card-random", painted(0x2F4A7A)), {470, 190});
+    scene.add(hangingLantern(70), {359, 40});
 
-    scene.on("zoom22", bench[0], 0.3, 66, {toolbox(painted(0x3F5E8A), steel), dials(codes.toolbox)});
-    scene.on("zoom23", bench[0], 0.78, 52, {fuseBox(painted(0x7D8A80), steel), inlay()});
-    scene.on("zoom24", bench[0], 0.78, 52, fuseBox(painted(0x7D8A80), steel).opened().showing(clueTrail(codes.bells)));
-    scene.onFloor("zoom25", {480, 456}, 108, {chest(mahogany, brass), dials(codes.chest)});
-    scene.onWall("zoom26", {560, 200}, 66, {birdcage(brass, lemon), inlay(), tool(Motion::Reach)});
-    scene.onFloor("zoom27", {90, 452}, 70, bucket(copper));
-    scene.onFloor("zoom28", {640, 456}, 108,
-                  {props::puzzleBox(velvet, gold).showing(clueTiles(codes.deck)), dials(codes.deck, {.columns = 8})});
-    scene.onFloor("zoom29", {359, 380}, 110, ballRun());
-    scene.onFloor("zoom30", {359, 380}, 110,
+    scene.on("zoom22", bench[0], 0.28, 74, {toolbox(painted(0x3F5E8A), steel), dials(codes.toolbox)});
+    scene.on("zoom23", bench[0], 0.76, 60, {fuseBox(painted(0x7D8A80), steel), inlay()});
+    scene.on("zoom24", bench[0], 0.76, 60,
+             fuseBox(painted(0x7D8A80), steel)
+                 .opened()
+                 .showing(Picture()
+                              .fit(clueTrail(codes.bells), around({0, -40}, 300, 90))
+                              .fit(clueTiles(codes.toyCrate), around({0, 50}, 300, 80))));
+    scene.onFloor("zoom29", {390, 400}, 150, ballRun());
+    scene.onFloor("zoom30", {390, 400}, 150,
                   machine(painted(0x6A3F2A), brass).opened().showing(clueRow(codes.vitrine)));
-    scene.passage("main2", {359, 446}, Sign::Down);
+    scene.onWall("zoom26", {560, 176}, 72, {birdcage(brass, lemon), inlay(), tool(Motion::Reach)});
+    scene.onFloor("zoom25", {510, 466}, 110, {chest(mahogany, brass), dials(codes.chest)});
+    scene.onFloor("zoom28", {660, 468}, 104, {cardTrunk(codes.deck), dials(codes.deck, {.columns = 8})});
+    scene.onFloor("zoom27", {60, 462}, 76, bucket(copper));
+    scene.passage("main2", {260, 446}, Sign::Down);
 }
 
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cellar({.seed = 5}));
-    scene.onFloor("zoom37", {359, 360}, 170, vanishingCage());
-    scene.onFloor("cage", {359, 360}, 180, grille());
-    scene.onFloor("zoom31", {90, 450}, 90, {barrel(oak, iron), dials(codes.barrel)});
-    scene.onFloor("zoom32", {200, 456}, 84, {crate(pine, iron), dials(codes.toyCrate)});
-    scene.onFloor("zoom33", {530, 456}, 90, {strongbox(iron, steel), dials(codes.strongbox)});
-    scene.onWall("zoom34", {120, 230}, 66, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
-    scene.onFloor("zoom35", {640, 456}, 84, {nestBox(), inlay()});
-    scene.onFloor("zoom36", {600, 330}, 90, {winch(), inlay(360)});
+    scene.add(candles(), {300, 300}).add(candles(), {420, 300});
+    scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
+    scene.onFloor("cage", {359, 380}, 220, grille());
+    scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
+    scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
+    scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
+    scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
+    scene.onFloor("zoom35", {650, 462}, 88, {nestBox(), inlay()});
+    scene.onFloor("zoom36", {610, 340}, 110, {winch(), inlay(360)});
     scene.passage("main2", {359, 446}, Sign::Up);
 }
 

@@ -18,21 +18,27 @@ struct Round {
     double across = spoke;
     double down = spoke;
     Material colour;
-    Point button;
 };
 
 std::vector<Round> rounds() {
     const auto stop = [](int stage) { return WheelBoard::toyPlaces.at(stage); };
     const double middle = stop(3).x;
-    return {
-        {.centre = {middle, toyRow.y - 2 * spoke}, .colour = amethyst, .button = {middle - 92, -190}},
-        {.centre = stop(1), .colour = lemon, .button = {stop(1).x, -120}},
-        {.centre = stop(2), .colour = lemon, .button = {stop(2).x, -120}},
-        {.centre = stop(3), .colour = lemon, .button = {middle + 92, 175}},
-        {.centre = stop(4), .colour = lemon, .button = {stop(4).x, -120}},
-        {.centre = stop(5), .colour = lemon, .button = {stop(5).x, -120}},
-        {.centre = {middle, toyRow.y + 2 * spoke}, .colour = jade, .button = {middle - 92, 175}},
-        {.centre = stop(3), .across = 3 * spoke, .down = 4.2 * spoke, .colour = rose, .button = {middle + 92, -190}}};
+    return {{.centre = {middle, toyRow.y - 2 * spoke}, .colour = amethyst},
+            {.centre = stop(1), .colour = lemon},
+            {.centre = stop(2), .colour = amber},
+            {.centre = stop(3), .colour = ruby},
+            {.centre = stop(4), .colour = emerald},
+            {.centre = stop(5), .colour = sapphire},
+            {.centre = {middle, toyRow.y + 2 * spoke}, .colour = jade},
+            {.centre = stop(3), .across = 3 * spoke, .down = 3.8 * spoke, .colour = rose}};
+}
+
+// The selectors stand in a row beneath the wheels, and the turn button at its end.
+constexpr double buttonRow = 212;
+constexpr double buttonGap = 56;
+
+Point buttonPlace(int index) {
+    return {-236 + buttonGap * index, buttonRow};
 }
 
 // Piece K of a wheel lies up, right, down and left of its middle, in turning order.
@@ -53,6 +59,13 @@ Path track(const Round& round) {
     return ellipse(around(round.centre, 2 * round.across, 2 * round.down));
 }
 
+// A wheel's number, on its track between its first two pieces and on its selector.
+Picture tag(int number, const Material& colour, double radius) {
+    return Picture()
+        .ball({}, radius, colour, 1.5)
+        .text(std::to_string(number), around({}, radius * 1.6), {.size = radius * 1.3, .color = ink});
+}
+
 // A lit lantern is the picture that every stage wants; an unlit one the other.
 Symbols lanterns() {
     Picture lit;
@@ -63,14 +76,7 @@ Symbols lanterns() {
 }
 
 Picture rabbit() {
-    return Picture()
-        .ball({0, 4}, 30, marble, 2)
-        .icon("rabbit", around({0, 2}, 46), ink)
-        .glow(around({}, 90), lamplight.faded(0.5));
-}
-
-Picture selectorFace(const Material& colour, const Material& trim) {
-    return Picture().ball({}, 30, trim, 2).ball({}, 24, colour).icon("cycle", around({}, 30), ink);
+    return Picture().ball({0, 4}, 27, marble, 2).icon("rabbit", around({0, 2}, 42), ink);
 }
 
 }  // namespace
@@ -80,25 +86,25 @@ Fitting wheelBoard() {
         const auto& puzzle = mount.puzzle<WheelBoard>();
         const std::vector<Point> places = piecePlaces(puzzle.rules());
         const std::vector<Round> all = rounds();
-        const double scale = std::min(mount.area.w / 500, mount.area.h / 470);
+        const Rect extent{-270, -180, 520, 428};
+        const double scale = std::min(mount.area.w / extent.w, mount.area.h / extent.h);
 
-        Picture ground;
-        ground.recess(around({}, 490, 460), painted(0x24301F), 14);
         // The toy's road, from its burrow on the left to the house on the right.
-        const Point home = WheelBoard::toyPlaces.back() + Point{58, 0};
-        ground.add(tube(line(WheelBoard::toyPlaces.front(), home), 18, sandstone.darker(0.35)));
-        ground.icon("hole", around(WheelBoard::toyPlaces.front(), 40), ebony.lighter(0.2));
-        Picture tracks;
-        for (const Round& round : all) {
-            if (round.button.x != 0 || round.button.y != 0) {
-                const Path stem = line(round.centre, round.button);
-                tracks.stroke(stem, ink, 12).stroke(stem, round.colour.base, 8);
-            }
-        }
+        const Point home = WheelBoard::toyPlaces.back() + Point{62, 0};
+        const Picture road = Picture()
+                                 .add(tube(line(WheelBoard::toyPlaces.front(), home), 20, sandstone.darker(0.35)))
+                                 .ball(WheelBoard::toyPlaces.front(), 24, ebony, 2)
+                                 .ball(home, 30, clay, 2)
+                                 .icon("house", around(home, 40), paper);
+        Picture ground;
+        ground.add(road);
         for (const Round& round : all)
-            tracks.stroke(track(round), round.colour.darker(0.5).base, 14).stroke(track(round), round.colour.base, 8);
-        ground.add(tracks);
-        ground.ball(home, 30, clay, 2).icon("house", around(home, 40), paper);
+            ground.stroke(track(round), round.colour.darker(0.5).base, 13).stroke(track(round), round.colour.base, 7);
+        for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
+            const Round& round = all[wheel];
+            ground.add(tag(static_cast<int>(wheel) + 1, round.colour, 10),
+                       round.centre + Point{round.across * 0.71, -round.down * 0.71});
+        }
 
         ClipArt board;
         board.put(ground);
@@ -106,28 +112,29 @@ Fitting wheelBoard() {
         const ClipArt piece = flipbook(faces);
         for (int position = 1; position <= WheelRules::pieces; ++position)
             board.put(piece, puzzle.tileName(position))
-                .at(places[position - 1], 0.4)
+                .at(places[position - 1], 0.37)
                 .startsOn(puzzle.start()[position - 1]);
-        for (std::size_t wheel = 0; wheel < all.size(); ++wheel)
-            board.put(selectorFace(all[wheel].colour, mount.trim), WheelBoard::selector + std::to_string(wheel + 1))
-                .at(all[wheel].button);
-        Picture turner;
-        turner.ball({}, 40, mount.trim, 2).ball({}, 33, ruby).icon("clockwise-rotation", around({}, 44), white);
-        board.put(turner, WheelBoard::turnButton).at({200, 175});
-        board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
-        mount.clip.put(board).at(mount.area.centre(), scale);
-
-        // The goal: every stage's wheel lit, and the toy at home.
-        Picture goal;
-        goal.recess(around({0, -5}, 490, 150), painted(0x24301F), 14)
-            .add(tube(line(WheelBoard::toyPlaces.front(), home), 18, sandstone.darker(0.35)));
-        for (int stage = 1; stage <= WheelRules::stages; ++stage) {
-            goal.stroke(track(all[stage]), lemon.base, 8);
-            for (const int position : puzzle.rules().wheels[stage]) goal.add(faces[0], places[position - 1], 0.4);
+        for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
+            Picture button =
+                Picture().ball({}, 26, mount.trim, 2).add(tag(static_cast<int>(wheel) + 1, all[wheel].colour, 21));
+            board.put(button, WheelBoard::selector + std::to_string(wheel + 1))
+                .at(buttonPlace(static_cast<int>(wheel)));
         }
-        goal.ball(home, 30, clay, 2).icon("house", around(home, 40), paper).add(rabbit(), home + Point{0, -48});
-        mount.goal = goal;
-        mount.hint = goal;
+        Picture turner;
+        turner.ball({}, 28, mount.trim, 2).ball({}, 23, ruby).icon("clockwise-rotation", around({}, 32), white);
+        board.put(turner, WheelBoard::turnButton).at(buttonPlace(8));
+        board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
+        mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
+
+        // The goal: every wheel on the road lit all round, and the toy at home.
+        Picture goal;
+        goal.add(road);
+        for (int stage = 1; stage <= WheelRules::stages; ++stage) {
+            goal.stroke(track(all[stage]), all[stage].colour.base, 7);
+            for (const int position : puzzle.rules().wheels[stage]) goal.add(faces[0], places[position - 1], 0.37);
+        }
+        mount.goal = goal.add(rabbit(), home + Point{0, -46});
+        mount.hint = mount.goal;
     };
 }
 
