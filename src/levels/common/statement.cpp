@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "levels/common/play.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -246,6 +248,17 @@ std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, c
     for (const std::string& flag : flags.flags)
         sockets.push_back({items, flag, part + std::to_string(sockets.size() + 1)});
     return sockets;
+}
+
+std::function<void(Play&)> showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen) {
+    return [clip = std::move(clip), pieces = std::move(pieces), allSeen = std::move(allSeen)](Play& play) {
+        bool all = true;
+        for (const Reward& piece : pieces) {
+            play.clip()[clip][piece.child].setVisible(play.is(piece.item.flag));
+            all = all && play.is(piece.item.flag);
+        }
+        if (all) play.set(allSeen);
+    };
 }
 
 Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix) {

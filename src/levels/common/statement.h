@@ -92,6 +92,10 @@ Statement innerView(std::string label, std::initializer_list<Item> openers, std:
 // Sockets that any of the items can fill, in the order of the flags. Their parts are `part` + 1, 2 and so on.
 std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part);
 
+// For an inner view of a set: shows those pieces that have been found, each a child of the clip. Looking at the whole
+// set is what counts as having read it.
+std::function<void(Play&)> showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen);
+
 // The flags prefix + first to prefix + last, each followed by the suffix.
 Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix = {});
 

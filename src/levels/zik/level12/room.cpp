@@ -25,16 +25,10 @@ Sockets trianglePlaces() {
             .flag = "alltri_hit"};
 }
 
-// Shows those pieces of a set that have been found. Looking at the whole set is what counts as having read it.
-std::function<void(Play&)> showsFound(std::string clip, std::vector<Item> pieces, std::string allSeen) {
-    return [=](Play& play) {
-        bool all = true;
-        for (const Item& piece : pieces) {
-            play.clip()[clip][clipOf(piece)].setVisible(play.is(piece.flag));
-            all = all && play.is(piece.flag);
-        }
-        if (all) play.set(allSeen);
-    };
+std::vector<Reward> found(std::initializer_list<Item> pieces) {
+    std::vector<Reward> shown;
+    for (const Item& piece : pieces) shown.push_back({piece, clipOf(piece)});
+    return shown;
 }
 
 std::vector<Screen> screens() {
@@ -189,10 +183,10 @@ std::vector<Screen> screens() {
         innerView("iner1", barbell).marks("color_clue"),
         innerView("iner2", panelClue, "mci2").click("clue_click2"),
         innerView("iner3", caseClue, "mci3").click("clue_click3"),
-        innerView("iner4", {plate1, plate2}).onShow(showsFound("mci4", {plate1, plate2}, "puzzlesolved60")),
+        innerView("iner4", {plate1, plate2}).onShow(showsFound("mci4", found({plate1, plate2}), "puzzlesolved60")),
         innerView("iner6", scroll, "mci6").click("clue_click6"),
         innerView("iner7", {weight1, weight2, weight3, weight4})
-            .onShow(showsFound("mci7", {weight1, weight2, weight3, weight4}, "puzzlesolved61")),
+            .onShow(showsFound("mci7", found({weight1, weight2, weight3, weight4}), "puzzlesolved61")),
         innerView("iner8", cycleClue, "mci8").click("clue_click8"),
     };
 }
