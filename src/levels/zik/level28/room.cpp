@@ -11,16 +11,6 @@ PressSequence henhouseBells() {
     return PressSequence({.buttons = 5, .answer = inOrder(5)}, {.feedback = PressStyle::Feedback::Latches});
 }
 
-// The halves of the torn paper show as they are found. Both together are what counts as having read it.
-void showHalves(Play& play) {
-    bool both = true;
-    for (const auto& [half, child] : {std::pair{leftHalf, "a1"}, std::pair{rightHalf, "a2"}}) {
-        play.clip()["iner1mc"][child].setVisible(play.is(half.flag));
-        both = both && play.is(half.flag);
-    }
-    if (both) play.set("puzzlesolved5");
-}
-
 std::vector<Screen> screens() {
     const std::vector<Item> balls{ball1, ball2, ball3};
     return {
@@ -139,7 +129,8 @@ std::vector<Screen> screens() {
             .closedWhen("i16_hit"),
         closeUp("zoom37", "main4", "m4zm37").shownWhen("puzzlesolved10").drop(cageKey, "i12_hit").hint(27).endsLevel(),
 
-        innerView("iner1", {leftHalf, rightHalf}).onShow(showHalves),
+        innerView("iner1", {leftHalf, rightHalf})
+            .onShow(showsFound("iner1mc", {{leftHalf, "a1"}, {rightHalf, "a2"}}, "puzzlesolved5")),
         innerView("iner2", sword).marks("clue10_saw"),
         innerView("iner3", hat, "iner3mc").drop(wand, "i23_hit").gives(hatNote).usesUp(hat, hatNote.flag).hint(28),
         innerView("iner4", hatNote, "iner4mc").click("puzzlesolved6"),
