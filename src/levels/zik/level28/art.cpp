@@ -209,6 +209,14 @@ Prop cardTrunk(const Code& code) {
     return trunk;
 }
 
+// What has fallen through a grating, as it glints far below.
+Picture fallenKey(const Item& item, const LevelArt& art) {
+    Picture deep = Picture().recess(around({}, 150, 110), ebony, 10).glow(around({}, 110), lamplight.faded(0.6));
+    deep.add(art.picture(item), {}, 0.8, 30);
+    for (double y = -40; y <= 40; y += 20) deep.add(tube(line({-70, y}, {70, y}), 7, iron));
+    return deep;
+}
+
 // ---- Scenes
 
 void drawOrchard(LevelArt& art, const Codes& codes) {
@@ -235,6 +243,13 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
 
 void drawKitchen(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", kitchen({.seed = 2}));
+    // The stairs to the attic go up beyond the doorway; the cellar's hatch stands open in the floor.
+    scene.add(doorway(oak, 84, 196, lamplight), {300, 330});
+    scene.add(Picture()
+                  .plate(around({}, 120, 40), oak.darker(0.3), 6)
+                  .recess(around({}, 104, 28), ebony, 4)
+                  .add(tube(line({-40, -6}, {40, -6}), 4, oak)),
+              {420, 446});
     const auto dresser = scene.add(sideboard(oak, 210), {160, 400});
     const auto range = scene.add(kitchenRange(iron), {565, 400});
     scene.add(wallShelf(oak, 120), {640, 150});
@@ -244,17 +259,17 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.on("zoom12", dresser[0], 0.72, 70, {suitcase(velvet, gold), dials(codes.hatbox)});
     scene.onWall("zoom11", {96, 196}, 78, {wallCabinet(oak, brass), dials(codes.drawers)});
     scene.onWall("zoom13", {222, 196}, 74, {locker(painted(0x6A7E5A), steel), dials(codes.umbrellaStand)});
-    scene.onWall("zoom14", {356, 186}, 78, {hatch(painted(0x5B7A78), brass), inlay()});
+    scene.onWall("zoom14", {380, 186}, 74, {hatch(painted(0x5B7A78), brass), inlay()});
     art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
-    scene.onWall("zoom16", {486, 186}, 78,
+    scene.onWall("zoom16", {500, 186}, 76,
                  {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
     scene.on("zoom20", range[0], 0.5, 70, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
     scene.onFloor("zoom17", {668, 452}, 92, {hutch(), inlay()});
     scene.onFloor("zoom18", {668, 452}, 92, hutch().opened().showing(clueTrail(codes.chest)));
-    scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach)});
+    scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach, fallenKey(henKey, art))});
     scene.onWall("zoom21", {630, 236}, 60, {glassCase(walnut, brass), dials(codes.vitrine)});
     scene.passage("main1", {36, 300}, Sign::Left, {4, 220, 60, 140});
-    scene.passage("main3", {300, 300}, Sign::Up);
+    scene.passage("main3", {300, 270}, Sign::Up, {270, 220, 60, 108});
     scene.passage("main4", {420, 446}, Sign::Down);
 }
 
@@ -277,7 +292,9 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom29", {390, 400}, 150, ballRun());
     scene.onFloor("zoom30", {390, 400}, 150,
                   machine(painted(0x6A3F2A), brass).opened().showing(clueRow(codes.vitrine)));
-    scene.onWall("zoom26", {560, 176}, 72, {birdcage(brass, lemon), inlay(), tool(Motion::Reach)});
+    scene.onWall(
+        "zoom26", {560, 176}, 72,
+        {birdcage(brass, lemon), inlay(), tool(Motion::Reach, Picture().icon("magnet", around({}, 90), ruby))});
     scene.onFloor("zoom25", {510, 466}, 110, {chest(mahogany, brass), dials(codes.chest)});
     scene.onFloor("zoom28", {660, 468}, 104, {cardTrunk(codes.deck), dials(codes.deck, {.columns = 8})});
     scene.onFloor("zoom27", {60, 462}, 76, bucket(copper));
@@ -318,8 +335,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                 .add(icon("broadsword", silver), {}, 3.4, 90)
                                 .fit(clueRow(codes.barrel), around({40, 0}, 260, 60))));
     art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
+                            .face = around({0, -190}, 200, 90),
                             .cavity = around({0, -180}, 180, 100)},
-                       tool(Motion::Hold)});
+                       tool(Motion::Hold, Picture().icon("circle-sparks", around({}, 110), lemon))});
     art.view("iner4", note().showing(clueRow(codes.umbrellaStand)));
     art.view(
         "iner5",
