@@ -128,5 +128,16 @@ TEST_F(Zik28, OneHalfOfThePaperIsNotTheClueAndTheTwoKeysAreNotAlike) {
     EXPECT_THAT(inventory(), ElementsAre(12));
 }
 
+TEST_F(Zik28, AGameLeftDuringTheEndingResumesIntoItAndTheCageStaysOpen) {
+    resume("zoom37", {"i16_hit", "puzzlesolved10", "i12_hit"});
+    EXPECT_EQ(screen(), "zoom37");
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+
+    resume("main4", {"i16_hit", "puzzlesolved10"});
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_EQ(gameMc["cage"].frame(), gameMc["cage"].frameCount());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level28

@@ -127,7 +127,12 @@ std::vector<Screen> screens() {
             .hint(26)
             .jumps({.to = "main4"})
             .closedWhen("i16_hit"),
-        closeUp("zoom37", "main4", "m4zm37").shownWhen("puzzlesolved10").drop(cageKey, "i12_hit").hint(27).endsLevel(),
+        closeUp("zoom37", "main4", "m4zm37")
+            .shownWhen("puzzlesolved10")
+            .drop(cageKey, "i12_hit")
+            .lasts(90)
+            .hint(27)
+            .endsLevel(),
 
         innerView("iner1", {leftHalf, rightHalf})
             .onShow(showsFound("iner1mc", {{leftHalf, "a1"}, {rightHalf, "a2"}}, "puzzlesolved5")),
