@@ -278,7 +278,12 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     const auto bench = scene.add(workbench(), {190, 410}, 1.05);
     scene.add(bookcase(walnut, 110, 3, 2), {640, 400});
     scene.add(cobweb(80), {96, 90});
-    scene.add(playbill("magic-hat", velvet), {250, 190}).add(playbill("card-random", painted(0x2F4A7A)), {470, 190});
+    // What is left of his shows: their bills, his banners and a rug from the stage.
+    scene.add(carpet(velvet, 360, 60), {400, 440});
+    scene.add(banner("magic-hat", velvet, 150), {150, 180}).add(banner("rabbit", painted(0x2F4A7A), 150), {330, 170});
+    scene.add(playbill("card-random", painted(0x2F4A7A)), {250, 200}).add(playbill("top-hat", velvet), {470, 196});
+    scene.add(framedIcon("magick-trick", painted(0x3A2458), 70, 54), {640, 200});
+    scene.add(fairyLights({120, 118}, {600, 118}, 26, {lamplight, rose.light, lemon.light}));
     scene.add(hangingLantern(70), {359, 40});
 
     scene.on("zoom22", bench[0], 0.28, 74, {toolbox(painted(0x3F5E8A), steel), dials(codes.toolbox)});
@@ -303,7 +308,10 @@ void drawAttic(LevelArt& art, const Codes& codes) {
 
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cellar({.seed = 5}));
-    scene.add(candles(), {300, 300}).add(candles(), {420, 300});
+    // He was rehearsing his vanishing act down here, by candlelight.
+    scene.add(banner("magic-hat", velvet, 130), {240, 200}).add(banner("card-random", velvet, 130), {478, 200});
+    scene.add(candles(), {196, 318}).add(candles(), {522, 318});
+    scene.add(sacks(painted(0xB0925E)), {430, 472}, 0.8);
     scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
     scene.onFloor("cage", {359, 380}, 220, grille());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
