@@ -102,7 +102,7 @@ Fitting wheelBoard() {
             ground.stroke(track(round), round.colour.darker(0.5).base, 13).stroke(track(round), round.colour.base, 7);
         for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
             const Round& round = all[wheel];
-            ground.add(tag(static_cast<int>(wheel) + 1, round.colour, 10),
+            ground.add(tag(static_cast<int>(wheel) + 1, round.colour, 12),
                        round.centre + Point{round.across * 0.71, -round.down * 0.71});
         }
 
@@ -126,14 +126,22 @@ Fitting wheelBoard() {
         board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
         mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
 
-        // The goal: every wheel on the road lit all round, and the toy at home.
+        // The goal, told by its first stop: a wheel lit all round takes the toy in, one stop nearer home. The
+        // wheels beyond wait unlit, for the lanterns cannot light them all at once.
         Picture goal;
         goal.add(road);
         for (int stage = 1; stage <= WheelRules::stages; ++stage) {
             goal.stroke(track(all[stage]), all[stage].colour.base, 7);
-            for (const int position : puzzle.rules().wheels[stage]) goal.add(faces[0], places[position - 1], 0.37);
+            for (const int position : puzzle.rules().wheels[stage])
+                goal.add(faces[stage == 1 ? 0 : 1], places[position - 1], 0.37);
         }
-        mount.goal = goal.add(rabbit(), home + Point{0, -46});
+        const Point first = WheelBoard::toyPlaces.at(1);
+        goal.add(tube(svg("M-210-30Q-190-70-162-34"), 5, lemon)).add(rabbit(), first);
+        for (int stage = 1; stage < WheelRules::stages; ++stage) {
+            const Point gap = (WheelBoard::toyPlaces.at(stage) + WheelBoard::toyPlaces.at(stage + 1)) * 0.5;
+            goal.solid(polygon({gap + Point{-7, -9}, gap + Point{9, 0}, gap + Point{-7, 9}}), lemon, 1.5);
+        }
+        mount.goal = goal;
         mount.hint = mount.goal;
     };
 }
