@@ -339,9 +339,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
              "a2")
         .at({110, 0});
     art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
+    // The runes are etched along the blade.
+    const Rect etching = around({56, 0}, 270, 86);
     art.view("iner2", still(Picture()
-                                .add(icon("broadsword", silver), {}, 3.4, 90)
-                                .fit(clueRow(codes.barrel), around({40, 0}, 260, 60))));
+                                .add(icon("broadsword", silver), {}, 3.8, 45)
+                                .plate(etching, silver.lighter(0.4), 10, 1.5)
+                                .fit(clueRow(codes.barrel), etching.inset(4))));
     art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
                             .face = around({0, -190}, 200, 90),
                             .cavity = around({0, -180}, 180, 100)},
