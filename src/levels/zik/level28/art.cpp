@@ -107,12 +107,12 @@ Prop hutch() {
     Picture body;
     body.dropShadow(box(front.inset(-18), 8)).plate(front.inset(-18), oak, 8).recess(front, painted(0x3A2A18), 4);
     body.add(feet({front.x - 18, front.bottom() + 18, front.w + 36, 0}, 30, oak.darker()));
+    body.icon("rabbit", around({-112, -84}, 96), marble);
     return {.body = body,
-            .contents = Picture().icon("rabbit", around({-70, -90}, 130), marble),
-            .leaves = {sliding(wire, {0, -236})},
-            .face = around({60, -140}, 150),
+            .leaves = {fading(wire)},
+            .face = around({40, -140}, 150),
             .faceOnLeaf = false,
-            .cavity = around({60, -140}, 190, 150)};
+            .cavity = around({40, -146}, 240, 170)};
 }
 
 // The winch that raises the cellar's grille; its handwheel is missing.
@@ -350,10 +350,15 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                             .cavity = around({0, -180}, 180, 100)},
                        tool(Motion::Hold, Picture().icon("circle-sparks", around({}, 110), lemon))});
     art.view("iner4", note().showing(clueRow(codes.umbrellaStand)));
-    art.view(
-        "iner5",
-        Prop{.body = Picture().icon("umbrella", around({}, 300), ruby), .cavity = around({0, -40}, 240, 110)}.showing(
-            clueRow(codes.toolbox)));
+    art.view("iner5",
+             // A luggage label hangs from its handle.
+             Prop{.body = Picture()
+                              .icon("umbrella", around({-90, 0}, 300), ruby)
+                              .add(tube(svg("M-50 120Q20 150 60 80"), 3, paper))
+                              .dropShadow(box(around({150, 30}, 250, 130), 12))
+                              .plate(around({150, 30}, 250, 130), paper, 12),
+                  .cavity = around({150, 30}, 226, 106)}
+                 .showing(clueRow(codes.toolbox)));
     art.view("iner6", props::book(velvet, gold).showing(clueRow(codes.oven)));
     art.view("iner7", {props::puzzleBox(walnut, gold), inlay(), bigButton(amber), bigButton(amber), bigButton(amber),
                        bigButton(amber), bigButton(ruby)});
