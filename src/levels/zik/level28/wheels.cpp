@@ -71,6 +71,7 @@ void WheelBoard::play(Board& board) const {
         int reached = 0;
     };
     State& state = board.keep<State>(State{.layout = start()});
+    // Run after every choice and every turn: a choice alone can find a stage that already holds.
     const auto test = [this, &board, &state] {
         const int stage = rules_.stageHeld(state.layout, state.reached);
         if (stage == 0) return;
@@ -80,35 +81,39 @@ void WheelBoard::play(Board& board) const {
     };
     const int wheels = std::ssize(rules_.wheels);
     for (int wheel = 1; wheel <= wheels; ++wheel) {
-        board.scope().onClick(board.clip()[selector + std::to_string(wheel)], [&board, &state, test, wheel, wheels] {
+        board.scope().onClick(board.clip()[selectorName(wheel)], [this, &board, &state, test, wheel, wheels] {
             for (int other = 1; other <= wheels; ++other)
-                board.clip()[selector + std::to_string(other)].setGlow(
-                    other == wheel ? std::optional<stage::Glow>(stage::Glow{.blur = 10}) : std::nullopt);
+                board.clip()[selectorName(other)].setGlow(other == wheel ? std::optional(style().glow) : std::nullopt);
             state.chosen = wheel;
             test();
         });
     }
     board.scope().onClick(board.clip()[turnButton], [this, &board, &state, test] {
         if (state.chosen == 0) return;
-        const std::vector<int>& ring = rules_.wheels.at(state.chosen - 1);
-        std::vector<Point> homes;
-        for (const int piece : ring) homes.push_back(tile(board, piece).position());
-        board.enablefalse();
-        for (std::size_t index = 0; index < ring.size(); ++index) {
-            const bool last = index + 1 == ring.size();
-            board.scope().tween(tile(board, ring[index]),
-                                {.position = homes[(index + 1) % ring.size()], .time = style().moveTime},
-                                last ? stage::Script([this, &board, &state, test, &ring, homes] {
-                                    for (std::size_t each = 0; each < ring.size(); ++each)
-                                        tile(board, ring[each]).setPosition(homes[each]);
-                                    state.layout = rules_.turned(state.layout, state.chosen);
-                                    show(board.clip(), state.layout);
-                                    board.enabletrue();
-                                    test();
-                                })
-                                     : stage::Script());
-        }
+        turn(board, state.chosen, [this, &board, &state, test] {
+            state.layout = rules_.turned(state.layout, state.chosen);
+            show(board.clip(), state.layout);
+            test();
+        });
     });
+}
+
+// The pieces slide one place along the wheel with input off, and then go home to show their new pictures.
+void WheelBoard::turn(Board& board, int wheel, stage::Script done) const {
+    const std::vector<int>& ring = rules_.wheels.at(wheel - 1);
+    std::vector<Point> homes;
+    for (const int piece : ring) homes.push_back(tile(board, piece).position());
+    board.enablefalse();
+    for (std::size_t index = 0; index + 1 < ring.size(); ++index)
+        board.scope().tween(tile(board, ring[index]), {.position = homes[index + 1], .time = style().moveTime});
+    // Of tweens of the same length, the latest ends last.
+    board.scope().tween(tile(board, ring.back()), {.position = homes.front(), .time = style().moveTime},
+                        [this, &board, &ring, homes, done = std::move(done)] {
+                            for (std::size_t index = 0; index < ring.size(); ++index)
+                                tile(board, ring[index]).setPosition(homes[index]);
+                            board.enabletrue();
+                            done();
+                        });
 }
 
 }  // namespace vantorels::levels::zik::level28

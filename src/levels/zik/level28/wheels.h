@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "levels/puzzles/tile_puzzle.h"
@@ -38,11 +39,14 @@ public:
     WheelBoard();
 
     const WheelRules& rules() const { return rules_; }
+    std::string selectorName(int wheel) const { return selector + std::to_string(wheel); }
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;
 
 private:
+    void turn(Board& board, int wheel, stage::Script done) const;
+
     WheelRules rules_;
 };
 

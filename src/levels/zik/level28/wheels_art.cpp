@@ -117,7 +117,7 @@ Fitting wheelBoard() {
         for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
             Picture button =
                 Picture().ball({}, 26, mount.trim, 2).add(tag(static_cast<int>(wheel) + 1, all[wheel].colour, 21));
-            board.put(button, WheelBoard::selector + std::to_string(wheel + 1))
+            board.put(button, puzzle.selectorName(static_cast<int>(wheel) + 1))
                 .at(buttonPlace(static_cast<int>(wheel)));
         }
         Picture turner;
