@@ -87,12 +87,11 @@ Prop still(const Picture& picture) {
 }
 
 // A painted board on a post, as orchards have for their rows.
-Prop rowSign(const Material& paint, std::string_view fruit, const Picture& shown) {
+Prop rowSign(const Material& paint, const Picture& shown) {
     const Rect board = around({0, -40}, 320, 190);
     Prop sign{.cavity = board.inset(30)};
     sign.body.column(box({-12, 40, 24, 120}), oak.darker()).dropShadow(box(board, 10));
     sign.body.plate(board, paint, 10).plate(board.inset(20), paper, 6);
-    sign.body.icon(fruit, around(board.at(0.09, 0.16), 34), paint.darker());
     return sign.showing(shown);
 }
 
@@ -234,8 +233,8 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {150, 398}, 100,
                   {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
     scene.onFloor("zoom5", {510, 410}, 128, {well(stone, clay), dials(codes.well)});
-    scene.onFloor("zoom1", {62, 462}, 88, rowSign(ruby, "shiny-apple", cluePart(codes.gate, {0})));
-    scene.onFloor("zoom2", {664, 462}, 88, rowSign(lemon.darker(), "pear", cluePart(codes.gate, {1})));
+    scene.onFloor("zoom1", {62, 462}, 88, rowSign(ruby, cluePart(codes.gate, {0})));
+    scene.onFloor("zoom2", {664, 462}, 88, rowSign(lemon.darker(), cluePart(codes.gate, {1})));
     scene.onFloor("zoom7", {250, 462}, 96, basket(pine, ruby).opened());
     scene.flat("zoom8", {590, 458}, 100, dirtMound().opened());
     scene.passage("main2", {690, 300}, Sign::Right, {660, 200, 56, 150});
@@ -251,7 +250,7 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
                   .add(tube(line({-40, -6}, {40, -6}), 4, oak)),
               {420, 446});
     const auto dresser = scene.add(sideboard(oak, 210), {160, 400});
-    const auto range = scene.add(kitchenRange(iron), {565, 400});
+    const auto range = scene.add(counter(walnut, 190, marble), {560, 400});
     scene.add(wallShelf(oak, 120), {640, 150});
     scene.add(bottles(100, 3), {640, 128});
 
