@@ -57,6 +57,12 @@ SoundPtr drawer() {
         {{.wave = Noise, .length = 0.4, .pitch = 320, .glide = 1.6, .volume = 0.26, .attack = 0.09}, knock(0.33, 170)});
 }
 
+SoundPtr refused() {
+    return effect(
+        {{.wave = Triangle, .length = 0.11, .pitch = 330, .glide = 0.85, .volume = 0.12, .attack = 0.01},
+         {.wave = Triangle, .start = 0.12, .length = 0.16, .pitch = 262, .glide = 0.8, .volume = 0.1, .attack = 0.01}});
+}
+
 SoundPtr coins() {
     return effect({chime(0, 1976, 0.16, 0.11), chime(0.06, 2637, 0.18, 0.1), chime(0.13, 2217, 0.16, 0.09),
                    chime(0.19, 2960, 0.42, 0.1)});

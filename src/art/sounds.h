@@ -15,6 +15,7 @@ SoundPtr whoosh();
 SoundPtr slide();
 SoundPtr cupboard();
 SoundPtr drawer();
+SoundPtr refused();  // soft and low: not this, not here
 SoundPtr coins();
 SoundPtr fanfare();
 SoundPtr clapping();

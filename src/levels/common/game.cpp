@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/showing.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels {
 
@@ -17,16 +18,40 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
              {.opens = [this](const Item& item) { return openInnerView(item); },
-              .dropped =
-                  [this](const Item& item, const Clip& carried) {
-                      if (showing_) showing_->drop(item, carried);
-                  },
+              .dropped = [this](const Item& item,
+                                const Clip& carried) { return showing_ && showing_->drop(item, carried); },
+              .refused = [this] { sound_.playsound(room_.options.sounds.refused); },
               .landed = [this] { settle(); }}),
-      scope_(context.stage) {
-    scope_.on(context.gameMc, stage::Pointer::Click,
-              [this](const stage::PointerEvent& event) { zoomFun(event.target.name()); });
+      scope_(context.stage),
+      cue_(context.stage) {
+    scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
+        if (event.target.name() == emptyPlaceName) pulse(scope_, event.target);
+        zoomFun(event.target.name());
+    });
     const Clip hintBox = context.gameMc["mcHintContainer"];
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
+    scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) { awaitHesitation(); });
+}
+
+namespace {
+
+void showCues(const Clip& clip, bool shown) {
+    for (const Clip& child : clip.children()) {
+        if (child.name() == tapCueName)
+            child.setVisible(shown);
+        else
+            showCues(child, shown);
+    }
+}
+
+}  // namespace
+
+// The cues are hidden while the player knows what to do, and each press starts the wait again.
+void Game::awaitHesitation() {
+    cue_.cancel();
+    showCues(context_.gameMc, false);
+    if (over_) return;
+    cue_.after(room_.options.cueAfter, [this] { showCues(context_.gameMc, true); });
 }
 
 Game::~Game() = default;
@@ -53,6 +78,7 @@ void Game::show(const Screen& screen) {
     const auto showing = showing_ = std::make_shared<Showing>(*this, screen);
     settle();
     showing->begin();
+    awaitHesitation();
     // What the screen set as it began may have opened passages or spent items.
     if (showing == showing_) settle();
 }
@@ -151,6 +177,7 @@ void Game::showHint(int hint) {
 
 void Game::removel(Millis wait) {
     if (std::exchange(over_, true)) return;
+    cue_.cancel();
     context_.audio.stopAll();
     strip_.close();
     const auto leave = [this] { context_.gameMc.gotoAndStop(room_.options.afterEnding); };
@@ -165,6 +192,7 @@ void Game::close() {
     endShowing();
     strip_.close();
     sound_.close();
+    cue_.close();
     scope_.close();
 }
 

@@ -60,6 +60,7 @@ private:
     void fade() const;
     bool openInnerView(const Item& item);
     void endShowing();
+    void awaitHesitation();
 
     const LevelContext& context_;
     const Room& room_;
@@ -69,6 +70,7 @@ private:
     Inventory inventory_;
     Strip strip_;
     stage::Scope scope_;
+    stage::Scope cue_;  // the wait for the player to hesitate
     std::shared_ptr<Showing> showing_;
 
     std::vector<int> lent_;

@@ -16,6 +16,7 @@ struct Sounds {
     std::string collect = "zik_itemcollect";
     std::string move = "zik_arrowsnd";
     std::string slide = "zik_slide";
+    std::string refused = "refused";  // a drop that nothing took
     std::string cupboard;
     std::string drawer;
 };
@@ -44,6 +45,7 @@ struct Options {
     Names names;
     std::map<std::string, std::string, std::less<>> aliases;  // further clip names that lead to a label
 
+    Millis cueAfter = 8s;  // how long the player may hesitate before the tap cues show
     Millis flightTime = 800ms;
     double flightRise = 60;  // how far above the foot of its slot a picked-up item ends its flight
     std::string flyClip = "_tween";

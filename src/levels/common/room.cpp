@@ -178,6 +178,16 @@ std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
+HintSign Phase::sign() const {
+    if (hintSign) return *hintSign;
+    if (std::holds_alternative<Drop>(task)) return HintSign::Bring;
+    if (const auto* sockets = std::get_if<Sockets>(&task))
+        return std::ranges::any_of(sockets->places, [](const Socket& socket) { return !socket.items.empty(); })
+                   ? HintSign::Bring
+                   : HintSign::Tap;
+    return std::holds_alternative<Click>(task) ? HintSign::Tap : HintSign::Look;
+}
+
 std::string hintButtonName(int hint) {
     return "mcHint_" + twoDigits(hint);
 }

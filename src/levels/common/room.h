@@ -97,6 +97,9 @@ struct Reward {
     std::string child;
 };
 
+// What a hint says of its step: tap here; bring this item here; look here for the answer.
+enum class HintSign { Tap, Bring, Look };
+
 // One stage of a fixture. The clip rests until the task is done, then plays to where the next phase rests.
 struct Phase {
     Task task;
@@ -114,8 +117,11 @@ struct Phase {
     std::vector<std::string> sets;  // flags set when it has played
     std::vector<Reward> rewards;    // offered from then on
     int hint = 0;
-    std::optional<Needs> hintNeeds;  // the task's clue unless given
-    std::optional<Needs> hintUntil;  // for a phase that never ends: what makes its hint needless
+    std::optional<Needs> hintNeeds;    // the task's clue unless given
+    std::optional<Needs> hintUntil;    // for a phase that never ends: what makes its hint needless
+    std::optional<HintSign> hintSign;  // as its task suggests unless given
+
+    HintSign sign() const;
 
     int end() const { return rest.frame + frames; }
     // The flags that say that it is done; none if it is never remembered.
@@ -211,6 +217,12 @@ struct Room {
 // Fills in what the statements left to the level's options, and lays the phases out on frames.
 // Throws std::invalid_argument if the table contradicts itself.
 Room resolved(Room room);
+
+// A place that waits for an item is a clip of this name, so that a tap on it can say that it is empty.
+inline constexpr std::string_view emptyPlaceName = "emptyPlace";
+
+// The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
+inline constexpr std::string_view tapCueName = "tapCue";
 
 std::string twoDigits(int number);
 std::string hintButtonName(int hint);

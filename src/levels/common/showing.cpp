@@ -94,10 +94,11 @@ void Showing::refresh() {
     for (std::size_t index = 0; index < plays_.size(); ++index) plays_[index]->refresh();
 }
 
-void Showing::drop(const Item& item, const Clip& carried) {
+bool Showing::drop(const Item& item, const Clip& carried) {
     for (std::size_t index = 0; index < plays_.size(); ++index) {
-        if (plays_[index]->takes(item, carried)) return;
+        if (plays_[index]->takes(item, carried)) return true;
     }
+    return false;
 }
 
 }  // namespace vantorels::levels

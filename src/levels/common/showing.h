@@ -30,7 +30,7 @@ public:
     }
 
     void refresh();
-    void drop(const Item& item, const stage::Clip& carried);
+    bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
 
 private:
     void wirePassages(Play& play) const;

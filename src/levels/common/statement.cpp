@@ -187,6 +187,11 @@ Statement& Statement::hint(int number, std::optional<Needs> needs) {
     return *this;
 }
 
+Statement& Statement::hintSays(HintSign sign) {
+    phase().hintSign = sign;
+    return *this;
+}
+
 Statement& Statement::hintUntil(Needs needless) {
     phase().hintUntil = std::move(needless);
     return *this;

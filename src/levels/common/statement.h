@@ -68,6 +68,8 @@ public:
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);
+    // In place of the sign that the task suggests.
+    Statement& hintSays(HintSign sign);
 
     // ---- The end of the latest fixture
 

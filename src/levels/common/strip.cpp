@@ -75,7 +75,7 @@ void Strip::rearrange() {
 
 void Strip::downFun(int index) {
     const auto item = inventory_.inSlot(index);
-    if (press_ || !item) return;
+    if (press_ || returning_ || !item) return;
     showName(index);
     const Clip slot = slots_[index];
     press_ = Press{.item = *item, .slot = slot, .home = slot.position()};
@@ -99,9 +99,47 @@ void Strip::downFun(int index) {
 void Strip::upFun() {
     if (press_ && press_->carried && gate_.open()) {
         const Press press = *press_;
-        hooks_.dropped(press.item, press.carried);
+        if (!hooks_.dropped(press.item, press.carried) && press_ && press_->slot == press.slot) {
+            press_.reset();
+            return sendBack(press);
+        }
     }
     letGo();
+}
+
+// A shake says no, whatever the reason; the slide shows where the item still is.
+void Strip::sendBack(Press press) {
+    press.carried.stopDrag();
+    txtObject_.setText("");
+    gate_.block(this);
+    hooks_.refused();
+    Point home = press.home;
+    if (press.carried != press.slot) {
+        rearrange();
+        home = press.carried.positionFor(press.slot.bounds().centre());
+        press.slot.setAlpha(0);
+    }
+    const Clip carried = press.carried;
+    const Point from = carried.position();
+    returning_ = std::move(press);
+    scope_.tween(carried, {.position = from + Point{10, 0}, .time = 45ms}, [this, carried, from, home] {
+        scope_.tween(carried, {.position = from - Point{10, 0}, .time = 75ms}, [this, carried, from, home] {
+            scope_.tween(carried, {.position = from + Point{5, 0}, .time = 60ms}, [this, carried, home] {
+                scope_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut},
+                             [this] { backHome(); });
+            });
+        });
+    });
+}
+
+void Strip::backHome() {
+    if (!returning_) return;
+    const Press press = *std::exchange(returning_, std::nullopt);
+    if (press.carried != press.slot) press.carried.remove();
+    press.slot.setAlpha(1);
+    press.slot.setPosition(press.home);
+    rearrange();
+    gate_.lift(this);
 }
 
 void Strip::letGo() {
@@ -176,6 +214,7 @@ void Strip::update(double position) {
 
 void Strip::close() {
     letGo();
+    backHome();
     scope_.close();
 }
 

@@ -15,7 +15,9 @@ class Strip {
 public:
     struct Hooks {
         std::function<bool(const Item&)> opens;  // true if a press on this item is not the start of a drag
-        std::function<void(const Item&, const stage::Clip& carried)> dropped;
+        // True if something took the item. Otherwise it shakes, and slides back to its slot.
+        std::function<bool(const Item&, const stage::Clip& carried)> dropped;
+        stage::Script refused;
         stage::Script landed;
     };
 
@@ -45,6 +47,8 @@ private:
     void downFun(int index);
     void upFun();
     void land(const Item& item);
+    void sendBack(Press press);
+    void backHome();
     void update(double position);
     void reveal(int index);
     void scrollBy(double slots);
@@ -67,6 +71,7 @@ private:
     stage::ScrollBar scrollBar_;
 
     std::optional<Press> press_;
+    std::optional<Press> returning_;  // a refused item on its way back, with input off
     int flying_ = 0;
     int filled_ = 0;  // slots, when they were last brought up to date
 };

@@ -35,6 +35,11 @@ void armTask(const Click& click, Board& board) {
 }
 
 void armTask(const Drop& drop, Board& board) {
+    // A target of its own lies over the empty place, and takes the tap.
+    if (!drop.target.empty()) {
+        board.scope().onClick(targetOf(board, drop.target),
+                              [&board] { pulse(board.scope(), board.clip().find(emptyPlaceName)); });
+    }
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
         if (!among(drop.items, item) || !target.overlaps(carried)) return false;
         if (drop.byPixel && !render::overlapsByPixel(target, carried)) return false;
@@ -176,6 +181,17 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
         });
     }
     if (handle) play.scope().onClick(handle, checkfun_open);
+}
+
+void pulse(stage::Scope& scope, const Clip& place) {
+    if (!place) return;
+    const auto lit = [place](bool on) {
+        place.setGlow(on ? std::optional<stage::Glow>({.color = movie::rgb(0xFFF1C8), .blur = 9}) : std::nullopt);
+    };
+    lit(true);
+    scope.after(170ms, [lit] { lit(false); });
+    scope.after(300ms, [lit] { lit(true); });
+    scope.after(470ms, [lit] { lit(false); });
 }
 
 void turnDial(const Clip& dial) {

@@ -18,6 +18,9 @@ void arm(const Task& task, Board& board);
 // handle sounds the opening once more. Where they are not drawn, it does nothing.
 void armOpened(const Task& task, Play& play, const std::string& sound);
 
+// Answers a tap on a place that waits for an item: its rim glows twice.
+void pulse(stage::Scope& scope, const stage::Clip& place);
+
 // Steps a dial on. Its last frame is never left showing.
 void turnDial(const stage::Clip& dial);
 

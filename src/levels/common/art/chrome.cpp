@@ -22,8 +22,9 @@ unsigned tuneOf(const LevelLook& look) {
 void addSounds(movie::Movie& movie, const LevelLook& look) {
     const Sounds& names = look.options.sounds;
     const std::pair<std::string, sounds::SoundPtr> effects[] = {
-        {names.click, sounds::click()}, {names.collect, sounds::collect()},   {names.move, sounds::whoosh()},
-        {names.slide, sounds::slide()}, {names.cupboard, sounds::cupboard()}, {names.drawer, sounds::drawer()}};
+        {names.click, sounds::click()},    {names.collect, sounds::collect()},   {names.move, sounds::whoosh()},
+        {names.slide, sounds::slide()},    {names.cupboard, sounds::cupboard()}, {names.drawer, sounds::drawer()},
+        {names.refused, sounds::refused()}};
     for (const auto& [name, sound] : effects)
         if (!name.empty()) movie.sounds[name] = sound;
     movie.sounds["music"] = sounds::music(tuneOf(look));

@@ -9,6 +9,9 @@ namespace {
 
 using namespace art;
 
+// The rim of an empty place, and the marks of a hint.
+const Color chalkWhite = rgb(0xEEE2C0);
+
 const Picture& wanted(Mount& mount) {
     const Picture& item = mount.items[mount.task<Drop>().items.front()];
     mount.hint = item;
@@ -66,7 +69,7 @@ Fitting plainest(const Task& task) {
     if (std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task))
         throw std::invalid_argument("a lock needs its dials, and a puzzle its board");
     if (const auto* click = std::get_if<Click>(&task); click && !click->target.empty()) return bigButton();
-    return [](Mount& mount) { mount.hint = ui::pointingHand(2); };
+    return [](Mount&) {};
 }
 
 Fitting keyhole() {
@@ -95,7 +98,7 @@ Fitting inlay(double turn, double size) {
         const Picture& item = wanted(mount);
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
-        mount.clip.put(hollowFor(item)).at(place).until(in);
+        emptyPlace(mount.clip, item).at(place).until(in);
         Layer layer = setDown(mount.clip, item, place, mount.first, in);
         if (turn != 0)
             layer.move(in, mount.acted, turned(place, turn));
@@ -182,7 +185,7 @@ Fitting hollows(std::vector<Point> places, double turn, double size) {
             const Picture& item = items.emplace_back(mount.items[sockets[index].items.front()]);
 
             ClipArt part(Sockets::partFrames);
-            part.put(hollowFor(item)).until(Sockets::partFrames - 1);
+            emptyPlace(part, item).until(Sockets::partFrames - 1);
             setDown(part, item, {}, 2, Sockets::partFrames);
             const Pose place = posed(centre, scaleFor(cell.inset(4), size));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
@@ -203,9 +206,13 @@ Fitting bigButton(const Material& material) {
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
-        mount.clip.put(Picture().overlay(ui::tapSign())).at(mount.area.centre() + Point{10, 10}).on(mount.rest);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(mount.area.centre() + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
         mount.acted = mount.rest + mount.phase.frames / 4;
-        mount.hint = Picture().add(collar).add(cap).add(ui::pointingHand(1.5));
+        mount.hint = Picture().add(collar).add(cap);
     };
 }
 
@@ -230,17 +237,60 @@ Fitting shutters(Code code, const Material& material) {
             const Rect cell = mount.area.cell(index, count, 1);
             mount.clip.put(part, buttons[index].part).at(cell.centre(), std::min(cell.w / 104, cell.h / 180));
         }
-        mount.hint = ui::pointingHand(2);
     };
 }
 
 Picture hollowFor(const Picture& item) {
-    // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing.
-    const Picture chalk = item.silhouette(rgb(0xE8D8AE));
+    // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing; nothing of the item's
+    // own colours shows, so it cannot be taken for the item.
+    const Picture chalk = item.silhouette(chalkWhite);
     Picture hollow;
-    for (const double angle : {45, 135, 225, 315}) hollow.add(chalk, polar(2.6, angle), 1.06);
-    return hollow.add(item.silhouette(rgb(0x0C0908)), {}, 1.06)
-        .add(item, Pose{.scaleX = 0.94, .scaleY = 0.94, .alpha = 0.3});
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle), 1.07);
+    // Lit from the upper left, the hollow's far wall catches the light at the lower right.
+    return hollow.add(item.silhouette(rgb(0x0A0807)), {}, 1.07)
+        .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.97)
+        .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.95);
+}
+
+Layer emptyPlace(ClipArt& clip, const Picture& item) {
+    return clip.put(hollowFor(item), std::string(emptyPlaceName));
+}
+
+Picture tapHint(const Picture& place) {
+    Picture hint;
+    hint.fit(place, around({}, 160));
+    return hint.add(ui::pointingHand(1.5), Point{14, 12});
+}
+
+Picture bringHint(const Picture& item, const Picture& place) {
+    // The slot is drawn as the side bar draws it, so that the player knows where to look.
+    const Rect slot = around({0, 0}, 116, 116);
+    Picture hint;
+    hint.dropShadow(box(slot, 14), 3)
+        .fill(box(slot, 14), radial({}, 75, rgb(0x4C3F33), rgb(0x261E19)))
+        .stroke(box(slot, 14), rgb(0x62503A), 3)
+        .fit(item, slot.inset(10));
+    const Path way = svg("M70-10C120-60 180-60 222-18");
+    hint.stroke(way, ink, 11).stroke(way, chalkWhite, 6);
+    hint.fill(polygon({{238, -2}, {204, -10}, {228, -36}}), chalkWhite)
+        .outlined(polygon({{238, -2}, {204, -10}, {228, -36}}), ink, 2);
+    hint.fit(place, around({340, 0}, 190, 190));
+    return hint;
+}
+
+Picture lookHint(const Picture& answer) {
+    Picture hint;
+    const Rect bounds = answer.bounds();
+    hint.add(answer);
+    const double lens = std::clamp(std::min(bounds.w, bounds.h) * 0.55, 50.0, 120.0);
+    return hint.icon("magnifying-glass", around(bounds.at(1, 1) - Point{lens * 0.15, lens * 0.15}, lens), brass);
+}
+
+Picture markedPlace(const Picture& prop, const Rect& area) {
+    const double radius = std::clamp(std::min(area.w, area.h) * 0.45, 18.0, 80.0);
+    return Picture(prop)
+        .stroke(circle(area.centre(), radius), ink, 9)
+        .stroke(circle(area.centre(), radius), chalkWhite, 5);
 }
 
 Picture inARow(const std::vector<Picture>& pictures) {

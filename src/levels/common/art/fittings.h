@@ -59,8 +59,22 @@ Fitting shutters(art::Code code, const art::Material& material = art::ruby);
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);
-// An empty hollow for the item, 100 units across around the origin.
+// The one way to draw a place that waits for an item: a dark hollow of its outline, rimmed in chalk, never a dim copy
+// of the item. As a clip of its own, a tap on it makes the rim pulse. 100 units across around the origin.
+art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
+// The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// ---- Hints. The framework gives each step of a hint the sign that its phase says; a level's own hint uses these.
+
+// Tap here: the place, with the pointing hand on it.
+art::Picture tapHint(const art::Picture& place);
+// Bring this item here: the item in its slot of the side bar, its way from there, and its place.
+art::Picture bringHint(const art::Picture& item, const art::Picture& place);
+// Look here for the answer: what is to be found, under a magnifying glass.
+art::Picture lookHint(const art::Picture& answer);
+// The place of a phase in a hint: the prop, with a chalk ring round where the task is done.
+art::Picture markedPlace(const art::Picture& prop, const Rect& area);
+
 // Pictures side by side, for a hint.
 art::Picture inARow(const std::vector<art::Picture>& pictures);
 

@@ -92,13 +92,35 @@ private:
             target && !target->empty() && !drawn.has(target->substr(0, target->find('.'))))
             drawn.put(Picture().hitArea(art::box(mount.area)), *target).on(mount.rest);
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
-        result_.hints.push_back(mount.hint);
+        result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside));
         result_.goals.push_back(mount.goal);
 
         art::Layer layer = (!inside ? face_ : fitting.area() ? beside_ : inside_).put(drawn).synced();
         if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
         const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
         if (makesWay && !fitting.stays()) layer.until(mount.end - 1).fadeOut(acted_[index], mount.end);
+    }
+
+    // Each step of a hint says which of three things it means, and where.
+    Picture withSign(const Phase& phase, const Mount& mount, bool inside) const {
+        const Picture prop = inside ? prop_.opened().closed() : prop_.closed();
+        switch (phase.sign()) {
+            case HintSign::Tap: return tapHint(mount.hint.empty() ? markedPlace(prop, mount.area) : mount.hint);
+            case HintSign::Bring:
+                return bringHint(mount.hint.empty() ? wantedItems(phase) : mount.hint, markedPlace(prop, mount.area));
+            case HintSign::Look: break;
+        }
+        return mount.hint.empty() ? mount.hint : lookHint(mount.hint);
+    }
+
+    Picture wantedItems(const Phase& phase) const {
+        std::vector<Picture> wanted;
+        if (const auto* drop = std::get_if<Drop>(&phase.task)) wanted.push_back(items_[drop->items.front()]);
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places)
+                if (!socket.items.empty()) wanted.push_back(items_[socket.items.front()]);
+        }
+        return inARow(wanted);
     }
 
     void label() {

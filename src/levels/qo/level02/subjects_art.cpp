@@ -119,7 +119,7 @@ Fitting seated() {
     return [](Mount& mount) {
         mount.hint = mount.items[mount.task<Drop>().items.front()];
         const Point centre = mount.area.centre();
-        mount.clip.put(hollowFor(mount.hint)).at(centre, 1.6).on(mount.rest);
+        emptyPlace(mount.clip, mount.hint).at(centre, 1.6).on(mount.rest);
         mount.clip.put(mount.hint).at(centre, 1.6).from(mount.end);
     };
 }
@@ -130,7 +130,7 @@ Fitting removed(Picture picture, Point by) {
         mount.clip.put(fitted, mount.task<Click>().target)
             .move(mount.rest, mount.end, {.x = by.x, .y = by.y, .rotation = 20, .alpha = 0}, Ease::QuadIn)
             .until(mount.end - 1);
-        mount.hint = Picture().fit(picture, around({}, 140)).add(ui::pointingHand(1.3), {30, 20});
+        mount.hint = Picture().fit(picture, around({}, 140));
     };
 }
 

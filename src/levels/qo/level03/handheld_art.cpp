@@ -88,7 +88,7 @@ Subject goldScale() {
             const Picture& biscuit = mount.items[biscuit1];
             const auto onPan = [](int index) { return Point{pan.cell(index, 5, 1).centre().x, -86}; };
             for (int index = 0; index < 5 && place == 0; ++index)
-                mount.clip.put(hollowFor(biscuit)).at(onPan(index), 0.92);
+                emptyPlace(mount.clip, biscuit).at(onPan(index), 0.92);
             mount.clip.put(biscuit)
                 .at(onPan(place) - Point{0, 40})
                 .from(mount.first)

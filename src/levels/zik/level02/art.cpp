@@ -270,7 +270,9 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     const Picture soot =
         texture({Pattern::Brick, redBrick.darker(0.75)}, viewRect).glow(viewRect, lamplight.faded(0.6));
     art.view("zoom28", Subject(note().showing(clueRow(codes.coffer))).against(soot));
-    art.hint(12, inARow({ivyLeaf(), art.picture(pumpRod), ui::pointingHand(2), art.picture(theatreBattery1)}));
+    // Every lever is brought to the pump and worked by its leaf, and the batteries come out.
+    art.hint(12, inARow({bringHint(art.picture(pumpRod), heatingPump().prop.closed()), tapHint(ivyLeaf()),
+                         art.picture(theatreBattery1)}));
 }
 
 void drawConservatory(LevelArt& art, const Codes& codes) {

@@ -15,7 +15,7 @@ using namespace art;
 // The outline of a missing part. The part itself belongs to the next phase, which fades in over it.
 Fitting gapFor(const Picture& part, const Pose& pose) {
     return [=](Mount& mount) {
-        mount.clip.put(hollowFor(part)).at(pose);
+        emptyPlace(mount.clip, part).at(pose);
         mount.acted = mount.first;
         mount.hint = mount.items[mount.task<Drop>().items.front()];
     };
@@ -33,9 +33,9 @@ Picture handle(const Material& grip, double length) {
     return Picture().column(box({-6, -length, 12, length}), steel).ball({}, 13, steel).ball({0, -length}, 19, grip, 2);
 }
 
-// The hint for a show. The answer is left to the hint of its lock.
+// The hint for a show, which says to tap it. The answer is left to the hint of its lock.
 Picture pressOn(const Material& cap) {
-    return pushButton(cap).add(ui::pointingHand(1.5));
+    return pushButton(cap);
 }
 
 Picture drapes(const Rect& area) {
@@ -272,7 +272,7 @@ Subject timedShutter(const Code& code) {
         const Picture rod =
             Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
         const Pose upright = posed({mouth.x + 26, mouth.centre().y + 8});
-        mount.clip.put(hollowFor(rod)).at(upright).until(mount.rest);
+        emptyPlace(mount.clip, rod).at(upright).until(mount.rest);
         mount.clip.put(rod)
             .at(posed(upright.position() + Point{50, 0}, 1, 20))
             .from(mount.first)
@@ -327,8 +327,7 @@ Subject heatingPump() {
     const auto working = [=](int socket) {
         const auto draw = [=](Mount& mount) {
             mount.acted = mount.first;
-            if (socket < std::ssize(gauges))
-                mount.clip.put(hollowFor(lever)).at(pivotOf(socket + 1)).until(mount.end - 1);
+            if (socket < std::ssize(gauges)) emptyPlace(mount.clip, lever).at(pivotOf(socket + 1)).until(mount.end - 1);
             if (socket == 0) return;
             const int full = gauges.at(socket - 1).full;
             std::vector<Picture> strokes;

@@ -17,17 +17,13 @@ using namespace art;
 constexpr Material enamel = painted(0xC9D4CC);
 constexpr Material coldSteel = painted(0x4A5F86);
 
-Picture ghostOf(const Picture& item) {
-    return Picture().add(item.silhouette(white.faded(0.16))).add(item, Pose{.alpha = 0.3});
-}
-
 // A row of places. Later phases see them filled, whatever became of the parts.
 Fitting rackRow(double size, double drop) {
     return Fitting([size, drop](Mount& mount) {
                const auto& places = mount.task<Sockets>().places;
                const Picture& item = mount.hint = mount.items[places.front().items.front()];
                ClipArt part(Sockets::partFrames);
-               part.put(ghostOf(item)).until(Sockets::partFrames - 1);
+               emptyPlace(part, item).until(Sockets::partFrames - 1);
                part.put(item).at(Point{0, -drop}).from(2).move(2, Sockets::partFrames, {}, Ease::QuadOut);
                for (int index = 0; index < std::ssize(places); ++index) {
                    const Pose pose = posed(mount.area.cell(index, 4).centre(), size / 100);
@@ -124,9 +120,10 @@ Subject reagentRack(const Code& crystals) {
 
     const auto reaction = [crystals, tubes, pipes, funnel](Mount& mount) {
         const Picture& flask = mount.items[reagent];
-        mount.clip.put(Picture().glow(around({}, 110), lemon.base.faded(0.3)).add(ghostOf(flask)))
+        mount.clip.put(Picture().glow(around({}, 110), lemon.base.faded(0.3)))
             .at(funnel + Point{66, -4}, 0.6)
             .on(mount.rest);
+        emptyPlace(mount.clip, flask).at(funnel + Point{66, -4}, 0.6).on(mount.rest);
         mount.clip.put(Picture().stroke(pipes, lemon.base, 4))
             .from(mount.first)
             .fadeIn(mount.first + 8, mount.first + 22);
@@ -164,13 +161,13 @@ Subject specimenBench() {
         Pose lifted = stand;
         lifted.y -= 30;
         mount.clip.put(leaf).at(stalk, 1.3, -22).until(mount.end);
-        mount.clip.put(ghostOf(item)).at(stand).on(mount.rest);
+        emptyPlace(mount.clip, item).at(stand).on(mount.rest);
         mount.clip.put(item).at(lifted).from(mount.first).move(mount.first, mount.end - 4, stand, Ease::QuadOut);
         mount.acted = mount.end - 1;
     };
     const auto cut = [stalk, slide, leaf](Mount& mount) {
         mount.clip.put(leaf).at(stalk, 1.3, -22).move(mount.acted, mount.end - 4, posed(slide - Point{22, 0}, 0.75, 4));
-        mount.clip.put(Picture().add(ghostOf(mount.items[scissors]))).at(stalk + Point{52, 26}, 0.7).on(mount.rest);
+        emptyPlace(mount.clip, mount.items[scissors]).at(stalk + Point{52, 26}, 0.7).on(mount.rest);
         mount.area = around(stalk + Point{20, 0}, 100);
         tool(Motion::Cut).draw()(mount);
         mount.acted = mount.end - 1;
@@ -185,7 +182,6 @@ Subject specimenBench() {
         mount.clip.put(Picture().glow(around(slide, 170, 110), lamplight.faded(0.8)))
             .from(mount.first)
             .fadeIn(mount.rest, mount.end);
-        mount.hint = ui::pointingHand(2);
     };
     const Rect whole{-210, -150, 420, 290};
     return {{.body = body, .face = whole, .cavity = whole}, Fitting(setUp).kept(), Fitting(cut).kept(), look};
@@ -351,7 +347,7 @@ Subject bloodAnalyser(const Code& groups) {
         const Picture& item = mount.hint = mount.items[fullNeedle];
         const Pose place = posed(mount.area.centre(), 2.3);
         const int in = mount.first + 8;
-        mount.clip.put(hollowFor(Picture().fit(syringe(1), around({}, 100)))).at(place).until(in);
+        emptyPlace(mount.clip, Picture().fit(syringe(1), around({}, 100))).at(place).until(in);
         mount.clip.put(item)
             .at(place.position(), 1.6)
             .during(mount.first, in - 1)
@@ -538,10 +534,9 @@ Subject mixingFlask() {
     const auto uncork = [stands](Mount& mount) {
         mount.clip.put(cork()).at(stands).move(mount.rest, mount.end, posed({-90, -10}, 2.6, -30), Ease::QuadOut);
         mount.acted = mount.end - 4;
-        mount.hint = ui::pointingHand(2);
     };
     const auto mix = [stands, mouth](Mount& mount) {
-        mount.clip.put(ghostOf(mount.items[greenFlask])).at(mouth + Point{90, -30}, 1.1, -70).on(mount.rest);
+        emptyPlace(mount.clip, mount.items[greenFlask]).at(mouth + Point{90, -30}, 1.1, -70).on(mount.rest);
         mount.clip.put(roundFlask(lemon, 0.62)).at(stands).from(mount.first).fadeIn(mount.first + 10, mount.acted);
         pour(mount, mouth, 1.5, emerald, mount.acted);
     };
@@ -558,7 +553,7 @@ Subject drawingBlood() {
     const auto draw = [hangs, port](Mount& mount) {
         mount.hint = mount.items[emptyNeedle];
         const Pose in = posed(port + Point{104, 0}, 1.9);
-        mount.clip.put(ghostOf(syringe(0))).at(in).on(mount.rest);
+        emptyPlace(mount.clip, syringe(0)).at(in).on(mount.rest);
         mount.clip.put(transfusionBag(0.3)).at(hangs).from(mount.first).fadeIn(mount.first, mount.acted);
         for (int step = 0; step <= 8; ++step)
             mount.clip.put(syringe(step / 8.0)).at(in).during(mount.first + 3 * step, mount.first + 3 * step + 2);
@@ -585,7 +580,7 @@ Subject takingTemperatures(const Code& readings) {
         body.glow(around(foot, 190, 70), amber.base.faded(0.6))
             .roller(box(around(foot + Point{0, 6}, 124, 12), 4), copper)
             .add(pilotLamp(foot + Point{-40, 32}, 7, amber, true))
-            .add(ghostOf(sample(index)), row.cell(index, 3).centre(), 1.7);
+            .add(hollowFor(sample(index)), row.cell(index, 3).centre(), 1.7);
     }
     body.fit(motifBadge(readings.motif), around({0, 146}, 44));
 
@@ -613,7 +608,7 @@ Subject takingTemperatures(const Code& readings) {
                 .fadeIn(read, read + 6);
             ++index;
         }
-        mount.clip.put(ghostOf(upright)).at(above(1, -90)).on(mount.rest);
+        emptyPlace(mount.clip, upright).at(above(1, -90)).on(mount.rest);
         needed.push_back(mount.items[thermometer]);
         mount.hint = inARow(needed);
     };

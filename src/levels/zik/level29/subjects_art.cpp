@@ -60,9 +60,8 @@ void slideCoverOff(Mount& mount) {
                               .plate(bay, steel.darker(0.15), 12)
                               .add(louvres(around({110, 0}, 50, 80), 5, steel))
                               .icon("battery-0", around({-10, 0}, 80), ruby);
-    Picture opened = Picture().recess(bay, iron, 12);
-    for (const double x : {-45.0, 85.0}) opened.add(hollowFor(mount.items[battery1]), {x, 0}, 1.1);
-    mount.clip.put(opened);
+    mount.clip.put(Picture().recess(bay, iron, 12));
+    for (const double x : {-45.0, 85.0}) emptyPlace(mount.clip, mount.items[battery1]).at(Point{x, 0}, 1.1);
     mount.clip.put(cover).move(mount.rest, mount.end, {.x = 260, .alpha = 0}).until(mount.end - 1);
     mount.acted = mount.end - 1;
 }
@@ -72,7 +71,6 @@ void tearIvyDown(Mount& mount) {
     for (unsigned layer = 0; layer < 3; ++layer)
         growth.add(ivy(230, 190, foliage.darker(0.1 * (2 - layer)), layer + 3), {0, -30 - 46.0 * layer});
     mount.clip.put(growth).move(mount.rest, mount.end, {.y = 60, .alpha = 0}, Ease::QuadIn).until(mount.end - 1);
-    mount.hint = ui::pointingHand(2);
 }
 
 }  // namespace
