@@ -220,6 +220,60 @@ TEST_F(Template, ADragThatEndsInAnyOtherWayPutsTheItemBack) {
     EXPECT_FALSE(slotShows(3));
 }
 
+TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
+    resume("zoom3", {}, {4, 3, 9});
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    const Point rest = slot.position();
+    use(4, "m2zm3.a1");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_NE(slot.position(), rest) << "it slides, and does not jump";
+    wait(1s);
+    EXPECT_EQ(slot.position(), rest);
+    EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
+}
+
+TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
+    resume("zoom25", {}, {22});
+    const stage::Clip place = gameMc["m4zm25.emptyPlace"];
+    tap("m4zm25.emptyPlace");
+    EXPECT_TRUE(place.glowing());
+    wait(1s);
+    EXPECT_FALSE(place.glowing());
+}
+
+TEST_F(Template, TheTapCueShowsOnlyWhileThePlayerHesitates) {
+    resume("zoom1");
+    const stage::Clip cue = gameMc["m2zm1.tapCue"];
+    wait(5s);
+    EXPECT_FALSE(cue.visible());
+    wait(4s);
+    EXPECT_TRUE(cue.visible());
+    tap(Point{400, 470});
+    EXPECT_FALSE(cue.visible()) << "any press starts the wait again";
+    wait(9s);
+    tap("m2zm1");
+    wait();
+    EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
+}
+
+// Item 8 opens the first inner view, and 13 the second.
+TEST_F(Template, AnItemWithAnInnerViewIsMarkedUntilTheViewHasBeenSeenEvenAfterAContinue) {
+    const auto marked = [this](int slot) {
+        return gameMc["mcContent.mcContainer.i" + std::to_string(slot) + ".secret"].visible();
+    };
+    resume("zoom5", "puzzlesolved3", {8, 13, 4});
+    EXPECT_THAT((std::array{marked(1), marked(2), marked(3)}), ElementsAre(true, true, false));
+    tap(slotOf(8));
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_FALSE(marked(1));
+    tap("closeBtn");
+    tap("Home_btn");
+
+    start();
+    tap("btnContinue");
+    EXPECT_THAT((std::array{marked(1), marked(2)}), ElementsAre(false, true));
+}
+
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
@@ -260,8 +314,9 @@ TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
 
 TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     resume("zoom5", "puzzlesolved3", {8, 13});
+    // The item stays in its slot while it is looked into, so that the side bar shows no gap.
     tap(slotOf(8));
-    EXPECT_FALSE(slotShows(1));
+    EXPECT_TRUE(slotShows(1));
     tap(slotOf(13));
     EXPECT_EQ(screen(), "iner1");
     EXPECT_EQ(level().record().labelname(), "zoom5");

@@ -9,6 +9,24 @@ namespace vantorels::levels {
 
 using stage::Clip;
 
+namespace {
+
+// Kept with the other flags, so that the marks stay off after a Continue.
+std::string seenFlag(const Screen& view) {
+    return "seen_" + view.label;
+}
+
+void showCues(const Clip& clip, bool shown) {
+    for (const Clip& child : clip.children()) {
+        if (child.name() == tapCueName)
+            child.setVisible(shown);
+        else
+            showCues(child, shown);
+    }
+}
+
+}  // namespace
+
 Game::Game(const LevelContext& context, const Room& room, Record& record)
     : context_(context),
       room_(room),
@@ -18,6 +36,11 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
              {.opens = [this](const Item& item) { return openInnerView(item); },
+              .secret =
+                  [this](const Item& item) {
+                      const Screen* view = room_.innerViewOf(item.id);
+                      return view && !record_.is(seenFlag(*view));
+                  },
               .dropped = [this](const Item& item,
                                 const Clip& carried) { return showing_ && showing_->drop(item, carried); },
               .refused = [this] { sound_.playsound(room_.options.sounds.refused); },
@@ -32,19 +55,6 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) { awaitHesitation(); });
 }
-
-namespace {
-
-void showCues(const Clip& clip, bool shown) {
-    for (const Clip& child : clip.children()) {
-        if (child.name() == tapCueName)
-            child.setVisible(shown);
-        else
-            showCues(child, shown);
-    }
-}
-
-}  // namespace
 
 // The cues are hidden while the player knows what to do, and each press starts the wait again.
 void Game::awaitHesitation() {
@@ -67,11 +77,11 @@ void Game::show(const Screen& screen) {
     endShowing();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
-        const int opener = room_.innerViewOf(viewed_) == &screen ? viewed_ : screen.openers.front().id;
-        inventory_.bringBack(std::exchange(viewed_, opener));
-        inventory_.putAside(viewed_);
+        // The item stays in its slot, so that the side bar does not show a gap; a press on it does nothing.
+        viewed_ = room_.innerViewOf(viewed_) == &screen ? viewed_ : screen.openers.front().id;
+        record_.set(seenFlag(screen));
     } else {
-        inventory_.bringBack(std::exchange(viewed_, 0));
+        viewed_ = 0;
         record_.setLabelname(screen.label);
     }
 

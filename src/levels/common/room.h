@@ -224,6 +224,9 @@ inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
 
+// In each slot of the side bar: the mark of an item that has an inner view which has not been seen.
+inline constexpr std::string_view secretMarkName = "secret";
+
 std::string twoDigits(int number);
 std::string hintButtonName(int hint);
 std::string videoButtonName(int video);

@@ -25,6 +25,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       gate_(gate),
       hooks_(std::move(hooks)),
       scope_(context.stage),
+      returns_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -70,15 +71,24 @@ void Strip::rearrange() {
         const auto item = inventory_.inSlot(index);
         slots_[index].gotoAndStop(item ? item->id : 1);
         slots_[index].setVisible(item && !inventory_.aside(item->id));
+        slots_[index].find(secretMarkName).setVisible(item && hooks_.secret(*item));
     }
 }
 
 void Strip::downFun(int index) {
     const auto item = inventory_.inSlot(index);
-    if (press_ || returning_ || !item) return;
-    showName(index);
     const Clip slot = slots_[index];
-    press_ = Press{.item = *item, .slot = slot, .home = slot.position()};
+    // An item caught on its way back is taken up where it is.
+    const bool caught = returning_ && returning_->slot == slot && returning_->carried == slot;
+    const Point home = caught ? returning_->home : slot.position();
+    if (caught) {
+        returns_.cancel();
+        returning_.reset();
+    }
+    backHome();
+    if (press_ || !item) return;
+    showName(index);
+    press_ = Press{.item = *item, .slot = slot, .home = home};
     if (hooks_.opens(*item)) return;
 
     if (options_.dragCopy.empty()) {
@@ -111,7 +121,6 @@ void Strip::upFun() {
 void Strip::sendBack(Press press) {
     press.carried.stopDrag();
     txtObject_.setText("");
-    gate_.block(this);
     hooks_.refused();
     Point home = press.home;
     if (press.carried != press.slot) {
@@ -122,24 +131,25 @@ void Strip::sendBack(Press press) {
     const Clip carried = press.carried;
     const Point from = carried.position();
     returning_ = std::move(press);
-    scope_.tween(carried, {.position = from + Point{10, 0}, .time = 45ms}, [this, carried, from, home] {
-        scope_.tween(carried, {.position = from - Point{10, 0}, .time = 75ms}, [this, carried, from, home] {
-            scope_.tween(carried, {.position = from + Point{5, 0}, .time = 60ms}, [this, carried, home] {
-                scope_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut},
-                             [this] { backHome(); });
+    returns_.tween(carried, {.position = from + Point{10, 0}, .time = 45ms}, [this, carried, from, home] {
+        returns_.tween(carried, {.position = from - Point{10, 0}, .time = 75ms}, [this, carried, from, home] {
+            returns_.tween(carried, {.position = from + Point{5, 0}, .time = 60ms}, [this, carried, home] {
+                returns_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut},
+                               [this] { backHome(); });
             });
         });
     });
 }
 
+// Also at once, when the player reaches for an item before it is back.
 void Strip::backHome() {
+    returns_.cancel();
     if (!returning_) return;
     const Press press = *std::exchange(returning_, std::nullopt);
     if (press.carried != press.slot) press.carried.remove();
     press.slot.setAlpha(1);
     press.slot.setPosition(press.home);
     rearrange();
-    gate_.lift(this);
 }
 
 void Strip::letGo() {
@@ -215,6 +225,7 @@ void Strip::update(double position) {
 void Strip::close() {
     letGo();
     backHome();
+    returns_.close();
     scope_.close();
 }
 

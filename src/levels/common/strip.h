@@ -14,7 +14,8 @@ namespace vantorels::levels {
 class Strip {
 public:
     struct Hooks {
-        std::function<bool(const Item&)> opens;  // true if a press on this item is not the start of a drag
+        std::function<bool(const Item&)> opens;   // true if a press on this item is not the start of a drag
+        std::function<bool(const Item&)> secret;  // true while it has an inner view that has not been seen
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
         stage::Script refused;
@@ -61,6 +62,7 @@ private:
     InputGate& gate_;
     Hooks hooks_;
     stage::Scope scope_;
+    stage::Scope returns_;
 
     stage::Clip container_;
     stage::Clip txtObject_;
@@ -71,7 +73,7 @@ private:
     stage::ScrollBar scrollBar_;
 
     std::optional<Press> press_;
-    std::optional<Press> returning_;  // a refused item on its way back, with input off
+    std::optional<Press> returning_;  // a refused item on its way back
     int flying_ = 0;
     int filled_ = 0;  // slots, when they were last brought up to date
 };

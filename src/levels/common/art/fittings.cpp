@@ -282,8 +282,9 @@ Picture lookHint(const Picture& answer) {
     Picture hint;
     const Rect bounds = answer.bounds();
     hint.add(answer);
-    const double lens = std::clamp(std::min(bounds.w, bounds.h) * 0.55, 50.0, 120.0);
-    return hint.icon("magnifying-glass", around(bounds.at(1, 1) - Point{lens * 0.15, lens * 0.15}, lens), brass);
+    const double lens = std::clamp(bounds.h * 0.8, 70.0, 150.0);
+    const Rect glass = around(bounds.at(1, 1) + Point{lens * 0.1, -lens * 0.1}, lens);
+    return hint.fill(circle(glass.centre(), lens * 0.42), paper.light).icon("magnifying-glass", glass, brass);
 }
 
 Picture markedPlace(const Picture& prop, const Rect& area) {

@@ -2,6 +2,7 @@
 
 #include "art/places/place.h"
 #include "art/ui.h"
+#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -26,6 +27,15 @@ Picture backing() {
         .fill(box(rim), downwards(rim, brass.light, brass.dark));
 }
 
+// An item with something inside wears this until it has been looked into: a spark on a lens.
+Picture secretMark() {
+    Picture mark;
+    mark.dropShadow(circle({}, 17), 2).ball({}, 17, gold, 1.5);
+    mark.icon("magnifying-glass", around({0, 1}, 24), ink);
+    return mark.fill(svg("M13-21l2.5 6 6 2.5-6 2.5-2.5 6-2.5-6-6-2.5 6-2.5z"), rgb(0xFFF6D8))
+        .stroke(svg("M13-21l2.5 6 6 2.5-6 2.5-2.5 6-2.5-6-6-2.5 6-2.5z"), ink, 1.2);
+}
+
 ClipArt slots(const std::vector<Picture>& items) {
     const Rect hollow = cell.inset(5, 7);
     Picture pocket;
@@ -34,6 +44,7 @@ ClipArt slots(const std::vector<Picture>& items) {
 
     ClipArt slot = itemBook(items, 88);
     slot.put(Picture().hitArea(box(cell)));
+    slot.put(secretMark(), std::string(secretMarkName)).at(cell.at(1, 0) + Point{-22, 24}).hidden().untouchable();
     const Figure anySlot = slot;
 
     const auto centreOf = [](int index) { return Point{cell.w / 2, (index + 0.5) * cell.h}; };
@@ -56,10 +67,10 @@ ClipArt scrollBar() {
     return bar;
 }
 
-// It peeps in from the edge of the stage while there are more items that way.
+// It peeps in from the edge of the stage while there are more items that way, no further than the rim of a pocket.
 Picture moreTab(ui::Sign direction) {
-    const double inwards = direction == ui::Sign::Up ? 3 : -3;
-    return ui::pill(around({}, 56, 26), ui::Emphasis::Primary).add(ui::sign(direction, ink), {0, inwards}, 0.17);
+    const double inwards = direction == ui::Sign::Up ? 3.5 : -3.5;
+    return ui::pill(around({}, 50, 20), ui::Emphasis::Primary).add(ui::sign(direction, ink), {0, inwards}, 0.13);
 }
 
 }  // namespace
@@ -78,8 +89,8 @@ ClipArt inventoryStrip(const std::vector<Picture>& items) {
     strip.put(backing());
     strip.put(content, "mcContent").at({backingArea.x + 2, 0}, stripScale);
     strip.put(scrollBar(), "_mcScrollbar").at(Point{stageWidth - 6, 6});
-    strip.put(moreTab(ui::Sign::Up), "btnUp").at({backingArea.x + 37, 5}).hidden();
-    strip.put(moreTab(ui::Sign::Down), "btnDown").at({backingArea.x + 37, stageHeight - 5}).hidden();
+    strip.put(moreTab(ui::Sign::Up), "btnUp").at({backingArea.x + 37, 1}).hidden();
+    strip.put(moreTab(ui::Sign::Down), "btnDown").at({backingArea.x + 37, stageHeight - 1}).hidden();
     const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
     strip.put(textField({backingArea.x - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
     return strip;
