@@ -230,6 +230,10 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
     EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
+
+    use(4, "mcContent.mcContainer.i3");
+    EXPECT_EQ(timesPlayed("refused"), 1) << "an item let go over the side bar has only been put back";
+    EXPECT_EQ(slot.position(), rest);
 }
 
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {

@@ -31,6 +31,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       btnUp_(context.gameMc["btnUp"]),
       btnDown_(context.gameMc["btnDown"]),
       height_(container_.localBounds().h),
+      left_(container_.bounds().x),
       scrollBar_(context.stage, context.gameMc["_mcScrollbar"], [this](double position) { update(position); }) {
     for (int index = 0; index < inventaryitemcount; ++index) wireSlot(index);
 
@@ -109,7 +110,9 @@ void Strip::downFun(int index) {
 void Strip::upFun() {
     if (press_ && press_->carried && gate_.open()) {
         const Press press = *press_;
-        if (!hooks_.dropped(press.item, press.carried) && press_ && press_->slot == press.slot) {
+        // Let go over the side bar, it has only been put back.
+        const bool putBack = context_.stage.pointer().x >= left_;
+        if (!hooks_.dropped(press.item, press.carried) && !putBack && press_ && press_->slot == press.slot) {
             press_.reset();
             return sendBack(press);
         }

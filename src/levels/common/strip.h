@@ -70,6 +70,7 @@ private:
     stage::Clip btnDown_;
     std::vector<stage::Clip> slots_;
     double height_;
+    double left_;  // of the side bar, on the stage
     stage::ScrollBar scrollBar_;
 
     std::optional<Press> press_;

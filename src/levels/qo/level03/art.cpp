@@ -312,7 +312,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner16", foldedSheet(art.goal("zoom56"), sapphire));
     art.view("iner17", foldedSheet(art.goal("zoom16"), jade));
     art.view("iner18", goldScale());
-    art.hint(23, inARow(std::vector(5, art.picture(biscuit1))));
+    art.hint(23, bringHint(inARow(std::vector(5, art.picture(biscuit1))), goldScale().prop.closed()));
 }
 
 }  // namespace

@@ -258,8 +258,14 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom23", board[0], 0.2, 64, snowGlobe(codes.birdhouse));
     scene.on("zoom24", board[0], 0.74, 68,
              {puzzleBox(rose.darker(0.25)), keyBoard(codes.hearts, {.form = KeyBoard::Form::Round, .columns = 3})});
-    const Picture darkness = hollowFor(art.picture(torch));
-    scene.onFloor("zoom27", {366, 338}, 158, Subject(coldHearth(), Fitting{}, tool(Motion::Hold, darkness)).opensIn(1));
+    // The torch's place in the hearth, until it is held there.
+    const Fitting torchPlace = [shape = art.picture(torch)](Mount& mount) {
+        Pose place = fitting(shape.bounds(), mount.area);
+        if (place.scaleX > 1) place = posed(mount.area.centre() - shape.bounds().centre());
+        emptyPlace(mount.clip, shape).at(place).until(mount.acted);
+        tool(Motion::Hold).draw()(mount);
+    };
+    scene.onFloor("zoom27", {366, 338}, 158, Subject(coldHearth(), Fitting{}, torchPlace).opensIn(1));
     scene.onFloor("zoom19", {104, 472}, 164, {piano(), keyBoard(codes.piano)});
     scene.onFloor("zoom20", {256, 456}, 96, musicStand().showing(cluePart(codes.music, {2})));
     scene.flat("zoom21", {446, 412}, 74, sheetMusic().showing(cluePart(codes.music, {3})));
