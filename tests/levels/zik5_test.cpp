@@ -197,6 +197,13 @@ TEST_F(Zik5, BinocularsAndMagnifierCanBeUsedAgainUntilTheirLocksOpen) {
     EXPECT_THAT(inventory(), IsEmpty());
 }
 
+TEST_F(Zik5, TheBinocularsHintGoesOnceTheGateLockIsOpen) {
+    resume("main2", {"binocular_taken"}, {binocular.id});
+    EXPECT_TRUE(gameMc["mcHint_12"].visible());
+    resume("main2", {"binocular_taken", "i14_hit", "num3_corrected"});
+    EXPECT_FALSE(gameMc["mcHint_12"].visible());
+}
+
 TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {
     resume("main3", {"mobile_taken"}, {mobile.id});
     tap(slotOf(mobile.id));

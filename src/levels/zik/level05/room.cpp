@@ -84,7 +84,8 @@ std::vector<Screen> screens() {
             .with("view")
             .lend(binocular, "i14_hit")
             .repeats(1500ms)
-            .hint(12, Needs{}),
+            .hint(12, Needs{})
+            .hintUntil("num3_corrected"),
         closeUp("zoom7", "main2"),
         closeUp("zoom18", "main2").shownWhen("i14_hit"),
         closeUp("zoom19", "main2", "m2zm19")
