@@ -101,6 +101,7 @@ public:
     // The task is done: its flag is set, the board closes and the clip plays on. Does nothing, and returns false,
     // while the task's clue has not been found.
     bool solve();
+    bool clueFound() const { return is(clue_); }
 
 private:
     Needs clue_;

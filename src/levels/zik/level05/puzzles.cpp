@@ -301,6 +301,8 @@ void ShellBoard::showGoal(const Clip& clip) const {
 }
 
 void ShellBoard::play(Board& board) const {
+    // Until the field book has been read the shells stay where they lie.
+    if (!board.clueFound()) return;
     struct State {
         Clip carried;
         Point pickedAt;
