@@ -121,8 +121,14 @@ TEST_F(Zik5, CloseUpsThatNoScriptSendsBackStillLeadToTheirScene) {
 }
 
 TEST_F(Zik5, AShellThatTouchesTheWireGoesBackAndLandedShellsDoNotOutlastAVisit) {
-    resume("zoom33", {"puzzlesolved3", "puzzlesolved6"}, {book.id});
+    // Before the field book is read no shell can be carried.
+    resume("zoom33", {"puzzlesolved3"}, {book.id});
     const Point start = pointOn("m3zm33.d1");
+    drag("m3zm33.d1", pointOn("m3zm33.hit"));
+    EXPECT_TRUE(gameMc["m3zm33.d1"].visible());
+    EXPECT_FALSE(gameMc["m3zm33.h1"].visible());
+
+    resume("zoom33", {"puzzlesolved3", "puzzlesolved6"}, {book.id});
     drag("m3zm33.d1", pointOn("m3zm33.uhit"));
     EXPECT_EQ(pointOn("m3zm33.d1"), start);
     EXPECT_TRUE(gameMc["m3zm33.d1"].visible());
@@ -211,6 +217,7 @@ TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {
     for (const char* key : {"n1", "n2", "n3", "n4"}) tap(std::string("mobile.") + key);
     wait();
     EXPECT_FALSE(is("num12_corrected"));
+    EXPECT_EQ(gameMc["mobile.n1"].frame(), 1);  // no key went down
 
     resume("main3", {"mobile_taken", "clue3_saw"}, {mobile.id});
     tap(slotOf(mobile.id));

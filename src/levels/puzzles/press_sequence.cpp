@@ -29,6 +29,7 @@ void PressSequence::showGoal(const Clip& clip) const {
 }
 
 void PressSequence::play(Board& board) const {
+    if (style_.waitsForClue && !board.clueFound()) return;
     int& entered = board.keep<int>(0);
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];

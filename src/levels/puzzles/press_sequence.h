@@ -30,7 +30,8 @@ struct PressStyle {
     std::string button = "n";  // followed by its number
     Feedback feedback = Feedback::Dips;
     Millis moment = 100ms;
-    bool clicks = false;  // every press sounds
+    bool clicks = false;        // every press sounds
+    bool waitsForClue = false;  // the buttons take no presses until the clue is found
 };
 
 class PressSequence final : public Puzzle {

@@ -20,9 +20,10 @@ std::vector<int> gateCode() {
     return answer;
 }
 
-// The mobile takes the four keys of its note in turn.
+// The mobile takes the four keys of its note in turn, and none before the note has been seen.
 PressSequence keypad() {
-    return PressSequence({.buttons = 9, .answer = inOrder(4)}, {.feedback = PressStyle::Feedback::Latches});
+    return PressSequence({.buttons = 9, .answer = inOrder(4)},
+                         {.feedback = PressStyle::Feedback::Latches, .waitsForClue = true});
 }
 
 const Needs knifeDone{"i8_hit", "i8_hit1"};
