@@ -127,6 +127,7 @@ TEST_F(Zik5, AShellThatTouchesTheWireGoesBackAndLandedShellsDoNotOutlastAVisit) 
     drag("m3zm33.d1", pointOn("m3zm33.hit"));
     EXPECT_TRUE(gameMc["m3zm33.d1"].visible());
     EXPECT_FALSE(gameMc["m3zm33.h1"].visible());
+    EXPECT_TRUE(gameMc["mcHint_23"].visible());
 
     resume("zoom33", {"puzzlesolved3", "puzzlesolved6"}, {book.id});
     drag("m3zm33.d1", pointOn("m3zm33.uhit"));
@@ -218,6 +219,7 @@ TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {
     wait();
     EXPECT_FALSE(is("num12_corrected"));
     EXPECT_EQ(gameMc["mobile.n1"].frame(), 1);  // no key went down
+    EXPECT_TRUE(gameMc["mcHint_17"].visible());
 
     resume("main3", {"mobile_taken", "clue3_saw"}, {mobile.id});
     tap(slotOf(mobile.id));

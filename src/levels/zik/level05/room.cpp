@@ -156,7 +156,7 @@ std::vector<Screen> screens() {
             .playsFrom("p2")
             .after(300ms)
             .usesUp(book)
-            .hint(23)
+            .hint(23, Needs{})
             .endsAt("s3")
             .jumps({.to = "main3"})
             .closedWhen("num10_corrected"),
@@ -198,7 +198,7 @@ std::vector<Screen> screens() {
         innerView("iner7", cluePaper, "iner7mc").click("puzzlesolved5"),
         innerView("iner8", mobile, "mobile")
             .puzzle(keypad(), {.solved = "num12_corrected", .clue = "clue3_saw"})
-            .hint(17),
+            .hint(17, Needs{}),
         innerView("iner9", book, "iner9mc").click("puzzlesolved6"),
     };
 }
