@@ -185,10 +185,10 @@ Picture qo() {
 
 CasePoster casePoster(int caseId) {
     switch (caseId) {
-        case 1: return {"Holvane", painted(0x53298A), holvane()};
-        case 2: return {"Prandel", painted(0x1B4A9C), prandel()};
-        case 3: return {"Zik", painted(0x11635F), zik()};
-        case 4: return {"Qo", painted(0x96182A), qo()};
+        case 1: return {"case_holvane", painted(0x53298A), holvane()};
+        case 2: return {"case_prandel", painted(0x1B4A9C), prandel()};
+        case 3: return {"case_zik", painted(0x11635F), zik()};
+        case 4: return {"case_qo", painted(0x96182A), qo()};
         default: throw std::invalid_argument("there is no case " + std::to_string(caseId));
     }
 }

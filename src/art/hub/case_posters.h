@@ -10,7 +10,7 @@ namespace vantorels::art::hub {
 inline constexpr Rect posterRect{0, 0, 168, 232};
 
 struct CasePoster {
-    std::string_view name;
+    std::string_view nameKey;  // the block of texts that writes its name
     Material colour;
     Picture picture;  // it fills posterRect and may reach past it
 };

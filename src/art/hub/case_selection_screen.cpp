@@ -62,7 +62,6 @@ Picture tile(int caseId) {
         .stroke(box(window, 4), brass.base, 1)
         .stroke(outline, ink, 5)
         .stroke(outline, flatLit(gold, tileRect), 2.6)
-        .text(std::string(poster.name), {10, 241, 160, 38}, {.size = 28, .color = gold.light, .outline = ink})
         .fill(box(countRect, 12), black.faded(0.5))
         .stroke(box(countRect, 12), brass.base.faded(0.5), 1)
         .add(ui::sign(ui::Sign::Tick, ui::accent), countRect.at(0.17, 0.5), 0.13)
@@ -86,6 +85,9 @@ void putCaseSelection(ClipArt& hub) {
     for (int caseId = 1; caseId <= std::ssize(levelCounts); ++caseId) {
         const std::string id = std::to_string(caseId);
         put(tile(caseId), "mcGame" + id).at(tilePlace(caseId));
+        put(textClip(casePoster(caseId).nameKey, {10, 241, 160, 38}, {.size = 28, .color = gold.light, .outline = ink}))
+            .at(tilePlace(caseId))
+            .untouchable();
         put(textField({countRect.x + 24, countRect.y, 24, countRect.h}, {.size = 14, .align = Align::Right}),
             "gNo" + id)
             .at(tilePlace(caseId))

@@ -51,9 +51,9 @@ ClipArt caseCompleteMessage() {
         const CasePoster poster = casePoster(caseId);
         clip.put(Picture()
                      .glow(around({236, 240}, 260, 300), poster.colour.light.faded(0.5))
-                     .add(pinnedPoster(poster), {140, 126}, 0.96, -4)
-                     .text(std::string(poster.name), around({column, 146}, 280, 36), {.size = 24}))
+                     .add(pinnedPoster(poster), {140, 126}, 0.96, -4))
             .on(caseId);
+        clip.put(textClip(poster.nameKey, around({column, 146}, 280, 36), {.size = 24})).on(caseId);
     }
     clip.put(textClip("case_closed", around({column, 194}, 300, 52), {.size = 36, .color = gold.light}), "heading");
     clip.put(textClip("case_closed_praise", around({column, 274}, 300, 62), panelSentence), "praise");
