@@ -240,8 +240,20 @@ Subject darkCorner(const Code& code) {
     return {corner.showing(clueRow(code)), tool(Motion::Hold)};
 }
 
+// The cage of the shed stands between two riveted steel girders, not the stone piers of a park gate.
+Prop cage() {
+    Prop cage = gate(iron, steel);
+    const Rect girder{140, -128, 52, 294};
+    const Picture post = Picture()
+                             .plate(girder, steel.darker(0.2), 2)
+                             .plate(girder.inset(9, 0), steel.darker(0.35), 0, 1)
+                             .plate({girder.x - 5, girder.y - 10, girder.w + 10, 14}, steel.darker(0.1), 2)
+                             .add(rivets(girder.inset(5, 14), steel.lighter(0.2), 3));
+    cage.front = bothSides(post);
+    return cage;
+}
+
 Subject cageWithWatchman(const Code& code) {
-    const Prop cage = gate(iron, steel.darker(0.25));
     const auto rescue = [](Mount& mount) {
         using enum people::Stance;
         const auto show = [&](const people::Acting& acting) {
@@ -249,10 +261,15 @@ Subject cageWithWatchman(const Code& code) {
         };
         mount.hint = mount.items[knife];
         show({.stance = TiedToChair, .mood = people::Mood::Worried}).until(mount.acted);
-        show({.stance = HandsUp, .mood = people::Mood::Happy}).from(mount.acted + 1);
+        show({.stance = Holding, .mood = people::Mood::Happy, .held = watchLantern()}).from(mount.acted + 1);
         mount.clip.put(speech("rescued", {-340, -150, 240, 100}, {-60, -40}), "txt1").from(mount.acted + 1);
     };
-    return Subject(cage, dials(code), Fitting(rescue).in(cage.cavity)).opensIn(1);
+    // He sits tall enough to be seen above the lock, and through the bars in the gloom before the cage opens.
+    constexpr Rect seat{-90, -122, 180, 290};
+    Prop shed = cage();
+    shed.body.fit(people::figure(watchman, {.stance = people::Stance::TiedToChair, .mood = people::Mood::Worried}),
+                  seat);
+    return Subject(shed, dials(code), Fitting(rescue).in(seat)).opensIn(1);
 }
 
 void drawShed(LevelArt& art, const Codes& codes) {

@@ -11,16 +11,20 @@ inline constexpr art::Material hutRed = art::painted(0x7A3328);
 inline constexpr art::Material shedBlue = art::painted(0x35506E);
 inline constexpr art::Material harbourGreen = art::painted(0x2F5F58);
 
+// The pier's night watchman: the cap and the long coat of his company, with its brass buttons.
 inline constexpr art::people::Person watchman{.build = art::people::Build::Heavy,
                                               .hair = art::people::Hair::Bald,
                                               .hairColor = art::silver,
                                               .whiskers = art::people::Whiskers::Beard,
-                                              .hat = art::people::Hat::Beanie,
-                                              .hatColor = art::painted(0x2A3A58),
-                                              .coat = art::people::Coat::Jersey,
-                                              .coatColor = art::painted(0x2F4E7A),
+                                              .hat = art::people::Hat::PeakedCap,
+                                              .hatColor = art::painted(0x2E3A2C),
+                                              .coat = art::people::Coat::Overcoat,
+                                              .coatColor = art::painted(0x4A5A3A),
                                               .trousers = art::painted(0x22304A),
-                                              .trim = art::lemon};
+                                              .trim = art::brass};
+
+// What he carries on his rounds.
+art::Picture watchLantern();
 
 // ---- items_art.cpp
 

@@ -1,4 +1,5 @@
 // The things that Prandel finds on Pier 10, and the pictures that its clues are drawn from.
+#include "art/places/decor.h"
 #include "levels/pd/level01/art.h"
 #include "levels/pd/level01/room.h"
 
@@ -98,6 +99,10 @@ Picture gullFeather() {
         .stroke(svg("M-20 12L-14 0M-6 2L2-12M10-10L16-24M-30 24L-34 34"), iron.base, 1.2)
         .fill(svg("M26-30Q40-46 42-34Q36-22 30-20z"), ink);
     return feather;
+}
+
+Picture watchLantern() {
+    return Picture().add(hangingLantern(64), {0, -40});
 }
 
 void drawItems(LevelArt& art) {

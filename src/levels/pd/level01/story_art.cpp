@@ -37,8 +37,10 @@ Picture arrival(LevelArt& art) {
 Picture freed(LevelArt& art) {
     return art.screen("main12")
         .still()
-        .add(figure(watchman, {.stance = Stance::HandsUp, .mood = Mood::Happy}), {300, 400}, 0.6)
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {470, 410},
+        // He has stepped out of the cage and stands before it; both keep their feet inside the reel's frame.
+        .add(figure(watchman, {.stance = Stance::Holding, .mood = Mood::Happy, .held = watchLantern()}), {400, 388},
+             0.62)
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {560, 388},
              0.6);
 }
 
