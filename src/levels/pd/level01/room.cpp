@@ -101,7 +101,7 @@ std::vector<Screen> screens() {
 }  // namespace
 
 Room room() {
-    return {.number = 1, .saveFile = "pd1_01.conf", .options = standardOptions(true), .screens = screens()};
+    return {.number = 1, .saveFile = "pd1.conf", .options = standardOptions(true), .screens = screens()};
 }
 
 }  // namespace vantorels::levels::pd::level01

@@ -98,7 +98,7 @@ std::vector<Screen> screens() {
 }  // namespace
 
 Room room() {
-    return {.number = 2, .saveFile = "pd2_02.conf", .options = standardOptions(true), .screens = screens()};
+    return {.number = 2, .saveFile = "pd2.conf", .options = standardOptions(true), .screens = screens()};
 }
 
 }  // namespace vantorels::levels::pd::level02
