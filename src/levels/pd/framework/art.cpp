@@ -46,16 +46,21 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
     gameMc.put(cordonedOff()).on(frames.cong);
 }
 
+constexpr Rect film{0, 40, stageWidth, 350};
+
+double stillScale() {
+    return std::max(film.w / viewRect.w, film.h / viewRect.h);
+}
+
 // Each still fades up from the dark, between the bars of a wide picture.
 ClipArt reel(const std::vector<Still>& stills) {
-    constexpr Rect film{0, 40, stageWidth, 350};
     constexpr int fadeFrames = 9;
     ClipArt reel(static_cast<int>(stills.size()) + 1);
     reel.put(Picture().fill(box(stageRect), black), "backbtn");
     int frame = 0;
     for (const Still& still : stills) {
         ClipArt shown(fadeFrames);
-        const double scale = std::max(film.w / viewRect.w, film.h / viewRect.h);
+        const double scale = stillScale();
         shown.put(Picture().within(box(film), still.picture, posed(film.centre() - viewRect.centre() * scale, scale)));
         shown.put(Picture().fill(box(film), black)).fadeOut(1, fadeFrames);
         reel.put(shown.playsOnce()).on(++frame).untouchable();
@@ -71,6 +76,11 @@ ClipArt reel(const std::vector<Still>& stills) {
 }
 
 }  // namespace
+
+Rect stillArea() {
+    const double scale = stillScale();
+    return around(viewRect.centre(), film.w / scale, film.h / scale);
+}
 
 SeriesLook look() {
     return {.key = "pd", .stretch = 1.15, .drawTemplate = drawTemplate};

@@ -17,6 +17,10 @@ struct Still {
     std::string_view caption;  // a key of the table of texts
 };
 
+// The part of a still's picture that the reel shows, in the picture's coordinates: its middle, cut down to the reel's
+// wide frame. Whatever stands on the floor of a scene must stand above its foot.
+Rect stillArea();
+
 // A tap on a still shows the next; after the last the case menu takes the level on.
 void openingScene(LevelArt& art, const std::vector<Still>& stills);
 void closingScene(LevelArt& art, const std::vector<Still>& stills);

@@ -35,12 +35,13 @@ Picture arrival(LevelArt& art) {
 }
 
 Picture freed(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
     return art.screen("main12")
         .still()
-        // He has stepped out of the cage and stands before it; both keep their feet inside the reel's frame.
-        .add(figure(watchman, {.stance = Stance::Holding, .mood = Mood::Happy, .held = watchLantern()}), {400, 388},
+        // He has stepped out of the cage and stands before it.
+        .add(figure(watchman, {.stance = Stance::Holding, .mood = Mood::Happy, .held = watchLantern()}), {400, foot},
              0.62)
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {560, 388},
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {560, foot},
              0.6);
 }
 

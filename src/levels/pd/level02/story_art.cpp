@@ -10,13 +10,15 @@ using namespace art::people;
 namespace {
 
 Picture foundSpoons(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    const Point spoons{300, foot - 160};
     return art.screen("main2")
         .still()
-        .add(figure(fishmonger, {.stance = Stance::Holding, .mood = Mood::Shocked}), {250, 460}, 0.62)
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Stern, .facing = Facing::Left}), {470, 466},
+        .add(figure(fishmonger, {.stance = Stance::Holding, .mood = Mood::Shocked}), {250, foot}, 0.62)
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Stern, .facing = Facing::Left}), {470, foot},
              0.62)
-        .glow(around({300, 300}, 120), white.faded(0.6))
-        .add(silverware(), {300, 300}, 0.8);
+        .glow(around(spoons, 120), white.faded(0.6))
+        .add(silverware(), spoons, 0.8);
 }
 
 Picture robbedLiner() {
@@ -30,11 +32,13 @@ Picture robbedLiner() {
 }
 
 Picture silverFound(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    const Point silver{420, foot - 50};
     return art.screen("main3")
         .still()
-        .glow(around({420, 400}, 260, 120), lamplight.faded(0.5))
-        .add(silverware(), {420, 400}, 1.1)
-        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {600, 470},
+        .glow(around(silver, 260, 120), lamplight.faded(0.5))
+        .add(silverware(), silver, 1.1)
+        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {600, foot},
              0.6);
 }
 
