@@ -48,5 +48,15 @@ TEST_P(BuiltLevel, HasItsOwnNumberAndSaveFile) {
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
                          [](const auto& instance) { return instance.param.name; });
 
+// Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".
+TEST(HolvaneAndPrandelLevels, SaveUnderTheirCaseAndNumber) {
+    for (const Built& level : built) {
+        const std::string name = level.name;
+        if (name.starts_with("hv") || name.starts_with("pd")) {
+            EXPECT_EQ(level.room().saveFile, name + ".conf");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels
