@@ -136,5 +136,19 @@ TEST_F(QoLevel3, TheToyGoesWithItsLockButIsKeptIfFoundAfterwards) {
     EXPECT_THAT(inventory(), ElementsAre(shutterToy.id));
 }
 
+TEST_F(QoLevel3, TheFruitMachineKeepsItsFruitOnceItHasSpun) {
+    resume("main5", reelToy.flag, {reelToy.id});
+    tap(slotOf(reelToy.id));
+    EXPECT_FALSE(gameMc.find("iner14mc.found").visible());
+    press("iner14mc.oc");
+    wait(5s);
+    EXPECT_EQ(gameMc["iner14mc"].label(), "s1");
+    EXPECT_TRUE(gameMc["iner14mc.found"].visible());
+
+    resume("main5", {reelToy.flag, "button_clicked"}, {reelToy.id});
+    tap(slotOf(reelToy.id));
+    EXPECT_TRUE(gameMc["iner14mc.found"].visible());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

@@ -154,6 +154,13 @@ Subject fruitMachine(const Code& code) {
             }
             mount.clip.put(code.symbol(reel)).at(window.centre(), 0.8).from(stops);
         }
+        // Once the reels have turned, they stay on their fruit as the toy rests.
+        Picture found;
+        for (int reel = 0; reel < code.size(); ++reel) {
+            const Rect window = reels.cell(reel, code.size(), 1).inset(3);
+            found.roller(box(window, 6), paper.lighter()).add(code.symbol(reel), window.centre(), 0.8);
+        }
+        mount.clip.put(found, "found").on(mount.rest);
         bigButton(lemon).draw()(mount);
     };
     return {toy, Fitting(spin).in(around({0, 98}, 80))};

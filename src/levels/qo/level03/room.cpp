@@ -311,7 +311,12 @@ std::vector<Screen> screens() {
             .gives(bill)
             .usesUp(billMachine, bill.flag),
         opened("iner13", greenBox, "box2_clicked").gives(sunCatcher).usesUp(greenBox, sunCatcher.flag),
-        opened("iner14", reelToy, "button_clicked", "oc").restsAt("s1").playsFrom("p1").lasts(40).repeats(2500ms),
+        opened("iner14", reelToy, "button_clicked", "oc")
+            .restsAt("s1")
+            .playsFrom("p1")
+            .lasts(40)
+            .repeats(2500ms)
+            .shows("iner14mc.found", "button_clicked"),
         opened("iner15", slidePaper, "cluepaper1_clicked").playsFrom("p1"),
         opened("iner16", ringsPaper, "cluepaper2_clicked").playsFrom("p1"),
         opened("iner17", swapPaper, "cluepaper3_clicked").playsFrom("p1"),
