@@ -16,12 +16,19 @@ Picture underShade(const Rect& area) {
     return Picture().fill(box(area), fadingShade(area.at(0, 0), area.at(0, 0) + Point{0, 22}, 0.6));
 }
 
-// Fielded panels with no drawer, knob or handle: a front that plainly opens nothing.
-Picture panelledFront(const Rect& body, const Material& material) {
-    Picture picture = board(body, material.darker(0.15));
-    const int bays = std::max(1, static_cast<int>(body.w / 52));
-    for (int index = 0; index < bays; ++index)
-        picture.add(panel(body.inset(4).cell(index, bays).inset(2.5, 1), material));
+// Upright boards, tongued and grooved: no field, knob or seam that could be a door or a drawer, so the front
+// plainly opens nothing.
+Picture boardedFront(const Rect& body, const Material& material) {
+    Picture picture = board(body, material.darker(0.1));
+    const int boards = std::max(3, static_cast<int>(body.w / 17));
+    Path grooves;
+    Path edges;
+    for (int index = 1; index < boards; ++index) {
+        const double x = body.x + body.w * index / boards;
+        grooves.append(line({x, body.y + 1}, {x, body.bottom() - 1}));
+        edges.append(line({x + 1.6, body.y + 1}, {x + 1.6, body.bottom() - 1}));
+    }
+    picture.stroke(grooves, material.dark.faded(0.8), 1.4).stroke(edges, material.light.faded(0.25), 1);
     return picture.add(underShade(body));
 }
 
@@ -83,11 +90,8 @@ Furniture roundTable(const Material& wood, double width) {
 Furniture counter(const Material& wood, double width, const Material& top) {
     Furniture counter = onShadow(width);
     const Rect body = standing(width - 14, 92);
-    const int bays = std::max(1, static_cast<int>(width / 62));
-    counter.picture.add(board(body, wood));
-    for (int bay = 0; bay < bays; ++bay)
-        counter.picture.add(panel(body.inset(4, 0).cell(bay, bays).inset(6, 17), wood));
-    counter.picture.add(board(standing(width - 8, 11), wood.darker())).add(underShade(body));
+    counter.picture.add(boardedFront(body, wood));
+    counter.picture.add(board(standing(width - 8, 11), wood.darker()));
     counter.picture.roller(box(standing(width - 14, 3, {0, -81})), brass, 0.7);
     addSlab(counter, standing(width, 9, {0, -91}), 16, top.darker(0.12));
     return counter;
@@ -97,7 +101,7 @@ Furniture sideboard(const Material& wood, double width) {
     Furniture sideboard = onShadow(width);
     for (const double side : {-1, 1})
         sideboard.picture.add(turned("M0 0H8Q14 40 5 100H0", standing(14, 12, {side * (width / 2 - 16), 0}), wood));
-    sideboard.picture.add(panelledFront(standing(width - 12, 74, {0, -10}), wood));
+    sideboard.picture.add(boardedFront(standing(width - 12, 74, {0, -10}), wood));
     addSlab(sideboard, standing(width, 7, {0, -83}), 16, wood);
     return sideboard;
 }
