@@ -52,12 +52,11 @@ Furniture desk(const Material& wood, double width) {
     const Rect body = standing(width - 14, 82);
     const double side = std::min(64.0, width * 0.3);
     desk.picture.add(board({body.x + 20, body.y, body.w - 40, 60}, wood.darker(0.62)));
-    desk.picture.add(drawerFront({body.x + side, body.y, body.w - 2 * side, 20}, wood.darker(0.15)));
+    // Closed pedestals and a plain apron: a desk that holds things up has no drawers to try.
+    desk.picture.add(board({body.x + side, body.y, body.w - 2 * side, 20}, wood.darker(0.15)));
     for (const double x : {body.x, body.right() - side}) {
-        const Rect stack{x, body.y, side, body.h - 6};
-        desk.picture.add(board(stack, wood.darker(0.25))).add(board({x - 2, -8, side + 4, 8}, wood.darker(0.3)));
-        for (int drawer = 0; drawer < 3; ++drawer)
-            desk.picture.add(drawerFront(stack.inset(5, 3).cell(drawer, 1, 3).inset(0, 1.6), wood));
+        desk.picture.add(boardedFront({x, body.y, side, body.h - 6}, wood));
+        desk.picture.add(board({x - 2, -8, side + 4, 8}, wood.darker(0.3)));
     }
     desk.picture.add(underShade({body.x, body.y, body.w, 20}));
     addSlab(desk, standing(width, 8, {0, -81}), 19, wood);

@@ -32,13 +32,6 @@ Picture panel(const Rect& area, const Material& wood) {
         .add(grainOf(area.inset(4), wood));
 }
 
-Picture drawerFront(const Rect& area, const Material& wood, const Material& handle) {
-    const Path pull = brush::sagging(area.centre() - Point{7, 1}, area.centre() + Point{7, -1}, 3.5);
-    return board(area, wood.towards(wood.base, 0.3))
-        .stroke(pull, ink, 3.8)
-        .stroke(pull, mix(handle.base, handle.light, 0.4), 2);
-}
-
 Picture turned(std::string_view profile, const Rect& area, const Material& material) {
     const Matrix stretch{area.w / 20, 0, 0, area.h / 100, area.centre().x, area.y};
     return Picture().column(brush::symmetric(profile).transformed(stretch), material, 1.2);

@@ -15,7 +15,6 @@ constexpr Rect standing(double width, double height, Point foot = {}) {
 Furniture onShadow(double width);
 Picture board(const Rect& area, const Material& wood);
 Picture panel(const Rect& area, const Material& wood);
-Picture drawerFront(const Rect& area, const Material& wood, const Material& handle = brass);
 // A lathe-turned thing that fills the area. The profile is its right half, 10 wide and 100 high.
 Picture turned(std::string_view profile, const Rect& area, const Material& material);
 Picture turnedLeg(const Rect& area, const Material& wood);
