@@ -188,7 +188,7 @@ Place cellar(const Palette& palette) {
     return room.underfoot(puddle(110, slate.light, palette.seed), 150)
         .onRightWall(stocked(bottles(88, palette.seed), room.trim()), 200)
         .add(cobweb(52), palette.back.at(0.012, 0.41))
-        .nearLeft(cask(room.trim()).picture)
+        .nearLeft(sacks(driftwood))
         .nearRight(sacks())
         .overhead(hangingLantern(104, room.light()))
         .place();
@@ -204,7 +204,7 @@ Place cabin(const Palette& palette) {
     return room.underfoot(carpet(room.accent(), 320, 66))
         .withWindow({.width = 70, .height = 92, .distance = Distance::Mountains, .curtains = room.accent()})
         .onRightWall(framedIcon("deer-head", foliage.darker(), 80, 90), 155)
-        .nearRight(cask().picture)
+        .nearRight(pottedPlant())
         .overhead(hangingLantern(96, room.light()))
         .place();
 }
@@ -402,7 +402,7 @@ Place shipCabin(const Palette& palette) {
     const WindowStyle porthole{.kind = WindowKind::Round, .width = 76, .frame = brass, .distance = Distance::Sea};
     return room.underfoot(carpet(room.accent(), 330, 66))
         .onBothWalls(room.glazed(porthole), 155)
-        .nearLeft(cask().picture)
+        .nearLeft(sacks(driftwood))
         .overhead(hangingLantern(98, room.light()))
         .place();
 }

@@ -179,7 +179,7 @@ void drawStreet(LevelArt& art) {
 
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", yard({.sky = Sky::Night}));
-    const auto barrelTop = scene.add(cask(), {560, 372});
+    const auto stumpTop = scene.add(stump(), {560, 380});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
     scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(60, 140)});
@@ -187,7 +187,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
     scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch())});
     scene.onFloor("zoom4", {385, 362}, 118, {boiler(), hollows({}, 270)});
-    scene.on("zoom7", barrelTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
+    scene.on("zoom7", stumpTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
     scene.onFloor("zoom1", {215, 445}, 105, crate());
     scene.onFloor("zoom2", {615, 455}, 84, bucket());
     scene.lying(wheel3, {440, 432}, 46);
