@@ -203,6 +203,15 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     art.screen("zoom4").passage("main2", {359, 300}, Sign::Up, {280, 120, 158, 270});
 }
 
+// Where a door leads, painted flat on an enamel plate over its lintel: a sign to read, not a thing to take.
+Picture roomSign(std::string_view name) {
+    const Rect plate = around({}, 60, 40);
+    return Picture()
+        .plate(plate, brass, 9, 1.6)
+        .plate(plate.inset(3), painted(0x28384C), 7, 0.8)
+        .fit(icon(name, gold).silhouette(gold.light), plate.inset(12, 7));
+}
+
 void drawHall(LevelArt& art, const Codes& codes) {
     Interior hall{.wall = {Pattern::Stripes, painted(0x5D7F9C)},
                   .floor = {Pattern::Chequer, {rgb(0xD8D2C4), rgb(0x8C8C90), rgb(0x39404E)}},
@@ -216,7 +225,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     hall.dressing.add(carpet(velvet, 210, 120), {359, 420});
     ScreenArt& scene = art.scene("main2", interior(hall));
     scene.add(doorway(marble, 84, 196, rose.light), {134, 331}).add(doorway(marble, 84, 196, jade.light), {584, 331});
-    scene.add(icon("grand-piano", gold), {134, 98}, 0.36).add(icon("flower-pot", gold), {584, 98}, 0.36);
+    scene.add(roomSign("grand-piano"), {134, 106}).add(roomSign("flower-pot"), {584, 106});
     const auto board = scene.add(sideboard(walnut, 150), {282, 348});
     scene.add(pottedPlant(marble), {680, 420}, 1.15);
 
