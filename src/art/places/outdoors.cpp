@@ -222,7 +222,7 @@ Place shipDeck(const Palette& palette) {
     scene.dressing.solid(svg("M420 30H740V70Q700 100 660 72Q620 102 580 72Q540 102 500 70Q456 92 420 30Z"),
                          palette.accent.value_or(paper.darker(0.25)), 1.4);
     scene.lamps.stroke(svg("M278 142H300M280 160L294 142"), ink, 3).add(hangingLantern(52, scene.light), {298, 142});
-    scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3).add(sacks(), {686, 420}, 1.15);
+    scene.dressing.roller(box({404, 22, 340, 11}, 5), oak, 1.3);
     return exterior(scene);
 }
 

@@ -159,7 +159,6 @@ Place kitchen(const Palette& palette) {
     return room.withWindow({.width = 84, .height = 104, .frame = oak, .distance = Distance::Forest}, 158)
         .onRightWall(stocked(bottles(88, 2), room.trim()), 140)
         .onRightWall(stocked(bottles(88, 5), room.trim()), 205)
-        .nearLeft(sacks())
         .overhead(hangingLamp(84, copper, room.light()))
         .place();
 }
@@ -174,7 +173,6 @@ Place attic(const Palette& palette) {
         .add(lightShaft(56, {90, 330}), eye)
         .add(cobweb(60), palette.back.at(0, 0.46))
         .nearLeft(cartons())
-        .nearRight(sacks())
         .place();
 }
 
@@ -188,8 +186,6 @@ Place cellar(const Palette& palette) {
     return room.underfoot(puddle(110, slate.light, palette.seed), 150)
         .onRightWall(stocked(bottles(88, palette.seed), room.trim()), 200)
         .add(cobweb(52), palette.back.at(0.012, 0.41))
-        .nearLeft(sacks(driftwood))
-        .nearRight(sacks())
         .overhead(hangingLantern(104, room.light()))
         .place();
 }
@@ -265,7 +261,6 @@ Place storeroom(const Palette& palette) {
         .onLeftWall(stocked(bottles(88, 4), room.trim()), 170)
         .withCobwebs(30)
         .nearLeft(cartons())
-        .nearRight(sacks())
         .overhead(hangingLamp(92, room.accent(), room.light()))
         .place();
 }
@@ -311,7 +306,7 @@ Place vault(const Palette& palette) {
         const Rect door = around({}, 114, 200).cell(index, 3, 6);
         lockers.plate(door, room.accent(), 1, 1).fill(circle(door.centre(), 2.5), ink);
     }
-    return room.onBothWalls(lockers, 190).nearRight(sacks(cement)).place();
+    return room.onBothWalls(lockers, 190).place();
 }
 
 Place shop(const Palette& palette) {
@@ -402,7 +397,6 @@ Place shipCabin(const Palette& palette) {
     const WindowStyle porthole{.kind = WindowKind::Round, .width = 76, .frame = brass, .distance = Distance::Sea};
     return room.underfoot(carpet(room.accent(), 330, 66))
         .onBothWalls(room.glazed(porthole), 155)
-        .nearLeft(sacks(driftwood))
         .overhead(hangingLantern(98, room.light()))
         .place();
 }

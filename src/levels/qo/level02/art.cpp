@@ -203,7 +203,7 @@ void drawCashRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom47", {570, 344}, 134, {atm(), dials(codes.pin)});
     const auto near = scene.add(table(walnut, 170), {560, 510})[0];
     scene.on("zoom50", near, 0.4, 84, {laptop().showing(clueRow(codes.officeKeys)), inlay()});
-    scene.add(books(36, 5), near.at(0.86)).add(sacks(), {150, 456}, 1.1);
+    scene.add(books(36, 5), near.at(0.86));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 

@@ -126,7 +126,7 @@ void drawPackingRoom(LevelArt& art, const Codes& codes) {
                                      .floor = {Pattern::Flagstones, clay.darker(0.35)},
                                      .ceiling = Ceiling::Beams,
                                      .leftWall = Picture().add(latticeWindow(70, 110, walnut), {74, 220}),
-                                     .dressing = Picture().add(sacks(), {690, 410}, 1.1).add(cobweb(), {72, 58}),
+                                     .dressing = Picture().add(cobweb(), {72, 58}),
                                      .lamps = Picture().add(hangingLantern(92), {330, 0})}));
     const auto bench = scene.add(workbench(oak, 230), {205, 362});
     scene.add(cartons(), {160, 342}, 0.45).add(amphora(brass), {250, 342}, 0.5);

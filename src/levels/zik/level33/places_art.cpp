@@ -123,7 +123,6 @@ Place assayOffice() {
         window({.width = 76, .height = 120, .frame = mahogany, .sky = Sky::Day, .distance = Distance::None}),
         {62, 165});
     office.rightWall.add(pickaxe(), {62, 165}, 1, 14);
-    office.dressing.add(sacks(), {690, 410}, 1.15);
     office.lamps.add(lightShaft(50, {240, 270}, lamplight), {30, 170});
     return interior(office);
 }
