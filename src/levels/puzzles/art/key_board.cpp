@@ -123,6 +123,11 @@ Fitting keyBoard(Code code, KeyBoard board) {
             Rect bank = cells.front();
             for (const Rect& cell : cells) bank = bank.united(cell);
             mount.clip.put(Picture().plate(bank.inset(-8), mount.trim, 12).recess(bank.inset(-3), ebony, 9));
+            if (!board.shuffle.empty()) {
+                std::vector<Rect> shuffled;
+                for (const int cell : board.shuffle) shuffled.push_back(cells.at(cell - 1));
+                cells = std::move(shuffled);
+            }
         }
         for (int index = 0; index < sequence.rules().buttons; ++index) {
             const Picture& symbol = code.dials.front().at(index);

@@ -15,7 +15,9 @@ struct KeyBoard {
     // The buttons lie in a grid of this many columns, its last row centred; 0: as many as suit the face.
     int columns = 0;
     std::vector<Point> places;  // or at these fractions of the face
-    double size = 0;            // 0: as large as there is room for
+    // Key K takes the grid's cell shuffle[K - 1], so that pressing in order is not reading the grid; empty: in order.
+    std::vector<int> shuffle;
+    double size = 0;  // 0: as large as there is room for
     art::Material keys = art::paper;
     bool lamps = true;  // a row of lamps counts the right presses
 };
