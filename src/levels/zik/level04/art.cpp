@@ -58,10 +58,16 @@ Picture pictureFrame(const Material& gilt) {
         .add(landscape(Sky::Dusk, Distance::Mountains, canvas), {}, 1);
 }
 
+// The box that the clockmaker's badge comes in, alike in the hand and open in the view.
+Prop makersBox() {
+    return jewelBox(mahogany, gold);
+}
+
 void drawItems(LevelArt& art) {
     art.item(clueBoard, board(pine));
-    art.item(brassButton, pushButton(gold, iron));
-    art.item(rubyButton, tile(Outline::Square, ruby, "power-button"));
+    // The two buttons wear the sun and the moon that they become on the machine's keys.
+    art.item(sunButton, pushButton(paper, brass).icon("sun", around({-1, -2}, 50), lemon));
+    art.item(moonButton, tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire));
     art.item(coin, items::coin(gold, "pocket-watch"));
     art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
     art.item(blackBall, blackMarble());
@@ -72,7 +78,7 @@ void drawItems(LevelArt& art) {
     art.item(silverKey, key(silver, Bow::Trefoil));
     art.item(copperKey, key(copper, Bow::Heart));
     art.item(ballBox, smallBox(pine, iron).add(glassBall(ruby), {0, -40}, 0.45));
-    art.item(makerBox, smallBox(mahogany, gold).icon("cog", around({0, 8}, 34), gold));
+    art.item(makerBox, makersBox().closed());
     art.item(badge, medallion(gold, "cog", sapphire));
     art.item(frame, pictureFrame(gold));
     art.item(stick, items::stick(walnut));
@@ -157,7 +163,8 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom1", {120, 140}, 86, poster(painted(0x35507A)).showing(clueRow(codes.workbench)));
     scene.onWall("zoom4", {240, 125}, 70, blackboard().showing(clueRow(codes.sunAndMoon)));
     scene.onWall("zoom3", {350, 130}, 62, still(wallClock().closed()));
-    scene.on("zoom2", bench[0], 0.22, 84, {puzzleBox(walnut, gold), keyBoard(codes.workbench, {.columns = 4})});
+    scene.on("zoom2", bench[0], 0.22, 84,
+             {puzzleBox(walnut, gold), keyBoard(codes.workbench, {.columns = 4, .shuffle = {6, 3, 8, 1, 5, 2, 7, 4}})});
     scene.on("zoom6", bench[0], 0.74, 84,
              {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}), keyBoard(codes.sunAndMoon)});
     scene.on("zoom5", bench[1], 0.3, 58, tray(brass));
@@ -183,10 +190,10 @@ void drawParlour(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom19", {470, 160}, 74, {wallSafe(iron, brass), dials(codes.weatherLock)});
     scene.onWall("zoom10", {600, 150}, 70, plaque(brass, walnut).showing(clueRow(codes.cellarLock)));
     scene.onFloor("zoom16", {615, 400}, 190, grandfatherClock(mahogany, gold));
-    // Down to the cellar by the door between the furniture, up to the attic by the ladder, back by the hall.
+    // On to the cellar through the door between the furniture, up to the attic by the ladder, back by the hall.
     scene.add(doorway(walnut, 84, 200, rgb(0x1A1410)), {304, 372});
     scene.add(clockFace(20, walnut, 40), {304, 146});
-    scene.passage("main3", {304, 290}, Sign::Down, {264, 180, 80, 190});
+    scene.passage("main3", {304, 290}, Sign::Up, {264, 180, 80, 190});
     scene.add(ladder(330), {690, 400});
     scene.passage("main4", {690, 250}, Sign::Up, {666, 110, 48, 270});
     scene.passage("main1", {36, 330}, Sign::Left, {10, 260, 56, 120});
@@ -243,7 +250,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7", note().showing(clueSlip(codes.paperLock)).opened());
     art.view("iner8", folder().showing(clueTiles(codes.tileLock)).opened());
     art.view("iner9", envelope(paper, ruby).showing(art.goal("zoom30")).opened());
-    art.view("iner10", {jewelBox(mahogany, gold)});
+    art.view("iner10", {makersBox()});
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ std::vector<Screen> screens() {
             .hint(1),
         closeUp("zoom3", "main1"),
         closeUp("zoom4", "main1").marks("Clue2_Saw"),
-        closeUp("zoom5", "main1").lying(brassButton, "button1"),
+        closeUp("zoom5", "main1").lying(sunButton, "button1"),
         closeUp("zoom6", "main1", "box2")
-            .sockets({.places = {{{brassButton}, "button_hit1", "i1"}, {{rubyButton}, "button_hit2", "i2"}},
+            .sockets({.places = {{{sunButton}, "button_hit1", "i1"}, {{moonButton}, "button_hit2", "i2"}},
                       .flag = "buttonsolved"})
             .restsAt("s1")
             .after(300ms)
@@ -80,7 +80,7 @@ std::vector<Screen> screens() {
         closeUp("zoom9", "main1", "box3")
             .lock(dialLock({3, 5, 4, 1, 2, 2}, "Clue3_Saw", "num1_Corrected"))
             .usesUp(clueBoard)
-            .gives(rubyButton)
+            .gives(moonButton)
             .hint(2),
 
         // The parlour

@@ -8,10 +8,10 @@
 namespace vantorels::levels::zik::level04 {
 
 inline constexpr Item clueBoard{1, "Clue board", "cluepaper_taken1"};
-inline constexpr Item brassButton{2, "Button", "button_taken1"};
+inline constexpr Item sunButton{2, "Button", "button_taken1"};
 inline constexpr Item coin{3, "Coin", "coin_taken1"};
 inline constexpr Item ball1{4, "Ball", "ball_taken1"};
-inline constexpr Item rubyButton{5, "Button", "button_taken2"};
+inline constexpr Item moonButton{5, "Button", "button_taken2"};
 inline constexpr Item ball2{6, "Ball", "ball_taken2"};
 inline constexpr Item tokenClue{7, "Clue", "cluepaper_taken2"};
 inline constexpr Item chimeClue{8, "Clue", "cluepaper_taken3"};
