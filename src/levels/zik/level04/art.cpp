@@ -94,7 +94,7 @@ Picture clockFace(double radius, const Material& case_, double minute) {
     face.dropShadow(circle({}, radius + 6), 3).ball({}, radius + 6, case_).solid(circle({}, radius), paper, 1.5);
     for (int hour = 0; hour < 12; ++hour) face.fill(circle(polar(radius * 0.8, hour * 30.0), radius * 0.07), ink);
     const Point hourHand = polar(radius * 0.45, 270 + minute / 2);
-    const Point minuteHand = polar(radius * 0.72, minute * 6 - 90);
+    const Point minuteHand = polar(radius * 0.72, minute * 6);
     return face.add(tube(line({}, hourHand), radius * 0.1, iron))
         .add(tube(line({}, minuteHand), radius * 0.07, iron))
         .ball({}, radius * 0.1, brass);
