@@ -173,10 +173,9 @@ Furniture workbench(const Material& wood, double width) {
     legs(17, 0, wood.darker(0.1));
     bench.picture.add(board(standing(width - 20, 12, {0, -63}), wood.darker(0.3)));
     addSlab(bench, standing(width, 12, {0, -74}), 18, wood);
+    // The vice has no handle: a set's furniture shows nothing that looks as if it could be worked.
     const Point vice{36 - width / 2, -76};
     bench.picture.plate(around(vice, 32, 22), painted(0x35607A), 3, 1.2).ball(vice, 4, steel, 1);
-    bench.picture.stroke(line(vice - Point{3, 8}, vice + Point{7, 22}), ink, 4);
-    bench.picture.stroke(line(vice - Point{3, 8}, vice + Point{7, 22}), steel.light, 2);
     std::ranges::reverse(bench.surfaces);
     return bench;
 }
