@@ -63,6 +63,7 @@ std::vector<Screen> screens() {
             .after(400ms)
             .gives(coin)
             .hint(4),
+        // The cabinet stands open a moment before it takes the player through, so that they see where they went.
         closeUp("zoom7", "main1", "door1")
             .click("open_1", "mc")
             .sound("")
@@ -73,7 +74,7 @@ std::vector<Screen> screens() {
             .playsFrom("s5")
             .hint(5)
             .endsAt("s7")
-            .jumps({.to = "main2", .asItPlays = true})
+            .jumps({.to = "main2", .after = 700ms, .asItPlays = true})
             .leadsTo("main2", "coin_hit1")
             .closedWhen("coin_hit1"),
         closeUp("zoom8", "main1").lying(ball1, "ball1"),
