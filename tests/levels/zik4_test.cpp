@@ -1,4 +1,7 @@
 // What the walkthrough of Zik level 4 does not reach: the token board's proof, ways that open once, and refusals.
+#include <algorithm>
+#include <cmath>
+
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/framework/level.h"
@@ -76,6 +79,23 @@ TEST_F(Zik4, TheDoorTheClothAndTheMakerBoxOpenWithoutAClick) {
         EXPECT_TRUE(is(one.flag)) << one.clip;
         EXPECT_EQ(timesPlayed("zik_click"), clicks) << one.clip;
     }
+}
+
+TEST_F(Zik4, TheZodiacKeysDoNotLieInTheOrderTheyArePressedIn) {
+    resume("zoom2", "Clue1_Saw");
+    std::vector<std::pair<Point, int>> keys;
+    for (int key = 1; key <= 8; ++key) keys.emplace_back(pointOn("box1.n" + std::to_string(key)), key);
+    // Read the two rows as a player would: top row first, each from the left.
+    std::ranges::sort(keys, [](const auto& a, const auto& b) {
+        return std::pair(std::round(a.first.y / 20), a.first.x) < std::pair(std::round(b.first.y / 20), b.first.x);
+    });
+    std::vector<int> read;
+    for (const auto& key : keys) read.push_back(key.second);
+    EXPECT_THAT(read, ElementsAre(4, 6, 2, 8, 5, 1, 7, 3));
+
+    for (int key = 1; key <= 8; ++key) tap("box1.n" + std::to_string(key));
+    wait(2s);
+    EXPECT_TRUE(is("puzzle_solved1"));
 }
 
 TEST_F(Zik4, TheCellarKeysWaitForTheirOrderAndCountTheRightPresses) {
