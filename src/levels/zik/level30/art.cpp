@@ -48,8 +48,8 @@ void drawItems(LevelArt& art) {
     art.item(washedNegative, negative(Stage::Bathed));
     art.item(driedNegative, negative(Stage::Dried));
     art.item(framedNegative, negative(Stage::Mounted));
-    art.item(laptop, laptopPicture(silver, ruby, "photo-camera"));
-    art.item(oldLaptop, laptopPicture(painted(0xCFC6AC), emerald, "clapperboard"));
+    art.item(laptop, laptopPicture(silver, ruby, LaptopTag::Pair));
+    art.item(oldLaptop, laptopPicture(painted(0xCFC6AC), emerald, LaptopTag::Strip));
     art.item(sdCard, memoryCard());
     art.item(cardAdapter, adapterArt(true));
     art.item(emptyAdapter, adapterArt(false));
@@ -180,6 +180,12 @@ void drawStudio(LevelArt& art, const Codes& codes) {
 
 void drawDarkroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", darkroom());
+    // Conduits run from the fuse box to the two fittings that wait for its power.
+    const auto conduit = [&scene](const char* route) {
+        scene.add(Picture().stroke(svg(route), ink, 9).stroke(svg(route), steel.base, 5));
+    };
+    conduit("M560 118V100H440V118");
+    conduit("M580 182V236H622V262");
     const auto bench = scene.add(counter(ebony, 300, slate), {330, 350});
     scene.on("zoom23", bench[0], 0.18, 70, {developingTank(), inlay(), inlay()});
     scene.on("zoom28", bench[0], 0.52, 62, {drawers(ebony.lighter(0.2), steel), inlay()});
@@ -191,7 +197,7 @@ void drawDarkroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom26", {622, 372}, 110, {cabinet(painted(0x5A5A60), steel), bigButton(ruby), inlay()});
     scene.onFloor("zoom30", {480, 462}, 104, {machine(painted(0x3A3A44), silver), inlay()});
     scene.onFloor("zoom29", {120, 470}, 80, locker(painted(0x4C7391)));
-    scene.passage("main3", {300, 446}, Sign::Down);
+    scene.passage("main3", {359, 446}, Sign::Down);
 }
 
 // A lamp that lights once power reaches the close-up.

@@ -195,11 +195,14 @@ Picture adapterArt(bool holdsCard) {
     return adapter;
 }
 
-Picture laptopPicture(const Material& shell, const Material& sticker, std::string_view emblem) {
+// The lid carries no badge: a badge is what ties a clue to its lock, and neither laptop's clue is for a lock of that
+// badge. The two are told apart by their shells and by the shape of their asset tags.
+Picture laptopPicture(const Material& shell, const Material& tag, LaptopTag shape) {
     Picture computer;
     computer.solid(svg("M-42-34H42V22H-42Z"), shell, 2).recess(around({0, -6}, 72, 44), ebony.darker(), 2);
     computer.solid(svg("M-50 22H50L58 36H-58Z"), shell.darker(0.15), 2);
-    return computer.ball({26, -22}, 11, sticker, 1).icon(emblem, around({26, -22}, 14), ink);
+    if (shape == LaptopTag::Strip) return computer.plate(around({-24, 29}, 30, 6), tag, 2, 1);
+    return computer.plate(around({34, 29}, 10, 6), tag, 1, 1).plate(around({-34, 29}, 10, 6), tag, 1, 1);
 }
 
 Picture print() {

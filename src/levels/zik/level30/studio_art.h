@@ -28,7 +28,8 @@ art::Picture boxCameraArt();
 art::Picture cableArt();
 art::Picture memoryCard();
 art::Picture adapterArt(bool holdsCard);
-art::Picture laptopPicture(const art::Material& shell, const art::Material& sticker, std::string_view emblem);
+enum class LaptopTag { Strip, Pair };
+art::Picture laptopPicture(const art::Material& shell, const art::Material& tag, LaptopTag shape);
 art::Picture print();  // the one print that shows the thief
 art::Picture developerBottle();
 art::Picture tablet();
