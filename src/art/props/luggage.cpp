@@ -38,9 +38,7 @@ Prop suitcase(const Material& hide, const Material& trim) {
                                       "149H178Q180 116 209 110z"),
                                   trim)))
         .add(Picture().solid(box(around({}, 66, 30), 4), paper, 1.2).add(handwriting({-26, -10, 70, 16}, 1, ruby.dark)),
-             Point{-96, -62}, 1, -7)
-        .ball({104, 126}, 16, jade, 1.2)
-        .icon("anchor", around({104, 126}, 20), paper.light);
+             Point{-96, -62}, 1, -7);
     Prop prop = uprightCase(shell, front, hide, painted(0x3F6B5E));
     prop.body.add(carryHandle({0, -95}, 140, 46, hide.darker(0.3), trim))
         .add(bothSides(Picture().solid(svg("M140-105h26l10 21h-28z"), hide.darker(0.35))));

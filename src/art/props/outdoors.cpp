@@ -46,8 +46,6 @@ Prop mailbox(const Material& enamel, const Material& trim) {
         .add(engraved(archway(shell.inset(10), 76)))
         .plate({-92, -108, 184, 38}, trim, 6)
         .outlined(box({-80, -97, 160, 16}, 4), ink)
-        .add(Picture().solid(box({-34, -18, 68, 34}), paper, 1.4).stroke(svg("M-34-18L0 2L34-18"), ink, 1.2),
-             Point{30, -101}, 1, -8)
         .icon("crown", around({0, -134}, 36), trim)
         .roller(box({-168, 104, 336, 14}, 6), enamel.darker(0.2));
     const Picture leaf = Picture().plate(door, enamel, 8).add(scratches(door)).add(rivets(door.inset(9), trim, 3.5));

@@ -126,8 +126,6 @@ Prop locker(const Material& enamel, const Material& trim) {
         .add(pressed(narrow))
         .recess({-88, -22, 20, 62}, enamel, 8)
         .column(box({-83, -14, 10, 46}, 5), trim, 1.4)
-        .add(sheet(box({-156, -30, 52, 62}), paper), Point{0, -14}, 1, -6)
-        .icon("anchor", around({-130, 0}, 38), ruby.dark)
         .glow({-170, 90, 90, 70}, rust.base.faded(0.35));
     return {.body = body,
             .contents = compartment(door, enamel).add(tube(line({-36, -92}, {152, -92}), 6, trim)),
