@@ -233,7 +233,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.mailbox = art.code("zoom5", moonPhases(6), icon("mailbox", ruby)),
+    const Codes codes{.mailbox = art.code("zoom5", fruit(6), icon("mailbox", ruby)),
                       .safe = art.code("zoom10", digits(), icon("laptop", steel)),
                       .strongbox = art.code("zoom13", numbers(12), icon("portrait", gold)),
                       .cabinet = art.code("zoom14", dicePips(6), icon("clapperboard", marble)),
