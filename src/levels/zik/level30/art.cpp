@@ -250,6 +250,7 @@ movie::Movie draw() {
     drawStudio(art, codes);
     drawDarkroom(art, codes);
     drawInnerViews(art, codes);
+    powerLamp(art, "zoom25");
     powerLamp(art, "zoom26");
     powerLamp(art, "zoom27");
     return art.finish(look(), art.screen("main1").still());

@@ -145,7 +145,8 @@ std::vector<Screen> screens() {
             .puzzle(playWheels, {.solved = "puzzlesolved25"})
             .needs("i15_hit15")
             .sound("")
-            .hint(16, "i15_hit15"),
+            .hint(16, "i15_hit15")
+            .shows("power", "puzzlesolved25"),
         closeUp("zoom26", "main4", "puz26")
             .shows("power", "puzzlesolved27")
             .click("puzzlesolved26")
@@ -157,7 +158,7 @@ std::vector<Screen> screens() {
             .gives(driedNegative)
             .hint(17)
             .endsAt("a3"),
-        // A lamp on each of these two tells whether what they wait for has given them power.
+        // A lamp on the fuse box and on each of the two fittings that it feeds tells whether the power is on.
         closeUp("zoom27", "main4", "puz27")
             .buttons({"puzzlesolved27", "puzzlesolved62"}, "l")
             .needs("puzzlesolved25")
