@@ -222,7 +222,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Symbols rooms = iconSymbols({"bookshelf", "desk", "bed", "church", "knife-fork", "stairs"});
+    const Symbols rooms = iconSymbols({"bookshelf", "quill-ink", "bed", "church", "knife-fork", "stairs"});
     const Codes codes{
         .clock = art.code("zoom2", clockHands(12), icon("pocket-watch", gold)),
         .sideboard = art.code("zoom5", fruit(6), icon("fruit-bowl", silver)),
