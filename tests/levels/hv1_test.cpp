@@ -39,5 +39,22 @@ TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
     EXPECT_THAT(inventory(), ElementsAre(lantern.id));
 }
 
+// A second card is seen before a miss turns both back, and a pair before it leaves the table.
+TEST_F(HolvaneLevel1, PatienceCardsRestFaceUpBeforeTheyTurnBackOrLeave) {
+    resume("zoom9");
+    tap("cards.n1");
+    tap("cards.n2");
+    EXPECT_EQ((*this)["cards.n2"].frame(), 2);
+    wait(1s);
+    EXPECT_EQ((*this)["cards.n1"].frame(), 1);
+    EXPECT_EQ((*this)["cards.n2"].frame(), 1);
+
+    tap("cards.n1");
+    tap("cards.n7");
+    EXPECT_TRUE((*this)["cards.n7"].visible());
+    wait(1s);
+    EXPECT_FALSE((*this)["cards.n7"].visible());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level01

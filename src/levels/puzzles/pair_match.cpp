@@ -41,11 +41,28 @@ void PairMatch::showGoal(const stage::Clip& clip) const {
 
 void PairMatch::play(Board& board) const {
     auto& table = board.keep<PairRules::Table>();
+    // A skip may close the board while cards rest.
+    board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
     for (int card = 1; card <= rules_.cards(); ++card) {
         board.scope().onClick(board.clip()[cardName(card)], [this, &board, &table, card] {
+            PairRules::Table faceUp = table;
+            faceUp.turned.push_back(card);
             table = rules_.pressed(table, card);
-            show(board.clip(), table);
-            if (rules_.solved(table)) board.solve();
+            if (rules_.solved(table)) {
+                show(board.clip(), faceUp);
+                board.solve();
+                return;
+            }
+            if (!table.turned.empty() || style_.restTime <= 0ms) {
+                show(board.clip(), table);
+                return;
+            }
+            show(board.clip(), faceUp);
+            board.clip().setInput(false);
+            board.scope().after(style_.restTime, [this, &board, &table] {
+                show(board.clip(), table);
+                board.clip().setInput(true);
+            });
         });
     }
 }

@@ -27,6 +27,9 @@ struct PairRules {
 struct PairStyle {
     std::string card = "n";            // followed by its number
     std::vector<std::string> markers;  // each followed by the number of the group that it shows as found
+    // The cards of a match or a miss lie face up this long, and no other card turns meanwhile, so that the player
+    // sees the last one and can remember it.
+    Millis restTime = 900ms;
 };
 
 class PairMatch final : public Puzzle {
