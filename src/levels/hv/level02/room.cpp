@@ -54,7 +54,7 @@ std::vector<Screen> screens() {
             .hint(5),
         closeUp("zoom6", "main2").marks("stilllife_seen"),
         closeUp("zoom7", "main2", "china").puzzle(chinaPlates(), {.solved = "plates_matched"}).gives(candle3).hint(6),
-        closeUp("zoom8", "main2", "shelf").lend(walkingStick, "shelf_reached").gives(kitchenKey).hint(3),
+        closeUp("zoom8", "main2", "shelf").drop(walkingStick, "shelf_reached").gives(kitchenKey).hint(3),
         closeUp("zoom9", "main2").marks("menu_read"),
 
         // The kitchen
