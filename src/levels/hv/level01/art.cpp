@@ -160,6 +160,20 @@ Prop coldLamp() {
             .cavity = around({0, -10}, 150, 290)};
 }
 
+// The lodge's cold hearth: two charred logs on their irons over a bed of ash, where something has fallen.
+Prop coldHearth() {
+    constexpr Material ash = painted(0x6A6672);
+    constexpr Material charred = painted(0x2E2220);
+    Picture hearth;
+    hearth.contactShadow({0, 130}, 380)
+        .solid(svg("M-190 130Q-170 70-90 60H90Q170 70 190 130z"), ash, 2)
+        .solid(box({-160, -10, 14, 80}, 3), iron, 1.5)
+        .solid(box({146, -10, 14, 80}, 3), iron, 1.5)
+        .roller(box({-150, 4, 300, 26}, 13), charred, 1.8)
+        .roller(box({-120, -22, 240, 26}, 13), charred.lighter(0.1), 1.8);
+    return {.body = hearth, .face = around({0, 60}, 340, 120), .cavity = around({0, 96}, 120, 60)};
+}
+
 // The gatekeeper's card table, with its green cloth.
 Prop cardTable() {
     Picture top;
@@ -270,7 +284,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     scene.on("zoom9", side[0], 0.5, 70,
              {cardTable(), pairBoard(iconSymbols({"raven", "bat", "moon", "candle-flame", "skeleton-key"}), 5,
                                      icon("raven", gold), plum)});
-    scene.on("zoom11", hearth[1], 0.3, 60, dirtMound(painted(0x4A4650)));
+    scene.on("zoom11", hearth[1], 0.5, 96, coldHearth());
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
