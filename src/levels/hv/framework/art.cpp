@@ -54,7 +54,7 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
 Picture familyPortrait(const people::Person& sitter, people::Mood mood) {
     return Picture()
         .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x5A3A7A), rgb(0x1C0E38)))
-        .add(people::bust(sitter, {.mood = mood}), {0, 14}, 0.75);
+        .add(people::bust(sitter, {.mood = mood}), {0, 30}, 0.9);
 }
 
 Path lancet(const Rect& area) {
