@@ -177,7 +177,6 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
                                                                               {70, 170})}));
     for (const double x : {250.0, 470.0}) scene.add(chair(walnut, plum), {x, 408}, 0.8);
     const auto longTable = scene.add(table(walnut, 300), {359, 430});
-    scene.add(candles(), {470, 330}, 0.8);
     const auto low = scene.add(sideboard(walnut, 170), {590, 352});
 
     scene.onWall("zoom8", {470, 110}, 100, highShelf());
