@@ -3,6 +3,7 @@
 #include "levels/hv/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/hv/level02/room.h"
 #include "levels/puzzles/art/key_board.h"
@@ -109,13 +110,21 @@ Prop stickStand() {
     return {.body = stand, .face = around({0, 40}, 100, 120), .cavity = around({0, -120}, 200, 130)};
 }
 
-// A rail of plates on the dining room's wall.
+// A rail of plates on the dining room's wall. Once the plates are in order the rail swings back like a door, into a
+// niche in the wall.
 Prop plateRack() {
     Picture rack;
-    rack.dropShadow(box(around({}, 440, 300), 8), 6).plate(around({}, 440, 300), walnut, 8);
+    rack.plate(around({}, 440, 300), walnut, 8);
     for (const double y : {-8.0, 136.0}) rack.plate({-210, y, 420, 12}, walnut.lighter(0.1), 3);
     rack.add(flourish({0, -128}, 120, brass));
-    return {.body = rack, .face = around({}, 400, 250), .cavity = around({}, 160)};
+    Picture niche;
+    niche.recess(around({}, 420, 280), walnut.darker(0.6), 6).plate({-180, 70, 360, 12}, walnut.darker(0.2), 3);
+    return {
+        .body = Picture().dropShadow(box(around({}, 452, 312), 10), 6).plate(around({}, 452, 312), walnut.darker(), 10),
+        .contents = niche,
+        .leaves = {swingingIn(rack, Side::Left)},
+        .face = around({}, 400, 250),
+        .cavity = around({}, 160)};
 }
 
 Subject bellBoard(const Code& bells) {
