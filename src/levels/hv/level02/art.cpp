@@ -2,6 +2,8 @@
 // the bells which rooms the lord rang for on the night he died, and finds the key of the servants' stair.
 #include "levels/hv/framework/art.h"
 
+#include <algorithm>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
@@ -143,6 +145,13 @@ Subject range() {
 
 // ---- Scenes
 
+// A thing that only furnishes the room, closed and as large as a prop of that size, around its origin.
+Picture asDressing(const Prop& prop, double size) {
+    const Picture picture = prop.closed();
+    const Rect bounds = picture.bounds();
+    return Picture().add(picture, {}, size / std::max(bounds.w, bounds.h));
+}
+
 void drawHall(LevelArt& art, const Codes& codes) {
     Interior hall{.wall = {Pattern::Damask, violetDamask},
                   .floor = {Pattern::Parquet, oak.darker(0.2)},
@@ -163,7 +172,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {230, 334}, 190, {grandfatherClock(mahogany, gold), dials(codes.clock)});
     const auto hallTable = scene.add(table(mahogany, 170), {380, 420});
     scene.on("zoom3", hallTable[0], 0.5, 80, candelabrum());
-    scene.onWall("zoom15", {400, 140}, 90, painting(familyPortrait(lady, people::Mood::Calm), gold));
+    scene.add(asDressing(painting(familyPortrait(lady, people::Mood::Calm), gold), 90), {400, 140});
     scene.onFloor("kdoor", {560, 340}, 170, {door(oak, iron), keyhole()});
     scene.passage("main3", {560, 270}, Sign::Up, {510, 180, 100, 150});
     scene.onFloor("zoom1", {660, 440}, 100, stickStand());
@@ -206,7 +215,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {460, 140}, 70, blackboard(oak).showing(clueRow(codes.bells)));
     scene.onWall("zoom11", {560, 130}, 70, plaque(brass, oak).showing(clueRow(codes.spices)));
     scene.onFloor("zoom13", {590, 400}, 130, {cabinet(oak, brass), dials(codes.dresser)});
-    scene.on("zoom17", work[0], 0.4, 60, tray(silver, painted(0x7A1F33)).showing(icon("hot-meal", clay)));
+    const Picture supper = asDressing(tray(silver, painted(0x7A1F33)).showing(icon("hot-meal", clay)), 60);
+    scene.add(supper, work[0].at(0.4) - Point{0, supper.bounds().bottom()});
     // The servants' stair climbs towards the rooms above, where a lamp burns on the wall.
     Prop stairDoor = door(oak.darker(0.3), iron);
     const Rect doorway{-112, -138, 224, 302};
@@ -216,7 +226,7 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
                                .add(stairs(oak, 7).picture, {90, 164}, 1.1)
                                .add(sconce(lamplight), {-50, -60}, 1.3);
     stairDoor.contents = Picture().within(box(doorway), flight);
-    scene.onFloor("zoom16", {60, 340}, 150, {stairDoor, keyhole()});
+    scene.onFloor("zoom15", {60, 340}, 150, {stairDoor, keyhole()});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 

@@ -44,7 +44,6 @@ std::vector<Screen> screens() {
             .sockets({inTurn({candle1, candle2, candle3}, numbered("candle", 1, 3, "_set"), "c")})
             .gives(bellKey)
             .hint(2),
-        closeUp("zoom15", "main1"),
 
         // The dining room
         scene("main2").leadsTo("main1"),
@@ -77,8 +76,7 @@ std::vector<Screen> screens() {
             .gives(stairKey)
             .hint(12),
         closeUp("zoom14", "main3").marks("slate_read"),
-        closeUp("zoom16", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(1500ms),
-        closeUp("zoom17", "main3"),
+        closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(1500ms),
         innerView("iner1", spiceBox, "spicemc")
             .lock({.answer = {3, 1, 4}, .clue = "spices_seen", .solved = "spicebox_open"})
             .gives(ovenHandle)
