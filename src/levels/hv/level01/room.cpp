@@ -75,7 +75,7 @@ std::vector<Screen> screens() {
         closeUp("zoom12", "main3", "shed").drop(shedKey, "shed_open").drop(lantern, "shed_lit").gives(spade).hint(10),
         closeUp("zoom13", "main3", "roses").drop(shears, "briars_cut").drop(spade, "bed_dug").gives(casket).hint(11),
         closeUp("zoom14", "main3").marks("epitaph_read"),
-        closeUp("zoom15", "main3", "door").drop(skeletonKey, "door_open").hint(13).endsLevel(1500ms),
+        closeUp("zoom15", "main3", "door").drop(skeletonKey, "door_open").hint(13).endsLevel(2500ms),
         innerView("iner2", casket, "casketmc")
             .lock({.answer = {5, 2, 8, 3}, .clue = "epitaph_read", .solved = "casket_open"})
             .gives(skeletonKey)

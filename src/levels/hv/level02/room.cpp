@@ -76,7 +76,7 @@ std::vector<Screen> screens() {
             .gives(stairKey)
             .hint(12),
         closeUp("zoom14", "main3").marks("slate_read"),
-        closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(1500ms),
+        closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(2500ms),
         innerView("iner1", spiceBox, "spicemc")
             .lock({.answer = {3, 1, 4}, .clue = "spices_seen", .solved = "spicebox_open"})
             .gives(ovenHandle)
