@@ -87,7 +87,7 @@ Prop candelabrum() {
     }
     return {.body = stand,
             .contents = flames,
-            .face = {-140, -120, 280, 80},
+            .face = {-165, -120, 330, 80},
             .cavity = around({0, 80}, 120, 60),
             .trim = silver};
 }
