@@ -1,5 +1,7 @@
 #include "levels/puzzles/art/ring_board.h"
 
+#include <algorithm>
+
 #include "levels/puzzles/ring_turn.h"
 
 namespace vantorels::levels {
@@ -13,6 +15,10 @@ Fitting ringBoard(RingBoard board) {
         std::vector<Point> places(puzzle.start().size());
         Picture stems;
         Picture tracks;
+        // The goal card shows the rings alone, without the board's empty margins, so that it is as large as the card
+        // allows.
+        Point low = middle;
+        Point high = middle;
         for (std::size_t index = 0; index < board.rings.size(); ++index) {
             const RingBoard::Ring& ring = board.rings[index];
             const Point centre = middle + ring.centre;
@@ -25,11 +31,14 @@ Fitting ringBoard(RingBoard board) {
                 const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + ring.button);
                 stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
             }
+            const double reach = ring.radius + board.size / 2 + 4;
+            low = {std::min(low.x, centre.x - reach), std::min(low.y, centre.y - reach)};
+            high = {std::max(high.x, centre.x + reach), std::max(high.y, centre.y + reach)};
             const Path track = circle(centre, ring.radius);
             tracks.stroke(track, ring.colour.base, board.size + 8)
                 .stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
         }
-        mount.goal.recess(mount.area, ebony, 12).add(tracks);
+        mount.goal.recess({low.x, low.y, high.x - low.x, high.y - low.y}, ebony, 12).add(tracks);
         mount.clip.put(Picture().recess(mount.area, ebony, 12).add(stems).add(tracks));
 
         const ClipArt piece = flipbook(board.faces);
