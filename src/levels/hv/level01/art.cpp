@@ -64,11 +64,27 @@ Picture gardenSpade() {
     return Picture().add(tool, {}, 1, 35);
 }
 
+// A copper oil can with a long brass spout, a drop of oil at its tip.
+Picture oilCanPicture() {
+    const Path spout = svg("M6-24L50-56");
+    const Path handle = svg("M-30-2Q-60 8-36 36");
+    Picture can;
+    can.stroke(handle, ink, 8)
+        .stroke(handle, copper.dark, 4)
+        .solid(svg("M-36 40H36L28-6Q0-20-28-6z"), copper, 2)
+        .solid(ellipse(around({0, -10}, 56, 14)), copper.darker(0.2), 1.5)
+        .column(box({-7, -32, 14, 22}, 3), brass, 1.5)
+        .stroke(spout, ink, 8)
+        .stroke(spout, brass.base, 4)
+        .solid(svg("M53-50Q60-38 53-33Q46-38 53-50z"), amber, 1);
+    return can;
+}
+
 void drawItems(LevelArt& art) {
     art.item(letter, Picture().add(props::envelope(paper, amethyst).closed(), {}, 0.45, -8));
     art.item(shears, icon("gardening-shears", steel));
     art.item(matches, icon("matchbox", ruby));
-    art.item(oilCan, icon("oil-can", copper));
+    art.item(oilCan, oilCanPicture());
     art.item(lantern, Picture().add(hurricaneLamp(true), {}, 0.38));
     art.item(coldLantern, Picture().add(hurricaneLamp(false), {}, 0.38));
     art.item(leftHalf, halfMedallion(true));
@@ -282,7 +298,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     scene.on("zoom5", bureau[0], 0.3, 70, {drawers(walnut), dials(codes.desk)});
     scene.on("zoom8", bureau[0], 0.78, 60, tray(brass, plum));
     scene.on("zoom9", side[0], 0.5, 70,
-             {cardTable(), pairBoard(iconSymbols({"raven", "bat", "moon", "candle-flame", "skeleton-key"}), 5,
+             {cardTable(), pairBoard(iconSymbols({"raven", "bat", "moon", "spider-web", "skeleton-key"}), 5,
                                      icon("raven", gold), plum)});
     scene.on("zoom11", hearth[1], 0.5, 96, coldHearth());
     scene.passage("main1", {359, 446}, Sign::Down);
@@ -329,7 +345,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.mailbox = art.code("zoom2", moonPhases(8), icon("envelope", paper)),
                       .desk = art.code("zoom5", numbers(9), icon("matchbox", ruby)),
-                      .cupboard = art.code("zoom7", animals(6), icon("oil-can", copper)),
+                      .cupboard = art.code("zoom7", animals(6), oilCanPicture()),
                       .casket = art.code("iner2", runes(8), icon("skeleton-key", gold))};
     drawGates(art, codes);
     drawLodge(art, codes);
