@@ -12,6 +12,8 @@ namespace {
 struct HolvaneLevel2 : testing::Test, test::LevelRig {
     HolvaneLevel2() : LevelRig(makeLevel, room(), draw()) {}
 
+    int china(int position) const { return (*this)["china.i" + std::to_string(position)].frame(); }
+
     void ring(const std::vector<int>& bells) {
         for (const int bell : bells) {
             tap("bells.n" + std::to_string(bell));
@@ -31,6 +33,23 @@ TEST_F(HolvaneLevel2, TheBellsAnswerOnlyOnceTheSlateHasBeenRead) {
     EXPECT_FALSE(is("bells_rung"));
     ring({3, 1, 5, 2});
     EXPECT_TRUE(is("bells_rung"));
+}
+
+// A plate asked to change places with one that is not beside it says no and stays; a neighbour moves.
+TEST_F(HolvaneLevel2, APlateRefusesAPlaceThatIsNotBesideIt) {
+    resume("zoom7");
+    tap("china.i1");
+    tap("china.i6");
+    wait(1s);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_EQ(china(1), 2);
+    EXPECT_EQ(china(6), 4);
+
+    tap("china.i1");
+    tap("china.i2");
+    wait(1s);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_EQ(china(1), 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Sounds {
     std::string collect = "zik_itemcollect";
     std::string move = "zik_arrowsnd";
     std::string slide = "zik_slide";
-    std::string refused = "refused";  // a drop that nothing took
+    std::string refused = "refused";  // a drop that nothing took, a move that the rules forbid
     std::string cupboard;
     std::string drawer;
 };

@@ -28,7 +28,11 @@ void Swap::play(Board& board) const {
             return mark(tile(board, position), true);
         }
         const int first = std::exchange(chosen, 0);
-        if (!rules_.allows(first, position)) return mark(tile(board, first), false);
+        if (!rules_.allows(first, position)) {
+            mark(tile(board, first), false);
+            if (first != position) refuse(board, position);
+            return;
+        }
         layout = exchanged(layout, first, position);
         mark(tile(board, position), true);
         exchange(board, first, position, [this, &board, &layout] {

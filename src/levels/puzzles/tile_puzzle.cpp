@@ -82,6 +82,23 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
                         [this, &board, finish] { afterAny(board, style_.restTime, finish); });
 }
 
+void TilePuzzle::refuse(Board& board, int position) const {
+    const Clip piece = tile(board, position);
+    const Point home = piece.position();
+    const auto putBack = [this, &board, piece, home] {
+        piece.setPosition(home);
+        setInput(board, true);
+    };
+    board.playsound(board.sounds().refused);
+    setInput(board, false);
+    if (!style_.blocksLevel) board.scope().onEnd(putBack);
+    board.scope().tween(piece, {.position = home + Point{8, 0}, .time = 45ms}, [&board, piece, home, putBack] {
+        board.scope().tween(piece, {.position = home - Point{8, 0}, .time = 75ms}, [&board, piece, home, putBack] {
+            board.scope().tween(piece, {.position = home, .time = 60ms}, putBack);
+        });
+    });
+}
+
 void TilePuzzle::reachGoal(Board& board) const {
     board.enablefalse();
     afterAny(board, style_.goalDelay, [&board] {

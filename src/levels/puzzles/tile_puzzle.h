@@ -40,6 +40,8 @@ protected:
     void show(const stage::Clip& clip, const Layout& layout) const;
     // Slides two pictures to each other's places, with input off.
     void exchange(Board& board, int first, int second, stage::Script done) const;
+    // A tile that cannot go where it was asked shakes, with the refusal's sound.
+    void refuse(Board& board, int position) const;
     // Solves the board after the style's delay, in which no further move can undo the goal.
     virtual void reachGoal(Board& board) const;
 
