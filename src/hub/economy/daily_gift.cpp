@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "movie/language.h"
+#include "stage/reading_order.h"
 
 namespace vantorels::hub {
 namespace {
@@ -26,29 +26,16 @@ void showTime(const Clip& GiftTimer, int seconds) {
     GiftTimer["Ttxt3"].setText(twoDigits(seconds % 60));
 }
 
-// The days run in the language's reading order. The cards are drawn from left to right, each in a group that fades
-// in on its own, so a card that changes places keeps its turn.
-void orderWeek(const Clip& box, bool rightToLeft) {
-    const int days = static_cast<int>(std::ssize(BonusRewards));
-    for (int day = 1; day <= days / 2; ++day) {
-        const Clip early = box["day" + std::to_string(day)];
-        const Clip late = box["day" + std::to_string(days + 1 - day)];
-        const Point earlyPlace = early.positionOnStage();
-        const Point latePlace = late.positionOnStage();
-        if ((earlyPlace.x > latePlace.x) == rightToLeft) continue;
-        early.setPosition(early.positionFor(latePlace));
-        late.setPosition(late.positionFor(earlyPlace));
-    }
-}
-
-// Each day's frames: claimed, today's, still to come.
-void showWeek(const Clip& box, int today, bool rightToLeft) {
-    orderWeek(box, rightToLeft);
+// Each day's frames: claimed, today's, still to come. The days run in the language's reading order; the cards are
+// drawn from left to right, each in a group that fades in on its own, so a card that changes places keeps its turn.
+void showWeek(const Clip& box, int today, std::string_view languge) {
+    std::vector<Clip> week;
     for (int day = 1; day <= std::ssize(BonusRewards); ++day) {
-        const Clip card = box["day" + std::to_string(day)];
+        const Clip card = week.emplace_back(box["day" + std::to_string(day)]);
         card.gotoAndStop(2 + std::clamp(day - today, -1, 1));
         card["txt"].setText(std::to_string(BonusRewards.at(day - 1)));
     }
+    stage::readInOrder(week, languge);
 }
 
 }  // namespace
@@ -94,7 +81,7 @@ void DailyGift::openGift() {
     box().gotoAndPlay(2);
     for (const char* text : {"r1", "r2"}) box()[text].setText(std::to_string(schedule_.RandomBonus()));
     box()["txtCoins"].setText(std::to_string(hub_.record.totalCoins()));
-    showWeek(box(), schedule_.day(), movie::readsRightToLeft(hub_.record.languge()));
+    showWeek(box(), schedule_.day(), hub_.record.languge());
     videos_.showAvailability(box()["watchAD"]);
 }
 
