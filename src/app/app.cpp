@@ -4,6 +4,7 @@
 
 #include "hub/game_hub.h"
 #include "movie/language.h"
+#include "stage/reading_order.h"
 
 namespace vantorels::app {
 
@@ -16,11 +17,15 @@ App::App(stage::Stage& stage, const platform::Services& services, casemenus::Lev
     stage.defineClass(std::string(movie::languageTextClass), [this](stage::Clip text) {
         if (hub_) text.gotoAndStop(hub_->languge());
     });
+    stage.defineClass(std::string(movie::readingRowClass), [this](stage::Clip row) {
+        if (hub_) stage::readInOrder(row.children(), hub_->languge());
+    });
     hub_ = std::make_unique<hub::GameHub>(stage, services, mainMovie, std::move(levels));
 }
 
 App::~App() {
     stage_.defineClass(std::string(movie::languageTextClass), [](stage::Clip) {});
+    stage_.defineClass(std::string(movie::readingRowClass), [](stage::Clip) {});
 }
 
 bool App::back() {

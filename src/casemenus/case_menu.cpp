@@ -12,7 +12,7 @@ CaseMenu::CaseMenu(int caseId, stage::Clip clip, const MenuContext& context)
       clip_(std::move(clip)),
       context_(context),
       record_(context.services.saves, std::string(case_.saveFile), case_.series.levelCount),
-      list_(clip_, case_.series.levelCount, record_) {
+      list_(clip_, case_.series.levelCount, record_, context.hub) {
     Pose pose = clip_.pose();
     pose.scaleY = case_.menuScaleY;
     clip_.setPose(pose);

@@ -28,5 +28,8 @@ inline bool readsRightToLeft(std::string_view code) {
 
 // The class of a text clip that goes to the frame of the current language when it is built.
 inline constexpr std::string_view languageTextClass = "LanguageText";
+// The class of a clip whose named children are a row read in order: it is laid out for the current language when it
+// is built.
+inline constexpr std::string_view readingRowClass = "ReadingRow";
 
 }  // namespace vantorels::movie

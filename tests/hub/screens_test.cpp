@@ -1,4 +1,6 @@
+#include "art/clip_art.h"
 #include "hub_fixture.h"
+#include "movie/language.h"
 
 namespace vantorels::test {
 namespace {
@@ -92,6 +94,52 @@ TEST_F(Languages, ThePanelOfACaseSavesAtOnceAndChangesTheTextsOnConfirm) {
     wait(2000);
     app->background();
     EXPECT_EQ(clip("game3.popupmc.continu").label(), "russian");
+}
+
+// Zik's list has seven levels on a page, and five pages.
+TEST_F(Languages, RowsReadInOrderRunFromTheRightInArabicAndTurnBackWithTheLanguage) {
+    const auto before = [this](const std::string& first, const std::string& second) {
+        const double x = clip("game3.icon_clip1." + first).positionOnStage().x;
+        return x < clip("game3.icon_clip1." + second).positionOnStage().x ? "left" : "right";
+    };
+    const auto choose = [this](const char* language) {
+        tap("game3.lan_btn");
+        tap(std::string("languagePanel.") + language);
+        tap("Titlecontinue5");
+    };
+    reachLevels();
+    openList(3);
+    choose("l2");
+    ASSERT_EQ(stored("languge"), Value("arabic"));
+    EXPECT_STREQ(before("a1", "a7"), "right");
+    EXPECT_STREQ(before("a3", "a4"), "right");
+    EXPECT_STREQ(before("dot1", "dot5"), "right");
+    EXPECT_FALSE(clip("game3.L2").visible()) << "the way back, on the right, leads nowhere from the first page";
+    tap("game3.L1");
+    EXPECT_EQ(clip("game3.icon_clip1").frame(), 2);
+    EXPECT_STREQ(before("a8", "a9"), "right");
+
+    choose("l1");
+    EXPECT_EQ(clip("game3.icon_clip1").frame(), 1) << "the list opens again at its first page";
+    EXPECT_STREQ(before("a1", "a7"), "left");
+    EXPECT_STREQ(before("dot1", "dot2"), "left");
+    EXPECT_FALSE(clip("game3.L1").visible());
+    tap("game3.L2");
+    EXPECT_EQ(clip("game3.icon_clip1").frame(), 2);
+    EXPECT_STREQ(before("a8", "a14"), "left");
+
+    // Anything drawn as such a row, as the steps of How to Play are, is built in the language's order.
+    choose("l2");
+    art::ClipArt steps;
+    steps.className(std::string(movie::readingRowClass));
+    for (int step = 0; step < 3; ++step)
+        steps
+            .put(art::flipbook({art::Picture().fill(art::box({0, 0, 10, 10}), art::black)}),
+                 "step" + std::to_string(step + 1))
+            .at(Point{20.0 * step, 0});
+    const stage::Clip row = stage->root().add(steps.timeline(), "steps");
+    wait(100);
+    EXPECT_GT(row["step1"].position().x, row["step3"].position().x);
 }
 
 TEST_F(CaseSelection, ShowsTheStoredProgressAndOpensEachCaseAlsoOnALaterVisit) {

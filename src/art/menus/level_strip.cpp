@@ -32,12 +32,8 @@ ClipArt levelButton(const Look& look, int level) {
     return button;
 }
 
-Picture pageDots(const Look& look, int page, int pages) {
-    Picture dots;
-    for (int dot = 0; dot < pages; ++dot)
-        dots.fill(circle({(dot - (pages - 1) / 2.0) * 14, 0}, dot == page ? 3.4 : 2.4),
-                  look.metal.base.faded(dot == page ? 1 : 0.35));
-    return dots;
+Picture pageDot(const Look& look, bool shown) {
+    return Picture().fill(circle({}, shown ? 3.4 : 2.4), look.metal.base.faded(shown ? 1 : 0.35));
 }
 
 }  // namespace
@@ -53,7 +49,11 @@ ClipArt levelStrip(const Look& look) {
             .on(index / onPage + 1);
     }
     for (int page = 0; pages > 1 && page < pages; ++page)
-        strip.put(pageDots(look, page, pages)).at(Point{0, 44}).on(page + 1);
+        for (int dot = 0; dot < pages; ++dot)
+            strip.put(flipbook({pageDot(look, dot == page)}), "dot" + std::to_string(dot + 1))
+                .at(Point{(dot - (pages - 1) / 2.0) * 14, 44})
+                .on(page + 1)
+                .untouchable();
     return strip;
 }
 

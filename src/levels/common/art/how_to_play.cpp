@@ -6,6 +6,7 @@
 #include "art/places/place.h"
 #include "art/texts.h"
 #include "art/ui.h"
+#include "movie/language.h"
 
 namespace vantorels::levels {
 
@@ -123,6 +124,7 @@ ClipArt howToPlay() {
                                                           {"howto_use", applying()},
                                                           {"howto_hint", askingForAHint()}};
     ClipArt row;
+    row.className(std::string(movie::readingRowClass));
     int number = 0;
     for (const auto& [key, illustration] : steps) {
         const Point corner{-335.0 + 170 * number, -112};
@@ -132,7 +134,9 @@ ClipArt howToPlay() {
             .stroke(frame, brass.base, 1.6)
             .add(ui::pill(around(view.at(0.5, 1), 24), ui::Emphasis::Primary))
             .text(std::to_string(++number), around(view.at(0.5, 1), 20), {.size = 15, .color = ink});
-        row.put(textClip(key, {2, view.h + 15, view.w - 4, 59}, {.size = 15, .wraps = true}, card)).at(corner);
+        row.put(textClip(key, {2, view.h + 15, view.w - 4, 59}, {.size = 15, .wraps = true}, card),
+                "step" + std::to_string(number))
+            .at(corner);
     }
     return row;
 }
