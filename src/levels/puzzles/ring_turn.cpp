@@ -19,29 +19,12 @@ void RingTurn::play(Board& board) const {
         board.scope().onClick(board.clip()[buttonName(ring)], [this, &board, &layout, ring] {
             if (style().clicks) board.playsound(board.sounds().click);
             layout = rules_.turned(layout, ring);
-            slide(board, rules_.rings[ring - 1], [this, &board, &layout] {
+            slideAround(board, rules_.rings[ring - 1], [this, &board, &layout] {
                 show(board.clip(), layout);
                 if (rules_.solved(layout)) reachGoal(board);
             });
         });
     }
-}
-
-void RingTurn::slide(Board& board, const std::vector<int>& ring, stage::Script done) const {
-    std::vector<Point> homes;
-    for (const int position : ring) homes.push_back(tile(board, position).position());
-
-    board.enablefalse();
-    for (std::size_t index = 0; index + 1 < ring.size(); ++index)
-        board.scope().tween(tile(board, ring[index]), {.position = homes[index + 1], .time = style().moveTime});
-    // Of tweens of the same length, the latest ends last.
-    board.scope().tween(tile(board, ring.back()), {.position = homes.front(), .time = style().moveTime},
-                        [this, &board, &ring, homes, done = std::move(done)] {
-                            for (std::size_t index = 0; index < ring.size(); ++index)
-                                tile(board, ring[index]).setPosition(homes[index]);
-                            board.enabletrue();
-                            done();
-                        });
 }
 
 }  // namespace vantorels::levels

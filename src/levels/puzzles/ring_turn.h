@@ -24,8 +24,6 @@ public:
     void play(Board& board) const override;
 
 private:
-    void slide(Board& board, const std::vector<int>& ring, stage::Script done) const;
-
     RingRules rules_;
     std::string button_;
 };

@@ -51,6 +51,23 @@ void TilePuzzle::show(const Clip& clip, const Layout& layout) const {
         clip[tileName(position)].gotoAndStop(layout[position - 1]);
 }
 
+void TilePuzzle::slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const {
+    std::vector<Point> homes;
+    for (const int position : ring) homes.push_back(tile(board, position).position());
+
+    board.enablefalse();
+    for (std::size_t index = 0; index + 1 < ring.size(); ++index)
+        board.scope().tween(tile(board, ring[index]), {.position = homes[index + 1], .time = style().moveTime});
+    // Of tweens of the same length, the latest ends last.
+    board.scope().tween(tile(board, ring.back()), {.position = homes.front(), .time = style().moveTime},
+                        [this, &board, &ring, homes, done = std::move(done)] {
+                            for (std::size_t index = 0; index < ring.size(); ++index)
+                                tile(board, ring[index]).setPosition(homes[index]);
+                            board.enabletrue();
+                            done();
+                        });
+}
+
 void TilePuzzle::exchange(Board& board, int first, int second, stage::Script done) const {
     const Clip a = tile(board, first);
     const Clip b = tile(board, second);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "levels/common/play.h"
 #include "levels/puzzles/layout.h"
@@ -40,6 +41,8 @@ protected:
     void show(const stage::Clip& clip, const Layout& layout) const;
     // Slides two pictures to each other's places, with input off.
     void exchange(Board& board, int first, int second, stage::Script done) const;
+    // Slides each picture of the ring one place on, the last to the first's place, with input off.
+    void slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const;
     // A tile that cannot go where it was asked shakes, with the refusal's sound.
     void refuse(Board& board, int position) const;
     // Solves the board after the style's delay, in which no further move can undo the goal.

@@ -90,30 +90,12 @@ void WheelBoard::play(Board& board) const {
     }
     board.scope().onClick(board.clip()[turnButton], [this, &board, &state, test] {
         if (state.chosen == 0) return;
-        turn(board, state.chosen, [this, &board, &state, test] {
+        slideAround(board, rules_.wheels.at(state.chosen - 1), [this, &board, &state, test] {
             state.layout = rules_.turned(state.layout, state.chosen);
             show(board.clip(), state.layout);
             test();
         });
     });
-}
-
-// The pieces slide one place along the wheel with input off, and then go home to show their new pictures.
-void WheelBoard::turn(Board& board, int wheel, stage::Script done) const {
-    const std::vector<int>& ring = rules_.wheels.at(wheel - 1);
-    std::vector<Point> homes;
-    for (const int piece : ring) homes.push_back(tile(board, piece).position());
-    board.enablefalse();
-    for (std::size_t index = 0; index + 1 < ring.size(); ++index)
-        board.scope().tween(tile(board, ring[index]), {.position = homes[index + 1], .time = style().moveTime});
-    // Of tweens of the same length, the latest ends last.
-    board.scope().tween(tile(board, ring.back()), {.position = homes.front(), .time = style().moveTime},
-                        [this, &board, &ring, homes, done = std::move(done)] {
-                            for (std::size_t index = 0; index < ring.size(); ++index)
-                                tile(board, ring[index]).setPosition(homes[index]);
-                            board.enabletrue();
-                            done();
-                        });
 }
 
 }  // namespace vantorels::levels::zik::level28

@@ -45,8 +45,6 @@ public:
     void play(Board& board) const override;
 
 private:
-    void turn(Board& board, int wheel, stage::Script done) const;
-
     WheelRules rules_;
 };
 
