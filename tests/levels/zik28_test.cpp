@@ -96,6 +96,15 @@ TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAre
     EXPECT_THAT(inventory(), ElementsAre(15, 14));
 }
 
+TEST_F(Zik28, ThePuzzleBoxHintsAtTheToyOnly) {
+    resume("main2", {}, {10, 22});
+    tap(slotOf(10));
+    EXPECT_TRUE(gameMc["mcHint_29"].visible());
+    use(22, "iner7mc");
+    wait(5s);
+    EXPECT_FALSE(gameMc["mcHint_29"].visible()) << "the box waits for its key now, which the hint does not tell";
+}
+
 TEST_F(Zik28, TheMachineTakesNoBallBeforeTheBoxAndTheBoxLeavesInputOn) {
     resume("zoom29", {}, {13, 21});
     use(13, "m3zm29");

@@ -141,9 +141,11 @@ std::vector<Screen> screens() {
         innerView("iner4", hatNote, "iner4mc").click("puzzlesolved6"),
         innerView("iner5", umbrella, "iner5mc").click("puzzlesolved7"),
         innerView("iner6", book, "iner6mc").click("puzzlesolved8"),
-        // Each turn of the key is done again until the last, which opens the box.
+        // Each turn of the key is done again until the last, which opens the box. The hint is of the toy alone, and
+        // goes once the toy is in.
         innerView("iner7", puzzleBox, "iner7mc")
             .drop(toy, "i22_hit")
+            .hint(29)
             .click("", "a1")
             .sets("puzzlesolved11")
             .click("", "a1")
@@ -152,8 +154,7 @@ std::vector<Screen> screens() {
             .click("puzzlesolved12", "a1")
             .gives(ball2, "mc")
             .gives(ball3, "mc1")
-            .usesUp(puzzleBox, {ball2.flag, ball3.flag})
-            .hint(29),
+            .usesUp(puzzleBox, {ball2.flag, ball3.flag}),
     };
 }
 
