@@ -35,6 +35,33 @@ TEST_F(HolvaneLevel2, TheBellsAnswerOnlyOnceTheSlateHasBeenRead) {
     EXPECT_TRUE(is("bells_rung"));
 }
 
+// The clock's and the sideboard's clues are each split over two views: the right answer opens its lock only once both
+// halves have been seen, whichever one was seen first.
+TEST_F(HolvaneLevel2, ALockWithASplitClueOpensOnlyOnceBothHalvesAreSeen) {
+    struct Case {
+        std::string screen, lock;
+        std::vector<int> answer;
+        std::string half1, half2, solved;
+    };
+    for (const Case& lock :
+         {Case{"zoom2", "clock", {3, 9, 6, 12}, "menu_read", "tray_seen", "clock_open"},
+          Case{"zoom5", "sideboard", {2, 5, 1, 4}, "stilllife_seen", "portrait_moved", "sideboard_open"}}) {
+        SCOPED_TRACE(lock.lock);
+        for (const std::string& half : {lock.half1, lock.half2}) {
+            resume(lock.screen, {half});
+            turnDials(lock.lock + ".n", lock.answer);
+            tap(lock.lock + ".lock1");
+            wait();
+            EXPECT_FALSE(is(lock.solved)) << half;
+        }
+        resume(lock.screen, {lock.half1, lock.half2});
+        turnDials(lock.lock + ".n", lock.answer);
+        tap(lock.lock + ".lock1");
+        wait();
+        EXPECT_TRUE(is(lock.solved));
+    }
+}
+
 // A plate asked to change places with one that is not beside it says no and stays; a neighbour moves.
 TEST_F(HolvaneLevel2, APlateRefusesAPlaceThatIsNotBesideIt) {
     resume("zoom7");

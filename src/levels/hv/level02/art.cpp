@@ -2,8 +2,6 @@
 // the bells which rooms the lord rang for on the night he died, and finds the key of the servants' stair.
 #include "levels/hv/framework/art.h"
 
-#include <algorithm>
-
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
@@ -143,14 +141,19 @@ Subject range() {
     return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
 }
 
-// ---- Scenes
-
-// A thing that only furnishes the room, closed and as large as a prop of that size, around its origin.
-Picture asDressing(const Prop& prop, double size) {
-    const Picture picture = prop.closed();
-    const Rect bounds = picture.bounds();
-    return Picture().add(picture, {}, size / std::max(bounds.w, bounds.h));
+// A thing to read with a clue on it, as a picture that another prop can hold.
+Picture readable(const Prop& page, const Picture& clue) {
+    return page.showing(clue).opened().body;
 }
+
+// A plain card around a clue, with a narrow margin, so that the clue fills whatever holds it.
+Picture card(const Picture& clue) {
+    const Rect bounds = clue.bounds();
+    const Rect paperRect{bounds.x - 24, bounds.y - 20, bounds.w + 48, bounds.h + 40};
+    return Picture().dropShadow(box(paperRect, 6), 4).solid(box(paperRect, 6), paper, 2).add(clue);
+}
+
+// ---- Scenes
 
 void drawHall(LevelArt& art, const Codes& codes) {
     Interior hall{.wall = {Pattern::Damask, violetDamask},
@@ -172,7 +175,10 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {230, 334}, 190, {grandfatherClock(mahogany, gold), dials(codes.clock)});
     const auto hallTable = scene.add(table(mahogany, 170), {380, 420});
     scene.on("zoom3", hallTable[0], 0.5, 80, candelabrum());
-    scene.add(asDressing(painting(familyPortrait(lady, people::Mood::Calm), gold), 90), {400, 140});
+    // The lady's portrait swings aside from the plate that gives the rest of the sideboard's fruit.
+    scene.onWall("zoom4", {400, 140}, 90,
+                 painting(familyPortrait(lady, people::Mood::Calm), gold)
+                     .showing(readable(plaque(brass, walnut), cluePart(codes.sideboard, {2, 3}))));
     scene.onFloor("kdoor", {560, 340}, 170, {door(oak, iron), keyhole()});
     scene.passage("main3", {560, 270}, Sign::Up, {510, 180, 100, 150});
     scene.onFloor("zoom1", {660, 440}, 100, stickStand());
@@ -199,11 +205,11 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom8", {470, 110}, 100, highShelf());
     scene.on("zoom5", low[0], 0.66, 70, {drawers(walnut), dials(codes.sideboard)});
-    scene.on("zoom6", low[0], 0.2, 52, photoFrame(gold).showing(clueRow(codes.sideboard)));
+    scene.on("zoom6", low[0], 0.2, 52, photoFrame(gold).showing(cluePart(codes.sideboard, {0, 1})));
     const Symbols plates =
         counters(iconSymbols({"rose", "raven", "moon", "bat", "candle-light", "skeleton-key"}, {willow}), silver);
     scene.onWall("zoom7", {200, 160}, 120, {plateRack(), tileBoard({.faces = plates, .columns = 3})});
-    scene.on("zoom9", longTable[0], 0.3, 54, note(paper).showing(clueRow(codes.clock)));
+    scene.on("zoom9", longTable[0], 0.3, 54, note(paper).showing(cluePart(codes.clock, {0, 1})));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -215,8 +221,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {460, 140}, 70, blackboard(oak).showing(clueRow(codes.bells)));
     scene.onWall("zoom11", {560, 130}, 70, plaque(brass, oak).showing(clueRow(codes.spices)));
     scene.onFloor("zoom13", {590, 400}, 130, {cabinet(oak, brass), dials(codes.dresser)});
-    const Picture supper = asDressing(tray(silver, painted(0x7A1F33)).showing(icon("hot-meal", clay)), 60);
-    scene.add(supper, work[0].at(0.4) - Point{0, supper.bounds().bottom()});
+    // The lord's last supper came back untouched, with the second half of its menu card.
+    scene.on("zoom16", work[0], 0.4, 70, tray(silver, painted(0x7A1F33)).showing(card(cluePart(codes.clock, {2, 3}))));
     // The servants' stair climbs towards the rooms above, where a lamp burns on the wall.
     Prop stairDoor = door(oak.darker(0.3), iron);
     const Rect doorway{-112, -138, 224, 302};

@@ -37,18 +37,19 @@ std::vector<Screen> screens() {
             .hint(4),
         closeUp("zoom1", "main1").lying(walkingStick, "stick"),
         closeUp("zoom2", "main1", "clock")
-            .lock({.answer = {3, 9, 6, 12}, .clue = "menu_read", .solved = "clock_open"})
+            .lock({.answer = {3, 9, 6, 12}, .clue = {"menu_read", "tray_seen"}, .solved = "clock_open"})
             .gives(candle1)
             .hint(1),
         closeUp("zoom3", "main1", "candelabrum")
             .sockets({inTurn({candle1, candle2, candle3}, numbered("candle", 1, 3, "_set"), "c")})
             .gives(bellKey)
             .hint(2),
+        closeUp("zoom4", "main1", "portrait").click("portrait_moved").hint(14),
 
         // The dining room
         scene("main2").leadsTo("main1"),
         closeUp("zoom5", "main2", "sideboard")
-            .lock({.answer = {2, 5, 1, 4}, .clue = "stilllife_seen", .solved = "sideboard_open"})
+            .lock({.answer = {2, 5, 1, 4}, .clue = {"stilllife_seen", "portrait_moved"}, .solved = "sideboard_open"})
             .gives(candle2)
             .hint(5),
         closeUp("zoom6", "main2").marks("stilllife_seen"),
@@ -76,6 +77,7 @@ std::vector<Screen> screens() {
             .gives(stairKey)
             .hint(12),
         closeUp("zoom14", "main3").marks("slate_read"),
+        closeUp("zoom16", "main3").marks("tray_seen"),
         closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(2500ms),
         innerView("iner1", spiceBox, "spicemc")
             .lock({.answer = {3, 1, 4}, .clue = "spices_seen", .solved = "spicebox_open"})
