@@ -2,6 +2,8 @@
 // of his ship and down to the brig, where the evidence he hid is read at last.
 #include "levels/zik/framework/art.h"
 
+#include <array>
+
 #include "art/kit.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
@@ -61,13 +63,52 @@ Fitting pushKeys() {
     };
 }
 
+// ---- The deck's grid of studs: three squares of nine, each pressed along a winding path
+
+constexpr std::array<std::array<int, 8>, 3> studPaths{{{6, 9, 8, 7, 4, 5, 2, 1},
+                                                      {12, 15, 18, 17, 14, 11, 10, 13},
+                                                      {22, 19, 20, 21, 24, 27, 26, 23}}};
+
+Point studAt(int stud) {
+    const int square = (stud - 1) / 9, cell = (stud - 1) % 9;
+    return {0.09 + square * 0.33 + (cell % 3) * 0.1, 0.25 + (cell / 3) * 0.25};
+}
+
+std::vector<Point> studPlaces() {
+    std::vector<Point> places;
+    for (int stud = 1; stud <= 27; ++stud) places.push_back(studAt(stud));
+    return places;
+}
+
+// The three paths drawn as they lie on the studs, each from a ringed start to an arrow.
+Picture studClue() {
+    Picture clue;
+    for (const auto& path : studPaths) {
+        std::string line;
+        for (const int stud : path) {
+            const Point at = studAt(stud);
+            line += (line.empty() ? "M" : "L") + std::to_string(at.x * 600) + " " + std::to_string(at.y * 300);
+        }
+        for (int cell = 0; cell < 9; ++cell) {
+            const Point at = studAt(path.front() - (path.front() - 1) % 9 + cell);
+            clue.fill(circle({at.x * 600, at.y * 300}, 9), ink.faded(0.35));
+        }
+        clue.stroke(svg(line), ruby.base, 7);
+        const Point start = studAt(path.front());
+        clue.stroke(circle({start.x * 600, start.y * 300}, 18), ruby.base, 5);
+        const Point end = studAt(path.back());
+        clue.fill(circle({end.x * 600, end.y * 300}, 12), ruby.base);
+    }
+    return clue;
+}
+
 // ---- The quay
 
 void drawQuay(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", harbour());
-    scene.add(icon("footprint", rgb(0x1A2630, 0.5)), {300, 440}, 0.1, 20);
-    scene.add(icon("footprint", rgb(0x1A2630, 0.5)), {380, 420}, 0.1, 30);
-    scene.add(icon("footprint", rgb(0x1A2630, 0.5)), {460, 400}, 0.1, 40);
+    // His wet footprints, from the water's edge to the gangway gate.
+    for (int step = 0; step < 4; ++step)
+        scene.add(icon("footprint", rgb(0xA8CDE0, 0.35)), {300.0 + step * 60, 470.0 - step * 22}, 0.32, 60);
     scene.onWall("zoom1", {120, 160}, 70, poster(painted(0x35507A)).showing(clueRow(codes.crateHorn)));
     scene.onFloor("zoom2", {220, 420}, 90, {crate(pine, iron), keyBoard(codes.crateHorn)});
     scene.onFloor("zoom3", {110, 450}, 90,
@@ -93,7 +134,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom8", {80, 180}, 60, plaque(brass, walnut).showing(clueRow(codes.chartChest)));
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
-    scene.onFloor("zoom10", {260, 420}, 90, {hatch(), Fitting(), keyBoard(codes.deckGrid, {.columns = 9})});
+    scene.onFloor("zoom10", {260, 420}, 90, {hatch(), Fitting(), keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {180, 250}, 70,
@@ -114,11 +155,12 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
 void drawCabin(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", shipCabin());
-    scene.onFloor("zoom20", {120, 460}, 50, basket(pine, ruby));
-    scene.onFloor("zoom21", {200, 450}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts())});
+    scene.onFloor("zoom20", {230, 470}, 46, basket(pine, ruby));
+    scene.onFloor("zoom21", {130, 430}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts())});
     scene.onWall("zoom22", {360, 170}, 70, {wallSafe(steel, gold), dials(codes.cabinLock)});
     scene.onWall("zoom23", {480, 170}, 60, {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)), inlay()});
-    scene.onFloor("zoom24", {250, 340}, 90, {machine(painted(0x6B3A2A), brass), dials(codes.counters)});
+    const auto desk = scene.add(sideboard(mahogany, 180), {300, 400});
+    scene.on("zoom24", desk[0], 0.5, 80, {machine(painted(0x6B3A2A), brass), dials(codes.counters)});
     scene.onFloor("zoom25", {500, 440}, 80, {radio(oak, brass), keyBoard(codes.bells)});
     scene.onFloor("zoom26", {620, 450}, 120, {trapdoor(oak, iron), Fitting(), keyhole()});
     scene.passage("main2", {359, 446}, Sign::Down);
@@ -137,7 +179,7 @@ void drawBrig(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {jewelBox(ruby, gold).showing(art.goal("zoom19"))});
-    art.view("iner2", note().showing(clueTrail(codes.deckGrid)).opened());
+    art.view("iner2", note().showing(studClue()).opened());
     art.view("iner3", book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1})).opened());
     art.view("iner4", {puzzleBox(walnut, brass), keyBoard(codes.boxTiles)});
     art.view("iner5", book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2})).opened());
@@ -156,7 +198,7 @@ movie::Movie draw() {
     const Codes codes{.crateHorn = sequenceOf(art, "zoom2", nautical(4), icon("anchor", iron)),
                       .gateLock = art.code("zoom4", digits(), icon("bolt-cutter", steel)),
                       .chartChest = art.code("zoom9", arrows(8), icon("compass", brass)),
-                      .deckGrid = sequenceOf(art, "zoom10", numbers(27), icon("round-bottom-flask", glass)),
+                      .deckGrid = sequenceOf(art, "zoom10", Symbols(27, Picture().ball({}, 30, steel, 2)), icon("round-bottom-flask", glass)),
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
                       .cabinLock = art.code("zoom22", moonPhases(6), icon("book-cover", seaBlue)),
