@@ -176,6 +176,7 @@ Room room() {
             .options = {.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightRise = 50,
                         .flyClip = "_tween1",
+                        .puzzleButtons = BeforeTheClue::None,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true},
             .screens = screens(),
