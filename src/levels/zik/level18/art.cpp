@@ -65,9 +65,8 @@ Fitting pushKeys() {
 
 // ---- The deck's grid of studs: three squares of nine, each pressed along a winding path
 
-constexpr std::array<std::array<int, 8>, 3> studPaths{{{6, 9, 8, 7, 4, 5, 2, 1},
-                                                      {12, 15, 18, 17, 14, 11, 10, 13},
-                                                      {22, 19, 20, 21, 24, 27, 26, 23}}};
+constexpr std::array<std::array<int, 8>, 3> studPaths{
+    {{6, 9, 8, 7, 4, 5, 2, 1}, {12, 15, 18, 17, 14, 11, 10, 13}, {22, 19, 20, 21, 24, 27, 26, 23}}};
 
 Point studAt(int stud) {
     const int square = (stud - 1) / 9, cell = (stud - 1) % 9;
@@ -134,7 +133,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom8", {80, 180}, 60, plaque(brass, walnut).showing(clueRow(codes.chartChest)));
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
-    scene.onFloor("zoom10", {260, 420}, 90, {hatch(), Fitting(), keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
+    scene.onFloor("zoom10", {260, 420}, 90,
+                  {hatch(), Fitting(), keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {180, 250}, 70,
@@ -144,8 +144,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {300, 240}, 60, {wallSafe(iron, brass), dials(codes.wheelhouse)});
     scene.onFloor("zoom17", {600, 440}, 70, {boiler(copper, brass), tool(Motion::Turn, bolts())});
     scene.onWall("zoom18", {420, 240}, 50, painting(icon("sailboat", seaBlue)));
-    scene.onWall("zoom19", {520, 230}, 80, {puzzlePanel(painted(0x4A3A5A), gold),
-                                            tileBoard({.faces = faces, .places = places, .size = 40})});
+    scene.onWall("zoom19", {520, 230}, 80,
+                 {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = places, .size = 40})});
     scene.onFloor("zoom28", {680, 460}, 50, sack());
     scene.passage("main1", {60, 380}, Sign::Left);
     scene.passage("main3", {660, 300}, Sign::Right);
@@ -198,7 +198,8 @@ movie::Movie draw() {
     const Codes codes{.crateHorn = sequenceOf(art, "zoom2", nautical(4), icon("anchor", iron)),
                       .gateLock = art.code("zoom4", digits(), icon("bolt-cutter", steel)),
                       .chartChest = art.code("zoom9", arrows(8), icon("compass", brass)),
-                      .deckGrid = sequenceOf(art, "zoom10", Symbols(27, Picture().ball({}, 30, steel, 2)), icon("round-bottom-flask", glass)),
+                      .deckGrid = sequenceOf(art, "zoom10", Symbols(27, Picture().ball({}, 30, steel, 2)),
+                                             icon("round-bottom-flask", glass)),
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
                       .cabinLock = art.code("zoom22", moonPhases(6), icon("book-cover", seaBlue)),

@@ -16,13 +16,23 @@ PressSequence pressOrder(int buttons, std::vector<int> answer, std::string butto
 
 // Nine pictures and a gap on ten places; the shortest way from the start to the goal takes 23 moves.
 GapSlide figureheadSlide() {
-    return GapSlide({
-        .links = {{2, 5, 8}, {1, 3, 5}, {2, 4, 6}, {3, 7}, {1, 2, 6, 8}, {3, 7, 5, 9}, {4, 6, 10}, {1, 5, 9}, {8, 10, 6},
-                  {9, 7}},
-        .start = {7, 9, 5, 10, 8, 3, 4, 6, 2, 1},
-        .goal = {10, 2, 3, 4, 5, 6, 1, 7, 8, 9},
-        .gap = 10,
-    }, {.tile = "a", .glow = {.blur = 10}, .blocksLevel = false});
+    return GapSlide(
+        {
+            .links = {{2, 5, 8},
+                      {1, 3, 5},
+                      {2, 4, 6},
+                      {3, 7},
+                      {1, 2, 6, 8},
+                      {3, 7, 5, 9},
+                      {4, 6, 10},
+                      {1, 5, 9},
+                      {8, 10, 6},
+                      {9, 7}},
+            .start = {7, 9, 5, 10, 8, 3, 4, 6, 2, 1},
+            .goal = {10, 2, 3, 4, 5, 6, 1, 7, 8, 9},
+            .gap = 10,
+        },
+        {.tile = "a", .glow = {.blur = 10}, .blocksLevel = false});
 }
 
 Lock dialLock(std::vector<int> answer, std::string dial, std::string handle, Needs clue, std::string solved) {
@@ -39,7 +49,8 @@ std::vector<Screen> screens() {
         scene("main1").leadsTo("main2", "i2_hit"),
         closeUp("zoom1", "main1").marks("puzzlesolved1"),
         closeUp("zoom2", "main1", "puz2")
-            .puzzle(pressOrder(4, {2, 1, 4, 2, 1, 3, 2, 4, 1}, "d"), {.solved = "puzzlesolved2", .clue = "puzzlesolved1"})
+            .puzzle(pressOrder(4, {2, 1, 4, 2, 1, 3, 2, 4, 1}, "d"),
+                    {.solved = "puzzlesolved2", .clue = "puzzlesolved1"})
             .gives(cutter, "obj1")
             .hint(1),
         closeUp("zoom3", "main1", "puz3").drop(cutter, "i1_hit").sets("puzzlesolved3").hint(2),
@@ -52,11 +63,7 @@ std::vector<Screen> screens() {
             .hint(4)
             .jumps({.to = "main1", .once = "puzzlesolved5"})
             .leadsTo("main2", "i2_hit"),
-        closeUp("zoom6", "main1", "puz6")
-            .click("puzzlesolved6")
-            .drop(plunger, "i20_hit")
-            .hint(5)
-            .gives(ball, "obj19"),
+        closeUp("zoom6", "main1", "puz6").click("puzzlesolved6").drop(plunger, "i20_hit").hint(5).gives(ball, "obj19"),
         closeUp("zoom7", "main1").marks("puzzlesolved7"),
 
         // The deck
@@ -68,9 +75,10 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom10", "main2", "puz10")
             .click("puzzlesolved71")
-            .puzzle(pressOrder(27, {6, 9, 8, 7, 4, 5, 2, 1, 12, 15, 18, 17, 14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23},
-                               "t", Feedback::Latches),
-                    {.solved = "puzzlesolved10", .clue = "puzzlesolved62"})
+            .puzzle(
+                pressOrder(27, {6, 9, 8, 7, 4, 5, 2, 1, 12, 15, 18, 17, 14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23},
+                           "t", Feedback::Latches),
+                {.solved = "puzzlesolved10", .clue = "puzzlesolved62"})
             .after(100ms)
             .usesUp(flask)
             .gives(button3, "obj3")
@@ -121,7 +129,11 @@ std::vector<Screen> screens() {
             .hint(14),
         closeUp("zoom23", "main3", "puz20").drop(button7, "i7_hit").sets("puzzlesolved23").hint(15),
         closeUp("zoom24", "main3", "puz21")
-            .lock({.answer = {2, 3, 5, 4}, .clue = "puzzlesolved79", .solved = "puzzlesolved21", .handle = "", .dial = "h"})
+            .lock({.answer = {2, 3, 5, 4},
+                   .clue = "puzzlesolved79",
+                   .solved = "puzzlesolved21",
+                   .handle = "",
+                   .dial = "h"})
             .after(300ms)
             .usesUp(stand)
             .gives(locket, "obj16")
@@ -141,13 +153,17 @@ std::vector<Screen> screens() {
         // The brig
         scene("main4").leadsTo("main3").with("zik").awaits("puzzlesolved49").lasts(60).endsLevel(300ms),
         closeUp("zoom27", "main4", "puz24").click("puzzlesolved27").gives(codeBook, "obj18"),
-        closeUp("zoom30", "main4", "puz25").drop(pendrive, "i24_hit").hint(19).jumps({.to = "main4", .once = "puzzlesolved49"}),
+        closeUp("zoom30", "main4", "puz25")
+            .drop(pendrive, "i24_hit")
+            .hint(19)
+            .jumps({.to = "main4", .once = "puzzlesolved49"}),
 
         innerView("iner1", ball, "puz26").click("puzzlesolved61"),
         innerView("iner2", flask, "puz27").click("puzzlesolved62"),
         innerView("iner3", logBook, "puz28").click("puzzlesolved63"),
         innerView("iner4", box, "puz29")
-            .puzzle(pressOrder(5, {3, 4, 2, 5, 1}, "t", Feedback::Latches), {.solved = "puzzlesolved34", .clue = "puzzlesolved7"})
+            .puzzle(pressOrder(5, {3, 4, 2, 5, 1}, "t", Feedback::Latches),
+                    {.solved = "puzzlesolved34", .clue = "puzzlesolved7"})
             .gives(stand, "obj22")
             .usesUp(box, stand.flag)
             .hint(22),
@@ -163,7 +179,10 @@ std::vector<Screen> screens() {
             .gives(plunger, "obj23")
             .usesUp(plungerRubber, plunger.flag)
             .hint(20),
-        innerView("iner9", readScanner, "puz33").click("click9").gives(pendrive, "obj24").usesUp(readScanner, pendrive.flag),
+        innerView("iner9", readScanner, "puz33")
+            .click("click9")
+            .gives(pendrive, "obj24")
+            .usesUp(readScanner, pendrive.flag),
         innerView("iner10", stand).marks("puzzlesolved79"),
     };
 }
