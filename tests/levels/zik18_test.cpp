@@ -1,0 +1,107 @@
+// What the walkthrough of Zik level 18 does not reach: the slide board's least moves, the spanner's two uses, and the
+// ways that open or close once.
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level18/room.h"
+
+namespace vantorels::levels::zik::level18 {
+
+movie::Movie draw();
+
+namespace {
+
+const GapSlideRules& slideRules(const Room& room) {
+    const Solve& solve = std::get<Solve>(room.find("zoom19")->fixtures.front().phases.front().task);
+    return dynamic_cast<const GapSlide&>(*solve.puzzle).rules();
+}
+
+// Searched a layer at a time from both ends, until the two meet.
+int fewestMoves(const GapSlideRules& rules) {
+    const auto key = [](const Layout& layout) {
+        std::uint64_t packed = 0;
+        for (const int picture : layout) packed = packed * 11 + picture;
+        return packed;
+    };
+    std::array<std::unordered_map<std::uint64_t, int>, 2> seen;
+    std::array<std::vector<Layout>, 2> rims{{{rules.start}, {rules.goal}}};
+    seen[0][key(rules.start)] = 0;
+    seen[1][key(rules.goal)] = 0;
+    for (int depth = 0; depth < 40; ++depth) {
+        const int side = rims[0].size() <= rims[1].size() ? 0 : 1;
+        std::vector<Layout> next;
+        int fewest = -1;
+        for (const Layout& layout : rims[side]) {
+            const int moves = seen[side][key(layout)];
+            for (int place = 1; place <= std::ssize(layout); ++place) {
+                const std::optional<int> gap = rules.destination(layout, place);
+                if (!gap) continue;
+                Layout moved = exchanged(layout, place, *gap);
+                const std::uint64_t packed = key(moved);
+                if (const auto met = seen[1 - side].find(packed); met != seen[1 - side].end()) {
+                    const int through = moves + 1 + met->second;
+                    if (fewest < 0 || through < fewest) fewest = through;
+                }
+                if (seen[side].emplace(packed, moves + 1).second) next.push_back(std::move(moved));
+            }
+        }
+        if (fewest >= 0) return fewest;
+        rims[side] = std::move(next);
+    }
+    return -1;
+}
+
+TEST(Zik18Rules, TheSlideBoardTakesTwentyThreeMovesAtTheFewest) {
+    const Room level = room();
+    EXPECT_EQ(fewestMoves(slideRules(level)), 23);
+}
+
+struct Zik18 : testing::Test, test::LevelRig {
+    Zik18() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik18, TheSpannerKeepsItsSlotAfterOneUseAndLeavesAfterBoth) {
+    resume("zoom17", {}, {spanner.id, scanner.id});
+    use(spanner.id, "puz14");
+    wait();
+    EXPECT_TRUE(is("i10_hit"));
+    tap("downbtn");
+    tap("main3");
+    tap("zoom21");
+    EXPECT_EQ(inventory(), (std::vector<int>{spanner.id, scanner.id}));
+    use(spanner.id, "puz18");
+    wait();
+    tap("downbtn");
+    EXPECT_EQ(inventory(), (std::vector<int>{scanner.id}));
+}
+
+TEST_F(Zik18, TheGangwayGateBringsThePlayerBackToTheQuayOnceAndOpensTheWayAboard) {
+    resume("zoom5", {}, {gateKey.id});
+    use(gateKey.id, "puz5");
+    wait(5s);
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(is("puzzlesolved5"));
+    tap("zoom5");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom5");
+    tap("main2");
+    EXPECT_EQ(screen(), "main2");
+}
+
+TEST_F(Zik18, TheHatchClosesBehindTheKeyAndTheBrigOpens) {
+    resume("zoom26", {"puzzlesolved26"}, {hatchKey.id});
+    use(hatchKey.id, "puz23");
+    wait(5s);
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_FALSE(gameMc["zoom26"].visible());
+    tap("main4");
+    EXPECT_EQ(screen(), "main4");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level18
