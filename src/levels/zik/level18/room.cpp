@@ -35,14 +35,6 @@ GapSlide figureheadSlide() {
         {.tile = "a", .glow = {.blur = 10}, .blocksLevel = false});
 }
 
-Lock dialLock(std::vector<int> answer, std::string dial, std::string handle, Needs clue, std::string solved) {
-    return {.answer = std::move(answer),
-            .clue = std::move(clue),
-            .solved = std::move(solved),
-            .handle = std::move(handle),
-            .dial = std::move(dial)};
-}
-
 std::vector<Screen> screens() {
     return {
         // The quay
@@ -55,7 +47,11 @@ std::vector<Screen> screens() {
             .hint(1),
         closeUp("zoom3", "main1", "puz3").drop(cutter, "i1_hit").sets("puzzlesolved3").hint(2),
         closeUp("zoom4", "main1", "puz4")
-            .lock(dialLock({3, 4, 2, 5}, "b", "lock2", "puzzlesolved3", "puzzlesolved4"))
+            .lock({.answer = {3, 4, 2, 5},
+                   .clue = "puzzlesolved3",
+                   .solved = "puzzlesolved4",
+                   .handle = "lock2",
+                   .dial = "b"})
             .gives(gateKey, "obj2")
             .hint(3),
         closeUp("zoom5", "main1", "puz5")
@@ -70,7 +66,11 @@ std::vector<Screen> screens() {
         scene("main2").leadsTo("main1").leadsTo("main3"),
         closeUp("zoom8", "main2").marks("puzzlesolved8"),
         closeUp("zoom9", "main2", "puz9")
-            .lock(dialLock({5, 2, 4, 3}, "s", "lock3", "puzzlesolved8", "puzzlesolved9"))
+            .lock({.answer = {5, 2, 4, 3},
+                   .clue = "puzzlesolved8",
+                   .solved = "puzzlesolved9",
+                   .handle = "lock3",
+                   .dial = "s"})
             .gives(flask, "obj9")
             .hint(6),
         closeUp("zoom10", "main2", "puz10")
@@ -91,12 +91,20 @@ std::vector<Screen> screens() {
             .hint(8)
             .buttons({"puzzlesolved78", "puzzlesolved86", "puzzlesolved87", "puzzlesolved88"}, "k"),
         closeUp("zoom14", "main2", "puz12")
-            .lock(dialLock({4, 6, 5, 7}, "n", "lock5", "puzzlesolved78", "puzzlesolved14"))
+            .lock({.answer = {4, 6, 5, 7},
+                   .clue = "puzzlesolved78",
+                   .solved = "puzzlesolved14",
+                   .handle = "lock5",
+                   .dial = "n"})
             .gives(logBook, "obj13")
             .hint(9),
         closeUp("zoom15", "main2").lying(spanner, "obj11"),
         closeUp("zoom16", "main2", "puz13")
-            .lock(dialLock({3, 1, 2, 4}, "q", "lock6", "puzzlesolved23", "puzzlesolved16"))
+            .lock({.answer = {3, 1, 2, 4},
+                   .clue = "puzzlesolved23",
+                   .solved = "puzzlesolved16",
+                   .handle = "lock6",
+                   .dial = "q"})
             .gives(plungerRubber, "obj8")
             .hint(10),
         closeUp("zoom17", "main2", "puz14")
@@ -122,7 +130,11 @@ std::vector<Screen> screens() {
             .gives(chartBook, "obj17")
             .hint(13),
         closeUp("zoom22", "main3", "puz19")
-            .lock(dialLock({3, 5, 4}, "g", "lock7", "puzzlesolved73", "puzzlesolved22"))
+            .lock({.answer = {3, 5, 4},
+                   .clue = "puzzlesolved73",
+                   .solved = "puzzlesolved22",
+                   .handle = "lock7",
+                   .dial = "g"})
             .usesUp(logBook)
             .usesUp(chartBook)
             .gives(button7, "obj7")
