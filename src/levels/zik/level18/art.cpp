@@ -164,7 +164,7 @@ void drawCabin(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom25", {500, 440}, 80, {radio(oak, brass), keyBoard(codes.bells)});
     scene.onFloor("zoom26", {620, 450}, 120, {trapdoor(oak, iron), Fitting(), keyhole()});
     scene.passage("main2", {359, 446}, Sign::Down);
-    scene.passage("main4", {690, 330}, Sign::Down);
+    scene.passage("main4", {620, 400}, Sign::Down);
 }
 
 // ---- The brig
