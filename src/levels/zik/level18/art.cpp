@@ -137,14 +137,14 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                   {hatch(), Fitting(), keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
-    scene.onWall("zoom13", {180, 250}, 70,
+    scene.onWall("zoom13", {110, 250}, 70,
                  {puzzlePanel(iron, brass).showing(clueRow(codes.panelLock)), hollows(), pushKeys()});
     scene.onFloor("zoom14", {470, 440}, 80, {strongbox(iron, brass), dials(codes.panelLock)});
     scene.onFloor("zoom15", {530, 460}, 50, toolbox());
-    scene.onWall("zoom16", {300, 240}, 60, {wallSafe(iron, brass), dials(codes.wheelhouse)});
+    scene.onWall("zoom16", {222, 246}, 60, {wallSafe(iron, brass), dials(codes.wheelhouse)});
     scene.onFloor("zoom17", {600, 440}, 70, {boiler(copper, brass), tool(Motion::Turn, bolts())});
-    scene.onWall("zoom18", {420, 240}, 50, painting(icon("sailboat", seaBlue)));
-    scene.onWall("zoom19", {520, 230}, 80,
+    scene.onWall("zoom18", {420, 262}, 44, Prop{.body = lifebuoy()});
+    scene.onWall("zoom19", {600, 196}, 76,
                  {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = places, .size = 40})});
     scene.onFloor("zoom28", {680, 460}, 50, sack());
     scene.passage("main1", {60, 380}, Sign::Left);
