@@ -28,6 +28,18 @@ struct Codes {
     Code letterBox, roles, jewelCase, piano, music, hearts, safe, roses, trunk, birds, birdhouse, coffer;
 };
 
+// The theatre's batteries are square blocks with two studs, so that their empty places can't be taken for those of
+// the torch's round cells.
+Picture blockBattery(const Material& wrapper) {
+    return Picture()
+        .column(box({-22, -52, 14, 12}, 3), silver)
+        .column(box({8, -52, 14, 12}, 3), silver)
+        .plate({-36, -44, 72, 94}, wrapper, 8)
+        .plate({-36, -44, 72, 26}, copper, 8)
+        .stroke(svg("M-21-31H-9M15-37V-25M9-31H21"), ink, 3)
+        .outlined(svg("M4-6L-10 20H-1L-5 42L11 12H2L8-6z"), lemon.light, 1.2);
+}
+
 Codes codesOf(const LevelArt& art) {
     const Symbols flowers =
         iconSymbols({"daisy", "lotus", "sunflower", "maple-leaf", "acorn", "clover", "mushroom-gills", "snail"});
@@ -86,7 +98,7 @@ void drawItems(LevelArt& art) {
     art.item(emptyTorch, icon("flashlight", sapphire));
     art.item(torch, Picture().glow(around({22, -22}, 80), lemon.light).add(icon("flashlight", lemon)));
     art.items({torchBattery1, torchBattery2}, battery(sapphire));
-    art.items({theatreBattery1, theatreBattery2}, battery(emerald));
+    art.items({theatreBattery1, theatreBattery2}, blockBattery(emerald));
     art.item(roseSymbol, medallion(gold, "rose", ruby));
     art.item(birdSymbol, medallion(silver, "bird-cage", sapphire));
     art.item(cageKey, key(gold, Bow::Heart));

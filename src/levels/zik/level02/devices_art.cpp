@@ -374,7 +374,11 @@ Subject clockworkVine(const Picture& handle) {
         .add(tube(svg("M0 152Q-16 100 0 50T0-60"), 13, bronze));
     for (int index = 0; index < leafCount; ++index)
         body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
-    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), paper).add(handle, sign, 0.66);
+    // The sign is drawn in ink, as a thing to read: the handle that the vine holds fast, elsewhere in the house.
+    body.ball(sign, 52, brass, 2)
+        .solid(circle(sign, 44), paper)
+        .add(handle.silhouette(ink), sign, 0.6)
+        .add(ivyLeaf(), sign + Point{14, 16}, 0.3, 30);
 
     const auto leaves = [=](Mount& mount) {
         ClipArt buds(leafCount + 1);
