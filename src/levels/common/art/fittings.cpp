@@ -244,7 +244,10 @@ Picture hollowFor(const Picture& item) {
     // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing; nothing of the item's
     // own colours shows, so it cannot be taken for the item.
     const Picture chalk = item.silhouette(chalkWhite);
+    const Picture inked = item.silhouette(ink);
     Picture hollow;
+    // An ink line round the chalk keeps the rim plain on a pale ground, where the hollow alone reads as a painted part.
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(5.6, angle), 1.09);
     for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle), 1.07);
     // Lit from the upper left, the hollow's far wall catches the light at the lower right.
     return hollow.add(item.silhouette(rgb(0x0A0807)), {}, 1.07)
