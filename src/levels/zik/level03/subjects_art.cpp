@@ -571,6 +571,8 @@ Picture sample(int index) {
     return index == 1 ? roundFlask(sapphire, 0.55) : boxFlask(amethyst, 0.6);
 }
 
+// The flasks take their places by themselves as they are found, so their stations stand bare rather than as hollows
+// that would ask for a drop; only the thermometer's place is an empty one.
 Subject takingTemperatures(const Code& readings) {
     const Rect row{-225, -60, 450, 170};
     Picture body;
@@ -579,8 +581,7 @@ Subject takingTemperatures(const Code& readings) {
         const Point foot = row.cell(index, 3).at(0.5, 1);
         body.glow(around(foot, 190, 70), amber.base.faded(0.6))
             .roller(box(around(foot + Point{0, 6}, 124, 12), 4), copper)
-            .add(pilotLamp(foot + Point{-40, 32}, 7, amber, true))
-            .add(hollowFor(sample(index)), row.cell(index, 3).centre(), 1.7);
+            .add(pilotLamp(foot + Point{-40, 32}, 7, amber, true));
     }
     body.fit(motifBadge(readings.motif), around({0, 146}, 44));
 
