@@ -185,7 +185,7 @@ void drawLaboratory(LevelArt& art) {
     const Code organs = art.code("zoom25",
                                  iconSymbols({"heart-organ", "lungs", "brain", "eyeball", "kidneys", "stomach"},
                                              {ruby, sapphire, rose, jade, mahogany, amber}),
-                                 icon("biohazard", ink));
+                                 icon("anatomy", ink));
     const Code groups = respelled(art.code("zoom27", bloodGroups(), icon("heart-beats", ruby)), {4, 5, 1});
     const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", ink)), {4, 1, 6, 2});
     const Code word = respelled(art.code("zoom36", letters(), icon("open-book", sapphire)), spelling("ANTIDOTE"));

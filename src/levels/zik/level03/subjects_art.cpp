@@ -281,7 +281,7 @@ Subject incubator() {
 Subject hazardCabinet(const Picture& clue) {
     const Prop cabinet = wallSafe(painted(0xB8922C), iron).showing(clue);
     const Rect well = around(cabinet.face.centre(), 170);
-    const Picture sign = Picture().fill(box(around({}, 200)), lemon.base).icon("biohazard", around({}, 188), ink);
+    const Picture sign = Picture().fill(box(around({}, 200)), lemon.base).icon("anatomy", around({}, 188), ink);
     const Symbols quarters = cutUp(sign, 2, 2);
     const std::array firstTurns{1, 3, 2, 1};
     const auto tileAt = [well](int index) { return posed(well.cell(index, 2, 2).centre(), well.w / 200); };
