@@ -89,8 +89,6 @@ Prop fridge(const Material& enamel, const Material& trim) {
     Picture inside;
     inside.outlined(box(door, 10), radial({0, -40}, 220, white, glass.base))
         .stroke(box(door.inset(14), 6), glass.dark.faded(0.4), 2)
-        .icon("milk-carton", {-96, -54, 44, 48}, sapphire)
-        .icon("cheese-wedge", {40, -44, 52, 40}, lemon)
         .add(tube(svg("M-114-4H114M-114 122H114"), 4, silver));
     return {.body = body,
             .contents = inside,
