@@ -64,8 +64,6 @@ Prop cashRegister(const Material& metal, const Material& wood) {
     const Rect drawer{-160, 22, 320, 132};
     Picture body;
     body.add(feet(base, 7, metal))
-        .add(tube(svg("M150-40h42v-46"), 8, steel))
-        .column(box({182, -122, 20, 42}, 9), wood)
         .solid(archway({-96, -168, 192, 62}, 24), metal)
         .add(screen({-74, -148, 148, 34}, ebony.light, 3))
         .text("0.00", {-60, -148, 120, 34}, {.size = 26, .face = Face::Mono})
