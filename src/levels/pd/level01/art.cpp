@@ -98,7 +98,7 @@ Picture fishBoxes() {
     fishBox({-70, -28}, 150);
     fishBox({80, -28}, 150);
     fishBox({0, -92}, 150);
-    return boxes.icon("fishing-net", around({110, -110}, 90), iron.lighter(0.2));
+    return boxes;
 }
 
 // The crane's gears have rusted fast: they want oil before the levers will move them.
@@ -173,7 +173,20 @@ void drawPier(LevelArt& art, const Codes& codes) {
 
 // The name board of the watchmen's rota, which hangs in the dark until the lamp is lit.
 Picture rotaFrame() {
-    return Picture().plate(around({}, 110, 22), driftwood, 3, 1).icon("hourglass", around({}, 60, 18), ink);
+    Picture board = Picture().plate(around({}, 110, 22), driftwood, 3, 1);
+    for (const double x : {-36.0, 0.0, 36.0}) board.stroke(line({x - 12, 0}, {x + 12, 0}), paper.light.faded(0.6), 3);
+    return board;
+}
+
+// Open, the box shows the fuse seated in its clips and the lamps of its six circuits alight.
+Prop poweredFuseBox() {
+    Prop box = fuseBox();
+    for (int circuit = 0; circuit < 6; ++circuit)
+        box.contents.glow(around({-105.0 + circuit * 42, -82}, 44), lamplight.faded(0.5))
+            .ball({-105.0 + circuit * 42, -82}, 8, lemon, 1);
+    box.contents.add(items::fuse(lemon), box.cavity.centre() + Point{0, 20}, 1.6, 90)
+        .glow(around(box.cavity.centre() + Point{0, 20}, 200, 90), lamplight.faded(0.35));
+    return box;
 }
 
 void drawHut(LevelArt& art, const Codes& codes) {
@@ -197,7 +210,7 @@ void drawHut(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {290, 150}, 100, blackboard(driftwood).showing(clueTiles(codes.keyBox)));
     scene.add(rotaFrame(), {290, 92});
     scene.onWall("zoom12", {420, 150}, 66, {wallCabinet(oak), dials(codes.keyBox)});
-    scene.onWall("zoom10", {530, 156}, 60, {fuseBox(), tool(Motion::Turn, screws()), inlay(90)});
+    scene.onWall("zoom10", {530, 156}, 60, {poweredFuseBox(), tool(Motion::Turn, screws()), inlay(90)});
     scene.on("zoom8", desk[0], 0.3, 70, tray(iron, painted(0x24406A)));
     scene.on("zoom14", desk[0], 0.78, 76, pegboard(driftwood));
     scene.onFloor("zoom9", {440, 440}, 104, {drawers(oak), dials(codes.drawer)});
@@ -221,9 +234,9 @@ void drawHut(LevelArt& art, const Codes& codes) {
 Picture shadows(const Rect& area) {
     Picture dark;
     dark.fill(box(area, 20), radial(area.centre(), area.w * 0.6, rgb(0x0A1424, 0.97), rgb(0x02040A, 0.99)));
-    for (const double x : {-150.0, -20.0, 110.0})
-        dark.stroke(box({x, -40, 100, 110}, 3), rgb(0x1E3050, 0.8), 2)
-            .stroke(line({x, -40}, {x + 100, 70}), rgb(0x1E3050, 0.6), 2);
+    // Only the edges of the crate that stands there catch a little light.
+    const Rect side = around({0, 30}, 400, 220);
+    dark.stroke(box(side, 4), rgb(0x2A4468, 0.8), 2.5).stroke(box(side.inset(30), 2), rgb(0x2A4468, 0.6), 2);
     return dark;
 }
 
