@@ -141,29 +141,26 @@ Prop iceBlock() {
             .cavity = around({0, 40}, 220, 130)};
 }
 
+Prop silverChest() {
+    Prop box = crate(pine.darker(0.15), iron);
+    box.contents.add(silverware(), box.cavity.centre(), 1.3);
+    return box;
+}
+
 // A shelf up under the ceiling, with a crate that the gaff can pull down.
 Prop highShelf() {
     Picture shelf;
     shelf.plate({-220, -40, 440, 18}, steel, 2, 1.5);
     for (const double x : {-200.0, 200.0}) shelf.column(box({x - 6, -40, 12, 200}), steel.darker(), 1.4);
-    Picture crate;
-    crate.plate({-90, -150, 180, 110}, pine.darker(0.1), 3, 1.6)
-        .stroke(line({-90, -150}, {90, -40}), pine.dark, 6)
-        .stroke(box({-90, -150, 180, 110}, 3), ink, 1.5)
-        .plate({-40, -110, 80, 26}, paper, 2, 1)
-        .icon("snowflake-1", around({0, -97}, 20), frostBlue);
+    // The very crate that comes down, seen small, with the label of the store on its front.
+    Picture crate = Picture().fit(silverChest().closed(), {-90, -160, 180, 120});
+    crate.plate({-34, -106, 68, 24}, paper, 2, 1).icon("snowflake-1", around({0, -94}, 18), frostBlue);
     Picture hoop;
     hoop.stroke(svg("M-20-150Q0-178 20-150"), ink, 6).stroke(svg("M-20-150Q0-178 20-150"), iron.light, 3);
     return {.body = shelf,
             .leaves = {{.picture = crate.add(hoop), .hinge = {0, -40}, .open = {.y = 180, .alpha = 0}}},
             .face = around({0, -120}, 200, 120),
             .cavity = around({0, -100}, 220, 110)};
-}
-
-Prop silverChest() {
-    Prop box = crate(pine.darker(0.15), iron);
-    box.contents.add(silverware(), box.cavity.centre(), 1.3);
-    return box;
 }
 
 Prop lectern() {
