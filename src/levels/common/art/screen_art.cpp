@@ -141,6 +141,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
+        endProps_.add(closed, pose);
         putAtPath(props_, name, level_.fixture(screen_, *own, subject).clip).at(pose);
         return;
     }
@@ -151,6 +152,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
     if (closeUp.shownWhen.empty()) closedProps_.add(fromAfar(subject.prop, closeUp), pose);
+    if (!closeUp.shownWhen.empty()) endProps_.add(shadowOf(bounds, stance));
+    endProps_.add(subject.prop.opened().closed(), pose);
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
@@ -253,6 +256,10 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
 
 Picture ScreenArt::still() const {
     return Picture().within(box(viewRect), Picture(dressing_).add(closedProps_).overlay(place_.light));
+}
+
+Picture ScreenArt::stillAtEnd() const {
+    return Picture().within(box(viewRect), Picture(dressing_).add(endProps_).overlay(place_.light));
 }
 
 ClipArt ScreenArt::finish() const {

@@ -42,6 +42,8 @@ public:
 
     // The screen as it is at first, without its controls: for a cover or a comic.
     art::Picture still() const;
+    // As it is once the level is done: every close-up's prop opened, and what comes to light along the way standing.
+    art::Picture stillAtEnd() const;
 
     // ---- For LevelArt
 
@@ -67,6 +69,7 @@ private:
     art::Place place_;
     art::Picture dressing_;
     art::Picture closedProps_;
+    art::Picture endProps_;
     art::ClipArt props_;
     art::ClipArt extras_;
     std::vector<Hotspot> hotspots_;
