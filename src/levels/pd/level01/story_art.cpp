@@ -37,7 +37,7 @@ Picture arrival(LevelArt& art) {
 Picture freed(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main12")
-        .still()
+        .stillAtEnd()
         // He has stepped out of the cage and stands before it.
         .add(figure(watchman, {.stance = Stance::Holding, .mood = Mood::Happy, .held = watchLantern()}), {400, foot},
              0.62)

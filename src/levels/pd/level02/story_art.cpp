@@ -33,11 +33,11 @@ Picture robbedLiner() {
 
 Picture silverFound(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
+    // The crate lies open where it came down, with the silver in it.
     const Point silver{420, foot - 50};
     return art.screen("main3")
-        .still()
+        .stillAtEnd()
         .glow(around(silver, 260, 120), lamplight.faded(0.5))
-        .add(silverware(), silver, 1.1)
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {600, foot},
              0.6);
 }
