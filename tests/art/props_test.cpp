@@ -83,6 +83,7 @@ std::vector<std::pair<std::string, Prop>> catalogue() {
             PROP(plaque),
             PROP(stoneTablet),
             PROP(painting),
+            PROP(hingedPainting),
             PROP(dustyMirror),
             PROP(grime),
             PROP(coveredHeap),

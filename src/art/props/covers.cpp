@@ -36,8 +36,10 @@ Picture smeared(const Path& outline, const Material& dirt) {
 
 }  // namespace
 
-Prop painting(const Picture& subject, const Material& frame) {
-    const Rect outer{-178, -122, 356, 272};
+namespace {
+
+// The painting in its frame, as it swings.
+Picture paintingLeaf(const Picture& subject, const Material& frame, const Rect& outer) {
     const Rect canvas = outer.inset(30);
     Picture leaf;
     if (subject.empty()) {
@@ -53,10 +55,18 @@ Prop painting(const Picture& subject, const Material& frame) {
         const Point at = outer.inset(13).at(corner.x, corner.y);
         leaf.solid(star(at, 15, 23, 8), frame, 1.5).ball(at, 8, frame);
     }
+    return leaf;
+}
+
+Prop framedOnWall(Picture leaf, const Material& frame, const Rect& outer, Picture wallBehind = {}) {
+    const Rect canvas = outer.inset(30);
     const Picture back =
         Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, pine));
     Picture body;
-    body.dropShadow(box(outer), 8).add(tube(svg("M-90-120L0-160L90-120"), 2, bronze)).ball({0, -160}, 7, frame);
+    body.dropShadow(box(outer), 8)
+        .add(wallBehind)
+        .add(tube(svg("M-90-120L0-160L90-120"), 2, bronze))
+        .ball({0, -160}, 7, frame);
     return {.body = body,
             .contents = Picture()
                             .plate(outer.inset(-8, 2), stone.darker(0.1), 3)
@@ -65,6 +75,31 @@ Prop painting(const Picture& subject, const Material& frame) {
             .face = canvas.inset(8, 6),
             .cavity = canvas.inset(26),
             .trim = frame};
+}
+
+constexpr Rect paintingFrame{-178, -122, 356, 272};
+
+}  // namespace
+
+Prop painting(const Picture& subject, const Material& frame) {
+    return framedOnWall(paintingLeaf(subject, frame, paintingFrame), frame, paintingFrame);
+}
+
+Prop hingedPainting(const Picture& subject, const Material& frame) {
+    const Rect outer = paintingFrame;
+    Picture leaf = paintingLeaf(subject, frame, outer);
+    // Iron hinges over the left edge, and a turn catch on the right: the frame is a door.
+    leaf.add(hinges(outer.inset(-6, 16), Side::Left, iron));
+    const Point catchAt = outer.at(1, 0.5) + Point{-4, 0};
+    leaf.dropShadow(box(around(catchAt, 36, 92), 12), 4)
+        .plate(around(catchAt, 36, 92), brass, 12)
+        .ball(catchAt + Point{0, -32}, 5, iron)
+        .ball(catchAt + Point{0, 32}, 5, iron)
+        .column(box(around(catchAt, 16, 44), 7), iron, 1.6)
+        .ball(catchAt, 9, brass);
+    // It stands a little off the wall at its free edge: a dark gap shows down that side.
+    const Picture gap = Picture().fill(svg("M170-116L194-102V150L170 154z"), black.faded(0.7));
+    return framedOnWall(leaf, frame, outer, gap);
 }
 
 Prop dustyMirror(const Material& frame) {

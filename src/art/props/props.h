@@ -192,6 +192,8 @@ Prop stoneTablet(const Material& rock = sandstone);
 
 // Hangs, 370x320, face 280x200 (the canvas); swings aside.
 Prop painting(const Picture& subject = {}, const Material& frame = gold);
+// The same, hung as a door: hinges on its left edge, a catch on its right, and a gap where it stands off the wall.
+Prop hingedPainting(const Picture& subject = {}, const Material& frame = gold);
 // Hangs, 400x325, face 260x150; the dust wipes away. Pale.
 Prop dustyMirror(const Material& frame = brass);
 // Hangs, 400x270, face 280x160; the dirt wipes off the tiles. Pale.

@@ -270,7 +270,7 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom14", {264, 110}, 70, plaque(gold, ebony).showing(cluePart(codes.roses, {2})));
     scene.onWall("zoom18", {258, 190}, 76, greatWatch(codes.piano));
-    scene.onWall("zoom15", {366, 168}, 84, painting(icon("rose", ruby)));
+    scene.onWall("zoom15", {366, 168}, 84, hingedPainting(icon("rose", ruby)));
     scene.onWall("zoom22", {478, 112}, 92, timedShutter(codes.music));
     scene.onWall("zoom29", {586, 112}, 72, {wallSafe(painted(0x23566A), gold), dials(codes.safe)});
     scene.on("zoom16", shelves[0], 0.5, 58, basket(pine, sapphire));
