@@ -144,7 +144,15 @@ Subject greatWatch(const Code& code) {
             .until(mount.rest);
         mount.hint = pressOn(ruby);
     };
-    return {Prop{.body = body, .face = around(centre, 200)}, gapFor(hand(), posed(centre, 0.82, parked)), point};
+    // With no hand, the face shows the bare arbor in its hollow: a hand drawn there, even a dark one, reads as the
+    // watch's own.
+    const Fitting arbor = [=](Mount& mount) {
+        emptyPlace(mount.clip, Picture().fill(circle({}, 50), ink)).at(centre, 0.44);
+        mount.clip.put(Picture().ball({}, 7, brass, 1.5)).at(centre).untouchable();
+        mount.acted = mount.first;
+        mount.hint = mount.items[mount.task<Drop>().items.front()];
+    };
+    return {Prop{.body = body, .face = around(centre, 200)}, arbor, point};
 }
 
 Subject snowGlobe(const Code& code) {
