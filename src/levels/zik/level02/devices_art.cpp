@@ -279,10 +279,11 @@ Subject timedShutter(const Code& code) {
     const auto prop = [=](Mount& mount) {
         const Picture rod =
             Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
-        const Pose upright = posed({mouth.x + 26, mouth.centre().y + 8});
+        // The rod's place stays within the mouth, where the shutter hides it while down.
+        const Pose upright = posed({mouth.x + 26, mouth.centre().y}, 0.9);
         emptyPlace(mount.clip, rod).at(upright).until(mount.rest);
         mount.clip.put(rod)
-            .at(posed(upright.position() + Point{50, 0}, 1, 20))
+            .at(posed(upright.position() + Point{50, 0}, 0.9, 20))
             .from(mount.first)
             .move(mount.first, mount.acted, upright);
 
@@ -383,10 +384,7 @@ Subject clockworkVine(const Picture& handle) {
     for (int index = 0; index < leafCount; ++index)
         body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
     // The sign is drawn in ink, as a thing to read: the handle that the vine holds fast, elsewhere in the house.
-    body.ball(sign, 52, brass, 2)
-        .solid(circle(sign, 44), paper)
-        .add(handle.silhouette(ink), sign, 0.6)
-        .add(ivyLeaf(), sign + Point{14, 16}, 0.3, 30);
+    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), paper).add(handle.silhouette(ink), sign, 0.6);
 
     const auto leaves = [=](Mount& mount) {
         ClipArt buds(leafCount + 1);
@@ -402,6 +400,8 @@ Subject clockworkVine(const Picture& handle) {
                      "N" + std::to_string(index + 1))
                 .at(leafAt(index));
         }
+        // The sign's leaf holds the handle as the tendril holds it at the pump, and lets go with it.
+        buds.put(ivyLeaf()).at(sign + Point{14, 16}, 0.3, 30).until(leafCount);
         buds.put(icon("padlock", iron.lighter())).at(sign + Point{38, 26}, 0.46).until(leafCount);
         buds.put(Picture().glow(around({}, 260), lemon.light.faded(0.7)).add(icon("padlock-open", gold)))
             .at(sign + Point{38, 26}, 0.46)
