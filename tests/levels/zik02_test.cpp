@@ -67,6 +67,22 @@ TEST_F(Zik2, TheWatchRunsAgainAndAgainAndKeepsItsHintUntilThePianoIsOpen) {
     EXPECT_FALSE(gameMc["mcHint_07"].visible());
 }
 
+TEST_F(Zik2, ThePianoPlayedBeforeTheWatchOpensNothingAndSaysSo) {
+    resume("zoom19");
+    for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 5);
+    const int refusals = timesPlayed("refused");
+    wait();
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "its lamps go out";
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    EXPECT_FALSE(is("puzzlesolved48"));
+
+    resume("zoom19", "puzzlesolved47");
+    for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved48"));
+}
+
 TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     resume("zoom37");
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})

@@ -43,7 +43,7 @@ void PressSequence::play(Board& board) const {
                     raiseAll(board.clip());
                 else
                     button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
-                if (rules_.solved(entered)) board.solve();
+                if (rules_.solved(entered)) refuseUnlessSolved(board);
                 return;
             }
             if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
@@ -55,9 +55,20 @@ void PressSequence::play(Board& board) const {
                     button.setGlow({});
                 });
             }
-            if (rules_.solved(entered)) board.solve();
+            if (rules_.solved(entered)) refuseUnlessSolved(board);
         });
     }
+}
+
+void PressSequence::refuseUnlessSolved(Board& board) const {
+    if (board.solve()) return;
+    // The right order, before the clue is found, opens nothing: the lamps go out again, so that it is not taken for
+    // an answer the panel has kept. The entry itself stays full, and the next press empties it.
+    board.scope().after(style_.moment * 4, [this, &board] {
+        board.playsound(board.sounds().refused);
+        board.clip().find(progress).gotoAndStop(1);
+        raiseAll(board.clip());
+    });
 }
 
 void PressSequence::raiseAll(const Clip& clip) const {

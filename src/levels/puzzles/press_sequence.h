@@ -36,7 +36,8 @@ struct PressStyle {
 
 class PressSequence final : public Puzzle {
 public:
-    // An optional child, whose frame is one more than the number of right presses.
+    // An optional child, whose frame is one more than the number of right presses; back on 1 once a whole answer has
+    // opened nothing, as its clue is not yet found.
     static constexpr const char* progress = "mcEntered";
 
     explicit PressSequence(PressRules rules, PressStyle style = {});
@@ -51,6 +52,7 @@ public:
     void play(Board& board) const override;
 
 private:
+    void refuseUnlessSolved(Board& board) const;
     void raiseAll(const stage::Clip& clip) const;
 
     PressRules rules_;
