@@ -29,6 +29,9 @@ Picture hand() {
         .ball({}, 10, gold);
 }
 
+// A lever's empty place leans as the lever does in the side bar: upright, its hollow would read as a keyhole.
+constexpr double leverPlaceTilt = 40;
+
 Picture handle(const Material& grip, double length) {
     return Picture().column(box({-6, -length, 12, length}), steel).ball({}, 13, steel).ball({0, -length}, 19, grip, 2);
 }
@@ -92,7 +95,7 @@ Subject barrelOrgan(const Code& code) {
         for (int index = 0; index < organFrames - 1; ++index) played.add(pilotLamp(lampAt(index), 10, amber, true));
         mount.clip.put(played.add(lever, pivot)).from(mount.first);
     };
-    return {organ.showing(clueRow(code)), gapFor(lever, posed(pivot)), wind};
+    return {organ.showing(clueRow(code)), gapFor(lever, posed(pivot, 1, leverPlaceTilt)), wind};
 }
 
 Subject greatWatch(const Code& code) {
@@ -336,7 +339,8 @@ Subject heatingPump() {
     const auto working = [=](int socket) {
         const auto draw = [=](Mount& mount) {
             mount.acted = mount.first;
-            if (socket < std::ssize(gauges)) emptyPlace(mount.clip, lever).at(pivotOf(socket + 1)).until(mount.end - 1);
+            if (socket < std::ssize(gauges))
+                emptyPlace(mount.clip, lever).at(pivotOf(socket + 1), 1, leverPlaceTilt).until(mount.end - 1);
             if (socket == 0) return;
             const int full = gauges.at(socket - 1).full;
             std::vector<Picture> strokes;
