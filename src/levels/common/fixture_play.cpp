@@ -123,8 +123,10 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 play_.settle();
                 return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
             }
+            const std::string next = phase().goesTo;
             ++index_;
             comeToRest();
+            if (!next.empty()) play_.goTo(next);
         });
     };
     if (delay > 0ms)

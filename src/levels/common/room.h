@@ -116,6 +116,7 @@ struct Phase {
 
     std::vector<std::string> sets;  // flags set when it has played
     std::vector<Reward> rewards;    // offered from then on
+    std::string goesTo;             // the label that the level shows as soon as it has played
     int hint = 0;
     std::optional<Needs> hintNeeds;    // the task's clue unless given
     std::optional<Needs> hintUntil;    // for a phase that never ends: what makes its hint needless

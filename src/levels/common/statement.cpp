@@ -167,6 +167,11 @@ Statement& Statement::sets(std::string flag) {
     return *this;
 }
 
+Statement& Statement::goesTo(std::string label) {
+    phase().goesTo = std::move(label);
+    return *this;
+}
+
 Statement& Statement::gives(Item item, std::string child) {
     phase().rewards.push_back({item, std::move(child)});
     return *this;

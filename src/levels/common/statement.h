@@ -62,6 +62,8 @@ public:
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);
     Statement& sets(std::string flag);
+    // Where the player is taken when it has played, as a deed in a close-up is watched on its scene.
+    Statement& goesTo(std::string label);
     Statement& gives(Item item, std::string child = {});
     // When the phase is done, unless told when.
     Statement& usesUp(Item item, Needs when = {});
