@@ -117,7 +117,7 @@ Look zikLook() {
                         {"unlit-bomb", iron},
                         {"smoking-pipe", clay},
                         {"photo-camera", silver},
-                        {"newspaper", paper},
+                        {"crossed-pistols", silver},
                         {"house-keys", brass},
                         {"old-lantern", amber},
                         {"treasure-map", sandstone},

@@ -1,0 +1,280 @@
+// The museum of arms has been broken into at night, and its duelling pistol is gone. Zik comes in by the service
+// alley, works through the gallery and finds the pistol in the range beneath it.
+#include "levels/zik/framework/art.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/swap.h"
+#include "levels/zik/level08/puzzles_art.h"
+#include "levels/zik/level08/room.h"
+
+namespace vantorels::levels::zik::level08 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material museumBlue = painted(0x22355E);
+constexpr Material rangeGreen = painted(0x3C5B47);
+constexpr Material brick = painted(0x8A4A36);
+
+struct Codes {
+    Code fuseBox, mailbox, meter, safe, locker, cabinet, wallSafe, range, powder, tools;
+};
+
+// ---- Items
+
+Picture cartridge() {
+    Picture round;
+    round.column(box({-9, -8, 18, 46}, 2), brass, 1.5)
+        .solid(svg("M-9-8Q-9-34 0-44Q9-34 9-8z"), copper, 1.5)
+        .plate({-11, 36, 22, 7}, brass, 2, 1.2)
+        .stroke(line({-9, 0}, {9, 0}), brass.dark, 1.5);
+    return Picture().add(round, {}, 1.2, 20);
+}
+
+Picture magazine(bool loaded) {
+    Picture mag;
+    mag.plate({-18, -46, 36, 92}, iron, 6, 1.8).recess({-9, -36, 18, 60}, ebony, 4);
+    if (loaded) {
+        for (int index = 0; index < 4; ++index)
+            mag.solid(svg("M-6 0Q-6-10 0-14Q6-10 6 0z"), copper, 1)
+                .add(Picture(), {0, 0})
+                .stroke(line({-6, -28.0 + 15 * index}, {6, -28.0 + 15 * index}), brass.base, 6);
+    }
+    return Picture().add(mag.plate({-22, 40, 44, 10}, steel, 3, 1.5), {}, 1, 12);
+}
+
+Picture pistol(bool loaded) {
+    Picture gun = Picture().fit(icon("pistol-gun", loaded ? gold : iron), around({}, 100));
+    if (loaded) gun.glow(around({}, 120), lemon.base.faded(0.25));
+    return gun;
+}
+
+Picture balance() {
+    return Picture().fit(icon("metal-scales", brass), around({}, 100));
+}
+
+void drawItems(LevelArt& art) {
+    art.item(plug, icon("plug", amber));
+    art.item(bucketNote, paperScrap(paper, "spade"));
+    art.item(pressButton, pushButton(emerald));
+    art.item(colourNote, paperScrap(paper, "arrow-cluster"));
+    art.item(shutterKey, key(steel, Bow::Square));
+    art.items({boxBullet, bookBullet, cupboardBullet, spareBullet, weighedBullet1, weighedBullet2, weighedBullet3},
+              cartridge());
+    art.item(scale, balance());
+    art.item(wheelStatue, statuette(marble, "stone-bust"));
+    art.item(lockStatue, statuette(bronze, "swordman"));
+    art.item(hammer, icon("claw-hammer", steel));
+    art.item(magLoader, magazine(false));
+    art.item(loadedMag, magazine(true));
+    art.item(emptyGun, pistol(false));
+    art.item(loadedGun, pistol(true));
+    art.item(targetNote, paperScrap(paper, "archery-target"));
+    art.item(doorKey, key(gold, Bow::Crown));
+    art.item(yellowBall, ball(lemon));
+    art.item(blueBall, ball(sapphire));
+    art.item(switchNote, paperScrap(paper, "light-bulb"));
+    art.item(ballNote, paperScrap(paper, "moon"));
+    art.item(valveWheel, art::valveWheel(ruby, 5));
+    art.item(screwdriver, icon("screwdriver", amber));
+}
+
+// ---- Props of this level's own
+
+// The alley's roller shutter, which rolls up into its box.
+Prop rollerDoor() {
+    const Rect opening{-110, -120, 220, 250};
+    Picture frame;
+    frame.plate({-126, -150, 252, 34}, steel.darker(0.3), 4, 2)
+        .column(box({-126, -118, 16, 250}), steel.darker(0.2), 1.5)
+        .column(box({110, -118, 16, 250}), steel.darker(0.2), 1.5);
+    return {.body = Picture().contactShadow({0, 132}, 240),
+            .contents = compartment(opening, museumBlue),
+            .leaves = {gathered(rollerShutter(steel, opening.w, opening.h), opening.at(0.5, 0), 1, 0.05)},
+            .front = frame,
+            .face = around({0, 30}, 120),
+            .cavity = opening.inset(40)};
+}
+
+// A gas meter: the valve is pressed into its socket, and the dial behind its window lights.
+Prop gasMeter() {
+    Prop meter = machine(painted(0x6F7B4A), brass);
+    return meter;
+}
+
+// The range's target, on which a shot knocks the key out of its bull.
+Prop targetBoard() {
+    Picture board;
+    board.plate({-150, -160, 300, 320}, pine, 8, 2);
+    for (int ring = 5; ring >= 1; --ring) board.solid(circle({0, -10}, 26.0 * ring), ring % 2 ? marble : ruby, 1.5);
+    board.add(Picture().stroke(svg("M-150-10H150M0-170V150"), ink.faded(0.35), 2));
+    return {.body = board.contactShadow({0, 162}, 260),
+            .contents = Picture().recess(around({0, -10}, 80), ebony, 40),
+            .leaves = {fading(Picture().ball({0, -10}, 26, ruby, 1.5))},
+            .face = around({0, -10}, 210),
+            .cavity = around({0, -10}, 70)};
+}
+
+// Where the wheel of the range's valve goes, and the handle that then turns it twice.
+Subject rangeValve() {
+    Prop valve = boiler(copper, brass);
+    return Subject(valve, inlay(), bigButton(ruby), bigButton(amber));
+}
+
+// The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
+std::vector<RingBoard::Ring> medalRings() {
+    constexpr double radius = 60;
+    constexpr double apart = 42;
+    const double low = std::sqrt(radius * radius - apart * apart);
+    const auto heading = [](Point way) { return std::atan2(way.x, -way.y) * 180 / std::numbers::pi; };
+    const Point right{apart, 0};
+    const Point left{-apart, 0};
+    const Point bottom{0, low};
+    // Round each ring its pieces follow its order clockwise; the shared bottom piece is the last of the right ring
+    // and the second of the left one.
+    const double rightFirst = heading(bottom - right) - 240;
+    const double leftFirst = heading(bottom - left) - 120;
+    const Point topRight = right + polar(radius, rightFirst);
+    const Point topLeft = left + polar(radius, leftFirst);
+    const Point top = (topLeft + topRight) * 0.5;
+    const Point lift{0, 14};
+    return {{top + lift, distance(topLeft, top), heading(topLeft - top), Point{0, -122}, gold},
+            {right + lift, radius, rightFirst, Point{150, 60}, silver},
+            {left + lift, radius, leftFirst, Point{-150, 60}, copper}};
+}
+
+// ---- Clues
+
+Prop clueCard(const Picture& clue, const Material& paperColour = paper) {
+    return note(paperColour).showing(clue);
+}
+
+// The cards of the target note: the pistol, loaded, and the board.
+Picture shotClue(const Picture& gun) {
+    Picture clue;
+    clue.add(gun, {-90, 0}, 0.9).fill(svg("M-20-9H10V-20L34 0L10 20V-9H-20z"), ink);
+    clue.add(Picture().fit(icon("archery-target", ruby), around({}, 90)), {90, 0});
+    return clue;
+}
+
+// ---- Scenes
+
+void drawAlley(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", alley({.wall = brick, .sky = Sky::Night, .seed = 3}));
+    scene.add(Picture()
+                  .plate(around({}, 250, 40), museumBlue, 6)
+                  .icon("crossed-pistols", around({-92, 0}, 30), gold)
+                  .icon("swords-emblem", around({0, 0}, 30), gold)
+                  .icon("crossed-pistols", around({92, 0}, 30), gold),
+              {400, 172});
+    scene.onFloor("shutterdoor", {400, 378}, 200, rollerDoor());
+    scene.passage("main2", {400, 300}, Sign::Up, {318, 220, 164, 150});
+    scene.onWall("zoom1", {205, 230}, 70, poster(museumBlue).showing(clueRow(codes.fuseBox)));
+    scene.onWall("zoom2", {270, 300}, 58, {fuseBox(), dials(codes.fuseBox)});
+    scene.onWall("zoom8", {530, 260}, 60, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
+    scene.onWall("zoom6", {545, 180}, 56, {wallSafe(), dials(codes.meter)});
+    scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton()});
+    scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
+    scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
+    scene.onFloor("zoom3", {560, 455}, 64, bucket());
+}
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", museum({.wall = museumBlue, .seed = 2}));
+    // Numbered so that the goal counts round the ring.
+    const Symbols portraits = byPicture(iconSymbols({"musket", "revolver", "crossbow", "cannon", "rifle", "bowman"},
+                                                    {amber, silver, copper, iron, oak, ruby}),
+                                        art.puzzle<Swap>("zoom12").goal());
+    scene.onWall(
+        "zoom12", {150, 165}, 82,
+        {painting({}, gold), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
+    scene.onWall("zoom17", {255, 150}, 60, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
+    scene.onWall("zoom16", {255, 230}, 60,
+                 {puzzleBox(walnut, brass).showing(clueRow(codes.wallSafe)),
+                  lampBoard({.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald})});
+    const Symbols medals = iconSymbols({"medal", "ribbon-medal", "star-medal", "laurels-trophy", "shield"},
+                                       {gold, ruby, silver, gold, steel});
+    scene.onWall("zoom15", {560, 150}, 70,
+                 {puzzleBox(mahogany, gold), ringBoard({.faces = medals, .rings = medalRings(), .size = 38})});
+    scene.onWall("zoom21", {660, 210}, 76, {targetBoard(), inlay()});
+    scene.onFloor("zoom18", {400, 372}, 150, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
+    scene.onFloor("zoom13", {150, 380}, 90, {strongbox(iron, gold), dials(codes.cabinet)});
+    scene.onFloor("zoom11", {560, 372}, 118, cabinet(walnut, brass));
+    scene.onFloor("zoom14", {665, 360}, 96, wallCabinet(oak, brass));
+    scene.onFloor("zoom20", {250, 400}, 92, drawers(walnut, brass));
+    scene.onFloor("zoom9", {330, 455}, 62, chest(oak, brass));
+    scene.onFloor("zoom10", {470, 458}, 62, book(painted(0x6A2A30), gold));
+    scene.onFloor("m2door", {60, 345}, 150, {steelDoor(steel, brass), keyhole()});
+    scene.passage("main3", {60, 290}, Sign::Up, {20, 220, 80, 120});
+    scene.flat("zoom19", {600, 455}, 60, Subject(plaque(brass, walnut)));
+    scene.passage("main1", {400, 446}, Sign::Down);
+}
+
+void drawRange(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", vault({.wall = rangeGreen, .light = lamplight, .seed = 5}));
+    scene.onWall("zoom25", {140, 160}, 64, plaque(brass, oak).showing(clueRow(codes.powder)));
+    scene.onWall("zoom23", {230, 170}, 70,
+                 {fuseBox(painted(0x4A5A50), steel).showing(clueRow(codes.range)),
+                  lampBoard({.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),
+                                        Picture().solid(svg("M-12 30V-30H12V30z"), lemon, 2)},
+                             .lampMarks = cardSuits(4),
+                             .lamp = ruby})});
+    scene.onWall("zoom24", {330, 160}, 62, {wallSafe(rangeGreen.darker(), brass), dials(codes.range)});
+    scene.onWall("zoom29", {640, 160}, 62, {toolbox(), dials(codes.tools)});
+    scene.onFloor("zoom27", {430, 372}, 170,
+                  {machine(painted(0x2C4A5A), brass), hollows({ballStart(false), ballStart(true)}), ballBoard()});
+    scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
+    scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
+    scene.onFloor("zoom28", {640, 380}, 110, rangeValve());
+    scene.onFloor("underbox", {560, 455}, 120, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
+    scene.onFloor("zoom31", {560, 452}, 80, {chest(walnut, gold), bigButton(gold)});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner2", clueCard(clueRow(codes.mailbox)));
+    art.view("iner3", clueCard(clueRow(codes.safe)));
+    art.view("iner4", {clueCard(lampClue(art.puzzle<LampPanel>("zoom16"),
+                                         {.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald})),
+                       hollows()});
+    art.view("iner5", {scales(brass, walnut).showing(clueRow(codes.cabinet)), hollows()});
+    art.view("iner6", {Prop{.body = pistol(false), .face = around({0, 10}, 120), .cavity = around({}, 200)}, inlay()});
+    art.view("iner7", clueCard(shotClue(pistol(true))));
+    art.view("iner8", clueCard(lampClue(art.puzzle<LampPanel>("zoom23"),
+                                        {.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),
+                                                    Picture().solid(svg("M-12 30V-30H12V30z"), lemon, 2)},
+                                         .lampMarks = cardSuits(4),
+                                         .lamp = ruby})));
+    art.view("iner9", clueCard(clueRow(codes.tools)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.fuseBox = art.code("zoom2", shapes(6), icon("plug", amber)),
+                      .mailbox = art.code("zoom4", cardSuits(4), icon("envelope", paper)),
+                      .meter = art.code("zoom6", dicePips(6), icon("flame", amber)),
+                      .safe = art.code("zoom7", arrows(4), icon("key", steel)),
+                      .cabinet = art.code("zoom13", numbers(10), icon("metal-scales", brass)),
+                      .wallSafe = art.code("zoom17", romanNumerals(12), icon("swordman", bronze)),
+                      .range = art.code("zoom24", clockHands(12), icon("light-bulb", lemon)),
+                      .powder = art.code("zoom26", gems(5), icon("powder", iron)),
+                      .tools = art.code("zoom29", moonPhases(8), icon("moon", silver))};
+    drawAlley(art, codes);
+    drawGallery(art, codes);
+    drawRange(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::zik::level08
