@@ -57,6 +57,14 @@ Picture pistol(bool loaded) {
     return gun;
 }
 
+// What was stolen: the museum's duelling pistol, in its case.
+Picture duellingPistol() {
+    Picture pistolCase;
+    pistolCase.recess(around({}, 300, 150), painted(0x6A1E2A), 14)
+        .add(Picture().fit(icon("saber-and-pistol", gold), around({}, 240, 120)));
+    return pistolCase;
+}
+
 Picture balance() {
     return Picture().fit(icon("metal-scales", brass), around({}, 100));
 }
@@ -110,6 +118,22 @@ Prop gasMeter() {
     return meter;
 }
 
+// The scale's drawer holds the reading of three bullets; it opens once they are weighed.
+Prop readingScale(const Picture& reading) {
+    Prop scale = scales(brass, walnut);
+    scale.contents.add(Picture().fit(reading, scale.cavity.inset(6)));
+    return scale;
+}
+
+// The mag loader seen close: a bar of four chambers below, and the knob settings engraved on its side plate.
+Prop loaderView(const Picture& settings) {
+    Picture body;
+    body.plate({-230, -160, 460, 330}, iron, 18, 3).recess({-210, -140, 420, 170}, steel.darker(0.3), 10);
+    body.add(Picture().fit(settings, around({0, -55}, 380, 150)));
+    body.recess({-200, 50, 400, 100}, ebony, 12);
+    return {.body = body, .face = {-200, 50, 400, 100}, .cavity = {-200, 50, 400, 100}, .trim = steel};
+}
+
 // The range's target, on which a shot knocks the key out of its bull.
 Prop targetBoard() {
     Picture board;
@@ -123,6 +147,16 @@ Prop targetBoard() {
             .cavity = around({0, -10}, 70)};
 }
 
+// The ball run: a glass-fronted cabinet whose back board carries the two tracks.
+Prop ballCabinet() {
+    const Rect shell{-240, -170, 480, 340};
+    Picture body;
+    body.contactShadow({0, 170}, 440).plate(shell, painted(0x2C4A5A), 16, 3).add(ballTracks(), {0, 4});
+    body.add(rivetRow({shell.x + 10, shell.y + 14}, {shell.right() - 10, shell.y + 14}, 14, brass, 4));
+    const Rect face = ballFace.moved({0, 4});
+    return {.body = body, .face = face, .cavity = face.inset(150, 90), .trim = brass};
+}
+
 // Where the wheel of the range's valve goes, and the handle that then turns it twice.
 Subject rangeValve() {
     Prop valve = boiler(copper, brass);
@@ -131,8 +165,8 @@ Subject rangeValve() {
 
 // The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
 std::vector<RingBoard::Ring> medalRings() {
-    constexpr double radius = 60;
-    constexpr double apart = 42;
+    constexpr double radius = 52;
+    constexpr double apart = 36;
     const double low = std::sqrt(radius * radius - apart * apart);
     const auto heading = [](Point way) { return std::atan2(way.x, -way.y) * 180 / std::numbers::pi; };
     const Point right{apart, 0};
@@ -188,7 +222,7 @@ void drawAlley(LevelArt& art, const Codes& codes) {
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", museum({.wall = museumBlue, .seed = 2}));
+    ScreenArt& scene = art.scene("main2", bankHall({.wall = museumBlue, .seed = 2}));
     // Numbered so that the goal counts round the ring.
     const Symbols portraits = byPicture(iconSymbols({"musket", "revolver", "crossbow", "cannon", "rifle", "bowman"},
                                                     {amber, silver, copper, iron, oak, ruby}),
@@ -230,23 +264,26 @@ void drawRange(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom24", {330, 160}, 62, {wallSafe(rangeGreen.darker(), brass), dials(codes.range)});
     scene.onWall("zoom29", {640, 160}, 62, {toolbox(), dials(codes.tools)});
     scene.onFloor("zoom27", {430, 372}, 170,
-                  {machine(painted(0x2C4A5A), brass), hollows({ballStart(false), ballStart(true)}), ballBoard()});
+                  {ballCabinet(), hollows({ballStart(false), ballStart(true)}, 0, 34), ballBoard()});
     scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
     scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
     scene.onFloor("zoom28", {640, 380}, 110, rangeValve());
     scene.onFloor("underbox", {560, 455}, 120, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
-    scene.onFloor("zoom31", {560, 452}, 80, {chest(walnut, gold), bigButton(gold)});
+    scene.onFloor("zoom31", {470, 452}, 76, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", clueCard(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
-    art.view("iner4", {clueCard(lampClue(art.puzzle<LampPanel>("zoom16"),
-                                         {.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald})),
-                       hollows()});
-    art.view("iner5", {scales(brass, walnut).showing(clueRow(codes.cabinet)), hollows()});
-    art.view("iner6", {Prop{.body = pistol(false), .face = around({0, 10}, 120), .cavity = around({}, 200)}, inlay()});
+    const Picture knobSettings =
+        lampClue(art.puzzle<LampPanel>("zoom16"), {.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald});
+    art.view("iner4", {loaderView(knobSettings), hollows({}, 0, 80)});
+    art.view("iner5", Subject(readingScale(clueTiles(codes.cabinet)), hollows()).opensIn(1));
+    art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
+                            .face = around({10, 0}, 130),
+                            .cavity = around({}, 220)},
+                       inlay(0, 90)});
     art.view("iner7", clueCard(shotClue(pistol(true))));
     art.view("iner8", clueCard(lampClue(art.puzzle<LampPanel>("zoom23"),
                                         {.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),
