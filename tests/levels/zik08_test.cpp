@@ -1,0 +1,169 @@
+// The rules of Zik level 8's own puzzles, and what its walkthrough does not reach: refusals, blind alleys and the
+// steps that are watched on another screen.
+#include "levels/level_rig.h"
+#include "levels/puzzles/ring_turn.h"
+#include "levels/puzzles/swap.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level08/puzzles.h"
+#include "levels/zik/level08/room.h"
+
+namespace vantorels::levels::zik::level08 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const Screen& screenOf(const Room& room, std::string_view label) {
+    const Screen* screen = room.find(label);
+    if (!screen) throw std::invalid_argument("no screen " + std::string(label));
+    return *screen;
+}
+
+template <typename Kind>
+const Kind& puzzleOf(const Room& room, std::string_view label) {
+    for (const Fixture& fixture : screenOf(room, label).fixtures)
+        for (const Phase& phase : fixture.phases)
+            if (const auto* solve = std::get_if<Solve>(&phase.task)) return dynamic_cast<const Kind&>(*solve->puzzle);
+    throw std::invalid_argument("no puzzle on " + std::string(label));
+}
+
+TEST(Zik08Lamps, EachSettingLightsItsOwnLampsAndTheyStayLit) {
+    const Room level = room();
+    const LampRules& knobs = puzzleOf<LampPanel>(level, "zoom16").rules();
+    EXPECT_THAT(knobs.lit({5, 1}, {}), IsEmpty());
+    EXPECT_THAT(knobs.lit({5, 3}, {}), UnorderedElementsAre(1, 2));
+    EXPECT_THAT(knobs.lit({2, 4}, knobs.lit({5, 3}, {})), UnorderedElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(knobs.lit({1, 1}, {3, 4}), UnorderedElementsAre(3, 4)) << "a lit lamp stays lit";
+    EXPECT_EQ(knobs.stepped(5), 1);
+
+    const LampRules& switches = puzzleOf<LampPanel>(level, "zoom23").rules();
+    for (const auto& [setting, lamp] : {std::pair{std::vector{2, 1, 1, 2}, 1},
+                                        {std::vector{2, 2, 1, 1}, 2},
+                                        {std::vector{2, 1, 2, 1}, 3},
+                                        {std::vector{1, 2, 1, 2}, 4}})
+        EXPECT_THAT(switches.lit(setting, {}), ElementsAre(lamp));
+    EXPECT_EQ(switches.stepped(2), 1);
+}
+
+// The cells pressed in turn, and what answers after the last of them.
+std::vector<int> openAfter(const Track& track, const std::vector<int>& presses) {
+    TrackRun run(track);
+    for (const int cell : presses) EXPECT_TRUE(run.press(cell)) << "cell " << cell;
+    return run.open();
+}
+
+TEST(Zik08Tracks, EachBallHasOneWayHomeAndItsBlindAlleysEndInNothing) {
+    const Track& blue = BallRuns::blue();
+    EXPECT_THAT(openAfter(blue, {}), ElementsAre(1, 12));
+    EXPECT_THAT(openAfter(blue, {12}), ElementsAre(13)) << "the way to the goal is closed";
+    EXPECT_THAT(openAfter(blue, {12, 13, 14, 15, 16}), IsEmpty());
+    TrackRun home(blue);
+    for (int cell = 1; cell <= 11; ++cell) home.press(cell);
+    EXPECT_TRUE(home.home());
+    EXPECT_FALSE(TrackRun(blue).press(2)) << "only the cells after the last one answer";
+
+    const Track& yellow = BallRuns::yellow();
+    EXPECT_THAT(openAfter(yellow, {}), ElementsAre(1, 10));
+    EXPECT_THAT(openAfter(yellow, {1}), ElementsAre(2, 11));
+    EXPECT_THAT(openAfter(yellow, {1, 2}), ElementsAre(3)) << "the long alley is open only after the first cell";
+    EXPECT_THAT(openAfter(yellow, {10}), IsEmpty());
+    TrackRun alley(yellow);
+    for (const int cell : {1, 11, 12, 13, 14}) alley.press(cell);
+    EXPECT_TRUE(alley.stuck());
+}
+
+TEST(Zik08Boards, TheTilesAndTheWheelsCanBeSolvedFromTheirStart) {
+    const Room level = room();
+    const SwapRules& tiles = puzzleOf<Swap>(level, "zoom12").rules();
+    EXPECT_TRUE(tiles.allows(1, 6)) << "the ring closes";
+    EXPECT_FALSE(tiles.allows(1, 3));
+    Layout layout = tiles.start;
+    for (const auto& [first, second] : {std::pair{3, 4}, {1, 6}, {1, 2}, {5, 6}}) {
+        ASSERT_TRUE(tiles.allows(first, second));
+        layout = exchanged(layout, first, second);
+    }
+    EXPECT_TRUE(tiles.solved(layout));
+    EXPECT_FALSE(tiles.solved(tiles.start));
+
+    const RingRules& wheels = puzzleOf<RingTurn>(level, "zoom15").rules();
+    EXPECT_EQ(wheels.turned(wheels.start, 1), (Layout{3, 5, 2, 1, 4}));
+    EXPECT_EQ(wheels.turned(wheels.start, 2), (Layout{5, 1, 3, 2, 4}));
+    EXPECT_EQ(wheels.turned(wheels.start, 3), (Layout{4, 3, 2, 5, 1}));
+    layout = wheels.start;
+    for (const int ring : {1, 2, 1, 2}) layout = wheels.turned(layout, ring);
+    EXPECT_TRUE(wheels.solved(layout));
+}
+
+struct Zik08 : testing::Test, test::LevelRig {
+    Zik08() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik08, TheScaleWeighsOnlyItsOwnThreeBulletsAndKeepsThemUntilThereIsALoader) {
+    resume("main2", {}, {10, 16, 7, 8, 9});
+    tap(slotOf(10));
+    use(16, "vscale");
+    wait();
+    EXPECT_FALSE(is("i17_hit")) << "the spare bullet is for the mag loader";
+    for (const int bullet : {9, 7, 8}) {
+        use(bullet, "vscale");
+        wait();
+    }
+    EXPECT_TRUE(is({"i17_hit", "i18_hit", "i19_hit", "clue13_saw"}));
+    EXPECT_THAT(inventory(), ElementsAre(10, 16));
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(10, 16)) << "the scale still holds three bullets";
+}
+
+TEST_F(Zik08, TheBoardTakesTheGunOnlyOnceTheTargetNoteHasBeenRead) {
+    resume("zoom21", {}, {17, 22});
+    use(22, "shootboard");
+    wait();
+    EXPECT_FALSE(is("i22_hit"));
+    tap(slotOf(17));
+    EXPECT_TRUE(is("clue7_saw"));
+    tap("closeBtn");
+    use(22, "shootboard");
+    wait();
+    EXPECT_TRUE(is("i22_hit"));
+    tap("shootboard.key2");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(18)) << "the note has done its work";
+}
+
+TEST_F(Zik08, ABallInABlindAlleyWaitsForStartOverAndTheBlueBallIsHomeAtItsLastCell) {
+    resume("zoom27", {"i23_hit", "i33_hit", "puzzlesolved61"});
+    for (const std::string cell : {"n12", "n13", "n14", "n15", "n16"}) tap("puzz27." + cell);
+    tap("puzz27.n1");
+    EXPECT_EQ(gameMc["puzz27.n1"].frame(), 1) << "the way home was closed by the alley";
+    tap("_resetbtn");
+    wait(1s);
+    for (int cell = 1; cell <= 11; ++cell) tap("puzz27.n" + std::to_string(cell));
+    EXPECT_TRUE(is("puzzlesolved62")) << "set before the ball has rolled home";
+    tap("downbtn");
+    tap("zoom27");
+    wait();
+    EXPECT_TRUE(gameMc["puzz27._yball"].visible());
+    EXPECT_FALSE(gameMc["puzz27.ball1"].visible());
+}
+
+TEST_F(Zik08, EachTurnOfTheValveIsWatchedOnTheRangeWhereTheBoxBelowOpensAStep) {
+    resume("zoom28", {"i27_hit", "i28_hit"});
+    tap("puzz28.h");
+    wait(5s);
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_TRUE(is("puzzlesolved46"));
+    EXPECT_FALSE(gameMc.find("zoom31").showing()) << "the final box is still out of reach";
+    tap("zoom28");
+    tap("puzz28.h");
+    wait(5s);
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_TRUE(is("puzzlesolved47"));
+    EXPECT_TRUE(gameMc["zoom31"].showing());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level08
