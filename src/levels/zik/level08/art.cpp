@@ -106,7 +106,8 @@ Prop rollerDoor() {
         .column(box({110, -118, 16, 250}), steel.darker(0.2), 1.5);
     return {.body = Picture().contactShadow({0, 132}, 240),
             .contents = compartment(opening, museumBlue),
-            .leaves = {gathered(rollerShutter(steel, opening.w, opening.h), opening.at(0.5, 0), 1, 0.05)},
+            .leaves = {gathered(Picture().add(rollerShutter(steel, opening.w, opening.h - 10), {0, opening.bottom()}),
+                                opening.at(0.5, 0), 1, 0.05)},
             .front = frame,
             .face = around({0, 30}, 120),
             .cavity = opening.inset(40)};
@@ -157,12 +158,6 @@ Prop ballCabinet() {
     return {.body = body, .face = face, .cavity = face.inset(150, 90), .trim = brass};
 }
 
-// Where the wheel of the range's valve goes, and the handle that then turns it twice.
-Subject rangeValve() {
-    Prop valve = boiler(copper, brass);
-    return Subject(valve, inlay(), bigButton(ruby), bigButton(amber));
-}
-
 // The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
 std::vector<RingBoard::Ring> medalRings() {
     constexpr double radius = 52;
@@ -185,6 +180,37 @@ std::vector<RingBoard::Ring> medalRings() {
             {left + lift, radius, leftFirst, Point{-150, 60}, copper}};
 }
 
+// The range's valve: a pipe whose wheel is missing. Once the wheel is on, it is turned twice, each time by the arrow
+// on its rim.
+Fitting wheelTurn() {
+    return [](Mount& mount) {
+        const Point rim = mount.area.centre() + Point{mount.area.w * 0.34, -mount.area.h * 0.34};
+        const Picture arrow =
+            Picture().ball({}, 30, brass, 2).icon("clockwise-rotation", around({}, 40), ink).hitArea(circle({}, 34));
+        mount.clip.put(arrow, mount.task<Click>().target).at(rim).on(mount.rest);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(rim + Point{12, 12})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.hint = arrow;
+    };
+}
+
+Prop pipeValve() {
+    Picture body;
+    body.contactShadow({0, 150}, 420)
+        .add(tube(line({-240, 40}, {240, 40}), 56, copper))
+        .plate({-120, -130, 240, 270}, iron, 24, 3)
+        .add(rivets({-104, -114, 208, 238}, brass, 6))
+        .add(gauge({0, 100}, 22, brass, 40));
+    return {.body = body, .face = around({0, -20}, 170), .cavity = around({0, -20}, 120), .trim = brass};
+}
+
+Subject rangeValve() {
+    return Subject(pipeValve(), inlay(0, 130).kept(), wheelTurn(), wheelTurn());
+}
+
 // ---- Clues
 
 Prop clueCard(const Picture& clue, const Material& paperColour = paper) {
@@ -204,17 +230,17 @@ Picture shotClue(const Picture& gun) {
 void drawAlley(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", alley({.wall = brick, .sky = Sky::Night, .seed = 3}));
     scene.add(Picture()
-                  .plate(around({}, 250, 40), museumBlue, 6)
-                  .icon("crossed-pistols", around({-92, 0}, 30), gold)
+                  .plate(around({}, 200, 40), museumBlue, 6)
+                  .icon("crossed-pistols", around({-70, 0}, 30), gold)
                   .icon("swords-emblem", around({0, 0}, 30), gold)
-                  .icon("crossed-pistols", around({92, 0}, 30), gold),
-              {400, 172});
+                  .icon("crossed-pistols", around({70, 0}, 30), gold),
+              {395, 172});
     scene.onFloor("shutterdoor", {400, 378}, 200, rollerDoor());
     scene.passage("main2", {400, 300}, Sign::Up, {318, 220, 164, 150});
     scene.onWall("zoom1", {205, 230}, 70, poster(museumBlue).showing(clueRow(codes.fuseBox)));
     scene.onWall("zoom2", {270, 300}, 58, {fuseBox(), dials(codes.fuseBox)});
-    scene.onWall("zoom8", {530, 260}, 60, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
-    scene.onWall("zoom6", {545, 180}, 56, {wallSafe(), dials(codes.meter)});
+    scene.onWall("zoom8", {528, 270}, 56, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
+    scene.onWall("zoom6", {540, 192}, 52, {wallSafe(), dials(codes.meter)});
     scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton()});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
@@ -228,27 +254,27 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     {amber, silver, copper, iron, oak, ruby}),
                                         art.puzzle<Swap>("zoom12").goal());
     scene.onWall(
-        "zoom12", {150, 165}, 82,
+        "zoom12", {260, 160}, 82,
         {painting({}, gold), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
-    scene.onWall("zoom17", {255, 150}, 60, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
-    scene.onWall("zoom16", {255, 230}, 60,
-                 {puzzleBox(walnut, brass).showing(clueRow(codes.wallSafe)),
-                  lampBoard({.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald})});
+    scene.onWall("zoom17", {365, 135}, 56, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
+    scene.onWall("zoom16", {365, 215}, 58,
+                 {puzzleBox(walnut, brass).showing(clueTiles(codes.wallSafe)),
+                  lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true})});
     const Symbols medals = iconSymbols({"medal", "ribbon-medal", "star-medal", "laurels-trophy", "shield"},
                                        {gold, ruby, silver, gold, steel});
-    scene.onWall("zoom15", {560, 150}, 70,
-                 {puzzleBox(mahogany, gold), ringBoard({.faces = medals, .rings = medalRings(), .size = 38})});
-    scene.onWall("zoom21", {660, 210}, 76, {targetBoard(), inlay()});
-    scene.onFloor("zoom18", {400, 372}, 150, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
-    scene.onFloor("zoom13", {150, 380}, 90, {strongbox(iron, gold), dials(codes.cabinet)});
-    scene.onFloor("zoom11", {560, 372}, 118, cabinet(walnut, brass));
-    scene.onFloor("zoom14", {665, 360}, 96, wallCabinet(oak, brass));
-    scene.onFloor("zoom20", {250, 400}, 92, drawers(walnut, brass));
-    scene.onFloor("zoom9", {330, 455}, 62, chest(oak, brass));
-    scene.onFloor("zoom10", {470, 458}, 62, book(painted(0x6A2A30), gold));
-    scene.onFloor("m2door", {60, 345}, 150, {steelDoor(steel, brass), keyhole()});
-    scene.passage("main3", {60, 290}, Sign::Up, {20, 220, 80, 120});
-    scene.flat("zoom19", {600, 455}, 60, Subject(plaque(brass, walnut)));
+    scene.onWall("zoom15", {480, 160}, 74,
+                 {puzzleBox(mahogany, gold), ringBoard({.faces = medals, .rings = medalRings(), .size = 42})});
+    scene.onWall("zoom21", {595, 170}, 70, {targetBoard(), inlay()});
+    scene.onFloor("zoom18", {405, 372}, 136, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
+    scene.onFloor("zoom13", {145, 455}, 82, {strongbox(iron, gold), dials(codes.cabinet)});
+    scene.onFloor("zoom11", {540, 372}, 110, cabinet(walnut, brass));
+    scene.onFloor("zoom14", {655, 368}, 90, wallCabinet(oak, brass));
+    scene.onFloor("zoom20", {262, 388}, 84, drawers(walnut, brass));
+    scene.onFloor("zoom9", {300, 458}, 62, chest(oak, brass));
+    scene.onFloor("zoom10", {495, 458}, 62, book(painted(0x6A2A30), gold));
+    scene.onFloor("m2door", {130, 350}, 170, {steelDoor(steel, brass), keyhole()});
+    scene.passage("main3", {130, 285}, Sign::Up, {80, 210, 100, 130});
+    scene.flat("zoom19", {630, 452}, 72, Subject(plaque(brass, walnut)));
     scene.passage("main1", {400, 446}, Sign::Down);
 }
 
@@ -256,18 +282,18 @@ void drawRange(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", vault({.wall = rangeGreen, .light = lamplight, .seed = 5}));
     scene.onWall("zoom25", {140, 160}, 64, plaque(brass, oak).showing(clueRow(codes.powder)));
     scene.onWall("zoom23", {230, 170}, 70,
-                 {fuseBox(painted(0x4A5A50), steel).showing(clueRow(codes.range)),
+                 {fuseBox(painted(0x4A5A50), steel).showing(clueTiles(codes.range)),
                   lampBoard({.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),
                                         Picture().solid(svg("M-12 30V-30H12V30z"), lemon, 2)},
                              .lampMarks = cardSuits(4),
                              .lamp = ruby})});
     scene.onWall("zoom24", {330, 160}, 62, {wallSafe(rangeGreen.darker(), brass), dials(codes.range)});
-    scene.onWall("zoom29", {640, 160}, 62, {toolbox(), dials(codes.tools)});
+    scene.onWall("zoom29", {560, 165}, 62, {hatch(painted(0x7A3A2A), brass), dials(codes.tools)});
     scene.onFloor("zoom27", {430, 372}, 170,
                   {ballCabinet(), hollows({ballStart(false), ballStart(true)}, 0, 34), ballBoard()});
     scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
     scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
-    scene.onFloor("zoom28", {640, 380}, 110, rangeValve());
+    scene.onFloor("zoom28", {655, 372}, 100, rangeValve());
     scene.onFloor("underbox", {560, 455}, 120, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
     scene.onFloor("zoom31", {470, 452}, 76, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
     scene.passage("main2", {359, 446}, Sign::Down);
@@ -277,7 +303,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", clueCard(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
     const Picture knobSettings =
-        lampClue(art.puzzle<LampPanel>("zoom16"), {.values = shapes(5), .lampMarks = numbers(4), .lamp = emerald});
+        lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
     art.view("iner4", {loaderView(knobSettings), hollows({}, 0, 80)});
     art.view("iner5", Subject(readingScale(clueTiles(codes.cabinet)), hollows()).opensIn(1));
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),

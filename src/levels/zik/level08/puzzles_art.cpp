@@ -104,14 +104,16 @@ Fitting lampBoard(LampLook look) {
             const Rect place = bank.cell(lamp - 1, panel.rules().lamps);
             const Point centre = place.at(0.5, 0.42);
             mount.clip.put(lampClip(look.lamp), panel.lampName(lamp)).at(centre, lampSize);
-            const Picture mark = Picture().fit(look.lampMarks.at(lamp - 1), around(place.at(0.5, 0.86), 28));
+            const Point markAt = place.at(0.5, 0.88);
+            const Picture mark =
+                Picture().ball(markAt, 17, paper, 1.2).fit(look.lampMarks.at(lamp - 1), around(markAt, 22));
             mount.clip.put(mark);
             goal.add(lampPicture(look.lamp, true), centre - mount.area.centre(), lampSize)
                 .add(mark, -mount.area.centre());
         }
         std::vector<Picture> faces;
         for (const Picture& value : look.values) faces.push_back(controlFace(value, mount.trim));
-        const ClipArt control = flipbook(faces);
+        const ClipArt control = look.knobs ? dialClip(look.values, DialStyle::Form::Knob, mount.trim) : flipbook(faces);
         const double size = std::min(knobs.w / panel.controls(), knobs.h) * 0.8 / 100;
         for (int index = 1; index <= panel.controls(); ++index)
             mount.clip.put(control, panel.controlName(index))

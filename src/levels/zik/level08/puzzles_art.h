@@ -12,6 +12,7 @@ struct LampLook {
     art::Symbols values;
     art::Symbols lampMarks;  // beside each lamp
     art::Material lamp = art::lemon;
+    bool knobs = false;  // the controls are turned like dials; otherwise each shows its value on a plate
 };
 
 Fitting lampBoard(LampLook look);

@@ -201,7 +201,6 @@ std::vector<Screen> innerViews() {
         // Three bullets are weighed, and come back once there is a mag loader to carry them.
         innerView("iner5", scale, "vscale")
             .sockets({inTurn({boxBullet, bookBullet, cupboardBullet}, {"i17_hit", "i18_hit", "i19_hit"}, "a")})
-            .sets("clue13_saw")
             .hint(20)
             .awaits(magLoader.flag)
             .gives(weighedBullet1, "bullet6")
@@ -234,7 +233,9 @@ Room room() {
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .openingDelay = 300ms,
                         .coinsOnInstructions = true},
-            .screens = screens()};
+            .screens = screens(),
+            // The scale shows its reading as soon as the third bullet is on it.
+            .derived = {{"clue13_saw", {"i17_hit", "i18_hit", "i19_hit"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level08
