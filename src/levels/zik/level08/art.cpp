@@ -160,8 +160,8 @@ Prop ballCabinet() {
 
 // The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
 std::vector<RingBoard::Ring> medalRings() {
-    constexpr double radius = 52;
-    constexpr double apart = 36;
+    constexpr double radius = 70;
+    constexpr double apart = 56;
     const double low = std::sqrt(radius * radius - apart * apart);
     const auto heading = [](Point way) { return std::atan2(way.x, -way.y) * 180 / std::numbers::pi; };
     const Point right{apart, 0};
@@ -174,10 +174,10 @@ std::vector<RingBoard::Ring> medalRings() {
     const Point topRight = right + polar(radius, rightFirst);
     const Point topLeft = left + polar(radius, leftFirst);
     const Point top = (topLeft + topRight) * 0.5;
-    const Point lift{0, 14};
-    return {{top + lift, distance(topLeft, top), heading(topLeft - top), Point{0, -122}, gold},
-            {right + lift, radius, rightFirst, Point{150, 60}, silver},
-            {left + lift, radius, leftFirst, Point{-150, 60}, copper}};
+    const Point lift{0, 22};
+    return {{top + lift, distance(topLeft, top), heading(topLeft - top), Point{0, -150}, gold},
+            {right + lift, radius, rightFirst, Point{168, 70}, silver},
+            {left + lift, radius, leftFirst, Point{-168, 70}, copper}};
 }
 
 // The range's valve: a pipe whose wheel is missing. Once the wheel is on, it is turned twice, each time by the arrow
@@ -200,7 +200,7 @@ Fitting wheelTurn() {
 Prop pipeValve() {
     Picture body;
     body.contactShadow({0, 150}, 420)
-        .add(tube(line({-240, 40}, {240, 40}), 56, copper))
+        .add(tube(line({-200, 40}, {200, 40}), 56, copper))
         .plate({-120, -130, 240, 270}, iron, 24, 3)
         .add(rivets({-104, -114, 208, 238}, brass, 6))
         .add(gauge({0, 100}, 22, brass, 40));
@@ -262,8 +262,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                   lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true})});
     const Symbols medals = iconSymbols({"medal", "ribbon-medal", "star-medal", "laurels-trophy", "shield"},
                                        {gold, ruby, silver, gold, steel});
-    scene.onWall("zoom15", {480, 160}, 74,
-                 {puzzleBox(mahogany, gold), ringBoard({.faces = medals, .rings = medalRings(), .size = 42})});
+    scene.onWall(
+        "zoom15", {480, 160}, 74,
+        {puzzleBox(mahogany, gold), ringBoard({.faces = counters(medals, bronze), .rings = medalRings(), .size = 50})});
     scene.onWall("zoom21", {595, 170}, 70, {targetBoard(), inlay()});
     scene.onFloor("zoom18", {405, 372}, 136, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
     scene.onFloor("zoom13", {145, 455}, 82, {strongbox(iron, gold), dials(codes.cabinet)});
@@ -280,6 +281,12 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 void drawRange(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", vault({.wall = rangeGreen, .light = lamplight, .seed = 5}));
+    // The range's far wall: the targets that the lanes shoot at.
+    const Picture target = Picture()
+                               .dropShadow(box({-34, -46, 68, 92}), 3)
+                               .add(sheet(box({-34, -46, 68, 92}), paper))
+                               .icon("human-target", around({0, 4}, 56, 76), painted(0x2B2B2B));
+    for (const double x : {425.0, 482.0}) scene.add(target, {x, 172}, 0.78);
     scene.onWall("zoom25", {140, 160}, 64, plaque(brass, oak).showing(clueRow(codes.powder)));
     scene.onWall("zoom23", {230, 170}, 70,
                  {fuseBox(painted(0x4A5A50), steel).showing(clueTiles(codes.range)),
@@ -293,9 +300,9 @@ void drawRange(LevelArt& art, const Codes& codes) {
                   {ballCabinet(), hollows({ballStart(false), ballStart(true)}, 0, 34), ballBoard()});
     scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
     scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
-    scene.onFloor("zoom28", {655, 372}, 100, rangeValve());
-    scene.onFloor("underbox", {560, 455}, 120, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
-    scene.onFloor("zoom31", {470, 452}, 76, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
+    scene.onFloor("zoom28", {640, 372}, 130, rangeValve());
+    scene.flat("underbox", {565, 440}, 130, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
+    scene.onFloor("zoom31", {565, 448}, 66, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
