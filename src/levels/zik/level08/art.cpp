@@ -113,10 +113,23 @@ Prop rollerDoor() {
             .cavity = opening.inset(40)};
 }
 
-// A gas meter: the valve is pressed into its socket, and the dial behind its window lights.
+// A gas meter: the push button is pressed into its socket below, and the window above lights to show the reading.
 Prop gasMeter() {
-    Prop meter = machine(painted(0x6F7B4A), brass);
-    return meter;
+    constexpr Material olive = painted(0x6F7B4A);
+    const Rect window{-150, -120, 300, 120};
+    Picture body;
+    body.contactShadow({0, 150}, 360)
+        .add(tube(svg("M-120-150V-190H120V-150"), 18, copper))
+        .plate({-180, -150, 360, 300}, olive, 22, 3)
+        .add(rivets({-164, -134, 328, 268}, brass, 5))
+        .add(hazardStripes({-160, 118, 320, 16}))
+        .recess(window.inset(-8), ebony, 10);
+    return {.body = body,
+            .contents = Picture().recess(window, painted(0xE9DFC0), 6).glow(window.inset(-20), lamplight),
+            .face = {-100, 10, 200, 100},
+            .faceOnLeaf = false,
+            .cavity = window.inset(14),
+            .trim = brass};
 }
 
 // The scale's drawer holds the reading of three bullets; it opens once they are weighed.
@@ -241,7 +254,7 @@ void drawAlley(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {270, 300}, 58, {fuseBox(), dials(codes.fuseBox)});
     scene.onWall("zoom8", {528, 270}, 56, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
     scene.onWall("zoom6", {540, 192}, 52, {wallSafe(), dials(codes.meter)});
-    scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton()});
+    scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton(emerald)});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
     scene.onFloor("zoom3", {560, 455}, 64, bucket());
