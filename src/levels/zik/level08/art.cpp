@@ -75,8 +75,9 @@ void drawItems(LevelArt& art) {
     art.item(pressButton, pushButton(emerald));
     art.item(colourNote, paperScrap(paper, "arrow-cluster"));
     art.item(shutterKey, key(steel, Bow::Square));
-    art.items({boxBullet, bookBullet, cupboardBullet, spareBullet, weighedBullet1, weighedBullet2, weighedBullet3},
-              cartridge());
+    art.items({boxBullet, bookBullet, cupboardBullet, weighedBullet1, weighedBullet2, weighedBullet3}, cartridge());
+    // The spare round is for the mag loader alone, so it is not shaped like the three that are weighed.
+    art.item(spareBullet, Picture().fit(icon("silver-bullet", silver), around({}, 100)));
     art.item(scale, balance());
     art.item(wheelStatue, statuette(marble, "stone-bust"));
     art.item(lockStatue, statuette(bronze, "swordman"));

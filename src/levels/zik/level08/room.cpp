@@ -188,13 +188,17 @@ std::vector<Screen> range() {
 }
 
 std::vector<Screen> innerViews() {
+    const std::vector<Item> weighedRounds{weighedBullet1, weighedBullet2, weighedBullet3};
     return {
         innerView("iner2", bucketNote, "clue4").click("clue3_saw"),
         innerView("iner3", colourNote).marks("clue6_saw"),
         innerView("iner4", magLoader, "puzzin2")
             .marks("clue14_saw")
-            .sockets({inTurn({weighedBullet1, weighedBullet2, weighedBullet3, spareBullet},
-                             {"i7_hit", "i8_hit", "i9_hit", "i16_hit"}, "a")})
+            // Three chambers for the weighed rounds, and the last for the spare one.
+            .sockets({{{weighedRounds, "i7_hit", "a1"},
+                       {weighedRounds, "i8_hit", "a2"},
+                       {weighedRounds, "i9_hit", "a3"},
+                       {{spareBullet}, "i16_hit", "a4"}}})
             .gives(loadedMag, "bulletloaded")
             .usesUp(magLoader, loadedMag.flag)
             .hint(19),
