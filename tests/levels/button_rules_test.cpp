@@ -23,6 +23,18 @@ TEST(PressSequence, AWrongPressEmptiesTheEntryWithoutBeginningAnother) {
     }
 }
 
+TEST(PressSequence, AFurtherOrderIsRightStepByStep) {
+    const PressRules rules{.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}};
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{3, 4, 2, 5, 1}, 5}, {{3, 4, 5, 2, 1}, 5}, {{3, 4, 2, 2, 1}, 5},   {{3, 4, 5, 5, 1}, 5},
+        {{3, 4, 1}, 0},       {{3, 5, 4}, 0},       {{3, 4, 2, 5, 1, 3}, 0}};
+    for (const auto& [presses, expected] : cases) {
+        int entered = 0;
+        for (const int button : presses) entered = rules.after(entered, button);
+        EXPECT_EQ(entered, expected) << PrintToString(presses);
+    }
+}
+
 TEST(PairMatch, CardsStayUpUntilTheyMatchOrAreAsManyAsTheLargestGroup) {
     const PairRules rules{{{1, 4}, {2, 3, 5}}};
     const std::pair<std::vector<int>, PairRules::Table> cases[] = {

@@ -8,7 +8,11 @@ using stage::Clip;
 using Feedback = PressStyle::Feedback;
 
 int PressRules::after(int entered, int button) const {
-    return entered < std::ssize(answer) && answer[entered] == button ? entered + 1 : 0;
+    const auto rightIn = [entered, button](const std::vector<int>& order) {
+        return entered < std::ssize(order) && order[entered] == button;
+    };
+    const bool right = entered < std::ssize(answer) && (rightIn(answer) || std::ranges::any_of(alsoRight, rightIn));
+    return right ? entered + 1 : 0;
 }
 
 PressSequence::PressSequence(PressRules rules, PressStyle style) : rules_(std::move(rules)), style_(std::move(style)) {}

@@ -11,6 +11,9 @@ namespace vantorels::levels {
 struct PressRules {
     int buttons = 0;
     std::vector<int> answer;  // buttons, from 1
+    // Further orders, step by step as good as the answer: a press is right if it is the button of any of them at
+    // that step. The answer is the order that the puzzle shows as its goal.
+    std::vector<std::vector<int>> alsoRight;
 
     // How much of the answer stands entered after one more press. A wrong press empties the entry and does not begin
     // a new one; nothing is right after the whole answer.
