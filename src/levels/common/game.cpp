@@ -190,7 +190,11 @@ void Game::removel(Millis wait) {
     cue_.cancel();
     context_.audio.stopAll();
     strip_.close();
-    const auto leave = [this] { context_.gameMc.gotoAndStop(room_.options.afterEnding); };
+    if (room_.options.endingHoldsInput) gate_.block(&over_);
+    const auto leave = [this] {
+        gate_.lift(&over_);
+        context_.gameMc.gotoAndStop(room_.options.afterEnding);
+    };
     if (wait > 0ms)
         scope_.after(wait, leave);
     else

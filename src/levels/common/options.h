@@ -67,6 +67,8 @@ struct Options {
     bool recordsHints = true;
     bool fade = false;  // `_fade` plays on every move but that into a close-up
 
+    // Nothing answers, Home included, between the last animation and the move to `afterEnding`.
+    bool endingHoldsInput = false;
     std::string afterInstructions = "game";
     std::string afterEnding = "cong";
 };
