@@ -152,9 +152,10 @@ Place exterior(const Exterior& scene) {
 
     Place place{.backdrop = Picture().within(box(viewRect), set), .light = vignette(), .horizon = scene.horizon};
     CloseUpSet closeUps{.wall = wall, .floor = ground, .table = driftwood, .light = scene.light, .seed = scene.seed};
-    if (scene.facades.empty()) {
+    if (scene.facades.empty() || scene.openGround) {
         const double scale = closeUpFloor / scene.horizon;
-        closeUps.distance.within(box(viewRect), distance, posed({viewRect.w / 2 * (1 - scale), -20}, scale));
+        const Picture open = Picture(distance).add(scene.openGround ? scene.behind : Picture());
+        closeUps.distance.within(box(viewRect), open, posed({viewRect.w / 2 * (1 - scale), -20}, scale));
         closeUps.distance.fill(box(viewRect), weather.land.faded(0.35));
     }
     closeUps.flatThingsLieOn = closeUps.floor;

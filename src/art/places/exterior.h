@@ -39,6 +39,9 @@ struct Exterior {
     Picture behind;      // between the distance and the facades
     Picture dressing;    // in front of them; unlike what is added later, it shares the scene's gloom
     Picture lamps;       // the same, but undimmed
+    // In a close-up, a thing that stands on the ground has the distance and `behind` at its back, not the front
+    // facade: for open ground such as a quay or a deck, where most things stand clear of the building.
+    bool openGround = false;
     unsigned seed = 1;
 };
 

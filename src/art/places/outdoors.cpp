@@ -183,10 +183,11 @@ Place desert(const Palette& palette) {
 }
 
 Place harbour(const Palette& palette) {
-    Exterior scene = recoloured(
-        palette, {.distance = Distance::Sea,
-                  .ground = {Pattern::Planks, driftwood},
-                  .facades = {{{Pattern::Boards, painted(0x7A3A2C)}, -20, 300, 116, Roof::Gable, driftwood}}});
+    Exterior scene =
+        recoloured(palette, {.distance = Distance::Sea,
+                             .ground = {Pattern::Planks, driftwood},
+                             .facades = {{{Pattern::Boards, painted(0x7A3A2C)}, -20, 300, 116, Roof::Gable, driftwood}},
+                             .openGround = true});
     scene.behind.icon("shooner-sailboat", {372, 160, 92, 92}, weatherOf(scene.sky).land);
     scene.dressing.add(joinery::board({300, 324, 430, 10}, driftwood.darker()));
     for (const double x : {350, 470, 590}) scene.dressing.add(rope({x, 286}, {x + 120, 286}, 16));
@@ -198,11 +199,11 @@ Place harbour(const Palette& palette) {
 }
 
 Place shipDeck(const Palette& palette) {
-    Exterior scene =
-        recoloured(palette, {.sky = Sky::Dusk,
-                             .distance = Distance::Sea,
-                             .ground = {Pattern::Planks, pine.darker(0.2)},
-                             .facades = {{{Pattern::Boards, mahogany}, -10, 280, 128, Roof::Coping, oak}}});
+    Exterior scene = recoloured(palette, {.sky = Sky::Dusk,
+                                          .distance = Distance::Sea,
+                                          .ground = {Pattern::Planks, pine.darker(0.2)},
+                                          .facades = {{{Pattern::Boards, mahogany}, -10, 280, 128, Roof::Coping, oak}},
+                                          .openGround = true});
     const auto balustrade = [](double width) {
         Picture picture;
         const Picture baluster = joinery::turnedLeg(joinery::standing(11, 46), oak.darker(0.2));
