@@ -103,5 +103,76 @@ TEST_F(Zik18, TheHatchClosesBehindTheKeyAndTheBrigOpens) {
     EXPECT_EQ(screen(), "main4");
 }
 
+TEST_F(Zik18, TheBoxTakesEitherOfTheTwoMiddleStepsAtEachOfThem) {
+    for (const auto& order : {std::vector<int>{3, 4, 5, 2, 1}, std::vector<int>{3, 4, 2, 2, 1}}) {
+        resume("main1", {"puzzlesolved7"}, {box.id});
+        tap(slotOf(box.id));
+        ASSERT_EQ(screen(), "iner4");
+        for (const int tile : order) tap("puz29.t" + std::to_string(tile));
+        EXPECT_TRUE(is("puzzlesolved34")) << testing::PrintToString(order);
+    }
+}
+
+TEST_F(Zik18, ClosingAnInnerViewSoundsOnce) {
+    resume("main2", {}, {flask.id});
+    tap(slotOf(flask.id));
+    const int before = timesPlayed("zik_arrowsnd");
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(timesPlayed("zik_arrowsnd"), before + 1);
+}
+
+// The book being read moves up a slot when the scanner before it is used up, and is still in sight on closing.
+TEST_F(Zik18, TheBookBeingReadStaysInSightWhenTheSlotsCloseUpUnderIt) {
+    resume("main4", {}, {scanner.id, codeBook.id, spanner.id});
+    tap(slotOf(codeBook.id));
+    ASSERT_EQ(screen(), "iner7");
+    use(scanner.id, "puz32");
+    wait();
+    tap("closeBtn");
+    EXPECT_EQ(inventory(), (std::vector<int>{codeBook.id, spanner.id}));
+    for (const int slot : {1, 2}) {
+        const stage::Clip shown = gameMc["mcContent.mcContainer.i" + std::to_string(slot)];
+        EXPECT_TRUE(shown.visible()) << slot;
+        EXPECT_EQ(shown.frame(), inventory()[slot - 1]) << slot;
+    }
+    tap(slotOf(codeBook.id));
+    EXPECT_EQ(screen(), "iner7");
+}
+
+TEST_F(Zik18, SkippingDuringASlideDropsTheSlideAndOffersTheBox) {
+    resume("zoom19", {"puzzlesolved61"}, {ball.id});
+    tap("puz16.a3");  // beside the gap
+    wait(100ms);
+    tap("btnSkip");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved19"));
+    tap("puz16.obj14");
+    wait();
+    EXPECT_TRUE(is("obj14_taken"));
+    EXPECT_EQ(inventory(), (std::vector<int>{box.id}));
+}
+
+// Between the end of the closing film and the completion, nothing answers, and the record is kept until then.
+TEST_F(Zik18, TheLevelIsOnlyOverAtTheCompletionScreen) {
+    resume("zoom30", {}, {pendrive.id});
+    std::vector<Point> buttons{pointOn("Home_btn"), pointOn("pausebut")};
+    use(pendrive.id, "puz25");
+    for (int step = 0; step < 200 && screen() != "main4"; ++step) wait(50ms);
+    ASSERT_EQ(screen(), "main4");
+    buttons.push_back(gameMc["main3"].bounds().centre());
+    const stage::Clip film = gameMc["zik"];
+    for (int step = 0; step < 200 && film.frame() < film.frameCount(); ++step) wait(10ms);
+    ASSERT_EQ(film.frame(), film.frameCount());
+    for (const Point button : buttons) tap(button);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_TRUE(is("puzzlesolved49"));
+    wait(300ms);
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_FALSE(is("puzzlesolved49"));
+    EXPECT_THAT(calls, testing::ElementsAre("More_object"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level18

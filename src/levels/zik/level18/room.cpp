@@ -9,9 +9,8 @@ namespace {
 
 using Feedback = PressStyle::Feedback;
 
-PressSequence pressOrder(int buttons, std::vector<int> answer, std::string button, Feedback feedback = Feedback::Dips) {
-    return PressSequence({.buttons = buttons, .answer = std::move(answer)},
-                         {.button = std::move(button), .feedback = feedback, .clicks = true});
+PressSequence pressOrder(PressRules rules, std::string button, Feedback feedback = Feedback::Dips) {
+    return PressSequence(std::move(rules), {.button = std::move(button), .feedback = feedback, .clicks = true});
 }
 
 // Nine pictures and a gap on ten places; the shortest way from the start to the goal takes 23 moves.
@@ -41,7 +40,7 @@ std::vector<Screen> screens() {
         scene("main1").leadsTo("main2", "i2_hit"),
         closeUp("zoom1", "main1").marks("puzzlesolved1"),
         closeUp("zoom2", "main1", "puz2")
-            .puzzle(pressOrder(4, {2, 1, 4, 2, 1, 3, 2, 4, 1}, "d"),
+            .puzzle(pressOrder({.buttons = 4, .answer = {2, 1, 4, 2, 1, 3, 2, 4, 1}}, "d"),
                     {.solved = "puzzlesolved2", .clue = "puzzlesolved1"})
             .gives(cutter, "obj1")
             .hint(1),
@@ -75,10 +74,10 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom10", "main2", "puz10")
             .click("puzzlesolved71")
-            .puzzle(
-                pressOrder(27, {6, 9, 8, 7, 4, 5, 2, 1, 12, 15, 18, 17, 14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23},
-                           "t", Feedback::Latches),
-                {.solved = "puzzlesolved10", .clue = "puzzlesolved62"})
+            .puzzle(pressOrder({.buttons = 27, .answer = {6,  9,  8,  7,  4,  5,  2,  1,  12, 15, 18, 17,
+                                                          14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23}},
+                               "t", Feedback::Latches),
+                    {.solved = "puzzlesolved10", .clue = "puzzlesolved62"})
             .after(100ms)
             .usesUp(flask)
             .gives(button3, "obj3")
@@ -151,7 +150,8 @@ std::vector<Screen> screens() {
             .gives(locket, "obj16")
             .hint(16),
         closeUp("zoom25", "main3", "puz22")
-            .puzzle(pressOrder(4, {1, 2, 4, 3, 2, 2}, "h"), {.solved = "puzzlesolved25", .clue = "puzzlesolved36"})
+            .puzzle(pressOrder({.buttons = 4, .answer = {1, 2, 4, 3, 2, 2}}, "h"),
+                    {.solved = "puzzlesolved25", .clue = "puzzlesolved36"})
             .usesUp(locket)
             .gives(hatchKey, "obj15")
             .hint(17),
@@ -174,7 +174,9 @@ std::vector<Screen> screens() {
         innerView("iner2", flask, "puz27").click("puzzlesolved62"),
         innerView("iner3", logBook, "puz28").click("puzzlesolved63"),
         innerView("iner4", box, "puz29")
-            .puzzle(pressOrder(5, {3, 4, 2, 5, 1}, "t", Feedback::Latches),
+            // Step three takes tile 2 or 5, and so does step four.
+            .puzzle(pressOrder({.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}}, "t",
+                               Feedback::Latches),
                     {.solved = "puzzlesolved34", .clue = "puzzlesolved7"})
             .gives(stand, "obj22")
             .usesUp(box, stand.flag)
@@ -209,7 +211,9 @@ Room room() {
                         .flyClip = "_tween1",
                         .puzzleButtons = BeforeTheClue::None,
                         .pause = PauseStyle::OwnPanel,
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .closeSoundsTwice = false,
+                        .endingHoldsInput = true},
             .screens = screens(),
             .derived = {{"puzzlesolved73", {"puzzlesolved63", "puzzlesolved65"}}}};
 }
