@@ -5,6 +5,8 @@
 #include <array>
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
@@ -35,7 +37,7 @@ void drawItems(LevelArt& art) {
     art.item(flask, icon("round-bottom-flask", glass));
     art.item(spanner, icon("spanner", silver));
     art.item(scanner, icon("magnifying-glass", brass));
-    art.item(readScanner, icon("magnifying-glass", gold));
+    art.item(readScanner, icon("spyglass", brass));
     art.item(logBook, icon("black-book", painted(0x7A2430)));
     art.item(chartBook, icon("book-cover", seaBlue));
     art.item(codeBook, icon("book-cover", emerald));
@@ -43,7 +45,7 @@ void drawItems(LevelArt& art) {
     art.item(locket, icon("heart-necklace", gold));
     art.item(ball, items::ball(ruby));
     art.item(stick, items::stick(walnut));
-    art.item(pendrive, icon("usb-key", silver));
+    art.item(pendrive, icon("fountain-pen", painted(0x24365E)));
     art.item(stand, icon("anvil", iron));
 }
 
@@ -103,6 +105,34 @@ Picture studClue() {
 
 // ---- The quay
 
+// A wet fishing net thrown over the drain's cover; a tap drags it off to the side.
+Fitting thrownNet() {
+    return [](Mount& mount) {
+        const Rect heap = around({}, 300, 190);
+        Picture net = draped(blob(heap, 4), painted(0x4E5A3A), 6);
+        Path mesh;
+        for (double x = heap.x + 20; x < heap.right() - 10; x += 26)
+            mesh.append(line({x, heap.y + 24}, {x + 30, heap.bottom() - 20}));
+        for (double x = heap.x + 40; x < heap.right(); x += 26)
+            mesh.append(line({x, heap.y + 24}, {x - 30, heap.bottom() - 20}));
+        net.within(blob(heap.inset(14), 4), Picture().stroke(mesh, painted(0x2A3220).base, 2.5));
+        net.add(Picture().ball(heap.at(0.2, 0.3), 12, amber, 1.5))
+            .add(Picture().ball(heap.at(0.8, 0.65), 12, amber, 1.5));
+        const Pose over = posed(mount.area.centre(), std::min(mount.area.w / heap.w, mount.area.h / heap.h) * 1.15);
+        Pose aside = over;
+        aside.x += mount.area.w * 1.1;
+        aside.alpha = 0;
+        mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
+        mount.clip.put(net).at(over).move(mount.first, mount.acted, aside).until(mount.acted);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(mount.area.centre() + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.hint = Picture().add(net, {}, 0.4);
+    };
+}
+
 void drawQuay(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", harbour());
     // His wet footprints, from the water's edge to the gangway gate.
@@ -114,7 +144,7 @@ void drawQuay(LevelArt& art, const Codes& codes) {
                   {crate(driftwood, iron).showing(clueRow(codes.gateLock)), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom4", {360, 450}, 80, {chest(oak, brass), dials(codes.gateLock)});
     scene.onFloor("zoom5", {560, 380}, 160, {gate(iron, stone), keyhole()});
-    scene.onFloor("zoom6", {660, 460}, 70, {manhole(iron)});
+    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), thrownNet()});
     scene.onWall("zoom7", {240, 160}, 60, note().showing(clueRow(codes.boxTiles)));
     scene.passage("main2", {560, 260}, Sign::Up);
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Up);
@@ -169,11 +199,94 @@ void drawCabin(LevelArt& art, const Codes& codes) {
 
 // ---- The brig
 
+// What the smuggler hid on film: his schooner, the crates he landed, and his own wet footprint.
+Picture evidence(const Rect& area) {
+    const Material sepia = painted(0x4A3422);
+    Picture picture;
+    picture.fill(art::box(area, 4), radial(area.centre(), area.w * 0.7, rgb(0xFFF4D8), rgb(0xE2CFA2)));
+    picture.icon("shooner-sailboat", around(area.at(0.3, 0.45), area.h * 0.62, area.h * 0.62), sepia);
+    for (int crate = 0; crate < 3; ++crate) {
+        const Rect crateBox{area.x + area.w * (0.56 + crate * 0.11), area.y + area.h * 0.52, area.w * 0.1,
+                            area.h * 0.22};
+        picture.outlined(art::box(crateBox, 2), sepia.base.faded(0.85), 2)
+            .stroke(line(crateBox.at(0, 0), crateBox.at(1, 1)).append(line(crateBox.at(1, 0), crateBox.at(0, 1))),
+                    rgb(0xE2CFA2), 2);
+    }
+    picture.icon("footprint", around(area.at(0.75, 0.28), area.h * 0.3, area.h * 0.3), sepia.base.faded(0.8));
+    return picture.stroke(art::box(area.inset(6), 2), sepia.base.faded(0.5), 2);
+}
+
+// A sheet on a roller: dark until the film is thrown on it.
+Prop projectionScreen() {
+    const Rect sheet{-200, -110, 400, 230};
+    Picture body;
+    body.dropShadow(art::box(sheet.inset(-6), 4), 7)
+        .plate(sheet.inset(-6), paper.darker(0.35), 4)
+        .roller(art::box({-224, -134, 448, 26}, 12), walnut, 2)
+        .add(bothSides(Picture().ball({228, -121}, 12, brass)))
+        .add(tube(line({0, sheet.bottom() + 6}, {0, sheet.bottom() + 34}), 3, iron))
+        .ball({0, sheet.bottom() + 40}, 7, walnut);
+    const Picture lit = Picture().glow(sheet.inset(-40), rgb(0xFFF4D8).faded(0.35)).add(evidence(sheet));
+    return {.body = body,
+            .contents = lit,
+            .leaves = {fading(
+                Picture().fill(art::box(sheet, 4), downwards(sheet, paper.darker(0.55).base, paper.darker(0.7).base)))},
+            .face = sheet.inset(20),
+            .cavity = sheet.inset(24),
+            .trim = brass};
+}
+
+// A film reader of wood and brass: the pen goes into its slot, and the lamp throws what it holds onto the pane.
+Prop filmReader() {
+    const Rect shell{-200, -150, 400, 290};
+    const Rect pane{-170, -124, 250, 170};
+    Picture body;
+    body.contactShadow({0, 150}, 380)
+        .add(feet({-180, 140, 360, 0}, 12, brass))
+        .plate(shell, walnut, 14, 2.5)
+        .add(grain(shell.inset(10), Run::Across, 3))
+        .plate(pane.inset(-12), brass.darker(0.2), 10)
+        .plate({100, -124, 80, 170}, walnut.darker(0.2), 8)
+        .roller(art::box({108, -110, 64, 38}, 14), brass)
+        .ball({140, -91}, 14, glass)
+        .add(gauge({140, 6}, 24, brass, 0.2))
+        .plate({-170, 70, 340, 54}, walnut.darker(0.25), 8)
+        .add(screws(shell.inset(16), brass.lighter()));
+    const Picture lit = Picture().glow(pane.inset(-30), rgb(0xFFF4D8).faded(0.3)).add(evidence(pane));
+    return {.body = body,
+            .contents = lit,
+            .leaves = {fading(screen(pane, rgb(0x2A2620), 8))},
+            .face = {-150, 72, 300, 50},
+            .faceOnLeaf = false,
+            .cavity = pane.inset(12),
+            .trim = brass};
+}
+
+// The brass spyglass seen close: its eyepiece screws off, and the pen lies in the tube.
+Prop spyglass() {
+    Picture body;
+    body.dropShadow(art::box({-220, -36, 440, 72}, 30), 9)
+        .roller(art::box({-220, -40, 150, 80}, 16), brass.darker(0.1))
+        .roller(art::box({-80, -32, 170, 64}, 14), brass)
+        .roller(art::box({80, -26, 120, 52}, 12), brass.lighter(0.1))
+        .roller(art::box({-150, -44, 22, 88}, 6), leather)
+        .ball({-220, 0}, 34, glass, 2);
+    body.add(engraved(line({-40, -16}, {60, -16}), 1.6));
+    const Picture tube =
+        Picture().roller(art::box({196, -22, 40, 44}, 10), ebony.lighter(0.1)).ball({216, 0}, 16, ebony);
+    const Picture eyepiece = Picture().roller(art::box({196, -28, 40, 56}, 12), brass.darker(0.2));
+    return {.body = Picture(body).add(tube),
+            .leaves = {falling(eyepiece, {30, 150}, 70)},
+            .face = around({0, 0}, 200, 80),
+            .cavity = around({40, -100}, 260, 90),
+            .trim = brass};
+}
+
 void drawBrig(LevelArt& art) {
     ScreenArt& scene = art.scene("main4", prison());
-    scene.onFloor("zik", {359, 400}, 200, computer());
+    scene.onWall("zik", {359, 200}, 190, projectionScreen());
     scene.onFloor("zoom27", {150, 440}, 80, {locker()});
-    scene.onFloor("zoom30", {560, 430}, 90, {laptop(steel), inlay()});
+    scene.onFloor("zoom30", {560, 430}, 90, {filmReader(), inlay()});
     scene.passage("main3", {359, 446}, Sign::Up);
 }
 
@@ -186,7 +299,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", props::locket(gold, ruby).showing(clueRow(codes.bells)).opened());
     art.view("iner7", {book(emerald, gold), inlay()});
     art.view("iner8", {plaque(rubber, walnut), inlay()});
-    art.view("iner9", {handheld()});
+    art.view("iner9", {spyglass()});
     art.view("iner10", plaque(iron, walnut).showing(clueRow(codes.counters)).opened());
 }
 
