@@ -292,11 +292,11 @@ void drawBrig(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {jewelBox(ruby, gold).showing(art.goal("zoom19"))});
-    art.view("iner2", note().showing(studClue()).opened());
-    art.view("iner3", book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1})).opened());
+    art.view("iner2", {note().showing(studClue())});
+    art.view("iner3", {book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1}))});
     art.view("iner4", {puzzleBox(walnut, brass), keyBoard(codes.boxTiles)});
-    art.view("iner5", book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2})).opened());
-    art.view("iner6", props::locket(gold, ruby).showing(clueRow(codes.bells)).opened());
+    art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}))});
+    art.view("iner6", {props::locket(gold, ruby).showing(clueRing(codes.bells))});
     art.view("iner7", {book(emerald, gold), inlay()});
     art.view("iner8", {plaque(rubber, walnut), inlay()});
     art.view("iner9", {spyglass()});
