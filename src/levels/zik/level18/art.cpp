@@ -2,6 +2,7 @@
 // of his ship and down to the brig, where the evidence he hid is read at last.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/kit.h"
@@ -153,12 +154,14 @@ void drawQuay(LevelArt& art, const Codes& codes) {
 // ---- The deck
 
 void drawDeck(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", shipDeck());
+    ScreenArt& scene = art.scene("main2", shipDeck({.wall = painted(0x40605A)}));
     const GapSlide& slide = art.puzzle<GapSlide>("zoom19");
     const std::vector<Point> places{{0.1, 0.15}, {0.37, 0.15}, {0.63, 0.15}, {0.9, 0.15}, {0.3, 0.5},
                                     {0.6, 0.5},  {0.9, 0.5},   {0.1, 0.85},  {0.5, 0.85}, {0.9, 0.85}};
+    // In the order of the goal's places, and so with nothing where the goal has its gap.
     Symbols pictures = nautical(9);
-    pictures.push_back(Picture());
+    const Layout& goal = slide.rules().goal;
+    pictures.insert(pictures.begin() + (std::ranges::find(goal, slide.rules().gap) - goal.begin()), Picture());
     const Symbols faces = counters(byPicture(pictures, slide.rules().goal), brass);
 
     scene.onWall("zoom8", {80, 180}, 60, plaque(brass, walnut).showing(clueRow(codes.chartChest)));
