@@ -28,13 +28,22 @@ constexpr Material seaBlue = painted(0x2E5C7A);
 
 // ---- Items
 
+// A plunger's red rubber cup, with the brass socket that its handle screws into.
+Picture rubberCup() {
+    const Material red = painted(0x9A2C24);
+    return Picture()
+        .solid(svg("M-46 26C-46-18-24-34 0-34C24-34 46-18 46 26Z"), red)
+        .roller(art::box({-54, 18, 108, 14}, 7), red.darker(0.2))
+        .column(art::box({-10, -50, 20, 18}, 3), brass, 1.5);
+}
+
 void drawItems(LevelArt& art) {
     art.item(cutter, icon("bolt-cutter", steel));
     art.items({gateKey, hatchKey}, key(brass, Bow::Trefoil));
     art.items({button3, button4, button5, button6}, pushButton(paper, brass).icon("anchor", around({}, 48), seaBlue));
     art.item(button7, pushButton(paper, ruby).icon("ship-wheel", around({}, 50), ruby));
-    art.item(plungerRubber, icon("plunger", rubber));
-    art.item(plunger, Picture().add(icon("plunger", rubber)).add(items::stick(walnut), {0, -30}, 0.6));
+    art.item(plungerRubber, Picture().add(rubberCup(), {0, 10}));
+    art.item(plunger, Picture().add(items::stick(walnut), {-4, -22}, 0.62).add(rubberCup(), {0, 30}, 0.62));
     art.item(flask, icon("round-bottom-flask", glass));
     art.item(spanner, icon("spanner", silver));
     art.item(scanner, icon("magnifying-glass", brass));
@@ -301,7 +310,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}))});
     art.view("iner6", {props::locket(gold, ruby).showing(clueRing(codes.bells))});
     art.view("iner7", {book(emerald, gold), inlay()});
-    art.view("iner8", {plaque(rubber, walnut), inlay()});
+    art.view("iner8", {Prop{.body = Picture().contactShadow({0, 150}, 300).add(rubberCup(), {0, 72}, 2.8),
+                            .face = around({0, -60}, 170, 150),
+                            .cavity = around({0, -20}, 280, 220),
+                            .trim = brass},
+                       inlay()});
     art.view("iner9", {spyglass()});
     art.view("iner10", plaque(iron, walnut).showing(clueRow(codes.counters)).opened());
 }
