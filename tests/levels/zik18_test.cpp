@@ -174,5 +174,14 @@ TEST_F(Zik18, TheLevelIsOnlyOverAtTheCompletionScreen) {
     EXPECT_THAT(calls, testing::ElementsAre("More_object"));
 }
 
+TEST_F(Zik18, AGameSavedAfterTheLastPuzzleEndsOnceTheBrigIsShown) {
+    resume("main3", {"i14_hit", "i24_hit", "puzzlesolved49"});
+    EXPECT_TRUE(calls.empty());
+    tap("main4");
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_THAT(calls, testing::ElementsAre("More_object"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level18
