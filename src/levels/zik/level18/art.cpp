@@ -56,7 +56,7 @@ void drawItems(LevelArt& art) {
     art.item(ball, items::ball(ruby));
     art.item(stick, items::stick(walnut));
     art.item(pendrive, icon("fountain-pen", painted(0x24365E)));
-    art.item(stand, icon("anvil", iron));
+    art.item(stand, icon("easel", walnut));
 }
 
 // The panel's buttons, once all four are in: each sinks when pressed, and stays down.
@@ -332,7 +332,7 @@ movie::Movie draw() {
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
                       .cabinLock = art.code("zoom22", moonPhases(6), icon("book-cover", seaBlue)),
-                      .counters = art.code("zoom24", dicePips(6), icon("anvil", iron)),
+                      .counters = art.code("zoom24", dicePips(6), icon("easel", walnut)),
                       .bells = sequenceOf(art, "zoom25", bars(4), icon("heart-necklace", gold)),
                       .boxTiles = sequenceOf(art, "iner4", shapes(5), icon("sailboat", seaBlue))};
     drawQuay(art, codes);
