@@ -115,32 +115,45 @@ Picture studClue() {
 
 // ---- The quay
 
-// A wet fishing net thrown over the drain's cover; a tap drags it off to the side.
-Fitting thrownNet() {
-    return [](Mount& mount) {
-        const Rect heap = around({}, 300, 190);
-        Picture net = draped(blob(heap, 4), painted(0x4E5A3A), 6);
-        Path mesh;
-        for (double x = heap.x + 20; x < heap.right() - 10; x += 26)
-            mesh.append(line({x, heap.y + 24}, {x + 30, heap.bottom() - 20}));
-        for (double x = heap.x + 40; x < heap.right(); x += 26)
-            mesh.append(line({x, heap.y + 24}, {x - 30, heap.bottom() - 20}));
-        net.within(blob(heap.inset(14), 4), Picture().stroke(mesh, painted(0x2A3220).base, 2.5));
-        net.add(Picture().ball(heap.at(0.2, 0.3), 12, amber, 1.5))
-            .add(Picture().ball(heap.at(0.8, 0.65), 12, amber, 1.5));
-        const Pose over = posed(mount.area.centre(), std::min(mount.area.w / heap.w, mount.area.h / heap.h) * 1.15);
+// Something lying over a prop's face, which a tap drags off to the side: it shows what the tap is for.
+Fitting draggedOff(Picture cover, double size) {
+    return [cover = std::move(cover), size](Mount& mount) {
+        const Pose over = posed(mount.area.centre(), size / std::max(cover.bounds().w, cover.bounds().h));
         Pose aside = over;
         aside.x += mount.area.w * 1.1;
         aside.alpha = 0;
         mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
-        mount.clip.put(net).at(over).move(mount.first, mount.acted, aside).until(mount.acted);
+        mount.clip.put(cover).at(over).move(mount.first, mount.acted, aside).until(mount.acted);
         mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
             .at(mount.area.centre() + Point{10, 10})
             .on(mount.rest)
             .hidden()
             .untouchable();
-        mount.hint = Picture().add(net, {}, 0.4);
+        mount.hint = Picture().add(cover, {}, 100 / std::max(cover.bounds().w, cover.bounds().h));
     };
+}
+
+// A wet fishing net, with its floats.
+Picture net() {
+    const Rect heap = around({}, 300, 190);
+    Picture net = draped(blob(heap, 4), painted(0x4E5A3A), 6);
+    Path mesh;
+    for (double x = heap.x + 20; x < heap.right() - 10; x += 26)
+        mesh.append(line({x, heap.y + 24}, {x + 30, heap.bottom() - 20}));
+    for (double x = heap.x + 40; x < heap.right(); x += 26)
+        mesh.append(line({x, heap.y + 24}, {x - 30, heap.bottom() - 20}));
+    net.within(blob(heap.inset(14), 4), Picture().stroke(mesh, painted(0x2A3220).base, 2.5));
+    return net.ball(heap.at(0.2, 0.3), 12, amber, 1.5).ball(heap.at(0.8, 0.65), 12, amber, 1.5);
+}
+
+// A riveted plate screwed over the hatch's studs, with a grip to pull it by.
+Picture coverPlate() {
+    const Rect plate = around({}, 290, 160);
+    return Picture()
+        .dropShadow(art::box(plate, 14), 5)
+        .plate(plate, iron, 14, 2)
+        .add(rivets(plate.inset(14), steel, 5))
+        .add(carryHandle({0, 20}, 90, 30, rubber, steel));
 }
 
 void drawQuay(LevelArt& art, const Codes& codes) {
@@ -154,7 +167,7 @@ void drawQuay(LevelArt& art, const Codes& codes) {
                   {crate(driftwood, iron).showing(clueRow(codes.gateLock)), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom4", {360, 450}, 80, {chest(oak, brass), dials(codes.gateLock)});
     scene.onFloor("zoom5", {560, 380}, 160, {gate(iron, stone), keyhole()});
-    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), thrownNet()});
+    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), draggedOff(net(), 340)});
     scene.onWall("zoom7", {240, 160}, 60, note().showing(clueRow(codes.boxTiles)));
     scene.passage("main2", {560, 260}, Sign::Up);
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Up);
@@ -176,7 +189,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom8", {80, 180}, 60, plaque(brass, walnut).showing(clueRow(codes.chartChest)));
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
     scene.onFloor("zoom10", {260, 420}, 90,
-                  {hatch(), Fitting(), keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
+                  {hatch(), draggedOff(coverPlate(), 290),
+                   keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {110, 250}, 70,
