@@ -118,7 +118,7 @@ Look zikLook() {
                         {"smoking-pipe", clay},
                         {"photo-camera", silver},
                         {"crossed-pistols", silver},
-                        {"house-keys", brass},
+                        {"full-pizza", amber},
                         {"old-lantern", amber},
                         {"treasure-map", sandstone},
                         {"strong-man", amber},

@@ -1,0 +1,458 @@
+// The pizzeria on the corner has baked its last pizza of the night, and its chef has not gone home. Zik lets himself in
+// by the dining room, works through the kitchen and the cold store to the owner's office, and finds the chef shut in
+// the cellar beneath it, beside the stones that were to leave the house in pizza boxes.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/tile_puzzle.h"
+#include "levels/zik/level09/room.h"
+#include "levels/zik/level09/staged_code.h"
+
+namespace vantorels::levels::zik::level09 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person chef{.build = people::Build::Heavy,
+                              .hair = people::Hair::Short,
+                              .hairColor = ebony,
+                              .whiskers = people::Whiskers::Moustache,
+                              .hat = people::Hat::Beanie,
+                              .hatColor = painted(0xF4F0E6),
+                              .coat = people::Coat::Jersey,
+                              .coatColor = painted(0xF4F0E6),
+                              .trousers = painted(0x3A3A44),
+                              .trim = painted(0xC8322A)};
+
+const Material tomato = painted(0xC8322A);
+const Material basil = painted(0x3E8A3A);
+const Material crust = painted(0xD9A45A);
+const Material cardboard = painted(0xC9A26A);
+const Material neon = painted(0xFF5A4E);
+
+struct Codes {
+    Code till, fridge, vitrine, warmer, wallSafe, orders;
+};
+
+// ---- Items
+
+Picture chessCoin(std::string_view piece, const Material& metal) {
+    return Picture()
+        .ball({0, 24}, 30, metal, 2)
+        .ball({0, 24}, 22, metal.darker(0.1), 1)
+        .icon(piece, around({0, -8}, 76), marble.lighter(0.1));
+}
+
+Picture pizzaBox(std::string_view emblem) {
+    Picture carton;
+    carton.dropShadow(box(around({}, 92, 84), 6)).plate(around({}, 92, 84), cardboard, 6, 2);
+    carton.stroke(line({-40, 28}, {40, 28}), cardboard.dark, 2);
+    return carton.ball({0, -6}, 24, paper, 1.5).icon(emblem, around({0, -6}, 34), tomato);
+}
+
+Picture burgerPicture() {
+    Picture burger;
+    burger.solid(svg("M-44 14H44Q44 34 24 34H-24Q-44 34-44 14Z"), crust, 2);
+    burger.roller(box({-48, -2, 96, 14}, 7), painted(0x6A3A22), 2);
+    burger.solid(svg("M-50-4L-38-12H38L50-4L38 2H-38Z"), basil, 1.5);
+    burger.solid(svg("M-44-8Q-44-44 0-44Q44-44 44-8Z"), crust, 2);
+    for (const Point seed : {Point{-20, -28}, {-4, -34}, {12, -26}, {26, -32}, {-30, -18}})
+        burger.fill(circle(seed, 2.5), paper.light);
+    return burger;
+}
+
+Picture menuCardPicture() {
+    Picture card;
+    card.dropShadow(box(around({}, 64, 90), 4)).plate(around({}, 64, 90), tomato, 4, 2);
+    card.plate(around({0, 6}, 52, 62), paper, 2, 1).icon("full-pizza", around({0, -28}, 22), paper.light);
+    return card.add(handwriting(around({0, 6}, 40, 50), 4));
+}
+
+Picture slip(const Material& material) {
+    return Picture().add(sheet(box(around({}, 60, 86)), material)).add(handwriting(around({0, 4}, 44, 64), 5));
+}
+
+Picture lens() {
+    return Picture()
+        .add(tube(line({18, 18}, {44, 44}), 12, walnut))
+        .ball({-8, -8}, 34, brass, 2)
+        .ball({-8, -8}, 27, glass, 1.5)
+        .glow(around({-16, -16}, 20), white.faded(0.6));
+}
+
+Picture chefStatuette() {
+    Picture figure;
+    figure.plate({-30, 30, 60, 16}, walnut, 3, 1.5);
+    return figure.icon("chef-toque", around({0, -38}, 40), gold).column(box({-16, -20, 32, 52}, 10), gold, 2);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(orderSlip, slip(paper));
+    art.item(ledgerPage, slip(painted(0xD8E4C4)));
+    art.item(kitchenKey, key(brass, Bow::Trefoil));
+    art.item(coldStoreKey, key(steel, Bow::Square));
+    art.item(cabinetKey, key(copper, Bow::Heart));
+    art.item(cellarKey, key(iron, Bow::Crown));
+    art.item(knight, chessCoin("chess-knight", brass));
+    art.item(bishop, chessCoin("chess-bishop", copper));
+    art.item(rook, chessCoin("chess-rook", silver));
+    art.item(queen, chessCoin("chess-queen", gold));
+    art.item(menuCard, menuCardPicture());
+    art.item(burger, burgerPicture());
+    art.item(magnifier, lens());
+    art.item(statuette, chefStatuette());
+    art.item(pizzaBox1, pizzaBox("full-pizza"));
+    art.item(pizzaBox2, pizzaBox("pizza-slice"));
+    art.item(pizzaBox3, pizzaBox("chili-pepper"));
+    art.items({diamond1, diamond2}, gem(glass, Outline::Diamond));
+    art.item(screwdriver, Picture().add(icon("screwdriver", amber), {}, 1, 0));
+}
+
+// ---- Props of this level's own
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// A wood-fired oven: a dome of brick with an iron door, and the embers behind it.
+Prop pizzaOven() {
+    const Rect mouth = around({0, -30}, 180, 120);
+    Prop oven{.face = around(mouth.centre(), 120), .faceOnLeaf = false, .cavity = mouth.inset(16)};
+    const Path dome = svg("M-220 120V-40Q-220-240 0-240Q220-240 220-40V120Z");
+    oven.body.dropShadow(dome).solid(dome, clay.darker(0.1), 3);
+    for (double y = -190; y < 110; y += 34) oven.body.stroke(line({-200, y}, {200, y}), clay.dark.faded(0.6), 2);
+    oven.body.plate({-240, 110, 480, 40}, stone, 6, 2);
+    oven.body.recess(mouth, ebony, 60).glow(mouth.inset(10), amber.light).glow(mouth.inset(40), lemon.light);
+    oven.body.add(logFire(), {0, 20}, 1.4);
+    Picture door;
+    door.plate(mouth.inset(-6), iron, 60, 2.5).roller(box(around(mouth.at(0.5, 0.7), 90, 14), 7), brass, 1.5);
+    oven.leaves = {lifting(door, Picture().plate(mouth.inset(-6), iron.darker(0.3), 60), 150)};
+    return oven;
+}
+
+// The machine by the window that the owner built for his regulars: four chessmen in the slots, and it pays out.
+Prop chessMachine() {
+    const Rect cabinet{-150, -230, 300, 330};
+    const Rect front = around({0, -60}, 230, 160);
+    Prop machine{.face = front.inset(10), .cavity = around({0, 60}, 120, 60)};
+    machine.body.dropShadow(box(cabinet, 18)).plate(cabinet, painted(0x2E4F3E), 18, 2.5);
+    machine.body.recess(front, painted(0x17281F), 10);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 8; ++column)
+            machine.body.fill(box(Rect{-120.0 + column * 30, -215.0 + row * 30, 30, 30}),
+                              (row + column) % 2 ? marble.light : ebony.light);
+    machine.body.plate({-150, -160, 300, 12}, brass, 3, 1.5);
+    machine.body.recess(around({0, 60}, 140, 70), ebony, 12).plate({-130, 100, 260, 20}, brass, 4, 1.5);
+    Picture flap;
+    flap.plate(around({0, 60}, 140, 70), brass.darker(0.2), 12).stroke(line({-50, 60}, {50, 60}), ink, 3);
+    machine.leaves = {sliding(flap, {0, 80})};
+    machine.faceOnLeaf = false;
+    return machine;
+}
+
+// The pizza warmer on the counter, heated from below; its door is held shut by four dials.
+Prop warmer() {
+    const Rect shell{-210, -160, 420, 320};
+    const Rect window = around({0, -55}, 320, 150);
+    Prop cabinet{.face = around({0, 82}, 360, 96), .faceOnLeaf = false, .cavity = window.inset(20)};
+    cabinet.body.dropShadow(box(shell, 14)).plate(shell, steel, 14, 2.5).recess(window, painted(0x3A1E14), 8);
+    cabinet.body.glow(window.inset(10), amber.light.faded(0.5));
+    cabinet.body.recess(around({0, 82}, 380, 110), iron.darker(0.2), 8);
+    Picture glassDoor;
+    glassDoor.plate(window.inset(-8), steel.lighter(0.1), 10, 2).fill(box(window.inset(4), 6), glass.light.faded(0.3));
+    glassDoor.stroke(line(window.at(0.1, 0.2), window.at(0.35, 0.05)), white.faded(0.5), 5);
+    cabinet.leaves = {swinging(glassDoor, Side::Left, steel.darker(0.2))};
+    return cabinet;
+}
+
+// A delivery bag, zipped round three sides.
+Prop deliveryBag() {
+    const Rect bag{-190, -120, 380, 220};
+    Prop held{.face = around({0, -40}, 200, 100), .cavity = around({0, 10}, 260, 150)};
+    held.body.dropShadow(box(bag, 20)).plate(bag, tomato.darker(0.2), 20, 2.5).recess(bag.inset(16), ebony, 14);
+    Picture lid;
+    lid.plate(bag, tomato, 20, 2.5).add(stitches(bag.inset(10), paper.light));
+    lid.ball({0, -20}, 46, paper, 2).icon("full-pizza", around({0, -20}, 62), tomato);
+    lid.add(tube(svg("M-90-120Q0-190 90-120"), 12, rubber));
+    held.leaves = {lifting(lid, Picture().plate(bag, tomato.darker(0.35), 20), 230)};
+    return held;
+}
+
+// A pizza box as its inner view shows it: the lid lifts, and the order is written inside it.
+Prop openingBox(std::string_view emblem, const Material& topping) {
+    const Rect base = around({0, 60}, 330, 150);
+    const Rect lid = around({0, -40}, 330, 200);
+    Prop carton{.cavity = around({0, -70}, 250, 120)};
+    carton.body.dropShadow(box(base, 6)).plate(base, cardboard, 6, 2).recess(base.inset(14), cardboard.darker(0.2), 4);
+    carton.body.ball({0, 60}, 62, crust, 2).ball({0, 60}, 52, tomato, 1);
+    for (const Point at : {Point{-24, 44}, {22, 50}, {-6, 78}, {26, 78}, {-30, 70}})
+        carton.body.icon(emblem == "chili-pepper" ? "chili-pepper" : "olive", around(at, 18), topping);
+    carton.body.plate(lid, cardboard.lighter(0.1), 6, 2);
+    Picture cover;
+    cover.plate(lid, cardboard, 6, 2).ball(lid.centre(), 60, paper, 2).icon(emblem, around(lid.centre(), 80), tomato);
+    carton.leaves = {fading(cover)};
+    return carton;
+}
+
+// The chef's statuette, with the workshop's stamp on its base: tiny until a lens is held over it.
+Prop statuetteView() {
+    const Rect base = around({0, 90}, 300, 90);
+    Prop view{.face = around({0, -60}, 180), .faceOnLeaf = false, .cavity = base.inset(10)};
+    view.body.add(chefStatuette(), {0, -20}, 3.4);
+    view.body.plate(base, walnut, 8, 2.5).plate(base.inset(12), brass.lighter(0.2), 4, 1.5);
+    Picture speck;
+    for (double x = -100; x <= 100; x += 14) speck.fill(circle({x, 90}, 1.8), ink.faded(0.5));
+    view.leaves = {fading(Picture().plate(base.inset(12), brass.lighter(0.2), 4, 1.5).add(speck))};
+    return view;
+}
+
+// The burger from the kitchen pass, with something hard beneath its top.
+Prop burgerView() {
+    Prop view{.cavity = around({0, 30}, 150, 90)};
+    const Picture whole = burgerPicture();
+    view.body.add(Picture().ball({}, 190, paper.lighter(0.1), 2).ball({}, 160, paper, 1), {0, 40});
+    view.body.add(whole, {0, 60}, 3.2);
+    Picture top;
+    top.solid(svg("M-140 20Q-140-120 0-120Q140-120 140 20Z"), crust, 3);
+    for (const Point seed : {Point{-60, -60}, {-10, -84}, {40, -62}, {80, -80}, {-90, -30}, {20, -30}})
+        top.fill(circle(seed, 6), paper.light);
+    view.leaves = {
+        lifting(top, Picture().solid(svg("M-140 20Q-140-60 0-60Q140-60 140 20Z"), crust.darker(0.2), 3), 180)};
+    return view;
+}
+
+// The three stages of the office safe, one row for each lamp, in the dials' own numbers.
+Picture stageRows(const Symbols& faces, const StagedRules& rules) {
+    Picture rows;
+    const Rect area = around({}, 300, 240);
+    for (int stage = 0; stage < std::ssize(rules.stages); ++stage) {
+        const Rect row = area.cell(stage, 1, static_cast<int>(rules.stages.size()));
+        rows.ball(row.at(0.12, 0.5), 24, lemon, 2)
+            .text(std::to_string(stage + 1), around(row.at(0.12, 0.5), 40), {.size = 30, .color = ink});
+        rows.stroke(line(row.at(0.26, 0.5), row.at(0.36, 0.5)), ink, 4);
+        for (int dial = 0; dial < 2; ++dial)
+            rows.fit(faces.at(rules.stages[stage][dial] - 1), around(row.at(0.52 + dial * 0.3, 0.5), 64));
+    }
+    return rows;
+}
+
+// Two dials, each turned by the button beneath it, an OK to confirm and three lamps that light in turn.
+Fitting stagedDials(const Symbols& faces) {
+    return [faces](Mount& mount) {
+        const auto& puzzle = mount.puzzle<StagedCode>();
+        const Rect area = mount.area;
+        mount.clip.put(Picture().recess(area, ebony, 14));
+        for (int dial = 1; dial <= 2; ++dial) {
+            const Point at = area.at(dial == 1 ? 0.28 : 0.62, 0.42);
+            const double scale = area.h * 0.42 / 100;
+            mount.clip.put(Picture().ball(at, 56 * scale, mount.trim, 2));
+            mount.clip.put(flipbook(faces), puzzle.dialName(dial)).at(at, scale);
+            const Picture button = Picture()
+                                       .plate(around({}, 56, 40), mount.trim, 10)
+                                       .solid(polygon({{-12, 6}, {12, 6}, {0, -8}}), ruby, 1.5);
+            mount.clip.put(button, puzzle.buttonName(dial)).at(area.at(dial == 1 ? 0.28 : 0.62, 0.85));
+        }
+        const Picture ok = Picture().ball({}, 28, emerald, 2).stroke(svg("M-12 0L-3 10L13-10"), paper.light, 6);
+        mount.clip.put(ok, puzzle.style().confirm).at(area.at(0.88, 0.85));
+        for (int stage = 1; stage <= 3; ++stage) {
+            ClipArt lamp(2);
+            lamp.put(Picture().ball({}, 12, iron, 1.5)).on(1);
+            lamp.put(Picture().glow(around({}, 44), lemon.light).ball({}, 12, lemon, 1.5)).on(2);
+            mount.clip.put(lamp, puzzle.lampName(stage)).at(area.at(0.88, 0.18 + 0.18 * (stage - 1)));
+        }
+        mount.hint = stageRows(faces, puzzle.rules());
+    };
+}
+
+// The picture that the kitchen's tiles make once they are in their places: the house's colours, its pizza and its
+// chef's things, so that no two tiles are alike.
+Picture housePicture() {
+    Picture picture;
+    picture.fill(box({0, 0, 170, 200}), basil.base).fill(box({170, 0, 160, 200}), paper.light);
+    picture.fill(box({330, 0, 170, 200}), tomato.base);
+    picture.ball({250, 100}, 92, crust, 3).ball({250, 100}, 78, tomato, 1.5);
+    for (const Point at : {Point{220, 60}, {280, 70}, {250, 100}, {210, 130}, {290, 135}, {250, 160}})
+        picture.ball(at, 12, marble.lighter(0.2), 1);
+    picture.icon("olive", around({230, 82}, 20), ebony).icon("olive", around({272, 118}, 20), ebony);
+    picture.icon("chef-toque", around({70, 52}, 70), marble.lighter(0.2)).icon("tomato", around({84, 150}, 64), tomato);
+    picture.icon("pizza-cutter", around({430, 52}, 70), silver).icon("chili-pepper", around({418, 150}, 64), lemon);
+    return picture;
+}
+
+Picture chefPortrait() {
+    return Picture()
+        .fill(box(around({0, -120}, 200, 260)), painted(0x6A8A9A).base)
+        .add(people::figure(chef, {.mood = people::Mood::Happy}), {0, 0}, 0.8);
+}
+
+// ---- Scenes
+
+Place diningRoom() {
+    return interior({.wall = {Pattern::Brick, painted(0x8E4A36)},
+                     .floor = {Pattern::Chequer, painted(0xE8E0D0)},
+                     .ceiling = Ceiling::Beams,
+                     .dado = Finish{Pattern::Panelling, painted(0x3E5A3A)},
+                     .trim = walnut,
+                     .table = painted(0x7A2A22),
+                     .light = lamplight,
+                     .gloom = 0.6,
+                     .seed = 1});
+}
+
+Place pizzaKitchen() {
+    return interior({.wall = {Pattern::Tiles, painted(0xE6EEE8)},
+                     .floor = {Pattern::Flagstones, painted(0xA8563A)},
+                     .ceiling = Ceiling::Pipes,
+                     .trim = steel,
+                     .table = steel,
+                     .light = lamplight,
+                     .gloom = 0.55,
+                     .seed = 2});
+}
+
+Place backOffice() {
+    return interior({.wall = {Pattern::Damask, painted(0x2F4A5E)},
+                     .floor = {Pattern::Parquet, walnut},
+                     .ceiling = Ceiling::Coffered,
+                     .dado = Finish{Pattern::Panelling, mahogany},
+                     .trim = mahogany,
+                     .table = mahogany,
+                     .light = lamplight,
+                     .gloom = 0.75,
+                     .seed = 3});
+}
+
+Picture neonSign() {
+    Picture sign;
+    sign.glow(around({}, 230, 90), neon.light.faded(0.35));
+    sign.stroke(box(around({}, 170, 56), 26), neon.base, 5).stroke(box(around({}, 170, 56), 26), neon.light, 2);
+    return sign.icon("full-pizza", around({-52, 0}, 40), neon.light)
+        .icon("pizza-slice", around({52, 0}, 40), neon.light);
+}
+
+void drawDiningRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", diningRoom());
+    scene.add(neonSign(), {359, 86});
+    scene.add(hangingLamp(70, tomato), {200, 0}).add(hangingLamp(70, tomato), {520, 0});
+    const auto bar = scene.add(counter(painted(0x5A2A20), 230, marble), {190, 402});
+    scene.add(chair(walnut, tomato), {262, 452}, 0.8);
+    const auto table = scene.add(roundTable(painted(0x7A2A22), 110), {340, 462});
+
+    scene.onWall("zoom2", {104, 160}, 64, photoFrame(gold).showing(cluePart(codes.till, {0})));
+    scene.onWall("zoom3", {236, 160}, 84, blackboard(walnut).showing(cluePart(codes.till, {1})));
+    scene.on("zoom4", bar[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
+    scene.on("zoom17", bar[0], 0.75, 76, {warmer(), dials(codes.warmer)});
+    scene.on("zoom1", table[0], 0.5, 48, tray(silver, tomato).opened());
+    scene.onFloor("zoom11", {460, 336}, 136,
+                  {chessMachine(), hollows({{0.2, 0.5}, {0.4, 0.5}, {0.6, 0.5}, {0.8, 0.5}})});
+    scene.onFloor("zoom5", {606, 336}, 180, {door(painted(0x3E5A3A), brass), keyhole()});
+    scene.passage("main2", {606, 290}, Sign::Up, {564, 200, 84, 140});
+    art.screen("zoom5").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
+}
+
+void drawKitchen(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", pizzaKitchen());
+    const auto bench = scene.add(counter(steel.darker(0.1), 200, steel), {520, 420});
+    scene.add(wallShelf(oak, 120), {120, 110});
+    scene.add(hangingLamp(60, steel), {359, 0});
+
+    scene.onFloor("zoom6", {180, 350}, 170, pizzaOven());
+    scene.onWall("zoom7", {110, 92}, 52, tray(oak, tomato).opened());
+    scene.onWall("zoom10", {290, 150}, 86,
+                 {puzzlePanel(tomato, brass),
+                  tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
+                             .columns = 5})});
+    scene.onWall("zoom20", {650, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
+    scene.onFloor("door2", {420, 338}, 170, steelDoor(steel, brass));
+    scene.onFloor("zoom12", {420, 338}, 170, {steelDoor(steel, brass), keyhole()});
+    scene.passage("main3", {420, 290}, Sign::Up, {380, 200, 80, 140});
+    scene.onWall("zoom19", {540, 150}, 70, wallCabinet(oak, brass));
+    scene.on("zoom9", bench[0], 0.25, 48, tray(silver, basil).opened());
+    scene.on("zoom18", bench[0], 0.72, 70, deliveryBag());
+    scene.onFloor("zoom8", {650, 360}, 150, {fridge(painted(0xE8E4D6), steel), dials(codes.fridge)});
+    scene.passage("main1", {80, 446}, Sign::Down);
+}
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", backOffice());
+    const auto writingDesk = scene.add(desk(mahogany, 230), {250, 410});
+    scene.add(tableLamp(emerald), {180, 300});
+
+    scene.onWall("zoom23", {110, 160}, 80, painting(chefPortrait(), gold).showing(clueRow(codes.wallSafe)));
+    scene.onWall("zoom24", {240, 160}, 80, {wallSafe(iron, brass), dials(codes.wallSafe)});
+    scene.onWall("zoom14", {380, 150}, 90, curtain(painted(0x6A2A3A)).showing(clueRow(codes.vitrine)));
+    scene.onWall("zoom27", {510, 110}, 56, {vent(steel), tool(Motion::Turn, screws())});
+    scene.on("zoom13", writingDesk[0], 0.2, 60, drawers(walnut, brass));
+    scene.on("zoom26", writingDesk[0], 0.75, 60, {jewelBox(painted(0x2C4C9A), gold), hollows()});
+    scene.onFloor("zoom15", {480, 360}, 120, {glassCase(walnut, brass), dials(codes.vitrine)});
+    scene.onFloor("zoom22", {620, 350}, 150, {cabinet(mahogany, brass), keyhole()});
+    scene.onWall("zoom28", {620, 170}, 70, {strongbox(iron, steel), stagedDials(numbers(9))});
+    scene.flat("zoom29", {420, 450}, 130, {trapdoor(oak, iron), keyhole()});
+    scene.passage("main2", {80, 446}, Sign::Down);
+}
+
+Subject freeingTheChef() {
+    const auto rescue = [](Mount& mount) {
+        using enum people::Stance;
+        mount.clip.put(people::figure(chef, {.stance = TiedToChair, .mood = people::Mood::Worried}))
+            .at({470, 440}, 0.9)
+            .until(mount.first + 40);
+        mount.clip.put(people::figure(chef, {.stance = HandsUp, .mood = people::Mood::Happy}))
+            .at({470, 440}, 0.9)
+            .from(mount.first + 41);
+        mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
+            .at({40, 440}, 0.9)
+            .move(mount.first, mount.first + 16, posed({220, 440}, 0.9), Ease::QuadOut);
+        mount.clip.put(speech("rescued", {420, 40, 260, 90}, {470, 170}), "txt1")
+            .fadeIn(mount.first + 17, mount.first + 24);
+        mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
+            .fadeIn(mount.first + 48, mount.first + 56);
+    };
+    return Subject(still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))), rescue);
+}
+
+void drawCellar(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", cellar({.accent = tomato, .seed = 4}));
+    scene.add(sacks(painted(0xE8E0C8)), {600, 460}, 0.8).add(cartons(), {110, 440});
+    scene.onFloor("zik", {359, 460}, 598, freeingTheChef());
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", note().showing(cluePart(codes.till, {2})));
+    art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A)).showing(cluePart(codes.orders, {0})));
+    art.view("iner5", openingBox("pizza-slice", painted(0x2A2A2A)).showing(cluePart(codes.orders, {1})));
+    art.view("iner6", openingBox("chili-pepper", tomato).showing(cluePart(codes.orders, {2})));
+    art.view("iner3", folder(tomato).showing(clueRow(codes.fridge)));
+    art.view("iner4", burgerView());
+    art.view("iner7", note(painted(0xD8E4C4)).showing(stageRows(numbers(9), art.puzzle<StagedCode>("zoom28").rules())));
+    art.view("iner8", {statuetteView().showing(clueRow(codes.warmer)), tool(Motion::Hold)});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Symbols toppings = iconSymbols({"tomato", "mushroom", "olive", "cheese-wedge", "chili-pepper", "bell-pepper"},
+                                         {tomato, marble, ebony, lemon, ruby, basil});
+    const Codes codes{.till = art.code("zoom4", toppings, icon("full-pizza", crust)),
+                      .fridge = art.code("zoom8", numbers(10), menuCardPicture()),
+                      .vitrine = art.code("zoom15", chess(6), chefStatuette()),
+                      .warmer = art.code("zoom17", shapes(6), lens()),
+                      .wallSafe = art.code("zoom24", cardSuits(4), gem(glass, Outline::Diamond)),
+                      .orders = sequenceOf(art, "zoom20", numbers(24), pizzaBox("full-pizza"))};
+    drawDiningRoom(art, codes);
+    drawKitchen(art, codes);
+    drawOffice(art, codes);
+    drawCellar(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level09
