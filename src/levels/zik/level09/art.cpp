@@ -285,10 +285,11 @@ Picture housePicture() {
     return picture;
 }
 
-Picture chefPortrait() {
-    return Picture()
-        .fill(box(around({0, -120}, 200, 260)), painted(0x6A8A9A).base)
-        .add(people::figure(chef, {.mood = people::Mood::Happy}), {0, 0}, 0.8);
+Picture framedPortrait() {
+    const Rect frame = around({}, 76, 96);
+    Picture portrait;
+    portrait.dropShadow(box(frame, 3)).plate(frame, gold, 3, 2).recess(frame.inset(7), painted(0x5A7A8A), 2);
+    return portrait.fit(people::figure(chef, {.mood = people::Mood::Happy}), frame.inset(10));
 }
 
 // ---- Scenes
@@ -358,25 +359,25 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
 
 void drawKitchen(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", pizzaKitchen());
-    const auto bench = scene.add(counter(steel.darker(0.1), 200, steel), {520, 420});
+    const auto bench = scene.add(counter(steel.darker(0.1), 170, steel), {612, 420});
     scene.add(wallShelf(oak, 120), {120, 110});
     scene.add(hangingLamp(60, steel), {359, 0});
 
-    scene.onFloor("zoom6", {180, 350}, 170, pizzaOven());
+    scene.onFloor("zoom6", {262, 350}, 160, pizzaOven());
     scene.onWall("zoom7", {110, 92}, 52, tray(oak, tomato).opened());
-    scene.onWall("zoom10", {290, 150}, 86,
+    scene.onWall("zoom10", {262, 146}, 86,
                  {puzzlePanel(tomato, brass),
                   tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
                              .columns = 5})});
-    scene.onWall("zoom20", {650, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
-    scene.onFloor("door2", {420, 338}, 170, steelDoor(steel, brass));
-    scene.onFloor("zoom12", {420, 338}, 170, {steelDoor(steel, brass), keyhole()});
-    scene.passage("main3", {420, 290}, Sign::Up, {380, 200, 80, 140});
-    scene.onWall("zoom19", {540, 150}, 70, wallCabinet(oak, brass));
+    scene.onWall("zoom20", {664, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
+    scene.onFloor("door2", {440, 338}, 170, steelDoor(steel, brass));
+    scene.onFloor("zoom12", {440, 338}, 170, {steelDoor(steel, brass), keyhole()});
+    scene.passage("main3", {440, 290}, Sign::Up, {400, 200, 80, 140});
+    scene.onWall("zoom19", {570, 150}, 70, wallCabinet(oak, brass));
     scene.on("zoom9", bench[0], 0.25, 48, tray(silver, basil).opened());
     scene.on("zoom18", bench[0], 0.72, 70, deliveryBag());
-    scene.onFloor("zoom8", {650, 360}, 150, {fridge(painted(0xE8E4D6), steel), dials(codes.fridge)});
-    scene.passage("main1", {80, 446}, Sign::Down);
+    scene.onFloor("zoom8", {100, 362}, 140, {fridge(painted(0xE8E4D6), steel), dials(codes.fridge)});
+    scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 void drawOffice(LevelArt& art, const Codes& codes) {
@@ -384,7 +385,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     const auto writingDesk = scene.add(desk(mahogany, 230), {250, 410});
     scene.add(tableLamp(emerald), {180, 300});
 
-    scene.onWall("zoom23", {110, 160}, 80, painting(chefPortrait(), gold).showing(clueRow(codes.wallSafe)));
+    // The founder looks down on his safe; the plate beneath his portrait is engraved with its combination.
+    scene.add(framedPortrait(), {110, 140});
+    scene.onWall("zoom23", {110, 222}, 70, plaque(brass, walnut).showing(clueRow(codes.wallSafe)));
     scene.onWall("zoom24", {240, 160}, 80, {wallSafe(iron, brass), dials(codes.wallSafe)});
     scene.onWall("zoom14", {380, 150}, 90, curtain(painted(0x6A2A3A)).showing(clueRow(codes.vitrine)));
     scene.onWall("zoom27", {510, 110}, 56, {vent(steel), tool(Motion::Turn, screws())});

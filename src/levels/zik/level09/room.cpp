@@ -24,7 +24,8 @@ StagedCode safeCode() {
 }
 
 std::vector<Screen> screens() {
-    const Needs coins{"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit4"};
+    // The sound of the one-click animations, and of the coin slots and the sockets as they fill.
+    const std::string slide = Sounds{}.slide;
     return {
         // The dining room
         scene("main1").leadsTo("main2", "i2_hit"),
@@ -37,7 +38,11 @@ std::vector<Screen> screens() {
             .usesUp(orderSlip)
             .gives(kitchenKey, "obj2")
             .hint(1),
-        closeUp("zoom5", "main1", "puz5").drop(kitchenKey, "i2_hit").hint(2).leadsTo("main2", "i2_hit"),
+        closeUp("zoom5", "main1", "puz5")
+            .drop(kitchenKey, "i2_hit")
+            .hint(2)
+            .leadsTo("main2", "i2_hit")
+            .closedWhen("i2_hit"),
         closeUp("zoom11", "main1", "puz11")
             .sockets({.places = {{{knight}, "coin_hit1", "i1"},
                                  {{bishop}, "coin_hit2", "i2"},
@@ -45,6 +50,7 @@ std::vector<Screen> screens() {
                                  {{queen}, "coin_hit4", "i4"}},
                       .flag = "puzzlesolved40",
                       .animated = false})
+            .sound(slide)
             .after(200ms)
             .gives(coldStoreKey, "obj8")
             .hint(11),
@@ -62,7 +68,7 @@ std::vector<Screen> screens() {
             .leadsTo("main3", "puzzlesolved38")
             .with("door2")
             .awaits("i8_hit", "puzzlesolved38"),
-        closeUp("zoom6", "main2", "puz6").click("puzzlesolved6").playsFrom("a6").gives(knight, "obj3"),
+        closeUp("zoom6", "main2", "puz6").click("puzzlesolved6").playsFrom("a6").sound(slide).gives(knight, "obj3"),
         closeUp("zoom7", "main2").lying(menuCard, "obj4"),
         closeUp("zoom8", "main2", "puz8")
             .lock({.answer = {5, 8, 9, 7}, .clue = "puzzlesolved33", .solved = "puzzlesolved8", .dial = "i"})
@@ -81,8 +87,16 @@ std::vector<Screen> screens() {
             .hint(4)
             .jumps({.to = "main2"})
             .closedWhen("i8_hit"),
-        closeUp("zoom18", "main2", "puz18").click("puzzlesolved18").playsFrom("a18").gives(pizzaBox2, "obj9"),
-        closeUp("zoom19", "main2", "puz19").click("puzzlesolved19").playsFrom("a19").gives(pizzaBox3, "obj15"),
+        closeUp("zoom18", "main2", "puz18")
+            .click("puzzlesolved18")
+            .playsFrom("a18")
+            .sound(slide)
+            .gives(pizzaBox2, "obj9"),
+        closeUp("zoom19", "main2", "puz19")
+            .click("puzzlesolved19")
+            .playsFrom("a19")
+            .sound(slide)
+            .gives(pizzaBox3, "obj15"),
         closeUp("zoom20", "main2", "puz20")
             .puzzle(orderKeys(), {.solved = "puzzlesolved29", .clue = "puzzlesolved53"})
             .after(100ms)
@@ -94,8 +108,12 @@ std::vector<Screen> screens() {
 
         // The office behind the cold store
         scene("main3").leadsTo("main2"),
-        closeUp("zoom13", "main3", "puz13").click("puzzlesolved13").playsFrom("a13").gives(magnifier, "obj10"),
-        closeUp("zoom14", "main3", "puz14").click("puzzlesolved14").playsFrom("a14"),
+        closeUp("zoom13", "main3", "puz13")
+            .click("puzzlesolved13")
+            .playsFrom("a13")
+            .sound(slide)
+            .gives(magnifier, "obj10"),
+        closeUp("zoom14", "main3", "puz14").click("puzzlesolved14").playsFrom("a14").sound(slide),
         closeUp("zoom15", "main3", "puz15")
             .lock({.answer = {2, 4, 5, 3}, .clue = "puzzlesolved14", .solved = "puzzlesolved15", .dial = "q"})
             .playsFrom("a15")
@@ -112,6 +130,7 @@ std::vector<Screen> screens() {
             .sockets({.places = inTurn({diamond1, diamond2}, {"diamond_hit1", "diamond_hit2"}, "c"),
                       .flag = "puzzlesolved43",
                       .animated = false})
+            .sound(slide)
             .after(200ms)
             .gives(screwdriver, "obj25")
             .hint(13),
@@ -132,17 +151,18 @@ std::vector<Screen> screens() {
         // The cellar
         scene("main4").with("zik").awaits("puzzlesolved49").lasts(90).endsLevel(300ms),
 
-        innerView("iner1", orderSlip, "paper1").click("puzzlesolved31").playsFrom("l1"),
-        innerView("iner2", pizzaBox1, "pizza1").click("puzzlesolved32").playsFrom("l2"),
-        innerView("iner3", menuCard, "pizzabike").click("puzzlesolved33").playsFrom("l3"),
+        innerView("iner1", orderSlip, "paper1").click("puzzlesolved31").playsFrom("l1").sound(slide),
+        innerView("iner2", pizzaBox1, "pizza1").click("puzzlesolved32").playsFrom("l2").sound(slide),
+        innerView("iner3", menuCard, "pizzabike").click("puzzlesolved33").playsFrom("l3").sound(slide),
         innerView("iner4", burger, "burger")
             .click("puzzlesolved34")
             .playsFrom("l4")
+            .sound(slide)
             .gives(queen, "obj20")
             .usesUp(burger, queen.flag),
-        innerView("iner5", pizzaBox2, "pizza2").click("puzzlesolved35").playsFrom("l5"),
-        innerView("iner6", pizzaBox3, "pizza3").click("puzzlesolved36").playsFrom("l6"),
-        innerView("iner7", ledgerPage, "paper2").click("puzzlesolved37").playsFrom("l7"),
+        innerView("iner5", pizzaBox2, "pizza2").click("puzzlesolved35").playsFrom("l5").sound(slide),
+        innerView("iner6", pizzaBox3, "pizza3").click("puzzlesolved36").playsFrom("l6").sound(slide),
+        innerView("iner7", ledgerPage, "paper2").click("puzzlesolved37").playsFrom("l7").sound(slide),
         innerView("iner8", statuette, "puz16").lend(magnifier, "i9_hit").hint(15),
     };
 }

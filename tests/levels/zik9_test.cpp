@@ -1,0 +1,123 @@
+// What the walkthrough of Zik level 9 does not reach: the safe's stages, the clues that its boards wait for, and games
+// left at awkward moments.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level09/room.h"
+#include "levels/zik/level09/staged_code.h"
+
+namespace vantorels::levels::zik::level09 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Zik9Safe, StagesAreConfirmedOnlyInTheirOrderAndAWrongSettingChangesNothing) {
+    const StagedRules rules{.values = {9, 9}, .stages = {{6, 9}, {3, 9}, {4, 9}}};
+    struct Case {
+        Layout dials;
+        int passed;
+        int after;
+    };
+    for (const auto& [dials, passed, after] : {Case{{6, 9}, 0, 1},
+                                               {{3, 9}, 0, 0},
+                                               {{4, 9}, 0, 0},
+                                               {{3, 9}, 1, 2},
+                                               {{6, 9}, 1, 1},
+                                               {{4, 9}, 2, 3},
+                                               {{6, 9}, 3, 3},
+                                               {{9, 6}, 0, 0}})
+        EXPECT_EQ(rules.confirmed(dials, passed), after) << dials[0] << "-" << dials[1] << " after " << passed;
+    EXPECT_TRUE(rules.solved(3));
+    EXPECT_EQ(rules.turned({9, 4}, 1), (Layout{1, 4}));
+}
+
+struct Zik9 : testing::Test, test::LevelRig {
+    Zik9() : LevelRig(makeLevel, room(), draw()) {}
+
+    void tapAndWait(const std::string& path, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            tap(path);
+            wait(500ms);
+        }
+    }
+    void passAllStages() {
+        tapAndWait("puz28.n1", 5);
+        tapAndWait("puz28.n2", 8);
+        tapAndWait("puz28._okbtn");
+        tapAndWait("puz28.n1", 6);
+        tapAndWait("puz28._okbtn");
+        tapAndWait("puz28.n1");
+        tapAndWait("puz28._okbtn");
+    }
+};
+
+TEST_F(Zik9, TheSafeLightsItsLampsWithoutTheLedgerButOpensOnlyOnceItIsReadAndTheStagesAreDoneAgain) {
+    resume("zoom28", {}, {ledgerPage.id});
+    passAllStages();
+    EXPECT_EQ(gameMc["puz28.b3"].frame(), 2);
+    EXPECT_FALSE(is("puzzlesolved28"));
+
+    tap(slotOf(ledgerPage.id));
+    tapAndWait("paper2");
+    ASSERT_TRUE(is("puzzlesolved37"));
+    tapAndWait("closeBtn");
+    EXPECT_EQ(screen(), "zoom28");
+    EXPECT_EQ(gameMc["puz28.b1"].frame(), 1) << "the stages start again with the showing";
+    tapAndWait("puz28._okbtn");
+    EXPECT_FALSE(is("puzzlesolved28"));
+    passAllStages();
+    wait();
+    EXPECT_TRUE(is("puzzlesolved28"));
+}
+
+TEST_F(Zik9, TheOrderKeysTakeNoPressUntilAllThreeBoxesAreOpenAndARepeatedKeyStartsAgain) {
+    resume("zoom20", {"puzzlesolved32", "puzzlesolved35"});
+    tapAndWait("puz20.a3");
+    EXPECT_EQ(gameMc["puz20.a3"].frame(), 1);
+
+    resume("zoom20", {"puzzlesolved32", "puzzlesolved35", "puzzlesolved36"});
+    for (const char* key : {"puz20.a3", "puz20.a3", "puz20.a16", "puz20.a21"}) tapAndWait(key);
+    EXPECT_FALSE(is("puzzlesolved29"));
+    for (const char* key : {"puz20.a3", "puz20.a16", "puz20.a21"}) tapAndWait(key);
+    EXPECT_TRUE(is("puzzlesolved29"));
+}
+
+TEST_F(Zik9, ATileChosenBeforeLeavingIsForgottenSoNoFaceLandsOnTwoTiles) {
+    resume("zoom10");
+    tapAndWait("puz10.i1");
+    tapAndWait("downbtn");
+    tapAndWait("zoom10");
+    ASSERT_EQ(screen(), "zoom10");
+    tapAndWait("puz10.i2");
+    EXPECT_EQ(gameMc["puz10.i1"].frame(), 1);
+    EXPECT_EQ(gameMc["puz10.i2"].frame(), 2);
+    tapAndWait("puz10.i3");
+    EXPECT_EQ(gameMc["puz10.i2"].frame(), 3);
+    EXPECT_EQ(gameMc["puz10.i3"].frame(), 2);
+}
+
+TEST_F(Zik9, AGameLeftAsTheTrapdoorOpenedGoesDownToTheCellarAndEnds) {
+    resume("zoom29", {"i17_hit", "puzzlesolved49"});
+    wait(1s);
+    EXPECT_EQ(screen(), "main4");
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(Zik9, TheBurgerLeavesTheSideBarWhenItsCoinHasBeenTakenAndTheMagnifierComesBackAfterALook) {
+    resume("main2", {burger.flag, knight.flag, queen.flag}, {knight.id, burger.id, queen.id});
+    EXPECT_THAT(inventory(), ElementsAre(knight.id, queen.id));
+
+    resume("main3", {magnifier.flag, statuette.flag}, {magnifier.id, statuette.id});
+    tap(slotOf(statuette.id));
+    use(magnifier.id, "puz16");
+    wait();
+    EXPECT_TRUE(is("i9_hit"));
+    tapAndWait("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(magnifier.id, statuette.id));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level09
