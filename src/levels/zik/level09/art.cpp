@@ -186,16 +186,25 @@ Prop deliveryBag() {
 
 // A pizza box as its inner view shows it: the lid lifts, and the order is written inside it.
 Prop openingBox(std::string_view emblem, const Material& topping) {
-    const Rect base = around({0, 60}, 330, 150);
-    const Rect lid = around({0, -40}, 330, 200);
-    Prop carton{.cavity = around({0, -70}, 250, 120)};
-    carton.body.dropShadow(box(base, 6)).plate(base, cardboard, 6, 2).recess(base.inset(14), cardboard.darker(0.2), 4);
-    carton.body.ball({0, 60}, 62, crust, 2).ball({0, 60}, 52, tomato, 1);
-    for (const Point at : {Point{-24, 44}, {22, 50}, {-6, 78}, {26, 78}, {-30, 70}})
-        carton.body.icon(emblem == "chili-pepper" ? "chili-pepper" : "olive", around(at, 18), topping);
-    carton.body.plate(lid, cardboard.lighter(0.1), 6, 2);
+    const Rect whole = around({0, 10}, 340, 300);
+    const Rect lid{whole.x, whole.y, whole.w, 130};
+    const Rect base{whole.x, lid.bottom() + 10, whole.w, whole.h - lid.h - 10};
+    Prop carton{.cavity = lid.inset(16)};
+    carton.body.dropShadow(box(lid, 6)).plate(lid, cardboard.lighter(0.15), 6, 2).recess(lid.inset(10), paper, 4);
+    carton.body.dropShadow(box(base, 6)).plate(base, cardboard, 6, 2).recess(base.inset(12), cardboard.darker(0.2), 4);
+    const Point middle = base.centre();
+    carton.body.ball(middle, 66, crust, 2).ball(middle, 56, tomato, 1);
+    for (const Point at : {Point{-28, -18}, {24, -22}, {-6, 4}, {30, 16}, {-30, 22}, {4, 34}}) {
+        if (emblem == "chili-pepper")
+            carton.body.icon("chili-pepper", around(middle + at, 22), lemon);
+        else
+            carton.body.ball(middle + at, 8, topping, 1.5).fill(circle(middle + at, 3), tomato.dark);
+    }
     Picture cover;
-    cover.plate(lid, cardboard, 6, 2).ball(lid.centre(), 60, paper, 2).icon(emblem, around(lid.centre(), 80), tomato);
+    cover.dropShadow(box(whole, 6))
+        .plate(whole, cardboard, 6, 2)
+        .stroke(line(lid.at(0, 1), lid.at(1, 1)), cardboard.dark, 2);
+    cover.ball(whole.centre(), 70, paper, 2).icon(emblem, around(whole.centre(), 96), tomato);
     carton.leaves = {fading(cover)};
     return carton;
 }
@@ -214,16 +223,16 @@ Prop statuetteView() {
 
 // The burger from the kitchen pass, with something hard beneath its top.
 Prop burgerView() {
-    Prop view{.cavity = around({0, 30}, 150, 90)};
-    const Picture whole = burgerPicture();
+    Prop view{.cavity = around({0, 20}, 150, 80)};
     view.body.add(Picture().ball({}, 190, paper.lighter(0.1), 2).ball({}, 160, paper, 1), {0, 40});
-    view.body.add(whole, {0, 60}, 3.2);
+    view.body.solid(svg("M-140 70H140Q140 130 80 130H-80Q-140 130-140 70Z"), crust, 3);
+    view.body.roller(box({-152, 26, 304, 44}, 22), painted(0x6A3A22), 2.5);
+    view.body.solid(svg("M-160 30L-120 4H120L160 30L120 44H-120Z"), basil, 2);
     Picture top;
-    top.solid(svg("M-140 20Q-140-120 0-120Q140-120 140 20Z"), crust, 3);
+    top.solid(svg("M-140 10Q-140-120 0-120Q140-120 140 10Z"), crust, 3);
     for (const Point seed : {Point{-60, -60}, {-10, -84}, {40, -62}, {80, -80}, {-90, -30}, {20, -30}})
         top.fill(circle(seed, 6), paper.light);
-    view.leaves = {
-        lifting(top, Picture().solid(svg("M-140 20Q-140-60 0-60Q140-60 140 20Z"), crust.darker(0.2), 3), 180)};
+    view.leaves = {sliding(top, {-230, -40}, -20)};
     return view;
 }
 
@@ -264,7 +273,10 @@ Fitting stagedDials(const Symbols& faces) {
             ClipArt lamp(2);
             lamp.put(Picture().ball({}, 12, iron, 1.5)).on(1);
             lamp.put(Picture().glow(around({}, 44), lemon.light).ball({}, 12, lemon, 1.5)).on(2);
-            mount.clip.put(lamp, puzzle.lampName(stage)).at(area.at(0.88, 0.18 + 0.18 * (stage - 1)));
+            const Point at = area.at(0.86, 0.16 + 0.2 * (stage - 1));
+            mount.clip.put(lamp, puzzle.lampName(stage)).at(at);
+            mount.clip.put(Picture().text(std::to_string(stage), around(at + Point{-30, 0}, 30),
+                                          {.size = 20, .color = paper.light}));
         }
         mount.hint = stageRows(faces, puzzle.rules());
     };
@@ -368,7 +380,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom10", {262, 146}, 86,
                  {puzzlePanel(tomato, brass),
                   tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
-                             .columns = 5})});
+                             .columns = 5})
+                      .in({-180, -80, 360, 160})});
     scene.onWall("zoom20", {664, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
     scene.onFloor("door2", {440, 338}, 170, steelDoor(steel, brass));
     scene.onFloor("zoom12", {440, 338}, 170, {steelDoor(steel, brass), keyhole()});
@@ -429,7 +442,7 @@ void drawCellar(LevelArt& art) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", note().showing(cluePart(codes.till, {2})));
     art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A)).showing(cluePart(codes.orders, {0})));
-    art.view("iner5", openingBox("pizza-slice", painted(0x2A2A2A)).showing(cluePart(codes.orders, {1})));
+    art.view("iner5", openingBox("pizza-slice", basil).showing(cluePart(codes.orders, {1})));
     art.view("iner6", openingBox("chili-pepper", tomato).showing(cluePart(codes.orders, {2})));
     art.view("iner3", folder(tomato).showing(clueRow(codes.fridge)));
     art.view("iner4", burgerView());
