@@ -67,15 +67,13 @@ Picture burgerPicture() {
     return burger;
 }
 
+// As its inner view shows it, closed.
 Picture menuCardPicture() {
-    Picture card;
-    card.dropShadow(box(around({}, 64, 90), 4)).plate(around({}, 64, 90), tomato, 4, 2);
-    card.plate(around({0, 6}, 52, 62), paper, 2, 1).icon("full-pizza", around({0, -28}, 22), paper.light);
-    return card.add(handwriting(around({0, 6}, 40, 50), 4));
+    return Picture().fit(folder(tomato).closed(), around({}, 96));
 }
 
 Picture slip(const Material& material) {
-    return Picture().add(sheet(box(around({}, 60, 86)), material)).add(handwriting(around({0, 4}, 44, 64), 5));
+    return Picture().fit(note(material).closed(), around({}, 96));
 }
 
 Picture lens() {
@@ -115,10 +113,6 @@ void drawItems(LevelArt& art) {
 }
 
 // ---- Props of this level's own
-
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
 
 // A wood-fired oven: a dome of brick with an iron door, and the embers behind it.
 Prop pizzaOven() {
@@ -354,6 +348,7 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
     scene.add(neonSign(), {359, 86});
     scene.add(hangingLamp(70, tomato), {200, 0}).add(hangingLamp(70, tomato), {520, 0});
     const auto bar = scene.add(counter(painted(0x5A2A20), 230, marble), {190, 402});
+    scene.add(bottles(80, 2), scene.add(wallShelf(walnut, 90), {340, 170})[0].at(0.5));
     scene.add(chair(walnut, tomato), {262, 452}, 0.8);
     const auto table = scene.add(roundTable(painted(0x7A2A22), 110), {340, 462});
 
@@ -430,7 +425,7 @@ Subject freeingTheChef() {
         mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
             .fadeIn(mount.first + 48, mount.first + 56);
     };
-    return Subject(still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))), rescue);
+    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, rescue);
 }
 
 void drawCellar(LevelArt& art) {
