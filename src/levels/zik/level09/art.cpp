@@ -367,12 +367,13 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
 void drawKitchen(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", pizzaKitchen());
     const auto bench = scene.add(counter(steel.darker(0.1), 170, steel), {612, 420});
-    scene.add(wallShelf(oak, 120), {120, 110});
+    scene.add(wallShelf(oak, 120), {140, 92});
     scene.add(hangingLamp(60, steel), {359, 0});
+    scene.add(pipework({{262, 240}, {262, 40}}, 28, iron));
 
     scene.onFloor("zoom6", {262, 350}, 160, pizzaOven());
-    scene.onWall("zoom7", {110, 92}, 52, tray(oak, tomato).opened());
-    scene.onWall("zoom10", {262, 146}, 86,
+    scene.onWall("zoom7", {140, 74}, 52, tray(oak, tomato).opened());
+    scene.onWall("zoom10", {140, 178}, 86,
                  {puzzlePanel(tomato, brass),
                   tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
                              .columns = 5})
