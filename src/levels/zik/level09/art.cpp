@@ -309,6 +309,9 @@ Place diningRoom() {
                      .table = painted(0x7A2A22),
                      .light = lamplight,
                      .gloom = 0.6,
+                     .leftWall = Picture().add(playbill("full-pizza", tomato), {74, 160}),
+                     .rightWall = Picture().add(
+                         window({.width = 80, .height = 120, .frame = walnut, .curtains = tomato}), {74, 170}),
                      .seed = 1});
 }
 
@@ -332,6 +335,7 @@ Place backOffice() {
                      .table = mahogany,
                      .light = lamplight,
                      .gloom = 0.75,
+                     .leftWall = Picture().add(framedView(Distance::City, Sky::Night, 70, 90), {74, 160}),
                      .seed = 3});
 }
 
@@ -345,6 +349,7 @@ Picture neonSign() {
 
 void drawDiningRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", diningRoom());
+    scene.add(fairyLights({80, 118}, {640, 118}, 24, {lamplight, tomato.light, basil.light, paper.light}));
     scene.add(neonSign(), {359, 86});
     scene.add(hangingLamp(70, tomato), {200, 0}).add(hangingLamp(70, tomato), {520, 0});
     const auto bar = scene.add(counter(painted(0x5A2A20), 230, marble), {190, 402});
@@ -391,6 +396,7 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
 
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", backOffice());
+    scene.add(carpet(painted(0x6A2A3A), 250, 60), {230, 452});
     const auto writingDesk = scene.add(desk(mahogany, 230), {250, 410});
     scene.add(tableLamp(emerald), {180, 300});
 
