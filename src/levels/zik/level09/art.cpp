@@ -199,6 +199,8 @@ Prop openingBox(std::string_view emblem, const Material& topping) {
         .plate(whole, cardboard, 6, 2)
         .stroke(line(lid.at(0, 1), lid.at(1, 1)), cardboard.dark, 2);
     cover.ball(whole.centre(), 70, paper, 2).icon(emblem, around(whole.centre(), 96), tomato);
+    // The tab at the front that lifts the lid.
+    cover.add(Picture().solid(svg("M-34-2Q-30 20 0 20Q30 20 34-2Z"), cardboard.lighter(0.1), 2), {0, whole.bottom()});
     carton.leaves = {fading(cover)};
     return carton;
 }
