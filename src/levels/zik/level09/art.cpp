@@ -463,7 +463,7 @@ movie::Movie draw() {
                                          {tomato, marble, ebony, lemon, ruby, basil});
     const Codes codes{.till = art.code("zoom4", toppings, icon("full-pizza", crust)),
                       .fridge = art.code("zoom8", numbers(10), menuCardPicture()),
-                      .vitrine = art.code("zoom15", chess(6), chefStatuette()),
+                      .vitrine = art.code("zoom15", weather(6), chefStatuette()),
                       .warmer = art.code("zoom17", shapes(6), lens()),
                       .wallSafe = art.code("zoom24", cardSuits(4), gem(glass, Outline::Diamond)),
                       .orders = sequenceOf(art, "zoom20", numbers(24), pizzaBox("full-pizza"))};
