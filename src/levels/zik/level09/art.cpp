@@ -1,6 +1,6 @@
 // The pizzeria on the corner has baked its last pizza of the night, and its chef has not gone home. Zik lets himself in
-// by the dining room, works through the kitchen and the cold store to the owner's office, and finds the chef shut in
-// the cellar beneath it, beside the stones that were to leave the house in pizza boxes.
+// by the dining room, works through the kitchen and its steel door to the owner's office, and finds the chef shut in
+// the cellar beneath it.
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"

@@ -9,7 +9,7 @@ namespace vantorels::levels::zik::level09 {
 namespace {
 
 // Any two tiles change places; the goal moves seven faces round one cycle and two others past each other.
-Swap portraitTiles() {
+Swap houseTiles() {
     return Swap({.start = inOrder(10), .goal = {3, 9, 4, 8, 10, 6, 2, 7, 1, 5}}, {.tile = "i", .moveTime = 300ms});
 }
 
@@ -62,7 +62,7 @@ std::vector<Screen> screens() {
             .gives(pizzaBox1, "obj13")
             .hint(6),
 
-        // The kitchen. The cold store's door opens on the scene, once its padlock has taken the key.
+        // The kitchen. Its steel door swings open on the scene itself, once its lock has taken the key.
         scene("main2")
             .leadsTo("main1")
             .leadsTo("main3", "puzzlesolved38")
@@ -78,7 +78,7 @@ std::vector<Screen> screens() {
             .hint(3),
         closeUp("zoom9", "main2").lying(burger, "obj6"),
         closeUp("zoom10", "main2", "puz10")
-            .puzzle(portraitTiles(), {.solved = "puzzlesolved10", .skip = "btnSkip", .video = 1})
+            .puzzle(houseTiles(), {.solved = "puzzlesolved10", .skip = "btnSkip", .video = 1})
             .after(300ms)
             .gives(bishop, "obj7")
             .hint(16),

@@ -1,4 +1,4 @@
-// Zik level 9: a pizzeria after hours, from its dining room through the kitchen to the office behind the cold store.
+// Zik level 9: a pizzeria after hours, from its dining room through the kitchen to the office behind its steel door.
 #pragma once
 
 #include "levels/common/room.h"
