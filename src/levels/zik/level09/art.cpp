@@ -412,7 +412,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom26", writingDesk[0], 0.75, 60, {jewelBox(painted(0x2C4C9A), gold), hollows()});
     scene.onFloor("zoom15", {480, 360}, 120, {glassCase(walnut, brass), dials(codes.vitrine)});
     scene.onFloor("zoom22", {620, 350}, 150, {cabinet(mahogany, brass), keyhole()});
-    scene.onWall("zoom28", {620, 170}, 70, {strongbox(iron, steel), stagedDials(numbers(9))});
+    const auto shelf = scene.add(wallShelf(mahogany, 110), {620, 176});
+    scene.on("zoom28", shelf[0], 0.5, 70, {strongbox(iron, steel), stagedDials(numbers(9))});
     scene.flat("zoom29", {420, 450}, 130, {trapdoor(oak, iron), keyhole()});
     scene.passage("main2", {80, 446}, Sign::Down);
 }
