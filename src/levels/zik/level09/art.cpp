@@ -287,7 +287,8 @@ Picture housePicture() {
     picture.ball({250, 100}, 92, crust, 3).ball({250, 100}, 78, tomato, 1.5);
     for (const Point at : {Point{220, 60}, {280, 70}, {250, 100}, {210, 130}, {290, 135}, {250, 160}})
         picture.ball(at, 12, marble.lighter(0.2), 1);
-    picture.icon("olive", around({230, 82}, 20), ebony).icon("olive", around({272, 118}, 20), ebony);
+    for (const Point at : {Point{230, 82}, {272, 118}})
+        picture.ball(at, 9, ebony, 1.5).fill(circle(at, 3.5), tomato.dark);
     picture.icon("chef-toque", around({70, 52}, 70), marble.lighter(0.2)).icon("tomato", around({84, 150}, 64), tomato);
     picture.icon("pizza-cutter", around({430, 52}, 70), silver).icon("chili-pepper", around({418, 150}, 64), lemon);
     return picture;
@@ -383,8 +384,7 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom10", {140, 178}, 86,
                  {puzzlePanel(tomato, brass),
                   tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
-                             .columns = 5})
-                      .in({-180, -80, 360, 160})});
+                             .columns = 5})});
     scene.onWall("zoom20", {664, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
     scene.onFloor("door2", {440, 338}, 170, steelDoor(steel, brass));
     scene.onFloor("zoom12", {440, 338}, 170, {steelDoor(steel, brass), keyhole()});
