@@ -78,11 +78,6 @@ Prop fridge(const Material& enamel, const Material& trim) {
         .add(padded(archway({-120, -162, 240, 90}, 32), enamel))
         .add(tube(line({102, -116}, {102, -86}), 8, trim))
         .add(flourish({0, -130}, 80, trim))
-        .add(Picture()
-                 .solid(box(around({}, 40, 44)), paper, 1.2)
-                 .add(handwriting({-16, -14, 36, 30}, 2))
-                 .ball({0, -20}, 5, ruby),
-             Point{-74, -104}, 1, -8)
         .add(louvres({-100, 138, 200, 16}, 2, enamel));
     const Picture leaf =
         padded(box(door, 12), enamel).add(sheen(box(door, 12))).add(tube(line({104, -48}, {104, 22}), 9, trim));
