@@ -8,12 +8,13 @@
 namespace vantorels::levels::zik::level08 {
 namespace {
 
-// Six pictures on a ring; only neighbours change places.
+// Six pictures on a ring; only neighbours change places. A swapped pair rests a moment, still glowing, and a
+// picture tapped twice is let go.
 Swap portraitRing() {
     return Swap({.links = {{6, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}},
                  .start = {3, 4, 6, 2, 1, 5},
                  .goal = {4, 5, 2, 6, 3, 1}},
-                {.tile = "i", .glow = {.blur = 10}});
+                {.tile = "i", .restTime = 500ms, .goalDelay = 100ms, .glow = {.blur = 10}, .tapAgainCancels = true});
 }
 
 // Three wheels that share pieces: the first carries two, the others three.
