@@ -50,7 +50,6 @@ void LampPanel::play(Board& board) const {
             int& value = state.setting[control - 1];
             value = rules_.stepped(value);
             knob.gotoAndStop(value);
-            board.playsound(board.sounds().click);
             if (!board.clueFound()) return;
             state.lit = rules_.lit(state.setting, std::move(state.lit));
             for (const int lamp : state.lit) board.clip()[lampName(lamp)].gotoAndStop(2);
@@ -121,7 +120,6 @@ void BallRuns::play(Board& board) const {
             board.scope().onPress(place, [&board, &run, place, cell, home] {
                 if (!run.run.press(cell)) return;
                 place.gotoAndStop(2);
-                board.playsound(board.sounds().click);
                 roll(board, run.ball, place);
                 if (run.run.home()) home();
             });

@@ -27,7 +27,7 @@ struct LampRules {
 };
 
 // The controls are `control` + 1, 2 and so on, showing their values as frames; the lamps, `lamp` + 1, 2 and so on,
-// are lit on frame 2. Until the board's clue is found, no lamp lights.
+// are lit on frame 2. Until the board's clue is found, no lamp lights. The controls turn without a sound.
 class LampPanel final : public Puzzle {
 public:
     LampPanel(LampRules rules, int controls, std::string control, std::string lamp);
@@ -77,7 +77,7 @@ private:
 
 // Each ball is set rolling by a press on it at its start, and then led home cell by cell: the blue ball first, by
 // its cells `n` + k, and then the yellow one by its cells `m` + k. What has been done is kept in the flags below, and
-// the yellow ball's arrival solves the board.
+// the yellow ball's arrival solves the board. Neither the balls nor the cells make a sound.
 class BallRuns final : public Puzzle {
 public:
     static const Track& blue();
