@@ -118,6 +118,33 @@ TEST_F(Zik08, TheScaleWeighsOnlyItsOwnThreeBulletsAndKeepsThemUntilThereIsALoade
     EXPECT_THAT(inventory(), ElementsAre(10, 16)) << "the scale still holds three bullets";
 }
 
+TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswersAgain) {
+    resume("zoom12");
+    const Point fourth = pointOn("puzz12.i4");
+    tap("puzz12.i1");
+    tap("puzz12.i1");
+    tap("puzz12.i2");
+    tap("puzz12.i3");
+    wait(800ms);
+    EXPECT_EQ(gameMc["puzz12.i1"].frame(), 3) << "the first portrait was let go";
+    EXPECT_EQ(gameMc["puzz12.i2"].frame(), 4) << "the pair still rests where it slid";
+    tap(fourth);
+    wait(1s);
+    EXPECT_EQ(gameMc["puzz12.i2"].frame(), 6);
+    EXPECT_EQ(gameMc["puzz12.i3"].frame(), 4);
+    tap("puzz12.i5");
+    wait(2s);
+    EXPECT_EQ(gameMc["puzz12.i4"].frame(), 2) << "a tap while the pair rested chose nothing";
+}
+
+TEST_F(Zik08, TheKnobsTurnWithoutASound) {
+    resume("zoom16", {"clue14_saw"});
+    for (const auto& [knob, turns] : {std::pair{"puzz16.p1", 4}, {"puzz16.p2", 2}})
+        for (int turn = 0; turn < turns; ++turn) tap(knob);
+    EXPECT_EQ(gameMc["puzz16.lamp1"].frame(), 2);
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+}
+
 TEST_F(Zik08, TheBoardTakesTheGunOnlyOnceTheTargetNoteHasBeenRead) {
     resume("zoom21", {}, {17, 22});
     use(22, "shootboard");
@@ -143,6 +170,7 @@ TEST_F(Zik08, ABallInABlindAlleyWaitsForStartOverAndTheBlueBallIsHomeAtItsLastCe
     wait(1s);
     for (int cell = 1; cell <= 11; ++cell) tap("puzz27.n" + std::to_string(cell));
     EXPECT_TRUE(is("puzzlesolved62")) << "set before the ball has rolled home";
+    EXPECT_EQ(timesPlayed("zik_click"), 0) << "the cells make no sound";
     tap("downbtn");
     tap("zoom27");
     wait();
