@@ -98,6 +98,14 @@ TEST_F(Zik9, ATileChosenBeforeLeavingIsForgottenSoNoFaceLandsOnTwoTiles) {
     EXPECT_EQ(gameMc["puz10.i3"].frame(), 2);
 }
 
+TEST_F(Zik9, ATileTappedAgainIsLetGo) {
+    resume("zoom10");
+    for (const char* tile : {"puz10.i1", "puz10.i1", "puz10.i2", "puz10.i3"}) tapAndWait(tile);
+    EXPECT_EQ(gameMc["puz10.i1"].frame(), 1);
+    EXPECT_EQ(gameMc["puz10.i2"].frame(), 3);
+    EXPECT_EQ(gameMc["puz10.i3"].frame(), 2);
+}
+
 TEST_F(Zik9, AGameLeftAsTheTrapdoorOpenedGoesDownToTheCellarAndEnds) {
     resume("zoom29", {"i17_hit", "puzzlesolved49"});
     wait(1s);

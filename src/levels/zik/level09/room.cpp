@@ -10,7 +10,8 @@ namespace {
 
 // Any two tiles change places; the goal moves seven faces round one cycle and two others past each other.
 Swap houseTiles() {
-    return Swap({.start = inOrder(10), .goal = {3, 9, 4, 8, 10, 6, 2, 7, 1, 5}}, {.tile = "i", .moveTime = 300ms});
+    return Swap({.start = inOrder(10), .goal = {3, 9, 4, 8, 10, 6, 2, 7, 1, 5}},
+                {.tile = "i", .moveTime = 300ms, .tapAgainCancels = true});
 }
 
 PressSequence orderKeys() {
