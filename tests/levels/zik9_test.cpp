@@ -106,6 +106,27 @@ TEST_F(Zik9, ATileTappedAgainIsLetGo) {
     EXPECT_EQ(gameMc["puz10.i3"].frame(), 2);
 }
 
+TEST_F(Zik9, TheRestOfTheScreenStaysLiveWhileASolvedBoardWaitsAndPlays) {
+    resume("zoom10");
+    tap("btnSkip");
+    wait(100ms);
+    EXPECT_TRUE(is("puzzlesolved10"));
+    EXPECT_TRUE(gameMc.input()) << "tiles";
+
+    resume("zoom20", {"puzzlesolved32", "puzzlesolved35", "puzzlesolved36"});
+    tapAndWait("puz20.a3");
+    tapAndWait("puz20.a16");
+    tap("puz20.a21");
+    wait(50ms);
+    EXPECT_TRUE(is("puzzlesolved29"));
+    EXPECT_TRUE(gameMc.input()) << "order keys";
+
+    resume("zoom28", {"puzzlesolved37"}, {ledgerPage.id});
+    passAllStages();
+    EXPECT_TRUE(is("puzzlesolved28"));
+    EXPECT_TRUE(gameMc.input()) << "safe";
+}
+
 TEST_F(Zik9, AGameLeftAsTheTrapdoorOpenedGoesDownToTheCellarAndEnds) {
     resume("zoom29", {"i17_hit", "puzzlesolved49"});
     wait(1s);

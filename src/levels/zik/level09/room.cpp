@@ -81,6 +81,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2", "puz10")
             .puzzle(houseTiles(), {.solved = "puzzlesolved10", .skip = "btnSkip", .video = 1})
             .after(300ms)
+            .keepsInput()
             .gives(bishop, "obj7")
             .hint(16),
         closeUp("zoom12", "main2", "puz12")
@@ -101,6 +102,7 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main2", "puz20")
             .puzzle(orderKeys(), {.solved = "puzzlesolved29", .clue = "puzzlesolved53"})
             .after(100ms)
+            .keepsInput()
             .usesUp(pizzaBox1)
             .usesUp(pizzaBox2)
             .usesUp(pizzaBox3)
@@ -139,6 +141,7 @@ std::vector<Screen> screens() {
         closeUp("zoom28", "main3", "puz28")
             .puzzle(safeCode(), {.solved = "puzzlesolved28", .clue = "puzzlesolved37"})
             .after(300ms)
+            .keepsInput()
             .usesUp(ledgerPage)
             .gives(cellarKey, "obj22")
             .hint(10),
