@@ -123,7 +123,7 @@ Look zikLook() {
                         {"treasure-map", sandstone},
                         {"strong-man", amber},
                         {"wax-seal", ruby},
-                        {"chess-knight", marble},
+                        {"processor", emerald},
                         {"microscope", brass},
                         {"hourglass", gold},
                         {"violin", copper},

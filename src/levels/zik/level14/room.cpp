@@ -1,0 +1,228 @@
+#include "levels/zik/level14/room.h"
+
+#include "levels/common/statement.h"
+#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/ring_turn.h"
+#include "levels/zik/level14/boards.h"
+
+namespace vantorels::levels::zik::level14 {
+namespace {
+
+constexpr const char* slide = "zik_slide";
+constexpr const char* click = "zik_click";
+
+Lock dialLock(std::vector<int> answer, Needs clue, std::string solved) {
+    return {.answer = std::move(answer), .clue = std::move(clue), .solved = std::move(solved)};
+}
+
+// Two rings of eight tiles, each turned either way, and a spare place beside each that trades with one tile of it.
+RingTurn tapeReels() {
+    return RingTurn({.rings = {inOrder(8),
+                               {8, 7, 6, 5, 4, 3, 2, 1},
+                               {9, 10, 11, 12, 13, 14, 15, 16},
+                               {16, 15, 14, 13, 12, 11, 10, 9},
+                               {17, 7},
+                               {11, 18}},
+                     .start = {10, 13, 14, 8, 9, 8, 12, 11, 7, 3, 5, 1, 1, 2, 4, 6, 15, 15},
+                     .goal = {8, 8, 9, 10, 11, 12, 13, 14, 1, 1, 2, 3, 4, 5, 6, 7, 15, 15}},
+                    "n", {.tile = "i"});
+}
+
+std::vector<Screen> screens() {
+    return {
+        // The loading bay behind the museum
+        scene("main1").leadsTo("main2", "door_hit"),
+        closeUp("zoom1", "main1").marks("clue1_saw"),
+        closeUp("zoom2", "main1", "puzz1")
+            .lock({.answer = {2, 3, 4, 5}, .clue = "clue1_saw", .solved = "puzzlesolved1", .handle = "lock2"})
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(screwdriver, "screwdrive")
+            .hint(1),
+        closeUp("zoom3", "main1", "ebox1").drop(screwdriver, "i1_hit").hint(2).click("clue2_saw", "gbtn").sound(""),
+        closeUp("zoom4", "main1", "puzz4")
+            .lock(dialLock({1, 2, 3, 4}, "clue2_saw", "num4_corrected"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(accessCard, "acard")
+            .hint(3),
+        closeUp("zoom5", "main1", "m1door").drop(accessCard, "door_hit").hint(4).closedWhen("door_hit"),
+
+        // The gallery of calculating machines
+        scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4"),
+        closeUp("zoom6", "main2", "book").click("puzzlesolved6").playsFrom("p1").sound(click),
+        closeUp("zoom7", "main2", "puzz7")
+            .lock(dialLock({9, 7, 10, 8}, "puzzlesolved33", "num7_corrected"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(foldedNote, "cluepaper1")
+            .hint(5),
+        closeUp("zoom8", "main2").lying(button1, "call1"),
+        closeUp("zoom9", "main2", "puzz9")
+            .sockets({{{{button1}, "i4_hit", "a1"}, {{button2}, "i5_hit", "a2"}, {{button3}, "i6_hit", "a3"}}})
+            .gives(box1, "cb1")
+            .hint(7),
+        closeUp("zoom10", "main2").lying(box2, "cb2"),
+        closeUp("zoom11", "main2", "puzz11")
+            .lock(dialLock({2, 3, 4, 5}, "clue11_saw", "puzzlesolved11"))
+            .playsFrom("p1")
+            .sound(slide)
+            .usesUp(box1)
+            .usesUp(box2)
+            .gives(panelKey, "key1")
+            .hint(8),
+        closeUp("zoom12", "main2", "puzz12")
+            .drop(panelKey, "i17_hit")
+            .restsAt("s1")
+            .buttons(numbered("puzzlesolved", 61, 64), "b")
+            .restsAt("s2")
+            .lasts(1)
+            .hint(9),
+
+        // The hall of the mainframe
+        scene("main3").leadsTo("main2"),
+        closeUp("zoom14", "main3", "puzz14")
+            .lock(dialLock({4, 5, 3, 2}, "puzzlesolved12", "puzzlesolved14"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(rod, "rod")
+            .hint(10),
+        closeUp("zoom15", "main3", "puzz15")
+            .lock(dialLock({5, 4, 2, 3}, "clue4_saw", "puzzlesolved15"))
+            .playsFrom("p1")
+            .sound(slide)
+            .usesUp(foldedNote)
+            .gives(button3, "call3")
+            .hint(11),
+        closeUp("zoom16", "main3", "jack").drop(rod, "i9_hit").sets("puzzlesolved16").hint(13),
+        closeUp("zoom17", "main3", "puzz17")
+            .lock(dialLock({6, 9, 10, 7}, "puzzlesolved16", "puzzlesolved17"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(wheel, "wheel")
+            .hint(12),
+        closeUp("zoom18", "main3", "puzz18")
+            .puzzle(CratePlan(), {.solved = "puzzlesolved18", .skip = "btnSkip", .video = 3})
+            .after(300ms)
+            .sets("puzzlesolved35")
+            .gives(pendrive, "pendrive")
+            .hint(14),
+        closeUp("zoom35", "main3").marks("puzzlesolved35").shownWhen("puzzlesolved18"),
+        closeUp("zoom19", "main3", "cpuzz")
+            .puzzle(PressSequence({.buttons = 5, .answer = {4, 2, 5, 1, 3}},
+                                  {.button = "c", .feedback = PressStyle::Feedback::Latches, .waitsForClue = true}),
+                    {.solved = "puzzlesolved19", .clue = "puzzlesolved35"})
+            .after(300ms)
+            .hint(27),
+        closeUp("zoom20", "main3", "bag").drop(knife, "i16_hit").gives(printout, "cluepaper2").hint(20),
+        closeUp("zoom21", "main3", "computer")
+            .click("puzzlesolved51", "sw1")
+            .restsAt("s1")
+            .playsFrom("p1")
+            .sound("")
+            .hint(19)
+            .click("puzzlesolved52", "d1")
+            .restsAt("s2")
+            .playsFrom("p2")
+            .sound("")
+            .drop(scanner, "i13_hit")
+            .restsAt("s3")
+            .playsFrom("p3")
+            .awaits("i11_hit")
+            .restsAt("s4")
+            .lock({.answer = {1, 3, 4, 5, 4}, .clue = "clue13_saw", .solved = "puzzlesolved21", .handle = ""})
+            .restsAt("s5")
+            .playsFrom("p5")
+            .sound(slide)
+            .after(300ms)
+            .hint(26)
+            .endsAt("s6")
+            .endsLevel(600ms),
+        closeUp("zoom23", "main3", "cpu")
+            .drop(pendrive, "i11_hit")
+            .needs("i13_hit")
+            .hint(18)
+            .jumps({.to = "main3"})
+            .closedWhen("i11_hit"),
+        closeUp("zoom24", "main3", "puzz24")
+            .drop(drawerKey, "i18_hit")
+            .restsAt("s1")
+            .puzzle(BarCircuit(),
+                    {.solved = "puzzlesolved24", .skip = "btnSkip", .reset = "btnrest", .bounce = "zoom36", .video = 2})
+            .restsAt("s2")
+            .playsFrom("a3")
+            .after(500ms)
+            .hint(17)
+            .endsAt("s3"),
+        closeUp("zoom25", "main3").marks("clue20_saw"),
+
+        // The conservator's workshop
+        scene("main4").leadsTo("main2"),
+        closeUp("zoom26", "main4", "scanbox").drop(wheel, "i10_hit").gives(scanner, "scanner").hint(16),
+        closeUp("zoom27", "main4", "puzz27")
+            .lock(dialLock({1, 2, 3, 4, 5}, "puzzlesolved19", "puzzlesolved27"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(pressButton1, "ppwheel")
+            .hint(15),
+        closeUp("zoom28", "main4", "puzz28")
+            .sockets({{{{pressButton1}, "i14_hit", "a1"}, {{pressButton2}, "i15_hit", "a2"}}})
+            .restsAt("s1")
+            .hint(21)
+            .puzzle(playKnobPanel, {.solved = "puzzlesolved28"})
+            .restsAt("s2")
+            .sound(slide)
+            .hint(21),
+        closeUp("zoom29", "main4", "locker").drop(lockerKey, "i19_hit").gives(knife, "knife").hint(22),
+        closeUp("zoom30", "main4", "puzz30")
+            .lock(dialLock({1, 2, 3, 4}, "puzzlesolved24", "puzzlesolved30"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(pressButton2, "pwheel")
+            .hint(24),
+        closeUp("zoom31", "main4", "draw1")
+            .click("puzzlesolved31")
+            .playsFrom("p1")
+            .sound(click)
+            .gives(drawerKey, "key2"),
+        closeUp("zoom32", "main4", "puzz32")
+            .puzzle(tapeReels(), {.solved = "puzzlesolved32", .skip = "btnSkip", .video = 1})
+            .gives(button2, "call2")
+            .hint(25),
+        closeUp("zoom33", "main4", "puzz33")
+            .puzzle(PressSequence({.buttons = 2, .answer = {1, 1, 1, 1, 2, 2, 2}},
+                                  {.feedback = PressStyle::Feedback::Counts, .waitsForClue = true}),
+                    {.solved = "puzzlesolved33", .clue = "puzzlesolved6"})
+            .after(700ms)
+            .hint(6),
+        closeUp("zoom34", "main4", "puzz34")
+            .lock(dialLock({2, 3, 4, 5}, "puzzlesolved28", "puzzlesolved34"))
+            .playsFrom("p1")
+            .sound(slide)
+            .gives(lockerKey, "key3")
+            .hint(23),
+
+        innerView("iner1", foldedNote, "iner1mc").click("clue4_saw").playsFrom("p1").sound(click),
+        innerView("iner2", {box1, box2}).onShow(showsFound("mci2", {{box1, "b1"}, {box2, "b2"}}, "clue11_saw")),
+        innerView("iner3", printout).marks("clue13_saw"),
+    };
+}
+
+}  // namespace
+
+Room room() {
+    return {.number = 14,
+            .saveFile = "zik14.conf",
+            .options = {.names = {.opening = "p1"},
+                        .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
+                        .flightTime = 800ms,
+                        .flightRise = 80,
+                        .openingDelay = 300ms,
+                        .infoButton = false,
+                        .coinsOnInstructions = true},
+            .screens = screens(),
+            // The four buttons of the key panel light the code of the filing cabinet between them.
+            .derived = {{"puzzlesolved12", numbered("puzzlesolved", 61, 64)}}};
+}
+
+}  // namespace vantorels::levels::zik::level14
