@@ -210,7 +210,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom12", {359, 150}, 84,
                  Subject(puzzlePanel(painted(0x3E5A6E), brass), keyhole(), shutters(codes.drawers, amber)).opensIn(1));
     scene.onWall("zoom11", {200, 196}, 76, {wallCabinet(walnut, brass), dials(codes.cabinet)});
-    scene.onWall("zoom8", {520, 200}, 64, tray(silver, painted(0x2B4C7E)));
+    scene.onWall("zoom8", {520, 200}, 66, plaque(brass, walnut));
     scene.onFloor("zoom9", {180, 462}, 120, {machine(painted(0x5E6E4A), brass), hollows()});
     scene.onFloor("zoom7", {560, 462}, 116, {glassCase(walnut, brass), dials(codes.showcase)});
     scene.passage("main3", {92, 280}, Sign::Left, {52, 224, 80, 190});
@@ -245,11 +245,11 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom31", bench[0], 0.2, 62, toolbox(painted(0x3F74A8)));
     scene.on("zoom33", bench[0], 0.5, 62, {radio(oak, brass).showing(clueRow(codes.showcase)), keyBoard(codes.radio)});
     scene.on("zoom27", bench[0], 0.8, 62, {briefcase(rubber, silver), dials(codes.briefcase)});
-    scene.onWall("zoom32", {150, 150}, 90, {puzzlePanel(painted(0x6A3A4A), gold), reelDeck()});
-    scene.onWall(
-        "zoom28", {568, 150}, 90,
-        Subject(puzzlePanel(painted(0x4A5A3A), steel), hollows({{0.3, 0.5}, {0.7, 0.5}}), knobPanel(codes.wallCabinet))
-            .opensIn(1));
+    scene.onWall("zoom32", {150, 150}, 100, {boardCabinet(painted(0x6A3A4A), gold), reelDeck()});
+    scene.onWall("zoom28", {568, 150}, 100,
+                 Subject(boardCabinet(painted(0x4A5A3A), steel, icon("cog", steel)), hollows({{0.3, 0.5}, {0.7, 0.5}}),
+                         knobPanel(codes.wallCabinet))
+                     .opensIn(1));
     scene.onWall("zoom34", {359, 128}, 70, {wallCabinet(oak, steel), dials(codes.wallCabinet)});
     scene.onFloor("zoom26", {96, 462}, 118, {machine(painted(0x6A5A8A), silver), inlay()});
     scene.onFloor("zoom29", {650, 440}, 150, {locker(painted(0x4C7391)), keyhole()});

@@ -243,9 +243,12 @@ Fitting reelDeck() {
                 tile.text(label, around({}, 70), {.size = 56, .color = ink});
             faces.push_back(tile);
         }
-        const double radius = std::min(area.h * 0.36, area.w * 0.2);
+        const double radius = std::min(area.h * 0.28, area.w * 0.19);
         const double size = 40;
-        const std::array<Point, 2> centres{area.at(0.28, 0.46), area.at(0.72, 0.46)};
+        const std::array<Point, 2> centres{area.at(0.25, 0.4), area.at(0.75, 0.4)};
+        // The first ring begins on the left, so that its seventh place is at the bottom; the second on the right,
+        // so that its third is. Each spare place lies below the place it trades with.
+        const std::array<double, 2> firsts{-90, 90};
         std::vector<Point> places(18);
         Picture ground;
         ground.recess(area, painted(0x2A2226), 12);
@@ -254,11 +257,10 @@ Fitting reelDeck() {
             const Material colour = ring == 0 ? amber : jade;
             ground.stroke(track, colour.base, size + 8).stroke(track, colour.darker(0.6).dark, size + 2);
             for (int step = 0; step < 8; ++step)
-                places.at(ring * 8 + step) = centres.at(ring) + polar(radius, -90 + 45.0 * step);
+                places.at(ring * 8 + step) = centres.at(ring) + polar(radius, firsts.at(ring) + 45.0 * step);
         }
-        // The spare places stand outside the rings, beside the piece that each trades with.
-        places.at(16) = places.at(6) + Point{-radius * 0.55, 0};
-        places.at(17) = places.at(10) + Point{radius * 0.55, 0};
+        places.at(16) = places.at(6) + Point{0, radius * 0.72};
+        places.at(17) = places.at(10) + Point{0, radius * 0.72};
         for (const auto& [spare, partner] : {std::pair{16, 6}, std::pair{17, 10}})
             ground.stroke(line(places.at(spare), places.at(partner)), silver.base, 10);
         mount.clip.put(ground).until(mount.acted);
@@ -276,8 +278,8 @@ Fitting reelDeck() {
             {"anticlockwise-rotation", amber, centres[0] + Point{28, 0}},
             {"clockwise-rotation", jade, centres[1] + Point{-28, 0}},
             {"anticlockwise-rotation", jade, centres[1] + Point{28, 0}},
-            {"trade", silver, places.at(16) + Point{0, 52}},
-            {"trade", silver, places.at(17) + Point{0, 52}},
+            {"trade", silver, places.at(16) + Point{-56, 0}},
+            {"trade", silver, places.at(17) + Point{56, 0}},
         }};
         for (int number = 1; number <= 6; ++number) {
             const auto& [icon, paint, at] = buttons.at(number - 1);

@@ -1,0 +1,157 @@
+// What the walkthrough of Zik level 14 cannot show.
+#include <map>
+#include <queue>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/ring_turn.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level14/boards.h"
+#include "levels/zik/level14/room.h"
+
+namespace vantorels::levels::zik::level14 {
+
+movie::Movie draw();
+
+namespace {
+
+struct Zik14 : testing::Test, test::LevelRig {
+    Zik14() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+// Steps from the start layout, with the porter on that cell, to every crate in a corner; -1 if they never get there.
+int fewestSteps(int from) {
+    using Place = std::pair<Layout, int>;
+    std::map<Place, int> steps{{{PushRules::start(), from}, 0}};
+    std::queue<Place> next;
+    next.push({PushRules::start(), from});
+    while (!next.empty()) {
+        const auto [layout, at] = next.front();
+        next.pop();
+        if (PushRules::solved(layout)) return steps[{layout, at}];
+        for (const auto way : PushRules::ways) {
+            if (!PushRules::allowed(layout, at, way)) continue;
+            Layout moved = layout;
+            const int to = PushRules::step(moved, at, way);
+            if (steps.emplace(Place{moved, to}, steps[{layout, at}] + 1).second) next.push({moved, to});
+        }
+    }
+    return -1;
+}
+
+TEST(Zik14Plan, TheCratesReachTheCornersInFortySixStepsFromTheMiddleAndNeverFromTheTopLeftCorner) {
+    EXPECT_EQ(fewestSteps(PushRules::startCell), 46);
+    EXPECT_EQ(fewestSteps(1), -1);
+}
+
+TEST(Zik14Plan, ACrateGoesOnlyOntoFloorOrAnEmptyCornerAndStaysInItsCorner) {
+    using enum PushRules::Way;
+    struct Case {
+        const char* what;
+        std::vector<int> crates;  // besides those of the start
+        int at;
+        PushRules::Way way;
+        bool allowed;
+    };
+    const std::vector<Case> cases{
+        {"off the top edge", {5}, 13, Up, false},     {"into a wall", {26}, 34, Up, false},
+        {"off the right edge", {}, 48, Down, true},   {"into another crate", {38, 39}, 37, Right, false},
+        {"from an empty corner", {7}, 8, Left, true}, {"into a wall on the left", {51}, 52, Left, false},
+    };
+    for (const Case& test : cases) {
+        Layout layout = PushRules::start();
+        for (const int crate : test.crates) layout[crate - 1] = PushRules::Crate;
+        EXPECT_EQ(PushRules::allowed(layout, test.at, test.way), test.allowed) << test.what;
+    }
+
+    Layout layout = PushRules::start();
+    EXPECT_EQ(PushRules::step(layout, 48, Down), 56);
+    EXPECT_EQ(layout[64 - 1], PushRules::Placed);
+    EXPECT_EQ(layout[56 - 1], PushRules::Floor);
+    EXPECT_TRUE(PushRules::allowed(layout, 56, Down)) << "the porter may stand on a placed crate";
+    EXPECT_EQ(PushRules::step(layout, 56, Down), 64);
+    EXPECT_EQ(layout[64 - 1], PushRules::Placed);
+}
+
+BarRules::Places pushedHome(BarRules::Places places, int bar, bool right) {
+    for (int step = 0; step < 100; ++step)
+        places.at(bar - 1) = BarRules::clamped(bar, places.at(bar - 1) + (right ? BarRules::step : -BarRules::step));
+    return places;
+}
+
+TEST(Zik14Circuit, ItStartsOpenAndClosesWithEveryBarPushedToItsEndAtFourUnitSteps) {
+    BarRules::Places places = BarRules::start();
+    BarRules::Made made = BarRules::decide(places, {});
+    EXPECT_EQ(made.links, (std::array<bool, 5>{}));
+
+    for (const auto& [bar, right] : {std::pair{1, false}, {4, false}, {2, true}})
+        places = pushedHome(places, bar, right);
+    made = BarRules::decide(places, made);
+    EXPECT_EQ(made.links, (std::array{true, true, false, true, false}));
+    places = pushedHome(places, 3, true);
+    EXPECT_TRUE(BarRules::decide(places, made).complete());
+}
+
+TEST(Zik14Circuit, TheSideLinkOfTheThirdBarHoldsTheLineUntilTheCheckAfterItBreaks) {
+    BarRules::Places places = pushedHome(pushedHome(BarRules::start(), 1, false), 3, false);
+    BarRules::Made made = BarRules::decide(places, {});
+    EXPECT_TRUE(made.links[2]);
+    places = pushedHome(places, 4, false);
+    made = BarRules::decide(places, made);
+    EXPECT_FALSE(made.links[1]);
+    EXPECT_TRUE(made.links[2]);
+
+    places.at(2) = BarRules::barTable().at(2).start;
+    made = BarRules::decide(places, made);
+    EXPECT_FALSE(made.links[1]) << "the last check still saw the side link";
+    made = BarRules::decide(places, made);
+    EXPECT_TRUE(made.links[1]);
+}
+
+TEST(Zik14Reels, EachButtonCarriesThePicturesOnePlaceItsWay) {
+    const Room level = room();
+    const auto& solve = std::get<Solve>(level.find("zoom32")->fixtures.at(0).phases.at(0).task);
+    const auto& rules = dynamic_cast<const RingTurn&>(*solve.puzzle).rules();
+    const Layout start = rules.start;
+    const auto firstRing = [](const Layout& layout) { return Layout(layout.begin(), layout.begin() + 8); };
+    EXPECT_EQ(firstRing(rules.turned(start, 1)), (Layout{11, 10, 13, 14, 8, 9, 8, 12}));
+    EXPECT_EQ(firstRing(rules.turned(start, 2)), (Layout{13, 14, 8, 9, 8, 12, 11, 10}));
+    const Layout swapped = rules.turned(start, 5);
+    EXPECT_EQ(swapped[7 - 1], 15);
+    EXPECT_EQ(swapped[17 - 1], 12);
+}
+
+TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {
+    resume("zoom28", {"i14_hit", "i15_hit"});
+    const stage::Clip lever = gameMc["puzz28.w1"];
+    tap("puzz28.b1");
+    EXPECT_EQ(gameMc["puzz28.b1"].frame(), 1) << "the switch gives the left pair first";
+    tap("puzz28.p1");
+    tap("puzz28.w1");
+    EXPECT_EQ(lever.frame(), 1);
+    tap("puzz28.p1");
+    tap("puzz28.p1");
+    EXPECT_TRUE(is("puzzlesolved44"));
+    tap("puzz28.p1");
+    tap("puzz28.w1");
+    EXPECT_EQ(lever.frame(), 2);
+    EXPECT_TRUE(is("puzzlesolved44"));
+    tap("puzz28.p2");
+    EXPECT_EQ(gameMc["puzz28.p2"].frame(), 1);
+    EXPECT_FALSE(is("puzzlesolved28"));
+}
+
+TEST_F(Zik14, ThePendriveGoesIntoTheTapeCabinetOnlyOnceTheScannerIsInTheConsole) {
+    resume("zoom23", {pendrive.flag}, {pendrive.id});
+    use(pendrive.id, "cpu");
+    wait();
+    EXPECT_FALSE(is("i11_hit"));
+
+    resume("zoom23", {pendrive.flag, "i13_hit"}, {pendrive.id});
+    use(pendrive.id, "cpu");
+    wait();
+    EXPECT_TRUE(is("i11_hit"));
+    EXPECT_EQ(screen(), "main3");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level14
