@@ -9,7 +9,6 @@ namespace vantorels::levels::zik::level14 {
 namespace {
 
 constexpr const char* slide = "zik_slide";
-constexpr const char* click = "zik_click";
 
 Lock dialLock(std::vector<int> answer, Needs clue, std::string solved) {
     return {.answer = std::move(answer), .clue = std::move(clue), .solved = std::move(solved)};
@@ -35,26 +34,20 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1").marks("clue1_saw"),
         closeUp("zoom2", "main1", "puzz1")
             .lock({.answer = {2, 3, 4, 5}, .clue = "clue1_saw", .solved = "puzzlesolved1", .handle = "lock2"})
-            .playsFrom("p1")
-            .sound(slide)
             .gives(screwdriver, "screwdrive")
             .hint(1),
         closeUp("zoom3", "main1", "ebox1").drop(screwdriver, "i1_hit").hint(2).click("clue2_saw", "gbtn").sound(""),
         closeUp("zoom4", "main1", "puzz4")
             .lock(dialLock({1, 2, 3, 4}, "clue2_saw", "num4_corrected"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(accessCard, "acard")
             .hint(3),
         closeUp("zoom5", "main1", "m1door").drop(accessCard, "door_hit").hint(4).closedWhen("door_hit"),
 
         // The gallery of calculating machines
         scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4"),
-        closeUp("zoom6", "main2", "book").click("puzzlesolved6").playsFrom("p1").sound(click),
+        closeUp("zoom6", "main2", "book").click("puzzlesolved6"),
         closeUp("zoom7", "main2", "puzz7")
             .lock(dialLock({9, 7, 10, 8}, "puzzlesolved33", "num7_corrected"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(foldedNote, "cluepaper1")
             .hint(5),
         closeUp("zoom8", "main2").lying(button1, "call1"),
@@ -65,8 +58,6 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2").lying(box2, "cb2"),
         closeUp("zoom11", "main2", "puzz11")
             .lock(dialLock({2, 3, 4, 5}, "clue11_saw", "puzzlesolved11"))
-            .playsFrom("p1")
-            .sound(slide)
             .usesUp(box1)
             .usesUp(box2)
             .gives(panelKey, "key1")
@@ -83,22 +74,16 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2"),
         closeUp("zoom14", "main3", "puzz14")
             .lock(dialLock({4, 5, 3, 2}, "puzzlesolved12", "puzzlesolved14"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(rod, "rod")
             .hint(10),
         closeUp("zoom15", "main3", "puzz15")
             .lock(dialLock({5, 4, 2, 3}, "clue4_saw", "puzzlesolved15"))
-            .playsFrom("p1")
-            .sound(slide)
             .usesUp(foldedNote)
             .gives(button3, "call3")
             .hint(11),
         closeUp("zoom16", "main3", "jack").drop(rod, "i9_hit").sets("puzzlesolved16").hint(13),
         closeUp("zoom17", "main3", "puzz17")
             .lock(dialLock({6, 9, 10, 7}, "puzzlesolved16", "puzzlesolved17"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(wheel, "wheel")
             .hint(12),
         closeUp("zoom18", "main3", "puzz18")
@@ -133,8 +118,6 @@ std::vector<Screen> screens() {
             .lock({.answer = {1, 3, 4, 5, 4}, .clue = "clue13_saw", .solved = "puzzlesolved21", .handle = ""})
             .restsAt("s5")
             .playsFrom("p5")
-            .sound(slide)
-            .after(300ms)
             .hint(26)
             .endsAt("s6")
             .endsLevel(600ms),
@@ -161,8 +144,6 @@ std::vector<Screen> screens() {
         closeUp("zoom26", "main4", "scanbox").drop(wheel, "i10_hit").gives(scanner, "scanner").hint(16),
         closeUp("zoom27", "main4", "puzz27")
             .lock(dialLock({1, 2, 3, 4, 5}, "puzzlesolved19", "puzzlesolved27"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(pressButton1, "ppwheel")
             .hint(15),
         closeUp("zoom28", "main4", "puzz28")
@@ -176,15 +157,9 @@ std::vector<Screen> screens() {
         closeUp("zoom29", "main4", "locker").drop(lockerKey, "i19_hit").gives(knife, "knife").hint(22),
         closeUp("zoom30", "main4", "puzz30")
             .lock(dialLock({1, 2, 3, 4}, "puzzlesolved24", "puzzlesolved30"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(pressButton2, "pwheel")
             .hint(24),
-        closeUp("zoom31", "main4", "draw1")
-            .click("puzzlesolved31")
-            .playsFrom("p1")
-            .sound(click)
-            .gives(drawerKey, "key2"),
+        closeUp("zoom31", "main4", "draw1").click("puzzlesolved31").gives(drawerKey, "key2"),
         closeUp("zoom32", "main4", "puzz32")
             .puzzle(tapeReels(), {.solved = "puzzlesolved32", .skip = "btnSkip", .video = 1})
             .gives(button2, "call2")
@@ -197,12 +172,10 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom34", "main4", "puzz34")
             .lock(dialLock({2, 3, 4, 5}, "puzzlesolved28", "puzzlesolved34"))
-            .playsFrom("p1")
-            .sound(slide)
             .gives(lockerKey, "key3")
             .hint(23),
 
-        innerView("iner1", foldedNote, "iner1mc").click("clue4_saw").playsFrom("p1").sound(click),
+        innerView("iner1", foldedNote, "iner1mc").click("clue4_saw"),
         innerView("iner2", {box1, box2}).onShow(showsFound("mci2", {{box1, "b1"}, {box2, "b2"}}, "clue11_saw")),
         innerView("iner3", printout).marks("clue13_saw"),
     };
