@@ -157,21 +157,27 @@ Prop boardCabinet(const Material& paint, const Material& trim, const Picture& em
             .trim = trim};
 }
 
-// A crate on a trolley jack. The jack's rod lifts it, and the code painted on the floor beneath comes to light.
+// A crate on a trolley jack. The jack's rod goes into the socket at its end and lifts the crate, and the code painted
+// on the pallet beneath comes to light.
 Subject jackedCrate(const Code& code) {
-    const Rect floorMark = around({0, 96}, 300, 70);
-    const Picture lifted = Picture().add(crate(pine, iron).closed(), {0, -40}, 0.7);
-    const Leaf raised{.picture = lifted, .hinge = {0, 0}, .open = {.y = -90}};
+    const Rect pallet = around({30, 92}, 240, 56);
+    const Rect socket = around({-182, 104}, 76, 56);
+    const Picture lifted = Picture().add(crate(pine, iron).closed(), {30, -30}, 0.62);
+    const Leaf raised{.picture = lifted, .hinge = {30, 0}, .open = {.y = -96}};
     Picture body;
-    body.plate({-150, 122, 300, 12}, iron, 4).ball({-120, 140}, 12, rubber, 1.5).ball({120, 140}, 12, rubber, 1.5);
-    body.solid(svg("M-40 122L-70 60H70L40 122Z"), signalRed, 2);
+    body.plate({-210, 122, 420, 12}, iron, 4).ball({-170, 140}, 12, rubber, 1.5).ball({170, 140}, 12, rubber, 1.5);
+    body.solid(svg("M-210 122L-150 84H-110L-110 122Z"), signalRed, 2).recess(socket.inset(14), ebony, 8);
+    body.plate(pallet.inset(-6), pine.darker(0.2), 4);
     const Prop prop{.body = body,
-                    .contents = Picture().fill(box(floorMark, 6), slate.base),
+                    .contents = Picture()
+                                    .fill(box(pallet, 4), slate.base)
+                                    .column(box({-118, -50, 16, 114}), steel, 1.5)
+                                    .column(box({162, -50, 16, 114}), steel, 1.5),
                     .leaves = {raised},
-                    .face = around({0, 90}, 120, 60),
+                    .face = socket,
                     .faceOnLeaf = false,
-                    .cavity = floorMark};
-    return {prop.showing(clueTiles(code, iron)), inlay(90, 90)};
+                    .cavity = pallet};
+    return {prop.showing(clueRow(code)), inlay(0, 70)};
 }
 
 Picture founder() {
@@ -229,7 +235,7 @@ void drawMainframeHall(LevelArt& art, const Codes& codes) {
             .opensIn(1));
     scene.onWall("zoom25", {248, 140}, 60, painting(founder(), gold));
     scene.onWall("zoom19", {470, 140}, 66,
-                 {machine(painted(0x7A5A3A), brass).showing(clueRow(codes.briefcase)), keyBoard(codes.teleprinter)});
+                 {television(painted(0x5A4630), brass).showing(clueRow(codes.briefcase)), keyBoard(codes.teleprinter)});
     scene.onFloor("zoom14", {86, 430}, 96, {drawers(steel.darker(), brass), dials(codes.drawers)});
     scene.onFloor("zoom15", {200, 452}, 70, {strongbox(iron, steel), dials(codes.strongbox)});
     scene.onFloor("zoom16", {500, 462}, 100, jackedCrate(codes.suitcase));

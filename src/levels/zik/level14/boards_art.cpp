@@ -50,9 +50,10 @@ Point cellCentre(const Rect& area, int cell) {
 
 Picture porter(double size) {
     return Picture()
-        .ball({0, size * 0.08}, size * 0.34, sapphire, 1.5)
-        .ball({0, -size * 0.22}, size * 0.18, painted(0xE0B48C), 1.5)
-        .fill(box({-size * 0.2, -size * 0.36, size * 0.4, size * 0.07}), signalCap);
+        .ball({0, size * 0.12}, size * 0.4, sapphire, 1.5)
+        .ball({0, -size * 0.2}, size * 0.24, painted(0xE0B48C), 1.5)
+        .fill(box({-size * 0.26, -size * 0.42, size * 0.52, size * 0.1}), signalCap)
+        .hitArea(circle({}, size * 0.5));
 }
 
 // A small plan of the goal: a crate in each corner.
