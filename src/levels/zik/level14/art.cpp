@@ -234,8 +234,9 @@ void drawMainframeHall(LevelArt& art, const Codes& codes) {
         Subject(boardCabinet(painted(0x40505E), copper, icon("electric", lemon)), keyhole(), barCircuit(codes.safe))
             .opensIn(1));
     scene.onWall("zoom25", {248, 140}, 60, painting(founder(), gold));
-    scene.onWall("zoom19", {470, 140}, 66,
-                 {television(painted(0x5A4630), brass).showing(clueRow(codes.briefcase)), keyBoard(codes.teleprinter)});
+    const auto shelf = scene.add(wallShelf(walnut, 110), {470, 176});
+    scene.on("zoom19", shelf[0], 0.5, 66,
+             {television(painted(0x5A4630), brass).showing(clueRow(codes.briefcase)), keyBoard(codes.teleprinter)});
     scene.onFloor("zoom14", {86, 430}, 96, {drawers(steel.darker(), brass), dials(codes.drawers)});
     scene.onFloor("zoom15", {200, 452}, 70, {strongbox(iron, steel), dials(codes.strongbox)});
     scene.onFloor("zoom16", {500, 462}, 100, jackedCrate(codes.suitcase));
