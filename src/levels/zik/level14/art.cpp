@@ -160,7 +160,7 @@ Prop boardCabinet(const Material& paint, const Material& trim, const Picture& em
 // A crate on a trolley jack. The jack's rod goes into the socket at its end and lifts the crate, and the code painted
 // on the pallet beneath comes to light.
 Subject jackedCrate(const Code& code) {
-    const Rect pallet = around({30, 92}, 240, 56);
+    const Rect pallet = around({30, 86}, 250, 72);
     const Rect socket = around({-182, 104}, 76, 56);
     const Picture lifted = Picture().add(crate(pine, iron).closed(), {30, -30}, 0.62);
     const Leaf raised{.picture = lifted, .hinge = {30, 0}, .open = {.y = -96}};
@@ -242,7 +242,7 @@ void drawMainframeHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {500, 462}, 100, jackedCrate(codes.suitcase));
     scene.onFloor("zoom17", {660, 462}, 84, {suitcase(leather, brass), dials(codes.suitcase)});
     scene.onFloor("zoom20", {260, 470}, 70, {sack(painted(0x8A7A5A)), tool(Motion::Cut, ropes())});
-    scene.flat("zoom35", {120, 236}, 60, note().showing(clueRow(codes.teleprinter)));
+    scene.onWall("zoom35", {120, 244}, 58, note().showing(clueRow(codes.teleprinter)));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
