@@ -277,22 +277,28 @@ void playKnobPanel(Board& board) {
     };
     // The switch's first place turns p1 and p2, its second b1 and b2.
     const auto pairOf = [](int index) { return index < 2 ? 2 : 1; };
+    const auto showLamps = [&board, &clip] {
+        for (int index = 0; index < 4; ++index)
+            clip[KnobRules::lampOf(index)].gotoAndStop(board.is(KnobRules::flags.at(index)) ? 2 : 1);
+    };
     for (int index = 0; index < 4; ++index) knob(index).gotoAndStop(1);
+    showLamps();
     lever.gotoAndStop(1);
     lever.setHandCursor(true);
     board.scope().onClick(lever, [&board, lever, allHome] {
-        if (!allHome()) return;
+        if (!allHome()) return board.playsound(board.sounds().refused);
         board.playsound(board.sounds().click);
         lever.gotoAndStop(lever.frame() % 2 + 1);
     });
     for (int index = 0; index < 4; ++index) {
         const Clip turned = knob(index);
         turned.setHandCursor(true);
-        board.scope().onClick(turned, [&board, lever, turned, index, pairOf] {
-            if (lever.frame() != pairOf(index)) return;
+        board.scope().onClick(turned, [&board, lever, turned, index, pairOf, showLamps] {
+            if (lever.frame() != pairOf(index)) return board.playsound(board.sounds().refused);
             board.playsound(board.sounds().click);
             turned.gotoAndStop(turned.frame() % KnobRules::places + 1);
             if (turned.frame() == KnobRules::wanted) board.set(KnobRules::flags.at(index));
+            showLamps();
             Needs all;
             all.flags.assign(KnobRules::flags.begin(), KnobRules::flags.end());
             if (board.is(all)) board.solve();

@@ -107,6 +107,9 @@ struct KnobRules {
     static constexpr std::array<const char*, 4> knobs{"b1", "b2", "p2", "p1"};
     static constexpr std::array<const char*, 4> flags{"puzzlesolved41", "puzzlesolved42", "puzzlesolved43",
                                                       "puzzlesolved44"};
+
+    // Above each knob, a lamp that lights once it has counted.
+    static std::string lampOf(int index) { return std::string("lamp_") + knobs.at(index); }
 };
 
 void playKnobPanel(Board& board);

@@ -190,7 +190,7 @@ Fitting knobPanel(Code revealed) {
             {{"p1", sapphire}, {"p2", sapphire}, {"b1", amber}, {"b2", amber}}};
         for (int index = 0; index < 4; ++index) {
             for (int place = 1; place <= KnobRules::places; ++place) {
-                const Point tick = places.at(index) + polar(54, 90.0 * (place - 1) - 90);
+                const Point tick = places.at(index) + polar(54, 90.0 * (place - 1));
                 if (place == KnobRules::wanted)
                     face.solid(star(tick, 5, 11, 5), lemon, 1);
                 else
@@ -200,10 +200,17 @@ Fitting knobPanel(Code revealed) {
         face.plate({area.at(0.03, 0.05).x, area.at(0, 0.05).y, area.w * 0.44, 22}, sapphire, 6, 1.5)
             .plate({area.at(0.53, 0.05).x, area.at(0, 0.05).y, area.w * 0.44, 22}, amber, 6, 1.5);
         mount.clip.put(face).until(mount.acted);
-        for (int index = 0; index < 4; ++index)
+        const ClipArt lamp = flipbook({Picture().ball({}, 10, iron, 1.5).ball({}, 6, ebony, 1),
+                                       Picture().glow(around({}, 50), lamplight).ball({}, 10, lemon, 1.5)});
+        const std::array<int, 4> rulesIndex{3, 2, 0, 1};  // p1, p2, b1, b2 among the rules' knobs
+        for (int index = 0; index < 4; ++index) {
             mount.clip.put(flipbook(knobFrames(knobs.at(index).second)), knobs.at(index).first)
                 .at(places.at(index), 0.85)
                 .until(mount.acted);
+            mount.clip.put(lamp, KnobRules::lampOf(rulesIndex.at(index)))
+                .at({places.at(index).x, area.at(0, 0.05).y + 11})
+                .until(mount.acted);
+        }
         const Point lever = area.at(0.5, 0.82);
         const auto leverFrame = [&](double tilt, const Material& lamp) {
             return Picture()
@@ -218,9 +225,15 @@ Fitting knobPanel(Code revealed) {
         Picture window;
         window.plate(area.inset(30), paper, 8).fit(clueRow(revealed), area.inset(46));
         mount.clip.put(window).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
+        // Each knob at its star once, and its lamp alight.
         Picture goal;
-        for (int index = 0; index < 4; ++index)
-            goal.add(knobFrames(knobs.at(index).second).at(2), {100.0 * index - 150, 0}, 0.7);
+        for (int index = 0; index < 4; ++index) {
+            const double x = 120.0 * index - 180;
+            goal.add(knobFrames(knobs.at(index).second).at(KnobRules::wanted - 1), {x, 20}, 0.8)
+                .solid(star({x, 66}, 6, 13, 5), lemon, 1)
+                .glow(around({x, -50}, 70), lamplight)
+                .ball({x, -50}, 14, lemon, 1.5);
+        }
         mount.goal = mount.hint = goal;
     };
 }
