@@ -1,5 +1,6 @@
 // After hours at the museum of calculating machines, a thief has locked the old mainframe on a stolen file. Zik comes
-// in by the loading bay, crosses the gallery and the restorers' workshop, and wakes the machine in its hall.
+// in by the loading door on the back street, crosses the gallery and the restorers' workshop, and wakes the machine in
+// its computer room.
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
@@ -191,9 +192,8 @@ Picture founder() {
 
 // ---- Scenes
 
-void drawLoadingBay(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main1", alley({.sky = Sky::Night, .seed = 3}));
-    scene.add(streetLamp(moonlight), {612, 360}, 0.9);
+void drawBackStreet(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", street({.sky = Sky::Dusk, .seed = 2}));
     scene.add(crateStack(pine.darker(0.2)).picture, {96, 470}, 0.7);
     const Prop door = steelDoor(painted(0x3C4E5E), brass);
     scene.onFloor("zoom5", {359, 352}, 190, {door, inlay(0, 90)});
@@ -224,8 +224,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
-void drawMainframeHall(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", bankHall({.wall = painted(0x2E3A4C), .floor = painted(0x4A4E58), .seed = 4}));
+void drawComputerRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene =
+        art.scene("main3", lab({.wall = painted(0x34485A), .floor = painted(0x3A4048), .light = moonlight, .seed = 4}));
     scene.onFloor("zoom21", {359, 372}, 190, consoleSubject(art, codes.console));
     scene.onFloor("zoom23", {600, 380}, 104, {machine(painted(0x3C4250), steel), inlay(0, 80)});
     scene.onWall("zoom18", {120, 150}, 96, {boardCabinet(painted(0x3A4A60), silver), storePlan()});
@@ -247,7 +248,7 @@ void drawMainframeHall(LevelArt& art, const Codes& codes) {
 }
 
 void drawWorkshop(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main4", lab({.wall = painted(0x6E5A48), .accent = amber, .seed = 5}));
+    ScreenArt& scene = art.scene("main4", workshop({.accent = amber, .seed = 5}));
     const auto bench = scene.add(workbench(), {359, 352});
     scene.on("zoom31", bench[0], 0.2, 62, toolbox(painted(0x3F74A8)));
     scene.on("zoom33", bench[0], 0.5, 62, {radio(oak, brass).showing(clueRow(codes.showcase)), keyBoard(codes.radio)});
@@ -304,9 +305,9 @@ movie::Movie draw() {
         .teleprinter = sequenceOf(art, "zoom19", runes(5), icon("keyboard", amber)),
         .radio = sequenceOf(art, "zoom33", chess(2), icon("old-microphone", brass)),
     };
-    drawLoadingBay(art, codes);
+    drawBackStreet(art, codes);
     drawGallery(art, codes);
-    drawMainframeHall(art, codes);
+    drawComputerRoom(art, codes);
     drawWorkshop(art, codes);
     drawInnerViews(art, codes);
     return art.finish(look(), art.screen("main1").still());

@@ -29,7 +29,7 @@ RingTurn tapeReels() {
 
 std::vector<Screen> screens() {
     return {
-        // The loading bay behind the museum
+        // The back street, at the museum's loading door
         scene("main1").leadsTo("main2", "door_hit"),
         closeUp("zoom1", "main1").marks("clue1_saw"),
         closeUp("zoom2", "main1", "puzz1")
@@ -70,7 +70,7 @@ std::vector<Screen> screens() {
             .lasts(1)
             .hint(9),
 
-        // The hall of the mainframe
+        // The computer room, where the mainframe stands
         scene("main3").leadsTo("main2"),
         closeUp("zoom14", "main3", "puzz14")
             .lock(dialLock({4, 5, 3, 2}, "puzzlesolved12", "puzzlesolved14"))
@@ -139,7 +139,7 @@ std::vector<Screen> screens() {
             .endsAt("s3"),
         closeUp("zoom25", "main3").marks("clue20_saw"),
 
-        // The conservator's workshop
+        // The restorers' workshop
         scene("main4").leadsTo("main2"),
         closeUp("zoom26", "main4", "scanbox").drop(wheel, "i10_hit").gives(scanner, "scanner").hint(16),
         closeUp("zoom27", "main4", "puzz27")

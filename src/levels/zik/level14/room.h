@@ -1,4 +1,5 @@
-// Zik level 14: a night in a computing museum, where a thief has locked the old mainframe on a stolen file.
+// Zik level 14: an evening at a museum of calculating machines, where a thief has locked the old mainframe on a stolen
+// file.
 #pragma once
 
 #include "levels/common/room.h"
