@@ -198,16 +198,16 @@ void drawBackStreet(LevelArt& art, const Codes& codes) {
     const Prop door = steelDoor(painted(0x3C4E5E), brass);
     scene.onFloor("zoom5", {359, 352}, 190, {door, inlay(0, 90)});
     scene.passage("main2", {359, 280}, Sign::Up, {318, 180, 82, 160});
-    scene.onWall("zoom1", {206, 206}, 84, poster(museumBlue).showing(clueRow(codes.parcel)));
+    scene.onWall("zoom1", {206, 206}, 88, blackboard(pine).showing(clueRow(codes.parcel)));
     scene.onWall("zoom3", {512, 210}, 76,
                  Subject(fuseBox(painted(0x6E7A70)).showing(clueCards(codes.cashpoint)), tool(Motion::Turn, screws()),
                          bigButton(emerald)));
-    scene.onFloor("zoom2", {520, 452}, 92, {mailbox(signalRed, brass), dials(codes.parcel)});
+    scene.onFloor("zoom2", {520, 452}, 100, {chest(oak, iron), dials(codes.parcel)});
     scene.onFloor("zoom4", {190, 450}, 112, {atm(painted(0x35588C)), dials(codes.cashpoint)});
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", museum({.seed = 2}));
+    ScreenArt& scene = art.scene("main2", museum({.wall = painted(0x7A2E3A), .seed = 2}));
     scene.add(doorway(walnut, 86, 190, moonlight), {92, 318}).add(doorway(walnut, 86, 190, lamplight), {626, 318});
     const auto lectern = scene.add(pedestal(marble, 96), {462, 372}, 0.9);
     const auto cushionStand = scene.add(pedestal(marble, 80), {258, 380}, 0.8);
