@@ -230,10 +230,10 @@ void drawComputerRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom21", {359, 372}, 190, consoleSubject(art, codes.console));
     scene.onFloor("zoom23", {600, 380}, 104, {machine(painted(0x3C4250), steel), inlay(0, 80)});
     scene.onWall("zoom18", {120, 150}, 96, {boardCabinet(painted(0x3A4A60), silver), storePlan()});
-    scene.onWall(
-        "zoom24", {600, 150}, 96,
-        Subject(boardCabinet(painted(0x40505E), copper, icon("electric", lemon)), keyhole(), barCircuit(codes.safe))
-            .opensIn(1));
+    scene.onWall("zoom24", {600, 150}, 96,
+                 Subject(boardCabinet(painted(0x40505E), copper, icon("electric", lemon)).showing(clueRow(codes.safe)),
+                         keyhole(), barCircuit())
+                     .opensIn(1));
     scene.onWall("zoom25", {248, 140}, 60, painting(founder(), gold));
     const auto shelf = scene.add(wallShelf(walnut, 110), {470, 176});
     scene.on("zoom19", shelf[0], 0.5, 66,
@@ -255,8 +255,8 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom27", bench[0], 0.8, 62, {briefcase(rubber, silver), dials(codes.briefcase)});
     scene.onWall("zoom32", {150, 150}, 100, {boardCabinet(painted(0x6A3A4A), gold), reelDeck()});
     scene.onWall("zoom28", {568, 150}, 100,
-                 Subject(boardCabinet(painted(0x4A5A3A), steel, icon("cog", steel)), hollows({{0.3, 0.5}, {0.7, 0.5}}),
-                         knobPanel(codes.wallCabinet))
+                 Subject(boardCabinet(painted(0x4A5A3A), steel, icon("cog", steel)).showing(clueRow(codes.wallCabinet)),
+                         hollows({{0.3, 0.5}, {0.7, 0.5}}), knobPanel())
                      .opensIn(1));
     scene.onWall("zoom34", {359, 128}, 70, {wallCabinet(oak, steel), dials(codes.wallCabinet)});
     scene.onFloor("zoom26", {96, 462}, 118, {machine(painted(0x6A5A8A), silver), inlay()});

@@ -100,8 +100,8 @@ Fitting storePlan() {
     };
 }
 
-Fitting barCircuit(Code lit) {
-    return [lit = std::move(lit)](Mount& mount) {
+Fitting barCircuit() {
+    return [](Mount& mount) {
         const Rect& area = mount.area;
         // The circuit is drawn in the units of the bars' rules, in a group that is scaled to the board, so that a
         // bar's step is the rules' step.
@@ -157,9 +157,6 @@ Fitting barCircuit(Code lit) {
         }
         const Point middle = span.centre();
         mount.clip.put(circuit).at(area.centre() - middle * scale, scale).until(mount.acted);
-        Picture plate;
-        plate.plate(area.inset(30), paper, 8).fit(clueRow(lit), area.inset(46));
-        mount.clip.put(plate).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
         mount.goal = mount.hint = Picture()
                                       .add(wire(line({-90, 0}, {60, 0}), live))
                                       .glow(around({70, 0}, 90), lamplight)
@@ -167,8 +164,8 @@ Fitting barCircuit(Code lit) {
     };
 }
 
-Fitting knobPanel(Code revealed) {
-    return [revealed = std::move(revealed)](Mount& mount) {
+Fitting knobPanel() {
+    return [](Mount& mount) {
         const Rect& area = mount.area;
         const auto knobFrames = [](const Material& cap) {
             std::vector<Picture> frames;
@@ -182,7 +179,9 @@ Fitting knobPanel(Code revealed) {
             }
             return frames;
         };
+        // The board hides what the cabinet holds until the puzzle is done.
         Picture face;
+        face.recess(area, painted(0x1C2430), 8);
         const std::array<Point, 4> places{area.at(0.14, 0.42), area.at(0.36, 0.42), area.at(0.64, 0.42),
                                           area.at(0.86, 0.42)};
         // p1 and p2 on the left, with the switch's first place; b1 and b2 on the right, with its second.
@@ -222,9 +221,6 @@ Fitting knobPanel(Code revealed) {
                 .add(Picture().fill(circle({0, 18}, 3), lamp.base));
         };
         mount.clip.put(flipbook({leverFrame(-40, sapphire), leverFrame(40, amber)}), "w1").at(lever).until(mount.acted);
-        Picture window;
-        window.plate(area.inset(30), paper, 8).fit(clueRow(revealed), area.inset(46));
-        mount.clip.put(window).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
         // Each knob at its star once, and its lamp alight.
         Picture goal;
         for (int index = 0; index < 4; ++index) {

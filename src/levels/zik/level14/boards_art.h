@@ -9,10 +9,9 @@ namespace vantorels::levels::zik::level14 {
 inline constexpr Rect planFace{-215, -150, 430, 300};
 
 Fitting storePlan();
-// Once the circuit is closed the bars are gone, and the code of the cabinet it powers is lit in their place.
-Fitting barCircuit(art::Code lit);
-// The clue that the last knob brings up, in the panel's window.
-Fitting knobPanel(art::Code revealed);
+// Once the circuit is closed the board is gone, and what the cabinet shows comes to light in its place.
+Fitting barCircuit();
+Fitting knobPanel();
 Fitting reelDeck();
 
 }  // namespace vantorels::levels::zik::level14
