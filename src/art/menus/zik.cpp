@@ -133,7 +133,7 @@ Look zikLook() {
                         {"spyglass", brass},
                         {"fedora", pine},
                         {"film-projector", silver},
-                        {"globe", sapphire},
+                        {"trojan-horse", amber},
                         {"quill-ink", paper},
                         {"cuckoo-clock", pine},
                         {"drama-masks", gold},

@@ -1,0 +1,534 @@
+// An old toymaker waits on his doorstep in the snow: someone has hidden his late wife's jewel box deep in his own
+// house, behind the locks and riddles he once made for his grandchildren. Zik goes in by the shop, works through the
+// workshop to the attic, and brings the box back to him.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/zik/level24/puzzles.h"
+#include "levels/zik/level24/room.h"
+
+namespace vantorels::levels::zik::level24 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person toymaker{.build = people::Build::Heavy,
+                                  .hair = people::Hair::Bald,
+                                  .hairColor = marble,
+                                  .whiskers = people::Whiskers::Beard,
+                                  .eyewear = people::Eyewear::Glasses,
+                                  .coat = people::Coat::Overcoat,
+                                  .coatColor = painted(0x6A3A5A),
+                                  .trousers = painted(0x3A3446),
+                                  .trim = painted(0xC8A040)};
+
+const Material plum = painted(0x6A3A5A);
+const Material toyRed = painted(0xC83A34);
+const Material toyBlue = painted(0x2F6AA8);
+const Material toyGreen = painted(0x3E8A4A);
+const Material toyYellow = painted(0xE8B830);
+const Material cream = painted(0xEFE4C8);
+
+struct Codes {
+    Code till, safe, strongbox, chestLock, musicLock, cabinet;
+};
+
+// ---- Items
+
+// The shaft and bow of a key whose bit has broken off: a flat notch where it was.
+Picture keyBlank() {
+    return Picture()
+        .column(box({-6, -24, 12, 74}, 5), brass, 2)
+        .stroke(line({-2, 50}, {10, 50}), ink, 2)
+        .ball({0, -38}, 18, brass, 2)
+        .ball({0, -38}, 8, ebony, 1.2);
+}
+
+// The bit that fits the notch: a toothed plate.
+Picture keyBitPicture() {
+    return Picture().solid(svg("M-24-20H20V-6H30V6H20V20H6V10H-6V20H-24Z"), brass, 2).ball({-14, 0}, 4, ebony, 1);
+}
+
+Picture letterPicture(const Material& wax) {
+    return Picture().fit(envelope(cream, wax).closed(), around({}, 96));
+}
+
+Picture cluePaperPicture(const Material& tint) {
+    return Picture().fit(note(tint).closed(), around({}, 96));
+}
+
+// A wooden alphabet block: the number of its place on the strongbox above the symbol that goes there.
+Picture block(const Code& code, int dial) {
+    const Rect face = around({}, 84);
+    Picture cube;
+    cube.dropShadow(box(face, 8)).plate(face, oak.lighter(0.2), 8, 2.5).recess(face.inset(8), cream, 5, 1.2);
+    cube.fit(code.symbol(dial), around({0, 8}, 50));
+    return cube.ball({-26, -26}, 12, toyRed, 1.2)
+        .text(std::to_string(dial + 1), around({-26, -26}, 20), {.size = 16, .color = paper.light});
+}
+
+Picture soccerBall() {
+    return Picture().ball({}, 40, marble.lighter(0.2), 2).icon("soccer-ball", around({}, 80), ebony);
+}
+
+Picture rugbyBall() {
+    const Path body = svg("M-46 0Q-30-30 0-30Q30-30 46 0Q30 30 0 30Q-30 30-46 0Z");
+    return Picture()
+        .solid(body, walnut.lighter(0.2), 2)
+        .stroke(line({-16, 0}, {16, 0}), paper.light, 3)
+        .stroke(svg("M-8-6V6M0-6V6M8-6V6"), paper.light, 2);
+}
+
+Picture spikyBall() {
+    return Picture()
+        .fill(star({}, 30, 46, 10), toyGreen.dark)
+        .solid(star({}, 30, 44, 10), toyGreen, 2)
+        .ball({}, 26, toyGreen);
+}
+
+// A jingle ball, hung from its loop.
+Picture jingleBall() {
+    return Picture()
+        .add(tube(circle({0, -34}, 12), 5, brass))
+        .ball({0, 10}, 36, toyYellow, 2)
+        .stroke(line({-36, 10}, {36, 10}), toyRed.base, 8)
+        .fill(circle({0, 30}, 5), ink);
+}
+
+void drawItems(LevelArt& art, const Codes& codes) {
+    art.item(keyBow, keyBlank());
+    art.item(keyBit, keyBitPicture());
+    art.item(shopKey, key(brass, Bow::Ring));
+    art.item(atticKey, key(iron, Bow::Trefoil));
+    art.item(cupboardKey, key(silver, Bow::Heart));
+    art.item(letter1, letterPicture(ruby));
+    art.item(letter2, letterPicture(toyBlue));
+    art.item(letter3, letterPicture(toyGreen));
+    art.item(letter4, letterPicture(amber));
+    for (const Item& paper : {paper1, paper2, paper3, paper4}) art.item(paper, cluePaperPicture(cream));
+    art.item(codePaper, cluePaperPicture(painted(0xCFE0F0)));
+    art.item(book, Picture().fit(props::book(toyBlue, gold).closed(), around({}, 96)));
+    art.items({star1, star2, star3}, Picture().solid(star({}, 20, 46, 5), toyYellow, 2.5));
+    const std::vector<Item> symbols{symbol1, symbol2, symbol3, symbol4, symbol5};
+    for (int dial = 0; dial < 5; ++dial) art.item(symbols[dial], block(codes.cabinet, dial));
+    art.item(ball1, soccerBall());
+    art.item(ball2, rugbyBall());
+    art.item(ball3, spikyBall());
+    art.item(ball4, jingleBall());
+    art.item(diamond, gem(glass, Outline::Diamond));
+    art.item(jewelBox, Picture().fit(props::jewelBox(plum, gold).closed(), around({}, 96)));
+}
+
+// ---- The toymaker's story, one picture a page
+
+Picture bubble(const Picture& inside, const Rect& area, Point towards) {
+    const Path body = box(area, 18);
+    const Point root{std::clamp(towards.x, area.x + 30, area.right() - 30), area.bottom() - 10};
+    const Path tail = polygon({root + Point{-14, 0}, towards, root + Point{14, 0}});
+    Picture speech;
+    speech.dropShadow(body, 4)
+        .stroke(body, ink, 4.5)
+        .stroke(tail, ink, 4.5)
+        .fill(tail, paper.light)
+        .fill(body, paper.light);
+    return speech.fit(inside, area.inset(16, 10));
+}
+
+// Pictures in a row, an arrow between each and the next.
+Picture pictograms(const std::vector<Picture>& pictures) {
+    Picture row;
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const double x = 130.0 * static_cast<double>(index);
+        row.add(Picture().fit(pictures[index], around({}, 100)), {x, 0});
+        if (index + 1 < pictures.size()) row.fill(polygon({{x + 56, -12}, {x + 74, 0}, {x + 56, 12}}), ink);
+    }
+    return row;
+}
+
+std::vector<Picture> storyPages(const LevelArt& art) {
+    const Picture box = art.picture(jewelBox);
+    const Picture heart = icon("hearts", rose);
+    const Picture mask = icon("domino-mask", ebony);
+    const Picture house = icon("house", clay);
+    const Picture lock = icon("padlock", brass);
+    const Picture toys = icon("trojan-horse", amber);
+    const Picture lens = icon("magnifying-glass", brass);
+    const Picture man = Picture().fit(people::figure(toymaker, {.mood = people::Mood::Happy}), around({}, 100));
+    return {pictograms({box, heart}),        pictograms({mask, box}),  pictograms({box, house}),
+            pictograms({house, lock, lock}), pictograms({toys, lock}), pictograms({lens, box}),
+            pictograms({box, man})};
+}
+
+Subject toymakersTale(const LevelArt& art) {
+    const Rect talkArea{170, 56, 300, 104};
+    const Point mouth{128, 112};
+    const Point standing{110, 404};
+    const std::vector<Picture> pages = storyPages(art);
+    Subject tale(Prop{.body = Picture().hitArea(box({30, 60, 330, 344}))});
+    const auto figure = [&standing](people::Mood mood, people::Stance stance) {
+        return Picture().add(people::figure(toymaker, {.stance = stance, .mood = mood}), standing, 1.05);
+    };
+    for (const Picture& page : pages) {
+        tale.fittings.push_back(Fitting([=](Mount& mount) {
+            mount.clip.put(figure(people::Mood::Worried, people::Stance::Standing)).on(mount.rest);
+            mount.clip.put(bubble(page, talkArea, mouth)).on(mount.rest);
+            mount.clip.put(ui::textButton("next", 120, 40, ui::Emphasis::Primary), "nxt").at({390, 196}).on(mount.rest);
+        }));
+    }
+    // He waits by his door until the box is back, and then he has his last word.
+    const Picture box = art.picture(jewelBox);
+    tale.fittings.push_back(Fitting([=](Mount& mount) {
+        mount.clip.put(figure(people::Mood::Calm, people::Stance::Pointing)).until(mount.acted);
+        mount.clip.put(bubble(pictograms({icon("magnifying-glass", brass), box}), talkArea, mouth)).until(mount.acted);
+        mount.clip.put(figure(people::Mood::Happy, people::Stance::HandsUp)).from(mount.acted + 1);
+        mount.clip.put(box).at({250, 372}, 0.8).from(mount.acted + 1);
+        mount.clip.put(speech("mystery_solved", talkArea, mouth), "txt1").fadeIn(mount.acted + 4, mount.acted + 12);
+    }));
+    return tale;
+}
+
+// ---- Props of this level's own
+
+// The toy chest: twelve hollows on its lid, each of the outline of one toy.
+const std::array<std::string_view, ToyBox::toys> toyIcons{
+    "plastic-duck", "spinning-top",     "kite",         "drum",        "vintage-robot", "rocket",
+    "sailboat",     "matryoshka-dolls", "trojan-horse", "balloon-dog", "biplane",       "clown"};
+const std::array<Material, ToyBox::toys> toyColours{toyYellow, toyRed, toyBlue, toyRed, silver,   toyRed,
+                                                    toyBlue,   toyRed, amber,   rose,   toyGreen, toyYellow};
+
+Picture toy(int index) {
+    return Picture().icon(toyIcons.at(index), around({}, 90), toyColours.at(index)).hitArea(box(around({}, 96)));
+}
+
+Fitting toyLid() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        const double unit = std::min(area.w / 460, area.h / 300);
+        const Rect lid = around(area.centre(), 300 * unit, 190 * unit);
+        mount.clip.put(Picture().recess(area, walnut.darker(0.3), 10).plate(lid.inset(-8), oak.lighter(0.1), 10, 2));
+        for (int toy = 0; toy < ToyBox::toys; ++toy) {
+            const Point at = lid.inset(20 * unit).cell(toy, 4, 3).centre();
+            ClipArt slot(2);
+            emptyPlace(slot, level24::toy(toy)).on(1);
+            slot.put(level24::toy(toy)).on(2);
+            mount.clip.put(slot, ToyBox::slotName(toy + 1)).at(at, 0.56 * unit);
+        }
+        // Round the lid, three a side on the left and right and six along the bottom.
+        std::vector<Point> homes;
+        for (int row = 0; row < 3; ++row) homes.push_back(area.at(0.07, 0.2 + 0.27 * row));
+        for (int column = 0; column < 6; ++column) homes.push_back(area.at(0.2 + 0.12 * column, 0.93));
+        for (int row = 2; row >= 0; --row) homes.push_back(area.at(0.93, 0.2 + 0.27 * row));
+        for (int toy = 0; toy < ToyBox::toys; ++toy)
+            mount.clip.put(level24::toy(toy), ToyBox::toyName(toy + 1)).at(homes.at(toy), 0.52 * unit);
+        mount.hint = Picture().add(level24::toy(8)).add(hollowFor(level24::toy(8)), {130, 0});
+    };
+}
+
+// The hexagon board: a wooden counter that must cross every free cell once and finish on the flag.
+std::vector<Point> hexCells(double step) {
+    std::vector<Point> cells;
+    const int rows[] = {3, 4, 5, 4, 3};
+    for (int row = 0; row < 5; ++row)
+        for (int cell = 0; cell < rows[row]; ++cell)
+            cells.push_back({(cell - (rows[row] - 1) / 2.0) * step, (row - 2) * step * 0.87});
+    return cells;
+}
+
+Path hexagon(double radius) {
+    return regularPolygon({}, radius, 6, 30);
+}
+
+Symbols hexFaces() {
+    const Picture free = Picture().solid(hexagon(48), sandstone.lighter(0.2), 2.5);
+    const Picture piece = Picture(free).ball({}, 30, toyRed, 2).icon("trojan-horse", around({}, 40), paper.light);
+    const Picture visited = Picture().solid(hexagon(48), walnut, 2.5).fill(circle({}, 8), walnut.dark);
+    const Picture blocked =
+        Picture().solid(hexagon(48), slate.darker(0.2), 2.5).stroke(svg("M-20-20L20 20M20-20L-20 20"), ruby.base, 8);
+    return {piece, free, visited, blocked};
+}
+
+Picture flag() {
+    return Picture()
+        .stroke(line({-10, 24}, {-10, -26}), ink, 4)
+        .solid(polygon({{-8, -26}, {22, -16}, {-8, -6}}), emerald, 1.5);
+}
+
+Fitting hexBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<HexPath>();
+        const double step = std::min(mount.area.w / 5.6, mount.area.h / 4.9);
+        const Point centre = mount.area.centre();
+        const std::vector<Point> cells = hexCells(step);
+        const Symbols faces = hexFaces();
+        mount.clip.put(Picture().recess(mount.area, walnut.darker(0.3), 12));
+        ClipArt cell = flipbook(faces);
+        cell.put(Picture().hitArea(hexagon(50)));
+        Picture goal = Picture().plate(around({}, 300, 270), cream, 10, 2);
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            mount.clip.put(cell, puzzle.tileName(static_cast<int>(index) + 1))
+                .at(centre + cells[index], step * 0.98 / 100)
+                .startsOn(puzzle.start()[index]);
+            goal.add(faces.at(puzzle.goal()[index] - 1), cells[index] * (50 / step) + Point{0, 10}, 0.5);
+        }
+        mount.clip.put(flag()).at(centre + cells[0] + Point{step * 0.3, -step * 0.25}, step / 100).untouchable();
+        goal.add(flag(), cells[0] * (50 / step) + Point{14, -4}, 0.5);
+        mount.goal = goal;
+        mount.hint = goal;
+    };
+}
+
+// A board with a hollow of each ball, numbered as the strongboxes number their dials.
+Fitting ballRack() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        mount.clip.put(Picture().recess(area, toyBlue.darker(0.3), 12));
+        const std::vector<Picture> balls{soccerBall(), rugbyBall(), spikyBall(), jingleBall()};
+        Picture hint;
+        for (int place = 0; place < 4; ++place) {
+            const Point at = area.inset(16).cell(place, 4).centre();
+            const double scale = std::min(area.w / 4.6, area.h * 0.8) / 100;
+            ClipArt socket(Sockets::partFrames);
+            emptyPlace(socket, balls[place]).until(Sockets::partFrames - 1);
+            socket.put(balls[place]).on(Sockets::partFrames);
+            mount.clip.put(socket, "i" + std::to_string(place + 1)).at(at, scale);
+            hint.add(hollowFor(balls[place]), {110.0 * place, 0});
+        }
+        mount.hint = hint;
+    };
+}
+
+// The rack on which the three stars hang, each in a star's hollow.
+Fitting starRack() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        mount.clip.put(Picture().recess(area, sapphire.darker(0.4), 12));
+        const Picture starPicture = mount.items[star1];
+        for (int place = 0; place < 3; ++place) {
+            const Point at = area.inset(12).cell(place, 3).centre();
+            ClipArt socket(Sockets::partFrames);
+            emptyPlace(socket, starPicture).until(Sockets::partFrames - 1);
+            socket.put(starPicture).on(Sockets::partFrames);
+            mount.clip.put(socket, "i" + std::to_string(place + 1)).at(at, std::min(area.w / 3.6, area.h * 0.8) / 100);
+        }
+        mount.hint = Picture().add(starPicture).add(hollowFor(starPicture), {120, 0});
+    };
+}
+
+// A shelf of the shop's own toys, for dressing: too far off to be taken for anything to use.
+Picture toyShelfDressing(double width, unsigned seed) {
+    Picture shelf;
+    const int count = static_cast<int>(width / 34);
+    for (int index = 0; index < count; ++index) {
+        const int kind = static_cast<int>((index * 7 + seed * 5) % ToyBox::toys);
+        shelf.icon(toyIcons.at(kind), around({-width / 2 + 17 + index * 34.0, -14}, 30),
+                   toyColours.at(kind).darker(0.2));
+    }
+    return shelf;
+}
+
+// ---- Scenes
+
+void drawDoorstep(LevelArt& art) {
+    ScreenArt& scene = art.scene(
+        "main1", exterior({.sky = Sky::Dusk,
+                           .distance = Distance::City,
+                           .ground = {Pattern::Cobbles, slate.lighter(0.3)},
+                           .facades = {{{Pattern::Plaster, plum.lighter(0.1)}, 40, 680, 80, Roof::Tiled, walnut}},
+                           .pavement = 70,
+                           .seed = 7}));
+    scene.add(awning(toyRed, 250), {470, 140});
+    scene.add(Picture()
+                  .plate(around({}, 250, 44), walnut, 6)
+                  .icon("trojan-horse", around({-90, 0}, 32), toyYellow)
+                  .icon("spinning-top", around({0, 0}, 32), toyYellow)
+                  .icon("kite", around({90, 0}, 32), toyYellow),
+              {470, 104});
+    Picture window;
+    window.plate(around({}, 150, 120), walnut, 6, 2).recess(around({}, 132, 102), painted(0x3A2A20), 4);
+    window.glow(around({}, 140, 110), lamplight.faded(0.6)).add(toyShelfDressing(120, 2), {0, 20}, 1);
+    window.add(toyShelfDressing(120, 5), {0, -20}, 1);
+    scene.add(window, {420, 232}).add(streetLamp(), {690, 420});
+    scene.add(fairyLights({330, 170}, {610, 170}, 16, {lamplight, rose.light, lemon.light}));
+
+    scene.onFloor("man", {195, 460}, 344, toymakersTale(art));
+    scene.onFloor("door1", {560, 372}, 190, door(toyGreen.darker(0.2), brass));
+    scene.passage("main2", {560, 310}, Sign::Up, {515, 200, 90, 150});
+}
+
+Place toyShop() {
+    return interior({.wall = {Pattern::Stripes, painted(0x8A3A4E)},
+                     .floor = {Pattern::Boards, oak.lighter(0.1)},
+                     .ceiling = Ceiling::Beams,
+                     .dado = Finish{Pattern::Panelling, painted(0x2E5A4A)},
+                     .trim = walnut,
+                     .table = walnut,
+                     .light = lamplight,
+                     .gloom = 0.55,
+                     .seed = 4});
+}
+
+void drawShop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", toyShop());
+    const auto bar = scene.add(counter(painted(0x5A2E3A), 240, oak), {250, 410});
+    const auto shelf = scene.add(wallShelf(walnut, 170), {560, 118});
+    scene.add(toyShelfDressing(150, 1), shelf[0].at(0.5));
+    scene.add(hangingLamp(60, toyRed), {360, 0});
+    const auto lowShelf = scene.add(wallShelf(walnut, 150), {150, 262});
+    scene.add(toyShelfDressing(130, 3), lowShelf[0].at(0.5));
+    const auto highShelf = scene.add(wallShelf(walnut, 170), {560, 208});
+    scene.add(toyShelfDressing(150, 4), highShelf[0].at(0.5));
+    scene.add(carpet(painted(0x2E5A4A), 420, 60), {380, 452});
+
+    scene.onWall("zoom1", {150, 150}, 90, blackboard(walnut).showing(clueRow(codes.till)));
+    scene.on("zoom2", bar[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
+    scene.on("zoom3", bar[0], 0.78, 56, basket(pine, toyRed).opened());
+    scene.onFloor("door4", {470, 340}, 170, door(walnut, brass));
+    scene.onFloor("zoom4", {470, 340}, 170, {door(walnut, brass), keyhole()});
+    scene.passage("main3", {470, 290}, Sign::Up, {430, 200, 80, 140});
+    scene.onFloor("zoom5", {630, 450}, 100, chest(toyBlue, gold).opened());
+    scene.passage("main1", {80, 446}, Sign::Down);
+}
+
+Place workshop() {
+    return interior({.wall = {Pattern::Planks, pine.darker(0.15)},
+                     .floor = {Pattern::Planks, walnut},
+                     .ceiling = Ceiling::Beams,
+                     .trim = oak.darker(0.2),
+                     .table = pine,
+                     .light = lamplight,
+                     .gloom = 0.65,
+                     .seed = 2});
+}
+
+void drawWorkshop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", workshop());
+    const auto bench = scene.add(workbench(pine.darker(0.1), 230), {260, 352});
+    scene.add(hangingLamp(70, amber), {260, 0});
+
+    scene.onWall("zoom10", {110, 120}, 74, {wallSafe(iron, brass), dials(codes.safe)});
+    const Prop cupboard = wallCabinet(toyGreen.darker(0.2), brass);
+    scene.onWall("zoom11", {240, 120}, 96, cupboard);
+    scene.onWall("zoom12", {240, 122}, 50, {strongbox(steel, brass), dials(codes.strongbox)});
+    scene.onWall("zoom16", {380, 110}, 90, {puzzlePanel(sapphire, gold), starRack()});
+    scene.onWall("zoom7", {500, 116}, 70, pegboard(pine));
+    scene.on("zoom6", bench[0], 0.2, 54, tray(oak, toyRed).opened());
+    scene.on("zoom9", bench[0], 0.5, 62, drawers(walnut, brass));
+    scene.on("zoom18", bench[0], 0.82, 62, toolbox(toyRed, steel));
+    scene.onWall("zoom13", {110, 225}, 60, wallHook(oak, brass));
+    scene.onWall("zoom20", {500, 220}, 60, basket(pine, toyBlue).opened());
+    const Prop toyChest = chest(toyRed.darker(0.1), gold);
+    scene.onFloor("zoom15", {150, 452}, 140, {toyChest, toyLid().in(around({0, 10}, 470, 330))});
+    scene.onFloor("zoom14", {150, 452}, 140, toyChest.opened());
+    scene.onFloor("zoom8", {395, 452}, 80, crate(pine, iron).opened());
+    scene.onFloor("zoom19", {500, 452}, 70, bucket(steel).opened());
+    scene.onFloor("zoom17", {620, 340}, 170, {door(oak.darker(0.2), iron), keyhole()});
+    scene.passage("main4", {620, 290}, Sign::Up, {578, 200, 84, 140});
+    scene.passage("main2", {300, 446}, Sign::Down);
+}
+
+Place attic() {
+    return interior({.wall = {Pattern::Boards, driftwood.darker(0.2)},
+                     .floor = {Pattern::Boards, driftwood},
+                     .ceiling = Ceiling::Attic,
+                     .trim = walnut,
+                     .table = driftwood,
+                     .light = moonlight,
+                     .gloom = 0.75,
+                     .seed = 3});
+}
+
+void drawAttic(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", attic());
+    scene.add(hangingLantern(80), {360, 0}).add(cobweb(70), {100, 190});
+
+    scene.onWall("zoom21", {180, 200}, 80,
+                 {toolbox(painted(0x3A6A8A), silver).showing(clueRow(codes.chestLock)),
+                  coupledBoard({.buttons = {{0.2, 0.8}, {0.4, 0.8}, {0.6, 0.8}, {0.8, 0.8}},
+                                .dials = {{0.2, 0.38}, {0.4, 0.38}, {0.6, 0.38}, {0.8, 0.38}},
+                                .faces = dicePips(6)})});
+    scene.onWall("zoom24", {330, 200}, 90, {puzzlePanel(walnut, brass), hexBoard()});
+    scene.onWall("zoom31", {480, 200}, 86, {puzzlePanel(toyBlue, gold), ballRack()});
+    scene.onWall("zoom35", {610, 220}, 80, {hatch(plum, brass), keyhole()});
+    scene.onWall("door35", {610, 220}, 80, hatch(plum, brass));
+    scene.onWall("zoom36", {610, 222}, 44, {wallSafe(painted(0x6A2A4A), gold), inlay()});
+    const Prop wardrobe = cabinet(walnut, brass);
+    scene.onFloor("zoom28", {110, 380}, 150, wardrobe);
+    const Prop hatbox = suitcase(leather, brass);
+    scene.onFloor("zoom29", {110, 350}, 66, hatbox);
+    scene.onFloor("zoom30", {110, 345}, 44, {strongbox(iron, steel), dials(codes.musicLock)});
+    scene.onFloor("zoom22", {240, 400}, 76, {strongbox(toyGreen.darker(0.2), brass), dials(codes.chestLock)});
+    scene.onFloor("zoom26", {385, 440}, 120, chest(oak, iron));
+    scene.onFloor("zoom27", {385, 420}, 56, puzzleBox(plum, gold).showing(clueRow(codes.musicLock)));
+    scene.onFloor("zoom34", {530, 420}, 92, {floorSafe(painted(0x3A4A6A), gold), dials(codes.cabinet)});
+    scene.onFloor("zoom23", {650, 455}, 80, basket(pine, toyGreen).opened());
+    scene.onFloor("zoom32", {250, 456}, 70, crate(driftwood, iron).opened());
+    scene.onFloor("zoom33", {640, 350}, 60, sack(painted(0xB0925E)).opened());
+    scene.passage("main3", {80, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    // The broken key, at large: a notch of the bit's outline where the bit belongs.
+    const Prop bare{.leaves = {{.picture = Picture().add(keyBlank(), {-40, 0}, 3), .open = {.alpha = 0}}},
+                    .face = around({8, 120}, 120),
+                    .cavity = around({}, 160)};
+    art.view("iner1", {bare, inlay(0, 110)});
+    const std::array<Material, 4> seals{ruby, toyBlue, toyGreen, amber};
+    const std::vector<std::string> letters{"iner2", "iner3", "iner4", "iner5"};
+    for (int letter = 0; letter < 4; ++letter) art.view(letters[letter], envelope(cream, seals[letter]));
+
+    // The four papers side by side, each in its own place, as they are found.
+    {
+        const Rect board = around({}, 600, 250);
+        Picture empty;
+        empty.dropShadow(box(board, 12)).plate(board, oak, 12).recess(board.inset(12), plum.darker(0.3), 8);
+        ClipArt found;
+        for (int part = 0; part < 4; ++part) {
+            const Rect place = board.inset(20).cell(part, 4).inset(6);
+            empty.stroke(box(place, 6), paper.light.faded(0.4), 2);
+            found.put(Picture().plate(place, cream, 6, 2).fit(cluePart(codes.safe, {part}), place.inset(8)),
+                      "obj" + std::to_string(paper1.id + part));
+        }
+        art.view("iner6", Subject(Prop{.body = empty})).extras().put(found, "clue").at(Point{viewRect.w / 2, 232});
+    }
+    art.view("iner7", note(painted(0xCFE0F0)).showing(art.goal("zoom21")));
+    art.view("iner8", props::book(toyBlue, gold).showing(clueRow(codes.strongbox)));
+    {
+        const Rect board = around({}, 600, 200);
+        Picture empty;
+        empty.dropShadow(box(board, 12)).plate(board, walnut, 12).recess(board.inset(12), toyBlue.darker(0.4), 8);
+        ClipArt found;
+        for (int part = 0; part < 5; ++part) {
+            const Point at = board.inset(20).cell(part, 5).centre();
+            empty.add(block(codes.cabinet, part).silhouette(toyBlue.darker(0.6).base), at, 1.1);
+            found.put(block(codes.cabinet, part), "symbol" + std::to_string(part + 1)).at(at, 1.1);
+        }
+        art.view("iner9", Subject(Prop{.body = empty})).extras().put(found, "clue2").at(Point{viewRect.w / 2, 232});
+    }
+    art.view("iner14", props::jewelBox(plum, gold).showing(icon("pearl-necklace", marble)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    const Codes codes{.till = art.code("zoom2", animals(10), icon("trojan-horse", amber)),
+                      .safe = art.code("zoom10", digits(10), icon("love-letter", ruby)),
+                      .strongbox = art.code("zoom12", cardSuits(4), icon("open-book", toyBlue)),
+                      .chestLock = art.code("zoom22", weather(6), icon("dice-six-faces-five", marble)),
+                      .musicLock = art.code("zoom30", fruit(6), icon("trumpet", gold)),
+                      .cabinet = art.code("zoom34", shapes(6), icon("ascending-block", oak))};
+    drawItems(art, codes);
+    drawDoorstep(art);
+    drawShop(art, codes);
+    drawWorkshop(art, codes);
+    drawAttic(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level24
