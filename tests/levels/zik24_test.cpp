@@ -1,0 +1,117 @@
+// What the walkthrough of Zik level 24 does not reach: the hexagon board's rules, the toymaker's talk, a toy let go
+// where it was picked up, and the way home with the jewel box.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level24/puzzles.h"
+#include "levels/zik/level24/room.h"
+
+namespace vantorels::levels::zik::level24 {
+
+movie::Movie draw();
+
+namespace {
+
+const std::vector<int> listedPath{10, 5, 6, 3, 7, 11, 12, 16, 15, 18, 17, 13, 8, 9, 4, 1};
+
+TEST(Zik24Path, TheListedWayReachesTheGoalFromTheStartAndOtherStepsAreRefused) {
+    Layout layout = PathRules::start();
+    for (std::size_t step = 1; step < listedPath.size(); ++step) {
+        const auto next = PathRules::stepped(layout, listedPath[step - 1], listedPath[step]);
+        ASSERT_TRUE(next) << listedPath[step - 1] << " to " << listedPath[step];
+        layout = *next;
+    }
+    EXPECT_EQ(layout, PathRules::goal());
+
+    struct Case {
+        int from, to;
+        bool allowed;
+    };
+    const Layout start = PathRules::start();
+    for (const auto& [from, to, allowed] : {Case{10, 5, true}, {10, 14, false}, {10, 1, false}, {5, 6, false}})
+        EXPECT_EQ(PathRules::stepped(start, from, to).has_value(), allowed) << from << " to " << to;
+    const Layout atSeven = *PathRules::stepped(*PathRules::stepped(start, 10, 6), 6, 7);
+    EXPECT_TRUE(PathRules::stepped(atSeven, 7, 3)) << "a step back across the top row";
+    EXPECT_EQ(atSeven[PathRules::startCell - 1], PathRules::Free) << "the start cell reads as free once left";
+    EXPECT_FALSE(PathRules::stepped(atSeven, 7, 6)) << "a spent cell cannot be entered again";
+}
+
+struct Zik24 : testing::Test, test::LevelRig {
+    Zik24() : LevelRig(makeLevel, room(), draw()) {}
+
+    void tapAndWait(const std::string& path, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            tap(path);
+            wait(500ms);
+        }
+    }
+};
+
+TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
+    resume("zoom24");
+    tapAndWait("puz24.q5");
+    EXPECT_EQ(gameMc["puz24.q5"].frame(), PathRules::Free) << "a free cell with nothing chosen does nothing";
+    tapAndWait("puz24.q10");
+    tapAndWait("puz24.q10");
+    tapAndWait("puz24.q5");
+    EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece) << "the second tap on the piece let it go";
+
+    tapAndWait("puz24.q10");
+    tapAndWait("downbtn");
+    tapAndWait("zoom24");
+    ASSERT_EQ(screen(), "zoom24");
+    tapAndWait("puz24.q5");
+    EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece) << "the choice did not outlast the visit";
+}
+
+TEST_F(Zik24, AToyPressedAndLetGoWithoutMovingIsPutBackAndTheNextCanBeCarried) {
+    resume("zoom15");
+    const Point home = gameMc["puz15.q1"].position();
+    tap("puz15.q1");
+    stage.pointerMove(gameMc["puz15.hit5"].bounds().centre());
+    wait(100ms);
+    EXPECT_EQ(gameMc["puz15.q1"].position(), home);
+
+    const Point slot = gameMc["puz15.hit2"].bounds().centre();
+    stage.pointerPress(pointOn("puz15.q2"));
+    stage.pointerMove(slot);
+    stage.pointerRelease(slot);
+    EXPECT_EQ(gameMc["puz15.hit2"].frame(), 2);
+    EXPECT_FALSE(gameMc["puz15.q2"].visible());
+}
+
+TEST_F(Zik24, TheTalkStartsAgainIfLeftAndTheDoorOpensOnlyOnceItIsOver) {
+    resume("main1");
+    tapAndWait("door1");
+    EXPECT_FALSE(is("puzzlesolved59"));
+    tapAndWait("man.nxt", 4);
+    resume("main1");
+    tapAndWait("man.nxt", 6);
+    EXPECT_FALSE(is("puzzlesolved60")) << "four pages before leaving count for nothing";
+    tapAndWait("man.nxt");
+    EXPECT_TRUE(is("puzzlesolved60"));
+    tapAndWait("door1");
+    EXPECT_TRUE(is("puzzlesolved59"));
+}
+
+TEST_F(Zik24, TheCodeWaitsForItsPaperAndTheJewelBoxTakesZikHomeToTheEnding) {
+    resume("zoom21");
+    tapAndWait("puz21.b1", 1);
+    tapAndWait("puz21.b2", 5);
+    tapAndWait("puz21.b3", 2);
+    tapAndWait("puz21.b4", 3);
+    EXPECT_FALSE(is("puzzlesolved12"));
+
+    resume("main4", {"puzzlesolved59", "puzzlesolved60", jewelBox.flag}, {jewelBox.id});
+    tap(slotOf(jewelBox.id));
+    wait(500ms);
+    ASSERT_EQ(screen(), "iner14");
+    tapAndWait("jewelbox");
+    wait(500ms);
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(is("puzzlesolved61"));
+    wait(4s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level24
