@@ -194,7 +194,24 @@ Subject toymakersTale(const LevelArt& art) {
 
 // ---- Props of this level's own
 
-// The toy chest: twelve hollows on its lid, each of the outline of one toy.
+// The toy chest stands as tall as a child. Its front is a door, and the hollows of its twelve toys are on it.
+Prop toyChest() {
+    const Rect whole{-232, -150, 464, 300};
+    const Rect front{-214, -104, 428, 240};
+    Prop chest{.face = front.inset(10), .cavity = front.inset(50, 40)};
+    chest.body.dropShadow(box(whole, 12)).plate(whole, toyRed.darker(0.1), 12, 2.5);
+    chest.body.plate({-240, -168, 480, 54}, toyRed, 20, 2.5).plate({-240, -124, 480, 10}, gold, 3, 1.5);
+    chest.body.recess(front, walnut.darker(0.45), 8).glow(front.inset(60), lamplight.faded(0.25));
+    for (const double x : {-200.0, 200.0}) chest.body.plate({x - 10, 146, 20, 18}, gold, 4, 1.5);
+    Picture door;
+    door.plate(front, oak.lighter(0.15), 8, 2.5).plate(front.inset(6), oak.lighter(0.25), 6, 1.2);
+    door.roller(box({front.right() - 22, front.y + 96, 12, 48}, 6), gold, 1.5);
+    chest.leaves = {swinging(door, Side::Left, oak.darker(0.2))};
+    chest.trim = gold;
+    return chest;
+}
+
+// The hollows on the chest's door, each of the outline of one toy.
 const std::array<std::string_view, ToyBox::toys> toyIcons{
     "plastic-duck", "spinning-top",     "kite",         "drum",        "vintage-robot", "rocket",
     "sailboat",     "matryoshka-dolls", "trojan-horse", "balloon-dog", "biplane",       "clown"};
@@ -209,14 +226,14 @@ Fitting toyLid() {
     return [](Mount& mount) {
         const Rect area = mount.area;
         const double unit = std::min(area.w / 460, area.h / 300);
-        const Rect lid = around(area.centre(), 300 * unit, 190 * unit);
-        mount.clip.put(Picture().recess(area, walnut.darker(0.3), 10).plate(lid.inset(-8), oak.lighter(0.1), 10, 2));
+        const Rect lid = around(area.centre(), 320 * unit, 200 * unit);
+        mount.clip.put(Picture().plate(lid.inset(-8), oak.darker(0.1), 10, 2).recess(lid, walnut.darker(0.2), 8));
         for (int toy = 0; toy < ToyBox::toys; ++toy) {
             const Point at = lid.inset(20 * unit).cell(toy, 4, 3).centre();
             ClipArt slot(2);
             emptyPlace(slot, level24::toy(toy)).on(1);
             slot.put(level24::toy(toy)).on(2);
-            mount.clip.put(slot, ToyBox::slotName(toy + 1)).at(at, 0.56 * unit);
+            mount.clip.put(slot, ToyBox::slotName(toy + 1)).at(at, 0.62 * unit);
         }
         // Round the lid, three a side on the left and right and six along the bottom.
         std::vector<Point> homes;
@@ -224,7 +241,7 @@ Fitting toyLid() {
         for (int column = 0; column < 6; ++column) homes.push_back(area.at(0.2 + 0.12 * column, 0.93));
         for (int row = 2; row >= 0; --row) homes.push_back(area.at(0.93, 0.2 + 0.27 * row));
         for (int toy = 0; toy < ToyBox::toys; ++toy)
-            mount.clip.put(level24::toy(toy), ToyBox::toyName(toy + 1)).at(homes.at(toy), 0.52 * unit);
+            mount.clip.put(level24::toy(toy), ToyBox::toyName(toy + 1)).at(homes.at(toy), 0.6 * unit);
         mount.hint = Picture().add(level24::toy(8)).add(hollowFor(level24::toy(8)), {130, 0});
     };
 }
@@ -421,9 +438,8 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", bench[0], 0.82, 62, toolbox(toyRed, steel));
     scene.onWall("zoom13", {110, 225}, 60, wallHook(oak, brass));
     scene.onWall("zoom20", {500, 220}, 60, basket(pine, toyBlue).opened());
-    const Prop toyChest = chest(toyRed.darker(0.1), gold);
-    scene.onFloor("zoom15", {150, 452}, 140, {toyChest, toyLid().in(around({0, 10}, 470, 330))});
-    scene.onFloor("zoom14", {150, 452}, 140, toyChest.opened());
+    scene.onFloor("zoom15", {150, 452}, 150, {toyChest(), toyLid()});
+    scene.onFloor("zoom14", {150, 452}, 150, toyChest());
     scene.onFloor("zoom8", {395, 452}, 80, crate(pine, iron).opened());
     scene.onFloor("zoom19", {500, 452}, 70, bucket(steel).opened());
     scene.onFloor("zoom17", {620, 340}, 170, {door(oak.darker(0.2), iron), keyhole()});

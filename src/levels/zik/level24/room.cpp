@@ -1,5 +1,7 @@
 #include "levels/zik/level24/room.h"
 
+#include <array>
+
 #include "levels/common/statement.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/zik/level24/puzzles.h"
@@ -32,9 +34,21 @@ Statement toymaker() {
     return doorstep;
 }
 
+// Each letter is opened once, and gives the clue paper folded inside it; it is spent once the paper is taken.
+struct Letter {
+    Item letter;
+    Item paper;
+    std::string opened;
+};
+
+const std::array<Letter, 4> letters{{{letter1, paper1, "puzzlesolved24"},
+                                     {letter2, paper2, "puzzlesolved25"},
+                                     {letter3, paper3, "puzzlesolved26"},
+                                     {letter4, paper4, "puzzlesolved27"}}};
+
 std::vector<Screen> screens() {
     const std::string slide = Sounds{}.slide;
-    return {
+    std::vector<Screen> all{
         toymaker(),
 
         // The shop. Its back door opens on the scene once the joined key has turned in it.
@@ -192,26 +206,6 @@ std::vector<Screen> screens() {
             .gives(shopKey, "obj3")
             .usesUp(keyBow, shopKey.flag)
             .hint(2),
-        innerView("iner2", letter1, "letter1")
-            .click("puzzlesolved24")
-            .sound(slide)
-            .gives(paper1, "obj25")
-            .usesUp(letter1, paper1.flag),
-        innerView("iner3", letter2, "letter2")
-            .click("puzzlesolved25")
-            .sound(slide)
-            .gives(paper2, "obj26")
-            .usesUp(letter2, paper2.flag),
-        innerView("iner4", letter3, "letter3")
-            .click("puzzlesolved26")
-            .sound(slide)
-            .gives(paper3, "obj27")
-            .usesUp(letter3, paper3.flag),
-        innerView("iner5", letter4, "letter4")
-            .click("puzzlesolved27")
-            .sound(slide)
-            .gives(paper4, "obj28")
-            .usesUp(letter4, paper4.flag),
         innerView("iner6", {paper1, paper2, paper3, paper4})
             .onShow(showsFound("clue", found({paper1, paper2, paper3, paper4}, {"obj25", "obj26", "obj27", "obj28"}),
                                "puzzlesolved42")),
@@ -229,6 +223,16 @@ std::vector<Screen> screens() {
             .usesUp(jewelBox)
             .jumps({.to = "main1", .after = 400ms}),
     };
+    for (int index = 0; index < std::ssize(letters); ++index) {
+        const auto& [letter, paper, opened] = letters.at(index);
+        const std::string number = std::to_string(index + 1);
+        all.push_back(innerView("iner" + std::to_string(index + 2), letter, "letter" + number)
+                          .click(opened)
+                          .sound(slide)
+                          .gives(paper, "obj" + std::to_string(paper.id))
+                          .usesUp(letter, paper.flag));
+    }
+    return all;
 }
 
 }  // namespace
