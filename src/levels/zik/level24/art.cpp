@@ -62,6 +62,16 @@ Picture cluePaperPicture(const Material& tint) {
     return Picture().fit(note(tint).closed(), around({}, 96));
 }
 
+// One of the four papers from the letters: a card with one figure of the wall safe's code in its numbered place.
+Picture paperCard(const Code& code, int part) {
+    const Rect card = around({}, 220, 120);
+    return Picture()
+        .dropShadow(box(card, 6))
+        .plate(card, cream, 6, 2)
+        .stroke(box(card.inset(6), 4), toyRed.base, 1.5)
+        .fit(cluePart(code, {part}), card.inset(12));
+}
+
 // A wooden alphabet block: the number of its place on the strongbox above the symbol that goes there.
 Picture block(const Code& code, int dial) {
     const Rect face = around({}, 84);
@@ -110,7 +120,9 @@ void drawItems(LevelArt& art, const Codes& codes) {
     art.item(letter2, letterPicture(toyBlue));
     art.item(letter3, letterPicture(toyGreen));
     art.item(letter4, letterPicture(amber));
-    for (const Item& paper : {paper1, paper2, paper3, paper4}) art.item(paper, cluePaperPicture(cream));
+    const std::vector<Item> papers{paper1, paper2, paper3, paper4};
+    for (int part = 0; part < 4; ++part)
+        art.item(papers[part], Picture().fit(paperCard(codes.safe, part), around({}, 96)));
     art.item(codePaper, cluePaperPicture(painted(0xCFE0F0)));
     art.item(book, Picture().fit(props::book(toyBlue, gold).closed(), around({}, 96)));
     art.items({star1, star2, star3}, Picture().solid(star({}, 20, 46, 5), toyYellow, 2.5));
@@ -504,10 +516,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         empty.dropShadow(box(board, 12)).plate(board, oak, 12).recess(board.inset(12), plum.darker(0.3), 8);
         ClipArt found;
         for (int part = 0; part < 4; ++part) {
-            const Rect place = board.inset(20).cell(part, 4).inset(6);
+            const Rect place = board.inset(16).cell(part, 2, 2).inset(6);
             empty.stroke(box(place, 6), paper.light.faded(0.4), 2);
-            found.put(Picture().plate(place, cream, 6, 2).fit(cluePart(codes.safe, {part}), place.inset(8)),
-                      "obj" + std::to_string(paper1.id + part));
+            found.put(Picture().fit(paperCard(codes.safe, part), place), "obj" + std::to_string(paper1.id + part));
         }
         art.view("iner6", Subject(Prop{.body = empty})).extras().put(found, "clue").at(Point{viewRect.w / 2, 232});
     }
