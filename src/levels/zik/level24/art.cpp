@@ -348,16 +348,27 @@ Fitting starRack() {
     };
 }
 
-// A shelf of the shop's own toys, for dressing: too far off to be taken for anything to use.
+// A shelf of the shop's own stock, for dressing. None of it is one of the chest's toys, nor anything that is used.
 Picture toyShelfDressing(double width, unsigned seed) {
+    static const std::array<std::string_view, 8> stock{"abacus",    "xylophone",  "marbles",    "toy-mallet",
+                                                       "party-hat", "jester-hat", "tambourine", "balloons"};
+    static const std::array<Material, 4> paints{toyRed, toyBlue, toyGreen, toyYellow};
     Picture shelf;
     const int count = static_cast<int>(width / 34);
     for (int index = 0; index < count; ++index) {
-        const int kind = static_cast<int>((index * 7 + seed * 5) % ToyBox::toys);
-        shelf.icon(toyIcons.at(kind), around({-width / 2 + 17 + index * 34.0, -14}, 30),
-                   toyColours.at(kind).darker(0.2));
+        const auto kind = (index * 3 + seed * 5) % stock.size();
+        shelf.icon(stock.at(kind), around({-width / 2 + 17 + index * 34.0, -14}, 30),
+                   paints.at((index + seed) % paints.size()).darker(0.25));
     }
     return shelf;
+}
+
+// Little flags on a string, for a shop that is ready for the holidays.
+Picture pennants(Point from, Point to) {
+    std::vector<Picture> flags;
+    for (const Material& paint : {toyRed, toyYellow, toyBlue, toyGreen})
+        flags.push_back(Picture().solid(polygon({{-9, 0}, {9, 0}, {0, 18}}), paint, 1));
+    return strung(from, to, 18, 24, flags);
 }
 
 // ---- Scenes
@@ -412,6 +423,8 @@ void drawShop(LevelArt& art, const Codes& codes) {
     const auto highShelf = scene.add(wallShelf(walnut, 170), {560, 208});
     scene.add(toyShelfDressing(150, 4), highShelf[0].at(0.5));
     scene.add(carpet(painted(0x2E5A4A), 420, 60), {380, 452});
+    scene.add(pennants({90, 60}, {630, 60}));
+    scene.add(playbill("balloons", toyBlue), {300, 170}, 0.7);
 
     scene.onWall("zoom1", {150, 150}, 90, blackboard(walnut).showing(clueRow(codes.till)));
     scene.on("zoom2", bar[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
@@ -438,6 +451,9 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", workshop());
     const auto bench = scene.add(workbench(pine.darker(0.1), 230), {260, 352});
     scene.add(hangingLamp(70, amber), {260, 0});
+    scene.add(window({.width = 86, .height = 64, .frame = oak.darker(0.2), .sky = Sky::Night}), {390, 215});
+    const auto stock = scene.add(wallShelf(oak, 110), {110, 300});
+    scene.add(toyShelfDressing(100, 6), stock[0].at(0.5));
 
     scene.onWall("zoom10", {110, 120}, 74, {wallSafe(iron, brass), dials(codes.safe)});
     const Prop cupboard = wallCabinet(toyGreen.darker(0.2), brass);
@@ -473,6 +489,9 @@ Place attic() {
 void drawAttic(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", attic());
     scene.add(hangingLantern(80), {360, 0}).add(cobweb(70), {100, 190});
+    scene.add(window({.kind = WindowKind::Round, .width = 70, .height = 70, .frame = driftwood, .sky = Sky::Night}),
+              {470, 100});
+    scene.add(lightShaft(90, {420, 440}), {470, 110});
 
     scene.onWall("zoom21", {180, 200}, 80,
                  {toolbox(painted(0x3A6A8A), silver).showing(clueRow(codes.chestLock)),
