@@ -195,6 +195,31 @@ Picture pennants(Point from, Point to) {
 
 // ---- Scenes
 
+// Flakes caught in mid-air, thinning towards the ground: a still picture, so that the street rests.
+Picture snowfall() {
+    Picture flakes;
+    unsigned seed = 24;
+    const auto next = [&seed](double span) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<double>((seed >> 8) % 10000) / 10000 * span;
+    };
+    for (int flake = 0; flake < 90; ++flake) {
+        const Point at{next(718), next(1) * next(1) * 380};
+        flakes.fill(circle(at, 1.2 + next(2.2)), white.faded(0.35 + next(0.4)));
+    }
+    return flakes;
+}
+
+// Snow lying along a sill or a kerb.
+Picture snowdrift(double width) {
+    const double half = width / 2;
+    Picture drift;
+    drift.fill(svg("M" + std::to_string(-half) + " 0Q" + std::to_string(-half * 0.5) + " -9 0 -6T" +
+                   std::to_string(half) + " 0Z"),
+               white.faded(0.85));
+    return drift;
+}
+
 void drawDoorstep(LevelArt& art) {
     ScreenArt& scene = art.scene(
         "main1", exterior({.sky = Sky::Dusk,
@@ -206,9 +231,9 @@ void drawDoorstep(LevelArt& art) {
     scene.add(awning(toyRed, 250), {470, 140});
     scene.add(Picture()
                   .plate(around({}, 250, 44), walnut, 6)
-                  .icon("trojan-horse", around({-90, 0}, 32), toyYellow)
-                  .icon("spinning-top", around({0, 0}, 32), toyYellow)
-                  .icon("kite", around({90, 0}, 32), toyYellow),
+                  .icon("jester-hat", around({-90, 0}, 32), toyYellow)
+                  .icon("abacus", around({0, 0}, 32), toyYellow)
+                  .icon("balloons", around({90, 0}, 32), toyYellow),
               {470, 104});
     Picture window;
     window.plate(around({}, 150, 120), walnut, 6, 2).recess(around({}, 132, 102), painted(0x3A2A20), 4);
@@ -216,6 +241,7 @@ void drawDoorstep(LevelArt& art) {
     window.add(toyShelfDressing(120, 5), {0, -20}, 1);
     scene.add(window, {420, 232}).add(streetLamp(), {690, 420});
     scene.add(fairyLights({330, 170}, {610, 170}, 16, {lamplight, rose.light, lemon.light}));
+    scene.add(snowfall(), {}).add(snowdrift(160), {420, 294}).add(snowdrift(700), {360, 470});
 
     scene.onFloor("man", {195, 460}, 344, toymakersTale(art));
     scene.onFloor("door1", {560, 372}, 190, door(toyGreen.darker(0.2), brass));
