@@ -63,7 +63,7 @@ TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece) << "the choice did not outlast the visit";
 }
 
-TEST_F(Zik24, AToyPressedAndLetGoWithoutMovingIsPutBackAndTheNextCanBeCarried) {
+TEST_F(Zik24, AToyLetGoWithoutMovingOrOverAnotherHollowIsPutBackAndTheNextCanBeCarried) {
     resume("zoom15");
     const Point home = gameMc["puz15.q1"].position();
     tap("puz15.q1");
@@ -72,6 +72,12 @@ TEST_F(Zik24, AToyPressedAndLetGoWithoutMovingIsPutBackAndTheNextCanBeCarried) {
     EXPECT_EQ(gameMc["puz15.q1"].position(), home);
 
     const Point slot = gameMc["puz15.hit2"].bounds().centre();
+    stage.pointerPress(pointOn("puz15.q1"));
+    stage.pointerMove(slot);
+    stage.pointerRelease(slot);
+    EXPECT_EQ(gameMc["puz15.q1"].position(), home) << "a toy over another's hollow is put back";
+    EXPECT_EQ(timesPlayed("refused"), 1);
+
     stage.pointerPress(pointOn("puz15.q2"));
     stage.pointerMove(slot);
     stage.pointerRelease(slot);

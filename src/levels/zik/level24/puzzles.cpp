@@ -36,7 +36,15 @@ void ToyBox::play(Board& board) const {
         const Clip toy = std::exchange(state.carried, {});
         toy.stopDrag();
         const Clip slot = board.clip()[slotName(state.number)];
-        if (!toy.overlaps(slot)) return toy.setPosition(state.home);
+        if (!toy.overlaps(slot)) {
+            // Over another toy's hollow it is refused aloud; anywhere else it is simply put back.
+            for (int other = 1; other <= toys; ++other)
+                if (toy.overlaps(board.clip()[slotName(other)])) {
+                    board.playsound(board.sounds().refused);
+                    break;
+                }
+            return toy.setPosition(state.home);
+        }
         toy.hide();
         slot.gotoAndStop(2);
         if (++state.placed == toys) board.solve();
