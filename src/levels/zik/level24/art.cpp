@@ -361,7 +361,7 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom27", {385, 420}, 56, puzzleBox(plum, gold).showing(clueRow(codes.musicLock)));
     scene.onFloor("zoom34", {530, 420}, 92, {floorSafe(painted(0x3A4A6A), gold), dials(codes.cabinet)});
     scene.onFloor("zoom23", {650, 455}, 80, basket(pine, toyGreen).opened());
-    scene.onFloor("zoom32", {250, 456}, 70, crate(driftwood, iron).opened());
+    scene.onFloor("zoom32", {165, 462}, 70, crate(driftwood, iron).opened());
     scene.onFloor("zoom33", {640, 350}, 60, sack(painted(0xB0925E)).opened());
     scene.passage("main3", {80, 446}, Sign::Down);
 }
