@@ -35,6 +35,11 @@ Picture bombPicture() {
     return Picture().icon("unlit-bomb", around({}, 96), iron);
 }
 
+// The envelope of the signpost's note, as its view shows it, with the signpost on its flap.
+Picture sealedEnvelope() {
+    return Picture().add(props::envelope(paper).closed(), {}, 0.25).icon("wooden-sign", around({0, -8}, 40), oak);
+}
+
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
     art.items({stick1, stick2}, items::stick());
@@ -49,7 +54,7 @@ void drawItems(LevelArt& art) {
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(bomb, bombPicture());
     art.item(binocular, icon("binoculars", iron));
-    art.item(cluePaper, items::paperScrap(paper.darker(0.1), "wooden-sign"));
+    art.item(cluePaper, sealedEnvelope());
     art.item(greenButton, items::pushButton(emerald));
     art.item(redButton, items::pushButton(ruby));
     art.item(yellowButton, items::pushButton(lemon));
@@ -59,7 +64,7 @@ void drawItems(LevelArt& art) {
     art.item(magnifier, icon("magnifying-glass", brass));
     art.item(book, icon("book-cover", ruby));
     art.item(thread, icon("sewing-string", rose));
-    art.item(threadPiece, Picture().add(icon("sewing-string", rose), {}, 0.7, 30));
+    art.item(threadPiece, icon("rope-coil", rose));
     art.item(bombDetector, icon("metal-detector", emerald));
 }
 
@@ -80,7 +85,8 @@ Subject shellPit() {
     const Rect pit = around({0, -150}, 460, 300);
     const Picture tarp = Picture()
                              .plate(pit.inset(-6), painted(0x6B7446), 14, 2)
-                             .icon("unlit-bomb", around(pit.centre(), 90), painted(0x4A4F33));
+                             .stroke(svg("M-200-270H200M-200-30H200"), painted(0x4A4F33).base, 5)
+                             .stroke(svg("M-120-290V-10M120-290V-10"), painted(0x4A4F33).base, 10);
     const Prop prop{.body = Picture().plate(pit.inset(-14), sandstone.darker(), 16, 2),
                     .leaves = {sliding(tarp, {0, -330})},
                     .face = pit,
@@ -99,15 +105,24 @@ Picture markerFlag() {
 
 // Sand that the detector is swept over. Once it has found the bomb, a flag stands where it lies.
 Prop sweptSand() {
-    const Rect patch = around({0, -50}, 380, 100);
+    const Rect patch = around({0, -90}, 420, 180);
     Picture sand;
     sand.solid(ellipse(patch), sandstone.darker(0.1), 2);
-    for (const Point pebble : {Point{-120, -60}, Point{-40, -30}, Point{90, -70}, Point{140, -40}})
-        sand.ball(pebble, 6, stone, 1);
-    return {.body = sand.hitArea(box(patch.inset(0, -30))),
-            .contents = Picture().add(markerFlag(), {120, -40}, 0.9).glow(around({0, -50}, 260, 90), lamplight),
-            .face = around({-20, -60}, 180, 80),
+    for (const Point pebble : {Point{-170, -110}, Point{-150, -50}, Point{150, -130}, Point{170, -60}})
+        sand.ball(pebble, 7, stone, 1);
+    return {.body = sand.hitArea(box(patch)),
+            .contents = Picture().add(markerFlag(), {140, -60}, 0.9).glow(around({0, -90}, 280, 150), lamplight),
+            .face = around({0, -90}, 240, 170),
             .cavity = patch};
+}
+
+// The bomb, its cord cut, laid down harmless where it was found.
+Picture defusedBomb() {
+    return Picture()
+        .contactShadow({0, 30}, 90)
+        .add(bombPicture(), {0, 0}, 0.7, -70)
+        .ball({40, -34}, 17, emerald, 1.5)
+        .icon("check-mark", around({40, -34}, 22), paper);
 }
 
 Prop flaggedMound() {
@@ -136,9 +151,28 @@ void drawBattlefield(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {245, 458}, 66, barrel());
     scene.onFloor("zoom11", {560, 458}, 66, basket());
     scene.onFloor("zoom13", {645, 452}, 76, {treeHollow(), tool(Motion::Reach)});
-    scene.onFloor("m1boomp", {400, 405}, 120, {sweptSand(), inlay()});
+    scene.onFloor("m1boomp", {400, 412}, 150, {sweptSand(), inlay(0, 200)});
+    scene.extras().put(defusedBomb(), "defused").at({400, 392}, 0.6);
     scene.onFloor("zoom16", {470, 458}, 72, {flaggedMound(), tool(Motion::Strike)});
     scene.passage("main2", {400, 250}, Sign::Up, {362, 190, 76, 130});
+}
+
+// A heavy bolt across the gate, wearing the badge of the safe that draws it back.
+Picture gateBolt(const Code& code) {
+    return Picture()
+        .dropShadow(box({-150, -14, 300, 28}, 6), 4)
+        .roller(box({-150, -12, 300, 24}, 6), steel, 1.5)
+        .plate({-170, -26, 40, 52}, iron, 5, 1.5)
+        .plate({130, -26, 40, 52}, iron, 5, 1.5)
+        .add(motifBadge(code.motif), {0, 0}, 0.8);
+}
+
+// What the gate's safe holds: the open gate's emblem and the bolt's rod, pulled home.
+Picture gateRelease() {
+    return Picture()
+        .plate(around({}, 150, 110), steel.darker(0.3), 8, 1.5)
+        .icon("open-gate", around({0, -8}, 84), brass)
+        .roller(box({-60, 36, 120, 14}, 4), steel, 1.2);
 }
 
 void drawFortGate(LevelArt& art, const Codes& codes) {
@@ -155,7 +189,11 @@ void drawFortGate(LevelArt& art, const Codes& codes) {
     scene.onFloor("view", {620, 420}, 140, {watchtower, inlay()});
     // Only through the binoculars does the signal board on the far hill come into sight.
     scene.onWall("zoom18", {560, 205}, 56, plaque().showing(moonBoard(codes.gate)));
-    scene.onWall("zoom19", {150, 250}, 84, {wallSafe(painted(0x4A4F33)), dials(codes.gate, {.columns = 5})});
+    // The safe holds the gate's bolt: once it is open, the bolt on the gate is drawn back.
+    Prop safe = wallSafe(painted(0x4A4F33));
+    safe.contents.add(gateRelease(), safe.cavity.centre());
+    scene.onWall("zoom19", {150, 250}, 84, {safe, dials(codes.gate, {.columns = 5})});
+    scene.extras().put(gateBolt(codes.gate), "bolt").at({359, 352}, 0.667);
     scene.onFloor("zoom7", {100, 440}, 80, Prop{.body = Picture().icon("tank", around({}, 300), painted(0x55603A))});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
@@ -217,7 +255,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1",
              {Prop{.body = Picture().add(art.picture(cap), {}, 3), .face = around({}, 150), .cavity = around({}, 120)},
               tool(Motion::Pry)});
-    art.view("iner2", Prop{.body = icon("sewing-string", rose), .cavity = around({}, 120)});
+    // The spool's loose end runs off to the right, where a length of it can be pulled free.
+    const Picture looseEnd = Picture()
+                                 .stroke(svg("M-70 40C0 90 60 -10 120 30S200 70 230 40"), rose.base, 6)
+                                 .add(icon("sewing-string", rose), {-150, 0}, 2.2);
+    art.view("iner2", Prop{.body = looseEnd, .cavity = around({150, 20}, 130)});
     art.view("iner3", {Prop{.body = Picture().add(items::stick(), {-60, 0}, 2.4),
                             .face = around({150, 0}, 160),
                             .cavity = around({}, 200)},
@@ -231,7 +273,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                             .face = around({60, -110}, 150, 70),
                             .cavity = around({}, 120)},
                        tool(Motion::Cut, ropes())});
-    art.view("iner7", props::envelope(paper).showing(clueTiles(codes.radio)));
+    Prop envelope = props::envelope(paper);
+    envelope.leaves.front().picture.icon("wooden-sign", around({0, -30}, 100), oak);
+    art.view("iner7", envelope.showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
     // The sapper's field book: shells go into the crate, and never over the wire.
     const Picture shell = icon("artillery-shell", brass);

@@ -64,7 +64,9 @@ Fitting pegBoard() {
     return [](Mount& mount) {
         tileBoard({.faces = {peg(Hole), peg(Brass), peg(Steel)}, .places = holePlaces(), .size = 46, .ground = oak})
             .draw()(mount);
-        mount.goal = mount.hint = Picture().add(goalBoard(12, Brass), {-130, 0}).add(goalBoard(3, Steel), {130, 0});
+        // The board also counts a lone steel peg in the top row's middle, but the card shows the one goal, as two
+        // cards side by side read as two goals to meet together.
+        mount.goal = mount.hint = goalBoard(12, Brass);
     };
 }
 

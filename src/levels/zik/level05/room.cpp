@@ -34,6 +34,7 @@ std::vector<Screen> screens() {
         scene("main1")
             .passage({.to = "main2", .needs = "i8_hit1", .by = "bmain2"})
             .hides("m1boomp", "i8_hit1")
+            .shows("defused", "i8_hit1")
             .with("m1boomp")
             .drop(bombDetector, "i26_hit")
             .hint(8),
@@ -76,6 +77,7 @@ std::vector<Screen> screens() {
         // The fort's gate
         scene("main2")
             .leadsTo("main1")
+            .hides("bolt", "num3_corrected")
             .leadsTo("main3", "puzzlesolved10")
             .with("chain")
             .drop(cutter, "i7_hit")
