@@ -116,13 +116,14 @@ Prop sweptSand() {
             .cavity = patch};
 }
 
+// The mark of a bomb made harmless.
+Picture safeMark() {
+    return Picture().ball({}, 17, emerald, 1.5).icon("check-mark", around({}, 22), paper);
+}
+
 // The bomb, its cord cut, laid down harmless where it was found.
 Picture defusedBomb() {
-    return Picture()
-        .contactShadow({0, 30}, 90)
-        .add(bombPicture(), {0, 0}, 0.7, -70)
-        .ball({40, -34}, 17, emerald, 1.5)
-        .icon("check-mark", around({40, -34}, 22), paper);
+    return Picture().contactShadow({0, 30}, 90).add(bombPicture(), {0, 0}, 0.7, -70).add(safeMark(), {40, -34});
 }
 
 Prop flaggedMound() {
@@ -270,6 +271,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                             .cavity = around({}, 200)},
                        inlay()});
     art.view("iner6", {Prop{.body = Picture().icon("unlit-bomb", around({}, 300), iron),
+                            .contents = Picture().add(safeMark(), {110, 90}, 2.6),
                             .face = around({60, -110}, 150, 70),
                             .cavity = around({}, 120)},
                        tool(Motion::Cut, ropes())});

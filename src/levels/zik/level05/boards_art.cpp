@@ -64,8 +64,8 @@ Fitting pegBoard() {
     return [](Mount& mount) {
         tileBoard({.faces = {peg(Hole), peg(Brass), peg(Steel)}, .places = holePlaces(), .size = 46, .ground = oak})
             .draw()(mount);
-        // The board also counts a lone steel peg in the top row's middle, but the card shows the one goal, as two
-        // cards side by side read as two goals to meet together.
+        // A lone steel peg in the top row's middle wins too, but the card shows the brass goal alone: two cards side
+        // by side read as two goals to reach together.
         mount.goal = mount.hint = goalBoard(12, Brass);
     };
 }
