@@ -279,15 +279,16 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     envelope.leaves.front().picture.icon("wooden-sign", around({0, -30}, 100), oak);
     art.view("iner7", envelope.showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
-    // The sapper's field book: shells go into the crate, and never over the wire.
+    // The sapper's field book: shells go into the crate, seen from above as on the board, and never over the wire.
     const Picture shell = icon("artillery-shell", brass);
-    const Picture wire = icon("barbed-wire", steel);
+    const Picture wire = barbedWire(around({}, 110, 20), 1.3);
     const Picture page = Picture()
                              .add(shell, {-120, -50}, 0.8)
                              .solid(svg("M-60-62H10V-76L40-50L10-24V-38H-60Z"), emerald, 1.5)
-                             .add(props::crate().closed(), {110, -50}, 0.28)
+                             .plate(around({110, -50}, 92, 72), driftwood, 5)
+                             .recess(around({110, -50}, 76, 56), ebony, 3)
                              .add(shell, {-120, 70}, 0.8)
-                             .add(wire, {0, 70}, 0.7)
+                             .add(wire, {0, 70})
                              .stroke(svg("M-30 40L30 100M30 40L-30 100"), ruby.base, 12);
     art.view("iner9", props::book().showing(page));
 }

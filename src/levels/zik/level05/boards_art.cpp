@@ -142,18 +142,7 @@ Fitting wirePit() {
             {"lhit", Rect{at(-127, 0).x, at(0, 20).y, 14 * unit, 52 * unit}},
             {"rhit", Rect{at(113, 0).x, at(0, -72).y, 14 * unit, 52 * unit}},
         }};
-        for (const auto& [name, bar] : wires) {
-            const bool across = bar.w > bar.h;
-            Picture fence = Picture().roller(box(bar, 4), steel, 1.2);
-            for (int knot = 0; knot < 5; ++knot) {
-                const Point on = bar.at(across ? (knot + 0.5) / 5 : 0.5, across ? 0.5 : (knot + 0.5) / 5);
-                fence.add(Picture()
-                              .stroke(svg("M-9-9L9 9M9-9L-9 9"), ink, 4)
-                              .stroke(svg("M-8-8L8 8M8-8L-8 8"), steel.light, 2),
-                          on, unit);
-            }
-            mount.clip.put(fence.hitArea(box(bar)), name);
-        }
+        for (const auto& [name, bar] : wires) mount.clip.put(barbedWire(bar, unit).hitArea(box(bar)), name);
         const std::array<Point, 6> homes{at(-150, -130), at(150, 130), at(-70, -130),
                                          at(70, 130),    at(215, 100), at(-215, -100)};
         const Picture shell = Picture().icon("artillery-shell", around({}, 56), brass).hitArea(box(around({}, 56)));
@@ -165,6 +154,17 @@ Fitting wirePit() {
         }
         mount.hint = Picture().add(shell).add(Picture().solid(svg("M-8-12L12 0L-8 12z"), ruby, 1), {60, 0});
     };
+}
+
+Picture barbedWire(const Rect& bar, double unit) {
+    const bool across = bar.w > bar.h;
+    Picture fence = Picture().roller(box(bar, 4), steel, 1.2);
+    for (int knot = 0; knot < 5; ++knot) {
+        const Point on = bar.at(across ? (knot + 0.5) / 5 : 0.5, across ? 0.5 : (knot + 0.5) / 5);
+        fence.add(Picture().stroke(svg("M-9-9L9 9M9-9L-9 9"), ink, 4).stroke(svg("M-8-8L8 8M8-8L-8 8"), steel.light, 2),
+                  on, unit);
+    }
+    return fence;
 }
 
 }  // namespace vantorels::levels::zik::level05

@@ -10,4 +10,7 @@ Fitting sandTable();
 Fitting knobPanel();
 Fitting wirePit();
 
+// A strand of the pit's barbed wire in this box, for pictures of the pit.
+art::Picture barbedWire(const Rect& bar, double unit = 1);
+
 }  // namespace vantorels::levels::zik::level05
