@@ -257,9 +257,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
              {Prop{.body = Picture().add(art.picture(cap), {}, 3), .face = around({}, 150), .cavity = around({}, 120)},
               tool(Motion::Pry)});
     // The spool's loose end runs off to the right, where a length of it can be pulled free.
-    const Picture looseEnd = Picture()
-                                 .stroke(svg("M-70 40C0 90 60 -10 120 30S200 70 230 40"), rose.base, 6)
-                                 .add(icon("sewing-string", rose), {-150, 0}, 2.2);
+    const Path thread = svg("M-70 40C0 90 60 -10 120 30S190 70 220 40");
+    const Picture looseEnd =
+        Picture().stroke(thread, ink, 10).stroke(thread, rose.base, 6).add(icon("sewing-string", rose), {-140, 0}, 2.1);
     art.view("iner2", Prop{.body = looseEnd, .cavity = around({150, 20}, 130)});
     art.view("iner3", {Prop{.body = Picture().add(items::stick(), {-60, 0}, 2.4),
                             .face = around({150, 0}, 160),
