@@ -168,10 +168,76 @@ Subject grille() {
     return {Prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch}};
 }
 
-// A machine into which the balls go one by one: each rolls down a chute and is knocked on by a striker.
+// Presses that keep count: a lamp for each, lit for those made so far, and the newest from the moment it is made.
+struct Tally {
+    std::vector<Point> lamps;
+    std::vector<Material> colours;
+    double radius = 9;
+
+    Fitting counting(Fitting fitting, int done, bool pressing) const {
+        return [tally = *this, fitting = std::move(fitting), done, pressing](Mount& mount) {
+            fitting.draw()(mount);
+            for (int lamp = 0; lamp < std::ssize(tally.lamps); ++lamp) {
+                const Material& colour = tally.colours[lamp % tally.colours.size()];
+                const Picture dark = pilotLamp(tally.lamps[lamp], tally.radius, colour, false);
+                const Picture lit = pilotLamp(tally.lamps[lamp], tally.radius, colour, true);
+                if (lamp < done) {
+                    mount.clip.put(lit).untouchable();
+                } else if (lamp == done && pressing) {
+                    mount.clip.put(dark).until(mount.acted).untouchable();
+                    mount.clip.put(lit).from(mount.acted).untouchable();
+                } else {
+                    mount.clip.put(dark).untouchable();
+                }
+            }
+        };
+    }
+};
+
+// The machine's chute and tray: each ball, once knocked on, rolls down into the tray and lies there.
+constexpr std::array<Point, 3> trayPlaces{{{116, 108}, {156, 108}, {196, 108}}};
+constexpr double trayScale = 0.4;
+
+Fitting knockedOn(const Material& cap, int ball) {
+    return [cap, ball](Mount& mount) {
+        bigButton(cap).draw()(mount);
+        const Picture picture = items::ball(sapphire);
+        for (int before = 0; before < ball; ++before)
+            mount.clip.put(picture).at(trayPlaces[before], trayScale).untouchable();
+        const int rolled = mount.acted + 12;
+        mount.clip.put(picture)
+            .at(Point{60, -40}, trayScale)
+            .move(mount.acted, mount.acted + 6, posed({156, 20}, trayScale), Ease::QuadIn)
+            .move(mount.acted + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
+            .from(mount.acted)
+            .untouchable();
+        mount.acted = rolled;
+    };
+}
+
+// The balls lying in the tray, while the next is awaited.
+Fitting awaitingBall(int rolled) {
+    return [rolled](Mount& mount) {
+        inlay().draw()(mount);
+        for (int ball = 0; ball < rolled; ++ball)
+            mount.clip.put(items::ball(sapphire)).at(trayPlaces[ball], trayScale).untouchable();
+    };
+}
+
+// A machine into which the balls go one by one: each is knocked on by a press of its button, rolls down the chute
+// into the tray and lights one of the three lamps.
 Subject ballRun() {
     Prop prop = machine(painted(0x6A3F2A), brass);
-    return {prop, inlay(), inlay(), bigButton(ruby), inlay(), bigButton(lemon), inlay(), bigButton(jade)};
+    for (int ball = 0; ball < 3; ++ball) prop.contents.add(items::ball(sapphire), trayPlaces[ball], trayScale);
+    const Tally lamps{.lamps = {{-196, -92}, {-164, -92}, {-132, -92}}, .colours = {ruby, amber, emerald}};
+    return {prop,
+            lamps.counting(inlay(), 0, false),
+            lamps.counting(awaitingBall(0), 0, false),
+            lamps.counting(knockedOn(ruby, 0), 0, true),
+            lamps.counting(awaitingBall(1), 1, false),
+            lamps.counting(knockedOn(amber, 1), 1, true),
+            lamps.counting(awaitingBall(2), 2, false),
+            lamps.counting(knockedOn(emerald, 2), 2, true)};
 }
 
 // A nest of straw, with a drawer beneath it that opens when a hen sits on the nest.
@@ -281,7 +347,7 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.add(carpet(velvet, 360, 60), {400, 440});
     scene.add(banner("magic-hat", velvet, 150), {150, 180}).add(banner("rabbit", painted(0x2F4A7A), 150), {330, 170});
     scene.add(playbill("card-random", painted(0x2F4A7A)), {250, 200}).add(playbill("top-hat", velvet), {470, 196});
-    scene.add(framedIcon("magick-trick", painted(0x3A2458), 70, 54), {640, 200});
+    scene.add(framedIcon("dove", painted(0x3A2458), 70, 54), {640, 200});
     scene.add(fairyLights({120, 118}, {600, 118}, 26, {lamplight, rose.light, lemon.light}));
     scene.add(hangingLantern(70), {359, 40});
 
@@ -359,8 +425,16 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                   .cavity = around({150, 30}, 226, 106)}
                  .showing(clueRow(codes.toolbox)));
     art.view("iner6", props::book(velvet, gold).showing(clueRow(codes.oven)));
-    art.view("iner7", {props::puzzleBox(walnut, gold), inlay(), bigButton(amber), bigButton(amber), bigButton(amber),
-                       bigButton(amber), bigButton(ruby)});
+    // The toy rabbit sits in the lid, and the button beneath it is pressed five times: a pip lights for each press,
+    // and the box opens at the fifth.
+    const Rect seat{-150, -137, 300, 150};
+    const Rect press{-60, 40, 120, 110};
+    Tally pips{.colours = {lemon}, .radius = 11};
+    for (int pip = 0; pip < 5; ++pip) pips.lamps.push_back({-80.0 + 40 * pip, 24});
+    Subject box{props::puzzleBox(walnut, gold), inlay().in(seat).kept()};
+    for (int done = 0; done < 5; ++done)
+        box.fittings.push_back(pips.counting(bigButton(done < 4 ? amber : ruby), done, true).in(press));
+    art.view("iner7", box);
 }
 
 }  // namespace
@@ -375,7 +449,7 @@ movie::Movie draw() {
                       .umbrellaStand = art.code("zoom13", weather(6), icon("umbrella", ruby)),
                       .oven = art.code("zoom20", dicePips(6), items::ball(sapphire)),
                       .vitrine = art.code("zoom21", moonPhases(8), icon("fairy-wand", amethyst)),
-                      .toolbox = art.code("zoom22", tools(6), icon("lever", jade)),
+                      .toolbox = art.code("zoom22", tools(6), items::lever(jade, steel)),
                       .chest = art.code("zoom25", chess(6), icon("spell-book", velvet)),
                       .deck = art.code("zoom28", cardSuits(4), icon("cardboard-box-closed", sandstone)),
                       .barrel = art.code("zoom31", runes(6), icon("folded-paper", paper)),
