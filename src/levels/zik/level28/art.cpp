@@ -132,7 +132,7 @@ Subject vanishingCage() {
     Picture frame;
     frame.roller(box({bars.x - 14, bars.y - 24, bars.w + 28, 24}, 6), velvet, 2)
         .roller(box({bars.x - 14, bars.bottom(), bars.w + 28, 26}, 6), velvet, 2)
-        .icon("magic-hat", around({0, bars.y - 48}, 60), gold);
+        .icon("sparkles", around({0, bars.y - 48}, 60), gold);
     const Rect lockPlate = around(bars.at(0.86, 0.55), 70, 96);
     const Picture inside =
         Picture().add(people::figure(conjurer, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
@@ -291,7 +291,7 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
     const std::vector<Color> bulbs{lamplight, rose.light, glass.light, lemon.light};
     scene.add(fairyLights({96, 130}, {360, 150}, 30, bulbs)).add(fairyLights({360, 150}, {628, 128}, 30, bulbs));
     scene.add(bush(foliage, 120, rose.base), {290, 350}).add(bush(foliage.darker(0.1), 110, lemon.base), {620, 352});
-    scene.add(playbill("magic-hat", velvet), {470, 236}).add(playbill("rabbit", painted(0x2F5A48)), {526, 236});
+    scene.add(playbill("drama-masks", velvet), {470, 236}).add(playbill("dove", painted(0x2F5A48)), {526, 236});
 
     scene.onWall("zoom9", {370, 240}, 120, {wheelTable(), wheelBoard()});
     scene.onWall("zoom6", {200, 226}, 74, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
@@ -345,8 +345,9 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.add(cobweb(80), {96, 90});
     // What is left of his shows: their bills, his banners and a rug from the stage.
     scene.add(carpet(velvet, 360, 60), {400, 440});
-    scene.add(banner("magic-hat", velvet, 150), {150, 180}).add(banner("rabbit", painted(0x2F4A7A), 150), {330, 170});
-    scene.add(playbill("card-random", painted(0x2F4A7A)), {250, 200}).add(playbill("top-hat", velvet), {470, 196});
+    scene.add(banner("star-swirl", velvet, 150), {150, 180})
+        .add(banner("juggling-clubs", painted(0x2F4A7A), 150), {330, 170});
+    scene.add(playbill("juggler", painted(0x2F4A7A)), {250, 200}).add(playbill("theater-curtains", velvet), {470, 196});
     scene.add(framedIcon("dove", painted(0x3A2458), 70, 54), {640, 200});
     scene.add(fairyLights({120, 118}, {600, 118}, 26, {lamplight, rose.light, lemon.light}));
     scene.add(hangingLantern(70), {359, 40});
@@ -374,7 +375,7 @@ void drawAttic(LevelArt& art, const Codes& codes) {
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cellar({.seed = 5}));
     // He was rehearsing his vanishing act down here, by candlelight.
-    scene.add(banner("magic-hat", velvet, 130), {240, 200}).add(banner("card-random", velvet, 130), {478, 200});
+    scene.add(banner("magic-swirl", velvet, 130), {240, 200}).add(banner("drama-masks", velvet, 130), {478, 200});
     scene.add(candles(), {196, 318}).add(candles(), {522, 318});
     scene.add(sacks(painted(0xB0925E)), {430, 472}, 0.8);
     scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
