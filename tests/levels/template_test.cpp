@@ -278,6 +278,41 @@ TEST_F(Template, AnItemWithAnInnerViewIsMarkedUntilTheViewHasBeenSeenEvenAfterAC
     EXPECT_THAT((std::array{marked(1), marked(2)}), ElementsAre(false, true));
 }
 
+TEST_F(Template, AnItemWithAnInnerViewOpensOnATapAndIsDraggedOnAPressThatMoves) {
+    resume("zoom3", "puzzlesolved3", {8, 3});
+    const Point slot = slotOf(8);
+    const auto press = [&](std::vector<Point> way) {
+        stage.pointerPress(slot);
+        for (const Point point : way) stage.pointerMove(point);
+        stage.pointerRelease(way.empty() ? slot : way.back());
+    };
+    use(8, "m2zm3.a1");
+    EXPECT_EQ(screen(), "zoom3") << "a refused drag opens nothing";
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    wait(1s);
+    press({slot + Point{-60, 0}, slot});
+    EXPECT_EQ(screen(), "zoom3") << "nor does one put back";
+    press({slot + Point{5, -3}});
+    EXPECT_EQ(screen(), "iner1") << "a finger may wander a little during a tap";
+}
+
+struct ViewedItemInUse : Template {
+    static Room bottleForTheTrunk() {
+        Room level = room();
+        Screen& trunk = *std::ranges::find(level.screens, "zoom3", &Screen::label);
+        std::get<Drop>(trunk.fixtures.front().phases.front().task).items = {bottle};
+        return level;
+    }
+    ViewedItemInUse() : Template(bottleForTheTrunk()) {}
+};
+
+TEST_F(ViewedItemInUse, CanBeDroppedOnThePlaceThatTakesIt) {
+    resume("zoom3", "puzzlesolved3", {8, 3});
+    use(8, "m2zm3.a1");
+    EXPECT_TRUE(is("i3_hit"));
+    EXPECT_EQ(screen(), "zoom3");
+}
+
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);

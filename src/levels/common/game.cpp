@@ -35,7 +35,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
-             {.opens = [this](const Item& item) { return openInnerView(item); },
+             {.looking = [this](const Item& item) { return item.id == viewed_; },
+              .tapped = [this](const Item& item) { openInnerView(item); },
               .secret =
                   [this](const Item& item) {
                       const Screen* view = room_.innerViewOf(item.id);
@@ -130,14 +131,12 @@ void Game::fade() const {
     overlay.setScript(overlay.frameCount(), [overlay] { overlay.stop(); });
 }
 
-bool Game::openInnerView(const Item& item) {
+void Game::openInnerView(const Item& item) {
     const Screen* view = room_.innerViewOf(item.id);
-    if (view && viewed_ == 0) {
-        viewed_ = item.id;
-        fade();
-        context_.gameMc.gotoAndStop(view->label);
-    }
-    return view != nullptr;
+    if (!view || viewed_ != 0) return;
+    viewed_ = item.id;
+    fade();
+    context_.gameMc.gotoAndStop(view->label);
 }
 
 bool Game::taken(const Item& item) const {

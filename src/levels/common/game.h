@@ -58,7 +58,7 @@ private:
     void zoomFun(const std::string& name);
     void move(const std::string& label);
     void fade() const;
-    bool openInnerView(const Item& item);
+    void openInnerView(const Item& item);
     void endShowing();
     void awaitHesitation();
 

@@ -15,6 +15,8 @@ using stage::PointerEvent;
 constexpr double shownHeight = 800;
 constexpr double slotsInView = 6;
 constexpr double slotsOutOfView = inventaryitemcount - slotsInView;
+// How far a finger may wander during a tap, so that a tap is not taken for a drag.
+constexpr double tapSlop = 8;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
 
     const Clip root = context.stage.root();
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
+    scope_.on(root, Pointer::Move, [this](const PointerEvent&) { moveFun(); });
     scope_.on(root, Pointer::Leave, [this](const PointerEvent&) { letGo(); });
     scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
     scope_.onPress(btnUp_, [this] { scrollBy(-slotsInView / 2); });
@@ -89,8 +92,8 @@ void Strip::downFun(int index) {
     backHome();
     if (press_ || !item) return;
     showName(index);
-    press_ = Press{.item = *item, .slot = slot, .home = home};
-    if (hooks_.opens(*item)) return;
+    press_ = Press{.item = *item, .slot = slot, .home = home, .from = context_.stage.pointer()};
+    if (hooks_.looking(*item)) return;
 
     if (options_.dragCopy.empty()) {
         press_->carried = slot;
@@ -107,7 +110,19 @@ void Strip::downFun(int index) {
     press_->carried.startDrag();
 }
 
+void Strip::moveFun() {
+    if (press_ && distance(context_.stage.pointer(), press_->from) > tapSlop) press_->moved = true;
+}
+
 void Strip::upFun() {
+    moveFun();
+    // A tap only opens: it is never a drop, and a drag never opens.
+    if (press_ && press_->carried && !press_->moved) {
+        const Item item = press_->item;
+        letGo();
+        if (gate_.open()) hooks_.tapped(item);
+        return;
+    }
     if (press_ && press_->carried && gate_.open()) {
         const Press press = *press_;
         // Let go over the side bar, it has only been put back.

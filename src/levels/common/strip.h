@@ -14,8 +14,9 @@ namespace vantorels::levels {
 class Strip {
 public:
     struct Hooks {
-        std::function<bool(const Item&)> opens;   // true if a press on this item is not the start of a drag
-        std::function<bool(const Item&)> secret;  // true while it has an inner view that has not been seen
+        std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
+        std::function<void(const Item&)> tapped;   // pressed and let go without moving: it opens, if it can
+        std::function<bool(const Item&)> secret;   // true while it has an inner view that has not been seen
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
         stage::Script refused;
@@ -40,13 +41,16 @@ private:
         Item item;
         stage::Clip slot;
         Point home;
+        Point from;           // where the pointer was pressed
         stage::Clip carried;  // absent when the press is not a drag
+        bool moved = false;   // past the slop: the press is a drag, not a tap
     };
 
     void wireSlot(int index);
     void showName(int index) const;
     void downFun(int index);
     void upFun();
+    void moveFun();
     void land(const Item& item);
     void sendBack(Press press);
     void backHome();
