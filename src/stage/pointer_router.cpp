@@ -28,6 +28,8 @@ void PointerRouter::press(Point position) {
     const Housekeeping::Turn turn(house_);
     const NodePtr target = arriveAt(position);
     pressed_ = target;
+    pressedAt_ = position;
+    down_ = true;
     dispatch(Pointer::Press, target);
 }
 
@@ -35,6 +37,7 @@ void PointerRouter::release(Point position) {
     const Housekeeping::Turn turn(house_);
     const NodePtr target = arriveAt(position);
     const NodePtr pressed = std::exchange(pressed_, {}).lock();
+    down_ = false;
     dispatch(Pointer::Release, target);
     if (target == pressed) dispatch(Pointer::Click, target);
 }
@@ -49,6 +52,7 @@ void PointerRouter::leave() {
     const NodePtr pressed = std::exchange(pressed_, {}).lock();
     const NodePtr target = hears(pressed) ? pressed : hovered_.lock();
     onStage_ = false;
+    down_ = false;
     drag_ = {};
     hover(nullptr);
     dispatch(Pointer::Leave, target);

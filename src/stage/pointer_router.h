@@ -20,6 +20,9 @@ public:
     void leave();
 
     Point position() const { return position_; }
+    // Where the pointer was last pressed, whether or not anything heard it, and whether it is still down.
+    Point pressedAt() const { return pressedAt_; }
+    bool down() const { return down_; }
     bool handCursor() const;
     // The node that events at this point start from: the root over nothing, null where input is off.
     NodePtr targetAt(Point position) const;
@@ -47,6 +50,8 @@ private:
     Tree& tree_;
     Housekeeping& house_;
     Point position_;
+    Point pressedAt_;
+    bool down_ = false;
     bool onStage_ = false;
     std::weak_ptr<Node> hovered_;
     std::weak_ptr<Node> pressed_;

@@ -65,6 +65,14 @@ Point Stage::pointer() const {
     return core_->pointer.position();
 }
 
+Point Stage::pointerPressedAt() const {
+    return core_->pointer.pressedAt();
+}
+
+bool Stage::pointerDown() const {
+    return core_->pointer.down();
+}
+
 bool Stage::handCursor() const {
     return core_->pointer.handCursor();
 }

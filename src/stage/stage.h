@@ -48,6 +48,9 @@ public:
     void pointerWheel(Point position, double notches);
     void pointerLeave();
     Point pointer() const;
+    // Where it was last pressed, even where nothing heard the press, and whether it is down now.
+    Point pointerPressedAt() const;
+    bool pointerDown() const;
     bool handCursor() const;
     // The clip that a press here would name; absent where that clip's input is off.
     Clip clipAt(Point position) const;

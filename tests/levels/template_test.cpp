@@ -313,6 +313,48 @@ TEST_F(ViewedItemInUse, CanBeDroppedOnThePlaceThatTakesIt) {
     EXPECT_EQ(screen(), "zoom3");
 }
 
+TEST_F(Template, ATapMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
+    resume("main2");
+    const Point trunk = pointOn("zoom3");
+    tap("m2mc1");
+    ASSERT_FALSE(gameMc.input());
+    tap(trunk + Point{4, 0});
+    tap(trunk);
+    EXPECT_EQ(screen(), "main2");
+    wait();
+    EXPECT_EQ(screen(), "zoom3") << "the last tap is made";
+
+    resume("main2", {}, {4});
+    tap("m2mc1");
+    stage.pointerPress(trunk);
+    stage.pointerMove(trunk + Point{0, 60});
+    stage.pointerRelease(trunk + Point{0, 60});
+    wait();
+    EXPECT_EQ(screen(), "main2") << "a drag is no tap";
+}
+
+struct JumpAfterTheWheel : Template {
+    static Room jumpingBack() {
+        Room level = room();
+        std::ranges::find(level.screens, "zoom1", &Screen::label)->fixtures.front().jump =
+            Jump{.to = "main2", .after = 1s};
+        return level;
+    }
+    JumpAfterTheWheel() : Template(jumpingBack()) {}
+};
+
+TEST_F(JumpAfterTheWheel, ATapMadeWhileInputIsOffNeverLandsOnAnotherScreen) {
+    resume("main2");
+    const Point trunk = pointOn("zoom3");
+    tap("zoom1");
+    tap("m2zm1");
+    wait(200ms);
+    ASSERT_FALSE(gameMc.input());
+    tap(trunk);
+    wait();
+    EXPECT_EQ(screen(), "main2") << "it was aimed at the close-up";
+}
+
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);

@@ -11,6 +11,9 @@ using stage::Clip;
 
 namespace {
 
+// How long a tap made while input is off stays worth making: after a longer block the player has moved on.
+constexpr stage::Millis lateTapKept = 1500ms;
+
 // Kept with the other flags, so that the marks stay off after a Continue.
 std::string seenFlag(const Screen& view) {
     return "seen_" + view.label;
@@ -31,7 +34,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     : context_(context),
       room_(room),
       record_(record),
-      gate_(context.gameMc),
+      gate_(context.gameMc, [this] { deliverLateTap(); }),
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
@@ -54,7 +57,34 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
-    scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) { awaitHesitation(); });
+    scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) {
+        pressHeard_ = true;
+        late_.reset();
+        awaitHesitation();
+    });
+    scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
+}
+
+// A press while input is off is heard by nobody, but its release still reaches the stage.
+void Game::noteLateTap() {
+    if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
+    const stage::Stage& stage = context_.stage;
+    if (distance(stage.pointer(), stage.pointerPressedAt()) > tapSlop) return;
+    if (!context_.gameMc.bounds().contains(stage.pointer())) return;
+    late_ = LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now()};
+}
+
+// A short animation does not swallow the player's last tap, but a tap never lands on a screen it was not aimed at.
+void Game::deliverLateTap() {
+    if (!late_) return;
+    scope_.after(0ms, [this] {
+        const auto tap = std::exchange(late_, std::nullopt);
+        stage::Stage& stage = context_.stage;
+        if (!tap || !gate_.open() || over_ || stage.pointerDown() || stage.now() - tap->when > lateTapKept) return;
+        if (!showing_ || tap->on.lock() != showing_ || showing_->closed()) return;
+        stage.pointerPress(tap->at);
+        stage.pointerRelease(tap->at);
+    });
 }
 
 // The cues are hidden while the player knows what to do, and each press starts the wait again.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "levels/common/sound_controller.h"
@@ -61,6 +62,8 @@ private:
     void openInnerView(const Item& item);
     void endShowing();
     void awaitHesitation();
+    void noteLateTap();
+    void deliverLateTap();
 
     const LevelContext& context_;
     const Room& room_;
@@ -72,6 +75,16 @@ private:
     stage::Scope scope_;
     stage::Scope cue_;  // the wait for the player to hesitate
     std::shared_ptr<Showing> showing_;
+
+    // A tap made while input was off, on the showing that it was aimed at. It is made again once input is back, if
+    // that showing is still on and nothing has been pressed since.
+    struct LateTap {
+        Point at;
+        std::weak_ptr<Showing> on;
+        Millis when;
+    };
+    std::optional<LateTap> late_;
+    bool pressHeard_ = false;
 
     std::vector<int> lent_;
     std::map<std::string, int> dialFaces_;

@@ -1,6 +1,7 @@
 // Turns a level's input off for as long as anything holds it off.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "stage/clip.h"
@@ -10,7 +11,8 @@ namespace vantorels::levels {
 // Each holder lifts only its own block, so the end of one animation cannot let the player into another.
 class InputGate {
 public:
-    explicit InputGate(stage::Clip gameMc) : gameMc_(std::move(gameMc)) {}
+    explicit InputGate(stage::Clip gameMc, std::function<void()> opened = {})
+        : gameMc_(std::move(gameMc)), opened_(std::move(opened)) {}
 
     bool open() const { return holders_.empty(); }
 
@@ -20,11 +22,14 @@ public:
     }
 
     void lift(const void* holder) {
-        if (holders_.erase(holder) != 0) gameMc_.setInput(open());
+        if (holders_.erase(holder) == 0) return;
+        gameMc_.setInput(open());
+        if (open() && opened_) opened_();
     }
 
 private:
     stage::Clip gameMc_;
+    std::function<void()> opened_;  // the last block has been lifted
     std::set<const void*> holders_;
 };
 

@@ -19,6 +19,7 @@ public:
     // Wires the screen. That may already lead to another, and so close this showing.
     void begin();
     void close();
+    bool closed() const { return closed_; }
 
     template <typename Kind, typename... Arguments>
     Kind& open(Arguments&&... arguments) {

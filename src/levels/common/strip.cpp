@@ -15,8 +15,6 @@ using stage::PointerEvent;
 constexpr double shownHeight = 800;
 constexpr double slotsInView = 6;
 constexpr double slotsOutOfView = inventaryitemcount - slotsInView;
-// How far a finger may wander during a tap, so that a tap is not taken for a drag.
-constexpr double tapSlop = 8;
 
 }  // namespace
 

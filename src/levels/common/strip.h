@@ -11,6 +11,9 @@
 
 namespace vantorels::levels {
 
+// How far a finger may wander during a tap, in stage units, so that a tap is not taken for a drag.
+inline constexpr double tapSlop = 8;
+
 class Strip {
 public:
     struct Hooks {
