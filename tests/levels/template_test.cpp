@@ -236,6 +236,26 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     EXPECT_EQ(slot.position(), rest);
 }
 
+TEST_F(Template, ADropOnAScenesCopyIsMadeInItsCloseUp) {
+    resume("main2", {}, {4, 3});
+    use(4, "zoom3");
+    EXPECT_EQ(screen(), "zoom3") << "a wrong item is refused there";
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(4, 3));
+
+    resume("main2", {}, {4, 3});
+    use(3, "zoom3");
+    EXPECT_EQ(screen(), "zoom3");
+    EXPECT_TRUE(is("i3_hit"));
+    EXPECT_THAT(inventory(), ElementsAre(4));
+
+    resume("main2", "puzzlesolved11", {3});
+    use(3, "zoom1");
+    EXPECT_EQ(screen(), "main2") << "a close-up that takes nothing is not opened";
+    EXPECT_EQ(timesPlayed("refused"), 2);
+}
+
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
     resume("zoom25", {}, {22});
     const stage::Clip place = gameMc["m4zm25.emptyPlace"];

@@ -1,5 +1,6 @@
 #include "levels/common/game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "levels/common/showing.h"
@@ -13,6 +14,36 @@ namespace {
 
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on.
 constexpr stage::Millis lateTapKept = 1500ms;
+
+// Where in a close-up an item would be dropped: on the first place that takes it, else on the first that takes any.
+struct DropPlace {
+    std::string clip;
+    std::string child;  // empty: the clip itself
+};
+
+std::optional<DropPlace> dropPlace(const Screen& closeUp, const Item& item, const Record& record) {
+    const auto wanted = [&](const std::vector<Item>& items) {
+        return std::ranges::find(items, item.id, &Item::id) != items.end();
+    };
+    std::optional<DropPlace> anyPlace;
+    for (const Fixture& fixture : closeUp.fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            if (record.is(phase.done())) continue;
+            if (const auto* drop = std::get_if<Drop>(&phase.task)) {
+                if (wanted(drop->items)) return DropPlace{fixture.clip, drop->target};
+                if (!anyPlace) anyPlace = DropPlace{fixture.clip, drop->target};
+            }
+            if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+                for (const Socket& socket : sockets->places) {
+                    if (socket.items.empty() || record.is(socket.flag)) continue;
+                    if (wanted(socket.items)) return DropPlace{fixture.clip, {}};
+                    if (!anyPlace) anyPlace = DropPlace{fixture.clip, {}};
+                }
+            }
+        }
+    }
+    return anyPlace;
+}
 
 // Kept with the other flags, so that the marks stay off after a Continue.
 std::string seenFlag(const Screen& view) {
@@ -45,8 +76,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                       const Screen* view = room_.innerViewOf(item.id);
                       return view && !record_.is(seenFlag(*view));
                   },
-              .dropped = [this](const Item& item,
-                                const Clip& carried) { return showing_ && showing_->drop(item, carried); },
+              .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
               .refused = [this] { sound_.playsound(room_.options.sounds.refused); },
               .landed = [this] { settle(); }}),
       scope_(context.stage),
@@ -167,6 +197,22 @@ void Game::openInnerView(const Item& item) {
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);
+}
+
+// A scene's copy of a prop takes nothing itself: a drop on it is made in the prop's close-up, by the close-up's rules.
+bool Game::drop(const Item& item, const Clip& carried) {
+    if (!showing_) return false;
+    if (showing_->drop(item, carried)) return true;
+    const Screen* closeUp = showing_->closeUpAt(context_.stage.pointer());
+    const std::optional<DropPlace> where = closeUp ? dropPlace(*closeUp, item, record_) : std::nullopt;
+    if (!where) return false;
+    move(closeUp->label);
+    const Clip fixture = context_.gameMc.find(where->clip);
+    const Clip place = where->child.empty() ? fixture : fixture.find(where->child);
+    if (!showing_ || &showing_->screen() != closeUp || !place) return false;
+    const Point shift = place.bounds().centre() - carried.bounds().centre();
+    carried.setPosition(carried.positionFor(carried.positionOnStage() + shift));
+    return showing_->drop(item, carried);
 }
 
 bool Game::taken(const Item& item) const {

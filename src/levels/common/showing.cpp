@@ -1,5 +1,7 @@
 #include "levels/common/showing.h"
 
+#include <algorithm>
+
 #include "levels/common/game.h"
 
 namespace vantorels::levels {
@@ -75,6 +77,7 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         if (copy) fixtures_.emplace_back(*this, fixture, copy, FixturePlay::Role::Copy).begin();
     }
     followIndicators(closeUp, play);
+    mirrored_.push_back({.closeUp = &closeUp, .hotspot = hotspot, .copies = copies});
     play.follow([&, hotspot, copies] {
         const bool shown = play.is(closeUp.shownWhen);
         hotspot.setVisible(closeUp.enterable(play));
@@ -92,6 +95,17 @@ void Showing::close() {
 // By index in both loops below: a callback may open another play.
 void Showing::refresh() {
     for (std::size_t index = 0; index < plays_.size(); ++index) plays_[index]->refresh();
+}
+
+const Screen* Showing::closeUpAt(Point point) const {
+    const Clip under = game_.context().stage.clipAt(point);
+    for (const Mirrored& mirrored : mirrored_) {
+        if (!mirrored.hotspot.showing()) continue;
+        const bool onCopy =
+            std::ranges::any_of(mirrored.copies, [&](const Clip& copy) { return copy.contains(under); });
+        if (mirrored.hotspot.contains(under) || onCopy) return mirrored.closeUp;
+    }
+    return nullptr;
 }
 
 bool Showing::drop(const Item& item, const Clip& carried) {

@@ -32,6 +32,8 @@ public:
 
     void refresh();
     bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
+    // The close-up whose hotspot or copy on this scene is at that point, if it is open to the player.
+    const Screen* closeUpAt(Point point) const;
 
 private:
     void wirePassages(Play& play) const;
@@ -42,6 +44,12 @@ private:
     const Screen& screen_;
     std::vector<std::unique_ptr<Play>> plays_;
     std::deque<FixturePlay> fixtures_;
+    struct Mirrored {
+        const Screen* closeUp;
+        stage::Clip hotspot;
+        std::vector<stage::Clip> copies;
+    };
+    std::vector<Mirrored> mirrored_;
     bool closed_ = false;
 };
 
