@@ -351,6 +351,14 @@ TEST_F(Template, ATapMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
     stage.pointerRelease(trunk + Point{0, 60});
     wait();
     EXPECT_EQ(screen(), "main2") << "a drag is no tap";
+
+    resume("main2", {}, {4});
+    const Point home = pointOn("Home_btn");
+    tap("m2mc1");
+    tap(home);
+    wait();
+    EXPECT_EQ(screen(), "main2") << "nor is a late tap made on the controls that every screen shares";
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 struct JumpAfterTheWheel : Template {

@@ -108,6 +108,24 @@ const Screen* Showing::closeUpAt(Point point) const {
     return nullptr;
 }
 
+bool Showing::shows(const Clip& clip) const {
+    const Clip& gameMc = game_.context().gameMc;
+    const auto within = [&](std::string_view name) { return gameMc.find(name).contains(clip); };
+    const auto anyLying = [&](const Screen& screen) {
+        return std::ranges::any_of(screen.lying, [&](const Reward& lying) { return within(lying.child); });
+    };
+    if (within("downbtn") || within("closeBtn") || anyLying(screen_)) return true;
+    if (std::ranges::any_of(screen_.passages, [&](const Passage& passage) { return within(passage.clip()); }))
+        return true;
+    for (const auto& play : plays_) {
+        if (play->clip() != gameMc && play->clip().contains(clip)) return true;
+    }
+    return std::ranges::any_of(mirrored_, [&](const Mirrored& mirrored) {
+        return mirrored.hotspot.contains(clip) || anyLying(*mirrored.closeUp) ||
+               std::ranges::any_of(mirrored.copies, [&](const Clip& copy) { return copy.contains(clip); });
+    });
+}
+
 bool Showing::drop(const Item& item, const Clip& carried) {
     for (std::size_t index = 0; index < plays_.size(); ++index) {
         if (plays_[index]->takes(item, carried)) return true;

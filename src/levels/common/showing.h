@@ -34,6 +34,9 @@ public:
     bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
     // The close-up whose hotspot or copy on this scene is at that point, if it is open to the player.
     const Screen* closeUpAt(Point point) const;
+    // True if the clip is part of what this screen shows and wires: its props, hotspots, passages and way back, and
+    // not the controls that every screen shares.
+    bool shows(const stage::Clip& clip) const;
 
 private:
     void wirePassages(Play& play) const;
