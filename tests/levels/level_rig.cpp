@@ -31,7 +31,7 @@ void LevelRig::resume(const std::string& label, const levels::Needs& flags, cons
     tap("btnContinue");
 }
 
-Point LevelRig::pointOn(std::string_view path) const {
+std::optional<Point> LevelRig::reachable(std::string_view path) const {
     const stage::Clip clip = gameMc[path];
     const Rect bounds = clip.bounds();
     constexpr int grid = 15;
@@ -40,8 +40,19 @@ Point LevelRig::pointOn(std::string_view path) const {
         const Point point = bounds.cell(cell, grid, grid).centre();
         if (stage.clipAt(point) == clip) return point;
     }
+    return std::nullopt;
+}
+
+Point LevelRig::pointOn(std::string_view path) const {
+    if (const std::optional<Point> point = reachable(path)) return *point;
     ADD_FAILURE() << path << " cannot be reached on " << screen();
-    return bounds.centre();
+    return gameMc[path].bounds().centre();
+}
+
+void LevelRig::tap(std::string_view path) {
+    const stage::Clip clip = gameMc[path];
+    for (int tries = 0; tries < 10 && clip.showing() && !clip.input(); ++tries) stage.advance(50ms);
+    tap(pointOn(path));
 }
 
 Point LevelRig::slotOf(int item) const {

@@ -27,7 +27,8 @@ public:
     Point pointOn(std::string_view path) const;
     Point slotOf(int item) const;
     void tap(Point point);
-    void tap(std::string_view path) { tap(pointOn(path)); }
+    // Like a finger, it waits a moment for a clip that is not yet alive, such as a way out just after arriving.
+    void tap(std::string_view path);
     void use(int item, std::string_view path);
     void turnDials(const std::string& prefix, const std::vector<int>& values);
     void wait(stage::Millis time = 3s) { stage.advance(time); }
@@ -47,6 +48,7 @@ public:
     std::vector<std::string> calls;  // what the level has asked of its menu and the hub
 
 private:
+    std::optional<Point> reachable(std::string_view path) const;
     int totalCoins() const override { return 70; }
     std::string languge() const override { return "english"; }
     bool android() const override { return true; }

@@ -383,6 +383,19 @@ TEST_F(JumpAfterTheWheel, ATapMadeWhileInputIsOffNeverLandsOnAnotherScreen) {
     EXPECT_EQ(screen(), "main2") << "it was aimed at the close-up";
 }
 
+TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
+    resume("zoom14");
+    const Point back = pointOn("downbtn");
+    tap(back);
+    ASSERT_EQ(screen(), "main3");
+    wait(150ms);
+    tap(back);
+    EXPECT_EQ(screen(), "main3");
+    wait(1s);
+    tap(back);
+    EXPECT_EQ(screen(), "main2") << "a moment later the way out is alive";
+}
+
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);

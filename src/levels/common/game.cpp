@@ -138,6 +138,7 @@ void Game::startgame() {
 }
 
 void Game::show(const Screen& screen) {
+    const bool arriving = showing_ != nullptr;
     endShowing();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
@@ -152,6 +153,7 @@ void Game::show(const Screen& screen) {
     const auto showing = showing_ = std::make_shared<Showing>(*this, screen);
     settle();
     showing->begin();
+    if (arriving && showing == showing_) showing->settleWaysOut();
     awaitHesitation();
     // What the screen set as it began may have opened passages or spent items.
     if (showing == showing_) settle();

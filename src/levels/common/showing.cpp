@@ -40,6 +40,26 @@ void Showing::begin() {
     if (screen_.script && !closed_) screen_.script(play);
 }
 
+void Showing::settleWaysOut() {
+    if (closed_) return;
+    constexpr Millis settling = 400ms;
+    Play& play = *plays_.front();
+    std::vector<Clip> ways{play.clip().find("downbtn"), play.clip().find("closeBtn")};
+    for (const Passage& passage : screen_.passages) ways.push_back(play.clip().find(passage.clip()));
+    std::erase(ways, Clip{});
+    for (const Clip& way : ways) {
+        way.setInput(false);
+        way.setAlpha(0.3);
+        play.scope().tween(way, {.alpha = 1, .time = settling, .ease = Ease::QuadIn}, [way] { way.setInput(true); });
+    }
+    play.scope().onEnd([ways] {
+        for (const Clip& way : ways) {
+            way.setInput(true);
+            way.setAlpha(1);
+        }
+    });
+}
+
 void Showing::wirePassages(Play& play) const {
     for (const Passage& passage : screen_.passages) {
         const Clip clip = play.clip()[passage.clip()];

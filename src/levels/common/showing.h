@@ -18,6 +18,8 @@ public:
 
     // Wires the screen. That may already lead to another, and so close this showing.
     void begin();
+    // The ways out come to life a moment after the screen, so that a second tap on the way in does not lead on out.
+    void settleWaysOut();
     void close();
     bool closed() const { return closed_; }
 
