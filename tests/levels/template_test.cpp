@@ -227,8 +227,10 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     use(4, "m2zm3.a1");
     EXPECT_EQ(timesPlayed("refused"), 1);
     EXPECT_NE(slot.position(), rest) << "it slides, and does not jump";
+    EXPECT_TRUE(gameMc["m2zm3"].glowing()) << "the place that refused it flashes";
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
+    EXPECT_FALSE(gameMc["m2zm3"].glowing());
     EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
 
     use(4, "mcContent.mcContainer.i3");
@@ -254,6 +256,7 @@ TEST_F(Template, ADropOnAScenesCopyIsMadeInItsCloseUp) {
     use(3, "zoom1");
     EXPECT_EQ(screen(), "main2") << "a close-up that takes nothing is not opened";
     EXPECT_EQ(timesPlayed("refused"), 2);
+    EXPECT_TRUE(gameMc["m2zm1"].glowing()) << "its copy flashes";
 }
 
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {

@@ -77,7 +77,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                       return view && !record_.is(seenFlag(*view));
                   },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .refused = [this] { sound_.playsound(room_.options.sounds.refused); },
+              .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
       scope_(context.stage),
       cue_(context.stage) {
@@ -218,6 +218,12 @@ bool Game::drop(const Item& item, const Clip& carried) {
     const Point shift = place.bounds().centre() - carried.bounds().centre();
     carried.setPosition(carried.positionFor(carried.positionOnStage() + shift));
     return showing_->drop(item, carried);
+}
+
+// The place that the item was let go on flashes red; over the bare set, the shake alone says no.
+void Game::refuse() {
+    sound_.playsound(room_.options.sounds.refused);
+    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), movie::rgb(0xFF4B3A));
 }
 
 bool Game::taken(const Item& item) const {

@@ -61,6 +61,7 @@ private:
     void fade() const;
     void openInnerView(const Item& item);
     bool drop(const Item& item, const stage::Clip& carried);
+    void refuse();
     void endShowing();
     void awaitHesitation();
     void noteLateTap();

@@ -146,6 +146,25 @@ bool Showing::shows(const Clip& clip) const {
     });
 }
 
+Clip Showing::thingAt(Point point) const {
+    const Clip under = game_.context().stage.clipAt(point);
+    for (const Mirrored& mirrored : mirrored_) {
+        if (!mirrored.hotspot.showing()) continue;
+        for (const Clip& copy : mirrored.copies) {
+            if (copy.contains(under) || (mirrored.hotspot.contains(under) && copy.showing())) return copy;
+        }
+        if (mirrored.hotspot.contains(under)) return mirrored.hotspot;
+    }
+    // The outermost, as the place within a prop may be no more than the area that takes the item.
+    Clip thing;
+    for (const auto& play : plays_) {
+        if (play->clip() != game_.context().gameMc && play->clip().contains(under) &&
+            (!thing || play->clip().contains(thing)))
+            thing = play->clip();
+    }
+    return thing;
+}
+
 bool Showing::drop(const Item& item, const Clip& carried) {
     for (std::size_t index = 0; index < plays_.size(); ++index) {
         if (plays_[index]->takes(item, carried)) return true;

@@ -135,9 +135,10 @@ void Strip::upFun() {
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
 void Strip::sendBack(Press press) {
+    // While the item is still carried, the pointer passes through it to the place it was let go on.
+    hooks_.refused();
     press.carried.stopDrag();
     txtObject_.setText("");
-    hooks_.refused();
     Point home = press.home;
     if (press.carried != press.slot) {
         rearrange();
@@ -147,9 +148,9 @@ void Strip::sendBack(Press press) {
     const Clip carried = press.carried;
     const Point from = carried.position();
     returning_ = std::move(press);
-    returns_.tween(carried, {.position = from + Point{10, 0}, .time = 45ms}, [this, carried, from, home] {
-        returns_.tween(carried, {.position = from - Point{10, 0}, .time = 75ms}, [this, carried, from, home] {
-            returns_.tween(carried, {.position = from + Point{5, 0}, .time = 60ms}, [this, carried, home] {
+    returns_.tween(carried, {.position = from + Point{14, 0}, .time = 50ms}, [this, carried, from, home] {
+        returns_.tween(carried, {.position = from - Point{14, 0}, .time = 90ms}, [this, carried, from, home] {
+            returns_.tween(carried, {.position = from + Point{8, 0}, .time = 70ms}, [this, carried, home] {
                 returns_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut},
                                [this] { backHome(); });
             });

@@ -183,10 +183,10 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
     if (handle) play.scope().onClick(handle, checkfun_open);
 }
 
-void pulse(stage::Scope& scope, const Clip& place) {
+void pulse(stage::Scope& scope, const Clip& place, movie::Color color) {
     if (!place) return;
-    const auto lit = [place](bool on) {
-        place.setGlow(on ? std::optional<stage::Glow>({.color = movie::rgb(0xFFF1C8), .blur = 9}) : std::nullopt);
+    const auto lit = [place, color](bool on) {
+        place.setGlow(on ? std::optional<stage::Glow>({.color = color, .blur = 9}) : std::nullopt);
     };
     lit(true);
     scope.after(170ms, [lit] { lit(false); });

@@ -19,7 +19,7 @@ void arm(const Task& task, Board& board);
 void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // Answers a tap on a place that waits for an item: its rim glows twice.
-void pulse(stage::Scope& scope, const stage::Clip& place);
+void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8));
 
 // Steps a dial on. Its last frame is never left showing.
 void turnDial(const stage::Clip& dial);
