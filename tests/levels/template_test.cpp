@@ -259,6 +259,27 @@ TEST_F(Template, ADropOnAScenesCopyIsMadeInItsCloseUp) {
     EXPECT_TRUE(gameMc["m2zm1"].glowing()) << "its copy flashes";
 }
 
+TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
+    resume("zoom3", {}, {4, 3});
+    const stage::Clip spent = gameMc["_spent"];
+    const Point place = gameMc["m2zm3.a1"].bounds().centre();
+    use(3, "m2zm3.a1");
+    ASSERT_TRUE(spent.showing());
+    EXPECT_EQ(spent.frame(), 3);
+    EXPECT_LT(distance(spent.positionOnStage(), place), 30);
+    wait(1s);
+    EXPECT_FALSE(spent.showing());
+
+    resume("zoom5", "puzzlesolved3", {8});
+    tap(slotOf(8));
+    tap("iner1mc.mc");
+    wait();
+    const Point slot = slotOf(8);
+    tap("closeBtn");
+    EXPECT_TRUE(gameMc["_spent"].showing()) << "one that is spent by a deed fades from its slot";
+    EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
+}
+
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
     resume("zoom25", {}, {22});
     const stage::Clip place = gameMc["m4zm25.emptyPlace"];

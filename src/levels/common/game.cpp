@@ -238,6 +238,7 @@ bool Game::collect(const Item& item) {
 }
 
 void Game::useUp(const Item& item) {
+    strip_.spend(item);
     inventory_.remove(item.id);
     strip_.rearrange();
 }
@@ -257,7 +258,9 @@ void Game::settle() {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             // An item stays for as long as the player is looking into it.
-            if (spent.item.id != viewed_ && record_.is(spent.when)) inventory_.remove(spent.item.id);
+            if (spent.item.id == viewed_ || !record_.is(spent.when) || !inventory_.holds(spent.item.id)) continue;
+            strip_.spend(spent.item);
+            inventory_.remove(spent.item.id);
         }
     }
     strip_.rearrange();

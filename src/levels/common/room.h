@@ -228,6 +228,9 @@ inline constexpr std::string_view tapCueName = "tapCue";
 // In each slot of the side bar: the mark of an item that has an inner view which has not been seen.
 inline constexpr std::string_view secretMarkName = "secret";
 
+// A picture of an item as the side bar holds it, which goes into the place that has used the item up.
+inline constexpr std::string_view spentItemName = "_spent";
+
 std::string twoDigits(int number);
 std::string hintButtonName(int hint);
 std::string videoButtonName(int video);

@@ -26,6 +26,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       hooks_(std::move(hooks)),
       scope_(context.stage),
       returns_(context.stage),
+      spends_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -125,12 +126,34 @@ void Strip::upFun() {
         const Press press = *press_;
         // Let go over the side bar, it has only been put back.
         const bool putBack = context_.stage.pointer().x >= left_;
-        if (!hooks_.dropped(press.item, press.carried) && !putBack && press_ && press_->slot == press.slot) {
+        if (hooks_.dropped(press.item, press.carried)) {
+            const Point at = press.carried.bounds().centre();
+            letGo();
+            if (!inventory_.holds(press.item.id)) spend(press.item, at);
+            return;
+        }
+        if (!putBack && press_ && press_->slot == press.slot) {
             press_.reset();
             return sendBack(press);
         }
     }
     letGo();
+}
+
+void Strip::spend(const Item& item, std::optional<Point> into) {
+    const Clip picture = context_.gameMc.find(spentItemName);
+    for (int index = 0; !into && index < inventory_.size(); ++index) {
+        if (inventory_.inSlot(index)->id == item.id && slots_[index].showing()) into = slots_[index].bounds().centre();
+    }
+    // Scrolled out of view, it goes unseen.
+    if (!into || !stageRect.contains(*into)) return;
+    spends_.cancel();
+    picture.gotoAndStop(item.id);
+    picture.setPose({});
+    picture.setPosition(picture.positionFor(*into));
+    picture.show();
+    spends_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn},
+                  [picture] { picture.hide(); });
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
@@ -243,6 +266,8 @@ void Strip::close() {
     letGo();
     backHome();
     returns_.close();
+    spends_.close();
+    context_.gameMc.find(spentItemName).hide();
     scope_.close();
 }
 

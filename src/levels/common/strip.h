@@ -35,6 +35,9 @@ public:
     void collect(const Item& item);
     bool inFlight(const Item& item) const { return flying_ == item.id; }
 
+    // The item has been used up: its picture goes into the place at that point, or fades from its slot.
+    void spend(const Item& item, std::optional<Point> into = std::nullopt);
+
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
     void close();
@@ -70,6 +73,7 @@ private:
     Hooks hooks_;
     stage::Scope scope_;
     stage::Scope returns_;
+    stage::Scope spends_;
 
     stage::Clip container_;
     stage::Clip txtObject_;

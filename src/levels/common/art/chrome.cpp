@@ -5,6 +5,7 @@
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/art/panels.h"
 #include "levels/common/art/screens.h"
+#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -45,6 +46,7 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     inPlay(ownControls);
     inPlay(inventoryStrip(look.items));
     inPlay(itemBook(look.items, 110), look.options.flyClip).hidden().untouchable();
+    inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
     inPlay(hintBox(look.hints), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

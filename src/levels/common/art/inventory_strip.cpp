@@ -17,6 +17,7 @@ constexpr int slotsInView = 6;
 constexpr double viewHeight = 800;
 constexpr double stripScale = stageHeight / viewHeight;
 constexpr Rect cell = around({}, 116, viewHeight / slotsInView);
+constexpr double heldSize = 88;
 
 constexpr Rect backingArea{viewRect.right(), 0, stageWidth - viewRect.right(), stageHeight};
 
@@ -42,7 +43,7 @@ ClipArt slots(const std::vector<Picture>& items) {
     pocket.fill(box(hollow, 12), radial({}, 75, rgb(0x4C3F33), rgb(0x261E19)))
         .stroke(box(hollow, 12), rgb(0x62503A), 2);
 
-    ClipArt slot = itemBook(items, 88);
+    ClipArt slot = itemBook(items, heldSize);
     slot.put(Picture().hitArea(box(cell)));
     slot.put(secretMark(), std::string(secretMarkName)).at(cell.at(1, 0) + Point{-22, 24}).hidden().untouchable();
     const Figure anySlot = slot;
@@ -79,6 +80,10 @@ ClipArt itemBook(const std::vector<Picture>& items, double size) {
     std::vector<Picture> pages;
     for (const Picture& item : items) pages.push_back(Picture().add(item, {}, size / 100));
     return flipbook(pages);
+}
+
+ClipArt itemsAsHeld(const std::vector<Picture>& items) {
+    return itemBook(items, heldSize * stripScale);
 }
 
 ClipArt inventoryStrip(const std::vector<Picture>& items) {
