@@ -51,14 +51,17 @@ TEST_F(QoLevel2, TheMenuClosesOnInfoAndPauseAndWorksEachTimeItOpens) {
     EXPECT_THAT(calls, ElementsAre("popMcFun", "rootcallfunction"));
 }
 
-TEST_F(QoLevel2, ACopyDraggedOutOfTheWindowGoesBackToItsSlot) {
+TEST_F(QoLevel2, ACopyDraggedOutOfTheWindowGoesBackToItsSlotAndOneTakenGoesIntoItsPlace) {
     resume("zoom8", "kingkey", {kingKey.id});
     stage.pointerPress(slotOf(kingKey.id));
     stage.pointerMove(pointOn("puzz8"));
     stage.pointerLeave();
     EXPECT_FALSE(is("kingkey_hit"));
+    const Point place = gameMc["puzz8"].bounds().centre();
     use(kingKey.id, "puzz8");
     EXPECT_TRUE(is("kingkey_hit"));
+    EXPECT_TRUE(gameMc["_spent"].showing());
+    EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), place), 40);
 }
 
 TEST_F(QoLevel2, TheSecondClickOfTheSuitcaseIsArmedOnReturnAndBlocksInputAtOnce) {
