@@ -88,7 +88,11 @@ TEST_F(PointerTest, ABlockedSubtreeHearsNothingAndCoversButTheRootHearsReleaseAn
     root.on(Pointer::Leave, noteTarget("leave"));
     panel.setInput(false);
     EXPECT_FALSE(stage.clipAt(onButton));
-    tap(onButton);
+    stage.pointerPress(onButton);
+    EXPECT_TRUE(stage.pointerDown());
+    stage.pointerRelease(onPanel);
+    EXPECT_EQ(stage.pointerPressedAt(), onButton) << "where a press that nobody heard was made is known";
+    EXPECT_FALSE(stage.pointerDown());
     root.setInput(false);
     stage.pointerLeave();
     EXPECT_THAT(log, ElementsAre("release at ", "leave "));
