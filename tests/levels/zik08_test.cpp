@@ -128,13 +128,12 @@ TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswer
     wait(800ms);
     EXPECT_EQ(gameMc["puzz12.i1"].frame(), 3) << "the first portrait was let go";
     EXPECT_EQ(gameMc["puzz12.i2"].frame(), 4) << "the pair still rests where it slid";
+    EXPECT_FALSE(gameMc["puzz12.i4"].glowing());
     tap(fourth);
     wait(1s);
     EXPECT_EQ(gameMc["puzz12.i2"].frame(), 6);
     EXPECT_EQ(gameMc["puzz12.i3"].frame(), 4);
-    tap("puzz12.i5");
-    wait(2s);
-    EXPECT_EQ(gameMc["puzz12.i4"].frame(), 2) << "a tap while the pair rested chose nothing";
+    EXPECT_TRUE(gameMc["puzz12.i4"].glowing()) << "a tap while the pair rested is answered once it has rested";
 }
 
 TEST_F(Zik08, TheKnobsTurnWithoutASound) {
