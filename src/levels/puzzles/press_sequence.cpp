@@ -35,10 +35,12 @@ void PressSequence::showGoal(const Clip& clip) const {
 void PressSequence::play(Board& board) const {
     if (style_.waitsForClue && !board.clueFound()) return;
     int& entered = board.keep<int>(0);
+    auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];
-        board.scope().onClick(button, [this, &board, &entered, button, number] {
+        board.scope().onClick(button, [this, &board, &entered, &pressed, button, number] {
             if (style_.clicks) board.playsound(board.sounds().click);
+            const int press = ++pressed[number];
             entered = rules_.after(entered, number);
             board.clip().find(progress).gotoAndStop(entered + 1);
 
@@ -52,12 +54,20 @@ void PressSequence::play(Board& board) const {
             }
             if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
             button.gotoAndStop(2);
-            if (style_.feedback == Feedback::Glows) button.setGlow(stage::Glow{});
+            button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
+            const bool refused = style_.refusesWrong && entered == 0;
+            if (refused) {
+                button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
+                board.playsound(board.sounds().refused);
+            }
             if (style_.feedback != Feedback::Latches || entered == 0) {
-                board.scope().after(style_.moment, [button] {
-                    button.gotoAndStop(1);
-                    button.setGlow({});
-                });
+                // A refused button pressed again meanwhile, rightly this time, stays down.
+                board.scope().after(refused ? style_.moment * 4 : style_.moment,
+                                    [button, refused, press, &pressed, number] {
+                                        if (refused && pressed[number] != press) return;
+                                        button.gotoAndStop(1);
+                                        button.setGlow({});
+                                    });
             }
             if (rules_.solved(entered)) refuseUnlessSolved(board);
         });

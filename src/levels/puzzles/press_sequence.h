@@ -35,6 +35,9 @@ struct PressStyle {
     Millis moment = 100ms;
     bool clicks = false;        // every press sounds
     bool waitsForClue = false;  // the buttons take no presses until the clue is found
+    // A wrong press is answered: its button stays down a moment, glowing red, and the refusal sounds. Otherwise a
+    // wrong first press of a latching panel changes nothing that can be seen.
+    bool refusesWrong = false;
 };
 
 class PressSequence final : public Puzzle {

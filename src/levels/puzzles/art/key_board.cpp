@@ -130,7 +130,9 @@ Fitting keyBoard(Code code, KeyBoard board) {
             }
         }
         for (int index = 0; index < sequence.rules().buttons; ++index) {
-            const Picture& symbol = code.dials.front().at(index);
+            Picture symbol = code.dials.front().at(index);
+            if (std::ranges::find(board.ringed, index + 1) != board.ringed.end())
+                symbol.stroke(circle({}, 46), board.ring.base, 9);
             mount.clip.put(keyFrames(sequence, index + 1, symbol, board, mount.trim), sequence.buttonName(index + 1))
                 .at(cells.at(index).centre(), cells.at(index).w / 100);
         }

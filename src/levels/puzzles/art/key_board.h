@@ -20,6 +20,9 @@ struct KeyBoard {
     double size = 0;  // 0: as large as there is room for
     art::Material keys = art::paper;
     bool lamps = true;  // a row of lamps counts the right presses
+    // Keys with a ring painted round their symbol, as the clue marks them: where each of its paths starts.
+    std::vector<int> ringed;
+    art::Material ring = art::ruby;
 };
 
 Fitting keyBoard(art::Code code, KeyBoard board = {});
