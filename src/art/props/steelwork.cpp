@@ -124,14 +124,15 @@ Prop locker(const Material& enamel, const Material& trim) {
         .add(topOf(shell, 16, enamel))
         .plate(shell, enamel.darker(0.25), 3, 2.5)
         .add(pressed(narrow))
-        .recess({-88, -22, 20, 62}, enamel, 8)
-        .column(box({-83, -14, 10, 46}, 5), trim, 1.4)
         .glow({-170, 90, 90, 70}, rust.base.faded(0.35));
+    // The handle is on the door that swings, by its free edge.
+    Picture leaf = pressed(door);
+    leaf.recess({-44, -22, 18, 62}, enamel, 8).column(box({-40, -14, 10, 46}, 5), trim, 1.4);
     return {.body = body,
             .contents = compartment(door, enamel).add(tube(line({-36, -92}, {152, -92}), 6, trim)),
-            .leaves = {swinging(pressed(door), Side::Right, enamel)},
+            .leaves = {swinging(leaf, Side::Right, enamel)},
             .front = hinges(door, Side::Right, trim),
-            .face = {-37, -64, 190, 160},
+            .face = {-22, -64, 175, 160},
             .cavity = {-26, -60, 168, 170},
             .trim = trim};
 }
