@@ -208,7 +208,7 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
 }
 
 // Written like clueRow, with a bare rule where another view fills in the line: no empty place that asks for a piece.
-Picture cluePart(const Code& code, const std::vector<int>& dials) {
+Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked) {
     // A row that wraps is numbered already. Otherwise each place carries its number under its rule, so that a lone
     // symbol over a row of blanks can't be taken for the first.
     const bool numbered = code.size() <= longestRow;
@@ -217,8 +217,9 @@ Picture cluePart(const Code& code, const std::vector<int>& dials) {
         if (numbered)
             rule.text(std::to_string(dial + 1), around({0, 90}, 40, 40),
                       {.size = 30, .color = ink.faded(0.55), .face = Face::Sans});
-        if (std::ranges::find(dials, dial) == dials.end()) return rule;
-        return Picture().add(code.symbol(dial)).add(rule);
+        if (std::ranges::find(dials, dial) != dials.end()) return Picture().add(code.symbol(dial)).add(rule);
+        if (asked) rule.text("?", around({0, 4}, 80, 80), {.size = 64, .color = ink.faded(0.4), .face = Face::Sans});
+        return rule;
     });
 }
 

@@ -28,8 +28,9 @@ Picture clueRing(const Code& code);
 Picture clueStairs(const Code& code, const Material& steps = sandstone);
 // For dials that show numbers: a card of things to count for each. `lowest` is what the value 1 shows: 0 for digits().
 Picture clueCounted(const Code& code, std::string_view iconName, const Material& material = ruby, int lowest = 0);
-// Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views.
-Picture cluePart(const Code& code, const std::vector<int>& dials);
+// Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views. Where
+// an empty space could itself be a symbol (a new moon, a blank face), `asked` puts a question mark over each blank.
+Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked = false);
 
 // The code with each dial's symbols moved round until its answer shows the one given, counted from 1. So an answer
 // such as 2, 2, 2, 2 need not look like one, and letters can spell a word.
