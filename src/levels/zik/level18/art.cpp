@@ -23,6 +23,10 @@ struct Codes {
     Code crateHorn, gateLock, chartChest, deckGrid, panelLock, wheelhouse, cabinLock, counters, bells, boxTiles;
 };
 
+// The boiler's firebox door and the meeting edge of the cabinet's glass doors: the bolted plates that hold them shut.
+constexpr Rect fireboxDoor{58, 12, 148, 126};
+constexpr Rect glassDoors{-84, -116, 168, 104};
+
 constexpr Material tarredWood = painted(0x4A3A2C);
 constexpr Material seaBlue = painted(0x2E5C7A);
 
@@ -59,19 +63,34 @@ void drawItems(LevelArt& art) {
     art.item(stand, icon("easel", walnut));
 }
 
-// The panel's buttons, once all four are in: each sinks when pressed, and stays down.
+// The panel's buttons, once all four are in: each stands where it was put, raised in a collar, and sinks into it for
+// good when pressed. The first shows the tap cue when the player hesitates.
 Fitting pushKeys() {
     return [](Mount& mount) {
         const auto& keys = mount.task<Sockets>().places;
         const int count = static_cast<int>(keys.size());
+        const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;
         const Picture cap = pushButton(paper, brass).icon("anchor", around({}, 48), seaBlue);
+        const Picture collar = Picture()
+                                   .dropShadow(circle({}, 62), 5)
+                                   .ball({}, 62, mount.trim, 2)
+                                   .outlined(circle({}, 53), ebony.darker(0.2).base);
         for (int index = 0; index < count; ++index) {
-            const Rect cell = mount.area.cell(index, count);
+            const Rect cell = mount.area.cell(index, (count + rows - 1) / rows, rows).inset(4);
             ClipArt part(Sockets::partFrames);
-            part.put(cap).at(Point{}).move(1, Sockets::partFrames, posed({0, 6}, 0.86), Ease::QuadInOut);
-            mount.clip.put(part, keys[index].part).at(posed(cell.centre(), std::min(cell.w, cell.h) / 112));
+            part.put(collar);
+            // Raised and casting a shadow until pressed, then sunk in the collar.
+            part.put(Picture().glow(around({6, 10}, 110), black.faded(0.5))).until(1);
+            part.put(cap).at(posed({0, -6}, 1.02)).move(1, Sockets::partFrames, posed({0, 4}, 0.86), Ease::QuadInOut);
+            if (index == 0)
+                part.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+                    .at(Point{24, 24})
+                    .on(1)
+                    .hidden()
+                    .untouchable();
+            mount.clip.put(part, keys[index].part).at(posed(cell.centre(), std::min({cell.w, cell.h, 130.0}) / 130));
         }
-        mount.hint = Picture().add(cap).add(ui::pointingHand(1.5), {30, 10});
+        mount.hint = Picture().add(collar).add(cap);
     };
 }
 
@@ -85,52 +104,66 @@ Point studAt(int stud) {
     return {0.09 + square * 0.33 + (cell % 3) * 0.1, 0.25 + (cell / 3) * 0.25};
 }
 
+std::vector<int> pathStarts() {
+    std::vector<int> starts;
+    for (const auto& path : studPaths) starts.push_back(path.front());
+    return starts;
+}
+
 std::vector<Point> studPlaces() {
     std::vector<Point> places;
     for (int stud = 1; stud <= 27; ++stud) places.push_back(studAt(stud));
     return places;
 }
 
-// The three paths drawn as they lie on the studs, each from a ringed start to an arrow.
+// The three paths drawn as they lie on the studs: each starts at a ringed dot, as the hatch rings its first stud, and
+// runs to an arrowhead.
 Picture studClue() {
+    const auto onNote = [](int stud) {
+        const Point at = studAt(stud);
+        return Point{at.x * 600, at.y * 300};
+    };
     Picture clue;
     for (const auto& path : studPaths) {
         std::string line;
         for (const int stud : path) {
-            const Point at = studAt(stud);
-            line += (line.empty() ? "M" : "L") + std::to_string(at.x * 600) + " " + std::to_string(at.y * 300);
+            const Point at = onNote(stud);
+            line += (line.empty() ? "M" : "L") + std::to_string(at.x) + " " + std::to_string(at.y);
         }
-        for (int cell = 0; cell < 9; ++cell) {
-            const Point at = studAt(path.front() - (path.front() - 1) % 9 + cell);
-            clue.fill(circle({at.x * 600, at.y * 300}, 9), ink.faded(0.35));
-        }
+        for (int cell = 0; cell < 9; ++cell)
+            clue.fill(circle(onNote(path.front() - (path.front() - 1) % 9 + cell), 9), ink.faded(0.35));
         clue.stroke(svg(line), ruby.base, 7);
-        const Point start = studAt(path.front());
-        clue.stroke(circle({start.x * 600, start.y * 300}, 18), ruby.base, 5);
-        const Point end = studAt(path.back());
-        clue.fill(circle({end.x * 600, end.y * 300}, 12), ruby.base);
+        const Point start = onNote(path.front());
+        clue.fill(circle(start, 11), ruby.base).stroke(circle(start, 21), ruby.base, 5);
+        const Point end = onNote(path.back());
+        const Point from = onNote(path[path.size() - 2]);
+        const Point along = (end - from) * (1 / distance(from, end));
+        const Point across{-along.y, along.x};
+        const Point tip = end + along * 6;
+        clue.fill(polygon({tip, tip - along * 24 + across * 14, tip - along * 24 - across * 14}), ruby.base);
     }
     return clue;
 }
 
 // ---- The quay
 
-// Something lying over a prop's face, which a tap drags off to the side: it shows what the tap is for.
-Fitting draggedOff(Picture cover, double size) {
-    return [cover = std::move(cover), size](Mount& mount) {
-        const Pose over = posed(mount.area.centre(), size / std::max(cover.bounds().w, cover.bounds().h));
-        Pose aside = over;
-        aside.x += mount.area.w * 1.1;
-        aside.alpha = 0;
-        mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
-        mount.clip.put(cover).at(over).move(mount.first, mount.acted, aside).until(mount.acted);
-        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-            .at(mount.area.centre() + Point{10, 10})
-            .on(mount.rest)
-            .hidden()
-            .untouchable();
-        mount.hint = Picture().add(cover, {}, 100 / std::max(cover.bounds().w, cover.bounds().h));
-    };
+// Something lying over a prop's face, which a tap drags off: it is seen to go, and lies where it was pulled to, at
+// `aside` in the prop's coordinates, so that the tap plainly did it.
+Fitting draggedOff(Picture cover, double size, Point aside) {
+    return Fitting([cover = std::move(cover), size, aside](Mount& mount) {
+               const double across = std::max(cover.bounds().w, cover.bounds().h);
+               const Pose over = posed(mount.area.centre(), size / across);
+               const Pose lying = posed(aside, size / across * 0.42, 14);
+               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
+               mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
+               mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+                   .at(mount.area.centre() + Point{10, 10})
+                   .on(mount.rest)
+                   .hidden()
+                   .untouchable();
+               mount.hint = Picture().add(cover, {}, 100 / across);
+           })
+        .kept();
 }
 
 // A wet fishing net, with its floats.
@@ -167,13 +200,22 @@ void drawQuay(LevelArt& art, const Codes& codes) {
                   {crate(driftwood, iron).showing(clueRow(codes.gateLock)), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom4", {360, 450}, 80, {chest(oak, brass), dials(codes.gateLock)});
     scene.onFloor("zoom5", {560, 380}, 160, {gate(iron, stone), keyhole()});
-    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), draggedOff(net(), 340)});
+    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), draggedOff(net(), 340, {196, 112})});
     scene.onWall("zoom7", {240, 160}, 60, note().showing(clueRow(codes.boxTiles)));
     scene.passage("main2", {560, 260}, Sign::Up);
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Up);
 }
 
 // ---- The deck
+
+// A life ring on its hook, its line coiled over it: a thing of the ship and nothing more, whole and in its place.
+Prop hangingLifebuoy() {
+    Picture body;
+    body.add(tube(svg("M-18-150q18-22 36 0"), 5, iron)).ball({0, -150}, 9, iron);
+    body.add(tube(svg("M-150-20C-170 120 170 120 150-20"), 7, pine));
+    body.add(Picture().fit(lifebuoy(), around({0, 0}, 300)));
+    return {.body = body, .face = around({0, 0}, 200, 200), .cavity = around({0, 0}, 120, 120)};
+}
 
 void drawDeck(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", shipDeck({.wall = painted(0x40605A)}));
@@ -188,9 +230,10 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom8", {80, 180}, 60, plaque(brass, walnut).showing(clueRow(codes.chartChest)));
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
-    scene.onFloor("zoom10", {260, 420}, 90,
-                  {hatch(), draggedOff(coverPlate(), 290),
-                   keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false})});
+    scene.onFloor(
+        "zoom10", {260, 420}, 90,
+        {hatch(), draggedOff(coverPlate(), 290, {150, 112}),
+         keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false, .ringed = pathStarts()})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {110, 250}, 70,
@@ -198,8 +241,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom14", {470, 440}, 80, {strongbox(iron, brass), dials(codes.panelLock)});
     scene.onFloor("zoom15", {530, 460}, 50, toolbox());
     scene.onWall("zoom16", {222, 246}, 60, {wallSafe(iron, brass), dials(codes.wheelhouse)});
-    scene.onFloor("zoom17", {600, 440}, 70, {boiler(copper, brass), tool(Motion::Turn, bolts())});
-    scene.onWall("zoom18", {420, 262}, 44, Prop{.body = lifebuoy()});
+    scene.onFloor("zoom17", {600, 440}, 70, {boiler(copper, brass), tool(Motion::Turn, bolts()).in(fireboxDoor)});
+    scene.onWall("zoom18", {420, 262}, 44, hangingLifebuoy());
     scene.onWall("zoom19", {600, 196}, 76,
                  {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = places, .size = 40})});
     scene.onFloor("zoom28", {680, 460}, 50, sack());
@@ -212,7 +255,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 void drawCabin(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", shipCabin());
     scene.onFloor("zoom20", {230, 470}, 46, basket(pine, ruby));
-    scene.onFloor("zoom21", {130, 430}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts())});
+    scene.onFloor("zoom21", {130, 430}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts()).in(glassDoors)});
     scene.onWall("zoom22", {360, 170}, 70, {wallSafe(steel, gold), dials(codes.cabinLock)});
     scene.onWall("zoom23", {480, 170}, 60, {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)), inlay()});
     const auto desk = scene.add(sideboard(mahogany, 180), {300, 400});
@@ -242,24 +285,33 @@ Picture evidence(const Rect& area) {
     return picture.stroke(art::box(area.inset(6), 2), sepia.base.faded(0.5), 2);
 }
 
-// A sheet on a roller: dark until the film is thrown on it.
-Prop projectionScreen() {
-    const Rect sheet{-200, -110, 400, 230};
+// The screen stays rolled up on its wall until the film is shown; then it comes down and the picture lights on it.
+constexpr Rect screenSheet{-200, -110, 400, 230};
+
+Prop rolledScreen() {
     Picture body;
-    body.dropShadow(art::box(sheet.inset(-6), 4), 7)
-        .plate(sheet.inset(-6), paper.darker(0.35), 4)
+    body.add(bothSides(Picture().plate({214, -146, 16, 30}, iron, 3)))
         .roller(art::box({-224, -134, 448, 26}, 12), walnut, 2)
-        .add(bothSides(Picture().ball({228, -121}, 12, brass)))
-        .add(tube(line({0, sheet.bottom() + 6}, {0, sheet.bottom() + 34}), 3, iron))
-        .ball({0, sheet.bottom() + 40}, 7, walnut);
-    const Picture lit = Picture().glow(sheet.inset(-40), rgb(0xFFF4D8).faded(0.35)).add(evidence(sheet));
-    return {.body = body,
-            .contents = lit,
-            .leaves = {fading(
-                Picture().fill(art::box(sheet, 4), downwards(sheet, paper.darker(0.55).base, paper.darker(0.7).base)))},
-            .face = sheet.inset(20),
-            .cavity = sheet.inset(24),
-            .trim = brass};
+        .add(bothSides(Picture().ball({228, -121}, 12, brass)));
+    return {.body = body, .face = screenSheet, .cavity = screenSheet, .trim = brass};
+}
+
+// It unrolls in a second and the picture fades in; then it stands for a few seconds before the level ends.
+Fitting unrolls() {
+    return [](Mount& mount) {
+        const Picture plain = Picture()
+                                  .dropShadow(art::box(screenSheet.inset(-6), 4), 7)
+                                  .plate(screenSheet.inset(-6), paper.darker(0.35), 4);
+        // Hung from its top edge, so that it grows downwards from the roller.
+        const Picture sheet = Picture().add(plain, Point{0, -screenSheet.y + 6});
+        const int down = mount.first + 24;
+        const Pose rolled{.x = 0, .y = screenSheet.y - 6, .scaleY = 0.03};
+        mount.clip.put(sheet).at(rolled).from(mount.first).move(mount.first, down, posed({0, screenSheet.y - 6}));
+        mount.clip.put(Picture().glow(screenSheet.inset(-40), rgb(0xFFF4D8).faded(0.35)).add(evidence(screenSheet)))
+            .from(down)
+            .fadeIn(down, down + 20);
+        mount.acted = down + 20;
+    };
 }
 
 // A film reader of wood and brass: the pen goes into its slot, and the lamp throws what it holds onto the pane.
@@ -310,7 +362,7 @@ Prop spyglass() {
 
 void drawBrig(LevelArt& art) {
     ScreenArt& scene = art.scene("main4", prison());
-    scene.onWall("zik", {359, 200}, 190, projectionScreen());
+    scene.onWall("zik", {359, 200}, 190, {rolledScreen(), unrolls()});
     scene.onFloor("zoom27", {150, 440}, 80, {locker()});
     scene.onFloor("zoom30", {560, 430}, 90, {filmReader(), inlay()});
     scene.passage("main3", {359, 446}, Sign::Up);
@@ -319,14 +371,16 @@ void drawBrig(LevelArt& art) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {jewelBox(ruby, gold).showing(art.goal("zoom19"))});
     art.view("iner2", {note().showing(studClue())});
-    art.view("iner3", {book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1}))});
+    art.view("iner3", {book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1}, true))});
     art.view("iner4", {puzzleBox(walnut, brass), keyBoard(codes.boxTiles)});
-    art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}))});
+    art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}, true))});
     art.view("iner6", {props::locket(gold, ruby).showing(clueRing(codes.bells))});
     art.view("iner7", {book(emerald, gold), inlay()});
-    art.view("iner8", {Prop{.body = Picture().contactShadow({0, 150}, 300).add(rubberCup(), {0, 72}, 2.8),
+    // Once the stick is in, the cup and the stick give way to the plunger they make, which is there to be taken.
+    art.view("iner8", {Prop{.body = Picture().contactShadow({0, 150}, 300),
+                            .leaves = {fading(Picture().add(rubberCup(), {0, 72}, 2.8))},
                             .face = around({0, -60}, 170, 150),
-                            .cavity = around({0, -20}, 280, 220),
+                            .cavity = around({0, 30}, 280, 240),
                             .trim = brass},
                        inlay()});
     art.view("iner9", {spyglass()});
@@ -338,14 +392,14 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.crateHorn = sequenceOf(art, "zoom2", nautical(4), icon("anchor", iron)),
+    const Codes codes{.crateHorn = sequenceOf(art, "zoom2", nautical(4), icon("crab", copper)),
                       .gateLock = art.code("zoom4", digits(), icon("bolt-cutter", steel)),
                       .chartChest = art.code("zoom9", arrows(8), icon("compass", brass)),
                       .deckGrid = sequenceOf(art, "zoom10", Symbols(27, Picture().ball({}, 30, steel, 2)),
                                              icon("round-bottom-flask", glass)),
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
-                      .cabinLock = art.code("zoom22", moonPhases(6), icon("book-cover", seaBlue)),
+                      .cabinLock = art.code("zoom22", moonPhases(6), icon("open-book", gold)),
                       .counters = art.code("zoom24", dicePips(6), icon("easel", walnut)),
                       .bells = sequenceOf(art, "zoom25", bars(4), icon("heart-necklace", gold)),
                       .boxTiles = sequenceOf(art, "iner4", shapes(5), icon("sailboat", seaBlue))};

@@ -9,8 +9,10 @@ namespace {
 
 using Feedback = PressStyle::Feedback;
 
-PressSequence pressOrder(PressRules rules, std::string button, Feedback feedback = Feedback::Dips) {
-    return PressSequence(std::move(rules), {.button = std::move(button), .feedback = feedback, .clicks = true});
+// Every press of the level's sequences clicks.
+PressSequence pressOrder(PressRules rules, PressStyle style) {
+    style.clicks = true;
+    return PressSequence(std::move(rules), std::move(style));
 }
 
 // Nine pictures and a gap on ten places; the shortest way from the start to the goal takes 23 moves.
@@ -40,7 +42,7 @@ std::vector<Screen> screens() {
         scene("main1").leadsTo("main2", "i2_hit"),
         closeUp("zoom1", "main1").marks("puzzlesolved1"),
         closeUp("zoom2", "main1", "puz2")
-            .puzzle(pressOrder({.buttons = 4, .answer = {2, 1, 4, 2, 1, 3, 2, 4, 1}}, "d"),
+            .puzzle(pressOrder({.buttons = 4, .answer = {2, 1, 4, 2, 1, 3, 2, 4, 1}}, {.button = "d"}),
                     {.solved = "puzzlesolved2", .clue = "puzzlesolved1"})
             .gives(cutter, "obj1")
             .hint(1),
@@ -76,7 +78,7 @@ std::vector<Screen> screens() {
             .click("puzzlesolved71")
             .puzzle(pressOrder({.buttons = 27, .answer = {6,  9,  8,  7,  4,  5,  2,  1,  12, 15, 18, 17,
                                                           14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23}},
-                               "t", Feedback::Latches),
+                               {.button = "t", .feedback = Feedback::Latches, .refusesWrong = true}),
                     {.solved = "puzzlesolved10", .clue = "puzzlesolved62"})
             .after(100ms)
             .usesUp(flask)
@@ -150,7 +152,7 @@ std::vector<Screen> screens() {
             .gives(locket, "obj16")
             .hint(16),
         closeUp("zoom25", "main3", "puz22")
-            .puzzle(pressOrder({.buttons = 4, .answer = {1, 2, 4, 3, 2, 2}}, "h"),
+            .puzzle(pressOrder({.buttons = 4, .answer = {1, 2, 4, 3, 2, 2}}, {.button = "h"}),
                     {.solved = "puzzlesolved25", .clue = "puzzlesolved36"})
             .usesUp(locket)
             .gives(hatchKey, "obj15")
@@ -163,7 +165,7 @@ std::vector<Screen> screens() {
             .closedWhen("i14_hit"),
 
         // The brig
-        scene("main4").leadsTo("main3").with("zik").awaits("puzzlesolved49").lasts(60).endsLevel(300ms),
+        scene("main4").leadsTo("main3").with("zik").awaits("puzzlesolved49").lasts(200).endsLevel(300ms),
         closeUp("zoom27", "main4", "puz24").click("puzzlesolved27").gives(codeBook, "obj18"),
         closeUp("zoom30", "main4", "puz25")
             .drop(pendrive, "i24_hit")
@@ -175,8 +177,8 @@ std::vector<Screen> screens() {
         innerView("iner3", logBook, "puz28").click("puzzlesolved63"),
         innerView("iner4", box, "puz29")
             // Step three takes tile 2 or 5, and so does step four.
-            .puzzle(pressOrder({.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}}, "t",
-                               Feedback::Latches),
+            .puzzle(pressOrder({.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}},
+                               {.button = "t", .feedback = Feedback::Latches}),
                     {.solved = "puzzlesolved34", .clue = "puzzlesolved7"})
             .gives(stand, "obj22")
             .usesUp(box, stand.flag)
