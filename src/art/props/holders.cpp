@@ -69,10 +69,12 @@ Prop bucket(const Material& metal) {
         .add(engraved(svg("M-118 22C-90 72 90 72 118 22M-102 110C-80 150 80 150 102 110"), 3))
         .add(scratches({-90, 50, 180, 100}))
         .glow({10, 100, 80, 60}, rust.base.faded(0.35))
-        .column(ellipse(mouth), metal.darker(0.5))
-        // Its floor shows through the mouth, so that an empty bucket looks empty and not full of something dark.
-        .fill(ellipse({-96, -40, 192, 58}), metal.darker(0.3).base)
-        .fill(ellipse({-60, -34, 90, 26}), metal.lighter(0.1).base.faded(0.35))
+        .column(ellipse(mouth), metal.darker(0.55))
+        // Its far wall catches the light and its floor seam shows low in the mouth, so that an empty bucket looks
+        // empty, not full of something dark.
+        .within(ellipse(mouth), Picture().fill(box({-128, -84, 256, 64}),
+                                               downwards({-128, -84, 256, 64}, metal.base, metal.darker(0.55).base)))
+        .stroke(ellipse({-76, -26, 152, 34}), metal.darker(0.7).base, 2.5)
         .add(tube(ellipse(mouth), 8, metal))
         .add(rivetRow({-131, -8}, {131, -8}, 2, metal, 9));
     return holding(body, {-85, -108, 170, 120});

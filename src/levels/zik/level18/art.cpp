@@ -208,12 +208,21 @@ void drawQuay(LevelArt& art, const Codes& codes) {
 
 // ---- The deck
 
-// A life ring on its hook, its line coiled over it: a thing of the ship and nothing more, whole and in its place.
+// A life ring on its hook, on a board of its own, its line coiled beneath: a thing of the ship and nothing more, whole
+// and in its place. The board shows through the ring, so that its middle is not taken for a hollow.
 Prop hangingLifebuoy() {
+    const Rect board = around({0, 10}, 350, 350);
     Picture body;
+    body.dropShadow(art::box(board, 18), 6)
+        .plate(board, pine.darker(0.1), 18, 2)
+        .add(grain(board.inset(14), Run::Down, 5));
+    body.add(rivets(board.inset(16), brass, 5));
+    body.add(tube(svg("M-150-20C-170 120 170 120 150-20"), 7, driftwood));
+    body.stroke(circle({5, 7}, 112), black.faded(0.3), 74).stroke(circle({}, 150), yellowBrick.base, 8);
+    body.solid(sector({}, 75, 140), paper.darker(0.15), 3);
+    for (double angle = 25; angle < 360; angle += 90)
+        body.solid(sector({}, 75, 140, angle, angle + 40), velvet.lighter(0.1), 2);
     body.add(tube(svg("M-18-150q18-22 36 0"), 5, iron)).ball({0, -150}, 9, iron);
-    body.add(tube(svg("M-150-20C-170 120 170 120 150-20"), 7, pine));
-    body.add(Picture().fit(lifebuoy(), around({0, 0}, 300)));
     return {.body = body, .face = around({0, 0}, 200, 200), .cavity = around({0, 0}, 120, 120)};
 }
 
