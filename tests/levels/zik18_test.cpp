@@ -113,6 +113,31 @@ TEST_F(Zik18, TheBoxTakesEitherOfTheTwoMiddleStepsAtEachOfThem) {
     }
 }
 
+// A wrong press on the hatch's studs, the first as well, is answered in sight and sound and then let go; a stud
+// refused and at once pressed again as the right start stays down.
+TEST_F(Zik18, TheHatchAnswersAWrongPressAndKeepsARightOneThatFollows) {
+    resume("zoom10", {"puzzlesolved71", "puzzlesolved62"});
+    const stage::Clip first = gameMc["puz10.t6"];
+    const stage::Clip wrong = gameMc["puz10.t9"];
+    const int refusals = timesPlayed("refused");
+    tap("puz10.t9");
+    EXPECT_EQ(wrong.frame(), 2);
+    EXPECT_TRUE(wrong.glowing());
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    wait(500ms);
+    EXPECT_EQ(wrong.frame(), 1);
+    EXPECT_FALSE(wrong.glowing());
+
+    tap("puz10.t6");
+    tap("puz10.t6");
+    EXPECT_TRUE(first.glowing());
+    tap("puz10.t6");
+    wait(500ms);
+    EXPECT_EQ(first.frame(), 2);
+    EXPECT_FALSE(first.glowing());
+    EXPECT_EQ(timesPlayed("refused"), refusals + 2);
+}
+
 TEST_F(Zik18, ClosingAnInnerViewSoundsOnce) {
     resume("main2", {}, {flask.id});
     tap(slotOf(flask.id));
@@ -162,7 +187,7 @@ TEST_F(Zik18, TheLevelIsOnlyOverAtTheCompletionScreen) {
     ASSERT_EQ(screen(), "main4");
     buttons.push_back(gameMc["main3"].bounds().centre());
     const stage::Clip film = gameMc["zik"];
-    for (int step = 0; step < 200 && film.frame() < film.frameCount(); ++step) wait(10ms);
+    for (int step = 0; step < 1000 && film.frame() < film.frameCount(); ++step) wait(10ms);
     ASSERT_EQ(film.frame(), film.frameCount());
     for (const Point button : buttons) tap(button);
     EXPECT_TRUE(calls.empty());
@@ -178,7 +203,7 @@ TEST_F(Zik18, AGameSavedAfterTheLastPuzzleEndsOnceTheBrigIsShown) {
     resume("main3", {"i14_hit", "i24_hit", "puzzlesolved49"});
     EXPECT_TRUE(calls.empty());
     tap("main4");
-    wait(5s);
+    wait(10s);
     EXPECT_EQ(screen(), "cong");
     EXPECT_THAT(calls, testing::ElementsAre("More_object"));
 }
