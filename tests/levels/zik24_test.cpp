@@ -99,6 +99,13 @@ TEST_F(Zik24, TheTalkStartsAgainIfLeftAndTheDoorOpensOnlyOnceItIsOver) {
     EXPECT_TRUE(is("puzzlesolved59"));
 }
 
+TEST_F(Zik24, TheTinsButtonsTurnTheirDisplaysWithoutASound) {
+    resume("zoom21", {"puzzlesolved29"});
+    tapAndWait("puz21.b2", 2);
+    EXPECT_EQ(gameMc["puz21.p2"].frame(), 3);
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+}
+
 TEST_F(Zik24, TheCodeWaitsForItsPaperAndTheJewelBoxTakesZikHomeToTheEnding) {
     resume("zoom21");
     tapAndWait("puz21.b1", 1);

@@ -9,11 +9,11 @@
 namespace vantorels::levels::zik::level24 {
 namespace {
 
-// Each button turns the one display above it.
+// Each button turns the one display above it, without a sound.
 CoupledDials tinCode() {
     return CoupledDials(
         {.groups = {{1}, {2}, {3}, {4}}, .values = {6, 6, 6, 6}, .start = {1, 1, 1, 1}, .goal = {2, 6, 3, 4}},
-        {.button = "b", .dial = "p", .clicks = true});
+        {.button = "b", .dial = "p"});
 }
 
 // The pieces of a set, each shown by the child of that name once it has been found.
