@@ -97,6 +97,7 @@ TEST_F(Zik24, TheTalkStartsAgainIfLeftAndTheDoorOpensOnlyOnceItIsOver) {
     EXPECT_TRUE(is("puzzlesolved60"));
     tapAndWait("door1");
     EXPECT_TRUE(is("puzzlesolved59"));
+    EXPECT_EQ(timesPlayed("zik_click"), 0) << "neither the pages nor the door make a sound";
 }
 
 TEST_F(Zik24, TheTinsButtonsTurnTheirDisplaysWithoutASound) {

@@ -30,7 +30,7 @@ Statement toymaker() {
     for (int page = 1; page < 7; ++page) doorstep.press("nxt").lasts(1).sound("");
     doorstep.press("nxt", "puzzlesolved60").lasts(1).sound("");
     doorstep.awaits("puzzlesolved61").restsAt("s2").playsFrom("s3").lasts(45).sets("puzzlesolved68").endsLevel(600ms);
-    doorstep.with("door1").click("puzzlesolved59").needs("puzzlesolved60");
+    doorstep.with("door1").click("puzzlesolved59").needs("puzzlesolved60").sound("");
     return doorstep;
 }
 
