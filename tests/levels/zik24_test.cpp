@@ -100,6 +100,20 @@ TEST_F(Zik24, TheTalkStartsAgainIfLeftAndTheDoorOpensOnlyOnceItIsOver) {
     EXPECT_EQ(timesPlayed("zik_click"), 0) << "neither the pages nor the door make a sound";
 }
 
+TEST_F(Zik24, APageTurnsOnlyWhenTheTapEndsOnNext) {
+    resume("main1");
+    const Point next = pointOn("man.nxt");
+    stage.pointerPress(next);
+    wait(500ms);
+    EXPECT_EQ(gameMc["man"].frame(), 1) << "a press alone turns nothing";
+    stage.pointerMove(gameMc["door1"].bounds().centre());
+    stage.pointerRelease(gameMc["door1"].bounds().centre());
+    wait(500ms);
+    EXPECT_EQ(gameMc["man"].frame(), 1) << "a tap that slid off Next";
+    tapAndWait("man.nxt");
+    EXPECT_EQ(gameMc["man"].frame(), 2);
+}
+
 TEST_F(Zik24, TheTinsButtonsTurnTheirDisplaysWithoutASound) {
     resume("zoom21", {"puzzlesolved29"});
     tapAndWait("puz21.b2", 2);

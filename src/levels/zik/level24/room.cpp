@@ -27,8 +27,8 @@ std::vector<Reward> found(const std::vector<Item>& pieces, const std::vector<std
 Statement toymaker() {
     Statement doorstep = scene("main1");
     doorstep.leadsTo("main2", "puzzlesolved59").with("man");
-    for (int page = 1; page < 7; ++page) doorstep.press("nxt").lasts(1).sound("");
-    doorstep.press("nxt", "puzzlesolved60").lasts(1).sound("");
+    for (int page = 1; page < 7; ++page) doorstep.click("", "nxt").lasts(1).sound("");
+    doorstep.click("puzzlesolved60", "nxt").lasts(1).sound("");
     doorstep.awaits("puzzlesolved61").restsAt("s2").playsFrom("s3").lasts(45).sets("puzzlesolved68").endsLevel(600ms);
     doorstep.with("door1").click("puzzlesolved59").needs("puzzlesolved60").sound("");
     return doorstep;
