@@ -61,6 +61,23 @@ Picture fastenedPlate(const Material& material, const Picture& head) {
     return picture;
 }
 
+// A place for one item: its hollow, into which it is set down.
+ClipArt awaited(const Picture& item) {
+    ClipArt part(Sockets::partFrames);
+    emptyPlace(part, item).until(Sockets::partFrames - 1);
+    setDown(part, item, {}, 2, Sockets::partFrames);
+    return part;
+}
+
+// A place that wants no item is a button, which stays down once pressed.
+ClipArt pressedIn(const Material& trim) {
+    ClipArt part(Sockets::partFrames);
+    part.put(Picture().dropShadow(circle({}, 42), 4).ball({}, 42, trim, 2).outlined(circle({}, 33), ink));
+    part.put(Picture().ball({}, 30, ruby, 2)).on(1);
+    part.put(Picture().ball({}, 27, ruby.darker(0.3), 2)).from(2);
+    return part;
+}
+
 }  // namespace
 
 Fitting plainest(const Task& task) {
@@ -182,11 +199,9 @@ Fitting hollows(std::vector<Point> places, double turn, double size) {
         for (int index = 0; index < count; ++index) {
             const Rect cell = mount.area.cell(index, columns, rows);
             const Point centre = places.empty() ? cell.centre() : mount.area.at(places.at(index).x, places.at(index).y);
-            const Picture& item = items.emplace_back(mount.items[sockets[index].items.front()]);
-
-            ClipArt part(Sockets::partFrames);
-            emptyPlace(part, item).until(Sockets::partFrames - 1);
-            setDown(part, item, {}, 2, Sockets::partFrames);
+            const ClipArt part = sockets[index].items.empty()
+                                     ? pressedIn(mount.trim)
+                                     : awaited(items.emplace_back(mount.items[sockets[index].items.front()]));
             const Pose place = posed(centre, scaleFor(cell.inset(4), size));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;

@@ -44,7 +44,8 @@ art::Picture chains(const art::Material& metal = art::steel);
 
 // ---- Sockets
 
-// A hollow for each item: in a row, or at these fractions of the face.
+// A hollow for each item, and a button that stays down for each place that wants none: in a row, or at these
+// fractions of the face.
 Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 105);
 
 // ---- Clicks
