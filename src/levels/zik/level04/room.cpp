@@ -34,10 +34,6 @@ GapSlide tokenBoard() {
     });
 }
 
-Lock dialLock(std::vector<int> answer, Needs clue, std::string solved) {
-    return {.answer = std::move(answer), .clue = std::move(clue), .solved = std::move(solved)};
-}
-
 std::vector<Screen> screens() {
     return {
         // The workshop
@@ -79,7 +75,7 @@ std::vector<Screen> screens() {
             .closedWhen("coin_hit1"),
         closeUp("zoom8", "main1").lying(ball1, "ball1"),
         closeUp("zoom9", "main1", "box3")
-            .lock(dialLock({3, 5, 4, 1, 2, 2}, "Clue3_Saw", "num1_Corrected"))
+            .lock({.answer = {3, 5, 4, 1, 2, 2}, .clue = "Clue3_Saw", .solved = "num1_Corrected"})
             .usesUp(clueBoard)
             .gives(moonButton)
             .hint(2),
@@ -89,33 +85,33 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2").marks("Clue16_Saw"),
         closeUp("zoom11", "main2").lying(ball2, "ball2"),
         closeUp("zoom12", "main2", "box4")
-            .lock(dialLock({7, 6, 5, 4, 3}, "Clue4_Saw", "num2_Corrected"))
+            .lock({.answer = {7, 6, 5, 4, 3}, .clue = "Clue4_Saw", .solved = "num2_Corrected"})
             .usesUp(ballBox)
             .gives(tokenClue)
             .hint(12),
         closeUp("zoom14", "main2", "box5")
-            .lock(dialLock({8, 7, 6, 5, 4}, "Clue5_Saw", "num3_Corrected"))
+            .lock({.answer = {8, 7, 6, 5, 4}, .clue = "Clue5_Saw", .solved = "num3_Corrected"})
             .usesUp(badge)
             .gives(chimeClue)
             .hint(14),
         closeUp("zoom15", "main2", "box6")
-            .lock(dialLock({4, 6, 7, 3, 9}, "Clue6_Saw", "num4_Corrected"))
+            .lock({.answer = {4, 6, 7, 3, 9}, .clue = "Clue6_Saw", .solved = "num4_Corrected"})
             .usesUp(tileClue)
             .sets("Clue11_Saw")
             .hint(8),
         closeUp("zoom16", "main2"),
         closeUp("zoom17", "main2", "box7")
-            .lock(dialLock({2, 6, 5}, "Clue7_Saw", "num5_Corrected"))
+            .lock({.answer = {2, 6, 5}, .clue = "Clue7_Saw", .solved = "num5_Corrected"})
             .usesUp(frame)
             .gives(silverKey)
             .hint(18),
         closeUp("zoom18", "main2", "box8")
-            .lock(dialLock({3, 6, 9, 2}, "Clue8_Saw", "num6_Corrected"))
+            .lock({.answer = {3, 6, 9, 2}, .clue = "Clue8_Saw", .solved = "num6_Corrected"})
             .usesUp(cluePaper)
             .gives(ballBox)
             .hint(10),
         closeUp("zoom19", "main2", "box9")
-            .lock(dialLock({6, 5, 4, 7}, "Clue9_Saw", "num7_Corrected"))
+            .lock({.answer = {6, 5, 4, 7}, .clue = "Clue9_Saw", .solved = "num7_Corrected"})
             .usesUp(stick)
             .gives(frame)
             .hint(17),
@@ -146,7 +142,7 @@ std::vector<Screen> screens() {
             .sets("Clue12_Saw")
             .hint(20),
         closeUp("zoom25", "main3", "box13")
-            .lock(dialLock({3, 4, 5, 6, 8}, "Clue18_Saw", "num8_Corrected"))
+            .lock({.answer = {3, 4, 5, 6, 8}, .clue = "Clue18_Saw", .solved = "num8_Corrected"})
             .restsAt("s1")
             .playsFrom("s2")
             .usesUp(statue)
@@ -196,7 +192,7 @@ std::vector<Screen> screens() {
             .hint(19),
         closeUp("zoom34", "main4").lying(blackBall, "blackball"),
         closeUp("zoom35", "main4", "box19")
-            .lock(dialLock({3, 2, 5, 4}, "Clue17_Saw", "num9_Corrected"))
+            .lock({.answer = {3, 2, 5, 4}, .clue = "Clue17_Saw", .solved = "num9_Corrected"})
             .gives(cluePaper)
             .hint(9),
         closeUp("zoom36", "main4").lying(scissor, "scissor"),

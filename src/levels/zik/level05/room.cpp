@@ -7,13 +7,6 @@
 namespace vantorels::levels::zik::level05 {
 namespace {
 
-Lock lock(std::vector<int> answer, std::string clue, std::string solved, std::string handle) {
-    return {.answer = std::move(answer),
-            .clue = clue.empty() ? Needs{} : Needs{clue},
-            .solved = std::move(solved),
-            .handle = std::move(handle)};
-}
-
 std::vector<int> gateCode() {
     std::vector<int> answer{2, 2, 2, 3, 2};
     answer.resize(25, 1);
@@ -44,7 +37,7 @@ std::vector<Screen> screens() {
         closeUp("zoom4", "main1").marks("clue1_saw"),
         closeUp("zoom5", "main1"),
         closeUp("zoom9", "main1", "m1zm9")
-            .lock(lock({4, 6, 7, 9, 10}, "clue1_saw", "num1_corrected", "lock1"))
+            .lock({.answer = {4, 6, 7, 9, 10}, .clue = "clue1_saw", .solved = "num1_corrected", .handle = "lock1"})
             .gives(detectorStick)
             .gives(cutter)
             .hint(6),
@@ -53,7 +46,7 @@ std::vector<Screen> screens() {
         closeUp("zoom12", "main1", "m1zm12").click("puzzlesolved2").gives(cap),
         closeUp("zoom13", "main1", "m1zm13").drop(longStick, "i4_hit", "a1").gives(map).hint(24),
         closeUp("zoom14", "main1", "m1zm14")
-            .lock(lock({5, 2, 4, 1}, "clue4_saw", "num2_corrected", "lock2"))
+            .lock({.answer = {5, 2, 4, 1}, .clue = "clue4_saw", .solved = "num2_corrected", .handle = "lock2"})
             .usesUp(map)
             .gives(screwdriver)
             .hint(3),
@@ -92,7 +85,7 @@ std::vector<Screen> screens() {
         closeUp("zoom7", "main2"),
         closeUp("zoom18", "main2").shownWhen("i14_hit"),
         closeUp("zoom19", "main2", "m2zm19")
-            .lock(lock(gateCode(), "i14_hit", "num3_corrected", "lock3"))
+            .lock({.answer = gateCode(), .clue = "i14_hit", .solved = "num3_corrected", .handle = "lock3"})
             .usesUp(binocular)
             .hint(13)
             .jumps({.to = "main2"})
@@ -105,11 +98,14 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main3"),
         closeUp("zoom21", "main3").marks("clue2_saw"),
         closeUp("zoom22", "main3", "m3zm22")
-            .lock(lock({4, 2, 1, 3}, "clue2_saw", "num4_corrected", "lock4"))
+            .lock({.answer = {4, 2, 1, 3}, .clue = "clue2_saw", .solved = "num4_corrected", .handle = "lock4"})
             .gives(cluePaper)
             .hint(14),
         closeUp("zoom23", "main3", "m3zm23")
-            .lock(lock({4, 1, 5, 2, 1, 6, 8, 1, 5, 6, 1, 2}, "puzzlesolved5", "num5_corrected", "lock5"))
+            .lock({.answer = {4, 1, 5, 2, 1, 6, 8, 1, 5, 6, 1, 2},
+                   .clue = "puzzlesolved5",
+                   .solved = "num5_corrected",
+                   .handle = "lock5"})
             .usesUp(cluePaper)
             .gives(greenButton)
             .hint(15),
@@ -118,13 +114,13 @@ std::vector<Screen> screens() {
             .sockets(
                 {{{{greenButton}, "i16_hit", "a1"}, {{redButton}, "i17_hit", "a2"}, {{yellowButton}, "i18_hit", "a3"}}})
             .restsAt("", 1)
-            .lock(lock({7, 6, 5}, "", "num8_corrected", "lock8"))
+            .lock({.answer = {7, 6, 5}, .solved = "num8_corrected", .handle = "lock8"})
             .restsAt("s1")
             .gives(mobile)
             .hint(16),
         closeUp("zoom26", "main3").marks("clue3_saw"),
         closeUp("zoom27", "main3", "m3zm27")
-            .lock(lock({6, 5, 4, 3}, "num12_corrected", "num6_corrected", "lock6"))
+            .lock({.answer = {6, 5, 4, 3}, .clue = "num12_corrected", .solved = "num6_corrected", .handle = "lock6"})
             .usesUp(mobile)
             .gives(wire)
             .hint(18),
@@ -146,7 +142,7 @@ std::vector<Screen> screens() {
             .repeats(5000ms)
             .hint(20, Needs{}),
         closeUp("zoom32", "main3", "m3zm32")
-            .lock(lock({4, 2, 1, 3}, "i22_hit", "num11_corrected", "lock7"))
+            .lock({.answer = {4, 2, 1, 3}, .clue = "i22_hit", .solved = "num11_corrected", .handle = "lock7"})
             .usesUp(magnifier)
             .gives(book)
             .hint(22),

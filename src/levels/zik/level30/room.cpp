@@ -10,15 +10,6 @@ namespace {
 constexpr const char* slide = "zik_slide";
 constexpr const char* click = "zik_click";
 
-// Dial locks differ only in their dials' names and their handle.
-Lock dialLock(std::vector<int> answer, Needs clue, std::string solved, std::string dial, std::string handle) {
-    return {.answer = std::move(answer),
-            .clue = std::move(clue),
-            .solved = std::move(solved),
-            .handle = std::move(handle),
-            .dial = std::move(dial)};
-}
-
 std::vector<Screen> screens() {
     return {
         // The landing, where the police have sealed the studio door
@@ -28,7 +19,11 @@ std::vector<Screen> screens() {
         closeUp("zoom3", "main1", "puz3").drop(spool, "i4_hit4").gives(clipboard3).hint(1),
         closeUp("zoom4", "main1").marks("puzzlesolved4"),
         closeUp("zoom5", "main1", "puz5")
-            .lock(dialLock({3, 2, 4, 5}, "puzzlesolved4", "puzzlesolved5", "n", "lock1"))
+            .lock({.answer = {3, 2, 4, 5},
+                   .clue = "puzzlesolved4",
+                   .solved = "puzzlesolved5",
+                   .handle = "lock1",
+                   .dial = "n"})
             .playsFrom("a5")
             .sound(slide)
             .gives(clipboard2, "obj4")
@@ -56,7 +51,11 @@ std::vector<Screen> screens() {
         closeUp("zoom8", "main2").lying(tab, "obj6"),
         closeUp("zoom9", "main2").lying(dataCable, "obj7"),
         closeUp("zoom10", "main2", "puz10")
-            .lock(dialLock({2, 1, 4, 3}, "puzzlesolved65", "puzzlesolved10", "q", "lock2"))
+            .lock({.answer = {2, 1, 4, 3},
+                   .clue = "puzzlesolved65",
+                   .solved = "puzzlesolved10",
+                   .handle = "lock2",
+                   .dial = "q"})
             .playsFrom("a10")
             .sound(slide)
             .usesUp(oldLaptop)
@@ -67,19 +66,31 @@ std::vector<Screen> screens() {
         closeUp("zoom11", "main2", "puz11").drop(diamond, "i8_hit8").gives(instantCamera).hint(7),
         closeUp("zoom12", "main2"),
         closeUp("zoom13", "main2", "puz13")
-            .lock(dialLock({10, 5, 7, 8}, "puzzlesolved20", "puzzlesolved13", "s", "lock3"))
+            .lock({.answer = {10, 5, 7, 8},
+                   .clue = "puzzlesolved20",
+                   .solved = "puzzlesolved13",
+                   .handle = "lock3",
+                   .dial = "s"})
             .playsFrom("a13")
             .sound(slide)
             .gives(magnifier)
             .hint(8),
         closeUp("zoom14", "main2", "puz14")
-            .lock(dialLock({2, 3, 4, 2}, "puzzlesolved21", "puzzlesolved14", "h", "lock4"))
+            .lock({.answer = {2, 3, 4, 2},
+                   .clue = "puzzlesolved21",
+                   .solved = "puzzlesolved14",
+                   .handle = "lock4",
+                   .dial = "h"})
             .playsFrom("a14")
             .sound(slide)
             .gives(shelfNote)
             .hint(9),
         closeUp("zoom15", "main2", "puz15")
-            .lock(dialLock({2, 1, 4, 4}, "puzzlesolved35", "puzzlesolved15", "a", "lock5"))
+            .lock({.answer = {2, 1, 4, 4},
+                   .clue = "puzzlesolved35",
+                   .solved = "puzzlesolved15",
+                   .handle = "lock5",
+                   .dial = "a"})
             .playsFrom("a15")
             .sound(slide)
             .usesUp(cabinetNote)
@@ -97,7 +108,11 @@ std::vector<Screen> screens() {
             .playsFrom("a38"),
         closeUp("zoom16", "main3").lying(letterNote, "obj25"),
         closeUp("zoom17", "main3", "puz17")
-            .lock(dialLock({7, 2, 4, 8, 7}, "puzzlesolved31", "puzzlesolved17", "l", "lock6"))
+            .lock({.answer = {7, 2, 4, 8, 7},
+                   .clue = "puzzlesolved31",
+                   .solved = "puzzlesolved17",
+                   .handle = "lock6",
+                   .dial = "l"})
             .playsFrom("a17")
             .sound(slide)
             .usesUp(instantCamera)
@@ -116,7 +131,11 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main3").marks("puzzlesolved20"),
         closeUp("zoom21", "main3").marks("puzzlesolved21"),
         closeUp("zoom22", "main3", "puz22")
-            .lock(dialLock({3, 4, 2, 1}, "puzzlesolved32", "puzzlesolved22", "m", "lock7"))
+            .lock({.answer = {3, 4, 2, 1},
+                   .clue = "puzzlesolved32",
+                   .solved = "puzzlesolved22",
+                   .handle = "lock7",
+                   .dial = "m"})
             .playsFrom("a22")
             .sound(slide)
             .usesUp(shelfNote)
