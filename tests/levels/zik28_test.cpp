@@ -148,5 +148,17 @@ TEST_F(Zik28, AGameLeftDuringTheEndingResumesIntoItAndTheCageStaysOpen) {
     EXPECT_EQ(gameMc["cage"].frame(), gameMc["cage"].frameCount());
 }
 
+TEST_F(Zik28, AClueThatADropUncoversIsInSightAtOnce) {
+    for (const auto& [closeUp, clip, item, clue] :
+         {std::tuple{"zoom17", "m2zm17", carrot, "clue6_saw"}, {"zoom23", "m3zm23", button, "clue8_saw"}}) {
+        resume(closeUp, {}, {item.id});
+        use(item.id, clip);
+        wait();
+        EXPECT_EQ(screen(), std::string(closeUp) == "zoom17" ? "zoom18" : "zoom24");
+        EXPECT_TRUE(is(clue)) << closeUp;
+        EXPECT_TRUE(gameMc.input());
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level28

@@ -105,6 +105,27 @@ void checkLabels(const Room& room, const Screen& screen) {
     }
 }
 
+// A close-up that its own deed closes, and that offers nothing once done, hands over to the close-up that takes its
+// place in the scene: the one that appears with the same flags. So what the deed brings to light is in sight at once,
+// and not only after the player has gone back to the scene and in again.
+void leadOn(const Room& room, Screen& screen) {
+    if (screen.kind != Screen::Kind::CloseUp || !screen.closedWhen || screen.closedWhen->empty()) return;
+    const auto takesItsPlace = [&](const Screen& other) {
+        return &other != &screen && other.kind == Screen::Kind::CloseUp && other.back == screen.back &&
+               other.shownWhen.flags == screen.closedWhen->flags;
+    };
+    const auto successor = std::ranges::find_if(room.screens, takesItsPlace);
+    if (successor == room.screens.end()) return;
+    for (Fixture& fixture : screen.fixtures) {
+        if (fixture.jump || fixture.endsLevel || fixture.phases.empty()) continue;
+        const auto gives = [](const Phase& phase) { return !phase.rewards.empty(); };
+        const Needs done = fixture.phases.back().done();
+        const auto closes = [&](const std::string& flag) { return std::ranges::count(done.flags, flag) > 0; };
+        if (std::ranges::none_of(fixture.phases, gives) && std::ranges::all_of(screen.closedWhen->flags, closes))
+            fixture.jump = Jump{.to = successor->label, .asItPlays = true};
+    }
+}
+
 }  // namespace
 
 Needs Phase::done() const {
@@ -171,6 +192,7 @@ Room resolved(Room room) {
             nameRewards(fixture, room.options.names.reward);
         }
     }
+    for (Screen& screen : room.screens) leadOn(room, screen);
     return room;
 }
 

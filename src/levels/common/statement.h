@@ -22,6 +22,7 @@ public:
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
     Statement& opensWhen(Needs needs);
+    // A close-up whose own deed closes it, and gives nothing, goes on into the close-up that is shownWhen the same.
     Statement& closedWhen(Needs needs);
     Statement& shows(std::string child, Needs when);
     Statement& hides(std::string child, Needs when);
