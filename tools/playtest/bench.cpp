@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <set>
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 
 #include "playtest/failure.h"
 #include "playtest/walk.h"
@@ -51,10 +51,13 @@ double blendMillis() {
     return percentile(times, 50);
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return rounded(usage.ru_maxrss / 1024.0);
+// A figure from the process's status, such as the memory it holds now or the most it has held.
+double megabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return rounded(std::stod(line.substr(key.size())) / 1024);
+    }
+    return 0;
 }
 
 std::string screenOf(const Game& game) {
@@ -69,7 +72,7 @@ std::string screenOf(const Game& game) {
 
 class Stopwatch {
 public:
-    explicit Stopwatch(std::ostream* log) : log_(log) {}
+    Stopwatch(render::Painter& painter, std::ostream* log) : log_(log), painter_(painter) {}
 
     void afterSlice(const Game& game) {
         if (game.level() && !load_) load_ = millisSince(sliceStart_);
@@ -97,13 +100,15 @@ public:
                                       {"new_screen_ms_max", percentile(newScreens_, 100)},
                                       {"return_ms_median", percentile(returns_, 50)},
                                       {"load_ms", rounded(load_.value_or(0))},
-                                      {"peak_rss_mb", peakMegabytes()}}
+                                      {"peak_rss_mb", megabytes("VmHWM:")},
+                                      {"left_rss_mb", megabytes("VmRSS:")},
+                                      {"cached_mb", rounded(painter_.cachedBytes() / 1048576.0)}}
             .dump();
     }
 
 private:
     std::ostream* log_;
-    render::Painter painter_{window.w, window.h};
+    render::Painter& painter_;
     Clock::time_point sliceStart_ = Clock::now();
     std::string screen_;
     std::set<std::string> seen_;
@@ -116,12 +121,20 @@ private:
 
 }  // namespace
 
-std::string bench(const LevelName& level, const Walkthrough& steps, std::ostream* log) {
-    const double blend = blendMillis();
-    Stopwatch stopwatch(log);
+Bench::Bench(std::ostream* log)
+    : log_(log), blend_(blendMillis()), painter_(std::make_unique<render::Painter>(window.w, window.h)) {}
+
+Bench::~Bench() = default;
+
+std::string Bench::play(const LevelName& level, const Walkthrough& steps) {
+    // Each level's peak is its own, not the highest of those before it.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    Stopwatch stopwatch(*painter_, log_);
     const Report report = walk(level, steps, {.afterSlice = [&](Game& game) { stopwatch.afterSlice(game); }});
     if (!report.finished) throw Failure(report.failure);
-    return stopwatch.json(blend);
+    // The level and the game are gone; the window paints what comes next, and lets go of what only they showed.
+    painter_->paint(stage::Stage());
+    return stopwatch.json(blend_);
 }
 
 }  // namespace vantorels::playtest

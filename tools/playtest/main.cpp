@@ -97,10 +97,10 @@ int runWalk(const WalkArguments& arguments) {
 }
 
 int runBench(const BenchArguments& arguments) {
+    Bench bench(arguments.verbose ? &std::cerr : nullptr);
     for (const std::string& name : arguments.levels) {
         const LevelName level = LevelName::parse(name);
-        std::cout << bench(level, readWalkthrough(level.walkthroughFile()), arguments.verbose ? &std::cerr : nullptr)
-                  << '\n';
+        std::cout << bench.play(level, readWalkthrough(level.walkthroughFile())) << '\n';
     }
     return 0;
 }
