@@ -6,7 +6,7 @@ namespace vantorels::render {
 
 Image Image::transparent(int width, int height) {
     const std::size_t area = PixelRect{0, 0, width, height}.area();
-    return area == 0 ? Image{} : Image{width, height, std::vector<std::uint32_t>(area)};
+    return area == 0 ? Image{} : Image{width, height, decltype(Image::pixels)(area)};
 }
 
 bool writePng(const Image& image, const std::filesystem::path& file) {

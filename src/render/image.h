@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "render/pages.h"
 #include "render/pixel_rect.h"
 
 namespace vantorels::render {
@@ -13,7 +14,7 @@ namespace vantorels::render {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels;
 
     static Image transparent(int width, int height);
 
