@@ -1,6 +1,7 @@
 // What Zik level 2 refuses, and what it lets the player do again.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
+#include "levels/zik/level02/devices.h"
 #include "levels/zik/level02/room.h"
 
 namespace vantorels::levels::zik::level02 {
@@ -18,6 +19,21 @@ struct Zik2 : testing::Test, test::LevelRig {
         while (times-- > 0) tap(path);
     }
 };
+
+TEST_F(Zik2, TheTrellisInTheSceneBloomsAsInItsCloseUpAndStaysUntouchable) {
+    resume("main4");
+    EXPECT_EQ(gameMc["puz39.mcBuds"].frame(), 1);
+    resume("zoom39");
+    tapTimes("puz39.N1", leafCount);
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_EQ(gameMc["puz39.mcBuds"].frame(), leafCount + 1);
+
+    EXPECT_NE(stage.clipAt(gameMc["puz39.N1"].bounds().centre()), gameMc["puz39.N1"]);
+    tap(gameMc["puz39.N1"].bounds().centre());
+    EXPECT_EQ(screen(), "zoom39") << "a tap on a leaf of the copy opens the close-up";
+}
 
 TEST_F(Zik2, TheRodPropsTheShutterOnlyWhileItIsUp) {
     resume("zoom22", {}, {propRod.id});

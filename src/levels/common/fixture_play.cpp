@@ -47,6 +47,17 @@ void FixturePlay::rest(bool played) {
         showWaiting(phase().task, play_);
     else if (role_ == Role::Live)
         finish(played);
+    if (!finished() && role_ == Role::Copy && play_.is(phase().needs)) watchPhase();
+}
+
+// The copy plays its phase as the close-up would, on a board that only watches, so that whatever the close-up shows
+// of the record, a puzzle's included, the scene shows too.
+void FixturePlay::watchPhase() {
+    const Phase& watched = phase();
+    Board& board = showing_.open<Board>(
+        play_.clip(), watched.clue(), [] {}, Play::Role::Watches);
+    if (watched.script) watched.script(board);
+    arm(watched.task, board);
 }
 
 void FixturePlay::handOut(const Phase& done) {

@@ -11,7 +11,7 @@ class Showing;
 // leaves, the next showing finds the clip in a sound state.
 class FixturePlay {
 public:
-    // A scene's copy only mirrors its close-up.
+    // A scene's copy only mirrors its close-up: it shows the phase as the close-up would, and takes no part in it.
     enum class Role { Live, Copy };
 
     FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role);
@@ -27,6 +27,7 @@ private:
     void refresh();
     void showButtons() const;
     void armPhase();
+    void watchPhase();
     enum class Ending { Solved, Skipped };
     void complete(Ending ending = Ending::Solved);
     void animate(Millis delay, Ending ending = Ending::Solved);

@@ -4,8 +4,10 @@
 
 namespace vantorels::levels {
 
-Play::Play(Game& game, stage::Clip clip) : game_(game), clip_(std::move(clip)), scope_(game.context().stage) {
+Play::Play(Game& game, stage::Clip clip, Role role)
+    : game_(game), clip_(std::move(clip)), scope_(game.context().stage), idle_(game.context().stage), role_(role) {
     scope_.onEnd([this] { enabletrue(); });
+    idle_.close();
 }
 
 const stage::Clip& Play::gameMc() const {
@@ -21,13 +23,13 @@ bool Play::is(const Needs& needs) const {
 }
 
 void Play::set(const std::string& flag) {
-    if (is(flag) || game_.over()) return;
+    if (watches() || is(flag) || game_.over()) return;
     game_.record().set(flag);
     if (!closed()) game_.refresh();
 }
 
 void Play::unset(const std::string& flag) {
-    if (!is(flag)) return;
+    if (watches() || !is(flag)) return;
     game_.record().unset(flag);
     if (!closed()) game_.refresh();
 }
@@ -41,7 +43,7 @@ void Play::offer(const stage::Clip& clip, const Item& item) {
     follow([this, clip, item] {
         if (game_.taken(item)) clip.hide();
     });
-    scope_.onClick(clip, [this, clip, item] {
+    scope().onClick(clip, [this, clip, item] {
         if (game_.collect(item)) clip.hide();
     });
 }
@@ -51,19 +53,19 @@ bool Play::holds(const Item& item) const {
 }
 
 void Play::useUp(const Item& item) {
-    game_.useUp(item);
+    if (!watches()) game_.useUp(item);
 }
 
 void Play::lend(const Item& item) {
-    game_.lend(item);
+    if (!watches()) game_.lend(item);
 }
 
 void Play::onDrop(DropRule rule) {
-    dropRules_.push_back(std::move(rule));
+    if (!watches()) dropRules_.push_back(std::move(rule));
 }
 
 void Play::settle() {
-    if (!closed()) game_.settle();
+    if (!closed() && !watches()) game_.settle();
 }
 
 std::optional<int> Play::dialFace(const std::string& dial) const {
@@ -73,15 +75,15 @@ std::optional<int> Play::dialFace(const std::string& dial) const {
 }
 
 void Play::turnedDial(const std::string& dial, int face) {
-    game_.dialFaces()[clip_.name() + "." + dial] = face;
+    if (!watches()) game_.dialFaces()[clip_.name() + "." + dial] = face;
 }
 
 void Play::playsound(std::string_view name) const {
-    game_.sound().playsound(name);
+    if (!watches()) game_.sound().playsound(name);
 }
 
 void Play::enablefalse() {
-    if (!closed()) game_.gate().block(this);
+    if (!closed() && !watches()) game_.gate().block(this);
 }
 
 void Play::enabletrue() {
@@ -103,18 +105,18 @@ void Play::playTo(const stage::Clip& clip, int from, int to, stage::Script arriv
 }
 
 void Play::goTo(const std::string& label) {
-    if (!closed()) gameMc().gotoAndStop(label);
+    if (!closed() && !watches()) gameMc().gotoAndStop(label);
 }
 
 void Play::showAgain(const std::string& bounce) {
-    if (closed()) return;
+    if (closed() || watches()) return;
     const std::string label = gameMc().label();
     gameMc().gotoAndStop(bounce);
     gameMc().gotoAndStop(label);
 }
 
 void Play::endLevel(Millis wait) {
-    if (!closed()) game_.removel(wait);
+    if (!closed() && !watches()) game_.removel(wait);
 }
 
 // By index and by copy in both loops below: a callback may add another.
@@ -130,7 +132,7 @@ bool Play::takes(const Item& item, const stage::Clip& carried) {
 }
 
 bool Board::solve() {
-    if (closed() || !is(clue_)) return false;
+    if (closed() || watches() || !is(clue_)) return false;
     solved_();
     return true;
 }

@@ -21,13 +21,17 @@ public:
     // Returns true if it has taken the item, which it then uses up or lends.
     using DropRule = std::function<bool(const Item& item, const stage::Clip& carried)>;
 
-    Play(Game& game, stage::Clip clip);
+    // A play that only watches shows how its clip stands, and no more: it takes no input and no item, changes no
+    // progress, makes no sound and goes nowhere. What it follows is shown, and kept up to date.
+    enum class Role { Acts, Watches };
+
+    Play(Game& game, stage::Clip clip, Role role = Role::Acts);
     virtual ~Play() = default;
 
     // The fixture's clip; for a screen's own script, the level clip.
     const stage::Clip& clip() const { return clip_; }
     const stage::Clip& gameMc() const;
-    stage::Scope& scope() { return scope_; }
+    stage::Scope& scope() { return watches() ? idle_ : scope_; }
     const Options& options() const;
     const Sounds& sounds() const { return options().sounds; }
 
@@ -80,6 +84,7 @@ public:
 
     void close() { scope_.close(); }
     bool closed() const { return scope_.closed(); }
+    bool watches() const { return role_ == Role::Watches; }
     void refresh();
     bool takes(const Item& item, const stage::Clip& carried);
 
@@ -90,13 +95,15 @@ private:
     std::vector<stage::Script> updates_;
     std::vector<DropRule> dropRules_;
     stage::Scope scope_;
+    stage::Scope idle_;  // closed from the start: what a watching play is asked to start is ignored
+    Role role_;
 };
 
 // The Play of a phase that waits for its task.
 class Board final : public Play {
 public:
-    Board(Game& game, stage::Clip clip, Needs clue, stage::Script solved)
-        : Play(game, std::move(clip)), clue_(std::move(clue)), solved_(std::move(solved)) {}
+    Board(Game& game, stage::Clip clip, Needs clue, stage::Script solved, Role role = Role::Acts)
+        : Play(game, std::move(clip), role), clue_(std::move(clue)), solved_(std::move(solved)) {}
 
     // The task is done: its flag is set, the board closes and the clip plays on. Does nothing, and returns false,
     // while the task's clue has not been found.
