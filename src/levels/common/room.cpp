@@ -117,7 +117,8 @@ void leadOn(const Room& room, Screen& screen) {
     const auto successor = std::ranges::find_if(room.screens, takesItsPlace);
     if (successor == room.screens.end()) return;
     for (Fixture& fixture : screen.fixtures) {
-        if (fixture.jump || fixture.endsLevel || fixture.phases.empty()) continue;
+        if (fixture.jump || fixture.endsLevel || fixture.phases.empty() || !fixture.phases.back().goesTo.empty())
+            continue;
         const auto gives = [](const Phase& phase) { return !phase.rewards.empty(); };
         const Needs done = fixture.phases.back().done();
         const auto closes = [&](const std::string& flag) { return std::ranges::count(done.flags, flag) > 0; };
