@@ -13,11 +13,12 @@ class Puzzle {
 public:
     virtual ~Puzzle() = default;
 
-    // Shows the start layout. A scene's copy gets this and is never played.
+    // Shows the start layout.
     virtual void showStart(const stage::Clip& /*clip*/) const {}
     // Shows the goal, once the puzzle is solved or skipped. Its pieces may have left the clip by then.
     virtual void showGoal(const stage::Clip& /*clip*/) const {}
-    // Turns taps into moves, and calls `board.solve()` at the goal.
+    // Turns taps into moves, and calls `board.solve()` at the goal. A scene's copy is played too, on a board that only
+    // watches: whatever it shows of the record is in the scene as well.
     virtual void play(Board& board) const = 0;
 };
 
