@@ -153,5 +153,35 @@ TEST_F(Zik14, ThePendriveGoesIntoTheTapeCabinetOnlyOnceTheScannerIsInTheConsole)
     EXPECT_EQ(screen(), "main3");
 }
 
+TEST_F(Zik14, TheConsoleHintsAtItsButtonsAndTheScannerAndAtItsCodeOnlyOnceThePrintoutHasBeenRead) {
+    struct Case {
+        const char* stage;
+        Needs flags;
+        bool first;  // the hint of the switch, the disk button and the scanner
+        bool last;   // the hint of the code
+    };
+    const Needs scanned{"puzzlesolved51", "puzzlesolved52", "i13_hit"};
+    const Needs driven{"puzzlesolved51", "puzzlesolved52", "i13_hit", "i11_hit"};
+    const std::vector<Case> cases{
+        {"s1", {}, true, false},
+        {"s2", {"puzzlesolved51"}, true, false},
+        {"s3", {"puzzlesolved51", "puzzlesolved52"}, true, false},
+        {"s4", scanned, false, false},
+        {"s5", driven, false, false},
+        {"s5, the note read", {"puzzlesolved51", "puzzlesolved52", "i13_hit", "i11_hit", "clue13_saw"}, false, true},
+    };
+    for (const Case& test : cases) {
+        resume("zoom21", test.flags);
+        wait();
+        EXPECT_EQ(gameMc["mcHint_19"].visible(), test.first) << test.stage;
+        EXPECT_EQ(gameMc["mcHint_26"].visible(), test.last) << test.stage;
+    }
+
+    resume("zoom23", {"puzzlesolved51", "puzzlesolved52"}, {pendrive.id});
+    EXPECT_FALSE(gameMc["mcHint_18"].visible()) << "the drive is no use before the scanner is in";
+    resume("zoom23", scanned, {pendrive.id});
+    EXPECT_TRUE(gameMc["mcHint_18"].visible());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level14
