@@ -183,5 +183,22 @@ TEST_F(Zik14, TheConsoleHintsAtItsButtonsAndTheScannerAndAtItsCodeOnlyOnceThePri
     EXPECT_TRUE(gameMc["mcHint_18"].visible());
 }
 
+TEST_F(Zik14, TheConsolesButtonsAndTheStorePlansOpeningLeaveThePlayerFree) {
+    resume("zoom21");
+    tap("computer.sw1");
+    EXPECT_TRUE(gameMc.input()) << "the switch";
+    wait();
+    tap("computer.d1");
+    EXPECT_TRUE(gameMc.input()) << "the disk button";
+
+    resume("zoom18");
+    tap("btnSkip");
+    EXPECT_TRUE(gameMc.input());
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_TRUE(is({"puzzlesolved18", "puzzlesolved35"}));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level14

@@ -89,6 +89,7 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main3", "puzz18")
             .puzzle(CratePlan(), {.solved = "puzzlesolved18", .skip = "btnSkip", .video = 3})
             .after(300ms)
+            .keepsInput()
             .sets("puzzlesolved35")
             .gives(pendrive, "pendrive")
             .hint(14),
@@ -100,15 +101,18 @@ std::vector<Screen> screens() {
             .after(300ms)
             .hint(27),
         closeUp("zoom20", "main3", "bag").drop(knife, "i16_hit").gives(printout, "cluepaper2").hint(20),
+        // Its two buttons leave the player free as the console wakes.
         closeUp("zoom21", "main3", "computer")
             .click("puzzlesolved51", "sw1")
             .restsAt("s1")
             .playsFrom("p1")
             .sound("")
+            .keepsInput()
             .click("puzzlesolved52", "d1")
             .restsAt("s2")
             .playsFrom("p2")
             .sound("")
+            .keepsInput()
             .drop(scanner, "i13_hit")
             .restsAt("s3")
             .playsFrom("p3")
