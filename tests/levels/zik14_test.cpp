@@ -200,5 +200,17 @@ TEST_F(Zik14, TheConsolesButtonsAndTheStorePlansOpeningLeaveThePlayerFree) {
     EXPECT_TRUE(is({"puzzlesolved18", "puzzlesolved35"}));
 }
 
+TEST_F(Zik14, NothingAnswersWhileTheConsoleClosesTheCase) {
+    resume("zoom21", {"puzzlesolved51", "puzzlesolved52", "i13_hit", "i11_hit", "clue13_saw", "puzzlesolved21"});
+    const Point home = gameMc["Home_btn"].bounds().centre();
+    for (int step = 0; step < 100 && gameMc["computer"].label() != "s6"; ++step) wait(50ms);
+    ASSERT_EQ(gameMc["computer"].label(), "s6");
+    EXPECT_FALSE(gameMc.input());
+    tap(home);
+    wait(1s);
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_THAT(calls, testing::Not(testing::Contains("rootcallfunction")));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level14

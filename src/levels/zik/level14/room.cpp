@@ -199,7 +199,8 @@ Room room() {
                         .flightRise = 80,
                         .openingDelay = 300ms,
                         .infoButton = false,
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .endingHoldsInput = true},
             .screens = screens(),
             // The four buttons of the key panel light the code of the filing cabinet between them.
             .derived = {{"puzzlesolved12", numbered("puzzlesolved", 61, 64)}}};
