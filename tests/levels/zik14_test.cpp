@@ -212,5 +212,41 @@ TEST_F(Zik14, NothingAnswersWhileTheConsoleClosesTheCase) {
     EXPECT_THAT(calls, testing::Not(testing::Contains("rootcallfunction")));
 }
 
+TEST_F(Zik14, TheTeleprinterOpensWithInputOffAndGivesItBackWhereverThePlayerIs) {
+    resume("zoom19", {"puzzlesolved35"});
+    for (const char* tile : {"c4", "c2", "c5", "c1", "c3"}) tap(std::string("cpuzz.") + tile);
+    EXPECT_TRUE(is("puzzlesolved19"));
+    EXPECT_FALSE(gameMc.input());
+    wait();
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_EQ(gameMc["cpuzz"].frame(), gameMc["cpuzz"].frameCount());
+
+    resume("zoom19", {"puzzlesolved35"});
+    for (const char* tile : {"c4", "c2", "c5", "c1", "c3"}) tap(std::string("cpuzz.") + tile);
+    gameMc.gotoAndStop("main4");
+    wait();
+    EXPECT_TRUE(gameMc.input()) << "the opening was meant for a screen that is gone";
+}
+
+TEST_F(Zik14, TheCircuitAnswersEachMoveOnceHoweverOftenItHasBeenStartedOver) {
+    resume("zoom24", {"i18_hit"});
+    tap("btnrest");
+    tap("btnrest");
+    const stage::Clip bar = gameMc["puzz24.bc1"];
+    const double from = bar.position().x;
+    Point finger = pointOn("puzz24.bc1.hit");
+    stage.pointerPress(finger);
+    // The first move is measured from wherever the last gesture ended, and sets no way.
+    stage.pointerMove(finger);
+    for (int move = 0; move < 5; ++move) stage.pointerMove(finger = finger + Point{-3, 0});
+    stage.pointerRelease(finger);
+    EXPECT_DOUBLE_EQ(bar.position().x, from - 5 * BarRules::step);
+
+    tap("downbtn");
+    stage.pointerMove(finger + Point{-30, 0});
+    tap("zoom24");
+    EXPECT_DOUBLE_EQ(gameMc["puzz24.bc1"].position().x, from) << "the circuit is laid out anew";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level14
