@@ -59,10 +59,9 @@ Prop blackboard(const Material& wood, const Material& slate) {
         .add(moulding(frame, 18, wood))
         .add(cornerCaps(frame, 26, steel))
         .roller(box({-226, 130, 452, 15}, 4), wood)
-        .roller(box({-150, 121, 42, 9}, 3), marble, 1.2)
-        .roller(box({-96, 121, 24, 9}, 3), lemon, 1.2)
-        .plate({100, 120, 72, 10}, rubber, 2, 1.4)
-        .plate({98, 106, 76, 15}, oak, 5, 1.4);
+        // Only dust on the ledge: a stick of chalk or a duster would look like something to take.
+        .fill(box({-150, 127, 70, 3}, 1.5), white.faded(0.3))
+        .fill(box({90, 127, 50, 3}, 1.5), white.faded(0.22));
     return reading(body, {-185, -84, 370, 180});
 }
 

@@ -10,6 +10,7 @@ using namespace art;
 
 constexpr double handleRoom = 56;
 constexpr double largestDial = 74;
+constexpr int rightRowFrames = 12;
 
 struct DialGrid {
     int columns = 1;
@@ -88,6 +89,14 @@ Fitting dials(Code code, DialStyle style) {
         if (!code.motif.empty())
             housing.fit(motifBadge(code.motif), around(lock.handle->empty() ? foot : foot - Point{58, 0}, 44));
         mount.clip.put(housing);
+        if (lock.handle->empty()) {
+            // With no handle, the lock opens on the dial that completes the row: the row stands lit a moment first, so
+            // that the player sees which row was right.
+            mount.acted = std::max(mount.acted, mount.first + rightRowFrames);
+            mount.clip.put(Picture().glow(bank.inset(-24), lemon.light).stroke(box(bank.inset(-4), 7), lemon.light, 4))
+                .during(mount.first, mount.acted)
+                .fadeIn(mount.first, mount.first + 3);
+        }
 
         for (int index = 0; index < code.size(); ++index) {
             mount.clip

@@ -103,10 +103,8 @@ Fitting keyhole() {
 
         const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
         const int in = (mount.first + mount.acted) / 2;
-        setDown(mount.clip, key, inserted, mount.first, in)
-            .move(in, mount.acted, turned(inserted, 90))
-            .fadeOut(mount.acted, mount.end)
-            .until(mount.end - 1);
+        // It stays in the lock, turned, so that the lock is plainly open.
+        setDown(mount.clip, key, inserted, mount.first, in).move(in, mount.acted, turned(inserted, 90));
     };
 }
 

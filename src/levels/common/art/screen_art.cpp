@@ -65,6 +65,19 @@ void cueClicks(ClipArt& clip, const Fixture& fixture, const Prop& prop, double s
     }
 }
 
+// A wide goal, such as a long row of tiles, would shrink to a strip on the square card: the card widens to the left
+// as far as the prop leaves room, and is no taller than the goal needs.
+Rect cardFor(const Picture& goal, double leftmost) {
+    constexpr double margin = 13;
+    const Rect drawn = goal.bounds();
+    const double aspect = drawn.w / drawn.h;
+    if (aspect <= 1.2) return goalCard;
+    const double room = std::max(goalCard.w, goalCard.right() - leftmost);
+    const double width = std::min((goalCard.h - 2 * margin) * aspect + 2 * margin, room);
+    const double height = std::min(goalCard.h, (width - 2 * margin) / aspect + 2 * margin + 20);
+    return {goalCard.right() - width, goalCard.y, width, height};
+}
+
 Picture shadowOf(const Rect& bounds, Stance stance) {
     if (stance == Stance::Hangs || stance == Stance::Lies) {
         const double depth = std::max(bounds.w, bounds.h) * 0.04;
@@ -206,16 +219,17 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         FixtureArt drawn = level_.fixture(screen_, fixture, subject);
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
+            const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12);
             Picture card;
-            card.dropShadow(box(goalCard, 8)).plate(goalCard, walnut, 8).solid(box(goalCard.inset(7), 4), paper, 1);
+            card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
             const Phase& phase = fixture.phases[index];
             const auto lay = [&](const Picture& picture, const std::string& name) {
                 drawn.clip.put(Picture().overlay(picture), name)
                     .at(-origin * (1 / scale), 1 / scale)
                     .on(phase.rest.frame);
             };
-            if (!phase.clue().empty()) lay(Picture(card).text("?", goalCard, {.size = 96, .color = paper.dark}), {});
-            lay(card.fit(drawn.goals[index], goalCard.inset(13)), Solve::goalCard);
+            if (!phase.clue().empty()) lay(Picture(card).text("?", at, {.size = 96, .color = paper.dark}), {});
+            lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
         cueClicks(drawn.clip, fixture, subject.prop, scale);
         putAtPath(props_, fixture.clip, drawn.clip).at(pose);

@@ -137,6 +137,9 @@ Fitting keyBoard(Code code, KeyBoard board) {
                 .at(cells.at(index).centre(), cells.at(index).w / 100);
         }
 
+        // The last key opens the board at once: the keys stand as they were pressed a moment first.
+        mount.acted = std::max(mount.acted, mount.first + 12);
+
         const int columns = std::min(code.size(), 8);
         for (int step = 0; step < code.size(); ++step)
             mount.hint.add(keyCap(code.symbol(step), board, mount.trim, false),

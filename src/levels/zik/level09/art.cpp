@@ -3,6 +3,10 @@
 // the cellar beneath it.
 #include "levels/zik/framework/art.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
@@ -35,6 +39,7 @@ const Material basil = painted(0x3E8A3A);
 const Material crust = painted(0xD9A45A);
 const Material cardboard = painted(0xC9A26A);
 const Material neon = painted(0xFF5A4E);
+const Material olive = painted(0x7A8A2E);
 
 struct Codes {
     Code till, fridge, vitrine, warmer, wallSafe, orders;
@@ -145,7 +150,8 @@ Prop chessMachine() {
     machine.body.recess(around({0, 60}, 140, 70), ebony, 12).plate({-130, 100, 260, 20}, brass, 4, 1.5);
     Picture flap;
     flap.plate(around({0, 60}, 140, 70), brass.darker(0.2), 12).stroke(line({-50, 60}, {50, 60}), ink, 3);
-    machine.leaves = {sliding(flap, {0, 80})};
+    // It tips up into the cabinet, clear of the floor and of the way back.
+    machine.leaves = {lifting(flap, Picture().plate(around({0, 60}, 140, 70), ebony.lighter(0.1), 12), 40)};
     machine.faceOnLeaf = false;
     return machine;
 }
@@ -179,7 +185,18 @@ Prop deliveryBag() {
 }
 
 // A pizza box as its inner view shows it: the lid lifts, and the order is written inside it.
-Prop openingBox(std::string_view emblem, const Material& topping) {
+// Toppings strewn as a cook strews them, more than the eye counts and a different number on every pizza, so that
+// nobody takes them for the order's number.
+Picture strewn(Point middle, int count, const std::function<Picture(double size)>& topping) {
+    Picture pizza;
+    for (int index = 0; index < count; ++index) {
+        const double reach = 50 * std::sqrt((index + 0.6) / count);
+        pizza.add(topping(0.8 + 0.2 * (index % 3)), middle + polar(reach, index * 137.5 + count * 11));
+    }
+    return pizza;
+}
+
+Prop openingBox(std::string_view emblem, const Material& topping, int toppings) {
     const Rect whole = around({0, 10}, 340, 300);
     const Rect lid{whole.x, whole.y, whole.w, 130};
     const Rect base{whole.x, lid.bottom() + 10, whole.w, whole.h - lid.h - 10};
@@ -188,12 +205,10 @@ Prop openingBox(std::string_view emblem, const Material& topping) {
     carton.body.dropShadow(box(base, 6)).plate(base, cardboard, 6, 2).recess(base.inset(12), cardboard.darker(0.2), 4);
     const Point middle = base.centre();
     carton.body.ball(middle, 66, crust, 2).ball(middle, 56, tomato, 1);
-    for (const Point at : {Point{-28, -18}, {24, -22}, {-6, 4}, {30, 16}, {-30, 22}, {4, 34}}) {
-        if (emblem == "chili-pepper")
-            carton.body.icon("chili-pepper", around(middle + at, 22), lemon);
-        else
-            carton.body.ball(middle + at, 8, topping, 1.5).fill(circle(middle + at, 3), tomato.dark);
-    }
+    carton.body.add(strewn(middle, toppings, [&](double size) {
+        if (emblem == "chili-pepper") return Picture().icon("chili-pepper", around({}, 20 * size), lemon);
+        return Picture().ball({}, 7 * size, topping, 1.5).fill(circle({}, 2.6 * size), tomato.dark);
+    }));
     Picture cover;
     cover.dropShadow(box(whole, 6))
         .plate(whole, cardboard, 6, 2)
@@ -205,16 +220,46 @@ Prop openingBox(std::string_view emblem, const Material& topping) {
     return carton;
 }
 
+// The order slip, with the bill for the evening folded over its middle and clipped there: a tap unclips the fold and
+// shows what was ordered.
+Prop clippedSlip() {
+    Prop slip = note();
+    const Rect fold = slip.cavity.inset(-12, -14);
+    Picture flap;
+    flap.dropShadow(box(fold, 2), 4)
+        .add(sheet(box(fold, 2), paper.darker(0.06)))
+        .stroke(line(fold.at(0.02, 0.12), fold.at(0.98, 0.12)), paper.dark.faded(0.5), 1.6)
+        .add(handwriting(Rect{fold.x + 30, fold.y + 40, fold.w - 120, 40}.inset(0, 4), 2))
+        .add(tube(svg("M-10 26v-34a10 10 0 0 1 20 0v44a7 7 0 0 1-14 0v-38"), 3.2, silver), fold.at(0.5, 0));
+    slip.leaves = {fading(flap)};
+    return slip;
+}
+
 // The chef's statuette, with the workshop's stamp on its base: tiny until a lens is held over it.
 Prop statuetteView() {
     const Rect base = around({0, 90}, 300, 90);
-    Prop view{.face = around({0, -60}, 180), .faceOnLeaf = false, .cavity = base.inset(10)};
+    Prop view{.face = base, .faceOnLeaf = false, .cavity = base.inset(10)};
     view.body.add(chefStatuette(), {0, -20}, 3.4);
     view.body.plate(base, walnut, 8, 2.5).plate(base.inset(12), brass.lighter(0.2), 4, 1.5);
-    Picture speck;
-    for (double x = -100; x <= 100; x += 14) speck.fill(circle({x, 90}, 1.8), ink.faded(0.5));
-    view.leaves = {fading(Picture().plate(base.inset(12), brass.lighter(0.2), 4, 1.5).add(speck))};
+    // Engraving too fine to make out: marks of every size, as letters are, but far too small.
+    Picture engraving;
+    for (int mark = 0; mark < 30; ++mark) {
+        const double x = -110 + mark * 7.6;
+        const double tall = 3 + (mark * 7 % 5);
+        engraving.fill(box({x, 90 - tall / 2, 2.6 + mark % 3, tall}), ink.faded(0.55));
+    }
+    view.leaves = {fading(Picture().plate(base.inset(12), brass.lighter(0.2), 4, 1.5).add(engraving))};
     return view;
+}
+
+// The lens is held over the engraving; until then its chalked outline lies there, as for any item that is wanted.
+Fitting heldLens() {
+    return [](Mount& mount) {
+        const Picture& lens = mount.items[mount.task<Drop>().items.front()];
+        const Point at = mount.area.at(0.84, 0.45);
+        emptyPlace(mount.clip, lens).at(at, mount.area.h * 0.9 / 100).until(mount.first);
+        tool(Motion::Hold).draw()(mount);
+    };
 }
 
 // The burger from the kitchen pass, with something hard beneath its top.
@@ -278,19 +323,32 @@ Fitting stagedDials(const Symbols& faces) {
     };
 }
 
-// The picture that the kitchen's tiles make once they are in their places: the house's colours, its pizza and its
-// chef's things, so that no two tiles are alike.
+// The picture that the kitchen's tiles make once they are in their places: the house's colours in bands that end on
+// the tiles' edges, and one of the house's things whole on each tile, so that every tile is told from every other at a
+// glance and none spills onto its neighbour.
 Picture housePicture() {
+    struct Cell {
+        std::string_view icon;
+        Material ground, colour;
+    };
+    const Material green = basil.darker(0.1);
+    const Material white = paper.lighter(0.1);
+    const std::array<Cell, 10> cells{{{"chef-toque", green, paper.light},
+                                      {"tomato", green, tomato.lighter(0.1)},
+                                      {"full-pizza", white, crust.darker(0.1)},
+                                      {"pizza-cutter", tomato, silver},
+                                      {"chili-pepper", tomato, lemon},
+                                      {"garlic", green, paper.light},
+                                      {"cheese-wedge", green, lemon},
+                                      {"pizza-slice", white, tomato},
+                                      {"mushroom", tomato, marble.light},
+                                      {"wine-bottle", tomato, emerald.darker(0.2)}}};
     Picture picture;
-    picture.fill(box({0, 0, 170, 200}), basil.base).fill(box({170, 0, 160, 200}), paper.light);
-    picture.fill(box({330, 0, 170, 200}), tomato.base);
-    picture.ball({250, 100}, 92, crust, 3).ball({250, 100}, 78, tomato, 1.5);
-    for (const Point at : {Point{220, 60}, {280, 70}, {250, 100}, {210, 130}, {290, 135}, {250, 160}})
-        picture.ball(at, 12, marble.lighter(0.2), 1);
-    for (const Point at : {Point{230, 82}, {272, 118}})
-        picture.ball(at, 9, ebony, 1.5).fill(circle(at, 3.5), tomato.dark);
-    picture.icon("chef-toque", around({70, 52}, 70), marble.lighter(0.2)).icon("tomato", around({84, 150}, 64), tomato);
-    picture.icon("pizza-cutter", around({430, 52}, 70), silver).icon("chili-pepper", around({418, 150}, 64), lemon);
+    const Rect whole{0, 0, 500, 200};
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const Rect cell = whole.cell(index, 5, 2);
+        picture.fill(box(cell), cells[index].ground.base).icon(cells[index].icon, cell.inset(16), cells[index].colour);
+    }
     return picture;
 }
 
@@ -303,6 +361,11 @@ Picture framedPortrait() {
 
 // ---- Scenes
 
+// Decoration sits back in the room's light, a shade darker than anything that can be used.
+Picture inShade(const Picture& picture) {
+    return Picture(picture).add(picture.silhouette(ink.faded(0.3)));
+}
+
 Place diningRoom() {
     return interior({.wall = {Pattern::Brick, painted(0x8E4A36)},
                      .floor = {Pattern::Chequer, painted(0xE8E0D0)},
@@ -312,9 +375,9 @@ Place diningRoom() {
                      .table = painted(0x7A2A22),
                      .light = lamplight,
                      .gloom = 0.6,
-                     .leftWall = Picture().add(playbill("full-pizza", tomato), {74, 160}),
-                     .rightWall = Picture().add(
-                         window({.width = 80, .height = 120, .frame = walnut, .curtains = tomato}), {74, 170}),
+                     .leftWall = inShade(Picture().add(playbill("sailboat", tomato), {74, 160})),
+                     .rightWall = inShade(Picture().add(
+                         window({.width = 80, .height = 120, .frame = walnut, .curtains = tomato}), {74, 170})),
                      .seed = 1});
 }
 
@@ -338,16 +401,18 @@ Place backOffice() {
                      .table = mahogany,
                      .light = lamplight,
                      .gloom = 0.75,
-                     .leftWall = Picture().add(framedView(Distance::City, Sky::Night, 70, 90), {74, 160}),
+                     .leftWall = inShade(Picture().add(framedView(Distance::City, Sky::Night, 70, 90), {74, 160})),
                      .seed = 3});
 }
 
 Picture neonSign() {
     Picture sign;
-    sign.glow(around({}, 230, 90), neon.light.faded(0.35));
-    sign.stroke(box(around({}, 170, 56), 26), neon.base, 5).stroke(box(around({}, 170, 56), 26), neon.light, 2);
-    return sign.icon("full-pizza", around({-52, 0}, 40), neon.light)
-        .icon("pizza-slice", around({52, 0}, 40), neon.light);
+    sign.glow(around({}, 230, 90), neon.light.faded(0.2));
+    sign.stroke(box(around({}, 170, 56), 26), neon.base.faded(0.8), 4)
+        .stroke(box(around({}, 170, 56), 26), neon.light.faded(0.7), 1.5);
+    // Nothing on it is the shape of anything in the house that is used.
+    return sign.icon("knife-fork", around({-52, 0}, 38), neon.light.faded(0.75))
+        .icon("wine-glass", around({52, 0}, 38), neon.light.faded(0.75));
 }
 
 void drawDiningRoom(LevelArt& art, const Codes& codes) {
@@ -356,8 +421,8 @@ void drawDiningRoom(LevelArt& art, const Codes& codes) {
     scene.add(neonSign(), {359, 86});
     scene.add(hangingLamp(70, tomato), {200, 0}).add(hangingLamp(70, tomato), {520, 0});
     const auto bar = scene.add(counter(painted(0x5A2A20), 230, marble), {190, 402});
-    scene.add(bottles(80, 2), scene.add(wallShelf(walnut, 90), {340, 170})[0].at(0.5));
-    scene.add(chair(walnut, tomato), {262, 452}, 0.8);
+    scene.add(inShade(bottles(80, 2)), scene.add(wallShelf(walnut, 90), {340, 170})[0].at(0.5));
+    scene.add(inShade(chair(walnut, tomato).picture), {262, 452}, 0.8);
     const auto table = scene.add(roundTable(painted(0x7A2A22), 110), {340, 462});
 
     scene.onWall("zoom2", {104, 160}, 64, photoFrame(gold).showing(cluePart(codes.till, {0})));
@@ -403,7 +468,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.add(tableLamp(emerald), {180, 300});
 
     // The founder looks down on his safe; the plate beneath his portrait is engraved with its combination.
-    scene.add(framedPortrait(), {110, 140});
+    scene.add(inShade(framedPortrait()), {110, 140});
     scene.onWall("zoom23", {110, 222}, 70, plaque(brass, walnut).showing(clueRow(codes.wallSafe)));
     scene.onWall("zoom24", {240, 160}, 80, {wallSafe(iron, brass), dials(codes.wallSafe)});
     scene.onWall("zoom14", {380, 150}, 90, curtain(painted(0x6A2A3A)).showing(clueRow(codes.vitrine)));
@@ -445,14 +510,14 @@ void drawCellar(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", note().showing(cluePart(codes.till, {2})));
-    art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A)).showing(cluePart(codes.orders, {0})));
-    art.view("iner5", openingBox("pizza-slice", basil).showing(cluePart(codes.orders, {1})));
-    art.view("iner6", openingBox("chili-pepper", tomato).showing(cluePart(codes.orders, {2})));
+    art.view("iner1", clippedSlip().showing(cluePart(codes.till, {2})));
+    art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A), 11).showing(cluePart(codes.orders, {0})));
+    art.view("iner5", openingBox("pizza-slice", basil, 14).showing(cluePart(codes.orders, {1})));
+    art.view("iner6", openingBox("chili-pepper", tomato, 9).showing(cluePart(codes.orders, {2})));
     art.view("iner3", folder(tomato).showing(clueRow(codes.fridge)));
     art.view("iner4", burgerView());
     art.view("iner7", note(painted(0xD8E4C4)).showing(stageRows(numbers(9), art.puzzle<StagedCode>("zoom28").rules())));
-    art.view("iner8", {statuetteView().showing(clueRow(codes.warmer)), tool(Motion::Hold)});
+    art.view("iner8", {statuetteView().showing(clueRow(codes.warmer)), heldLens()});
 }
 
 }  // namespace
@@ -461,11 +526,11 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Symbols toppings = iconSymbols({"tomato", "mushroom", "olive", "cheese-wedge", "chili-pepper", "bell-pepper"},
-                                         {tomato, marble, ebony, lemon, ruby, basil});
+                                         {tomato, marble, olive, lemon, ruby, basil});
     const Codes codes{.till = art.code("zoom4", toppings, icon("full-pizza", crust)),
                       .fridge = art.code("zoom8", numbers(10), menuCardPicture()),
                       .vitrine = art.code("zoom15", weather(6), chefStatuette()),
-                      .warmer = art.code("zoom17", shapes(6), lens()),
+                      .warmer = art.code("zoom17", shapes(6), icon("flame", amber)),
                       .wallSafe = art.code("zoom24", cardSuits(4), gem(glass, Outline::Diamond)),
                       .orders = sequenceOf(art, "zoom20", numbers(24), pizzaBox("full-pizza"))};
     drawDiningRoom(art, codes);
