@@ -71,7 +71,7 @@ Rect cardFor(const Picture& goal, double leftmost) {
     constexpr double margin = 13;
     const Rect drawn = goal.bounds();
     const double aspect = drawn.w / drawn.h;
-    if (aspect <= 1.2) return goalCard;
+    if (aspect <= 1.6) return goalCard;
     const double room = std::max(goalCard.w, goalCard.right() - leftmost);
     const double width = std::min((goalCard.h - 2 * margin) * aspect + 2 * margin, room);
     const double height = std::min(goalCard.h, (width - 2 * margin) / aspect + 2 * margin + 20);
