@@ -148,5 +148,12 @@ TEST_F(Zik9, TheBurgerLeavesTheSideBarWhenItsCoinHasBeenTakenAndTheMagnifierCome
     EXPECT_THAT(inventory(), ElementsAre(magnifier.id, statuette.id));
 }
 
+TEST_F(Zik9, AKeyDroppedOnTheDoorInTheDiningRoomOpensItAsInItsCloseUp) {
+    resume("main1", {orderSlip.flag, kitchenKey.flag}, {kitchenKey.id});
+    use(kitchenKey.id, "zoom5");
+    wait();
+    EXPECT_TRUE(is("i2_hit"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level09
