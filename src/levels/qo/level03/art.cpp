@@ -39,7 +39,7 @@ Codes codesOf(const LevelArt& art) {
             .cupboard = art.code("zoom26", digits(), icon("two-coins", gold)),
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
-            .wallSafe = art.code("zoom38", numbers(10), icon("magnifying-glass", gold)),
+            .wallSafe = art.code("zoom38", numbers(10), icon("hourglass", gold)),
             .keyBox = art.code("zoom47", toys, icon("clown", rose)),
             .pressBox = sequenceOf(art, "zoom55", cardSuits(4), icon("tv", silver)),
             .bureau = art.code("zoom49", chess(6), icon("camel", amber)),

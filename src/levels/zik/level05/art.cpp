@@ -305,7 +305,7 @@ movie::Movie draw() {
                       .radio = art.code("zoom23", numbers(9), icon("wooden-sign", oak)),
                       .panel = art.code("zoom25", dicePips(8), icon("push", ruby)),
                       .cabinet = art.code("zoom27", weather(6), icon("smartphone", rubber)),
-                      .safe = art.code("zoom32", arrows(4), icon("magnifying-glass", brass)),
+                      .safe = art.code("zoom32", arrows(4), icon("hourglass", brass)),
                       .mobile = sequenceOf(art, "iner8", runes(9), icon("radio-tower", steel))};
     drawBattlefield(art, codes);
     drawFortGate(art, codes);

@@ -240,7 +240,7 @@ movie::Movie draw() {
                       .floorSafe = art.code("zoom15", shapes(6), icon("envelope", sapphire)),
                       .cameraCase = art.code("zoom17", animals(9), icon("photo-camera", amber)),
                       .shelf = art.code("zoom22", weather(5), icon("newspaper", paper)),
-                      .laptop = art.code("iner9", tallies(9), icon("magnifying-glass", brass)),
+                      .laptop = art.code("iner9", tallies(9), icon("film-spool", brass)),
                       .wheels = {std::vector(2, clockHands(wheelPositions)),
                                  {wheelAnswer.begin(), wheelAnswer.end()},
                                  icon("film-projector", silver)}};
