@@ -141,5 +141,15 @@ TEST_F(Zik24, TheCodeWaitsForItsPaperAndTheJewelBoxTakesZikHomeToTheEnding) {
     EXPECT_EQ(screen(), "cong");
 }
 
+TEST_F(Zik24, TheAtticHatchOpensItsCloseUpWhereverItIsTappedAndSwingsOpenOnceItsKeyIsIn) {
+    resume("main4", {}, {24});
+    tap(Point{610, 220});
+    wait(1s);
+    ASSERT_EQ(screen(), "zoom35") << "the hatch's own door lies under its close-up until the key is in";
+    use(24, "puz35.hit3");
+    wait(3s);
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_TRUE(is({"i24_hit", "puzzlesolved50"}));
+}
 }  // namespace
 }  // namespace vantorels::levels::zik::level24

@@ -348,8 +348,8 @@ void drawAttic(LevelArt& art, const Codes& codes) {
                                 .faces = dicePips(6)})});
     scene.onWall("zoom24", {330, 200}, 90, {puzzlePanel(walnut, brass), hexBoard()});
     scene.onWall("zoom31", {480, 200}, 86, {puzzlePanel(toyBlue, gold), ballRack()});
-    scene.onWall("zoom35", {610, 220}, 80, {hatch(plum, brass), keyhole()});
     scene.onWall("door35", {610, 220}, 80, hatch(plum, brass));
+    scene.onWall("zoom35", {610, 220}, 80, {hatch(plum, brass), keyhole()});
     scene.onWall("zoom36", {610, 222}, 44, {wallSafe(painted(0x6A2A4A), gold), inlay()});
     const Prop wardrobe = cabinet(walnut, brass);
     scene.onFloor("zoom28", {110, 380}, 150, wardrobe);
