@@ -223,7 +223,7 @@ bool Game::drop(const Item& item, const Clip& carried) {
 // The place that the item was let go on flashes red; over the bare set, the shake alone says no.
 void Game::refuse() {
     sound_.playsound(room_.options.sounds.refused);
-    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), movie::rgb(0xFF4B3A));
+    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), refusalColour);
 }
 
 bool Game::taken(const Item& item) const {

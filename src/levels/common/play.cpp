@@ -1,6 +1,7 @@
 #include "levels/common/play.h"
 
 #include "levels/common/game.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels {
 
@@ -80,6 +81,11 @@ void Play::turnedDial(const std::string& dial, int face) {
 
 void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
+}
+
+void Play::refuse(const stage::Clip& place) {
+    playsound(sounds().refused);
+    pulse(scope_, place, refusalColour);
 }
 
 void Play::enablefalse() {

@@ -70,6 +70,8 @@ public:
     void turnedDial(const std::string& dial, int face);
 
     void playsound(std::string_view name) const;
+    // Says no to a tap: the refusal's sound, and the place flashes red, as it does under a refused item.
+    void refuse(const stage::Clip& place);
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

@@ -18,6 +18,9 @@ void arm(const Task& task, Board& board);
 // handle sounds the opening once more. Where they are not drawn, it does nothing.
 void armOpened(const Task& task, Play& play, const std::string& sound);
 
+// The flash of whatever says no: a refused drop, a tap on what may not move.
+inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
+
 // Answers a tap on a place that waits for an item: its rim glows twice.
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8));
 

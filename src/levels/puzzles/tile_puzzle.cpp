@@ -106,7 +106,7 @@ void TilePuzzle::refuse(Board& board, int position) const {
         piece.setPosition(home);
         setInput(board, true);
     };
-    board.playsound(board.sounds().refused);
+    board.refuse(piece);
     setInput(board, false);
     if (!style_.blocksLevel) board.scope().onEnd(putBack);
     board.scope().tween(piece, {.position = home + Point{8, 0}, .time = 45ms}, [&board, piece, home, putBack] {

@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "levels/common/play.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level08 {
 namespace {
 
 constexpr Millis rollTime = 1000ms;
+// The warm flash that points at what to press instead.
+constexpr movie::Color invitation = movie::rgb(0xFFE08A);
 
 void roll(Board& board, const stage::Clip& ball, const stage::Clip& to) {
     board.scope().tween(ball, {.position = to.position(), .time = rollTime, .ease = Ease::QuadInOut});
@@ -92,11 +95,18 @@ const Track& BallRuns::yellow() {
 void BallRuns::showStart(const stage::Clip& clip) const {
     for (int cell = 1; cell <= blue().cells(); ++cell) clip[blueCell(cell)].gotoAndStop(1);
     for (int cell = 1; cell <= yellow().cells(); ++cell) clip[yellowCell(cell)].gotoAndStop(1);
+    clip.find(waitingCue(1)).hide();
+    clip.find(waitingCue(2)).hide();
 }
 
+// Both balls lie in the goal's cup, as its card shows them.
 void BallRuns::showGoal(const stage::Clip& clip) const {
-    clip.find("ball1").hide();
-    clip.find("ball2").hide();
+    for (const int ball : {1, 2}) {
+        const stage::Clip moved = clip.find(ballName(ball));
+        if (const stage::Clip cup = clip.find(cupName(ball))) moved.setPosition(cup.position());
+        moved.show();
+        clip.find(waitingCue(ball)).hide();
+    }
     clip.find("_yball").hide();
 }
 
@@ -105,68 +115,107 @@ void BallRuns::play(Board& board) const {
         const Track& track;
         std::string (*cellName)(int);
         stage::Clip ball;
+        stage::Clip cue;
+        stage::Clip cup;
         TrackRun run;
-        bool rolling = false;
+    };
+    // The run whose cells answer, and the ball that waits to be pressed; at most one of them at a time.
+    struct Turn {
+        Run* rolling = nullptr;
+        stage::Clip waiting;
     };
     const stage::Clip clip = board.clip();
     showStart(clip);
-    clip["ball2"].hide();
-    clip["_yball"].hide();
+    const auto makeRun = [clip](const Track& track, std::string (*cellName)(int), int ball) {
+        return Run{track, cellName, clip[ballName(ball)], clip[waitingCue(ball)], clip[cupName(ball)], TrackRun(track)};
+    };
+    Run& blue = board.keep<Run>(makeRun(BallRuns::blue(), &BallRuns::blueCell, 1));
+    Run& yellow = board.keep<Run>(makeRun(BallRuns::yellow(), &BallRuns::yellowCell, 2));
+    Turn& turn = board.keep<Turn>();
+    const stage::Clip yellowStart = clip["_yball"];
+    yellowStart.hide();
+    blue.ball.show();
+    yellow.ball.show();
 
-    const auto wire = [&board, clip](Run& run, std::function<void()> home) {
-        if (std::exchange(run.rolling, true)) return;
-        for (int cell = 1; cell <= run.track.cells(); ++cell) {
-            const stage::Clip place = clip[run.cellName(cell)];
-            board.scope().onPress(place, [&board, &run, place, cell, home] {
-                if (!run.run.press(cell)) return;
-                place.gotoAndStop(2);
-                roll(board, run.ball, place);
-                if (run.run.home()) home();
-            });
+    // A dead end is undone only from the start, and the way back says so.
+    const auto pointAtStartOver = [&board] {
+        const stage::Clip startOver = board.gameMc().find(resetButton);
+        pulse(board.scope(), startOver, invitation);
+        board.scope().after(600ms, [&board, startOver] { pulse(board.scope(), startOver, invitation); });
+    };
+    const auto yellowArrives = [&board, &yellow] {
+        board.enablefalse();
+        board.scope().after(rollTime, [&board, &yellow] { roll(board, yellow.ball, yellow.cup); });
+        board.scope().after(rollTime + 600ms, [&board] { board.solve(); });
+    };
+    // The yellow ball is pressed where it lies, at its start.
+    const auto offerYellow = [&yellow, &turn, yellowStart] {
+        yellow.ball.hide();
+        yellowStart.show();
+        yellow.cue.show();
+        turn.waiting = yellowStart;
+    };
+    const auto blueArrives = [&board, &blue, offerYellow] {
+        // Home is home, even if the screen is left while the ball still rolls.
+        board.set(blueHome);
+        board.scope().after(600ms, [&board, &blue] { roll(board, blue.ball, blue.cup); });
+        board.scope().after(1500ms, offerYellow);
+    };
+
+    // Every cell of both tracks answers: the next ones take the rolling ball, and any other says no.
+    for (Run* each : {&blue, &yellow}) {
+        for (int cell = 1; cell <= each->track.cells(); ++cell) {
+            const stage::Clip place = clip[each->cellName(cell)];
+            board.scope().onPress(
+                place, [&board, &turn, each, &blue, place, cell, pointAtStartOver, yellowArrives, blueArrives] {
+                    if (turn.rolling != each || !each->run.press(cell)) {
+                        board.refuse(place);
+                        if (turn.waiting) pulse(board.scope(), turn.waiting, invitation);
+                        if (turn.rolling && turn.rolling->run.stuck()) pointAtStartOver();
+                        return;
+                    }
+                    place.gotoAndStop(2);
+                    roll(board, each->ball, place);
+                    if (each->run.home()) {
+                        turn.rolling = nullptr;
+                        return each == &blue ? blueArrives() : yellowArrives();
+                    }
+                    if (each->run.stuck()) pointAtStartOver();
+                });
         }
+    }
+    // A press on the waiting ball sets it rolling; the other ball says no.
+    const auto setRolling = [&board, &turn](Run& run, const char* flag) {
+        run.cue.hide();
+        turn.waiting = {};
+        turn.rolling = &run;
+        board.set(flag);
     };
-
-    Run& yellow =
-        board.keep<Run>(Run{BallRuns::yellow(), &BallRuns::yellowCell, clip["ball2"], TrackRun(BallRuns::yellow())});
-    const auto startYellow = [&board, clip, &yellow, wire] {
-        clip["ball1"].hide();
-        yellow.ball.show();
-        wire(yellow, [&board, &yellow, clip] {
-            board.enablefalse();
-            board.scope().after(rollTime, [&board, &yellow, clip] { roll(board, yellow.ball, clip["fball"]); });
-            board.scope().after(rollTime + 600ms, [&board] { board.solve(); });
-        });
-    };
-
-    // The yellow ball waits at its start until it is pressed.
-    const auto offerYellow = [&board, clip, startYellow] {
-        const stage::Clip start = clip["_yball"];
-        clip["ball1"].hide();
-        start.show();
-        board.scope().onPress(start, [&board, start, startYellow] {
-            start.hide();
-            board.set(yellowRolling);
-            startYellow();
-        });
-    };
-
-    if (board.is(yellowRolling)) return startYellow();
-    if (board.is(blueHome)) return offerYellow();
-
-    Run& blue = board.keep<Run>(Run{BallRuns::blue(), &BallRuns::blueCell, clip["ball1"], TrackRun(BallRuns::blue())});
-    const auto startBlue = [&blue, &board, clip, wire, offerYellow] {
-        wire(blue, [&board, &blue, clip, offerYellow] {
-            // Home is home, even if the screen is left while the ball still rolls.
-            board.set(blueHome);
-            board.scope().after(600ms, [&board, &blue, clip] { roll(board, blue.ball, clip["fball"]); });
-            board.scope().after(1500ms, offerYellow);
-        });
-    };
-    if (board.is(blueRolling)) return startBlue();
-    board.scope().onPress(blue.ball, [&board, startBlue] {
-        board.set(blueRolling);
-        startBlue();
+    board.scope().onPress(blue.ball, [&board, &blue, &turn, setRolling] {
+        if (turn.waiting == blue.ball) setRolling(blue, blueRolling);
     });
+    board.scope().onPress(yellowStart, [&yellow, &turn, yellowStart, setRolling] {
+        if (turn.waiting != yellowStart) return;
+        yellowStart.hide();
+        yellow.ball.show();
+        setRolling(yellow, yellowRolling);
+    });
+    board.scope().onPress(yellow.ball, [&board, &yellow, &turn] {
+        if (turn.rolling != &yellow) board.refuse(yellow.ball);
+    });
+
+    if (board.is(blueHome)) {
+        blue.ball.setPosition(blue.cup.position());
+        if (!board.is(yellowRolling)) return offerYellow();
+        turn.rolling = &yellow;
+        return;
+    }
+    if (board.is(blueRolling)) {
+        turn.rolling = &blue;
+        return;
+    }
+    blue.cue.show();
+    turn.waiting = blue.ball;
 }
 
 }  // namespace vantorels::levels::zik::level08

@@ -77,7 +77,9 @@ private:
 
 // Each ball is set rolling by a press on it at its start, and then led home cell by cell: the blue ball first, by
 // its cells `n` + k, and then the yellow one by its cells `m` + k. What has been done is kept in the flags below, and
-// the yellow ball's arrival solves the board. Neither the balls nor the cells make a sound.
+// the yellow ball's arrival solves the board. Both balls are always in sight: at their start, on their way or in the
+// goal's cup. A tap that moves nothing says no, and a dead end points at the way to start over. Neither the balls
+// nor the cells make a sound.
 class BallRuns final : public Puzzle {
 public:
     static const Track& blue();
@@ -87,8 +89,14 @@ public:
     static constexpr const char* blueHome = "puzzlesolved62";
     static constexpr const char* yellowRolling = "puzzlesolved63";
 
+    static constexpr const char* resetButton = "_resetbtn";
+
     static std::string blueCell(int cell) { return "n" + std::to_string(cell); }
     static std::string yellowCell(int cell) { return "m" + std::to_string(cell); }
+    // The blue ball is 1 and the yellow one 2. Its cue beside its start, and its place in the goal's cup.
+    static std::string ballName(int ball) { return "ball" + std::to_string(ball); }
+    static std::string waitingCue(int ball) { return "waits" + std::to_string(ball); }
+    static std::string cupName(int ball) { return "cup" + std::to_string(ball); }
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;

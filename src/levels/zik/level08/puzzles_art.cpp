@@ -3,6 +3,7 @@
 #include "art/clip_art.h"
 #include "art/items.h"
 #include "art/props/parts.h"
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 
 namespace vantorels::levels::zik::level08 {
@@ -45,6 +46,11 @@ struct Course {
 };
 
 const Point goalPlace = at(9, 3);
+
+// Where each ball comes to rest in the goal's cup.
+Point cupPlace(bool blue) {
+    return goalPlace + Point{blue ? -14.0 : 14.0, 0};
+}
 
 Course blueCourse() {
     return {BallRuns::blue(),
@@ -169,23 +175,28 @@ Fitting ballBoard() {
         const auto place = [&pose](Point point) { return pose.matrix()(point); };
         for (const Course& course : {blueCourse(), yellowCourse()}) {
             const bool blue = &course.track == &BallRuns::blue();
+            const int number = blue ? 1 : 2;
             const ClipArt cell = flipbook({cellPicture(course.colour, false), cellPicture(course.colour, true)});
             for (int index = 1; index <= course.track.cells(); ++index) {
                 const std::string name = blue ? BallRuns::blueCell(index) : BallRuns::yellowCell(index);
                 mount.clip.put(cell, name).at(place(course.cells[index - 1]), pose.scaleX);
             }
             const Picture ballPicture = Picture().fit(ball(course.colour), around({}, 32));
-            mount.clip.put(ballPicture, blue ? "ball1" : "ball2").at(place(course.start), pose.scaleX);
-            if (!blue) {
-                const Picture waiting = Picture(ballPicture).glow(around({}, 60), lemon.base.faded(0.6));
-                mount.clip.put(waiting, "_yball").at(place(course.start), pose.scaleX);
-            }
+            mount.clip.put(ballPicture, BallRuns::ballName(number)).at(place(course.start), pose.scaleX);
+            // The yellow ball as it waits to be pressed: the same ball, for the press that starts its run.
+            if (!blue) mount.clip.put(ballPicture, "_yball").at(place(course.start), pose.scaleX);
+            ClipArt cue;
+            cue.put(Picture().overlay(ui::tapSign()), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
+            mount.clip.put(cue, BallRuns::waitingCue(number))
+                .at(place(course.start), pose.scaleX)
+                .hidden()
+                .untouchable();
+            mount.clip.put(Picture(), BallRuns::cupName(number)).at(place(cupPlace(blue)));
         }
         mount.clip.put(Picture(), "fball").at(place(goalPlace));
         Picture goal = ballTracks();
-        for (const Course& course : {blueCourse(), yellowCourse()})
-            goal.add(Picture().fit(ball(course.colour), around({}, 32)),
-                     goalPlace + Point{&course.track == &BallRuns::blue() ? -14.0 : 14.0, 0});
+        for (const bool blue : {true, false})
+            goal.add(Picture().fit(ball(blue ? sapphire : lemon), around({}, 32)), cupPlace(blue));
         mount.goal = goal;
         mount.hint = goal;
     };
