@@ -160,13 +160,26 @@ TEST_F(Zik08, TheBoardTakesTheGunOnlyOnceTheTargetNoteHasBeenRead) {
     EXPECT_THAT(inventory(), ElementsAre(18)) << "the note has done its work";
 }
 
-TEST_F(Zik08, ABallInABlindAlleyWaitsForStartOverAndTheBlueBallIsHomeAtItsLastCell) {
-    resume("zoom27", {"i23_hit", "i33_hit", "puzzlesolved61"});
+TEST_F(Zik08, TheRunSaysNoUntilABallIsPressedAndABlindAlleyPointsAtStartOver) {
+    resume("zoom27", {"i23_hit", "i33_hit"});
+    tap("puzz27.n1");
+    tap("puzz27.ball2");
+    EXPECT_EQ(timesPlayed("refused"), 2) << "a cell, and the ball whose turn it is not";
+    EXPECT_EQ(gameMc["puzz27.n1"].frame(), 1);
+    EXPECT_TRUE(gameMc["puzz27.ball2"].visible()) << "the yellow ball lies at its start meanwhile";
+    tap("puzz27.ball1");
+    EXPECT_TRUE(is("puzzlesolved61"));
     for (const std::string cell : {"n12", "n13", "n14", "n15", "n16"}) tap("puzz27." + cell);
+    EXPECT_TRUE(gameMc["_resetbtn"].glowing()) << "the dead end points at the way back";
+    wait(2s);
     tap("puzz27.n1");
     EXPECT_EQ(gameMc["puzz27.n1"].frame(), 1) << "the way home was closed by the alley";
-    tap("_resetbtn");
-    wait(1s);
+    EXPECT_EQ(timesPlayed("refused"), 3);
+    EXPECT_TRUE(gameMc["_resetbtn"].glowing());
+}
+
+TEST_F(Zik08, TheBlueBallIsHomeAtItsLastCellAndStaysInTheCup) {
+    resume("zoom27", {"i23_hit", "i33_hit", "puzzlesolved61"});
     for (int cell = 1; cell <= 11; ++cell) tap("puzz27.n" + std::to_string(cell));
     EXPECT_TRUE(is("puzzlesolved62")) << "set before the ball has rolled home";
     EXPECT_EQ(timesPlayed("zik_click"), 0) << "the cells make no sound";
@@ -174,7 +187,8 @@ TEST_F(Zik08, ABallInABlindAlleyWaitsForStartOverAndTheBlueBallIsHomeAtItsLastCe
     tap("zoom27");
     wait();
     EXPECT_TRUE(gameMc["puzz27._yball"].visible());
-    EXPECT_FALSE(gameMc["puzz27.ball1"].visible());
+    EXPECT_TRUE(gameMc["puzz27.ball1"].visible());
+    EXPECT_EQ(gameMc["puzz27.ball1"].position(), gameMc["puzz27.cup1"].position());
 }
 
 TEST_F(Zik08, EachTurnOfTheValveIsWatchedOnTheRangeWhereTheBoxBelowOpensAStep) {

@@ -96,7 +96,7 @@ Picture pilotLamp(Point centre, double radius, const Material& colour, bool lit)
     return lit ? picture.glow(around(centre, radius * 6), colour.light.faded(0.6)) : picture;
 }
 
-Picture gauge(Point centre, double radius, const Material& metal, double needle) {
+Picture gaugeFace(Point centre, double radius, const Material& metal) {
     Path ticks;
     for (int angle = -120; angle <= 120; angle += 30)
         ticks.append(line(centre + polar(radius * 0.55, angle), centre + polar(radius * 0.7, angle)));
@@ -104,9 +104,15 @@ Picture gauge(Point centre, double radius, const Material& metal, double needle)
         .ball(centre, radius, metal, 2)
         .solid(circle(centre, radius * 0.8), paper.lighter(0.4), 1.3)
         .fill(sector(centre, radius * 0.52, radius * 0.72, 60, 120), ruby.base)
-        .stroke(ticks, ink, radius / 22)
-        .stroke(line(centre, centre + polar(radius * 0.62, needle)), ruby.dark, radius / 11)
-        .ball(centre, radius / 8, metal, 1);
+        .stroke(ticks, ink, radius / 22);
+}
+
+Picture gaugeNeedle(double radius, const Material& metal) {
+    return Picture().stroke(line({}, polar(radius * 0.62, 0)), ruby.dark, radius / 11).ball({}, radius / 8, metal, 1);
+}
+
+Picture gauge(Point centre, double radius, const Material& metal, double needle) {
+    return gaugeFace(centre, radius, metal).add(gaugeNeedle(radius, metal), centre, 1, needle);
 }
 
 Picture buttons(const Rect& area, int columns, int rows, const Material& material) {

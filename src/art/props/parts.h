@@ -44,6 +44,9 @@ Picture feet(const Rect& under, double height, const Material& material);
 Picture carryHandle(Point foot, double width, double height, const Material& grip, const Material& metal);
 Picture pilotLamp(Point centre, double radius, const Material& colour, bool lit);
 Picture gauge(Point centre, double radius, const Material& metal, double needle);
+// The same gauge in two parts, for a needle that moves: the needle points up from the origin.
+Picture gaugeFace(Point centre, double radius, const Material& metal);
+Picture gaugeNeedle(double radius, const Material& metal);
 Picture buttons(const Rect& area, int columns, int rows, const Material& material);
 
 // ---- Ornament and wear

@@ -69,6 +69,11 @@ Picture balance() {
     return Picture().fit(icon("metal-scales", brass), around({}, 100));
 }
 
+// The valve's wheel, with a painted mark on its rim that shows how far it has been turned.
+Picture markedWheel() {
+    return Picture(art::valveWheel(ruby, 5)).ball(polar(42, 0), 7, lemon, 1.4);
+}
+
 void drawItems(LevelArt& art) {
     art.item(plug, icon("plug", amber));
     art.item(bucketNote, paperScrap(paper, "spade"));
@@ -92,7 +97,7 @@ void drawItems(LevelArt& art) {
     art.item(blueBall, ball(sapphire));
     art.item(switchNote, paperScrap(paper, "light-bulb"));
     art.item(ballNote, paperScrap(paper, "moon"));
-    art.item(valveWheel, art::valveWheel(ruby, 5));
+    art.item(valveWheel, markedWheel());
     art.item(screwdriver, icon("screwdriver", amber));
 }
 
@@ -195,9 +200,44 @@ std::vector<RingBoard::Ring> medalRings() {
 }
 
 // The range's valve: a pipe whose wheel is missing. Once the wheel is on, it is turned twice, each time by the arrow
-// on its rim.
-Fitting wheelTurn() {
+// on its rim, and each turn shows itself three ways: the wheel's painted mark goes round, the gauge's needle climbs
+// and one of the two lamps beside the gauge lights.
+constexpr Point valveGauge{0, 100};
+constexpr double valveGaugeSize = 22;
+constexpr double wheelTurnDegrees = 150;
+
+Point turnLamp(int turn) {
+    return {turn == 1 ? -56.0 : 56.0, 100};
+}
+
+Pose needleAfter(int turns) {
+    return posed(valveGauge, 1, -110.0 + 100 * turns);
+}
+
+// The wheel is set on the spindle; the needle rests low.
+Fitting wheelSocket() {
     return [](Mount& mount) {
+        inlay(0, 130).draw()(mount);
+        mount.clip.put(gaugeNeedle(valveGaugeSize, brass)).at(needleAfter(0));
+    };
+}
+
+Fitting wheelTurn(int turn) {
+    return [turn](Mount& mount) {
+        // The wheel turns for most of the animation; the valve opens as it stops.
+        mount.acted = std::max(mount.first + 1, mount.end - 2);
+        const auto wheelAfter = [&mount](int turns) {
+            return posed(mount.area.centre(), 1.3, wheelTurnDegrees * turns);
+        };
+        mount.clip.put(markedWheel())
+            .at(wheelAfter(turn - 1))
+            .move(mount.first, mount.acted, wheelAfter(turn), Ease::QuadInOut);
+        mount.clip.put(gaugeNeedle(valveGaugeSize, brass))
+            .at(needleAfter(turn - 1))
+            .move(mount.first, mount.acted, needleAfter(turn), Ease::QuadOut);
+        for (int lamp = 1; lamp < turn; ++lamp) mount.clip.put(pilotLamp(turnLamp(lamp), 11, emerald, true));
+        mount.clip.put(pilotLamp(turnLamp(turn), 11, emerald, true)).from(mount.acted);
+
         const Point rim = mount.area.centre() + Point{mount.area.w * 0.34, -mount.area.h * 0.34};
         const Picture arrow =
             Picture().ball({}, 30, brass, 2).icon("clockwise-rotation", around({}, 40), ink).hitArea(circle({}, 34));
@@ -217,12 +257,13 @@ Prop pipeValve() {
         .add(tube(line({-200, 40}, {200, 40}), 56, copper))
         .plate({-120, -130, 240, 270}, iron, 24, 3)
         .add(rivets({-104, -114, 208, 238}, brass, 6))
-        .add(gauge({0, 100}, 22, brass, 40));
+        .add(gaugeFace(valveGauge, valveGaugeSize, brass));
+    for (const int turn : {1, 2}) body.add(pilotLamp(turnLamp(turn), 11, emerald, false));
     return {.body = body, .face = around({0, -20}, 170), .cavity = around({0, -20}, 120), .trim = brass};
 }
 
 Subject rangeValve() {
-    return Subject(pipeValve(), inlay(0, 130).kept(), wheelTurn(), wheelTurn());
+    return Subject(pipeValve(), wheelSocket(), wheelTurn(1), wheelTurn(2));
 }
 
 // ---- Clues

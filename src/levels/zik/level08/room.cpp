@@ -161,7 +161,9 @@ std::vector<Screen> range() {
             .gives(valveWheel)
             .gives(ballNote)
             .hint(24),
+        // The arrow that turns the wheel appears once the hatch that the valve opens has lost its screws.
         closeUp("zoom28", "main3", "puzz28")
+            .shows("puzz28.h", "i28_hit")
             .drop(valveWheel, "i27_hit")
             .restsAt("s1")
             .click("puzzlesolved28", "h")
