@@ -271,13 +271,22 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     EXPECT_FALSE(spent.showing());
 
     resume("zoom5", "puzzlesolved3", {8});
-    tap(slotOf(8));
-    tap("iner1mc.mc");
-    wait();
     const Point slot = slotOf(8);
-    tap("closeBtn");
-    EXPECT_TRUE(gameMc["_spent"].showing()) << "one that is spent by a deed fades from its slot";
+    tap(slot);
+    tap("iner1mc.mc");
+    bool faded = false;
+    for (int step = 0; step < 40 && !faded; ++step) {
+        wait(50ms);
+        faded = gameMc["_spent"].showing();
+    }
+    EXPECT_TRUE(faded) << "one that is spent by a deed fades from its slot, even while it is looked into";
     EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
+    wait();
+    EXPECT_THAT(inventory(), testing::Contains(8)) << "it is held until its view closes";
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::Not(testing::Contains(8)));
+    EXPECT_FALSE(gameMc["_spent"].showing()) << "it does not fade twice";
 }
 
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {

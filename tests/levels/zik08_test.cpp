@@ -118,6 +118,21 @@ TEST_F(Zik08, TheScaleWeighsOnlyItsOwnThreeBulletsAndKeepsThemUntilThereIsALoade
     EXPECT_THAT(inventory(), ElementsAre(10, 16)) << "the scale still holds three bullets";
 }
 
+TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesTheStripAtOnceAndTheInventoryWhenTheViewCloses) {
+    resume("main2", {"i7_hit", "i8_hit", "i9_hit", "i16_hit"}, {13});
+    tap(slotOf(13));
+    tap("puzzin2.bulletloaded");
+    wait();
+    const stage::Clip slots = gameMc["mcContent.mcContainer"];
+    EXPECT_FALSE(slots["i1"].visible()) << "the empty mag loader has faded from its slot";
+    EXPECT_TRUE(slots["i2"].visible());
+    EXPECT_THAT(inventory(), ElementsAre(13, 29)) << "it is still held while the view is open";
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(29));
+    EXPECT_TRUE(slots["i1"].visible());
+}
+
 TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswersAgain) {
     resume("zoom12");
     const Point fourth = pointOn("puzz12.i4");

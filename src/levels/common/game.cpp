@@ -257,10 +257,15 @@ void Game::settle() {
     for (const int id : std::exchange(lent_, {})) inventory_.bringBack(id);
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
-            // An item stays for as long as the player is looking into it.
-            if (spent.item.id == viewed_ || !record_.is(spent.when) || !inventory_.holds(spent.item.id)) continue;
-            strip_.spend(spent.item);
-            inventory_.remove(spent.item.id);
+            const int id = spent.item.id;
+            if (!record_.is(spent.when) || !inventory_.holds(id)) continue;
+            // Once the lent items are back, only a spent item can be aside: it has faded already.
+            if (!inventory_.aside(id)) strip_.spend(spent.item);
+            // An item stays for as long as the player is looking into it, but out of sight, as it is spent.
+            if (id == viewed_)
+                inventory_.putAside(id);
+            else
+                inventory_.remove(id);
         }
     }
     strip_.rearrange();
