@@ -8,6 +8,7 @@
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
+#include "levels/common/art/fixture_art.h"
 #include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/swap.h"
@@ -138,11 +139,21 @@ Prop gasMeter() {
             .trim = brass};
 }
 
-// The scale's drawer holds the reading of three bullets; it opens once they are weighed.
+// The scale's drawer holds the reading of three bullets; it opens once they are weighed. The bullets then stand on
+// its base, clear of the reading, where they are taken back once there is a mag loader to carry them.
 Prop readingScale(const Picture& reading) {
     Prop scale = scales(brass, walnut);
     scale.contents.add(Picture().fit(reading, scale.cavity.inset(6)));
+    scale.cavity = {-150, -14, 300, 44};
     return scale;
+}
+
+// Until then they stand there as they are, not yet to be taken.
+Fitting weighedRounds(const Rect& base, int rounds) {
+    return [base, rounds](Mount& mount) {
+        for (int index = 0; index < rounds; ++index)
+            mount.clip.put(cartridge()).at(rewardPose(base, index, rounds)).during(mount.rest, mount.end - 1);
+    };
 }
 
 // The mag loader seen close: a bar of four chambers below, and the knob settings engraved on its side plate.
@@ -367,7 +378,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     const Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
     art.view("iner4", {loaderView(knobSettings), hollows({}, 0, 80)});
-    art.view("iner5", Subject(readingScale(clueTiles(codes.cabinet)), hollows()).opensIn(1));
+    const Prop weighing = readingScale(clueTiles(codes.cabinet));
+    art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
                             .face = around({10, 0}, 130),
                             .cavity = around({}, 220)},
