@@ -165,6 +165,18 @@ Prop loaderView(const Picture& settings) {
     return {.body = body, .face = {-200, 50, 400, 100}, .cavity = {-200, 50, 400, 100}, .trim = steel};
 }
 
+// The gallery's dresser: its top is a fall front with a pull at its upper edge, which folds down as a desk's flap
+// does and leaves the drawers below it in sight.
+Prop dresser() {
+    Prop chest = drawers(walnut, brass);
+    Picture flap = chest.leaves.front().picture;
+    const Rect front = flap.bounds();
+    flap.column(box({-10, front.y + 12, 20, 10}, 3), brass.darker(0.2), 1.2)
+        .roller(box({-34, front.y + 18, 68, 12}, 6), brass);
+    chest.leaves.front() = sinking(flap);
+    return chest;
+}
+
 // The range's target, on which a shot knocks the key out of its bull.
 Prop targetBoard() {
     Picture board;
@@ -336,7 +348,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom13", {145, 455}, 82, {strongbox(iron, gold), dials(codes.cabinet)});
     scene.onFloor("zoom11", {540, 372}, 110, cabinet(walnut, brass));
     scene.onFloor("zoom14", {655, 368}, 90, wallCabinet(oak, brass));
-    scene.onFloor("zoom20", {262, 388}, 84, drawers(walnut, brass));
+    scene.onFloor("zoom20", {262, 388}, 84, dresser());
     scene.onFloor("zoom9", {300, 458}, 62, chest(oak, brass));
     scene.onFloor("zoom10", {495, 458}, 62, book(painted(0x6A2A30), gold));
     scene.onFloor("m2door", {130, 350}, 170, {steelDoor(steel, brass), keyhole()});
