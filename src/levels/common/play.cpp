@@ -85,7 +85,7 @@ void Play::playsound(std::string_view name) const {
 
 void Play::refuse(const stage::Clip& place) {
     playsound(sounds().refused);
-    pulse(scope_, place, refusalColour);
+    pulse(scope(), place, refusalColour);
 }
 
 void Play::enablefalse() {
