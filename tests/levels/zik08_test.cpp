@@ -151,6 +151,18 @@ TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswer
     EXPECT_TRUE(gameMc["puzz12.i4"].glowing()) << "a tap while the pair rested is answered once it has rested";
 }
 
+TEST_F(Zik08, APortraitThatIsNotJoinedToTheChosenOneFlashesRedAndStays) {
+    resume("zoom12");
+    tap("puzz12.i1");
+    tap("puzz12.i3");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(gameMc["puzz12.i3"].glowing()) << "the refusal is seen, not only heard";
+    wait(1s);
+    EXPECT_FALSE(gameMc["puzz12.i3"].glowing());
+    EXPECT_EQ(gameMc["puzz12.i1"].frame(), 3);
+    EXPECT_EQ(gameMc["puzz12.i3"].frame(), 6);
+}
+
 TEST_F(Zik08, TheKnobsTurnWithoutASound) {
     resume("zoom16", {"clue14_saw"});
     for (const auto& [knob, turns] : {std::pair{"puzz16.p1", 4}, {"puzz16.p2", 2}})
