@@ -128,7 +128,7 @@ Look zikLook() {
                         {"hourglass", gold},
                         {"violin", copper},
                         {"footsteps", paper},
-                        {"steam-locomotive", silver},
+                        {"slot-machine", ruby},
                         {"poker-hand", marble},
                         {"spyglass", brass},
                         {"fedora", pine},

@@ -1,0 +1,336 @@
+// The Gilded Ace has closed for the night with its croupier still inside. Zik lets himself into the lobby, plays his
+// way through the card room and the billiard lounge, and breaks open the vault where the croupier sits tied up.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level19/room.h"
+
+namespace vantorels::levels::zik::level19 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person croupier{.build = people::Build::Slim,
+                                  .hair = people::Hair::Short,
+                                  .hairColor = ebony,
+                                  .whiskers = people::Whiskers::Moustache,
+                                  .coat = people::Coat::Jersey,
+                                  .coatColor = painted(0x7A1F2A),
+                                  .trousers = painted(0x1E1E26),
+                                  .trim = gold};
+
+const Material felt = painted(0x1F6B45);
+const Material claret = painted(0x7A1F2A);
+const Material velvet = painted(0x4A1A3A);
+const Material ivory = painted(0xF2EAD6);
+
+struct Codes {
+    Code till, diceSafe, sideSafe, cashBox, dealer, rack, cellarLock, wine, knobs;
+};
+
+// ---- Items
+
+Picture playingCard(std::string_view face) {
+    const Rect card = around({}, 66, 92);
+    Picture picture;
+    picture.dropShadow(box(card, 6)).plate(card, ivory, 6, 1.5);
+    return picture.icon(face, card.inset(4),
+                        face.find("hearts") != std::string_view::npos || face.find("diamonds") != std::string_view::npos
+                            ? ruby
+                            : ebony);
+}
+
+Picture pokerChip(const Material& colour, std::string_view emblem) {
+    Picture chip;
+    chip.ball({}, 44, colour, 2).ball({}, 34, ivory, 1).ball({}, 28, colour, 1);
+    return chip.icon(emblem, around({}, 34), ivory);
+}
+
+Picture die(int pips) {
+    const Rect face = around({}, 76);
+    Picture cube;
+    cube.dropShadow(box(face, 14)).plate(face, ivory, 14, 2);
+    for (const Point at : pipPlaces(pips, face.inset(12))) cube.ball(at, 7, ebony, 1);
+    return cube;
+}
+
+Picture slip(const Material& material) {
+    return Picture().fit(note(material).closed(), around({}, 96));
+}
+
+Picture cylinderPicture() {
+    Picture bottle;
+    bottle.column(box({-22, -36, 44, 80}, 18), painted(0xC8402E), 2);
+    bottle.plate({-10, -48, 20, 14}, brass, 3, 1.5).plate({-16, -54, 32, 8}, steel, 3, 1.5);
+    return bottle.stroke(line({-22, 10}, {22, 10}), ivory.light, 4);
+}
+
+Picture weldingTorch(bool lit) {
+    Picture torch;
+    torch.add(tube(line({-40, 24}, {20, -8}), 12, brass));
+    torch.add(tube(line({20, -8}, {42, -20}), 6, steel));
+    torch.plate({-48, 14, 26, 26}, steel, 6, 1.5);
+    if (lit) torch.glow(around({48, -24}, 40), amber.light).icon("flame", around({52, -28}, 30), amber);
+    return torch;
+}
+
+Picture silverPlate() {
+    Picture dish;
+    return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("crown", around({}, 30), gold);
+}
+
+Picture wheelPicture(const Material& metal) {
+    return gearWheel(metal, 12);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(lobbyKey, key(brass, Bow::Trefoil));
+    art.item(cardRoomKey, key(gold, Bow::Heart));
+    art.item(loungeKey, key(steel, Bow::Crown));
+    art.item(cellarKey, key(copper, Bow::Diamond));
+    art.item(slotCoin, coin(gold, "crown"));
+    art.item(die1, die(5));
+    art.item(die2, die(3));
+    art.item(tallySlip, slip(paper));
+    art.item(slidePaper, slip(painted(0xE4D8F0)));
+    art.item(wineLabel, slip(painted(0xF0E0C0)));
+    art.item(matchbox, Picture().add(icon("matchbox", ruby), {}, 1, 0));
+    art.item(fireStick, Picture().add(icon("match-tip", amber), {}, 1, 0));
+    art.item(card1, playingCard("card-ace-spades"));
+    art.item(card2, playingCard("card-king-hearts"));
+    art.item(card3, playingCard("card-queen-diamonds"));
+    art.item(chip1, pokerChip(sapphire, "spades"));
+    art.item(chip2, pokerChip(ruby, "hearts"));
+    art.item(torchCase, Picture().add(icon("flashlight", steel), {}, 1, 0));
+    art.item(torch, Picture().add(icon("torch", amber), {}, 1, 0));
+    art.item(keyBox, smallBox(claret, gold));
+    art.item(plate, silverPlate());
+    art.item(steelRod, rod(steel));
+    art.item(emptyTorch, weldingTorch(false));
+    art.item(litTorch, weldingTorch(true));
+    art.item(cylinder, cylinderPicture());
+    art.item(ball1, ball(lemon));
+    art.item(ball2, ball(sapphire));
+    art.item(wineOpener, Picture().add(icon("corkscrew", silver), {}, 1, 0));
+    art.item(wheel1, wheelPicture(brass));
+    art.item(wheel2, wheelPicture(copper));
+    art.item(wheel3, wheelPicture(silver));
+    art.item(hammer, Picture().add(icon("claw-hammer", steel), {}, 1, 0));
+    art.item(knife, Picture().add(icon("bowie-knife", silver), {}, 1, 0));
+}
+
+// ---- Props of this level's own
+
+// A one-armed bandit: a coin slot, three reels and the arm at its side.
+Prop slotMachine() {
+    const Rect cabinet{-130, -220, 260, 360};
+    Prop bandit{.face = around({0, 40}, 160, 80), .faceOnLeaf = false, .cavity = around({0, 100}, 160, 50)};
+    bandit.body.dropShadow(box(cabinet, 30)).plate(cabinet, claret, 30, 2.5);
+    bandit.body.plate(around({0, -150}, 220, 60), gold, 12, 2)
+        .text("777", around({0, -150}, 200, 50), {.size = 40, .color = claret.dark});
+    const Rect reels = around({0, -60}, 200, 90);
+    bandit.body.recess(reels, ebony, 8);
+    for (int reel = 0; reel < 3; ++reel)
+        bandit.body.plate(reels.cell(reel, 3, 1).inset(6), ivory, 4, 1)
+            .icon(reel == 1 ? "cherry" : "crown", reels.cell(reel, 3, 1).inset(16), reel == 1 ? ruby : gold);
+    bandit.body.recess(around({0, 100}, 180, 60), ebony, 10);
+    bandit.front.add(lever(ruby, steel), {160, -40}, 1.6);
+    return bandit;
+}
+
+// The croupier's wheel: sixteen places in two rings round a hub, and what they must show printed round its rim.
+Subject wheelBoard(const Symbols& faces) {
+    std::vector<Point> places(17);
+    constexpr std::array outer{1, 2, 7, 15, 16, 17, 11, 3};
+    constexpr std::array inner{5, 4, 8, 12, 13, 14, 10, 6};
+    const std::vector<Point> outerRing = onACircle(8, 0.42);
+    const std::vector<Point> innerRing = onACircle(8, 0.24);
+    for (int index = 0; index < 8; ++index) {
+        places[outer[index] - 1] = outerRing[index];
+        places[inner[index] - 1] = innerRing[index];
+    }
+    places[8] = {0.5, 0.5};
+    return {puzzlePanel(felt.darker(0.2), gold),
+            tileBoard({.faces = faces, .places = places, .size = 44, .ground = felt.darker(0.5)})};
+}
+
+// An item as its inner view shows it, three times its size in the side bar.
+Prop atLarge(const Picture& item) {
+    return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
+}
+
+// ---- Scenes
+
+Place lobby() {
+    return interior({.wall = {Pattern::Damask, claret},
+                     .floor = {Pattern::Chequer, painted(0xE8E0D0)},
+                     .ceiling = Ceiling::Coffered,
+                     .dado = Finish{Pattern::Panelling, walnut},
+                     .trim = gold,
+                     .table = claret,
+                     .light = lamplight,
+                     .gloom = 0.6,
+                     .seed = 19});
+}
+
+Place cardRoom() {
+    return interior({.wall = {Pattern::Stripes, painted(0x1E4A3A)},
+                     .floor = {Pattern::Carpet, velvet},
+                     .ceiling = Ceiling::Beams,
+                     .dado = Finish{Pattern::Panelling, mahogany},
+                     .trim = gold,
+                     .table = felt,
+                     .light = lamplight,
+                     .gloom = 0.7,
+                     .seed = 20});
+}
+
+Place lounge() {
+    return interior({.wall = {Pattern::Panelling, painted(0x4A2E1E)},
+                     .floor = {Pattern::Parquet, walnut},
+                     .ceiling = Ceiling::Plain,
+                     .trim = brass,
+                     .table = mahogany,
+                     .light = lamplight,
+                     .gloom = 0.65,
+                     .seed = 21});
+}
+
+void drawLobby(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", lobby());
+    scene.add(chandelier(90, gold), {359, 0});
+    scene.add(carpet(claret, 260, 50), {359, 452});
+    const auto desk = scene.add(counter(walnut, 220, marble), {470, 410});
+    scene.onWall("zoom2", {110, 160}, 84, {wallCabinet(walnut, gold), keyhole()});
+    scene.onWall("zoom3", {110, 160}, 84, plaque(gold, walnut).showing(clueRow(codes.till)));
+    scene.on("zoom4", desk[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
+    scene.on("zoom1", desk[0], 0.75, 48, tray(silver, claret).opened());
+    scene.onFloor("zoom5", {240, 350}, 150, {slotMachine(), Fitting{}, Fitting{}});
+    scene.onWall("zoom6", {240, 120}, 64, {wallSafe(iron, gold), dials(codes.diceSafe)});
+    const Prop sideboardDoors = cabinet(mahogany, gold);
+    scene.onFloor("zoom7", {660, 360}, 110, sideboardDoors);
+    scene.onFloor("zoom8", {660, 350}, 60,
+                  {strongbox(steel, gold).showing(clueRow(codes.sideSafe)), Fitting{}, dials(codes.sideSafe)});
+    scene.onWall("zoom9", {470, 150}, 70, {strongbox(iron, brass), dials(codes.cashBox)});
+    scene.onWall("zoom11", {620, 160}, 40, tray(gold, velvet).opened());
+    scene.onFloor("door2", {359, 338}, 170, door(claret.darker(0.2), gold));
+    scene.onFloor("zoom10", {359, 338}, 170, {door(claret.darker(0.2), gold), keyhole()});
+    scene.passage("main2", {359, 290}, Sign::Up, {319, 200, 80, 140});
+}
+
+void drawCardRoom(LevelArt& art, const Codes& codes, const Symbols& wheelFaces) {
+    ScreenArt& scene = art.scene("main2", cardRoom());
+    scene.add(hangingLamp(70, felt), {300, 0});
+    const auto baize = scene.add(table(felt.darker(0.1), 230), {300, 420});
+    const auto bar = scene.add(sideboard(mahogany, 160), {600, 410});
+    scene.onWall("zoom15", {80, 150}, 70, painting(Picture().fit(clueRow(codes.dealer), around({}, 120, 80)), gold));
+    scene.onWall("zoom16", {190, 140}, 64, {wallSafe(steel, gold), dials(codes.dealer)});
+    scene.on("zoom17", baize[0], 0.25, 70, {tray(felt, felt.darker(0.3)), hollows()});
+    scene.on("zoom18", baize[0], 0.7, 60, {jewelBox(velvet, gold), hollows()});
+    scene.on("zoom12", bar[0], 0.2, 40, tray(silver, claret).opened());
+    scene.on("zoom25", bar[0], 0.75, 44, tray(steel, ebony).opened());
+    scene.onFloor("zoom13", {80, 380}, 100, drawers(mahogany, gold));
+    scene.onFloor("zoom14", {170, 390}, 80, chest(claret, gold));
+    scene.onWall("zoom19", {320, 130}, 80, {curtain(velvet, gold), Fitting{}, inlay()});
+    scene.onWall("zoom22", {430, 130}, 56, {strongbox(iron, gold), dials(codes.rack)});
+    scene.onWall("zoom23", {540, 140}, 80, wheelBoard(wheelFaces));
+    scene.onWall("zoom24", {660, 140}, 60, {wallSafe(iron, brass), dials(codes.cellarLock)});
+    scene.onFloor("door3", {460, 338}, 150, steelDoor(steel, gold));
+    scene.onFloor("zoom27", {460, 338}, 150, {steelDoor(steel, gold), keyhole()});
+    scene.passage("main3", {460, 290}, Sign::Up, {420, 200, 80, 140});
+    scene.passage("main1", {80, 446}, Sign::Down);
+}
+
+void drawLounge(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", lounge());
+    scene.add(hangingLamp(60, felt), {250, 0}).add(hangingLamp(60, felt), {420, 0});
+    const auto pool = scene.add(table(felt, 260), {330, 430});
+    const auto bar = scene.add(counter(mahogany, 170, marble), {620, 420});
+    scene.add(bottles(80, 3), scene.add(wallShelf(mahogany, 100), {620, 190})[0].at(0.5));
+    scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
+    scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
+    scene.on("zoom30", pool[0], 0.5, 60, {tray(walnut, felt), hollows()});
+    scene.on("zoom31", bar[0], 0.3, 50, {barrel(oak, iron), tool(Motion::Pry)});
+    scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
+    scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
+    scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
+    scene.onWall("zoom34", {330, 130}, 80,
+                 {puzzlePanel(walnut, brass), dials(codes.knobs, {.form = DialStyle::Form::Knob})});
+    scene.add(Picture().fit(clueRow(codes.knobs), around({}, 140, 24)), {330, 190});
+    scene.onWall("zoom37", {470, 140}, 70, {machine(felt.darker(0.2), brass), hollows()});
+    scene.onFloor("zoom38", {110, 340}, 150, {vaultDoor(steel, brass), tool(Motion::Strike, planks())});
+    scene.passage("main4", {110, 290}, Sign::Up, {70, 200, 80, 140});
+    art.screen("zoom38").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+Subject freeingTheCroupier() {
+    const auto rescue = [cut = tool(Motion::Cut, ropes())](Mount& mount) {
+        using enum people::Stance;
+        cut.draw()(mount);
+        mount.clip.put(people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}))
+            .at({470, 440}, 0.9)
+            .until(mount.first + 30);
+        mount.clip.put(people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}))
+            .at({470, 440}, 0.9)
+            .from(mount.first + 31);
+        mount.clip.put(speech("rescued", {420, 40, 260, 90}, {470, 170}), "txt")
+            .fadeIn(mount.first + 32, mount.first + 40);
+        mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
+            .fadeIn(mount.first + 44, mount.first + 52);
+    };
+    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, rescue);
+}
+
+void drawVault(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", vault({.accent = gold, .seed = 22}));
+    scene.onFloor("zoom39", {460, 440}, 200, freeingTheCroupier());
+    const auto shelf = scene.add(table(steel, 140), {180, 420});
+    scene.on("zoom40", shelf[0], 0.3, 40, tray(steel, claret).opened());
+    scene.on("zoom41", shelf[0], 0.7, 40, tray(steel, ebony).opened());
+    scene.passage("main3", {80, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", puzzleBox(felt, gold).showing(clueRow(codes.diceSafe)));
+    art.view("iner2", note().showing(clueRow(codes.sideSafe)));
+    art.view("iner3", atLarge(icon("flashlight", steel)));
+    art.view("iner4", note(painted(0xE4D8F0)).showing(clueRow(codes.cellarLock)));
+    art.view("iner5", {atLarge(weldingTorch(false)), inlay(), inlay()});
+    art.view("iner6", note(painted(0xF0E0C0)).showing(clueRow(codes.wine)));
+    art.view("iner7", atLarge(icon("matchbox", ruby)));
+    art.view("iner8", {atLarge(smallBox(claret, gold)), inlay(), inlay()});
+    art.view("iner9", Subject(Prop{.body = Picture().add(silverPlate(), {}, 3).add(clueRow(codes.rack), {0, 160})}));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.till = art.code("zoom4", cardSuits(4), coin(gold, "crown")),
+                      .diceSafe = art.code("zoom6", dicePips(8), die(5)),
+                      .sideSafe = art.code("zoom8", numbers(10), slip(paper)),
+                      .cashBox = art.code("zoom9", shapes(9), key(gold, Bow::Heart)),
+                      .dealer = art.code("zoom16", arrows(4), playingCard("card-queen-diamonds")),
+                      .rack = art.code("zoom22", gems(10), silverPlate()),
+                      .cellarLock = art.code("zoom24", clockHands(12), slip(painted(0xE4D8F0))),
+                      .wine = art.code("zoom32", weather(4), slip(painted(0xF0E0C0))),
+                      .knobs = art.code("zoom34", numbers(8), gearWheel(copper, 12))};
+    Symbols wheelFaces =
+        counters(iconSymbols({"spades", "hearts", "clubs", "diamonds", "crown", "cherry", "chess-queen", "top-hat"},
+                             {ebony, ruby, emerald, sapphire, gold, rose, amethyst, slate}),
+                 gold);
+    wheelFaces.push_back({});  // the gap
+    drawLobby(art, codes);
+    drawCardRoom(art, codes, wheelFaces);
+    drawLounge(art, codes);
+    drawVault(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level19
