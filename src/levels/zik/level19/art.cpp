@@ -215,7 +215,7 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {660, 350}, 60,
                   {strongbox(steel, gold).showing(clueRow(codes.sideSafe)), Fitting{}, dials(codes.sideSafe)});
     scene.onWall("zoom9", {470, 150}, 70, {strongbox(iron, brass), dials(codes.cashBox)});
-    scene.onWall("zoom11", {620, 160}, 40, tray(gold, velvet).opened());
+    scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 40, tray(gold, velvet).opened());
     scene.onFloor("door2", {359, 338}, 170, door(claret.darker(0.2), gold));
     scene.onFloor("zoom10", {359, 338}, 170, {door(claret.darker(0.2), gold), keyhole()});
     scene.passage("main2", {359, 290}, Sign::Up, {319, 200, 80, 140});
@@ -287,8 +287,8 @@ Subject freeingTheCroupier() {
 
 void drawVault(LevelArt& art) {
     ScreenArt& scene = art.scene("main4", vault({.accent = gold, .seed = 22}));
-    scene.onFloor("zoom39", {460, 440}, 200, freeingTheCroupier());
-    const auto shelf = scene.add(table(steel, 140), {180, 420});
+    scene.onFloor("zoom39", {430, 460}, 420, freeingTheCroupier());
+    const auto shelf = scene.add(table(steel, 140), {130, 420});
     scene.on("zoom40", shelf[0], 0.3, 40, tray(steel, claret).opened());
     scene.on("zoom41", shelf[0], 0.7, 40, tray(steel, ebony).opened());
     scene.passage("main3", {80, 446}, Sign::Down);
