@@ -137,7 +137,6 @@ Prop slotMachine() {
         bandit.body.plate(reels.cell(reel, 3, 1).inset(6), ivory, 4, 1)
             .icon(reel == 1 ? "cherry" : "crown", reels.cell(reel, 3, 1).inset(16), reel == 1 ? ruby : gold);
     bandit.body.recess(around({0, 100}, 180, 60), ebony, 10);
-    bandit.front.add(lever(ruby, steel), {160, -40}, 1.6);
     return bandit;
 }
 
@@ -160,6 +159,17 @@ Subject wheelBoard(const Symbols& faces) {
 // An item as its inner view shows it, three times its size in the side bar.
 Prop atLarge(const Picture& item) {
     return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
+}
+
+// Eight knobs in two rows, numbered in reading order on the plate beneath: each is to point to its own number.
+Prop knobPanel() {
+    Prop panel = puzzlePanel(walnut, brass);
+    panel.face = around({0, -34}, 300, 190);
+    panel.front.plate(around({0, 106}, 300, 52), brass.lighter(0.1), 8, 1.5);
+    for (int knob = 1; knob <= 8; ++knob)
+        panel.front.text(std::to_string(knob), around({-122.5 + 35 * (knob - 1), 106}, 32, 40),
+                         {.size = 30, .color = ink});
+    return panel;
 }
 
 // ---- Scenes
@@ -258,8 +268,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
     scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
     scene.onWall("zoom34", {330, 130}, 80,
-                 {puzzlePanel(walnut, brass), dials(codes.knobs, {.form = DialStyle::Form::Knob})});
-    scene.add(Picture().fit(clueRow(codes.knobs), around({}, 140, 24)), {330, 190});
+                 {knobPanel(), dials(codes.knobs, {.form = DialStyle::Form::Knob, .columns = 4})});
     scene.onWall("zoom37", {470, 140}, 70, {machine(felt.darker(0.2), brass), hollows()});
     scene.onFloor("zoom38", {110, 340}, 150, {vaultDoor(steel, brass), tool(Motion::Strike, planks())});
     scene.passage("main4", {110, 290}, Sign::Up, {70, 200, 80, 140});
@@ -303,7 +312,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", note(painted(0xF0E0C0)).showing(clueRow(codes.wine)));
     art.view("iner7", atLarge(icon("matchbox", ruby)));
     art.view("iner8", {atLarge(smallBox(claret, gold)), inlay(), inlay()});
-    art.view("iner9", Subject(Prop{.body = Picture().add(silverPlate(), {}, 3).add(clueRow(codes.rack), {0, 160})}));
+    art.view("iner9",
+             Subject(Prop{.body = Picture().add(silverPlate(), {0, -50}, 2.6).add(clueRow(codes.rack), {0, 130})}));
 }
 
 }  // namespace
