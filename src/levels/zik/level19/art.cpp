@@ -86,6 +86,27 @@ Picture wheelPicture(const Material& metal) {
     return gearWheel(metal, 12);
 }
 
+// A note with a mark in its corner, which it keeps in the side bar, open and on the lock that it serves: the paper
+// that the croupier's wheel gave up, and the label soaked off the wine barrel, so that no two papers look alike.
+Prop markedNote(const Material& material, std::string_view mark) {
+    Prop paper = note(material);
+    paper.front.icon(mark, around({150, -100}, 60), claret);
+    return paper;
+}
+
+Prop wheelNote() {
+    return markedNote(painted(0xE4D8F0), "cartwheel");
+}
+Prop barrelNote() {
+    return markedNote(painted(0xF0E0C0), "wine-bottle");
+}
+Picture wheelPaper() {
+    return Picture().fit(wheelNote().closed(), around({}, 96));
+}
+Picture barrelLabel() {
+    return Picture().fit(barrelNote().closed(), around({}, 96));
+}
+
 void drawItems(LevelArt& art) {
     art.item(lobbyKey, key(brass, Bow::Trefoil));
     art.item(cardRoomKey, key(gold, Bow::Heart));
@@ -95,8 +116,8 @@ void drawItems(LevelArt& art) {
     art.item(die1, die(5));
     art.item(die2, die(3));
     art.item(tallySlip, slip(paper));
-    art.item(slidePaper, slip(painted(0xE4D8F0)));
-    art.item(wineLabel, slip(painted(0xF0E0C0)));
+    art.item(slidePaper, wheelPaper());
+    art.item(wineLabel, barrelLabel());
     art.item(matchbox, Picture().add(icon("matchbox", ruby), {}, 1, 0));
     art.item(fireStick, Picture().add(icon("match-tip", amber), {}, 1, 0));
     art.item(card1, playingCard("card-ace-spades"));
@@ -307,9 +328,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", puzzleBox(felt, gold).showing(clueRow(codes.diceSafe)));
     art.view("iner2", note().showing(clueRow(codes.sideSafe)));
     art.view("iner3", atLarge(icon("flashlight", steel)));
-    art.view("iner4", note(painted(0xE4D8F0)).showing(clueRow(codes.cellarLock)));
+    art.view("iner4", wheelNote().showing(clueRow(codes.cellarLock)));
     art.view("iner5", {atLarge(weldingTorch(false)), inlay(), inlay()});
-    art.view("iner6", note(painted(0xF0E0C0)).showing(clueRow(codes.wine)));
+    art.view("iner6", barrelNote().showing(clueRow(codes.wine)));
     art.view("iner7", atLarge(icon("matchbox", ruby)));
     art.view("iner8", {atLarge(smallBox(claret, gold)), inlay(), inlay()});
     art.view("iner9",
@@ -327,8 +348,8 @@ movie::Movie draw() {
                       .cashBox = art.code("zoom9", shapes(9), key(gold, Bow::Heart)),
                       .dealer = art.code("zoom16", arrows(4), playingCard("card-queen-diamonds")),
                       .rack = art.code("zoom22", gems(10), silverPlate()),
-                      .cellarLock = art.code("zoom24", clockHands(12), slip(painted(0xE4D8F0))),
-                      .wine = art.code("zoom32", weather(4), slip(painted(0xF0E0C0))),
+                      .cellarLock = art.code("zoom24", clockHands(12), wheelPaper()),
+                      .wine = art.code("zoom32", weather(4), barrelLabel()),
                       .knobs = art.code("zoom34", numbers(8), gearWheel(copper, 12))};
     Symbols wheelFaces =
         counters(iconSymbols({"spades", "hearts", "clubs", "diamonds", "crown", "cherry", "chess-queen", "top-hat"},
