@@ -160,5 +160,13 @@ TEST_F(Zik28, AClueThatADropUncoversIsInSightAtOnce) {
     }
 }
 
+TEST_F(Zik28, TheCageTakesItsKeyWhereverItIsTappedOnceTheGrilleIsUp) {
+    resume("main4", {"i16_hit", "puzzlesolved10"}, {12});
+    tap(Point{359, 330});
+    wait(1s);
+    ASSERT_EQ(screen(), "zoom37") << "the raised grille lies under the cage";
+    use(12, "m4zm37");
+    EXPECT_TRUE(is({"i12_hit"}));
+}
 }  // namespace
 }  // namespace vantorels::levels::zik::level28

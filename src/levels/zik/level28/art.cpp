@@ -378,8 +378,8 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.add(banner("magic-swirl", velvet, 130), {240, 200}).add(banner("drama-masks", velvet, 130), {478, 200});
     scene.add(candles(), {196, 318}).add(candles(), {522, 318});
     scene.add(sacks(painted(0xB0925E)), {430, 472}, 0.8);
-    scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
     scene.onFloor("cage", {359, 380}, 220, grille());
+    scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
     scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
