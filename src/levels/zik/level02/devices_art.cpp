@@ -86,6 +86,13 @@ Subject barrelOrgan(const Code& code) {
         ClipArt drum(organFrames);
         for (int index = 0; index < organFrames - 1; ++index)
             drum.put(pilotLamp(lampAt(index), 10, amber, true)).from(index + 2);
+        // Fully wound, the organ waits for one more pull: the crank and the tune's panel light up.
+        drum.put(Picture()
+                     .glow(around(window.centre(), 170, 120), gold.light)
+                     .icon("musical-notes", around(window.centre(), 96), lemon)
+                     .glow(around(pivot, 100), gold.light)
+                     .stroke(arc(pivot, 56, 0, 360), lemon.light, 6))
+            .from(organFrames);
         drum.put(Picture(lever).hitArea(circle({}, 66)), "lever")
             .at(pivot)
             .move(1, organFrames, posed(pivot, 1, 332), Ease::Linear);
