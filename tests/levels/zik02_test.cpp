@@ -89,9 +89,11 @@ TEST_F(Zik2, ThePianoPlayedBeforeTheWatchOpensNothingAndSaysSo) {
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 5);
     const int refusals = timesPlayed("refused");
     wait();
-    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "its lamps go out";
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 6) << "its lamps say that it waits for its clue";
     EXPECT_EQ(timesPlayed("refused"), refusals + 1);
     EXPECT_FALSE(is("puzzlesolved48"));
+    tap("puz19.N4");
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "the next press begins afresh";
 
     resume("zoom19", "puzzlesolved47");
     for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);

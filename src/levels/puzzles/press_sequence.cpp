@@ -76,11 +76,13 @@ void PressSequence::play(Board& board) const {
 
 void PressSequence::refuseUnlessSolved(Board& board) const {
     if (board.solve()) return;
-    // The right order, before the clue is found, opens nothing: the lamps go out again, so that it is not taken for
-    // an answer the panel has kept. The entry itself stays full, and the next press empties it.
+    // The right order, before the clue is found, opens nothing: the lamps say that it waits, or go out, so that it is
+    // not taken for an answer the panel has kept. The entry itself stays full, and the next press empties it.
     board.scope().after(style_.moment * 4, [this, &board] {
         board.playsound(board.sounds().refused);
-        board.clip().find(progress).gotoAndStop(1);
+        const Clip lamps = board.clip().find(progress);
+        const int waiting = static_cast<int>(rules_.answer.size()) + 2;
+        lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
         raiseAll(board.clip());
     });
 }

@@ -42,8 +42,9 @@ struct PressStyle {
 
 class PressSequence final : public Puzzle {
 public:
-    // An optional child, whose frame is one more than the number of right presses; back on 1 once a whole answer has
-    // opened nothing, as its clue is not yet found.
+    // An optional child, whose frame is one more than the number of right presses. Once a whole answer has opened
+    // nothing, as its clue is not yet found, it shows its frame after that, if it has one, until the next press;
+    // else it is back on 1.
     static constexpr const char* progress = "mcEntered";
 
     explicit PressSequence(PressRules rules, PressStyle style = {});

@@ -1,6 +1,7 @@
 #include "levels/puzzles/art/key_board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "art/clues.h"
 #include "levels/puzzles/press_sequence.h"
@@ -45,10 +46,13 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
     return flipbook(frames);
 }
 
-ClipArt lamps(int count, const Rect& row) {
+// One frame for each number of right presses, and a last one for a whole answer whose clue is still to be found: its
+// lamps burn amber and the badge, if there is one, is ringed, so that it reads as "not yet" rather than "wrong".
+ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
-    ClipArt clip(count + 1);
+    const int waiting = count + 2;
+    ClipArt clip(waiting);
     clip.put(Picture().recess(strip.inset(-6), ebony, 12));
     for (int index = 0; index < count; ++index) {
         const Point centre = strip.cell(index, count, 1).centre();
@@ -56,7 +60,17 @@ ClipArt lamps(int count, const Rect& row) {
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
                      .ball(centre, pitch * 0.33, emerald.lighter(), 1))
-            .from(index + 2);
+            .during(index + 2, waiting - 1);
+        clip.put(Picture()
+                     .glow(around(centre, pitch * 1.5), amber.light.faded(0.6))
+                     .ball(centre, pitch * 0.33, amber.lighter(), 1))
+            .from(waiting);
+    }
+    if (badge) {
+        clip.put(Picture()
+                     .glow(badge->inset(-badge->w * 0.45), gold.light.faded(0.45))
+                     .stroke(circle(badge->centre(), badge->w * 0.56), lemon.light, 3))
+            .from(waiting);
     }
     return clip;
 }
@@ -107,13 +121,15 @@ Fitting keyBoard(Code code, KeyBoard board) {
         Rect room = mount.area.inset(8);
         Rect header{room.x, room.y - 6, room.w, headerHeight - 4};
         if (board.lamps || !code.motif.empty()) room = {room.x, room.y + headerHeight, room.w, room.h - headerHeight};
+        std::optional<Rect> badge;
         if (!code.motif.empty()) {
             const double width = board.lamps ? std::min(header.w, 24.0 * code.size() + 12 + headerHeight) : header.h;
             header = around(header.centre(), width, header.h);
-            mount.clip.put(Picture().fit(motifBadge(code.motif), {header.x, header.y, header.h, header.h}));
+            badge = Rect{header.x, header.y, header.h, header.h};
+            mount.clip.put(Picture().fit(motifBadge(code.motif), *badge));
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
-        if (board.lamps) mount.clip.put(lamps(code.size(), header), PressSequence::progress);
+        if (board.lamps) mount.clip.put(lamps(code.size(), header, badge), PressSequence::progress);
 
         std::vector<Rect> cells;
         for (const Point place : board.places)
