@@ -47,7 +47,8 @@ std::vector<Screen> screens() {
         closeUp("zoom5", "main1", "puz5")
             .drop(slotCoin, "i2_hit", "hit1")
             .click("puzzlesolved3", "lever")
-            .sound(slide)
+            .sound("")
+            .keepsInput()
             .gives(die1, "obj3")
             .gives(die2, "obj4")
             .hint(3),
