@@ -68,6 +68,7 @@ std::vector<Screen> screens() {
             .marks("puzzlesolved9")
             .click("puzzlesolved7")
             .sound(slide)
+            .hint(5, "puzzlesolved23")
             .lock({.answer = {9, 10, 3, 8}, .clue = "puzzlesolved23", .solved = "puzzlesolved8", .handle = ""})
             .usesUp(tallySlip)
             .hint(5)
