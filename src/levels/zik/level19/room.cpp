@@ -105,6 +105,7 @@ std::vector<Screen> screens() {
                  .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(chip2, "obj12")
             .hint(9),
         closeUp("zoom18", "main2", "puz18")
@@ -113,6 +114,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(torchCase, "obj13")
             .hint(10),
         closeUp("zoom19", "main2", "puz19")
@@ -154,6 +156,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(wineOpener, "obj22")
             .hint(16),
         closeUp("zoom31", "main3", "puz31").drop(wineOpener, "i22_hit").gives(wineLabel, "obj23").hint(17),
@@ -174,6 +177,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(hammer, "obj28")
             .gives(knife, "obj29")
             .hint(21),
