@@ -168,6 +168,7 @@ std::vector<Screen> screens() {
         closeUp("zoom33", "main3", "puz33").drop(cellarKey, "i24_hit").gives(wheel1, "obj25").hint(19),
         closeUp("zoom34", "main3", "puz34")
             .lock({.answer = {1, 2, 3, 4, 5, 6, 7, 8}, .solved = "puzzlesolved27", .handle = ""})
+            .sound("")
             .gives(wheel2, "obj26")
             .hint(20),
         closeUp("zoom36", "main3", "puz36").click("puzzlesolved28").sound(slide).gives(wheel3, "obj27"),
