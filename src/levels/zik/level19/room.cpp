@@ -228,6 +228,7 @@ Room room() {
             .options = {.names = {.dial = "q"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flyClip = "_tween1",
+                        .dialsReset = true,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true},
             .screens = screens()};
