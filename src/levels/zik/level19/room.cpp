@@ -230,6 +230,7 @@ Room room() {
                         .flyClip = "_tween1",
                         .dialsReset = true,
                         .pause = PauseStyle::OwnPanel,
+                        .infoButton = false,
                         .coinsOnInstructions = true},
             .screens = screens()};
 }
