@@ -148,7 +148,7 @@ Subject toymakersTale(const LevelArt& art) {
     const Point standing{110, 404};
     const std::vector<Picture> pages = storyPages(art);
     Subject tale(Prop{.body = Picture().hitArea(box({30, 60, 330, 344}))});
-    const auto figure = [&standing](people::Mood mood, people::Stance stance) {
+    const auto figure = [standing](people::Mood mood, people::Stance stance) {
         return Picture().add(people::figure(toymaker, {.stance = stance, .mood = mood}), standing, 1.05);
     };
     for (const Picture& page : pages) {
