@@ -1,6 +1,8 @@
 // What the walkthrough of Zik level 5 cannot show.
+#include <cmath>
 #include <deque>
 #include <map>
+#include <numbers>
 
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -209,6 +211,22 @@ TEST_F(Zik5, TheBinocularsHintGoesOnceTheGateLockIsOpen) {
     EXPECT_TRUE(gameMc["mcHint_12"].visible());
     resume("main2", {"binocular_taken", "i14_hit", "num3_corrected"});
     EXPECT_FALSE(gameMc["mcHint_12"].visible());
+}
+
+// The clue is the lit dot around each knob: a knob turned until its lamp lights must point at that dot.
+TEST_F(Zik5, EachKnobLightsItsLampWhereItPointsAtItsLitDot) {
+    resume("zoom28", {"i20_hit"});
+    for (int knob = 1; knob <= 3; ++knob) {
+        const std::string number = std::to_string(knob);
+        for (int turn = 0; turn < KnobRules::places && gameMc["m3zm28.l" + number].frame() != 2; ++turn)
+            tap("m3zm28.n" + number);
+        ASSERT_EQ(gameMc["m3zm28.l" + number].frame(), 2) << knob;
+        const Point toDot = gameMc["m3zm28.a" + number].position() - gameMc["m3zm28.n" + number].position();
+        const double degrees = std::remainder(std::atan2(toDot.x, -toDot.y) * 180 / std::numbers::pi, 360);
+        const double pointing = KnobRules::bearing(gameMc["m3zm28.n" + number].frame());
+        EXPECT_NEAR(std::remainder(degrees - pointing, 360), 0, 1) << knob;
+    }
+    EXPECT_TRUE(is("num9_corrected"));
 }
 
 TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {

@@ -98,22 +98,31 @@ Fitting knobPanel() {
         const Rect& area = mount.area;
         std::vector<Picture> knobs;
         for (int place = 1; place <= KnobRules::places; ++place) {
-            knobs.push_back(Picture()
-                                .ball({}, 44, iron, 2)
-                                .ball({}, 30, steel, 1.5)
-                                .add(Picture().roller(box({-5, -40, 10, 34}, 4), lemon, 1.2), {}, 1, 90.0 * (place - 1))
-                                .hitArea(box(around({}, 100))));
+            knobs.push_back(
+                Picture()
+                    .ball({}, 44, iron, 2)
+                    .ball({}, 30, steel, 1.5)
+                    .add(Picture().roller(box({-5, -40, 10, 34}, 4), lemon, 1.2), {}, 1, KnobRules::bearing(place))
+                    .hitArea(box(around({}, 100))));
         }
         const ClipArt lamp = flipbook({Picture().ball({}, 18, iron, 1.5).ball({}, 11, ebony, 1),
                                        Picture().glow(around({}, 80), lamplight).ball({}, 18, lemon, 1.5)});
         Picture face;
         for (int index = 0; index < 3; ++index) {
             const Point at = area.at(0.2 + 0.3 * index, 0.58);
-            for (int place = 1; place <= KnobRules::places; ++place) {
-                const Point tick = at + polar(58, 90.0 * (place - 1) - 90);
-                face.fill(circle(tick, 5), place == KnobRules::answer.at(index) ? lemon.base : stone.base);
-            }
             const std::string number = std::to_string(index + 1);
+            // Each knob's pointer, once turned to its answer, rests on the lit dot.
+            for (int place = 1; place <= KnobRules::places; ++place) {
+                const Point tick = at + polar(58, KnobRules::bearing(place));
+                if (place == KnobRules::answer.at(index))
+                    mount.clip
+                        .put(Picture().glow(around({}, 30), lamplight).fill(circle({}, 7), lemon.base), "a" + number)
+                        .at(tick)
+                        .until(mount.rest + 1)
+                        .untouchable();
+                else
+                    face.fill(circle(tick, 5), stone.base);
+            }
             mount.clip.put(flipbook(knobs), "n" + number).at(at, 0.8);
             mount.clip.put(lamp, "l" + number).at(area.at(0.2 + 0.3 * index, 0.18));
         }

@@ -78,6 +78,8 @@ public:
 struct KnobRules {
     static constexpr int places = 4;
     static constexpr std::array<int, 3> answer{3, 2, 4};
+    // Where a knob at that place points, in degrees clockwise from up.
+    static constexpr double bearing(int place) { return 90.0 * (place - 1); }
 };
 
 class KnobBoard final : public Puzzle {
