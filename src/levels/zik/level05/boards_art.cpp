@@ -107,26 +107,28 @@ Fitting knobPanel() {
         }
         const ClipArt lamp = flipbook({Picture().ball({}, 18, iron, 1.5).ball({}, 11, ebony, 1),
                                        Picture().glow(around({}, 80), lamplight).ball({}, 18, lemon, 1.5)});
+        // Each knob sits in a ring of four dots, one for each place, so that no dot reads as a neighbour's.
+        const auto knobAt = [&area](int index) { return area.at(0.17 + 0.33 * index, 0.58); };
+        const auto dotAt = [&knobAt](int index, int place) {
+            return knobAt(index) + polar(37, KnobRules::bearing(place));
+        };
         Picture face;
         for (int index = 0; index < 3; ++index) {
-            const Point at = area.at(0.2 + 0.3 * index, 0.58);
-            const std::string number = std::to_string(index + 1);
-            // Each knob's pointer, once turned to its answer, rests on the lit dot.
-            for (int place = 1; place <= KnobRules::places; ++place) {
-                const Point tick = at + polar(58, KnobRules::bearing(place));
-                if (place == KnobRules::answer.at(index))
-                    mount.clip
-                        .put(Picture().glow(around({}, 30), lamplight).fill(circle({}, 7), lemon.base), "a" + number)
-                        .at(tick)
-                        .until(mount.rest + 1)
-                        .untouchable();
-                else
-                    face.fill(circle(tick, 5), stone.base);
-            }
-            mount.clip.put(flipbook(knobs), "n" + number).at(at, 0.8);
-            mount.clip.put(lamp, "l" + number).at(area.at(0.2 + 0.3 * index, 0.18));
+            face.recess(around(knobAt(index), 88), ebony, 44);
+            for (int place = 1; place <= KnobRules::places; ++place)
+                face.fill(circle(dotAt(index, place), 4.5), stone.base);
         }
         mount.clip.put(face).until(mount.rest + 1);
+        for (int index = 0; index < 3; ++index) {
+            const std::string number = std::to_string(index + 1);
+            // The clue: once turned to its answer, the knob's pointer rests on its lit dot.
+            mount.clip.put(Picture().glow(around({}, 30), lamplight).fill(circle({}, 6.5), lemon.base), "a" + number)
+                .at(dotAt(index, KnobRules::answer.at(index)))
+                .until(mount.rest + 1)
+                .untouchable();
+            mount.clip.put(flipbook(knobs), "n" + number).at(knobAt(index), 0.6);
+            mount.clip.put(lamp, "l" + number).at(area.at(0.17 + 0.33 * index, 0.18));
+        }
         Picture goal;
         for (int index = 0; index < 3; ++index)
             goal.add(knobs.at(KnobRules::answer.at(index) - 1), {110.0 * index - 110, 0}, 0.8);
