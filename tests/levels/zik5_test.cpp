@@ -193,10 +193,13 @@ TEST_F(Zik5, BinocularsAndMagnifierCanBeUsedAgainUntilTheirLocksOpen) {
         EXPECT_THAT(inventory(), ElementsAre(binocular.id)) << look;
     }
     resume("zoom31", {"mask_taken", "i21_hit"}, {magnifier.id});
+    EXPECT_FALSE(gameMc["m3zm31.clue"].visible());
     for (int look = 0; look < 2; ++look) {
         use(magnifier.id, "m3zm31");
         wait(8s);
         EXPECT_THAT(inventory(), ElementsAre(magnifier.id)) << look;
+        // The painting has swung back to wait for the magnifier, but the engraving it showed stays readable.
+        EXPECT_TRUE(gameMc["m3zm31.clue"].visible()) << look;
     }
     resume("zoom32", {"mask_taken", "i21_hit", "i22_hit"}, {magnifier.id});
     turnDials("m3zm32.n", {4, 2, 1, 3});

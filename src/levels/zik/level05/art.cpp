@@ -132,6 +132,25 @@ Prop flaggedMound() {
     return mound;
 }
 
+// A painting tied shut with cords. Once they are cut it swings open on a brass plate engraved too finely to read;
+// through the magnifier its arrows stand out, and they stay in sight from then on.
+Subject tiedPainting(const Code& code) {
+    Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
+    for (int row = 0; row < 3; ++row)
+        plate.stroke(line({-96, -24.0 + 24 * row}, {96, -24.0 + 24 * row}), brass.dark.faded(0.4), 1.5);
+    const Picture clue = clueRow(code);
+    const Fitting magnified = [clue](Mount& mount) {
+        mount.clip.put(clue, "clue")
+            .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
+            .from(mount.rest)
+            .untouchable();
+        tool(Motion::Hold).draw()(mount);
+    };
+    Prop tied = painting(Picture().icon("field", around({}, 200), jade));
+    tied.contents.add(plate, tied.cavity.centre());
+    return Subject(tied, tool(Motion::Cut, ropes()), magnified).opensIn(1);
+}
+
 // ---- Scenes
 
 void drawBattlefield(LevelArt& art, const Codes& codes) {
@@ -209,9 +228,7 @@ void drawBunker(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom28", {630, 130}, 70, {machine(painted(0x4A4F33)), inlay(), knobPanel()});
     scene.onWall("zoom29", {630, 215}, 60, hatch());
     scene.onWall("zoom25", {90, 230}, 70, {puzzlePanel(iron), hollows(), dials(codes.panel)});
-    scene.onWall("zoom31", {180, 230}, 66,
-                 {painting(Picture().icon("field", around({}, 200), jade)).showing(clueRow(codes.safe)),
-                  tool(Motion::Cut), tool(Motion::Hold)});
+    scene.onWall("zoom31", {180, 230}, 66, tiedPainting(codes.safe));
     scene.onWall("zoom32", {270, 230}, 66, {strongbox(), dials(codes.safe)});
     scene.flat("zoom33", {120, 400}, 110, shellPit());
     scene.onFloor("zoom34", {250, 360}, 100, {puzzlePanel(sandstone), sandTable()});

@@ -134,6 +134,7 @@ std::vector<Screen> screens() {
         closeUp("zoom29", "main3").shownWhen("num9_corrected").lying(blade, "m3zm29.mc"),
         closeUp("zoom30", "main3").lying(magnifier, "m3zm30"),
         closeUp("zoom31", "main3", "m3zm31")
+            .shows("m3zm31.clue", "i22_hit")
             .drop(blade, "i21_hit")
             .restsAt("s1")
             .lend(magnifier, "i22_hit")
