@@ -177,6 +177,17 @@ void drawBattlefield(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {400, 250}, Sign::Up, {362, 190, 76, 130});
 }
 
+// The binoculars are only lent to the lookout's rail, and come back after each look; once they have been set there,
+// a pair is seen resting on it for good.
+Fitting restingInlay() {
+    return [](Mount& mount) {
+        inlay().draw()(mount);
+        const Picture& item = mount.items[mount.task<Drop>().items.front()];
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100;
+        mount.clip.put(item, "placed").at(mount.area.centre(), scale).untouchable();
+    };
+}
+
 // A heavy bolt across the gate, wearing the badge of the safe that draws it back.
 Picture gateBolt(const Code& code) {
     return Picture()
@@ -206,7 +217,7 @@ void drawFortGate(LevelArt& art, const Codes& codes) {
     const Prop watchtower{.body = Picture().icon("watchtower", around({}, 300), oak),
                           .face = around({0, -62}, 150, 90),
                           .cavity = around({0, -40}, 200, 140)};
-    scene.onFloor("view", {620, 420}, 140, {watchtower, inlay()});
+    scene.onFloor("view", {620, 420}, 140, {watchtower, restingInlay()});
     // Only through the binoculars does the signal board on the far hill come into sight.
     scene.onWall("zoom18", {560, 205}, 56, plaque().showing(moonBoard(codes.gate)));
     // The safe holds the gate's bolt: once it is open, the bolt on the gate is drawn back.

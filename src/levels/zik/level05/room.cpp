@@ -80,8 +80,9 @@ std::vector<Screen> screens() {
             .with("view")
             .lend(binocular, "i14_hit")
             .repeats(1500ms)
-            .hint(12, Needs{})
-            .hintUntil("num3_corrected"),
+            .hint(12, "i7_hit")
+            .hintUntil("num3_corrected")
+            .shows("view.placed", "i14_hit"),
         closeUp("zoom7", "main2"),
         closeUp("zoom18", "main2").shownWhen("i14_hit"),
         closeUp("zoom19", "main2", "m2zm19")
