@@ -40,10 +40,18 @@ Picture sealedEnvelope() {
     return Picture().add(props::envelope(paper).closed(), {}, 0.25).icon("wooden-sign", around({0, -8}, 40), oak);
 }
 
+// The two sticks end to end, bound where they meet with a turn of the spool's thread.
+Picture longStickPicture() {
+    return Picture()
+        .add(items::stick(), {-36, 36})
+        .add(items::stick(), {36, -36})
+        .add(Picture().roller(box(around({}, 30, 14), 5), rose, 1.2), {}, 1, -45);
+}
+
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
     art.items({stick1, stick2}, items::stick());
-    art.item(longStick, Picture().add(items::stick(), {-16, 0}, 1, 45).add(items::stick(), {16, 0}, 1, 45));
+    art.item(longStick, longStickPicture());
     art.item(display, icon("radar-sweep", emerald));
     art.item(detectorStick, items::rod(steel));
     art.item(cutter, icon("bolt-cutter", ruby));
@@ -198,11 +206,11 @@ Picture gateBolt(const Code& code) {
         .add(motifBadge(code.motif), {0, 0}, 0.8);
 }
 
-// What the gate's safe holds: the open gate's emblem and the bolt's rod, pulled home.
+// What the gate's safe holds: an open padlock over the bolt's rod, pulled home.
 Picture gateRelease() {
     return Picture()
         .plate(around({}, 150, 110), steel.darker(0.3), 8, 1.5)
-        .icon("open-gate", around({0, -8}, 84), brass)
+        .icon("padlock-open", around({0, -10}, 80), gold)
         .roller(box({-60, 36, 120, 14}, 4), steel, 1.2);
 }
 
