@@ -70,7 +70,7 @@ void drawItems(LevelArt& art) {
     art.item(wire, icon("wire-coil", copper));
     art.item(blade, icon("razor-blade", silver));
     art.item(magnifier, icon("magnifying-glass", brass));
-    art.item(book, icon("book-cover", ruby));
+    art.item(book, Picture().add(props::book().closed(), {}, 0.25));
     art.item(thread, icon("sewing-string", rose));
     art.item(threadPiece, icon("rope-coil", rose));
     art.item(bombDetector, icon("metal-detector", emerald));
