@@ -211,6 +211,8 @@ TEST_F(Zik5, BinocularsAndMagnifierCanBeUsedAgainUntilTheirLocksOpen) {
 
 TEST_F(Zik5, TheBinocularsHintGoesOnceTheGateLockIsOpen) {
     resume("main2", {"binocular_taken"}, {binocular.id});
+    EXPECT_FALSE(gameMc["mcHint_12"].visible()) << "one hint at a time: the chain's comes first";
+    resume("main2", {"binocular_taken", "i7_hit"}, {binocular.id});
     EXPECT_TRUE(gameMc["mcHint_12"].visible());
     resume("main2", {"binocular_taken", "i14_hit", "num3_corrected"});
     EXPECT_FALSE(gameMc["mcHint_12"].visible());
@@ -230,6 +232,33 @@ TEST_F(Zik5, EachKnobLightsItsLampWhereItPointsAtItsLitDot) {
         EXPECT_NEAR(std::remainder(degrees - pointing, 360), 0, 1) << knob;
     }
     EXPECT_TRUE(is("num9_corrected"));
+}
+
+// A jump refused with a peg in the way says why: that peg, of the kind its line may not jump, flashes red.
+TEST_F(Zik5, ARefusedJumpFlashesThePegInTheWay) {
+    // Some lines may be jumped one way only: a peg that may not go back the way another came is refused too.
+    const Layout start = played({{8, 18}});
+    std::optional<std::pair<int, int>> refused;
+    for (const JumpRules::Jump& jump : JumpRules::jumps()) {
+        const int from = jump.to;
+        const int to = jump.from;
+        if (start[from - 1] != Hole && start[jump.over - 1] != Hole && start[to - 1] == Hole &&
+            !JumpRules::over(start, from, to))
+            refused = {from, to};
+    }
+    ASSERT_TRUE(refused);
+    const auto [from, to] = *refused;
+    const std::string between = "puzz2.i" + std::to_string(JumpRules::between(from, to));
+    resume("zoom17");
+    tap("puzz2.i8");
+    tap("puzz2.i18");
+    wait();
+    tap("puzz2.i" + std::to_string(from));
+    tap("puzz2.i" + std::to_string(to));
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(gameMc[between].glowing());
+    wait();
+    EXPECT_EQ(gameMc["puzz2.i" + std::to_string(from)].frame(), start[from - 1]);
 }
 
 TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {

@@ -89,6 +89,13 @@ std::optional<int> JumpRules::over(const Layout& layout, int from, int to) {
     return {};
 }
 
+int JumpRules::between(int from, int to) {
+    const auto line = std::ranges::find_if(jumps(), [from, to](const Jump& jump) {
+        return (jump.from == from && jump.to == to) || (jump.from == to && jump.to == from);
+    });
+    return line == jumps().end() ? 0 : line->over;
+}
+
 bool JumpRules::solved(const Layout& layout) {
     const std::vector<Layout> all = goals();
     return std::ranges::find(all, layout) != all.end();
@@ -126,6 +133,9 @@ void JumpBoard::play(Board& board) const {
         if (state.layout[hole - 1] != Hole) return letGo(0);
         const std::optional<int> over = JumpRules::over(state.layout, state.first, hole);
         if (!over) {
+            // The peg in the way is what forbids the jump: it flashes. With none between, the chosen peg does.
+            const int between = JumpRules::between(state.first, hole);
+            refuse(board, between != 0 && state.layout[between - 1] != Hole ? between : state.first);
             letGo(0);
             state.busy = true;
             board.enablefalse();

@@ -31,6 +31,8 @@ struct JumpRules {
 
     // The hole that a peg jumps over on its way from one hole to the other, if that jump is allowed now.
     static std::optional<int> over(const Layout& layout, int from, int to);
+    // The hole midway between two holes, or 0 where no jump, either way, runs between them.
+    static int between(int from, int to);
     static bool solved(const Layout& layout);
 };
 
