@@ -163,6 +163,7 @@ TEST_F(Zik5, AWayPressedBeforeAnyTokenIsChosenMovesNothing) {
     wait();
     EXPECT_EQ(gameMc["m3zm34.i4"].frame(), 1);
     EXPECT_EQ(gameMc["m3zm34.i17"].frame(), 2);
+    EXPECT_EQ(gameMc["m3zm34.c2"].position(), gameMc["m3zm34.i17"].position()) << "its tap cue goes with it";
 }
 
 TEST_F(Zik5, TheKnifeComesBackAfterItsFirstCutAndGoesAfterItsSecond) {

@@ -1,6 +1,7 @@
 #include "levels/zik/level05/boards_art.h"
 
 #include "art/kit.h"
+#include "levels/common/room.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level05/puzzles.h"
 
@@ -42,13 +43,18 @@ Picture goalBoard(int hole, Peg kind) {
 
 // ---- Tokens on sand
 
+// Bare cells are sunk into the sand as floor; a token stands on a raised block that casts its shadow.
 Picture token(int frame) {
     const Rect cell = around({}, 96);
-    Picture square = Picture().plate(cell, sandstone, 8, 1.5);
-    if (frame == 1) return square;
+    if (frame == 1) return Picture().recess(cell.inset(4), sandstone.darker(0.05), 8, 1);
     static constexpr std::array names{"tank", "field-gun", "radar-dish"};
     static constexpr std::array paints{jade, ruby, sapphire};
-    return square.ball({}, 40, paints.at(frame - 2), 2).icon(names.at(frame - 2), around({}, 54), paper);
+    const Rect block = around({0, -5}, 92);
+    return Picture()
+        .dropShadow(box(cell.inset(2), 8), 8)
+        .plate(block, sandstone.lighter(0.25), 8, 2)
+        .ball(block.centre(), 40, paints.at(frame - 2), 2)
+        .icon(names.at(frame - 2), around(block.centre(), 54), paper);
 }
 
 Picture arrowButton(int way) {
@@ -72,19 +78,27 @@ Fitting pegBoard() {
 
 Fitting sandTable() {
     return [](Mount& mount) {
+        const Rect& area = mount.area;
+        // Square cells edge to edge, so that the floor reads as one floor and a missing cell as a wall.
+        const double step = std::min(0.118 * area.w, 0.25 * area.h);
         std::vector<Point> places;
         for (int cell = 1; cell <= SlideRules::cells; ++cell) {
             const auto [row, column] = SlideRules::placeOf(cell);
-            places.push_back({0.065 + 0.118 * column, (row + 0.5) / 4});
+            places.push_back({0.065 + 0.118 * column, 0.5 + (row - 1.5) * step / area.h});
         }
         std::vector<Picture> faces;
         for (int frame = 1; frame <= 4; ++frame) faces.push_back(token(frame));
-        const Rect& area = mount.area;
-        tileBoard({.faces = faces,
-                   .places = places,
-                   .size = 0.9 * std::min(0.118 * area.w, 0.25 * area.h),
-                   .ground = sandstone.darker()})
-            .draw()(mount);
+        tileBoard({.faces = faces, .places = places, .size = step, .ground = sandstone.darker()}).draw()(mount);
+        // A token is chosen before an arrow sends it: after a hesitation, a hand shows on each.
+        const Layout start = SlideRules::start();
+        for (int cell = 1; cell <= SlideRules::cells; ++cell) {
+            if (start[cell - 1] == 1) continue;
+            ClipArt cue;
+            cue.put(Picture().overlay(ui::tapSign()), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
+            mount.clip.put(cue, SlideBoard::cueName(start[cell - 1]))
+                .at(area.at(places[cell - 1].x, places[cell - 1].y))
+                .untouchable();
+        }
         const Point pad = area.at(0.87, 0.5);
         for (const auto way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
             static constexpr std::array<Point, 4> offsets{{{0, -52}, {40, 0}, {0, 52}, {-40, 0}}};

@@ -213,6 +213,13 @@ void SlideBoard::play(Board& board) const {
     const auto unmarkAll = [this, &board] {
         for (int cell = 1; cell <= SlideRules::cells; ++cell) mark(tile(board, cell), false);
     };
+    const auto placeCues = [this, &board, &state] {
+        for (int cell = 1; cell <= SlideRules::cells; ++cell) {
+            if (const int token = state.layout[cell - 1]; token != 1)
+                board.clip()[cueName(token)].setPosition(tile(board, cell).position());
+        }
+    };
+    placeCues();
     onTap(board, [this, &board, &state, unmarkAll](int cell) {
         unmarkAll();
         if (state.layout[cell - 1] == 1) return;
@@ -221,7 +228,7 @@ void SlideBoard::play(Board& board) const {
     });
     // One step every so often, with input off, until the token is stopped.
     auto step = std::make_shared<std::function<void()>>();
-    *step = [this, &board, &state, unmarkAll, weak = std::weak_ptr(step)] {
+    *step = [this, &board, &state, unmarkAll, placeCues, weak = std::weak_ptr(step)] {
         const int ahead = SlideRules::next(state.chosen, state.way);
         if (ahead != 0 && state.layout[ahead - 1] == 1) {
             board.enablefalse();
@@ -235,6 +242,7 @@ void SlideBoard::play(Board& board) const {
         state.pending = false;
         board.enabletrue();
         unmarkAll();
+        placeCues();
         if (state.layout == goal()) reachGoal(board);
     };
     board.keep<std::shared_ptr<std::function<void()>>>(step);

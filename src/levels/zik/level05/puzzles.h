@@ -71,6 +71,8 @@ public:
     SlideBoard();
 
     static std::string wayName(SlideRules::Way way) { return "h" + std::to_string(way); }
+    // The tap cue that follows the token of that frame about the board.
+    static std::string cueName(int token) { return "c" + std::to_string(token); }
 
     void play(Board& board) const override;
 };
