@@ -228,22 +228,31 @@ TEST_F(Zik14, TheTeleprinterOpensWithInputOffAndGivesItBackWhereverThePlayerIs) 
     EXPECT_TRUE(gameMc.input()) << "the opening was meant for a screen that is gone";
 }
 
-TEST_F(Zik14, TheCircuitAnswersEachMoveOnceHoweverOftenItHasBeenStartedOver) {
+TEST_F(Zik14, ABarKeepsUnderTheFingerInWholeStepsHoweverOftenTheCircuitHasBeenStartedOver) {
     resume("zoom24", {"i18_hit"});
     tap("btnrest");
     tap("btnrest");
+    const stage::Clip puzzle = gameMc["puzz24"];
     const stage::Clip bar = gameMc["puzz24.bc1"];
     const double from = bar.position().x;
-    Point finger = pointOn("puzz24.bc1.hit");
+    const Point finger = pointOn("puzz24.bc1.hit");
+    const auto leftBy = [&](double units) { return puzzle.toStage(puzzle.fromStage(finger) - Point{units, 0}); };
     stage.pointerPress(finger);
-    // The first move is measured from wherever the last gesture ended, and sets no way.
-    stage.pointerMove(finger);
-    for (int move = 0; move < 5; ++move) stage.pointerMove(finger = finger + Point{-3, 0});
-    stage.pointerRelease(finger);
+    // A finger's many small moves, over five steps and a bit.
+    const Point far = leftBy(5 * BarRules::step + 1);
+    for (int move = 1; move <= 40; ++move) stage.pointerMove(finger + (far - finger) * (move / 40.0));
     EXPECT_DOUBLE_EQ(bar.position().x, from - 5 * BarRules::step);
+    stage.pointerMove(leftBy(2 * BarRules::step + 1));
+    EXPECT_DOUBLE_EQ(bar.position().x, from - 2 * BarRules::step) << "back with the finger";
+    stage.pointerMove(leftBy(2 * BarRules::step + 1) + Point{0, -40});
+    EXPECT_DOUBLE_EQ(bar.position().x, from - 2 * BarRules::step) << "an upward move slides nothing";
+    const double run = BarRules::barTable().at(0).start - BarRules::barTable().at(0).lowest;
+    stage.pointerMove(leftBy(run + 3 * BarRules::step));
+    EXPECT_DOUBLE_EQ(bar.position().x, from - run) << "it stops at its end";
+    stage.pointerRelease(leftBy(run + 3 * BarRules::step));
 
     tap("downbtn");
-    stage.pointerMove(finger + Point{-30, 0});
+    stage.pointerMove(leftBy(run));
     tap("zoom24");
     EXPECT_DOUBLE_EQ(gameMc["puzz24.bc1"].position().x, from) << "the circuit is laid out anew";
 }

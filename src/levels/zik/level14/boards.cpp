@@ -201,14 +201,11 @@ void BarCircuit::showGoal(const Clip& clip) const {
 }
 
 void BarCircuit::play(Board& board) const {
-    enum class Way { None, Right, Left, Down, Up };
     struct State {
         BarRules::Places places = BarRules::start();
         BarRules::Made made;
         int chosen = 0;
-        Way latched = Way::None;
-        int lastX = 0;
-        int lastY = 0;
+        double held = 0;  // where on the chosen bar the finger holds it, from the bar's own place
         bool done = false;
     };
     State& state = board.keep<State>();
@@ -226,28 +223,19 @@ void BarCircuit::play(Board& board) const {
         if (state.made.complete() && !std::exchange(state.done, true)) board.solve();
     };
     const Clip level = board.gameMc();
-    const auto ended = [&state](const PointerEvent&) {
-        state.latched = Way::None;
-        state.chosen = 0;
-    };
-    board.scope().on(level, Pointer::Move, [&state, level, bars, homes, check](const PointerEvent& event) {
+    const auto ended = [&state](const PointerEvent&) { state.chosen = 0; };
+    board.scope().on(level, Pointer::Move, [&state, clip, bars, homes, check](const PointerEvent& event) {
         if (state.chosen == 0 || state.done) return;
-        // Whole units, kept from one gesture to the next: the first move of a gesture is measured from the last one.
-        const Point at = level.fromStage(event.position);
-        const int x = static_cast<int>(at.x);
-        const int y = static_cast<int>(at.y);
-        const int dx = x - std::exchange(state.lastX, x);
-        const int dy = y - std::exchange(state.lastY, y);
-        // A move along one axis alone sets the way; any other keeps the way that was set.
-        if (dy == 0 && dx != 0) state.latched = dx > 0 ? Way::Right : Way::Left;
-        if (dx == 0 && dy != 0) state.latched = dy > 0 ? Way::Down : Way::Up;
-        if (state.latched != Way::Right && state.latched != Way::Left) return;
+        // The bar keeps under the finger, a whole step at a time: it takes the step nearest to where the finger holds
+        // it.
         double& place = state.places.at(state.chosen - 1);
-        place =
-            BarRules::clamped(state.chosen, place + (state.latched == Way::Right ? BarRules::step : -BarRules::step));
-        const Clip& bar = bars.at(state.chosen - 1);
+        const double wanted = clip.fromStage(event.position).x - state.held;
+        const double steps = std::round((wanted - place) / BarRules::step);
+        const double moved = BarRules::clamped(state.chosen, place + steps * BarRules::step);
+        if (moved == place) return;
+        place = moved;
         const BarRules::Bar& rules = BarRules::barTable().at(state.chosen - 1);
-        bar.setPosition(homes.at(state.chosen - 1) + Point{place - rules.start, 0});
+        bars.at(state.chosen - 1).setPosition(homes.at(state.chosen - 1) + Point{place - rules.start, 0});
         check();
     });
     board.scope().on(level, Pointer::Release, ended);
@@ -255,9 +243,10 @@ void BarCircuit::play(Board& board) const {
     for (int bar = 1; bar <= BarRules::bars; ++bar) {
         const Clip grip = bars.at(bar - 1)["hit"];
         grip.setHandCursor(true);
-        board.scope().onPress(grip, [&state, bar, bars] {
-            if (state.latched != Way::None || state.done) return;
+        board.scope().on(grip, Pointer::Press, [&state, bar, bars, clip](const PointerEvent& event) {
+            if (state.chosen != 0 || state.done) return;
             state.chosen = bar;
+            state.held = clip.fromStage(event.position).x - state.places.at(bar - 1);
             bars.at(bar - 1).raise();
         });
     }

@@ -46,7 +46,7 @@ public:
 
 struct BarRules {
     static constexpr int bars = 4;
-    static constexpr double step = 4;   // a bar's move for every move of the finger
+    static constexpr double step = 4;   // a bar slides in steps of this much
     static constexpr double reach = 9;  // how near a contact must come to a line's middle to touch it
     static constexpr int lines = 8;
 
