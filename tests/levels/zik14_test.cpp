@@ -120,6 +120,15 @@ TEST(Zik14Reels, EachButtonCarriesThePicturesOnePlaceItsWay) {
     EXPECT_EQ(swapped[17 - 1], 12);
 }
 
+TEST_F(Zik14, TheOpenedLoadingDoorLeadsIntoTheGalleryFromItsCloseUp) {
+    resume("zoom5");
+    ASSERT_TRUE(gameMc["main2"]);
+    EXPECT_FALSE(gameMc["main2"].showing());
+    resume("zoom5", {"door_hit"});
+    tap("main2");
+    EXPECT_EQ(screen(), "main2");
+}
+
 TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {
     resume("zoom28", {"i14_hit", "i15_hit"});
     const stage::Clip lever = gameMc["puzz28.w1"];

@@ -198,6 +198,8 @@ void drawBackStreet(LevelArt& art, const Codes& codes) {
     const Prop door = steelDoor(painted(0x3C4E5E), brass);
     scene.onFloor("zoom5", {359, 352}, 190, {door, inlay(0, 90)});
     scene.passage("main2", {359, 280}, Sign::Up, {318, 180, 82, 160});
+    // Through the opened door, the lit corridor is the way in.
+    art.screen("zoom5").passage("main2", {369, 236}, Sign::Up, {300, 150, 138, 230});
     scene.onWall("zoom1", {206, 206}, 88, blackboard(pine).showing(clueRow(codes.parcel)));
     scene.onWall("zoom3", {512, 210}, 76,
                  Subject(fuseBox(painted(0x6E7A70)).showing(clueCards(codes.cashpoint)), tool(Motion::Turn, screws()),

@@ -41,7 +41,11 @@ std::vector<Screen> screens() {
             .lock(dialLock({1, 2, 3, 4}, "clue2_saw", "num4_corrected"))
             .gives(accessCard, "acard")
             .hint(3),
-        closeUp("zoom5", "main1", "m1door").drop(accessCard, "door_hit").hint(4).closedWhen("door_hit"),
+        closeUp("zoom5", "main1", "m1door")
+            .drop(accessCard, "door_hit")
+            .hint(4)
+            .closedWhen("door_hit")
+            .leadsTo("main2", "door_hit"),
 
         // The gallery of calculating machines
         scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4"),
