@@ -129,6 +129,19 @@ TEST_F(Zik14, TheOpenedLoadingDoorLeadsIntoTheGalleryFromItsCloseUp) {
     EXPECT_EQ(screen(), "main2");
 }
 
+TEST_F(Zik14, ThePorterIsTheOneToTapOnTheStorePlan) {
+    resume("zoom18");
+    const stage::Clip man = gameMc["puzz18.char_mc"];
+    wait(9s);
+    EXPECT_TRUE(man["tapCue"].visible()) << "a player who hesitates is pointed to him";
+    const stage::Clip beside = gameMc["puzz18." + CratePlan::cellName(PushRules::startCell + 1)];
+    tap(beside.bounds().centre() + Point{beside.bounds().w / 4, 0});
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(beside.glowing()) << "the cell says no";
+    tap("puzz18.char_mc");
+    EXPECT_FALSE(man.find("tapCue")) << "no cue while he chooses";
+}
+
 TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {
     resume("zoom28", {"i14_hit", "i15_hit"});
     const stage::Clip lever = gameMc["puzz28.w1"];

@@ -114,6 +114,11 @@ void CratePlan::play(Board& board) const {
             if (PushRules::solved(state.layout)) board.solve();
         });
     }
+    // Only he moves: a tap on the plan itself is told so.
+    for (int cell = 1; cell <= PushRules::side * PushRules::side; ++cell) {
+        const Clip place = clip[cellName(cell)];
+        board.scope().on(place, Pointer::Click, [&board, place](const PointerEvent&) { board.refuse(place); });
+    }
     board.scope().onClick(clip[reset], lay);
 }
 

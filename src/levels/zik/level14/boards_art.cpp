@@ -1,6 +1,7 @@
 #include "levels/zik/level14/boards_art.h"
 
 #include "art/kit.h"
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/zik/level14/boards.h"
@@ -15,11 +16,12 @@ constexpr Material planPaper = painted(0x2F4F7A);
 constexpr Material live = painted(0x9CF0A0);
 constexpr Color signalCap = rgb(0xC03A2E);
 
-Picture arrowButton(int way) {
+// Touched on a square that reaches out the way it points, so that no two of them share a point.
+Picture arrowButton(int way, Point outward, double touched) {
     return Picture()
         .ball({}, 26, lemon, 2)
         .add(Picture().solid(svg("M0-17L14 4H6V15H-6V4H-14Z"), iron, 1), {}, 1, 90.0 * (way - 1))
-        .hitArea(box(around({}, 60)));
+        .hitArea(box(around(outward * (touched / 2), touched)));
 }
 
 // The frames of a cell: wall, floor, crate, empty corner, crate in its corner.
@@ -86,10 +88,21 @@ Fitting storePlan() {
         ClipArt man(2);
         man.put(Picture().stroke(circle({}, size * 0.46), lemon.base, 3)).on(2);
         man.put(porter(size));
-        const double reach = size;
+        // Small, on the edges of his cell, so that what lies beside him stays in sight; each is touched well beyond.
+        const double reach = size / 2;
+        const double scale = size / 80;
         static constexpr std::array<Point, 4> offsets{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
-        for (const auto way : PushRules::ways)
-            man.put(arrowButton(way), CratePlan::arrowName(way)).at(offsets.at(way - 1) * reach, size / 50).hidden();
+        for (const auto way : PushRules::ways) {
+            const Point outward = offsets.at(way - 1);
+            man.put(arrowButton(way, outward, reach * 1.6 / scale), CratePlan::arrowName(way))
+                .at(outward * reach, scale)
+                .hidden();
+        }
+        man.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at({size * 0.3, size * 0.3})
+            .on(1)
+            .hidden()
+            .untouchable();
         mount.clip.put(man, CratePlan::porter).at(cellCentre(area, PushRules::startCell));
 
         Picture resetButton;
