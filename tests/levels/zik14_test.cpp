@@ -164,11 +164,13 @@ TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStood
 
 TEST_F(Zik14, ThePendriveGoesIntoTheTapeCabinetOnlyOnceTheScannerIsInTheConsole) {
     resume("zoom23", {pendrive.flag}, {pendrive.id});
+    EXPECT_TRUE(gameMc["asksForScanner"].visible()) << "it shows what it waits for";
     use(pendrive.id, "cpu");
     wait();
     EXPECT_FALSE(is("i11_hit"));
 
     resume("zoom23", {pendrive.flag, "i13_hit"}, {pendrive.id});
+    EXPECT_FALSE(gameMc["asksForScanner"].visible());
     use(pendrive.id, "cpu");
     wait();
     EXPECT_TRUE(is("i11_hit"));

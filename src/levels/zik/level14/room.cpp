@@ -133,6 +133,7 @@ std::vector<Screen> screens() {
             .endsAt("s6")
             .endsLevel(600ms),
         closeUp("zoom23", "main3", "cpu")
+            .hides("asksForScanner", "i13_hit")
             .drop(pendrive, "i11_hit")
             .needs("i13_hit")
             .hint(18, Needs{"i13_hit"})
