@@ -101,7 +101,7 @@ Prop mainframe() {
     }
     body.recess(consoleScreen.inset(-10), ebony, 10);
     body.plate({-228, 0, 456, 8}, consoleGrey.darker(0.2), 0, 1);
-    for (int lamp = 0; lamp < 8; ++lamp) body.ball({-70.0 + 20 * lamp, 118}, 5, lamp % 3 == 0 ? amber : iron, 1);
+    for (int lamp = 0; lamp < 8; ++lamp) body.ball({-70.0 + 20 * lamp, 118}, 5, iron, 1);
     Picture dark;
     dark.fill(box(consoleScreen, 6), rgb(0x10201A)).add(sheen(box(consoleScreen, 6)));
     return {.body = body.add(dark),
@@ -115,12 +115,17 @@ Fitting onScreen(Picture picture) {
     return [picture = std::move(picture)](Mount& mount) { mount.clip.put(picture).during(mount.rest, mount.first); };
 }
 
-// The drive waits in the tape cabinet: its picture and the cabinet's on the screen.
+// The drive waits in the tape cabinet: its picture, an arrow and a little grey cabinet on the screen.
 Picture waitsForDrive(const Picture& drive) {
-    return Picture()
-        .fit(drive, around(consoleScreen.centre() + Point{-50, 0}, 60))
-        .icon("plain-arrow", around(consoleScreen.centre(), 36), painted(0x9CF0A0))
-        .icon("database", around(consoleScreen.centre() + Point{50, 0}, 60), painted(0x9CF0A0));
+    const Point cabinet = consoleScreen.centre() + Point{56, 0};
+    Picture screen;
+    screen.fit(drive, around(consoleScreen.centre() + Point{-56, 0}, 60))
+        .add(Picture().icon("plain-arrow", around({}, 36), painted(0x9CF0A0)), consoleScreen.centre(), 1, -90)
+        .plate(around(cabinet, 64, 48), painted(0x3C4250), 4, 1.5)
+        .fill(box(around(cabinet + Point{0, 6}, 50, 26), 3), rgb(0x22262E));
+    const std::array<Material, 3> lamps{signalRed, amber, emerald};
+    for (int lamp = 0; lamp < 3; ++lamp) screen.ball(cabinet + Point{-20.0 + 8 * lamp, -15}, 2.5, lamps.at(lamp), 0.5);
+    return screen;
 }
 
 // The console's last gate: five dials on its screen; once they open it, the file is safe and the case is closed.
