@@ -129,6 +129,8 @@ std::vector<Screen> screens() {
             .lock({.answer = {1, 3, 4, 5, 4}, .clue = "clue13_saw", .solved = "puzzlesolved21", .handle = ""})
             .restsAt("s5")
             .playsFrom("p5")
+            // The file comes open slowly enough to be watched before the case closes.
+            .lasts(60)
             .hint(26)
             .endsAt("s6")
             .endsLevel(600ms),
