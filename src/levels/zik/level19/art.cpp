@@ -244,7 +244,7 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     const Prop sideboardDoors = cabinet(mahogany, gold);
     scene.onFloor("zoom7", {660, 360}, 110, sideboardDoors);
     scene.onFloor("zoom8", {660, 350}, 60,
-                  {strongbox(steel, gold).showing(clueRow(codes.sideSafe)), Fitting{}, dials(codes.sideSafe)});
+                  {strongbox(steel, gold).showing(clueRow(codes.cashBox)), Fitting{}, dials(codes.sideSafe)});
     scene.onWall("zoom9", {470, 150}, 70, {strongbox(iron, brass), dials(codes.cashBox)});
     scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 40, tray(gold, velvet).opened());
     scene.onFloor("door2", {359, 338}, 170, door(claret.darker(0.2), gold));
