@@ -1,5 +1,6 @@
 #include "levels/zik/level24/room.h"
 
+#include <algorithm>
 #include <array>
 
 #include "levels/common/statement.h"
@@ -45,6 +46,16 @@ const std::array<Letter, 4> letters{{{letter1, paper1, "puzzlesolved24"},
                                      {letter2, paper2, "puzzlesolved25"},
                                      {letter3, paper3, "puzzlesolved26"},
                                      {letter4, paper4, "puzzlesolved27"}}};
+
+// The fourth paper taken, the four are laid out together, so that the clue they make can't be missed.
+void showsCardsOnceAllTaken(Play& play) {
+    play.follow([&play, shown = false]() mutable {
+        if (shown || !std::ranges::all_of(letters, [&play](const Letter& each) { return play.is(each.paper.flag); }))
+            return;
+        shown = true;
+        play.scope().after(400ms, [&play] { play.goTo("iner6"); });
+    });
+}
 
 std::vector<Screen> screens() {
     const std::string slide = Sounds{}.slide;
@@ -230,7 +241,8 @@ std::vector<Screen> screens() {
                           .click(opened)
                           .sound(slide)
                           .gives(paper, "obj" + std::to_string(paper.id))
-                          .usesUp(letter, paper.flag));
+                          .usesUp(letter, paper.flag)
+                          .whenDone(showsCardsOnceAllTaken));
     }
     return all;
 }
