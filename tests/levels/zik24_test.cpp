@@ -49,7 +49,8 @@ struct Zik24 : testing::Test, test::LevelRig {
 TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     resume("zoom24");
     tapAndWait("puz24.q5");
-    EXPECT_EQ(gameMc["puz24.q5"].frame(), PathRules::Free) << "a free cell with nothing chosen does nothing";
+    EXPECT_EQ(gameMc["puz24.q5"].frame(), PathRules::Free) << "a free cell with nothing chosen moves nothing";
+    EXPECT_EQ(timesPlayed("refused"), 1) << "but it is refused, so that the horse is seen to be what is tapped";
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q5");

@@ -1,6 +1,7 @@
 #include "levels/zik/level24/boards_art.h"
 
 #include "art/props/leaves.h"
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 #include "levels/zik/level24/puzzles.h"
 #include "levels/zik/level24/room.h"
@@ -131,6 +132,11 @@ Fitting hexBoard() {
         mount.clip.put(Picture().recess(mount.area, walnut.darker(0.3), 12));
         ClipArt cell = flipbook(faces);
         cell.put(Picture().hitArea(hexagon(50)));
+        // The horse is what the player taps first; a hesitating player is shown it.
+        cell.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(Point{22, 22})
+            .on(PathRules::Piece)
+            .hidden();
         Picture goal = Picture().plate(around({}, 300, 270), cream, 10, 2);
         for (std::size_t index = 0; index < cells.size(); ++index) {
             mount.clip.put(cell, puzzle.tileName(static_cast<int>(index) + 1))

@@ -125,12 +125,10 @@ void HexPath::play(Board& board) const {
     onTap(board, [this, &board, &state, reset](int position) {
         const int cell = state.layout[position - 1];
         if (state.selected == 0) {
-            if (cell == PathRules::Piece) {
-                state.selected = position;
-                mark(tile(board, position), true);
-            } else if (cell != PathRules::Free) {
-                reset(position);
-            }
+            // Until the horse is picked up, any other hex is refused, so that the horse is seen to be what moves.
+            if (cell != PathRules::Piece) return reset(position);
+            state.selected = position;
+            mark(tile(board, position), true);
             return;
         }
         const std::optional<Layout> next = PathRules::stepped(state.layout, state.selected, position);
