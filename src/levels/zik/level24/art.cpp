@@ -158,11 +158,11 @@ Subject toymakersTale(const LevelArt& art) {
             mount.clip.put(ui::textButton("next", 120, 40, ui::Emphasis::Primary), "nxt").at({390, 196}).on(mount.rest);
         }));
     }
-    // He waits by his door until the box is back, and then he has his last word.
+    // His story told, he has nothing more to say: he points the way in, and waits there until the box is back, when
+    // he has his last word.
     const Picture box = art.picture(jewelBox);
     tale.fittings.push_back(Fitting([=](Mount& mount) {
         mount.clip.put(figure(people::Mood::Calm, people::Stance::Pointing)).until(mount.acted);
-        mount.clip.put(bubble(pictograms({icon("magnifying-glass", brass), box}), talkArea, mouth)).until(mount.acted);
         mount.clip.put(figure(people::Mood::Happy, people::Stance::HandsUp)).from(mount.acted + 1);
         mount.clip.put(box).at({250, 372}, 0.8).from(mount.acted + 1);
         mount.clip.put(speech("mystery_solved", talkArea, mouth), "txt1").fadeIn(mount.acted + 4, mount.acted + 12);
