@@ -395,6 +395,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         const Rect board = around({}, 600, 200);
         Picture empty;
         empty.dropShadow(box(board, 12)).plate(board, walnut, 12).recess(board.inset(12), toyBlue.darker(0.4), 8);
+        // The blue safe's seal, so that the blocks are read as its clue.
+        empty.add(motifBadge(codes.cabinet.motif), {board.x + 4, board.y + 4}, 0.6);
         ClipArt found;
         for (int part = 0; part < 5; ++part) {
             const Point at = board.inset(20).cell(part, 5).centre();
@@ -410,12 +412,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 
 movie::Movie draw() {
     LevelArt art(room());
-    const Codes codes{.till = art.code("zoom2", animals(10), icon("trojan-horse", amber)),
+    const Codes codes{.till = art.code("zoom2", animals(10), icon("feather", toyBlue)),
                       .safe = art.code("zoom10", digits(10), icon("love-letter", ruby)),
                       .strongbox = art.code("zoom12", cardSuits(4), icon("open-book", toyBlue)),
                       .chestLock = art.code("zoom22", weather(6), icon("dice-six-faces-five", marble)),
                       .musicLock = art.code("zoom30", fruit(6), icon("trumpet", gold)),
-                      .cabinet = art.code("zoom34", shapes(6), icon("ascending-block", oak))};
+                      .cabinet = art.code("zoom34", shapes(6), icon("anchor", ruby))};
     drawItems(art, codes);
     drawDoorstep(art);
     drawShop(art, codes);
