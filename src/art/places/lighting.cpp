@@ -69,6 +69,10 @@ Picture vignette() {
     return Picture().overlay(Picture().fill(box(viewRect), paint));
 }
 
+Picture inShade(const Picture& picture) {
+    return Picture(picture).add(picture.silhouette(ink.faded(0.3)));
+}
+
 Picture floorInPerspective(const Finish& finish, Point vanishingPoint, double horizon, unsigned seed) {
     const Perspective perspective(vanishingPoint);
     const Rect plan{0, 0, viewRect.w, perspective.depthAtY(horizon, viewRect.h) + 1};

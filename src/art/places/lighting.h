@@ -15,6 +15,8 @@ inline constexpr Color tubeLight = rgb(0xD2F5EA);
 // Bright around the lamp and falling off into gloom (0 to 1), over the whole view.
 Picture falloff(Point lamp, Color light, double gloom);
 Picture vignette();
+// Decoration that sits back in the room's light, a shade darker than anything that can be used.
+Picture inShade(const Picture& picture);
 
 // The finish as a floor, from the horizon to the bottom of the view.
 Picture floorInPerspective(const Finish& finish, Point vanishingPoint, double horizon, unsigned seed);

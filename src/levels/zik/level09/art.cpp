@@ -361,11 +361,6 @@ Picture framedPortrait() {
 
 // ---- Scenes
 
-// Decoration sits back in the room's light, a shade darker than anything that can be used.
-Picture inShade(const Picture& picture) {
-    return Picture(picture).add(picture.silhouette(ink.faded(0.3)));
-}
-
 Place diningRoom() {
     return interior({.wall = {Pattern::Brick, painted(0x8E4A36)},
                      .floor = {Pattern::Chequer, painted(0xE8E0D0)},
