@@ -239,7 +239,7 @@ void drawDoorstep(LevelArt& art) {
     window.plate(around({}, 150, 120), walnut, 6, 2).recess(around({}, 132, 102), painted(0x3A2A20), 4);
     window.glow(around({}, 140, 110), lamplight.faded(0.6)).add(toyShelfDressing(120, 2), {0, 20}, 1);
     window.add(toyShelfDressing(120, 5), {0, -20}, 1);
-    scene.add(window, {420, 232}).add(streetLamp(), {690, 420});
+    scene.add(inShade(window), {420, 232}).add(streetLamp(), {690, 420});
     scene.add(fairyLights({330, 170}, {610, 170}, 16, {lamplight, rose.light, lemon.light}));
     scene.add(snowfall(), {}).add(snowdrift(160), {420, 294}).add(snowdrift(700), {360, 470});
 
@@ -264,15 +264,15 @@ void drawShop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", toyShop());
     const auto bar = scene.add(counter(painted(0x5A2E3A), 240, oak), {250, 410});
     const auto shelf = scene.add(wallShelf(walnut, 170), {560, 118});
-    scene.add(toyShelfDressing(150, 1), shelf[0].at(0.5));
-    scene.add(hangingLamp(60, toyRed), {360, 0});
+    scene.add(inShade(toyShelfDressing(150, 1)), shelf[0].at(0.5));
+    scene.add(inShade(hangingLamp(60, toyRed)), {360, 0});
     const auto lowShelf = scene.add(wallShelf(walnut, 150), {150, 262});
-    scene.add(toyShelfDressing(130, 3), lowShelf[0].at(0.5));
+    scene.add(inShade(toyShelfDressing(130, 3)), lowShelf[0].at(0.5));
     const auto highShelf = scene.add(wallShelf(walnut, 170), {560, 208});
-    scene.add(toyShelfDressing(150, 4), highShelf[0].at(0.5));
+    scene.add(inShade(toyShelfDressing(150, 4)), highShelf[0].at(0.5));
     scene.add(carpet(painted(0x2E5A4A), 420, 60), {380, 452});
     scene.add(pennants({90, 60}, {630, 60}));
-    scene.add(playbill("balloons", toyBlue), {300, 170}, 0.7);
+    scene.add(inShade(playbill("balloons", toyBlue)), {300, 170}, 0.7);
 
     scene.onWall("zoom1", {150, 150}, 90, blackboard(walnut).showing(clueRow(codes.till)));
     scene.on("zoom2", bar[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
@@ -298,10 +298,10 @@ Place workshop() {
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", workshop());
     const auto bench = scene.add(workbench(pine.darker(0.1), 230), {260, 352});
-    scene.add(hangingLamp(70, amber), {260, 0});
-    scene.add(window({.width = 86, .height = 64, .frame = oak.darker(0.2), .sky = Sky::Night}), {390, 215});
+    scene.add(inShade(hangingLamp(70, amber)), {260, 0});
+    scene.add(inShade(window({.width = 86, .height = 64, .frame = oak.darker(0.2), .sky = Sky::Night})), {390, 215});
     const auto stock = scene.add(wallShelf(oak, 110), {110, 300});
-    scene.add(toyShelfDressing(100, 6), stock[0].at(0.5));
+    scene.add(inShade(toyShelfDressing(100, 6)), stock[0].at(0.5));
 
     scene.onWall("zoom10", {110, 120}, 74, {wallSafe(iron, brass), dials(codes.safe)});
     const Prop cupboard = wallCabinet(toyGreen.darker(0.2), brass);
@@ -336,9 +336,10 @@ Place attic() {
 
 void drawAttic(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", attic());
-    scene.add(hangingLantern(80), {360, 0}).add(cobweb(70), {100, 190});
-    scene.add(window({.kind = WindowKind::Round, .width = 70, .height = 70, .frame = driftwood, .sky = Sky::Night}),
-              {470, 100});
+    scene.add(inShade(hangingLantern(80)), {360, 0}).add(inShade(cobweb(70)), {100, 190});
+    scene.add(
+        inShade(window({.kind = WindowKind::Round, .width = 70, .height = 70, .frame = driftwood, .sky = Sky::Night})),
+        {470, 100});
     scene.add(lightShaft(90, {420, 440}), {470, 110});
 
     scene.onWall("zoom21", {180, 200}, 80,
