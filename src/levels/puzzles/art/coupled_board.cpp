@@ -64,7 +64,10 @@ Fitting coupledBoard(CoupledBoard board) {
         for (int button = 1; button <= std::ssize(rules.groups); ++button) {
             const Picture cap = Picture().plate(around({}, 42), mount.trim, 9).ball({}, 16, colourOf(button), 2);
             mount.clip.put(cap, puzzle.buttonName(button)).at(at(board.buttons, button));
-            mount.hint.add(cap, at(board.buttons, button));
+            // On paper a button is only printed: a flat disc of its colour, which nobody tries to press.
+            const Path printed = circle({}, 16);
+            mount.hint.add(Picture().fill(printed, colourOf(button).base).stroke(printed, ink, 2.5),
+                           at(board.buttons, button));
         }
         if (!board.faces.empty()) mount.goal = mount.hint;
     };
