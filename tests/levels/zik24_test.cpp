@@ -1,4 +1,5 @@
-// What the walkthrough of Zik level 24 does not reach: the hexagon board's rules, the toymaker's talk, a toy let go
+// What the walkthrough of Zik level 24 does not reach: the number cards laid out as the last is taken, the hexagon
+// board's rules, the toymaker's talk, a toy let go
 // where it was picked up, and the way home with the jewel box.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -62,6 +63,28 @@ TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     ASSERT_EQ(screen(), "zoom24");
     tapAndWait("puz24.q5");
     EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece) << "the choice did not outlast the visit";
+}
+
+TEST_F(Zik24, TheLastNumberCardTakenLaysAllFourOutAndSoFindsTheSafesClue) {
+    const auto takeFrom = [this](const Item& letter, const std::string& paper) {
+        tap(slotOf(letter.id));
+        wait(500ms);
+        tap("letter" + std::to_string(letter.id - letter1.id + 1));
+        wait();
+        tap(paper);
+        wait();
+    };
+    resume("main3", {"obj5_taken", "obj6_taken", "obj7_taken", "obj25_taken", "obj26_taken"},
+           {letter3.id, paper1.id, paper2.id});
+    takeFrom(letter3, "letter3.obj27");
+    EXPECT_NE(screen(), "iner6") << "three cards are not yet the clue";
+    EXPECT_FALSE(is("puzzlesolved42"));
+
+    resume("main3", {"obj8_taken", "obj25_taken", "obj26_taken", "obj27_taken"},
+           {letter4.id, paper1.id, paper2.id, paper3.id});
+    takeFrom(letter4, "letter4.obj28");
+    EXPECT_EQ(screen(), "iner6");
+    EXPECT_TRUE(is("puzzlesolved42"));
 }
 
 TEST_F(Zik24, AToyLetGoWithoutMovingOrOverAnotherHollowIsPutBackAndTheNextCanBeCarried) {
