@@ -313,22 +313,45 @@ TEST_F(Template, TheTapCueShowsOnlyWhileThePlayerHesitates) {
     EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
 }
 
-// Item 8 opens the first inner view, and 13 the second.
-TEST_F(Template, AnItemWithAnInnerViewIsMarkedUntilTheViewHasBeenSeenEvenAfterAContinue) {
+// Item 8 opens the first inner view, and 13 the second, where a tap finds a clue.
+TEST_F(Template, AnItemWithAnInnerViewIsMarkedUntilTheViewIsSeenAndHoldsNothingMoreEvenAfterAContinue) {
     const auto marked = [this](int slot) {
         return gameMc["mcContent.mcContainer.i" + std::to_string(slot) + ".secret"].visible();
     };
-    resume("zoom5", "puzzlesolved3", {8, 13, 4});
+    resume("zoom5", {}, {8, 13, 4});
     EXPECT_THAT((std::array{marked(1), marked(2), marked(3)}), ElementsAre(true, true, false));
-    tap(slotOf(8));
-    EXPECT_EQ(screen(), "iner1");
-    EXPECT_FALSE(marked(1));
+    tap(slotOf(13));
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_TRUE(marked(2)) << "a look does not find what a tap would";
+    tap("iner2mc");
+    wait();
+    EXPECT_FALSE(marked(2));
     tap("closeBtn");
     tap("Home_btn");
 
     start();
     tap("btnContinue");
-    EXPECT_THAT((std::array{marked(1), marked(2)}), ElementsAre(false, true));
+    EXPECT_THAT((std::array{marked(1), marked(2)}), ElementsAre(true, false));
+
+    resume("zoom5", "seen_iner2", {13});
+    EXPECT_TRUE(marked(1)) << "a game saved with the view seen but its clue not found";
+}
+
+struct ViewThatOnlyShows : Template {
+    static Room bareScroll() {
+        Room level = room();
+        std::ranges::find(level.screens, "iner2", &Screen::label)->fixtures.clear();
+        return level;
+    }
+    ViewThatOnlyShows() : Template(bareScroll()) {}
+};
+
+TEST_F(ViewThatOnlyShows, IsMarkedUntilSeen) {
+    resume("zoom5", {}, {13});
+    const stage::Clip mark = gameMc["mcContent.mcContainer.i1.secret"];
+    EXPECT_TRUE(mark.visible());
+    tap(slotOf(13));
+    EXPECT_FALSE(mark.visible());
 }
 
 TEST_F(Template, AnItemWithAnInnerViewOpensOnATapAndIsDraggedOnAPressThatMoves) {

@@ -74,7 +74,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .secret =
                   [this](const Item& item) {
                       const Screen* view = room_.innerViewOf(item.id);
-                      return view && !record_.is(seenFlag(*view));
+                      return view && (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
                   },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
               .refused = [this] { refuse(); },

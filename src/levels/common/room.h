@@ -2,6 +2,7 @@
 // and the packer draws it, so each name and answer is written once. statement.h is how a level writes it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -194,6 +195,21 @@ struct Screen {
     bool enterable(const Progress& progress) const {
         return progress.is(shownWhen) && progress.is(opensWhen) && !(closedWhen && progress.is(*closedWhen));
     }
+
+    // Whether it still gives or does something: an item not yet taken, or a deed that is remembered once done.
+    template <typename Progress>
+    bool holdsMore(const Progress& progress) const {
+        const auto untaken = [&](const Reward& reward) {
+            return !reward.item.flag.empty() && !progress.is(Needs(reward.item.flag));
+        };
+        if (std::ranges::any_of(lying, untaken)) return true;
+        return std::ranges::any_of(fixtures, [&](const Fixture& fixture) {
+            return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+                const Needs done = phase.done();
+                return (!done.flags.empty() && !progress.is(done)) || std::ranges::any_of(phase.rewards, untaken);
+            });
+        });
+    }
 };
 
 // A flag that is set as soon as some others are.
@@ -225,7 +241,7 @@ inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
 
-// In each slot of the side bar: the mark of an item that has an inner view which has not been seen.
+// In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";
 
 // A picture of an item as the side bar holds it, which goes into the place that has used the item up.

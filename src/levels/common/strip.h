@@ -19,7 +19,7 @@ public:
     struct Hooks {
         std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
         std::function<void(const Item&)> tapped;   // pressed and let go without moving: it opens, if it can
-        std::function<bool(const Item&)> secret;   // true while it has an inner view that has not been seen
+        std::function<bool(const Item&)> secret;   // true while its inner view is unseen or holds more
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
         stage::Script refused;
