@@ -360,6 +360,13 @@ bool Clip::overlaps(const Clip& other) const {
     return bounds().overlaps(other.bounds());
 }
 
+bool Clip::touchableAt(Point onStage) const {
+    const NodePtr node = live();
+    if (!node) return false;
+    const Point inParent = node->parent ? node->parent->matrixToStage().inverted()(onStage) : onStage;
+    return nodeAt(*node, inParent, nullptr) != nullptr;
+}
+
 // ---- The pointer
 
 void Clip::on(Pointer event, Handler handler, std::string key) const {

@@ -131,6 +131,8 @@ public:
     Rect bounds() const;                     // around what can be touched, on the stage; hidden children do not count
     Rect localBounds() const;                // the same in its own coordinates
     bool overlaps(const Clip& other) const;  // by bounding box
+    // Whether a press at that point of the stage would land on it or its children, were nothing in front of it.
+    bool touchableAt(Point onStage) const;
 
     // ---- The pointer
 

@@ -53,6 +53,23 @@ TEST(Runner, ACoveredHotspotFails) {
     EXPECT_THAT(failureWith("main3", cover), AllOf(HasSubstr("'zoom5' cannot be reached"), HasSubstr("tarpaulin")));
 }
 
+TEST(Runner, APropWhoseMiddleIsCoveredFails) {
+    // A patch over the stick's middle leaves most of it in reach, but not where a player taps.
+    const auto patch = [](const Clip& level) {
+        if (level.find("patch")) return;
+        const Point middle = level.fromStage(level["m2zm2"].bounds().centre());
+        const movie::Path square = movie::Path()
+                                       .moveTo(middle + Point{-15, -15})
+                                       .lineTo(middle + Point{15, -15})
+                                       .lineTo(middle + Point{15, 15})
+                                       .lineTo(middle + Point{-15, 15})
+                                       .close();
+        level.add(std::make_shared<movie::Shape>(std::vector<movie::Mark>{movie::Fill{square, movie::Color{}}}),
+                  "patch");
+    };
+    EXPECT_THAT(failureWith("zoom2", patch), AllOf(HasSubstr("'m2zm2'"), HasSubstr("patch"), HasSubstr("over it")));
+}
+
 TEST(Runner, AnInputBlockThatIsNeverLiftedFails) {
     EXPECT_THAT(failureWith("zoom3", [](const Clip& level) { level.setInput(false); }),
                 AllOf(HasSubstr("zoom3 i3_hit"), HasSubstr("never came back on")));

@@ -61,6 +61,46 @@ Point Finger::reach(const Clip& base, std::string_view path, Millis patience) {
     }
 }
 
+// The point of the clip's own drawing nearest the middle of it all, so that a ring is touched on its rim.
+std::optional<Point> Finger::drawnMiddle(const Clip& clip) const {
+    const Rect box = clip.bounds().intersected(stageRect);
+    if (box.empty()) return std::nullopt;
+    constexpr int side = 31;
+    std::vector<Point> drawn;
+    Point sum{};
+    for (int cell = 0; cell < side * side; ++cell) {
+        const Point point = box.cell(cell, side, side).centre();
+        if (!clip.touchableAt(point)) continue;
+        drawn.push_back(point);
+        sum = sum + point;
+    }
+    if (drawn.empty()) return std::nullopt;
+    const Point middle = sum * (1.0 / static_cast<double>(drawn.size()));
+    return *std::ranges::min_element(drawn, {}, [middle](Point point) { return distance(point, middle); });
+}
+
+Point Finger::aim(const Clip& base, std::string_view path, Millis patience) {
+    for (Millis waited = 0ms, pause = 100ms;; waited += pause, pause *= 2) {
+        const Clip clip = locate(base, path);
+        const std::optional<Point> middle = clip.showing() && clip.input() ? drawnMiddle(clip) : std::nullopt;
+        const Clip cover = middle ? game_.stage().clipAt(*middle) : Clip();
+        if (middle && cover == clip) return *middle;
+        // Its own parts, what lets the tap through and what holds input off are not in the way: another point may do.
+        const bool covered = cover && !cover.contains(clip) && !clip.contains(cover);
+        if (!covered) {
+            if (const std::optional<Point> point = pointOn(clip)) return *point;
+        }
+        if (waited >= patience) {
+            if (covered) {
+                throw Failure("a tap on the middle of '" + std::string(path) + "' lands on '" + cover.path() +
+                              "', which lies over it");
+            }
+            throw Unreachable("'" + std::string(path) + "' cannot be reached: " + obstacle(clip));
+        }
+        game_.pass(pause);
+    }
+}
+
 Point Finger::middleOf(const Clip& clip) const {
     const Rect box = clip.bounds().intersected(stageRect);
     for (const Point point : gridOver(box, 9)) {

@@ -20,6 +20,9 @@ public:
     std::optional<Point> pointOn(const Clip& clip) const;
     // The same for the clip at a path. Time passes, up to `patience`, while there is none; then it throws Unreachable.
     Point reach(const Clip& base, std::string_view path, Millis patience = 0ms);
+    // Where a player taps the clip at a path: at the middle of what is drawn of it. Time passes as for `reach`; it
+    // throws Failure if another clip that takes taps lies over that middle.
+    Point aim(const Clip& base, std::string_view path, Millis patience = 0ms);
     // Where to let go of something that is to lie on the clip: its middle, or the nearest part of it if that is hollow.
     Point middleOf(const Clip& clip) const;
 
@@ -34,6 +37,7 @@ public:
 
 private:
     std::string obstacle(const Clip& clip) const;
+    std::optional<Point> drawnMiddle(const Clip& clip) const;
 
     Game& game_;
 };

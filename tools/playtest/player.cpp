@@ -50,7 +50,7 @@ void Player::perform(const Action& action, const Step& step) {
 }
 
 void Player::tap(const std::string& path) {
-    finger_.tap(game_.level(), path, patience);
+    finger_.tap(finger_.aim(game_.level(), path, patience));
     noteOpenedLock();
 }
 
