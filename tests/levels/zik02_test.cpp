@@ -83,6 +83,17 @@ TEST_F(Zik2, TheWatchRunsAgainAndAgainAndKeepsItsHintUntilThePianoIsOpen) {
     EXPECT_FALSE(gameMc["mcHint_07"].visible());
 }
 
+TEST_F(Zik2, AWrongKeyOnThePianoLeavesItsLampsRedUntilTheNextPress) {
+    resume("zoom19", "puzzlesolved47");
+    tap("puz19.N4");
+    tap("puz19.N1");
+    wait();
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 7) << "an entry emptied by a wrong key reads as refused";
+    tap("puz19.N4");
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2);
+    EXPECT_FALSE(is("puzzlesolved48"));
+}
+
 TEST_F(Zik2, ThePianoPlayedBeforeTheWatchOpensNothingAndSaysSo) {
     resume("zoom19");
     for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);

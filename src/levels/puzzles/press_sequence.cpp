@@ -41,8 +41,10 @@ void PressSequence::play(Board& board) const {
         board.scope().onClick(button, [this, &board, &entered, &pressed, button, number] {
             if (style_.clicks) board.playsound(board.sounds().click);
             const int press = ++pressed[number];
+            // The press after a whole answer that waits for its clue only empties the entry: it is not wrong.
+            const bool wrong = !rules_.solved(entered) && rules_.after(entered, number) == 0;
             entered = rules_.after(entered, number);
-            board.clip().find(progress).gotoAndStop(entered + 1);
+            showEntered(board.clip(), entered, wrong);
 
             if (style_.feedback == Feedback::Counts) {
                 if (entered == 0)
@@ -85,6 +87,12 @@ void PressSequence::refuseUnlessSolved(Board& board) const {
         lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
         raiseAll(board.clip());
     });
+}
+
+void PressSequence::showEntered(const Clip& clip, int entered, bool wrong) const {
+    const Clip lamps = clip.find(progress);
+    const int refused = static_cast<int>(rules_.answer.size()) + 3;
+    lamps.gotoAndStop(wrong && lamps.frameCount() >= refused ? refused : entered + 1);
 }
 
 void PressSequence::raiseAll(const Clip& clip) const {

@@ -44,7 +44,8 @@ class PressSequence final : public Puzzle {
 public:
     // An optional child, whose frame is one more than the number of right presses. Once a whole answer has opened
     // nothing, as its clue is not yet found, it shows its frame after that, if it has one, until the next press;
-    // else it is back on 1.
+    // else it is back on 1. After a wrong press it shows the frame after that one, if it has one, until the next
+    // press, so that an emptied entry reads as refused rather than as never begun.
     static constexpr const char* progress = "mcEntered";
 
     explicit PressSequence(PressRules rules, PressStyle style = {});
@@ -60,6 +61,7 @@ public:
 
 private:
     void refuseUnlessSolved(Board& board) const;
+    void showEntered(const stage::Clip& clip, int entered, bool wrong) const;
     void raiseAll(const stage::Clip& clip) const;
 
     PressRules rules_;

@@ -46,16 +46,19 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
     return flipbook(frames);
 }
 
-// One frame for each number of right presses, and a last one for a whole answer whose clue is still to be found: its
-// lamps burn amber and the badge, if there is one, is ringed, so that it reads as "not yet" rather than "wrong".
+// One frame for each number of right presses; one for a whole answer whose clue is still to be found, whose lamps
+// burn amber and whose badge, if there is one, is ringed, so that it reads as "not yet" rather than "wrong"; and a
+// last one for a wrong press, whose lamps all burn red until the next press.
 ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
     const int waiting = count + 2;
-    ClipArt clip(waiting);
+    const int wrong = waiting + 1;
+    ClipArt clip(wrong);
     clip.put(Picture().recess(strip.inset(-6), ebony, 12));
     for (int index = 0; index < count; ++index) {
         const Point centre = strip.cell(index, count, 1).centre();
+        const double cross = pitch * 0.14;
         clip.put(Picture().ball(centre, pitch * 0.33, iron.darker(), 1));
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
@@ -64,13 +67,19 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), amber.light.faded(0.6))
                      .ball(centre, pitch * 0.33, amber.lighter(), 1))
-            .from(waiting);
+            .on(waiting);
+        clip.put(Picture()
+                     .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
+                     .ball(centre, pitch * 0.33, ruby.lighter(), 1)
+                     .stroke(line(centre + Point{-cross, -cross}, centre + Point{cross, cross}), white, 1.8)
+                     .stroke(line(centre + Point{cross, -cross}, centre + Point{-cross, cross}), white, 1.8))
+            .on(wrong);
     }
     if (badge) {
         clip.put(Picture()
                      .glow(badge->inset(-badge->w * 0.45), gold.light.faded(0.45))
                      .stroke(circle(badge->centre(), badge->w * 0.56), lemon.light, 3))
-            .from(waiting);
+            .on(waiting);
     }
     return clip;
 }
