@@ -58,7 +58,9 @@ Picture ivyLeaf() {
 Subject barrelOrgan(const Code& code) {
     const Rect window{-214, -6, 310, 150};
     const Point pivot{170, 66};
-    const auto lampAt = [](int index) { return Point{-200 + 33.5 * index, -34}; };
+    // A lamp for each pull that winds it, and a last, green one for the pull that plays the tune.
+    const auto lampAt = [](int index) { return Point{-203 + 31.0 * index, -34}; };
+    const auto lastLamp = [&](bool lit) { return pilotLamp(lampAt(organFrames - 1), 10, emerald, lit); };
     Picture body;
     for (int pipe = -6; pipe <= 6; ++pipe) {
         const double top = -168 + 11 * std::abs(pipe);
@@ -74,6 +76,7 @@ Subject barrelOrgan(const Code& code) {
         .solid(circle(pivot, 60), walnut)
         .stroke(arc(pivot, 50, 20, 320), gold.base, 3);
     for (int index = 0; index < organFrames - 1; ++index) body.add(pilotLamp(lampAt(index), 10, amber, false));
+    body.add(lastLamp(false));
     Picture cover;
     cover.plate(window, painted(0x24545C))
         .add(pinstripe(window.inset(10), gold))
@@ -86,12 +89,14 @@ Subject barrelOrgan(const Code& code) {
         ClipArt drum(organFrames);
         for (int index = 0; index < organFrames - 1; ++index)
             drum.put(pilotLamp(lampAt(index), 10, amber, true)).from(index + 2);
-        // Fully wound, the organ waits for one more pull: the crank and the tune's panel light up.
+        // Fully wound, the organ waits for one more pull: the crank and the tune's panel light up, the green lamp is
+        // still dark beside the wound ones, and an arrow round the crank asks for the turn.
         drum.put(Picture()
                      .glow(around(window.centre(), 170, 120), gold.light)
                      .icon("musical-notes", around(window.centre(), 96), lemon)
                      .glow(around(pivot, 100), gold.light)
-                     .stroke(arc(pivot, 56, 0, 360), lemon.light, 6))
+                     .stroke(arc(pivot, 56, 0, 360), lemon.light, 6)
+                     .add(icon("clockwise-rotation", lemon).silhouette(lemon.light), pivot, 0.9))
             .from(organFrames);
         drum.put(Picture(lever).hitArea(circle({}, 66)), "lever")
             .at(pivot)
@@ -100,6 +105,7 @@ Subject barrelOrgan(const Code& code) {
         // Once it has played its tune, every lamp stays lit.
         Picture played;
         for (int index = 0; index < organFrames - 1; ++index) played.add(pilotLamp(lampAt(index), 10, amber, true));
+        played.add(lastLamp(true));
         mount.clip.put(played.add(lever, pivot)).from(mount.first);
     };
     return {organ.showing(clueRow(code)), gapFor(lever, posed(pivot, 1, leverPlaceTilt)), wind};
@@ -289,8 +295,13 @@ Subject timedShutter(const Code& code) {
     const auto prop = [=](Mount& mount) {
         const Picture rod =
             Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
-        // The rod's place stays within the mouth, where the shutter hides it while down.
         const Pose upright = posed({mouth.x + 26, mouth.centre().y}, 0.9);
+        // The rod's place is marked on the shutter and its foot stands in a copper cup on the sill, so that the closed
+        // shutter, before the switch and after its run, still says what props it.
+        const Picture marks = Picture().add(hollowFor(rod), upright.position() - Point{mouth.x, mouth.y}, 0.9);
+        const Point sill{upright.x, mouth.y + mouth.h + 9};
+        mount.clip.put(Picture().roller(box(around(sill, 34, 14), 4), copper).fill(ellipse(around(sill, 16, 6)), ink))
+            .untouchable();
         emptyPlace(mount.clip, rod).at(upright).until(mount.rest);
         mount.clip.put(rod)
             .at(posed(upright.position() + Point{50, 0}, 0.9, 20))
@@ -300,7 +311,7 @@ Subject timedShutter(const Code& code) {
         Picture slats;
         for (int slat = 0; slat < 10; ++slat)
             slats.roller(box(Rect{0, 0, mouth.w, mouth.h}.cell(slat, 1, 10), 3), oak, 1.5);
-        slats.fit(motifBadge(code.motif), around({mouth.w / 2, mouth.h / 2}, 70));
+        slats.fit(motifBadge(code.motif), around({mouth.w / 2, mouth.h / 2}, 70)).add(marks);
         const Pose down{.x = mouth.x, .y = mouth.y};
         const Pose up{.x = mouth.x, .y = mouth.y, .scaleY = 0.06};
         mount.clip.put(slats).at(up).from(mount.first);
