@@ -1,0 +1,156 @@
+// The boards of Zik level 35 that no other level has: both can be won from their start, and their rules hold.
+#include <map>
+#include <queue>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/zik/level35/boards.h"
+#include "levels/zik/level35/room.h"
+
+namespace vantorels::levels::zik::level35 {
+namespace {
+
+// ---- Stones and lamps
+
+// Finds an order of taps that lights every stone, by giving each stone to one of its two lamps.
+std::optional<std::vector<int>> claimTaps() {
+    std::array<std::vector<int>, ClaimBoard::lampCount + 1> owned;
+    std::function<bool(int)> give = [&](int stone) {
+        if (stone > ClaimBoard::cellCount) {
+            for (int lamp = 1; lamp <= ClaimBoard::lampCount; ++lamp)
+                if (std::ssize(owned[lamp]) != ClaimBoard::counts()[lamp]) return false;
+            return true;
+        }
+        for (int lamp = 1; lamp <= ClaimBoard::lampCount; ++lamp) {
+            const auto& list = ClaimBoard::claims()[lamp];
+            if (std::ranges::find(list, stone) == list.end() || std::ssize(owned[lamp]) == ClaimBoard::counts()[lamp])
+                continue;
+            owned[lamp].push_back(stone);
+            if (give(stone + 1)) return true;
+            owned[lamp].pop_back();
+        }
+        return false;
+    };
+    if (!give(ClaimBoard::lampCount + 1)) return std::nullopt;
+    std::vector<int> taps;
+    for (int lamp = 1; lamp <= ClaimBoard::lampCount; ++lamp) {
+        taps.push_back(lamp);
+        taps.insert(taps.end(), owned[lamp].begin(), owned[lamp].end());
+    }
+    return taps;
+}
+
+TEST(Zik35Stones, EveryStoneCanBeLitFromTheStart) {
+    const auto taps = claimTaps();
+    ASSERT_TRUE(taps);
+    ClaimBoard board;
+    for (const int cell : *taps) {
+        EXPECT_FALSE(board.solved());
+        EXPECT_TRUE(board.tap(cell));
+    }
+    EXPECT_TRUE(board.solved());
+}
+
+TEST(Zik35Stones, ALampClaimsItsCountAndAWrongTapStartsOver) {
+    ClaimBoard board;
+    board.tap(4);
+    board.tap(24);
+    EXPECT_EQ(board.chosen(), 0) << "lamp 4 claims one stone";
+    EXPECT_EQ(board.at(24), ClaimBoard::Lit);
+
+    struct Case {
+        std::vector<int> taps;
+        bool startsOver;
+    };
+    for (const Case& wrong : {Case{{2, 22}, true},      // out of its reach
+                              Case{{2, 2}, true},       // the lamp itself
+                              Case{{2, 13, 13}, true},  // a stone already lit
+                              Case{{2, 9}, false},      // another lamp: nothing
+                              Case{{13}, false}}) {     // a stone with no lamp chosen: nothing
+        ClaimBoard tried;
+        tried.tap(4);
+        tried.tap(24);
+        bool kept = true;
+        for (const int cell : wrong.taps) kept = tried.tap(cell);
+        EXPECT_EQ(!kept, wrong.startsOver);
+        EXPECT_EQ(tried.at(24), wrong.startsOver ? ClaimBoard::Free : ClaimBoard::Lit) << "lamp 4's claim";
+    }
+}
+
+// ---- The square
+
+struct Key {
+    std::array<int, 16> slots;
+    int step, orientation;
+    auto operator<=>(const Key&) const = default;
+};
+
+Key keyOf(const TurningSquare& square) {
+    Key key{{}, square.ringStep(), square.orientation()};
+    for (int ring = 1; ring <= 4; ++ring)
+        for (int slot = 1; slot <= 4; ++slot) key.slots[(ring - 1) * 4 + slot - 1] = square.at(ring, slot);
+    return key;
+}
+
+// The shortest presses that win the board: 's' for the square, 'r' for the rings.
+std::string shortestWin() {
+    std::map<Key, std::string> seen{{keyOf(TurningSquare()), ""}};
+    std::queue<TurningSquare> next;
+    next.push(TurningSquare());
+    while (!next.empty()) {
+        const TurningSquare now = next.front();
+        next.pop();
+        const std::string& way = seen[keyOf(now)];
+        if (now.solved()) return way;
+        for (const char press : {'s', 'r'}) {
+            TurningSquare after = now;
+            press == 's' ? after.turnSquare() : after.turnRings();
+            if (seen.emplace(keyOf(after), way + press).second) next.push(after);
+        }
+    }
+    return "none";
+}
+
+TEST(Zik35Square, ItCanBeWonFromTheStart) {
+    const std::string way = shortestWin();
+    ASSERT_NE(way, "none");
+    EXPECT_EQ(way.size(), 25u) << way;
+}
+
+TEST(Zik35Square, FullTurnsComeBackAndPiecesSinkOnlyWhenTheirCornerIsDown) {
+    TurningSquare square;
+    for (int press = 0; press < 4; ++press) square.turnSquare();
+    EXPECT_EQ(square.orientation(), 0);
+    EXPECT_EQ(square.at(1, 3), 4);
+    // With the square upright, a ring turn brings R1's piece to no hole of its own kind: it stays in its ring.
+    TurningSquare rings;
+    for (int press = 0; press < 8; ++press) rings.turnRings();
+    EXPECT_EQ(rings.ringStep(), 0);
+}
+
+TEST(Zik35Wheel, TheGearWheelCanBeTurnedHalfRound) {
+    const Room level = room();
+    const auto& slide =
+        dynamic_cast<const GapSlide&>(*std::get<Solve>(level.find("zoom18")->fixtures[0].phases[0].task).puzzle);
+    const GapSlideRules& rules = slide.rules();
+    std::map<Layout, std::vector<int>> seen{{rules.start, {}}};
+    std::queue<Layout> next;
+    next.push(rules.start);
+    while (!next.empty() && !seen.contains(rules.goal)) {
+        const Layout now = next.front();
+        next.pop();
+        for (int position = 1; position <= 7; ++position) {
+            const auto to = rules.destination(now, position);
+            if (!to) continue;
+            const Layout after = exchanged(now, position, *to);
+            if (seen.contains(after)) continue;
+            seen[after] = seen[now];
+            seen[after].push_back(position);
+            next.push(after);
+        }
+    }
+    EXPECT_TRUE(seen.contains(rules.goal));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level35
