@@ -189,14 +189,15 @@ Picture plumbLine() {
 }
 
 void drawSquareBoard(Mount& mount) {
-    const double room = std::min(mount.area.h, mount.area.w - 120);
+    const double room = std::min(mount.area.h - 10, mount.area.w - 110);
     const double scale = room / (squareSide + 30);
     const Point centre = mount.area.at(0, 0.5) + Point{room / 2 + 10, 0};
     mount.clip.put(squareClip(), SquareBoard::square).at(centre, scale);
-    const double right = centre.x + room / 2 + 50;
-    mount.clip.put(plumbLine()).at(Point{right, centre.y - 40}, scale);
-    mount.clip.put(turnButton(true), SquareBoard::squareButton).at(Point{right, centre.y + 70}, scale);
-    mount.clip.put(turnButton(false), SquareBoard::ringButton).at(Point{right, centre.y + 150}, scale);
+    // Down the right of the face: which way is down, then the two buttons.
+    const double right = mount.area.right() - 45;
+    mount.clip.put(plumbLine()).at(Point{right, mount.area.at(0, 0.22).y}, 0.6);
+    mount.clip.put(turnButton(true), SquareBoard::squareButton).at(Point{right, mount.area.at(0, 0.55).y});
+    mount.clip.put(turnButton(false), SquareBoard::ringButton).at(Point{right, mount.area.at(0, 0.85).y});
     // The goal: every piece in the hole of its shape.
     Picture goal;
     for (int hole = 1; hole <= 4; ++hole) {
