@@ -88,6 +88,24 @@ Picture ladder(double height = 200, const Material& wood = driftwood);  // 48 wi
 Picture rope(Point from, Point to, double sag = 12);
 Picture cobweb(double size = 70);  // it fills the corner to the right of and below its origin
 
+// ---- Castles and towers
+
+Picture arrowSlit(double height = 110, Sky sky = Sky::Day);  // 46 wide with its splay; it hangs
+// Spears, halberds and pikes in a standing rack, 170 high; their heads reach 56 above it.
+Picture weaponRack(double width = 150, const Material& wood = oak.darker(0.2));
+Picture shield(const Material& paint = velvet, std::string_view emblem = "lion",
+               const Material& rim = iron);  // 60 by 76; it hangs
+// A spoked cog of clockwork, around its axle; it is far too big to be anyone's spare part.
+Picture greatGear(double radius = 90, const Material& metal = iron, int teeth = 28);
+Picture pendulum(double length = 120, const Material& metal = brass);  // it hangs from its origin
+// A clock's dial seen from inside its tower, the day shining through it; around its middle.
+Picture clockFaceFromBehind(double radius = 80, Color light = rgb(0xFFE2A0));
+// It hangs from the middle of its headstock at the origin, and is about as high as it is wide.
+Picture bell(double width = 150, const Material& metal = bronze);
+// A crenellated parapet standing on its foot, around the origin.
+Picture battlements(double width = 718, double height = 90, const Material& rock = stone);
+Picture flagpole(double height = 260, const Material& cloth = velvet, std::string_view emblem = "tower-flag");
+
 // ---- On the floor; the origin is in the middle
 
 Picture carpet(const Material& cloth = velvet, double width = 400, double depth = 76);
