@@ -124,8 +124,8 @@ std::vector<Screen> screens() {
         innerView("iner2", cluePaper).marks("clue5_saw"),
         // The two halves of the sun make it whole.
         innerView("iner3", {halfDisc1, halfDisc2}, "iner3mc")
-            .shows("a1", halfDisc1.flag)
-            .shows("a2", halfDisc2.flag)
+            .shows("iner3mc.a1", halfDisc1.flag)
+            .shows("iner3mc.a2", halfDisc2.flag)
             .awaits({halfDisc1.flag, halfDisc2.flag})
             .gives(sunDisc)
             .usesUp(halfDisc1, sunDisc.flag)
