@@ -89,7 +89,7 @@ void drawClaimBoard(Mount& mount) {
 
 // ---- The turning square
 
-constexpr double squareSide = 330;
+constexpr double squareSide = 380;
 constexpr double ringOffset = 82;
 constexpr double ringRadius = 66;
 constexpr double slotRadius = 42;
@@ -190,7 +190,7 @@ Picture plumbLine() {
 
 void drawSquareBoard(Mount& mount) {
     const double room = std::min(mount.area.h - 10, mount.area.w - 110);
-    const double scale = room / (squareSide + 30);
+    const double scale = room / (squareSide + 10);
     const Point centre = mount.area.at(0, 0.5) + Point{room / 2 + 10, 0};
     mount.clip.put(squareClip(), SquareBoard::square).at(centre, scale);
     // Down the right of the face: which way is down, then the two buttons.
