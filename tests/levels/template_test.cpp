@@ -270,7 +270,7 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     wait(1s);
     EXPECT_FALSE(spent.showing());
 
-    resume("zoom5", "puzzlesolved3", {8});
+    resume("zoom5", "puzzlesolved3", {8, 3});
     const Point slot = slotOf(8);
     tap(slot);
     tap("iner1mc.mc");
@@ -282,10 +282,14 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     EXPECT_TRUE(faded) << "one that is spent by a deed fades from its slot, even while it is looked into";
     EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
     wait();
-    EXPECT_THAT(inventory(), testing::Contains(8)) << "it is held until its view closes";
+    EXPECT_THAT(inventory(), ElementsAre(8, 3, 10)) << "it is held until its view closes";
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3) << "but the items below it move up at once";
+    EXPECT_TRUE(slotShows(1) && slotShows(2));
+    EXPECT_FALSE(slotShows(3));
     tap("closeBtn");
     wait();
-    EXPECT_THAT(inventory(), testing::Not(testing::Contains(8)));
+    EXPECT_THAT(inventory(), ElementsAre(3, 10));
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3);
     EXPECT_FALSE(gameMc["_spent"].showing()) << "it does not fade twice";
 }
 

@@ -124,8 +124,8 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesTheStripAtOnceAndTheInventoryWhenTheV
     tap("puzzin2.bulletloaded");
     wait();
     const stage::Clip slots = gameMc["mcContent.mcContainer"];
-    EXPECT_FALSE(slots["i1"].visible()) << "the empty mag loader has faded from its slot";
-    EXPECT_TRUE(slots["i2"].visible());
+    EXPECT_EQ(slots["i1"].frame(), 29) << "the empty mag loader has faded, and what it gave has moved up";
+    EXPECT_FALSE(slots["i2"].visible());
     EXPECT_THAT(inventory(), ElementsAre(13, 29)) << "it is still held while the view is open";
     tap("closeBtn");
     wait();

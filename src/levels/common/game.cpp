@@ -259,11 +259,11 @@ void Game::settle() {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
             if (!record_.is(spent.when) || !inventory_.holds(id)) continue;
-            // Once the lent items are back, only a spent item can be aside: it has faded already.
-            if (!inventory_.aside(id)) strip_.spend(spent.item);
-            // An item stays for as long as the player is looking into it, but out of sight, as it is spent.
+            // A spent item that is still held is looked into: it has faded from its slot already.
+            if (!inventory_.leaving(id)) strip_.spend(spent.item);
+            // An item stays for as long as the player is looking into it, but gives up its slot, as it is spent.
             if (id == viewed_)
-                inventory_.putAside(id);
+                inventory_.release(id);
             else
                 inventory_.remove(id);
         }

@@ -16,9 +16,12 @@ bool Inventory::holds(int id) const {
 }
 
 std::optional<Item> Inventory::inSlot(int index) const {
-    if (index >= size()) return {};
-    const auto found = std::ranges::find(known_, held_[index], &Item::id);
-    return found == known_.end() ? std::optional<Item>() : *found;
+    for (const int id : held_) {
+        if (leaving(id) || index-- > 0) continue;
+        const auto found = std::ranges::find(known_, id, &Item::id);
+        return found == known_.end() ? std::optional<Item>() : *found;
+    }
+    return {};
 }
 
 void Inventory::add(const Item& item) {
@@ -30,6 +33,11 @@ void Inventory::add(const Item& item) {
 void Inventory::remove(int id) {
     if (std::erase(held_, id) != 0) record_.setInventory(held_);
     bringBack(id);
+    leaving_.erase(id);
+}
+
+void Inventory::release(int id) {
+    if (holds(id)) leaving_.insert(id);
 }
 
 }  // namespace vantorels::levels

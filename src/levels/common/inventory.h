@@ -15,8 +15,8 @@ public:
     // Restores the record's items, less any that the level does not have.
     Inventory(Record& record, std::vector<Item> known);
 
-    int size() const { return static_cast<int>(held_.size()); }
-    bool full() const { return size() >= inventaryitemcount; }
+    int size() const { return static_cast<int>(held_.size() - leaving_.size()); }  // the slots that are taken
+    bool full() const { return std::ssize(held_) >= inventaryitemcount; }
     bool holds(int id) const;
     std::optional<Item> inSlot(int index) const;  // slots count from 0
 
@@ -28,11 +28,17 @@ public:
     void bringBack(int id) { aside_.erase(id); }
     bool aside(int id) const { return aside_.contains(id); }
 
+    // An item spent while it is looked into is held until its view closes, but it gives up its slot at once, and the
+    // items after it close up, so that what was made of it does not sit below an empty slot.
+    void release(int id);
+    bool leaving(int id) const { return leaving_.contains(id); }
+
 private:
     Record& record_;
     std::vector<Item> known_;
     std::vector<int> held_;
     std::set<int> aside_;
+    std::set<int> leaving_;
 };
 
 }  // namespace vantorels::levels
