@@ -52,6 +52,10 @@ TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     tapAndWait("puz24.q5");
     EXPECT_EQ(gameMc["puz24.q5"].frame(), PathRules::Free) << "a free cell with nothing chosen moves nothing";
     EXPECT_EQ(timesPlayed("refused"), 1) << "but it is refused, so that the horse is seen to be what is tapped";
+    EXPECT_TRUE(gameMc["puz24.q10.tapCue"].visible()) << "the horse is pointed at";
+    tap("puz24.q4");
+    EXPECT_TRUE(gameMc["puz24.q10"].glowing()) << "and lights up";
+    wait(500ms);
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q5");

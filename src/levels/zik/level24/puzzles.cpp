@@ -1,6 +1,9 @@
 #include "levels/zik/level24/puzzles.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level24 {
 
@@ -125,8 +128,17 @@ void HexPath::play(Board& board) const {
     onTap(board, [this, &board, &state, reset](int position) {
         const int cell = state.layout[position - 1];
         if (state.selected == 0) {
-            // Until the horse is picked up, any other hex is refused, so that the horse is seen to be what moves.
-            if (cell != PathRules::Piece) return reset(position);
+            // Until the horse is picked up, any other hex is refused, and the horse lights up and is pointed at, so
+            // that it is seen to be what is tapped first.
+            if (cell != PathRules::Piece) {
+                reset(position);
+                const int horse =
+                    static_cast<int>(std::ranges::find(state.layout, PathRules::Piece) - state.layout.begin()) + 1;
+                const stage::Clip piece = tile(board, horse);
+                pulse(board.scope(), piece);
+                piece.find(tapCueName).show();
+                return;
+            }
             state.selected = position;
             mark(tile(board, position), true);
             return;
