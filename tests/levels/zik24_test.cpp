@@ -89,6 +89,22 @@ TEST_F(Zik24, TheLastNumberCardTakenLaysAllFourOutAndSoFindsTheSafesClue) {
     takeFrom(letter4, "letter4.obj28");
     EXPECT_EQ(screen(), "iner6");
     EXPECT_TRUE(is("puzzlesolved42"));
+
+    // Left at once, the letter still lays the cards out: alone, none shows its figure.
+    resume("main3", {"obj8_taken", "obj25_taken", "obj26_taken", "obj27_taken"},
+           {letter4.id, paper1.id, paper2.id, paper3.id});
+    tap(slotOf(letter4.id));
+    wait(500ms);
+    tap("letter4");
+    wait();
+    const Point close = pointOn("closeBtn");
+    tap("letter4.obj28");
+    wait(100ms);
+    stage.pointerPress(close);
+    stage.pointerRelease(close);
+    wait();
+    EXPECT_EQ(screen(), "iner6");
+    EXPECT_TRUE(is("puzzlesolved42"));
 }
 
 TEST_F(Zik24, AToyLetGoWithoutMovingOrOverAnotherHollowIsPutBackAndTheNextCanBeCarried) {

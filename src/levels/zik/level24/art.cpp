@@ -56,14 +56,19 @@ Picture cluePaperPicture(const Material& tint) {
     return Picture().fit(note(tint).closed(), around({}, 96));
 }
 
-// One of the four papers from the letters: a card with one figure of the wall safe's code in its numbered place.
-Picture paperCard(const Code& code, int part) {
+// One of the four papers from the letters: a card that marks one numbered place of the wall safe's code. Alone it
+// shows only a question mark there; laid in the holder, where all four are read together, it shows its figure.
+Picture paperCard(const Code& code, int part, bool inHolder) {
+    Code shown = code;
+    if (!inHolder)
+        shown.dials.at(part).at(code.answer.at(part) - 1) =
+            Picture().text("?", around({}, 100), {.size = 84, .color = toyRed.base, .face = Face::Sans});
     const Rect card = around({}, 220, 120);
     return Picture()
         .dropShadow(box(card, 6))
         .plate(card, cream, 6, 2)
         .stroke(box(card.inset(6), 4), toyRed.base, 1.5)
-        .fit(cluePart(code, {part}), card.inset(12));
+        .fit(cluePart(shown, {part}), card.inset(12));
 }
 
 // A wooden alphabet block: the number of its place on the strongbox above the symbol that goes there.
@@ -88,7 +93,7 @@ void drawItems(LevelArt& art, const Codes& codes) {
     art.item(letter4, letterPicture(amber));
     const std::vector<Item> papers{paper1, paper2, paper3, paper4};
     for (int part = 0; part < 4; ++part)
-        art.item(papers[part], Picture().fit(paperCard(codes.safe, part), around({}, 96)));
+        art.item(papers[part], Picture().fit(paperCard(codes.safe, part, false), around({}, 96)));
     art.item(codePaper, cluePaperPicture(painted(0xCFE0F0)));
     art.item(book, Picture().fit(props::book(toyBlue, gold).closed(), around({}, 96)));
     art.items({star1, star2, star3}, Picture().solid(star({}, 20, 46, 5), toyYellow, 2.5));
@@ -354,7 +359,8 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom36", {610, 222}, 44, {wallSafe(painted(0x6A2A4A), gold), inlay()});
     const Prop wardrobe = cabinet(walnut, brass);
     scene.onFloor("zoom28", {110, 380}, 150, wardrobe);
-    const Prop hatbox = suitcase(leather, brass);
+    // The suitcase opens on the tin inside it, so that the tin's close-up is plainly what it held.
+    const Prop hatbox = suitcase(leather, brass).showing(strongbox(iron, steel).closed());
     scene.onFloor("zoom29", {110, 350}, 66, hatbox);
     scene.onFloor("zoom30", {110, 345}, 44, {strongbox(iron, steel), dials(codes.musicLock)});
     scene.onFloor("zoom22", {240, 400}, 76, {strongbox(toyGreen.darker(0.2), brass), dials(codes.chestLock)});
@@ -386,7 +392,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         for (int part = 0; part < 4; ++part) {
             const Rect place = board.inset(16).cell(part, 2, 2).inset(6);
             empty.stroke(box(place, 6), paper.light.faded(0.4), 2);
-            found.put(Picture().fit(paperCard(codes.safe, part), place), "obj" + std::to_string(paper1.id + part));
+            found.put(Picture().fit(paperCard(codes.safe, part, true), place),
+                      "obj" + std::to_string(paper1.id + part));
         }
         art.view("iner6", Subject(Prop{.body = empty})).extras().put(found, "clue").at(Point{viewRect.w / 2, 232});
     }
@@ -414,7 +421,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     const Codes codes{.till = art.code("zoom2", animals(10), icon("feather", toyBlue)),
-                      .safe = art.code("zoom10", digits(10), icon("love-letter", ruby)),
+                      .safe = art.code("zoom10", digits(10), icon("butterfly", ruby)),
                       .strongbox = art.code("zoom12", cardSuits(4), icon("open-book", toyBlue)),
                       .chestLock = art.code("zoom22", weather(6), icon("dice-six-faces-five", marble)),
                       .musicLock = art.code("zoom30", fruit(6), icon("trumpet", gold)),

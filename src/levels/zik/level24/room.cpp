@@ -47,12 +47,14 @@ const std::array<Letter, 4> letters{{{letter1, paper1, "puzzlesolved24"},
                                      {letter3, paper3, "puzzlesolved26"},
                                      {letter4, paper4, "puzzlesolved27"}}};
 
-// The fourth paper taken, the four are laid out together, so that the clue they make can't be missed.
+// The fourth paper taken, the four are laid out together, so that the clue they make can't be missed. Input waits
+// for them: a tap on the way out, made while the paper flew, would otherwise leave first and lose the holder.
 void showsCardsOnceAllTaken(Play& play) {
     play.follow([&play, shown = false]() mutable {
         if (shown || !std::ranges::all_of(letters, [&play](const Letter& each) { return play.is(each.paper.flag); }))
             return;
         shown = true;
+        play.enablefalse();
         play.scope().after(400ms, [&play] { play.goTo("iner6"); });
     });
 }
