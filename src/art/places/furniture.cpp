@@ -173,9 +173,11 @@ Furniture workbench(const Material& wood, double width) {
     legs(17, 0, wood.darker(0.1));
     bench.picture.add(board(standing(width - 20, 12, {0, -63}), wood.darker(0.3)));
     addSlab(bench, standing(width, 12, {0, -74}), 18, wood);
-    // The vice has no handle: a set's furniture shows nothing that looks as if it could be worked.
+    // The vice is a pair of wooden jaws of the bench's own timber, with no handle or knob: a set's furniture shows
+    // nothing that looks as if it could be worked, nor anything painted that could pass for a lock.
     const Point vice{36 - width / 2, -76};
-    bench.picture.plate(around(vice, 32, 22), painted(0x35607A), 3, 1.2).ball(vice, 4, steel, 1);
+    bench.picture.plate(around(vice + Point{-6, 0}, 12, 20), wood.darker(0.25), 2, 1.2)
+        .plate(around(vice + Point{7, 0}, 12, 20), wood.darker(0.25), 2, 1.2);
     std::ranges::reverse(bench.surfaces);
     return bench;
 }
