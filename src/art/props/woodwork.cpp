@@ -143,7 +143,11 @@ Prop drawers(const Material& wood, const Material& trim) {
             .add(engraved(box(lower.inset(7), 3), 1.4))
             .add(bothSides(dropHandle({92, y + 22}, trim)));
     }
-    const Picture front = timber(upper, wood.lighter(0.06), 6).add(pinstripe(upper.inset(8), trim));
+    // The deep top drawer has its pulls as the others do, so that it reads as a drawer that slides out at the
+    // player, and not as a flap that drops.
+    const Picture front = timber(upper, wood.lighter(0.06), 6)
+                              .add(pinstripe(upper.inset(8), trim))
+                              .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
             .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
             .leaves = {pulled(front, 124)},
