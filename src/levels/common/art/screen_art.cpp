@@ -39,13 +39,13 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 }
 
 // A lock opens only once its clue has been looked at. So that nobody enters the right answer and is refused, a clue
-// cannot be read from across the room. It keeps its shape under a haze, so the scene's copy is plainly the thing that
-// the close-up shows.
+// cannot be read from across the room. It keeps its shape, and faintly its colours, under a haze, so the scene's copy
+// is plainly the thing that the close-up shows.
 Picture fromAfar(Prop prop, const Screen& closeUp) {
     if (!closeUp.marks.empty() && !prop.shown.empty()) {
         const Rect slip = prop.shown.bounds();
-        const double lens = std::min(slip.w, slip.h) * 0.7;
-        prop.shown.fill(box(slip.inset(-2), 6), paper.base.faded(0.9));
+        const double lens = std::min(slip.w, slip.h) * 0.5;
+        prop.shown.fill(box(slip.inset(-2), 6), paper.base.faded(0.8));
         prop.shown.icon("magnifying-glass", around(slip.centre(), lens), brass);
     }
     return stillOf(prop, closeUp);
