@@ -3,6 +3,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level19/room.h"
@@ -77,6 +78,32 @@ Picture weldingTorch(bool lit) {
     return torch;
 }
 
+// The croupier's heavy flashlight: a ribbed barrel with its switch, under a wide head that unscrews.
+Picture flashlightBarrel() {
+    Picture barrel;
+    barrel.column(box({-26, -44, 52, 150}, 10), steel, 2);
+    for (const double y : {40.0, 56.0, 72.0, 88.0}) barrel.stroke(line({-24, y}, {24, y}), steel.dark, 2);
+    return barrel.plate(around({0, -10}, 18, 30), ebony, 6, 1.5);
+}
+
+Picture flashlightHead() {
+    Picture head;
+    head.solid(svg("M-30-40L-46-96H46L30-40Z"), steel.lighter(0.1), 2);
+    return head.ball({0, -96}, 44, silver, 2).ball({0, -96}, 34, lemon.lighter(0.3), 1);
+}
+
+Picture flashlight() {
+    return Picture().add(flashlightBarrel()).add(flashlightHead());
+}
+
+// The slim pocket torch hidden in its barrel: a clip on its side and a lit lens, nothing like a flame.
+Picture pocketTorch() {
+    Picture torch;
+    torch.glow(around({0, -62}, 50), lemon.light).column(box({-9, -52, 18, 104}, 6), sapphire, 2);
+    torch.plate({-13, -62, 26, 16}, silver, 4, 1.5).plate({9, -40, 6, 46}, silver, 3, 1);
+    return torch.ball({0, -66}, 10, lemon.lighter(0.4), 1);
+}
+
 Picture silverPlate() {
     Picture dish;
     return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("crown", around({}, 30), gold);
@@ -125,8 +152,8 @@ void drawItems(LevelArt& art) {
     art.item(card3, playingCard("card-queen-diamonds"));
     art.item(chip1, pokerChip(sapphire, "spades"));
     art.item(chip2, pokerChip(ruby, "hearts"));
-    art.item(torchCase, Picture().add(icon("flashlight", steel), {}, 1, 0));
-    art.item(torch, Picture().add(icon("torch", amber), {}, 1, 0));
+    art.item(torchCase, Picture().fit(flashlight(), around({}, 96)));
+    art.item(torch, Picture().fit(pocketTorch(), around({}, 96)));
     art.item(keyBox, smallBox(claret, gold));
     art.item(plate, silverPlate());
     art.item(steelRod, rod(steel));
@@ -136,9 +163,8 @@ void drawItems(LevelArt& art) {
     art.item(ball1, ball(lemon));
     art.item(ball2, ball(sapphire));
     art.item(wineOpener, Picture().add(icon("corkscrew", silver), {}, 1, 0));
-    art.item(wheel1, wheelPicture(brass));
-    art.item(wheel2, wheelPicture(copper));
-    art.item(wheel3, wheelPicture(silver));
+    // Any wheel fits any place on the machine, so the three are alike, as the machine shows them once placed.
+    for (const Item& wheel : {wheel1, wheel2, wheel3}) art.item(wheel, wheelPicture(brass));
     art.item(hammer, Picture().add(icon("claw-hammer", steel), {}, 1, 0));
     art.item(knife, Picture().add(icon("bowie-knife", silver), {}, 1, 0));
 }
@@ -182,14 +208,12 @@ Prop atLarge(const Picture& item) {
     return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
 }
 
-// Eight knobs in two rows, numbered in reading order on the plate beneath: each is to point to its own number.
-Prop knobPanel() {
+// Eight knobs in two rows, and pinned to the slider beneath them the slip with the lock's seal that says where each
+// is to point; the slip goes up with the slider when the panel opens.
+Prop knobPanel(const Code& code) {
     Prop panel = puzzlePanel(walnut, brass);
     panel.face = around({0, -34}, 300, 190);
-    panel.front.plate(around({0, 106}, 300, 52), brass.lighter(0.1), 8, 1.5);
-    for (int knob = 1; knob <= 8; ++knob)
-        panel.front.text(std::to_string(knob), around({-122.5 + 35 * (knob - 1), 106}, 32, 40),
-                         {.size = 30, .color = ink});
+    panel.leaves.front().picture.add(Picture().fit(clueSlip(code), around({0, 106}, 300, 56)));
     return panel;
 }
 
@@ -280,7 +304,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.add(hangingLamp(60, felt), {250, 0}).add(hangingLamp(60, felt), {420, 0});
     const auto pool = scene.add(table(felt, 260), {330, 430});
     const auto bar = scene.add(counter(mahogany, 170, marble), {620, 420});
-    scene.add(bottles(80, 3), scene.add(wallShelf(mahogany, 100), {620, 190})[0].at(0.5));
+    scene.add(sconce(), {570, 170}).add(sconce(), {670, 170});
     scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom30", pool[0], 0.5, 60, {tray(walnut, felt), hollows()});
@@ -289,7 +313,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
     scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
     scene.onWall("zoom34", {330, 130}, 80,
-                 {knobPanel(), dials(codes.knobs, {.form = DialStyle::Form::Knob, .columns = 4})});
+                 {knobPanel(codes.knobs), dials(codes.knobs, {.form = DialStyle::Form::Knob, .columns = 4})});
     scene.onWall("zoom37", {470, 140}, 70, {machine(felt.darker(0.2), brass), hollows()});
     scene.onFloor("zoom38", {110, 340}, 150, {vaultDoor(steel, brass), tool(Motion::Strike, planks())});
     scene.passage("main4", {110, 290}, Sign::Up, {70, 200, 80, 140});
@@ -327,7 +351,12 @@ void drawVault(LevelArt& art) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", puzzleBox(felt, gold).showing(clueRow(codes.diceSafe)));
     art.view("iner2", note().showing(clueRow(codes.sideSafe)));
-    art.view("iner3", atLarge(icon("flashlight", steel)));
+    // The flashlight's head comes off and shows the pocket torch standing in its barrel.
+    art.view("iner3", Prop{.body = Picture().add(flashlightBarrel(), {0, 40}, 1.8),
+                           .contents = Picture().solid(box(around({0, -40}, 70, 40), 6), ebony, 1),
+                           .leaves = {sliding(Picture().add(flashlightHead(), {0, 40}, 1.8), {190, -40}, 40)},
+                           .face = around({0, 60}, 80, 60),
+                           .cavity = around({0, -70}, 120, 120)});
     art.view("iner4", wheelNote().showing(clueRow(codes.cellarLock)));
     art.view("iner5", {atLarge(weldingTorch(false)), inlay(), inlay()});
     art.view("iner6", barrelNote().showing(clueRow(codes.wine)));
@@ -350,7 +379,7 @@ movie::Movie draw() {
                       .rack = art.code("zoom22", gems(10), silverPlate()),
                       .cellarLock = art.code("zoom24", clockHands(12), wheelPaper()),
                       .wine = art.code("zoom32", weather(4), barrelLabel()),
-                      .knobs = art.code("zoom34", numbers(8), gearWheel(copper, 12))};
+                      .knobs = art.code("zoom34", numbers(8), icon("eight-ball", ebony))};
     Symbols wheelFaces =
         counters(iconSymbols({"spades", "hearts", "clubs", "diamonds", "crown", "cherry", "chess-queen", "top-hat"},
                              {ebony, ruby, emerald, sapphire, gold, rose, amethyst, slate}),
