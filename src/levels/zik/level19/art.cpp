@@ -349,7 +349,14 @@ void drawVault(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", puzzleBox(felt, gold).showing(clueRow(codes.diceSafe)));
+    // Both dice open the one view: the pair on a felt tray, rolled aside to show the count printed beneath them.
+    const Rect baize = around({}, 420, 300);
+    const Picture pair = Picture().add(die(5), {-60, 0}, 1.6).add(die(3), {60, 0}, 1.6);
+    art.view("iner1", Prop{.body = Picture().dropShadow(box(baize, 18)).plate(baize, felt, 18, 2.5),
+                           .leaves = {sliding(pair, {0, -150}, 0)},
+                           .face = around({0, 120}, 200, 40),
+                           .cavity = baize.inset(40, 60)}
+                          .showing(clueRow(codes.diceSafe)));
     art.view("iner2", note().showing(clueRow(codes.sideSafe)));
     // The flashlight's head comes off and shows the pocket torch standing in its barrel.
     art.view("iner3", Prop{.body = Picture().add(flashlightBarrel(), {0, 40}, 1.8),
