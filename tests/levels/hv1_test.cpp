@@ -35,7 +35,7 @@ TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
     tap(slotOf(coldLantern.id));
     tap("lampmc.mc");
     wait();
-    tap("closeBtn");
+    EXPECT_EQ(screen(), "main2") << "the emptied view closes by itself";
     EXPECT_THAT(inventory(), ElementsAre(lantern.id));
 }
 

@@ -281,13 +281,13 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     }
     EXPECT_TRUE(faded) << "one that is spent by a deed fades from its slot, even while it is looked into";
     EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
-    wait();
+    wait(300ms);
     EXPECT_THAT(inventory(), ElementsAre(8, 3, 10)) << "it is held until its view closes";
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3) << "but the items below it move up at once";
     EXPECT_TRUE(slotShows(1) && slotShows(2));
     EXPECT_FALSE(slotShows(3));
-    tap("closeBtn");
     wait();
+    EXPECT_EQ(screen(), "zoom5") << "with nothing left in it, the view closes by itself";
     EXPECT_THAT(inventory(), ElementsAre(3, 10));
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3);
     EXPECT_FALSE(gameMc["_spent"].showing()) << "it does not fade twice";
@@ -505,11 +505,13 @@ TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     tap("closeBtn");
     EXPECT_TRUE(slotShows(1));
 
+    // Once what it held has been taken, the view of a used-up item closes by itself, a moment after the landing.
     tap(slotOf(8));
     tap("iner1mc.mc");
-    wait();
+    wait(1s);
+    EXPECT_EQ(screen(), "iner1");
     EXPECT_THAT(inventory(), ElementsAre(8, 13, 10));
-    tap("closeBtn");
+    wait();
     EXPECT_EQ(screen(), "zoom5");
     EXPECT_THAT(inventory(), ElementsAre(13, 10));
 

@@ -118,7 +118,7 @@ TEST_F(Zik08, TheScaleWeighsOnlyItsOwnThreeBulletsAndKeepsThemUntilThereIsALoade
     EXPECT_THAT(inventory(), ElementsAre(10, 16)) << "the scale still holds three bullets";
 }
 
-TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesTheStripAtOnceAndTheInventoryWhenTheViewCloses) {
+TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesWhenTheViewClosesByItself) {
     resume("main2", {"i7_hit", "i8_hit", "i9_hit", "i16_hit"}, {13});
     tap(slotOf(13));
     tap("puzzin2.bulletloaded");
@@ -126,9 +126,7 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesTheStripAtOnceAndTheInventoryWhenTheV
     const stage::Clip slots = gameMc["mcContent.mcContainer"];
     EXPECT_EQ(slots["i1"].frame(), 29) << "the empty mag loader has faded, and what it gave has moved up";
     EXPECT_FALSE(slots["i2"].visible());
-    EXPECT_THAT(inventory(), ElementsAre(13, 29)) << "it is still held while the view is open";
-    tap("closeBtn");
-    wait();
+    EXPECT_EQ(screen(), "main2") << "nothing is left to see in the emptied mag loader";
     EXPECT_THAT(inventory(), ElementsAre(29));
     EXPECT_TRUE(slots["i1"].visible());
 }

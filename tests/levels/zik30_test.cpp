@@ -136,9 +136,7 @@ TEST_F(Zik30, AnEmptiedCameraLeavesWhenAnyViewClosesAndOnAReload) {
     ASSERT_EQ(screen(), "iner10");
     tap("puz39.obj15");
     wait();
-    EXPECT_THAT(inventory(), ElementsAre(6, boxCamera.id, film.id));
-    tap("closeBtn");
-    wait();
+    EXPECT_EQ(screen(), "main4") << "the emptied camera's view closes by itself";
     EXPECT_THAT(inventory(), ElementsAre(6, film.id));
 
     resume("main4", {boxCamera.flag, film.flag}, {boxCamera.id, 6});

@@ -181,8 +181,7 @@ TEST_F(Zik5, TheKnifeComesBackAfterItsFirstCutAndGoesAfterItsSecond) {
     wait();
     use(knife.id, "iner6mc");
     wait();
-    tap("closeBtn");
-    wait();
+    EXPECT_EQ(screen(), "main1") << "the defused bomb's view closes by itself";
     EXPECT_THAT(inventory(), ElementsAre(thread.id));
 }
 

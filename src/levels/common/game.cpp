@@ -14,6 +14,8 @@ namespace {
 
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on.
 constexpr stage::Millis lateTapKept = 1500ms;
+// How long an inner view whose item is used up stays open, so that what was done there is seen.
+constexpr stage::Millis spentViewLingers = 700ms;
 
 // Where in a close-up an item would be dropped: on the first place that takes it, else on the first that takes any.
 struct DropPlace {
@@ -262,14 +264,28 @@ void Game::settle() {
             // A spent item that is still held is looked into: it has faded from its slot already.
             if (!inventory_.leaving(id)) strip_.spend(spent.item);
             // An item stays for as long as the player is looking into it, but gives up its slot, as it is spent.
-            if (id == viewed_)
+            if (id == viewed_) {
                 inventory_.release(id);
-            else
+                closeSpentView();
+            } else {
                 inventory_.remove(id);
+            }
         }
     }
     strip_.rearrange();
     refresh();
+}
+
+// An inner view whose item has been used up would go on showing the parts that are gone: once what it did has been
+// seen, it closes by itself.
+void Game::closeSpentView() {
+    if (!showing_ || showing_->screen().kind != Screen::Kind::InnerView || showing_->screen().holdsMore(record_))
+        return;
+    scope_.after(spentViewLingers, [this, view = std::weak_ptr(showing_)] {
+        if (over_ || !showing_ || view.lock() != showing_ || showing_->closed()) return;
+        fade();
+        move(record_.labelname());
+    });
 }
 
 void Game::showHint(int hint) {

@@ -60,6 +60,7 @@ private:
     void move(const std::string& label);
     void fade() const;
     void openInnerView(const Item& item);
+    void closeSpentView();
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
     void endShowing();
