@@ -261,6 +261,36 @@ TEST_F(Zik5, ARefusedJumpFlashesThePegInTheWay) {
     EXPECT_EQ(gameMc["puzz2.i" + std::to_string(from)].frame(), start[from - 1]);
 }
 
+// A chosen peg lights the holes it may land in now, and no others; tapping another peg chooses that one instead.
+TEST_F(Zik5, AChosenPegLightsWhereItMayLand) {
+    const Layout start = JumpRules::start();
+    const auto glowing = [this] {
+        std::vector<int> holes;
+        for (int hole = 1; hole <= 23; ++hole) {
+            if (gameMc["puzz2.i" + std::to_string(hole)].glowing()) holes.push_back(hole);
+        }
+        return holes;
+    };
+    resume("zoom17");
+    for (int hole = 1; hole <= 23; ++hole) {
+        if (start[hole - 1] == Hole) continue;
+        tap("puzz2.i" + std::to_string(hole));
+        std::vector<int> lit = JumpRules::landings(start, hole);
+        lit.push_back(hole);
+        std::ranges::sort(lit);
+        EXPECT_EQ(glowing(), lit) << "the peg on " << hole;
+    }
+    EXPECT_EQ(JumpRules::landings(start, 12), (std::vector{2, 10, 20}));
+    tap("puzz2.i12");
+    tap("puzz2.i12");
+    EXPECT_THAT(glowing(), IsEmpty()) << "the chosen peg tapped again is let go";
+    // Every line on the board carries a jump one way or the other.
+    const JumpBoard board;
+    for (int from = 1; from <= 23; ++from) {
+        for (const int to : board.links()[from - 1]) EXPECT_NE(JumpRules::between(from, to), 0) << from << "-" << to;
+    }
+}
+
 TEST_F(Zik5, TheKeypadTakesItsFourKeysInTurnAndOnlyOnceItsNoteIsSeen) {
     resume("main3", {"mobile_taken"}, {mobile.id});
     tap(slotOf(mobile.id));

@@ -64,6 +64,26 @@ Picture arrowButton(int way) {
         .hitArea(box(around({}, 80)));
 }
 
+// A peg leaps over one of the other kind into the hole behind it, which is how most of the board's jumps go.
+Picture jumpRule(Peg jumping, Peg jumped) {
+    const Path leap = svg("M-70-34C-60-92 60-92 70-34");
+    return Picture()
+        .add(peg(jumping), {-80, 0}, 0.5)
+        .add(peg(jumped), {0, 0}, 0.5)
+        .add(peg(Hole), {80, 0}, 0.5)
+        .stroke(leap, ink, 9)
+        .stroke(leap, paper.base, 5)
+        .solid(svg("M70-18L56-44L84-44Z"), paper, 1.5);
+}
+
+// The board with its one peg left, and beneath it the two ways a peg jumps.
+Picture goalCard() {
+    return Picture()
+        .add(goalBoard(12, Brass), {0, -60}, 0.85)
+        .add(jumpRule(Brass, Steel), {-120, 140})
+        .add(jumpRule(Steel, Brass), {120, 140});
+}
+
 }  // namespace
 
 Fitting pegBoard() {
@@ -72,7 +92,8 @@ Fitting pegBoard() {
             .draw()(mount);
         // A lone steel peg in the top row's middle wins too, but the card shows the brass goal alone: two cards side
         // by side read as two goals to reach together.
-        mount.goal = mount.hint = goalBoard(12, Brass);
+        mount.goal = goalCard();
+        mount.hint = goalBoard(12, Brass);
     };
 }
 

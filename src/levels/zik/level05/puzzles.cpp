@@ -10,6 +10,7 @@ namespace {
 using stage::Clip;
 
 constexpr stage::Glow whiteGlow{.blur = 10};
+constexpr stage::Glow landingGlow{.color = movie::rgb(0xFFD75E), .blur = 9, .inner = true};
 
 bool fits(JumpRules::Over needs, int jumping, int jumped) {
     switch (needs) {
@@ -21,31 +22,12 @@ bool fits(JumpRules::Over needs, int jumping, int jumped) {
     return false;
 }
 
-// Each hole's landing places, which are also the lines drawn on the board.
+// The lines drawn on the board are the jumps that the rules know of, one line for a jump either way, so that no line
+// offers a jump that is never allowed.
 Links landings() {
-    return {{11, 3},
-            {10, 12, 4},
-            {1, 5, 11, 13},
-            {2, 12, 14},
-            {3, 13},
-            {8, 16},
-            {15, 17, 9},
-            {6, 16, 18},
-            {7, 17},
-            {2, 20, 12},
-            {1, 3, 13, 21, 19},
-            {10, 2, 4, 14, 22, 20},
-            {11, 3, 5, 23, 21},
-            {12, 4, 22},
-            {7, 17},
-            {6, 8, 18},
-            {15, 7, 9},
-            {16, 8},
-            {11, 21},
-            {10, 12, 22},
-            {11, 13, 23, 19},
-            {20, 12, 14},
-            {21, 13}};
+    Links links(23);
+    for (const JumpRules::Jump& jump : JumpRules::jumps()) links[jump.from - 1].push_back(jump.to);
+    return links;
 }
 
 }  // namespace
@@ -89,6 +71,14 @@ std::optional<int> JumpRules::over(const Layout& layout, int from, int to) {
     return {};
 }
 
+std::vector<int> JumpRules::landings(const Layout& layout, int from) {
+    std::vector<int> holes;
+    for (const Jump& jump : jumps()) {
+        if (jump.from == from && over(layout, from, jump.to)) holes.push_back(jump.to);
+    }
+    return holes;
+}
+
 int JumpRules::between(int from, int to) {
     const auto line = std::ranges::find_if(jumps(), [from, to](const Jump& jump) {
         return (jump.from == from && jump.to == to) || (jump.from == to && jump.to == from);
@@ -117,26 +107,42 @@ void JumpBoard::play(Board& board) const {
         bool busy = false;
     };
     State& state = board.keep<State>(State{.layout = start()});
-    const auto letGo = [this, &board, &state](int other) {
+    // The holes that the chosen peg may land in now are lit, so that the rules show themselves as the player plays.
+    const auto showLandings = [this, &board, &state](bool shown) {
+        if (state.first == 0) return;
+        for (const int hole : JumpRules::landings(state.layout, state.first))
+            tile(board, hole).setGlow(shown ? std::optional(landingGlow) : std::nullopt);
+    };
+    const auto letGo = [this, &board, &state, showLandings] {
+        showLandings(false);
         mark(tile(board, state.first), false);
-        if (other != 0) mark(tile(board, other), false);
         state.first = 0;
     };
-    onTap(board, [this, &board, &state, letGo](int hole) {
+    const auto choose = [this, &board, &state, showLandings](int hole) {
+        state.first = hole;
+        mark(tile(board, hole), true);
+        showLandings(true);
+    };
+    onTap(board, [this, &board, &state, letGo, choose, showLandings](int hole) {
         if (state.busy) return;
         tile(board, hole).raise();
         if (state.first == 0) {
-            if (state.layout[hole - 1] == Hole) return;
-            state.first = hole;
-            return mark(tile(board, hole), true);
+            if (state.layout[hole - 1] != Hole) choose(hole);
+            return;
         }
-        if (state.layout[hole - 1] != Hole) return letGo(0);
+        // The chosen peg again lets it go; another peg is chosen in its place.
+        if (state.layout[hole - 1] != Hole) {
+            const bool other = hole != state.first;
+            letGo();
+            if (other) choose(hole);
+            return;
+        }
         const std::optional<int> over = JumpRules::over(state.layout, state.first, hole);
         if (!over) {
             // The peg in the way is what forbids the jump: it flashes. With none between, the chosen peg does.
             const int between = JumpRules::between(state.first, hole);
             refuse(board, between != 0 && state.layout[between - 1] != Hole ? between : state.first);
-            letGo(0);
+            letGo();
             state.busy = true;
             board.enablefalse();
             return board.scope().after(100ms, [&board, &state] {
@@ -144,6 +150,7 @@ void JumpBoard::play(Board& board) const {
                 board.enabletrue();
             });
         }
+        showLandings(false);
         mark(tile(board, hole), true);
         state.busy = true;
         const int from = std::exchange(state.first, 0);

@@ -33,6 +33,8 @@ struct JumpRules {
     static std::optional<int> over(const Layout& layout, int from, int to);
     // The hole midway between two holes, or 0 where no jump, either way, runs between them.
     static int between(int from, int to);
+    // The holes that the peg in that hole may jump to now.
+    static std::vector<int> landings(const Layout& layout, int from);
     static bool solved(const Layout& layout);
 };
 
