@@ -154,6 +154,9 @@ TEST_F(Zik5, AShellThatTouchesTheWireGoesBackAndLandedShellsDoNotOutlastAVisit) 
 TEST_F(Zik5, AWayPressedBeforeAnyTokenIsChosenMovesNothing) {
     resume("zoom34");
     tap("m3zm34.h3");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    wait(100ms);
+    EXPECT_TRUE(gameMc["m3zm34.c2.tapCue"].visible()) << "the tokens show that they are tapped first";
     wait();
     EXPECT_EQ(gameMc["m3zm34.i4"].frame(), 2);
     // An empty cell leaves the token chosen before.

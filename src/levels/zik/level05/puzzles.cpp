@@ -254,8 +254,19 @@ void SlideBoard::play(Board& board) const {
     };
     board.keep<std::shared_ptr<std::function<void()>>>(step);
     for (const SlideRules::Way way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
-        board.scope().onPress(board.clip()[wayName(way)], [&board, &state, step, way] {
-            if (state.chosen == 0 || std::exchange(state.pending, true)) return;
+        const Clip arrow = board.clip()[wayName(way)];
+        board.scope().onPress(arrow, [&board, &state, step, way, arrow] {
+            // With no token chosen the arrow says no, and the hands on the tokens show what to tap first.
+            if (state.chosen == 0) {
+                board.refuse(arrow);
+                // After the press itself has hidden every cue.
+                board.scope().after(0ms, [&board] {
+                    for (int token = 2; token <= 4; ++token)
+                        board.clip()[cueName(token)][std::string(tapCueName)].show();
+                });
+                return;
+            }
+            if (std::exchange(state.pending, true)) return;
             state.way = way;
             // A second way pressed in the pause would send the token off on two slides at once.
             board.enablefalse();
