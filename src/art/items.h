@@ -20,6 +20,8 @@ Picture medallion(const Material& metal = gold, std::string_view emblem = "sun",
 Picture token(const Material& material = sapphire, std::string_view emblem = "spades");
 
 Picture pushButton(const Material& cap = ruby, const Material& collar = steel);
+// A push button taken out of its panel, lying on its side: the stem and two wire ends show under it.
+Picture looseButton(const Material& cap = ruby, const Material& collar = steel);
 Picture knob(const Material& material = brass);
 Picture gearWheel(const Material& metal = brass, int teeth = 10);
 Picture valveWheel(const Material& metal = ruby, int spokes = 5);

@@ -63,9 +63,9 @@ void drawItems(LevelArt& art) {
     art.item(bomb, bombPicture());
     art.item(binocular, icon("binoculars", iron));
     art.item(cluePaper, sealedEnvelope());
-    art.item(greenButton, items::pushButton(emerald));
-    art.item(redButton, items::pushButton(ruby));
-    art.item(yellowButton, items::pushButton(lemon));
+    art.item(greenButton, items::looseButton(emerald));
+    art.item(redButton, items::looseButton(ruby));
+    art.item(yellowButton, items::looseButton(lemon));
     art.item(mobile, icon("smartphone", rubber));
     art.item(wire, icon("wire-coil", copper));
     art.item(blade, icon("razor-blade", silver));
