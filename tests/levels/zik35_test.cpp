@@ -2,13 +2,20 @@
 #include <map>
 #include <queue>
 
+#include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/zik/framework/level.h"
 #include "levels/zik/level35/boards.h"
 #include "levels/zik/level35/room.h"
 
 namespace vantorels::levels::zik::level35 {
+
+movie::Movie draw();
+
 namespace {
+
+using testing::ElementsAre;
 
 // ---- Stones and lamps
 
@@ -150,6 +157,20 @@ TEST(Zik35Wheel, TheGearWheelCanBeTurnedHalfRound) {
         }
     }
     EXPECT_TRUE(seen.contains(rules.goal));
+}
+
+struct Zik35 : testing::Test, test::LevelRig {
+    Zik35() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik35, TheClockFacesStayInViewOnceEveryShutterIsUp) {
+    resume("zoom7", numbered("puzzlesolved", 10, 12));
+    tap("m1zm7.n4");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved14")) << "the cabinet's clue";
+    resume("zoom7", numbered("puzzlesolved", 10, 13));
+    for (int shutter = 1; shutter <= 4; ++shutter)
+        EXPECT_TRUE(gameMc["m1zm7.n" + std::to_string(shutter)].showing()) << "shutter " << shutter;
 }
 
 }  // namespace

@@ -121,13 +121,23 @@ Prop sheathedSword(const Code& runes) {
             .trim = gold};
 }
 
+// The panel of clock faces never slides open: once its shutters are up, the faces stay in view as the clue to the
+// cabinet's lock.
+Prop clockFacePanel() {
+    Prop panel = puzzlePanel(walnut, bronze);
+    for (const Leaf& leaf : panel.leaves) panel.body.add(leaf.picture);
+    panel.leaves.clear();
+    panel.contents = {};
+    return panel;
+}
+
 void drawArmoury(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", armoury());
     const auto trestle = scene.add(table(oak.darker(0.1), 220), {400, 352});
     scene.onWall("zoom4", {318, 112}, 62, plaque(brass, walnut).showing(clueRow(codes.hornBox)));
     scene.onWall("zoom1", {232, 150}, 74, poster(banner).showing(clueRow(codes.swordCase)));
     scene.onWall("zoom6", {484, 130}, 84, {carvedPanel(stone, bronze, 300), hollows()});
-    scene.onWall("zoom7", {580, 140}, 70, {puzzlePanel(walnut, bronze), shutters(codes.clockCabinet)});
+    scene.onWall("zoom7", {580, 140}, 70, {clockFacePanel(), shutters(codes.clockCabinet)});
     scene.on("zoom2", trestle[0], 0.26, 96, {glassCase(walnut, brass), dials(codes.swordCase)});
     scene.on("zoom5", trestle[0], 0.76, 78, {strongbox(iron, brass), dials(codes.hornBox)});
     scene.onFloor("zoom3", {140, 458}, 112, {chest(oak, iron), dials(codes.runeChest)});
