@@ -173,5 +173,32 @@ TEST_F(Zik35, TheClockFacesStayInViewOnceEveryShutterIsUp) {
         EXPECT_TRUE(gameMc["m1zm7.n" + std::to_string(shutter)].showing()) << "shutter " << shutter;
 }
 
+TEST_F(Zik35, TheSecondHornAndTheLitStonesLeaveTheRoomLive) {
+    resume("zoom6", {"i2_hit"}, {3});
+    use(3, "m1zm6");
+    EXPECT_TRUE(gameMc["m1zm6.a2"].showing());
+    wait(200ms);
+    EXPECT_EQ(gameMc["m1zm6"].frame(), 1) << "the panel waits a moment before it moves";
+    EXPECT_TRUE(gameMc.input());
+    wait(200ms);
+    EXPECT_GT(gameMc["m1zm6"].frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+
+    resume("zoom22");
+    tap("btnSkip");
+    wait(400ms);
+    EXPECT_TRUE(is("num12_corrected"));
+    EXPECT_TRUE(gameMc.input());
+}
+
+TEST_F(Zik35, TheScrewHintWaitsForTheGemCode) {
+    resume("zoom13", {}, {10});
+    wait();
+    EXPECT_FALSE(gameMc["mcHint_09"].showing());
+    resume("zoom13", {"clue4_saw"}, {10});
+    wait();
+    EXPECT_TRUE(gameMc["mcHint_09"].showing());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level35

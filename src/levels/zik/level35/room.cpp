@@ -43,6 +43,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main1", "m1zm6")
             .sockets({.places = inTurn({horn1, horn2}, {"i2_hit", "i3_hit"}, "a"), .animated = false})
             .after(300ms)
+            .keepsInput()
             .gives(lever)
             .hint(20),
         closeUp("zoom7", "main1", "m1zm7")
@@ -68,7 +69,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {3, 2, 4, 5}, .clue = "i9_hit", .solved = "num5_corrected"})
             .gives(screwdriver)
             .hint(8),
-        closeUp("zoom13", "main2", "m2zm13").drop(screwdriver, "i10_hit").gives(bellButton).hint(9),
+        closeUp("zoom13", "main2", "m2zm13").drop(screwdriver, "i10_hit").gives(bellButton).hint(9, Needs("clue4_saw")),
         closeUp("zoom14", "main2", "m2zm14")
             .drop(bellButton, "i11_hit")
             .press("b1", "puzzlesolved1")
@@ -96,7 +97,8 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2"),
         closeUp("zoom22", "main3", "m3zm22")
             .puzzle(StoneClaim(), {.solved = "num12_corrected", .skip = "btnSkip", .reset = "btn", .video = 2})
-            .after(300ms),
+            .after(300ms)
+            .keepsInput(),
         closeUp("zoom23", "main3", "m3zm23")
             .lock({.answer = {2, 1, 3, 4}, .clue = "num12_corrected", .solved = "num6_corrected"})
             .gives(wheelHandle)
