@@ -173,6 +173,18 @@ TEST_F(Zik35, TheClockFacesStayInViewOnceEveryShutterIsUp) {
         EXPECT_TRUE(gameMc["m1zm7.n" + std::to_string(shutter)].showing()) << "shutter " << shutter;
 }
 
+TEST_F(Zik35, TheBellPullsTakeInputAwayAtTheSolvingPress) {
+    resume("zoom16", {"clue5_saw"}, {17, 9});
+    for (const auto& [pull, times] : {std::pair{"n1", 4}, {"n2", 3}, {"n3", 4}, {"n4", 2}})
+        for (int press = 0; press < times; ++press) tap(std::string("m2zm16.") + pull);
+    EXPECT_TRUE(is("num10_corrected"));
+    EXPECT_FALSE(gameMc.input()) << "nothing may be opened while the panel plays";
+    wait();
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_THAT(inventory(), ElementsAre(9)) << "the clue paper has done its work";
+    EXPECT_TRUE(gameMc["m2zm16.mc"].showing());
+}
+
 TEST_F(Zik35, TheSecondHornAndTheLitStonesLeaveTheRoomLive) {
     resume("zoom6", {"i2_hit"}, {3});
     use(3, "m1zm6");
