@@ -127,10 +127,11 @@ Fitting wheelBoard() {
         mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
 
         // The goal, told by its first stop: a wheel lit all round takes the toy in, one stop nearer home. The
-        // wheels beyond wait unlit, for the lanterns cannot light them all at once.
+        // wheels beyond wait unlit, for the lanterns cannot light them all at once. The lit wheel is drawn last, so
+        // that the lantern it shares with the next shows lit, as the stop wants it.
         Picture goal;
         goal.add(road);
-        for (int stage = 1; stage <= WheelRules::stages; ++stage) {
+        for (int stage = WheelRules::stages; stage >= 1; --stage) {
             goal.stroke(track(all[stage]), all[stage].colour.base, 7);
             for (const int position : puzzle.rules().wheels[stage])
                 goal.add(faces[stage == 1 ? 0 : 1], places[position - 1], 0.37);
