@@ -51,8 +51,6 @@ Prop crate(const Material& wood, const Material& trim) {
     Picture lid;
     lid.within(slab, planks({-190, -117, 380, 106}, 4, wood.lighter(0.15)))
         .stroke(slab, ink, 2)
-        .icon("wine-glass", around({-30, -64}, 64), ink.faded(0.5))
-        .icon("umbrella", around({34, -64}, 60), ink.faded(0.5))
         .add(bothSides(Picture()
                            .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
                            .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
