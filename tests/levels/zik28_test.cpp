@@ -118,6 +118,32 @@ TEST_F(Zik28, TheMachineTakesNoBallBeforeTheBoxAndTheBoxLeavesInputOn) {
     EXPECT_TRUE(is("i13_hit"));
 }
 
+// Each ball stays in the machine's tray: the next stage wants another of the three, and a game continued there
+// takes it as well.
+TEST_F(Zik28, TheMachineKeepsEachBallAndTakesTheNextAfterAContinue) {
+    resume("zoom29", {}, {21, 13, 14, 15});
+    use(21, "m3zm29.box");
+    wait();
+    use(13, "m3zm29");
+    wait(2s);
+    tapAndWait("m3zm29.a1");
+    ASSERT_TRUE(is({"i13_hit", "puzzlesolved1"}));
+    EXPECT_THAT(inventory(), ElementsAre(14, 15));
+
+    resume("zoom29", {"i21_hit", "i13_hit", "puzzlesolved1"}, {14, 15});
+    wait();
+    EXPECT_TRUE(gameMc.input());
+    use(15, "m3zm29");
+    wait(2s);
+    EXPECT_TRUE(is("i14_hit"));
+    tapAndWait("m3zm29.a2");
+    use(14, "m3zm29");
+    wait(2s);
+    tapAndWait("m3zm29.a3");
+    EXPECT_TRUE(is("puzzlesolved3"));
+    EXPECT_THAT(inventory(), ElementsAre());
+}
+
 TEST_F(Zik28, OneHalfOfThePaperIsNotTheClueAndTheTwoKeysAreNotAlike) {
     resume("main2", "circle2_taken", {6});
     tap(slotOf(6));

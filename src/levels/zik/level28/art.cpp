@@ -2,6 +2,9 @@
 // kitchen and the attic where he kept his props, down to the cellar, where his own vanishing cage has kept him.
 #include "levels/zik/framework/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
@@ -40,6 +43,23 @@ Picture tornHalf(bool left) {
     return Picture().add(sheet(edge, paper)).add(handwriting(around({left ? -16.0 : 16.0, 0}, 44, 60), 5));
 }
 
+// The lamp glass of the fuse box: a cut teal stone in an eight-sided brass mount with two lugs, so that its place
+// is never taken for a ball's.
+Picture lens() {
+    Picture picture;
+    for (const double side : {-1.0, 1.0}) picture.plate(around({side * 50, 0}, 24, 30), brass.darker(0.1), 4, 1.6);
+    picture.solid(regularPolygon({}, 48, 8, 22.5), brass, 2)
+        .solid(regularPolygon({}, 35, 8, 22.5), jade, 1.6)
+        .solid(regularPolygon({}, 18, 8, 22.5), jade.lighter(0.25), 1.2);
+    for (int facet = 0; facet < 8; ++facet) {
+        const double angle = (facet * 45 + 22.5) * std::numbers::pi / 180;
+        const Point inner{18 * std::cos(angle), 18 * std::sin(angle)};
+        const Point outer{35 * std::cos(angle), 35 * std::sin(angle)};
+        picture.stroke(line(inner, outer), jade.dark, 1.2);
+    }
+    return picture.stroke(line({-10, -24}, {6, -28}), white.faded(0.7), 4);
+}
+
 Picture magnetOnRod() {
     return Picture()
         .add(items::rod(oak), {}, 1, -30)
@@ -58,7 +78,7 @@ void drawItems(LevelArt& art) {
     art.item(hammer, icon("claw-hammer", steel));
     art.item(fruits, icon("fruit-bowl", amber));
     art.item(carrot, icon("carrot", amber));
-    art.item(button, pushButton(jade, brass));
+    art.item(button, lens());
     art.item(leftHalf, tornHalf(true));
     art.item(rightHalf, tornHalf(false));
     art.item(sword, Picture().add(icon("broadsword", silver), {}, 1, 45));
@@ -194,16 +214,34 @@ struct Tally {
     }
 };
 
-// The machine's chute and tray: each ball, once knocked on, rolls down into the tray and lies there.
+// The machine's chute and tray: each ball, once knocked on, rolls down into the tray and stays there behind its
+// glass. The tray has a cup for each of the three balls, and those still to come are hollows.
 constexpr std::array<Point, 3> trayPlaces{{{116, 108}, {156, 108}, {196, 108}}};
 constexpr double trayScale = 0.4;
+
+Picture trayGlass() {
+    const Rect pane{90, 78, 132, 54};
+    return Picture()
+        .fill(box(pane, 6), glass.light.faded(0.28))
+        .stroke(line({pane.x + 14, pane.bottom() - 8}, {pane.x + 40, pane.y + 8}), white.faded(0.55), 4)
+        .stroke(line({pane.x + 34, pane.bottom() - 8}, {pane.x + 52, pane.y + 18}), white.faded(0.4), 2.5)
+        .stroke(box(pane, 6), brass.dark, 2.5);
+}
+
+// The tray as it stands with so many balls in it, and the one now rolling in shown or not.
+void putTray(Mount& mount, int lying) {
+    const Picture ball = items::ball(sapphire);
+    for (int cup = 0; cup < 3; ++cup) {
+        const Picture inCup = cup < lying ? ball : hollowFor(ball);
+        mount.clip.put(inCup).at(trayPlaces[cup], trayScale).untouchable();
+    }
+}
 
 Fitting knockedOn(const Material& cap, int ball) {
     return [cap, ball](Mount& mount) {
         bigButton(cap).draw()(mount);
         const Picture picture = items::ball(sapphire);
-        for (int before = 0; before < ball; ++before)
-            mount.clip.put(picture).at(trayPlaces[before], trayScale).untouchable();
+        putTray(mount, ball);
         const int rolled = mount.acted + 12;
         mount.clip.put(picture)
             .at(Point{60, -40}, trayScale)
@@ -211,6 +249,7 @@ Fitting knockedOn(const Material& cap, int ball) {
             .move(mount.acted + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
             .from(mount.acted)
             .untouchable();
+        mount.clip.put(trayGlass()).untouchable();
         mount.acted = rolled;
     };
 }
@@ -219,8 +258,8 @@ Fitting knockedOn(const Material& cap, int ball) {
 Fitting awaitingBall(int rolled) {
     return [rolled](Mount& mount) {
         inlay().draw()(mount);
-        for (int ball = 0; ball < rolled; ++ball)
-            mount.clip.put(items::ball(sapphire)).at(trayPlaces[ball], trayScale).untouchable();
+        putTray(mount, rolled);
+        mount.clip.put(trayGlass()).untouchable();
     };
 }
 
@@ -229,6 +268,7 @@ Fitting awaitingBall(int rolled) {
 Subject ballRun() {
     Prop prop = machine(painted(0x6A3F2A), brass);
     for (int ball = 0; ball < 3; ++ball) prop.contents.add(items::ball(sapphire), trayPlaces[ball], trayScale);
+    prop.contents.add(trayGlass());
     const Tally lamps{.lamps = {{-196, -92}, {-164, -92}, {-132, -92}}, .colours = {ruby, amber, emerald}};
     return {prop,
             lamps.counting(inlay(), 0, false),
@@ -274,6 +314,11 @@ Prop cardTrunk(const Code& code) {
     return trunk;
 }
 
+// The magnet lies out of a hand's reach behind the bars; the hollow of a rod reaches in to it.
+Picture caughtMagnet(const LevelArt& art) {
+    return Picture().add(hollowFor(art.picture(rod)), {-70, -62}, 1.1).icon("magnet", around({}, 90), ruby);
+}
+
 // What has fallen through a grating, as it glints far below.
 Picture fallenKey(const Item& item, const LevelArt& art) {
     Picture deep = Picture().recess(around({}, 150, 110), ebony, 10).glow(around({}, 110), lamplight.faded(0.6));
@@ -291,7 +336,8 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
     const std::vector<Color> bulbs{lamplight, rose.light, glass.light, lemon.light};
     scene.add(fairyLights({96, 130}, {360, 150}, 30, bulbs)).add(fairyLights({360, 150}, {628, 128}, 30, bulbs));
     scene.add(bush(foliage, 120, rose.base), {290, 350}).add(bush(foliage.darker(0.1), 110, lemon.base), {620, 352});
-    scene.add(playbill("drama-masks", velvet), {470, 236}).add(playbill("dove", painted(0x2F5A48)), {526, 236});
+    scene.add(inShade(playbill("drama-masks", velvet)), {470, 236})
+        .add(inShade(playbill("dove", painted(0x2F5A48))), {526, 236});
 
     scene.onWall("zoom9", {370, 240}, 120, {wheelTable(), wheelBoard()});
     scene.onWall("zoom6", {200, 226}, 74, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
@@ -345,10 +391,11 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.add(cobweb(80), {96, 90});
     // What is left of his shows: their bills, his banners and a rug from the stage.
     scene.add(carpet(velvet, 360, 60), {400, 440});
-    scene.add(banner("star-swirl", velvet, 150), {150, 180})
-        .add(banner("juggling-clubs", painted(0x2F4A7A), 150), {330, 170});
-    scene.add(playbill("juggler", painted(0x2F4A7A)), {250, 200}).add(playbill("theater-curtains", velvet), {470, 196});
-    scene.add(framedIcon("dove", painted(0x3A2458), 70, 54), {640, 200});
+    scene.add(inShade(banner("star-swirl", velvet, 150)), {150, 180})
+        .add(inShade(banner("juggling-clubs", painted(0x2F4A7A), 150)), {330, 170});
+    scene.add(inShade(playbill("juggler", painted(0x2F4A7A))), {250, 200})
+        .add(inShade(playbill("theater-curtains", velvet)), {470, 196});
+    scene.add(inShade(framedIcon("dove", painted(0x3A2458), 70, 54)), {640, 200});
     scene.add(fairyLights({120, 118}, {600, 118}, 26, {lamplight, rose.light, lemon.light}));
     scene.add(hangingLantern(70), {359, 40});
 
@@ -363,9 +410,7 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom29", {390, 400}, 150, ballRun());
     scene.onFloor("zoom30", {390, 400}, 150,
                   machine(painted(0x6A3F2A), brass).opened().showing(clueRow(codes.vitrine)));
-    scene.onWall(
-        "zoom26", {560, 176}, 72,
-        {birdcage(brass, lemon), inlay(), tool(Motion::Reach, Picture().icon("magnet", around({}, 90), ruby))});
+    scene.onWall("zoom26", {560, 176}, 72, {birdcage(brass, lemon), inlay(), tool(Motion::Reach, caughtMagnet(art))});
     scene.onFloor("zoom25", {510, 466}, 110, {chest(mahogany, brass), dials(codes.chest)});
     scene.onFloor("zoom28", {660, 468}, 104, {cardTrunk(codes.deck), dials(codes.deck, {.columns = 8})});
     scene.onFloor("zoom27", {60, 462}, 76, bucket(copper));
@@ -375,9 +420,10 @@ void drawAttic(LevelArt& art, const Codes& codes) {
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cellar({.seed = 5}));
     // He was rehearsing his vanishing act down here, by candlelight.
-    scene.add(banner("magic-swirl", velvet, 130), {240, 200}).add(banner("drama-masks", velvet, 130), {478, 200});
+    scene.add(inShade(banner("magic-swirl", velvet, 130)), {240, 200})
+        .add(inShade(banner("drama-masks", velvet, 130)), {478, 200});
     scene.add(candles(), {196, 318}).add(candles(), {522, 318});
-    scene.add(sacks(painted(0xB0925E)), {430, 472}, 0.8);
+    scene.add(inShade(sacks(painted(0xB0925E))), {430, 472}, 0.8);
     scene.onFloor("cage", {359, 380}, 220, grille());
     scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
@@ -394,16 +440,18 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     ClipArt halves;
     const Rect page = around({}, 520, 300);
     torn.recess(page, night, 14);
-    torn.add(tornHalf(true).silhouette(night.lighter(0.1).base), {-110, 0}, 2.6);
-    torn.add(tornHalf(false).silhouette(night.lighter(0.1).base), {110, 0}, 2.6);
+    // The halves lie where they were torn apart, edge to edge, so that the code reads across the tear.
+    constexpr double apart = 11;
+    torn.add(tornHalf(true).silhouette(night.lighter(0.1).base), {-apart, 0}, 2.6);
+    torn.add(tornHalf(false).silhouette(night.lighter(0.1).base), {apart, 0}, 2.6);
     halves
-        .put(Picture().add(tornHalf(true), {}, 2.6).fit(cluePart(codes.hatbox, {0, 1}), around({-10, 0}, 180, 90)),
+        .put(Picture().add(tornHalf(true), {}, 2.6).fit(cluePart(codes.hatbox, {0, 1}), around({-38, 0}, 118, 80)),
              "a1")
-        .at({-110, 0});
+        .at({-apart, 0});
     halves
-        .put(Picture().add(tornHalf(false), {}, 2.6).fit(cluePart(codes.hatbox, {2, 3}), around({10, 0}, 180, 90)),
+        .put(Picture().add(tornHalf(false), {}, 2.6).fit(cluePart(codes.hatbox, {2, 3}), around({42, 0}, 118, 80)),
              "a2")
-        .at({110, 0});
+        .at({apart, 0});
     art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
     // The runes are etched along the blade.
     const Rect etching = around({56, 0}, 270, 86);
@@ -414,7 +462,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
                             .face = around({0, -190}, 200, 90),
                             .cavity = around({0, -180}, 180, 100)},
-                       tool(Motion::Hold, Picture().icon("circle-sparks", around({}, 110), lemon))});
+                       tool(Motion::Hold, hollowFor(icon("fairy-wand", amethyst)))});
     art.view("iner4", note().showing(clueRow(codes.umbrellaStand)));
     art.view("iner5",
              // A luggage label hangs from its handle.
