@@ -1,0 +1,487 @@
+// The quarry master of the Vellmar marble works has not come home. Zik finds the yard deserted at dusk, works the old
+// gantry crane, the cutting shed and the site office, gets the engine house running again, and opens the powder store
+// in the cliff where the master has been locked in.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/zik/level10/crane_art.h"
+#include "levels/zik/level10/room.h"
+#include "levels/zik/level10/room_parts.h"
+
+namespace vantorels::levels::zik::level10 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person quarryMaster{.build = people::Build::Heavy,
+                                      .hair = people::Hair::Short,
+                                      .hairColor = stone,
+                                      .whiskers = people::Whiskers::Beard,
+                                      .hat = people::Hat::FlatCap,
+                                      .hatColor = painted(0x5A4A3A),
+                                      .coat = people::Coat::Jersey,
+                                      .coatColor = painted(0x8A5A2E),
+                                      .trousers = painted(0x3E4450),
+                                      .trim = painted(0xC0862E)};
+
+const Material limestone = painted(0xD8CDB4);
+const Material quarryRed = painted(0x9A3B26);
+const Material signalGreen = painted(0x2F5E4A);
+const Material tarpaulin = painted(0x55603F);
+
+struct Codes {
+    Code blockLock, hutLock, officeSafe, deskLock, clockLock, engineBox, boxLock;
+    Code panel, signals;
+};
+
+// ---- Items
+
+Picture coiledRope() {
+    return Picture().add(icon("rope-coil", pine), {}, 1, 0);
+}
+
+Picture horseshoeMagnet() {
+    Picture magnetPicture;
+    const Path arch = svg("M-30 30V-6A30 30 0 0 1 30-6V30H14V-6A14 14 0 0 0-14-6V30Z");
+    magnetPicture.solid(arch, ruby, 2);
+    magnetPicture.plate({-30, 18, 16, 14}, silver, 1, 1.5).plate({14, 18, 16, 14}, silver, 1, 1.5);
+    return Picture().add(magnetPicture, {}, 1.2, 0);
+}
+
+Picture magnetOnRope() {
+    Picture hooked;
+    hooked.stroke(svg("M0-48Q12-36 0-22"), ink, 7).stroke(svg("M0-48Q12-36 0-22"), pine.base, 4);
+    hooked.add(icon("rope-coil", pine), {-24, -30}, 0.45).add(horseshoeMagnet(), {8, 16}, 0.62);
+    return hooked;
+}
+
+Picture woodBlock() {
+    Picture block;
+    block.roller(box({-44, -24, 88, 48}, 8), pine, 2).ball({-44, 0}, 24, pine.lighter(0.1), 2);
+    for (const double radius : {18.0, 12.0, 6.0}) block.stroke(circle({-44, 0}, radius), pine.dark.faded(0.6), 1.2);
+    return block;
+}
+
+Picture carvingKnife() {
+    return Picture().add(icon("bone-knife", silver), {}, 1, 0);
+}
+
+Picture carvedOwl() {
+    return Picture().add(icon("barn-owl", pine), {}, 1, 0);
+}
+
+Picture emptyBucket() {
+    return Picture().add(icon("empty-wood-bucket-handle", oak), {}, 1, 0);
+}
+
+Picture waterBucket() {
+    return Picture()
+        .add(icon("full-metal-bucket-handle", steel), {}, 1, 0)
+        .glow(around({0, -10}, 60, 30), sapphire.light);
+}
+
+Picture stoneFragment() {
+    Picture fragment;
+    fragment.solid(polygon({{-40, -30}, {30, -38}, {42, 10}, {10, 36}, {-36, 24}}), limestone, 2);
+    return fragment.icon("ouroboros", around({0, -2}, 40), quarryRed);
+}
+
+Picture signalCard() {
+    Picture card;
+    card.dropShadow(box(around({}, 70, 92), 6)).plate(around({}, 70, 92), paper, 6, 1.5);
+    card.plate(around({0, -30}, 56, 18), signalGreen, 3, 1).icon("lightning-branches", around({0, 12}, 44), amber);
+    return card;
+}
+
+Picture switchPlatePicture() {
+    Picture plateFace;
+    plateFace.plate(around({}, 92, 60), steel, 6, 1.8);
+    for (int number = 0; number < switchCount; ++number)
+        plateFace.plate({-38.0 + 16 * number, -10, 10, 20}, iron, 2, 1);
+    return plateFace;
+}
+
+Picture brassPlate() {
+    Picture disc;
+    disc.plate(around({}, 84, 56), brass, 10, 2).plate(around({}, 66, 38), brass.lighter(0.15), 6, 1);
+    return disc.icon("gem-pendant", around({}, 30), ruby);
+}
+
+Picture signalButton() {
+    return pushButton(signalGreen, brass);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(rope, coiledRope());
+    art.item(magnet, horseshoeMagnet());
+    art.item(hookedMagnet, magnetOnRope());
+    art.item(lever, items::lever(quarryRed));
+    art.item(woodBox, smallBox(walnut, brass));
+    art.item(craneKey, key(steel, Bow::Ring));
+    art.item(panelKey, key(brass, Bow::Trefoil));
+    art.item(storeKey, key(iron, Bow::Crown));
+    art.item(ballKey, key(gold, Bow::Heart));
+    art.item(wellBucket, emptyBucket());
+    art.item(bucket, waterBucket());
+    art.item(wedge, carvingKnife());
+    art.item(limeLog, woodBlock());
+    art.item(carving, carvedOwl());
+    art.items({weight8, weight10, weight16, weight23, weight24}, weight(iron));
+    art.item(cluePaper, paperScrap(paper, "crane"));
+    art.item(ball, items::ball(marble));
+    art.item(chisel, Picture().add(icon("chisel", steel), {}, 1, 0));
+    art.item(tileHalf, stoneFragment());
+    art.item(switchPlate, switchPlatePicture());
+    art.item(plier, Picture().add(icon("triple-plier", ruby), {}, 1, 0));
+    art.item(button, signalButton());
+    art.item(fuse, items::fuse(amber));
+    art.item(plate, brassPlate());
+    art.item(boardCard, signalCard());
+}
+
+// ---- Props of this level's own
+
+// A drain in the yard, too deep to reach into, with the crane's lever lying at its bottom.
+Prop drain() {
+    const Rect grating = around({0, 20}, 280, 150);
+    Prop shaft{.face = grating.inset(60, 30), .faceOnLeaf = false, .cavity = grating.inset(40, 24)};
+    shaft.body.plate(grating.inset(-20), fieldstone, 14, 2.5).recess(grating, ebony, 8);
+    shaft.body.add(items::lever(quarryRed), grating.centre() + Point{30, 30}, 0.55, 20)
+        .fill(box(grating.inset(6), 6), ebony.base.faded(0.45));
+    for (double x = grating.x + 24; x < grating.right(); x += 34)
+        shaft.front.column(box({x - 4, grating.y, 8, grating.h}), iron, 1.5);
+    return shaft;
+}
+
+// The winch of the shed: a stone disc on a shaft, with a socket for its lever and five numbered stops.
+Prop winchStand() {
+    Prop stand{.face = around({0, -10}, 220, 220), .faceOnLeaf = false, .cavity = around({0, -10}, 150)};
+    stand.body.plate({-150, -150, 300, 290}, oak, 10, 2.5).add(feet({-150, -150, 300, 290}, 6, iron));
+    stand.body.plate({-130, -130, 260, 250}, oak.darker(0.15), 6, 1.5);
+    return stand;
+}
+
+// A stone basin on the office wall: a carved spout whose mouth has broken away, and a drain at its foot.
+Prop basin() {
+    Prop trough{.face = around({0, -70}, 200, 90), .faceOnLeaf = false, .cavity = around({0, 60}, 200, 70)};
+    trough.body.plate({-170, -150, 340, 130}, limestone, 10, 2).plate({-190, 20, 380, 120}, limestone, 18, 2.5);
+    trough.body.recess({-160, 34, 320, 80}, stone.darker(0.3), 14);
+    return trough;
+}
+
+// A patch of fresh plaster on the engine house wall, hiding what was walled up behind it.
+Prop plasterPatch() {
+    const Rect patch = around({}, 300, 200);
+    Prop wall{.face = patch.inset(60, 40), .cavity = patch.inset(40, 30)};
+    wall.body.add(texture({Pattern::Brick, redBrick}, patch.inset(-30)));
+    wall.body.recess(patch.inset(-4), ebony, 4);
+    wall.leaves.push_back({.picture = Picture().plate(patch, marble.darker(0.1), 12, 2), .open = {.alpha = 0}});
+    return wall;
+}
+
+// The signal board of the engine house: two small test buttons with their lamps, and the big one that throws it.
+void drawSignalBoard(Mount& mount) {
+    const Rect face = mount.area;
+    for (int lamp = 1; lamp <= 2; ++lamp) {
+        const Point at = face.at(0.25 + 0.5 * (lamp - 1), 0.3);
+        ClipArt light(12);
+        light.put(Picture().ball({}, 18, iron, 2));
+        light.put(Picture().glow(around({}, 60), amber.light).ball({}, 16, amber, 1.5)).during(2, 11);
+        mount.clip.put(light, "q" + std::to_string(lamp)).at(at);
+        mount.clip
+            .put(Picture().dropShadow(circle({}, 24), 3).ball({}, 24, brass, 2).ball({}, 17, signalGreen, 1.5),
+                 "b" + std::to_string(lamp))
+            .at(at + Point{0, 70})
+            .until(mount.rest);
+    }
+    const Point bigAt = face.at(0.5, 0.55);
+    mount.clip.put(Picture().dropShadow(circle({}, 40), 4).ball({}, 40, brass, 2).ball({}, 30, ruby, 2), "b3")
+        .at(bigAt)
+        .until(mount.rest);
+    mount.clip.put(Picture().ball({}, 40, brass, 2).ball({}, 27, ruby.darker(0.3), 2)).at(bigAt).from(mount.first);
+    mount.hint = tapHint(Picture().ball({}, 40, brass, 2).ball({}, 30, ruby, 2));
+}
+
+// Five switches on the plate, each springing back; a lamp over each stays lit once it has been thrown.
+void drawSwitches(Mount& mount, const Code& code) {
+    const Rect face = mount.area;
+    for (int number = 1; number <= switchCount; ++number) {
+        const Point at = face.at((number - 0.5) / switchCount, 0.62);
+        ClipArt lever(2);
+        lever.put(Picture().plate(around({0, -16}, 16, 40), iron, 4, 1.5).ball({0, -36}, 10, ruby, 1.5)).on(1);
+        lever.put(Picture().plate(around({0, 16}, 16, 40), iron, 4, 1.5).ball({0, 36}, 10, ruby, 1.5)).on(2);
+        lever.put(Picture().hitArea(box(around({}, 56, 100))));
+        mount.clip.put(Picture().plate(around({}, 40, 96), steel.darker(0.2), 8, 1.5)).at(at);
+        mount.clip.put(lever, switchName(number)).at(at);
+        mount.clip.put(Picture().ball({}, 12, iron, 1.5)).at(at + Point{0, -80});
+        mount.clip.put(Picture().glow(around({}, 50), lemon.light).ball({}, 11, lemon, 1.5), switchLamp(number))
+            .at(at + Point{0, -80});
+    }
+    mount.clip.put(Picture().fit(clueRow(code), around({}, 300, 60))).at(face.at(0.5, 0.1)).from(mount.first + 4);
+    mount.hint = lookHint(Picture().ball({}, 12, lemon, 1.5));
+}
+
+// The winch: phase two of its stand. A disc with a window turns one stop at each pull on the lever.
+void drawWinch(Mount& mount, const Code& code) {
+    const Point centre = mount.area.centre();
+    std::vector<Picture> faces;
+    for (int position = 1; position <= winchPositions; ++position) {
+        Picture disc;
+        disc.ball({}, 96, limestone, 2.5).ball({}, 24, iron, 2);
+        const Point window = polar(60, -90 + 72.0 * (position - winchPositions));
+        disc.recess(around(window, 64, 44), ebony, 8);
+        if (position == winchPositions)
+            disc.plate(around(window, 60, 40), paper, 6, 1).fit(clueRow(code), around(window, 56, 34));
+        faces.push_back(disc);
+    }
+    Picture stops;
+    for (int stop = 1; stop <= winchPositions; ++stop)
+        stops.text(std::to_string(stop), around(polar(118, -90 + 72.0 * (stop - 1)), 24, 24),
+                   {.size = 20, .color = ink});
+    mount.clip.put(stops).at(centre);
+    mount.clip.put(flipbook(faces), winchDisc).at(centre);
+    mount.clip.put(Picture().solid(svg("M-8-112L8-112L0-98Z"), ruby, 1.5)).at(centre);
+    for (int hit = 1; hit <= winchPositions; ++hit) {
+        mount.clip
+            .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))), winchHit(hit))
+            .at(centre + Point{130, 40});
+    }
+    mount.hint = lookHint(Picture().fit(clueRow(code), around({}, 140, 60)));
+}
+
+// The message screen of the shed: a monitor that, when tapped, shows the panel's ten presses one after another.
+Subject messageScreen(const Code& panel) {
+    Prop monitor = television(iron, steel);
+    const auto show = [panel, screenArea = monitor.face](Mount& mount) {
+        mount.clip.put(Picture().plate(screenArea, signalGreen.darker(0.4), 6, 1)).from(mount.first);
+        const int presses = panel.size();
+        const int each = (mount.end - mount.first - 2) / presses;
+        for (int press = 0; press < presses; ++press) {
+            const int first = mount.first + 1 + press * each;
+            mount.clip
+                .put(Picture()
+                         .fit(panel.symbol(press), around({}, 80))
+                         .text(std::to_string(press + 1) + ".", around({-90, -50}, 40, 28),
+                               {.size = 22, .color = lemon.light}))
+                .at(screenArea.centre())
+                .during(first, first + each - 1);
+        }
+        mount.clip.put(Picture().hitArea(box(screenArea)), "screen1").on(mount.rest);
+        mount.hint = tapHint(Picture().recess(around({}, 120, 80), ebony, 6));
+    };
+    return {monitor, show};
+}
+
+// A fuse box with a cover to lift, a fuse holder, a run button and a counter that keeps the last run's reading.
+Subject fuseCabinet(const Code& clock) {
+    Prop cabinetProp = fuseBox(painted(0x6E7A5E), steel);
+    const Rect inside = cabinetProp.cavity;
+    const auto display = [clock, inside](Mount& mount) {
+        mount.clip
+            .put(Picture()
+                     .plate(around({}, 60, 30), ruby, 4, 1.5)
+                     .text("RUN", around({}, 56, 26), {.size = 18, .color = white}),
+                 "btn")
+            .at(inside.at(0.5, 0.78));
+        mount.clip
+            .put(Picture().recess(around({}, 200, 56), ebony, 6).fit(clueRow(clock), around({}, 190, 46)), fuseDisplay)
+            .at(inside.at(0.5, 0.2));
+        mount.hint = tapHint(Picture().plate(around({}, 60, 30), ruby, 4, 1.5));
+    };
+    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.centre(), 120)), display).opensIn(1);
+}
+
+// The powder store: an iron gate in the rock, and behind it the quarry master, who walks out once it opens.
+Subject powderStore() {
+    const Prop grille = gate(iron.darker(0.2), fieldstone);
+    const auto rescue = [grille](Mount& mount) {
+        keyhole().draw()(mount);
+        using enum people::Stance;
+        mount.clip.put(people::figure(quarryMaster, {.stance = TiedToChair, .mood = people::Mood::Worried}))
+            .at(grille.cavity.at(0.5, 1), 0.8)
+            .until(mount.acted + 20);
+        mount.clip.put(people::figure(quarryMaster, {.stance = HandsUp, .mood = people::Mood::Happy}))
+            .at(grille.cavity.at(0.5, 1), 0.8)
+            .from(mount.acted + 21);
+        mount.clip.put(speech("rescued", {-200, -170, 240, 80}, {-40, -60}), "txt1")
+            .fadeIn(mount.end - 30, mount.end - 22);
+        mount.clip.put(speech("mystery_solved", {20, -170, 200, 70}, {60, -60})).fadeIn(mount.end - 14, mount.end - 6);
+    };
+    return Subject(grille, rescue);
+}
+
+// ---- Scenes
+
+Place craneYard() {
+    Exterior yard{.sky = Sky::Dusk,
+                  .distance = Distance::Mountains,
+                  .ground = {Pattern::Sand, limestone.darker(0.25)},
+                  .facades = {{.finish = {Pattern::Rock, limestone}, .top = 120, .roof = Roof::Ruined, .trim = stone}},
+                  .light = amber.light,
+                  .lamp = {200, 180},
+                  .horizon = 320,
+                  .openGround = true,
+                  .seed = 10};
+    return exterior(yard);
+}
+
+Place cuttingShed() {
+    return interior({.wall = {Pattern::Boards, driftwood},
+                     .floor = {Pattern::Flagstones, limestone.darker(0.2)},
+                     .ceiling = Ceiling::Beams,
+                     .trim = oak.darker(0.2),
+                     .table = pine.darker(0.2),
+                     .light = lamplight,
+                     .gloom = 0.65,
+                     .seed = 11});
+}
+
+Place siteOffice() {
+    return interior({.wall = {Pattern::Limewash, painted(0xB9B08C)},
+                     .floor = {Pattern::Boards, oak},
+                     .ceiling = Ceiling::Plain,
+                     .dado = Finish{Pattern::Planks, signalGreen},
+                     .trim = oak.darker(0.3),
+                     .table = walnut,
+                     .light = lamplight,
+                     .gloom = 0.6,
+                     .seed = 13});
+}
+
+Place engineHouse() {
+    return interior({.wall = {Pattern::Brick, yellowBrick},
+                     .floor = {Pattern::TreadPlate, iron},
+                     .ceiling = Ceiling::Pipes,
+                     .trim = iron,
+                     .table = iron,
+                     .light = painted(0xFFD9A0).base,
+                     .gloom = 0.7,
+                     .seed = 14});
+}
+
+Place powderCave() {
+    return cavern({.rock = limestone.darker(0.35), .ground = {Pattern::Earth, soil}, .light = firelight, .seed = 15});
+}
+
+void drawYard(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", craneYard());
+    scene.add(Picture().add(icon("stone-block", limestone.darker(0.1)), {}, 1), {610, 300}, 0.9);
+    scene.add(boulder(limestone.darker(0.15), 140, 10), {120, 330});
+    scene.onFloor("zoom8", {350, 330}, 250, crane());
+    scene.onWall("zoom1", {120, 190}, 58, stoneTablet(limestone).showing(cluePart(codes.blockLock, {0})));
+    scene.onWall("zoom2", {610, 160}, 58, stoneTablet(limestone).showing(cluePart(codes.blockLock, {1})));
+    scene.onFloor("zoom3", {660, 440}, 70, Subject(stoneTablet(limestone).showing(cluePart(codes.blockLock, {2}))));
+    scene.onFloor("zoom5", {70, 440}, 86, {strongbox(iron, brass), dials(codes.blockLock)});
+    scene.onFloor("zoom7", {560, 440}, 84, {toolbox(quarryRed, steel), dials(codes.hutLock)});
+    scene.onFloor("zoom6", {190, 460}, 90, drain());
+    scene.onFloor("zoom9", {470, 450}, 96, {well(fieldstone, clay), inlay()});
+    scene.onFloor("zoom4", {260, 380}, 50, tray(driftwood, tarpaulin).opened());
+    scene.onFloor("zoom10", {470, 362}, 46, tray(steel, tarpaulin).opened());
+    scene.onFloor("zoom11", {640, 360}, 46, tray(driftwood, quarryRed).opened());
+    scene.passage("main2", {36, 300}, Sign::Left, {0, 220, 60, 120});
+}
+
+void drawShed(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", cuttingShed());
+    scene.add(hangingLamp(60, signalGreen), {359, 0});
+    const auto bench = scene.add(workbench(), {470, 420});
+    scene.onFloor(
+        "zoom12", {130, 420}, 130,
+        {winchStand(), inlay(0, 90), Fitting([code = codes.hutLock](Mount& mount) { drawWinch(mount, code); })});
+    scene.onWall("zoom13", {240, 150}, 60, plaque(brass, oak).showing(cluePart(codes.boxLock, {0, 1})));
+    scene.onWall("zoom14", {330, 120}, 54, plaque(brass, oak).showing(cluePart(codes.boxLock, {2})));
+    scene.onWall("zoom15", {420, 150}, 54, plaque(brass, oak).showing(cluePart(codes.boxLock, {3})));
+    scene.onWall("zoom18", {560, 150}, 76, fuseCabinet(codes.clockLock));
+    scene.on("zoom17", bench[0], 0.3, 84, messageScreen(codes.panel));
+    scene.on("zoom16", bench[0], 0.8, 50, tray(pine, tarpaulin).opened());
+    scene.onFloor("zoom19", {640, 460}, 50, tray(driftwood, quarryRed).opened());
+    scene.onFloor("zoom20", {280, 450}, 90, {stoneChest(limestone, brass).showing(clueRow(codes.officeSafe)), inlay()});
+    scene.passage("main1", {359, 446}, Sign::Down);
+    scene.passage("main3", {690, 300}, Sign::Right, {660, 220, 60, 120});
+}
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", siteOffice());
+    scene.add(hangingLamp(50, amber), {359, 0});
+    const auto desktop = scene.add(desk(walnut, 220), {359, 420});
+    scene.onWall("zoom21", {140, 140}, 70, {wallSafe(iron, brass), dials(codes.officeSafe)});
+    scene.onWall("zoom26", {270, 120}, 64, {wallClock(oak, brass), dials(codes.clockLock)});
+    scene.onWall("zoom25", {470, 150}, 70,
+                 {keypad(steel), keyBoard(codes.panel, {.columns = 4}), tool(Motion::Cut, ropes())});
+    scene.onWall("zoom23", {370, 200}, 70, {basin(), inlay(), inlay()});
+    scene.on("zoom24", desktop[0], 0.3, 70, {drawers(walnut, brass), dials(codes.deskLock)});
+    scene.on("zoom28", desktop[0], 0.8, 44, tray(steel, tarpaulin).opened());
+    scene.onFloor("zoom22", {620, 340}, 170, {steelDoor(iron, brass), keyhole()});
+    scene.passage("main4", {620, 290}, Sign::Up, {580, 200, 80, 140});
+    art.screen("zoom22").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
+    scene.passage("main2", {60, 446}, Sign::Down);
+}
+
+void drawEngineHouse(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", engineHouse());
+    scene.add(hangingLamp(50, iron), {359, 0});
+    const auto rack = scene.add(metalRack(iron, 150, 2), {620, 345});
+    scene.onFloor("zoom29", {220, 440}, 120, {scales(brass, walnut), hollows()});
+    scene.onWall("zoom30", {110, 150}, 66, {plasterPatch(), tool(Motion::Strike)});
+    scene.onWall("zoom33", {230, 140}, 60,
+                 {strongbox(iron, steel).showing(clueRow(codes.deskLock)), dials(codes.engineBox)});
+    scene.onWall("zoom38", {350, 140}, 74, {puzzlePanel(signalGreen, brass), inlay(0, 80), Fitting(drawSignalBoard)});
+    scene.onWall("zoom39", {470, 150}, 66, {keypad(iron), keyBoard(codes.signals, {.columns = 3})});
+    scene.onFloor("zoom32", {360, 440}, 96, {locker(signalGreen, steel), keyhole()});
+    scene.onFloor("zoom35", {500, 450}, 90, {chest(oak, iron), keyhole()});
+    scene.on("zoom31", rack[0], 0.3, 46, tray(steel, tarpaulin).opened());
+    scene.on("zoom40", rack[0], 0.75, 44, tray(iron, quarryRed).opened());
+    scene.on("zoom41", rack[1], 0.5, 44, tray(iron, tarpaulin).opened());
+    scene.passage("main3", {80, 446}, Sign::Down);
+    scene.passage("main5", {36, 300}, Sign::Left, {0, 220, 60, 120});
+}
+
+void drawPowderStore(LevelArt& art) {
+    ScreenArt& scene = art.scene("main5", powderCave());
+    scene.onFloor("puz27", {380, 440}, 330, powderStore());
+    scene.passage("main4", {80, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    const auto atLarge = [](const Picture& item) {
+        return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
+    };
+    art.view("iner1", {atLarge(horseshoeMagnet()), inlay()});
+    art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
+    art.view("iner3", {atLarge(woodBlock()), inlay()});
+    art.view("iner4", Subject(note().showing(art.goal("zoom8"))));
+    art.view("iner5", Subject(atLarge(items::ball(marble))));
+    art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
+                            .face = around({}, 400, 260),
+                            .cavity = around({}, 400, 260)},
+                       Fitting([code = codes.engineBox](Mount& mount) { drawSwitches(mount, code); })});
+    art.view("iner7", Subject(note(paper).showing(clueTrail(codes.signals))));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.blockLock = art.code("zoom5", shapes(8), icon("stone-block", limestone)),
+                      .hutLock = art.code("zoom7", arrows(8), items::lever(quarryRed)),
+                      .officeSafe = art.code("zoom21", gems(8), brassPlate()),
+                      .deskLock = art.code("zoom24", tools(6), stoneFragment()),
+                      .clockLock = art.code("zoom26", clockHands(12), items::fuse(amber)),
+                      .engineBox = art.code("zoom33", weather(6), switchPlatePicture()),
+                      .boxLock = art.code("iner2", numbers(9), icon("circular-sawblade", steel)),
+                      .panel = sequenceOf(art, "zoom25", numbers(12), icon("tv", signalGreen)),
+                      .signals = sequenceOf(art, "zoom39", runes(9), signalCard())};
+    drawYard(art, codes);
+    drawShed(art, codes);
+    drawOffice(art, codes);
+    drawEngineHouse(art, codes);
+    drawPowderStore(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level10

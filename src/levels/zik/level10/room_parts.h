@@ -1,0 +1,28 @@
+// The names that the room's own code and the art share.
+#pragma once
+
+#include <string>
+
+namespace vantorels::levels::zik::level10 {
+
+inline constexpr int winchPositions = 5;
+inline constexpr const char* winchDisc = "disc";
+inline std::string winchHit(int position) {
+    return "hit" + std::to_string(position);
+}
+
+inline constexpr int switchCount = 5;
+inline std::string switchName(int number) {
+    return "q" + std::to_string(number);
+}
+inline std::string switchFlag(int number) {
+    return "puzzlesolved" + std::to_string(29 + number);
+}
+inline std::string switchLamp(int number) {
+    return "lamp" + std::to_string(number);
+}
+
+// The counter of the fuse box, which shows the code of the office safe once the box has run.
+inline constexpr const char* fuseDisplay = "display";
+
+}  // namespace vantorels::levels::zik::level10
