@@ -164,12 +164,19 @@ Prop winchStand() {
     return stand;
 }
 
-// A stone basin on the office wall: a carved spout whose mouth has broken away, and a drain at its foot.
-Prop basin() {
-    Prop trough{.face = around({0, -70}, 200, 90), .faceOnLeaf = false, .cavity = around({0, 60}, 200, 70)};
-    trough.body.plate({-170, -150, 340, 130}, limestone, 10, 2).plate({-190, 20, 380, 120}, limestone, 18, 2.5);
-    trough.body.recess({-160, 34, 320, 80}, stone.darker(0.3), 14);
-    return trough;
+// The office's wall fountain: a carved slab whose missing corner holds its spout, and a basin beneath it. The
+// fountain has long run dry, so the basin is filled by hand.
+Prop fountain() {
+    Prop wellHeadPicture{.face = around({60, -100}, 120, 90), .faceOnLeaf = false, .cavity = around({0, 95}, 220, 60)};
+    Picture& body = wellHeadPicture.body;
+    body.plate({-150, -170, 300, 200}, limestone, 14, 2.5)
+        .plate({-130, -150, 260, 160}, limestone.darker(0.08), 10, 1.5);
+    body.icon("ouroboros", around({-50, -80}, 90), limestone.darker(0.3));
+    body.plate({-16, 0, 32, 30}, limestone.darker(0.2), 4, 1.5);
+    body.solid(svg("M-200 40H200L180 150Q0 175-180 150Z"), limestone, 2.5);
+    body.fill(svg("M-170 58H170L158 132Q0 150-158 132Z"), stone.darker(0.45).base);
+    wellHeadPicture.contents.fill(svg("M-160 78H160L152 130Q0 146-152 130Z"), sapphire.base.faded(0.8));
+    return wellHeadPicture;
 }
 
 // A patch of fresh plaster on the engine house wall, hiding what was walled up behind it.
@@ -294,23 +301,50 @@ Subject fuseCabinet(const Code& clock) {
     return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.centre(), 120)), display).opensIn(1);
 }
 
-// The powder store: an iron gate in the rock, and behind it the quarry master, who walks out once it opens.
+// The powder store: an iron gate in the rock with a padlock on it, and behind it the quarry master, who stands up
+// and thanks Zik once the gate has gone.
 Subject powderStore() {
     const Prop grille = gate(iron.darker(0.2), fieldstone);
+    const Prop store{.body = grille.body,
+                     .contents = grille.contents,
+                     .front = grille.front,
+                     .face = grille.face,
+                     .cavity = grille.cavity};
     const auto rescue = [grille](Mount& mount) {
-        keyhole().draw()(mount);
         using enum people::Stance;
+        const int gone = mount.acted + 12;
+        const Point foot = grille.cavity.at(0.5, 1) + Point{0, 10};
         mount.clip.put(people::figure(quarryMaster, {.stance = TiedToChair, .mood = people::Mood::Worried}))
-            .at(grille.cavity.at(0.5, 1), 0.8)
-            .until(mount.acted + 20);
+            .at(foot, 0.62)
+            .until(gone);
+        mount.clip.put(grille.leaves.front().picture).fadeOut(mount.acted, gone);
+
+        const Rect lock = around(mount.area.centre(), 70, 90);
+        Picture padlock;
+        padlock.stroke(arc(lock.at(0.5, 0.3), 22, 180, 360), steel.dark, 12)
+            .stroke(arc(lock.at(0.5, 0.3), 22, 180, 360), steel.base, 7);
+        padlock.plate({lock.x, lock.y + 26, lock.w, lock.h - 26}, brass, 10, 2);
+        padlock.fill(
+            circle(lock.at(0.5, 0.55), 7)
+                .append(polygon({lock.at(0.46, 0.58), lock.at(0.54, 0.58), lock.at(0.58, 0.72), lock.at(0.42, 0.72)})),
+            ink);
+        padlock.outlined(circle(lock.at(0.5, 0.88), 12), paper.light, 1)
+            .fit(mount.items[storeKey], around(lock.at(0.5, 0.88), 18));
+        mount.clip.put(padlock).fadeOut(mount.acted, gone);
+        mount.clip.put(mount.items[storeKey])
+            .at(lock.at(0.5, 0.2), 0.9)
+            .from(mount.first)
+            .move(mount.first, mount.acted, posed(lock.at(0.5, 0.6), 0.7, 90), Ease::QuadOut)
+            .fadeOut(mount.acted, gone);
+
         mount.clip.put(people::figure(quarryMaster, {.stance = HandsUp, .mood = people::Mood::Happy}))
-            .at(grille.cavity.at(0.5, 1), 0.8)
-            .from(mount.acted + 21);
-        mount.clip.put(speech("rescued", {-200, -170, 240, 80}, {-40, -60}), "txt1")
-            .fadeIn(mount.end - 30, mount.end - 22);
-        mount.clip.put(speech("mystery_solved", {20, -170, 200, 70}, {60, -60})).fadeIn(mount.end - 14, mount.end - 6);
+            .at(foot + Point{0, 20}, 0.75)
+            .fadeIn(gone, gone + 6);
+        mount.clip.put(speech("rescued", {-230, -175, 220, 84}, {-60, -70}), "txt1").fadeIn(gone + 10, gone + 18);
+        mount.clip.put(speech("mystery_solved", {40, -175, 200, 70}, {70, -70})).fadeIn(gone + 26, gone + 34);
+        mount.hint = bringHint(mount.items[storeKey], Picture().add(padlock));
     };
-    return Subject(grille, rescue);
+    return Subject(store, rescue);
 }
 
 // ---- Scenes
@@ -388,6 +422,11 @@ void drawShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", cuttingShed());
     scene.add(hangingLamp(60, signalGreen), {359, 0});
     const auto bench = scene.add(workbench(), {470, 420});
+    // Slabs waiting to be cut, and the great saw that cuts them.
+    Picture slabs;
+    slabs.plate({0, 0, 26, 150}, limestone, 3, 2).plate({30, 10, 24, 140}, marble.darker(0.05), 3, 2);
+    scene.add(slabs, {600, 300}, 1, 4);
+    scene.add(Picture().icon("circular-sawblade", around({}, 110), steel.darker(0.2)), {120, 150});
     scene.onFloor(
         "zoom12", {130, 420}, 130,
         {winchStand(), inlay(0, 90), Fitting([code = codes.hutLock](Mount& mount) { drawWinch(mount, code); })});
@@ -411,7 +450,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {270, 120}, 64, {wallClock(oak, brass), dials(codes.clockLock)});
     scene.onWall("zoom25", {470, 150}, 70,
                  {keypad(steel), keyBoard(codes.panel, {.columns = 4}), tool(Motion::Cut, ropes())});
-    scene.onWall("zoom23", {370, 200}, 70, {basin(), inlay(), inlay()});
+    scene.onWall("zoom23", {370, 200}, 76,
+                 {fountain(), inlay(0, 100).kept(), inlay(30, 110).in(around({0, 70}, 200, 80))});
     scene.on("zoom24", desktop[0], 0.3, 70, {drawers(walnut, brass), dials(codes.deskLock)});
     scene.on("zoom28", desktop[0], 0.8, 44, tray(steel, tarpaulin).opened());
     scene.onFloor("zoom22", {620, 340}, 170, {steelDoor(iron, brass), keyhole()});
@@ -424,6 +464,9 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", engineHouse());
     scene.add(hangingLamp(50, iron), {359, 0});
     const auto rack = scene.add(metalRack(iron, 150, 2), {620, 345});
+    scene.add(pipework({{40, 90}, {150, 90}, {150, 300}}, 16, copper));
+    scene.add(pipework({{560, 60}, {560, 240}, {700, 240}}, 14, iron.lighter(0.1)));
+    scene.add(oilDrum(painted(0x7A2E22)), {130, 420}, 0.9);
     scene.onFloor("zoom29", {220, 440}, 120, {scales(brass, walnut), hollows()});
     scene.onWall("zoom30", {110, 150}, 66, {plasterPatch(), tool(Motion::Strike)});
     scene.onWall("zoom33", {230, 140}, 60,

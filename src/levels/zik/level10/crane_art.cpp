@@ -38,7 +38,7 @@ ClipArt grabberClip() {
 ClipArt carriageClip() {
     ClipArt carriage;
     // The cables run up out of sight behind the beam.
-    for (const double x : {-12.0, 12.0}) carriage.put(Picture().stroke(line({x, -210}, {x, -10}), ink, 2.2));
+    for (const double x : {-12.0, 12.0}) carriage.put(Picture().stroke(line({x, -300}, {x, -10}), ink, 2.2));
     carriage.put(Picture().plate({-40, -14, 80, 16}, gantryPaint, 4, 1.8).ball({0, -6}, 4, iron, 1));
     for (int grabber = 1; grabber <= 2; ++grabber)
         carriage.put(grabberClip(), Crane::grabberName(grabber))
@@ -77,6 +77,11 @@ void drawYard(Mount& mount) {
         mount.clip.put(bayClip, Crane::bayName(bay)).at(Crane::bayAt(bay)).startsOn(bay);
     mount.clip.put(carriageClip(), Crane::carriage).at(Crane::carriageAt(0, true));
 
+    // The beam in front of the cables, which run up into it.
+    mount.clip.put(Picture()
+                       .plate({-236, -170, 472, 26}, gantryPaint, 3, 2.5)
+                       .add(rivetRow({-226, -157}, {226, -157}, 20, iron, 2.5)));
+
     const double buttonsY = Crane::bayAt(1).y + 62;
     mount.clip.put(arrowButton(180), Crane::leftButton).at({-80, buttonsY});
     mount.clip.put(updownButton(), Crane::moveButton).at({0, buttonsY});
@@ -98,8 +103,6 @@ Subject crane() {
         for (double y = -130; y < 140; y += 40)
             gantry.body.stroke(line({x - 9, y}, {x + 9, y + 40}), gantryPaint.dark, 2.5);
     }
-    gantry.body.plate({-236, -170, 472, 26}, gantryPaint, 3, 2.5);
-    gantry.body.add(rivetRow({-226, -157}, {226, -157}, 20, iron, 2.5));
     return {gantry, drawYard};
 }
 

@@ -65,7 +65,8 @@ void flashLamps(Play& play) {
 Statement switchBoard() {
     Statement view = innerView("iner6", switchPlate, "board");
     view.puzzle(throwSwitches, {.solved = "puzzlesolved24"});
-    for (int number = 1; number <= switchCount; ++number) view.shows(switchLamp(number), switchFlag(number));
+    for (int number = 1; number <= switchCount; ++number)
+        view.shows(std::string("board.") + switchLamp(number), switchFlag(number));
     return view;
 }
 
@@ -124,7 +125,7 @@ std::vector<Screen> screens() {
             .restsAt("a3")
             .repeats(200ms)
             .hintUntil("puzzlesolved37")
-            .shows(fuseDisplay, "puzzlesolved37"),
+            .shows(std::string("puz18.") + fuseDisplay, "puzzlesolved37"),
         closeUp("zoom19", "main2").lying(weight10, "obj10"),
         closeUp("zoom20", "main2", "puz20").drop(plate, "i26_hit").hint(9),
 
@@ -203,7 +204,13 @@ std::vector<Screen> screens() {
         closeUp("zoom41", "main4").lying(weight24, "obj24"),
 
         // The powder store in the cliff, where the quarry master is locked in
-        scene("main5").leadsTo("main4").with("puz27").drop(storeKey, "i15_hit").restsAt("a2").endsLevel(300ms),
+        scene("main5")
+            .leadsTo("main4")
+            .with("puz27")
+            .drop(storeKey, "i15_hit")
+            .restsAt("a2")
+            .lasts(110)
+            .endsLevel(300ms),
 
         innerView("iner1", magnet, "magnet")
             .drop(rope, "i1_hit")

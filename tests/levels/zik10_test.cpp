@@ -1,0 +1,130 @@
+// Zik level 10: the crane's rules and a way from its start to its goal, and what the walkthrough does not reach: the
+// shed's winch after a visit, the switch plate over two visits and the crane before its paper is read.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level10/crane.h"
+#include "levels/zik/level10/room.h"
+
+namespace vantorels::levels::zik::level10 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+// L, R and M for the left, right and lowering buttons.
+void press(CraneYard& yard, std::string_view presses) {
+    for (const char button : presses) {
+        if (button == 'L') yard.left();
+        if (button == 'R') yard.right();
+        if (button == 'M') yard.lowerOrRaise();
+    }
+}
+
+std::vector<int> bays(const CraneYard& yard) {
+    std::vector<int> blocks;
+    for (int bay = 1; bay <= CraneYard::bays; ++bay) blocks.push_back(yard.bay(bay));
+    return blocks;
+}
+
+constexpr int none = CraneYard::none;
+
+TEST(Zik10Crane, TheCarriageStopsAtBothEndsOfTheGantry) {
+    CraneYard yard;
+    EXPECT_FALSE(yard.left());
+    for (int step = 1; step <= 10; ++step) EXPECT_TRUE(yard.right()) << step;
+    EXPECT_FALSE(yard.right());
+    EXPECT_EQ(yard.stop(), CraneYard::stops - 1);
+}
+
+TEST(Zik10Crane, LoweredGrabbersTakeTradeAndSetDownBlocks) {
+    CraneYard yard;
+    // Down at home from the start: the first press takes blocks 1 and 2 and rises.
+    press(yard, "M");
+    EXPECT_FALSE(yard.lowered());
+    EXPECT_EQ(std::pair(yard.held(1), yard.held(2)), std::pair(1, 2));
+    EXPECT_THAT(bays(yard), ElementsAre(none, none, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+
+    // Over two full bays they trade, and the carriage comes up again.
+    press(yard, "RRRM");
+    EXPECT_FALSE(yard.lowered());
+    EXPECT_EQ(std::pair(yard.held(1), yard.held(2)), std::pair(4, 5));
+    EXPECT_THAT(bays(yard), ElementsAre(none, none, 3, 1, 2, 6, 7, 8, 9, 10, 11, 12));
+
+    // Over one empty bay and one full, only the grabber over the full one trades.
+    press(yard, "LLM");
+    EXPECT_FALSE(yard.lowered());
+    EXPECT_EQ(std::pair(yard.held(1), yard.held(2)), std::pair(4, 3));
+    EXPECT_THAT(bays(yard), ElementsAre(none, none, 5, 1, 2, 6, 7, 8, 9, 10, 11, 12));
+
+    // Over two empty bays they set down, and the carriage stays down; a step then leaves the bays as they are.
+    press(yard, "LM");
+    EXPECT_TRUE(yard.lowered());
+    EXPECT_EQ(std::pair(yard.held(1), yard.held(2)), std::pair(none, none));
+    press(yard, "R");
+    EXPECT_THAT(bays(yard), ElementsAre(4, 3, 5, 1, 2, 6, 7, 8, 9, 10, 11, 12));
+}
+
+TEST(Zik10Crane, TheWalkthroughsPressesReachTheGoalFromTheStart) {
+    CraneYard yard;
+    press(yard, "RMRRMRMRRMRMLMRRRRMLMLMLMLLLLLMRMLLMLMRMLM");
+    EXPECT_TRUE(yard.solved());
+    EXPECT_THAT(bays(yard), ElementsAre(1, 4, 10, 9, 2, 5, 6, 8, 11, 3, 12, 7));
+}
+
+struct Zik10 : testing::Test, test::LevelRig {
+    Zik10() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik10, TheGoalOrderOpensNothingBeforeThePaperIsRead) {
+    resume("zoom8");
+    EXPECT_FALSE(gameMc["skip"].visible());
+    EXPECT_FALSE(gameMc["mcHint_04"].visible());
+    for (const char button : std::string_view("RMRRMRMRRMRMLMRRRRMLMLMLMLLLLLMRMLLMLMRMLM")) {
+        tap(button == 'L' ? "puz8.left_arrw" : button == 'R' ? "puz8.right_arrw" : "puz8.move_arrw");
+        wait(1s);
+    }
+    for (int bay = 1; bay <= CraneYard::bays; ++bay)
+        EXPECT_EQ(gameMc["puz8." + Crane::bayName(bay)].frame(), CraneYard::goal.at(bay - 1)) << bay;
+    EXPECT_FALSE(is("puzzlesolved43"));
+}
+
+TEST_F(Zik10, TheWinchKeepsItsClueButStartsAgainAtItsFirstStop) {
+    resume("zoom12", {"i3_hit"});
+    for (int hit = 1; hit <= 4; ++hit) {
+        tap("puz12.hit" + std::to_string(hit));
+        wait(200ms);
+    }
+    EXPECT_TRUE(is("puzzlesolved35"));
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 5);
+    tap("puz12.hit5");
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 1);
+
+    tap("downbtn");
+    wait(500ms);
+    tap("zoom12");
+    wait(500ms);
+    ASSERT_EQ(screen(), "zoom12");
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 1);
+    EXPECT_TRUE(is("puzzlesolved35"));
+}
+
+TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
+    resume("main4", {"puzzlesolved30", "puzzlesolved31", "puzzlesolved33"}, {switchPlate.id});
+    tap(slotOf(switchPlate.id));
+    ASSERT_EQ(screen(), "iner6");
+    EXPECT_TRUE(gameMc["board.lamp2"].visible());
+    EXPECT_FALSE(gameMc["board.lamp3"].visible());
+    tap("board.q3");
+    wait(500ms);
+    tap("board.q3");
+    wait(500ms);
+    EXPECT_EQ(gameMc["board.q3"].frame(), 1);
+    EXPECT_FALSE(is("puzzlesolved24"));
+    tap("board.q5");
+    EXPECT_TRUE(is("puzzlesolved24"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level10
