@@ -1,5 +1,6 @@
 // Zik level 10: the crane's rules and a way from its start to its goal, and what the walkthrough does not reach: the
-// shed's winch after a visit, the switch plate over two visits and the crane before its paper is read.
+// shed's winch after a visit, the switch plate over two visits, the crane before its paper is read and an ending
+// that was cut short.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level10/crane.h"
@@ -124,6 +125,13 @@ TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
     EXPECT_FALSE(is("puzzlesolved24"));
     tap("board.q5");
     EXPECT_TRUE(is("puzzlesolved24"));
+}
+
+TEST_F(Zik10, AGameLeftDuringTheEndingSeesItAgain) {
+    resume("main5", {"i15_hit"});
+    EXPECT_FALSE(gameMc.input());
+    wait(8s);
+    EXPECT_EQ(screen(), "cong");
 }
 
 }  // namespace

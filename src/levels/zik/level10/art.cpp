@@ -231,24 +231,20 @@ void drawSwitches(Mount& mount, const Code& code) {
     mount.hint = lookHint(Picture().ball({}, 12, lemon, 1.5));
 }
 
-// The winch: phase two of its stand. A disc with a window turns one stop at each pull on the lever.
+// The winch: phase two of its stand. A disc with a window turns a fifth round at each pull on the lever, and the code
+// shows in the window when it comes round under the mark.
 void drawWinch(Mount& mount, const Code& code) {
     const Point centre = mount.area.centre();
     std::vector<Picture> faces;
     for (int position = 1; position <= winchPositions; ++position) {
         Picture disc;
         disc.ball({}, 96, limestone, 2.5).ball({}, 24, iron, 2);
-        const Point window = polar(60, -90 + 72.0 * (position - winchPositions));
+        const Point window = polar(60, 72.0 * (position - winchPositions));
         disc.recess(around(window, 64, 44), ebony, 8);
         if (position == winchPositions)
             disc.plate(around(window, 60, 40), paper, 6, 1).fit(clueRow(code), around(window, 56, 34));
         faces.push_back(disc);
     }
-    Picture stops;
-    for (int stop = 1; stop <= winchPositions; ++stop)
-        stops.text(std::to_string(stop), around(polar(118, -90 + 72.0 * (stop - 1)), 24, 24),
-                   {.size = 20, .color = ink});
-    mount.clip.put(stops).at(centre);
     mount.clip.put(flipbook(faces), winchDisc).at(centre);
     mount.clip.put(Picture().solid(svg("M-8-112L8-112L0-98Z"), ruby, 1.5)).at(centre);
     for (int hit = 1; hit <= winchPositions; ++hit) {
@@ -287,18 +283,19 @@ Subject fuseCabinet(const Code& clock) {
     Prop cabinetProp = fuseBox(painted(0x6E7A5E), steel);
     const Rect inside = cabinetProp.cavity;
     const auto display = [clock, inside](Mount& mount) {
-        mount.clip
-            .put(Picture()
-                     .plate(around({}, 60, 30), ruby, 4, 1.5)
-                     .text("RUN", around({}, 56, 26), {.size = 18, .color = white}),
-                 "btn")
-            .at(inside.at(0.5, 0.78));
+        const Picture runButton = Picture()
+                                      .dropShadow(circle({}, 24), 3)
+                                      .ball({}, 24, steel, 2)
+                                      .ball({}, 17, ruby, 1.5)
+                                      .fill(svg("M-5-8L8 0L-5 8z"), white);
+        mount.clip.put(runButton, "btn").at(inside.at(0.5, 0.78));
         mount.clip
             .put(Picture().recess(around({}, 200, 56), ebony, 6).fit(clueRow(clock), around({}, 190, 46)), fuseDisplay)
             .at(inside.at(0.5, 0.2));
-        mount.hint = tapHint(Picture().plate(around({}, 60, 30), ruby, 4, 1.5));
+        mount.hint = tapHint(runButton);
     };
-    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.centre(), 120)), display).opensIn(1);
+    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.centre(), 120)).kept(), display)
+        .opensIn(1);
 }
 
 // The powder store: an iron gate in the rock with a padlock on it, and behind it the quarry master, who stands up

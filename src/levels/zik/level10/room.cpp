@@ -104,12 +104,7 @@ std::vector<Screen> screens() {
 
         // The cutting shed
         scene("main2").leadsTo("main1").leadsTo("main3"),
-        closeUp("zoom12", "main2", "puz12")
-            .drop(lever, "i3_hit")
-            .restsAt("a1")
-            .hint(6)
-            .puzzle(turnWinch, {})
-            .hintUntil("puzzlesolved35"),
+        closeUp("zoom12", "main2", "puz12").drop(lever, "i3_hit").restsAt("a1").hint(6).puzzle(turnWinch, {}),
         closeUp("zoom13", "main2").marks("puzzlesolved7"),
         closeUp("zoom14", "main2").marks("puzzlesolved8"),
         closeUp("zoom15", "main2").marks("puzzlesolved9"),
@@ -118,12 +113,12 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main2", "puz18")
             .click("puzzlesolved25", "hit1")
             .restsAt("a1")
-            .hint(8)
             .drop(fuse, "i22_hit")
             .restsAt("a2")
             .press("btn", "puzzlesolved37")
             .restsAt("a3")
             .repeats(200ms)
+            .hint(8)
             .hintUntil("puzzlesolved37")
             .shows(std::string("puz18.") + fuseDisplay, "puzzlesolved37"),
         closeUp("zoom19", "main2").lying(weight10, "obj10"),
