@@ -3,6 +3,8 @@
 // in the cliff where the master has been locked in.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -239,10 +241,10 @@ void drawWinch(Mount& mount, const Code& code) {
     for (int position = 1; position <= winchPositions; ++position) {
         Picture disc;
         disc.ball({}, 96, limestone, 2.5).ball({}, 24, iron, 2);
-        const Point window = polar(60, 72.0 * (position - winchPositions));
-        disc.recess(around(window, 64, 44), ebony, 8);
+        const Point window = polar(54, 72.0 * (position - winchPositions));
+        disc.recess(around(window, 92, 56), ebony, 8);
         if (position == winchPositions)
-            disc.plate(around(window, 60, 40), paper, 6, 1).fit(clueRow(code), around(window, 56, 34));
+            disc.plate(around(window, 88, 52), paper, 6, 1).fit(clueRow(code), around(window, 84, 46));
         faces.push_back(disc);
     }
     mount.clip.put(flipbook(faces), winchDisc).at(centre);
@@ -258,20 +260,21 @@ void drawWinch(Mount& mount, const Code& code) {
 // The message screen of the shed: a monitor that, when tapped, shows the panel's ten presses one after another.
 Subject messageScreen(const Code& panel) {
     Prop monitor = television(iron, steel);
+    monitor.faceOnLeaf = false;
     const auto show = [panel, screenArea = monitor.face](Mount& mount) {
         mount.clip.put(Picture().plate(screenArea, signalGreen.darker(0.4), 6, 1)).from(mount.first);
+        // One press after another, each staying in its place, so that the whole order stands at the end.
         const int presses = panel.size();
-        const int each = (mount.end - mount.first - 2) / presses;
+        const int each = (mount.end - mount.first) / (presses + 2);
+        const Rect grid = screenArea.inset(14, 12);
         for (int press = 0; press < presses; ++press) {
-            const int first = mount.first + 1 + press * each;
-            mount.clip
-                .put(Picture()
-                         .fit(panel.symbol(press), around({}, 80))
-                         .text(std::to_string(press + 1) + ".", around({-90, -50}, 40, 28),
-                               {.size = 22, .color = lemon.light}))
-                .at(screenArea.centre())
-                .during(first, first + each - 1);
+            const Rect cell = grid.cell(press, 5, 2);
+            const Rect tile = around(cell.centre(), std::min(cell.w, cell.h) - 8);
+            mount.clip.put(Picture().plate(tile, paper, 5, 1.5).fit(panel.symbol(press), tile.inset(5)))
+                .fadeIn(mount.first + press * each, mount.first + press * each + 6);
         }
+        // The glass only lights up as the message ends.
+        mount.acted = mount.end - 2;
         mount.clip.put(Picture().hitArea(box(screenArea)), "screen1").on(mount.rest);
         mount.hint = tapHint(Picture().recess(around({}, 120, 80), ebony, 6));
     };
@@ -291,10 +294,10 @@ Subject fuseCabinet(const Code& clock) {
         mount.clip.put(runButton, "btn").at(inside.at(0.5, 0.78));
         mount.clip
             .put(Picture().recess(around({}, 200, 56), ebony, 6).fit(clueRow(clock), around({}, 190, 46)), fuseDisplay)
-            .at(inside.at(0.5, 0.2));
+            .at(inside.at(0.5, 0.16));
         mount.hint = tapHint(runButton);
     };
-    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.centre(), 120)).kept(), display)
+    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.at(0.36, 0.62), 110)).kept(), display)
         .opensIn(1);
 }
 

@@ -109,7 +109,7 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main2").marks("puzzlesolved8"),
         closeUp("zoom15", "main2").marks("puzzlesolved9"),
         closeUp("zoom16", "main2").lying(limeLog, "obj9"),
-        closeUp("zoom17", "main2", "puz17").click("i13_hit", "screen1").lasts(62).sound("").repeats(100ms),
+        closeUp("zoom17", "main2", "puz17").click("i13_hit", "screen1").lasts(240).sound("").repeats(100ms),
         closeUp("zoom18", "main2", "puz18")
             .click("puzzlesolved25", "hit1")
             .restsAt("a1")
