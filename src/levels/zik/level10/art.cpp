@@ -291,13 +291,13 @@ Subject fuseCabinet(const Code& clock) {
                                       .ball({}, 24, steel, 2)
                                       .ball({}, 17, ruby, 1.5)
                                       .fill(svg("M-5-8L8 0L-5 8z"), white);
-        mount.clip.put(runButton, "btn").at(inside.at(0.5, 0.78));
+        mount.clip.put(runButton, "btn").at(inside.at(0.78, 0.66));
         mount.clip
             .put(Picture().recess(around({}, 200, 56), ebony, 6).fit(clueRow(clock), around({}, 190, 46)), fuseDisplay)
             .at(inside.at(0.5, 0.16));
         mount.hint = tapHint(runButton);
     };
-    return Subject(cabinetProp, bigButton(steel), inlay(90, 90).in(around(inside.at(0.36, 0.62), 110)).kept(), display)
+    return Subject(cabinetProp, bigButton(steel), inlay(0, 80).in(around(inside.at(0.3, 0.64), 90)).kept(), display)
         .opensIn(1);
 }
 
