@@ -91,6 +91,18 @@ TEST_F(Zik10, TheGoalOrderOpensNothingBeforeThePaperIsRead) {
     EXPECT_FALSE(is("puzzlesolved43"));
 }
 
+TEST_F(Zik10, StartingOverLaysTheBlocksOutAgain) {
+    resume("zoom8", {"puzzlesolved22"});
+    tap("puz8.move_arrw");
+    wait(1s);
+    ASSERT_EQ(gameMc["puz8.q1"].frame(), CraneYard::none);
+    tap("btn1");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom8");
+    EXPECT_EQ(gameMc["puz8.q1"].frame(), 1);
+    EXPECT_EQ(gameMc["puz8.hold_mc.h1"].frame(), CraneYard::none);
+}
+
 TEST_F(Zik10, TheWinchKeepsItsClueButStartsAgainAtItsFirstStop) {
     resume("zoom12", {"i3_hit"});
     for (int hit = 1; hit <= 4; ++hit) {
