@@ -137,4 +137,17 @@ Picture bollard();                                        // 44 by 48
 Picture monument(std::string_view icon = "philosopher-bust", const Material& material = marble);
 Picture vintageCar(const Material& paint = painted(0x6E1F28));  // 340 by 138, facing right
 
+// ---- Works, quarries and engine rooms
+
+// A squared block of stone as it leaves the quarry, split along a row of drill holes; it stands.
+Picture marbleBlock(double width = 120, double height = 80, const Material& rock = marble);
+// A flywheel in its pit between two bearing stands; it stands, and is 2 radius + 28 high.
+Picture flywheel(double radius = 90, const Material& metal = iron);
+// A belt between two pulleys of those radii.
+Picture drivingBelt(Point from, double fromRadius, Point to, double toRadius, const Material& strap = leather);
+// A frame saw of many blades at work on a block, with its dust; it stands, and is 1.05 width high.
+Picture sawFrame(double width = 200, const Material& timber = oak.darker(), const Material& blade = steel);
+// A triangle of warning with a black figure, 68 across; it hangs.
+Picture warningSign(std::string_view icon, const Material& plate = lemon);
+
 }  // namespace vantorels::art
