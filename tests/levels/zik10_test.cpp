@@ -146,5 +146,19 @@ TEST_F(Zik10, AGameLeftDuringTheEndingSeesItAgain) {
     EXPECT_EQ(screen(), "cong");
 }
 
+TEST_F(Zik10, TheOfficeBackDoorOpensOnceThePowderStoreIsUnlockedAndStaysOpen) {
+    resume("main3");
+    wait();
+    EXPECT_EQ(gameMc["door1"].frame(), 1);
+    EXPECT_FALSE(is({"puzzlesolved29"}));
+
+    resume("main3", {"i15_hit"});
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved29"}));
+    const stage::Clip door = gameMc["door1"];
+    EXPECT_EQ(door.frame(), door.frameCount());
+    EXPECT_TRUE(gameMc.input());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level10

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/zik/level10/crane_art.h"
@@ -33,6 +34,7 @@ const Material limestone = painted(0xD8CDB4);
 const Material quarryRed = painted(0x9A3B26);
 const Material signalGreen = painted(0x2F5E4A);
 const Material tarpaulin = painted(0x55603F);
+const Material shadedStone = limestone.darker(0.3);
 
 struct Codes {
     Code blockLock, hutLock, officeSafe, deskLock, clockLock, engineBox, boxLock;
@@ -54,9 +56,12 @@ Picture horseshoeMagnet() {
 }
 
 Picture magnetOnRope() {
+    // The rope runs straight up from the magnet's crown to a loop, so that the whole reads as a thing on a line.
+    const Path line = svg("M0-6V-58");
     Picture hooked;
-    hooked.stroke(svg("M0-48Q12-36 0-22"), ink, 7).stroke(svg("M0-48Q12-36 0-22"), pine.base, 4);
-    hooked.add(icon("rope-coil", pine), {-24, -30}, 0.45).add(horseshoeMagnet(), {8, 16}, 0.62);
+    hooked.stroke(line, ink, 8).stroke(line, pine.base, 5);
+    hooked.stroke(circle({0, -66}, 9), ink, 8).stroke(circle({0, -66}, 9), pine.base, 5);
+    hooked.add(horseshoeMagnet(), {0, 22}, 0.7);
     return hooked;
 }
 
@@ -349,6 +354,117 @@ Subject powderStore() {
 
 // ---- Scenes
 
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// The office's back door, out to the cliff path: shutters barred from outside, which swing open as the quarry master
+// comes back down from the powder store.
+Prop backShutters() {
+    const Rect opening = around({0, -20}, 120, 150);
+    Prop shutters{.body = Picture().plate(opening.inset(-10), oak.darker(0.35), 4, 2),
+                  .face = opening.inset(20),
+                  .cavity = opening.inset(20)};
+    shutters.body.within(box(opening), landscape(Sky::Dusk, Distance::Mountains, opening, 10))
+        .glow(around(opening.at(0.5, 0.85), 90, 40), firelight);
+    // A stone lintel and sill, so that it reads as a window put to use as a door onto the cliff path.
+    shutters.front.plate({opening.x - 18, opening.y - 24, opening.w + 36, 16}, limestone.darker(0.1), 2, 1.5)
+        .plate({opening.x - 18, opening.bottom() + 8, opening.w + 36, 14}, limestone.darker(0.1), 2, 1.5);
+    for (const bool left : {true, false}) {
+        const Rect half = left ? Rect{opening.x, opening.y, opening.w / 2, opening.h}
+                               : Rect{opening.x + opening.w / 2, opening.y, opening.w / 2, opening.h};
+        Picture leaf;
+        leaf.plate(half, oak.darker(0.15), 2, 1.5);
+        Path boards;
+        for (double x = half.x + 15; x < half.right(); x += 15)
+            boards.append(line({x, half.y + 4}, {x, half.bottom() - 4}));
+        leaf.stroke(boards, oak.dark.faded(0.6), 1.2)
+            .stroke(polyline({half.at(0.1, 0.12), half.at(0.9, 0.12), half.at(0.1, 0.88), half.at(0.9, 0.88)}),
+                    oak.dark, 4);
+        shutters.leaves.push_back(gathered(leaf, left ? half.at(0, 0.5) : half.at(1, 0.5), 0.15, 1));
+    }
+    return shutters;
+}
+
+// What a close-up shows beside its subject, so that each keeps the look of its place.
+Place withCloseUpSides(Place place, const Picture& sides) {
+    for (Picture* backdrop : {&place.wall, &place.ground, &place.shelf}) backdrop->add(sides);
+    return place;
+}
+
+// The quarry's own plan of its pits, framed under glass: terraces stepping down to the water at the bottom.
+Picture pitPlan(const Rect& area) {
+    Picture plan;
+    plan.fill(box(area), limestone.light);
+    for (int step = 0; step < 5; ++step) {
+        const Rect terrace = around(area.centre() + Point{6.0 * step, 3.0 * step}, area.w * (0.9 - 0.16 * step),
+                                    area.h * (0.86 - 0.15 * step));
+        plan.fill(ellipse(terrace), limestone.darker(0.06 * step).base)
+            .stroke(ellipse(terrace), limestone.dark.faded(0.8), 1.2);
+    }
+    plan.fill(ellipse(around(area.centre() + Point{26, 14}, area.w * 0.16, area.h * 0.12)), sapphire.base.faded(0.7));
+    return plan;
+}
+
+// The pit below the yard: terraces of white stone cut down to a pool, with a derrick at the rim.
+Place quarryPit() {
+    Picture dressing;
+    for (int step = 0; step < 5; ++step) {
+        const double y = 250 + 44.0 * step;
+        const double inset = 40 + 62.0 * step;
+        dressing.plate({inset, y, 718 - 2 * inset, 46}, limestone.darker(0.08 * step), 2, 1.5);
+        for (double x = inset + 30; x < 718 - inset - 60; x += 120 - 12 * step)
+            dressing.add(marbleBlock(50 - 5 * step, 30 - 3 * step, marble.darker(0.05 * step)), {x, y + 40});
+    }
+    dressing.fill(ellipse(around({359, 478}, 190, 26)), sapphire.darker(0.2).base.faded(0.85));
+    dressing.add(ladder(180, driftwood), {600, 430}, 0.8);
+    Picture derrick;
+    derrick.stroke(polyline({{-60, 0}, {0, -230}, {60, 0}}), ink, 10)
+        .stroke(polyline({{-60, 0}, {0, -230}, {60, 0}}), pine.darker(0.2).base, 7);
+    derrick.stroke(line({0, -230}, {150, -170}), ink, 8).stroke(line({0, -230}, {150, -170}), pine.darker(0.2).base, 5);
+    derrick.add(art::rope({150, -170}, {150, -60}, 0)).add(marbleBlock(60, 40), {150, -20});
+    dressing.add(inShade(derrick), {120, 250});
+    return exterior({.sky = Sky::Dusk,
+                     .distance = Distance::Mountains,
+                     .ground = {Pattern::Sand, limestone.darker(0.3)},
+                     .light = amber.light,
+                     .lamp = {200, 180},
+                     .horizon = 250,
+                     .dressing = dressing,
+                     .openGround = true,
+                     .seed = 16});
+}
+
+// The siding where the cut blocks wait for the evening train: a wagon loaded with one, and the buffer stop.
+Place loadingSiding() {
+    Picture dressing;
+    Path rails;
+    rails.append(line({0, 420}, {718, 404})).append(line({0, 470}, {718, 452}));
+    Path sleepers;
+    for (double x = 10; x < 718; x += 42) sleepers.append(line({x, 410 - x / 60}, {x + 12, 476 - x / 60}));
+    dressing.stroke(sleepers, pine.darker(0.4).base, 9).stroke(rails, ink, 7).stroke(rails, steel.base, 4);
+    Picture wagon;
+    wagon.plate({-170, -70, 340, 40}, oak.darker(0.3), 4, 2);
+    for (const double x : {-110.0, 110.0}) wagon.ball({x, -22}, 26, iron, 2).ball({x, -22}, 8, steel, 1.5);
+    wagon.add(marbleBlock(230, 120), {-10, -70});
+    dressing.add(wagon, {330, 440});
+    Picture buffer;
+    buffer.plate({-50, -80, 100, 26}, quarryRed, 3, 2)
+        .column(box({-40, -54, 16, 54}), iron, 1.5)
+        .column(box({24, -54, 16, 54}), iron, 1.5);
+    dressing.add(buffer, {640, 430});
+    dressing.add(inShade(marbleBlock(120, 80)), {90, 380}).add(inShade(marbleBlock(90, 60)), {150, 392});
+    return exterior({.sky = Sky::Dusk,
+                     .distance = Distance::Mountains,
+                     .ground = {Pattern::Sand, limestone.darker(0.35)},
+                     .light = amber.light,
+                     .lamp = {520, 180},
+                     .horizon = 320,
+                     .dressing = dressing,
+                     .openGround = true,
+                     .seed = 17});
+}
+
 Place craneYard() {
     Exterior yard{.sky = Sky::Dusk,
                   .distance = Distance::Mountains,
@@ -359,45 +475,120 @@ Place craneYard() {
                   .horizon = 320,
                   .openGround = true,
                   .seed = 10};
-    return exterior(yard);
+    const Picture sides = inShade(Picture()
+                                      .add(marbleBlock(110, 80, shadedStone), {62, closeUpFloor + 10})
+                                      .add(marbleBlock(80, 54, shadedStone), {40, closeUpFloor - 70})
+                                      .add(marbleBlock(110, 76, shadedStone), {664, closeUpFloor + 10}));
+    return withCloseUpSides(exterior(yard), sides);
 }
 
 Place cuttingShed() {
-    return interior({.wall = {Pattern::Boards, driftwood},
-                     .floor = {Pattern::Flagstones, limestone.darker(0.2)},
-                     .ceiling = Ceiling::Beams,
-                     .trim = oak.darker(0.2),
-                     .table = pine.darker(0.2),
-                     .light = lamplight,
-                     .gloom = 0.65,
-                     .seed = 11});
+    Picture dressing;
+    dressing.add(inShade(marbleBlock(130, 70, shadedStone)), {610, 345})
+        .add(inShade(marbleBlock(90, 50, shadedStone)), {602, 275})
+        .add(inShade(Picture().icon("circular-sawblade", around({}, 110), steel.darker(0.2))), {120, 150});
+    // Stone dust hangs in the lamplight and lies white along the skirting.
+    Picture lamps;
+    lamps.glow(around({359, 200}, 520, 200), rgb(0xF2EEE2).faded(0.35))
+        .glow(around({359, 350}, 600, 40), rgb(0xF2EEE2));
+    const Picture sides = inShade(Picture()
+                                      .add(marbleBlock(120, 90, shadedStone), {60, closeUpFloor + 10})
+                                      .add(sawFrame(150, oak.darker(0.3)), {680, closeUpFloor + 10}));
+    return withCloseUpSides(interior({.wall = {Pattern::Boards, driftwood},
+                                      .floor = {Pattern::Flagstones, limestone.darker(0.2)},
+                                      .ceiling = Ceiling::Beams,
+                                      .trim = oak.darker(0.2),
+                                      .table = pine.darker(0.2),
+                                      .light = lamplight,
+                                      .gloom = 0.65,
+                                      .dressing = dressing,
+                                      .lamps = lamps,
+                                      .seed = 11}),
+                            sides);
 }
 
 Place siteOffice() {
-    return interior({.wall = {Pattern::Limewash, painted(0xB9B08C)},
-                     .floor = {Pattern::Boards, oak},
-                     .ceiling = Ceiling::Plain,
-                     .dado = Finish{Pattern::Planks, signalGreen},
-                     .trim = oak.darker(0.3),
-                     .table = walnut,
-                     .light = lamplight,
-                     .gloom = 0.6,
-                     .seed = 13});
+    Picture dressing;
+    // The stove that keeps the clerks warm, and a block of the quarry's best stone kept as a sample.
+    dressing.add(inShade(kitchenRange(iron.darker(0.1)).picture), {92, 345}, 0.7);
+    dressing.add(inShade(marbleBlock(70, 46, shadedStone)), {520, 345});
+    const Picture sides = inShade(Picture()
+                                      .add(kitchenRange(iron.darker(0.1)).picture, {30, closeUpFloor + 10})
+                                      .add(marbleBlock(90, 60, shadedStone), {676, closeUpFloor + 10}));
+    return withCloseUpSides(interior({.wall = {Pattern::Limewash, painted(0xB9B08C)},
+                                      .floor = {Pattern::Boards, oak},
+                                      .ceiling = Ceiling::Plain,
+                                      .dado = Finish{Pattern::Planks, signalGreen},
+                                      .trim = oak.darker(0.3),
+                                      .table = walnut,
+                                      .light = lamplight,
+                                      .gloom = 0.6,
+                                      .dressing = dressing,
+                                      .seed = 13}),
+                            sides);
+}
+
+// The engine's boiler: a riveted drum on a brick seat with its flue going up through the roof.
+Picture boilerDrum() {
+    Picture drum;
+    drum.contactShadow({}, 150).plate({-80, -40, 160, 40}, redBrick, 2, 1.5);
+    drum.column(box({-16, -420, 32, 240}), iron.darker(0.2), 1.5);
+    drum.column(box({-66, -200, 132, 160}, 24), copper.darker(0.25), 2);
+    Path rivets;
+    for (const double y : {-180.0, -60.0})
+        for (double x = -54; x <= 54; x += 12) rivets.append(circle({x, y}, 1.8));
+    return drum.fill(rivets, copper.dark);
 }
 
 Place engineHouse() {
-    return interior({.wall = {Pattern::Brick, yellowBrick},
-                     .floor = {Pattern::TreadPlate, iron},
-                     .ceiling = Ceiling::Pipes,
-                     .trim = iron,
-                     .table = iron,
-                     .light = painted(0xFFD9A0).base,
-                     .gloom = 0.7,
-                     .seed = 14});
+    // The engine's flywheel turns the line shaft under the roof by a belt, and the shaft drives the shed.
+    Picture dressing;
+    dressing.add(inShade(boilerDrum()), {300, 345}, 0.8)
+        .add(inShade(drivingBelt({165, 244}, 66, {330, 70}, 16)))
+        .add(inShade(Picture().roller(box({120, 62, 500, 14}, 4), iron, 1.5).ball({330, 70}, 16, iron, 1.5)));
+    const Picture sides = inShade(Picture()
+                                      .add(flywheel(110, iron), {40, closeUpFloor + 10})
+                                      .add(drivingBelt({40, closeUpFloor - 148}, 110, {120, 0}, 12))
+                                      .add(boilerDrum(), {690, closeUpFloor + 10}));
+    return withCloseUpSides(interior({.wall = {Pattern::Brick, yellowBrick},
+                                      .floor = {Pattern::TreadPlate, iron},
+                                      .ceiling = Ceiling::Pipes,
+                                      .trim = iron,
+                                      .table = iron,
+                                      .light = painted(0xFFD9A0).base,
+                                      .gloom = 0.7,
+                                      .dressing = dressing,
+                                      .seed = 14}),
+                            sides);
+}
+
+// A keg of blasting powder, its staves hooped in iron.
+Picture powderKeg() {
+    Picture keg;
+    keg.contactShadow({}, 60).column(box({-28, -70, 56, 70}, 14), oak.darker(0.2), 1.5);
+    Path hoops;
+    for (const double y : {-14.0, -56.0}) hoops.append(line({-28, y}, {28, y}));
+    return keg.stroke(hoops, iron.base, 4).icon("explosion-rays", around({0, -35}, 26), ink.faded(0.7));
 }
 
 Place powderCave() {
-    return cavern({.rock = limestone.darker(0.35), .ground = {Pattern::Earth, soil}, .light = firelight, .seed = 15});
+    Picture stores;
+    stores.add(crateStack(pine.darker(0.25), 3).picture, {120, 420})
+        .add(powderKeg(), {200, 430})
+        .add(powderKeg(), {610, 425})
+        .add(powderKeg(), {650, 440}, 0.9);
+    const Picture signs = Picture().add(warningSign("explosion-rays"), {150, 170}).add(warningSign("fire"), {590, 170});
+    const Picture sides = inShade(Picture()
+                                      .add(crateStack(pine.darker(0.25), 2).picture, {60, closeUpFloor + 10})
+                                      .add(powderKeg(), {680, closeUpFloor + 10}, 1.3))
+                              .add(warningSign("explosion-rays"), {62, 150})
+                              .add(warningSign("fire"), {660, 150});
+    return withCloseUpSides(cavern({.rock = limestone.darker(0.35),
+                                    .ground = {Pattern::Earth, soil},
+                                    .light = firelight,
+                                    .dressing = Picture().add(inShade(stores)).add(signs),
+                                    .seed = 15}),
+                            sides);
 }
 
 void drawYard(LevelArt& art, const Codes& codes) {
@@ -416,17 +607,27 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom10", {470, 362}, 46, tray(steel, tarpaulin).opened());
     scene.onFloor("zoom11", {640, 360}, 46, tray(driftwood, quarryRed).opened());
     scene.passage("main2", {36, 300}, Sign::Left, {0, 220, 60, 120});
+    scene.passage("main6", {470, 120}, Sign::Up, {430, 70, 80, 90});
+    scene.passage("main7", {690, 280}, Sign::Right, {668, 220, 50, 90});
+}
+
+void drawPit(LevelArt& art) {
+    ScreenArt& scene = art.scene("main6", quarryPit());
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawSiding(LevelArt& art) {
+    ScreenArt& scene = art.scene("main7", loadingSiding());
+    scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 void drawShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", cuttingShed());
     scene.add(hangingLamp(60, signalGreen), {359, 0});
     const auto bench = scene.add(workbench(), {470, 420});
-    // Slabs waiting to be cut, and the great saw that cuts them.
-    Picture slabs;
-    slabs.plate({0, 0, 26, 150}, limestone, 3, 2).plate({30, 10, 24, 140}, marble.darker(0.05), 3, 2);
-    scene.add(slabs, {600, 300}, 1, 4);
-    scene.add(Picture().icon("circular-sawblade", around({}, 110), steel.darker(0.2)), {120, 150});
+    // Two things to look at and nothing to do: the great saw halfway through a block, and a bust in the making.
+    scene.onFloor("zoom36", {330, 345}, 120, still(sawFrame(200, oak.darker(0.3), steel)));
+    scene.onFloor("zoom37", {545, 468}, 110, still(monument("philosopher-bust", marble)));
     scene.onFloor(
         "zoom12", {130, 420}, 130,
         {winchStand(), inlay(0, 90), Fitting([code = codes.hutLock](Mount& mount) { drawWinch(mount, code); })});
@@ -458,6 +659,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {620, 290}, Sign::Up, {580, 200, 80, 140});
     art.screen("zoom22").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
     scene.passage("main2", {60, 446}, Sign::Down);
+    scene.onWall("zoom27", {575, 100}, 62, painting(pitPlan(around({}, 200, 150)), oak.darker(0.2)));
+    scene.onWall("door1", {160, 262}, 84, backShutters());
 }
 
 void drawEngineHouse(LevelArt& art, const Codes& codes) {
@@ -468,7 +671,7 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     scene.add(pipework({{560, 60}, {560, 240}, {700, 240}}, 14, iron.lighter(0.1)));
     scene.add(oilDrum(painted(0x7A2E22)), {130, 420}, 0.9);
     scene.onFloor("zoom29", {220, 440}, 120, {scales(brass, walnut), hollows()});
-    scene.onWall("zoom30", {110, 150}, 66, {plasterPatch(), tool(Motion::Strike)});
+    scene.onWall("zoom30", {110, 136}, 66, {plasterPatch(), tool(Motion::Strike)});
     scene.onWall("zoom33", {230, 140}, 60,
                  {strongbox(iron, steel).showing(clueRow(codes.deskLock)), dials(codes.engineBox)});
     scene.onWall("zoom38", {350, 140}, 74, {puzzlePanel(signalGreen, brass), inlay(0, 80), Fitting(drawSignalBoard)});
@@ -480,6 +683,7 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     scene.on("zoom41", rack[1], 0.5, 44, tray(iron, tarpaulin).opened());
     scene.passage("main3", {80, 446}, Sign::Down);
     scene.passage("main5", {36, 300}, Sign::Left, {0, 220, 60, 120});
+    scene.onFloor("zoom34", {165, 338}, 160, still(flywheel(66, iron)));
 }
 
 void drawPowderStore(LevelArt& art) {
@@ -523,6 +727,8 @@ movie::Movie draw() {
     drawOffice(art, codes);
     drawEngineHouse(art, codes);
     drawPowderStore(art);
+    drawPit(art);
+    drawSiding(art);
     drawInnerViews(art, codes);
     return art.finish(look(), art.screen("main1").still());
 }

@@ -74,7 +74,7 @@ std::vector<Screen> screens() {
     const std::string slide = Sounds{}.slide;
     return {
         // The crane yard
-        scene("main1").leadsTo("main2"),
+        scene("main1").leadsTo("main2").leadsTo("main6").leadsTo("main7"),
         closeUp("zoom1", "main1").marks("puzzlesolved1"),
         closeUp("zoom2", "main1").marks("puzzlesolved2"),
         closeUp("zoom3", "main1").marks("puzzlesolved3"),
@@ -123,9 +123,12 @@ std::vector<Screen> screens() {
             .shows(std::string("puz18.") + fuseDisplay, "puzzlesolved37"),
         closeUp("zoom19", "main2").lying(weight10, "obj10"),
         closeUp("zoom20", "main2", "puz20").drop(plate, "i26_hit").hint(9),
+        closeUp("zoom36", "main2"),
+        closeUp("zoom37", "main2"),
 
         // The site office
-        scene("main3").leadsTo("main2").leadsTo("main4", "i5_hit"),
+        // The back door opens once the powder store has been unlocked, as the quarry master comes out.
+        scene("main3").leadsTo("main2").leadsTo("main4", "i5_hit").with("door1").awaits("i15_hit", "puzzlesolved29"),
         closeUp("zoom21", "main3", "puz21")
             .lock({.answer = {6, 5, 4, 3, 2}, .clue = "i26_hit", .solved = "puzzlesolved11", .handle = "lock3"})
             .gives(cluePaper)
@@ -159,6 +162,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {12, 11, 10, 9}, .clue = "puzzlesolved37", .solved = "puzzlesolved15", .handle = "lock5"})
             .gives(storeKey)
             .hint(14),
+        closeUp("zoom27", "main3"),
         closeUp("zoom28", "main3").lying(weight16, "obj16"),
 
         // The engine house
@@ -180,6 +184,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {6, 2, 5, 3, 4}, .clue = "puzzlesolved24", .solved = "puzzlesolved19", .handle = "lock6"})
             .usesUp(switchPlate)
             .hint(16),
+        closeUp("zoom34", "main4"),
         closeUp("zoom35", "main4", "puz35").drop(panelKey, "i14_hit").restsAt("a2").gives(button).hint(25),
         closeUp("zoom38", "main4", "puz38")
             .drop(button, "i21_hit", "hit1")
@@ -206,6 +211,10 @@ std::vector<Screen> screens() {
             .restsAt("a2")
             .lasts(110)
             .endsLevel(300ms),
+
+        // Two views from the yard: down into the pit, and along the siding where the cut blocks are loaded
+        scene("main6", "main1").leadsTo("main1"),
+        scene("main7", "main1").leadsTo("main1"),
 
         innerView("iner1", magnet, "magnet")
             .drop(rope, "i1_hit")
