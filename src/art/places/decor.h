@@ -146,7 +146,8 @@ Picture flywheel(double radius = 90, const Material& metal = iron);
 // A belt between two pulleys of those radii.
 Picture drivingBelt(Point from, double fromRadius, Point to, double toRadius, const Material& strap = leather);
 // A frame saw of many blades at work on a block, with its dust; it stands, and is 1.05 width high.
-Picture sawFrame(double width = 200, const Material& timber = oak.darker(), const Material& blade = steel);
+Picture sawFrame(double width = 200, const Material& timber = oak.darker(), const Material& blade = steel,
+                 const Material& rock = marble);
 // A triangle of warning with a black figure, 68 across; it hangs.
 Picture warningSign(std::string_view icon, const Material& plate = lemon);
 

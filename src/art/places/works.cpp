@@ -68,12 +68,12 @@ Picture drivingBelt(Point from, double fromRadius, Point to, double toRadius, co
     return Picture().stroke(belt, ink, 8).stroke(belt, strap.base, 5).stroke(belt, strap.light.faded(0.5), 1.2);
 }
 
-Picture sawFrame(double width, const Material& timber, const Material& blade) {
+Picture sawFrame(double width, const Material& timber, const Material& blade, const Material& rock) {
     const double height = width * 1.05;
     Picture frame;
     frame.contactShadow({}, width * 1.1);
     // The block under the blades, half cut through, and the white dust that the cut throws off.
-    frame.add(marbleBlock(width * 0.72, height * 0.3), {0, 0});
+    frame.add(marbleBlock(width * 0.72, height * 0.3, rock), {0, 0});
     frame.glow(around({0, -height * 0.18}, width * 0.9, height * 0.16), rgb(0xF4F0E6));
     const double top = -height;
     for (const double side : {-1.0, 1.0})

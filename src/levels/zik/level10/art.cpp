@@ -491,9 +491,10 @@ Place cuttingShed() {
     Picture lamps;
     lamps.glow(around({359, 200}, 520, 200), rgb(0xF2EEE2).faded(0.35))
         .glow(around({359, 350}, 600, 40), rgb(0xF2EEE2));
-    const Picture sides = inShade(Picture()
-                                      .add(marbleBlock(120, 90, shadedStone), {60, closeUpFloor + 10})
-                                      .add(sawFrame(150, oak.darker(0.3)), {680, closeUpFloor + 10}));
+    const Picture sides =
+        inShade(Picture()
+                    .add(marbleBlock(120, 90, shadedStone), {60, closeUpFloor + 10})
+                    .add(sawFrame(150, oak.darker(0.3), steel.darker(0.2), shadedStone), {680, closeUpFloor + 10}));
     return withCloseUpSides(interior({.wall = {Pattern::Boards, driftwood},
                                       .floor = {Pattern::Flagstones, limestone.darker(0.2)},
                                       .ceiling = Ceiling::Beams,
@@ -627,7 +628,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
     const auto bench = scene.add(workbench(), {470, 420});
     // Two things to look at and nothing to do: the great saw halfway through a block, and a bust in the making.
     scene.onFloor("zoom36", {330, 345}, 120, still(sawFrame(200, oak.darker(0.3), steel)));
-    scene.onFloor("zoom37", {545, 468}, 110, still(monument("philosopher-bust", marble)));
+    scene.onFloor("zoom37", {545, 468}, 110, still(Picture().add(monument("philosopher-bust", marble), {}, 1.7)));
     scene.onFloor(
         "zoom12", {130, 420}, 130,
         {winchStand(), inlay(0, 90), Fitting([code = codes.hutLock](Mount& mount) { drawWinch(mount, code); })});
@@ -660,7 +661,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     art.screen("zoom22").passage("main4", {359, 300}, Sign::Up, {290, 130, 138, 260});
     scene.passage("main2", {60, 446}, Sign::Down);
     scene.onWall("zoom27", {575, 100}, 62, painting(pitPlan(around({}, 200, 150)), oak.darker(0.2)));
-    scene.onWall("door1", {160, 262}, 84, backShutters());
+    scene.onWall("door1", {200, 258}, 84, backShutters());
 }
 
 void drawEngineHouse(LevelArt& art, const Codes& codes) {
@@ -683,7 +684,7 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     scene.on("zoom41", rack[1], 0.5, 44, tray(iron, tarpaulin).opened());
     scene.passage("main3", {80, 446}, Sign::Down);
     scene.passage("main5", {36, 300}, Sign::Left, {0, 220, 60, 120});
-    scene.onFloor("zoom34", {165, 338}, 160, still(flywheel(66, iron)));
+    scene.onFloor("zoom34", {165, 338}, 160, still(flywheel(120, iron)));
 }
 
 void drawPowderStore(LevelArt& art) {
