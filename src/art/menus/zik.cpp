@@ -114,7 +114,7 @@ Look zikLook() {
                         {"fizzing-flask", glass},    {"pocket-watch", gold},
                         {"unlit-bomb", iron},        {"smoking-pipe", clay},
                         {"photo-camera", silver},    {"crossed-pistols", silver},
-                        {"full-pizza", amber},       {"old-lantern", amber},
+                        {"full-pizza", amber},       {"cargo-crane", gold},
                         {"treasure-map", sandstone}, {"strong-man", amber},
                         {"wax-seal", ruby},          {"processor", emerald},
                         {"microscope", brass},       {"hourglass", gold},
