@@ -194,6 +194,17 @@ Fitting gearBoard(const LevelArt& art) {
         {.faces = counters(byPicture(pictures, slide.rules().start), brass), .places = places, .size = 62});
 }
 
+// What the sack held: the counters of the clock board, which goes up on the wall once they are out.
+Picture clockCounters() {
+    const Symbols hands = clockHands(6);
+    Picture spill;
+    for (int index = 0; index < 3; ++index) {
+        const Point at{-70.0 + 70 * index, index == 1 ? -10.0 : 8.0};
+        spill.ball(at, 32, brass, 2).ball(at, 25, paper, 1.2).fit(hands[index], around(at, 36));
+    }
+    return spill;
+}
+
 void drawLoft(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", loft());
     const auto crate = crateStack(pine.darker(0.2), 1).surfaces;
@@ -205,7 +216,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {495, 144}, 72, {puzzlePanel(walnut, gold), keyBoard(codes.bells, {.columns = 4})});
     scene.onWall("zoom18", {602, 190}, 66, {puzzlePanel(walnut, brass), gearBoard(art)});
     scene.onWall("zoom20", {670, 110}, 70, {hatch(bronze.darker(0.1), iron), keyhole()});
-    scene.on("zoom17", lid, 0.5, 62, {sack(), tool(Motion::Cut, ropes())});
+    scene.on("zoom17", lid, 0.5, 62, {sack().showing(clockCounters()), tool(Motion::Cut, ropes())});
     scene.on("zoom14", keg[0], 0.5, 72, {puzzlePanel(oak, brass), inlay(), bigButton(ruby)});
     scene.onFloor("zoom10", {100, 444}, 104, {machine(painted(0x5A3A2A), brass), inlay(-30)});
     scene.onFloor("zoom12", {215, 456}, 84, {toolbox(), dials(codes.pipsBox)});

@@ -59,7 +59,7 @@ std::vector<Screen> screens() {
 
         // The clockwork loft
         scene("main2").leadsTo("main1").leadsTo("main3", "i8_hit"),
-        closeUp("zoom10", "main2", "m2zm10").drop(lever, "i4_hit").hint(6),
+        closeUp("zoom10", "main2", "m2zm10").drop(lever, "i4_hit").hint(6).closedWhen("i4_hit"),
         closeUp("zoom32", "main2").marks("clue4_saw").shownWhen("i4_hit"),
         closeUp("zoom11", "main2", "m2zm11")
             .lock({.answer = {2, 5, 3, 1, 4}, .clue = "clue4_saw", .solved = "num4_corrected"})
@@ -83,7 +83,7 @@ std::vector<Screen> screens() {
             .usesUp(cluePaper)
             .gives(scissor)
             .hint(11),
-        closeUp("zoom17", "main2", "m2zm17").drop(scissor, "i12_hit").hint(12),
+        closeUp("zoom17", "main2", "m2zm17").drop(scissor, "i12_hit").hint(12).closedWhen("i12_hit"),
         closeUp("zoom18", "main2", "m2zm18")
             .puzzle(gearWheel(), {.solved = "num11_corrected"})
             .gives(crank)
@@ -111,7 +111,7 @@ std::vector<Screen> screens() {
         closeUp("zoom26", "main3", "m3zm26")
             .puzzle(SquareBoard(), {.solved = "num15_corrected", .skip = "btnSkip", .video = 3})
             .gives(halfDisc2),
-        closeUp("zoom27", "main3", "m3zm27").drop(sunDisc, "i18_hit").hint(18),
+        closeUp("zoom27", "main3", "m3zm27").drop(sunDisc, "i18_hit").hint(18).closedWhen("i18_hit"),
         closeUp("zoom28", "main3").marks("clue3_saw").shownWhen("i18_hit"),
         closeUp("zoom29", "main3", "m3zm29")
             .lock({.answer = {5, 4, 3, 2}, .clue = "clue3_saw", .solved = "num8_corrected"})
