@@ -203,6 +203,35 @@ TEST_F(Zik35, TheSecondHornAndTheLitStonesLeaveTheRoomLive) {
     EXPECT_TRUE(gameMc.input());
 }
 
+TEST_F(Zik35, ARefusedStoneStaysMarkedUntilTheNextTap) {
+    resume("zoom22");
+    tap("m3zm22.a4");
+    tap("m3zm22.a13");  // not one of lamp 4's stones
+    wait(1s);
+    EXPECT_EQ(gameMc["m3zm22.a13"].frame(), StoneClaim::refusedFrame);
+    EXPECT_EQ(gameMc["m3zm22.a4"].frame(), ClaimBoard::Lamp) << "the board has started over";
+    tap("m3zm22.a1");
+    EXPECT_EQ(gameMc["m3zm22.a13"].frame(), ClaimBoard::Free);
+    EXPECT_EQ(gameMc["m3zm22.a1"].frame(), ClaimBoard::Lit);
+}
+
+// Where a deed gives nothing in hand, the player is taken on to what it brought out elsewhere in the room.
+TEST_F(Zik35, ADeedThatGivesNothingGoesOnToWhatItBroughtOut) {
+    struct Deed {
+        std::string closeUp;
+        int item;
+        std::string onto, next;
+    };
+    for (const Deed& deed :
+         {Deed{"zoom10", lever.id, "m2zm10", "zoom32"}, Deed{"zoom17", scissor.id, "m2zm17", "zoom18"},
+          Deed{"zoom27", sunDisc.id, "m3zm27", "zoom28"}}) {
+        resume(deed.closeUp, {}, {deed.item});
+        use(deed.item, deed.onto);
+        wait();
+        EXPECT_EQ(screen(), deed.next) << deed.closeUp;
+    }
+}
+
 TEST_F(Zik35, TheScrewHintWaitsForTheGemCode) {
     resume("zoom13", {}, {10});
     wait();

@@ -80,6 +80,7 @@ void StoneClaim::play(Board& board) const {
             if (!kept) board.refuse(stone);
             for (int each = 1; each <= ClaimBoard::cellCount; ++each)
                 board.clip()[cellName(each)].gotoAndStop(stones.at(each));
+            if (!kept) stone.gotoAndStop(refusedFrame);
             if (kept) board.playsound(board.sounds().click);
             if (stones.solved()) board.solve();
         });

@@ -46,6 +46,8 @@ private:
 class StoneClaim final : public Puzzle {
 public:
     static std::string cellName(int cell) { return "a" + std::to_string(cell); }
+    // The frame of a place the board has just refused, shown until the next tap.
+    static constexpr int refusedFrame = 4;
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;

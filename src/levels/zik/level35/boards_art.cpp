@@ -47,6 +47,25 @@ Picture stonePicture(bool lit) {
     return stone;
 }
 
+// A place the board refused: it keeps a red ring until the next tap.
+Picture refusedMark() {
+    return Picture()
+        .stroke(circle({}, 21), ruby.base, 4)
+        .stroke(line({-9, -9}, {9, 9}), ruby.base, 3.5)
+        .stroke(line({9, -9}, {-9, 9}), ruby.base, 3.5);
+}
+
+// The rule beneath the goal: a lamp of two pips among three of its stones lights two of them.
+Picture claimRule() {
+    const Point lamp{0, 0};
+    const std::array<Point, 3> stones{{{-70, 0}, {70, 0}, {0, 62}}};
+    Picture rule;
+    for (const Point stone : stones) rule.stroke(line(lamp, stone), brass.dark, 4);
+    rule.add(lampPicture(2, true), lamp);
+    rule.add(stonePicture(true), stones[0]).add(stonePicture(true), stones[1]).add(stonePicture(false), stones[2]);
+    return rule;
+}
+
 Picture claimGround(const Rect& board, const std::function<Point(int)>& at) {
     Picture ground;
     ground.plate(board.inset(-22), walnut.darker(0.2), 16, 2.5).recess(board.inset(-10), ebony, 10);
@@ -73,10 +92,12 @@ void drawClaimBoard(Mount& mount) {
         const Picture lit = lamp ? lampPicture(count, true) : stonePicture(true);
         const Picture waiting = lamp ? lampPicture(count, false) : Picture();
         const Picture hit = Picture().hitArea(circle({}, 22));
-        ClipArt clip = flipbook({Picture(free).add(hit), Picture(lit).add(hit), Picture(waiting).add(hit)});
+        const Picture refused = Picture(lamp ? waiting : free).add(refusedMark());
+        ClipArt clip = flipbook(
+            {Picture(free).add(hit), Picture(lit).add(hit), Picture(waiting).add(hit), Picture(refused).add(hit)});
         mount.clip.put(clip, StoneClaim::cellName(cell)).at(at(cell)).startsOn(lamp ? ClaimBoard::Lamp : 1);
     }
-    // The goal: every lamp and stone alight.
+    // The goal: every lamp and stone alight; beneath it, how a lamp lights its stones.
     Picture goal = claimGround(
         around({}, 200), [](int cell) { return around({}, 200).at(claimPlaces[cell].x / 4, claimPlaces[cell].y / 4); });
     for (int cell = 1; cell <= ClaimBoard::cellCount; ++cell) {
@@ -84,6 +105,7 @@ void drawClaimBoard(Mount& mount) {
         goal.add(cell <= ClaimBoard::lampCount ? lampPicture(ClaimBoard::counts()[cell], true) : stonePicture(true),
                  place, 0.6);
     }
+    goal.add(claimRule(), {0, 160}, 1.2);
     mount.goal = mount.hint = goal;
 }
 
@@ -188,6 +210,22 @@ Picture plumbLine() {
         .ball({0, -70}, 5, iron);
 }
 
+// The rule beneath the goal: a piece falls into a hole of its own kind only from a slot that points straight down at
+// it, at the bottom of the square.
+Picture fallRule() {
+    const int kind = 2;
+    Picture rule;
+    rule.ball({0, 0}, 46, walnut, 2.5).stroke(circle({}, 38), brass.dark, 2);
+    rule.recess(around({0, 26}, 30), ebony, 15).ball({}, 8, brass, 1.5);
+    rule.add(piecePicture(kind), {0, 26}, 0.8);
+    rule.stroke(line({0, 52}, {0, 88}), ink, 3)
+        .fill(polygon({{0, 100}, {-9, 84}, {9, 84}}), ink)
+        .ball({0, 126}, 22, iron.darker(0.3), 2)
+        .add(hollowFor(piecePicture(kind)), {0, 126}, 0.36)
+        .add(piecePicture(kind), {0, 126}, 0.6);
+    return rule.add(plumbLine(), {78, 60}, 0.6);
+}
+
 void drawSquareBoard(Mount& mount) {
     const double room = std::min(mount.area.h - 10, mount.area.w - 110);
     const double scale = room / (squareSide + 10);
@@ -204,6 +242,7 @@ void drawSquareBoard(Mount& mount) {
         const Point at = ringCentre(holes[hole].ring) * 0.6;
         goal.ball(at, 24, iron.darker(0.3), 2).add(piecePicture(holes[hole].kind), at);
     }
+    goal.add(fallRule(), {150, -40}, 0.85);
     mount.goal = mount.hint = goal;
 }
 
