@@ -122,13 +122,21 @@ Prop sheathedSword(const Code& runes) {
 }
 
 // The panel of clock faces never slides open: once its shutters are up, the faces stay in view as the clue to the
-// cabinet's lock.
-Prop clockFacePanel() {
+// cabinet's lock, under the cabinet's badge.
+Prop clockFacePanel(const Code& faces) {
     Prop panel = puzzlePanel(walnut, bronze);
     for (const Leaf& leaf : panel.leaves) panel.body.add(leaf.picture);
     panel.leaves.clear();
     panel.contents = {};
+    const Rect outline = panel.body.bounds();
+    panel.front.add(motifBadge(faces.motif), {outline.centre().x, outline.y + 14}, 0.55);
     return panel;
+}
+
+// Carved at the back of the horn panel's niche, so that once the lever is out the niche reads as done with, not as
+// a place waiting for something.
+Picture hornCrest() {
+    return Picture().icon("hunting-horn", around({}, 150), stone.dark.faded(0.45));
 }
 
 void drawArmoury(LevelArt& art, const Codes& codes) {
@@ -136,8 +144,8 @@ void drawArmoury(LevelArt& art, const Codes& codes) {
     const auto trestle = scene.add(table(oak.darker(0.1), 220), {400, 352});
     scene.onWall("zoom4", {318, 112}, 62, plaque(brass, walnut).showing(clueRow(codes.hornBox)));
     scene.onWall("zoom1", {232, 150}, 74, poster(banner).showing(clueRow(codes.swordCase)));
-    scene.onWall("zoom6", {484, 130}, 84, {carvedPanel(stone, bronze, 300), hollows()});
-    scene.onWall("zoom7", {580, 140}, 70, {clockFacePanel(), shutters(codes.clockCabinet)});
+    scene.onWall("zoom6", {484, 130}, 84, {carvedPanel(stone, bronze, 300).showing(hornCrest()), hollows()});
+    scene.onWall("zoom7", {580, 140}, 70, {clockFacePanel(codes.clockCabinet), shutters(codes.clockCabinet)});
     scene.on("zoom2", trestle[0], 0.26, 96, {glassCase(walnut, brass), dials(codes.swordCase)});
     scene.on("zoom5", trestle[0], 0.76, 78, {strongbox(iron, brass), dials(codes.hornBox)});
     scene.onFloor("zoom3", {140, 458}, 112, {chest(oak, iron), dials(codes.runeChest)});
@@ -370,9 +378,9 @@ movie::Movie draw() {
                       .runeChest = art.code("zoom3", runes(6), icon("broadsword", steel)),
                       .hornBox = art.code("zoom5", moonPhases(6), icon("hunting-horn", paper.darker(0.1))),
                       .clockCabinet = art.code("zoom8", clockHands(6), icon("key", iron)),
-                      .gemSafe = art.code("zoom11", gems(5), gearWheel(brass, 12)),
+                      .gemSafe = art.code("zoom11", gems(5), icon("cut-diamond", sapphire)),
                       .pipsBox = art.code("zoom12", dicePips(6), gearWheel(brass, 12)),
-                      .stoneLock = art.code("zoom23", shapes(5), icon("sun", gold)),
+                      .stoneLock = art.code("zoom23", shapes(5), icon("candle-flame", amber)),
                       .weatherBox = art.code("zoom25", weather(6), valveWheel(sapphire, 4)),
                       .beastDoor = art.code("zoom29", animals(6), icon("sun", gold)),
                       .bells = sequenceOf(art, "zoom16", zodiac(4), icon("ringing-bell", gold))};
