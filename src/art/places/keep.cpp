@@ -55,9 +55,10 @@ Picture weaponRack(double width, const Material& wood) {
             case 1:  // a halberd
                 rack.solid(svg("M0-26L4-6H14Q18 6 12 16H4V20H-4V-6Z").transformed({.tx = x, .ty = top}), blade, 1.2);
                 break;
-            default:  // a pike with its tassel
+            default:  // a pike with a tuft of cord under its head, in the shaft's own brown so that it reads as no knob
                 rack.solid(polygon({{x, top - 22}, {x + 5, top}, {x - 5, top}}), blade, 1.2)
-                    .ball({x, top + 6}, 5, velvet.darker(0.1), 1);
+                    .solid(polygon({{x - 3, top + 1}, {x + 3, top + 1}, {x + 5, top + 12}, {x - 5, top + 12}}),
+                           shaft.darker(0.35), 1);
         }
     }
     rack.add(board({frame.x, frame.y + 20, frame.w, 14}, wood))
