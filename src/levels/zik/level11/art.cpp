@@ -1,0 +1,332 @@
+// A border post high on a mountain pass, snowed in for the night. Zik gets in by the barrier yard, works through the
+// guard house to the records room behind its gate, and finds the forged passport that closes the case.
+#include "levels/zik/framework/art.h"
+
+#include <algorithm>
+#include <array>
+
+#include "art/kit.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level11/puzzles.h"
+#include "levels/zik/level11/room.h"
+
+namespace vantorels::levels::zik::level11 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+const Material frost = painted(0xDCE8F0);
+const Material customsGreen = painted(0x3C5A46);
+const Material barrierRed = painted(0xC23A2E);
+const Material manila = painted(0xD8B878);
+const Material fileBlue = painted(0x3A6AB0);
+const Material filePink = painted(0xD87A9A);
+const Material plateYellow = painted(0xF0C830);
+
+struct Codes {
+    Code postbox, toolChest, fuses, cabinetFirst, cabinetSecond, locker, bottleLock, drawer, archive, terminal;
+};
+
+// ---- Items
+
+Picture numberPlate(const Material& ground, std::string_view text) {
+    return Picture()
+        .plate(around({}, 96, 34), ground, 4, 2)
+        .text(std::string(text), around({}, 90, 30), {.size = 22, .color = ink, .face = Face::Sans});
+}
+
+Picture file(const Material& card) {
+    return Picture().fit(folder(card).closed(), around({}, 96));
+}
+
+void drawItems(LevelArt& art) {
+    art.item(cluePaper, Picture().fit(note(paper).closed(), around({}, 90)));
+    art.item(rod, art::rod(steel));
+    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(ladder, icon("ladder", pine));
+    art.item(pipeWrench, icon("wrench", barrierRed));
+    art.item(toolBox, smallBox(painted(0xB8352C), steel));
+    art.item(crank, art::crank(steel, oak));
+    art.item(liquid, icon("chemical-drop", emerald));
+    art.item(brush, icon("paint-brush", oak));
+    art.item(powerCable, icon("plug", rubber));
+    art.item(tape, tapeRoll(silver));
+    art.item(truckPlate, numberPlate(paper, "TRK"));
+    art.item(carPlate, numberPlate(plateYellow, "CAR"));
+    art.item(accessCard, art::accessCard(customsGreen));
+    art.item(towerKey, key(iron, Bow::Square));
+    art.item(cabinetKey, key(brass, Bow::Trefoil));
+    art.item(deskKey, key(silver, Bow::Heart));
+    art.item(blueFile, file(fileBlue));
+    art.item(pinkFile, file(filePink));
+    art.item(crowbar, icon("crowbar", barrierRed));
+    art.item(puzzleBox, smallBox(walnut, brass));
+    art.item(wireCutter, icon("wire-coil", steel));
+    art.item(passport, icon("passport", painted(0x7A2430)));
+    art.item(documents, Picture().fit(note(manila).closed(), around({}, 90)));
+    art.item(bottle, icon("bottle-vapors", emerald));
+}
+
+// ---- The token board: three hubs in a triangle, a bridge of three places on each side and two arms on each hub,
+// the arm that a kind must fill drawn in its colour.
+
+std::vector<Point> tokenPlaces() {
+    return {{0.10, 0.10}, {0.19, 0.21}, {0.28, 0.32},  // the first arm, from its far end to its hub
+            {0.72, 0.32}, {0.81, 0.21}, {0.90, 0.10},  // the second, from its hub
+            {0.50, 0.74}, {0.50, 0.85}, {0.50, 0.96},  // the third, from its hub
+            {0.39, 0.32}, {0.50, 0.32}, {0.61, 0.32},  // the bridges
+            {0.67, 0.47}, {0.61, 0.62}, {0.56, 0.70},  //
+            {0.44, 0.70}, {0.39, 0.62}, {0.33, 0.47},  //
+            {0.14, 0.40}, {0.03, 0.46},                // the other arms
+            {0.62, 0.82}, {0.72, 0.90},                //
+            {0.97, 0.46}, {0.86, 0.40}};
+}
+
+// ---- The box's bolts: ten blocks on a grid of five by four; the big one leaves by the slot on the right.
+
+Picture arrowButton(double turn) {
+    Picture head;
+    head.fill(polygon({{-8, -9}, {-8, 9}, {9, 0}}), ink);
+    return Picture().ball({}, 17, lemon, 2).add(head, {}, 1, turn).hitArea(circle({}, 22));
+}
+
+ClipArt blockClip(BlockRules::Kind kind, int block) {
+    const double w = BlockRules::width(kind) * SlidingBlocks::cell;
+    const double h = BlockRules::height(kind) * SlidingBlocks::cell;
+    const Rect face{3, 3, w - 6, h - 6};
+    const bool big = kind == BlockRules::Big;
+    const Material wood = big ? brass : (kind == BlockRules::Square ? oak : walnut);
+    ClipArt clip(2);
+    const Picture body = Picture().plate(face, wood, 8, 2.5).stroke(box(face.inset(8), 5), wood.dark.faded(0.6), 2);
+    clip.put(body).on(1);
+    clip.put(Picture().glow(face.inset(-6), lemon.light.faded(0.4)).add(body)).on(2);
+    if (big) {
+        Picture marker;
+        marker.icon("passport", around(face.centre(), 70), painted(0x7A2430));
+        clip.put(marker.hitArea(box(around(face.centre(), 20))), "a1");
+    }
+    const Point middle = face.centre();
+    const std::array<std::pair<BlockRules::Way, Point>, 4> arrows{{{BlockRules::Left, {face.x + 18, middle.y}},
+                                                                   {BlockRules::Right, {face.right() - 18, middle.y}},
+                                                                   {BlockRules::Up, {middle.x, face.y + 18}},
+                                                                   {BlockRules::Down, {middle.x, face.bottom() - 18}}}};
+    const std::array<double, 4> turns{180, 0, 270, 90};
+    for (const auto& [way, at] : arrows)
+        clip.put(arrowButton(turns[way]), SlidingBlocks::arrowName(way)).at(at).hidden();
+    (void)block;
+    return clip;
+}
+
+Fitting slidingBoard() {
+    return [](Mount& mount) {
+        constexpr double cell = SlidingBlocks::cell;
+        const Rect grid{0, 0, BlockRules::columns * cell, BlockRules::rows * cell};
+        const double scale = std::min(mount.area.w / (grid.w + 60), mount.area.h / (grid.h + 40));
+        const Point corner = mount.area.centre() - Point{grid.w, grid.h} * (scale / 2);
+        Picture ground;
+        ground.plate(Rect{-14, -14, grid.w + 28, grid.h + 28}, mount.trim, 10, 2.5).recess(grid, ebony, 4);
+        for (int column = 1; column < BlockRules::columns; ++column)
+            ground.stroke(line({column * cell, 0}, {column * cell, grid.h}), ink.faded(0.4), 1.5);
+        for (int row = 1; row < BlockRules::rows; ++row)
+            ground.stroke(line({0, row * cell}, {grid.w, row * cell}), ink.faded(0.4), 1.5);
+        // The way out: a slot in the right-hand rim, as high as the big block, and its outline where it must come.
+        const Rect exit{grid.w - 2 * cell, cell, 2 * cell, 2 * cell};
+        ground.fill(box({grid.w - 4, cell + 6, 22, 2 * cell - 12}), ink);
+        ground.stroke(box(exit.inset(6), 8), lemon.base.faded(0.8), 3);
+        ground.solid(
+            polygon({{grid.w + 22, grid.h / 2 - 14}, {grid.w + 22, grid.h / 2 + 14}, {grid.w + 40, grid.h / 2}}), lemon,
+            1.5);
+        mount.clip.put(ground).at(corner, scale);
+        mount.clip.put(Picture().fill(box(exit.inset(30)), white.faded(0.0)), "q2").at(corner, scale).untouchable();
+        ClipArt blocks;
+        for (int block = 0; block < BlockRules::blocks; ++block) {
+            const int start = BlockRules::start()[block];
+            const Point at{start % BlockRules::columns * cell, start / BlockRules::columns * cell};
+            blocks.put(blockClip(BlockRules::kind(block), block), SlidingBlocks::blockName(block)).at(at);
+        }
+        mount.clip.put(blocks, SlidingBlocks::grid).at(corner, scale);
+        mount.clip.put(ui::textButton("reset", 110, 36, ui::Emphasis::Plain), "_reset").at(mount.area.at(0.12, 0.95));
+        Picture goal = ground;
+        goal.plate(exit.inset(4), brass, 8, 2.5).icon("passport", around(exit.centre(), 70), painted(0x7A2430));
+        mount.goal = Picture().add(goal, {}, 0.5);
+        mount.hint = mount.goal;
+    };
+}
+
+// ---- Scenes
+
+// Flakes blown slantwise across the whole view.
+Picture blizzard(unsigned seed) {
+    Picture snow;
+    unsigned state = seed * 2654435761u;
+    const auto next = [&state](double range) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % 10000 / 10000.0 * range;
+    };
+    for (int flake = 0; flake < 140; ++flake) {
+        const Point at{next(viewRect.w), next(viewRect.h)};
+        snow.fill(circle(at, 1 + next(2.2)), white.faded(0.35 + next(0.4)));
+    }
+    return snow;
+}
+
+Fitting tokenBoard() {
+    Symbols kinds = counters(shapes(4));
+    kinds.insert(kinds.begin(), Picture());
+    return tileBoard({.faces = kinds, .places = tokenPlaces(), .ground = painted(0x22302A)});
+}
+
+Place barrierYard() {
+    Exterior yard{.sky = Sky::Storm,
+                  .distance = Distance::Mountains,
+                  .ground = {Pattern::Flagstones, frost},
+                  .facades = {{.finish = {Pattern::Planks, customsGreen},
+                               .left = 60,
+                               .right = 660,
+                               .top = 120,
+                               .roof = Roof::Gable,
+                               .trim = frost}},
+                  .seed = 11};
+    Place place = exterior(yard);
+    place.light.add(blizzard(11));
+    return place;
+}
+
+Place guardHouse() {
+    return interior({.wall = {Pattern::Planks, painted(0x5E7A6A)},
+                     .floor = {Pattern::Parquet, oak},
+                     .ceiling = Ceiling::Beams,
+                     .trim = customsGreen,
+                     .table = oak,
+                     .light = lamplight,
+                     .gloom = 0.6,
+                     .seed = 12});
+}
+
+Place recordsRoom() {
+    return interior({.wall = {Pattern::Damask, painted(0x6A5A3E)},
+                     .floor = {Pattern::Tiles, painted(0x8A8A80)},
+                     .ceiling = Ceiling::Pipes,
+                     .trim = walnut,
+                     .table = walnut,
+                     .light = lamplight,
+                     .gloom = 0.7,
+                     .seed = 13});
+}
+
+void drawYard(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", barrierYard());
+    scene.onFloor("leader1", {120, 420}, 220, Subject(holder(icon("ladder", pine))));
+    scene.lying(ladder, {640, 440}, 90, 80);
+    scene.onWall("zoom1", {180, 180}, 90, wallCabinet(customsGreen, steel));
+    art.screen("zoom1").onWall("zoom2", {359, 230}, 160, note(paper).showing(clueRow(codes.postbox)));
+    scene.onFloor("zoom3", {270, 400}, 110, {mailbox(barrierRed, brass), dials(codes.postbox)});
+    scene.onFloor("zoom4", {400, 420}, 110, {toolbox(painted(0xB8352C), steel), dials(codes.toolChest)});
+    scene.onFloor("zoom5", {520, 420}, 110, crate(pine, iron));
+    scene.onWall("zoom7", {290, 250}, 70, {vent(steel), tool(Motion::Turn, screws())});
+    scene.onFloor("zoom8", {600, 380}, 120, boiler(copper, brass));
+    scene.onWall("zoom9", {460, 250}, 80, {fuseBox(painted(0x7D8A80), steel), dials(codes.fuses)});
+    scene.onWall("zoom10", {110, 150}, 70, hatch(painted(0x5B7A78), brass));
+    scene.onFloor("zoom11", {359, 330}, 150, {door(customsGreen, brass), keyhole()});
+    scene.passage("main2", {359, 290}, Sign::Up, {320, 200, 80, 120});
+}
+
+void drawGuardHouse(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", guardHouse());
+    const auto table = scene.add(desk(oak, 240), {330, 430});
+    scene.lying(bottle, {214, 396}, 44);
+    scene.onFloor("m2gate", {646, 340}, 170, gate(iron, stone));
+    scene.onWall("zoom12", {70, 130}, 60, poster(barrierRed).showing(clueRow(codes.cabinetFirst)));
+    scene.onWall("zoom13", {70, 236}, 50, note(paper).showing(clueRow(codes.cabinetSecond)));
+    scene.onFloor("zoom14", {110, 440}, 140,
+                  {cabinet(oak, brass), dials(codes.cabinetFirst), dials(codes.cabinetSecond)});
+    scene.onWall("zoom15", {236, 150}, 80, poster(frost));
+    scene.onWall("zoom16", {344, 140}, 50, fuseBox(steel, brass));
+    scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
+    scene.onFloor("zoom18", {540, 430}, 110, {locker(painted(0x4C7391), steel), dials(codes.bottleLock)});
+    scene.onFloor("zoom19", {460, 440}, 60, crate(pine, iron));
+    scene.on("zoom20", table[0], 0.08, 40, tray(silver, customsGreen).opened());
+    scene.on("zoom21", table[0], 0.33, 60, {puzzlePanel(iron, brass), tokenBoard()});
+    scene.on("zoom22", table[0], 0.64, 60,
+             {computer(), Fitting(), Fitting(), Fitting(), keyBoard(codes.terminal, {.columns = 3})});
+    scene.on("zoom23", table[0], 0.92, 44, drawers(oak, brass));
+    art.screen("zoom23").onWall("zoom24", {359, 300}, 120, {drawers(oak, brass), dials(codes.drawer)});
+    scene.onWall("zoom25", {560, 230}, 44, keypad(steel));
+    scene.passage("main1", {359, 446}, Sign::Down);
+    scene.passage("main3", {646, 300}, Sign::Up, {606, 220, 80, 120});
+}
+
+void drawRecordsRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", recordsRoom());
+    scene.onWall("zoom6", {100, 150}, 70, painting(Picture().icon("mountains", around({}, 80), frost)));
+    scene.onWall("zoom26", {220, 140}, 60, photoFrame(silver));
+    scene.onWall("zoom27", {620, 140}, 60, wallClock(oak, brass));
+    scene.onWall("zoom28", {330, 140}, 60, note(paper).showing(cluePart(codes.archive, {0, 1})));
+    scene.onWall("zoom29", {500, 140}, 60, note(manila).showing(cluePart(codes.archive, {2, 3})));
+    scene.onFloor("zoom30", {130, 400}, 120, {strongbox(iron, steel), dials(codes.archive)});
+    scene.onFloor("zoom31", {280, 390}, 140, {cabinet(walnut, brass), keyhole()});
+    scene.onFloor("zoom32", {420, 440}, 60, tray(steel, barrierRed).opened());
+    scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), bigButton(), tool(Motion::Hold, planks())});
+    scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole()});
+    scene.passage("main2", {359, 446}, Sign::Down);
+    scene.passage("main4", {400, 290}, Sign::Up, {360, 220, 80, 120});
+}
+
+Subject leavingThePost() {
+    const auto leave = [](Mount& mount) {
+        using enum people::Stance;
+        mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
+            .at({200, 440}, 0.9)
+            .move(mount.first, mount.first + 40, posed({420, 440}, 0.9), Ease::QuadOut);
+    };
+    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, leave);
+}
+
+void drawWayOut(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", barrierYard());
+    scene.onFloor("man", {359, 460}, 598, leavingThePost());
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {toolbox(painted(0xB8352C), steel), tool(Motion::Turn, screws())});
+    art.view("iner2", art::bottle(emerald).showing(clueRow(codes.bottleLock)));
+    art.view("zoom36", Subject(art::puzzleBox(walnut, brass), slidingBoard()));
+    art.view("iner3", art::puzzleBox(walnut, brass));
+    art.view("iner4", folder(fileBlue));
+    art.view("iner7", folder(filePink));
+    art.view("iner8", note(manila));
+    ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold));
+    pass.onWall("iner9mc2", {560, 150}, 110, envelope(paper, ruby));
+    pass.onWall("iner9mc3", {560, 330}, 110, photoFrame(silver));
+    pass.onWall("panel", {150, 420}, 120, note(manila));
+    art.view("iner10", note(paper).showing(clueRow(codes.toolChest)));
+    art.view("iner11", Subject(holder(numberPlate(plateYellow, "825AP"))));
+    art.view("iner12", Subject(holder(numberPlate(paper, "TRK"))).prop.showing(clueRow(codes.fuses)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
+                      .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
+                      .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
+                      .cabinetFirst = art.code("zoom14", numbers(9), icon("mountains", frost)),
+                      .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
+                      .locker = art.code("zoom17", numbers(9), icon("light-bulb", lemon)),
+                      .bottleLock = art.code("zoom18", numbers(10), icon("bottle-vapors", emerald)),
+                      .drawer = art.code("zoom24", numbers(9), icon("id-card", customsGreen)),
+                      .archive = art.code("zoom30", numbers(9), icon("stamper", ruby)),
+                      .terminal = sequenceOf(art, "zoom22", letters("825APK"), icon("passport", ruby))};
+    drawYard(art, codes);
+    drawGuardHouse(art, codes);
+    drawRecordsRoom(art, codes);
+    drawWayOut(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level11
