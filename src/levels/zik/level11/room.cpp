@@ -1,5 +1,6 @@
 #include "levels/zik/level11/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/puzzles/press_sequence.h"
 #include "levels/zik/level11/puzzles.h"
@@ -16,6 +17,11 @@ PressSequence terminalKeys() {
 // The documents and the passport together end the case: on whichever of the two is looked at last.
 Needs caseClosed() {
     return {"clue6_saw", "puzzlesolved9", "puzzlesolved10", "puzzlesolved11"};
+}
+
+// However the panel came to stand open, played just now or found so after a break, the level ends on it.
+void endsCase(Play& play) {
+    play.endLevel(0ms);
 }
 
 std::vector<Screen> screens() {
@@ -156,7 +162,7 @@ std::vector<Screen> screens() {
         closeUp("zoom34", "main3", "m3zm34").drop(deskKey, "i16_hit").gives(passport).hint(19),
 
         // The way out, once the case is closed
-        scene("main4").with("man").awaits(caseClosed()).lasts(60).endsLevel(),
+        scene("main4").with("man").awaits(caseClosed()).lasts(60).whenDone(endsCase),
 
         innerView("iner1", toolBox, "iner1mc")
             .lend(screwdriver, "i3_hit1")
@@ -180,7 +186,7 @@ std::vector<Screen> screens() {
             .sound(Sounds{}.click)
             .gives(documents)
             .usesUp(pinkFile, documents.flag),
-        innerView("iner8", documents, "panel").marks("clue6_saw").awaits(caseClosed()).endsLevel(),
+        innerView("iner8", documents, "panel").marks("clue6_saw").awaits(caseClosed()).whenDone(endsCase),
         innerView("iner9", passport, "iner9mc1")
             .click("puzzlesolved9")
             .sound(Sounds{}.click)
@@ -193,7 +199,7 @@ std::vector<Screen> screens() {
             .sound("")
             .with("panel")
             .awaits(caseClosed())
-            .endsLevel(),
+            .whenDone(endsCase),
         innerView("iner10", cluePaper).marks("clue8_saw"),
         innerView("iner11", carPlate).marks("clue9_saw"),
         innerView("iner12", truckPlate).marks("clue10_saw"),
