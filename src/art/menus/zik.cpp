@@ -115,7 +115,7 @@ Look zikLook() {
                         {"unlit-bomb", iron},        {"smoking-pipe", clay},
                         {"photo-camera", silver},    {"crossed-pistols", silver},
                         {"full-pizza", amber},       {"cargo-crane", gold},
-                        {"treasure-map", sandstone}, {"strong-man", amber},
+                        {"passport", sapphire},      {"strong-man", amber},
                         {"wax-seal", ruby},          {"processor", emerald},
                         {"microscope", brass},       {"hourglass", gold},
                         {"violin", copper},          {"footsteps", paper},
