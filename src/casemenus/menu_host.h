@@ -53,6 +53,7 @@ public:
 
     virtual void popMcFun() = 0;
     virtual void gameURL() = 0;
+    virtual void makersHomePage() = 0;
     virtual void WalkThroughfun(int globalLevel) = 0;
     virtual void rateusFun(int globalLevel) = 0;
     virtual void skippuzzlefun(int puzzle) = 0;

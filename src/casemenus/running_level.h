@@ -34,6 +34,7 @@ public:
     std::string languge() const override { return context_.hub.languge(); }
     bool android() const override { return context_.hub.android(); }
     void gameURL() override { context_.hub.gameURL(); }
+    void makersHomePage() override { context_.hub.makersHomePage(); }
     void WalkThroughfun(int globalLevel) override { context_.hub.WalkThroughfun(globalLevel); }
     void rateusFun(int globalLevel) override { context_.hub.rateusFun(globalLevel); }
     void skippuzzlefun(int puzzle) override { context_.hub.skippuzzlefun(puzzle); }

@@ -41,6 +41,7 @@ public:
 
     void rateusFun(int) override { outward_.links().Ratingfun1(); }
     void gameURL() override { outward_.links().gameURL(); }
+    void makersHomePage() override { outward_.links().makersHomePage(); }
     void logLevelStartEvent(const std::string& level) override { outward_.events().logLevelStartEvent(level); }
     void logLevelEndEvent(const std::string& level) override { outward_.events().logLevelEndEvent(level); }
 

@@ -68,6 +68,7 @@ std::map<std::string_view, Field> fieldsOf(Settings& settings) {
         {"storePage", &settings.storePage},
         {"developerPage", &settings.developerPage},
         {"webGamePage", &settings.webGamePage},
+        {"homePage", &settings.homePage},
         {"sharerPage", &settings.sharerPage},
         {"otherAppPages", settings.otherAppPages},
         {"helpPageBase", &settings.helpPageBase},

@@ -25,6 +25,7 @@ struct Settings {
     std::string storePage = "https://example.org/store/vantorels";
     std::string developerPage = "https://example.org/store/developer";
     std::string webGamePage = "https://example.org/games";
+    std::string homePage = "https://example.org/";
     std::string sharerPage = "https://example.org/share";
     // The store pages of the other apps A to K.
     std::array<std::string, 11> otherAppPages{

@@ -44,6 +44,7 @@ struct NotingHub final : MenuHost {
     void logLevelEndEvent(const std::string& level) override { notes.push_back("end " + level); }
     void popMcFun() override {}
     void gameURL() override {}
+    void makersHomePage() override {}
     void WalkThroughfun(int) override {}
     void rateusFun(int) override {}
     void skippuzzlefun(int) override {}

@@ -82,11 +82,13 @@ TEST_F(Analytics, OnlyAVideoWatchedToItsRewardIsLoggedAsASuccess) {
     EXPECT_EQ(successes(), 1);
 }
 
-TEST_F(Analytics, ALevelsRatingLinkIsLoggedAndItsMoreGamesLinkIsNot) {
+TEST_F(Analytics, ALevelsRatingLinkIsLoggedAndItsMoreGamesLinksAreNot) {
     play(true, sound);
     level.host->rateusFun(22);
     level.host->gameURL();
-    EXPECT_THAT(takeOpened(), ElementsAre("https://example.org/store/vantorels", "https://example.org/games"));
+    level.host->makersHomePage();
+    EXPECT_THAT(takeOpened(), ElementsAre("https://example.org/store/vantorels", "https://example.org/games",
+                                          "https://example.org/"));
     EXPECT_THAT(events(), ElementsAre(HasSubstr("APP_OPEN"), HasSubstr("LEVEL_START"),
                                       R"(SELECT_CONTENT{"CONTENT":"RATE","CONTENT_TYPE":"RATING EVENT"})"));
 }

@@ -53,6 +53,7 @@ private:
     std::string languge() const override { return "english"; }
     bool android() const override { return true; }
     void gameURL() override { calls.emplace_back("gameURL"); }
+    void makersHomePage() override { calls.emplace_back("makersHomePage"); }
     void WalkThroughfun(int level) override { calls.push_back("WalkThroughfun " + std::to_string(level)); }
     void rateusFun(int level) override { calls.push_back("rateusFun " + std::to_string(level)); }
     void skippuzzlefun(int puzzle) override { calls.push_back("skippuzzlefun " + std::to_string(puzzle)); }

@@ -29,6 +29,10 @@ void OutsideLinks::gameURL() const {
     open(settings().webGamePage);
 }
 
+void OutsideLinks::makersHomePage() const {
+    open(settings().homePage);
+}
+
 void OutsideLinks::postFun() const {
     open(settings().sharerPage + "?u=" + platform::percentEncoded(settings().storePage));
 }

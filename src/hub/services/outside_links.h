@@ -24,9 +24,10 @@ public:
 
     // These open their page at once.
     void openStorePage() const;
-    void Ratingfun1() const;  // the store page too, but logged as a rating
-    void gameURL() const;     // the maker's games on the web
-    void postFun() const;     // shares the store page
+    void Ratingfun1() const;      // the store page too, but logged as a rating
+    void gameURL() const;         // the maker's games on the web
+    void makersHomePage() const;  // the maker's own home page
+    void postFun() const;         // shares the store page
 
 private:
     const platform::Settings& settings() const { return hub_.services.settings; }

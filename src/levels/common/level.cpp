@@ -140,7 +140,12 @@ void Level::showTime() const {
 void Level::wireMoreGames() {
     const Clip button = gameMc()["pelmorabtn"];
     button.gotoAndStop(context_->host.android() ? 1 : 2);
-    scope_->onPress(button, [this] { context_->host.gameURL(); });
+    scope_->onPress(button, [this] {
+        if (room_.options.moreGamesLeadHome)
+            context_->host.makersHomePage();
+        else
+            context_->host.gameURL();
+    });
 }
 
 void Level::wireButtonRow() {

@@ -21,6 +21,7 @@ public:
     virtual bool android() const = 0;
 
     virtual void gameURL() = 0;
+    virtual void makersHomePage() = 0;
     virtual void WalkThroughfun(int globalLevel) = 0;
     virtual void rateusFun(int globalLevel) = 0;
     virtual void skippuzzlefun(int puzzle) = 0;

@@ -62,6 +62,7 @@ struct Options {
     PauseStyle pause = PauseStyle::HubPopup;
     bool infoButton = true;
     bool moreGamesButton = true;
+    bool moreGamesLeadHome = false;  // the button opens the maker's home page, not the games page
     bool coinsOnInstructions = false;
     bool closeSoundsTwice = true;
     bool recordsHints = true;

@@ -213,7 +213,8 @@ Room room() {
             .saveFile = "zik11.conf",
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .openingDelay = 300ms},
+                        .openingDelay = 300ms,
+                        .moreGamesLeadHome = true},
             .screens = screens(),
             .derived = {{"puzzlesolved19", {"puzzlesolved15", "puzzlesolved16", "i9_hit"}},
                         {"puzzlesolved20", {"clue3_saw", "clue4_saw"}}}};
