@@ -155,6 +155,54 @@ Fitting slidingBoard() {
     };
 }
 
+// ---- The poster of the guard house: the developer brushed over it brings out violet ink, which glows only under
+// the two lamps beside it.
+
+const Material lampViolet = painted(0x8A5CF0);
+
+Picture lampHousing() {
+    Picture lamp;
+    lamp.stroke(line({0, -34}, {0, -8}), ink, 3)
+        .solid(polygon({{-14, -10}, {14, -10}, {22, 10}, {-22, 10}}), steel, 2)
+        .ball({0, 12}, 7, painted(0x4A4658), 1.5);
+    return lamp;
+}
+
+Picture lampLit(double reach) {
+    Picture lit;
+    lit.fill(polygon({{-20, 12}, {20, 12}, {reach * 0.5, reach}, {-reach * 0.5, reach}}), lampViolet.light.faded(0.16))
+        .glow(around({0, 12}, 44), lampViolet.light.faded(0.6))
+        .ball({0, 12}, 7, lampViolet, 1.5);
+    return lit;
+}
+
+void hangLamps(ScreenArt& screen, const std::array<Point, 2>& at, double scale, double reach) {
+    for (std::size_t lamp = 0; lamp < at.size(); ++lamp) {
+        screen.add(lampHousing(), at[lamp], scale);
+        screen.extras().put(lampLit(reach), "lamp" + std::to_string(lamp + 1)).at(at[lamp], scale).hidden();
+    }
+}
+
+Fitting inkUnderLamps(const Code& code) {
+    return [code, brushed = tool(Motion::Wipe)](Mount& mount) {
+        brushed.draw()(mount);
+        const Rect writing = around(mount.area.centre(), mount.area.w * 0.8, mount.area.h * 0.45);
+        // Dark: a damp sheen, the bare places of the writing, and a dead bulb that says what it waits for.
+        Picture dark;
+        dark.fill(box(writing.inset(-8), 14), rgb(0x7C8698).faded(0.18));
+        for (int place = 0; place < 3; ++place) {
+            const double x = writing.x + writing.w * (place + 0.5) / 3;
+            dark.stroke(line({x - 24, writing.bottom() - 12}, {x + 24, writing.bottom() - 12}), ink.faded(0.35), 3);
+        }
+        dark.icon("light-bulb", around(writing.centre() - Point{0, 8}, 56), painted(0x8A8A96));
+        mount.clip.put(dark, "dark").from(mount.acted);
+        // Lit: the code in glowing violet.
+        Picture lit;
+        lit.glow(writing, lampViolet.light.faded(0.35)).fit(clueRow(code), writing.inset(6));
+        mount.clip.put(lit, "code").from(mount.acted).hidden();
+    };
+}
+
 // ---- Scenes
 
 // Flakes blown slantwise across the whole view.
@@ -242,7 +290,9 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {70, 236}, 50, note(paper).showing(clueRow(codes.cabinetSecond)));
     scene.onFloor("zoom14", {110, 440}, 140,
                   {cabinet(oak, brass), dials(codes.cabinetFirst), dials(codes.cabinetSecond)});
-    scene.onWall("zoom15", {236, 150}, 80, poster(frost));
+    scene.onWall("zoom15", {236, 150}, 80, {poster(frost), inlay(0, 80), inkUnderLamps(codes.locker)});
+    hangLamps(scene, {Point{186, 104}, Point{286, 104}}, 0.7, 70);
+    hangLamps(art.screen("zoom15"), {Point{150, 96}, Point{570, 96}}, 1.4, 180);
     scene.onWall("zoom16", {344, 140}, 50, fuseBox(steel, brass));
     scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
     scene.onFloor("zoom18", {540, 430}, 110, {locker(painted(0x4C7391), steel), dials(codes.bottleLock)});

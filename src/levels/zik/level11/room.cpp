@@ -91,7 +91,10 @@ std::vector<Screen> screens() {
             .drop(brush, "i9_hit")
             .restsAt("s2")
             .hint(10)
-            .shows("m2zm15.code", "puzzlesolved19"),
+            .shows("m2zm15.code", "puzzlesolved19")
+            .hides("m2zm15.dark", "puzzlesolved19")
+            .shows("lamp1", "puzzlesolved15")
+            .shows("lamp2", "puzzlesolved16"),
         closeUp("zoom16", "main2", "m2zm16").buttons({"puzzlesolved15", "puzzlesolved16"}, "s").sound(""),
         closeUp("zoom17", "main2", "m2zm17")
             .lock({.answer = {1, 2, 4}, .clue = "puzzlesolved19", .solved = "num4_corrected", .handle = "lock4"})
