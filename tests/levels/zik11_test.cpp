@@ -1,0 +1,160 @@
+// What the walkthrough of Zik level 11 does not prove: that both boards can be solved from their start by their own
+// rules, whatever way the walkthrough happens to take, and where the level's more-games button leads.
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <queue>
+#include <set>
+#include <unordered_set>
+
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level11/puzzles.h"
+#include "levels/zik/level11/room.h"
+
+namespace vantorels::levels::zik::level11 {
+
+movie::Movie draw();
+
+namespace {
+
+// The fewest steps between any two places of the token board.
+std::vector<std::vector<int>> stepsBetweenPlaces() {
+    const Links& links = TokenRules::links();
+    std::vector<std::vector<int>> steps(TokenRules::places, std::vector<int>(TokenRules::places, -1));
+    for (int from = 0; from < TokenRules::places; ++from) {
+        std::deque<int> queue{from};
+        steps[from][from] = 0;
+        while (!queue.empty()) {
+            const int at = queue.front();
+            queue.pop_front();
+            for (const int next : links[at]) {
+                if (steps[from][next - 1] >= 0) continue;
+                steps[from][next - 1] = steps[from][at] + 1;
+                queue.push_back(next - 1);
+            }
+        }
+    }
+    return steps;
+}
+
+// How far the tokens of each kind are, at the least, from filling their arm; blocking ignored.
+int distanceToGoal(const Layout& layout, const std::vector<std::vector<int>>& steps) {
+    int total = 0;
+    for (const TokenRules::Arm& arm : TokenRules::arms) {
+        std::vector<int> tokens;
+        for (int place = 0; place < TokenRules::places; ++place) {
+            if (layout[place] == arm.kind) tokens.push_back(place);
+        }
+        std::array<int, 3> order{0, 1, 2};
+        int best = 1 << 20;
+        do {
+            int sum = 0;
+            for (int k = 0; k < 3; ++k) sum += steps[tokens[order[k]]][arm.places[k] - 1];
+            best = std::min(best, sum);
+        } while (std::ranges::next_permutation(order).found);
+        total += best;
+    }
+    return total;
+}
+
+TEST(Zik11Boards, TheTokensCanBeLedIntoTheirArmsFromTheStart) {
+    const Links& links = TokenRules::links();
+    for (int place = 1; place <= TokenRules::places; ++place) {
+        for (const int next : links[place - 1])
+            EXPECT_EQ(std::ranges::count(links[next - 1], place), 1) << place << " and " << next << " link both ways";
+    }
+    const Layout start = TokenRules::start();
+    ASSERT_FALSE(TokenRules::solved(start));
+
+    // A best-first search over the board's one move: a token steps along a link into an empty place.
+    const auto steps = stepsBetweenPlaces();
+    using Entry = std::pair<int, Layout>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::set<Layout> seen{start};
+    open.emplace(distanceToGoal(start, steps), start);
+    bool solved = false;
+    while (!open.empty() && !solved && seen.size() < 2'000'000) {
+        const Layout layout = open.top().second;
+        open.pop();
+        for (int from = 0; from < TokenRules::places && !solved; ++from) {
+            if (layout[from] == TokenRules::Empty) continue;
+            for (const int to : links[from]) {
+                if (layout[to - 1] != TokenRules::Empty) continue;
+                Layout next = layout;
+                std::swap(next[from], next[to - 1]);
+                if (!seen.insert(next).second) continue;
+                if (TokenRules::solved(next)) {
+                    solved = true;
+                    break;
+                }
+                open.emplace(distanceToGoal(next, steps), next);
+            }
+        }
+    }
+    EXPECT_TRUE(solved) << "after " << seen.size() << " layouts";
+}
+
+TEST(Zik11Boards, TheBigBoltCanBeSlidOutFromTheStart) {
+    using Blocks = std::array<int, BlockRules::blocks>;
+    const Blocks start = BlockRules::start();
+    ASSERT_FALSE(BlockRules::solved(start));
+    std::set<int> covered;
+    for (int block = 0; block < BlockRules::blocks; ++block) {
+        const auto cells = BlockRules::covers(BlockRules::kind(block), start[block]);
+        ASSERT_TRUE(cells) << "block " << block << " lies on the grid";
+        for (const int cell : *cells) EXPECT_TRUE(covered.insert(cell).second) << "cell " << cell << " covered twice";
+    }
+
+    // Every layout that the arrows can reach, breadth first.
+    std::set<Blocks> seen{start};
+    std::deque<Blocks> queue{start};
+    bool solved = false;
+    while (!queue.empty() && !solved) {
+        const Blocks layout = queue.front();
+        queue.pop_front();
+        for (int block = 0; block < BlockRules::blocks; ++block) {
+            for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down}) {
+                const auto to = BlockRules::moved(layout, block, way);
+                if (!to) continue;
+                Blocks next = layout;
+                next[block] = *to;
+                solved = solved || BlockRules::solved(next);
+                if (seen.insert(next).second) queue.push_back(next);
+            }
+        }
+    }
+    EXPECT_TRUE(solved) << "after " << seen.size() << " layouts";
+}
+
+struct Zik11 : testing::Test, test::LevelRig {
+    Zik11() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik11, TheInkOnThePosterShowsOnlyUnderBothLamps) {
+    const Needs brushed{"i8_hit", "i9_hit"};
+    struct Case {
+        Needs lamps;
+        bool lit;
+    };
+    for (const auto& [lamps, lit] : {Case{{}, false},
+                                     {{"puzzlesolved15"}, false},
+                                     {{"puzzlesolved15", "puzzlesolved16", "puzzlesolved19"}, true}}) {
+        Needs flags = brushed;
+        flags.flags.insert(flags.flags.end(), lamps.flags.begin(), lamps.flags.end());
+        resume("zoom15", flags);
+        wait();
+        EXPECT_EQ(gameMc["m2zm15.code"].visible(), lit) << lamps.flags.size() << " flags of the lamps";
+        EXPECT_EQ(gameMc["m2zm15.dark"].visible(), !lit) << "the dead bulb says that the poster waits for light";
+        EXPECT_EQ(gameMc["lamp1"].visible(), !lamps.empty());
+    }
+}
+
+TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
+    resume("main2");
+    tap("pelmorabtn");
+    EXPECT_THAT(calls, testing::ElementsAre("makersHomePage"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level11
