@@ -317,4 +317,42 @@ Picture policeTape(double length) {
     return Picture().dropShadow(box(band), 5).roller(box(band), lemon, 1).within(box(band), stripes);
 }
 
+namespace {
+
+constexpr Material snow{rgb(0xFFFFFF), rgb(0xE3EEFA), rgb(0x9DB3D6)};
+
+Picture drift(const Path& outline) {
+    return Picture().fill(outline, downwards(outline.bounds(), snow.light, snow.base)).stroke(outline, snow.dark, 2);
+}
+
+}  // namespace
+
+Picture snowCap(Point centre, double width) {
+    const Path cap =
+        svg("M-50 2Q-52-6-40-7Q-20-13 0-10Q24-13 42-7Q52-5 50 2Q46 8 38 4Q30 10 20 4Q6 8-6 4Q-18 11-28 4Q-44 8-50 2z");
+    const Pose pose{.x = centre.x, .y = centre.y, .scaleX = width / 100, .scaleY = std::min(width / 100, 1.7)};
+    return drift(cap.transformed(pose.matrix()));
+}
+
+Picture snowBlanket(const Rect& area, double taper) {
+    std::vector<Point> outline{{area.right() - taper, area.y}, {area.x + taper, area.y}};
+    constexpr int steps = 120;
+    for (int step = 0; step <= steps; ++step) {
+        const Point eave = area.at(1.0 * step / steps, 1);
+        outline.push_back(eave + Point{0, 2.5 * std::sin(eave.x / 6) + 3 * std::sin(eave.x / 17)});
+    }
+    return drift(polygon(outline));
+}
+
+Picture snowfall(unsigned seed, int flakes) {
+    Scatter scatter(seed);
+    Path near;
+    Path far;
+    for (int flake = 0; flake < flakes; ++flake) {
+        const Point at = viewRect.at(scatter.between(0, 1), scatter.between(0, 1));
+        (flake % 4 == 0 ? near : far).append(circle(at, flake % 4 == 0 ? 2.2 : 1.2));
+    }
+    return Picture().fill(far, white.faded(0.5)).fill(near, white.faded(0.75));
+}
+
 }  // namespace vantorels::art

@@ -75,6 +75,13 @@ Picture palmTree(const Material& leaves = foliage, unsigned seed = 1);          
 Picture ivy(double width = 120, double drop = 110, const Material& leaves = foliage, unsigned seed = 1);
 Picture crystals(const Material& gem = jade);  // 70 by 70, glowing
 
+// ---- Snow
+
+Picture snowCap(Point centre, double width);              // it lies on a ledge at that point
+Picture snowBlanket(const Rect& area, double taper = 0);  // each top corner lies `taper` further in
+// Flakes over the whole view, one in four of them near and large.
+Picture snowfall(unsigned seed = 12, int flakes = 170);
+
 // ---- Building parts
 
 Picture picketFence(double width, const Material& wood = driftwood, double height = 90);

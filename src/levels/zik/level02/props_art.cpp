@@ -36,34 +36,6 @@ Prop onShow(Picture body, const Rect& cavity) {
 
 }  // namespace
 
-Picture snowCap(Point centre, double width) {
-    const Path cap =
-        svg("M-50 2Q-52-6-40-7Q-20-13 0-10Q24-13 42-7Q52-5 50 2Q46 8 38 4Q30 10 20 4Q6 8-6 4Q-18 11-28 4Q-44 8-50 2z");
-    const Pose pose{.x = centre.x, .y = centre.y, .scaleX = width / 100, .scaleY = std::min(width / 100, 1.7)};
-    return drift(cap.transformed(pose.matrix()));
-}
-
-Picture snowBlanket(const Rect& area, double taper) {
-    std::vector<Point> outline{{area.right() - taper, area.y}, {area.x + taper, area.y}};
-    constexpr int steps = 120;
-    for (int step = 0; step <= steps; ++step) {
-        const Point eave = area.at(1.0 * step / steps, 1);
-        outline.push_back(eave + Point{0, 2.5 * std::sin(eave.x / 6) + 3 * std::sin(eave.x / 17)});
-    }
-    return drift(polygon(outline));
-}
-
-Picture snowfall() {
-    Scatter scatter(12);
-    Path near;
-    Path far;
-    for (int flake = 0; flake < 170; ++flake) {
-        const Point at = viewRect.at(scatter.between(0, 1), scatter.between(0, 1));
-        (flake % 4 == 0 ? near : far).append(circle(at, flake % 4 == 0 ? 2.2 : 1.2));
-    }
-    return Picture().fill(far, white.faded(0.5)).fill(near, white.faded(0.75));
-}
-
 Picture sheetOfIce() {
     const Path ice =
         svg("M-118-70L-60-78L10-70L70-80L118-68L120 20L108 84L96 30L80 62L64 28L46 100L30 32L10 66L-8 30L-30 92L-46 30"

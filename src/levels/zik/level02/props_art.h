@@ -9,9 +9,6 @@ namespace vantorels::levels::zik::level02 {
 
 // ---- The garden
 
-art::Picture snowCap(Point centre, double width);              // it lies on a ledge at that point
-art::Picture snowBlanket(const Rect& area, double taper = 0);  // each top corner lies `taper` further in
-art::Picture snowfall();
 art::Picture sheetOfIce();
 art::Prop snowman();
 art::Prop birdBath();
