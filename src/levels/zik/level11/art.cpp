@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "art/kit.h"
 #include "levels/puzzles/art/key_board.h"
@@ -203,22 +204,40 @@ Fitting inkUnderLamps(const Code& code) {
     };
 }
 
-// ---- Scenes
+// ---- Props of the post
 
-// Flakes blown slantwise across the whole view.
-Picture blizzard(unsigned seed) {
-    Picture snow;
-    unsigned state = seed * 2654435761u;
-    const auto next = [&state](double range) {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) % 10000 / 10000.0 * range;
-    };
-    for (int flake = 0; flake < 140; ++flake) {
-        const Point at{next(viewRect.w), next(viewRect.h)};
-        snow.fill(circle(at, 1 + next(2.2)), white.faded(0.35 + next(0.4)));
-    }
-    return snow;
+// The yard's water pump, frozen solid: the bolts of its housing must come off.
+Prop frozenPump() {
+    Prop pump = boiler(iron, copper);
+    Path icicles;
+    for (double x = -120; x <= 120; x += 30)
+        icicles.append(polygon({{x - 8, 0}, {x + 8, 0}, {x, 22 + std::abs(x) / 6}}));
+    const Rect body = pump.body.bounds();
+    pump.front.add(snowCap({body.centre().x, body.y + 10}, body.w * 0.7))
+        .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)));
+    pump.front.glow(body.inset(20), frost.light.faded(0.22));
+    return pump;
 }
+
+// A map of the pass on the records room's wall: the road over the mountains, and the border across it.
+Picture mapOfThePass() {
+    Picture map;
+    const Rect sheet = around({}, 150, 110);
+    map.plate(sheet, manila, 2, 1);
+    for (const Point peak : {Point{-44, -20}, {-8, -30}, {30, -16}, {50, 20}})
+        map.icon("mountain-cave", around(peak, 30), ink.faded(0.55));
+    map.stroke(svg("M-70 40C-40 30-30 0 0 5S40 30 70-30"), ink.faded(0.6), 3);
+    map.stroke(svg("M10-52L-4-20L6 10L-8 50"), barrierRed.base, 2.5);
+    return map;
+}
+
+Picture commanderPortrait() {
+    return Picture()
+        .fill(box(around({}, 180, 220)), frost.dark)
+        .add(people::bust(people::policeman, {.mood = people::Mood::Stern}), Point{0, 40}, 0.62);
+}
+
+// ---- Scenes
 
 Fitting tokenBoard() {
     Symbols kinds = counters(shapes(4));
@@ -226,31 +245,108 @@ Fitting tokenBoard() {
     return tileBoard({.faces = kinds, .places = tokenPlaces(), .ground = painted(0x22302A)});
 }
 
-Place barrierYard() {
+const Material hutLogs = painted(0x7A5238);
+
+// The watchtower at the corner of the yard: a cabin on four braced legs, with its shutter box on the front.
+Picture watchtower() {
+    Picture tower;
+    const Rect cabin{46, 96, 128, 96};
+    for (const double x : {58.0, 162.0})
+        tower.column(box({x - 6, cabin.bottom() - 4, 12, 430 - cabin.bottom()}), pine.darker(0.1));
+    Path braces;
+    for (double y = cabin.bottom() + 20; y < 400; y += 70)
+        braces.append(line({58, y}, {162, y + 60})).append(line({162, y}, {58, y + 60}));
+    tower.stroke(braces, ink, 7).stroke(braces, pine.darker(0.2).base, 4);
+    tower.dropShadow(box(cabin), 4)
+        .add(texture({Pattern::Boards, customsGreen}, cabin, 7))
+        .stroke(box(cabin), ink, 2.5);
+    tower.plate({cabin.x - 10, cabin.bottom() - 6, cabin.w + 20, 12}, pine, 2);
+    tower.solid(
+        polygon({{cabin.x - 18, cabin.y + 4}, {cabin.centre().x, cabin.y - 40}, {cabin.right() + 18, cabin.y + 4}}),
+        barrierRed);
+    tower.add(snowCap({cabin.centre().x, cabin.y - 22}, 150));
+    return tower;
+}
+
+// The barrier of the post: a post, and its striped boom, which pivots at the post's top and points left.
+constexpr Point barrierPost{690, 350};
+constexpr Point boomPivot{0, -18};
+
+Picture barrierBoom() {
+    constexpr double length = 250;
+    Picture boom;
+    boom.dropShadow(box({-length, -9, length, 18}, 6), 4).plate({-length, -9, length, 18}, paper, 6);
+    for (double x = -length + 10; x < -20; x += 48) boom.plate({x, -9, 24, 18}, barrierRed, 0, 1);
+    return boom.ball({-length + 6, 0}, 5, barrierRed, 1.5);
+}
+
+Picture barrierPostPicture() {
+    Picture post;
+    post.contactShadow({0, 66}, 70).plate({-22, -20, 44, 86}, steel, 4).plate({-30, -30, 60, 24}, customsGreen, 5);
+    return post.add(snowCap({0, -30}, 66));
+}
+
+Picture barrier(double lift) {
+    return barrierPostPicture().add(barrierBoom(), boomPivot, 1, -lift).ball(boomPivot, 9, brass);
+}
+
+Place barrierYard(bool barrierDown = true) {
     Exterior yard{.sky = Sky::Storm,
                   .distance = Distance::Mountains,
-                  .ground = {Pattern::Flagstones, frost},
-                  .facades = {{.finish = {Pattern::Planks, customsGreen},
-                               .left = 60,
-                               .right = 660,
+                  .ground = {Pattern::Snow, frost},
+                  .facades = {{.finish = {Pattern::Logs, hutLogs},
+                               .left = 196,
+                               .right = 640,
                                .top = 120,
                                .roof = Roof::Gable,
                                .trim = frost}},
                   .seed = 11};
+    for (const Point foot : {Point{660, 300}, {700, 292}})
+        yard.behind.add(firTree(foliage.towards(frost.base, 0.45), static_cast<unsigned>(foot.x)), foot, 0.6);
+    yard.dressing.add(watchtower());
+    if (barrierDown) yard.dressing.add(barrier(0), barrierPost, 0.9);
+    yard.lamps.add(snowBlanket({196, 106, 444, 18}, 10)).add(snowCap({418, 216}, 90));
     Place place = exterior(yard);
-    place.light.add(blizzard(11));
+    place.light.add(snowfall(11, 220));
     return place;
 }
 
+// A window of the guard house, its panes frosted at the edges and snow on the sill.
+Picture frostedWindow() {
+    Picture pane = window({.kind = WindowKind::Sash,
+                           .width = 84,
+                           .height = 104,
+                           .frame = painted(0xE8E2D0),
+                           .sky = Sky::Storm,
+                           .distance = Distance::Mountains});
+    pane.glow(around({-30, 40}, 70, 50), white.faded(0.55)).glow(around({32, -44}, 60, 46), white.faded(0.45));
+    return pane.add(snowCap({0, 60}, 96));
+}
+
+// The wood stove in the corner that keeps the post alive through the night.
+Picture woodStove() {
+    Picture stove;
+    stove.contactShadow({0, 0}, 110).column(box({-6, -230, 12, 120}), iron.darker(0.2));
+    stove.plate({-42, -118, 84, 104}, iron, 10).plate({-30, -96, 60, 52}, ebony, 6);
+    stove.glow(around({0, -70}, 70, 46), firelight.faded(0.55))
+        .fill(box({-24, -86, 48, 30}, 4), rgb(0xE8782A).faded(0.7));
+    for (const double x : {-32.0, 32.0}) stove.plate({x - 5, -16, 10, 16}, iron.darker(0.2), 2);
+    return stove;
+}
+
 Place guardHouse() {
-    return interior({.wall = {Pattern::Planks, painted(0x5E7A6A)},
-                     .floor = {Pattern::Parquet, oak},
-                     .ceiling = Ceiling::Beams,
-                     .trim = customsGreen,
-                     .table = oak,
-                     .light = lamplight,
-                     .gloom = 0.6,
-                     .seed = 12});
+    Interior room{.wall = {Pattern::Panelling, painted(0x5E7A6A)},
+                  .floor = {Pattern::Boards, pine.darker(0.15)},
+                  .ceiling = Ceiling::Beams,
+                  .dado = Finish{Pattern::Boards, customsGreen},
+                  .trim = customsGreen,
+                  .table = oak,
+                  .light = lamplight,
+                  .gloom = 0.6,
+                  .seed = 12};
+    room.leftWall.add(frostedWindow(), {70, 150});
+    room.dressing.add(woodStove(), {40, 470}, 0.8);
+    return interior(room);
 }
 
 Place recordsRoom() {
@@ -268,13 +364,13 @@ void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", barrierYard());
     scene.onFloor("leader1", {120, 420}, 220, Subject(holder(icon("ladder", pine))));
     scene.lying(ladder, {640, 440}, 90, 80);
-    scene.onWall("zoom1", {180, 180}, 90, wallCabinet(customsGreen, steel));
+    scene.onWall("zoom1", {240, 160}, 70, wallCabinet(customsGreen, steel));
     art.screen("zoom1").onWall("zoom2", {359, 230}, 160, note(paper).showing(clueRow(codes.postbox)));
     scene.onFloor("zoom3", {270, 400}, 110, {mailbox(barrierRed, brass), dials(codes.postbox)});
     scene.onFloor("zoom4", {400, 420}, 110, {toolbox(painted(0xB8352C), steel), dials(codes.toolChest)});
-    scene.onFloor("zoom5", {520, 420}, 110, crate(pine, iron));
+    scene.onFloor("zoom5", {520, 420}, 110, {crate(pine, iron), tool(Motion::Pry, planks())});
     scene.onWall("zoom7", {290, 250}, 70, {vent(steel), tool(Motion::Turn, screws())});
-    scene.onFloor("zoom8", {600, 380}, 120, boiler(copper, brass));
+    scene.onFloor("zoom8", {600, 380}, 120, {frozenPump(), tool(Motion::Turn, bolts(iron))});
     scene.onWall("zoom9", {460, 250}, 80, {fuseBox(painted(0x7D8A80), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {110, 150}, 70, hatch(painted(0x5B7A78), brass));
     scene.onFloor("zoom11", {359, 330}, 150, {door(customsGreen, brass), keyhole()});
@@ -288,15 +384,16 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onFloor("m2gate", {646, 340}, 170, gate(iron, stone));
     scene.onWall("zoom12", {70, 130}, 60, poster(barrierRed).showing(clueRow(codes.cabinetFirst)));
     scene.onWall("zoom13", {70, 236}, 50, note(paper).showing(clueRow(codes.cabinetSecond)));
-    scene.onFloor("zoom14", {110, 440}, 140,
+    scene.onFloor("zoom14", {128, 440}, 140,
                   {cabinet(oak, brass), dials(codes.cabinetFirst), dials(codes.cabinetSecond)});
     scene.onWall("zoom15", {236, 150}, 80, {poster(frost), inlay(0, 80), inkUnderLamps(codes.locker)});
     hangLamps(scene, {Point{186, 104}, Point{286, 104}}, 0.7, 70);
     hangLamps(art.screen("zoom15"), {Point{150, 96}, Point{570, 96}}, 1.4, 180);
     scene.onWall("zoom16", {344, 140}, 50, fuseBox(steel, brass));
     scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
-    scene.onFloor("zoom18", {540, 430}, 110, {locker(painted(0x4C7391), steel), dials(codes.bottleLock)});
-    scene.onFloor("zoom19", {460, 440}, 60, crate(pine, iron));
+    scene.onFloor("zoom18", {540, 430}, 110,
+                  {radio(walnut, brass), dials(codes.bottleLock, {.form = DialStyle::Form::Knob})});
+    scene.onFloor("zoom19", {460, 440}, 60, {crate(pine, iron), tool(Motion::Cut, chains())});
     scene.on("zoom20", table[0], 0.08, 40, tray(silver, customsGreen).opened());
     scene.on("zoom21", table[0], 0.33, 60, {puzzlePanel(iron, brass), tokenBoard()});
     scene.on("zoom22", table[0], 0.64, 60,
@@ -310,13 +407,13 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
 
 void drawRecordsRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", recordsRoom());
-    scene.onWall("zoom6", {100, 150}, 70, painting(Picture().icon("mountains", around({}, 80), frost)));
-    scene.onWall("zoom26", {220, 140}, 60, photoFrame(silver));
+    scene.onWall("zoom6", {100, 150}, 70, painting(mapOfThePass(), walnut));
+    scene.onWall("zoom26", {220, 140}, 60, painting(commanderPortrait(), silver));
     scene.onWall("zoom27", {620, 140}, 60, wallClock(oak, brass));
     scene.onWall("zoom28", {330, 140}, 60, note(paper).showing(cluePart(codes.archive, {0, 1})));
     scene.onWall("zoom29", {500, 140}, 60, note(manila).showing(cluePart(codes.archive, {2, 3})));
     scene.onFloor("zoom30", {130, 400}, 120, {strongbox(iron, steel), dials(codes.archive)});
-    scene.onFloor("zoom31", {280, 390}, 140, {cabinet(walnut, brass), keyhole()});
+    scene.onFloor("zoom31", {280, 400}, 130, {suitcase(painted(0x6A4A32), brass), keyhole()});
     scene.onFloor("zoom32", {420, 440}, 60, tray(steel, barrierRed).opened());
     scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), bigButton(), tool(Motion::Hold, planks())});
     scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole()});
@@ -324,18 +421,28 @@ void drawRecordsRoom(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {400, 290}, Sign::Up, {360, 220, 80, 120});
 }
 
+// The case closed, the guard lifts the barrier and Zik walks out through it into the snow.
 Subject leavingThePost() {
     const auto leave = [](Mount& mount) {
         using enum people::Stance;
+        const int first = mount.first;
+        const Point pivot = barrierPost + boomPivot * 0.9;
+        mount.clip.put(barrierPostPicture()).at(barrierPost, 0.9);
+        mount.clip.put(barrierBoom())
+            .at(pivot, 0.9)
+            .move(first + 4, first + 22, posed(pivot, 0.9, 72), Ease::QuadInOut);
+        mount.clip.put(Picture().ball({}, 9, brass)).at(pivot, 0.9);
+        mount.clip.put(people::figure(people::policeman, {.stance = HandsUp, .mood = people::Mood::Happy}))
+            .at({600, 452}, 0.72);
         mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
-            .at({200, 440}, 0.9)
-            .move(mount.first, mount.first + 40, posed({420, 440}, 0.9), Ease::QuadOut);
+            .at({150, 452}, 0.9)
+            .move(first + 14, first + 56, posed({800, 440}, 0.8), Ease::QuadIn);
     };
     return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, leave);
 }
 
 void drawWayOut(LevelArt& art) {
-    ScreenArt& scene = art.scene("main4", barrierYard());
+    ScreenArt& scene = art.scene("main4", barrierYard(false));
     scene.onFloor("man", {359, 460}, 598, leavingThePost());
 }
 
