@@ -36,8 +36,16 @@ void Swap::play(Board& board) const {
         layout = exchanged(layout, first, position);
         mark(tile(board, position), true);
         exchange(board, first, position, [this, &board, &layout] {
-            if (rules_.solved(layout)) reachGoal(board);
+            if (rules_.confirm.empty() && rules_.solved(layout)) reachGoal(board);
         });
+    });
+    if (rules_.confirm.empty()) return;
+    const stage::Clip button = board.clip()[rules_.confirm];
+    board.scope().onClick(button, [this, &board, &layout, button] {
+        if (rules_.solved(layout))
+            reachGoal(board);
+        else
+            board.refuse(button);
     });
 }
 

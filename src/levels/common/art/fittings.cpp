@@ -210,6 +210,23 @@ Fitting hollows(std::vector<Point> places, double turn, double size) {
     };
 }
 
+Fitting draggedOff(Picture cover, double size, Point aside) {
+    return Fitting([cover = std::move(cover), size, aside](Mount& mount) {
+               const double across = std::max(cover.bounds().w, cover.bounds().h);
+               const Pose over = posed(mount.area.centre(), size / across);
+               const Pose lying = posed(aside, size / across * 0.42, 14);
+               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
+               mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
+               mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+                   .at(mount.area.centre() + Point{10, 10})
+                   .on(mount.rest)
+                   .hidden()
+                   .untouchable();
+               mount.hint = Picture().add(cover, {}, 100 / across);
+           })
+        .kept();
+}
+
 Fitting bigButton(const Material& material) {
     return [material](Mount& mount) {
         const Pose up = posed(mount.area.centre(), scaleFor(mount.area, 80));

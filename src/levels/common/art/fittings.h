@@ -50,6 +50,10 @@ Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 1
 
 // ---- Clicks
 
+// Something lying over the prop's face, which a tap drags off: it is seen to go, and lies at `aside`, in the prop's
+// coordinates, so that the tap plainly did it. `size` is its longer side over the face.
+Fitting draggedOff(art::Picture cover, double size, Point aside);
+
 Fitting bigButton(const art::Material& material = art::ruby);
 
 // A row of buttons, each of which raises a shutter from one symbol of the code.

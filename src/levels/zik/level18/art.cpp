@@ -147,25 +147,6 @@ Picture studClue() {
 
 // ---- The quay
 
-// Something lying over a prop's face, which a tap drags off: it is seen to go, and lies where it was pulled to, at
-// `aside` in the prop's coordinates, so that the tap plainly did it.
-Fitting draggedOff(Picture cover, double size, Point aside) {
-    return Fitting([cover = std::move(cover), size, aside](Mount& mount) {
-               const double across = std::max(cover.bounds().w, cover.bounds().h);
-               const Pose over = posed(mount.area.centre(), size / across);
-               const Pose lying = posed(aside, size / across * 0.42, 14);
-               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
-               mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
-               mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-                   .at(mount.area.centre() + Point{10, 10})
-                   .on(mount.rest)
-                   .hidden()
-                   .untouchable();
-               mount.hint = Picture().add(cover, {}, 100 / across);
-           })
-        .kept();
-}
-
 // A wet fishing net, with its floats.
 Picture net() {
     const Rect heap = around({}, 300, 190);

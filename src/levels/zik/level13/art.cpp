@@ -1,0 +1,284 @@
+// The queen's necklace has been stolen from her bedchamber. Zik follows the thieves down into the palace crypt and out
+// to the cave where they hid the loot, and brings the necklace home.
+#include "levels/zik/framework/art.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/swap.h"
+#include "levels/zik/level13/room.h"
+
+namespace vantorels::levels::zik::level13 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material royalBlue = painted(0x2C3F7A);
+constexpr Material plum = painted(0x5A2A4E);
+constexpr Material moss = painted(0x4A5A3A);
+constexpr Material iceBlue = painted(0x9AD6F0);
+
+struct Codes {
+    Code jewels, wardrobe, reliquary, coffer, treasury, loot, strongroom;
+};
+
+// ---- Items
+
+Picture spongePicture() {
+    Picture block;
+    block.roller(box(around({}, 86, 58), 16), lemon, 2);
+    for (const Point hole : {Point{-24, -10}, {4, -14}, {26, 4}, {-8, 12}, {-30, 14}, {18, -2}})
+        block.fill(circle(hole, 5), amber.dark.faded(0.7));
+    return block;
+}
+
+Picture magnetWithThread() {
+    return Picture()
+        .stroke(svg("M0-46C-30-30 30-14 0 0"), paper.base, 3)
+        .add(icon("magnet", ruby), {0, 18}, 0.62)
+        .add(icon("sewing-string", paper), {-26, -36}, 0.42);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(casketKey, key(gold, Bow::Trefoil));
+    art.item(magnet, icon("magnet", ruby));
+    art.item(thread, icon("sewing-string", paper));
+    art.items({diamond4, diamond7, diamond8, diamond19}, icon("cut-diamond", iceBlue));
+    art.item(magnifier, icon("magnifying-glass", brass));
+    art.item(sponge, spongePicture());
+    art.item(comb, icon("comb", gold));
+    art.item(scissors, icon("scissors", silver));
+    art.item(crown, icon("queen-crown", gold));
+    art.item(spray, icon("perfume-bottle", rose));
+    art.item(necklace, icon("gem-necklace", gold));
+    art.item(campNote, icon("folded-paper", paper));
+    art.item(casketNote, icon("tied-scroll", paper));
+    art.item(lever, items::lever(ruby, gold));
+    art.item(kerchief, items::cloth(rose));
+    art.item(threadedMagnet, magnetWithThread());
+}
+
+// ---- The portrait puzzle: eight tiles of the queen's portrait, and a button that has them judged
+
+Picture queenPortrait() {
+    const Rect area{0, 0, 400, 200};
+    Picture picture;
+    picture.fill(box(area), radial(area.at(0.5, 0.4), 260, rgb(0xE8D2A8), rgb(0x9A6A4A)));
+    picture.icon("queen-crown", around(area.at(0.5, 0.22), 110, 70), gold);
+    picture.ball(area.at(0.5, 0.62), 62, painted(0xE8B896), 2);
+    picture.icon("gem-necklace", around(area.at(0.5, 0.86), 120, 50), gold);
+    picture.icon("lotus", around(area.at(0.12, 0.5), 80), rose).icon("lotus", around(area.at(0.88, 0.5), 80), rose);
+    picture.icon("swan", around(area.at(0.3, 0.75), 60), marble)
+        .icon("elephant", around(area.at(0.72, 0.74), 64), iron);
+    return picture;
+}
+
+Fitting portraitBoard() {
+    return [](Mount& mount) {
+        const Swap& swap = mount.puzzle<Swap>();
+        const Rect& area = mount.area;
+        Mount board = mount;
+        board.area = Rect{area.x, area.y, area.w, area.h * 0.8};
+        tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
+        mount.goal = board.goal;
+        mount.hint = board.hint;
+        const Picture tick = Picture()
+                                 .dropShadow(circle({}, 40), 4)
+                                 .ball({}, 40, emerald, 2)
+                                 .icon("check-mark", around({}, 48), paper)
+                                 .hitArea(box(around({}, 90)));
+        mount.clip.put(tick, swap.rules().confirm).at(posed(area.at(0.5, 0.91), area.h * 0.18 / 90));
+    };
+}
+
+// ---- The symbol panel: two buttons, each turning a row of four moons one phase on
+
+Fitting moonPanel() {
+    std::vector<Point> dials;
+    for (const double y : {0.3, 0.7})
+        for (int column = 0; column < 4; ++column) dials.push_back({0.38 + 0.16 * column, y});
+    return coupledBoard(
+        {.buttons = {{0.13, 0.3}, {0.13, 0.7}}, .dials = dials, .size = 62, .faces = counters(moonPhases(4), gold)});
+}
+
+// ---- The star in the crypt: ten cells where five lines cross
+
+Picture starToken(StarCell cell) {
+    switch (cell) {
+        case Token: return Picture().ball({}, 40, bronze, 2).ball({}, 26, bronze.lighter(0.15), 1);
+        case Seal: return Picture().ball({}, 44, ruby, 2).icon("queen-crown", around({}, 46), gold);
+        case Empty: return Picture().fill(circle({}, 30), ebony.dark.faded(0.65));
+    }
+    return {};
+}
+
+Fitting starBoard() {
+    return [](Mount& mount) {
+        const Rect& area = mount.area;
+        const double radius = 0.44 * std::min(area.w, area.h);
+        const Point centre = area.at(0.5, 0.54);
+        // The tips, clockwise from the top, and the crossings between each two of them.
+        const std::array tips{1, 2, 9, 10, 5};
+        const std::array crossings{3, 6, 8, 7, 4};
+        std::vector<Point> places(10);
+        for (int k = 0; k < 5; ++k) {
+            const double tip = -90 + 72.0 * k, crossing = tip + 36;
+            places[tips[k] - 1] = centre + polar(radius, tip);
+            places[crossings[k] - 1] = centre + polar(radius * 0.382, crossing);
+        }
+        for (Point& place : places) place = {(place.x - area.x) / area.w, (place.y - area.y) / area.h};
+        tileBoard({.faces = {starToken(Token), starToken(Empty), starToken(Seal)},
+                   .places = places,
+                   .size = radius * 0.3,
+                   .ground = sandstone.darker(0.2)})
+            .draw()(mount);
+        // Only the crowned seal is left on the star.
+        Picture goal = Picture().plate(around({}, 220, 220), sandstone.darker(0.2), 12, 2);
+        for (int k = 0; k < 5; ++k)
+            goal.stroke(line(polar(90, -90 + 72.0 * k), polar(90, -90 + 72.0 * (k + 2))), ink.faded(0.6), 4);
+        mount.goal = mount.hint = goal.add(starToken(Seal), polar(90, -90), 0.9);
+    };
+}
+
+// ---- The bedchamber
+
+void drawBedchamber(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", bedroom({.wall = plum.darker(0.1), .accent = royalBlue, .seed = 2}));
+    scene.add(bed(royalBlue, walnut), {190, 420}, 1.05);
+    const auto vanity = scene.add(sideboard(walnut, 190), {470, 360});
+    scene.onWall("zoom3", {300, 150}, 150, {puzzlePanel(walnut, gold), portraitBoard()});
+    scene.onWall("zoom7", {470, 145}, 78, photoFrame(gold).showing(clueRow(codes.treasury)));
+    scene.on("zoom1", vanity[0], 0.28, 74, {jewelBox(royalBlue, gold), dials(codes.jewels)});
+    scene.on("zoom5", vanity[0], 0.75, 64, book(ruby, gold));
+    scene.onFloor("zoom2", {640, 380}, 170, {cabinet(mahogany, gold), dials(codes.wardrobe)});
+    scene.flat("zoom4", {420, 440}, 150,
+               Subject(trapdoor(oak, iron), draggedOff(Picture().add(rug(royalBlue, gold).body), 340, {170, 120}),
+                       Fitting(), tool(Motion::Reach))
+                   .opensIn(2));
+    scene.onFloor("zoom6", {80, 455}, 70, bucket(copper));
+    scene.passage("main2", {560, 446}, Sign::Down);
+    scene.passage("main3", {80, 250}, Sign::Left);
+}
+
+// ---- The crypt beneath the palace
+
+void drawCrypt(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", tomb({.seed = 3}));
+    const auto altarTop = scene.add(altar(sandstone, 200), {560, 345});
+    scene.onWall("zoom11", {160, 150}, 86, {wallSafe(stone, bronze), dials(codes.treasury)});
+    scene.onWall("zoom12", {330, 140}, 130, {carvedPanel(sandstone, gold, 310), moonPanel()});
+    scene.onWall("zoom14", {500, 150}, 90,
+                 {dustyMirror(gold).showing(clueRow(codes.strongroom)), tool(Motion::Pour), tool(Motion::Wipe)});
+    scene.on("zoom9", altarTop[0], 0.3, 70, {strongbox(bronze, gold), dials(codes.loot)});
+    scene.on("zoom10", altarTop[0], 0.78, 62, urn(clay, ebony));
+    scene.onFloor("zoom8", {130, 440}, 110, {chest(ebony, gold), dials(codes.reliquary)});
+    scene.onFloor("zoom15", {340, 420}, 220, {sarcophagus(gold, sapphire), inlay(), Fitting()});
+    scene.flat("zoom13", {600, 450}, 130, {stoneChest(marble, gold), starBoard()});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+// ---- The thieves' cave
+
+void drawCave(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", cave({.seed = 2}));
+    const auto rock = scene.add(boulder(fieldstone, 170), {170, 400});
+    scene.add(crystals(), {640, 140});
+    scene.onWall("zoom18", {140, 170}, 110, {curtain(moss, iron).showing(clueRow(codes.wardrobe)), Fitting()});
+    scene.onWall("zoom19", {300, 150}, 84, stoneTablet(stone).showing(clueRow(codes.loot)));
+    scene.on("zoom16", rock[0], 0.5, 66, basket(pine, moss));
+    scene.onFloor("zoom17", {320, 430}, 90, {chest(driftwood, iron), keyhole()});
+    scene.onFloor("zoom20", {470, 440}, 90, {suitcase(leather, brass), dials(codes.coffer)});
+    scene.onFloor("zoom21", {480, 300}, 120, {glassCase(walnut, gold), inlay(), hollows({}, 0, 80)});
+    scene.onFloor("zoom22", {620, 440}, 100, {floorSafe(), dials(codes.strongroom)});
+    scene.passage("main1", {80, 440}, Sign::Left);
+}
+
+// ---- Inner views and the ending
+
+Prop combUpClose(const Picture& engraving) {
+    const Rect back{-230, -90, 460, 90};
+    Picture body;
+    body.dropShadow(box(back, 20), 6).plate(back, gold, 20, 2.5);
+    for (double x = -215; x <= 215; x += 18) body.roller(box({x, 0, 10, 120}, 5), gold.darker(0.1), 1.2);
+    const Rect plate = back.inset(28);
+    return {.body = body,
+            .contents = Picture().fit(engraving, plate),
+            .leaves = {fading(Picture()
+                                  .plate(plate, gold.lighter(0.1), 8, 1)
+                                  .add(engraved(line(plate.at(0.1, 0.5), plate.at(0.9, 0.5)), 1.5)))},
+            .face = plate,
+            .cavity = plate,
+            .trim = gold};
+}
+
+Prop spongeUpClose(const Picture& slip) {
+    const Rect block{-220, -140, 440, 280};
+    Picture body = Picture().dropShadow(box(block, 60), 8);
+    Picture top;
+    top.roller(box(block, 60), lemon, 3);
+    for (int hole = 0; hole < 14; ++hole)
+        top.fill(circle(block.at(0.1 + 0.06 * hole, 0.2 + 0.55 * ((hole * 7) % 5) / 5.0), 10 + hole % 3 * 4),
+                 amber.dark.faded(0.6));
+    return {.body = body,
+            .contents = Picture().fit(slip, block.inset(50)),
+            .leaves = {fading(top)},
+            .face = block.inset(40),
+            .cavity = block.inset(40),
+            .trim = amber};
+}
+
+Prop magnetUpClose() {
+    return {.body = Picture().contactShadow({0, 140}, 300).add(icon("magnet", ruby), {0, 20}, 2.6),
+            .face = around({0, -90}, 180, 90),
+            .cavity = around({0, 20}, 260, 240),
+            .trim = brass};
+}
+
+ClipArt queenReturned() {
+    ClipArt ending;
+    ending
+        .put(people::figure(
+            people::zik,
+            {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("gem-necklace", gold)}))
+        .at(posed({230, 450}, 1.1));
+    ending.put(speech("mystery_solved", {380, 120, 300, 110}, {300, 250}), "txt1");
+    return ending;
+}
+
+void drawViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {combUpClose(clueRow(codes.coffer)), tool(Motion::Hold)});
+    art.view("iner2", {spongeUpClose(art.goal("zoom12")), tool(Motion::Cut)});
+    art.view("iner3", {magnetUpClose(), inlay()});
+    art.view("iner4", props::note().showing(clueRow(codes.jewels)));
+    art.view("iner5", props::scroll().showing(clueRow(codes.reliquary)));
+    ScreenArt& end = art.view("zoom23", props::plaque(), ScreenArt::Stance::StandsOnFloor);
+    end.extras().put(queenReturned(), "finale");
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.jewels = art.code("zoom1", gems(6), icon("gem-necklace", gold)),
+                      .wardrobe = art.code("zoom2", moonPhases(6), icon("queen-crown", gold)),
+                      .reliquary = art.code("zoom8", runes(6), icon("torch", amber)),
+                      .coffer = art.code("zoom20", dicePips(6), icon("comb", gold)),
+                      .treasury = art.code("zoom11", zodiac(6), icon("crowned-heart", ruby)),
+                      .loot = art.code("zoom9", clockHands(6), icon("crystal-cluster", iceBlue)),
+                      .strongroom = art.code("zoom22", cardSuits(4), icon("perfume-bottle", rose))};
+    drawBedchamber(art, codes);
+    drawCrypt(art, codes);
+    drawCave(art, codes);
+    drawViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level13
