@@ -116,7 +116,7 @@ Look zikLook() {
                         {"photo-camera", silver},    {"crossed-pistols", silver},
                         {"full-pizza", amber},       {"cargo-crane", gold},
                         {"passport", sapphire},      {"strong-man", amber},
-                        {"wax-seal", ruby},          {"processor", emerald},
+                        {"gem-necklace", gold},      {"processor", emerald},
                         {"microscope", brass},       {"hourglass", gold},
                         {"violin", copper},          {"footsteps", paper},
                         {"slot-machine", ruby},      {"poker-hand", marble},
