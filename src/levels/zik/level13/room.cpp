@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/swap.h"
@@ -24,10 +25,16 @@ CoupledDials symbolPanel() {
                         {.button = "b", .dial = "c", .clicks = true});
 }
 
+// Once the necklace is in hand the case is closed: a scene shown after that, as when play is resumed, goes on to the
+// ending at once.
+void endsOnceFound(Play& play) {
+    if (play.is(necklace.flag)) play.goTo("zoom23");
+}
+
 std::vector<Screen> screens() {
     return {
         // The bedchamber
-        scene("main1").leadsTo("main2").leadsTo("main3"),
+        scene("main1").leadsTo("main2").leadsTo("main3").onShow(endsOnceFound),
         closeUp("zoom1", "main1", "puz1")
             .lock({.answer = {6, 4, 5, 3, 2}, .clue = "puzzlesolved11", .solved = "puzzlesolved1", .handle = "lock1"})
             .usesUp(campNote)
@@ -53,7 +60,7 @@ std::vector<Screen> screens() {
         closeUp("zoom7", "main1").marks("puzzlesolved13"),
 
         // The crypt
-        scene("main2", "main1").leadsTo("main1"),
+        scene("main2", "main1").leadsTo("main1").onShow(endsOnceFound),
         closeUp("zoom8", "main2", "puz6")
             .lock({.answer = {6, 3, 5, 2, 4}, .clue = "puzzlesolved14", .solved = "puzzlesolved4", .handle = "lock3"})
             .usesUp(casketNote)
@@ -78,11 +85,7 @@ std::vector<Screen> screens() {
                     {.solved = "puzzlesolved30", .skip = "btnSkip", .reset = "_reset", .video = 1})
             .gives(spray, "obj12")
             .hint(11),
-        closeUp("zoom14", "main2", "obj13")
-            .drop(spray, "i12_hit")
-            .drop(kerchief, "i20_hit")
-            .sets("puzzlesolved17")
-            .hint(12),
+        closeUp("zoom14", "main2", "obj13").drop(spray, "i12_hit").drop(kerchief, "i20_hit").hint(12),
         closeUp("zoom15", "main2", "puz11")
             .drop(lever, "i21_hit")
             .click("puzzlesolved35")
@@ -92,10 +95,10 @@ std::vector<Screen> screens() {
             .jumps({.to = "zoom23", .after = 300ms}),
 
         // The thieves' cave
-        scene("main3", "main1").leadsTo("main1"),
+        scene("main3", "main1").leadsTo("main1").onShow(endsOnceFound),
         closeUp("zoom16", "main3").lying(campNote, "puz12.obj15"),
         closeUp("zoom17", "main3", "puz13").drop(casketKey, "i1_hit").gives(casketNote, "obj16").hint(14),
-        closeUp("zoom18", "main3", "obj17").click("puzzlesolved34").sets("puzzlesolved12"),
+        closeUp("zoom18", "main3", "obj17").click("puzzlesolved34"),
         closeUp("zoom19", "main3").marks("puzzlesolved15"),
         closeUp("zoom20", "main3", "puz14")
             .lock({.answer = {1, 2, 3, 4}, .clue = "puzzlesolved16", .solved = "puzzlesolved6", .handle = "lock5"})
@@ -119,15 +122,15 @@ std::vector<Screen> screens() {
         // The necklace is back in the queen's hands.
         closeUp("zoom23", "main2", "finale").hides("downbtn", Needs()).awaits({}).lasts(45).endsLevel(1000ms),
 
-        innerView("iner1", comb, "comb").drop(magnifier, "i5_hit", "hit").sets("puzzlesolved16").hint(8),
-        innerView("iner2", sponge, "sponch").drop(scissors, "i10_hit").sets("puzzlesolved32").hint(5),
+        innerView("iner1", comb, "comb").drop(magnifier, "i5_hit", "hit").hint(8),
+        innerView("iner2", sponge, "sponch").drop(scissors, "i10_hit").hint(5),
         innerView("iner3", magnet, "magnet")
             .drop(thread, "i2_hit")
             .gives(threadedMagnet, "obj22")
             .usesUp(magnet, threadedMagnet.flag)
             .hint(18),
-        innerView("iner4", campNote, "paper1").click("puzzlesolved21").sets("puzzlesolved11"),
-        innerView("iner5", casketNote, "paper2").click("puzzlesolved24").sets("puzzlesolved14"),
+        innerView("iner4", campNote, "paper1").click("puzzlesolved21"),
+        innerView("iner5", casketNote, "paper2").click("puzzlesolved24"),
     };
 }
 
@@ -165,7 +168,14 @@ Room room() {
                         .flyClip = "_tween1",
                         .moreGamesButton = false,
                         .coinsOnInstructions = true},
-            .screens = screens()};
+            .screens = screens(),
+            // What a clue's view has shown stays known, also if play stopped while it was still being uncovered.
+            .derived = {{"puzzlesolved11", {"puzzlesolved21"}},
+                        {"puzzlesolved12", {"puzzlesolved34"}},
+                        {"puzzlesolved14", {"puzzlesolved24"}},
+                        {"puzzlesolved16", {"i5_hit"}},
+                        {"puzzlesolved17", {"i20_hit"}},
+                        {"puzzlesolved32", {"i10_hit"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level13
