@@ -25,6 +25,19 @@ constexpr Material plum = painted(0x5A2A4E);
 constexpr Material moss = painted(0x4A5A3A);
 constexpr Material iceBlue = painted(0x9AD6F0);
 
+constexpr people::Person queen{.sex = people::Sex::Woman,
+                               .hair = people::Hair::Long,
+                               .hairColor = painted(0x5A3020),
+                               .coat = people::Coat::Dress,
+                               .coatColor = painted(0x6A2A6E),
+                               .trim = gold};
+
+// The queen as the kit draws her, with her crown on: `person` is a figure or a bust of her, and `top` where the top
+// of her head lies in it.
+Picture crowned(const Picture& person, Point top, double scale) {
+    return Picture().add(person).icon("queen-crown", around(top + Point{2, -8 * scale}, 64 * scale, 40 * scale), gold);
+}
+
 struct Codes {
     Code jewels, wardrobe, reliquary, coffer, treasury, loot, strongroom;
 };
@@ -70,14 +83,42 @@ void drawItems(LevelArt& art) {
 Picture queenPortrait() {
     const Rect area{0, 0, 400, 200};
     Picture picture;
-    picture.fill(box(area), radial(area.at(0.5, 0.4), 260, rgb(0xE8D2A8), rgb(0x9A6A4A)));
-    picture.icon("queen-crown", around(area.at(0.5, 0.22), 110, 70), gold);
-    picture.ball(area.at(0.5, 0.62), 62, painted(0xE8B896), 2);
-    picture.icon("gem-necklace", around(area.at(0.5, 0.86), 120, 50), gold);
-    picture.icon("lotus", around(area.at(0.12, 0.5), 80), rose).icon("lotus", around(area.at(0.88, 0.5), 80), rose);
-    picture.icon("swan", around(area.at(0.3, 0.75), 60), marble)
-        .icon("elephant", around(area.at(0.72, 0.74), 64), iron);
+    picture.fill(box(area), radial(area.at(0.5, 0.35), 260, rgb(0x7A4A6A), rgb(0x2A1430)));
+    // Drapes held back at either side, a lotus in a vase on the left and the royal swan on the right.
+    for (const bool left : {true, false}) {
+        const double x = left ? 0 : 400, toward = left ? 1 : -1;
+        picture.solid(
+            svg(left ? "M0 0H70Q40 60 58 110Q30 160 40 200H0Z" : "M400 0H330Q360 60 342 110Q370 160 360 200H400Z"),
+            ruby.darker(0.2), 2);
+        picture.stroke(
+            svg(left ? "M20 0Q10 90 18 200M44 0Q30 80 36 120" : "M380 0Q390 90 382 200M356 0Q370 80 364 120"),
+            ruby.dark, 2);
+        picture.roller(box({x + toward * 46 - 10, 104, 20, 12}, 5), gold, 1.5);
+    }
+    picture.plate({62, 146, 48, 54}, marble, 6, 1.5).icon("lotus", around({86, 122}, 70), rose);
+    picture.icon("swan", around({332, 160}, 70), marble);
+    const Picture bust = people::bust(queen, {.mood = people::Mood::Happy});
+    picture.add(crowned(bust, {0, -300}, 2.2), {200, 200}, 0.62);
+    picture.icon("gem-necklace", around({200, 168}, 64, 34), gold);
+    picture.add(moulding(area, 6, gold));
     return picture;
+}
+
+// A gilt frame for the portrait, its face two tiles high by four wide, with the button on its lower rail.
+Prop portraitFrame() {
+    const Rect face{-200, -130, 400, 200};
+    const Rect outer{-232, -162, 464, 324};
+    Picture body;
+    body.dropShadow(box(outer, 8), 8)
+        .add(moulding(outer, 32, gold))
+        .add(cornerCaps(outer, 44, gold.lighter()))
+        .plate({-200, 70, 400, 60}, plum.darker(0.3), 4, 1.5)
+        .add(flourish({0, -150}, 140, gold.darker(0.5)));
+    return {.body = body,
+            .contents = Picture().fill(box(face), ebony.dark),
+            .face = {-200, -130, 400, 260},
+            .cavity = face,
+            .trim = gold};
 }
 
 Fitting portraitBoard() {
@@ -85,7 +126,7 @@ Fitting portraitBoard() {
         const Swap& swap = mount.puzzle<Swap>();
         const Rect& area = mount.area;
         Mount board = mount;
-        board.area = Rect{area.x, area.y, area.w, area.h * 0.8};
+        board.area = Rect{area.x, area.y, area.w, area.w / 2};
         tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
         mount.goal = board.goal;
         mount.hint = board.hint;
@@ -94,7 +135,9 @@ Fitting portraitBoard() {
                                  .ball({}, 40, emerald, 2)
                                  .icon("check-mark", around({}, 48), paper)
                                  .hitArea(box(around({}, 90)));
-        mount.clip.put(tick, swap.rules().confirm).at(posed(area.at(0.5, 0.91), area.h * 0.18 / 90));
+        const double rail = area.h - area.w / 2;
+        mount.clip.put(tick, swap.rules().confirm)
+            .at(posed({area.centre().x, area.bottom() - rail / 2}, rail * 0.8 / 90));
     };
 }
 
@@ -139,28 +182,70 @@ Fitting starBoard() {
                    .size = radius * 0.3,
                    .ground = sandstone.darker(0.2)})
             .draw()(mount);
-        // Only the crowned seal is left on the star.
-        Picture goal = Picture().plate(around({}, 220, 220), sandstone.darker(0.2), 12, 2);
+        // Only the crowned seal is left on the star: every other cell is empty.
+        Picture goal = Picture().plate(around({}, 240, 240), sandstone.darker(0.2), 12, 2);
         for (int k = 0; k < 5; ++k)
-            goal.stroke(line(polar(90, -90 + 72.0 * k), polar(90, -90 + 72.0 * (k + 2))), ink.faded(0.6), 4);
-        mount.goal = mount.hint = goal.add(starToken(Seal), polar(90, -90), 0.9);
+            goal.stroke(line(polar(96, -90 + 72.0 * k), polar(96, -90 + 72.0 * (k + 2))), ink.faded(0.6), 4);
+        for (int k = 1; k < 5; ++k) goal.add(starToken(Empty), polar(96, -90 + 72.0 * k), 0.5);
+        for (int k = 0; k < 5; ++k) goal.add(starToken(Empty), polar(96 * 0.382, -54 + 72.0 * k), 0.5);
+        mount.goal = mount.hint = goal.add(starToken(Seal), polar(96, -90), 0.7);
     };
+}
+
+// The slab let into the crypt's floor, with the star cut into it, seen from above.
+Prop starSlab() {
+    const Rect slab = around({}, 440, 420);
+    const Rect face = slab.inset(30);
+    Picture body;
+    body.dropShadow(box(slab, 14), 8)
+        .plate(slab, sandstone.darker(0.05), 14, 2.5)
+        .add(moulding(slab.inset(8), 14, gold))
+        .plate(face, sandstone.darker(0.2), 6, 1.5)
+        .add(fretwork(Rect{face.x, face.y, face.w, 18}.inset(20, 3), sandstone.dark));
+    return {.body = body, .face = face, .cavity = around(face.centre(), 160, 160), .trim = gold};
+}
+
+// What a close-up shows beside its subject, so that each keeps the look of its room.
+Place withCloseUpSides(Place place, const Picture& sides) {
+    for (Picture* backdrop : {&place.wall, &place.ground, &place.shelf}) backdrop->add(sides);
+    return place;
 }
 
 // ---- The bedchamber
 
+// Down the shaft beneath the trapdoor a diamond glints, out of reach, until the magnet on its thread brings it up.
+Fitting fishedUp() {
+    const Fitting reach = tool(Motion::Reach);
+    return [reach](Mount& mount) {
+        const Point bottom = mount.area.at(0.5, 0.6);
+        const double size = std::min(mount.area.w, mount.area.h) * 0.4 / 100;
+        mount.clip
+            .put(Picture()
+                     .fill(ellipse(around({0, 34}, 90, 20)), ebony.dark.faded(0.6))
+                     .add(inShade(mount.items[diamond4]), {}, 0.9)
+                     .fill(star({24, -22}, 4, 20, 4), white.faded(0.85)))
+            .at(bottom, size)
+            .until(mount.acted);
+        reach.draw()(mount);
+    };
+}
+
 void drawBedchamber(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main1", bedroom({.wall = plum.darker(0.1), .accent = royalBlue, .seed = 2}));
+    const Picture sides = inShade(Picture()
+                                      .add(framedView(Distance::Mountains, Sky::Day), {58, 170}, 1.1)
+                                      .add(floorLamp(royalBlue.lighter()), {664, 330}));
+    ScreenArt& scene = art.scene(
+        "main1", withCloseUpSides(bedroom({.wall = plum.darker(0.1), .accent = royalBlue, .seed = 2}), sides));
     scene.add(bed(royalBlue, walnut), {190, 420}, 1.05);
     const auto vanity = scene.add(sideboard(walnut, 190), {470, 360});
-    scene.onWall("zoom3", {300, 150}, 150, {puzzlePanel(walnut, gold), portraitBoard()});
+    scene.onWall("zoom3", {300, 150}, 150, {portraitFrame(), portraitBoard()});
     scene.onWall("zoom7", {470, 145}, 78, photoFrame(gold).showing(clueRow(codes.treasury)));
     scene.on("zoom1", vanity[0], 0.28, 74, {jewelBox(royalBlue, gold), dials(codes.jewels)});
     scene.on("zoom5", vanity[0], 0.75, 64, book(ruby, gold));
     scene.onFloor("zoom2", {640, 380}, 170, {cabinet(mahogany, gold), dials(codes.wardrobe)});
     scene.flat("zoom4", {420, 440}, 150,
                Subject(trapdoor(oak, iron), draggedOff(Picture().add(rug(royalBlue, gold).body), 340, {170, 120}),
-                       Fitting(), tool(Motion::Reach))
+                       Fitting(), fishedUp())
                    .opensIn(2));
     scene.onFloor("zoom6", {80, 455}, 70, bucket(copper));
     scene.passage("main2", {560, 446}, Sign::Down);
@@ -170,7 +255,12 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
 // ---- The crypt beneath the palace
 
 void drawCrypt(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", tomb({.seed = 3}));
+    const Picture sides = Picture()
+                              .add(wallTorch(), {50, 160}, 1.1)
+                              .add(wallTorch(), {668, 160}, 1.1)
+                              .add(inShade(amphora(clay)), {52, 330}, 1.1)
+                              .add(inShade(amphora(jade.darker())), {668, 330}, 1.1);
+    ScreenArt& scene = art.scene("main2", withCloseUpSides(tomb({.seed = 3}), sides));
     const auto altarTop = scene.add(altar(sandstone, 200), {560, 345});
     scene.onWall("zoom11", {160, 150}, 86, {wallSafe(stone, bronze), dials(codes.treasury)});
     scene.onWall("zoom12", {330, 140}, 130, {carvedPanel(sandstone, gold, 310), moonPanel()});
@@ -180,14 +270,15 @@ void drawCrypt(LevelArt& art, const Codes& codes) {
     scene.on("zoom10", altarTop[0], 0.78, 62, urn(clay, ebony));
     scene.onFloor("zoom8", {130, 440}, 110, {chest(ebony, gold), dials(codes.reliquary)});
     scene.onFloor("zoom15", {340, 420}, 220, {sarcophagus(gold, sapphire), inlay(), Fitting()});
-    scene.flat("zoom13", {600, 450}, 130, {stoneChest(marble, gold), starBoard()});
+    scene.flat("zoom13", {600, 450}, 130, {starSlab(), starBoard()});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 // ---- The thieves' cave
 
 void drawCave(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", cave({.seed = 2}));
+    const Picture sides = Picture().add(crystals(), {46, 330}, 1.2).add(crystals(), {676, 200}, 0.9, -40);
+    ScreenArt& scene = art.scene("main3", withCloseUpSides(cave({.seed = 2}), sides));
     const auto rock = scene.add(boulder(fieldstone, 170), {170, 400});
     scene.add(crystals(), {640, 140});
     scene.onWall("zoom18", {140, 170}, 110, {curtain(moss, iron).showing(clueRow(codes.wardrobe)), Fitting()});
@@ -247,8 +338,10 @@ ClipArt queenReturned() {
         .put(people::figure(
             people::zik,
             {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("gem-necklace", gold)}))
-        .at(posed({230, 450}, 1.1));
-    ending.put(speech("mystery_solved", {380, 120, 300, 110}, {300, 250}), "txt1");
+        .at(posed({230, 452}, 1.02));
+    const Picture her = people::figure(queen, {.mood = people::Mood::Happy, .facing = people::Facing::Left});
+    ending.put(crowned(her, {0, -300}, 1)).at(posed({500, 452}, 1.12));
+    ending.put(speech("mystery_solved", {270, 62, 230, 72}, {290, 176}), "txt1");
     return ending;
 }
 
@@ -258,7 +351,10 @@ void drawViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", {magnetUpClose(), inlay()});
     art.view("iner4", props::note().showing(clueRow(codes.jewels)));
     art.view("iner5", props::scroll().showing(clueRow(codes.reliquary)));
-    ScreenArt& end = art.view("zoom23", props::plaque(), ScreenArt::Stance::StandsOnFloor);
+    // The necklace goes back to the queen in her own bedchamber.
+    const Prop stage{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))};
+    ScreenArt& end =
+        art.view("zoom23", Subject(stage).against(art.screen("main1").stillAtEnd()), ScreenArt::Stance::StandsOnFloor);
     end.extras().put(queenReturned(), "finale");
 }
 
