@@ -264,7 +264,7 @@ TEST_F(Zik5, ARefusedJumpFlashesThePegInTheWay) {
     EXPECT_EQ(gameMc["puzz2.i" + std::to_string(from)].frame(), start[from - 1]);
 }
 
-// A chosen peg lights the holes it may land in now, and no others; tapping another peg chooses that one instead.
+// A chosen peg lights the holes it may land in now, and no others; tapping any peg lets it go.
 TEST_F(Zik5, AChosenPegLightsWhereItMayLand) {
     const Layout start = JumpRules::start();
     const auto glowing = [this] {
@@ -282,11 +282,16 @@ TEST_F(Zik5, AChosenPegLightsWhereItMayLand) {
         lit.push_back(hole);
         std::ranges::sort(lit);
         EXPECT_EQ(glowing(), lit) << "the peg on " << hole;
+        tap("puzz2.i" + std::to_string(hole));
+        EXPECT_THAT(glowing(), IsEmpty()) << "the chosen peg tapped again is let go";
     }
     EXPECT_EQ(JumpRules::landings(start, 12), (std::vector{2, 10, 20}));
+    const int other =
+        static_cast<int>(std::ranges::find_if(start, [](int peg) { return peg != Hole; }) - start.begin()) + 1;
+    ASSERT_NE(other, 12);
     tap("puzz2.i12");
-    tap("puzz2.i12");
-    EXPECT_THAT(glowing(), IsEmpty()) << "the chosen peg tapped again is let go";
+    tap("puzz2.i" + std::to_string(other));
+    EXPECT_THAT(glowing(), IsEmpty()) << "another peg lets the chosen one go and is not chosen itself";
     // Every line on the board carries a jump one way or the other.
     const JumpBoard board;
     for (int from = 1; from <= 23; ++from) {

@@ -130,13 +130,8 @@ void JumpBoard::play(Board& board) const {
             if (state.layout[hole - 1] != Hole) choose(hole);
             return;
         }
-        // The chosen peg again lets it go; another peg is chosen in its place.
-        if (state.layout[hole - 1] != Hole) {
-            const bool other = hole != state.first;
-            letGo();
-            if (other) choose(hole);
-            return;
-        }
+        // A tap on any peg, the chosen one included, lets the chosen peg go; the tapped one is not chosen by it.
+        if (state.layout[hole - 1] != Hole) return letGo();
         const std::optional<int> over = JumpRules::over(state.layout, state.first, hole);
         if (!over) {
             // The peg in the way is what forbids the jump: it flashes. With none between, the chosen peg does.
