@@ -117,10 +117,27 @@ TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
         EXPECT_FALSE(gameMc[help].visible()) << help;
 
-    for (const char* tile : {"puz37.i2", "puz37.i1", "puz37.i7"}) tap(tile);
+    for (const char* tile : {"puz37.i1", "puz37.i2", "puz37.i2", "puz37.i7"}) tap(tile);
     wait();
-    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2);
+    EXPECT_EQ(gameMc["puz37.i2"].frame(), 1) << "a tap on another piece chooses it instead";
     EXPECT_EQ(gameMc["puz37.i7"].frame(), 3);
+    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2);
+}
+
+TEST_F(Zik2, TheLetterLockLeftOnItsWordOpensOnceTheWordIsFound) {
+    resume("zoom29", {}, {doveCard.id});
+    turnDials("puz29.q", {7, 6, 5, 4});
+    wait();
+    EXPECT_FALSE(is("puzzlesolved13")) << "its word is not known yet";
+
+    tap(slotOf(doveCard.id));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved32"));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "zoom29");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved13"));
 }
 
 }  // namespace

@@ -105,7 +105,15 @@ void armTask(const Lock& lock, Board& board) {
             if (lock.handle->empty()) checkfun_open();
         });
     }
-    if (handle) board.scope().onClick(handle, checkfun_open);
+    if (handle) {
+        board.scope().onClick(handle, checkfun_open);
+        return;
+    }
+    // Dials that were left on the answer before its clue was found open the lock as soon as the clue is known, here
+    // or on coming back, without a reel having to go round again.
+    board.follow([&board, checkfun_open] {
+        if (board.clueFound()) board.scope().after(0ms, checkfun_open);
+    });
 }
 
 void armTask(const Solve& solve, Board& board) {
