@@ -297,8 +297,10 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     const Picture soot =
         texture({Pattern::Brick, redBrick.darker(0.75)}, viewRect).glow(viewRect, lamplight.faded(0.6));
     art.view("zoom28", Subject(note().showing(clueRow(codes.coffer))).against(soot));
-    // Every lever is brought to the pump and worked by its leaf, and the batteries come out.
-    art.hint(12, inARow({bringHint(art.picture(pumpRod), heatingPump().prop.closed()), tapHint(ivyLeaf()),
+    // The lever is brought to the pump, the leaves of the vine painting let it go, and each full gauge hands it on to
+    // the next socket until the batteries come out.
+    art.hint(12, inARow({bringHint(art.picture(pumpRod), heatingPump().prop.closed()),
+                         tapHint(clockworkVine(art.picture(pumpRod)).prop.closed()), tapHint(pumpHandingOn()),
                          art.picture(theatreBattery1)}));
 }
 

@@ -21,7 +21,10 @@ void pump(Play& play, int socket, stage::Script full) {
     const Gauge& gauge = gauges.at(socket - 1);
     const Clip handle = handleIn(play, socket);
     const Clip level = play.clip()["q" + std::to_string(socket)];
-    if (play.is(gauge.flag)) level.gotoAndStop(gauge.full);
+    if (play.is(gauge.flag)) {
+        level.gotoAndStop(gauge.full);
+        handle.gotoAndStop(gauge.full);
+    }
     play.scope().onClick(handle, [&play, &gauge, handle, level, full = std::move(full)] {
         if (play.is(pumpReleased) && level.frame() < gauge.full) {
             handle.gotoAndStop(handle.frame() + 1);

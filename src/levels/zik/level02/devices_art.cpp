@@ -41,6 +41,43 @@ Picture pressOn(const Material& cap) {
     return pushButton(cap);
 }
 
+// From one socket of the pump to the next, over the top: the way the handle goes once its gauge is full.
+Picture handOn(Point from, Point to) {
+    const Point top{(from.x + to.x) / 2, from.y - 150};
+    const Path way =
+        svg("M" + std::to_string(from.x + 10) + " " + std::to_string(from.y - 120) + "Q" + std::to_string(top.x) + " " +
+            std::to_string(top.y) + " " + std::to_string(to.x - 4) + " " + std::to_string(to.y - 40));
+    return Picture()
+        .stroke(way, ink, 12)
+        .stroke(way, lemon.light, 6)
+        .add(Picture().solid(svg("M0 0L-19-26H19z"), lemon), {to.x - 4, to.y - 18});
+}
+
+Point pivotOf(int socket) {
+    return {100.0 * socket - 250, 44};
+}
+
+Rect tubeOf(int socket) {
+    return around({pivotOf(socket).x, -104}, 40, 92);
+}
+
+Picture pumpHandle() {
+    return handle(jade, 68);
+}
+
+// A full gauge pushes its handle up out of the socket, lit, and points the way to the next socket, which waits
+// ringed in gold.
+Picture pushedOut(int socket) {
+    const Point from = pivotOf(socket);
+    const Point to = pivotOf(socket + 1);
+    return Picture()
+        .glow(around(from + Point{0, -50}, 150, 190), lemon.light)
+        .add(pumpHandle(), from + Point{0, -22})
+        .add(handOn(from, to))
+        .glow(around(to, 110), lemon.light.faded(0.5))
+        .stroke(circle(to, 34), lemon.light, 6);
+}
+
 Picture drapes(const Rect& area) {
     return draped(box(area), velvet.lighter(0.1), 6);
 }
@@ -296,9 +333,12 @@ Subject timedShutter(const Code& code) {
         const Picture rod =
             Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
         const Pose upright = posed({mouth.x + 26, mouth.centre().y}, 0.9);
-        // The rod's place is marked on the shutter and its foot stands in a copper cup on the sill, so that the closed
-        // shutter, before the switch and after its run, still says what props it.
-        const Picture marks = Picture().add(hollowFor(rod), upright.position() - Point{mouth.x, mouth.y}, 0.9);
+        // Down, the shutter is barred with iron straps and hides the rod's place: only the copper cup on the sill,
+        // where the rod's foot will stand, shows that something props it once it is up.
+        Picture bars;
+        for (const double at : {0.3, 0.7})
+            bars.roller(box({-6, mouth.h * at - 9, mouth.w + 12, 18}, 4), iron, 1.5)
+                .add(rivets(Rect{6, mouth.h * at - 4, mouth.w - 12, 8}, brass));
         const Point sill{upright.x, mouth.y + mouth.h + 9};
         mount.clip.put(Picture().roller(box(around(sill, 34, 14), 4), copper).fill(ellipse(around(sill, 16, 6)), ink))
             .untouchable();
@@ -311,7 +351,7 @@ Subject timedShutter(const Code& code) {
         Picture slats;
         for (int slat = 0; slat < 10; ++slat)
             slats.roller(box(Rect{0, 0, mouth.w, mouth.h}.cell(slat, 1, 10), 3), oak, 1.5);
-        slats.fit(motifBadge(code.motif), around({mouth.w / 2, mouth.h / 2}, 70)).add(marks);
+        slats.add(bars).fit(motifBadge(code.motif), around({mouth.w / 2, mouth.h / 2}, 70));
         const Pose down{.x = mouth.x, .y = mouth.y};
         const Pose up{.x = mouth.x, .y = mouth.y, .scaleY = 0.06};
         mount.clip.put(slats).at(up).from(mount.first);
@@ -332,8 +372,6 @@ Subject timedShutter(const Code& code) {
 
 Subject heatingPump() {
     const Rect bay{-130, 76, 260, 84};
-    const auto pivotOf = [](int socket) { return Point{100.0 * socket - 250, 44}; };
-    const auto tubeOf = [=](int socket) { return around({pivotOf(socket).x, -104}, 40, 92); };
     Picture body;
     body.contactShadow({0, 166}, 450)
         .plate({-214, -168, 428, 334}, painted(0x2F5A48), 22)
@@ -352,7 +390,7 @@ Subject heatingPump() {
         .add(rivets(bay.inset(12), copper));
     const Prop pump{.body = body, .leaves = {sinking(lid)}, .face = bay, .faceOnLeaf = false, .cavity = bay};
 
-    const Picture lever = handle(jade, 68);
+    const Picture lever = pumpHandle();
     // The handle is worked in that socket, if any, and is then wanted in the next.
     const auto working = [=](int socket) {
         const auto draw = [=](Mount& mount) {
@@ -365,9 +403,12 @@ Subject heatingPump() {
             std::vector<Picture> levels(1);
             for (int frame = 1; frame <= full; ++frame) {
                 const double tilt = frame == 1 || frame == full ? 0 : frame % 2 ? -20 : 20;
-                strokes.push_back(Picture()
-                                      .add(lever, pivotOf(socket), 1, tilt)
-                                      .hitArea(box(around(pivotOf(socket) + Point{0, -34}, 88, 116))));
+                Picture stroke;
+                if (frame == full && socket < std::ssize(gauges))
+                    stroke.add(pushedOut(socket));
+                else
+                    stroke.add(lever, pivotOf(socket), 1, tilt);
+                strokes.push_back(stroke.hitArea(box(around(pivotOf(socket) + Point{0, -34}, 88, 116))));
                 if (frame == full) continue;
                 const Rect mark = tubeOf(socket).inset(2).cell(full - 1 - frame, 1, full - 1).inset(1.5);
                 levels.push_back(Picture(levels.back()).fill(box(mark, 2), flatLit(amber.lighter(), mark)));
@@ -388,6 +429,16 @@ Subject heatingPump() {
     return {pump, working(0), working(1), working(2), working(3), working(4)};
 }
 
+Picture pumpHandingOn() {
+    const int full = gauges.front().full;
+    Picture lit = heatingPump().prop.closed();
+    for (int mark = 0; mark < full - 1; ++mark) {
+        const Rect place = tubeOf(1).inset(2).cell(mark, 1, full - 1).inset(1.5);
+        lit.fill(box(place, 2), flatLit(amber.lighter(), place));
+    }
+    return lit.add(pushedOut(1));
+}
+
 Subject clockworkVine(const Picture& handle) {
     const Rect frame = around({}, 420, 330);
     const Point sign{0, -104};
@@ -405,8 +456,9 @@ Subject clockworkVine(const Picture& handle) {
         .add(tube(svg("M0 152Q-16 100 0 50T0-60"), 13, bronze));
     for (int index = 0; index < leafCount; ++index)
         body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
-    // The sign is drawn in ink, as a thing to read: the handle that the vine holds fast, elsewhere in the house.
-    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), paper).add(handle.silhouette(ink), sign, 0.6);
+    // The sign shows the handle itself, standing in the green of the pump whose socket the vine holds it in: a picture
+    // of a thing elsewhere in the house, not a place for one.
+    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), painted(0x2F5A48)).add(handle, sign, 0.6);
 
     const auto leaves = [=](Mount& mount) {
         ClipArt buds(leafCount + 1);

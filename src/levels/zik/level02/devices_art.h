@@ -17,6 +17,8 @@ Subject toyTheatre(const art::Code& code);
 
 Subject timedShutter(const art::Code& code);
 Subject heatingPump();
+// The pump with its first gauge full, handing its handle on to the next socket.
+art::Picture pumpHandingOn();
 Subject clockworkVine(const art::Picture& handle);
 
 }  // namespace vantorels::levels::zik::level02
