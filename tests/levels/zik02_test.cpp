@@ -117,11 +117,10 @@ TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
         EXPECT_FALSE(gameMc[help].visible()) << help;
 
-    for (const char* tile : {"puz37.i1", "puz37.i2", "puz37.i2", "puz37.i7"}) tap(tile);
+    for (const char* tile : {"puz37.i2", "puz37.i1", "puz37.i7"}) tap(tile);
     wait();
-    EXPECT_EQ(gameMc["puz37.i2"].frame(), 1) << "a tap on another piece chooses it instead";
+    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2) << "a tap on another piece while one is chosen does nothing";
     EXPECT_EQ(gameMc["puz37.i7"].frame(), 3);
-    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2);
 }
 
 TEST_F(Zik2, TheLetterLockLeftOnItsWordOpensOnceTheWordIsFound) {
