@@ -133,7 +133,8 @@ void Game::awaitHesitation() {
 Game::~Game() = default;
 
 void Game::startgame() {
-    const Screen* saved = room_.find(record_.labelname());
+    const auto resume = std::ranges::find_if(room_.resumes, [this](const Resume& at) { return record_.is(at.when); });
+    const Screen* saved = room_.find(resume != room_.resumes.end() ? resume->label : record_.labelname());
     const bool resumable = saved && saved->kind != Screen::Kind::InnerView;
     fade();
     context_.gameMc.gotoAndStop(resumable ? saved->label : room_.screens.front().label);

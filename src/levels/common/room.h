@@ -218,12 +218,19 @@ struct Derived {
     Needs from;
 };
 
+// Where Continue leads once some flags are set, whatever screen was shown last: an ending under way plays again.
+struct Resume {
+    Needs when;
+    std::string label;
+};
+
 struct Room {
     int number = 0;  // within its case
     std::string saveFile;
     Options options;
     std::vector<Screen> screens;  // a new game starts on the first
     std::vector<Derived> derived;
+    std::vector<Resume> resumes;   // the first that is met wins over the screen shown last
     std::vector<Item> otherItems;  // those that only the level's own code hands out
 
     const Screen* find(std::string_view label) const;

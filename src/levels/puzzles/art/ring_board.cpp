@@ -23,18 +23,25 @@ Fitting ringBoard(RingBoard board) {
             const RingBoard::Ring& ring = board.rings[index];
             const Point centre = middle + ring.centre;
             const std::vector<int>& positions = puzzle.rules().rings.at(index);
-            for (std::size_t step = 0; step < positions.size(); ++step)
-                places.at(positions[step] - 1) =
-                    centre + polar(ring.radius, ring.first + 360.0 * step / positions.size());
+            std::vector<Point> loop;
+            for (std::size_t step = 0; step < positions.size(); ++step) {
+                loop.push_back(board.places.empty()
+                                   ? centre + polar(ring.radius, ring.first + 360.0 * step / positions.size())
+                                   : middle + board.places.at(positions[step] - 1));
+                places.at(positions[step] - 1) = loop.back();
+            }
 
             if (const Point away = ring.button - ring.centre; distance(away, {}) > ring.radius) {
                 const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + ring.button);
                 stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
             }
-            const double reach = ring.radius + board.size / 2 + 4;
-            low = {std::min(low.x, centre.x - reach), std::min(low.y, centre.y - reach)};
-            high = {std::max(high.x, centre.x + reach), std::max(high.y, centre.y + reach)};
-            const Path track = circle(centre, ring.radius);
+            const double reach = board.size / 2 + 4;
+            for (const Point place : board.places.empty() ? std::vector<Point>{centre} : loop) {
+                const double around = board.places.empty() ? ring.radius + reach : reach;
+                low = {std::min(low.x, place.x - around), std::min(low.y, place.y - around)};
+                high = {std::max(high.x, place.x + around), std::max(high.y, place.y + around)};
+            }
+            const Path track = board.places.empty() ? circle(centre, ring.radius) : polygon(loop);
             tracks.stroke(track, ring.colour.base, board.size + 8)
                 .stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
         }

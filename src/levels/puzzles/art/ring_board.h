@@ -19,6 +19,9 @@ struct RingBoard {
 
     art::Symbols faces;  // by picture, 100 units across
     std::vector<Ring> rings;
+    // Rings that share more than two places cannot all be circles: given these, by position, each ring runs as a
+    // loop through its places, and its centre and radius are not used.
+    std::vector<Point> places;
     double size = 34;  // of a piece
 };
 

@@ -1,0 +1,280 @@
+// A prisoner has broken out and hidden in the ruins of a hill temple. Zik follows him from its forecourt down into the
+// tomb, through the room where he slept, and out by the cave he dug, gathering what proves who he is.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/zik/level31/room.h"
+
+namespace vantorels::levels::zik::level31 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person fugitive{.build = people::Build::Broad,
+                                  .hair = people::Hair::Short,
+                                  .hairColor = ebony,
+                                  .whiskers = people::Whiskers::Beard,
+                                  .coat = people::Coat::Jersey,
+                                  .coatColor = painted(0xC8C0A4),
+                                  .trousers = painted(0x4A4A44),
+                                  .trim = painted(0x2E2E2A)};
+
+const Material moss = painted(0x4F6B3A);
+const Material tombGold = painted(0xB8862C);
+
+struct Codes {
+    Code chest, sarcophagus, strongbox, panel, safe, drawers, radioLock, caveChest;
+};
+
+// ---- Items
+
+Picture beadBracelet() {
+    Picture beads;
+    for (double angle = 0; angle < 360; angle += 30) beads.ball(polar(30, angle), 9, angle < 180 ? jade : gold, 1.2);
+    return beads;
+}
+
+Picture crumpled() {
+    const Path ball = svg("M-34-10L-20-34L6-38L30-24L38 2L26 30L-2 38L-30 26Z");
+    return Picture()
+        .solid(ball, paper, 2)
+        .stroke(svg("M-20-20L4-6L-8 18M4-6L26-12M-26 6L-8 18L16 26"), paper.darker(0.45).base, 2);
+}
+
+Picture caseCover() {
+    return Picture()
+        .plate(around({}, 80, 96), painted(0x3A5A7A), 6, 2)
+        .icon("magnifying-glass", around({0, -8}, 46), paper)
+        .plate({-30, 26, 60, 12}, paper, 2, 1);
+}
+
+Picture framedPhoto() {
+    return Picture().plate(around({}, 84, 72), silver, 6, 2).add(people::bust(fugitive), {0, 30}, 0.28);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(shovel, icon("spade", steel));
+    art.item(fireTorch, icon("torch", amber));
+    art.item(gateKey, key(bronze, Bow::Trefoil));
+    art.item(button, pushButton(ruby));
+    art.item(handle, items::lever(oak, bronze));
+    art.item(postKey, key(steel, Bow::Square));
+    art.items({ball1, ball2, ball3}, items::ball(marble));
+    art.item(wheel, valveWheel(bronze));
+    art.items({coin1, coin2, coin3, coin4}, coin(gold, "sun"));
+    art.item(dollLamp, icon("matryoshka-dolls", rose));
+    art.item(drawerScroll, icon("scroll-unfurled", paper));
+    art.item(book, icon("book-cover", painted(0x6A2A30)));
+    art.item(piece, gem(sapphire, Outline::Hexagon));
+    art.item(caseKey, key(silver, Bow::Heart));
+    art.item(bracelet, beadBracelet());
+    art.item(caveScroll, icon("rolled-cloth", amber));
+    art.item(chestKey, key(gold, Bow::Crown));
+    art.item(tileScroll, icon("scroll-quill", sandstone));
+    art.item(comb, icon("comb", amber));
+    art.item(crushedPaper, crumpled());
+    art.item(tombScroll, icon("tied-scroll", paper));
+    art.item(cluePaper, paperScrap(paper, "star-formation"));
+    art.item(cover, caseCover());
+    art.item(photo, framedPhoto());
+    art.item(file, icon("files", painted(0xD2A75C)));
+}
+
+// ---- The forecourt
+
+// The wanted notice that brought Zik here.
+Picture wanted() {
+    return Picture().add(people::bust(fugitive, {.mood = people::Mood::Sly}), {0, 40}, 0.9);
+}
+
+void drawForecourt(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", temple({.accent = moss, .seed = 3}));
+    scene.add(ivy(140, 120, foliage), {100, 90}).add(ivy(120, 100, foliage, 2), {560, 80});
+    scene.add(brazier(), {250, 372}).add(brazier(), {470, 372});
+
+    scene.onFloor("zoom5", {160, 372}, 190, {stoneDoor(sandstone, bronze), keyhole()});
+    scene.passage("main2", {160, 300}, Sign::Up, {95, 200, 130, 170});
+    scene.onFloor("zoom10", {585, 372}, 190, {door(oak.darker(0.2), iron), keyhole()});
+    scene.passage("main4", {585, 300}, Sign::Up, {520, 200, 130, 170});
+
+    const auto plinth = scene.add(pedestal(marble, 80), {360, 372});
+    scene.on("zoom3", plinth[0], 0.5, 150, {statue(marble, "colombian-statue"), inlay(-30)});
+    scene.onFloor("zoom4", {360, 430}, 70, stoneChest(stone, bronze));
+    scene.onWall("zoom6", {255, 180}, 66, stoneTablet().showing(clueRow(codes.strongbox)));
+    scene.onWall("zoom11", {465, 180}, 62, poster(painted(0xB89A5A)).showing(wanted()));
+    scene.onWall("zoom8", {360, 120}, 64, niche(sandstone));
+    scene.onFloor("zoom9", {660, 450}, 96, {mailbox(painted(0x7A2A22), brass), inlay(90).kept(), Fitting()});
+    const auto altarTop = scene.add(altar(sandstone, 160), {250, 470});
+    scene.on("zoom7", altarTop[0], 0.5, 86, {chest(walnut, bronze), dials(codes.chest)});
+    scene.onFloor("zoom2", {470, 470}, 120, {dirtMound(painted(0x4A3A22)), tool(Motion::Strike)});
+    scene.onFloor("zoom1", {80, 470}, 90, rocks());
+}
+
+// ---- The tomb
+
+void drawTomb(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", tomb({.seed = 2}));
+    scene.add(wallTorch(), {120, 160}).add(wallTorch(), {600, 160});
+    scene.add(amphora(), {640, 380}).add(amphora(clay.darker(0.2)), {90, 380});
+
+    scene.onFloor("zoom13", {360, 465}, 200, {sarcophagus(tombGold, sapphire), dials(codes.sarcophagus)});
+    scene.onWall("zoom14", {360, 150}, 120, {carvedPanel(sandstone, gold), hollows()});
+    scene.onWall("zoom15", {200, 210}, 80,
+                 {puzzlePanel(bronze, gold).showing(clueRow(codes.chest)), keyBoard(codes.panel, {.columns = 5})});
+    scene.onWall("zoom16", {520, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
+    scene.onFloor("zoom12", {160, 430}, 76, urn(clay, ebony));
+    scene.onFloor("zoom17", {560, 440}, 70, basket(pine, velvet));
+    scene.passage("main3", {690, 300}, Sign::Right);
+    scene.passage("main1", {40, 300}, Sign::Left);
+}
+
+// ---- The fugitive's room
+
+// Two square loops of eight that share their middle column; each turns about the button in its hollow.
+Fitting starBoard() {
+    const auto at = [](int column, int row) { return Point{(column - 2) * 64.0, (row - 1) * 64.0}; };
+    return ringBoard({.faces = counters(numbers(13), brass),
+                      .rings = {{.centre = at(1, 1), .button = at(1, 1), .colour = brass},
+                                {.centre = at(3, 1), .button = at(3, 1), .colour = copper}},
+                      .places = {at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(4, 0), at(0, 1), at(2, 1), at(4, 1),
+                                 at(0, 2), at(1, 2), at(2, 2), at(3, 2), at(4, 2)},
+                      .size = 50});
+}
+
+void drawRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", bedroom({.seed = 5}));
+    const auto bedTop = scene.add(bed(painted(0x5A4A3A), walnut), {170, 372});
+    const auto deskTop = scene.add(desk(oak, 210), {470, 372});
+    const auto shelf = scene.add(wallShelf(oak, 150), {560, 150});
+
+    scene.onWall("zoom22", {120, 150}, 96, {puzzlePanel(walnut, brass), starBoard()});
+    scene.onWall("zoom25", {235, 130}, 70, {wallSafe(iron, brass), dials(codes.safe)});
+    scene.onWall("zoom20", {330, 150}, 72, {wallCabinet(oak, brass), inlay()});
+    scene.onWall("zoom28", {420, 140}, 62,
+                 {radio(walnut, brass).showing(cluePart(codes.radioLock, {2, 3})), Fitting()});
+    scene.on("zoom23", shelf[0], 0.3, 40, cushion(painted(0x6A4A8C), gold));
+    scene.on("zoom26", shelf[0], 0.75, 56, {jewelBox(painted(0x2C4C9A), gold), hollows()});
+    scene.on("zoom21", bedTop[0], 0.3, 50, cushion(velvet, gold));
+    scene.on("zoom40", bedTop[0], 0.75, 60, basket(pine, ruby));
+    const auto nightstand = scene.add(roundTable(walnut, 80), {330, 372});
+    scene.on("zoom24", nightstand[0], 0.5, 64,
+             {plaque(walnut, brass).showing(clueRow(codes.safe)), inlay(), bigButton(lemon)});
+    scene.on("zoom30", deskTop[0], 0.2, 54, {puzzleBox(walnut, gold), inlay()});
+    scene.on("zoom32", deskTop[0], 0.52, 50, tray(silver));
+    scene.on("zoom33", deskTop[0], 0.85, 50, folder());
+    scene.onFloor("zoom18", {660, 460}, 80, {strongbox(iron, gold), dials(codes.strongbox)});
+    scene.onFloor("zoom19", {650, 372}, 120, {cabinet(mahogany, brass), inlay().kept(), Fitting()});
+    scene.onFloor("zoom27", {470, 470}, 90, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.onFloor("zoom29", {225, 468}, 76, {floorSafe(), dials(codes.radioLock)});
+    scene.onFloor("zoom31", {90, 460}, 80, {suitcase(leather, brass), keyhole()});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+// ---- The cave
+
+void drawCave(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", cave({.seed = 3}));
+    scene.add(crystals(jade), {640, 200}).add(crystals(amethyst), {90, 230});
+
+    const GapSlide& big = art.puzzle<GapSlide>("zoom35");
+    // The picture is cut into the grid as it stands: top row q2 q1 q3, then q4 q5 q6 and q7 q8 q9.
+    Picture map;
+    map.fill(box({0, 0, 300, 300}), sandstone.base)
+        .icon("cave-entrance", around({150, 60}, 110), stone)
+        .icon("footprint", around({60, 150}, 60), soil)
+        .icon("footprint", around({240, 150}, 60), soil)
+        .icon("temple-gate", around({150, 245}, 90), marble);
+    Symbols cells = cutUp(map, 3, 3);
+    cells[4] = Picture();
+    const Symbols byPlace{cells[1], cells[0], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]};
+    const std::vector<Point> grid{{0.5, 0.17}, {0.17, 0.17}, {0.83, 0.17}, {0.17, 0.5}, {0.5, 0.5},
+                                  {0.83, 0.5}, {0.17, 0.83}, {0.5, 0.83},  {0.83, 0.83}};
+    scene.onWall("zoom35", {150, 170}, 100,
+                 {puzzlePanel(stone, bronze),
+                  tileBoard({.faces = byPicture(byPlace, big.rules().goal), .places = grid, .size = 60})});
+
+    const GapSlide& small = art.puzzle<GapSlide>("zoom38");
+    Symbols marks = iconSymbols({"sun", "moon", "star-formation", "flame", "water-drop"});
+    marks.insert(marks.begin() + 2, Picture());
+    const std::vector<Point> hub{{0.5, 0.15}, {0.83, 0.38}, {0.5, 0.5}, {0.17, 0.38}, {0.7, 0.82}, {0.3, 0.82}};
+    scene.onWall(
+        "zoom38", {570, 170}, 100,
+        {puzzleBox(walnut, bronze),
+         tileBoard({.faces = counters(byPicture(marks, small.rules().goal), bronze), .places = hub, .size = 46})});
+
+    scene.onFloor("zoom36", {250, 450}, 100, {chest(oak.darker(0.2), iron), dials(codes.caveChest)});
+    scene.onFloor("zoom37", {470, 450}, 100, {stoneChest(stone, bronze), keyhole()});
+    scene.onFloor("zoom34", {640, 460}, 70, bucket(iron));
+    scene.onWall("zoom39", {360, 180}, 90, boardedHole(pine, stone));
+    scene.passage("main1", {359, 460}, Sign::Down);
+}
+
+// ---- The evidence and the end
+
+Subject caught() {
+    const Rect room{-230, -300, 460, 300};
+    const auto arrest = [room](Mount& mount) {
+        const Point zikAt = room.at(0.22, 1);
+        const Point manAt = room.at(0.7, 1);
+        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Stern}))
+            .at(zikAt, 0.5);
+        mount.clip.put(people::figure(fugitive, {.stance = people::Stance::Running, .mood = people::Mood::Shocked}))
+            .at(manAt + Point{80, 0}, 0.5)
+            .move(mount.first, mount.first + 20, posed(manAt, 0.5), Ease::QuadOut)
+            .until(mount.first + 20);
+        mount.clip.put(people::figure(fugitive, {.stance = people::Stance::HandsUp, .mood = people::Mood::Worried}))
+            .at(manAt, 0.5)
+            .from(mount.first + 20);
+        mount.clip.put(speech("thief_gives_up", around(room.at(0.5, 0.15), 240, 70), manAt + Point{0, -170}), "txt1")
+            .from(mount.first + 24);
+    };
+    return {Prop{.body = Picture().hitArea(box(room))}, arrest};
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", props::scroll(paper, ruby).showing(clueRow(codes.sarcophagus)));
+    art.view("iner2", props::scroll(paper, emerald).showing(clueRow(codes.drawers)));
+    art.view("iner5", props::scroll(paper, amber).showing(clueRow(codes.caveChest)));
+    art.view("iner6", props::scroll(sandstone, sapphire).showing(art.goal("zoom38")));
+    art.view("iner7",
+             {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1})), Fitting(), Fitting()});
+    art.view("iner8", note().showing(art.goal("zoom22")));
+    art.view("iner3", {photoFrame(silver), inlay()});
+    art.screen("iner3").onWall("sampleMc2", {500, 240}, 120, {envelope(), inlay()});
+    art.screen("iner3").onWall("anim1", {360, 380}, 100, Prop{.body = Picture().icon("dna1", around({}, 100), jade)});
+    art.view("iner4", {folder(), Fitting()});
+    art.screen("iner4").onWall("fileMc", {500, 240}, 120, {folder(painted(0xD2A75C)), Fitting()});
+    art.screen("iner4").onWall("anim2", {360, 380}, 100,
+                               Prop{.body = Picture().icon("footprint", around({}, 100), soil)});
+    art.view("zoom41", caught().against(Picture()));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    Symbols keys = numbers(9);
+    keys.push_back(digits(1).front());
+    const Codes codes{.chest = art.code("zoom7", runes(7), icon("torch", amber)),
+                      .sarcophagus = art.code("zoom13", animals(5), icon("tied-scroll", paper)),
+                      .strongbox = art.code("zoom18", shapes(5), icon("colombian-statue", marble)),
+                      .panel = sequenceOf(art, "zoom15", keys, icon("temple-gate", sandstone)),
+                      .safe = art.code("zoom25", moonPhases(7), icon("matryoshka-dolls", rose)),
+                      .drawers = art.code("zoom27", dicePips(9), icon("scroll-unfurled", paper)),
+                      .radioLock = art.code("zoom29", tallies(5), icon("book-cover", painted(0x6A2A30))),
+                      .caveChest = art.code("zoom36", romanNumerals(10), icon("rolled-cloth", amber))};
+    drawForecourt(art, codes);
+    drawTomb(art, codes);
+    drawRoom(art, codes);
+    drawCave(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level31
