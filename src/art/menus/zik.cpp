@@ -125,7 +125,7 @@ Look zikLook() {
                         {"quill-ink", paper},        {"cuckoo-clock", pine},
                         {"drama-masks", gold},       {"magic-hat", amethyst},
                         {"tribal-mask", gold},       {"film-strip", silver},
-                        {"rolling-dices", ruby},     {"desk-lamp", emerald},
+                        {"temple-gate", sandstone},  {"desk-lamp", emerald},
                         {"mine-wagon", amber},       {"biplane", ruby},
                         {"watchtower", stone}},
             .stretch = 1.15};

@@ -132,15 +132,23 @@ void Game::awaitHesitation() {
 
 Game::~Game() = default;
 
-void Game::startgame() {
+const Resume* Game::resumed() const {
     const auto resume = std::ranges::find_if(room_.resumes, [this](const Resume& at) { return record_.is(at.when); });
-    const Screen* saved = room_.find(resume != room_.resumes.end() ? resume->label : record_.labelname());
+    return resume == room_.resumes.end() ? nullptr : &*resume;
+}
+
+void Game::startgame() {
+    const Resume* resume = resumed();
+    const Screen* saved = room_.find(resume ? resume->label : record_.labelname());
     const bool resumable = saved && saved->kind != Screen::Kind::InnerView;
     fade();
     context_.gameMc.gotoAndStop(resumable ? saved->label : room_.screens.front().label);
 }
 
 void Game::show(const Screen& screen) {
+    // Once an ending is under way, whichever way the player turns leads back into it.
+    if (const Resume* resume = resumed(); resume && resume->label != screen.label)
+        return context_.gameMc.gotoAndStop(resume->label);
     const bool arriving = showing_ != nullptr;
     endShowing();
     if (screen.kind == Screen::Kind::InnerView) {

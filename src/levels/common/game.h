@@ -56,6 +56,8 @@ public:
     std::map<std::string, int>& dialFaces() { return dialFaces_; }
 
 private:
+    // The first of the room's resumes whose flags are set, if any.
+    const Resume* resumed() const;
     void zoomFun(const std::string& name);
     void move(const std::string& label);
     void fade() const;

@@ -218,7 +218,8 @@ struct Derived {
     Needs from;
 };
 
-// Where Continue leads once some flags are set, whatever screen was shown last: an ending under way plays again.
+// Where play goes once some flags are set: Continue leads there, whatever screen was shown last, and so does any
+// other screen, so that an ending under way cannot be walked away from.
 struct Resume {
     Needs when;
     std::string label;

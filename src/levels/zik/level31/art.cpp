@@ -95,7 +95,6 @@ Picture wanted() {
 void drawForecourt(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", temple({.accent = moss, .seed = 3}));
     scene.add(ivy(140, 120, foliage), {100, 90}).add(ivy(120, 100, foliage, 2), {560, 80});
-    scene.add(brazier(), {250, 372}).add(brazier(), {470, 372});
 
     scene.onFloor("zoom5", {160, 372}, 190, {stoneDoor(sandstone, bronze), keyhole()});
     scene.passage("main2", {160, 300}, Sign::Up, {95, 200, 130, 170});
@@ -179,7 +178,11 @@ void drawRoom(LevelArt& art, const Codes& codes) {
 
 void drawCave(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cave({.seed = 3}));
-    scene.add(crystals(jade), {640, 200}).add(crystals(amethyst), {90, 230});
+    scene.add(crystals(jade), {660, 330}).add(crystals(amethyst), {60, 340});
+    // Where he lay low: his lantern on a crate, a pick, and the planks he propped his tunnel with.
+    scene.add(timberPost(290, oak.darker()), {40, 372}).add(timberPost(290, oak.darker()), {680, 372});
+    scene.add(hangingLantern(80), {360, 40});
+    scene.add(icon("war-pick", iron), {560, 395}, 0.6, 20).add(sacks(), {100, 430});
 
     const GapSlide& big = art.puzzle<GapSlide>("zoom35");
     // The picture is cut into the grid as it stands: top row q2 q1 q3, then q4 q5 q6 and q7 q8 q9.
@@ -194,27 +197,43 @@ void drawCave(LevelArt& art, const Codes& codes) {
     const Symbols byPlace{cells[1], cells[0], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]};
     const std::vector<Point> grid{{0.5, 0.17}, {0.17, 0.17}, {0.83, 0.17}, {0.17, 0.5}, {0.5, 0.5},
                                   {0.83, 0.5}, {0.17, 0.83}, {0.5, 0.83},  {0.83, 0.83}};
-    scene.onWall("zoom35", {150, 170}, 100,
-                 {puzzlePanel(stone, bronze),
-                  tileBoard({.faces = byPicture(byPlace, big.rules().goal), .places = grid, .size = 60})});
+    const auto leftCrates = scene.add(crateStack(pine.darker(0.2), 2), {160, 390});
+    scene.on("zoom35", leftCrates.back(), 0.5, 100,
+             {puzzlePanel(stone, bronze),
+              tileBoard({.faces = byPicture(byPlace, big.rules().goal), .places = grid, .size = 60})});
 
     const GapSlide& small = art.puzzle<GapSlide>("zoom38");
     Symbols marks = iconSymbols({"sun", "moon", "star-formation", "flame", "water-drop"});
     marks.insert(marks.begin() + 2, Picture());
     const std::vector<Point> hub{{0.5, 0.15}, {0.83, 0.38}, {0.5, 0.5}, {0.17, 0.38}, {0.7, 0.82}, {0.3, 0.82}};
-    scene.onWall(
-        "zoom38", {570, 170}, 100,
-        {puzzleBox(walnut, bronze),
-         tileBoard({.faces = counters(byPicture(marks, small.rules().goal), bronze), .places = hub, .size = 46})});
+    const auto rightCrates = scene.add(crateStack(pine.darker(0.3), 2), {565, 390});
+    scene.on("zoom38", rightCrates.back(), 0.5, 100,
+             {puzzleBox(walnut, bronze),
+              tileBoard({.faces = counters(byPicture(marks, small.rules().goal), bronze), .places = hub, .size = 46})});
 
     scene.onFloor("zoom36", {250, 450}, 100, {chest(oak.darker(0.2), iron), dials(codes.caveChest)});
     scene.onFloor("zoom37", {470, 450}, 100, {stoneChest(stone, bronze), keyhole()});
     scene.onFloor("zoom34", {640, 460}, 70, bucket(iron));
-    scene.onWall("zoom39", {360, 180}, 90, boardedHole(pine, stone));
+    scene.onWall("zoom39", {360, 250}, 110, boardedHole(pine, stone));
     scene.passage("main1", {359, 460}, Sign::Down);
 }
 
 // ---- The evidence and the end
+
+// A corkboard on which the proof comes together: once it is all pinned up, what it shows appears on it.
+Subject evidenceBoard(const Picture& proof) {
+    const Rect board = around({}, 620, 330);
+    Picture body;
+    body.dropShadow(box(board, 10), 6).plate(board, walnut, 10, 2).plate(board.inset(16), painted(0xB08A5A), 4, 1);
+    const auto reveals = [proof](Mount& mount) {
+        const Rect at = around(mount.area.at(0.5, 0.22), 300, 110);
+        mount.clip.put(Picture().plate(at, paper, 4, 1.5).add(proof, at.centre(), 0.8))
+            .from(mount.first)
+            .fadeIn(mount.first, mount.first + 20);
+        mount.acted = mount.first + 20;
+    };
+    return {Prop{.body = body, .face = board.inset(30), .cavity = board.inset(30)}, reveals};
+}
 
 Subject caught() {
     const Rect room{-230, -300, 460, 300};
@@ -244,13 +263,20 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7",
              {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1})), Fitting(), Fitting()});
     art.view("iner8", note().showing(art.goal("zoom22")));
-    art.view("iner3", {photoFrame(silver), inlay()});
-    art.screen("iner3").onWall("sampleMc2", {500, 240}, 120, {envelope(), inlay()});
-    art.screen("iner3").onWall("anim1", {360, 380}, 100, Prop{.body = Picture().icon("dna1", around({}, 100), jade)});
-    art.view("iner4", {folder(), Fitting()});
-    art.screen("iner4").onWall("fileMc", {500, 240}, 120, {folder(painted(0xD2A75C)), Fitting()});
-    art.screen("iner4").onWall("anim2", {360, 380}, 100,
-                               Prop{.body = Picture().icon("footprint", around({}, 100), soil)});
+    art.view("iner3", evidenceBoard(Picture()
+                                        .icon("dna1", around({-60, 0}, 110), jade)
+                                        .add(people::bust(fugitive, {.mood = people::Mood::Sly}), {80, 60}, 0.7)));
+    ScreenArt& samples = art.screen("iner3");
+    samples.onWall("sampleMc1", {230, 300}, 120, {tray(silver, painted(0x2A4A6A)), inlay()});
+    samples.onWall("sampleMc2", {490, 300}, 120, {tray(silver, painted(0x4A2A3A)), inlay(-20)});
+    samples.extras().put(framedPhoto(), "photoMc").at({150, 150}, 0.9, -6);
+    art.view("iner4", evidenceBoard(Picture()
+                                        .icon("footprint", around({-80, 0}, 80), soil)
+                                        .icon("cave-entrance", around({0, -10}, 100), stone)
+                                        .icon("temple-gate", around({90, 0}, 90), marble)));
+    ScreenArt& papers = art.screen("iner4");
+    papers.onWall("paperMc", {230, 300}, 120, {note(paper), Fitting()});
+    papers.onWall("fileMc", {490, 300}, 120, {folder(painted(0xD2A75C)), Fitting()});
     art.view("zoom41", caught().against(Picture()));
 }
 

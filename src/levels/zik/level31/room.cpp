@@ -219,21 +219,26 @@ std::vector<Screen> screens() {
 
         innerView("iner1", tombScroll, "scrollMc1").click("scrl_click1", "cmc").sets("clue_seen2"),
         innerView("iner2", drawerScroll, "scrollMc2").click("scrl_click2", "cmc").sets("clue_seen7"),
-        innerView("iner3", {cover, photo})
+        // The evidence boards: what was found is pinned up, and once it is all there the board shows whose it is.
+        innerView("iner3", {cover, photo}, "anim1")
+            .awaits({"bracelet_hitted", "comb_hitted"}, "anim_overa")
+            .usesUp(cover, "greatEscape")
+            .usesUp(photo, "greatEscape")
+            .whenDone(checkEvidence)
             .shows("sampleMc1", cover.flag)
             .shows("sampleMc2", cover.flag)
             .shows("photoMc", photo.flag)
-            .usesUp(cover, "greatEscape")
             .with("sampleMc1")
             .drop(bracelet, "bracelet_hitted", "bhit")
             .needs(cover.flag)
             .with("sampleMc2")
             .drop(comb, "comb_hitted", "chit")
-            .needs(cover.flag)
-            .with("anim1")
-            .awaits({"bracelet_hitted", "comb_hitted"}, "anim_overa")
-            .whenDone(checkEvidence),
-        innerView("iner4", {crushedPaper, file})
+            .needs(cover.flag),
+        innerView("iner4", {crushedPaper, file}, "anim2")
+            .awaits({"crushedpaper_click", "file_click"}, "anim_overb")
+            .usesUp(crushedPaper, "greatEscape")
+            .usesUp(file, "greatEscape")
+            .whenDone(checkEvidence)
             .shows("paperMc", crushedPaper.flag)
             .shows("fileMc", file.flag)
             .with("paperMc")
@@ -241,10 +246,7 @@ std::vector<Screen> screens() {
             .needs(crushedPaper.flag)
             .with("fileMc")
             .click("file_click", "cmc")
-            .needs(file.flag)
-            .with("anim2")
-            .awaits({"crushedpaper_click", "file_click"}, "anim_overb")
-            .whenDone(checkEvidence),
+            .needs(file.flag),
         innerView("iner5", caveScroll, "scrollMc3").click("scrl_click3", "cmc").sets("clue_seen10"),
         innerView("iner6", tileScroll, "scrollMc4").click("scrl_click4", "cmc").sets("clue_seen11"),
         innerView("iner7", book, "bookMc")
