@@ -136,6 +136,10 @@ bool Finger::tapIfReachable(const Clip& clip) {
 void Finger::pull(Point from, Point to, Millis time) {
     game_.stage().pointerMove(from);
     game_.stage().pointerPress(from);
+    slide(from, to, time);
+}
+
+void Finger::slide(Point from, Point to, Millis time) {
     constexpr int steps = 12;
     for (int step = 1; step <= steps && from != to; ++step) {
         game_.stage().pointerMove(from + (to - from) * (1.0 * step / steps));

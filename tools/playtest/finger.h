@@ -32,6 +32,8 @@ public:
 
     // Presses and moves in steps, taking that long; the finger is still down afterwards.
     void pull(Point from, Point to, Millis time);
+    // Moves a finger that is already down, in steps.
+    void slide(Point from, Point to, Millis time);
     void lift(Point point);
     void drag(Point from, Point to, Millis time);
 

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "playtest/failure.h"
@@ -44,6 +45,7 @@ void Player::perform(const Action& action, const Step& step) {
                                  [&](const Use& it) { use(it); },               //
                                  [&](const Dials& it) { turn(it, step); },      //
                                  [&](const Drag& it) { drag(it); },             //
+                                 [&](const Trace& it) { trace(it); },           //
                                  [&](const Wait& it) { game_.pass(it.time); },  //
                                  [&](const AwaitFrame& it) { await(it); }},
                action);
@@ -175,6 +177,17 @@ void Player::drag(const Drag& drag) {
     };
     const Point by = std::visit(movie::Overloaded{onto, [](Point offset) { return offset; }}, drag.to);
     finger_.drag(from, from + by, dragTime);
+}
+
+void Player::trace(const Trace& trace) {
+    Point at = finger_.reach(game_.level(), trace.paths.front(), patience);
+    finger_.pull(at, at, 0ms);
+    for (const std::string& path : std::span(trace.paths).subspan(1)) {
+        const Point next = finger_.middleOf(showing(path));
+        finger_.slide(at, next, dragTime);
+        at = next;
+    }
+    finger_.lift(at);
 }
 
 void Player::await(const AwaitFrame& await) {

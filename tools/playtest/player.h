@@ -24,6 +24,7 @@ private:
     void use(const Use& use);
     void turn(const Dials& dials, const Step& step);
     void drag(const Drag& drag);
+    void trace(const Trace& trace);
     void await(const AwaitFrame& await);
     void tap(const std::string& path);
 

@@ -48,6 +48,8 @@ void addAction(const std::string& text, std::vector<Action>& actions) {
         actions.push_back(Drag{words[0], words[1]});
     } else if (verb == "drag" && words.size() == 3) {
         actions.push_back(Drag{words[0], Point{toNumber<double>(words[1]), toNumber<double>(words[2])}});
+    } else if (verb == "trace" && words.size() >= 2) {
+        actions.push_back(Trace{{words.begin(), words.end()}});
     } else if (verb == "wait" && words.size() == 1) {
         actions.push_back(Wait{stage::Millis{toNumber<std::uint32_t>(words[0])}});
     } else if (verb == "await" && words.size() == 2) {
@@ -63,7 +65,8 @@ struct Entry {
 };
 
 bool isVerb(std::string_view word) {
-    return word == "tap" || word == "use" || word == "dials" || word == "drag" || word == "wait" || word == "await";
+    return word == "tap" || word == "use" || word == "dials" || word == "drag" || word == "trace" || word == "wait" ||
+           word == "await";
 }
 
 // One entry for each step, without comments and with its further lines joined on.

@@ -31,6 +31,11 @@ struct Drag {
     std::variant<std::string, Point> to;  // onto a clip, or by so much
 };
 
+// One stroke of the finger: pressed on the first clip, drawn over each of the others in turn, lifted on the last.
+struct Trace {
+    std::vector<std::string> paths;
+};
+
 struct Wait {
     stage::Millis time{0};
 };
@@ -40,7 +45,7 @@ struct AwaitFrame {
     int frame = 0;
 };
 
-using Action = std::variant<Tap, Use, Dials, Drag, Wait, AwaitFrame>;
+using Action = std::variant<Tap, Use, Dials, Drag, Trace, Wait, AwaitFrame>;
 
 struct Step {
     int line = 0;

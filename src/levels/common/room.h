@@ -43,6 +43,7 @@ struct Socket {
     std::vector<Item> items;  // any one of them; an item goes to the first free socket that takes it
     std::string flag;
     std::string part;  // the child that shows it filled, on its last frame
+    Needs needs;       // until then it takes nothing, as a pipe that has nothing yet to join
 };
 
 // Several items, in any order.

@@ -76,8 +76,9 @@ void armTask(const Sockets& sockets, Board& board) {
         });
     }
     board.onDrop([&](const Item& item, const Clip& carried) {
-        const auto free = std::ranges::find_if(
-            sockets.places, [&](const Socket& socket) { return among(socket.items, item) && !board.is(socket.flag); });
+        const auto free = std::ranges::find_if(sockets.places, [&](const Socket& socket) {
+            return among(socket.items, item) && !board.is(socket.flag) && board.is(socket.needs);
+        });
         if (free == sockets.places.end() || !board.clip().overlaps(carried)) return false;
         board.useUp(item);
         fill(sockets, *free, board);

@@ -1,0 +1,718 @@
+// A spy has hidden stolen plans in an embassy. Zik follows him from the winter garden where he brewed his secret ink,
+// through the post room and the ambassador's smoking room, down behind the burning hearth to his radio room.
+#include "levels/zik/framework/art.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/zik/level15/pouring.h"
+#include "levels/zik/level15/room.h"
+#include "levels/zik/level15/star_lines.h"
+
+namespace vantorels::levels::zik::level15 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr people::Person spy{.hair = people::Hair::Short,
+                             .hairColor = ebony,
+                             .whiskers = people::Whiskers::Moustache,
+                             .eyewear = people::Eyewear::Glasses,
+                             .hat = people::Hat::Fedora,
+                             .hatColor = painted(0x2E3440),
+                             .coat = people::Coat::Trench,
+                             .coatColor = painted(0x8A7350),
+                             .trousers = rubber,
+                             .trim = ebony};
+
+const Material frostGreen = painted(0x4F7A6C);
+const Material wroughtIron = painted(0x2C3432);
+const Material postRed = painted(0x8E2A24);
+const Material tobacco = painted(0x3D4A36);
+const Material radioGrey = painted(0x4A5250);
+const Material signalBlue = painted(0x233A58);
+const Material inkViolet = painted(0x5B3C8C);
+const Color chalk = rgb(0xEEE2C0);
+
+struct Codes {
+    Code seedTin, wallSafe, toolbox, smokingSafe, fireCabinet, radioSafe, briefcase;
+};
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// ---- Items
+
+Picture tubeItem();
+
+Picture woodBlock() {
+    const Rect block = around({}, 92, 40);
+    return Picture().dropShadow(box(block, 4)).add(timber(block, pine)).stroke(box(block, 4), pine.dark, 2);
+}
+
+
+// The power cord of the film set: cut in two, and whole again once wired and taped.
+Picture powerCord(bool mended) {
+    Picture cord;
+    if (mended) {
+        cord.add(tube(svg("M-44 30Q-20-30 10 0T40-26"), 9, rubber));
+        cord.roller(box(around({-6, -4}, 26, 20), 4), steel, 1.5);
+    } else {
+        cord.add(tube(svg("M-44 30Q-30-6-16-6"), 9, rubber)).add(tube(svg("M6 4Q24 10 40-26"), 9, rubber));
+        for (const Point end : {Point{-14, -6}, Point{4, 4}}) cord.ball(end, 5, copper, 1);
+    }
+    return cord.icon("plug", around({40, -32}, 36), steel).ball({-44, 30}, 8, rubber);
+}
+
+Picture sealedLetter() {
+    return Picture()
+        .solid(box({-46, -32, 92, 64}, 4), paper, 2)
+        .stroke(svg("M-44-30L0 4L44-30"), paper.dark, 2)
+        .ball({0, 4}, 15, ruby, 1.5)
+        .icon("fleur-de-lys", around({0, 4}, 18), ruby.dark);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(knife, Picture().add(icon("switchblade", silver), {}, 1, 30));
+    art.items({wood1, wood2, wood3}, woodBlock());
+    art.item(hammer, icon("claw-hammer", steel));
+    art.item(pushButton, items::pushButton(ruby, steel));
+    art.items({flask1, flask2}, icon("erlenmeyer", glass));
+    art.item(valveButton, items::knob(brass));
+    art.item(liquid, icon("round-bottom-flask", inkViolet.lighter(0.2)));
+    art.items({tube1, tube2, tube3, tube4}, tubeItem());
+    art.item(gun, icon("revolver", iron.lighter(0.2)));
+    art.item(apparatusKey, key(brass, Bow::Trefoil));
+    art.item(boxKey, key(silver, Bow::Heart));
+    art.item(hearthKey, key(iron.lighter(0.3), Bow::Square));
+    art.items({bullet1, bullet2}, Picture().add(icon("silver-bullet", brass), {}, 1, -40));
+    art.items({toy1, toy2, toy3}, icon("vintage-robot", ruby.darker(0.1)));
+    art.item(extinguisher, icon("fire-extinguisher", ruby));
+    art.item(cutCord, powerCord(false));
+    art.item(mendedCord, powerCord(true));
+    art.item(bag, icon("swap-bag", leather));
+    art.item(pendrive, icon("usb-key", sapphire));
+    art.item(wire, icon("wire-coil", copper));
+    art.item(tape, items::tapeRoll(steel));
+    art.item(wallet, icon("wallet", leather.darker(0.1)));
+    art.item(foldedNote, Picture().add(props::note().closed(), {}, 0.28, -8));
+    art.item(sealedNote, sealedLetter());
+    art.item(scissor, icon("scissors", steel));
+}
+
+// ---- The ink still
+
+// Three vessels stand on the still's bench: the first flask, the second and the reservoir. A siphon of two glass
+// tubes runs from each vessel into the one on its left, with a tap at its top.
+constexpr Rect stillFace{-240, -130, 480, 300};
+constexpr double benchTop = 150;
+constexpr double siphonTop = -70;
+constexpr std::array<double, 3> vesselX{-165, 0, 165};
+constexpr std::array<double, 4> tubeX{-165, -9, 9, 150};  // t1 to t4
+constexpr std::array<Point, 2> tapAt{{{79.5, siphonTop}, {-87, siphonTop}}};
+
+Path flaskShape() {
+    return svg("M-13-124H13V-84L46-14Q49 0 35 0H-35Q-49 0-46-14L-13-84Z");
+}
+
+Path reservoirShape() {
+    return box({-52, -118, 104, 118}, 26);
+}
+
+Path shapeOf(int vessel) {
+    return vessel == 3 ? reservoirShape() : flaskShape();
+}
+
+Point footOf(int vessel) {
+    return {vesselX.at(vessel - 1), benchTop};
+}
+
+// A vessel holding so many measures of ink, and the chalk mark that the goal asks of it. Its origin is its foot.
+Picture vessel(const Path& shape, int measures, std::optional<int> goal) {
+    const Rect bounds = shape.bounds();
+    const double floor = bounds.bottom() - 4;
+    const double rise = (bounds.h - 8) * 0.8;
+    Picture picture;
+    picture.solid(shape, glass.lighter(0.3), 2.5);
+    if (measures > 0) {
+        const double top = floor - rise * measures / PourRules::capacity;
+        Picture ink;
+        ink.fill(box({bounds.x, top, bounds.w, bounds.bottom() - top}), inkViolet.base)
+            .fill(box({bounds.x, top, bounds.w, 4}), inkViolet.light);
+        picture.within(shape, ink);
+    }
+    for (int tick = 1; tick < PourRules::capacity; ++tick) {
+        const double y = floor - rise * tick / PourRules::capacity;
+        picture.stroke(line({-8, y}, {8, y}), glass.dark, tick % 5 == 0 ? 2.2 : 1.2);
+    }
+    if (goal) {
+        const double y = floor - rise * *goal / PourRules::capacity;
+        picture.stroke(line({bounds.x - 8, y}, {bounds.right() + 8, y}), chalk, 3)
+            .fill(polygon({{bounds.x - 22, y - 9}, {bounds.x - 8, y}, {bounds.x - 22, y + 9}}), chalk);
+    }
+    return picture.add(sheen(shape));
+}
+
+ClipArt vesselFrames(int index, int goal) {
+    std::vector<Picture> frames;
+    for (int measures = 0; measures <= PourRules::capacity; ++measures)
+        frames.push_back(vessel(shapeOf(index), measures, goal));
+    return flipbook(frames);
+}
+
+Picture tubeItem() {
+    return Picture().add(tube(line({0, -44}, {0, 44}), 14, glass)).ball({0, -44}, 8, rubber).ball({0, 44}, 8, rubber);
+}
+
+// Where a tube of the siphons stands, as the item is drawn: upright, and a little shorter than its run.
+Pose tubePose(int tube, double scale, Point origin) {
+    const double bottom = tube == 4 ? benchTop - 112 : benchTop - 118;
+    return posed(origin + Point{tubeX.at(tube - 1), (siphonTop + bottom) / 2} * scale,
+                 scale * (bottom - siphonTop) / 96);
+}
+
+// The bench and the copper bends and taps at the tops of the siphons, which never move.
+Picture stillFrame() {
+    Picture frame;
+    frame.dropShadow(box({-236, benchTop, 472, 20}, 4)).plate({-236, benchTop, 472, 20}, oak, 4);
+    frame.column(box({-230, siphonTop - 60, 12, benchTop - siphonTop + 60}), brass, 1.5)
+        .column(box({218, siphonTop - 60, 12, benchTop - siphonTop + 60}), brass, 1.5);
+    for (const auto& [from, to] : {std::pair{tubeX[2], tubeX[3]}, std::pair{tubeX[0], tubeX[1]}}) {
+        frame.add(tube(svg("M" + std::to_string(from) + " -50V" + std::to_string(siphonTop) + "H" +
+                           std::to_string(to) + "V-50"),
+                       13, copper));
+    }
+    return frame;
+}
+
+Picture tapBody() {
+    return Picture().ball({}, 30, brass.darker(0.2), 2).ball({}, 18, brass.darker(0.45), 1.5);
+}
+
+Fitting stillParts() {
+    return [](Mount& mount) {
+        const double scale = std::min(mount.area.w / stillFace.w, mount.area.h / stillFace.h);
+        const Point origin = mount.area.centre() - stillFace.centre() * scale;
+        const auto& places = mount.task<Sockets>().places;
+        mount.clip.put(vessel(reservoirShape(), 0, {})).at(origin + footOf(3) * scale, scale).untouchable();
+        mount.clip.put(tapBody().add(items::valveWheel(ruby, 5), {}, 0.55)).at(origin + tapAt[0] * scale, scale);
+        mount.clip.put(tapBody()).at(origin + tapAt[1] * scale, scale);
+        for (const Socket& socket : places) {
+            const Picture& item = mount.items[socket.items.front()];
+            ClipArt part(2);
+            emptyPlace(part, item).on(1);
+            part.put(item).on(2);
+            const char kind = socket.part.front();
+            const int number = socket.part.back() - '0';
+            Pose pose;
+            if (kind == 'a') pose = posed(origin + (footOf(number) + Point{0, -64}) * scale, scale * 1.3);
+            if (kind == 't') pose = tubePose(number, scale, origin);
+            if (kind == 'b') pose = posed(origin + tapAt[1] * scale, scale * 0.55);
+            mount.clip.put(part, socket.part).at(pose);
+        }
+        mount.hint = inARow({mount.items[places[0].items.front()], mount.items[places[2].items.front()],
+                             mount.items[places[6].items.front()]});
+    };
+}
+
+// Once the parts stand, the reservoir waits for the ink poured into its funnel.
+Picture assembled(const LevelArt& art, double scale, Point origin, bool filled) {
+    Picture picture;
+    for (int tube = 1; tube <= 4; ++tube) picture.add(tubeItem(), tubePose(tube, scale, origin));
+    for (int index = 1; index <= 2; ++index)
+        picture.add(vessel(flaskShape(), 0, {}), origin + footOf(index) * scale, scale);
+    picture.add(vessel(reservoirShape(), filled ? PourRules::capacity : 0, {}), origin + footOf(3) * scale, scale);
+    picture.add(tapBody().add(items::valveWheel(ruby, 5), {}, 0.55), origin + tapAt[0] * scale, scale)
+        .add(tapBody().add(art.picture(valveButton), {}, 0.55), origin + tapAt[1] * scale, scale);
+    return picture;
+}
+
+Fitting stillFunnel(const LevelArt& art) {
+    return [&art](Mount& mount) {
+        const double scale = std::min(mount.area.w / stillFace.w, mount.area.h / stillFace.h);
+        const Point origin = mount.area.centre() - stillFace.centre() * scale;
+        mount.clip.put(assembled(art, scale, origin, false)).until(mount.acted);
+        mount.clip.put(assembled(art, scale, origin, true)).from(mount.acted);
+        const Point funnel = origin + Point{vesselX[2] + 30, benchTop - 126} * scale;
+        const Picture mouth = Picture().solid(svg("M-30-22H30L8 10V20H-8V10Z"), brass, 2);
+        mount.clip.put(mouth).at(funnel, scale);
+        const Picture& ink = mount.items[liquid];
+        mount.clip.put(ink)
+            .at(funnel + Point{70, -70} * scale, scale)
+            .during(mount.first, mount.acted)
+            .move(mount.first, mount.acted, posed(funnel + Point{30, -50} * scale, scale, -120));
+        mount.hint = Picture().add(ink, {0, -30}).add(mouth, {0, 50});
+    };
+}
+
+Picture stillGoal(const PourRules& rules) {
+    Picture card;
+    for (int index = 1; index <= PourRules::vessels; ++index)
+        card.add(vessel(shapeOf(index), rules.goal[index - 1], {}), {120.0 * (index - 2), 60}, 0.9);
+    return card;
+}
+
+Fitting pourBoard(const LevelArt& art) {
+    return [&art](Mount& mount) {
+        const auto& puzzle = mount.puzzle<Pouring>();
+        const PourRules& rules = puzzle.rules();
+        const double scale = std::min(mount.area.w / stillFace.w, mount.area.h / stillFace.h);
+        const Point origin = mount.area.centre() - stillFace.centre() * scale;
+        Picture tubes;
+        for (int tube = 1; tube <= 4; ++tube) tubes.add(tubeItem(), tubePose(tube, scale, origin));
+        mount.clip.put(tubes).untouchable();
+        for (int index = 1; index <= PourRules::vessels; ++index) {
+            mount.clip.put(vesselFrames(index, rules.goal[index - 1]), Pouring::vesselName(index))
+                .at(origin + footOf(index) * scale, scale)
+                .startsOn(rules.start[index - 1] + 1)
+                .untouchable();
+        }
+        const std::array<Picture, 2> handles{items::valveWheel(ruby, 5), art.picture(valveButton)};
+        for (int index = 1; index <= 2; ++index) {
+            mount.clip.put(tapBody().add(handles[index - 1], {}, 0.55), Pouring::tapName(index))
+                .at(origin + tapAt[index - 1] * scale, scale * 1.25);
+        }
+        mount.goal = stillGoal(rules);
+        mount.hint = lookHint(mount.goal);
+    };
+}
+
+Subject inkStill(const LevelArt& art) {
+    Prop stand{.body = stillFrame(), .face = stillFace, .cavity = around({0, 60}, 200, 110)};
+    return {stand, stillParts(), stillFunnel(art), pourBoard(art)};
+}
+
+// ---- The signal board of the smoking room
+
+// The studs stand round a ring, with the ninth in the middle; the answer goes round the ring three places at a
+// time, so that no stretch of its line runs over a stud.
+constexpr double ringRadius = 128;
+constexpr std::array<int, 8> ringStuds{4, 2, 5, 7, 6, 3, 1, 8};  // clockwise from the top
+
+Point studPlace(int stud) {
+    if (stud == 9) return {};
+    const auto found = std::ranges::find(ringStuds, stud);
+    const double angle = (-90 + 45.0 * (found - ringStuds.begin())) * std::numbers::pi / 180;
+    return {ringRadius * std::cos(angle), ringRadius * std::sin(angle)};
+}
+
+Picture studPicture(bool lit) {
+    Picture stud;
+    if (lit) stud.glow(around({}, 90), rgb(0x33CCFF, 0.6));
+    return stud.ball({}, 26, brass.darker(0.2), 2).ball({}, 18, lit ? sapphire.lighter(0.3) : iron, 1.5);
+}
+
+Picture starFace() {
+    Picture face;
+    face.plate(around({}, 360, 340), signalBlue.darker(0.3), 18);
+    face.stroke(circle({}, ringRadius), signalBlue.lighter(0.2).base, 2);
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        const double angle = spoke * 45 * std::numbers::pi / 180;
+        face.stroke(line({18 * std::cos(angle), 18 * std::sin(angle)},
+                         {(ringRadius - 26) * std::cos(angle), (ringRadius - 26) * std::sin(angle)}),
+                    signalBlue.lighter(0.1).base, 1);
+    }
+    return face;
+}
+
+Fitting starBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<StarLines>();
+        const double scale = std::min(mount.area.w / 360, mount.area.h / 340);
+        const Point origin = mount.area.centre();
+        mount.clip.put(starFace(), StarLines::field).at(origin, scale);
+        mount.clip.put(ClipArt(), StarLines::ink).at(origin, scale).untouchable();
+        const ClipArt stud = flipbook({studPicture(false), studPicture(true)});
+        for (int index = 1; index <= StrokeRules::studs; ++index)
+            mount.clip.put(stud, StarLines::studName(index)).at(origin + studPlace(index) * scale, scale);
+        Picture goal;
+        const auto& answer = puzzle.rules().answer;
+        for (std::size_t place = 1; place < answer.size() - 1; ++place)
+            goal.stroke(line(studPlace(answer[place - 1]), studPlace(answer[place])), ruby.base, 10);
+        mount.hint = lookHint(goal);
+    };
+}
+
+// The spy's star as he chalked it on his chart: the studs, the line between them and the order of its strokes.
+Picture starChart(const std::vector<int>& answer) {
+    Picture chart;
+    chart.plate(around({}, 380, 360), painted(0x1C2A44), 10).add(ui::vignette(around({}, 380, 360)));
+    for (int stud = 1; stud <= StrokeRules::studs; ++stud) chart.ball(studPlace(stud), 12, paper, 1.5);
+    for (std::size_t place = 1; place + 1 < answer.size(); ++place) {
+        const Point from = studPlace(answer[place - 1]);
+        const Point to = studPlace(answer[place]);
+        chart.stroke(line(from, to), chalk, 4);
+        const Point middle = from + (to - from) * 0.62;
+        const Point across = Point{-(to - from).y, (to - from).x} * (9 / std::hypot(to.x - from.x, to.y - from.y));
+        chart.fill(polygon({middle + (to - from) * 0.06, middle + across, middle - across}), chalk);
+    }
+    for (std::size_t place = 0; place + 1 < answer.size(); ++place) {
+        const Point at = studPlace(answer[place]) * 1.24;
+        chart.ball(at, 15, place == 0 ? ruby : paper, 1)
+            .text(std::to_string(place + 1), around(at, 26), {.size = 20, .color = place == 0 ? white : ink});
+    }
+    return chart;
+}
+
+// ---- Props of the level's own
+
+// The folding grille before the door to the smoking room: it gathers to one side at a tap.
+Subject grille() {
+    const Rect opening{-80, -300, 160, 300};
+    Picture bars;
+    for (double x = opening.x + 10; x < opening.right(); x += 22)
+        bars.add(tube(line({x, opening.y + 8}, {x, opening.bottom() - 4}), 6, wroughtIron.lighter(0.4)));
+    for (double y = opening.y + 30; y < opening.bottom(); y += 60)
+        bars.add(tube(svg("M-76 0L-58-20L-40 0L-22-20L-4 0L14-20L32 0L50-20L68 0").transformed(Matrix{.ty = y}), 4,
+                      wroughtIron.lighter(0.2)));
+    bars.plate({opening.x - 6, opening.y - 10, opening.w + 12, 14}, wroughtIron, 4)
+        .plate({opening.right() - 20, -160, 16, 40}, brass, 4);
+    const Prop prop{.body = Picture().hitArea(box(opening)),
+                    .leaves = {gathered(bars, {opening.x, 0}, 0.12, 1)},
+                    .face = around({70, -150}, 60, 80),
+                    .cavity = opening};
+    return {prop};
+}
+
+// The seed chest of the winter garden; a small tin waits inside beside the scissors.
+Prop seedChest() {
+    Prop prop = chest(painted(0x5E7A4A), brass);
+    return prop;
+}
+
+// A propagator: a glass case on legs whose lamp switch has lost its button.
+Prop propagator() {
+    return glassCase(wroughtIron, brass);
+}
+
+// The parcel of glass tubes, tied up for the post.
+Prop parcel() {
+    const Rect box{-170, -130, 340, 200};
+    Prop prop{.face = box.inset(20), .cavity = box.inset(30)};
+    prop.body.dropShadow(art::box(box, 6)).add(sheet(art::box(box, 6), painted(0xC9A46C)));
+    prop.body.stroke(line({box.x, -30}, {box.right(), -30}), pine.dark, 6)
+        .stroke(line({0, box.y}, {0, box.bottom()}), pine.dark, 6);
+    prop.body.plate(around({110, 40}, 70, 44), paper, 3).icon("post-stamp", around({110, 40}, 36), postRed);
+    prop.leaves = {fading(Picture().add(sheet(art::box(box, 6), painted(0xC9A46C))))};
+    return prop;
+}
+
+// The hearth of the smoking room: its fire burns papers, its fireback slides aside, and the iron door behind it has
+// a keyhole.
+constexpr Rect hearthMouth{-120, -150, 240, 170};
+
+Prop hearth() {
+    Prop prop{.face = hearthMouth.inset(30), .cavity = hearthMouth.inset(10), .trim = iron};
+    prop.body.dropShadow(box({-200, -260, 400, 300}, 6)).plate({-200, -260, 400, 300}, marble.darker(0.1), 6);
+    prop.body.plate({-220, -272, 440, 26}, marble, 4).plate({-210, 20, 420, 24}, marble.darker(0.2), 3);
+    prop.body.recess(hearthMouth, ebony, 40);
+    prop.contents = Picture()
+                        .recess(hearthMouth.inset(16), painted(0x161210), 30)
+                        .add(doorway(iron, 130, 140, rgb(0x6E8A9A)), {0, 20});
+    return prop;
+}
+
+Picture fire() {
+    Picture flames;
+    flames.glow(around({0, -40}, 260, 160), amber.light.faded(0.5));
+    flames.add(logFire(), {0, 0}, 2.4).icon("newspaper", around({-50, -10}, 50), paper.darker(0.1));
+    return flames;
+}
+
+Picture fireback() {
+    Picture plate;
+    plate.plate(hearthMouth.inset(18), iron.darker(0.2), 30).icon("fleur-de-lys", around({0, -60}, 80), iron);
+    return plate;
+}
+
+Fitting slidingFireback() {
+    return [](Mount& mount) {
+        const Picture plate = fireback();
+        const Picture knob = Picture().ball({}, 20, brass, 2).ball({}, 8, brass.darker(0.3));
+        mount.acted = std::min(mount.end, mount.first + 14);
+        mount.clip.put(plate).until(mount.first);
+        mount.clip.put(plate).from(mount.first).move(mount.first, mount.acted, posed({240, 0}), Ease::QuadInOut);
+        mount.clip.put(knob).at({80, -60}).until(mount.first);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(Point{90, -50})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.hint = tapHint(plate);
+    };
+}
+
+Subject smokingHearth() {
+    return {hearth(), tool(Motion::Pour, fire()), slidingFireback(), keyhole()};
+}
+
+// A book in the smoking room's safe, which opens at a tap.
+Fitting tappedBook() {
+    return [](Mount& mount) {
+        const Pose place = posed(mount.area.centre(), std::min(mount.area.w, mount.area.h) / 150);
+        const Picture shut = Picture().add(props::book(painted(0x6A2A24), gold).closed(), {}, 0.5);
+        const Picture open = Picture().add(props::book(painted(0x6A2A24), gold).opened().closed(), {}, 0.5);
+        mount.clip.put(shut, mount.task<Click>().target).at(place).until(mount.rest);
+        mount.clip.put(open).at(place).from(mount.first);
+        mount.hint = tapHint(shut);
+    };
+}
+
+// A hatch in the panelling that springs open when the signal board is worked.
+Prop panelHatch() {
+    return hatch(tobacco.darker(0.2), brass);
+}
+
+// The film set of the radio room: its cord plugs in, and its screen shows what the pendrive holds.
+Prop filmScreen() {
+    const Rect screen = around({0, -30}, 360, 230);
+    Prop prop{.face = around({150, 130}, 90, 80), .cavity = screen.inset(14)};
+    prop.body.dropShadow(box(screen.inset(-22), 14)).plate(screen.inset(-22), walnut, 14).recess(screen, ebony, 8);
+    prop.body.plate({-80, 104, 160, 26}, walnut.darker(0.2), 6);
+    prop.body.icon("electrical-socket", around({150, 130}, 70), marble);
+    return prop;
+}
+
+Fitting endingFilm() {
+    return [](Mount& mount) {
+        const Rect screen = around({0, -30}, 360, 230);
+        Picture lit;
+        lit.fill(box(screen.inset(14), 8), rgb(0x9FC8D8)).add(landscape(Sky::Dusk, Distance::City, screen.inset(14)));
+        const int half = (mount.first + mount.end) / 2;
+        mount.clip.put(lit).from(mount.first).fadeIn(mount.first, mount.first + 8);
+        const people::Acting caught{.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked};
+        mount.clip.put(people::figure(spy, caught)).at({-60, 80}, 0.42).from(mount.first + 6);
+        mount.clip
+            .put(
+                people::figure(people::policeman, {.stance = people::Stance::Pointing, .facing = people::Facing::Left}))
+            .at({90, 84}, 0.44)
+            .from(mount.first + 6);
+        mount.clip.put(speech("thief_gives_up", {-170, -150, 220, 76}, {-60, -60}), "txt1").from(half - 10);
+        mount.clip.put(speech("mystery_solved", {-100, 140, 200, 56}, {0, 120}), "txt2").from(mount.end - 12);
+    };
+}
+
+Subject radioScreen() {
+    return {filmScreen(), inlay(), endingFilm()};
+}
+
+// The set that reads the pendrive: switched on with a tap, then it takes the drive in its slot.
+Prop readingSet() {
+    return computer(painted(0xCFC6AC));
+}
+
+// The three robots' stand on the map table: each has its place, and the bag lies beneath.
+Prop robotStand() {
+    return glassCase(walnut, brass);
+}
+
+// ---- Scenes
+
+Place winterGarden() {
+    Interior room{.wall = {Pattern::Limewash, painted(0x6E8C80)},
+                  .floor = {Pattern::Chequer, painted(0xB8B2A2)},
+                  .ceiling = Ceiling::Beams,
+                  .trim = painted(0xDCD8CC),
+                  .table = pine,
+                  .light = moonlight,
+                  .gloom = 0.6,
+                  .seed = 41};
+    for (const double x : {150.0, 568.0}) {
+        room.dressing.add(window({.kind = WindowKind::Arched,
+                                  .width = 96,
+                                  .height = 190,
+                                  .frame = painted(0xE2DED2),
+                                  .sky = Sky::Night,
+                                  .distance = Distance::Forest}),
+                          {x, 150});
+    }
+    room.dressing.add(ivy(160, 90, foliage, 3), {200, 46}).add(ivy(140, 80, foliage.darker(0.1), 5), {460, 46});
+    return interior(room);
+}
+
+void drawWinterGarden(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", winterGarden());
+    scene.add(palmTree(foliage, 2), {62, 340}, 0.85).add(palmTree(foliage.darker(0.1), 5), {668, 336}, 0.8);
+    const auto bench = scene.add(workbench(pine.darker(0.1), 250), {300, 410});
+    const auto shelf = scene.add(wallShelf(painted(0xDCD8CC), 150), {150, 240});
+    scene.add(pottedPlant(clay, foliage), {640, 470}, 0.7).add(fern(foliage, 2), {470, 470}, 0.8);
+
+    scene.on("zoom10", bench[0], 0.42, 150, inkStill(art));
+    scene.on("zoom7", bench[0], 0.88, 54, {toolbox(frostGreen, steel), dials(codes.toolbox)});
+    scene.on("zoom3", shelf[0], 0.3, 46, {strongbox(painted(0x6A4A3A), brass), dials(codes.seedTin)});
+    scene.on("zoom8", shelf[0], 0.75, 44, tray(steel, postRed));
+    scene.onWall("zoom4", {270, 130}, 64, {wallSafe(painted(0x44524C), brass), dials(codes.wallSafe, {.columns = 3})});
+    scene.onWall("zoom12", {380, 120}, 56, painting(landscape(Sky::Day, Distance::Jungle, around({}, 280, 200))));
+    scene.onFloor("zoom11", {520, 336}, 190, {door(painted(0x3E5A4E), brass), keyhole()});
+    scene.onFloor("m1gate", {520, 336}, 190, grille());
+    scene.passage("main3", {520, 260}, Sign::Up, {476, 160, 88, 170});
+    scene.onFloor("zoom1", {96, 462}, 100, {seedChest(), Fitting{}});
+    scene.onFloor("zoom9", {660, 400}, 100, {propagator(), inlay()});
+    scene.onFloor("zoom6", {400, 470}, 96, {crate(pine, iron), tool(Motion::Strike, planks())});
+    scene.onWall("zoom5", {60, 200}, 60, wallHook(oak, brass));
+    scene.passage("main2", {36, 300}, Sign::Left, {4, 220, 60, 140});
+
+    ScreenArt& chest = art.screen("zoom1");
+    chest.onFloor("zoom2", {430, 330}, 90, {jewelBox(painted(0x7A5A3A), brass), Fitting{}});
+}
+
+Place postRoom() {
+    Interior room{.wall = {Pattern::Panelling, painted(0x6B5238)},
+                  .floor = {Pattern::Boards, oak.darker(0.2)},
+                  .ceiling = Ceiling::Pipes,
+                  .dado = Finish{Pattern::Panelling, walnut},
+                  .trim = walnut,
+                  .table = walnut,
+                  .light = lamplight,
+                  .gloom = 0.65,
+                  .seed = 42};
+    // The pigeonholes of the embassy's mail, row on row.
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const Rect hole{98.0 + 34 * column, 70.0 + 34 * row, 30, 30};
+            room.dressing.recess(hole, walnut.darker(0.4), 2);
+            if ((row + column) % 3 != 1) room.dressing.plate(around(hole.centre() + Point{0, 6}, 24, 14), paper, 1, 1);
+        }
+    }
+    return interior(room);
+}
+
+void drawPostRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", postRoom());
+    scene.add(hangingLamp(70, postRed, lamplight), {420, 0});
+    const auto counterTop = scene.add(counter(walnut, 300, oak), {400, 404});
+    scene.add(inShade(sacks(painted(0xA89470))), {120, 470}, 0.8);
+    scene.add(inShade(cartons()), {660, 420}, 0.8);
+
+    scene.on("zoom13", counterTop[0], 0.18, 58, {envelope(paper, ruby), tool(Motion::Cut)});
+    scene.on("zoom15", counterTop[0], 0.5, 70, {props::puzzleBox(walnut, brass), Fitting{}});
+    scene.on("zoom16", counterTop[0], 0.84, 40, basket(pine, inkViolet));
+    scene.onWall("zoom14", {520, 150}, 60, props::note(paper).opened().showing(clueRow(codes.toolbox)));
+    scene.onWall("zoom18", {620, 140}, 74, treasureMap(paper));
+    scene.onFloor("zoom17", {230, 470}, 104, {parcel(), tool(Motion::Cut, ropes())});
+    scene.passage("main1", {690, 300}, Sign::Right, {660, 200, 56, 150});
+}
+
+Place smokingRoom() {
+    Interior room{.wall = {Pattern::Damask, tobacco},
+                  .floor = {Pattern::Parquet, walnut},
+                  .ceiling = Ceiling::Coffered,
+                  .dado = Finish{Pattern::Panelling, mahogany},
+                  .trim = gold,
+                  .table = mahogany,
+                  .light = lamplight,
+                  .gloom = 0.7,
+                  .seed = 43};
+    return interior(room);
+}
+
+void drawSmokingRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", smokingRoom());
+    scene.add(chandelier(80, gold), {359, 0});
+    scene.add(carpet(painted(0x6A2430), 340, 60), {359, 452});
+    const auto table = scene.add(roundTable(mahogany, 110), {560, 420});
+    const auto writingDesk = scene.add(desk(mahogany, 200), {150, 400});
+    scene.add(armchair(leather), {470, 440}, 0.8);
+
+    scene.onFloor("zoom28", {359, 330}, 180, smokingHearth());
+    scene.onWall("zoom20", {359, 110}, 70, painting(people::figure(people::banker), gold));
+    scene.onWall("zoom24", {220, 130}, 66,
+                 {wallSafe(iron, gold), dials(codes.smokingSafe, {.columns = 3}), tappedBook()});
+    scene.onWall("zoom23", {130, 130}, 60, plaque(gold, walnut).showing(clueRow(codes.smokingSafe)));
+    scene.onWall("zoom27", {600, 200}, 64, {wallCabinet(ruby.darker(0.2), brass), dials(codes.fireCabinet)});
+    scene.onWall("zoom32", {500, 120}, 66, {puzzlePanel(signalBlue, brass), starBoard()});
+    scene.onWall("zoom44", {620, 110}, 56, painting(starChart(art.puzzle<StarLines>("zoom32").rules().answer), brass));
+    scene.onWall("zoom29", {500, 220}, 56, {panelHatch(), Fitting{}});
+    scene.on("zoom19", writingDesk[0], 0.3, 56, {drawers(walnut, brass), Fitting{}});
+    scene.on("zoom22", writingDesk[0], 0.78, 46, props::note(paper).showing(icon("newspaper", ink)));
+    scene.on("zoom21", table[0], 0.5, 60, {glassCase(mahogany, gold), keyhole()});
+    scene.onFloor("zoom30", {660, 470}, 80, still(icon("globe", sapphire)));
+    scene.onFloor("zoom31", {60, 470}, 84, still(icon("cigar", leather)));
+    scene.onFloor("zoom26", {470, 420}, 54, cushion(painted(0x6A2430), gold));
+    scene.passage("main1", {359, 446}, Sign::Down);
+    scene.passage("main4", {359, 300}, Sign::Up, {320, 220, 80, 110});
+
+    art.screen("zoom28").passage("main4", {359, 250}, Sign::Up);
+    ScreenArt& safe = art.screen("zoom24");
+    safe.onWall("zoom25", {359, 230}, 130,
+                props::book(painted(0x6A2A24), gold).opened().showing(clueRow(codes.fireCabinet)));
+}
+
+Place radioRoom() {
+    Interior room{.wall = {Pattern::Riveted, radioGrey},
+                  .floor = {Pattern::TreadPlate, iron},
+                  .ceiling = Ceiling::Pipes,
+                  .trim = iron,
+                  .table = iron,
+                  .light = rgb(0xC8E0D0),
+                  .gloom = 0.7,
+                  .seed = 44};
+    return interior(room);
+}
+
+void drawRadioRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", radioRoom());
+    scene.add(hangingLamp(60, iron, rgb(0xC8E0D0)), {200, 0});
+    const auto bench = scene.add(labBench(radioGrey.lighter(0.2), 280), {400, 410});
+    const auto shelf = scene.add(metalRack(steel.darker(), 150, 2), {110, 400});
+
+    scene.onWall("zoom42", {400, 150}, 150, radioScreen());
+    scene.on("zoom41", bench[0], 0.2, 66, {readingSet(), Fitting{}, inlay()});
+    scene.on("zoom38", bench[0], 0.55, 62, {briefcase(rubber, silver), dials(codes.briefcase)});
+    scene.on("zoom33", bench[0], 0.86, 54, {strongbox(iron, steel), dials(codes.radioSafe)});
+    scene.on("zoom34", shelf[0], 0.5, 70, {robotStand(), hollows()});
+    scene.on("zoom39", shelf[1], 0.5, 60, {props::strongbox(painted(0x4E5A3A), brass), hollows()});
+    scene.onWall("zoom36", {220, 140}, 58, props::note(paper).opened().showing(cluePart(codes.briefcase, {0})));
+    scene.onWall("zoom35", {610, 150}, 70, {wallCabinet(radioGrey, steel), Fitting{}});
+    scene.onFloor("zoom43", {640, 470}, 90, coveredHeap(painted(0x6A7460)).showing(clueRow(codes.radioSafe)));
+    scene.onFloor("zoom40", {250, 470}, 60, bucket(steel));
+    scene.passage("main3", {359, 446}, Sign::Down);
+
+    ScreenArt& cabinet = art.screen("zoom35");
+    cabinet.onWall("zoom37", {359, 230}, 120, photoFrame(silver).showing(cluePart(codes.briefcase, {1})));
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", props::note(paper).showing(clueRow(codes.wallSafe)));
+    art.view("iner2", props::envelope(paper, ruby).opened().showing(clueRow(codes.seedTin)));
+    art.view("iner3", Prop{.body = Picture().icon("revolver", around({}, 420, 300), iron.lighter(0.2)),
+                           .leaves = {fading(Picture().ball({-30, -40}, 50, iron, 2))},
+                           .cavity = around({-30, -40}, 90)});
+    art.view("iner5", props::sack(leather));
+    art.view("iner6", Prop{.body = Picture().icon("wallet", around({}, 420, 300), leather.darker(0.1)),
+                           .cavity = around({0, 10}, 220, 120)}
+                          .showing(cluePart(codes.briefcase, {2})));
+    const Rect gap = around({0, 0}, 90, 70);
+    Prop cord{.body = Picture().add(powerCord(false), {}, 3.6), .face = gap, .cavity = around({0, 90}, 200, 80)};
+    art.view("iner7", {cord, inlay(), inlay()});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{
+        .seedTin = art.code("zoom3", shapes(6), icon("flower-pot", clay)),
+        .wallSafe = art.code("zoom4", romanNumerals(6), icon("quill-ink", inkViolet)),
+        .toolbox = art.code("zoom7", dicePips(6), icon("trowel", steel)),
+        .smokingSafe = art.code("zoom24", numbers(9), icon("cigar", leather)),
+        .fireCabinet = art.code("zoom27", cardSuits(4), icon("fire-extinguisher", ruby)),
+        .radioSafe = art.code("zoom33", clockHands(12), icon("radio-tower", steel)),
+        .briefcase = art.code("zoom38", zodiac(12), icon("usb-key", sapphire)),
+    };
+    drawWinterGarden(art, codes);
+    drawPostRoom(art, codes);
+    drawSmokingRoom(art, codes);
+    drawRadioRoom(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level15
