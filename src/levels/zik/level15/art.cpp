@@ -56,7 +56,6 @@ Picture woodBlock() {
     return Picture().dropShadow(box(block, 4)).add(timber(block, pine)).stroke(box(block, 4), pine.dark, 2);
 }
 
-
 // The power cord of the film set: cut in two, and whole again once wired and taped.
 Picture powerCord(bool mended) {
     Picture cord;
@@ -184,9 +183,9 @@ Picture stillFrame() {
     frame.column(box({-230, siphonTop - 60, 12, benchTop - siphonTop + 60}), brass, 1.5)
         .column(box({218, siphonTop - 60, 12, benchTop - siphonTop + 60}), brass, 1.5);
     for (const auto& [from, to] : {std::pair{tubeX[2], tubeX[3]}, std::pair{tubeX[0], tubeX[1]}}) {
-        frame.add(tube(svg("M" + std::to_string(from) + " -50V" + std::to_string(siphonTop) + "H" +
-                           std::to_string(to) + "V-50"),
-                       13, copper));
+        frame.add(tube(
+            svg("M" + std::to_string(from) + " -50V" + std::to_string(siphonTop) + "H" + std::to_string(to) + "V-50"),
+            13, copper));
     }
     return frame;
 }
@@ -464,6 +463,15 @@ Fitting tappedBook() {
     };
 }
 
+// The ambassador's globe, on its brass meridian.
+Picture floorGlobe() {
+    return Picture()
+        .ball({0, -90}, 80, sapphire, 2)
+        .icon("world", around({0, -90}, 130), emerald.darker(0.1))
+        .stroke(arc({0, -90}, 92, 150, 390), brass.base, 6)
+        .column(box({-6, -8, 12, 20}), brass, 1.5);
+}
+
 // A hatch in the panelling that springs open when the signal board is worked.
 Prop panelHatch() {
     return hatch(tobacco.darker(0.2), brass);
@@ -485,6 +493,17 @@ Fitting endingFilm() {
         Picture lit;
         lit.fill(box(screen.inset(14), 8), rgb(0x9FC8D8)).add(landscape(Sky::Dusk, Distance::City, screen.inset(14)));
         const int half = (mount.first + mount.end) / 2;
+        // Plugged in, the set stands by with its lamp lit until the film comes.
+        mount.clip.put(Picture().add(powerCord(true), {}, 0.9, -20)).at({150, 110}).from(mount.rest).untouchable();
+        mount.clip
+            .put(Picture()
+                     .fill(box(screen.inset(14), 8), rgb(0x1E3A4A))
+                     .glow(around({0, -30}, 300, 180), rgb(0x5FA8C8, 0.35))
+                     .icon("film-projector", around({0, -30}, 90), rgb(0x8FC8DC)))
+            .from(mount.rest)
+            .until(mount.first)
+            .untouchable();
+        mount.clip.put(pilotLamp({-150, 116}, 7, emerald, true)).from(mount.rest).untouchable();
         mount.clip.put(lit).from(mount.first).fadeIn(mount.first, mount.first + 8);
         const people::Acting caught{.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked};
         mount.clip.put(people::figure(spy, caught)).at({-60, 80}, 0.42).from(mount.first + 6);
@@ -505,6 +524,20 @@ Subject radioScreen() {
 // The set that reads the pendrive: switched on with a tap, then it takes the drive in its slot.
 Prop readingSet() {
     return computer(painted(0xCFC6AC));
+}
+
+// A tap switches the set on: its screen lights and asks for a drive.
+Fitting switchedOn() {
+    return [](Mount& mount) {
+        mount.acted = std::min(mount.end, mount.first + 8);
+        Picture screen;
+        screen.fill(box(mount.area.inset(10), 8), rgb(0x1F4A3C))
+            .glow(around(mount.area.centre(), mount.area.w, mount.area.h), rgb(0x6FE0A8, 0.3))
+            .icon("usb-key", around(mount.area.centre(), mount.area.h * 0.55), rgb(0x9FF0C4));
+        mount.clip.put(screen).from(mount.first).fadeIn(mount.first, mount.acted).untouchable();
+        mount.hint =
+            tapHint(Picture().plate(around({}, 160, 100), painted(0xCFC6AC), 10).recess(around({}, 130, 70), ebony, 6));
+    };
 }
 
 // The three robots' stand on the map table: each has its place, and the bag lies beneath.
@@ -587,8 +620,12 @@ void drawPostRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", postRoom());
     scene.add(hangingLamp(70, postRed, lamplight), {420, 0});
     const auto counterTop = scene.add(counter(walnut, 300, oak), {400, 404});
-    scene.add(inShade(sacks(painted(0xA89470))), {120, 470}, 0.8);
-    scene.add(inShade(cartons()), {660, 420}, 0.8);
+    const auto sortingBench = scene.add(bench(oak, 150), {130, 440}, 0.9);
+    scene.add(inShade(sacks(painted(0xA89470))), sortingBench[0].at(0.5), 0.7);
+    scene.add(inShade(cartons()), {660, 430}, 0.8);
+    scene.add(inShade(playbill("post-stamp", postRed)), {120, 250})
+        .add(inShade(playbill("dove", signalBlue)), {190, 250});
+    scene.add(inShade(framedIcon("world", signalBlue.darker(0.2), 84, 60)), {380, 200});
 
     scene.on("zoom13", counterTop[0], 0.18, 58, {envelope(paper, ruby), tool(Motion::Cut)});
     scene.on("zoom15", counterTop[0], 0.5, 70, {props::puzzleBox(walnut, brass), Fitting{}});
@@ -623,7 +660,7 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom28", {359, 330}, 180, smokingHearth());
     scene.onWall("zoom20", {359, 110}, 70, painting(people::figure(people::banker), gold));
     scene.onWall("zoom24", {220, 130}, 66,
-                 {wallSafe(iron, gold), dials(codes.smokingSafe, {.columns = 3}), tappedBook()});
+                 Subject{wallSafe(iron, gold), dials(codes.smokingSafe, {.columns = 3}), tappedBook()}.opensIn(1));
     scene.onWall("zoom23", {130, 130}, 60, plaque(gold, walnut).showing(clueRow(codes.smokingSafe)));
     scene.onWall("zoom27", {600, 200}, 64, {wallCabinet(ruby.darker(0.2), brass), dials(codes.fireCabinet)});
     scene.onWall("zoom32", {500, 120}, 66, {puzzlePanel(signalBlue, brass), starBoard()});
@@ -632,8 +669,10 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom19", writingDesk[0], 0.3, 56, {drawers(walnut, brass), Fitting{}});
     scene.on("zoom22", writingDesk[0], 0.78, 46, props::note(paper).showing(icon("newspaper", ink)));
     scene.on("zoom21", table[0], 0.5, 60, {glassCase(mahogany, gold), keyhole()});
-    scene.onFloor("zoom30", {660, 470}, 80, still(icon("globe", sapphire)));
-    scene.onFloor("zoom31", {60, 470}, 84, still(icon("cigar", leather)));
+    const auto stand = scene.add(pedestal(walnut, 70), {650, 470}, 0.9);
+    scene.on("zoom30", stand[0], 0.5, 70, still(floorGlobe()));
+    scene.onWall("zoom31", {640, 300}, 50,
+                 photoFrame(silver).showing(people::figure(spy, {.mood = people::Mood::Sly})));
     scene.onFloor("zoom26", {470, 420}, 54, cushion(painted(0x6A2430), gold));
     scene.passage("main1", {359, 446}, Sign::Down);
     scene.passage("main4", {359, 300}, Sign::Up, {320, 220, 80, 110});
@@ -661,15 +700,22 @@ void drawRadioRoom(LevelArt& art, const Codes& codes) {
     scene.add(hangingLamp(60, iron, rgb(0xC8E0D0)), {200, 0});
     const auto bench = scene.add(labBench(radioGrey.lighter(0.2), 280), {400, 410});
     const auto shelf = scene.add(metalRack(steel.darker(), 150, 2), {110, 400});
+    scene.add(inShade(framedIcon("world", signalBlue.darker(0.2), 130, 90)), {120, 130});
+    scene.add(pipework({{0, 70}, {300, 70}, {300, 40}}, 6, rubber));
+    // His wireless set, on a table of its own beside his chair.
+    const auto radioTable = scene.add(table(walnut, 110), {640, 430}, 0.9);
+    scene.add(inShade(Picture().add(radio(walnut, brass).closed(), {}, 0.24)), radioTable[0].at(0.5) + Point{0, -36});
+    scene.add(chair(iron, leather), {572, 450}, 0.75);
 
     scene.onWall("zoom42", {400, 150}, 150, radioScreen());
-    scene.on("zoom41", bench[0], 0.2, 66, {readingSet(), Fitting{}, inlay()});
+    scene.on("zoom41", bench[0], 0.2, 66,
+             {readingSet(), switchedOn().kept(), inlay(0, 80).in(around({116, 100}, 100, 46))});
     scene.on("zoom38", bench[0], 0.55, 62, {briefcase(rubber, silver), dials(codes.briefcase)});
     scene.on("zoom33", bench[0], 0.86, 54, {strongbox(iron, steel), dials(codes.radioSafe)});
     scene.on("zoom34", shelf[0], 0.5, 70, {robotStand(), hollows()});
     scene.on("zoom39", shelf[1], 0.5, 60, {props::strongbox(painted(0x4E5A3A), brass), hollows()});
     scene.onWall("zoom36", {220, 140}, 58, props::note(paper).opened().showing(cluePart(codes.briefcase, {0})));
-    scene.onWall("zoom35", {610, 150}, 70, {wallCabinet(radioGrey, steel), Fitting{}});
+    scene.onWall("zoom35", {610, 150}, 70, {wallCabinet(painted(0x55644A), brass), Fitting{}});
     scene.onFloor("zoom43", {640, 470}, 90, coveredHeap(painted(0x6A7460)).showing(clueRow(codes.radioSafe)));
     scene.onFloor("zoom40", {250, 470}, 60, bucket(steel));
     scene.passage("main3", {359, 446}, Sign::Down);
@@ -681,12 +727,27 @@ void drawRadioRoom(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", props::note(paper).showing(clueRow(codes.wallSafe)));
     art.view("iner2", props::envelope(paper, ruby).opened().showing(clueRow(codes.seedTin)));
-    art.view("iner3", Prop{.body = Picture().icon("revolver", around({}, 420, 300), iron.lighter(0.2)),
-                           .leaves = {fading(Picture().ball({-30, -40}, 50, iron, 2))},
-                           .cavity = around({-30, -40}, 90)});
+    // Its cylinder swings out at a tap, and one chamber still holds a bullet.
+    Picture cylinder;
+    cylinder.ball({}, 58, steel, 2.5);
+    for (int chamber = 0; chamber < 6; ++chamber) {
+        const double angle = chamber * std::numbers::pi / 3;
+        cylinder.ball({34 * std::cos(angle), 34 * std::sin(angle)}, 12, ebony, 1.5);
+    }
+    cylinder.ball({}, 10, steel.darker(0.2), 1.5);
+    art.view("iner3", Prop{.body = Picture()
+                                       .icon("revolver", around({}, 420, 300), iron.lighter(0.2))
+                                       .recess(around({-22, -40}, 110, 100), ebony, 20),
+                           .leaves = {sliding(Picture().add(cylinder, {-22, -40}), {0, 150})},
+                           .cavity = around({-22, -40}, 90)});
     art.view("iner5", props::sack(leather));
-    art.view("iner6", Prop{.body = Picture().icon("wallet", around({}, 420, 300), leather.darker(0.1)),
-                           .cavity = around({0, 10}, 220, 120)}
+    // A visiting card tucked in the wallet carries the last sign of the briefcase's code.
+    const Rect card = around({20, 10}, 240, 150);
+    art.view("iner6", Prop{.body = Picture()
+                                       .icon("wallet", around({}, 460, 330), leather.darker(0.1))
+                                       .dropShadow(box(card, 8))
+                                       .plate(card, paper, 8),
+                           .cavity = card.inset(12)}
                           .showing(cluePart(codes.briefcase, {2})));
     const Rect gap = around({0, 0}, 90, 70);
     Prop cord{.body = Picture().add(powerCord(false), {}, 3.6), .face = gap, .cavity = around({0, 90}, 200, 80)};
