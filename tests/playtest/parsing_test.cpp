@@ -17,7 +17,8 @@ TEST(WalkthroughFile, StepsRunOnOverLinesAndTapsAreSpeltOut) {
         "\n"
         "zoom2 solved use 5|6 box; tap lid board: n1*2  # the first row\n"
         "    n2\n"
-        "    drag knob -10 2.5\n");
+        "    drag knob -10 2.5\n"
+        "    trace board.n1 board.n3 board.n2\n");
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].flag, "");
     EXPECT_EQ(steps[1].line, 4);
@@ -29,12 +30,13 @@ TEST(WalkthroughFile, StepsRunOnOverLinesAndTapsAreSpeltOut) {
     }
     EXPECT_THAT(tapped, ElementsAre("lid", "board.n1", "board.n1", "board.n2"));
     EXPECT_THAT(std::get<Use>(actions.front()).items, ElementsAre(5, 6));
-    EXPECT_EQ(std::get<Point>(std::get<Drag>(actions.back()).to), (Point{-10, 2.5}));
+    EXPECT_EQ(std::get<Point>(std::get<Drag>(actions.end()[-2]).to), (Point{-10, 2.5}));
+    EXPECT_THAT(std::get<Trace>(actions.back()).paths, ElementsAre("board.n1", "board.n3", "board.n2"));
 }
 
 TEST(WalkthroughFile, AMistakeNamesItsLine) {
     for (const std::string step : {"zoom1", "zoom1 tap lid", "zoom1 - poke lid", "zoom1 - use key lid",
-                                   "zoom1 - tap lid*x", "zoom1 - wait -5", "zoom1 - dials safe"}) {
+                                   "zoom1 - tap lid*x", "zoom1 - wait -5", "zoom1 - dials safe", "zoom1 - trace lid"}) {
         EXPECT_THAT([&] { parseWalkthrough("main1 -\n" + step); }, ThrowsMessage<Failure>(HasSubstr("line 2"))) << step;
     }
 }
