@@ -390,6 +390,22 @@ Prop propagator() {
     return glassCase(wroughtIron, brass);
 }
 
+// The embassy's stamps, framed on the post room's wall: a sheet of each issue.
+Prop stampSheet() {
+    const Rect sheetArea = around({}, 400, 260);
+    Prop prop{.body = Picture().dropShadow(box(sheetArea.inset(-16), 8)).plate(sheetArea.inset(-16), walnut, 8)};
+    prop.body.plate(sheetArea, paper.lighter(0.3), 2);
+    const std::array<Material, 6> inks{postRed, signalBlue, emerald.darker(0.2), amber.darker(0.2), inkViolet, tobacco};
+    const std::array<std::string_view, 6> pictures{"dove", "crown", "world", "post-stamp", "fleur-de-lys", "sailboat"};
+    for (int index = 0; index < 6; ++index) {
+        const Rect cell = sheetArea.inset(14).cell(index, 3, 2).inset(10);
+        prop.body.plate(cell, paper, 3, 1.5)
+            .plate(cell.inset(8), inks[index].lighter(0.3), 2, 1)
+            .icon(pictures[index], cell.inset(20), inks[index].darker(0.3));
+    }
+    return prop;
+}
+
 // The parcel of glass tubes, tied up for the post.
 Prop parcel() {
     const Rect box{-170, -130, 340, 200};
@@ -631,7 +647,7 @@ void drawPostRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom15", counterTop[0], 0.5, 70, {props::puzzleBox(walnut, brass), Fitting{}});
     scene.on("zoom16", counterTop[0], 0.84, 40, basket(pine, inkViolet));
     scene.onWall("zoom14", {520, 150}, 60, props::note(paper).opened().showing(clueRow(codes.toolbox)));
-    scene.onWall("zoom18", {620, 140}, 74, treasureMap(paper));
+    scene.onWall("zoom18", {620, 140}, 74, stampSheet());
     scene.onFloor("zoom17", {230, 470}, 104, {parcel(), tool(Motion::Cut, ropes())});
     scene.passage("main1", {690, 300}, Sign::Right, {660, 200, 56, 150});
 }
@@ -664,7 +680,9 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom23", {130, 130}, 60, plaque(gold, walnut).showing(clueRow(codes.smokingSafe)));
     scene.onWall("zoom27", {600, 200}, 64, {wallCabinet(ruby.darker(0.2), brass), dials(codes.fireCabinet)});
     scene.onWall("zoom32", {500, 120}, 66, {puzzlePanel(signalBlue, brass), starBoard()});
-    scene.onWall("zoom44", {620, 110}, 56, painting(starChart(art.puzzle<StarLines>("zoom32").rules().answer), brass));
+    scene.onWall(
+        "zoom44", {620, 110}, 56,
+        blackboard(walnut, signalBlue.darker(0.4)).showing(starChart(art.puzzle<StarLines>("zoom32").rules().answer)));
     scene.onWall("zoom29", {500, 220}, 56, {panelHatch(), Fitting{}});
     scene.on("zoom19", writingDesk[0], 0.3, 56, {drawers(walnut, brass), Fitting{}});
     scene.on("zoom22", writingDesk[0], 0.78, 46, props::note(paper).showing(icon("newspaper", ink)));
