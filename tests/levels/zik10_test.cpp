@@ -160,5 +160,74 @@ TEST_F(Zik10, TheOfficeBackDoorOpensOnceThePowderStoreIsUnlockedAndStaysOpen) {
     EXPECT_TRUE(gameMc.input());
 }
 
+TEST_F(Zik10, TheShedsMessageAndTheFuseBoxCountOnlyOnceWatchedToTheirEnd) {
+    struct Show {
+        std::string label;
+        Needs before;
+        std::string button;
+        std::string flag;
+    };
+    for (const Show& show : {Show{"zoom17", {}, "puz17.screen1", "i13_hit"},
+                             Show{"zoom18", {"puzzlesolved25", "i22_hit"}, "puz18.btn", "puzzlesolved37"}}) {
+        resume(show.label, show.before);
+        tap(show.button);
+        wait(100ms);
+        EXPECT_FALSE(is(show.flag)) << show.label;
+        EXPECT_FALSE(gameMc.input()) << show.label;
+        wait(15s);
+        EXPECT_TRUE(is(show.flag)) << show.label;
+        EXPECT_TRUE(gameMc.input()) << show.label;
+        // It can be watched again.
+        tap(show.button);
+        wait(100ms);
+        EXPECT_FALSE(gameMc.input()) << show.label;
+    }
+}
+
+// Each hint shows once its clue is found and goes once its task is done; those without a clue show from the start.
+TEST_F(Zik10, HintsFollowTheirCluesAndGoWithTheirTasks) {
+    struct Case {
+        std::string label;
+        Needs flags;
+        int hint;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"zoom5", {}, 1, false},
+        {"zoom5", {"puzzlesolved4"}, 1, true},
+        {"zoom5", {"puzzlesolved4", "puzzlesolved5"}, 1, false},
+        {"zoom6", {}, 2, true},
+        {"zoom6", {"i25_hit"}, 2, false},
+        {"zoom7", {}, 3, false},
+        {"zoom7", {"puzzlesolved35"}, 3, true},
+        {"zoom8", {}, 4, false},
+        {"zoom8", {"puzzlesolved22"}, 4, true},
+        {"zoom12", {}, 6, true},
+        {"zoom12", {"i3_hit"}, 6, false},
+        {"zoom18", {"puzzlesolved25", "i22_hit"}, 8, true},
+        {"zoom18", {"puzzlesolved25", "i22_hit", "puzzlesolved37"}, 8, false},
+        {"zoom21", {}, 10, false},
+        {"zoom21", {"i26_hit"}, 10, true},
+        {"zoom24", {}, 12, false},
+        {"zoom24", {"puzzlesolved19"}, 12, true},
+        {"zoom25", {}, 13, false},
+        {"zoom25", {"i13_hit", "puzzlesolved39"}, 13, true},
+        {"zoom25", {"i13_hit", "puzzlesolved39", "i20_hit"}, 13, false},
+        {"zoom26", {}, 14, false},
+        {"zoom26", {"puzzlesolved37"}, 14, true},
+        {"zoom33", {}, 16, false},
+        {"zoom33", {"puzzlesolved24"}, 16, true},
+        {"zoom38", {"i21_hit"}, 17, true},
+        {"zoom39", {}, 18, false},
+        {"zoom39", {"puzzlesolved38"}, 18, true},
+    };
+    for (const Case& hint : cases) {
+        resume(hint.label, hint.flags);
+        wait(1s);
+        const std::string name = (hint.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint.hint);
+        EXPECT_EQ(gameMc[name].visible(), hint.shown) << hint.label << " with " << hint.flags.flags.size() << " flags";
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level10

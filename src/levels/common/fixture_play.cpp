@@ -129,6 +129,8 @@ void FixturePlay::animate(Millis delay, Ending ending) {
         if (ending == Ending::Solved) showDone(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
             if (phase().repeats) {
+                // What a show tells counts once it has been seen to its end, each time it is watched.
+                for (const std::string& flag : phase().sets) showing_.game().record().set(flag);
                 // The show stays in sight for a while, but the player is free, and has the lent item back, meanwhile.
                 play_.enabletrue();
                 play_.settle();

@@ -116,7 +116,7 @@ struct Phase {
     std::optional<Millis>
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew
 
-    std::vector<std::string> sets;  // flags set when it has played
+    std::vector<std::string> sets;  // flags set when it has played; for a show, at the end of each watching
     std::vector<Reward> rewards;    // offered from then on
     std::string goesTo;             // the label that the level shows as soon as it has played
     int hint = 0;

@@ -109,15 +109,17 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main2").marks("puzzlesolved8"),
         closeUp("zoom15", "main2").marks("puzzlesolved9"),
         closeUp("zoom16", "main2").lying(limeLog, "obj9"),
-        closeUp("zoom17", "main2", "puz17").click("i13_hit", "screen1").lasts(240).sound("").repeats(100ms),
+        // The message counts as read once it has been watched to its end.
+        closeUp("zoom17", "main2", "puz17").click("", "screen1").lasts(240).sound("").repeats(100ms).sets("i13_hit"),
         closeUp("zoom18", "main2", "puz18")
             .click("puzzlesolved25", "hit1")
             .restsAt("a1")
             .drop(fuse, "i22_hit")
             .restsAt("a2")
-            .press("btn", "puzzlesolved37")
+            .press("btn")
             .restsAt("a3")
             .repeats(200ms)
+            .sets("puzzlesolved37")
             .hint(8)
             .hintUntil("puzzlesolved37")
             .shows(std::string("puz18.") + fuseDisplay, "puzzlesolved37"),
