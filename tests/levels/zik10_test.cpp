@@ -137,6 +137,10 @@ TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
     EXPECT_FALSE(is("puzzlesolved24"));
     tap("board.q5");
     EXPECT_TRUE(is("puzzlesolved24"));
+    // The last one springs back too, and the board never takes input away.
+    EXPECT_TRUE(gameMc.input());
+    wait(500ms);
+    EXPECT_EQ(gameMc["board.q5"].frame(), 1);
 }
 
 TEST_F(Zik10, AGameLeftDuringTheEndingSeesItAgain) {

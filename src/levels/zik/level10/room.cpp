@@ -33,7 +33,8 @@ void turnWinch(Board& board) {
     }
 }
 
-// Five switches that spring back at once; a lamp over each, lit by its flag, keeps count across visits.
+// Five switches that spring back at once; a lamp over each, lit by its flag, keeps count across visits. The board
+// stays live when the fifth lamp lights, so that switch springs back as the others do.
 void throwSwitches(Board& board) {
     const stage::Clip clip = board.clip();
     for (int number = 1; number <= switchCount; ++number) {
@@ -44,7 +45,7 @@ void throwSwitches(Board& board) {
             lever.gotoAndStop(2);
             board.set(switchFlag(number));
             board.scope().after(100ms, [lever] { lever.gotoAndStop(1); });
-            if (board.is(numbered("puzzlesolved", 30, 34))) board.solve();
+            if (board.is(numbered("puzzlesolved", 30, 34))) board.set("puzzlesolved24");
         });
     }
 }
