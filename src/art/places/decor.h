@@ -140,6 +140,16 @@ Picture cartons();                                        // 100 by 92
 Picture tyres(int count = 3);                             // 76 wide, 20 high each
 Picture dustbin(const Material& metal = steel.darker());  // 56 by 80
 Picture bollard();                                        // 44 by 48
+// ---- Shrines and hideouts
+
+// A carved slab with the icon in low relief; it hangs.
+Picture relief(std::string_view icon, const Material& rock = stone, double width = 80, double height = 110);
+Picture seatedGuardian(const Material& rock = stone);  // 140 by 200, on its plinth
+// Roots that have pushed through a ceiling; they hang from y 0 across the width.
+Picture hangingRoots(double width = 140, double drop = 120, unsigned seed = 1);
+Picture incenseBurner(const Material& metal = bronze);  // 44 by 40, with its smoke rising 140
+Picture strawMat(double width = 160);                   // 12 high
+Picture stripedShirt();                                 // 72 by 66, laid flat or hung up
 // 80 by 180, with its plinth
 Picture monument(std::string_view icon = "philosopher-bust", const Material& material = marble);
 Picture vintageCar(const Material& paint = painted(0x6E1F28));  // 340 by 138, facing right

@@ -55,6 +55,8 @@ Place prison(const Palette& palette = {});     // grey blocks, a barred window
 
 Place temple(const Palette& palette = {});     // mossy blocks, pillars in the back corners, braziers
 Place tomb(const Palette& palette = {});       // carved sandstone, torches, urns
+Place shrine(const Palette& palette = {});     // grey-green stone, reliefs, roots, incense, shafts of light
+Place cell(const Palette& palette = {});       // a limewashed stone cell with an arched slit of sky
 Place shipCabin(const Palette& palette = {});  // boards, portholes, a lantern
 Place cave(const Palette& palette = {});       // blue rock and crystals; free below y 90
 Place mine(const Palette& palette = {});       // pit props at x 100 and 618, rails along y 440

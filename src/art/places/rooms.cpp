@@ -387,6 +387,50 @@ Place tomb(const Palette& palette) {
         .place();
 }
 
+Place shrine(const Palette& palette) {
+    Room room(palette,
+              {.wall = {Pattern::Ashlar, painted(0x5E6A5C)},
+               .floor = {Pattern::Flagstones, painted(0x4E5448)},
+               .ceiling = Ceiling::Vault,
+               .trim = painted(0x6E786A),
+               .table = painted(0x5A6456),
+               .light = rgb(0xE8E0B0),
+               .gloom = 0.84},
+              painted(0x6A8A5A));
+    const Material rock = room.trim();
+    return room.onLeftWall(relief("lotus-flower", rock, 70, 120), 190)
+        .onRightWall(relief("cobra", rock, 70, 120), 190)
+        .add(hangingRoots(150, 130, palette.seed), palette.back.at(0.12, 0.02))
+        .add(hangingRoots(120, 100, palette.seed + 3), palette.back.at(0.88, 0.02))
+        .overhead(lightShaft(70, {-60, 400}, room.light()))
+        .shining(lightShaft(46, {50, 380}, room.light()), palette.back.at(0.75, 0))
+        .nearLeft(incenseBurner())
+        .nearRight(incenseBurner(), 0.9)
+        .place();
+}
+
+Place cell(const Palette& palette) {
+    Room room(palette,
+              {.wall = {Pattern::Limewash, painted(0x9C9478)},
+               .floor = {Pattern::Flagstones, painted(0x5E5A4C)},
+               .ceiling = Ceiling::Vault,
+               .dado = Finish{Pattern::RoughStone, fieldstone.darker(0.1)},
+               .trim = fieldstone,
+               .table = pine.darker(0.2),
+               .light = rgb(0xFFC872),
+               .gloom = 0.8},
+              painted(0x7A5A3A));
+    return room
+        .withWindow({.kind = WindowKind::Arched,
+                     .width = 52,
+                     .height = 80,
+                     .frame = fieldstone,
+                     .distance = Distance::Mountains},
+                    150)
+        .add(hangingRoots(110, 70, palette.seed), palette.back.at(0.92, 0.02))
+        .place();
+}
+
 Place shipCabin(const Palette& palette) {
     Room room(palette,
               {.wall = {Pattern::Boards, mahogany.towards(oak.base, 0.4)},

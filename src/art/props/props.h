@@ -98,6 +98,8 @@ Prop rocks(const Material& rock = stone);
 
 // Stands, 430x290, face 280x130; the slab slides off.
 Prop stoneChest(const Material& rock = stone, const Material& trim = bronze);
+// Stands, 350x290, face 220x120; its stepped stone roof is lifted off.
+Prop reliquary(const Material& rock = stone, const Material& trim = bronze);
 // Stands, 230x340, face 150x130; the lid slides aside. Small.
 Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire);
 // Stands, 330x340, face 260x125; the front of the plinth sinks.

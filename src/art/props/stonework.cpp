@@ -54,6 +54,29 @@ Prop stoneChest(const Material& rock, const Material& trim) {
     return prop;
 }
 
+Prop reliquary(const Material& rock, const Material& trim) {
+    const Rect top{-150, -96, 300, 100};
+    const Rect front{-160, 6, 320, 150};
+    Picture roof = hewn(svg("M-170 0L-150-40H150L170 0Z"), rock.lighter(0.12), 2);
+    roof.add(hewn(svg("M-120-40L-96-76H96L120-40Z"), rock.lighter(0.06), 3))
+        .add(hewn(svg("M-60-76L-40-104H40L60-76Z"), rock, 4))
+        .ball({0, -114}, 12, trim)
+        .add(carved("lotus", around({0, -58}, 70, 28), rock))
+        .add(crack({110, -36}, {130, -6}, 2));
+    Prop prop = liddedBox(top, roof, rock, rock.darker(0.25));
+    prop.leaves = {falling(roof, {-130, -20}, -9)};
+    prop.body.contactShadow({0, 168}, 340)
+        .add(hewn(box(front), rock.darker(0.08)))
+        .add(engraved(box(front.inset(40, 10))))
+        .add(carved("snake-spiral", around({-124, 80}, 44), rock))
+        .add(carved("snake-spiral", around({124, 80}, 44), rock))
+        .add(hewn(ragged({-176, 152, 352, 20}, 1.2, 3), rock, 6))
+        .glow({-150, 120, 110, 50}, emerald.dark.faded(0.4));
+    prop.face = around(front.centre(), 220, 120);
+    prop.trim = trim;
+    return prop;
+}
+
 Prop sarcophagus(const Material& metal, const Material& inlay) {
     const Path outline =
         svg("M0-168C56-168 76-130 78-96Q112-76 110-30L86 140L98 167H-98L-86 140L-110-30Q-112-76-78-96C-76-130-56-168 "
