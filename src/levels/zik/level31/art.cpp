@@ -25,7 +25,7 @@ constexpr people::Person fugitive{.build = people::Build::Broad,
                                   .trim = painted(0x2E2E2A)};
 
 const Material moss = painted(0x4F6B3A);
-const Material tombGold = painted(0xB8862C);
+const Material shrineStone = painted(0x6E786A);
 
 struct Codes {
     Code chest, sarcophagus, strongbox, panel, safe, drawers, radioLock, caveChest;
@@ -117,17 +117,18 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
 // ---- The tomb
 
 void drawTomb(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", tomb({.seed = 2}));
-    scene.add(wallTorch(), {120, 160}).add(wallTorch(), {600, 160});
-    scene.add(amphora(), {640, 380}).add(amphora(clay.darker(0.2)), {90, 380});
+    ScreenArt& scene = art.scene("main2", shrine({.seed = 2}));
+    scene.add(relief("lotus", shrineStone, 64, 96), {110, 200})
+        .add(relief("snake-spiral", shrineStone, 64, 96), {610, 200});
+    scene.add(seatedGuardian(shrineStone), {360, 380}, 0.9);
 
-    scene.onFloor("zoom13", {360, 465}, 200, {sarcophagus(tombGold, sapphire), dials(codes.sarcophagus)});
-    scene.onWall("zoom14", {360, 150}, 120, {carvedPanel(sandstone, gold), hollows()});
-    scene.onWall("zoom15", {200, 210}, 80,
+    scene.onFloor("zoom13", {360, 470}, 150, {reliquary(shrineStone, bronze), dials(codes.sarcophagus)});
+    scene.onWall("zoom14", {360, 110}, 100, {carvedPanel(shrineStone, bronze), hollows()});
+    scene.onWall("zoom15", {210, 200}, 80,
                  {puzzlePanel(bronze, gold).showing(clueRow(codes.chest)), keyBoard(codes.panel, {.columns = 5})});
-    scene.onWall("zoom16", {520, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
-    scene.onFloor("zoom12", {160, 430}, 76, urn(clay, ebony));
-    scene.onFloor("zoom17", {560, 440}, 70, basket(pine, velvet));
+    scene.onWall("zoom16", {510, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
+    scene.onFloor("zoom12", {170, 440}, 76, urn(shrineStone.lighter(0.1), ebony));
+    scene.onFloor("zoom17", {560, 445}, 70, basket(pine, velvet));
     scene.passage("main3", {690, 300}, Sign::Right);
     scene.passage("main1", {40, 300}, Sign::Left);
 }
@@ -146,32 +147,37 @@ Fitting starBoard() {
 }
 
 void drawRoom(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", bedroom({.seed = 5}));
-    const auto bedTop = scene.add(bed(painted(0x5A4A3A), walnut), {170, 372});
-    const auto deskTop = scene.add(desk(oak, 210), {470, 372});
-    const auto shelf = scene.add(wallShelf(oak, 150), {560, 150});
+    ScreenArt& scene = art.scene("main3", cell({.seed = 5}));
+    // Where he slept: a mat and blankets, his prison shirt thrown off, his washing hung up to dry.
+    scene.add(strawMat(190), {170, 440});
+    scene.add(stripedShirt(), {250, 430}, 0.5, 24).add(candles(), {575, 146}, 0.9);
+    scene.add(strung({560, 70}, {700, 84}, 12, 46,
+                     {Picture().add(icon("t-shirt", painted(0x8A7A5A)), {0, 18}, 0.22),
+                      Picture().add(icon("loincloth", paper), {0, 14}, 0.18)}),
+              {});
+    const auto table = scene.add(workbench(pine.darker(0.2), 240), {470, 392});
+    const auto shelf = scene.add(wallShelf(oak, 150), {560, 160});
 
     scene.onWall("zoom22", {120, 150}, 96, {puzzlePanel(walnut, brass), starBoard()});
-    scene.onWall("zoom25", {235, 130}, 70, {wallSafe(iron, brass), dials(codes.safe)});
-    scene.onWall("zoom20", {330, 150}, 72, {wallCabinet(oak, brass), inlay()});
-    scene.onWall("zoom28", {420, 140}, 62,
+    scene.onWall("zoom25", {235, 120}, 62, {wallSafe(iron, brass), dials(codes.safe)});
+    scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay()});
+    scene.onWall("zoom28", {445, 140}, 58,
                  {radio(walnut, brass).showing(cluePart(codes.radioLock, {2, 3})), Fitting()});
     scene.on("zoom23", shelf[0], 0.3, 40, cushion(painted(0x6A4A8C), gold));
     scene.on("zoom26", shelf[0], 0.75, 56, {jewelBox(painted(0x2C4C9A), gold), hollows()});
-    scene.on("zoom21", bedTop[0], 0.3, 50, cushion(velvet, gold));
-    scene.on("zoom40", bedTop[0], 0.75, 60, basket(pine, ruby));
-    const auto nightstand = scene.add(roundTable(walnut, 80), {330, 372});
-    scene.on("zoom24", nightstand[0], 0.5, 64,
+    scene.onFloor("zoom21", {120, 438}, 50, cushion(painted(0x7A5A3A), gold));
+    scene.onFloor("zoom40", {215, 438}, 56, basket(pine, ruby));
+    scene.on("zoom24", table[0], 0.15, 54,
              {plaque(walnut, brass).showing(clueRow(codes.safe)), inlay(), bigButton(lemon)});
-    scene.on("zoom30", deskTop[0], 0.2, 54, {puzzleBox(walnut, gold), inlay()});
-    scene.on("zoom32", deskTop[0], 0.52, 50, tray(silver));
-    scene.on("zoom33", deskTop[0], 0.85, 50, folder());
-    scene.onFloor("zoom18", {660, 460}, 80, {strongbox(iron, gold), dials(codes.strongbox)});
-    scene.onFloor("zoom19", {650, 372}, 120, {cabinet(mahogany, brass), inlay().kept(), Fitting()});
-    scene.onFloor("zoom27", {470, 470}, 90, {drawers(walnut, brass), dials(codes.drawers)});
-    scene.onFloor("zoom29", {225, 468}, 76, {floorSafe(), dials(codes.radioLock)});
-    scene.onFloor("zoom31", {90, 460}, 80, {suitcase(leather, brass), keyhole()});
-    scene.passage("main2", {359, 446}, Sign::Down);
+    scene.on("zoom30", table[0], 0.4, 50, {puzzleBox(walnut, gold), inlay()});
+    scene.on("zoom32", table[0], 0.65, 46, tray(silver));
+    scene.on("zoom33", table[0], 0.9, 46, folder());
+    scene.onFloor("zoom18", {660, 465}, 76, {strongbox(iron, gold), dials(codes.strongbox)});
+    scene.onFloor("zoom19", {655, 380}, 110, {cabinet(mahogany, brass), inlay().kept(), Fitting()});
+    scene.onFloor("zoom27", {500, 470}, 84, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.onFloor("zoom29", {410, 470}, 66, {floorSafe(), dials(codes.radioLock)});
+    scene.onFloor("zoom31", {70, 470}, 76, {suitcase(leather, brass), keyhole()});
+    scene.passage("main2", {300, 420}, Sign::Down);
 }
 
 // ---- The cave
@@ -219,6 +225,24 @@ void drawCave(LevelArt& art, const Codes& codes) {
 }
 
 // ---- The evidence and the end
+
+// A tap on the paper itself reads it: the glass passes over it and stays, to show that it has been read.
+Fitting readThrough() {
+    return [](Mount& mount) {
+        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
+        mount.clip.put(Picture().icon("magnifying-glass", around({}, 60), ink.faded(0.8)))
+            .at(mount.area.at(0.2, 0.3))
+            .move(mount.first, mount.first + 10, posed(mount.area.at(0.75, 0.7)), Ease::QuadInOut)
+            .from(mount.first);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(mount.area.centre() + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.acted = mount.first + 10;
+        mount.hint = Picture().hitArea(box(mount.area));
+    };
+}
 
 // A corkboard on which the proof comes together: once it is all pinned up, what it shows appears on it.
 Subject evidenceBoard(const Picture& proof) {
@@ -275,8 +299,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                         .icon("cave-entrance", around({0, -10}, 100), stone)
                                         .icon("temple-gate", around({90, 0}, 90), marble)));
     ScreenArt& papers = art.screen("iner4");
-    papers.onWall("paperMc", {230, 300}, 120, {note(paper), Fitting()});
-    papers.onWall("fileMc", {490, 300}, 120, {folder(painted(0xD2A75C)), Fitting()});
+    papers.onWall("paperMc", {230, 300}, 120, {note(paper), readThrough()});
+    papers.onWall("fileMc", {490, 300}, 120, {folder(painted(0xD2A75C)), readThrough()});
     art.view("zoom41", caught().against(Picture()));
 }
 
