@@ -150,6 +150,19 @@ TEST_F(Zik11, TheInkOnThePosterShowsOnlyUnderBothLamps) {
     }
 }
 
+// The drawers' code is written nowhere but on the terminal's screen, which shows it once the plate's number is in.
+TEST_F(Zik11, TheTerminalShowsTheDrawersCodeOnceThePlatesNumberIsTyped) {
+    resume("zoom22", {"i10_hit", "i11_hit", "puzzlesolved17", "clue9_saw"});
+    wait();
+    const stage::Clip terminal = gameMc["m2zm22"];
+    EXPECT_NE(terminal.label(), "s5");
+    for (const char* key : {"n1", "n2", "n3", "n4", "n5"}) tap(std::string("m2zm22.") + key);
+    wait();
+    EXPECT_TRUE(is({"num11_corrected"}));
+    EXPECT_EQ(terminal.label(), "s5") << "the screen has left the keys for the answer";
+    EXPECT_TRUE(terminal.children().empty()) << "no key stands over the code";
+}
+
 TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
     resume("main2");
     tap("pelmorabtn");

@@ -38,6 +38,22 @@ Picture numberPlate(const Material& ground, std::string_view text) {
         .text(std::string(text), around({}, 90, 30), {.size = 22, .color = ink, .face = Face::Sans});
 }
 
+// A plate as it hangs on the car, with the seal of the lock that its number opens.
+Picture sealedPlate(const Material& ground, std::string_view text, const Picture& seal) {
+    return Picture()
+        .plate(around({}, 300, 90), ground, 8, 3)
+        .text(std::string(text), around({20, 0}, 240, 76), {.size = 64, .color = ink, .face = Face::Sans})
+        .fit(seal, around({-118, 0}, 56));
+}
+
+// The truck's tag: its letters small along the top, the fuse code written large beneath them.
+Picture taggedCode(const Code& code) {
+    return Picture()
+        .plate(around({}, 320, 200), paper, 8, 3)
+        .text("TRK", around({0, -70}, 120, 40), {.size = 34, .color = ink, .face = Face::Sans})
+        .fit(clueRow(code), around({0, 20}, 290, 130));
+}
+
 Picture file(const Material& card) {
     return Picture().fit(folder(card).closed(), around({}, 96));
 }
@@ -67,7 +83,7 @@ void drawItems(LevelArt& art) {
     art.item(wireCutter, icon("wire-coil", steel));
     art.item(passport, icon("passport", painted(0x7A2430)));
     art.item(documents, Picture().fit(note(manila).closed(), around({}, 90)));
-    art.item(bottle, icon("bottle-vapors", emerald));
+    art.item(bottle, Picture().fit(art::bottle(emerald).closed(), around({}, 90)));
 }
 
 // ---- The token board: three hubs in a triangle, a bridge of three places on each side and two arms on each hub,
@@ -360,6 +376,28 @@ Place recordsRoom() {
                      .seed = 13});
 }
 
+// The forger's papers from the pink file: the commander's face on a blank passport.
+Picture forgedPapers() {
+    return Picture()
+        .fit(commanderPortrait(), around({-60, 0}, 110, 134))
+        .icon("passport", around({70, 0}, 100), painted(0x7A2430));
+}
+
+// The passport's own page: the commander's photo beside the crossing stamp of the post.
+Picture passportPage() {
+    return Picture()
+        .fit(commanderPortrait(), around({-60, 0}, 100, 122))
+        .fit(barrierPostPicture(), around({60, 0}, 70, 100));
+}
+
+// The case closed: the boom is up and Zik is through the barrier.
+Picture borderCrossed() {
+    return Picture()
+        .add(barrier(72), {30, 20}, 0.5)
+        .add(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Happy}), {-40, 60},
+             0.3);
+}
+
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", barrierYard());
     scene.onFloor("leader1", {120, 420}, 220, Subject(holder(icon("ladder", pine))));
@@ -396,10 +434,12 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom19", {460, 440}, 60, {crate(pine, iron), tool(Motion::Cut, chains())});
     scene.on("zoom20", table[0], 0.08, 40, tray(silver, customsGreen).opened());
     scene.on("zoom21", table[0], 0.33, 60, {puzzlePanel(iron, brass), tokenBoard()});
+    // Once the plate's number is typed, the screen answers with the code of the drawers' lock.
     scene.on("zoom22", table[0], 0.64, 60,
-             {computer(), Fitting(), Fitting(), Fitting(), keyBoard(codes.terminal, {.columns = 3})});
+             {computer().showing(clueRow(codes.drawer)), Fitting(), Fitting(), bigButton(emerald),
+              keyBoard(codes.terminal, {.columns = 3, .shuffle = {4, 1, 6, 3, 5, 2}})});
     scene.on("zoom23", table[0], 0.92, 44, drawers(oak, brass));
-    art.screen("zoom23").onWall("zoom24", {359, 300}, 120, {drawers(oak, brass), dials(codes.drawer)});
+    art.screen("zoom23").onWall("zoom24", {359, 222}, 84, {plaque(brass, oak), dials(codes.drawer)});
     scene.onWall("zoom25", {560, 230}, 44, keypad(steel));
     scene.passage("main1", {359, 446}, Sign::Down);
     scene.passage("main3", {646, 300}, Sign::Up, {606, 220, 80, 120});
@@ -451,16 +491,18 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", art::bottle(emerald).showing(clueRow(codes.bottleLock)));
     art.view("zoom36", Subject(art::puzzleBox(walnut, brass), slidingBoard()));
     art.view("iner3", art::puzzleBox(walnut, brass));
-    art.view("iner4", folder(fileBlue));
+    // The blue file is read once, so it lies open at once: the smugglers' road over the pass.
+    art.view("iner4", folder(fileBlue).showing(mapOfThePass()).opened());
     art.view("iner7", folder(filePink));
-    art.view("iner8", note(manila));
-    ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold));
-    pass.onWall("iner9mc2", {560, 150}, 110, envelope(paper, ruby));
-    pass.onWall("iner9mc3", {560, 330}, 110, photoFrame(silver));
-    pass.onWall("panel", {150, 420}, 120, note(manila));
+    art.view("iner8", note(manila).showing(forgedPapers()).opened());
+    // The passport's page, the letter in its envelope and the photo in the frame all point at the one man.
+    ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold).showing(passportPage()));
+    pass.onWall("iner9mc2", {560, 150}, 110, envelope(paper, ruby).showing(mapOfThePass()));
+    pass.onWall("iner9mc3", {560, 330}, 110, photoFrame(silver).showing(commanderPortrait()));
+    pass.onWall("panel", {140, 388}, 96, note(manila).showing(borderCrossed()));
     art.view("iner10", note(paper).showing(clueRow(codes.toolChest)));
-    art.view("iner11", Subject(holder(numberPlate(plateYellow, "825AP"))));
-    art.view("iner12", Subject(holder(numberPlate(paper, "TRK"))).prop.showing(clueRow(codes.fuses)));
+    art.view("iner11", Subject(holder(sealedPlate(plateYellow, "825AP", codes.terminal.motif))));
+    art.view("iner12", Subject(holder(taggedCode(codes.fuses))));
 }
 
 }  // namespace
@@ -468,16 +510,17 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
-                      .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
-                      .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
-                      .cabinetFirst = art.code("zoom14", numbers(9), icon("mountains", frost)),
-                      .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
-                      .locker = art.code("zoom17", numbers(9), icon("light-bulb", lemon)),
-                      .bottleLock = art.code("zoom18", numbers(10), icon("bottle-vapors", emerald)),
-                      .drawer = art.code("zoom24", numbers(9), icon("id-card", customsGreen)),
-                      .archive = art.code("zoom30", numbers(9), icon("stamper", ruby)),
-                      .terminal = sequenceOf(art, "zoom22", letters("825APK"), icon("passport", ruby))};
+    const Codes codes{
+        .postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
+        .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
+        .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
+        .cabinetFirst = art.code("zoom14", numbers(9), icon("mountains", frost)),
+        .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
+        .locker = art.code("zoom17", numbers(9), icon("light-bulb", lemon)),
+        .bottleLock = art.code("zoom18", numbers(10), Picture().fit(art::bottle(emerald).closed(), around({}, 100))),
+        .drawer = art.code("zoom24", numbers(9), icon("id-card", customsGreen)),
+        .archive = art.code("zoom30", numbers(9), icon("stamper", ruby)),
+        .terminal = sequenceOf(art, "zoom22", letters("825APK"), icon("race-car", ruby))};
     drawYard(art, codes);
     drawGuardHouse(art, codes);
     drawRecordsRoom(art, codes);
