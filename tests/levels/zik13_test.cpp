@@ -1,13 +1,35 @@
-// The star in the crypt's floor, by its rules alone: what the walkthrough's one way through it does not show.
+// The star in the crypt's floor, by its rules alone, and Continue once the necklace is found: what the walkthrough
+// does not reach.
 #include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
 #include "levels/zik/level13/room.h"
 
 namespace vantorels::levels::zik::level13 {
+
+movie::Movie draw();
+
 namespace {
+
+struct Zik13 : testing::Test, test::LevelRig {
+    Zik13() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+// A game saved between taking the necklace and the completion screen goes on into the ending: the case box where it
+// lay is not shown again, and neither is any other screen.
+TEST_F(Zik13, ContinueWithTheNecklaceTakenGoesStraightToTheEnding) {
+    for (const std::string left : {"zoom15", "main2", "zoom9"}) {
+        SCOPED_TRACE(left);
+        resume(left, {necklace.flag, "puzzlesolved71", "i21_hit", "puzzlesolved35"}, {necklace.id});
+        EXPECT_EQ(screen(), "zoom23");
+        wait(4s);
+        EXPECT_EQ(screen(), "cong");
+    }
+}
 
 Layout played(Layout layout, const std::vector<std::pair<int, int>>& jumps) {
     const PegJumpRules rules = starRules();

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/swap.h"
@@ -25,16 +24,10 @@ CoupledDials symbolPanel() {
                         {.button = "b", .dial = "c", .clicks = true});
 }
 
-// Once the necklace is in hand the case is closed: a scene shown after that, as when play is resumed, goes on to the
-// ending at once.
-void endsOnceFound(Play& play) {
-    if (play.is(necklace.flag)) play.goTo("zoom23");
-}
-
 std::vector<Screen> screens() {
     return {
         // The bedchamber
-        scene("main1").leadsTo("main2").leadsTo("main3").onShow(endsOnceFound),
+        scene("main1").leadsTo("main2").leadsTo("main3"),
         closeUp("zoom1", "main1", "puz1")
             .lock({.answer = {6, 4, 5, 3, 2}, .clue = "puzzlesolved11", .solved = "puzzlesolved1", .handle = "lock1"})
             .usesUp(campNote)
@@ -60,7 +53,7 @@ std::vector<Screen> screens() {
         closeUp("zoom7", "main1").marks("puzzlesolved13"),
 
         // The crypt
-        scene("main2", "main1").leadsTo("main1").onShow(endsOnceFound),
+        scene("main2", "main1").leadsTo("main1"),
         closeUp("zoom8", "main2", "puz6")
             .lock({.answer = {6, 3, 5, 2, 4}, .clue = "puzzlesolved14", .solved = "puzzlesolved4", .handle = "lock3"})
             .usesUp(casketNote)
@@ -95,7 +88,7 @@ std::vector<Screen> screens() {
             .jumps({.to = "zoom23", .after = 300ms}),
 
         // The thieves' cave
-        scene("main3", "main1").leadsTo("main1").onShow(endsOnceFound),
+        scene("main3", "main1").leadsTo("main1"),
         closeUp("zoom16", "main3").lying(campNote, "puz12.obj15"),
         closeUp("zoom17", "main3", "puz13").drop(casketKey, "i1_hit").gives(casketNote, "obj16").hint(14),
         closeUp("zoom18", "main3", "obj17").click("puzzlesolved34"),
@@ -175,7 +168,9 @@ Room room() {
                         {"puzzlesolved14", {"puzzlesolved24"}},
                         {"puzzlesolved16", {"i5_hit"}},
                         {"puzzlesolved17", {"i20_hit"}},
-                        {"puzzlesolved32", {"i10_hit"}}}};
+                        {"puzzlesolved32", {"i10_hit"}}},
+            // Once the necklace is in hand the case is closed: Continue and every way out lead into the ending.
+            .resumes = {{.when = necklace.flag, .label = "zoom23"}}};
 }
 
 }  // namespace vantorels::levels::zik::level13
