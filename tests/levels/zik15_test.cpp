@@ -147,5 +147,30 @@ TEST_F(Zik15, TheStillTakesNoTubeBeforeBothFlasks) {
     EXPECT_TRUE(inventory().empty());
 }
 
+TEST_F(Zik15, TheSetTakesNoTapBeforeItsCordAndHidesItsHintUntilTapped) {
+    resume("zoom41", {}, {26});
+    EXPECT_FALSE(gameMc["mcHint_20"].visible()) << "the hint belongs to the pendrive";
+    tap(pointOn("m4zm41"));
+    wait();
+    EXPECT_FALSE(is("puzzlesolved2")) << "the set is dead until the screen has its cord";
+
+    resume("zoom41", "i29_hit", {26});
+    EXPECT_FALSE(gameMc["mcHint_20"].visible());
+    tap("m4zm41");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved2"));
+    EXPECT_TRUE(gameMc["mcHint_20"].visible());
+    use(26, "m4zm41");
+    wait();
+    EXPECT_TRUE(is("i26_hit"));
+}
+
+TEST_F(Zik15, TheRadioLockKnowsItsCluesOnceAllThreeAreSeenAndKeepsThem) {
+    resume("zoom36", {"clue6_saw", "clue8_saw"});
+    EXPECT_TRUE(is("num11_corrected"));
+    resume("main4", {"clue6_saw", "clue8_saw"});
+    EXPECT_FALSE(is("num11_corrected"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level15

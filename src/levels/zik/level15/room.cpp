@@ -155,6 +155,7 @@ std::vector<Screen> screens() {
         closeUp("zoom41", "main4", "m4zm41")
             .click("puzzlesolved2")
             .needs("i29_hit")
+            .hint(20, Needs{"puzzlesolved2"})  // the set's hint tells of the pendrive only: none before its tap
             .restsAt("s1", 1)
             .drop(pendrive, "i26_hit")
             .restsAt("s2")
