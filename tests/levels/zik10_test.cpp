@@ -188,6 +188,40 @@ TEST_F(Zik10, TheShedsMessageAndTheFuseBoxCountOnlyOnceWatchedToTheirEnd) {
     }
 }
 
+// Where a player stood with the carved owl and the pliers: the office panel takes the pliers only once it is open,
+// and it opens only after the shed's message has been watched; then it gives the key of the engine house chest.
+TEST_F(Zik10, TheOfficePanelTakesThePliersOnlyOnceTheShedsMessageHasOpenedIt) {
+    const std::vector<int> answer{1, 6, 6, 11, 9, 10, 7, 3, 8, 4};
+    const auto enter = [this, &answer] {
+        for (const int key : answer) {
+            tap("puz25.q" + std::to_string(key));
+            wait(300ms);
+        }
+        wait(2s);
+    };
+    resume("zoom25", {}, {carving.id, plier.id});
+    enter();
+    use(plier.id, "puz25");
+    wait();
+    EXPECT_FALSE(is({"puzzlesolved39"}));
+    EXPECT_FALSE(is({"i20_hit"}));
+    EXPECT_THAT(inventory(), ElementsAre(carving.id, plier.id));
+
+    resume("zoom17", {}, {carving.id, plier.id});
+    tap("puz17.screen1");
+    wait(15s);
+    ASSERT_TRUE(is({"i13_hit"}));
+    resume("zoom25", {"i13_hit"}, {carving.id, plier.id});
+    enter();
+    ASSERT_TRUE(is({"puzzlesolved39"}));
+    use(plier.id, "puz25");
+    wait();
+    EXPECT_TRUE(is({"i20_hit"}));
+    tap("puz25.obj14");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(carving.id, panelKey.id));
+}
+
 // Each hint shows once its clue is found and goes once its task is done; those without a clue show from the start.
 TEST_F(Zik10, HintsFollowTheirCluesAndGoWithTheirTasks) {
     struct Case {

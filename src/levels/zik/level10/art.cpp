@@ -142,7 +142,7 @@ void drawItems(LevelArt& art) {
     art.item(chisel, Picture().add(icon("chisel", steel), {}, 1, 0));
     art.item(tileHalf, stoneFragment());
     art.item(switchPlate, switchPlatePicture());
-    art.item(plier, Picture().add(icon("triple-plier", ruby), {}, 1, 0));
+    art.item(plier, Picture().add(icon("pincers", steel), {}, 1, 0));
     art.item(button, signalButton());
     art.item(fuse, items::fuse(amber));
     art.item(plate, brassPlate());
@@ -262,11 +262,13 @@ void drawWinch(Mount& mount, const Code& code) {
     mount.hint = lookHint(Picture().fit(clueRow(code), around({}, 140, 60)));
 }
 
-// The message screen of the shed: a monitor that, when tapped, shows the panel's ten presses one after another.
+// The message screen of the shed: a monitor that, when tapped, shows the panel's ten presses one after another. A red
+// lamp by its knobs says that it has power and is only switched off, and a tap anywhere on the set turns it on.
 Subject messageScreen(const Code& panel) {
     Prop monitor = television(iron, steel);
     monitor.faceOnLeaf = false;
-    const auto show = [panel, screenArea = monitor.face](Mount& mount) {
+    monitor.body.add(pilotLamp({162, 30}, 6, ruby, true));
+    const auto show = [panel, screenArea = monitor.face, set = monitor.body.bounds()](Mount& mount) {
         mount.clip.put(Picture().plate(screenArea, signalGreen.darker(0.4), 6, 1)).from(mount.first);
         // One press after another, each staying in its place, so that the whole order stands at the end.
         const int presses = panel.size();
@@ -280,7 +282,7 @@ Subject messageScreen(const Code& panel) {
         }
         // The glass only lights up as the message ends.
         mount.acted = mount.end - 2;
-        mount.clip.put(Picture().hitArea(box(screenArea)), "screen1").on(mount.rest);
+        mount.clip.put(Picture().hitArea(box(set)), "screen1").on(mount.rest);
         mount.hint = tapHint(Picture().recess(around({}, 120, 80), ebony, 6));
     };
     return {monitor, show};
