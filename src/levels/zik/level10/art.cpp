@@ -192,7 +192,14 @@ Prop plasterPatch() {
     Prop wall{.face = patch.inset(60, 40), .cavity = patch.inset(40, 30)};
     wall.body.add(texture({Pattern::Brick, redBrick}, patch.inset(-30)));
     wall.body.recess(patch.inset(-4), ebony, 4);
-    wall.leaves.push_back({.picture = Picture().plate(patch, marble.darker(0.1), 12, 2), .open = {.alpha = 0}});
+    // Cracked across, where it has dried, so that it reads as something that a blow would break.
+    const Path cracks = polyline({patch.at(0.08, 0.3), patch.at(0.3, 0.42), patch.at(0.46, 0.36), patch.at(0.62, 0.58),
+                                  patch.at(0.9, 0.64)})
+                            .append(polyline({patch.at(0.46, 0.36), patch.at(0.52, 0.12)}))
+                            .append(polyline({patch.at(0.62, 0.58), patch.at(0.56, 0.88)}));
+    Picture plaster;
+    plaster.plate(patch, marble.darker(0.1), 12, 2).stroke(cracks, ink.faded(0.75), 3);
+    wall.leaves.push_back({.picture = plaster, .open = {.alpha = 0}});
     return wall;
 }
 
