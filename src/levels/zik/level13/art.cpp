@@ -115,7 +115,7 @@ Prop portraitFrame() {
         .plate({-200, 70, 400, 60}, plum.darker(0.3), 4, 1.5)
         .add(flourish({0, -150}, 140, gold.darker(0.5)));
     return {.body = body,
-            .contents = Picture().fill(box(face), ebony.dark),
+            .contents = Picture().fit(queenPortrait(), face),
             .face = {-200, -130, 400, 260},
             .cavity = face,
             .trim = gold};
@@ -130,11 +130,13 @@ Fitting portraitBoard() {
         tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
         mount.goal = board.goal;
         mount.hint = board.hint;
+        // A brass push-plate on the rail, the tick engraved in it: it is pressed to have the tiles judged.
         const Picture tick = Picture()
-                                 .dropShadow(circle({}, 40), 4)
-                                 .ball({}, 40, emerald, 2)
-                                 .icon("check-mark", around({}, 48), paper)
-                                 .hitArea(box(around({}, 90)));
+                                 .dropShadow(box(around({}, 96, 72), 14), 4)
+                                 .plate(around({}, 96, 72), brass, 14, 2)
+                                 .recess(around({}, 70, 48), brass.darker(0.15), 10, 1.5)
+                                 .icon("check-mark", around({0, 1}, 38), ink.faded(0.7))
+                                 .hitArea(box(around({}, 100, 90)));
         const double rail = area.h - area.w / 2;
         mount.clip.put(tick, swap.rules().confirm)
             .at(posed({area.centre().x, area.bottom() - rail / 2}, rail * 0.8 / 90));
@@ -162,6 +164,27 @@ Picture starToken(StarCell cell) {
     return {};
 }
 
+// Three cells on a line, before a jump and after it.
+Picture jumpRule() {
+    const auto cells = [](StarCell first, StarCell middle, StarCell last, bool arc) {
+        Picture row;
+        row.stroke(line({-30, 0}, {30, 0}), ink.faded(0.6), 3);
+        for (int at = 0; at < 3; ++at)
+            row.add(starToken(std::array{first, middle, last}[at]), {-30.0 + 30 * at, 0}, 0.34);
+        if (arc) {
+            row.stroke(svg("M-30-18Q0-52 26-22"), ruby.base, 4).fill(svg("M32-14L16-22L30-32Z"), ruby.base);
+        } else {
+            row.stroke(svg("M-8-8L8 8M8-8L-8 8"), ruby.base, 4);
+        }
+        return row;
+    };
+    return Picture()
+        .plate(around({0, -8}, 220, 76), sandstone.lighter(0.1), 8, 1.5)
+        .add(cells(Token, Token, Empty, true), {-64, 4})
+        .fill(svg("M-14-6H4V-14L16 0L4 14V6H-14Z"), ink.faded(0.75))
+        .add(cells(Empty, Empty, Token, false), {64, 4});
+}
+
 Fitting starBoard() {
     return [](Mount& mount) {
         const Rect& area = mount.area;
@@ -182,13 +205,15 @@ Fitting starBoard() {
                    .size = radius * 0.3,
                    .ground = sandstone.darker(0.2)})
             .draw()(mount);
-        // Only the crowned seal is left on the star: every other cell is empty.
-        Picture goal = Picture().plate(around({}, 240, 240), sandstone.darker(0.2), 12, 2);
+        // Only the crowned seal is left on the star: every other cell is empty. Beneath, how a token goes: it jumps
+        // along a line over its neighbour into the hole beyond, and the one jumped over is taken off.
+        Picture goal = Picture().plate(around({0, 74}, 300, 388), sandstone.darker(0.2), 12, 2);
         for (int k = 0; k < 5; ++k)
             goal.stroke(line(polar(96, -90 + 72.0 * k), polar(96, -90 + 72.0 * (k + 2))), ink.faded(0.6), 4);
         for (int k = 1; k < 5; ++k) goal.add(starToken(Empty), polar(96, -90 + 72.0 * k), 0.5);
         for (int k = 0; k < 5; ++k) goal.add(starToken(Empty), polar(96 * 0.382, -54 + 72.0 * k), 0.5);
-        mount.goal = mount.hint = goal.add(starToken(Seal), polar(96, -90), 0.7);
+        goal.add(starToken(Seal), polar(96, -90), 0.7).add(jumpRule(), {0, 200}, 1.3);
+        mount.goal = mount.hint = goal;
     };
 }
 
@@ -254,6 +279,49 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
 
 // ---- The crypt beneath the palace
 
+// Once the sceptre is in its slot the lid's seam gleams, loosened: a tap lifts it.
+Fitting sceptreSet() {
+    return [](Mount& mount) {
+        const Rect& area = mount.area;
+        const Picture seam = Picture()
+                                 .stroke(line(area.at(0.08, 0.04), area.at(0.92, 0.04)), gold.light.faded(0.2), 6)
+                                 .fill(star(area.at(0.2, 0.04), 3, 16, 4), white.faded(0.9))
+                                 .fill(star(area.at(0.8, 0.04), 3, 12, 4), white.faded(0.9));
+        mount.clip.put(seam);
+    };
+}
+
+// The pink polish the perfume bottle leaves on the mirror's glass, for the cloth to rub off.
+Picture polishSmear(const Rect& glass) {
+    Picture smear;
+    for (const auto& [at, w, h] : {std::tuple{Point{-60, -18}, 150.0, 70.0},
+                                   {{40, 10}, 170.0, 80.0},
+                                   {{-10, 40}, 120.0, 50.0},
+                                   {{70, -30}, 90.0, 46.0}})
+        smear.fill(ellipse(around(at, w, h)), rose.base.faded(0.45));
+    smear.stroke(svg("M-110-30Q-40-56 20-30T120-34M-100 10Q-30-16 30 10T110 6M-80 44Q-20 20 40 44T100 40"),
+                 rose.light.faded(0.4), 8);
+    return Picture().add(smear, glass.centre(), glass.w / 264);
+}
+
+// The bottle is tipped over the glass and its polish spreads there.
+Fitting polishPoured() {
+    const Fitting pour = tool(Motion::Pour);
+    return [pour](Mount& mount) {
+        pour.draw()(mount);
+        mount.clip.put(polishSmear(mount.area)).fadeIn(mount.acted - 10, mount.acted);
+    };
+}
+
+// The cloth rubs the polish off, and the glass comes clean.
+Fitting polishWiped() {
+    const Fitting wipe = tool(Motion::Wipe);
+    return [wipe](Mount& mount) {
+        mount.clip.put(polishSmear(mount.area)).fadeOut(mount.first, mount.acted);
+        wipe.draw()(mount);
+    };
+}
+
 void drawCrypt(LevelArt& art, const Codes& codes) {
     const Picture sides = Picture()
                               .add(wallTorch(), {50, 160}, 1.1)
@@ -265,11 +333,11 @@ void drawCrypt(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {160, 150}, 86, {wallSafe(stone, bronze), dials(codes.treasury)});
     scene.onWall("zoom12", {330, 140}, 130, {carvedPanel(sandstone, gold, 310), moonPanel()});
     scene.onWall("zoom14", {500, 150}, 90,
-                 {dustyMirror(gold).showing(clueRow(codes.strongroom)), tool(Motion::Pour), tool(Motion::Wipe)});
+                 {dustyMirror(gold).showing(clueRow(codes.strongroom)), polishPoured(), polishWiped()});
     scene.on("zoom9", altarTop[0], 0.3, 70, {strongbox(bronze, gold), dials(codes.loot)});
     scene.on("zoom10", altarTop[0], 0.78, 62, urn(clay, ebony));
     scene.onFloor("zoom8", {130, 440}, 110, {chest(ebony, gold), dials(codes.reliquary)});
-    scene.onFloor("zoom15", {340, 420}, 220, {sarcophagus(gold, sapphire), inlay(), Fitting()});
+    scene.onFloor("zoom15", {340, 420}, 220, {sarcophagus(gold, sapphire), inlay().kept(), sceptreSet()});
     scene.flat("zoom13", {600, 450}, 130, {starSlab(), starBoard()});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
@@ -294,11 +362,11 @@ void drawCave(LevelArt& art, const Codes& codes) {
 // ---- Inner views and the ending
 
 Prop combUpClose(const Picture& engraving) {
-    const Rect back{-230, -90, 460, 90};
+    const Rect back{-230, -170, 460, 170};
     Picture body;
     body.dropShadow(box(back, 20), 6).plate(back, gold, 20, 2.5);
     for (double x = -215; x <= 215; x += 18) body.roller(box({x, 0, 10, 120}, 5), gold.darker(0.1), 1.2);
-    const Rect plate = back.inset(28);
+    const Rect plate = back.inset(24, 18);
     return {.body = body,
             .contents = Picture().fit(engraving, plate),
             .leaves = {fading(Picture()
@@ -312,14 +380,22 @@ Prop combUpClose(const Picture& engraving) {
 Prop spongeUpClose(const Picture& slip) {
     const Rect block{-220, -140, 440, 280};
     Picture body = Picture().dropShadow(box(block, 60), 8);
-    Picture top;
-    top.roller(box(block, 60), lemon, 3);
-    for (int hole = 0; hole < 14; ++hole)
-        top.fill(circle(block.at(0.1 + 0.06 * hole, 0.2 + 0.55 * ((hole * 7) % 5) / 5.0), 10 + hole % 3 * 4),
-                 amber.dark.faded(0.6));
+    // The scissors cut the sponge in two along a jagged line, and the halves fall apart from the slip inside.
+    const auto half = [&](bool left) {
+        const Path cut = svg(left ? "M-220-140H10L-14-80L12-20L-12 40L14 100L-6 140H-220Z"
+                                  : "M10-140H220V140H-6L14 100L-12 40L12-20L-14-80Z");
+        Picture piece;
+        piece.roller(cut, lemon, 3);
+        for (int hole = 0; hole < 14; ++hole) {
+            const Point at = block.at(0.1 + 0.06 * hole, 0.2 + 0.55 * ((hole * 7) % 5) / 5.0);
+            if ((at.x < -16) == left && std::abs(at.x) > 26)
+                piece.fill(circle(at, 10 + hole % 3 * 4), amber.dark.faded(0.6));
+        }
+        return piece;
+    };
     return {.body = body,
             .contents = Picture().fit(slip, block.inset(50)),
-            .leaves = {fading(top)},
+            .leaves = {falling(half(true), {-150, 40}, -14), falling(half(false), {150, 40}, 14)},
             .face = block.inset(40),
             .cavity = block.inset(40),
             .trim = amber};
