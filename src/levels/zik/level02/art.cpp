@@ -299,9 +299,9 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     art.view("zoom28", Subject(note().showing(clueRow(codes.coffer))).against(soot));
     // The lever is brought to the pump, the leaves of the vine painting let it go, and each full gauge hands it on to
     // the next socket until the batteries come out.
-    art.hint(12, inARow({bringHint(art.picture(pumpRod), heatingPump().prop.closed()),
-                         tapHint(clockworkVine(art.picture(pumpRod)).prop.closed()), tapHint(pumpHandingOn()),
-                         art.picture(theatreBattery1)}));
+    art.hint(12,
+             inARow({bringHint(art.picture(pumpRod), heatingPump().prop.closed()),
+                     tapHint(clockworkVine().prop.closed()), tapHint(pumpHandingOn()), art.picture(theatreBattery1)}));
 }
 
 void drawConservatory(LevelArt& art, const Codes& codes) {
@@ -334,7 +334,7 @@ void drawConservatory(LevelArt& art, const Codes& codes) {
     scene.add(Picture().stroke(line({236, 44}, {236, 100}), ink, 2));
 
     scene.onWall("zoom37", {359, 112}, 130, {carvedPanel(marble, gold, 430), track});
-    scene.onWall("zoom39", {320, 214}, 80, clockworkVine(art.picture(pumpRod)));
+    scene.onWall("zoom39", {320, 214}, 80, clockworkVine());
     scene.onWall("zoom30", {408, 214}, 70, plaque(brass, driftwood).showing(cluePart(codes.roses, {3})));
     scene.onWall("zoom38", {236, 128}, 66, {birdhouse(), dials(codes.birdhouse)});
     scene.on("zoom31", left[0], 0.28, 74, {chest(painted(0x3F7F5A), gold), dials(codes.roses)});

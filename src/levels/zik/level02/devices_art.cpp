@@ -439,7 +439,7 @@ Picture pumpHandingOn() {
     return lit.add(pushedOut(1));
 }
 
-Subject clockworkVine(const Picture& handle) {
+Subject clockworkVine() {
     const Rect frame = around({}, 420, 330);
     const Point sign{0, -104};
     Path laths;
@@ -456,9 +456,11 @@ Subject clockworkVine(const Picture& handle) {
         .add(tube(svg("M0 152Q-16 100 0 50T0-60"), 13, bronze));
     for (int index = 0; index < leafCount; ++index)
         body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
-    // The sign shows the handle itself, standing in the green of the pump whose socket the vine holds it in: a picture
-    // of a thing elsewhere in the house, not a place for one.
-    body.ball(sign, 52, brass, 2).solid(circle(sign, 44), painted(0x2F5A48)).add(handle, sign, 0.6);
+    // The sign shows the pump in the hall whose lever the vine holds: a picture of a thing elsewhere in the house, not
+    // a thing to take nor a place for one.
+    body.ball(sign, 52, brass, 2)
+        .solid(circle(sign, 44), painted(0x2F5A48))
+        .within(circle(sign, 44), Picture().add(heatingPump().prop.closed(), sign + Point{0, 6}, 0.2));
 
     const auto leaves = [=](Mount& mount) {
         ClipArt buds(leafCount + 1);
@@ -474,7 +476,7 @@ Subject clockworkVine(const Picture& handle) {
                      "N" + std::to_string(index + 1))
                 .at(leafAt(index));
         }
-        // The sign's leaf holds the handle as the tendril holds it at the pump, and lets go with it.
+        // A leaf holds the sign as the tendril holds the pump's lever, and lets go with it.
         buds.put(ivyLeaf()).at(sign + Point{14, 16}, 0.3, 30).until(leafCount);
         buds.put(icon("padlock", iron.lighter())).at(sign + Point{38, 26}, 0.46).until(leafCount);
         buds.put(Picture().glow(around({}, 260), lemon.light.faded(0.7)).add(icon("padlock-open", gold)))
@@ -484,7 +486,7 @@ Subject clockworkVine(const Picture& handle) {
         mount.hint = inARow(
             {ivyLeaf(),
              Picture().text("× 6", around({}, 120, 100), {.size = 64, .color = ink}).hitArea(box(around({}, 120, 100))),
-             handle});
+             heatingPump().prop.closed()});
     };
     return {Prop{.body = body, .face = frame}, leaves};
 }

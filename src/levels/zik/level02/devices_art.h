@@ -19,6 +19,6 @@ Subject timedShutter(const art::Code& code);
 Subject heatingPump();
 // The pump with its first gauge full, handing its handle on to the next socket.
 art::Picture pumpHandingOn();
-Subject clockworkVine(const art::Picture& handle);
+Subject clockworkVine();
 
 }  // namespace vantorels::levels::zik::level02
