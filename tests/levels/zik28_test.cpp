@@ -47,6 +47,13 @@ TEST(Zik28Wheels, AnEarlierStageThatHoldsStopsTheTestAndFourTurnsComeRound) {
     EXPECT_EQ(rules.stageHeld(layout, 1), 2);
     EXPECT_EQ(rules.stageHeld(layout, 0), 0) << "stage 1 does not hold, and stage 2 is not open yet";
 
+    // The first ring counts only once: lit all round, it does not keep the toy from the second.
+    Layout firstTwo(WheelRules::pieces, 2);
+    for (const int wheel : {1, 2})
+        for (const int piece : rules.wheels[wheel]) firstTwo[piece - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(firstTwo, 0), 1);
+    EXPECT_EQ(rules.stageHeld(firstTwo, 1), 2);
+
     Layout turned = rules.start;
     for (int turn = 0; turn < 4; ++turn) turned = rules.turned(turned, 8);
     EXPECT_EQ(turned, rules.start);

@@ -1,7 +1,10 @@
 #include "levels/zik/level28/wheels_art.h"
 
+#include <cmath>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
+#include "art/symbols.h"
 #include "levels/zik/level28/wheels.h"
 
 namespace vantorels::levels::zik::level28 {
@@ -79,6 +82,80 @@ Picture rabbit() {
     return Picture().ball({0, 4}, 27, marble, 2).icon("rabbit", around({0, 2}, 42), ink);
 }
 
+// The toy's road from its burrow to the house, each stop marked with its count of pips, so that a player sees how far
+// the toy has come and which stop comes next.
+Picture road() {
+    const Point burrow = WheelBoard::toyPlaces.front();
+    const Point home = WheelBoard::toyPlaces.back() + Point{62, 0};
+    Picture picture;
+    picture.add(tube(line(burrow, home), 20, sandstone.darker(0.35)))
+        .ball(burrow, 24, ebony, 2)
+        .ball(home, 30, clay, 2)
+        .icon("house", around(home, 40), paper);
+    const Symbols pips = dicePips(WheelRules::stages);
+    for (int stage = 1; stage <= WheelRules::stages; ++stage) {
+        const Point stop = WheelBoard::toyPlaces.at(stage);
+        picture.ball(stop, 17, sandstone.lighter(0.25), 1.5).fit(pips.at(stage - 1), around(stop, 22));
+    }
+    return picture;
+}
+
+Picture arrow(Point from, Point to, const Material& colour) {
+    const Point tip = to;
+    const Point back = to + (from - to) * (14 / std::hypot(to.x - from.x, to.y - from.y));
+    const Point side{(tip.y - back.y) * 0.6, (back.x - tip.x) * 0.6};
+    return Picture()
+        .add(tube(line(from, back), 7, colour))
+        .solid(polygon({tip, back + side, back - side}), colour, 1.5);
+}
+
+// Two neighbouring stops as the goal card shows them: the ring the toy stands in (none for its burrow) and the next,
+// each lit all round or not, and the toy in one of them.
+struct TwoStops {
+    const Round* here;  // nullptr: the toy is still in its burrow
+    const Round& next;
+    bool hereLit;
+    bool toyMoved;
+};
+
+Picture twoStops(const TwoStops& stops, const Symbols& faces) {
+    const Point here{0, 0};
+    const Point next{2 * spoke, 0};
+    Picture picture;
+    picture.add(tube(line(here + Point{-spoke - 20, 0}, next + Point{spoke + 20, 0}), 20, sandstone.darker(0.35)));
+    if (stops.here == nullptr) picture.ball(here, 24, ebony, 2);
+    const auto ring = [&](const Round& round, Point centre) {
+        picture.stroke(circle(centre, spoke), round.colour.darker(0.5).base, 13)
+            .stroke(circle(centre, spoke), round.colour.base, 7);
+    };
+    if (stops.here != nullptr) ring(*stops.here, here);
+    ring(stops.next, next);
+    // The lantern between the two rings belongs to both, and the next ring wants it lit.
+    const std::array<Point, 4> around4{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
+    if (stops.here != nullptr)
+        for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
+            picture.add(faces[stops.hereLit || side != 0 ? 0 : 1], here + around4[side], 0.37);
+    for (const Point& side : around4) picture.add(faces[0], next + side, 0.37);
+    picture.add(rabbit(), stops.toyMoved ? next : here, 0.8);
+    return picture;
+}
+
+// One step of the rule: what the board shows before, and after, a turn; a barred arrow where the toy stays.
+Picture ruleStep(const Picture& before, const Picture& after, bool stays) {
+    Picture picture;
+    const Rect left = before.bounds();
+    picture.add(before, {-left.x - left.w - 40, 0});
+    if (stays) {
+        picture.add(arrow({-28, 0}, {28, 0}, steel));
+        picture.stroke(circle({0, 0}, 22), ruby.base, 6).stroke(line({-15, 15}, {15, -15}), ruby.base, 6);
+    } else {
+        picture.add(arrow({-28, 0}, {28, 0}, lemon));
+    }
+    const Rect right = after.bounds();
+    picture.add(after, {40 - right.x, 0});
+    return picture;
+}
+
 }  // namespace
 
 Fitting wheelBoard() {
@@ -89,15 +166,8 @@ Fitting wheelBoard() {
         const Rect extent{-270, -180, 520, 428};
         const double scale = std::min(mount.area.w / extent.w, mount.area.h / extent.h);
 
-        // The toy's road, from its burrow on the left to the house on the right.
-        const Point home = WheelBoard::toyPlaces.back() + Point{62, 0};
-        const Picture road = Picture()
-                                 .add(tube(line(WheelBoard::toyPlaces.front(), home), 20, sandstone.darker(0.35)))
-                                 .ball(WheelBoard::toyPlaces.front(), 24, ebony, 2)
-                                 .ball(home, 30, clay, 2)
-                                 .icon("house", around(home, 40), paper);
         Picture ground;
-        ground.add(road);
+        ground.add(road());
         for (const Round& round : all)
             ground.stroke(track(round), round.colour.darker(0.5).base, 13).stroke(track(round), round.colour.base, 7);
         for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
@@ -126,24 +196,37 @@ Fitting wheelBoard() {
         board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
         mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
 
-        // The goal, told by its first stop: a wheel lit all round takes the toy in, one stop nearer home. The
-        // wheels beyond wait unlit, for the lanterns cannot light them all at once. The lit wheel is drawn last, so
-        // that the lantern it shares with the next shows lit, as the stop wants it.
+        // The goal card: the road with its stops, and the rule in pictures beneath. Lighting the first ring all round
+        // takes the toy out of its burrow; from there it hops on into the next ring once that ring is lit all round and
+        // its own is not, and a ring still lit all round keeps it where it is.
         Picture goal;
-        goal.add(road);
-        for (int stage = WheelRules::stages; stage >= 1; --stage) {
+        goal.add(road());
+        for (int stage = 1; stage <= WheelRules::stages; ++stage)
             goal.stroke(track(all[stage]), all[stage].colour.base, 7);
-            for (const int position : puzzle.rules().wheels[stage])
-                goal.add(faces[stage == 1 ? 0 : 1], places[position - 1], 0.37);
+        goal.add(rabbit(), WheelBoard::toyPlaces.front());
+        for (int stage = 0; stage < WheelRules::stages; ++stage) {
+            const Point from = WheelBoard::toyPlaces.at(stage) + Point{0, -spoke - 14};
+            const Point to = WheelBoard::toyPlaces.at(stage + 1) + Point{0, -spoke - 14};
+            goal.add(arrow(from + Point{16, 0}, to - Point{16, 0}, lemon));
         }
-        const Point first = WheelBoard::toyPlaces.at(1);
-        goal.add(tube(svg("M-210-30Q-190-70-162-34"), 5, lemon)).add(rabbit(), first);
-        for (int stage = 1; stage < WheelRules::stages; ++stage) {
-            const Point gap = (WheelBoard::toyPlaces.at(stage) + WheelBoard::toyPlaces.at(stage + 1)) * 0.5;
-            goal.solid(polygon({gap + Point{-7, -9}, gap + Point{9, 0}, gap + Point{-7, 9}}), lemon, 1.5);
+        const Round& first = all[1];
+        const Round& second = all[2];
+        const Round& third = all[3];
+        const std::array<Picture, 3> steps{ruleStep(twoStops({nullptr, first, false, false}, faces),
+                                                    twoStops({nullptr, first, false, true}, faces), false),
+                                           ruleStep(twoStops({&second, third, false, false}, faces),
+                                                    twoStops({&second, third, false, true}, faces), false),
+                                           ruleStep(twoStops({&second, third, true, false}, faces),
+                                                    twoStops({&second, third, true, false}, faces), true)};
+        double row = WheelBoard::toyPlaces.front().y + 150;
+        for (const Picture& step : steps) {
+            goal.add(step, {WheelBoard::toyPlaces.at(3).x, row});
+            row += 2 * spoke + 50;
         }
         mount.goal = goal;
-        mount.hint = mount.goal;
+        // The hint shows the same card, with room beside the last step for the magnifying glass.
+        const Rect card = goal.bounds();
+        mount.hint = Picture(goal).hitArea(box({card.x + card.w, card.y + card.h, 100, 60}));
     };
 }
 
