@@ -114,6 +114,7 @@ Fitting inlay(double turn, double size) {
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         emptyPlace(mount.clip, item).at(place).until(in);
+        mount.mark = Picture().add(hollowFor(item), place);
         Layer layer = setDown(mount.clip, item, place, mount.first, in);
         if (turn != 0)
             layer.move(in, mount.acted, turned(place, turn));
@@ -320,7 +321,8 @@ Picture lookHint(const Picture& answer) {
     return hint.fill(circle(glass.centre(), lens * 0.42), paper.light).icon("magnifying-glass", glass, brass);
 }
 
-Picture markedPlace(const Picture& prop, const Rect& area) {
+Picture markedPlace(const Picture& prop, const Rect& area, const Picture& mark) {
+    if (!mark.empty()) return Picture(prop).add(mark);
     const double radius = std::clamp(std::min(area.w, area.h) * 0.45, 18.0, 80.0);
     return Picture(prop)
         .stroke(circle(area.centre(), radius), ink, 9)

@@ -77,8 +77,9 @@ art::Picture tapHint(const art::Picture& place);
 art::Picture bringHint(const art::Picture& item, const art::Picture& place);
 // Look here for the answer: what is to be found, under a magnifying glass.
 art::Picture lookHint(const art::Picture& answer);
-// The place of a phase in a hint: the prop, with a chalk ring round where the task is done.
-art::Picture markedPlace(const art::Picture& prop, const Rect& area);
+// The place of a phase in a hint: the prop, with a chalk ring round where the task is done, or the fitting's own mark
+// there, such as the hollow that the item fills.
+art::Picture markedPlace(const art::Picture& prop, const Rect& area, const art::Picture& mark = {});
 
 // Pictures side by side, for a hint.
 art::Picture inARow(const std::vector<art::Picture>& pictures);

@@ -105,9 +105,11 @@ private:
     Picture withSign(const Phase& phase, const Mount& mount, bool inside) const {
         const Picture prop = inside ? prop_.opened().closed() : prop_.closed();
         switch (phase.sign()) {
-            case HintSign::Tap: return tapHint(mount.hint.empty() ? markedPlace(prop, mount.area) : mount.hint);
+            case HintSign::Tap:
+                return tapHint(mount.hint.empty() ? markedPlace(prop, mount.area, mount.mark) : mount.hint);
             case HintSign::Bring:
-                return bringHint(mount.hint.empty() ? wantedItems(phase) : mount.hint, markedPlace(prop, mount.area));
+                return bringHint(mount.hint.empty() ? wantedItems(phase) : mount.hint,
+                                 markedPlace(prop, mount.area, mount.mark));
             case HintSign::Look: break;
         }
         return mount.hint.empty() ? mount.hint : lookHint(mount.hint);

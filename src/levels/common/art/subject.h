@@ -41,6 +41,7 @@ struct Mount {
 
     art::Picture hint;  // for the fitting to fill in: the item needed, the answer or the goal
     art::Picture goal;  // if there is one, it is shown on a card beside the prop
+    art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
 
     template <typename Kind>
     const Kind& task() const {
