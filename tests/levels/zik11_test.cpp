@@ -163,6 +163,47 @@ TEST_F(Zik11, TheTerminalShowsTheDrawersCodeOnceThePlatesNumberIsTyped) {
     EXPECT_TRUE(terminal.children().empty()) << "no key stands over the code";
 }
 
+// A key counts only where it goes in, and the yard's cabinet opens only by its button.
+TEST_F(Zik11, KeysCountOnlyInTheirKeyholesAndTheCabinetOnlyByItsButton) {
+    struct Case {
+        const char* label;
+        const char* target;
+        int item;  // 0: a click
+        const char* flag;
+    };
+    for (const auto& [label, target, item, flag] : {Case{"zoom11", "m1zm11", towerKey.id, "i14_hit"},
+                                                    {"zoom31", "m3zm31", cabinetKey.id, "i15_hit"},
+                                                    {"zoom33", "m3zm33", crowbar.id, "i21_hit"},
+                                                    {"zoom1", "m1zm1", 0, "puzzlesolved1"}}) {
+        const std::string part = std::string(target) + (item ? ".a1" : ".oc");
+        const Needs before = std::string(label) == "zoom33" ? Needs{"puzzlesolved2"} : Needs{};
+        resume(label, before, item ? std::vector<int>{item} : std::vector<int>{});
+        wait();
+        ASSERT_TRUE(gameMc.find(part)) << part;
+        const Rect whole = gameMc[target].bounds();
+        const Rect inner = gameMc[part].bounds();
+        // The farthest corner of the whole from the part.
+        const Point off{inner.centre().x > whole.centre().x ? whole.x + 2 : whole.right() - 2,
+                        inner.centre().y > whole.centre().y ? whole.y + 2 : whole.bottom() - 2};
+        ASSERT_FALSE(inner.contains(off)) << part;
+        if (item) {
+            stage.pointerPress(slotOf(item));
+            stage.pointerMove(off);
+            stage.pointerRelease(off);
+        } else {
+            tap(off);
+        }
+        wait();
+        EXPECT_FALSE(is({flag})) << label << ": away from " << part;
+        if (item)
+            use(item, part);
+        else
+            tap(part);
+        wait();
+        EXPECT_TRUE(is({flag})) << label << ": on " << part;
+    }
+}
+
 TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
     resume("main2");
     tap("pelmorabtn");
