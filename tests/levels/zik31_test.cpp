@@ -1,7 +1,10 @@
 // What the walkthrough of Zik level 31 does not reach: Continue in the middle of the ending.
+#include <cstdlib>
+
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level31/room.h"
+#include "render/painter.h"
 
 namespace vantorels::levels::zik::level31 {
 
@@ -67,6 +70,48 @@ TEST_F(Zik31, ContinueAtTheCaveWallCanGoBack) {
     resume("zoom39");
     tap("downbtn");
     EXPECT_EQ(screen(), "main4");
+}
+
+// How many pixels of two squares of the screen differ plainly.
+int unlike(const render::Image& image, Point one, Point other, int side) {
+    int count = 0;
+    for (int y = -side / 2; y < side / 2; ++y) {
+        for (int x = -side / 2; x < side / 2; ++x) {
+            const std::uint32_t a = image.row(static_cast<int>(one.y) + y)[static_cast<int>(one.x) + x];
+            const std::uint32_t b = image.row(static_cast<int>(other.y) + y)[static_cast<int>(other.x) + x];
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 60) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The boards are won by the frames that their tiles show, so a board laid out to look like its goal must be the goal:
+// no two of its tiles may look alike.
+TEST_F(Zik31, NoTwoTilesOfABoardLookAlike) {
+    constexpr int side = 36;  // of the square that is compared, round the middle of each tile
+    for (const auto& [closeUp, board, tiles] : {std::tuple{"zoom35", "cupMc14", 9}, {"zoom38", "cupMc13", 6}}) {
+        resume(closeUp);
+        wait();
+        render::Painter painter(800, 480);
+        painter.paint(stage);
+        std::vector<stage::Clip> faces;
+        for (int tile = 1; tile <= tiles; ++tile) {
+            const stage::Clip clip = gameMc[std::string(board) + ".q" + std::to_string(tile)];
+            if (clip.frame() != 6) faces.push_back(clip);  // frame 6 is the gap
+        }
+        for (std::size_t one = 0; one < faces.size(); ++one) {
+            for (std::size_t other = one + 1; other < faces.size(); ++other) {
+                EXPECT_GT(unlike(painter.image(), faces[one].bounds().centre(), faces[other].bounds().centre(), side),
+                          side * side / 20)
+                    << closeUp << ": " << faces[one].name() << " looks like " << faces[other].name();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -182,6 +182,28 @@ void drawRoom(LevelArt& art, const Codes& codes) {
 
 // ---- The cave
 
+// The way he went, round the edge of a map: from his broken chains through the temple, the tomb, his room and his camp,
+// to the cave that he dug, and out. Each ninth of it shows a place of its own, so no two tiles can be mistaken, and
+// the middle is left bare for the gap.
+Picture escapeMap() {
+    const Rect whole{0, 0, 300, 300};
+    Picture map;
+    map.fill(box(whole), flatLit(sandstone.lighter(0.25), whole));
+    const std::vector<Point> stops{{50, 50},   {150, 50},  {250, 50}, {250, 150},
+                                   {250, 250}, {150, 250}, {50, 250}, {50, 150}};
+    for (std::size_t leg = 0; leg + 1 < stops.size(); ++leg) {
+        const Point from = stops[leg];
+        const Point to = stops[leg + 1];
+        for (double step = 0.2; step < 0.85; step += 0.15) map.ball(from + (to - from) * step, 3.5, walnut, 0);
+    }
+    const std::vector<std::pair<std::string_view, Material>> places{
+        {"crossed-chains", iron}, {"temple-gate", marble}, {"coffin", oak},          {"bed", ruby},
+        {"campfire", amber},      {"war-pick", steel},     {"cave-entrance", stone}, {"footprint", soil}};
+    for (std::size_t place = 0; place < places.size(); ++place)
+        map.icon(places[place].first, around(stops[place], 66), places[place].second);
+    return map;
+}
+
 void drawCave(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", cave({.seed = 3}));
     scene.add(crystals(jade), {660, 330}).add(crystals(amethyst), {60, 340});
@@ -192,13 +214,7 @@ void drawCave(LevelArt& art, const Codes& codes) {
 
     const GapSlide& big = art.puzzle<GapSlide>("zoom35");
     // The picture is cut into the grid as it stands: top row q2 q1 q3, then q4 q5 q6 and q7 q8 q9.
-    Picture map;
-    map.fill(box({0, 0, 300, 300}), sandstone.base)
-        .icon("cave-entrance", around({150, 60}, 110), stone)
-        .icon("footprint", around({60, 150}, 60), soil)
-        .icon("footprint", around({240, 150}, 60), soil)
-        .icon("temple-gate", around({150, 245}, 90), marble);
-    Symbols cells = cutUp(map, 3, 3);
+    Symbols cells = cutUp(escapeMap(), 3, 3);
     cells[4] = Picture();
     const Symbols byPlace{cells[1], cells[0], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]};
     const std::vector<Point> grid{{0.5, 0.17}, {0.17, 0.17}, {0.83, 0.17}, {0.17, 0.5}, {0.5, 0.5},
