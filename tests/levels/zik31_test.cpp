@@ -72,6 +72,26 @@ TEST_F(Zik31, ContinueAtTheCaveWallCanGoBack) {
     EXPECT_EQ(screen(), "main4");
 }
 
+// The lamp's switch puts the light out and lights it again, as often as it is pressed; what the light showed stays
+// known, so the safe that it is the clue of still opens.
+TEST_F(Zik31, TheLampGoesOffAndOnAgain) {
+    resume("zoom24", {"dolllamp_hitted", "lamp_on", "clue_seen6"});
+    EXPECT_EQ(gameMc["swiMc"].label(), "a3");
+    for (const bool lit : {false, true, false}) {
+        tap("swiMc.cmc");
+        wait();
+        EXPECT_EQ(gameMc["swiMc"].label(), lit ? "a3" : "a2");
+        EXPECT_EQ(is({"lamp_on"}), lit);
+        EXPECT_EQ(is({"lamp_off"}), !lit);
+        EXPECT_TRUE(is({"clue_seen6"}));
+    }
+    resume("zoom25", {"clue_seen6", "lamp_off"});
+    turnDials("cupMc8.N", {2, 3, 5, 4, 6});
+    tap("cupMc8.lockMc");
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved6"}));
+}
+
 // How many pixels of two squares of the screen differ plainly.
 int unlike(const render::Image& image, Point one, Point other, int side) {
     int count = 0;

@@ -3,6 +3,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/tile_board.h"
@@ -146,6 +147,62 @@ Fitting starBoard() {
                       .size = 50});
 }
 
+// His reading lamp: a stand with a seat for the doll, a switch on its front, and a paper screen behind it on which
+// the doll's light throws the moons that he painted there.
+const Rect lampScreen = around({0, -92}, 400, 150);
+const Rect lampSeat = around({-50, 32}, 136);
+const Rect lampSwitch = around({150, 124}, 64, 72);
+
+Picture switchPlate(bool on) {
+    const Rect plate = around({}, 52, 70);
+    const Point knob{0, on ? -24.0 : 24.0};
+    return Picture()
+        .dropShadow(box(plate, 8), 3)
+        .plate(plate, brass, 8)
+        .recess(around({}, 14, 40), ebony, 6)
+        .add(tube(line({}, knob), 9, marble))
+        .ball(knob, 10, marble, 1.5);
+}
+
+Fitting lightSwitch() {
+    return [](Mount& mount) {
+        const Point at = mount.area.centre();
+        mount.clip.put(switchPlate(true)).at(at).from(mount.first);
+        // It stays live when the lamp is lit, to put it out again.
+        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target);
+        mount.clip.put(Picture().glow(lampSeat.inset(-20), lamplight.faded(0.55)))
+            .from(mount.first)
+            .fadeIn(mount.first, mount.end);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(at + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.acted = mount.first + 3;
+        mount.hint = Picture().add(switchPlate(false), at);
+    };
+}
+
+Subject readingLamp(const Code& moons) {
+    const Rect stand{-210, 92, 420, 64};
+    Picture body;
+    body.dropShadow(box(lampScreen.inset(-14), 4), 6)
+        .add(moulding(lampScreen.inset(-14), 14, walnut))
+        .add(sheet(box(lampScreen), paper.darker(0.5)))
+        .add(feet(lampScreen.inset(-14), 95, walnut))
+        .contactShadow({0, stand.bottom()}, 440)
+        .add(timber(stand, walnut))
+        .stroke(line(stand.at(0, 0), stand.at(1, 0)), walnut.light, 3)
+        .add(tube(svg("M-20 94Q40 84 90 96T150 100"), 6, ebony))
+        .solid(ellipse(around({lampSeat.centre().x, stand.y + 2}, 150, 22)), brass)
+        .add(switchPlate(false), lampSwitch.centre());
+    Picture light;
+    light.fill(box(lampScreen), radial(lampScreen.at(0.4, 1), 300, lamplight, paper.base))
+        .glow(around(lampSeat.centre(), 260, 220), lamplight.faded(0.4));
+    const Prop lamp{.body = body, .contents = light, .face = stand, .cavity = lampScreen.inset(12, 18)};
+    return {lamp.showing(clueRow(moons)), inlay(0, 125).in(lampSeat).kept(), lightSwitch().in(lampSwitch)};
+}
+
 void drawRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", cell({.seed = 5}));
     // Where he slept: a mat and blankets, his prison shirt thrown off, his washing hung up to dry.
@@ -167,8 +224,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom26", shelf[0], 0.75, 56, {jewelBox(painted(0x2C4C9A), gold), hollows()});
     scene.onFloor("zoom21", {120, 438}, 50, cushion(painted(0x7A5A3A), gold));
     scene.onFloor("zoom40", {215, 438}, 56, basket(pine, ruby));
-    scene.on("zoom24", table[0], 0.15, 54,
-             {plaque(walnut, brass).showing(clueRow(codes.safe)), inlay(), bigButton(lemon)});
+    scene.on("zoom24", table[0], 0.15, 60, readingLamp(codes.safe));
     scene.on("zoom30", table[0], 0.4, 50, {puzzleBox(walnut, gold), inlay()});
     scene.on("zoom32", table[0], 0.65, 46, tray(silver));
     scene.on("zoom33", table[0], 0.9, 46, folder());

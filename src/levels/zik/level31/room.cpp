@@ -54,6 +54,18 @@ void checkEvidence(Play& play) {
     play.scope().after(1000ms, [&play] { play.goTo("zoom41"); });
 }
 
+// The lamp's switch works both ways: lit, it puts the light out at once, and the lamp then waits to be lit again as
+// it did the first time. What the light showed stays known.
+void lampSwitch(Play& play) {
+    play.unset("lamp_off");
+    play.scope().onClick(play.clip()["cmc"], [&play] {
+        play.playsound(play.sounds().click);
+        play.set("lamp_off");
+        play.unset("lamp_on");
+        play.showAgain(Solve{}.bounce);
+    });
+}
+
 std::vector<Screen> screens() {
     return {
         // The temple forecourt
@@ -153,6 +165,7 @@ std::vector<Screen> screens() {
             .restsAt("a2")
             .sets("clue_seen6")
             .endsAt("a3")
+            .whenDone(lampSwitch)
             .hint(13),
         closeUp("zoom25", "main3", "cupMc8")
             .lock({.answer = {2, 3, 5, 4, 6}, .clue = "clue_seen6", .solved = "puzzlesolved6"})
