@@ -147,6 +147,12 @@ Fitting starBoard() {
                       .size = 50});
 }
 
+// A clue on a card of its own, to be read inside something dark.
+Picture onCard(const Picture& clue) {
+    const Rect card = around({}, 320, 160);
+    return Picture().dropShadow(box(card, 6), 4).plate(card, paper, 6, 1.5).fit(clue, card.inset(12));
+}
+
 // His reading lamp: a stand with a seat for the doll, a switch on its front, and a paper screen behind it on which
 // the doll's light throws the moons that he painted there.
 const Rect lampScreen = around({0, -92}, 400, 150);
@@ -219,7 +225,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom25", {235, 120}, 62, {wallSafe(iron, brass), dials(codes.safe)});
     scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay()});
     scene.onWall("zoom28", {445, 140}, 58,
-                 {radio(walnut, brass).showing(cluePart(codes.radioLock, {2, 3})), Fitting()});
+                 {radio(walnut, brass).showing(onCard(cluePart(codes.radioLock, {2, 3}, true))), Fitting()});
     scene.on("zoom23", shelf[0], 0.3, 40, cushion(painted(0x6A4A8C), gold));
     scene.on("zoom26", shelf[0], 0.75, 56, {jewelBox(painted(0x2C4C9A), gold), hollows()});
     scene.onFloor("zoom21", {120, 438}, 50, cushion(painted(0x7A5A3A), gold));
@@ -356,8 +362,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", props::scroll(paper, emerald).showing(clueRow(codes.drawers)));
     art.view("iner5", props::scroll(paper, amber).showing(clueRow(codes.caveChest)));
     art.view("iner6", props::scroll(sandstone, sapphire).showing(art.goal("zoom38")));
-    art.view("iner7",
-             {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1})), Fitting(), Fitting()});
+    art.view("iner7", {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1}, true)), Fitting(),
+                       Fitting()});
     art.view("iner8", note().showing(art.goal("zoom22")));
     art.view("iner3", evidenceBoard(Picture()
                                         .icon("dna1", around({-60, 0}, 110), jade)
