@@ -86,6 +86,12 @@ void drawItems(LevelArt& art) {
     art.item(file, icon("files", painted(0xD2A75C)));
 }
 
+// A clue on a card of its own, to be read inside something dark.
+Picture onCard(const Picture& clue) {
+    const Rect card = around({}, 320, 160);
+    return Picture().dropShadow(box(card, 6), 4).plate(card, paper, 6, 1.5).fit(clue, card.inset(12));
+}
+
 // ---- The forecourt
 
 // The wanted notice that brought Zik here.
@@ -125,8 +131,9 @@ void drawTomb(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom13", {360, 470}, 150, {reliquary(shrineStone, bronze), dials(codes.sarcophagus)});
     scene.onWall("zoom14", {360, 110}, 100, {carvedPanel(shrineStone, bronze), hollows()});
-    scene.onWall("zoom15", {210, 200}, 80,
-                 {puzzlePanel(bronze, gold).showing(clueRow(codes.chest)), keyBoard(codes.panel, {.columns = 5})});
+    scene.onWall(
+        "zoom15", {210, 200}, 80,
+        {puzzlePanel(bronze, gold).showing(onCard(clueRow(codes.chest))), keyBoard(codes.panel, {.columns = 5})});
     scene.onWall("zoom16", {510, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
     scene.onFloor("zoom12", {170, 440}, 76, urn(shrineStone.lighter(0.1), ebony));
     scene.onFloor("zoom17", {560, 445}, 70, basket(pine, velvet));
@@ -145,12 +152,6 @@ Fitting starBoard() {
                       .places = {at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(4, 0), at(0, 1), at(2, 1), at(4, 1),
                                  at(0, 2), at(1, 2), at(2, 2), at(3, 2), at(4, 2)},
                       .size = 50});
-}
-
-// A clue on a card of its own, to be read inside something dark.
-Picture onCard(const Picture& clue) {
-    const Rect card = around({}, 320, 160);
-    return Picture().dropShadow(box(card, 6), 4).plate(card, paper, 6, 1.5).fit(clue, card.inset(12));
 }
 
 // His reading lamp: a stand with a seat for the doll, a switch on its front, and a paper screen behind it on which
