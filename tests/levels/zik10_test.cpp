@@ -129,6 +129,7 @@ TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
     ASSERT_EQ(screen(), "iner6");
     EXPECT_TRUE(gameMc["board.lamp2"].visible());
     EXPECT_FALSE(gameMc["board.lamp3"].visible());
+    EXPECT_FALSE(gameMc["board.code"].visible());
     tap("board.q3");
     wait(500ms);
     tap("board.q3");
@@ -137,6 +138,8 @@ TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
     EXPECT_FALSE(is("puzzlesolved24"));
     tap("board.q5");
     EXPECT_TRUE(is("puzzlesolved24"));
+    // The code shows at once, without leaving the plate.
+    EXPECT_TRUE(gameMc["board.code"].visible());
     // The last one springs back too, and the board never takes input away.
     EXPECT_TRUE(gameMc.input());
     wait(500ms);

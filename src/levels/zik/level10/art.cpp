@@ -241,7 +241,8 @@ void drawSwitches(Mount& mount, const Code& code) {
         mount.clip.put(Picture().glow(around({}, 50), lemon.light).ball({}, 11, lemon, 1.5), switchLamp(number))
             .at(at + Point{0, -80});
     }
-    mount.clip.put(Picture().fit(clueRow(code), around({}, 300, 60))).at(face.at(0.5, 0.1)).from(mount.first + 4);
+    // The code shows the moment the fifth lamp lights, while the plate stays live.
+    mount.clip.put(Picture().fit(clueRow(code), around({}, 300, 60)), switchCode).at(face.at(0.5, 0.1));
     mount.hint = lookHint(Picture().ball({}, 12, lemon, 1.5));
 }
 

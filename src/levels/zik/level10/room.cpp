@@ -68,6 +68,7 @@ Statement switchBoard() {
     view.puzzle(throwSwitches, {.solved = "puzzlesolved24"});
     for (int number = 1; number <= switchCount; ++number)
         view.shows(std::string("board.") + switchLamp(number), switchFlag(number));
+    view.shows(std::string("board.") + switchCode, "puzzlesolved24");
     return view;
 }
 

@@ -21,6 +21,8 @@ inline std::string switchFlag(int number) {
 inline std::string switchLamp(int number) {
     return "lamp" + std::to_string(number);
 }
+// The plate's code, printed above the lamps; it shows once all five lamps are lit.
+inline constexpr const char* switchCode = "code";
 
 // The counter of the fuse box, which shows the code of the office safe once the box has run.
 inline constexpr const char* fuseDisplay = "display";
