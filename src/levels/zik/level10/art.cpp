@@ -316,6 +316,23 @@ Subject fuseCabinet(const Code& clock) {
         .opensIn(1);
 }
 
+// The office panel: keyed in, its screen lights on the key of the engine house chest, which is lashed down behind
+// the glass with a cord knotted to two rings, so that it wants cutting free.
+Subject officePanel(const Code& panel) {
+    const Fitting lashed = [](Mount& mount) {
+        mount.clip.put(mount.items[panelKey]).at(rewardPose(mount.area, 0, 1)).until(mount.end - 1);
+        // The cord runs from corner to corner, through a ring at each end.
+        const Picture cord = ropes();
+        const Rect span = cord.bounds().inset(6);
+        Picture rings;
+        for (const Point end : {span.at(0, 0), span.at(1, 0), span.at(0, 1), span.at(1, 1)})
+            rings.stroke(circle(end, 10), ink, 7).stroke(circle(end, 10), steel.base, 4);
+        mount.clip.put(rings).at(fitting(cord.bounds(), mount.area));
+        tool(Motion::Cut, cord).draw()(mount);
+    };
+    return Subject(keypad(steel), keyBoard(panel, {.columns = 4}), Fitting(lashed).kept()).opensIn(1);
+}
+
 // The powder store: an iron gate in the rock with a padlock on it, and behind it the quarry master, who stands up
 // and thanks Zik once the gate has gone.
 Subject powderStore() {
@@ -660,8 +677,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     const auto desktop = scene.add(desk(walnut, 220), {359, 420});
     scene.onWall("zoom21", {140, 140}, 70, {wallSafe(iron, brass), dials(codes.officeSafe)});
     scene.onWall("zoom26", {270, 120}, 64, {wallClock(oak, brass), dials(codes.clockLock)});
-    scene.onWall("zoom25", {470, 150}, 70,
-                 {keypad(steel), keyBoard(codes.panel, {.columns = 4}), tool(Motion::Cut, ropes())});
+    scene.onWall("zoom25", {470, 150}, 70, officePanel(codes.panel));
     scene.onWall("zoom23", {370, 200}, 76,
                  {fountain(), inlay(0, 100).kept(), inlay(30, 110).in(around({0, 70}, 200, 80))});
     scene.on("zoom24", desktop[0], 0.3, 70, {drawers(walnut, brass), dials(codes.deskLock)});
