@@ -84,10 +84,26 @@ Picture emptyBucket() {
     return Picture().add(icon("empty-wood-bucket-handle", oak), {}, 1, 0);
 }
 
+// The same wooden bucket drawn up from the well: water brims over its rim under the handle and runs down one side,
+// which gives it an outline of its own.
 Picture waterBucket() {
+    Picture water;
+    const Material clear = sapphire.lighter(0.25);
+    water.solid(svg("M-30-16Q0-50 30-16Z"), clear, 1.5).stroke(svg("M-14-22Q0-30 14-22"), white.faded(0.6), 2);
+    for (const double side : {-1.0, 1.0}) {
+        const Path stream = polygon({{side * 26, -20},
+                                     {side * 44, -12},
+                                     {side * 48, 6},
+                                     {side * 47, 30},
+                                     {side * 39, 30},
+                                     {side * 39, 6},
+                                     {side * 34, -6}});
+        water.solid(stream, clear, 1).ball({side * 43, 40}, 6, clear, 1);
+    }
     return Picture()
-        .add(icon("full-metal-bucket-handle", steel), {}, 1, 0)
-        .glow(around({0, -10}, 60, 30), sapphire.light);
+        .add(icon("full-wood-bucket-handle", oak), {}, 1, 0)
+        .add(water)
+        .glow(around({0, -24}, 60, 30), sapphire.light);
 }
 
 Picture stoneFragment() {
@@ -161,6 +177,41 @@ Prop drain() {
     for (double x = grating.x + 24; x < grating.right(); x += 34)
         shaft.front.column(box({x - 4, grating.y, 8, grating.h}), iron, 1.5);
     return shaft;
+}
+
+// The yard's well, whose own pail has gone: the player's bucket is hung on its rope, sinks out of sight and is wound
+// up again full.
+Subject wellForTheBucket() {
+    Prop wellHead = well(fieldstone, clay);
+    wellHead.contents = {};
+    const auto lowered = [](Mount& mount) {
+        const Picture& empty = mount.items[wellBucket];
+        mount.hint = empty;
+        const Pose hung = rewardPose(mount.area, 0, 1);
+        const int in = mount.first + (mount.acted - mount.first) / 3;
+        const int sunk = mount.first + 2 * (mount.acted - mount.first) / 3;
+        Pose held = hung;
+        held.y -= 30;
+        held.scaleX *= 1.15;
+        held.scaleY *= 1.15;
+        Pose down = hung;
+        down.y += 90;
+        down.alpha = 0;
+        emptyPlace(mount.clip, empty).at(hung).until(in);
+        mount.mark = Picture().add(hollowFor(empty), hung);
+        mount.clip.put(empty)
+            .at(held)
+            .from(mount.first)
+            .move(mount.first, in, hung, Ease::QuadOut)
+            .move(in, sunk, down, Ease::QuadIn)
+            .until(sunk);
+        mount.clip.put(mount.items[bucket])
+            .at(down)
+            .from(sunk)
+            .move(sunk, mount.acted, hung, Ease::QuadOut)
+            .until(mount.acted);
+    };
+    return Subject(wellHead, Fitting(lowered).in(wellHead.cavity));
 }
 
 // The winch of the shed: a stone disc on a shaft, with a socket for its lever and five numbered stops.
@@ -630,7 +681,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom5", {70, 440}, 86, {strongbox(iron, brass), dials(codes.blockLock)});
     scene.onFloor("zoom7", {560, 440}, 84, {toolbox(quarryRed, steel), dials(codes.hutLock)});
     scene.onFloor("zoom6", {190, 460}, 90, drain());
-    scene.onFloor("zoom9", {470, 450}, 96, {well(fieldstone, clay), inlay()});
+    scene.onFloor("zoom9", {470, 450}, 96, wellForTheBucket());
     scene.onFloor("zoom4", {260, 380}, 50, tray(driftwood, tarpaulin).opened());
     scene.onFloor("zoom10", {470, 362}, 46, tray(steel, tarpaulin).opened());
     scene.onFloor("zoom11", {640, 360}, 46, tray(driftwood, quarryRed).opened());
