@@ -76,8 +76,9 @@ Picture carvingKnife() {
     return Picture().add(icon("bone-knife", silver), {}, 1, 0);
 }
 
+// What the knife makes of the block: a little owl on a plinth, an ornament like the busts of the shed, to keep.
 Picture carvedOwl() {
-    return Picture().add(icon("barn-owl", pine), {}, 1, 0);
+    return Picture().add(monument("barn-owl", pine), {0, 45}, 0.5);
 }
 
 Picture emptyBucket() {
@@ -167,16 +168,51 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of this level's own
 
-// A drain in the yard, too deep to reach into, with the crane's lever lying at its bottom.
-Prop drain() {
+// A drain in the yard, too deep to reach into, with the crane's lever lying at its bottom. The magnet let down on its
+// rope draws the lever up to the grate, where it can be taken, and nothing is left below.
+Subject drain() {
     const Rect grating = around({0, 20}, 280, 150);
     Prop shaft{.face = grating.inset(60, 30), .faceOnLeaf = false, .cavity = grating.inset(40, 24)};
     shaft.body.plate(grating.inset(-20), fieldstone, 14, 2.5).recess(grating, ebony, 8);
-    shaft.body.add(items::lever(quarryRed), grating.centre() + Point{30, 30}, 0.55, 20)
-        .fill(box(grating.inset(6), 6), ebony.base.faded(0.45));
+    shaft.body.fill(box(grating.inset(6), 6), ebony.base.faded(0.45));
     for (double x = grating.x + 24; x < grating.right(); x += 34)
         shaft.front.column(box({x - 4, grating.y, 8, grating.h}), iron, 1.5);
-    return shaft;
+    const auto drawnUp = [bars = shaft.front, cavity = shaft.cavity](Mount& mount) {
+        const Picture& hooked = mount.items[hookedMagnet];
+        const Picture& lying = mount.items[lever];
+        mount.hint = hooked;
+        const Pose hung = posed(mount.area.centre(), std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100);
+        const Pose below = posed(mount.area.centre() + Point{30, 30}, 0.55, 20);
+        const Pose held = posed(hung.position() + Point{0, 40 * hung.scaleY}, 0.55, 0);
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        const int caught = (in + mount.acted) / 2;
+
+        // Behind the grate until the magnet comes down to it.
+        mount.clip.put(lying).at(below).until(in - 1);
+        mount.clip.put(bars).until(in - 1);
+        emptyPlace(mount.clip, hooked).at(hung).until(in);
+        mount.mark = Picture().add(hollowFor(hooked), hung);
+
+        Pose lowered = hung;
+        lowered.y -= 40;
+        lowered.alpha = 0;
+        Pose gone = hung;
+        gone.y -= 30;
+        gone.alpha = 0;
+        mount.clip.put(hooked)
+            .at(lowered)
+            .from(mount.first)
+            .move(mount.first, in, hung, Ease::QuadOut)
+            .move(caught, mount.acted, gone, Ease::QuadIn)
+            .until(mount.acted);
+        mount.clip.put(lying)
+            .at(below)
+            .from(in)
+            .move(in, caught, held, Ease::BackOut)
+            .move(caught, mount.acted, rewardPose(cavity, 0, 1), Ease::QuadInOut)
+            .until(mount.acted);
+    };
+    return Subject(shaft, Fitting(drawnUp));
 }
 
 // The yard's well, whose own pail has gone: the player's bucket is hung on its rope, sinks out of sight and is wound
@@ -770,13 +806,40 @@ void drawPowderStore(LevelArt& art) {
     scene.passage("main4", {80, 446}, Sign::Down);
 }
 
+// An inner view whose item, with the one brought to it, becomes something new: the brought item settles into its
+// hollow below, then both shrink into the new thing, and nothing of them is left once it has been taken.
+Subject madeInto(const Picture& whole) {
+    const Rect cavity = around({}, 200);
+    const auto made = [whole, cavity](Mount& mount) {
+        const Picture& brought = mount.items[mount.task<Drop>().items.front()];
+        mount.hint = brought;
+        const Pose place =
+            posed(mount.area.centre(), std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100);
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        emptyPlace(mount.clip, brought).at(place).until(in);
+        mount.mark = Picture().add(hollowFor(brought), place);
+        Pose into = rewardPose(cavity, 0, 1);
+        into.alpha = 0;
+        Pose held = place;
+        held.y -= 40;
+        mount.clip.put(whole).at(posed({}, 3)).move(in, mount.acted, into, Ease::QuadIn).until(mount.acted);
+        mount.clip.put(brought)
+            .at(held)
+            .from(mount.first)
+            .move(mount.first, in, place, Ease::QuadOut)
+            .move(in, mount.acted, into, Ease::QuadIn)
+            .until(mount.acted);
+    };
+    return Subject(Prop{.face = around({0, 150}, 200, 60), .cavity = cavity}, Fitting(made));
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     const auto atLarge = [](const Picture& item) {
         return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
     };
-    art.view("iner1", {atLarge(horseshoeMagnet()), inlay()});
+    art.view("iner1", madeInto(horseshoeMagnet()));
     art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
-    art.view("iner3", {atLarge(woodBlock()), inlay()});
+    art.view("iner3", madeInto(woodBlock()));
     art.view("iner4", Subject(note().showing(art.goal("zoom8"))));
     art.view("iner5", Subject(atLarge(items::ball(marble))));
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
