@@ -840,7 +840,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", madeInto(horseshoeMagnet()));
     art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
     art.view("iner3", madeInto(woodBlock()));
-    art.view("iner4", Subject(note().showing(art.goal("zoom8"))));
+    // The crane's paper: the order its blocks must end in, and how the crane moves them.
+    Picture cranePaper;
+    cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
+    art.view("iner4", Subject(note().showing(cranePaper)));
     art.view("iner5", Subject(atLarge(items::ball(marble))));
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),

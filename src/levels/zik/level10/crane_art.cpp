@@ -1,5 +1,7 @@
 #include "levels/zik/level10/crane_art.h"
 
+#include <array>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/zik/level10/crane.h"
@@ -94,7 +96,56 @@ void drawYard(Mount& mount) {
     mount.hint = lookHint(goal);
 }
 
+// ---- The rule, as the crane's paper draws it
+
+// Two kinds of block, told apart by their marks as well as their shade.
+Picture markedBlock(int kind) {
+    const Rect face = around({}, 26, 32);
+    Picture block;
+    if (kind == 1) block.plate(face, limestone, 3, 1.2).stroke(circle({}, 6), ink, 2.2);
+    if (kind == 2) block.plate(face, gantryPaint.lighter(0.2), 3, 1.2).fill(box(around({}, 14, 4)), ink);
+    return block;
+}
+
+// The carriage over two bays, raised or lowered, with what its grabbers hold and what lies in the bays.
+Picture craneState(bool lowered, std::array<int, 2> held, std::array<int, 2> laid) {
+    Picture state;
+    const double barY = lowered ? -6 : -40;
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? -18 : 18;
+        // An empty bay is only its outline on the paper.
+        state.stroke(box(around({x, 30}, 28, 34), 3), ink.faded(0.45), 1.5);
+        if (laid[side] != 0) state.add(markedBlock(laid[side]), {x, 30});
+        state.stroke(line({x, barY}, {x, barY + 10}), ink, 2);
+        state.plate({x - 11, barY + 8, 22, 6}, iron, 2, 1);
+        if (held[side] != 0) state.add(markedBlock(held[side]), {x, barY + 30});
+    }
+    state.stroke(line({0, -70}, {0, barY}), ink, 2);
+    return state.plate({-34, barY - 6, 68, 10}, gantryPaint, 3, 1.2);
+}
+
+Picture thenArrow() {
+    return Picture().fill(svg("M-14-5H4V-12L16 0L4 12V5H-14Z"), ink);
+}
+
 }  // namespace
+
+Picture craneRule() {
+    // Lowered over two blocks, it lifts them; lowered over two empty bays, it sets them down; lowered over two other
+    // blocks, it trades.
+    const std::array<std::array<Picture, 2>, 3> steps{{
+        {craneState(true, {0, 0}, {1, 1}), craneState(false, {1, 1}, {0, 0})},
+        {craneState(false, {1, 1}, {0, 0}), craneState(true, {0, 0}, {1, 1})},
+        {craneState(false, {2, 2}, {1, 1}), craneState(false, {1, 1}, {2, 2})},
+    }};
+    Picture rule;
+    for (int step = 0; step < 3; ++step) {
+        const double x = -230 + 230.0 * step;
+        rule.add(steps[step][0], {x - 50, 0}).add(thenArrow(), {x, 10}).add(steps[step][1], {x + 50, 0});
+        if (step > 0) rule.stroke(line({x - 115, -60}, {x - 115, 60}), ink.faded(0.3), 1.5);
+    }
+    return rule;
+}
 
 Subject crane() {
     Prop gantry{.face = around({0, 10}, 460, 300), .faceOnLeaf = false, .cavity = around({0, -100}, 160, 70)};

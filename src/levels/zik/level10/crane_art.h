@@ -6,5 +6,7 @@
 namespace vantorels::levels::zik::level10 {
 
 Subject crane();
+// How the crane moves its blocks, step by step, for its paper.
+art::Picture craneRule();
 
 }  // namespace vantorels::levels::zik::level10
