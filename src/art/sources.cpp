@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "source_folder.h"
+
 namespace vantorels::art {
 
 std::string readSource(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "playtest/level_name.h"
 
 #include "playtest/failure.h"
+#include "source_folder.h"
 
 namespace vantorels::playtest {
 namespace {
