@@ -40,7 +40,12 @@ struct Codes {
 Picture tornHalf(bool left) {
     const Path edge =
         left ? svg("M-40-44H8L0-28L12-10L2 8L14 26L4 44H-40z") : svg("M-8-44H40V44H-4L6 26L-6 8L4-10L-8-28z");
-    return Picture().add(sheet(edge, paper)).add(handwriting(around({left ? -16.0 : 16.0, 0}, 44, 60), 5));
+    // The writing leaves a clear band across the middle, where the code runs.
+    const double x = left ? -16.0 : 16.0;
+    return Picture()
+        .add(sheet(edge, paper))
+        .add(handwriting(around({x, -30}, 44, 16), 2))
+        .add(handwriting(around({x, 31}, 44, 20), 2));
 }
 
 // The lamp glass of the fuse box: a cut teal stone in an eight-sided brass mount with two lugs, so that its place
@@ -263,21 +268,41 @@ Fitting awaitingBall(int rolled) {
     };
 }
 
-// A machine into which the balls go one by one: each is knocked on by a press of its button, rolls down the chute
-// into the tray and lights one of the three lamps.
+// The box goes in corner-on, so its hollow is a hexagon: chalk marks the three edges that meet at its near corner,
+// so that the hexagon reads as a box's.
+Fitting boxHollow() {
+    return [](Mount& mount) {
+        inlay().draw()(mount);
+        const Picture& box = mount.items[mount.task<Drop>().items.front()];
+        const Rect area = box.bounds();
+        const Point corner{area.centre().x, area.y + area.h * 0.5};
+        Picture edges;
+        for (const Point end : {Point{area.x + area.w * 0.08, area.y + area.h * 0.27},
+                                Point{area.right() - area.w * 0.08, area.y + area.h * 0.27},
+                                Point{area.centre().x, area.bottom() - area.h * 0.06}})
+            edges.stroke(line(corner, end), rgb(0xEEE2C0).faded(0.8), 4);
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100;
+        mount.clip.put(edges).at(posed(mount.area.centre(), scale)).until(mount.first).untouchable();
+    };
+}
+
+// A machine into which the balls go one by one, once the box sits in its hexagon: each is knocked on by a press of
+// its button, rolls down the chute into the tray and lights one of the three lamps.
 Subject ballRun() {
     Prop prop = machine(painted(0x6A3F2A), brass);
     for (int ball = 0; ball < 3; ++ball) prop.contents.add(items::ball(sapphire), trayPlaces[ball], trayScale);
     prop.contents.add(trayGlass());
     const Tally lamps{.lamps = {{-196, -92}, {-164, -92}, {-132, -92}}, .colours = {ruby, amber, emerald}};
+    const Rect boxSeat{-214, -52, 144, 170};
+    const Rect ballSeat{-66, -52, 128, 170};
     return {prop,
-            lamps.counting(inlay(), 0, false),
-            lamps.counting(awaitingBall(0), 0, false),
-            lamps.counting(knockedOn(ruby, 0), 0, true),
-            lamps.counting(awaitingBall(1), 1, false),
-            lamps.counting(knockedOn(amber, 1), 1, true),
-            lamps.counting(awaitingBall(2), 2, false),
-            lamps.counting(knockedOn(emerald, 2), 2, true)};
+            boxHollow().in(boxSeat).kept(),
+            lamps.counting(awaitingBall(0), 0, false).in(ballSeat),
+            lamps.counting(knockedOn(ruby, 0), 0, true).in(ballSeat),
+            lamps.counting(awaitingBall(1), 1, false).in(ballSeat),
+            lamps.counting(knockedOn(amber, 1), 1, true).in(ballSeat),
+            lamps.counting(awaitingBall(2), 2, false).in(ballSeat),
+            lamps.counting(knockedOn(emerald, 2), 2, true).in(ballSeat)};
 }
 
 // A nest of straw, with a drawer beneath it that opens when a hen sits on the nest.
@@ -444,14 +469,22 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     constexpr double apart = 11;
     torn.add(tornHalf(true).silhouette(night.lighter(0.1).base), {-apart, 0}, 2.6);
     torn.add(tornHalf(false).silhouette(night.lighter(0.1).base), {apart, 0}, 2.6);
-    halves
-        .put(Picture().add(tornHalf(true), {}, 2.6).fit(cluePart(codes.hatbox, {0, 1}), around({-38, 0}, 118, 80)),
-             "a1")
-        .at({-apart, 0});
-    halves
-        .put(Picture().add(tornHalf(false), {}, 2.6).fit(cluePart(codes.hatbox, {2, 3}), around({42, 0}, 118, 80)),
-             "a2")
-        .at({apart, 0});
+    // One row of four places was written across the page before it was torn: each half keeps its own two, cut at
+    // the row's middle, so that the joined halves read as the one numbered row.
+    // The hat's badge heads the left half.
+    Code unmarked = codes.hatbox;
+    unmarked.motif = {};
+    const Picture row = cluePart(unmarked, {0, 1, 2, 3});
+    constexpr double rowScale = 0.3;
+    const auto half = [&](bool left) {
+        const double middle = left ? -8 : 20;
+        const Rect side = left ? Rect{-200, -200, 200 + middle, 400} : Rect{middle, -200, 200, 400};
+        Picture piece = Picture().add(tornHalf(left), {}, 2.6).within(box(side), row, posed({middle, 6}, rowScale));
+        if (left) piece.add(motifBadge(codes.hatbox.motif), {-52, -38}, 0.36);
+        return piece;
+    };
+    halves.put(half(true), "a1").at({-apart, 0});
+    halves.put(half(false), "a2").at({apart, 0});
     art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
     // The runes are etched along the blade.
     const Rect etching = around({56, 0}, 270, 86);
@@ -505,7 +538,7 @@ movie::Movie draw() {
                       .toyCrate = art.code("zoom32", shapes(6), icon("rabbit", marble)),
                       .strongbox = art.code("zoom33", clockHands(12), valveWheel(brass, 6)),
                       .bells = sequenceOf(art, "zoom16", iconSymbols({"chicken", "rabbit", "cow", "pig", "sheep"}),
-                                          icon("cardboard-box", walnut))};
+                                          smallBox(walnut, gold))};
     drawOrchard(art, codes);
     drawKitchen(art, codes);
     drawAttic(art, codes);
