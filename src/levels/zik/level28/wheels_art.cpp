@@ -1,6 +1,7 @@
 #include "levels/zik/level28/wheels_art.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -156,6 +157,24 @@ Picture ruleStep(const Picture& before, const Picture& after, bool stays) {
     return picture;
 }
 
+// The turn button: a wheel of four pieces under an arrow that goes a quarter of the way round it, so that it reads as
+// turning the chosen wheel on by one step, and never as starting over.
+Picture turnSign(const Material& trim) {
+    Picture picture;
+    picture.ball({}, 28, trim, 2).ball({}, 23, paper, 1.5);
+    picture.stroke(circle({0, 3}, 8), ink, 2.5);
+    for (const Point side : {Point{0, -8}, Point{8, 0}, Point{0, 8}, Point{-8, 0}})
+        picture.ball(side + Point{0, 3}, 3.6, side.y < 0 ? lemon : iron, 1);
+    constexpr double radius = 15;
+    constexpr double end = 65 * std::numbers::pi / 180;
+    picture.stroke(arc({0, 3}, radius, -65, 55), ink, 3.5);
+    const Point tip{radius * std::sin(end), 3 - radius * std::cos(end)};
+    const Point along{std::cos(end), std::sin(end)};
+    const Point across{-along.y, along.x};
+    return picture.fill(polygon({tip + along * 5, tip - along * 3 + across * 5.5, tip - along * 3 - across * 5.5}),
+                        ink);
+}
+
 }  // namespace
 
 Fitting wheelBoard() {
@@ -190,9 +209,7 @@ Fitting wheelBoard() {
             board.put(button, puzzle.selectorName(static_cast<int>(wheel) + 1))
                 .at(buttonPlace(static_cast<int>(wheel)));
         }
-        Picture turner;
-        turner.ball({}, 28, mount.trim, 2).ball({}, 23, ruby).icon("clockwise-rotation", around({}, 32), white);
-        board.put(turner, WheelBoard::turnButton).at(buttonPlace(8));
+        board.put(turnSign(mount.trim), WheelBoard::turnButton).at(buttonPlace(8));
         board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
         mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
 
