@@ -48,6 +48,27 @@ Picture longStickPicture() {
         .add(Picture().roller(box(around({}, 30, 14), 5), rose, 1.2), {}, 1, -45);
 }
 
+// The rod with the display clamped on, and the search coil at its foot: a ring, so that its outline is never taken
+// for a spade's.
+Picture detectorPicture() {
+    const Rect coil = around({-22, 34}, 92, 36);
+    return Picture()
+        .add(tube(line({34, -46}, {-22, 18}), 7, steel))
+        .add(tube(arc({40, -52}, 12, 200, 400), 6, rubber))
+        .add(tube(line({18, -28}, {32, -16}), 8, rubber))
+        .plate(around({4, -6}, 30, 22), iron, 4, 1.5)
+        .icon("radar-sweep", around({4, -6}, 18), emerald)
+        .stroke(ellipse(coil), ink, 9)
+        .stroke(ellipse(coil), emerald.base, 5);
+}
+
+// A length of thread pulled off the spool, in loose loops with its two ends hanging free.
+Picture threadLength() {
+    const Path loops =
+        svg("M-46 40C-40 20-30 10-20 10C10 10 24-36 0-36S-30 6 0 8S36-20 20-30S-20-10 4 10C20 24 36 26 46 40");
+    return Picture().stroke(loops, ink, 9).stroke(loops, rose.base, 5);
+}
+
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
     art.items({stick1, stick2}, items::stick());
@@ -72,8 +93,8 @@ void drawItems(LevelArt& art) {
     art.item(magnifier, icon("magnifying-glass", brass));
     art.item(book, Picture().add(props::book().closed(), {}, 0.25));
     art.item(thread, icon("sewing-string", rose));
-    art.item(threadPiece, icon("rope-coil", rose));
-    art.item(bombDetector, icon("metal-detector", emerald));
+    art.item(threadPiece, threadLength());
+    art.item(bombDetector, detectorPicture());
 }
 
 // ---- Props of this level's own
