@@ -147,8 +147,8 @@ Picture palmTree(const Material& leaves, unsigned seed) {
     for (double t = 0; t < 1; t += 0.077)
         picture.column(symmetric("M0-20H12L9 0H0").transformed({1.1 - t * 0.4, 0, 0, 1, along(t).x, along(t).y}),
                        driftwood, 1.1);
-    picture.add(fronds(112, 104, leaves, seed), along(1));
-    return picture.ball(along(1) + Point{-6, 5}, 6, walnut, 1).ball(along(1) + Point{6, 7}, 6, walnut, 1);
+    // No nuts hang under the crown: round things there would be taken for something to pick.
+    return picture.add(fronds(112, 104, leaves, seed), along(1));
 }
 
 Picture ivy(double width, double drop, const Material& leaves, unsigned seed) {

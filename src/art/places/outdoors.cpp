@@ -161,7 +161,7 @@ Place jungle(const Palette& palette) {
                              .facades = {{{Pattern::Ashlar, painted(0x66705A)}, 150, 570, 126, Roof::Ruined}}});
     const Material leaves = leavesOf(palette, scene);
     scene.dressing.add(bush(leaves.darker(0.25), 150), {110, 340})
-        .add(bush(leaves.darker(0.25), 150, ruby.base, 2), {620, 340});
+        .add(bush(leaves.darker(0.25), 150, {}, 2), {620, 340});
     scene.dressing.add(palmTree(leaves), {30, 390}, 1.25).add(palmTree(leaves, 2), {700, 380, -1.15, 1.15});
     scene.dressing.add(ivy(260, 110, leaves.darker()), {200, 0}).add(ivy(200, 90, leaves.darker(), 2), {520, 0});
     scene.dressing.add(fern(leaves), {24, 450}, 1.25).add(fern(leaves, 2), {700, 450}, 1.25);
