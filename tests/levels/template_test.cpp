@@ -283,7 +283,11 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
     wait(300ms);
     EXPECT_THAT(inventory(), ElementsAre(8, 3, 10)) << "it is held until its view closes";
-    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3) << "but the items below it move up at once";
+    EXPECT_FALSE(slotShows(1)) << "nothing is drawn over it while it fades";
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i2"].frame(), 3);
+    EXPECT_TRUE(slotShows(2) && slotShows(3));
+    wait(400ms);
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3) << "then the items below it move up";
     EXPECT_TRUE(slotShows(1) && slotShows(2));
     EXPECT_FALSE(slotShows(3));
     wait();

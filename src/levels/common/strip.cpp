@@ -27,6 +27,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       scope_(context.stage),
       returns_(context.stage),
       spends_(context.stage),
+      closes_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -49,6 +50,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
 
 void Strip::wireSlot(int index) {
     const Clip slot = slots_.emplace_back(container_["i" + std::to_string(index + 1)]);
+    homes_.push_back(slot.position());
     scope_.onPress(slot, [this, index] { downFun(index); });
     if (options_.hoverNames == HoverNames::Never) return;
     const Pointer hover = options_.hoverNames == HoverNames::OnMove ? Pointer::Move : Pointer::Over;
@@ -71,14 +73,51 @@ void Strip::rearrange() {
     }
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
-        const auto item = inventory_.inSlot(index);
+        const auto item = shownIn(index);
         slots_[index].gotoAndStop(item ? item->id : 1);
         slots_[index].setVisible(item && !inventory_.aside(item->id));
         slots_[index].find(secretMarkName).setVisible(item && hooks_.secret(*item));
     }
 }
 
+// What a slot shows: its item, but while a spent item fades from its slot, that slot is empty and the items after it
+// are still a slot lower, where they were.
+std::optional<Item> Strip::shownIn(int slot) const {
+    if (!gap_ || slot < gap_->slot) return inventory_.inSlot(slot);
+    const auto there = inventory_.inSlot(gap_->slot);
+    if (there && there->id == gap_->item) return inventory_.inSlot(slot);
+    return slot == gap_->slot ? std::nullopt : inventory_.inSlot(slot - 1);
+}
+
+// The items after the spent one move up into its slot.
+void Strip::closeGap() {
+    if (!gap_) return;
+    const int from = std::exchange(gap_, std::nullopt)->slot;
+    gate_.lift(&closes_);
+    rearrange();
+    sliding_ = from;
+    for (int index = from; index + 1 < inventaryitemcount; ++index) {
+        if (!slots_[index].visible()) continue;
+        slots_[index].setPosition(homes_[index + 1]);
+        closes_.tween(slots_[index], {.position = homes_[index], .time = 200ms, .ease = Ease::QuadOut});
+    }
+}
+
+// At once, when the strip is needed as it will be.
+void Strip::settleSlots() {
+    if (gap_) {
+        spends_.cancel();
+        context_.gameMc.find(spentItemName).hide();
+        closeGap();
+    }
+    if (!sliding_) return;
+    closes_.cancel();
+    for (int index = *std::exchange(sliding_, std::nullopt); index < inventaryitemcount; ++index)
+        slots_[index].setPosition(homes_[index]);
+}
+
 void Strip::downFun(int index) {
+    settleSlots();
     const auto item = inventory_.inSlot(index);
     const Clip slot = slots_[index];
     // An item caught on its way back is taken up where it is.
@@ -142,18 +181,31 @@ void Strip::upFun() {
 
 void Strip::spend(const Item& item, std::optional<Point> into) {
     const Clip picture = context_.gameMc.find(spentItemName);
+    settleSlots();
+    spends_.cancel();
+    std::optional<int> from;
     for (int index = 0; !into && index < inventory_.size(); ++index) {
-        if (inventory_.inSlot(index)->id == item.id && slots_[index].showing()) into = slots_[index].bounds().centre();
+        if (inventory_.inSlot(index)->id == item.id && slots_[index].showing()) {
+            into = slots_[index].bounds().centre();
+            from = index;
+        }
     }
     // Scrolled out of view, it goes unseen.
     if (!into || !stageRect.contains(*into)) return;
-    spends_.cancel();
     picture.gotoAndStop(item.id);
     picture.setPose({});
     picture.setPosition(picture.positionFor(*into));
     picture.show();
-    spends_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn},
-                  [picture] { picture.hide(); });
+    if (from) {
+        // Nothing is drawn over it as it fades, and nothing may be taken from the strip meanwhile.
+        gap_ = Gap{*from, item.id};
+        gate_.block(&closes_);
+        slots_[*from].hide();
+    }
+    spends_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn}, [this, picture] {
+        picture.hide();
+        closeGap();
+    });
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
@@ -203,6 +255,7 @@ void Strip::letGo() {
 }
 
 void Strip::collect(const Item& item) {
+    settleSlots();
     gate_.block(this);
     flying_ = item.id;
     const int index = inventory_.size();
@@ -267,6 +320,10 @@ void Strip::close() {
     backHome();
     returns_.close();
     spends_.close();
+    closes_.close();
+    gap_.reset();
+    sliding_.reset();
+    gate_.lift(&closes_);
     context_.gameMc.find(spentItemName).hide();
     scope_.close();
 }

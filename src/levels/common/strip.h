@@ -35,7 +35,8 @@ public:
     void collect(const Item& item);
     bool inFlight(const Item& item) const { return flying_ == item.id; }
 
-    // The item has been used up: its picture goes into the place at that point, or fades from its slot.
+    // The item has been used up: its picture goes into the place at that point, or fades from its slot. While it
+    // fades there, the items after it wait a slot lower, and then move up into the gap.
     void spend(const Item& item, std::optional<Point> into = std::nullopt);
 
     // Ends a press without a drop; the item is back in its slot.
@@ -60,6 +61,9 @@ private:
     void land(const Item& item);
     void sendBack(Press press);
     void backHome();
+    std::optional<Item> shownIn(int slot) const;
+    void closeGap();
+    void settleSlots();
     void update(double position);
     void reveal(int index);
     void scrollBy(double slots);
@@ -74,12 +78,14 @@ private:
     stage::Scope scope_;
     stage::Scope returns_;
     stage::Scope spends_;
+    stage::Scope closes_;
 
     stage::Clip container_;
     stage::Clip txtObject_;
     stage::Clip btnUp_;
     stage::Clip btnDown_;
     std::vector<stage::Clip> slots_;
+    std::vector<Point> homes_;
     double height_;
     double left_;  // of the side bar, on the stage
     stage::ScrollBar scrollBar_;
@@ -88,6 +94,12 @@ private:
     std::optional<Press> returning_;  // a refused item on its way back
     int flying_ = 0;
     int filled_ = 0;  // slots, when they were last brought up to date
+    struct Gap {
+        int slot;
+        int item;
+    };
+    std::optional<Gap> gap_;      // where a spent item is fading from its slot
+    std::optional<int> sliding_;  // the first of the slots that are moving up into such a gap
 };
 
 }  // namespace vantorels::levels
