@@ -126,6 +126,20 @@ TEST_F(Zik15, TheBoardTakesTheStarFromItsNinthStudToo) {
     EXPECT_EQ(screen(), "zoom29");
 }
 
+TEST_F(Zik15, ASolvedBoardIsSetOutAnewAndTakesTheStarAgain) {
+    resume("zoom32", {"puzzlesolved21", "puzzlesolved20"});
+    for (int stud = 1; stud <= StrokeRules::studs; ++stud)
+        EXPECT_EQ(gameMc["omc.b" + std::to_string(stud)].frame(), 1) << "b" << stud << " is dark again";
+    EXPECT_TRUE(gameMc["btnSkip"].visible());
+    stroke({4, 7, 1, 2, 6, 8, 5, 3});
+    EXPECT_EQ(screen(), "zoom29");
+
+    resume("zoom32", {"puzzlesolved21", "puzzlesolved20"});
+    tap("btnSkip");
+    wait();
+    EXPECT_EQ(screen(), "zoom29") << "and its skip leads on again";
+}
+
 TEST_F(Zik15, TheRightStrokeDoesNothingUntilTheChartHasBeenSeen) {
     resume("zoom32");
     EXPECT_FALSE(gameMc["btnSkip"].visible());

@@ -16,7 +16,8 @@ void FixturePlay::begin() {
         const Phase& any = fixture_.phases[index];
         // A wait that has no flag of its own says nothing of the phases before it.
         const auto* await = std::get_if<Await>(&any.task);
-        if (any.repeats || (await && await->flag.empty() && index_ < index)) continue;
+        const auto* solve = std::get_if<Solve>(&any.task);
+        if (any.repeats || (await && await->flag.empty() && index_ < index) || (solve && solve->again)) continue;
         if (const Needs done = any.done(); !done.empty() && play_.is(done)) index_ = index + 1;
     }
     if (role_ == Role::Copy) {

@@ -121,7 +121,8 @@ std::vector<Screen> screens() {
         closeUp("zoom30", "main3"),
         closeUp("zoom31", "main3"),
         closeUp("zoom32", "main3", "omc")
-            .puzzle(StarLines(), {.solved = "puzzlesolved20", .clue = "puzzlesolved21", .skip = "btnSkip"})
+            .puzzle(StarLines(),
+                    {.solved = "puzzlesolved20", .clue = "puzzlesolved21", .skip = "btnSkip", .again = true})
             .hint(15)
             .jumps({.to = "zoom29", .after = 300ms, .asItPlays = true}),
         closeUp("zoom44", "main3").marks("puzzlesolved21"),
