@@ -338,6 +338,19 @@ Fitting starBoard() {
     };
 }
 
+// A card beside the signal board says how it is worked: a finger draws the studs together without being lifted.
+ClipArt strokeCard() {
+    const Rect card = around({}, 210, 180);
+    Picture picture;
+    picture.dropShadow(box(card, 8)).plate(card, paper, 8, 1.5);
+    const std::array<Point, 4> studs{{{-66, -42}, {-26, -66}, {10, -38}, {50, -62}}};
+    for (std::size_t index = 1; index < studs.size(); ++index)
+        picture.stroke(line(studs[index - 1], studs[index]), ruby.base, 5);
+    for (const Point stud : studs) picture.ball(stud, 8, brass.darker(0.2), 1.5);
+    picture.add(ui::pointingHand(0.9), studs.back());
+    return textClip("one_stroke", {-96, -8, 192, 90}, {.size = 16, .color = ink, .wraps = true}, picture);
+}
+
 // The spy's star as he chalked it on his chart: the studs, the line between them and the order of its strokes.
 Picture starChart(const std::vector<int>& answer) {
     Picture chart;
@@ -680,6 +693,7 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom23", {130, 130}, 60, plaque(gold, walnut).showing(clueRow(codes.smokingSafe)));
     scene.onWall("zoom27", {600, 200}, 64, {wallCabinet(ruby.darker(0.2), brass), dials(codes.fireCabinet)});
     scene.onWall("zoom32", {500, 120}, 66, {puzzlePanel(signalBlue, brass), starBoard()});
+    art.screen("zoom32").extras().put(strokeCard()).at({598, 190}).untouchable();
     scene.onWall(
         "zoom44", {620, 110}, 56,
         blackboard(walnut, signalBlue.darker(0.4)).showing(starChart(art.puzzle<StarLines>("zoom32").rules().answer)));

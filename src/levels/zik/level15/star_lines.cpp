@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level15 {
 namespace {
 
@@ -63,11 +65,17 @@ void StarLines::play(Board& board) const {
     const stage::Clip clip = board.clip();
     showStart(clip);
 
-    const auto wipe = [clip, &stroke] {
+    // A stroke that ends without the star is wiped, and says so: the board and the studs it had joined flash red.
+    const auto wipe = [&board, clip, &stroke] {
+        const bool refused = stroke.down && !stroke.studs.empty();
         stroke.down = false;
-        stroke.studs.clear();
         light(clip, {});
         draw(clip, {});
+        if (refused) {
+            board.refuse(clip[field]);
+            for (const int index : stroke.studs) pulse(board.scope(), clip[studName(index)], refusalColour);
+        }
+        stroke.studs.clear();
     };
     // The finger joins every stud that it is over and may join, the lowest number first.
     const auto follow = [this, &board, clip, &stroke, wipe](Point finger) {
