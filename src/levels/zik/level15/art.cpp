@@ -385,7 +385,9 @@ Subject grille() {
                       wroughtIron.lighter(0.2)));
     bars.plate({opening.x - 6, opening.y - 10, opening.w + 12, 14}, wroughtIron, 4)
         .plate({opening.right() - 20, -160, 16, 40}, brass, 4);
-    const Prop prop{.body = Picture().hitArea(box(opening)),
+    // The whole grille takes the tap that folds it, and once folded it leaves the door free to be tapped.
+    bars.hitArea(box(opening));
+    const Prop prop{.body = Picture(),
                     .leaves = {gathered(bars, {opening.x, 0}, 0.12, 1)},
                     .face = around({70, -150}, 60, 80),
                     .cavity = opening};
