@@ -478,8 +478,42 @@ Fitting slidingFireback() {
     };
 }
 
+// Behind the fireback an iron door fills the hearth. The key turns in its lock, and the door swings back into the
+// dark against its left jamb, taking its lock with it: the passage behind is left clear.
+Fitting ironDoor() {
+    return [](Mount& mount) {
+        const Rect slab = hearthMouth.inset(20);
+        const Point hinge = slab.at(0, 0.5);
+        Picture door;
+        door.plate(slab, iron.darker(0.1), 22).recess(slab.inset(16), iron.darker(0.3), 14);
+        for (const double x : {slab.x + 12, slab.right() - 12}) {
+            for (const double y : {slab.y + 16, slab.bottom() - 16}) door.ball({x, y}, 4, iron.lighter(0.2), 1);
+        }
+
+        ClipArt lock(mount.clip.frameCount());
+        Mount onDoor{.clip = lock,
+                     .area = mount.area,
+                     .phase = mount.phase,
+                     .items = mount.items,
+                     .trim = mount.trim,
+                     .rest = mount.rest,
+                     .first = mount.first,
+                     .acted = mount.acted,
+                     .end = mount.end};
+        keyhole().draw()(onDoor);
+        mount.acted = std::min(onDoor.acted, mount.end - 8);
+        mount.hint = onDoor.hint;
+
+        ClipArt leaf(mount.clip.frameCount());
+        leaf.put(door).at(-hinge);
+        leaf.put(lock).synced().at(-hinge).until(mount.end - 1).fadeOut(mount.acted, mount.end);
+        mount.clip.put(leaf).synced().at(hinge).move(
+            mount.acted, mount.end, {.x = hinge.x, .y = hinge.y, .scaleX = 0.13, .shear = -14 / slab.w});
+    };
+}
+
 Subject smokingHearth() {
-    return {hearth(), tool(Motion::Pour, fire()), slidingFireback(), keyhole()};
+    return {hearth(), tool(Motion::Pour, fire()), slidingFireback(), ironDoor()};
 }
 
 // A book in the smoking room's safe, which opens at a tap.
