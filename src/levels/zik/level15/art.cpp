@@ -657,7 +657,9 @@ void drawWinterGarden(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {36, 300}, Sign::Left, {4, 220, 60, 140});
 
     ScreenArt& chest = art.screen("zoom1");
-    chest.onFloor("zoom2", {430, 330}, 90, {jewelBox(painted(0x7A5A3A), brass), Fitting{}});
+    // The jewel box stands inside the opened chest, at the back of its floor beside the scissors.
+    const Surface chestFloor{{190, 232}, {530, 232}};
+    chest.on("zoom2", chestFloor, 0.82, 90, {jewelBox(painted(0x7A5A3A), brass), Fitting{}});
 }
 
 Place postRoom() {
