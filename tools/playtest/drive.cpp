@@ -35,8 +35,13 @@ public:
             finger_.tap(locate(game_.level(), words[1]).showing() ? game_.level() : game_.hub(), words[1]);
         } else if (is("tap", 2)) {
             finger_.tap(point(1));
-        } else if (is("drag", 4)) {
-            finger_.drag(point(1), point(3), 0ms);
+        } else if (words.size() >= 5 && words.size() % 2 == 1 && words[0] == "drag") {
+            // A stroke through every point in turn, so that a line may bend without the finger lifting.
+            finger_.pull(point(1), point(3), 0ms);
+            int last = 3;
+            for (; last + 2 < static_cast<int>(words.size()); last += 2)
+                finger_.slide(point(last), point(last + 2), 0ms);
+            finger_.lift(point(last));
         } else if (is("wait", 1)) {
             game_.pass(Millis{toNumber<std::uint32_t>(words[1])});
         } else if (is("back", 0)) {

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* driveCommands = R"(Commands, one a line; each is answered with one line of JSON:
   open LEVEL                  tap through the hub to that level's title screen
   tap PATH | tap X Y          PATH is clip names joined by dots
-  drag X Y X Y
+  drag X Y X Y [X Y...]      one stroke through each point in turn
   wait MS                     only this and open let time pass
   back | background | foreground
   shot FILE                   a PNG, 1600 by 960
