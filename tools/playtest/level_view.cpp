@@ -1,6 +1,7 @@
 #include "playtest/level_view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "levels/common/level.h"
 #include "playtest/failure.h"
@@ -41,8 +42,13 @@ bool LevelView::is(const levels::Needs& needs) const {
     return level() && level()->record().is(needs);
 }
 
-std::size_t LevelView::flagCount() const {
-    return level() ? std::ranges::count_if(level()->record().data(), isSetFlag) : 0;
+std::size_t LevelView::flagPrint() const {
+    std::size_t print = 0;
+    if (!level()) return print;
+    for (const auto& entry : level()->record().data()) {
+        if (isSetFlag(entry)) print += std::hash<std::string>{}(entry.first) | 1;
+    }
+    return print;
 }
 
 std::set<std::string> LevelView::flags() const {

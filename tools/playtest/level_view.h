@@ -25,7 +25,8 @@ public:
     bool ended() const;  // the ending has played
 
     bool is(const levels::Needs& needs) const;
-    std::size_t flagCount() const;
+    // Changes whenever a flag is set or cleared, also when one is cleared as another is set; cheap to ask often.
+    std::size_t flagPrint() const;
     std::set<std::string> flags() const;
     std::vector<int> inventory() const;
 

@@ -71,13 +71,15 @@ private:
             if (!killed && !view_.is(flag))
                 throw Failure("'" + flag + "' was set when the level was left, and is lost");
         }
+        progressPrint_ = 0;
     }
 
     // Called all the time, so it does little unless a flag has changed.
     void observe() {
         if (!levelClip_) return;
         completed_ = completed_ || levelClip_.label() == "cong";
-        if (const std::size_t count = view_.flagCount(); count != progress_.size()) {
+        if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
+            progressPrint_ = print;
             progress_ = view_.flags();
             report_.flags.insert(progress_.begin(), progress_.end());
             const std::vector<int> held = view_.inventory();
@@ -238,6 +240,7 @@ private:
 
     Clip levelClip_;                  // absent once the level has been left
     std::set<std::string> progress_;  // its flags when last seen
+    std::size_t progressPrint_ = 0;
     std::size_t next_ = 0;
     std::vector<int> strikes_;  // for each step, and the ending
     std::string doing_ = "starting the app";
