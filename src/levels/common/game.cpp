@@ -78,6 +78,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                       const Screen* view = room_.innerViewOf(item.id);
                       return view && (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
                   },
+              .frame = [this](const Item& item) { return room_.frameOf(item, record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),

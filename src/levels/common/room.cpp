@@ -167,6 +167,11 @@ const Screen* Room::innerViewOf(int item) const {
     return found == screens.end() ? nullptr : &*found;
 }
 
+int Room::laterFrame(std::size_t look) const {
+    const std::vector<Item> all = items();
+    return (all.empty() ? 0 : all.back().id) + static_cast<int>(look) + 1;
+}
+
 std::vector<Item> Room::items() const {
     std::vector<Item> all = otherItems;
     for (const Screen& screen : screens) {

@@ -220,6 +220,12 @@ struct Derived {
     Needs from;
 };
 
+// An item that looks otherwise once something has been done to it, as a bottle once broken. Its name stays.
+struct LaterLook {
+    Item item;
+    Needs when;
+};
+
 // Where play goes once some flags are set: Continue leads there, whatever screen was shown last, and so does any
 // other screen, so that an ending under way cannot be walked away from.
 struct Resume {
@@ -235,10 +241,21 @@ struct Room {
     std::vector<Derived> derived;
     std::vector<Resume> resumes;   // the first that is met wins over the screen shown last
     std::vector<Item> otherItems;  // those that only the level's own code hands out
+    std::vector<LaterLook> laterLooks;
 
     const Screen* find(std::string_view label) const;
     const Screen* innerViewOf(int item) const;
     std::vector<Item> items() const;  // all that can be had, by id
+
+    // The frame of an item's picture: its id, or once its later look has come, that look's frame past all the ids.
+    int laterFrame(std::size_t look) const;
+    template <typename Progress>
+    int frameOf(const Item& item, const Progress& progress) const {
+        for (std::size_t look = 0; look < laterLooks.size(); ++look) {
+            if (laterLooks[look].item.id == item.id && progress.is(laterLooks[look].when)) return laterFrame(look);
+        }
+        return item.id;
+    }
 };
 
 // Fills in what the statements left to the level's options, and lays the phases out on frames.

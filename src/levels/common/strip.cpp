@@ -74,7 +74,7 @@ void Strip::rearrange() {
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
-        slots_[index].gotoAndStop(item ? item->id : 1);
+        slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
         slots_[index].setVisible(item && !inventory_.aside(item->id));
         slots_[index].find(secretMarkName).setVisible(item && hooks_.secret(*item));
     }
@@ -139,7 +139,7 @@ void Strip::downFun(int index) {
     } else if (const auto copy = context_.sndAD->library.find(options_.dragCopy);
                copy != context_.sndAD->library.end()) {
         press_->carried = context_.stage.root().add(copy->second, "movieMc1");
-        press_->carried.gotoAndStop(item->id);
+        press_->carried.gotoAndStop(hooks_.frame(*item));
         press_->carried.setPosition(context_.stage.pointer());
         slot.hide();
     } else {
@@ -192,7 +192,7 @@ void Strip::spend(const Item& item, std::optional<Point> into) {
     }
     // Scrolled out of view, it goes unseen.
     if (!into || !stageRect.contains(*into)) return;
-    picture.gotoAndStop(item.id);
+    picture.gotoAndStop(hooks_.frame(item));
     picture.setPose({});
     picture.setPosition(picture.positionFor(*into));
     picture.show();
@@ -262,7 +262,7 @@ void Strip::collect(const Item& item) {
     reveal(index);
 
     const Clip fly = context_.gameMc[options_.flyClip];
-    fly.gotoAndStop(item.id);
+    fly.gotoAndStop(hooks_.frame(item));
     fly.setPosition(fly.positionFor(context_.stage.pointer()));
     fly.show();
 

@@ -20,6 +20,7 @@ public:
         std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
         std::function<void(const Item&)> tapped;   // pressed and let go without moving: it opens, if it can
         std::function<bool(const Item&)> secret;   // true while its inner view is unseen or holds more
+        std::function<int(const Item&)> frame;     // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
         stage::Script refused;

@@ -136,6 +136,13 @@ std::vector<Picture> LevelArt::itemPictures() const {
         pictures.resize(item.id);
         pictures.back() = items_[item];
     }
+    for (std::size_t look = 0; look < room_.laterLooks.size(); ++look) {
+        const Item& item = room_.laterLooks[look].item;
+        const auto drawn = laterLooks_.find(item.id);
+        if (drawn == laterLooks_.end()) throw std::invalid_argument(std::string(item.name) + " has no later look");
+        pictures.resize(room_.laterFrame(look));
+        pictures.back() = drawn->second;
+    }
     return pictures;
 }
 

@@ -32,6 +32,8 @@ public:
     void item(const Item& item, const art::Picture& picture) { items_.set(item, picture); }
     void items(std::initializer_list<Item> alike, const art::Picture& picture);
     const art::Picture& picture(const Item& item) const { return items_[item]; }
+    // How the item looks once its later look of the room has come.
+    void laterLook(const Item& item, const art::Picture& picture) { laterLooks_[item.id] = picture; }
 
     // The answer of that screen's lock in these symbols. `nth` counts its locks, if it has several.
     art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
@@ -84,6 +86,7 @@ private:
     std::map<std::string, ScreenArt, std::less<>> screens_;
     std::map<const Fixture*, FixtureArt> fixtures_;
     std::map<int, art::Picture> ownHints_;
+    std::map<int, art::Picture> laterLooks_;
     std::vector<Story> stories_;
 };
 
