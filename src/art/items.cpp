@@ -66,6 +66,24 @@ Picture glint(Point at, double size) {
     return Picture().fill(star(at, size / 5, size, 4), white.faded(0.9));
 }
 
+// Bow up, bit down.
+Picture standingKey(const Material& metal, Bow bow) {
+    if (bow == Bow::Modern) {
+        return Picture()
+            .solid(svg("M-9-14H11V6l-5 5l6 6l-6 6l5 6l-6 6l5 7L-1 60L-9 52z"), metal, edge)
+            .add(engraved(line({-3, -6}, {-3, 48})))
+            .solid(sector({0, -34}, 0, 25), metal, edge)
+            .add(engraved(circle({0, -34}, 19), 1.2))
+            .outlined(circle({0, -43}, 6), ink.faded(0.85));
+    }
+    const char* bit = static_cast<int>(bow) % 2 == 0 ? "M2 28H23V36H14V43H23V52H2z" : "M2 26H16V33H24V45H16V52H2z";
+    return Picture()
+        .solid(svg(bit), metal, edge)
+        .column(box({-5, -22, 10, 80}, 5), metal, edge)
+        .add(tube(bowOf(bow), 7.5, metal))
+        .column(box({-9, -16, 18, 7}, 3), metal, 1.8);
+}
+
 Picture struck(const Path& blank, const Material& metal, std::string_view emblem) {
     return Picture()
         .solid(blank.transformed({.tx = 2.5, .ty = 3}), metal.darker(0.4), edge)
@@ -78,20 +96,11 @@ Picture struck(const Path& blank, const Material& metal, std::string_view emblem
 }  // namespace
 
 Picture key(const Material& metal, Bow bow) {
-    if (bow == Bow::Modern) {
-        return slanted(Picture()
-                           .solid(svg("M-9-14H11V6l-5 5l6 6l-6 6l5 6l-6 6l5 7L-1 60L-9 52z"), metal, edge)
-                           .add(engraved(line({-3, -6}, {-3, 48})))
-                           .solid(sector({0, -34}, 0, 25), metal, edge)
-                           .add(engraved(circle({0, -34}, 19), 1.2))
-                           .outlined(circle({0, -43}, 6), ink.faded(0.85)));
-    }
-    const char* bit = static_cast<int>(bow) % 2 == 0 ? "M2 28H23V36H14V43H23V52H2z" : "M2 26H16V33H24V45H16V52H2z";
-    return slanted(Picture()
-                       .solid(svg(bit), metal, edge)
-                       .column(box({-5, -22, 10, 80}, 5), metal, edge)
-                       .add(tube(bowOf(bow), 7.5, metal))
-                       .column(box({-9, -16, 18, 7}, 3), metal, 1.8));
+    return slanted(standingKey(metal, bow));
+}
+
+Picture uprightKey(const Material& metal, Bow bow) {
+    return sized(standingKey(metal, bow));
 }
 
 Picture gem(const Material& material, Outline cut) {

@@ -11,6 +11,8 @@ enum class Outline { Round, Triangle, Square, Star, Diamond, Heart, Hexagon, Dro
 enum class Bow { Ring, Trefoil, Heart, Diamond, Crown, Square, Modern };
 
 Picture key(const Material& metal = gold, Bow bow = Bow::Ring);
+// Standing on its bit, for a bow that reads only one way up, such as the heart.
+Picture uprightKey(const Material& metal = gold, Bow bow = Bow::Heart);
 Picture gem(const Material& material = ruby, Outline cut = Outline::Hexagon);
 Picture tile(Outline outline, const Material& material = jade, std::string_view emblem = {});
 

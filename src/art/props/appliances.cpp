@@ -6,7 +6,7 @@ namespace vantorels::art::inline props {
 Prop boiler(const Material& metal, const Material& trim) {
     const Path tank = svg("M-216 150V-84Q-216-140-84-140Q48-140 48-84V150z");
     const Rect firebox{44, -4, 176, 158};
-    const Rect door = firebox.inset(14, 16);
+    const Rect door = boilerFireboxDoor;
     Picture body;
     body.add(feet({-216, 0, 436, 154}, 15, iron))
         .add(tube(svg("M-150-128V-158H-226"), 14, trim))

@@ -141,6 +141,8 @@ Prop carvedPanel(const Material& rock = sandstone, const Material& trim = gold, 
 Prop machine(const Material& enamel = painted(0x3F7370), const Material& trim = brass);
 // Stands, 450x340, face 240x150 on its tank; the firebox opens. Small.
 Prop boiler(const Material& metal = copper, const Material& trim = brass);
+// The boiler's firebox door, for what holds the firebox itself shut.
+inline constexpr Rect boilerFireboxDoor{58, 12, 148, 126};
 // Stands, 380x335, face 270x135; the oven door drops.
 Prop stove(const Material& enamel = painted(0xE4DCC4), const Material& trim = steel);
 // Stands, 270x340, face 190x150; door. Pale, small.
