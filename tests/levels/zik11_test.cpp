@@ -204,6 +204,15 @@ TEST_F(Zik11, KeysCountOnlyInTheirKeyholesAndTheCabinetOnlyByItsButton) {
     }
 }
 
+// Once broken in its view, the bottle shows in its slot as the note among the glass, also after a Continue.
+TEST_F(Zik11, TheBottleLooksBrokenInItsSlotOnceItHasBeenBroken) {
+    for (const bool broken : {false, true}) {
+        resume("main2", broken ? Needs{"puzzlesolved4"} : Needs{}, {bottle.id});
+        wait();
+        EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), broken ? room().laterFrame(0) : bottle.id) << broken;
+    }
+}
+
 TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
     resume("main2");
     tap("pelmorabtn");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "art/kit.h"
+#include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level11/puzzles.h"
@@ -54,6 +55,16 @@ Picture taggedCode(const Code& code) {
         .fit(clueRow(code), around({0, 20}, 290, 130));
 }
 
+// Broken open in its view, the bottle is its note among the glass.
+Picture brokenBottle() {
+    const Path page = ragged(around({}, 74, 50), 1.5, 3);
+    Picture broken;
+    broken.add(Picture().dropShadow(page).add(sheet(page, paper)).add(handwriting(around({}, 56, 34), 3)), {0, 4}, 1,
+               -8);
+    broken.solid(svg("M-50-30l22-10l-4 26zM24-44l26 8l-18 16zM30 30l20-6l-8 24zM-46 26l18 2l-14 20z"), emerald, 2);
+    return broken;
+}
+
 Picture file(const Material& card) {
     return Picture().fit(folder(card).closed(), around({}, 96));
 }
@@ -75,15 +86,16 @@ void drawItems(LevelArt& art) {
     art.item(accessCard, art::accessCard(customsGreen));
     art.item(towerKey, key(iron, Bow::Square));
     art.item(cabinetKey, key(brass, Bow::Trefoil));
-    art.item(deskKey, key(silver, Bow::Heart));
+    art.item(deskKey, uprightKey(silver, Bow::Heart));
     art.item(blueFile, file(fileBlue));
     art.item(pinkFile, file(filePink));
     art.item(crowbar, icon("crowbar", barrierRed));
     art.item(puzzleBox, smallBox(walnut, brass));
-    art.item(wireCutter, icon("wire-coil", steel));
+    art.item(wireCutter, icon("bolt-cutter", steel));
     art.item(passport, icon("passport", painted(0x7A2430)));
     art.item(documents, Picture().fit(note(manila).closed(), around({}, 90)));
     art.item(bottle, Picture().fit(art::bottle(emerald).closed(), around({}, 90)));
+    art.laterLook(bottle, brokenBottle());
 }
 
 // ---- The token board: three hubs in a triangle, a bridge of three places on each side and two arms on each hub,
@@ -164,12 +176,52 @@ Fitting slidingBoard() {
             blocks.put(blockClip(BlockRules::kind(block), block), SlidingBlocks::blockName(block)).at(at);
         }
         mount.clip.put(blocks, SlidingBlocks::grid).at(corner, scale);
-        mount.clip.put(ui::textButton("reset", 110, 36, ui::Emphasis::Plain), "_reset").at(mount.area.at(0.12, 0.95));
         Picture goal = ground;
         goal.plate(exit.inset(4), brass, 8, 2.5).icon("passport", around(exit.centre(), 70), painted(0x7A2430));
         mount.goal = Picture().add(goal, {}, 0.5);
         mount.hint = mount.goal;
     };
+}
+
+// ---- The cabinet of the guard house: a latch hangs from its top rail across the meeting edge of the glass doors,
+// its foot in a keeper on the rail below. The first code swings it up out of the way; the second opens the doors.
+
+constexpr Point latchPivot{0, -140};
+constexpr double latchLength = 148;
+
+Fitting swingsTheLatchUp(Fitting lock) {
+    return Fitting([lock](Mount& mount) {
+               ClipArt drawn(mount.clip.frameCount());
+               Mount dials{.clip = drawn,
+                           .area = mount.area,
+                           .phase = mount.phase,
+                           .items = mount.items,
+                           .trim = mount.trim,
+                           .rest = mount.rest,
+                           .first = mount.first,
+                           .acted = mount.acted,
+                           .end = mount.end};
+               lock.draw()(dials);
+               mount.acted = dials.acted;
+               mount.hint = dials.hint;
+               mount.clip.put(drawn).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
+
+               const Point foot = latchPivot + Point{0, latchLength + 2};
+               mount.clip.put(Picture()
+                                  .dropShadow(box(around(foot, 40, 14), 4), 2)
+                                  .plate(around(foot, 40, 14), steel, 4)
+                                  .fill(box(around(foot, 22, 6), 2), ink));
+               Picture latch;
+               latch.dropShadow(box({-10, -8, 20, latchLength + 8}, 8), 3)
+                   .plate({-10, -8, 20, latchLength + 8}, steel, 8, 2)
+                   .ball({0, latchLength - 8}, 6, steel.darker(0.2), 1.2)
+                   .ball({}, 13, mount.trim, 2)
+                   .fill(circle({}, 4), ink);
+               mount.clip.put(latch)
+                   .at(latchPivot)
+                   .move(mount.first + 2, mount.first + 12, posed(latchPivot, 1, 90), Ease::QuadInOut);
+           })
+        .kept();
 }
 
 // ---- The poster of the guard house: the developer brushed over it brings out violet ink, which glows only under
@@ -245,6 +297,20 @@ Picture mapOfThePass() {
     map.stroke(svg("M-70 40C-40 30-30 0 0 5S40 30 70-30"), ink.faded(0.6), 3);
     map.stroke(svg("M10-52L-4-20L6 10L-8 50"), barrierRed.base, 2.5);
     return map;
+}
+
+// The crate in the records room stands under a dust sheet; pulled off, it shows the planks nailed across the front,
+// which only a crowbar will shift.
+Fitting sheetOverPlanks() {
+    Picture sheet = draped(svg("M-150-72Q0-86 150-72L162 58Q122 80 80 64Q40 84 0 66Q-40 84-80 64Q-122 80-162 58z"),
+                           painted(0xCBBF9E), 4);
+    const Fitting pulledOff = draggedOff(sheet, 300, {-196, 150});
+    return Fitting([pulledOff](Mount& mount) {
+               const Picture nailed = planks();
+               mount.clip.put(nailed).at(fitting(nailed.bounds(), mount.area)).until(mount.end - 1);
+               pulledOff.draw()(mount);
+           })
+        .kept();
 }
 
 Picture commanderPortrait() {
@@ -383,6 +449,18 @@ Picture forgedPapers() {
         .icon("passport", around({70, 0}, 100), painted(0x7A2430));
 }
 
+// The blue file's report, in pictures: the forged passport is in a box, and the box in the crate under the sheet.
+Picture whereThePassportIs() {
+    Picture arrow;
+    arrow.fill(polygon({{-14, -7}, {4, -7}, {4, -14}, {16, 0}, {4, 14}, {4, 7}, {-14, 7}}), ink.faded(0.75));
+    return Picture()
+        .fit(crate(pine, iron).closed(), around({-120, 0}, 88))
+        .add(arrow, {-56, 0})
+        .fit(smallBox(walnut, brass), around({0, 0}, 72))
+        .add(arrow, {58, 0})
+        .icon("passport", around({118, 0}, 72), painted(0x7A2430));
+}
+
 // The passport's own page: the commander's photo beside the crossing stamp of the post.
 Picture passportPage() {
     return Picture()
@@ -408,7 +486,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {400, 420}, 110, {toolbox(painted(0xB8352C), steel), dials(codes.toolChest)});
     scene.onFloor("zoom5", {520, 420}, 110, {crate(pine, iron), tool(Motion::Pry, planks())});
     scene.onWall("zoom7", {290, 250}, 70, {vent(steel), tool(Motion::Turn, screws())});
-    scene.onFloor("zoom8", {600, 380}, 120, {frozenPump(), tool(Motion::Turn, bolts(iron))});
+    scene.onFloor("zoom8", {600, 380}, 120, {frozenPump(), tool(Motion::Turn, bolts(iron)).in(boilerFireboxDoor)});
     scene.onWall("zoom9", {460, 250}, 80, {fuseBox(painted(0x7D8A80), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {110, 150}, 70, hatch(painted(0x5B7A78), brass));
     scene.onFloor("zoom11", {359, 330}, 150, {door(customsGreen, brass), keyhole()});
@@ -423,7 +501,7 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom12", {70, 130}, 60, poster(barrierRed).showing(clueRow(codes.cabinetFirst)));
     scene.onWall("zoom13", {70, 236}, 50, note(paper).showing(clueRow(codes.cabinetSecond)));
     scene.onFloor("zoom14", {128, 440}, 140,
-                  {cabinet(oak, brass), dials(codes.cabinetFirst), dials(codes.cabinetSecond)});
+                  {cabinet(oak, brass), swingsTheLatchUp(dials(codes.cabinetFirst)), dials(codes.cabinetSecond)});
     scene.onWall("zoom15", {236, 150}, 80, {poster(frost), inlay(0, 80), inkUnderLamps(codes.locker)});
     hangLamps(scene, {Point{186, 104}, Point{286, 104}}, 0.7, 70);
     hangLamps(art.screen("zoom15"), {Point{150, 96}, Point{570, 96}}, 1.4, 180);
@@ -455,7 +533,7 @@ void drawRecordsRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom30", {130, 400}, 120, {strongbox(iron, steel), dials(codes.archive)});
     scene.onFloor("zoom31", {280, 400}, 130, {suitcase(painted(0x6A4A32), brass), keyhole()});
     scene.onFloor("zoom32", {420, 440}, 60, tray(steel, barrierRed).opened());
-    scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), bigButton(), tool(Motion::Hold, planks())});
+    scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), sheetOverPlanks(), tool(Motion::Hold, planks())});
     scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole()});
     scene.passage("main2", {359, 446}, Sign::Down);
     scene.passage("main4", {400, 290}, Sign::Up, {360, 220, 80, 120});
@@ -491,8 +569,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", art::bottle(emerald).showing(clueRow(codes.bottleLock)));
     art.view("zoom36", Subject(art::puzzleBox(walnut, brass), slidingBoard()));
     art.view("iner3", art::puzzleBox(walnut, brass));
-    // The blue file is read once, so it lies open at once: the smugglers' road over the pass.
-    art.view("iner4", folder(fileBlue).showing(mapOfThePass()).opened());
+    // The blue file is read once, so it lies open at once, and stays so until it is closed.
+    art.view("iner4", folder(fileBlue).showing(whereThePassportIs()).opened());
     art.view("iner7", folder(filePink));
     art.view("iner8", note(manila).showing(forgedPapers()).opened());
     // The passport's page, the letter in its envelope and the photo in the frame all point at the one man.

@@ -206,13 +206,6 @@ void SlidingBlocks::play(Board& board) const {
             });
         }
     }
-    if (const Clip reset = board.clip().find("_reset")) {
-        board.scope().onPress(reset, [&board, &layout, &chosen] {
-            layout = BlockRules::start();
-            chosen = -1;
-            place(board.clip(), layout);
-        });
-    }
 }
 
 }  // namespace vantorels::levels::zik::level11

@@ -128,7 +128,12 @@ std::vector<Screen> screens() {
             .usesUp(carPlate)
             .hint(14)
             .endsAt("s5"),
-        closeUp("zoom23", "main2", "m2zm23").awaits("num6_corrected").gives(accessCard),
+        // Once the drawer is out, its lock no longer stands in front of the card in it.
+        closeUp("zoom23", "main2", "m2zm23")
+            .awaits("num6_corrected")
+            .gives(accessCard)
+            .hides("zoom24", "num6_corrected")
+            .hides("m2zm24", "num6_corrected"),
         closeUp("zoom24", "zoom23", "m2zm24")
             .lock({.answer = {5, 3, 2, 4}, .clue = "num11_corrected", .solved = "num6_corrected", .handle = "lock6"})
             .hint(15)
@@ -220,7 +225,8 @@ Room room() {
                         .moreGamesLeadHome = true},
             .screens = screens(),
             .derived = {{"puzzlesolved19", {"puzzlesolved15", "puzzlesolved16", "i9_hit"}},
-                        {"puzzlesolved20", {"clue3_saw", "clue4_saw"}}}};
+                        {"puzzlesolved20", {"clue3_saw", "clue4_saw"}}},
+            .laterLooks = {{bottle, {"puzzlesolved4"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level11
