@@ -423,6 +423,17 @@ TEST_F(Template, ATapMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
     wait();
     EXPECT_EQ(screen(), "main2") << "nor is a late tap made on the controls that every screen shares";
     EXPECT_THAT(calls, IsEmpty());
+
+    // Made a second late, the way back would go as the player taps it again, and that tap would go on past.
+    resume("zoom2");
+    const Point back = pointOn("downbtn");
+    tap("m2zm2");
+    tap(back);
+    wait();
+    EXPECT_EQ(screen(), "zoom2") << "a late tap on the way out is let go";
+    tap(back);
+    wait();
+    EXPECT_EQ(screen(), "main2");
 }
 
 struct JumpAfterTheWheel : Template {

@@ -115,8 +115,10 @@ void Game::deliverLateTap() {
         stage::Stage& stage = context_.stage;
         if (!tap || !gate_.open() || over_ || stage.pointerDown() || stage.now() - tap->when > lateTapKept) return;
         if (!showing_ || tap->on.lock() != showing_ || showing_->closed()) return;
-        // Only a tap on the screen's own things and on the side bar: a late Home or pause would surprise.
+        // Only a tap on the screen's own things and on the side bar: a late Home or pause would surprise, and a late
+        // way out would leave the screen a second after the tap, when the player has tapped again and goes on past.
         const Clip target = stage.clipAt(tap->at);
+        if (showing_->leadsOut(target)) return;
         if (!showing_->shows(target) && !context_.gameMc.find("mcContent").contains(target)) return;
         stage.pointerPress(tap->at);
         stage.pointerRelease(tap->at);

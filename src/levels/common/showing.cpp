@@ -128,15 +128,20 @@ const Screen* Showing::closeUpAt(Point point) const {
     return nullptr;
 }
 
+bool Showing::leadsOut(const Clip& clip) const {
+    const Clip& gameMc = game_.context().gameMc;
+    const auto within = [&](std::string_view name) { return gameMc.find(name).contains(clip); };
+    return within("downbtn") || within("closeBtn") ||
+           std::ranges::any_of(screen_.passages, [&](const Passage& passage) { return within(passage.clip()); });
+}
+
 bool Showing::shows(const Clip& clip) const {
     const Clip& gameMc = game_.context().gameMc;
     const auto within = [&](std::string_view name) { return gameMc.find(name).contains(clip); };
     const auto anyLying = [&](const Screen& screen) {
         return std::ranges::any_of(screen.lying, [&](const Reward& lying) { return within(lying.child); });
     };
-    if (within("downbtn") || within("closeBtn") || anyLying(screen_)) return true;
-    if (std::ranges::any_of(screen_.passages, [&](const Passage& passage) { return within(passage.clip()); }))
-        return true;
+    if (leadsOut(clip) || anyLying(screen_)) return true;
     for (const auto& play : plays_) {
         if (play->clip() != gameMc && play->clip().contains(clip)) return true;
     }

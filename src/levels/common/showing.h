@@ -39,6 +39,8 @@ public:
     // True if the clip is part of what this screen shows and wires: its props, hotspots, passages and way back, and
     // not the controls that every screen shares.
     bool shows(const stage::Clip& clip) const;
+    // True if the clip leads off this screen: the way back, the close button or a passage.
+    bool leadsOut(const stage::Clip& clip) const;
     // The thing that is seen at that point: a prop, a fixture or a scene's copy of one; absent over the set.
     stage::Clip thingAt(Point point) const;
 
