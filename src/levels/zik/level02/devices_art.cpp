@@ -360,7 +360,7 @@ Subject timedShutter(const Code& code) {
         shutter.put(slats).at(down).move(1, shutterOpen, up).move(run - 6, run, down, Ease::QuadIn);
         mount.clip.put(shutter, "s2").on(mount.rest);
         ClipArt button(run);
-        button.put(Picture(knob).hitArea(circle({}, 44)))
+        button.put(Picture(knob).hitArea(circle({}, 38)))
             .at(timer)
             .move(1, 8, posed(timer, 1, 300))
             .move(8, run, posed(timer), Ease::Linear);
@@ -439,54 +439,72 @@ Picture pumpHandingOn() {
     return lit.add(pushedOut(1));
 }
 
+// A leaf of the vine is a button set into the painting: a brass collar lit along its upper edge, the leaf on its cap.
+// Pressed, the cap sinks and the leaf turns gold.
+Picture leafButton(double lean, bool pressed) {
+    const Material cap = painted(0x2F5A48);
+    Picture button;
+    button.dropShadow(circle({}, 36), pressed ? 1.5 : 5).ball({}, 36, brass, 2);
+    if (pressed)
+        return button.solid(circle({1.5, 2}, 29), cap.darker(0.35)).add(icon("vine-leaf", lemon), {1.5, 3}, 0.5, lean);
+    return button.solid(circle({}, 29), cap)
+        .stroke(arc({}, 32.5, 200, 290), lemon.light.faded(0.8), 3)
+        .add(ivyLeaf(), {0, 1}, 0.54, lean);
+}
+
 Subject clockworkVine() {
     const Rect frame = around({}, 420, 330);
-    const Point sign{0, -104};
+    // The sign over the vine: six buds, which bloom one at each press of a leaf, and the pump that they set free.
+    const Rect sign{-168, -151, 336, 58};
+    const auto budAt = [sign](int index) { return Point{sign.x + 26 + 31.0 * index, sign.centre().y}; };
+    const Point pump{sign.x + sign.w - 50, sign.centre().y + 1};
     Path laths;
     for (double x = -560; x < 240; x += 56)
         laths.append(line({x, -165}, {x + 330, 165})).append(line({-x, -165}, {-x - 330, 165}));
     const auto leafAt = [](int index) {
-        return Point{index % 2 ? 118.0 - index * 6 : -112.0 + index * 6, 106 - 82.0 * (index / 2)};
+        return Point{index % 2 ? 112.0 - index * 6 : -106.0 + index * 6, 112 - 78.0 * (index / 2)};
     };
     Picture body;
     body.dropShadow(box(frame), 8)
         .fill(box(frame), painted(0x23382E).base)
         .within(box(frame), Picture().stroke(laths, driftwood.base, 7))
         .add(moulding(frame, 14, marble))
-        .add(tube(svg("M0 152Q-16 100 0 50T0-60"), 13, bronze));
+        .add(tube(svg("M0 152Q-16 100 0 50T0-96"), 13, bronze));
     for (int index = 0; index < leafCount; ++index)
         body.add(tube(line({0, leafAt(index).y + 34}, leafAt(index)), 7, bronze));
-    // The sign shows the pump in the hall whose lever the vine holds: a picture of a thing elsewhere in the house, not
-    // a thing to take nor a place for one.
-    body.ball(sign, 52, brass, 2)
-        .solid(circle(sign, 44), painted(0x2F5A48))
-        .within(circle(sign, 44), Picture().add(heatingPump().prop.closed(), sign + Point{0, 6}, 0.2));
+    // Painted flat on enamel, as a sign is: the buds are the meter that the presses fill, the pump is the one in the
+    // music room whose lever the vine holds. An arrow leads from the one to the other.
+    body.plate(sign, brass, 10, 2).plate(sign.inset(4), painted(0xE9E0C6), 8, 1);
+    for (int index = 0; index < leafCount; ++index) body.stroke(circle(budAt(index), 13), bronze.base, 1.5);
+    const Point arrow{budAt(leafCount - 1).x + 30, sign.centre().y};
+    body.stroke(line(arrow, arrow + Point{14, 0}), ink, 4)
+        .fill(polygon({arrow + Point{22, 0}, arrow + Point{12, -8}, arrow + Point{12, 8}}), ink)
+        .add(heatingPump().prop.closed(), pump, 0.14);
 
     const auto leaves = [=](Mount& mount) {
         ClipArt buds(leafCount + 1);
         for (int index = 0; index < leafCount; ++index) {
-            const Point at{index % 2 ? 13.0 : -15.0, 132 - 33.0 * index};
-            buds.put(Picture().ball(at, 9, rose.darker(0.4))).until(index + 1);
-            buds.put(icon("daisy", rose.lighter())).at(at, 0.44).from(index + 2);
-            const double lean = index % 2 ? 60 : -60;
-            const Picture touch = Picture().hitArea(circle({}, 44));
+            buds.put(icon("bud", rose.darker(0.2).base)).at(budAt(index), 0.22).until(index + 1);
+            buds.put(Picture().glow(around({}, 150), lemon.light.faded(0.6)).add(icon("daisy", rose.lighter())))
+                .at(budAt(index), 0.3)
+                .from(index + 2);
+            const double lean = index % 2 ? 50 : -50;
             mount.clip
-                .put(flipbook({Picture(touch).add(ivyLeaf(), {}, 0.9, lean),
-                               Picture(touch).add(icon("vine-leaf", lemon), {0, 5}, 0.84, lean * 1.2)}),
+                .put(flipbook({Picture(leafButton(lean, false)).hitArea(circle({}, 38)),
+                               Picture(leafButton(lean, true)).hitArea(circle({}, 38))}),
                      "N" + std::to_string(index + 1))
                 .at(leafAt(index));
         }
-        // A leaf holds the sign as the tendril holds the pump's lever, and lets go with it.
-        buds.put(ivyLeaf()).at(sign + Point{14, 16}, 0.3, 30).until(leafCount);
-        buds.put(icon("padlock", iron.lighter())).at(sign + Point{38, 26}, 0.46).until(leafCount);
+        buds.put(icon("padlock", iron.lighter())).at(pump + Point{26, 10}, 0.28).until(leafCount);
         buds.put(Picture().glow(around({}, 260), lemon.light.faded(0.7)).add(icon("padlock-open", gold)))
-            .at(sign + Point{38, 26}, 0.46)
+            .at(pump + Point{26, 10}, 0.28)
             .on(leafCount + 1);
         mount.clip.put(buds, "mcBuds");
-        mount.hint = inARow(
-            {ivyLeaf(),
-             Picture().text("× 6", around({}, 120, 100), {.size = 64, .color = ink}).hitArea(box(around({}, 120, 100))),
-             heatingPump().prop.closed()});
+        // Balanced about the leaf, on which the hint's pointing hand stands.
+        mount.hint = Picture()
+                         .hitArea(box(around({-118, 0}, 110, 100)))
+                         .add(leafButton(-50, false))
+                         .text("× 6", around({118, 0}, 110, 100), {.size = 64, .color = ink});
     };
     return {Prop{.body = body, .face = frame}, leaves};
 }

@@ -193,7 +193,11 @@ std::vector<Screen> screens() {
             .lock({.answer = {6, 5}, .clue = "puzzlesolved43", .solved = "puzzlesolved34"})
             .gives(heartCard)
             .hint(20),
-        closeUp("zoom39", "main4", "puz39").puzzle(countLeaves, {}).hint(21).hintUntil(pumpLever2.flag),
+        closeUp("zoom39", "main4", "puz39")
+            .puzzle(countLeaves, {})
+            .hint(21)
+            .hintSays(HintSign::Tap)
+            .hintUntil(pumpLever2.flag),
         closeUp("zoom40", "main4", "puz40")
             .click("puzzlesolved36")
             .restsAt("a1")
