@@ -331,8 +331,8 @@ Subject timedShutter(const Code& code) {
 
     const auto prop = [=](Mount& mount) {
         const Picture rod =
-            Picture().column(box({-7, -104, 14, 208}, 3), copper).column(box({-11, -108, 22, 18}, 3), copper);
-        const Pose upright = posed({mouth.x + 26, mouth.centre().y}, 0.9);
+            Picture().column(box({-10, -104, 20, 208}, 4), copper).column(box({-15, -110, 30, 20}, 4), copper);
+        const Pose upright = posed({mouth.x + 28, mouth.centre().y + 14}, 0.9);
         // Down, the shutter is barred with iron straps and hides the rod's place: only the copper cup on the sill,
         // where the rod's foot will stand, shows that something props it once it is up.
         Picture bars;
@@ -342,11 +342,21 @@ Subject timedShutter(const Code& code) {
         const Point sill{upright.x, mouth.y + mouth.h + 9};
         mount.clip.put(Picture().roller(box(around(sill, 34, 14), 4), copper).fill(ellipse(around(sill, 16, 6)), ink))
             .untouchable();
+        // Up, it shows the rod's place: a groove down the back with two open clips, and in it the rod's hollow.
+        const Point slot = upright.position();
+        mount.clip.put(Picture().recess(around(slot, 52, 204), walnut, 14)).untouchable();
         emptyPlace(mount.clip, rod).at(upright).until(mount.rest);
         mount.clip.put(rod)
-            .at(posed(upright.position() + Point{50, 0}, 0.9, 20))
+            .at(posed(slot + Point{50, 0}, 0.9, 20))
             .from(mount.first)
             .move(mount.first, mount.acted, upright);
+        Picture clips;
+        for (const double y : {-62.0, 62.0}) {
+            for (const double side : {-1.0, 1.0})
+                clips.plate(around(slot + Point{side * 16, y}, 9, 26), brass, 3)
+                    .ball(slot + Point{side * 16, y}, 3, iron);
+        }
+        mount.clip.put(clips).untouchable();
 
         Picture slats;
         for (int slat = 0; slat < 10; ++slat)
