@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/icons.h"
 #include "art/ui.h"
 
 namespace vantorels::levels {
@@ -284,6 +285,13 @@ Picture hollowFor(const Picture& item) {
     return hollow.add(item.silhouette(rgb(0x0A0807)), {}, 1.07)
         .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.97)
         .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.95);
+}
+
+Picture chalkedIcon(std::string_view name) {
+    const Path path = iconPath(name);
+    // As wide as the ink line of an icon drawn as a thing, so that both fill the same box.
+    constexpr double outline = 20;
+    return Picture().fit(Picture().stroke(path, Color{}, outline).stroke(path, chalkWhite, 12), around({}, 100));
 }
 
 Layer emptyPlace(ClipArt& clip, const Picture& item) {

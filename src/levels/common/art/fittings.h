@@ -69,6 +69,9 @@ art::ClipArt handleClip(const art::Material& trim);
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// The lines of an icon in chalk, where `icon(name, ...)` draws it. Laid over the hollow of an item that is drawn as
+// that icon, they give back the inner shapes that a bare outline loses, such as a torch's lens and switch.
+art::Picture chalkedIcon(std::string_view name);
 // ---- Hints. The framework gives each step of a hint the sign that its phase says; a level's own hint uses these.
 
 // Tap here: the place, with the pointing hand on it.

@@ -284,6 +284,7 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
         Pose place = fitting(shape.bounds(), mount.area);
         if (place.scaleX > 1) place = posed(mount.area.centre() - shape.bounds().centre());
         emptyPlace(mount.clip, shape).at(place).until(mount.acted);
+        mount.clip.put(chalkedIcon("flashlight")).at(place).until(mount.acted).untouchable();
         tool(Motion::Hold).draw()(mount);
     };
     scene.onFloor("zoom27", {366, 338}, 158, Subject(coldHearth(), Fitting{}, torchPlace).opensIn(1));
