@@ -16,6 +16,16 @@ bool SwapRules::solved(const Layout& layout) const {
 Swap::Swap(SwapRules rules, TileStyle style)
     : TilePuzzle(rules.start, rules.goal, rules.links, std::move(style)), rules_(std::move(rules)) {}
 
+// While a tile waits for an empty place, each empty place says what a tap on it does: it takes the tile, or lets it go.
+void Swap::showWays(Board& board, const Layout& layout, int chosen) const {
+    if (!rules_.intoGapOnly) return;
+    for (int position = 1; position <= std::ssize(layout); ++position) {
+        const bool empty = layout[position - 1] == rules_.gap;
+        const int frame = chosen == 0 || !empty ? 1 : rules_.allows(chosen, position) ? 2 : 3;
+        tile(board, position).find(wayMarkName).gotoAndStop(frame);
+    }
+}
+
 void Swap::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
@@ -25,9 +35,11 @@ void Swap::play(Board& board) const {
         if (chosen == 0 || (chosen == position && !style().tapAgainCancels)) {
             chosen = position;
             tile(board, position).raise();
+            showWays(board, layout, chosen);
             return mark(tile(board, position), true);
         }
         const int first = std::exchange(chosen, 0);
+        showWays(board, layout, 0);
         if (!rules_.allows(first, position)) {
             mark(tile(board, first), false);
             if (first != position) refuse(board, position);

@@ -5,6 +5,10 @@
 
 namespace vantorels::levels {
 
+// On a board whose chosen tile waits for an empty place, a child of each tile that marks the empty places while a tile
+// is chosen: frame 2 where it can go, frame 3 where a tap lets it go.
+inline constexpr const char* wayMarkName = "mcWay";
+
 struct SwapRules {
     Links links;  // with none, any two can be swapped
     Layout start;
@@ -26,6 +30,8 @@ public:
     void play(Board& board) const override;
 
 private:
+    void showWays(Board& board, const Layout& layout, int chosen) const;
+
     SwapRules rules_;
 };
 

@@ -40,10 +40,14 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
 }
 
 void TilePuzzle::mark(const Clip& tile, bool marked) const {
-    if (style_.marker.empty())
-        tile.setGlow(marked ? std::optional(style_.glow) : std::nullopt);
-    else if (tile)
-        tile[style_.marker].gotoAndStop(marked ? 2 : 1);
+    if (!style_.marker.empty()) {
+        if (tile) tile[style_.marker].gotoAndStop(marked ? 2 : 1);
+        return;
+    }
+    // The glow says whether it has been lifted already.
+    if (style_.lift != 1 && tile && marked != tile.glowing())
+        tile.setScale(tile.pose().scaleX * (marked ? style_.lift : 1 / style_.lift));
+    tile.setGlow(marked ? std::optional(style_.glow) : std::nullopt);
 }
 
 void TilePuzzle::show(const Clip& clip, const Layout& layout) const {

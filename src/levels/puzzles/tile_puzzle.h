@@ -15,6 +15,7 @@ struct TileStyle {
     Millis restTime = 0ms;   // moved tiles lie this long, still marked, before the next move can be made
     Millis goalDelay = 0ms;  // between the end of the last move and the solving
     stage::Glow glow;
+    double lift = 1;      // a glowing tile grows by this much while it is marked, as if picked up
     std::string marker;   // a child of each tile, on frame 2 while the tile is marked; empty: the tile glows instead
     bool clicks = false;  // every tap sounds
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go

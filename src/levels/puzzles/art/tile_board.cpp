@@ -53,6 +53,15 @@ Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mo
     return graph;
 }
 
+// Empty, a place that the chosen tile can go to, and one where a tap puts it back.
+ClipArt wayMarks() {
+    const Path rim = circle({}, 46);
+    return flipbook(
+        {{},
+         Picture().glow(around({}, 150), lemon.light.faded(0.55)).stroke(rim, ink, 12).stroke(rim, lemon.light, 7),
+         Picture().stroke(rim, white.faded(0.45), 4).fit(icon("return-arrow", white.faded(0.7)), around({}, 58))});
+}
+
 ClipArt marker(bool square) {
     const Path rim = square ? box(tileBox.inset(2), 6) : circle({}, 50);
     return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
@@ -84,6 +93,8 @@ Fitting tileBoard(TileBoard board) {
         ClipArt tile = flipbook(board.faces);
         tile.put(Picture().hitArea(box(around({}, 100))));
         if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
+        if (const auto* swap = dynamic_cast<const Swap*>(&puzzle); swap && swap->rules().intoGapOnly)
+            tile.put(wayMarks(), wayMarkName).untouchable();
         mount.clip.put(laid.ground);
         mount.goal = laid.ground;
         // A tile that moves is raised, but only among the tiles.

@@ -178,7 +178,8 @@ std::vector<Screen> screens() {
         closeUp("zoom37", "main4", "puz37")
             .puzzle(Swap(figureOfEight(), {.tile = "i",
                                            .restTime = 600ms,
-                                           .glow = {.color = movie::rgb(0xFFE14D), .blur = 16},
+                                           .glow = {.color = movie::rgb(0xFFE14D), .blur = 20},
+                                           .lift = 1.2,
                                            .blocksLevel = false}),
                     {.solved = "puzzlesolved46",
                      .clue = "i18_hit",
