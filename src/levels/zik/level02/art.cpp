@@ -251,7 +251,13 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {464, 164}, 68, sheetMusic().showing(cluePart(codes.music, {1})));
     scene.on("zoom43", board[0], 0.2, 52, portrait(couple(), jade.dark));
     scene.on("zoom10", board[0], 0.66, 62, tray());
-    scene.onFloor("zoom12", {452, 346}, 116, {puzzleBox(painted(0x23456E)), keyBoard(codes.roles, {.columns = 3})});
+    // What the box holds is painted on its door: the torch that the loose cells of the house are for.
+    Prop torchBox = puzzleBox(painted(0x23456E));
+    const Point emblem{128, -110};
+    torchBox.leaves.front()
+        .picture.icon("flashlight", around(emblem, 42), gold.light)
+        .add(Picture().stroke(svg("M12-16L24-28M17-8L32-12M6-22L10-36"), gold.light, 3), emblem);
+    scene.onFloor("zoom12", {452, 346}, 116, {torchBox, keyBoard(codes.roles, {.columns = 3})});
     scene.onFloor("zoom9", {170, 468}, 160, barrelOrgan(codes.trunk));
     scene.add(armchair(velvet), {545, 462}, 1.05);
     scene.passage("main3", {134, 262}, Sign::Up, {92, 136, 84, 194});
