@@ -1,0 +1,258 @@
+// The Gullrock light has been dark for three nights. Zik climbs the cliff path to the lighthouse, works through the
+// keeper's room and up to the lamp room, and finds the keeper shut in the oil store beside the great lamp.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level21/puzzle_art.h"
+#include "levels/zik/level21/room.h"
+
+namespace vantorels::levels::zik::level21 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr Material seaBlue = painted(0x24506E);
+constexpr Material signalRed = painted(0xB23A30);
+constexpr Material whitewash = painted(0xE6E0CF);
+constexpr Material tarred = painted(0x2E3438);
+constexpr Material twine = painted(0xB89B6A);
+
+constexpr people::Person keeper{.build = people::Build::Broad,
+                                .skin = people::tanSkin,
+                                .hairColor = silver,
+                                .whiskers = people::Whiskers::Beard,
+                                .hat = people::Hat::PeakedCap,
+                                .hatColor = seaBlue,
+                                .coat = people::Coat::Jersey,
+                                .coatColor = seaBlue,
+                                .trousers = tarred,
+                                .trim = whitewash};
+
+struct Codes {
+    Code cabinet, locker, seaChest, drawers, strongbox, oilLocker;
+};
+
+// ---- Items
+
+Picture mug(const Material& metal) {
+    return Picture()
+        .stroke(svg("M26-20Q48-20 48 0T26 20"), ink, 11)
+        .stroke(svg("M26-20Q48-20 48 0T26 20"), metal.base, 7)
+        .column(svg("M-30-34H30L26 34H-26z"), metal, 2)
+        .stroke(line({-30, -34}, {30, -34}), metal.light, 3);
+}
+
+Picture teacup() {
+    return Picture()
+        .solid(ellipse(around({0, 34}, 110, 22)), marble, 1.5)
+        .stroke(svg("M34-12Q56-12 52 6T28 20"), ink, 9)
+        .stroke(svg("M34-12Q56-12 52 6T28 20"), marble.base, 5)
+        .solid(svg("M-42-24H42Q40 26 0 30Q-40 26-42-24z"), marble, 2)
+        .stroke(svg("M-36-10Q0 4 36-10"), sapphire.base, 5);
+}
+
+Picture gobletPicture() {
+    return Picture()
+        .solid(svg("M-36-46H36Q34 0 0 6Q-34 0-36-46z"), gold, 2)
+        .column(box({-6, 4, 12, 30}), gold, 1.5)
+        .solid(ellipse(around({0, 40}, 64, 16)), gold, 1.5)
+        .ball({0, -22}, 8, ruby, 1);
+}
+
+Picture chankShell() {
+    return Picture().icon("nautilus-shell", around({}, 110), painted(0xF0D2C0));
+}
+
+Picture plank() {
+    const Rect board = around({}, 150, 58);
+    return Picture().plate(board, pine.darker(0.1), 10, 2).add(grain(board.inset(4), Run::Across));
+}
+
+Picture symbolTile(Outline outline, const Material& colour, std::string_view emblem) {
+    return tile(outline, colour, emblem);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(gateKey, key(iron, Bow::Ring));
+    art.item(halfWheel, Picture().within(box({-60, -60, 120, 60}), gearWheel()).add(Picture(), {}));
+    art.item(toolBox, Picture().add(props::toolbox(signalRed).closed(), {}, 0.3));
+    art.item(shovel, icon("spade", steel));
+    art.item(anchorSymbol, symbolTile(Outline::Round, ruby, "anchor"));
+    art.item(hacksaw, icon("hand-saw", silver));
+    art.item(pumpWheel, valveWheel());
+    art.item(logPage, paperScrap(paper, "lighthouse"));
+    art.item(chartPage, paperScrap(paper.lighter(0.2), "big-wave"));
+    art.item(tinMug, mug(steel));
+    art.item(teaCup, teacup());
+    art.item(goblet, gobletPicture());
+    art.item(chank, chankShell());
+    art.item(moneybag, icon("swap-bag", leather.lighter()));
+    art.item(shellBox, Picture().add(props::jewelBox(seaBlue, gold).closed(), {}, 0.3));
+    art.item(skull, icon("death-skull", marble));
+    art.item(bottle, Picture().add(props::bottle(emerald).closed(), {}, 0.28, -40));
+    art.item(scissor, icon("scissors", silver));
+    art.item(gearPage, paperScrap(paper.darker(0.05), "gears"));
+    art.item(starSymbol, symbolTile(Outline::Star, amber, "sea-star"));
+    art.item(tinBox, Picture().add(props::strongbox(silver, copper).closed(), {}, 0.3));
+    art.item(knife, icon("bowie-knife", silver));
+    art.item(crowbar, icon("crowbar", signalRed));
+    art.item(lampKey, key(gold, Bow::Crown));
+    art.item(jug, icon("jug", clay));
+    art.item(doorKey, key(brass, Bow::Trefoil));
+    art.item(diamond, gem(sapphire, Outline::Diamond));
+    art.item(chestKey, key(copper, Bow::Heart));
+    art.item(wheelSymbol, symbolTile(Outline::Hexagon, emerald, "ship-wheel"));
+    art.item(cogWheel, gearWheel());
+    art.item(tape, tapeRoll(amber));
+    art.item(woodPiece, plank());
+}
+
+// ---- Subjects of this level's own
+
+// A split pipe that wants binding.
+Picture splitPipe() {
+    Picture pipe;
+    pipe.roller(box(around({}, 260, 40), 6), copper, 2).stroke(svg("M-10-20L4-4L-6 6L8 20"), ink, 4);
+    return pipe.fill(ellipse(around({0, 0}, 30, 10)), glass.base.faded(0.5));
+}
+
+Picture fishingNet(double size) {
+    Picture net;
+    for (double step = -size / 2; step <= size / 2; step += size / 8) {
+        net.stroke(line({step, -size / 2}, {step + size / 6, size / 2}), twine.base, 3);
+        net.stroke(line({-size / 2, step}, {size / 2, step - size / 8}), twine.base, 3);
+    }
+    return net;
+}
+
+Subject shellNiche(const Code& code) {
+    const Prop stone = niche(sandstone).showing(clueRow(code));
+    return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
+}
+
+Subject oilStore() {
+    const Prop ironDoor = steelDoor(tarred, brass);
+    const auto rescue = [ironDoor](Mount& mount) {
+        keyhole().draw()(mount);
+        const Rect inside = mount.area;
+        mount.clip
+            .put(Picture().fit(people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
+                               ironDoor.cavity))
+            .on(mount.end);
+        mount.clip.put(speech("rescued", {-330, -150, 230, 100}, {-60, -60}), "txt1").during(mount.end - 40, mount.end);
+        (void)inside;
+    };
+    return {ironDoor, Fitting(rescue)};
+}
+
+// ---- Scenes
+
+void drawCliffPath(LevelArt& art) {
+    ScreenArt& scene = art.scene("main1", yard({.sky = Sky::Dusk, .distance = Distance::Sea, .seed = 3}));
+    scene.add(lifebuoy(), {612, 205});
+    scene.onFloor("zoom2", {470, 334}, 165, {door(seaBlue, brass), keyhole()});
+    scene.passage("main2", {470, 285}, Sign::Up, {425, 190, 90, 140});
+    scene.onWall("zoom4", {610, 250}, 70, plaque(brass, oak).showing(icon("lighthouse", whitewash)));
+    scene.onWall("zoom6", {110, 210}, 74, wallHook(oak, iron));
+    scene.onWall("zoom5", {210, 215}, 70, basket(pine, seaBlue));
+    scene.onFloor("zoom1", {300, 400}, 96, crate(driftwood, iron));
+    scene.onFloor("zoom7", {150, 445}, 120, dirtMound());
+    scene.onFloor("zoom3", {600, 440}, 80, bucket(steel));
+}
+
+void drawKeepersRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", study({.wall = whitewash,
+                                                 .wallPattern = Pattern::Planks,
+                                                 .floor = oak,
+                                                 .accent = seaBlue,
+                                                 .sky = Sky::Storm,
+                                                 .distance = Distance::Sea,
+                                                 .seed = 2}));
+    const auto shelf = scene.add(wallShelf(oak, 230), {205, 235});
+    const auto table = scene.add(desk(oak, 200), {455, 360});
+
+    scene.onWall("zoom15", {95, 160}, 88, {puzzlePanel(seaBlue, brass), flagBoard()});
+    scene.onWall("zoom10", {215, 125}, 64,
+                 {wallCabinet(seaBlue, brass).showing(clueTiles(codes.locker)), dials(codes.cabinet)});
+    scene.onWall("zoom13", {318, 122}, 70, painting(clueCounted(codes.drawers, "seagull", whitewash, 1), oak));
+    scene.onWall("zoom8", {420, 130}, 64, {fuseBox(painted(0x6F8A84), steel), inlay()});
+    scene.onWall("zoom34", {525, 130}, 70, shellNiche(codes.strongbox));
+    scene.onWall("zoom16", {630, 150}, 70, {cabinet(walnut, brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
+    scene.on("zoom18", shelf[0], 0.2, 54, tray(silver, seaBlue));
+    scene.on("zoom21", shelf[0], 0.55, 50, wallHook(oak, brass));
+    scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.on("zoom11", table[0], 0.2, 60, {strongbox(iron, brass), dials(codes.locker)});
+    scene.on("zoom19", table[0], 0.55, 58,
+             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}),
+              tool(Motion::Hold, splitPipe()), tool(Motion::Cut, ropes())});
+    scene.on("zoom12", table[0], 0.85, 60, {chest(mahogany, brass), dials(codes.seaChest)});
+    scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
+    scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
+    scene.onFloor("zoom17", {640, 455}, 100, {floorSafe(seaBlue, gold), dials(codes.strongbox)});
+    scene.onFloor("zoom23", {600, 330}, 110, {steelDoor(iron, brass), keyhole()});
+    scene.passage("main3", {600, 290}, Sign::Up, {560, 215, 80, 110});
+    scene.passage("main1", {400, 446}, Sign::Down);
+}
+
+void drawLampRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", attic({.wall = painted(0x34465A),
+                                                 .floor = iron,
+                                                 .light = lamplight,
+                                                 .sky = Sky::Night,
+                                                 .distance = Distance::Sea,
+                                                 .seed = 4}));
+    const auto bench = scene.add(workbench(oak, 190), {470, 355});
+
+    scene.onWall("zoom25", {200, 160}, 120, lampCarriage());
+    scene.onWall("zoom26", {560, 140}, 72,
+                 {puzzlePanel(painted(0x5A4632), gold), hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.75}, {0.8, 0.75}})});
+    scene.onWall("zoom30", {660, 200}, 62, pegboard(pine));
+    scene.on("zoom24", bench[0], 0.15, 60, drawers(oak, brass));
+    scene.on("zoom33", bench[0], 0.5, 52, tray(copper, signalRed));
+    scene.on("zoom27", bench[0], 0.85, 52, bucket(copper));
+    scene.onFloor("zoom28", {90, 455}, 100, {locker(painted(0x4C7391), steel), dials(codes.oilLocker)});
+    scene.onFloor("zoom29", {240, 455}, 100, {chest(oak, iron), keyhole()});
+    scene.onWall("zoom31", {395, 135}, 66, {niche(stone), inlay()});
+    scene.onFloor("zoom32", {630, 440}, 150, oilStore());
+    scene.passage("main2", {400, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {props::toolbox(signalRed, steel), tool(Motion::Cut, chains())});
+    art.view("iner2", props::book(seaBlue, gold).showing(clueRow(codes.cabinet)));
+    art.view("iner3", props::scroll(paper, seaBlue).showing(clueTrail(codes.seaChest)));
+    art.view("iner4", props::sack(leather.lighter()));
+    art.view("iner5", props::jewelBox(seaBlue, gold));
+    art.view("iner6", {props::bottle(emerald), tool(Motion::Pry)});
+    art.view("iner7", props::urn(clay, seaBlue));
+    art.view("iner8", props::envelope(paper, signalRed).showing(carriageGoal()));
+    art.view("iner9", {props::strongbox(silver, copper), inlay()});
+    const Rect board = around({}, 420, 170);
+    Prop wood{.cavity = board.inset(26)};
+    wood.body.dropShadow(box(board, 16)).plate(board, pine.darker(0.1), 16, 2).add(grain(board.inset(6), Run::Across));
+    art.view("iner10", wood.showing(clueRow(codes.oilLocker)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.cabinet = art.code("zoom10", clockHands(6), icon("lighthouse", whitewash)),
+                      .locker = art.code("zoom11", weather(6), icon("big-wave", sapphire)),
+                      .seaChest = art.code("zoom12", moonPhases(6), icon("wave-crest", seaBlue)),
+                      .drawers = art.code("zoom14", numbers(6), icon("seagull", whitewash)),
+                      .strongbox = art.code("zoom17", numbers(9), icon("nautilus-shell", marble)),
+                      .oilLocker = art.code("zoom28", shapes(6), icon("log", pine))};
+    drawCliffPath(art);
+    drawKeepersRoom(art, codes);
+    drawLampRoom(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level21
