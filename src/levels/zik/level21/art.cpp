@@ -149,10 +149,30 @@ Subject oilStore() {
     return {ironDoor, Fitting(rescue)};
 }
 
+// The tower, standing on its origin: white with red bands, its lantern dark under the gallery.
+Picture lighthouseTower() {
+    Picture tower;
+    const auto width = [](double y) { return 120 + (y + 330) / 330 * 110; };
+    for (int band = 0; band < 5; ++band) {
+        const double top = -330 + band * 66.0;
+        const double bottom = top + 66;
+        const Path ring = polygon(
+            {{-width(top) / 2, top}, {width(top) / 2, top}, {width(bottom) / 2, bottom}, {-width(bottom) / 2, bottom}});
+        tower.column(ring, band % 2 == 0 ? signalRed : whitewash, 1.5);
+    }
+    tower.plate({-88, -348, 176, 18}, tarred, 4, 1.5);
+    for (double x = -80; x <= 80; x += 20) tower.stroke(line({x, -348}, {x, -372}), ink, 3);
+    tower.stroke(line({-88, -372}, {88, -372}), ink, 4);
+    tower.plate({-48, -430, 96, 70}, painted(0x27323A), 8, 2).fill(box({-38, -422, 76, 54}, 4), glass.dark);
+    tower.solid(svg("M-58-430L0-470L58-430z"), signalRed, 2);
+    return tower.glow(around({0, -395}, 160, 90), glass.base.faded(0.25));
+}
+
 // ---- Scenes
 
 void drawCliffPath(LevelArt& art) {
     ScreenArt& scene = art.scene("main1", yard({.sky = Sky::Dusk, .distance = Distance::Sea, .seed = 3}));
+    scene.add(lighthouseTower(), {470, 335});
     scene.add(lifebuoy(), {612, 205});
     scene.onFloor("zoom2", {470, 334}, 165, {door(seaBlue, brass), keyhole()});
     scene.passage("main2", {470, 285}, Sign::Up, {425, 190, 90, 140});
