@@ -58,8 +58,10 @@ Place tomb(const Palette& palette = {});       // carved sandstone, torches, urn
 Place shrine(const Palette& palette = {});     // grey-green stone, reliefs, roots, incense, shafts of light
 Place cell(const Palette& palette = {});       // a limewashed stone cell with an arched slit of sky
 Place shipCabin(const Palette& palette = {});  // boards, portholes, a lantern
-Place cave(const Palette& palette = {});       // blue rock and crystals; free below y 90
-Place mine(const Palette& palette = {});       // pit props at x 100 and 618, rails along y 440
+// A lighthouse's lantern: storm panes all round, down to y 196, over an iron parapet; a domed roof of ribs.
+Place lanternRoom(const Palette& palette = {});
+Place cave(const Palette& palette = {});  // blue rock and crystals; free below y 90
+Place mine(const Palette& palette = {});  // pit props at x 100 and 618, rails along y 440
 
 // ---- Out of doors. Each names the wall on which things can hang.
 

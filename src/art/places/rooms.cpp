@@ -106,6 +106,45 @@ Picture stocked(const Picture& goods, const Material& wood) {
     return wallShelf(wood, 104).picture.add(goods, {0, -4});
 }
 
+// Panes of a lantern, framed by their astragals, which lean as they wind round the tower; the outer gallery's rail
+// crosses them low down.
+Picture stormPanes(const Rect& area, Sky sky, unsigned seed, const Material& metal, double bays) {
+    Picture panes = landscape(sky, Distance::Sea, area, seed);
+    panes.fill(box(area), downwards(area, rgb(0x9CC8E0, 0.1), rgb(0x0A1424, 0.18)));
+    panes.within(box(area), railings(area.w + 40, 34, iron.darker()), posed({area.centre().x, area.bottom() - 6}));
+    Path astragals;
+    const double bay = area.w / bays;
+    for (double x = area.x - area.h * 0.35; x < area.right() + bay; x += bay)
+        astragals.append(line({x, area.bottom()}, {x + area.h * 0.35, area.y}));
+    astragals.append(line(area.at(0, 0.5), area.at(1, 0.5)));
+    Picture bars;
+    bars.stroke(astragals, ink, 6).stroke(astragals, metal.base, 3.5);
+    panes.within(box(area), bars);
+    for (double x = area.x + bay * 0.3; x < area.right(); x += bay * 1.7)
+        panes.within(box(area), Picture().fill(polygon({{x, area.bottom()},
+                                                        {x + 12, area.bottom()},
+                                                        {x + 12 + area.h * 0.35, area.y},
+                                                        {x + area.h * 0.35, area.y}}),
+                                               white.faded(0.06)));
+    panes.plate({area.x - 2, area.y - 6, area.w + 4, 10}, metal, 2, 1.2)
+        .plate({area.x - 2, area.bottom() - 4, area.w + 4, 12}, metal, 2, 1.2);
+    return panes;
+}
+
+// Ribs of the roof, which run from the top of the panes over the viewer's head.
+Picture roofRibs(const Rect& back, const Material& metal) {
+    Picture ribs;
+    const Point vanishing = back.at(0.5, 0.45);
+    for (int rib = -3; rib <= 3; ++rib) {
+        const Point foot{back.centre().x + rib * back.w / 6, back.y - 2};
+        const Path spoke = line(foot, foot + (foot - vanishing) * 1.2);
+        ribs.stroke(spoke, ink, 10)
+            .stroke(spoke, metal.base, 7)
+            .stroke(spoke.transformed({.tx = -2}), metal.light, 1.5);
+    }
+    return ribs.plate({back.x - 4, back.y - 8, back.w + 8, 10}, metal, 2, 1.2);
+}
+
 }  // namespace
 
 Place study(const Palette& palette) {
@@ -443,6 +482,30 @@ Place shipCabin(const Palette& palette) {
         .onBothWalls(room.glazed(porthole), 155)
         .overhead(hangingLantern(98, room.light()))
         .place();
+}
+
+Place lanternRoom(const Palette& palette) {
+    constexpr double sill = 196;
+    const Material metal = painted(0x2F3B3E);
+    Room room(palette,
+              {.wall = {Pattern::Riveted, painted(0x44565C)},
+               .floor = {Pattern::TreadPlate, iron},
+               .trim = metal,
+               .table = oak.darker(0.2),
+               .light = moonlight,
+               .lamp = {359, 250},
+               .gloom = 0.75},
+              painted(0x22405E));
+    const Sky sky = palette.sky.value_or(Sky::Storm);
+    const Rect& back = palette.back;
+    const Rect glass{back.x, back.y + 6, back.w, sill - back.y - 6};
+    room.add(stormPanes(glass, sky, palette.seed, metal, 6), {})
+        .add(roofRibs(back, painted(0x4A6A5E)), {})
+        .onBothWalls(
+            stormPanes({-62, back.y + 6 - sill / 2, 124, sill - back.y - 6}, sky, palette.seed + 1, metal, 1.4),
+            sill / 2)
+        .shining(lightShaft(back.w * 0.8, {0, 260}, weatherOf(sky).light.faded(0.5)), {back.centre().x, sill});
+    return room.place();
 }
 
 }  // namespace vantorels::art
