@@ -134,19 +134,105 @@ Subject shellNiche(const Code& code) {
     return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
 }
 
+// The oil store behind the lamp room: casks and cans on a shelf, and the keeper, who has been shut in among them.
 Subject oilStore() {
-    const Prop ironDoor = steelDoor(tarred, brass);
-    const auto rescue = [ironDoor](Mount& mount) {
-        keyhole().draw()(mount);
-        const Rect inside = mount.area;
-        mount.clip
-            .put(Picture().fit(people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
-                               ironDoor.cavity))
-            .on(mount.end);
-        mount.clip.put(speech("rescued", {-330, -150, 230, 100}, {-60, -60}), "txt1").during(mount.end - 40, mount.end);
-        (void)inside;
+    Prop store = door(painted(0x46555A), brass);
+    const Rect slab{-112, -138, 224, 302};
+    Picture inside;
+    inside.fill(box(slab), radial(slab.at(0.5, 0.3), 260, painted(0x5A4A36).base, rgb(0x0C0A08)))
+        .plate({slab.x, slab.y + 60, slab.w, 8}, oak.darker(0.3), 0, 1);
+    for (int can = 0; can < 4; ++can) {
+        const Rect body{slab.x + 14 + can * 52.0, slab.y + 22, 34, 38};
+        inside.plate(body, can % 2 == 0 ? signalRed.darker(0.3) : seaBlue.darker(0.2), 4, 1.2)
+            .stroke(line(body.at(0.3, 0), body.at(0.3, -0.25)), ink, 3);
+    }
+    inside.glow(around(slab.at(0.5, 0.4), 240, 260), lamplight.faded(0.25));
+    store.contents = inside.fit(
+        people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {-80, -70, 160, 234});
+    store.leaves.front().ease = Ease::QuadOut;
+    // The lock stays before the door, so that the keeper's thanks can stand over it; it is gone as the door swings.
+    store.faceOnLeaf = false;
+    const auto rescue = [](Mount& mount) {
+        // The key turns briskly, so that the keeper has time to thank the detective before the case closes.
+        mount.acted = mount.first + 36;
+        ClipArt lock(mount.clip.frameCount());
+        Mount onLock{.clip = lock,
+                     .area = mount.area,
+                     .phase = mount.phase,
+                     .items = mount.items,
+                     .trim = mount.trim,
+                     .rest = mount.rest,
+                     .first = mount.first,
+                     .acted = mount.acted,
+                     .end = mount.end};
+        keyhole().draw()(onLock);
+        mount.hint = onLock.hint;
+        mount.mark = onLock.mark;
+        mount.clip.put(lock).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
+        mount.clip.put(speech("rescued", {124, -120, 216, 96}, {30, -70}), "txt1")
+            .fadeIn(mount.acted + 22, mount.acted + 30);
     };
-    return {ironDoor, Fitting(rescue)};
+    return {store, Fitting(rescue)};
+}
+
+// The great lens, dark: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron
+// pedestal whose clockwork turns it. The pedestal's face, 96 wide, is 62 above the foot.
+Picture greatLens() {
+    Picture lens;
+    const Material cast = painted(0x2E3A3E);
+    lens.contactShadow({0, 0}, 170)
+        .solid(svg("M-66 0L-58-14H58L66 0z"), cast, 2)
+        .column(svg("M-50-14L-44-104H44L50-14z"), cast, 2)
+        .plate({-62, -116, 124, 14}, brass, 4, 1.5);
+    // The dark hollow where the burner stands, seen through the glass.
+    lens.fill(svg("M-66-116C-96-170-96-260-54-322H54C96-260 96-170 66-116z"), rgb(0x0B151C));
+    const Color glassLight = rgb(0xD8F0F6, 0.85);
+    const Color glassDeep = rgb(0x35687A, 0.9);
+    const auto prism = [&](double y, double width) {
+        const Rect ring = around({0, y}, width, 9);
+        lens.fill(box(ring, 4.5), downwards(ring, glassLight, glassDeep))
+            .stroke(line(ring.at(0.06, 0), ring.at(0.94, 0)), white.faded(0.5), 1.2)
+            .stroke(line(ring.at(0, 1), ring.at(1, 1)), brass.dark, 1.5);
+    };
+    for (int step = 0; step < 4; ++step) prism(-126 - step * 12.0, 136 + step * 10);
+    for (int step = 0; step < 6; ++step) prism(-266 - step * 11.0, 172 - step * 14);
+    // The drum: a bull's-eye to the front, and one to each side, turned away.
+    const Rect drum = around({0, -207}, 180, 100);
+    lens.fill(box(drum, 6), downwards(drum, rgb(0x9FCBD8, 0.85), rgb(0x1E4452, 0.95)));
+    for (const double side : {-1.0, 0.0, 1.0}) {
+        const Point eye = drum.centre() + Point{side * 64, 0};
+        const double squeeze = side == 0 ? 1 : 0.34;
+        for (const double radius : {42.0, 32.0, 22.0, 12.0}) {
+            const Rect ring = around(eye, 2 * radius * squeeze, 2 * radius);
+            lens.stroke(ellipse(ring), glassLight.faded(0.75), 2.5).stroke(ellipse(ring.inset(1.5)), ink.faded(0.3), 1);
+        }
+    }
+    lens.fill(circle(drum.centre(), 6), rgb(0x0E1A20));
+    // The brass cage.
+    Path cage;
+    for (const double x : {-1.0, 1.0}) {
+        cage.moveTo({x * 68, -116}).curveTo({x * 96, -170}, {x * 96, -260}, {x * 54, -322});
+        cage.moveTo({x * 32, -116}).lineTo({x * 44, drum.y}).moveTo({x * 44, drum.bottom()}).lineTo({x * 32, -116});
+        cage.moveTo({x * 44, drum.y}).lineTo({x * 26, -322});
+    }
+    cage.append(line(drum.at(0, 0), drum.at(1, 0))).append(line(drum.at(0, 1), drum.at(1, 1)));
+    lens.stroke(cage, ink, 6).stroke(cage, brass.base, 3.5);
+    lens.stroke(svg("M-74-150Q-88-210-60-300"), white.faded(0.3), 4);
+    lens.solid(svg("M-56-322Q0-372 56-322z"), brass, 2).ball({0, -356}, 8, brass, 1.5);
+    return lens.glow(around({0, -210}, 260, 220), moonlight.faded(0.12));
+}
+
+// A coil of hawser on the floor, seen a little from above.
+Picture ropeCoil() {
+    Picture coil;
+    coil.contactShadow({0, 6}, 110);
+    for (int turn = 0; turn < 4; ++turn) {
+        const Rect ring = around({0, -turn * 7.0}, 104 - turn * 14, 34 - turn * 3);
+        coil.stroke(ellipse(ring), ink, 12)
+            .stroke(ellipse(ring), twine.base, 8)
+            .stroke(ellipse(ring.moved({0, -2})), twine.light.faded(0.6), 2);
+    }
+    return coil;
 }
 
 // The tower, standing on its origin: white with red bands, its lantern dark under the gallery.
@@ -219,25 +305,24 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
 }
 
 void drawLampRoom(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", attic({.wall = painted(0x34465A),
-                                                 .floor = iron,
-                                                 .light = lamplight,
-                                                 .sky = Sky::Night,
-                                                 .distance = Distance::Sea,
-                                                 .seed = 4}));
-    const auto bench = scene.add(workbench(oak, 190), {470, 355});
+    ScreenArt& scene = art.scene("main3", lanternRoom({.sky = Sky::Storm, .seed = 4}));
+    const Point lensFoot{359, 352};
+    scene.add(greatLens(), lensFoot, 0.8);
+    scene.add(ropeCoil(), {262, 352}, 0.7);
+    scene.add(hangingLantern(70, lamplight), {560, 0});
 
-    scene.onWall("zoom25", {200, 160}, 120, lampCarriage());
-    scene.onWall("zoom26", {560, 140}, 72,
+    scene.onWall("zoom25", lensFoot + Point{0, -50}, 76, lampCarriage());
+    scene.onFloor("zoom32", {150, 334}, 190, oilStore());
+    scene.onWall("zoom26", {505, 262}, 68,
                  {puzzlePanel(painted(0x5A4632), gold), hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.75}, {0.8, 0.75}})});
-    scene.onWall("zoom30", {660, 200}, 62, pegboard(pine));
-    scene.on("zoom24", bench[0], 0.15, 60, drawers(oak, brass));
-    scene.on("zoom33", bench[0], 0.5, 52, tray(copper, signalRed));
-    scene.on("zoom27", bench[0], 0.85, 52, bucket(copper));
-    scene.onFloor("zoom28", {90, 455}, 100, {locker(painted(0x4C7391), steel), dials(codes.oilLocker)});
-    scene.onFloor("zoom29", {240, 455}, 100, {chest(oak, iron), keyhole()});
-    scene.onWall("zoom31", {395, 135}, 66, {niche(stone), inlay()});
-    scene.onFloor("zoom32", {630, 440}, 150, oilStore());
+    scene.onWall("zoom31", {592, 262}, 62, {niche(stone), inlay()});
+    scene.onWall("zoom30", {680, 215}, 56, pegboard(pine));
+    const auto bench = scene.add(workbench(oak, 200), {560, 470});
+    scene.on("zoom24", bench[0], 0.18, 60, drawers(oak, brass));
+    scene.on("zoom33", bench[0], 0.52, 52, tray(copper, signalRed));
+    scene.on("zoom27", bench[0], 0.85, 50, bucket(copper));
+    scene.onFloor("zoom28", {80, 462}, 104, {chest(seaBlue, brass), dials(codes.oilLocker)});
+    scene.onFloor("zoom29", {250, 462}, 100, {chest(oak, iron), keyhole()});
     scene.passage("main2", {400, 446}, Sign::Down);
 }
 
