@@ -106,8 +106,8 @@ Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire)
 Prop statue(const Material& rock = marble, std::string_view figure = "philosopher-bust");
 // The same with any icon, on a plinth of any material: the quick way to a prop of anything.
 Prop emblem(std::string_view iconName, const Material& material = gold, const Material& plinth = walnut);
-// Hangs, 380x335, face 240x150; the slab sinks.
-Prop niche(const Material& rock = sandstone);
+// Hangs, 380x335, face 240x150; the slab, with the icon carved on it, sinks.
+Prop niche(const Material& rock = sandstone, std::string_view carving = "eye-of-horus");
 // Hangs, 420x290, face 240x140; the bricks fall out.
 Prop looseBricks(const Material& brick = clay);
 

@@ -147,7 +147,7 @@ Prop carvedPanel(const Material& rock, const Material& trim, double width) {
             .trim = trim};
 }
 
-Prop niche(const Material& rock) {
+Prop niche(const Material& rock, std::string_view carving) {
     const Rect mouth{-136, -120, 272, 258};
     const Path opening = archway(mouth, 136);
     Picture body;
@@ -158,7 +158,7 @@ Prop niche(const Material& rock) {
                       rock.darker(block % 2 * 0.12), block + 1));
     body.add(hewn(box({-190, 138, 380, 26}, 4), rock));
     const Picture slab = hewn(opening, rock.darker(0.18), 3)
-                             .add(carved("eye-of-horus", around({0, -66}, 70), rock))
+                             .add(carved(carving, around({0, -66}, 70), rock))
                              .add(crack({120, 130}, {96, 70}));
     return {.body = body,
             .contents = Picture().within(opening, compartment({-136, -170, 272, 308}, rock)).stroke(opening, ink, 2),
