@@ -120,17 +120,32 @@ Picture splitPipe() {
     return pipe.fill(ellipse(around({0, 0}, 30, 10)), glass.base.faded(0.5));
 }
 
+// A fisherman's net hung up to dry: knotted diamond meshes, a corded headrope and cork floats along it.
 Picture fishingNet(double size) {
+    const double half = size / 2;
+    const Path outline =
+        svg("M-1-1Q0-0.9 1-1L0.92 0.6Q0.5 1.04 0 0.96Q-0.5 1.04-0.92 0.6z").transformed({.a = half, .d = half});
+    Path meshes;
+    Path knots;
+    const double mesh = size / 9;
+    for (double x = -size; x <= size; x += mesh) {
+        meshes.append(line({x, -half}, {x + size, half})).append(line({x, -half}, {x - size, half}));
+        for (double y = -half; y <= half; y += mesh / 2) knots.append(circle({x + (y + half), y}, 1.8));
+    }
     Picture net;
-    for (double step = -size / 2; step <= size / 2; step += size / 8) {
-        net.stroke(line({step, -size / 2}, {step + size / 6, size / 2}), twine.base, 3);
-        net.stroke(line({-size / 2, step}, {size / 2, step - size / 8}), twine.base, 3);
+    net.within(outline,
+               Picture().stroke(meshes, ink.faded(0.5), 3.2).stroke(meshes, twine.base, 1.8).fill(knots, twine.dark));
+    net.stroke(svg("M-1-1Q0-0.9 1-1").transformed({.a = half, .d = half}), ink, 6)
+        .stroke(svg("M-1-1Q0-0.9 1-1").transformed({.a = half, .d = half}), twine.base, 4);
+    for (int cork = 0; cork < 4; ++cork) {
+        const double x = -half * 0.75 + cork * half * 0.5;
+        net.solid(ellipse(around({x, -half * 0.96}, size * 0.08, size * 0.05)), painted(0xC9753A), 1.5);
     }
     return net;
 }
 
 Subject shellNiche(const Code& code) {
-    const Prop stone = niche(sandstone).showing(clueRow(code));
+    const Prop stone = niche(sandstone, "nautilus-shell").showing(clueRow(code));
     return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
 }
 
@@ -279,7 +294,7 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
                                                  .distance = Distance::Sea,
                                                  .seed = 2}));
     const auto shelf = scene.add(wallShelf(oak, 230), {205, 235});
-    const auto table = scene.add(desk(oak, 200), {455, 360});
+    const auto table = scene.add(desk(oak, 200), {440, 360});
 
     scene.onWall("zoom15", {95, 160}, 88, {puzzlePanel(seaBlue, brass), flagBoard()});
     scene.onWall("zoom10", {215, 125}, 64,
@@ -287,7 +302,7 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {318, 122}, 70, painting(clueCounted(codes.drawers, "seagull", whitewash, 1), oak));
     scene.onWall("zoom8", {420, 130}, 64, {fuseBox(painted(0x6F8A84), steel), inlay()});
     scene.onWall("zoom34", {525, 130}, 70, shellNiche(codes.strongbox));
-    scene.onWall("zoom16", {630, 150}, 70, {cabinet(walnut, brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
+    scene.onWall("zoom16", {612, 120}, 64, {cabinet(walnut, brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
     scene.on("zoom18", shelf[0], 0.2, 54, tray(silver, seaBlue));
     scene.on("zoom21", shelf[0], 0.55, 50, wallHook(oak, brass));
     scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});
@@ -299,8 +314,9 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
     scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
     scene.onFloor("zoom17", {640, 455}, 100, {floorSafe(seaBlue, gold), dials(codes.strongbox)});
-    scene.onFloor("zoom23", {600, 330}, 110, {steelDoor(iron, brass), keyhole()});
-    scene.passage("main3", {600, 290}, Sign::Up, {560, 215, 80, 110});
+    // The stair up the tower.
+    scene.onFloor("zoom23", {612, 332}, 166, {door(oak.darker(0.1), iron), keyhole()});
+    scene.passage("main3", {612, 290}, Sign::Up, {566, 200, 92, 120});
     scene.passage("main1", {400, 446}, Sign::Down);
 }
 
@@ -315,7 +331,7 @@ void drawLampRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom32", {150, 334}, 190, oilStore());
     scene.onWall("zoom26", {505, 262}, 68,
                  {puzzlePanel(painted(0x5A4632), gold), hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.75}, {0.8, 0.75}})});
-    scene.onWall("zoom31", {592, 262}, 62, {niche(stone), inlay()});
+    scene.onWall("zoom31", {592, 262}, 62, {niche(stone, "ship-wreck"), inlay()});
     scene.onWall("zoom30", {680, 215}, 56, pegboard(pine));
     const auto bench = scene.add(workbench(oak, 200), {560, 470});
     scene.on("zoom24", bench[0], 0.18, 60, drawers(oak, brass));
