@@ -16,12 +16,13 @@ bool SwapRules::solved(const Layout& layout) const {
 Swap::Swap(SwapRules rules, TileStyle style)
     : TilePuzzle(rules.start, rules.goal, rules.links, std::move(style)), rules_(std::move(rules)) {}
 
-// While a tile waits for an empty place, each empty place says what a tap on it does: it takes the tile, or lets it go.
+// While a tile waits for an empty place, the empty places that it can go to are ringed. The others stay bare: a
+// mark there was taken for a way too.
 void Swap::showWays(Board& board, const Layout& layout, int chosen) const {
     if (!rules_.intoGapOnly) return;
     for (int position = 1; position <= std::ssize(layout); ++position) {
         const bool empty = layout[position - 1] == rules_.gap;
-        const int frame = chosen == 0 || !empty ? 1 : rules_.allows(chosen, position) ? 2 : 3;
+        const int frame = chosen != 0 && empty && rules_.allows(chosen, position) ? 2 : 1;
         tile(board, position).find(wayMarkName).gotoAndStop(frame);
     }
 }

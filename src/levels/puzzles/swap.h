@@ -5,8 +5,8 @@
 
 namespace vantorels::levels {
 
-// On a board whose chosen tile waits for an empty place, a child of each tile that marks the empty places while a tile
-// is chosen: frame 2 where it can go, frame 3 where a tap lets it go.
+// On a board whose chosen tile waits for an empty place, a child of each tile that rings, on frame 2, the empty places
+// that the chosen tile can go to.
 inline constexpr const char* wayMarkName = "mcWay";
 
 struct SwapRules {

@@ -53,13 +53,12 @@ Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mo
     return graph;
 }
 
-// Empty, a place that the chosen tile can go to, and one where a tap puts it back.
+// Empty, and a place that the chosen tile can go to.
 ClipArt wayMarks() {
     const Path rim = circle({}, 46);
     return flipbook(
         {{},
-         Picture().glow(around({}, 150), lemon.light.faded(0.55)).stroke(rim, ink, 12).stroke(rim, lemon.light, 7),
-         Picture().stroke(rim, white.faded(0.45), 4).fit(icon("return-arrow", white.faded(0.7)), around({}, 58))});
+         Picture().glow(around({}, 150), lemon.light.faded(0.55)).stroke(rim, ink, 12).stroke(rim, lemon.light, 7)});
 }
 
 ClipArt marker(bool square) {
