@@ -150,7 +150,7 @@ void Game::startgame() {
 
 void Game::show(const Screen& screen) {
     // Once an ending is under way, whichever way the player turns leads back into it.
-    if (const Resume* resume = resumed(); resume && resume->label != screen.label)
+    if (const Resume* resume = resumed(); resume && resume->holds && resume->label != screen.label)
         return context_.gameMc.gotoAndStop(resume->label);
     const bool arriving = showing_ != nullptr;
     endShowing();

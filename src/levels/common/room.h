@@ -231,6 +231,7 @@ struct LaterLook {
 struct Resume {
     Needs when;
     std::string label;
+    bool holds = true;  // false: only Continue leads there, and the player may walk away from it afterwards
 };
 
 struct Room {
