@@ -141,7 +141,7 @@ Look zikLook() {
                         {"tribal-mask", gold},
                         {"film-strip", silver},
                         {"temple-gate", sandstone},
-                        {"desk-lamp", emerald},
+                        {"finger-print", paper},
                         {"mine-wagon", amber},
                         {"biplane", ruby},
                         {"watchtower", stone}},

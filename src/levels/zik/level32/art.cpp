@@ -1,0 +1,333 @@
+// A sculptor's bronze has been stolen from his villa by night. Zik works down from the studio through the gallery of
+// casts and the walled garden to the foundry, where the knife that cut the bronze loose still carries a thumbprint.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "levels/zik/level32/room.h"
+#include "levels/zik/level32/track_board.h"
+
+namespace vantorels::levels::zik::level32 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+inline constexpr Material plaster{rgb(0xF6F0E2), rgb(0xDCD2BC), rgb(0x9C927C)};
+inline constexpr Material bone{rgb(0xF4EBD0), rgb(0xD8C9A0), rgb(0x8E7E58)};
+inline constexpr Material patina{rgb(0x9EDCC4), rgb(0x4E9C86), rgb(0x22544A)};
+
+constexpr people::Person apprentice{.hairColor = ebony,
+                                    .whiskers = people::Whiskers::Stubble,
+                                    .hat = people::Hat::None,
+                                    .coat = people::Coat::Jersey,
+                                    .coatColor = painted(0x6E6A5E),
+                                    .trousers = painted(0x3E4A5A),
+                                    .trim = plaster};
+
+struct Codes {
+    Code chest, toolbox, vitrine, safeFront, safeInner, cabinet, drawers, locker, wallCabinet, mailbox;
+};
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// ---- Items
+
+void drawItems(LevelArt& art) {
+    art.item(shovel, icon("spade", steel));
+    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(knife, icon("bowie-knife", silver));
+    art.item(ring4, ring(gold, ruby));
+    art.item(ring11, icon("diamond-ring", silver));
+    art.item(hammer, icon("claw-hammer", oak));
+    art.item(symbol6, tile(Outline::Hexagon, patina, "triquetra"));
+    art.item(symbol7, tile(Outline::Diamond, sapphire, "sun"));
+    art.item(symbol15, tile(Outline::Round, amethyst, "moon"));
+    art.item(hand8, icon("hand", plaster));
+    art.item(hand22, icon("open-palm", clay));
+    art.item(crowbar, icon("crowbar", iron));
+    art.item(lever, items::lever(ruby, steel));
+    art.item(skull12, icon("death-skull", bone));
+    art.item(purse, icon("shiny-purse", leather));
+    art.item(wheel, icon("stone-wheel", stone));
+    art.item(powder, icon("powder", paper));
+    art.item(chisel, icon("chisel", steel));
+    art.item(skull18, icon("skull-mask", bone));
+    art.item(key, items::key(bronze, Bow::Trefoil));
+    art.item(magnifier, icon("magnifying-glass", brass));
+    art.item(brush, icon("paint-brush", walnut));
+    art.item(skull23, icon("crowned-skull", gold));
+    art.item(chain, icon("crossed-chains", steel));
+}
+
+// ---- The studio
+
+// A block of rough plaster round a plate; the chisel knocks the crust away.
+Subject plasterBlock(const Code& code) {
+    Picture crust;
+    for (int index = 0; index < 9; ++index) {
+        const Point at{-110 + 28.0 * index, -8.0 + 10 * ((index * 7) % 3)};
+        crust.ball(at, 34 + 6 * (index % 3), plaster, 1.2);
+    }
+    Prop block = stoneTablet(plaster.darker(0.1)).showing(clueRow(code));
+    return Subject(block, tool(Motion::Strike, crust));
+}
+
+// A brass plate engraved too finely to read; under the Magnifier its marks stand out for as long as it is held there.
+Subject engravedPlate(const Code& code) {
+    Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
+    for (int row = 0; row < 3; ++row)
+        plate.stroke(line({-96, -24.0 + 24 * row}, {96, -24.0 + 24 * row}), brass.dark.faded(0.4), 1.5);
+    const Picture clue = clueRow(code);
+    const Fitting magnified = [clue](Mount& mount) {
+        mount.clip.put(clue, "clue")
+            .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
+            .from(mount.rest)
+            .untouchable();
+        tool(Motion::Hold).draw()(mount);
+    };
+    Prop framed = plaque(brass, walnut);
+    framed.body.add(plate, framed.cavity.centre());
+    return Subject(framed, magnified);
+}
+
+// Five keys joined by painted arrows: a key gives only once every key whose arrow points at it is down.
+Fitting keyPanel() {
+    return [](Mount& mount) {
+        const Rect area = mount.area.inset(10);
+        const std::array<Point, 5> places{area.at(0.15, 0.25), area.at(0.85, 0.25), area.at(0.5, 0.25),
+                                          area.at(0.5, 0.8), area.at(0.15, 0.8)};
+        Picture arrows;
+        for (const PanelKey& key : panelKeys()) {
+            for (const int before : key.after) {
+                const Point from = places.at(before - 1);
+                const Point to = places.at(key.key - 1);
+                const Point way = (to - from) * (1.0 / std::max(1.0, distance(from, to)));
+                const Point tail = from + way * 40;
+                const Point head = to - way * 40;
+                const Point side{-way.y * 9, way.x * 9};
+                arrows.stroke(line(tail, head), lemon.base, 5)
+                    .fill(polygon({head + way * 6, head - way * 12 + side, head - way * 12 - side}), lemon.base);
+            }
+        }
+        mount.clip.put(arrows).untouchable();
+        for (int index = 0; index < 5; ++index) {
+            ClipArt key(8);
+            const Picture up = pushButton(index == 3 ? gold : jade, brass);
+            key.put(up).on(1);
+            for (int frame = 2; frame <= 8; ++frame) key.put(Picture().add(up, {0, 3.0 * frame / 8}, 0.9)).on(frame);
+            key.put(Picture().icon("check-mark", around({}, 40), paper)).on(8);
+            mount.clip.put(key, "n" + std::to_string(index + 1)).at(places.at(index), 0.75);
+        }
+        mount.hint = arrows;
+    };
+}
+
+void drawStudio(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", workshop({.wall = plaster.darker(0.35), .accent = patina, .seed = 2}));
+    const auto bench = scene.add(workbench(oak.darker(0.1), 260), {250, 392});
+    scene.add(statue(marble, "venus-of-willendorf").closed(), {600, 300}, 0.3);
+
+    scene.onWall("zoom2", {110, 150}, 70, engravedPlate(codes.safeFront));
+    scene.onWall("zoom6", {470, 160}, 90, {puzzlePanel(iron, brass).showing(clueTiles(codes.drawers)), keyPanel()});
+    scene.on("zoom4", bench[0], 0.25, 80, {toolbox(painted(0x3F6E8C), steel), dials(codes.toolbox)});
+    scene.on("zoom1", bench[0], 0.75, 70, plasterBlock(codes.vitrine));
+    scene.onFloor("zoom3", {600, 456}, 120, {chest(oak, brass), dials(codes.chest)});
+    scene.onFloor("zoom5", {120, 452}, 110, {statue(marble, "stone-bust"), hollows()});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+// ---- The gallery of casts
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    const Place place = museum({.wall = painted(0x5A3A3A), .accent = patina, .seed = 3});
+    ScreenArt& scene = art.scene("main2", place);
+    const Prop sketch = poster(paper).showing(clueCards(codes.safeInner));
+    scene.onWall("zoom7", {80, 150}, 64, sketch);
+    scene.onWall(
+        "zoom11", {190, 150}, 80,
+        {wallSafe(iron, bronze).showing(clueRow(codes.chest)), dials(codes.safeFront), dials(codes.safeInner)});
+    scene.onWall("zoom17", {300, 146}, 72, {wallCabinet(walnut, brass), dials(codes.wallCabinet)});
+    scene.onWall("zoom10", {420, 146}, 76, {niche(marble), inlay()});
+    scene.onWall("zoom15", {540, 150}, 84,
+                 Subject(carvedPanel(marble, bronze).showing(clueShuffled(codes.locker)), hollows(), hollows()));
+    scene.onWall("zoom14", {650, 160}, 66, {puzzleBox(mahogany, gold).showing(clueSlip(codes.mailbox)), hollows()});
+    scene.onFloor("zoom8", {110, 440}, 100, {glassCase(walnut, brass), dials(codes.vitrine)});
+    scene.onFloor("zoom9", {235, 420}, 80, {jewelBox(painted(0x6A2436), gold), hollows()});
+    scene.onFloor("zoom12", {345, 446}, 100, {cabinet(mahogany, brass), dials(codes.cabinet)});
+    scene.onFloor("zoom13", {470, 440}, 100, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.onFloor("zoom16", {590, 450}, 96, {strongbox(iron, steel), dials(codes.locker)});
+    scene.passage("main1", {359, 300}, Sign::Up, {320, 230, 80, 110});
+    scene.passage("main3", {680, 300}, Sign::Right);
+}
+
+// ---- The walled garden
+
+void drawGarden(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", garden({.sky = Sky::Night, .seed = 4}));
+    scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
+    scene.onWall("zoom19", {250, 236}, 70, {looseBricks(redBrick), tool(Motion::Strike, {})});
+    scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
+    scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
+    scene.onFloor("zoom21", {640, 440}, 100,
+                  Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 0)), inlay(-30)));
+    scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
+    scene.onFloor("zoom23", {300, 440}, 80, flowerPot(clay, rose));
+    scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
+    scene.onFloor("zoom25", {560, 380}, 70, still(Picture().icon("fountain", around({0, -150}, 300), stone)));
+    scene.passage("main2", {40, 300}, Sign::Left);
+    scene.passage("main4", {359, 446}, Sign::Down);
+}
+
+// ---- The foundry
+
+Fitting trackBoard() {
+    return [](Mount& mount) {
+        const double size = std::min(mount.area.w, mount.area.h) / TrackRules::side;
+        const Rect board = around(mount.area.centre(), size * TrackRules::side);
+        const auto centreOf = [&](const std::vector<int>& cells) {
+            Point sum{};
+            for (const int cell : cells) sum = sum + board.cell(cell, TrackRules::side, TrackRules::side).centre();
+            return sum * (1.0 / cells.size());
+        };
+        Picture bed;
+        bed.recess(board.inset(-8), ebony, 6);
+        for (int cell = 0; cell < TrackRules::cells; ++cell)
+            bed.recess(board.cell(cell, TrackRules::side, TrackRules::side).inset(3), iron.darker(0.2), 4, 1);
+        // The top of the long bar's column is where it is wanted: a chalked slot, and an arrow out of the board.
+        const Rect exit = {board.cell(3, 6, 6).x, board.y, size, size * 2};
+        bed.stroke(box(exit.inset(4), 6), paper.base, 3)
+            .fill(polygon({{exit.centre().x, board.y - 30},
+                           {exit.centre().x - 16, board.y - 10},
+                           {exit.centre().x + 16, board.y - 10}}),
+                  lemon.base);
+        mount.clip.put(bed).untouchable();
+        const auto& tracks = TrackRules::tracks();
+        for (int piece = 0; piece < TrackRules::pieces; ++piece) {
+            const TrackRules::Track& track = tracks[piece];
+            const Material metal = piece == TrackRules::key ? gold : piece % 2 ? copper : bronze;
+            ClipArt block(static_cast<int>(track.positions.size()));
+            for (int position = 1; position <= std::ssize(track.positions); ++position) {
+                const std::vector<int>& cells = track.positions[position - 1];
+                const Point centre = centreOf(cells);
+                const double length = size * cells.size() - 8;
+                const Rect body = track.column ? around(centre, size - 8, length) : around(centre, length, size - 8);
+                block.put(Picture().plate(body, metal, 8, 2)).on(position);
+                const Point back = track.column ? Point{0, body.h / 4} : Point{-body.w / 4, 0};
+                const double turn = track.column ? -90 : 0;
+                Picture arrow;
+                arrow.fill(polygon({{-12, 0}, {8, -12}, {8, 12}}), ink)
+                    .hitArea(
+                        box(around({}, track.column ? size - 8 : body.w / 2, track.column ? body.h / 2 : size - 8)));
+                block.put(arrow, TrackBoard::back).at(centre + back, 1, turn).on(position);
+                block
+                    .put(
+                        Picture()
+                            .add(arrow, {}, 1, 180)
+                            .hitArea(box(around({}, body.w / (track.column ? 1 : 2), body.h / (track.column ? 2 : 1)))),
+                        TrackBoard::forward)
+                    .at(centre - back, 1, turn)
+                    .on(position);
+            }
+            mount.clip.put(block, TrackBoard::pieceName(piece)).startsOn(track.start);
+        }
+        Picture goal = Picture().add(bed);
+        goal.plate(around(exit.centre(), size - 8, size * 2 - 8), gold, 8, 2);
+        mount.goal = mount.hint = goal;
+    };
+}
+
+Subject endingScene() {
+    const auto caught = [](Mount& mount) {
+        mount.clip
+            .put(people::figure(
+                apprentice,
+                {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left}))
+            .at({520, 452}, 0.7);
+        mount.clip.put(Picture().icon("crossed-chains", around({}, 90), steel))
+            .at({520, 300})
+            .fadeIn(mount.first + 20, mount.first + 40);
+        mount.clip
+            .put(people::figure(
+                people::policeman,
+                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
+            .at({660, 462}, 0.72);
+        mount.clip
+            .put(people::figure(
+                people::zik,
+                {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("finger-print", ink)}))
+            .at({60, 462}, 0.6)
+            .move(mount.first, mount.first + 30, posed({200, 462}, 0.86), Ease::QuadOut);
+        mount.clip.put(speech("thief_gives_up", {330, 70, 300, 90}, {500, 190}), "txt1")
+            .fadeIn(mount.first + 50, mount.first + 60);
+    };
+    return Subject(still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))), caught);
+}
+
+void drawFoundry(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", cellar({.wall = painted(0x4A3428), .light = rgb(0xFFB060), .seed = 5}));
+    const auto bench = scene.add(workbench(walnut.darker(0.2), 240), {210, 390});
+    const auto shelf = scene.add(wallShelf(oak, 150), {560, 170});
+    scene.add(logFire(), {450, 330}, 0.9);
+
+    scene.on("zoom26", bench[0], 0.2, 70, tray(steel, painted(0x3A3F4A)));
+    scene.on("zoom32", bench[0], 0.75, 70, tray(oak, plaster.darker(0.2)));
+    scene.on("zoom27", shelf[0], 0.5, 70, tray(silver, velvet));
+    scene.onWall("zoom28", {120, 150}, 72, {reliquary(stone, bronze), inlay()});
+    scene.onWall("zoom30", {330, 170}, 78,
+                 Subject(boiler(copper, brass).showing(clueTiles(codes.cabinet, bronze)), inlay()));
+    scene.onFloor("zoom29", {600, 456}, 120, Subject(puzzleBox(iron.darker(0.1), brass), keyhole(), trackBoard()));
+    scene.onFloor("zoom31", {80, 460}, 100, sack(painted(0x9A8458)));
+    scene.onFloor("zoom33", {500, 440}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
+    scene.onFloor("zoom35", {700, 380}, 60, still(Picture().icon("anvil", around({0, -60}, 120), iron)));
+    scene.onFloor("zoom36", {300, 340}, 50, still(Picture().icon("furnace", around({0, -90}, 180), rust)));
+    scene.onFloor("zoom34", {250, 470}, 60, still(Picture().icon("finger-print", around({0, -60}, 120), paper)));
+    scene.passage("main3", {359, 446}, Sign::Down);
+    art.view("zoom34", endingScene(), Stance::StandsOnFloor);
+}
+
+// ---- Inner views
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", Subject(folder(leather).showing(clueRow(codes.wallCabinet))));
+    // The knife lies on a cloth; the powder and the brush bring out the thumbprint on its blade.
+    const Rect cloth = around({}, 440, 230);
+    Picture laid;
+    laid.dropShadow(box(cloth, 14)).plate(cloth, velvet.darker(0.15), 14).stroke(box(cloth.inset(14), 8), gold.base, 2);
+    laid.add(art.picture(knife), {-10, 6}, 3.0, 45);
+    Prop blade{.body = laid,
+               .contents = Picture()
+                               .glow(around({-40, -8}, 140, 100), rgb(0xFFF6E0, 0.5))
+                               .icon("finger-print", around({-40, -8}, 70), ink),
+               .face = around({-40, -8}, 220, 90),
+               .cavity = around({-40, -8}, 220, 90)};
+    art.view("iner2", Subject(blade, tool(Motion::Pour), tool(Motion::Wipe)));
+    art.view("iner3", Subject(emblem("skull-mask", bone, walnut), inlay()));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.chest = art.code("zoom3", tools(6), icon("spade", steel)),
+                      .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
+                      .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
+                      .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
+                      .safeInner = art.code("zoom11", moonPhases(6), icon("moon", silver), 2),
+                      .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
+                      .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
+                      .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
+                      .wallCabinet = art.code("zoom17", gems(6), icon("shiny-purse", leather)),
+                      .mailbox = art.code("zoom24", dicePips(6), icon("powder", paper))};
+    drawStudio(art, codes);
+    drawGallery(art, codes);
+    drawGarden(art, codes);
+    drawFoundry(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level32

@@ -1,0 +1,125 @@
+// What the walkthrough of Zik level 32 does not reach: the track board's rules, the studio panel's refusals, the
+// Magnifier that comes back, and the ending that can be stepped out of.
+#include <deque>
+#include <map>
+
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level32/room.h"
+#include "levels/zik/level32/track_board.h"
+
+namespace vantorels::levels::zik::level32 {
+
+movie::Movie draw();
+
+namespace {
+
+struct Zik32 : testing::Test, test::LevelRig {
+    Zik32() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+// The fewest presses from the start to the goal, found by trying every press in turn.
+int fewestPresses() {
+    std::map<TrackRules::Positions, int> seen{{TrackRules::start(), 0}};
+    std::deque<TrackRules::Positions> waiting{TrackRules::start()};
+    while (!waiting.empty()) {
+        const TrackRules::Positions at = waiting.front();
+        waiting.pop_front();
+        if (TrackRules::solved(at)) return seen[at];
+        for (int piece = 0; piece < TrackRules::pieces; ++piece) {
+            for (const bool forward : {false, true}) {
+                const int to = TrackRules::step(at, piece, forward);
+                if (to == 0) continue;
+                TrackRules::Positions next = at;
+                next[piece] = to;
+                if (seen.emplace(next, seen[at] + 1).second) waiting.push_back(next);
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(TrackRules, StartCoversItsNineteenCellsAndIsSolvedInEightPresses) {
+    const TrackRules::Occupancy taken = TrackRules::occupancy(TrackRules::start());
+    const TrackRules::Occupancy expected{1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1,
+                                         0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 0};
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(fewestPresses(), 8);
+}
+
+TEST(TrackRules, PiecesStopAtTheEndsOfTheirTracksAndAgainstEachOther) {
+    const TrackRules::Positions start = TrackRules::start();
+    EXPECT_EQ(TrackRules::step(start, 0, false), 0);  // at the start of its track
+    EXPECT_EQ(TrackRules::step(start, 1, true), 0);   // the one-cell pieces of the top row touch
+    EXPECT_EQ(TrackRules::step(start, 2, true), 5);
+    EXPECT_EQ(TrackRules::step(start, 11, true), 0);  // the bar waits for the piece of row 3
+    // Row 5 and column 2 cross at cell 32: whichever is there first keeps the other out.
+    EXPECT_EQ(TrackRules::step(start, 8, true), 2);
+    TrackRules::Positions lowered = start;
+    lowered[6] = TrackRules::step(start, 6, false);
+    EXPECT_EQ(lowered[6], 1);
+    EXPECT_EQ(TrackRules::step(lowered, 8, true), 0);
+}
+
+// A key whose arrows are not all satisfied says no, and the panel keeps nothing once it is left.
+TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
+    resume("zoom6");
+    for (const char* early : {"zm6_mc.n2", "zm6_mc.n5", "zm6_mc.n4"}) tap(early);
+    wait();
+    EXPECT_EQ(gameMc["zm6_mc.n2"].frame(), 1);
+    EXPECT_EQ(gameMc["zm6_mc.n5"].frame(), 1);
+    for (const char* key : {"zm6_mc.n1", "zm6_mc.n3", "zm6_mc.n5"}) tap(key);
+    wait();
+    tap("downbtn");
+    tap("zoom6");
+    wait();
+    EXPECT_EQ(gameMc["zm6_mc.n1"].frame(), 1);
+    for (const char* key : {"zm6_mc.n3", "zm6_mc.n2", "zm6_mc.n1", "zm6_mc.n5", "zm6_mc.n4"}) tap(key);
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved30"}));
+}
+
+// The Magnifier reads the plate as often as it is held there and comes back each time; the safe uses it up.
+TEST_F(Zik32, MagnifierComesBackUntilTheSafeTakesIt) {
+    resume("zoom2", {"obj20_taken"}, {magnifier.id});
+    use(magnifier.id, "zm2_mc");
+    wait(6s);
+    EXPECT_TRUE(is({"obj20_hit"}));
+    EXPECT_EQ(inventory(), (std::vector<int>{magnifier.id}));
+    use(magnifier.id, "zm2_mc");
+    wait(6s);
+    EXPECT_EQ(inventory(), (std::vector<int>{magnifier.id}));
+
+    resume("zoom11", {"obj20_taken", "obj20_hit"}, {magnifier.id});
+    turnDials("zm11_mc.n", {4, 2});
+    tap("zm11_mc.lock1");
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved6"}));
+    EXPECT_TRUE(inventory().empty());
+}
+
+// Continue with the Chain held and the prints brought out goes to the ending, which takes the Chain and the Knife.
+// The player may step out of it, and the foundry then leads back in.
+TEST_F(Zik32, EndingCanBeLeftAndEnteredAgain) {
+    resume("main2", {"obj24_taken", "obj21_hit", "obj3_taken"}, {knife.id, chain.id});
+    EXPECT_EQ(screen(), "zoom34");
+    wait(1s);
+    EXPECT_TRUE(inventory().empty());
+    tap("downbtn");
+    wait(2s);
+    EXPECT_EQ(screen(), "main4");
+    tap("zoom34");
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+// The Chain taken last leads on to the ending by itself.
+TEST_F(Zik32, ChainTakenLastLeadsToTheEnding) {
+    resume("zoom33", {"obj9_taken", "obj9_hit", "obj21_hit", "obj3_taken"}, {knife.id});
+    tap("zm33_mc.oc");
+    wait(2s);
+    EXPECT_EQ(screen(), "zoom34");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level32
