@@ -5,6 +5,7 @@
 #include "art/kit.h"
 #include "levels/zik/level32/room.h"
 #include "levels/zik/level32/track_board.h"
+#include "levels/zik/level32/villa_art.h"
 
 namespace vantorels::levels::zik::level32 {
 namespace {
@@ -126,9 +127,8 @@ Fitting keyPanel() {
 }
 
 void drawStudio(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main1", workshop({.wall = plaster.darker(0.35), .accent = patina, .seed = 2}));
+    ScreenArt& scene = art.scene("main1", studio());
     const auto bench = scene.add(workbench(oak.darker(0.1), 260), {250, 392});
-    scene.add(statue(marble, "venus-of-willendorf").closed(), {600, 300}, 0.3);
 
     scene.onWall("zoom2", {110, 150}, 70, engravedPlate(codes.safeFront));
     scene.onWall("zoom6", {470, 160}, 90, {puzzlePanel(iron, brass).showing(clueTiles(codes.drawers)), keyPanel()});
@@ -142,8 +142,7 @@ void drawStudio(LevelArt& art, const Codes& codes) {
 // ---- The gallery of casts
 
 void drawGallery(LevelArt& art, const Codes& codes) {
-    const Place place = museum({.wall = painted(0x5A3A3A), .accent = patina, .seed = 3});
-    ScreenArt& scene = art.scene("main2", place);
+    ScreenArt& scene = art.scene("main2", gallery());
     const Prop sketch = poster(paper).showing(clueCards(codes.safeInner));
     scene.onWall("zoom7", {80, 150}, 64, sketch);
     scene.onWall(
@@ -166,7 +165,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 // ---- The walled garden
 
 void drawGarden(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main3", garden({.sky = Sky::Night, .seed = 4}));
+    ScreenArt& scene = art.scene("main3", walledGarden());
     scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
     scene.onWall("zoom19", {250, 236}, 70, {looseBricks(redBrick), tool(Motion::Strike, {})});
     scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
@@ -176,7 +175,7 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
     scene.onFloor("zoom23", {300, 440}, 80, flowerPot(clay, rose));
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
-    scene.onFloor("zoom25", {560, 380}, 70, still(Picture().icon("fountain", around({0, -150}, 300), stone)));
+    scene.onFloor("zoom25", {560, 376}, 110, fountain());
     scene.passage("main2", {40, 300}, Sign::Left);
     scene.passage("main4", {359, 446}, Sign::Down);
 }
@@ -245,7 +244,8 @@ Subject endingScene() {
             .put(people::figure(
                 apprentice,
                 {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left}))
-            .at({520, 452}, 0.7);
+            .at({520, 452}, 0.7)
+            .from(mount.first);
         mount.clip.put(Picture().icon("crossed-chains", around({}, 90), steel))
             .at({520, 300})
             .fadeIn(mount.first + 20, mount.first + 40);
@@ -253,12 +253,14 @@ Subject endingScene() {
             .put(people::figure(
                 people::policeman,
                 {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({660, 462}, 0.72);
+            .at({660, 462}, 0.72)
+            .from(mount.first);
         mount.clip
             .put(people::figure(
                 people::zik,
                 {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("finger-print", ink)}))
             .at({60, 462}, 0.6)
+            .from(mount.first)
             .move(mount.first, mount.first + 30, posed({200, 462}, 0.86), Ease::QuadOut);
         mount.clip.put(speech("thief_gives_up", {330, 70, 300, 90}, {500, 190}), "txt1")
             .fadeIn(mount.first + 50, mount.first + 60);
@@ -267,25 +269,27 @@ Subject endingScene() {
 }
 
 void drawFoundry(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main4", cellar({.wall = painted(0x4A3428), .light = rgb(0xFFB060), .seed = 5}));
+    // The ending is drawn first: the foundry's copy of it is the apprentice, caught where he stands.
+    art.view("zoom34", endingScene().against(foundry().ground), Stance::StandsOnFloor);
+    ScreenArt& scene = art.scene("main4", foundry());
     const auto bench = scene.add(workbench(walnut.darker(0.2), 240), {210, 390});
-    const auto shelf = scene.add(wallShelf(oak, 150), {560, 170});
-    scene.add(logFire(), {450, 330}, 0.9);
+    const auto shelf = scene.add(wallShelf(oak, 150), {570, 170});
 
     scene.on("zoom26", bench[0], 0.2, 70, tray(steel, painted(0x3A3F4A)));
     scene.on("zoom32", bench[0], 0.75, 70, tray(oak, plaster.darker(0.2)));
     scene.on("zoom27", shelf[0], 0.5, 70, tray(silver, velvet));
+    scene.onFloor("zoom36", {450, 346}, 170, furnace());
     scene.onWall("zoom28", {120, 150}, 72, {reliquary(stone, bronze), inlay()});
     scene.onWall("zoom30", {330, 170}, 78,
                  Subject(boiler(copper, brass).showing(clueTiles(codes.cabinet, bronze)), inlay()));
     scene.onFloor("zoom29", {600, 456}, 120, Subject(puzzleBox(iron.darker(0.1), brass), keyhole(), trackBoard()));
     scene.onFloor("zoom31", {80, 460}, 100, sack(painted(0x9A8458)));
     scene.onFloor("zoom33", {500, 440}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
-    scene.onFloor("zoom35", {700, 380}, 60, still(Picture().icon("anvil", around({0, -60}, 120), iron)));
-    scene.onFloor("zoom36", {300, 340}, 50, still(Picture().icon("furnace", around({0, -90}, 180), rust)));
-    scene.onFloor("zoom34", {250, 470}, 60, still(Picture().icon("finger-print", around({0, -60}, 120), paper)));
+    scene.onFloor("zoom35", {396, 410}, 70, anvil());
+    const Picture caught = people::figure(
+        apprentice, {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left});
+    scene.onFloor("zoom34", {282, 474}, 136, still(caught));
     scene.passage("main3", {359, 446}, Sign::Down);
-    art.view("zoom34", endingScene(), Stance::StandsOnFloor);
 }
 
 // ---- Inner views
