@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 32 does not reach: the track board's rules, the studio panel's refusals, the
-// Magnifier that comes back, and the ending that can be stepped out of.
+// rings' two waits, the hints through their stages, the gallery panel's quiet buttons, the Magnifier that comes back,
+// and the ending that can be stepped out of.
 #include <deque>
 #include <map>
 
@@ -61,6 +62,18 @@ TEST(TrackRules, PiecesStopAtTheEndsOfTheirTracksAndAgainstEachOther) {
     EXPECT_EQ(TrackRules::step(lowered, 8, true), 0);
 }
 
+// The winning push shows the solved board at once, with input on.
+TEST_F(Zik32, WinningPushShowsTheSolvedBoardAtOnce) {
+    resume("zoom29", {"obj19_taken", "obj19_hit"});
+    wait(1s);
+    for (const char* push : {"mcNode2.Rbtn", "mcNode4.Lbtn", "mcNode6.Lbtn", "mcNode7.Lbtn", "mcNode11.Rbtn",
+                             "mcNode11.Rbtn", "mcNode11.Rbtn", "mcNode11.Rbtn"})
+        tap(std::string("zm29_mc.") + push);
+    EXPECT_TRUE(is({"puzzlesolved37"}));
+    EXPECT_EQ(gameMc["zm29_mc"].frame(), gameMc["zm29_mc"].frameCount());
+    EXPECT_TRUE(gameMc.input());
+}
+
 // A key whose arrows are not all satisfied says no, and the panel keeps nothing once it is left.
 TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
     resume("zoom6");
@@ -77,6 +90,59 @@ TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
     for (const char* key : {"zm6_mc.n3", "zm6_mc.n2", "zm6_mc.n1", "zm6_mc.n5", "zm6_mc.n4"}) tap(key);
     wait();
     EXPECT_TRUE(is({"puzzlesolved30"}));
+}
+
+// The pair of rings plays on 300 ms after the second drop when the garden's Ring comes last, 500 ms when the vault's
+// does.
+TEST_F(Zik32, RingsPlayOnSoonerWhenTheGardensRingIsLast) {
+    struct Case {
+        Item first, last;
+        Millis delay;
+    };
+    for (const Case& ring : {Case{ring4, ring11, 300ms}, Case{ring11, ring4, 500ms}}) {
+        SCOPED_TRACE(ring.last.id);
+        resume("zoom9", {"obj4_taken", "obj11_taken", ring.first.id == ring4.id ? "obj4_hit" : "obj11_hit"},
+               {ring.last.id});
+        use(ring.last.id, "zm9_mc");
+        wait(ring.delay - 20ms);
+        EXPECT_EQ(gameMc["zm9_mc"].frame(), 1);
+        wait(40ms);
+        EXPECT_GT(gameMc["zm9_mc"].frame(), 1);
+    }
+}
+
+// A close-up's hint stays through all its stages; the strongbox finds its code on the first visit after the steps and
+// shows its hint only from the next.
+TEST_F(Zik32, HintsFollowTheirCloseUpsStages) {
+    resume("zoom11", {"obj20_taken", "obj20_hit", "puzzlesolved6"});
+    EXPECT_TRUE(gameMc["mcHint_07"].showing());
+    resume("zoom15", {"obj8_hit", "obj22_hit", "puzzlesolved15"});
+    EXPECT_TRUE(gameMc["mcHint_23"].showing());
+
+    resume("main2", {"puzzlesolved31", "puzzlesolved32", "puzzlesolved33", "puzzlesolved34"});
+    EXPECT_FALSE(is({"puzzlesolved35"}));
+    tap("zoom16");
+    wait(1s);
+    EXPECT_TRUE(is({"puzzlesolved35"}));
+    EXPECT_FALSE(gameMc["mcHint_10"].showing());
+    tap("downbtn");
+    tap("zoom16");
+    wait(1s);
+    EXPECT_TRUE(gameMc["mcHint_10"].showing());
+}
+
+// The gallery panel's buttons go down silently and leave input on; the last one opens the panel at once.
+TEST_F(Zik32, GalleryPanelIsSilentAndImmediate) {
+    resume("zoom14");
+    wait(1s);
+    for (const char* button : {"zm14_mc.n2", "zm14_mc.n1"}) {
+        tap(button);
+        EXPECT_TRUE(gameMc.input());
+    }
+    tap("zm14_mc.n3");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    wait(40ms);
+    EXPECT_GT(gameMc["zm14_mc"].frame(), 1);
 }
 
 // The Magnifier reads the plate as often as it is held there and comes back each time; the safe uses it up.

@@ -116,9 +116,10 @@ void FixturePlay::complete(Ending ending) {
     if (const auto* await = std::get_if<Await>(&phase().task))
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     play_.playsound(*phase().sound);
+    const Millis delay = board_->delay().value_or(*phase().delay);
     std::exchange(board_, nullptr)->close();
     showButtons();
-    animate(*phase().delay, ending);
+    animate(delay, ending);
 }
 
 void FixturePlay::animate(Millis delay, Ending ending) {

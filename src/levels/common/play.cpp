@@ -137,8 +137,9 @@ bool Play::takes(const Item& item, const stage::Clip& carried) {
     return false;
 }
 
-bool Board::solve() {
+bool Board::solve(std::optional<Millis> delay) {
     if (closed() || watches() || !is(clue_)) return false;
+    delay_ = delay;
     solved_();
     return true;
 }

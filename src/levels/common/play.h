@@ -107,13 +107,16 @@ public:
     Board(Game& game, stage::Clip clip, Needs clue, stage::Script solved, Role role = Role::Acts)
         : Play(game, std::move(clip), role), clue_(std::move(clue)), solved_(std::move(solved)) {}
 
-    // The task is done: its flag is set, the board closes and the clip plays on. Does nothing, and returns false,
-    // while the task's clue has not been found.
-    bool solve();
+    // The task is done: its flag is set, the board closes and the clip plays on, after the phase's delay unless one
+    // is given. Does nothing, and returns false, while the task's clue has not been found.
+    bool solve(std::optional<Millis> delay = std::nullopt);
     bool clueFound() const { return is(clue_); }
+    // The wait that the last solve asked for in place of the phase's.
+    std::optional<Millis> delay() const { return delay_; }
 
 private:
     Needs clue_;
+    std::optional<Millis> delay_;
     stage::Script solved_;
 };
 

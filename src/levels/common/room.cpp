@@ -23,8 +23,13 @@ void applyDefaults(Phase& phase, const Options& options) {
     if (std::holds_alternative<Click>(phase.task)) phase.sound = phase.sound.value_or(options.sounds.click);
     phase.delay = phase.delay.value_or(0ms);
     // The last item is in place before the clip plays on.
-    if (const auto* sockets = std::get_if<Sockets>(&phase.task); sockets && sockets->animated)
-        phase.delay = std::max(*phase.delay, Millis(1000 * (Sockets::partFrames - 1) / movie::framesPerSecond));
+    if (auto* sockets = std::get_if<Sockets>(&phase.task); sockets && sockets->animated) {
+        const Millis settling(1000 * (Sockets::partFrames - 1) / movie::framesPerSecond);
+        phase.delay = std::max(*phase.delay, settling);
+        for (Socket& socket : sockets->places) {
+            if (socket.delay) socket.delay = std::max(*socket.delay, settling);
+        }
+    }
     phase.sound = phase.sound.value_or("");
     phase.hintNeeds = phase.hintNeeds.value_or(phase.clue());
 }

@@ -44,6 +44,8 @@ struct Socket {
     std::string flag;
     std::string part;  // the child that shows it filled, on its last frame
     Needs needs;       // until then it takes nothing, as a pipe that has nothing yet to join
+    std::optional<Millis>
+        delay;  // when it completes the set, the wait before the clip plays on, in place of the phase's
 };
 
 // Several items, in any order.
@@ -53,6 +55,7 @@ struct Sockets {
     std::vector<Socket> places;
     std::string flag;      // set with the last item, if the level has such a flag
     bool animated = true;  // a part plays into place with input off; otherwise it is simply shown
+    bool silent = false;   // a button gives no click as it goes down
 };
 
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.

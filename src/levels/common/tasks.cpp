@@ -62,7 +62,7 @@ void fill(const Sockets& sockets, const Socket& socket, Board& board) {
         showFilled(part);
     }
     if (!std::ranges::all_of(sockets.places, filled)) return board.set(socket.flag);
-    board.solve();
+    board.solve(socket.delay);
     if (!sockets.flag.empty()) board.set(sockets.flag);
 }
 
@@ -71,7 +71,7 @@ void armTask(const Sockets& sockets, Board& board) {
         if (!button.items.empty()) continue;
         board.scope().onClick(board.clip()[button.part], [&] {
             if (board.is(button.flag)) return;
-            board.playsound(board.sounds().click);
+            if (!sockets.silent) board.playsound(board.sounds().click);
             fill(sockets, button, board);
         });
     }

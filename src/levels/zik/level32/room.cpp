@@ -28,6 +28,15 @@ void playPanel(Board& board) {
     }
 }
 
+// The strongbox takes its code only once the player comes to it with the four steps of the Hands' close-up done. On
+// that first visit its hint stays hidden; it shows from the next one on.
+void findsTheSteps(Play& play) {
+    if (play.watches() || play.is("puzzlesolved35") || !play.is(numbered("puzzlesolved", 31, 34))) return;
+    play.set("puzzlesolved35");
+    const stage::Clip hint = play.gameMc().find(hintButtonName(10));
+    play.follow([hint] { hint.hide(); });
+}
+
 // The ending follows the moment its last condition is met, wherever that happens: a little after the Chain lands in
 // its slot, or after the Brush has been drawn over the Knife. A screen that is shown with both already met, as the
 // foundry is when the player steps back out of the ending, leaves the player be.
@@ -80,18 +89,19 @@ std::vector<Screen> screens() {
             .lock({.answer = {2, 4, 3, 1}, .clue = "obj17_hit", .solved = "puzzlesolved4"})
             .gives(ring4)
             .hint(6),
+        // The rings lock in faster when the second one dropped in is the garden's.
         closeUp("zoom9", "main2", "zm9_mc")
-            .sockets({{{{ring4}, "obj4_hit", "n1"}, {{ring11}, "obj11_hit", "n2"}}, "puzzlesolved5"})
-            .after(500ms)
+            .sockets(
+                {{{{ring4}, "obj4_hit", "n1", {}, 500ms}, {{ring11}, "obj11_hit", "n2", {}, 300ms}}, "puzzlesolved5"})
             .gives(hammer)
             .hint(21),
         closeUp("zoom10", "main2", "zm10_mc").drop(skull23, "obj23_hit").gives(symbol6).hint(22),
         closeUp("zoom11", "main2", "zm11_mc")
             .lock({.answer = {4, 2}, .clue = "obj20_hit", .solved = "puzzlesolved6"})
             .usesUp(magnifier)
-            .hint(7)
             .lock({.answer = {3, 4, 2, 4}, .solved = "puzzlesolved7", .handle = ""})
-            .playsFrom("a2"),
+            .playsFrom("a2")
+            .hint(7),
         closeUp("zoom12", "main2", "zm12_mc")
             .lock({.answer = {7, 4, 6, 9}, .clue = "obj14_hit", .solved = "puzzlesolved8"})
             .gives(symbol7)
@@ -100,15 +110,20 @@ std::vector<Screen> screens() {
             .lock({.answer = {2, 4, 1, 3}, .clue = "puzzlesolved30", .solved = "puzzlesolved9"})
             .gives(hand8)
             .hint(9),
+        // The buttons go down and light their lamps at once, without a sound.
         closeUp("zoom14", "main2", "zm14_mc")
-            .sockets({.places = inTurn({}, numbered("puzzlesolved", 10, 12), "n"), .flag = "puzzlesolved13"}),
+            .sockets({.places = inTurn({}, numbered("puzzlesolved", 10, 12), "n"),
+                      .flag = "puzzlesolved13",
+                      .animated = false,
+                      .silent = true}),
         closeUp("zoom15", "main2", "zm15_mc")
             .sockets({{{{hand8}, "obj8_hit", "n1"}, {{hand22}, "obj22_hit", "n2"}}, "puzzlesolved15"})
             .after(500ms)
-            .hint(23)
-            .buttons(numbered("puzzlesolved", 31, 34), "k"),
+            .buttons(numbered("puzzlesolved", 31, 34), "k")
+            .hint(23),
         closeUp("zoom16", "main2", "zm16_mc")
             .lock({.answer = {4, 8, 6, 2}, .clue = "puzzlesolved35", .solved = "puzzlesolved16"})
+            .whileWaiting(findsTheSteps)
             .gives(crowbar)
             .hint(10),
         closeUp("zoom17", "main2", "zm17_mc")
@@ -140,6 +155,7 @@ std::vector<Screen> screens() {
             .drop(key, "obj19_hit", "hit")
             .hint(24)
             .puzzle(TrackBoard(), {.solved = "puzzlesolved37"})
+            .lasts(1)  // the winning push shows the open board at once
             .gives(magnifier),
         closeUp("zoom30", "main4", "zm30_mc").drop(wheel, "obj14_hit").hint(18),
         closeUp("zoom31", "main4", "zm31_mc").click("puzzlesolved22").gives(brush),
@@ -184,7 +200,6 @@ Room room() {
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}}},
             .screens = screens(),
-            .derived = {{"puzzlesolved35", numbered("puzzlesolved", 31, 34)}},
             .resumes = {{.when = endingReady, .label = "zoom34", .holds = false}}};
 }
 
