@@ -53,6 +53,25 @@ TEST(PairMatch, CardsStayUpUntilTheyMatchOrAreAsManyAsTheLargestGroup) {
     }
 }
 
+TEST(PairMatch, ALoneCardMissesAndStaysUpAndAMissCanForgetTheFoundGroups) {
+    const PairRules rules{.groups = {{1, 2}, {3, 4}}, .lone = {5}, .missForgets = true};
+    EXPECT_EQ(rules.cards(), 5);
+    const std::pair<std::vector<int>, PairRules::Table> cases[] = {
+        {{5, 1}, {.known = {5}}},
+        {{2, 1, 3, 4}, {.found = {1, 2}}},
+        {{2, 1, 3, 1}, {}},
+        {{1, 2, 5}, {.turned = {5}, .found = {1}, .known = {5}}},
+        {{1, 2, 5, 3}, {.known = {5}}},
+    };
+    for (const auto& [presses, expected] : cases) {
+        PairRules::Table table;
+        for (const int card : presses) table = rules.pressed(table, card);
+        EXPECT_EQ(table.turned, expected.turned) << PrintToString(presses);
+        EXPECT_EQ(table.found, expected.found) << PrintToString(presses);
+        EXPECT_EQ(table.known, expected.known) << PrintToString(presses);
+    }
+}
+
 TEST(RingTurn, RingsTradePicturesAtTheirSharedPlaces) {
     const RingRules rules{.rings = {{1, 2, 3}, {3, 5, 4}}};
     EXPECT_THAT(rules.turned(rules.turned(inOrder(5), 1), 2), ElementsAre(3, 1, 4, 5, 2));

@@ -14,12 +14,13 @@ bool among(const std::vector<int>& all, int one) {
 }  // namespace
 
 int PairRules::cards() const {
-    std::size_t count = 0;
+    std::size_t count = lone.size();
     for (const auto& group : groups) count += group.size();
     return static_cast<int>(count);
 }
 
 int PairRules::groupOf(int card) const {
+    if (among(lone, card)) return 0;
     const auto group = std::ranges::find_if(groups, [card](const auto& each) { return among(each, card); });
     return static_cast<int>(group - groups.begin()) + 1;
 }
@@ -27,10 +28,12 @@ int PairRules::groupOf(int card) const {
 PairRules::Table PairRules::pressed(Table table, int card) const {
     table.turned.push_back(card);
     const int group = groupOf(card);
-    const bool match = std::ranges::is_permutation(table.turned, groups.at(group - 1));
+    if (group == 0 && !among(table.known, card)) table.known.push_back(card);
+    const bool match = group != 0 && std::ranges::is_permutation(table.turned, groups.at(group - 1));
     if (match) table.found.push_back(group);
     const bool couldGrow =
         std::ranges::any_of(groups, [&](const auto& each) { return each.size() > table.turned.size(); });
+    if (!match && !couldGrow && missForgets) table.found.clear();
     if (match || !couldGrow) table.turned.clear();
     return table;
 }
@@ -69,11 +72,14 @@ void PairMatch::play(Board& board) const {
 
 void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table) const {
     for (int card = 1; card <= rules_.cards(); ++card) {
-        clip[cardName(card)].gotoAndStop(among(table.turned, card) ? 2 : 1);
-        clip[cardName(card)].setVisible(!among(table.found, rules_.groupOf(card)));
+        const int group = rules_.groupOf(card);
+        clip[cardName(card)].gotoAndStop(among(table.turned, card) || among(table.known, card) ? 2 : 1);
+        clip[cardName(card)].setVisible(group == 0 || !among(table.found, group));
     }
-    for (const int group : table.found) {
-        for (const std::string& marker : style_.markers) clip[marker + std::to_string(group)].gotoAndStop(2);
+    for (int group = 1; group <= std::ssize(rules_.groups); ++group) {
+        const bool found = among(table.found, group);
+        for (const std::string& marker : style_.markers)
+            clip[marker + std::to_string(group)].gotoAndStop(found ? 2 : 1);
     }
 }
 

@@ -12,12 +12,16 @@ struct PairRules {
     struct Table {
         std::vector<int> turned;  // the cards pressed since the last match or miss
         std::vector<int> found;   // groups
+        std::vector<int> known;   // lone cards that have been turned, and so stay face up
     };
 
     std::vector<std::vector<int>> groups;  // the cards of each; both count from 1
+    // Cards that belong to no group: a turn with one of them is a miss. Once seen, it stays face up.
+    std::vector<int> lone;
+    bool missForgets = false;  // a miss turns the groups already found face down again
 
     int cards() const;
-    int groupOf(int card) const;
+    int groupOf(int card) const;  // 0 for a lone card
     // Cards stay face up until they make a group, or are as many as the largest group without making one.
     Table pressed(Table table, int card) const;
     bool solved(const Table& table) const { return table.found.size() == groups.size(); }

@@ -15,7 +15,7 @@ constexpr double markerRow = 62;
 // A group's first marker is its symbol. Any further one is a lamp for each of its cards.
 void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
     const Rect row{mount.area.x, mount.area.bottom() - markerRow, mount.area.w, markerRow};
-    const int groups = static_cast<int>(symbols.size());
+    const int groups = static_cast<int>(puzzle.rules().groups.size());
     for (int group = 0; group < groups; ++group) {
         const Point centre = row.cell(group, groups, 1).centre() - Point{0, 8};
         const int cards = static_cast<int>(puzzle.rules().groups.at(group).size());
@@ -50,6 +50,7 @@ Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& ba
         if (!puzzle.style().markers.empty()) room.h -= markerRow;
         const double side = std::min(room.w / columns, room.h / rows);
         const Rect grid = around(room.centre(), side * columns, side * rows);
+        const int groups = static_cast<int>(puzzle.rules().groups.size());
 
         mount.clip.put(Picture().recess(mount.area, ebony, 10));
         const Picture down =
@@ -58,8 +59,10 @@ Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& ba
             const int missing = index / columns == rows - 1 ? rows * columns - count : 0;
             const Pose pose =
                 posed(grid.cell(index, columns, rows).centre() + Point{missing * side / 2, 0}, side / 100);
+            // A lone card shows the symbol after those of the groups.
+            const int group = puzzle.rules().groupOf(index + 1);
             const Picture up =
-                Picture().plate(cardBox, paper, 9).add(symbols.at(puzzle.rules().groupOf(index + 1) - 1), {}, 0.7);
+                Picture().plate(cardBox, paper, 9).add(symbols.at(group == 0 ? groups : group - 1), {}, 0.7);
             mount.clip.put(Picture().stroke(box(cardBox.inset(3), 8), mount.trim.dark, 2)).at(pose);
             mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
             mount.hint.add(up, pose);

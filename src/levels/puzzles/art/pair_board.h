@@ -6,7 +6,8 @@
 
 namespace vantorels::levels {
 
-// One symbol for each group. `back` is the emblem on the back of every card.
+// One symbol for each group, and one more for the lone cards if there are any. `back` is the emblem on the back of
+// every card.
 Fitting pairBoard(art::Symbols symbols, int columns, art::Picture back, const art::Material& backs = art::sapphire);
 
 }  // namespace vantorels::levels
