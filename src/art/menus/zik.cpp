@@ -136,7 +136,7 @@ Look zikLook() {
                         {"trojan-horse", amber},
                         {"quill-ink", paper},
                         {"cuckoo-clock", pine},
-                        {"drama-masks", gold},
+                        {"telescope", brass},
                         {"magic-hat", amethyst},
                         {"tribal-mask", gold},
                         {"film-strip", silver},

@@ -1,0 +1,472 @@
+// Someone has broken into the old observatory by night. Zik works from the lens room through the workshop and the
+// dome to the roof walk, lifting the burglar's prints on the way, until the last of them gives him away.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/zik/level27/boards.h"
+#include "levels/zik/level27/boards_art.h"
+#include "levels/zik/level27/room.h"
+
+namespace vantorels::levels::zik::level27 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+const Material nightBlue = painted(0x1F2E4E);
+const Material domeBlue = painted(0x23335A);
+const Material verdigris = painted(0x3C7A6E);
+const Material plum = painted(0x5A2E4E);
+
+constexpr people::Person burglar{.build = people::Build::Broad,
+                                 .hair = people::Hair::Short,
+                                 .hairColor = ebony,
+                                 .whiskers = people::Whiskers::Stubble,
+                                 .eyewear = people::Eyewear::Mask,
+                                 .hat = people::Hat::Beanie,
+                                 .hatColor = rubber,
+                                 .coat = people::Coat::Jersey,
+                                 .coatColor = painted(0x2A2A38),
+                                 .trousers = rubber,
+                                 .trim = ruby};
+
+// The planets of the star panel, by the place that each belongs to.
+const std::vector<std::string_view> planets{"sun",    "moon",         "ringed-planet", "comet-spark",
+                                            "galaxy", "falling-star", "moon-orbit"};
+const std::vector<Material> planetColours{amber, silver, jade, ruby, amethyst, lemon, sapphire};
+
+struct Codes {
+    Code cabinet, safe, chest, strongbox, chart, telescope, toolChest, medicine, switches, roofBox, drive;
+};
+
+// ---- Items
+
+Picture planetTile(int place) {
+    return tile(Outline::Round, planetColours.at(place - 1), planets.at(place - 1));
+}
+
+Picture lens() {
+    Picture picture;
+    picture.roller(box(around({34, 34}, 22, 56), 6), walnut, 1.5);
+    picture.ball({-6, -6}, 44, brass, 2).solid(circle({-6, -6}, 35), glass, 1.5).add(sheen(circle({-6, -6}, 35)));
+    return picture;
+}
+
+// The clock's two hands: the hour hand short with a spade tip, the minute hand long with a spear tip.
+Picture hand(bool hour) {
+    const double reach = hour ? 30 : 46;
+    Picture picture;
+    picture.add(tube(line({-reach, 0}, {reach - 14, 0}), hour ? 9 : 6, brass));
+    const Path tip = hour ? svg("M0-16C12-16 22-6 26 0C22 6 12 16 0 16C6 8 6-8 0-16z") : svg("M0-10L26 0L0 10L5 0z");
+    picture.solid(tip, gold, 1.5).add(Picture(), {});
+    Picture placed;
+    placed.add(picture, {reach - 14, 0}).ball({-reach, 0}, hour ? 11 : 8, gold, 1.5);
+    return Picture().add(placed, {}, 1, -35);
+}
+
+Picture opener() {
+    return Picture()
+        .roller(box(around({0, 16}, 16, 62), 5), brass, 1.5)
+        .solid(svg("M-30-30H30L22-10H-22z"), brass.darker(0.1), 1.5)
+        .ball({0, -20}, 7, ebony, 1);
+}
+
+Picture scannerPicture() {
+    Picture device;
+    device.roller(box(around({0, 30}, 26, 44), 8), rubber, 1.5);
+    device.plate(around({0, -12}, 78, 56), steel, 12).recess(around({0, -12}, 60, 40), painted(0x0F3A2E), 6);
+    return device.add(fingerprint(2, emerald.lighter(0.2)), {0, -12}, 0.4);
+}
+
+Picture powderJar() {
+    Picture jar;
+    jar.plate(around({0, -30}, 50, 16), ebony, 4).solid(box(around({0, 8}, 62, 64), 14), glass, 1.5);
+    jar.fill(box(around({0, 20}, 56, 36), 10), silver.light).add(sheen(box(around({0, 8}, 62, 64), 14)));
+    return jar.text("Pb", around({0, 14}, 40, 20), {.size = 14, .color = ink});
+}
+
+Picture printBrush() {
+    return Picture()
+        .roller(box(around({0, 22}, 14, 64), 5), walnut, 1.5)
+        .plate(around({0, -14}, 20, 12), brass, 2)
+        .solid(svg("M-10-18C-20-38-16-48 0-52C16-48 20-38 10-18z"), painted(0x2A2A2A), 1.5);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(stepLadder, Picture().add(ladder(96, oak), {}, 1, 0));
+    art.item(lookingGlass, lens());
+    art.item(arrow1, hand(true));
+    art.item(arrow2, hand(false));
+    art.item(doorKey, key(brass, Bow::Trefoil));
+    art.item(rod, crank(brass, walnut));
+    art.items({opener1, opener2, opener3}, opener());
+    art.item(screwdriver, icon("screwdriver", steel));
+    art.item(brush, printBrush());
+    art.item(bag, icon("duffel-bag", leather));
+    art.items({button1, button2, button3}, looseButton(emerald, steel));
+    art.item(powder, powderJar());
+    art.item(boxKey, key(silver, Bow::Diamond));
+    art.item(scanner, scannerPicture());
+    for (int place = 1; place <= std::ssize(panelSymbols); ++place)
+        art.item(panelSymbols[place - 1], planetTile(place));
+}
+
+// ---- Props of this level's own
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// A framed chart of the sky, with room on its paper for what it shows.
+Prop starChart(const Material& frame, const Picture& shown) {
+    const Rect page = around({}, 300, 230);
+    Prop chart{.cavity = page.inset(34)};
+    chart.body.dropShadow(box(page.inset(-16))).plate(page.inset(-16), frame, 6);
+    chart.body.solid(box(page, 3), nightBlue);
+    Path stars;
+    for (int index = 0; index < 36; ++index) {
+        const Point at = page.inset(10).at((index * 37 % 100) / 100.0, (index * 61 % 100) / 100.0);
+        stars.append(star(at, 1.6, 4.2, 4));
+    }
+    chart.body.fill(stars, lemon.light.faded(0.7)).stroke(circle({}, 100), paper.base.faded(0.3), 1.5);
+    chart.body.add(sheet(box(page.inset(28), 8), paper));
+    return chart.showing(shown);
+}
+
+// The great clock of the lens room, high on its wall. Its hands are gone; the ladder stands beneath it.
+Subject skyClock(const Code& code) {
+    const Rect face = around({0, -40}, 250);
+    Prop clock{.face = face, .cavity = around({0, -40}, 150)};
+    clock.body.dropShadow(circle({0, -40}, 140)).ball({0, -40}, 140, walnut, 2).ball({0, -40}, 124, brass, 2);
+    clock.body.solid(circle({0, -40}, 114), nightBlue, 1.5);
+    for (int hour = 0; hour < 12; ++hour) {
+        const Point at = Point{0, -40} + polar(100, hour * 30.0);
+        clock.body.fill(star(at, 3, 8, 4), lemon.light);
+    }
+    const Leaf shutter{.picture = Picture().solid(circle({0, -40}, 80), domeBlue, 2).ball({0, -40}, 12, gold, 1.5),
+                       .hinge = {0, -40},
+                       .open = {.scaleX = 0.1, .scaleY = 0.1, .alpha = 0}};
+    clock.leaves = {shutter};
+    clock.shown = Picture().fit(clueRow(code), around({0, -40}, 140, 60));
+    clock.faceOnLeaf = false;
+    return {clock, inlay(0, 90).in(around({0, 120}, 110, 80)), inlay(0, 80).in(around({-50, -40}, 80)).kept(),
+            inlay(0, 100).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
+}
+
+Prop lensCase() {
+    return glassCase(walnut, brass);
+}
+
+// The little folded card that marks a place where evidence lies, numbered for the report.
+Picture evidenceTent(int number) {
+    Picture tent;
+    tent.dropShadow(svg("M-30 26L-22-24H22L30 26z"), 3).solid(svg("M-30 26L-22-24H22L30 26z"), lemon, 2);
+    return tent.text(std::to_string(number), around({0, 2}, 40, 36), {.size = 30, .color = ink});
+}
+
+// A surface where a print waits, with its numbered marker beside it.
+Prop printPlace(const Picture& surface, int number) {
+    const Rect top = around({}, 360, 230);
+    const Rect print = around({-20, 0}, 150);
+    Prop prop{.face = print, .cavity = print};
+    prop.body.dropShadow(box(top, 14)).add(surface);
+    prop.body.stroke(box(print.inset(-8), 18), paper.base.faded(0.5), 3);
+    prop.body.add(evidenceTent(number), {130, 70}, 1.2);
+    return prop;
+}
+
+Subject spot(const Picture& surface, int number) {
+    const unsigned seed = static_cast<unsigned>(number);
+    return {printPlace(surface, number), printStep(PrintStep::Dusted, seed).kept(),
+            printStep(PrintStep::Brushed, seed).kept(), printStep(PrintStep::Scanned, seed)};
+}
+
+Picture workbenchTop() {
+    const Rect top = around({}, 360, 230);
+    return Picture().add(timber(top, pine)).plate(around({150, -80}, 60, 40), steel, 6);
+}
+
+Picture eyepiecePlate() {
+    const Rect top = around({}, 360, 230);
+    Picture plate;
+    plate.plate(top, brass.darker(0.1), 18).plate(top.inset(14), brass, 12);
+    for (const Point corner :
+         {top.inset(28).at(0, 0), top.inset(28).at(1, 0), top.inset(28).at(0, 1), top.inset(28).at(1, 1)})
+        plate.ball(corner, 7, brass.darker(0.3), 1);
+    return plate.ball({130, -60}, 34, ebony, 2).ball({130, -60}, 22, glass, 1.5);
+}
+
+Picture railTop() {
+    const Rect top = around({}, 360, 230);
+    return Picture().plate(top, painted(0x3B4A5E), 10).add(tube(line({-180, -90}, {180, -90}), 26, brass));
+}
+
+// The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons.
+Prop driveConsole(const Code& telescope) {
+    const Rect desk_ = around({0, -120}, 440, 250);
+    const Rect screen{-180, -230, 360, 96};
+    Prop console{.face = {-200, -118, 140, 110}, .faceOnLeaf = false, .cavity = screen, .trim = brass};
+    console.body.dropShadow(box(desk_, 14))
+        .plate(desk_, verdigris, 14)
+        .plate(desk_.inset(10), verdigris.darker(0.15), 10);
+    console.body.recess(screen.inset(-6), ebony, 8).solid(box(screen, 6), painted(0x0F2A24), 1.5);
+    console.body.recess({-200, -118, 140, 110}, ebony, 10)
+        .ball({-130, -63}, 26, brass, 2)
+        .ball({-130, -63}, 12, ebony, 1);
+    console.contents.glow(screen.inset(-20), emerald.light.faded(0.4)).solid(box(screen, 6), painted(0x2E6B4E), 1.5);
+    (void)telescope;
+    return console;
+}
+
+// Once the crank is in, the screen shows the telescope lock's numbers above the five buttons.
+Fitting litScreen(Fitting buttons, const Code& telescope) {
+    return [buttons, telescope](Mount& mount) {
+        mount.clip.put(Picture().fit(clueRow(telescope), Rect{-180, -230, 360, 96}.inset(14, 10)));
+        buttons.draw()(mount);
+    };
+}
+
+// The dome's wall panel behind its shutter.
+Prop shutter() {
+    const Rect area = around({0, -150}, 300, 290);
+    Picture slats;
+    for (double y = area.y; y < area.bottom(); y += 22)
+        slats.roller(box({area.x, y, area.w, 20}, 3), steel.darker(0.2), 1);
+    const Leaf leaf{.picture = slats, .hinge = {0, area.y}, .open = {.y = -240, .alpha = 0}, .ease = Ease::QuadOut};
+    return {.body = Picture().plate(area.inset(-10), iron, 6), .leaves = {leaf}, .face = area, .cavity = area};
+}
+
+// ---- The ending
+
+Place dome();
+
+Subject caught(const Code& drive) {
+    (void)drive;
+    const auto act = [](Mount& mount) {
+        const people::Acting cornered{
+            .stance = people::Stance::HandsUp, .mood = people::Mood::Worried, .facing = people::Facing::Left};
+        mount.clip.put(people::figure(burglar, cornered))
+            .at({470, 458}, 0.62)
+            .move(mount.first, mount.first + 24, posed({520, 462}, 0.7), Ease::BackOut);
+        mount.clip
+            .put(people::figure(
+                people::policeman,
+                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
+            .at({650, 466}, 0.72);
+        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}))
+            .at({120, 466}, 0.9);
+        mount.clip.put(speech("thief_gives_up", {250, 60, 300, 90}, {470, 200}), "text1")
+            .fadeIn(mount.first + 30, mount.first + 40);
+    };
+    const Prop stage = still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60})));
+    return Subject(stage, act).against(dome().backdrop);
+}
+
+// ---- Scenes
+
+Place lensRoom() {
+    return interior({.wall = {Pattern::Panelling, painted(0x2B3F5E)},
+                     .floor = {Pattern::Parquet, walnut},
+                     .ceiling = Ceiling::Coffered,
+                     .trim = mahogany,
+                     .table = walnut,
+                     .light = lamplight,
+                     .lamp = {330, 160},
+                     .gloom = 0.72,
+                     .leftWall = Picture().add(books(110, 3), {60, 220}).add(books(110, 4), {60, 262}),
+                     .rightWall = Picture().add(framedView(Distance::City, Sky::Night, 90, 120), {70, 170}),
+                     .lamps = Picture().add(hangingLamp(70, brass), {330, 44}),
+                     .seed = 2});
+}
+
+void drawLensRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", lensRoom());
+    const auto desk_ = scene.add(desk(mahogany, 200), {330, 360});
+    scene.onWall("zoom8", {160, 140}, 110, skyClock(codes.strongbox));
+    scene.onWall("zoom1", {286, 104}, 54, starChart(gold, cluePart(codes.cabinet, {0})));
+    scene.onWall("zoom2", {350, 104}, 54, starChart(gold, cluePart(codes.cabinet, {1})));
+    scene.onWall("zoom3", {414, 104}, 54, starChart(gold, cluePart(codes.cabinet, {2})));
+    scene.onWall("zoom6", {350, 200}, 70, {wallSafe(steel, brass).showing(clueRow(codes.chest)), dials(codes.safe)});
+    scene.on("zoom5", desk_[0], 0.22, 58, lensCase());
+    scene.on("zoom10", desk_[0], 0.78, 52, tray(brass, painted(0x24345C)));
+    scene.onFloor("zoom12", {560, 352}, 210, {door(mahogany, brass), keyhole()});
+    scene.passage("main2", {560, 262}, Sign::Up, {518, 170, 84, 170});
+    scene.onFloor("zoom4", {88, 440}, 118, {cabinet(walnut, brass), dials(codes.cabinet)});
+    scene.onFloor("zoom9", {240, 462}, 96, {strongbox(iron, brass), dials(codes.strongbox)});
+    scene.onFloor("zoom7", {430, 466}, 104, {chest(mahogany, gold), dials(codes.chest)});
+    scene.onFloor("zoom11", {666, 462}, 80, bucket(copper));
+}
+
+Place workshop_() {
+    return workshop({.wall = Material(painted(0x5A4632)), .light = lamplight, .seed = 3});
+}
+
+void drawWorkshop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", workshop_());
+    const auto bench = scene.add(workbench(pine.darker(0.2), 240), {250, 370});
+    scene.onWall("zoom13", {110, 130}, 58, poster(plum).showing(clueRow(codes.medicine)));
+    scene.onWall("zoom22", {200, 122}, 60, blackboard(pine, painted(0x27423A)).showing(clueRow(codes.switches)));
+    scene.onWall("zoom18", {330, 150}, 96, {puzzlePanel(iron, brass), hollows(), lampBoard()});
+    scene.onWall("zoom17", {470, 140}, 70,
+                 {fuseBox(painted(0x7D8A80), steel).showing(clueRow(codes.toolChest)), leverRow()});
+    scene.onWall("zoom16", {570, 146}, 66, {hatch(painted(0x5B7A78), brass), tool(Motion::Turn, screws())});
+    scene.onWall("zoom23", {470, 236}, 62, {wallCabinet(oak, brass), dials(codes.chart)});
+    scene.on("zoom15", bench[0], 0.2, 60, toolbox(painted(0x8C3A2E), steel));
+    scene.on("zoom46", bench[0], 0.55, 54, spot(workbenchTop(), 1));
+    scene.on("zoom48", bench[0], 0.86, 44, tray(steel, painted(0x3A2A24)));
+    scene.onFloor("zoom24", {110, 452}, 100, {crate(pine, iron), dials(codes.telescope)});
+    scene.onFloor("zoom25", {470, 458}, 100, {puzzleBox(mahogany, gold), hollows()});
+    scene.onFloor("zoom21", {585, 458}, 80, basket(pine, plum));
+    scene.onFloor("zoom14", {640, 372}, 56, still(Picture().icon("telescope", around({0, -100}, 200), brass)));
+    scene.onFloor("zoom19", {250, 462}, 64, bucket(steel));
+    scene.onWall("zoom20", {570, 236}, 54,
+                 plaque(brass, walnut).showing(Picture().icon("sextant", around({}, 120), brass)));
+    scene.passage("main3", {692, 290}, Sign::Right, {668, 200, 48, 170});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+// The great refractor on its pier, aimed at the slit in the dome.
+Picture greatTelescope() {
+    Picture scope;
+    scope.column(svg("M-46 230H46L32 60H-32z"), iron).plate(around({0, 56}, 120, 18), brass.darker(0.2), 4);
+    scope.solid(svg("M-30 50L-20-10H20L30 50z"), iron.darker(0.25), 2).ball({0, -10}, 22, brass, 2);
+    Picture tube_;
+    tube_.roller(box(around({20, 0}, 400, 58), 12), painted(0xE6DCC2), 2);
+    tube_.roller(box(around({230, 0}, 70, 74), 10), painted(0xE6DCC2).darker(0.1), 2);
+    for (const double x : {-120.0, 0.0, 130.0}) tube_.roller(box(around({x, 0}, 18, 64), 4), brass, 1.5);
+    tube_.roller(box(around({-205, 0}, 40, 26), 4), brass, 1.5).roller(box(around({-235, 14}, 18, 30), 3), ebony, 1.5);
+    return scope.add(tube_, {0, -10}, 1, -32);
+}
+
+Place dome() {
+    const Rect slit{318, 0, 84, 150};
+    return interior({.wall = {Pattern::Riveted, domeBlue},
+                     .floor = {Pattern::Boards, oak.darker(0.3)},
+                     .ceiling = Ceiling::Vault,
+                     .trim = brass.darker(0.4),
+                     .light = moonlight,
+                     .lamp = {360, 120},
+                     .gloom = 0.78,
+                     .dressing = Picture()
+                                     .within(box(slit), landscape(Sky::Night, Distance::None, slit, 7))
+                                     .stroke(box(slit), brass.dark, 4)
+                                     .add(lightShaft(84, {330, 340}))
+                                     .add(greatTelescope(), {330, 190}, 0.62),
+                     .seed = 4});
+}
+
+void drawDome(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", dome());
+    const auto table_ = scene.add(table(walnut, 190), {560, 372});
+    scene.onWall("m3zm28", {150, 160}, 110, shutter());
+    scene.onWall(
+        "zoom32", {150, 160}, 110,
+        {puzzlePanel(domeBlue, gold),
+         hollows({{0.15, 0.3}, {0.38, 0.3}, {0.62, 0.3}, {0.85, 0.3}, {0.27, 0.72}, {0.5, 0.72}, {0.73, 0.72}}),
+         starRing([] {
+             Symbols faces;
+             for (int place = 1; place <= StarRing::places; ++place) faces.push_back(planetTile(place));
+             faces.push_back(Picture().ball({}, 44, iron.darker(0.3), 1.5));
+             return faces;
+         }())});
+    scene.onWall("zoom28", {104, 270}, 50, starChart(silver, clueRow(codes.roofBox)));
+    scene.onWall("zoom47", {196, 270}, 50, note().showing(clueTrail(codes.drive)));
+    scene.onWall("zoom26", {600, 118}, 62, {wallCabinet(walnut, gold), dials(codes.toolChest)});
+    scene.onWall("zoom33", {600, 212}, 60, {hatch(iron, brass), dials(codes.medicine)});
+    scene.onFloor("zoom34", {420, 410}, 110,
+                  Subject(driveConsole(codes.telescope), inlay(90, 96),
+                          litScreen(driveButtons(codes.drive), codes.telescope).in({-40, -118, 230, 110}))
+                      .opensIn(1));
+    scene.on("zoom30", table_[0], 0.2, 52, jewelBox(plum, gold));
+    scene.on("zoom31", table_[0], 0.55, 46, tray(silver, painted(0x24345C)));
+    scene.on("zoom29", table_[0], 0.86, 46, spot(eyepiecePlate(), 2));
+    scene.onFloor("zoom27", {110, 458}, 96, Subject(strongbox(steel, brass), keyhole(), bigButton(ruby)).opensIn(1));
+    scene.onFloor("zoom36", {640, 456}, 84, spot(railTop(), 3));
+    scene.passage("main4", {692, 290}, Sign::Right, {668, 200, 48, 170});
+    scene.passage("main2", {250, 446}, Sign::Down);
+    art.view("zoom37", caught(codes.drive), Stance::StandsOnFloor);
+}
+
+Place roofWalk() {
+    Picture behind;
+    // The observatory's own dome rises behind the parapet, its slit open to the sky.
+    behind.solid(svg("M430 200A150 130 0 0 1 730 200z"), steel.darker(0.35), 2)
+        .fill(svg("M566 200L574 74Q580 70 586 74L594 200z"), painted(0x10182C).base);
+    return exterior(
+        {.sky = Sky::Night,
+         .distance = Distance::City,
+         .ground = {Pattern::Flagstones, slate},
+         .facades =
+             {{.finish = {Pattern::Ashlar, stone}, .left = 0, .right = viewRect.w, .top = 200, .roof = Roof::Coping}},
+         .light = moonlight,
+         .lamp = {360, 260},
+         .behind = behind,
+         .seed = 5});
+}
+
+Prop tripodTelescope() {
+    Picture scope;
+    for (const double foot : {-70.0, 0.0, 70.0}) scope.add(tube(line({0, -150}, {foot, 0}), 9, walnut));
+    scope.add(tube(line({-110, -120}, {120, -210}), 30, brass))
+        .roller(box(around({-120, -116}, 22, 16), 3), ebony, 1.5);
+    return {.body = scope.contactShadow({0, 0}, 170)};
+}
+
+void drawRoofWalk(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", roofWalk());
+    const Symbols pairs = iconSymbols({"compass", "sextant", "astrolabe", "spyglass", "hourglass"});
+    scene.add(railings(718, 70), {359, 330});
+    scene.onWall("zoom38", {120, 244}, 84, {fuseBox(painted(0x35506A), steel), dials(codes.switches, {.columns = 10})});
+    scene.onWall("zoom39", {262, 250}, 66, {wallSafe(iron, brass), dials(codes.roofBox)});
+    scene.onWall("zoom40", {410, 244}, 86,
+                 {puzzlePanel(nightBlue, silver), pairBoard(pairs, 3, icon("telescope", gold))});
+    // Five brass star plates are set into the parapet's foot, each with one sign of the workshop's chart lock.
+    for (int part = 0; part < 5; ++part) {
+        const std::string label = "zoom" + std::to_string(41 + part);
+        scene.onWall(label, {66.0 + 86 * part + (part > 2 ? 40 : 0), 305}, 52,
+                     plaque(brass, walnut).showing(cluePart(codes.chart, {part})));
+    }
+    scene.onFloor("zoom35", {610, 440}, 150, tripodTelescope());
+    scene.passage("main3", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", still(Picture().add(lens(), {}, 3.2).fit(clueRow(codes.safe), around({-20, -20}, 160, 60))));
+    art.view("iner2", sack(leather.darker(0.1)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    Symbols lever;
+    lever.push_back(Picture().add(tube(line({0, 20}, {0, -30}), 10, steel)).ball({0, -30}, 14, ruby, 1.5));
+    lever.push_back(Picture().add(tube(line({0, -20}, {0, 30}), 10, steel)).ball({0, 30}, 14, ruby, 1.5));
+    Symbols drive;
+    const Codes codes{
+        .cabinet = art.code("zoom4", moonPhases(8), icon("moon", silver)),
+        .safe = art.code("zoom6", numbers(9), art.picture(lookingGlass)),
+        .chest = art.code("zoom7", zodiac(8), icon("clockwork", brass)),
+        .strongbox = art.code("zoom9", clockHands(8), icon("cuckoo-clock", walnut)),
+        .chart = art.code("zoom23", shapes(8), icon("compass", brass)),
+        .telescope = art.code("zoom24", digits(8), icon("telescope", brass)),
+        .toolChest = art.code("zoom26", dicePips(6), items::lever(ruby, steel)),
+        .medicine = art.code("zoom33", runes(8), icon("round-bottom-flask", jade)),
+        .switches = art.code("zoom38", lever, icon("power-button", ruby)),
+        .roofBox = art.code("zoom39", weather(8), icon("sun-cloud", sapphire)),
+        .drive = {
+            std::vector(5, shapes(5)), {driveOrder.begin(), driveOrder.end()}, icon("clockwise-rotation", brass)}};
+    drawLensRoom(art, codes);
+    drawWorkshop(art, codes);
+    drawDome(art, codes);
+    drawRoofWalk(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main3").still());
+}
+
+}  // namespace vantorels::levels::zik::level27
