@@ -1,0 +1,93 @@
+// What the walkthrough of Zik level 27 does not reach: the star ring's rules, a turn asked for while a symbol flies,
+// the drive's refusals, and the fingerprint tools coming back until their third print.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level27/boards.h"
+#include "levels/zik/level27/room.h"
+
+namespace vantorels::levels::zik::level27 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Zik27StarRing, EachSymbolComesRoundToItsPlaceAndTheShortestRoadEndsWithThreeAtOnce) {
+    Layout layout = StarRing::start();
+    for (int place = 1; place <= StarRing::places; ++place)
+        EXPECT_FALSE(StarRing::sendable(layout, place)) << "no place shows its own symbol at the start";
+
+    Layout round = layout;
+    for (int turn = 0; turn < StarRing::places; ++turn) round = StarRing::turned(round);
+    EXPECT_EQ(round, layout);
+
+    // Turn, 4, turn, 1, turn, 5, turn, 2, turn, turn, then 3, 6 and 7.
+    for (const std::vector<int>& sent : {std::vector{4}, {1}, {5}, {2}, {}, {3, 6, 7}}) {
+        layout = StarRing::turned(layout);
+        for (const int place : sent) {
+            ASSERT_TRUE(StarRing::sendable(layout, place)) << "place " << place;
+            layout = StarRing::sent(layout, place);
+        }
+    }
+    EXPECT_TRUE(StarRing::solved(layout));
+}
+
+struct Zik27 : testing::Test, test::LevelRig {
+    Zik27() : LevelRig(makeLevel, room(), draw()) {}
+
+    void tapAndWait(const std::string& path) {
+        tap(path);
+        wait(1s);
+    }
+};
+
+const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i26_hit", "i13_hit"};
+
+TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
+    Needs flags = allSymbols;
+    flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
+    resume("zoom32", flags);
+    tapAndWait("m3zm32.n1");
+    ASSERT_EQ(gameMc["m3zm32.q4"].frame(), 4);
+    tap("m3zm32.q4");
+    tap("m3zm32.n1");
+    wait(1s);
+    EXPECT_EQ(gameMc["m3zm32.t4"].frame(), 2);
+    EXPECT_EQ(gameMc["m3zm32.q4"].frame(), StarRing::blank);
+    EXPECT_EQ(gameMc["m3zm32.q1"].frame(), 6) << "the ring has turned once only";
+}
+
+TEST_F(Zik27, TheDriveRefusesAButtonOutOfTurnAndKeepsItsRightPresses) {
+    resume("zoom34", {"clue16_saw", "i7_hit", "puzzlesolved20"});
+    EXPECT_EQ(gameMc["m3zm34.b3"].frame(), 2) << "the first right press is still made";
+    tapAndWait("m3zm34.b1");
+    EXPECT_FALSE(is("puzzlesolved21"));
+    EXPECT_TRUE(is("puzzlesolved20"));
+    tapAndWait("m3zm34.b5");
+    EXPECT_TRUE(is("puzzlesolved21"));
+}
+
+TEST_F(Zik27, TheRodWaitsForTheDriveInstructions) {
+    resume("zoom34", {}, {7});
+    use(7, "m3zm34");
+    wait();
+    EXPECT_FALSE(is("i7_hit"));
+    EXPECT_THAT(inventory(), ElementsAre(7));
+}
+
+TEST_F(Zik27, APrintToolComesBackUntilItHasServedAllThreePrints) {
+    resume("zoom46", {"i21_hit1"}, {21, 10});
+    use(21, "m2zm46");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(21, 10));
+
+    resume("zoom36", {"i21_hit", "i21_hit1"}, {21, 10});
+    use(21, "m3zm36");
+    wait();
+    EXPECT_TRUE(is("i21_hit2"));
+    EXPECT_THAT(inventory(), ElementsAre(10));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level27
