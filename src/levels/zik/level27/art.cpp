@@ -86,7 +86,7 @@ Picture powderJar() {
     Picture jar;
     jar.plate(around({0, -30}, 50, 16), ebony, 4).solid(box(around({0, 8}, 62, 64), 14), glass, 1.5);
     jar.fill(box(around({0, 20}, 56, 36), 10), silver.light).add(sheen(box(around({0, 8}, 62, 64), 14)));
-    return jar.text("Pb", around({0, 14}, 40, 20), {.size = 14, .color = ink});
+    return jar.add(fingerprint(4, ebony), {0, 18}, 0.32);
 }
 
 Picture printBrush() {
@@ -151,7 +151,7 @@ Subject skyClock(const Code& code) {
                        .hinge = {0, -40},
                        .open = {.scaleX = 0.1, .scaleY = 0.1, .alpha = 0}};
     clock.leaves = {shutter};
-    clock.shown = Picture().fit(clueRow(code), around({0, -40}, 140, 60));
+    clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
     clock.faceOnLeaf = false;
     return {clock, inlay(0, 90).in(around({0, 120}, 110, 80)), inlay(0, 80).in(around({-50, -40}, 80)).kept(),
             inlay(0, 100).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
@@ -363,16 +363,18 @@ void drawDome(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", dome());
     const auto table_ = scene.add(table(walnut, 190), {560, 372});
     scene.onWall("m3zm28", {150, 160}, 110, shutter());
+    Symbols faces;
+    Symbols marks;
+    for (int place = 1; place <= StarRing::places; ++place) {
+        faces.push_back(planetTile(place));
+        marks.push_back(Picture().icon(planets.at(place - 1), around({}, 100), silver.light));
+    }
+    faces.push_back(Picture().ball({}, 44, iron.darker(0.3), 1.5));
     scene.onWall(
         "zoom32", {150, 160}, 110,
         {puzzlePanel(domeBlue, gold),
          hollows({{0.15, 0.3}, {0.38, 0.3}, {0.62, 0.3}, {0.85, 0.3}, {0.27, 0.72}, {0.5, 0.72}, {0.73, 0.72}}),
-         starRing([] {
-             Symbols faces;
-             for (int place = 1; place <= StarRing::places; ++place) faces.push_back(planetTile(place));
-             faces.push_back(Picture().ball({}, 44, iron.darker(0.3), 1.5));
-             return faces;
-         }())});
+         starRing(faces, marks)});
     scene.onWall("zoom28", {104, 270}, 50, starChart(silver, clueRow(codes.roofBox)));
     scene.onWall("zoom47", {196, 270}, 50, note().showing(clueTrail(codes.drive)));
     scene.onWall("zoom26", {600, 118}, 62, {wallCabinet(walnut, gold), dials(codes.toolChest)});

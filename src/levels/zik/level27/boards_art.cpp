@@ -97,25 +97,24 @@ Fitting driveButtons(const Code& drive) {
     };
 }
 
-Fitting starRing(const Symbols& symbols) {
+Fitting starRing(const Symbols& symbols, const Symbols& marks) {
     const Fitting ring =
         ringBoard({.faces = symbols,
-                   .rings = {{.centre = {-70, 0}, .radius = 92, .first = -90, .button = {-70, 0}, .colour = brass}},
-                   .size = 52});
-    return [ring, symbols](Mount& mount) {
+                   .rings = {{.centre = {-50, 0}, .radius = 78, .first = -90, .button = {-50, 0}, .colour = brass}},
+                   .size = 46});
+    return [ring, symbols, marks](Mount& mount) {
         ring.draw()(mount);
         // The stars stand in a column beside the ring, each showing in outline the symbol that it takes.
         const Point middle = mount.area.centre();
         Picture goal;
         for (int place = 1; place <= StarRing::places; ++place) {
-            const Point at = middle + Point{118 + 52.0 * ((place - 1) % 2), -138 + 46.0 * (place - 1)};
+            const Point at = middle + Point{92 + 40.0 * ((place - 1) % 2), -117 + 39.0 * (place - 1)};
             const Picture& symbol = symbols.at(place - 1);
-            const Picture empty =
-                Picture().ball({}, 30, iron.darker(0.3), 1.5).add(symbol.silhouette(iron.light), {}, 0.4);
+            const Picture empty = Picture().ball({}, 30, iron.darker(0.3), 1.5).add(marks.at(place - 1), {}, 0.42);
             const Picture filled =
                 Picture().glow(around({}, 80), lemon.light.faded(0.5)).ball({}, 30, gold, 1.5).add(symbol, {}, 0.42);
-            mount.clip.put(flipbook({empty, filled}), StarPanel::starName(place)).at(at, 0.8);
-            goal.add(filled, at, 0.8);
+            mount.clip.put(flipbook({empty, filled}), StarPanel::starName(place)).at(at, 0.66);
+            goal.add(filled, at, 0.66);
         }
         mount.goal = goal;
         mount.hint = goal;

@@ -12,8 +12,8 @@ Fitting leverRow();
 Fitting lampBoard();
 // The five buttons of the dome's drive, each with its symbol; `drive` holds their symbols in the order of pressing.
 Fitting driveButtons(const art::Code& drive);
-// The star ring, with its seven stars round it.
-Fitting starRing(const art::Symbols& symbols);
+// The star ring, with its seven stars beside it; an empty star shows the mark of the symbol that it takes.
+Fitting starRing(const art::Symbols& symbols, const art::Symbols& marks);
 
 // One print, as its powder, brush and scanner find it: a smudge is dusted, brushed clear and read.
 enum class PrintStep { Dusted, Brushed, Scanned };
