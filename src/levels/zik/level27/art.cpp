@@ -157,6 +157,33 @@ Subject skyClock(const Code& code) {
             inlay(0, 100).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
 
+// The observer's logbook, lying open: last night's entries on the left, and a page of its own on the right.
+Prop logbook(const Picture& shown) {
+    const Rect cover = around({0, 6}, 420, 280);
+    const Path left = svg("M-4-120Q-90-136-190-118V120Q-90 104-4 124z");
+    const Path right = svg("M4-120Q90-136 190-118V120Q90 104 4 124z");
+    Prop book{.cavity = {24, -96, 150, 196}};
+    book.body.dropShadow(box(cover, 10), 7).plate(cover, painted(0x2E4A6E), 10);
+    book.body.add(stitches(cover.inset(10), gold.light.faded(0.6)));
+    book.body.add(sheet(left, paper)).add(sheet(right, paper));
+    book.body.add(handwriting({-172, -100, 150, 190}, 8)).stroke(line({0, -124}, {0, 124}), ink.faded(0.35), 3);
+    book.body.fill(svg("M-20-130H0V130H-20z"), ebony.base.faded(0.12))
+        .fill(svg("M-64 124L-54 164L-44 124z"), ruby.base);
+    return book.showing(shown);
+}
+
+// The leather case of a spare eyepiece, with its paper label.
+Prop labelledCase(const Picture& shown) {
+    const Rect shell = around({0, 20}, 400, 180);
+    const Rect label = around({0, 14}, 250, 120);
+    Prop case_{.cavity = label.inset(14, 10)};
+    case_.body.contactShadow({0, 112}, 400).add(padded(box(shell, 60), leather));
+    case_.body.add(stitches(shell.inset(14), leather.light.faded(0.7)));
+    for (const double x : {-170.0, 170.0}) case_.body.plate(around({x, 20}, 18, 150), brass, 4);
+    case_.body.dropShadow(box(label, 4), 3).add(sheet(box(label, 4), paper));
+    return case_.showing(shown);
+}
+
 Prop lensCase() {
     return glassCase(walnut, brass);
 }
@@ -268,6 +295,44 @@ Subject caught(const Code& drive) {
 
 // ---- Scenes
 
+// A brass orrery on its turned stand, its foot at the origin: the sun in the middle and three planets on their arms.
+Picture orrery() {
+    Picture model;
+    model.contactShadow({}, 80).solid(ellipse(around({0, -6}, 76, 16)), walnut, 1.5);
+    model.column(svg("M-8-8L-5-70H5L8-8z"), brass, 1.5).ball({0, -40}, 7, brass, 1);
+    const Point sun{0, -96};
+    const std::array<double, 3> orbits{34, 56, 78};
+    for (const double radius : orbits) model.stroke(ellipse(around(sun, radius * 2, radius * 0.6)), brass.dark, 2.2);
+    model.stroke(ellipse(around(sun, orbits[1] * 2, orbits[1] * 0.6)), brass.light.faded(0.5), 1);
+    const std::array<Point, 3> planets_{Point{-30, 8}, Point{44, -10}, Point{-62, -14}};
+    const std::array<Material, 3> colours{copper, sapphire.darker(0.2), jade.darker(0.2)};
+    for (int index = 0; index < 3; ++index) {
+        const Point at = sun + planets_[index];
+        model.add(tube(line(sun, at), 3, brass)).add(tube(line(at, at + Point{0, 22}), 2.5, brass));
+        model.ball(at, 6 + 2 * index, colours[index], 1.2);
+    }
+    return model.add(tube(line({0, -70}, sun), 5, brass))
+        .ball(sun, 16, gold, 1.5)
+        .glow(around(sun, 60), lemon.light.faded(0.25));
+}
+
+// Spyglasses of the observatory's early days, laid on pegs along the wall, longest at the top.
+Picture spyglassRack() {
+    Picture rack;
+    double y = 0;
+    for (const double length : {104.0, 86.0, 68.0}) {
+        for (const double x : {-30.0, 30.0})
+            rack.solid(svg("M-3 0V14H3V0z").transformed(Pose{.x = x, .y = y}.matrix()), walnut.darker(0.3), 1);
+        Picture glass_;
+        glass_.roller(box(around({0, 0}, length, 12), 3), brass, 1.2)
+            .roller(box(around({-length / 2 + 8, 0}, 16, 9), 2), brass.darker(0.2), 1)
+            .roller(box(around({length / 2 - 6, 0}, 12, 15), 3), leather, 1.2);
+        rack.add(glass_, {0, y + 6});
+        y += 30;
+    }
+    return rack;
+}
+
 Place lensRoom() {
     return interior({.wall = {Pattern::Panelling, painted(0x2B3F5E)},
                      .floor = {Pattern::Parquet, walnut},
@@ -277,7 +342,7 @@ Place lensRoom() {
                      .light = lamplight,
                      .lamp = {330, 160},
                      .gloom = 0.72,
-                     .leftWall = Picture().add(books(110, 3), {60, 220}).add(books(110, 4), {60, 262}),
+                     .leftWall = Picture().add(spyglassRack(), {66, 128}).add(books(110, 4), {60, 262}),
                      .rightWall = Picture().add(framedView(Distance::City, Sky::Night, 90, 120), {70, 170}),
                      .lamps = Picture().add(hangingLamp(70, brass), {330, 44}),
                      .seed = 2});
@@ -291,6 +356,8 @@ void drawLensRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {350, 104}, 54, starChart(gold, cluePart(codes.cabinet, {1})));
     scene.onWall("zoom3", {414, 104}, 54, starChart(gold, cluePart(codes.cabinet, {2})));
     scene.onWall("zoom6", {350, 200}, 70, {wallSafe(steel, brass).showing(clueRow(codes.chest)), dials(codes.safe)});
+    const auto stand = scene.add(pedestal(walnut, 58), {196, 345});
+    scene.add(orrery(), stand[0].at(0.5), 0.55);
     scene.on("zoom5", desk_[0], 0.22, 58, lensCase());
     scene.on("zoom10", desk_[0], 0.78, 52, tray(brass, painted(0x24345C)));
     scene.onFloor("zoom12", {560, 352}, 210, {door(mahogany, brass), keyhole()});
@@ -329,33 +396,65 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
-// The great refractor on its pier, aimed at the slit in the dome.
+// The great refractor on its pier. The tube turns about the pier's head, at the origin; it points to the right.
 Picture greatTelescope() {
-    Picture scope;
-    scope.column(svg("M-46 230H46L32 60H-32z"), iron).plate(around({0, 56}, 120, 18), brass.darker(0.2), 4);
-    scope.solid(svg("M-30 50L-20-10H20L30 50z"), iron.darker(0.25), 2).ball({0, -10}, 22, brass, 2);
+    const Material enamel = painted(0xE6DCC2);
+    Picture pier;
+    pier.column(svg("M-54 250H54L38 40H-38z"), iron).plate(around({0, 250}, 150, 20), iron.darker(0.3), 4);
+    pier.plate(around({0, 36}, 130, 20), brass.darker(0.2), 4);
+    pier.solid(svg("M-34 30L-22-6H22L34 30z"), iron.darker(0.25), 2);
+    for (const double x : {-26.0, 26.0}) pier.ball({x, 200}, 5, brass, 1);
     Picture tube_;
-    tube_.roller(box(around({20, 0}, 400, 58), 12), painted(0xE6DCC2), 2);
-    tube_.roller(box(around({230, 0}, 70, 74), 10), painted(0xE6DCC2).darker(0.1), 2);
-    for (const double x : {-120.0, 0.0, 130.0}) tube_.roller(box(around({x, 0}, 18, 64), 4), brass, 1.5);
-    tube_.roller(box(around({-205, 0}, 40, 26), 4), brass, 1.5).roller(box(around({-235, 14}, 18, 30), 3), ebony, 1.5);
-    return scope.add(tube_, {0, -10}, 1, -32);
+    tube_.roller(box(around({80, 0}, 420, 62), 14), enamel, 2);
+    tube_.roller(box(around({-150, 0}, 50, 40), 6), enamel.darker(0.15), 2);
+    tube_.roller(box(around({300, 0}, 60, 80), 12), enamel.darker(0.08), 2);
+    for (const double x : {-60.0, 80.0, 210.0}) tube_.roller(box(around({x, 0}, 16, 70), 4), brass, 1.5);
+    tube_.roller(box(around({-185, 0}, 26, 24), 4), brass, 1.5).roller(box(around({-206, 12}, 16, 30), 3), ebony, 1.5);
+    tube_.add(tube(line({0, -44}, {150, -44}), 16, enamel.darker(0.1)))
+        .roller(box(around({160, -44}, 26, 22), 4), brass, 1.5);
+    tube_.ball({0, 0}, 26, brass, 2).ball({0, 0}, 9, ebony, 1);
+    return pier.add(tube_, {}, 1, -40);
+}
+
+// Where the slit of the dome stands open on the night, and where the telescope under it points.
+constexpr Rect domeSlit{456, 0, 96, 214};
+constexpr Point telescopeHead{350, 182};
+
+// The dome from inside: its ribs curve up from the turning ring to the slit, whose shutters stand slid apart.
+Picture domeShell() {
+    Picture ribs;
+    const Point crown{domeSlit.centre().x, -420};
+    const Material rib = brass.darker(0.45);
+    for (const double foot : {-60.0, 80.0, 230.0, 380.0, 640.0, 780.0}) {
+        Path course;
+        course.moveTo({foot, 332}).curveTo({foot, 140}, {(foot + crown.x) / 2, -60}, crown);
+        ribs.add(tube(course, 14, rib));
+    }
+    const Rect wall = centredRoom;
+    ribs.add(tube(line({wall.x, 318}, {wall.right(), 318}), 20, iron.darker(0.2)));
+    for (double x = wall.x + 24; x < wall.right(); x += 60) ribs.ball({x, 318}, 4, brass.darker(0.2), 1);
+    Picture shell;
+    shell.within(box(wall), ribs);
+    const Rect frame = domeSlit.inset(-12, 0);
+    shell.plate({frame.x - 26, 0, 26, frame.bottom() + 8}, domeBlue.darker(0.25), 0, 1.5)
+        .plate({frame.right(), 0, 26, frame.bottom() + 8}, domeBlue.darker(0.25), 0, 1.5);
+    shell.within(box(domeSlit), landscape(Sky::Night, Distance::None, domeSlit, 7));
+    return shell.stroke(box(domeSlit), brass.dark, 5)
+        .plate({frame.x, frame.bottom() - 4, frame.w, 12}, brass.darker(0.3), 3);
 }
 
 Place dome() {
-    const Rect slit{318, 0, 84, 150};
+    Picture dressing = domeShell();
+    dressing.add(lightShaft(domeSlit.w, {-110, 300}), {domeSlit.centre().x, domeSlit.bottom()});
+    dressing.add(greatTelescope(), telescopeHead, 0.6);
     return interior({.wall = {Pattern::Riveted, domeBlue},
                      .floor = {Pattern::Boards, oak.darker(0.3)},
                      .ceiling = Ceiling::Vault,
                      .trim = brass.darker(0.4),
                      .light = moonlight,
-                     .lamp = {360, 120},
+                     .lamp = {430, 170},
                      .gloom = 0.78,
-                     .dressing = Picture()
-                                     .within(box(slit), landscape(Sky::Night, Distance::None, slit, 7))
-                                     .stroke(box(slit), brass.dark, 4)
-                                     .add(lightShaft(84, {330, 340}))
-                                     .add(greatTelescope(), {330, 190}, 0.62),
+                     .dressing = dressing,
                      .seed = 4});
 }
 
@@ -393,20 +492,65 @@ void drawDome(LevelArt& art, const Codes& codes) {
     art.view("zoom37", caught(codes.drive), Stance::StandsOnFloor);
 }
 
+// A chimney stack of the observatory's house, standing on the roof walk, its foot at the origin.
+Picture chimney(double height) {
+    const Rect stack{-44, -height, 88, height};
+    Picture chimney_;
+    chimney_.contactShadow({}, 110)
+        .dropShadow(box(stack), 4)
+        .add(texture({Pattern::Brick, redBrick.darker(0.2)}, stack, 6));
+    chimney_.fill(box({stack.x + 58, stack.y, 30, stack.h}), ebony.base.faded(0.35)).stroke(box(stack), ink, 2);
+    chimney_.plate({stack.x - 8, stack.y - 14, stack.w + 16, 16}, stone, 3);
+    for (const double x : {-20.0, 20.0}) {
+        chimney_.add(
+            Picture().column(svg("M-12 0L-9-34H9L12 0z"), clay, 1.5).plate({-11, -40, 22, 7}, clay.darker(0.2), 2),
+            {x, stack.y - 14});
+    }
+    return chimney_;
+}
+
+// The observatory's dome behind the parapet: ribbed copper gone green, its slit open, the great tube looking out.
+Picture outerDome(Point base, double radius) {
+    Picture dome;
+    const Path shell =
+        svg("M-1 0A1 1 0 0 1 1 0z")
+            .transformed(Pose{.x = base.x, .y = base.y, .scaleX = radius, .scaleY = radius * 0.92}.matrix());
+    dome.solid(shell, verdigris.darker(0.2), 2);
+    Picture ribs;
+    for (const double along : {-0.8, -0.55, -0.28, 0.28, 0.55, 0.8}) {
+        const double x = base.x + along * radius;
+        Path rib;
+        rib.moveTo({x, base.y})
+            .curveTo({x, base.y - radius * 0.6}, {base.x + along * radius * 0.35, base.y - radius * 0.9},
+                     {base.x, base.y - radius * 0.92});
+        ribs.stroke(rib, verdigris.light.faded(0.55), 3);
+    }
+    dome.within(shell, ribs);
+    dome.within(shell,
+                Picture().fill(box({base.x + radius * 0.3, base.y - radius, radius, radius}), ebony.base.faded(0.3)));
+    const Rect slit{base.x - 22, base.y - radius * 0.92, 44, radius * 0.92};
+    dome.fill(box(slit), painted(0x0C1224).base).stroke(box(slit.inset(-3, 0)), verdigris.dark, 4);
+    Picture scope;
+    scope.roller(box(around({0, 0}, 150, 34), 8), painted(0xE6DCC2), 2)
+        .roller(box(around({62, 0}, 26, 44), 6), painted(0xE6DCC2).darker(0.1), 2);
+    scope.roller(box(around({20, 0}, 10, 40), 3), brass, 1.5);
+    dome.within(box({slit.x, slit.y - 200, slit.w + 200, slit.h + 200}), scope,
+                {.x = base.x - 4, .y = base.y - radius * 0.55, .rotation = -50});
+    return dome.ball({base.x, base.y - radius * 0.92 - 8}, 9, brass, 1.5);
+}
+
 Place roofWalk() {
-    Picture behind;
-    // The observatory's own dome rises behind the parapet, its slit open to the sky.
-    behind.solid(svg("M430 200A150 130 0 0 1 730 200z"), steel.darker(0.35), 2)
-        .fill(svg("M566 200L574 74Q580 70 586 74L594 200z"), painted(0x10182C).base);
     return exterior(
         {.sky = Sky::Night,
          .distance = Distance::City,
          .ground = {Pattern::Flagstones, slate},
          .facades =
-             {{.finish = {Pattern::Ashlar, stone}, .left = 0, .right = viewRect.w, .top = 200, .roof = Roof::Coping}},
+             {{.finish = {Pattern::Ashlar, stone}, .left = 0, .right = viewRect.w, .top = 214, .roof = Roof::Coping}},
          .light = moonlight,
          .lamp = {360, 260},
-         .behind = behind,
+         .skyline = 110,
+         .behind = outerDome({590, 222}, 170),
+         .dressing = Picture().add(railings(viewRect.w, 34), {359, 214}),
          .seed = 5});
 }
 
@@ -421,18 +565,20 @@ Prop tripodTelescope() {
 void drawRoofWalk(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", roofWalk());
     const Symbols pairs = iconSymbols({"compass", "sextant", "astrolabe", "spyglass", "hourglass"});
-    scene.add(railings(718, 70), {359, 330});
-    scene.onWall("zoom38", {120, 244}, 84, {fuseBox(painted(0x35506A), steel), dials(codes.switches, {.columns = 10})});
-    scene.onWall("zoom39", {262, 250}, 66, {wallSafe(iron, brass), dials(codes.roofBox)});
-    scene.onWall("zoom40", {410, 244}, 86,
+    scene.add(chimney(250), {70, 372});
+    scene.onWall("zoom38", {210, 268}, 84, {fuseBox(painted(0x35506A), steel), dials(codes.switches, {.columns = 10})});
+    scene.onWall("zoom39", {330, 268}, 66, {wallSafe(iron, brass), dials(codes.roofBox)});
+    scene.onWall("zoom40", {456, 262}, 86,
                  {puzzlePanel(nightBlue, silver), pairBoard(pairs, 3, icon("telescope", gold))});
-    // Five brass star plates are set into the parapet's foot, each with one sign of the workshop's chart lock.
-    for (int part = 0; part < 5; ++part) {
-        const std::string label = "zoom" + std::to_string(41 + part);
-        scene.onWall(label, {66.0 + 86 * part + (part > 2 ? 40 : 0), 305}, 52,
-                     plaque(brass, walnut).showing(cluePart(codes.chart, {part})));
-    }
-    scene.onFloor("zoom35", {610, 440}, 150, tripodTelescope());
+    // The five signs of the workshop's chart lock are left about the roof, each on something of its own.
+    const auto bench_ = scene.add(bench(oak.darker(0.2), 170), {250, 436});
+    const auto crate_ = scene.add(crateStack(pine.darker(0.3), 1), {500, 446});
+    scene.onWall("zoom41", {570, 280}, 46, note().showing(cluePart(codes.chart, {0})));
+    scene.on("zoom42", bench_[0], 0.74, 52, blackboard(pine, slate).showing(cluePart(codes.chart, {1})));
+    scene.on("zoom43", crate_[0], 0.5, 52, labelledCase(cluePart(codes.chart, {2})));
+    scene.on("zoom44", bench_[0], 0.26, 56, logbook(cluePart(codes.chart, {3})));
+    scene.onWall("zoom45", {70, 236}, 46, plaque(brass, walnut).showing(cluePart(codes.chart, {4})));
+    scene.onFloor("zoom35", {630, 440}, 140, tripodTelescope());
     scene.passage("main3", {359, 446}, Sign::Down);
 }
 
