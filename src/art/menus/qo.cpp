@@ -163,7 +163,7 @@ Look qoLook() {
                         {"egyptian-sphinx", sandstone},
                         {"big-diamond-ring", glass},
                         {"magic-lamp", brass},
-                        {"emerald-necklace", emerald}},
+                        {"heron", jade}},
             .helpButton = "helpbtn11"};
 }
 

@@ -1,0 +1,189 @@
+// Birds are vanishing from a misty lake. At dawn Qo breaks into the poacher's cabin, finds the net gun that
+// catches them, and takes it away in his own truck.
+#include "levels/qo/level12/art.h"
+
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/level12/room.h"
+
+namespace vantorels::levels::qo::level12 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+constexpr Material sand = painted(0xD8C08A);
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code drawer, cup, loftDrawer, workDrawer, bricks, keys;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
+            .cup = art.code("zoom11", moonPhases(5), icon("moon", silver)),
+            .loftDrawer = art.code("zoom26", numbers(10), icon("musical-notes", amber)),
+            .workDrawer = art.code("zoom35", weather(10), icon("shower", sapphire)),
+            .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
+            .keys = sequenceOf(art, "zoom24", iconSymbols({"heron", "frog", "duck", "swan", "owl", "fox-head", "deer"}),
+                               icon("audio-cassette", amber))};
+}
+
+Prop pictureOf(const Picture& thing) {
+    return holder(thing);
+}
+
+// A little lock plate on the cabin door, for its own close-up.
+Prop lockPlate() {
+    const Rect plate = around({}, 200, 300);
+    return {
+        .body =
+            Picture().plate(plate, brass, 18, 3).ball({0, -100}, 12, brass.darker()).ball({0, 100}, 12, brass.darker()),
+        .face = plate.inset(30),
+        .cavity = plate.inset(40),
+        .trim = brass};
+}
+
+// A case with a front that lifts away once what is on it is done.
+Prop puzzleCase(const Material& wood, double width) {
+    const Rect front = around({0, 4}, width, 300);
+    const Rect carcass = front.inset(-14);
+    return {.body = Picture().add(feet(carcass, 6, brass)).plate(carcass, wood, 8, 2.5),
+            .contents = compartment(front, velvet),
+            .leaves = {{.picture = Picture().plate(front, wood.darker(0.2), 4),
+                        .hinge = front.at(0.5, 0),
+                        .open = {0, -320}}},
+            .face = front.inset(4),
+            .cavity = front.inset(40),
+            .trim = brass};
+}
+
+// ---- Scenes
+
+void drawLakeside(LevelArt& art, const Codes& codes) {
+    Picture far;
+    for (const double x : {40.0, 120.0, 620.0, 690.0})
+        far.add(firTree(foliage.darker(0.35), static_cast<unsigned>(x)), {x, 330}, 0.8);
+    Picture front;
+    front.add(texture({Pattern::Tiles, lakeBlue.darker(0.2)}, {470, 300, 250, 40}))
+        .add(logFire(), {60, 400}, 0.8)
+        .add(fern(moss), {700, 470}, 1.2);
+    ScreenArt& scene = art.scene(
+        "main1", exterior({.sky = Sky::Dusk,
+                           .distance = Distance::Mountains,
+                           .ground = {Pattern::Grass, moss.darker(0.2)},
+                           .facades = {{{Pattern::Logs, oak.darker(0.2)}, 190, 470, 150, Roof::Gable, oak.darker(0.4)}},
+                           .pavement = 18,
+                           .light = firelight,
+                           .lamp = {120, 360},
+                           .behind = far,
+                           .dressing = front,
+                           .lamps = Picture().add(litWindow(walnut, 50, 60), {240, 240})}));
+
+    scene.onFloor("House1", {330, 330}, 150, door(oak.darker(0.1), iron));
+    scene.onFloor("zoom5", {330, 330}, 150,
+                  {boardedHole(pine, oak.darker(0.2)), tool(Motion::Strike, screws()), tool(Motion::Cut, planks())});
+    scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
+    scene.onWall("zoom4", {228, 230}, 50, wallHook(oak, iron));
+    scene.onFloor("zoom1", {200, 462}, 80, pictureOf(Picture().add(Furniture(stump(oak)).picture)));
+    scene.onFloor("zoom2", {440, 336}, 70, holder(icon("wood-pile", oak)));
+    scene.onFloor("zoom3", {420, 462}, 100, {crate(pine, iron), inlay()});
+    scene.on("zoom6", scene.add(stump(oak.darker(0.2)), {80, 476}, 0.9)[0], 0.5, 80,
+             {envelope(paper, ruby).showing(clueTrail(codes.drawer)),
+              hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.7}, {0.8, 0.7}})});
+    scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), tool(Motion::Reach)});
+    scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), inlay()});
+    scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
+    scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), tool(Motion::Pour)});
+    scene.onFloor("zoom41", {610, 370}, 170,
+                  {Prop{.body = vintageCar(rust), .face = around({40, 0}, 120, 60), .cavity = around({40, 0}, 100, 50)},
+                   Fitting{}, keyhole()});
+}
+
+void drawMainRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", cabin({.accent = rust, .light = firelight}));
+    const auto shelf = scene.add(wallShelf(oak, 150), {170, 150});
+    const auto table = scene.add(roundTable(oak), {430, 470}, 0.8);
+    scene.add(fireplace(fieldstone, true), {600, 340}, 0.7);
+
+    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), inlay()});
+    scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
+    scene.onWall("zoom14", {330, 110}, 60, {vent(steel), tool(Motion::Strike, screws()), tool(Motion::Reach)});
+    scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
+
+    scene.onWall("ringShutter", {560, 150}, 120, curtain(rust, brass));
+    scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
+    scene.onFloor("zoom7", {130, 460}, 110, {drawers(walnut), dials(codes.drawer)});
+    scene.onWall("zoom9", {460, 190}, 60, {photoFrame(silver).showing(icon("heron", ink)), tool(Motion::Pry)});
+    scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
+    scene.on("zoom18", shelf[0], 0.75, 50, holder(art.picture(bowl)));
+    scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
+    scene.onFloor("zoom13", {230, 470}, 70, holder(art.picture(stool)));
+    scene.onFloor("zoom27", {650, 460}, 100, {fuseBox(moss, steel), inlay(), leversBoard()});
+    scene.onWall("zoom29", {90, 250}, 60, pegboard(pine));
+    scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawWorkroom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", workshop({.accent = lakeBlue}));
+    const auto bench = scene.add(workbench(oak, 240), {250, 380});
+    const auto rack = scene.add(metalRack(steel.darker(), 150, 2), {560, 340});
+
+    scene.onWall("zoom23", {250, 130}, 80, {carvedPanel(stone, brass), hollows()});
+    scene.onWall("zoom22", {620, 130}, 80, {puzzleCase(walnut, 474), bridgesBoard()});
+    scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), tool(Motion::Wipe)});
+    scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), tool(Motion::Strike)});
+    scene.on("zoom24", bench[0], 0.6, 70,
+             {machine(lakeBlue, brass).showing(clueSlip(codes.loftDrawer)), Fitting{}, inlay(), keyBoard(codes.keys)});
+    scene.on("zoom31", bench[0], 0.88, 40, holder(art.picture(candle)));
+    scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), tool(Motion::Pry), Fitting{}});
+    scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(clueTiles(codes.bricks)), Fitting{}, keyhole()});
+    scene.onFloor("zoom19", {120, 460}, 90, {bucket(steel), inlay(), inlay()});
+    scene.onFloor("zoom35", {430, 470}, 100, {cabinet(walnut, brass), dials(codes.workDrawer)});
+    scene.onFloor("zoom17", {680, 470}, 70, holder(art.picture(cloth)));
+    scene.passage("main4", {660, 300}, Sign::Right, {620, 220, 90, 120});
+    scene.passage("main2", wayBack, Sign::Down);
+}
+
+void drawLoft(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", attic({.accent = lakeBlue, .light = moonlight}));
+    scene.add(icon("canoe", oak), {359, 420}, 3.2);
+    scene.onWall("zoom34", {200, 140}, 80, blackboard(pine).showing(clueRow(codes.workDrawer)));
+    scene.onWall("zoom38", {520, 150}, 90, {looseBricks(redBrick), Fitting{}, dials(codes.bricks, {.columns = 4})});
+    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), inlay()});
+    scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
+    scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), inlay()});
+    scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard()});
+    scene.passage("main3", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", {holder(art.picture(hammerWood)), inlay()});
+    art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), tool(Motion::Pry)});
+    art.view("iner3", Prop{.body = art.picture(cassettePlayer)}.showing(clueRow(codes.keys)));
+    art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains())});
+    art.view("iner6", holder(art.picture(moldingCup)));
+    art.view("iner7", Prop{.body = art.picture(plate)}.showing(art.goal("zoom33")));
+    art.view("iner9", holder(netGunPicture()));
+    art.view("iner10", {chest(walnut, brass), inlay(), inlay(), tool(Motion::Turn)});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawLakeside(art, codes);
+    drawMainRoom(art, codes);
+    drawWorkroom(art, codes);
+    drawLoft(art, codes);
+    drawInnerViews(art, codes);
+    drawComics(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level12

@@ -1,0 +1,31 @@
+// What the files that draw the lakeside cabin share.
+#pragma once
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level12 {
+
+inline constexpr art::Material lakeBlue = art::painted(0x3E6E86);
+inline constexpr art::Material rust = art::painted(0x9A4A2A);
+inline constexpr art::Material moss = art::painted(0x5C7A3A);
+inline constexpr art::Material birch = art::painted(0xE2D8C2);
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+art::Picture netGunPicture();
+
+// ---- boards_art.cpp
+
+Fitting ringBoard();
+Fitting bridgesBoard();
+Fitting disksBoard();
+Fitting leversBoard();
+
+// ---- story_art.cpp
+
+// After the scenes, which the comics show.
+void drawComics(LevelArt& art);
+
+}  // namespace vantorels::levels::qo::level12

@@ -1,0 +1,187 @@
+#include "art/props/parts.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/qo/level12/art.h"
+#include "levels/qo/level12/cabin_puzzles.h"
+
+namespace vantorels::levels::qo::level12 {
+
+using namespace art;
+
+namespace {
+
+// Clockwise from up, as a wheel turns.
+Point atAngle(Point centre, double radius, double degrees) {
+    return centre + polar(radius, degrees - 90);
+}
+
+Picture turnButton(const Material& cap) {
+    return Picture().ball({}, 22, brass, 2).ball({}, 18, cap).icon("clockwise-rotation", around({}, 24), ink);
+}
+
+ClipArt pieceClip(const Symbols& faces) {
+    ClipArt tile = flipbook(faces);
+    tile.put(Picture().hitArea(circle({}, 50)));
+    return tile;
+}
+
+// Four kinds of lake creature for the wheels, and an empty place.
+Symbols wheelFaces() {
+    Symbols faces =
+        counters(iconSymbols({"angler-fish", "frog", "heron", "tortoise"}, {sapphire, emerald, amber, ruby}), brass);
+    faces.emplace_back();
+    return faces;
+}
+
+}  // namespace
+
+Fitting ringBoard() {
+    std::vector<Point> places = onACircle(8, 0.43);
+    for (const Point place : onACircle(8, 0.30)) places.push_back(place);
+    for (const Point place : onACircle(8, 0.17)) places.push_back(place);
+    places.push_back({0.5, 0.5});
+    Symbols faces = counters(iconSymbols({"fishing-hook", "oak-leaf", "sun"}, {sapphire, emerald, amber}), silver);
+    faces.emplace_back();
+    return tileBoard({.faces = faces, .places = places, .size = 44, .ground = lakeBlue.darker(0.5)});
+}
+
+Fitting bridgesBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<WheelBridges>();
+        const BridgeRules& rules = puzzle.rules();
+        const Point centre = mount.area.centre();
+        constexpr double radius = 46;
+        constexpr double piece = 42;
+        const std::vector<Point> hubs{centre + Point{-150, -84}, centre + Point{150, -84}, centre + Point{-150, 84},
+                                      centre + Point{150, 84}, centre};
+        // The first place of each wheel, so that the place on each bridge faces the hub.
+        const double firstAngle[]{315, 315, 45, 45, 315};
+        std::vector<Point> places(rules.start.size());
+        Picture ground = Picture().recess(mount.area, ebony, 10);
+        for (std::size_t wheel = 0; wheel < rules.wheels.size(); ++wheel) {
+            ground.stroke(circle(hubs[wheel], radius), brass.base, piece + 8)
+                .stroke(circle(hubs[wheel], radius), lakeBlue.darker(0.6).dark, piece + 2);
+            double angle = firstAngle[wheel];
+            for (const int place : rules.wheels[wheel]) {
+                places[place - 1] = atAngle(hubs[wheel], radius, angle);
+                angle += 90;
+            }
+        }
+        for (const BridgeRules::Bridge& bridge : rules.bridges)
+            ground.add(tube(line(places[bridge.outer - 1], places[bridge.hub - 1]), 16, driftwood), {}, 1);
+        mount.clip.put(ground);
+
+        const Symbols faces = wheelFaces();
+        const ClipArt tile = pieceClip(faces);
+        for (int position = 1; position <= std::ssize(places); ++position)
+            mount.clip.put(tile, puzzle.tileName(position))
+                .at(places[position - 1], piece / 100)
+                .startsOn(rules.start[position - 1]);
+        for (int number = 1; const BridgeRules::Bridge& bridge : rules.bridges) {
+            const Point outer = places[bridge.outer - 1];
+            const Point hub = places[bridge.hub - 1];
+            ClipArt way;
+            way.put(Picture().hitArea(box(around((outer + hub) * 0.5, 46, 46))));
+            const Picture cart =
+                Picture().plate(around({}, 22, 14), rust, 4, 1).ball({-7, 8}, 4, iron).ball({7, 8}, 4, iron);
+            way.put(flipbook({Picture().add(cart, hub + (outer - hub) * 0.3),
+                              Picture().add(cart, outer + (hub - outer) * 0.3)}),
+                    WheelBridges::cart);
+            mount.clip.put(way, WheelBridges::bridgeName(number++));
+        }
+        for (int wheel = 1; wheel <= std::ssize(rules.wheels); ++wheel)
+            mount.clip.put(turnButton(wheel == 5 ? ruby : jade), WheelBridges::wheelButton(wheel)).at(hubs[wheel - 1]);
+
+        mount.goal = ground;
+        for (std::size_t place = 0; place < rules.goal.size(); ++place) {
+            if (rules.goal[place] != 0) mount.goal.add(faces[rules.goal[place] - 1], places[place], piece / 100);
+        }
+        mount.hint = mount.goal;
+    };
+}
+
+Fitting disksBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<TwinDisks>();
+        const DiskRules& rules = puzzle.rules();
+        const Point centre = mount.area.centre();
+        const Point hubs[]{centre + Point{-116, 0}, centre + Point{116, 0}};
+        constexpr double piece = 40;
+        // An arm runs out from the hub: its first cell nearest it.
+        const auto cellAt = [&](int disk, int cell) {
+            const double angle = 90.0 * ((cell - 1) / 3) + (disk == 1 ? 0 : 0);
+            return atAngle(hubs[disk - 1], 40 + 44.0 * ((cell - 1) % 3), angle) - hubs[disk - 1];
+        };
+        Symbols faces = counters(iconSymbols({"round-struck", "heron", "swan", "duck", "owl", "eagle-head", "feather"},
+                                             {stone, sapphire, emerald, amber, ruby, amethyst, lemon}),
+                                 silver);
+        faces.emplace_back();
+
+        Picture ground = Picture().recess(mount.area, ebony, 10);
+        mount.clip.put(ground);
+        for (int disk = 1; disk <= 2; ++disk) {
+            ClipArt wheel;
+            Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
+            for (int arm = 0; arm < 4; ++arm)
+                back.add(tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, brass));
+            wheel.put(back);
+            const ClipArt tile = pieceClip(faces);
+            for (int cell = 1; cell <= DiskRules::cells; ++cell)
+                wheel.put(tile, "a" + std::to_string(cell))
+                    .at(cellAt(disk, cell), piece / 100)
+                    .startsOn(rules.start[disk - 1][cell - 1]);
+            mount.clip.put(wheel, TwinDisks::diskName(disk)).at(hubs[disk - 1], 0.62);
+            mount.clip.put(turnButton(jade), TwinDisks::turnButton(disk)).at(hubs[disk - 1]);
+        }
+        // The gate joins cell 5 of the left disk and cell 11 of the right one.
+        const Point from = hubs[0] + cellAt(1, rules.gate[0]) * 0.62;
+        const Point to = hubs[1] + cellAt(2, rules.gate[1]) * 0.62;
+        mount.clip.put(Picture().add(tube(line(from, to), 14, copper)));
+        mount.clip.put(Picture().ball({}, 22, copper, 2).icon("back-forth", around({}, 26), ink), TwinDisks::gateButton)
+            .at((from + to) * 0.5 + Point{0, 40});
+        for (int side = 1; side <= 2; ++side) {
+            ClipArt way(16);
+            const Point start = side == 1 ? from : to;
+            const Point end = side == 1 ? to : from;
+            way.put(flipbook(faces), "mc")
+                .at(start, piece * 0.62 / 100)
+                .startsOn(8)
+                .move(2, 16, Pose{end.x, end.y, piece * 0.62 / 100, piece * 0.62 / 100});
+            mount.clip.put(way, TwinDisks::passage(side)).untouchable();
+        }
+        Picture goal = ground;
+        for (int disk = 1; disk <= 2; ++disk) {
+            goal.add(Picture().solid(circle({}, 150), walnut.darker(0.2), 2), hubs[disk - 1], 0.62);
+            for (int cell = 1; cell <= DiskRules::cells; ++cell)
+                goal.add(hollowFor(Picture().ball({}, 46, stone)), hubs[disk - 1] + cellAt(disk, cell) * 0.62,
+                         piece * 0.62 / 100);
+        }
+        for (const DiskRules::Goal& wanted : rules.goal)
+            goal.add(faces[wanted.piece - 1], hubs[wanted.disk - 1] + cellAt(wanted.disk, wanted.cell) * 0.62,
+                     piece * 0.62 / 100);
+        mount.goal = goal;
+        mount.hint = goal;
+    };
+}
+
+Fitting leversBoard() {
+    return [](Mount& mount) {
+        constexpr int strokes = 10;
+        for (int number = 1; number <= 2; ++number) {
+            const Point top = mount.area.at(number == 1 ? 0.33 : 0.67, 0.18);
+            const Point bottom = mount.area.at(number == 1 ? 0.33 : 0.67, 0.82);
+            mount.clip.put(Picture().recess(around((top + bottom) * 0.5, 26, bottom.y - top.y + 26), ebony, 6));
+            std::vector<Picture> frames;
+            for (int frame = 0; frame < strokes; ++frame) {
+                const Point at = top + (bottom - top) * (1.0 * frame / (strokes - 1));
+                Picture lever = Picture().hitArea(box(around((top + bottom) * 0.5, 90, bottom.y - top.y + 60)));
+                lever.add(items::lever(frame == strokes - 1 ? emerald : ruby, steel), at, 0.7);
+                frames.push_back(lever);
+            }
+            mount.clip.put(flipbook(frames), leverName + std::to_string(number));
+        }
+        mount.hint = Picture().add(items::lever(ruby, steel)).add(icon("plain-arrow", ink), Pose{0, 60, 0.5, 0.5, 90});
+    };
+}
+
+}  // namespace vantorels::levels::qo::level12

@@ -1,0 +1,151 @@
+#include "levels/qo/level12/art.h"
+#include "levels/qo/level12/room.h"
+
+namespace vantorels::levels::qo::level12 {
+
+using namespace art;
+
+namespace {
+
+Picture hammerHeadPicture() {
+    return Picture()
+        .plate(around({0, 0}, 84, 30), iron, 6, 1.5)
+        .plate(around({-34, 0}, 18, 40), iron.darker(0.1), 4, 1.2)
+        .recess(around({6, 0}, 16, 14), ebony, 3);
+}
+
+Picture handlePicture(const Material& wood) {
+    return Picture().add(Picture().column(box(around({0, 0}, 16, 92), 7), wood, 1.5), Pose{.rotation = 40});
+}
+
+Picture handSaw(bool whole) {
+    Picture saw;
+    saw.solid(svg("M-50 6L22-22H36V18H-44z"), steel.lighter(0.1), 1.5);
+    saw.stroke(svg("M-44 18l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6"),
+               steel.dark, 1.5);
+    if (whole) saw.plate(around({42, -2}, 26, 44), oak, 9, 1.5).recess(around({44, -4}, 10, 22), ebony, 4);
+    return saw;
+}
+
+Picture truckKeyPicture(bool broken) {
+    Picture picture = key(broken ? rust : silver, Bow::Modern);
+    if (broken) picture.stroke(svg("M8 -6l10 8l-6 6l12 10"), ebony.dark, 3);
+    return picture;
+}
+
+Picture potPicture(bool sand) {
+    Picture pot;
+    pot.column(svg("M-34-20H34L26 40H-26z"), clay, 1.5)
+        .roller(ellipse(around({0, -20}, 72, 16)), clay.lighter(0.1), 1.5);
+    if (sand)
+        pot.solid(ellipse(around({0, -20}, 60, 10)), painted(0xD8C08A), 1).ball({-8, -24}, 6, painted(0xE6D09A));
+    else
+        pot.solid(ellipse(around({0, -20}, 60, 10)), ebony, 1);
+    return pot;
+}
+
+Picture cassettePlayerPicture() {
+    return Picture()
+        .plate({-50, -30, 100, 64}, lakeBlue, 7, 1.5)
+        .recess({-40, -20, 80, 24}, paper, 3)
+        .icon("audio-cassette", around({0, -8}, 34, 22), ink)
+        .ball({-26, 20}, 8, silver, 1)
+        .ball({0, 20}, 8, ruby, 1)
+        .ball({26, 20}, 8, silver, 1);
+}
+
+Picture moldingCupPicture() {
+    return Picture()
+        .column(svg("M-36-24H36L30 30H-30z"), copper, 1.5)
+        .roller(ellipse(around({0, -24}, 72, 18)), copper.lighter(0.15), 1.5)
+        .solid(ellipse(around({0, -24}, 58, 11)), ebony, 1)
+        .plate(around({0, 38}, 46, 10), copper.darker(), 3, 1);
+}
+
+Picture musicPlatePicture() {
+    return Picture()
+        .solid(circle({}, 46), ebony, 1.5)
+        .stroke(circle({}, 36), rubber.light, 1)
+        .stroke(circle({}, 28), rubber.light, 1)
+        .solid(circle({}, 14), ruby, 1)
+        .ball({}, 3, paper);
+}
+
+}  // namespace
+
+Picture netGunPicture() {
+    return Picture()
+        .plate({-46, -16, 74, 26}, rubber, 6, 1.5)
+        .column(svg("M-20 8H-2L-8 40H-24z"), oak, 1.5)
+        .roller(ellipse(around({34, -3}, 30, 40)), moss, 1.5)
+        .icon("fishing-net", around({34, -3}, 26, 34), paper);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(hammerHead, hammerHeadPicture());
+    art.item(hammerWood, handlePicture(oak));
+    art.item(saw, handSaw(true));
+    art.item(sawHandle, Picture().plate(around({}, 40, 70), oak, 14, 1.5).recess(around({2, -6}, 16, 32), ebony, 6));
+    art.item(tong, Picture()
+                       .stroke(svg("M-6 44Q-4 0-20-44"), steel.base, 7)
+                       .stroke(svg("M6 44Q4 0 20-44"), steel.light, 7)
+                       .ball({0, 40}, 8, steel, 1.5)
+                       .stroke(line({-26, -44}, {-14, -44}), steel.dark, 6)
+                       .stroke(line({14, -44}, {26, -44}), steel.dark, 6));
+    art.item(scraper, Picture()
+                          .add(Picture().column(box(around({0, 18}, 14, 56), 5), pine, 1.5), Pose{.rotation = -30})
+                          .solid(svg("M-28-40H20L14-14H-22z"), steel.lighter(), 1.5));
+    art.item(photoKey, key(brass, Bow::Heart));
+    art.item(bowlSymbol, tile(Outline::Triangle, ruby, "heron"));
+    art.item(
+        mirror,
+        Picture().plate(around({}, 70, 90), gold, 30, 2).solid(ellipse(around({}, 54, 74)), silver.lighter(0.2), 1));
+    art.item(fishingRod, icon("fishing-pole", oak));
+    art.item(stool, Picture()
+                        .roller(ellipse(around({0, -26}, 80, 22)), pine, 1.5)
+                        .stroke(line({-28, -18}, {-36, 40}), pine.dark, 7)
+                        .stroke(line({28, -18}, {36, 40}), pine.dark, 7)
+                        .stroke(line({0, -14}, {0, 42}), pine.dark, 7));
+    art.item(doorKey, key(iron, Bow::Trefoil));
+    art.item(tankSymbol, tile(Outline::Round, sapphire, "angler-fish"));
+    art.item(cloth, items::cloth(painted(0xC8C0A8)));
+    art.item(bowl, Picture()
+                       .column(svg("M-44-10H44Q40 34 0 34T-44-10z"), iron, 1.5)
+                       .solid(ellipse(around({0, -10}, 84, 16)), ebony, 1)
+                       .glow(around({0, -20}, 60, 30), firelight)
+                       .ball({-14, -14}, 8, ruby.lighter(0.3))
+                       .ball({10, -16}, 7, amber.lighter(0.2)));
+    art.item(wetCloth, items::cloth(painted(0x6A88A0)).add(Picture().ball({20, 30}, 5, sapphire.lighter(0.5))));
+    art.item(dustSymbol, tile(Outline::Square, emerald, "oak-leaf"));
+    art.item(wheelSymbol, tile(Outline::Star, amber, "sun"));
+    art.item(tape, tapeRoll(amber));
+    art.item(cassettePlayer, cassettePlayerPicture());
+    art.item(greenHandle, pullHandle(emerald));
+    art.item(slideMagnet, icon("magnet", ruby));
+    art.item(chainWeight,
+             Picture().add(items::weight(iron)).stroke(svg("M0-40c-20-14-20-40 0-46c20 6 20 32 0 46"), steel.base, 5));
+    art.item(collarMagnet, icon("horseshoe", steel));
+    art.item(cuttingPlier, icon("bolt-cutter", ruby));
+    art.item(woodBox, smallBox(walnut, brass));
+    art.item(candle, icon("candle-light", birch));
+    art.item(moldingCup, moldingCupPicture());
+    art.item(lighter, icon("lighter", silver));
+    art.item(musicPlate, musicPlatePicture());
+    art.item(playerKey, key(gold, Bow::Diamond));
+    art.item(netGun, netGunPicture());
+    art.item(pot, potPicture(false));
+    art.item(sandPot, potPicture(true));
+    art.item(hammer, Picture().add(handlePicture(oak)).add(hammerHeadPicture(), Pose{-20, -24, 0.8, 0.8, 40}));
+    art.item(chainKey, key(steel, Bow::Square));
+    art.item(weight, items::weight(brass, "5"));
+    art.item(plate, Picture()
+                        .solid(circle({}, 46), silver, 1.5)
+                        .stroke(circle({}, 36), silver.dark, 1.5)
+                        .icon("triquetra", around({}, 40), silver.dark));
+    art.item(cupSymbol, tile(Outline::Hexagon, gold, "rune-stone"));
+    art.item(lever, items::lever(ruby, steel));
+    art.item(oldTruckKey, truckKeyPicture(true));
+    art.item(truckKey, truckKeyPicture(false));
+}
+
+}  // namespace vantorels::levels::qo::level12

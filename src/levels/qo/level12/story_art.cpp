@@ -1,0 +1,58 @@
+// The comics that open and close the case.
+#include "levels/qo/framework/comic_art.h"
+#include "levels/qo/level12/art.h"
+
+namespace vantorels::levels::qo::level12 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Rect middle = around({359, 240}, 330, stageHeight);
+
+Picture lakeAtDawn() {
+    Picture lake = landscape(Sky::Dusk, Distance::Mountains, {0, 0, viewRect.w, 300});
+    lake.add(texture({Pattern::Tiles, lakeBlue.darker(0.3)}, {0, 300, viewRect.w, 180}));
+    for (const double x : {120.0, 260.0, 560.0}) lake.add(firTree(foliage.darker(0.3)), {x, 320}, 0.7);
+    return lake.overlay(vignette());
+}
+
+Picture nettedBirds() {
+    Picture page = lakeAtDawn();
+    for (int bird = 0; bird < 3; ++bird) page.add(icon("heron", birch), {300.0 + 60 * bird, 380}, 0.9);
+    return page.add(icon("fishing-net", ebony.light), {360, 360}, 2.4);
+}
+
+Picture poacher(Mood mood) {
+    constexpr Person man{.build = Build::Heavy,
+                         .skin = tanSkin,
+                         .hairColor = ebony,
+                         .whiskers = Whiskers::Beard,
+                         .coat = Coat::Overcoat,
+                         .coatColor = moss,
+                         .trim = rust};
+    return bust(man, {.mood = mood});
+}
+
+}  // namespace
+
+void drawComics(LevelArt& art) {
+    const Picture caught =
+        comic::burst(moss).add(poacher(Mood::Sly), {359, 484}, 1.1).add(netGunPicture(), {470, 380}, 1.6);
+    const Picture arriving = art.screen("main1").still().add(
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
+    introComic(art, {{"qo12_birds", {{nettedBirds(), middle}, {caught, middle}}},
+                     {"qo12_cabin", {{arriving, middle.moved({60, 0})}}}});
+
+    Picture free = lakeAtDawn();
+    for (int bird = 0; bird < 5; ++bird)
+        free.add(icon("heron", birch), {160.0 + 90 * bird, 120.0 + 30 * (bird % 2)}, 0.7);
+    free.add(vintageCar(rust), {359, 430}, 0.8);
+    const Picture pleased = comic::burst(lakeBlue)
+                                .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
+                                .add(netGunPicture(), {470, 380}, 1.4);
+    outroComic(art, {{"qo12_free", {{free, middle}, {pleased, middle}}}});
+}
+
+}  // namespace vantorels::levels::qo::level12
