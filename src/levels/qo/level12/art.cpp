@@ -46,7 +46,7 @@ Prop lockPlate() {
         .trim = brass};
 }
 
-// A case with a front that lifts away once what is on it is done.
+// A case whose front fades away once what is on it is done.
 Prop puzzleCase(const Material& wood, double width) {
     const Rect front = around({0, 4}, width, 300);
     const Rect carcass = front.inset(-14);
@@ -54,10 +54,29 @@ Prop puzzleCase(const Material& wood, double width) {
             .contents = compartment(front, velvet),
             .leaves = {{.picture = Picture().plate(front, wood.darker(0.2), 4),
                         .hinge = front.at(0.5, 0),
-                        .open = {0, -320}}},
+                        .open = Pose{.alpha = 0}}},
             .face = front.inset(4),
             .cavity = front.inset(40),
             .trim = brass};
+}
+
+// The sixteen bricks as they must stand, row by row, on a card.
+Picture brickGrid(const Code& code) {
+    Picture card = Picture().plate(around({}, 300, 250), paper, 10, 2);
+    for (int dial = 0; dial < code.size(); ++dial)
+        card.add(code.symbol(dial), {-96 + 64.0 * (dial % 4), -72 + 48.0 * (dial / 4)}, 0.4);
+    return card.add(motifBadge(code.motif), {128, -100}, 0.3);
+}
+
+Prop bigPicture(const Picture& thing, double scale, const Rect& cavity) {
+    return {.body = Picture().add(thing, {}, scale), .cavity = cavity};
+}
+
+Prop iceBucket() {
+    Prop bucketOfIce = bucket(steel);
+    bucketOfIce.body.plate(around({0, -150}, 150, 96), painted(0xCFE8F0), 14, 2)
+        .stroke(svg("M-50-170l30 20l24-30M10-140l30-24"), painted(0xF4FBFF).light, 3);
+    return bucketOfIce;
 }
 
 // ---- Scenes
@@ -67,9 +86,7 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
     for (const double x : {40.0, 120.0, 620.0, 690.0})
         far.add(firTree(foliage.darker(0.35), static_cast<unsigned>(x)), {x, 330}, 0.8);
     Picture front;
-    front.add(texture({Pattern::Tiles, lakeBlue.darker(0.2)}, {470, 300, 250, 40}))
-        .add(logFire(), {60, 400}, 0.8)
-        .add(fern(moss), {700, 470}, 1.2);
+    front.add(puddle(300, moonlight), {600, 326}).add(logFire(), {60, 400}, 0.8).add(fern(moss), {700, 470}, 1.2);
     ScreenArt& scene = art.scene(
         "main1", exterior({.sky = Sky::Dusk,
                            .distance = Distance::Mountains,
@@ -98,7 +115,9 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
     scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), tool(Motion::Pour)});
     scene.onFloor("zoom41", {610, 370}, 170,
-                  {Prop{.body = vintageCar(rust), .face = around({40, 0}, 120, 60), .cavity = around({40, 0}, 100, 50)},
+                  {Prop{.body = Picture().add(vintageCar(rust), {}, 1.38),
+                        .face = around({50, -10}, 160, 80),
+                        .cavity = around({50, -10}, 140, 70)},
                    Fitting{}, keyhole()});
 }
 
@@ -118,9 +137,9 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {130, 460}, 110, {drawers(walnut), dials(codes.drawer)});
     scene.onWall("zoom9", {460, 190}, 60, {photoFrame(silver).showing(icon("heron", ink)), tool(Motion::Pry)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
-    scene.on("zoom18", shelf[0], 0.75, 50, holder(art.picture(bowl)));
+    scene.on("zoom18", shelf[0], 0.75, 50, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
-    scene.onFloor("zoom13", {230, 470}, 70, holder(art.picture(stool)));
+    scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onFloor("zoom27", {650, 460}, 100, {fuseBox(moss, steel), inlay(), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine));
     scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
@@ -138,19 +157,21 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), tool(Motion::Strike)});
     scene.on("zoom24", bench[0], 0.6, 70,
              {machine(lakeBlue, brass).showing(clueSlip(codes.loftDrawer)), Fitting{}, inlay(), keyBoard(codes.keys)});
-    scene.on("zoom31", bench[0], 0.88, 40, holder(art.picture(candle)));
+    scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), tool(Motion::Pry), Fitting{}});
-    scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(clueTiles(codes.bricks)), Fitting{}, keyhole()});
-    scene.onFloor("zoom19", {120, 460}, 90, {bucket(steel), inlay(), inlay()});
+    scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(brickGrid(codes.bricks)), Fitting{}, keyhole()});
+    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), inlay()});
     scene.onFloor("zoom35", {430, 470}, 100, {cabinet(walnut, brass), dials(codes.workDrawer)});
-    scene.onFloor("zoom17", {680, 470}, 70, holder(art.picture(cloth)));
+    scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
     scene.passage("main4", {660, 300}, Sign::Right, {620, 220, 90, 120});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
 void drawLoft(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", attic({.accent = lakeBlue, .light = moonlight}));
-    scene.add(icon("canoe", oak), {359, 420}, 3.2);
+    scene.add(lifebuoy(), {660, 200})
+        .add(ladder(220, driftwood), {40, 470})
+        .add(crateStack(pine.darker(0.3), 2), {690, 470}, 0.8);
     scene.onWall("zoom34", {200, 140}, 80, blackboard(pine).showing(clueRow(codes.workDrawer)));
     scene.onWall("zoom38", {520, 150}, 90, {looseBricks(redBrick), Fitting{}, dials(codes.bricks, {.columns = 4})});
     scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), inlay()});
@@ -163,11 +184,14 @@ void drawLoft(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {holder(art.picture(hammerWood)), inlay()});
     art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), tool(Motion::Pry)});
-    art.view("iner3", Prop{.body = art.picture(cassettePlayer)}.showing(clueRow(codes.keys)));
+    art.view("iner3",
+             bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
     art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains())});
     art.view("iner6", holder(art.picture(moldingCup)));
-    art.view("iner7", Prop{.body = art.picture(plate)}.showing(art.goal("zoom33")));
-    art.view("iner9", holder(netGunPicture()));
+    art.view("iner7", Prop{.body = Picture().solid(circle({}, 168), silver, 3).stroke(circle({}, 150), silver.dark, 3),
+                           .cavity = around({}, 250, 170)}
+                          .showing(art.goal("zoom33")));
+    art.view("iner9", bigPicture(netGunPicture(), 3.4, around({}, 200, 100)));
     art.view("iner10", {chest(walnut, brass), inlay(), inlay(), tool(Motion::Turn)});
 }
 

@@ -53,10 +53,12 @@ WheelBridges::WheelBridges(BridgeRules rules)
     : TilePuzzle(rules.start, rules.goal, {}, {.tile = "i", .moveTime = turnTime, .clicks = true}),
       rules_(std::move(rules)) {}
 
+// Once solved, the pieces may have gone with the case's front.
 void WheelBridges::showGoal(const Clip& clip) const {
-    Layout shown = rules_.goal;
-    for (int& picture : shown) picture = picture == 0 ? rules_.empty : picture;
-    show(clip, shown);
+    for (std::size_t place = 0; place < rules_.goal.size(); ++place) {
+        const int picture = rules_.goal[place];
+        clip.find(tileName(static_cast<int>(place) + 1)).gotoAndStop(picture == 0 ? rules_.empty : picture);
+    }
 }
 
 void WheelBridges::play(Board& board) const {
@@ -169,9 +171,8 @@ void TwinDisks::showStart(const Clip& clip) const {
 }
 
 void TwinDisks::showGoal(const Clip& clip) const {
-    DiskRules::State goal{{Layout(DiskRules::cells, rules_.empty), Layout(DiskRules::cells, rules_.empty)}};
-    for (const DiskRules::Goal& wanted : rules_.goal) goal.disks[wanted.disk - 1][wanted.cell - 1] = wanted.piece;
-    show(clip, goal);
+    for (const DiskRules::Goal& wanted : rules_.goal)
+        clip.find(cellName(wanted.disk, wanted.cell)).gotoAndStop(wanted.piece);
 }
 
 void TwinDisks::play(Board& board) const {

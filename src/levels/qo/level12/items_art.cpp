@@ -85,7 +85,12 @@ void drawItems(LevelArt& art) {
     art.item(hammerHead, hammerHeadPicture());
     art.item(hammerWood, handlePicture(oak));
     art.item(saw, handSaw(true));
-    art.item(sawHandle, Picture().plate(around({}, 40, 70), oak, 14, 1.5).recess(around({2, -6}, 16, 32), ebony, 6));
+    art.item(sawHandle, Picture()
+                            .solid(svg("M-30-44H18Q40-44 40-18V30Q40 44 24 44H-30z"), oak, 2)
+                            .recess(around({8, -2}, 30, 46), ebony, 12)
+                            .ball({-20, -28}, 5, brass)
+                            .ball({-20, 0}, 5, brass)
+                            .ball({-20, 28}, 5, brass));
     art.item(tong, Picture()
                        .stroke(svg("M-6 44Q-4 0-20-44"), steel.base, 7)
                        .stroke(svg("M6 44Q4 0 20-44"), steel.light, 7)

@@ -125,7 +125,7 @@ std::vector<Screen> screens() {
             .usesUp(mirror)
             .gives(fishingRod)
             .hint(8)
-            .opensWhen("mirror_color"),
+            .shownWhen("mirror_color"),
         closeUp("zoom13", "main2").lying(stool, "fzoom13_table"),
         closeUp("zoom18", "main2").lying(bowl, "fzoom18_bowl"),
         closeUp("zoom14", "main2", "fzoom14_ventilator")

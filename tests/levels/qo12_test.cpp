@@ -1,0 +1,124 @@
+// The rules of Qo level 12's own mechanisms, played without a screen.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "levels/puzzles/gap_slide.h"
+#include "levels/qo/level12/cabin_puzzles.h"
+#include "levels/qo/level12/room.h"
+
+namespace vantorels::levels::qo::level12 {
+namespace {
+
+template <typename Kind>
+const Kind& puzzleOf(const Room& room, std::string_view label) {
+    const Solve& solve = std::get<Solve>(room.find(label)->fixtures.at(0).phases.at(0).task);
+    return dynamic_cast<const Kind&>(*solve.puzzle);
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> all;
+    for (std::string word; in >> word;) all.push_back(word);
+    return all;
+}
+
+struct Cabin : testing::Test {
+    Room cabin = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(cabin, "zoom22").rules();
+    const DiskRules& disks = puzzleOf<TwinDisks>(cabin, "zoom33").rules();
+};
+
+TEST_F(Cabin, ACartCarriesOnlyWhileOneEndIsEmptyAndTravelsEmptyFromAnEmptyEnd) {
+    Layout layout = bridges.start;
+    BridgeRules::Carts carts(4, false);
+    // Both ends of the third and fourth bridges hold pieces.
+    EXPECT_FALSE(bridges.cross(layout, carts, 3));
+    EXPECT_FALSE(bridges.cross(layout, carts, 4));
+    EXPECT_EQ(layout, bridges.start);
+
+    // The first bridge's outer end is empty: its cart brings the hub's piece out.
+    ASSERT_TRUE(bridges.cross(layout, carts, 1));
+    EXPECT_EQ(layout[3 - 1], bridges.start[17 - 1]);
+    EXPECT_EQ(layout[17 - 1], bridges.empty);
+    // The hub's empty place turns to the second bridge, and the second wheel's piece to that bridge's outer end.
+    layout = bridges.turned(bridges.turned(layout, 5), 2);
+    ASSERT_EQ(layout[18 - 1], bridges.empty);
+    const Layout before = layout;
+    // Its cart rests at the empty hub end: it goes over empty, and comes back with the piece.
+    ASSERT_TRUE(bridges.cross(layout, carts, 2));
+    EXPECT_EQ(layout, before);
+    EXPECT_TRUE(carts[1]);
+    ASSERT_TRUE(bridges.cross(layout, carts, 2));
+    EXPECT_EQ(layout[18 - 1], before[8 - 1]);
+    EXPECT_EQ(layout[8 - 1], bridges.empty);
+}
+
+TEST_F(Cabin, DiskPiecesSlideAlongTheirArmAndNotBackWhereTheyCameFrom) {
+    DiskRules::State state = disks.begin();
+    EXPECT_EQ(disks.turned(state, 1).disks[0], (Layout{1, 1, 1, 2, 3, 4, 8, 8, 8, 8, 1, 1}));
+    EXPECT_EQ(disks.slideTarget(state, 1, 3), 0);  // its one neighbour is full
+    EXPECT_EQ(disks.slideTarget(state, 1, 8), 7);
+    EXPECT_EQ(disks.slideTarget(disks.turned(state, 1), 1, 6), 0);  // the empty cell 7 is on another arm
+
+    ASSERT_TRUE(disks.canPass(state));
+    state = disks.passed(state);
+    EXPECT_EQ(state.disks[0][5 - 1], 1);
+    EXPECT_EQ(state.disks[1][11 - 1], disks.empty);
+    state = disks.slid(state, 1, 5);
+    EXPECT_EQ(state.disks[0][4 - 1], 1);
+    state = disks.slid(state, 1, 4);
+    EXPECT_EQ(state.disks[0][5 - 1], 1);
+    // Both its neighbours are empty, and it has just come from cell 4.
+    state = disks.slid(state, 1, 5);
+    EXPECT_EQ(state.disks[0][6 - 1], 1);
+}
+
+// The walkthrough's solutions, on the rules alone.
+TEST_F(Cabin, EachPuzzleIsSolvedFromItsStart) {
+    const GapSlideRules& rings = puzzleOf<GapSlide>(cabin, "zoom12").rules();
+    Layout slide = rings.start;
+    for (const std::string& tap : words("m22 m14 m13 m12 m20 m21 m13 m5 m6 m14 m15 m23 m24 m16 m9 m17 m18 m10 m9 m1 m2 "
+                                        "m10 m9 m17 m25 m21 m13 m14 m15 m23 m25")) {
+        const int position = std::stoi(tap.substr(1));
+        const auto gap = rings.destination(slide, position);
+        ASSERT_TRUE(gap) << tap;
+        slide = exchanged(slide, position, *gap);
+    }
+    EXPECT_TRUE(rings.solved(slide));
+
+    Layout wheels = bridges.start;
+    BridgeRules::Carts carts(4, false);
+    for (const std::string& tap : words(
+             "S5 a2 S5 S3 S3 a3 a4 a4 S5 a4 S3 S5 a3 S5 a1 S5 S5 a3 S3 S4 a4 a3 S5 S5 S5 a4 S5 S5 S5 S2 S2 a2 S5 a2 S2 "
+             "a2 S5 a2 S4 S4 a4 a4 S1 S1 a1 S5 a1 S1 a1 S5 S5 S5 a3 S4 S4 S4 a4 S5 S5 a1 a4")) {
+        const int number = std::stoi(tap.substr(1));
+        if (tap[0] == 'S')
+            wheels = bridges.turned(wheels, number);
+        else
+            ASSERT_TRUE(bridges.cross(wheels, carts, number)) << tap;
+    }
+    EXPECT_TRUE(bridges.solved(wheels));
+
+    DiskRules::State state = disks.begin();
+    for (const std::string& tap :
+         words("R2 R2 R2 swapmc M1.a5 M2.a10 swapmc R1 R1 R1 M1.a2 R1 R1 M2.a12 M2.a11 swapmc R1 "
+               "R1 R2 M2.a2 R1 R1 R2 R2 M1.a4 M2.a7 swapmc R2 swapmc R1 R1 R2 M1.a11 R1 R1 R2 R2 "
+               "R2 M1.a6 swapmc R1 R1 R2 M2.a2 M1.a5 M1.a4 M2.a5")) {
+        if (tap == "swapmc") {
+            ASSERT_TRUE(disks.canPass(state));
+            state = disks.passed(state);
+        } else if (tap[0] == 'R') {
+            state = disks.turned(state, tap[1] - '0');
+        } else {
+            const int disk = tap[1] - '0';
+            const int cell = std::stoi(tap.substr(4));
+            ASSERT_NE(disks.slideTarget(state, disk, cell), 0) << tap;
+            state = disks.slid(state, disk, cell);
+        }
+    }
+    EXPECT_TRUE(disks.solved(state));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level12
