@@ -276,7 +276,6 @@ Room room() {
         "QO12_dragMc");
     options.names = {.dial = "N", .reward = "oc"};
     options.puzzleButtons = BeforeTheClue::None;
-    options.fade = true;
     return {.number = 12, .saveFile = "qo1_12.conf", .options = std::move(options), .screens = screens()};
 }
 
