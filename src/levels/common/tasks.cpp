@@ -25,6 +25,17 @@ void showFilled(const Clip& part) {
     part.gotoAndStop(part.frameCount());
 }
 
+// A short jerk to and fro, that ends where it began.
+void jiggle(stage::Scope& scope, const Clip& clip, Point home) {
+    clip.setPosition(home);
+    scope.tween(clip, {.position = home + Point{9, 0}, .time = 45ms}, [&scope, clip, home] {
+        scope.tween(clip, {.position = home - Point{9, 0}, .time = 80ms}, [&scope, clip, home] {
+            scope.tween(clip, {.position = home + Point{5, 0}, .time = 60ms},
+                        [&scope, clip, home] { scope.tween(clip, {.position = home, .time = 60ms}); });
+        });
+    });
+}
+
 void armTask(const Click& click, Board& board) {
     const auto solve = [&board] { board.solve(); };
     const Clip target = targetOf(board, click.target);
@@ -93,8 +104,9 @@ void armTask(const Lock& lock, Board& board) {
     const Clip handle = lock.handle->empty() ? Clip{} : board.clip()[*lock.handle];
 
     const auto checkfun_open = [&, dials, handle] {
-        if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return;
+        if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return false;
         if (board.options().handleTurns) handle.gotoAndStop(2);
+        return true;
     };
     for (std::size_t index = 0; index < dials.size(); ++index) {
         const Clip& dial = dials[index];
@@ -107,7 +119,15 @@ void armTask(const Lock& lock, Board& board) {
         });
     }
     if (handle) {
-        board.scope().onClick(handle, checkfun_open);
+        // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red.
+        const Point home = handle.position();
+        board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
+            handle.setPosition(home);
+            if (checkfun_open()) return;
+            board.playsound(board.sounds().refused);
+            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour);
+            jiggle(board.scope(), handle, home);
+        });
         return;
     }
     // Dials that were left on the answer before its clue was found open the lock as soon as the clue is known, here
