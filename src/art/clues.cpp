@@ -201,7 +201,7 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
         const int count = code.answer[dial] - 1 + lowest;
         Picture things;
         for (const Point at : pipPlaces(count, around({}, count > 5 ? 108 : 90, count > 5 ? 132 : 112)))
-            things.add(thing, at, count > 9 ? 0.3 : count > 5 ? 0.34 : 0.42);
+            things.add(thing, at, pipRows(count) > 3 ? 0.3 : count > 5 ? 0.34 : 0.42);
         if (count == 0) things.add(digits(1).front(), Point{}, 0.6);
         return onGround(box(around({}, 118, 142), 12), things, 1);
     });

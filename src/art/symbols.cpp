@@ -100,7 +100,7 @@ Symbols dicePips(int count) {
     return drawn(count, 12, [](int index) {
         Picture die = Picture().solid(box(cell.inset(2), 18), marble.lighter(0.4), 4);
         for (const Point at : pipPlaces(index + 1, cell.inset(8)))
-            die.fill(circle(at, index == 0 ? 15 : index < 9 ? 10.5 : 8), index == 0 ? ruby.base : print);
+            die.fill(circle(at, index == 0 ? 15 : pipRows(index + 1) > 3 ? 8 : 10.5), index == 0 ? ruby.base : print);
         return die;
     });
 }
@@ -299,10 +299,15 @@ Symbols iconSymbols(const std::vector<std::string_view>& names, const std::vecto
     });
 }
 
+int pipRows(int count) {
+    return count == 8 || count > 9 ? 4 : 3;
+}
+
 std::vector<Point> pipPlaces(int count, const Rect& area) {
-    // One bit for each cell of a grid three wide, row by row.
-    constexpr std::array patterns{00, 020, 0104, 0124, 0505, 0525, 0555, 0575, 0757, 0777, 07557, 07577, 07777};
-    const int rows = count > 9 ? 4 : 3;
+    // One bit for each cell of a grid three wide, row by row. Eight is two columns of four: as a ring round an empty
+    // middle it passes for nine at a glance.
+    constexpr std::array patterns{00, 020, 0104, 0124, 0505, 0525, 0555, 0575, 05555, 0777, 07557, 07577, 07777};
+    const int rows = pipRows(count);
     std::vector<Point> places;
     for (int place = 0; place < 3 * rows; ++place)
         if (patterns.at(count) >> place & 1) places.push_back(area.cell(place, 3, rows).centre());

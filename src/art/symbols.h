@@ -39,5 +39,7 @@ Symbols iconSymbols(const std::vector<std::string_view>& names, const std::vecto
 
 // Where up to twelve pips lie on a die, so that they can be counted at a glance.
 std::vector<Point> pipPlaces(int count, const Rect& area);
+// How many rows of pips `pipPlaces` lays out, three or four: pips in four rows need to be smaller.
+int pipRows(int count);
 
 }  // namespace vantorels::art::inline symbols

@@ -54,7 +54,7 @@ Picture die(int pips) {
     const Rect face = around({}, 76);
     Picture cube;
     cube.dropShadow(box(face, 14)).plate(face, ivory, 14, 2);
-    for (const Point at : pipPlaces(pips, face.inset(12))) cube.ball(at, 7, ebony, 1);
+    for (const Point at : pipPlaces(pips, face.inset(12))) cube.ball(at, pipRows(pips) > 3 ? 5.5 : 7, ebony, 1);
     return cube;
 }
 
