@@ -47,9 +47,10 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
 }
 
 // One frame for each number of right presses; one for a whole answer whose clue is still to be found, whose lamps
-// burn amber and whose badge, if there is one, is ringed, so that it reads as "not yet" rather than "wrong"; and a
-// last one for a wrong press, whose lamps all burn red until the next press.
-ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
+// stay green, since it is right, and where what it waits for (the badge of its clue, or what the board names) is
+// ringed, so that it reads as "not yet" rather than "wrong"; and a last one for a wrong press, whose lamps all burn
+// red until the next press.
+ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
     const int waiting = count + 2;
@@ -63,11 +64,7 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
                      .ball(centre, pitch * 0.33, emerald.lighter(), 1))
-            .during(index + 2, waiting - 1);
-        clip.put(Picture()
-                     .glow(around(centre, pitch * 1.5), amber.light.faded(0.6))
-                     .ball(centre, pitch * 0.33, amber.lighter(), 1))
-            .on(waiting);
+            .during(index + 2, waiting);
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
                      .ball(centre, pitch * 0.33, ruby.lighter(), 1)
@@ -75,10 +72,11 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& badge) {
                      .stroke(line(centre + Point{cross, -cross}, centre + Point{-cross, cross}), white, 1.8))
             .on(wrong);
     }
-    if (badge) {
+    if (awaited) {
+        const double reach = std::max(awaited->w, awaited->h) * 0.45;
         clip.put(Picture()
-                     .glow(badge->inset(-badge->w * 0.45), gold.light.faded(0.45))
-                     .stroke(circle(badge->centre(), badge->w * 0.56), lemon.light, 3))
+                     .glow(awaited->inset(-reach), gold.light.faded(0.45))
+                     .stroke(box(awaited->inset(-6), std::min(awaited->w, awaited->h) / 2 + 6), lemon.light, 3))
             .on(waiting);
     }
     return clip;
@@ -138,7 +136,8 @@ Fitting keyBoard(Code code, KeyBoard board) {
             mount.clip.put(Picture().fit(motifBadge(code.motif), *badge));
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
-        if (board.lamps) mount.clip.put(lamps(code.size(), header, badge), PressSequence::progress);
+        if (board.lamps)
+            mount.clip.put(lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge), PressSequence::progress);
 
         std::vector<Rect> cells;
         for (const Point place : board.places)

@@ -1,6 +1,8 @@
 // The buttons of a press sequence.
 #pragma once
 
+#include <optional>
+
 #include "levels/common/art/level_art.h"
 
 namespace vantorels::levels {
@@ -20,6 +22,8 @@ struct KeyBoard {
     double size = 0;  // 0: as large as there is room for
     art::Material keys = art::paper;
     bool lamps = true;  // a row of lamps counts the right presses
+    // What a whole answer waits for, where the board shows it; the badge of its clue if none.
+    std::optional<Rect> waitsOn;
     // Keys with a ring painted round their symbol, as the clue marks them: where each of its paths starts.
     std::vector<int> ringed;
     art::Material ring = art::ruby;
