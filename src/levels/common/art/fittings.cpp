@@ -109,13 +109,14 @@ Fitting keyhole() {
     };
 }
 
-Fitting inlay(double turn, double size) {
-    return [turn, size](Mount& mount) {
+Fitting inlay(double turn, double size, Picture drawn) {
+    return [turn, size, drawn = std::move(drawn)](Mount& mount) {
         const Picture& item = wanted(mount);
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
-        emptyPlace(mount.clip, item).at(place).until(in);
-        mount.mark = Picture().add(hollowFor(item), place);
+        const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.mark = Picture().add(hollow, place);
         Layer layer = setDown(mount.clip, item, place, mount.first, in);
         if (turn != 0)
             layer.move(in, mount.acted, turned(place, turn));

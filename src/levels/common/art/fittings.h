@@ -26,8 +26,10 @@ Fitting dials(art::Code code, DialStyle style = {});
 // The key goes in and turns.
 Fitting keyhole();
 
-// A hollow of the item's outline and colour. The item settles into it, turns by so many degrees, and stays.
-Fitting inlay(double turn = 0, double size = 120);
+// A hollow of the item's outline and colour. The item settles into it, turns by so many degrees, and stays. An item
+// whose hollow would read as something else (a wheel's openwork as a star) can have its place drawn instead: `place`,
+// at the item's size, then stands for the hollow.
+Fitting inlay(double turn = 0, double size = 120, art::Picture place = {});
 
 enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 
