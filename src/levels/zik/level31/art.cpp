@@ -2,6 +2,8 @@
 // tomb, through the room where he slept, and out by the cave he dug, gathering what proves who he is.
 #include "levels/zik/framework/art.h"
 
+#include <array>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -40,11 +42,25 @@ Picture beadBracelet() {
     return beads;
 }
 
+// A ball of paper: a ragged rim, creases running across it and a scrap of writing between them, so that it is not
+// taken for a stone.
 Picture crumpled() {
-    const Path ball = svg("M-34-10L-20-34L6-38L30-24L38 2L26 30L-2 38L-30 26Z");
+    constexpr std::array reach{36, 33, 37, 34, 31, 35, 38, 33, 30, 34, 37, 35, 32, 36, 34, 31, 35, 37, 33, 36};
+    std::vector<Point> rim;
+    for (std::size_t corner = 0; corner < reach.size(); ++corner)
+        rim.push_back(polar(reach[corner], 360.0 * corner / reach.size()));
+    const Material sheet = paper.lighter(0.3);
     return Picture()
-        .solid(ball, paper, 2)
-        .stroke(svg("M-20-20L4-6L-8 18M4-6L26-12M-26 6L-8 18L16 26"), paper.darker(0.45).base, 2);
+        .solid(polygon(rim), sheet, 2)
+        // Folds in shade, then the creases between them.
+        .fill(svg("M-6-14L-30-16L-34 4ZM4 6L30 0L24 24ZM-4 10L-24 24L-8 34Z"), sheet.dark.faded(0.35))
+        .stroke(svg("M-33-8L-6-14L4 6L33 0M-24 22L-4 10L10 34M-10-35L-6-14M12-33L4 6"), sheet.dark.faded(0.8), 1.6)
+        .add(handwriting({-22, -8, 36, 12}, 2, rgb(0x2A3A7A).faded(0.7)));
+}
+
+// The file, as it lies on his table and on the board: a folder.
+Picture fileFolder() {
+    return Picture().add(folder(painted(0xD2A75C)).closed(), {}, 0.27);
 }
 
 Picture caseCover() {
@@ -58,6 +74,15 @@ Picture framedPhoto() {
     return Picture().plate(around({}, 84, 72), silver, 6, 2).add(people::bust(fugitive), {0, 30}, 0.28);
 }
 
+// The drawers' mark, on them and on the scroll that tells their dice.
+Picture diceMark() {
+    return icon("inverted-dice-5", ruby);
+}
+
+Picture diceScroll() {
+    return Picture().add(icon("scroll-unfurled", paper)).add(motifBadge(diceMark()), {30, 30}, 0.42);
+}
+
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
     art.item(fireTorch, icon("torch", amber));
@@ -69,7 +94,7 @@ void drawItems(LevelArt& art) {
     art.item(wheel, valveWheel(bronze));
     art.items({coin1, coin2, coin3, coin4}, coin(gold, "sun"));
     art.item(dollLamp, icon("matryoshka-dolls", rose));
-    art.item(drawerScroll, icon("scroll-unfurled", paper));
+    art.item(drawerScroll, diceScroll());
     art.item(book, icon("book-cover", painted(0x6A2A30)));
     art.item(piece, gem(sapphire, Outline::Hexagon));
     art.item(caseKey, key(silver, Bow::Heart));
@@ -83,7 +108,7 @@ void drawItems(LevelArt& art) {
     art.item(cluePaper, paperScrap(paper, "star-formation"));
     art.item(cover, caseCover());
     art.item(photo, framedPhoto());
-    art.item(file, icon("files", painted(0xD2A75C)));
+    art.item(file, fileFolder());
 }
 
 // A clue on a card of its own, to be read inside something dark.
@@ -99,6 +124,33 @@ Picture wanted() {
     return Picture().add(people::bust(fugitive, {.mood = people::Mood::Sly}), {0, 40}, 0.9);
 }
 
+// The statue takes the torch into the front of its plinth, where it stays, and the torch lights it up.
+Prop litStatue() {
+    const Prop carved = statue(marble, "colombian-statue");
+    return {.body = carved.closed(),
+            .contents = Picture().glow(around({0, -30}, 380, 340), lamplight.faded(0.45)),
+            .face = carved.face,
+            .cavity = carved.cavity};
+}
+
+// The handle, once it is set into the letter box, is what opens it: a tap turns it down, and the door comes open.
+Fitting turningHandle() {
+    return [](Mount& mount) {
+        const Picture& lever = mount.items[handle];
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100;
+        const Point at = mount.area.centre();
+        mount.clip.put(lever).at(at, scale).move(mount.first, mount.first + 8, posed(at, scale, 90));
+        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(at + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.acted = mount.first + 8;
+        mount.hint = Picture().add(lever, at, scale);
+    };
+}
+
 void drawForecourt(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", temple({.accent = moss, .seed = 3}));
     scene.add(ivy(140, 120, foliage), {100, 90}).add(ivy(120, 100, foliage, 2), {560, 80});
@@ -109,12 +161,12 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {585, 300}, Sign::Up, {520, 200, 130, 170});
 
     const auto plinth = scene.add(pedestal(marble, 80), {360, 372});
-    scene.on("zoom3", plinth[0], 0.5, 150, {statue(marble, "colombian-statue"), inlay(-30)});
+    scene.on("zoom3", plinth[0], 0.5, 150, {litStatue(), inlay(-30).kept()});
     scene.onFloor("zoom4", {360, 430}, 70, stoneChest(stone, bronze));
     scene.onWall("zoom6", {255, 180}, 66, stoneTablet().showing(clueRow(codes.strongbox)));
     scene.onWall("zoom11", {465, 180}, 62, poster(painted(0xB89A5A)).showing(wanted()));
     scene.onWall("zoom8", {360, 120}, 64, niche(sandstone));
-    scene.onFloor("zoom9", {660, 450}, 96, {mailbox(painted(0x7A2A22), brass), inlay(90).kept(), Fitting()});
+    scene.onFloor("zoom9", {660, 450}, 96, {mailbox(painted(0x7A2A22), brass), inlay(), turningHandle().kept()});
     const auto altarTop = scene.add(altar(sandstone, 160), {250, 470});
     scene.on("zoom7", altarTop[0], 0.5, 86, {chest(walnut, bronze), dials(codes.chest)});
     scene.onFloor("zoom2", {470, 470}, 120, {dirtMound(painted(0x4A3A22)), tool(Motion::Strike)});
@@ -122,6 +174,28 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
 }
 
 // ---- The tomb
+
+// The panel is worked by the holder of three balls above it: under its keys it has the holder's three hollows, in
+// which a ball shows for each one set into the holder. A right code waits, with these ringed, until all three are in.
+Fitting wiredKeys(const Code& code) {
+    return [code](Mount& mount) {
+        const Rect face = mount.area;
+        const Rect strip = around(face.at(0.5, 0.86), 150, 48);
+        Mount keys = mount;
+        keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
+        keyBoard(code, {.columns = 5, .waitsOn = strip}).draw()(keys);
+        mount.acted = keys.acted;
+        mount.hint = keys.hint;
+
+        const Picture& ball = mount.items[ball1];
+        Picture holder;
+        holder.dropShadow(box(strip, 12), 3).plate(strip, shrineStone, 12, 1.5);
+        for (int place = 0; place < 3; ++place) holder.add(hollowFor(ball), strip.cell(place, 3, 1).centre(), 0.36);
+        mount.clip.put(holder);
+        for (int place = 0; place < 3; ++place)
+            mount.clip.put(ball, "ballIn" + std::to_string(place + 1)).at(strip.cell(place, 3, 1).centre(), 0.36);
+    };
+}
 
 void drawTomb(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", shrine({.seed = 2}));
@@ -131,17 +205,33 @@ void drawTomb(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom13", {360, 470}, 150, {reliquary(shrineStone, bronze), dials(codes.sarcophagus)});
     scene.onWall("zoom14", {360, 110}, 100, {carvedPanel(shrineStone, bronze), hollows()});
-    scene.onWall(
-        "zoom15", {210, 200}, 80,
-        {puzzlePanel(bronze, gold).showing(onCard(clueRow(codes.chest))), keyBoard(codes.panel, {.columns = 5})});
+    scene.onWall("zoom15", {210, 200}, 80,
+                 {puzzlePanel(bronze, gold).showing(onCard(clueRow(codes.chest))), wiredKeys(codes.panel)});
     scene.onWall("zoom16", {510, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
     scene.onFloor("zoom12", {170, 440}, 76, urn(shrineStone.lighter(0.1), ebony));
     scene.onFloor("zoom17", {560, 445}, 70, basket(pine, velvet));
     scene.passage("main3", {690, 300}, Sign::Right);
-    scene.passage("main1", {40, 300}, Sign::Left);
+    // The way back to the forecourt is behind the player, as it is from every close-up.
+    scene.passage("main1", {60, 452}, Sign::Down);
 }
 
 // ---- The fugitive's room
+
+// The wheel's seat: a round socket with the wheel chalked on its back, rim, spokes and hub, as on a tool board; the
+// hollow of its openwork alone would read as a star.
+Picture wheelSeat() {
+    const Color chalk = rgb(0xEEE2C0);
+    Path spokes;
+    for (int spoke = 0; spoke < 5; ++spoke) spokes.append(line(polar(15, 72.0 * spoke), polar(36, 72.0 * spoke)));
+    return Picture()
+        .fill(circle({}, 52), ink)
+        .fill(circle({}, 49), rgb(0x1E1814))
+        .stroke(circle({}, 48), chalk, 3)
+        .stroke(circle({}, 36), chalk, 3)
+        .stroke(spokes, chalk, 4)
+        .stroke(circle({}, 15), chalk, 3)
+        .stroke(regularPolygon({}, 8, 6), chalk, 2.5);
+}
 
 // Two square loops of eight that share their middle column; each turns about the button in its hollow.
 Fitting starBoard() {
@@ -224,7 +314,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom22", {120, 150}, 96, {puzzlePanel(walnut, brass), starBoard()});
     scene.onWall("zoom25", {235, 120}, 62, {wallSafe(iron, brass), dials(codes.safe)});
-    scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay()});
+    scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay(0, 120, wheelSeat())});
     scene.onWall("zoom28", {445, 140}, 58,
                  {radio(walnut, brass).showing(onCard(cluePart(codes.radioLock, {2, 3}, true))), Fitting()});
     scene.on("zoom23", shelf[0], 0.3, 40, cushion(painted(0x6A4A8C), gold));
@@ -305,29 +395,91 @@ void drawCave(LevelArt& art, const Codes& codes) {
 
 // ---- The evidence and the end
 
-// A tap on the paper itself reads it: the glass passes over it and stays, to show that it has been read.
-Fitting readThrough() {
+// A tap on the thing itself opens it; the prop does the rest.
+Fitting tapToOpen() {
     return [](Mount& mount) {
         mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        mount.clip.put(Picture().icon("magnifying-glass", around({}, 60), ink.faded(0.8)))
-            .at(mount.area.at(0.2, 0.3))
-            .move(mount.first, mount.first + 10, posed(mount.area.at(0.75, 0.7)), Ease::QuadInOut)
-            .from(mount.first);
         mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
             .at(mount.area.centre() + Point{10, 10})
             .on(mount.rest)
             .hidden()
             .untouchable();
-        mount.acted = mount.first + 10;
+        mount.acted = mount.first + 2;
         mount.hint = Picture().hitArea(box(mount.area));
     };
 }
 
-// A corkboard on which the proof comes together: once it is all pinned up, what it shows appears on it.
-Subject evidenceBoard(const Picture& proof) {
+// The book is sealed shut. The first tap breaks the seal, whose halves fall away; the next opens the cover.
+Fitting brokenSeal() {
+    return [](Mount& mount) {
+        const Point at = mount.area.centre();
+        Picture seal;
+        seal.add(padded(blob(around({}, 64), 3), ruby))
+            .add(engraved(circle({}, 21), 1.6))
+            .add(carved("fleur-de-lys", around({}, 30), ruby));
+        const Rect band = around(at, 30, mount.area.h + 24);
+        mount.clip.put(Picture().plate(band, ruby.darker(0.2), 2, 1.2))
+            .until(mount.first + 10)
+            .fadeOut(mount.first, mount.first + 10);
+        for (const int side : {-1, 1}) {
+            Picture half;
+            half.within(box(Rect{side < 0 ? -40.0 : 0.0, -40, 40, 80}), seal)
+                .stroke(svg("M2-34L-4-12L4 2L-3 16L2 34"), ruby.dark, 2);
+            Pose fallen = posed(at + Point{side * 46.0, 70}, 1, side * 35.0);
+            fallen.alpha = 0;
+            mount.clip.put(half)
+                .at(at)
+                .until(mount.first + 12)
+                .move(mount.first, mount.first + 12, fallen, Ease::QuadIn);
+        }
+        mount.clip.put(Picture().hitArea(box(around(at, 120))), mount.task<Click>().target).until(mount.rest);
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(at + Point{10, 10})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.acted = mount.first + 12;
+        mount.hint = Picture().add(seal, at);
+    };
+}
+
+// The ball of paper from his bin, smoothed out: the way he drew for himself, from the temple gate round to the cave.
+Subject smoothedOut() {
+    const Rect page = around({}, 380, 270);
+    Picture flat;
+    flat.dropShadow(box(page), 4)
+        .add(sheet(box(page), paper))
+        .stroke(svg("M-190-40L-60-20L40-60L190-30M-80-135L-60-20L-70 135M60-135L40-60L70 135"), paper.dark.faded(0.5),
+                1.5)
+        .icon("temple-gate", around({-130, -60}, 80), walnut)
+        .icon("cave-entrance", around({130, 40}, 90), walnut)
+        .stroke(svg("M-90-40Q-20 60 60 20T100 40"), ink.faded(0.6), 3)
+        .stroke(svg("M140 70l24 24m0-24l-24 24"), ruby.base, 5)
+        .add(handwriting({-170, 90, 200, 30}, 2));
+    const Leaf ball{.picture = Picture().add(crumpled(), {}, 3.4),
+                    .open = Pose{.scaleX = 1.6, .scaleY = 1.6, .alpha = 0}};
+    return {Prop{.body = Picture().contactShadow({0, 120}, 220),
+                 .contents = flat,
+                 .leaves = {ball},
+                 .face = around({}, 220),
+                 .cavity = page.inset(30)},
+            tapToOpen()};
+}
+
+// His record in the file: the face on the poster, over the number that he wore.
+Picture record() {
+    return Picture()
+        .plate(around({-70, 0}, 110, 130), paper.darker(0.1), 3, 1.2)
+        .add(people::bust(fugitive), {-70, 56}, 0.45)
+        .add(handwriting({0, -50, 130, 100}, 4))
+        .stroke(circle({95, 40}, 26), ruby.base.faded(0.8), 3);
+}
+
+// A board on which the proof comes together: once it is all there, what it shows appears at its head.
+Subject evidenceBoard(const Picture& proof, const Picture& ground) {
     const Rect board = around({}, 620, 330);
     Picture body;
-    body.dropShadow(box(board, 10), 6).plate(board, walnut, 10, 2).plate(board.inset(16), painted(0xB08A5A), 4, 1);
+    body.dropShadow(box(board, 10), 6).plate(board, walnut, 10, 2).add(ground);
     const auto reveals = [proof](Mount& mount) {
         const Rect at = around(mount.area.at(0.5, 0.22), 300, 110);
         mount.clip.put(Picture().plate(at, paper, 4, 1.5).add(proof, at.centre(), 0.8))
@@ -336,6 +488,23 @@ Subject evidenceBoard(const Picture& proof) {
         mount.acted = mount.first + 20;
     };
     return {Prop{.body = body, .face = board.inset(30), .cavity = board.inset(30)}, reveals};
+}
+
+// Cork with pins, for the case: the cover of the case and its photo are pinned to it.
+Picture corkboard() {
+    const Rect cork = around({}, 620, 330).inset(16);
+    return Picture().plate(cork, painted(0xB08A5A), 4, 1).add(speckles(cork, 7));
+}
+
+// Green leather, as on a desk, for the papers he left behind.
+Picture blotter() {
+    const Rect leather = around({}, 620, 330).inset(16);
+    return Picture().plate(leather, painted(0x2F5A44), 4, 1).stroke(box(leather.inset(12), 3), gold.base.faded(0.6), 2);
+}
+
+// The cover of the case, opened out on the board: the trays that it holds wait for what matches the samples.
+Picture openCover() {
+    return Picture().dropShadow(box(around({}, 84, 100), 6), 4).add(caseCover()).ball({-32, -40}, 5, ruby, 1.2);
 }
 
 Subject caught() {
@@ -363,23 +532,28 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", props::scroll(paper, emerald).showing(clueRow(codes.drawers)));
     art.view("iner5", props::scroll(paper, amber).showing(clueRow(codes.caveChest)));
     art.view("iner6", props::scroll(sandstone, sapphire).showing(art.goal("zoom38")));
-    art.view("iner7", {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1}, true)), Fitting(),
-                       Fitting()});
+    art.view("iner7", {props::book(painted(0x6A2A30), gold).showing(cluePart(codes.radioLock, {0, 1}, true)),
+                       brokenSeal(), tapToOpen()});
     art.view("iner8", note().showing(art.goal("zoom22")));
     art.view("iner3", evidenceBoard(Picture()
                                         .icon("dna1", around({-60, 0}, 110), jade)
-                                        .add(people::bust(fugitive, {.mood = people::Mood::Sly}), {80, 60}, 0.7)));
+                                        .add(people::bust(fugitive, {.mood = people::Mood::Sly}), {80, 60}, 0.7),
+                                    corkboard()));
     ScreenArt& samples = art.screen("iner3");
-    samples.onWall("sampleMc1", {230, 300}, 120, {tray(silver, painted(0x2A4A6A)), inlay()});
-    samples.onWall("sampleMc2", {490, 300}, 120, {tray(silver, painted(0x4A2A3A)), inlay(-20)});
-    samples.extras().put(framedPhoto(), "photoMc").at({150, 150}, 0.9, -6);
+    samples.onWall("sampleMc1", {320, 318}, 205, {tray(silver, painted(0x2A4A6A)), inlay(0, 160)});
+    samples.onWall("sampleMc2", {530, 318}, 205, {tray(silver, painted(0x4A2A3A)), inlay(-20, 160)});
+    samples.extras()
+        .put(Picture().add(framedPhoto()).ball({-34, -28}, 5, ruby, 1.2), "photoMc")
+        .at({135, 165}, 1.3, -5);
+    samples.extras().put(openCover(), "coverMc").at({135, 305}, 1.35, 4);
     art.view("iner4", evidenceBoard(Picture()
                                         .icon("footprint", around({-80, 0}, 80), soil)
                                         .icon("cave-entrance", around({0, -10}, 100), stone)
-                                        .icon("temple-gate", around({90, 0}, 90), marble)));
+                                        .icon("temple-gate", around({90, 0}, 90), marble),
+                                    blotter()));
     ScreenArt& papers = art.screen("iner4");
-    papers.onWall("paperMc", {230, 300}, 120, {note(paper), readThrough()});
-    papers.onWall("fileMc", {490, 300}, 120, {folder(painted(0xD2A75C)), readThrough()});
+    papers.onWall("paperMc", {220, 300}, 190, smoothedOut());
+    papers.onWall("fileMc", {480, 285}, 190, {folder(painted(0xD2A75C)).showing(record()), tapToOpen()});
     art.view("zoom41", caught().against(Picture()));
 }
 
@@ -395,7 +569,7 @@ movie::Movie draw() {
                       .strongbox = art.code("zoom18", shapes(5), icon("colombian-statue", marble)),
                       .panel = sequenceOf(art, "zoom15", keys, icon("temple-gate", sandstone)),
                       .safe = art.code("zoom25", moonPhases(7), icon("matryoshka-dolls", rose)),
-                      .drawers = art.code("zoom27", dicePips(9), icon("scroll-unfurled", paper)),
+                      .drawers = art.code("zoom27", dicePips(9), diceMark()),
                       .radioLock = art.code("zoom29", tallies(5), icon("book-cover", painted(0x6A2A30))),
                       .caveChest = art.code("zoom36", romanNumerals(10), icon("rolled-cloth", amber))};
     drawForecourt(art, codes);

@@ -103,7 +103,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main1", "doorMc2")
             .drop(postKey, "key_hitted2", "khit")
             .hint(6)
-            .jumps({.to = "main4", .once = "anim_overd"})
+            .jumps({.to = "main4", .once = "anim_overd", .after = 900ms})
             .closedWhen("anim_overd"),
         closeUp("zoom11", "main1"),
 
@@ -125,7 +125,10 @@ std::vector<Screen> screens() {
             .hint(8),
         closeUp("zoom15", "main2", "accessMc")
             .puzzle(numberPanel(), {.solved = "puzzlesolved3", .clue = "allball_hitted"})
-            .hint(9),
+            .hint(9)
+            .shows("accessMc.ballIn1", "ball_hitted1")
+            .shows("accessMc.ballIn2", "ball_hitted2")
+            .shows("accessMc.ballIn3", "ball_hitted3"),
         closeUp("zoom16", "main2"),
         closeUp("zoom17", "main2").lying(tombScroll, "pt26"),
 
@@ -238,6 +241,7 @@ std::vector<Screen> screens() {
             .usesUp(cover, "greatEscape")
             .usesUp(photo, "greatEscape")
             .whenDone(checkEvidence)
+            .shows("coverMc", cover.flag)
             .shows("sampleMc1", cover.flag)
             .shows("sampleMc2", cover.flag)
             .shows("photoMc", photo.flag)
