@@ -40,6 +40,12 @@ struct Zik27 : testing::Test, test::LevelRig {
         tap(path);
         wait(1s);
     }
+
+    // Sounds played once, as effects are; the music loops.
+    int effects() const {
+        return static_cast<int>(
+            std::ranges::count(audio.played, platform::Audio::Repeat::Once, &test::RecordingAudio::Playing::repeat));
+    }
 };
 
 const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i26_hit", "i13_hit"};
@@ -56,16 +62,54 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
     EXPECT_EQ(gameMc["m3zm32.t4"].frame(), 2);
     EXPECT_EQ(gameMc["m3zm32.q4"].frame(), StarRing::blank);
     EXPECT_EQ(gameMc["m3zm32.q1"].frame(), 6) << "the ring has turned once only";
+
+    const int before = effects();
+    tapAndWait("m3zm32.q1");
+    EXPECT_EQ(effects(), before) << "a place that shows another symbol does nothing";
+    EXPECT_EQ(gameMc["m3zm32.t1"].frame(), 1);
 }
 
-TEST_F(Zik27, TheDriveRefusesAButtonOutOfTurnAndKeepsItsRightPresses) {
+TEST_F(Zik27, TheDriveIgnoresAButtonOutOfTurnAndKeepsItsRightPresses) {
     resume("zoom34", {"clue16_saw", "i7_hit", "puzzlesolved20"});
     EXPECT_EQ(gameMc["m3zm34.b3"].frame(), 2) << "the first right press is still made";
+    const int before = effects();
     tapAndWait("m3zm34.b1");
+    tapAndWait("m3zm34.b3");
     EXPECT_FALSE(is("puzzlesolved21"));
     EXPECT_TRUE(is("puzzlesolved20"));
     tapAndWait("m3zm34.b5");
     EXPECT_TRUE(is("puzzlesolved21"));
+    EXPECT_EQ(effects(), before) << "the drive makes no sound, right or wrong";
+}
+
+TEST_F(Zik27, TheWorkshopLeversMoveSilently) {
+    resume("zoom17");
+    int before = effects();
+    tapAndWait("m2zm17.s1");
+    tapAndWait("m2zm17.s1");
+    EXPECT_EQ(gameMc["m2zm17.s1"].frame(), 2) << "a lever that is down stays down";
+    EXPECT_EQ(effects(), before);
+
+    resume("zoom18", {"i16_hit", "i17_hit", "i18_hit"});
+    wait();
+    before = effects();
+    tapAndWait("m2zm18.b3");
+    EXPECT_EQ(gameMc["m2zm18.n3"].frame(), 2);
+    EXPECT_EQ(gameMc["m2zm18.n2"].frame(), 1) << "each lever lights its own lamp only";
+    tapAndWait("m2zm18.b3");
+    EXPECT_EQ(gameMc["m2zm18.n3"].frame(), 1);
+    EXPECT_EQ(effects(), before);
+}
+
+TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpse) {
+    resume("zoom40");
+    tap("m4zm40.n1");
+    tap("m4zm40.n2");
+    wait(250ms);
+    EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 2);
+    wait(100ms);
+    EXPECT_EQ(gameMc["m4zm40.n1"].frame(), 1);
+    EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 1);
 }
 
 TEST_F(Zik27, TheRodWaitsForTheDriveInstructions) {

@@ -45,9 +45,9 @@ bool StarRing::solved(const Layout& layout) {
 void pullLevers(Board& board) {
     for (int number = 1; number <= boxLevers; ++number) {
         const Clip lever = board.clip()[numbered("s", number)];
+        // The levers go down without a sound, and one that is down stays so.
         board.scope().onClick(lever, [&board, lever] {
-            if (lever.frame() == 2) return board.refuse(lever);
-            board.playsound(board.sounds().click);
+            if (lever.frame() == 2) return;
             lever.gotoAndStop(2);
             if (allDown(board.clip(), "s", boxLevers)) board.solve();
         });
@@ -59,7 +59,6 @@ void lightLamps(Board& board) {
         const Clip lever = board.clip()[numbered("b", number)];
         const Clip lamp = board.clip()[numbered("n", number)];
         board.scope().onClick(lever, [&board, lever, lamp] {
-            board.playsound(board.sounds().click);
             lever.gotoAndStop(lever.frame() == 2 ? 1 : 2);
             lamp.gotoAndStop(lever.frame());
             if (allDown(board.clip(), "b", lampLevers)) board.solve();
@@ -90,9 +89,8 @@ void pressDrive(Board& board) {
         const Clip button = board.clip()[numbered("b", number)];
         board.scope().onClick(button, [&board, entered, button, number] {
             const int step = entered();
-            // A button already down, or one out of turn, is refused; the steps made stay made.
-            if (step >= std::ssize(driveOrder) || driveOrder[step] != number) return board.refuse(button);
-            board.playsound(board.sounds().click);
+            // The drive is silent. A button already down, or one out of turn, does nothing; the steps made stay made.
+            if (step >= std::ssize(driveOrder) || driveOrder[step] != number) return;
             button.gotoAndStop(2);
             if (step + 1 == std::ssize(driveOrder)) {
                 board.solve();
@@ -134,10 +132,8 @@ void StarPanel::play(Board& board) const {
     for (int place = 1; place <= StarRing::places; ++place) {
         const Clip piece = tile(board, place);
         board.scope().onPress(piece, [this, &board, &state, piece, place] {
-            if (!StarRing::sendable(state.layout, place)) {
-                if (state.layout[place - 1] != StarRing::blank) refuse(board, place);
-                return;
-            }
+            // Only a place that shows its own symbol can send it; any other does nothing.
+            if (!StarRing::sendable(state.layout, place)) return;
             const Point home = piece.position();
             const Clip star = board.clip()[starName(place)];
             state.layout = StarRing::sent(state.layout, place);

@@ -7,9 +7,11 @@
 namespace vantorels::levels::zik::level27 {
 namespace {
 
-// Four pairs of tiles and one that belongs to none. A miss turns every tile face down again, found pairs too.
+// Four pairs of tiles and one that belongs to none. A miss turns every tile face down again, found pairs too. The
+// two tiles of a turn lie face up for a glimpse only.
 PairMatch constellationPairs() {
-    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true});
+    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true},
+                     {.restTime = 300ms});
 }
 
 // Each print is dusted, brushed and scanned, in that order. A tool comes back after each print until it has served
