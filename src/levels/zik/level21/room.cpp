@@ -53,6 +53,7 @@ std::vector<Screen> screens() {
             .hint(7),
         closeUp("zoom15", "main2", "zm15_mc")
             .puzzle(FlagBoard(), {.solved = "puzzlesolved36", .skip = "btnSkip", .video = 1})
+            .keepsInput()
             .gives(goblet),
         closeUp("zoom16", "main2", "zm16_mc")
             .sockets({.places = ownPlaces({{tinMug, "obj10_hit"}, {teaCup, "obj11_hit"}, {goblet, "obj12_hit"}}),

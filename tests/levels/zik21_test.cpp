@@ -1,0 +1,51 @@
+// What the walkthrough of Zik level 21 does not reach: the flag board's solved animation, which leaves the rest of the
+// keeper's room live.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level21/room.h"
+
+namespace vantorels::levels::zik::level21 {
+
+movie::Movie draw();
+
+namespace {
+
+struct Zik21 : testing::Test, test::LevelRig {
+    Zik21() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik21, ASkipDuringACordsSwapPlaysTheBoardOpenWithInputOn) {
+    resume("zoom15");
+    tap("zm15_mc.n7");
+    EXPECT_FALSE(gameMc["zm15_mc"].input());
+    tap("btnSkip");
+    EXPECT_TRUE(is("puzzlesolved36"));
+    wait(100ms);
+    EXPECT_GT(gameMc["zm15_mc"].frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(gameMc["zm15_mc"].input());
+
+    wait(3s);
+    EXPECT_EQ(gameMc["zm15_mc"].frame(), gameMc["zm15_mc"].frameCount());
+    tap("zm15_mc.oc");
+    wait(2s);
+    EXPECT_TRUE(is("obj12_taken"));
+}
+
+TEST_F(Zik21, LeavingWhileTheBoardOpensFindsItOpenOnTheWayBack) {
+    resume("zoom15");
+    tap("btnSkip");
+    wait(100ms);
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main2");
+    wait(3s);
+    tap("zoom15");
+    wait(500ms);
+    EXPECT_EQ(gameMc["zm15_mc"].frame(), gameMc["zm15_mc"].frameCount());
+    EXPECT_FALSE(gameMc["btnSkip"].visible());
+    EXPECT_FALSE(gameMc["mcVideo_01"].visible());
+    EXPECT_TRUE(gameMc["zm15_mc.oc"].visible());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level21
