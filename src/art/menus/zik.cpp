@@ -131,7 +131,7 @@ Look zikLook() {
                         {"slot-machine", ruby},
                         {"poker-hand", marble},
                         {"spyglass", brass},
-                        {"fedora", pine},
+                        {"observatory", silver},
                         {"film-projector", silver},
                         {"trojan-horse", amber},
                         {"quill-ink", paper},

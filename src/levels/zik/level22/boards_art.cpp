@@ -1,0 +1,185 @@
+#include "levels/zik/level22/boards_art.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "levels/common/art/fittings.h"
+#include "levels/zik/level22/puzzles.h"
+
+namespace vantorels::levels::zik::level22 {
+
+using namespace art;
+
+namespace {
+
+// Nearly clear, but drawn: the maze's sensors and stop marks must count in the overlap test.
+constexpr Color unseen = rgb(0xFFFFFF, 0.02);
+
+Picture mark(const Rect& area) {
+    return Picture().fill(box(area), unseen);
+}
+
+// A gauge of the drive: its needle shows the piece's position.
+Picture gaugeFace(int position, int positions, bool lit) {
+    const double turn = -120 + 240.0 * (position - 1) / std::max(1, positions - 1);
+    Picture face;
+    face.ball({}, 19, brass, 1.5).solid(circle({}, 15), paper, 1);
+    for (int tick = 0; tick < positions; ++tick) {
+        const double angle = (-120 + 240.0 * tick / std::max(1, positions - 1) - 90) * std::numbers::pi / 180;
+        face.fill(circle({11 * std::cos(angle), 11 * std::sin(angle)}, 1.6), tick == position - 1 ? ruby.base : ink);
+    }
+    const double angle = (turn - 90) * std::numbers::pi / 180;
+    face.stroke(line({}, {12 * std::cos(angle), 12 * std::sin(angle)}), lit ? ruby.base : ink, 2.5);
+    return face.fill(circle({}, 2.5), ink);
+}
+
+// The gate across the shaft: a disc with one channel through it, upright only on its frame 2.
+Picture gateFace(int position) {
+    const double turn = position == 2 ? 90 : 0;
+    const double r = MazeTrack::gateRadius;
+    Picture disc;
+    disc.ball({}, r, iron, 2);
+    disc.add(Picture().recess(around({}, 2 * r - 6, MazeTrack::corridor - 10), midnight.darker(0.3), 6, 1), {}, 1,
+             turn + 90);
+    disc.add(Picture().plate(around({}, 2 * r - 8, 10), brass, 3, 1), {}, 1, turn);
+    // Stop marks: they hold the ball on the shaft's line as it comes along the upper gallery.
+    const double above = MazeTrack::start.y - MazeTrack::gate.y;
+    disc.add(mark({17, above - 8, 4, 16}), {})
+        .add(mark({-21, above - 8, 4, 16}), {})
+        .add(mark({-4, above - 4, 8, 8}), {});
+    return disc;
+}
+
+ClipArt pieceClip(int piece) {
+    const int positions = MazeTrack::positions.at(piece - 1);
+    ClipArt clip(positions);
+    for (int position = 1; position <= positions; ++position) {
+        Picture face = piece == 6 ? gateFace(position) : gaugeFace(position, positions, position > 1);
+        if (piece != 6) {
+            // The stop marks of the gauges lie off the track, so they hold nothing.
+            face.add(mark({17, -2, 3, 4}), {}).add(mark({-20, -2, 3, 4}), {});
+        }
+        clip.put(face).on(position);
+    }
+    return clip;
+}
+
+ClipArt ballClip() {
+    const double r = MazeTrack::ballRadius;
+    ClipArt ball;
+    ball.put(Picture().contactShadow({0, r - 2}, 2 * r).ball({}, r, silver, 2).glow(around({-7, -7}, 18), white));
+    ball.put(mark({r - 4, -8, 4, 16}), "r1");
+    ball.put(mark({-r, -8, 4, 16}), "l1");
+    ball.put(mark({-8, r - 4, 16, 4}), "d1");
+    ball.put(mark({-8, -r, 16, 4}), "u1");
+    ball.put(Picture().fill(circle({}, 12), unseen), "hit");
+    return ball;
+}
+
+Picture zone(const Rect& area, const Material& light) {
+    return Picture().glow(area.inset(-10, 0), light.base.faded(0.5)).plate(area, light, 2, 1);
+}
+
+}  // namespace
+
+Prop mazeBoard() {
+    const Rect board{36, 40, 496, 332};
+    Prop prop{.face = board.inset(10), .cavity = around(MazeTrack::goal.centre() + Point{-40, -120}, 120, 90)};
+    prop.body.dropShadow(box(board, 14)).plate(board, domeCopper.darker(0.2), 14, 2.5);
+    prop.body.recess(board.inset(12), midnight, 8);
+    for (int star = 0; star < 40; ++star) {
+        const Point at{60 + std::fmod(star * 97.3, 450), 110 + std::fmod(star * 53.1, 250)};
+        prop.body.fill(circle(at, 1.2 + (star % 3) * 0.5), starGold.light.faded(0.5));
+    }
+    prop.body.plate({board.x + 20, 56, board.w - 40, 44}, iron.darker(0.3), 8, 1.5);
+    return prop;
+}
+
+Fitting swipeMaze() {
+    return [](Mount& mount) {
+        Picture track;
+        for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower})
+            track.recess(part, paper.darker(0.55), 6, 1.2);
+        track.stroke(svg("M110 175H180M395 325H455"), starGold.dark.faded(0.5), 3);
+        mount.clip.put(track, "base");
+        mount.clip.put(zone(MazeTrack::turnZone, emerald), "w5hit");
+        mount.clip.put(zone(MazeTrack::countZone, amber), "w8hit");
+        mount.clip.put(zone(MazeTrack::finalZone, emerald), "w9hit");
+        const Picture goal = Picture()
+                                 .recess(MazeTrack::goal, ebony, 4, 1)
+                                 .fill(star(MazeTrack::goal.centre(), 6, 14, 5), starGold.base);
+        mount.clip.put(goal, "b_hit");
+        for (int piece = 1; piece <= 9; ++piece) {
+            const Point at = piece == 6 ? MazeTrack::gate : MazeTrack::gauge(piece);
+            mount.clip.put(pieceClip(piece), SwipeMaze::pieceName(piece)).at(at);
+        }
+        mount.clip.put(ballClip(), "ball").at(MazeTrack::start);
+        mount.hint = Picture()
+                         .add(track)
+                         .add(goal)
+                         .ball(MazeTrack::start, MazeTrack::ballRadius, silver, 2)
+                         .stroke(svg("M130 175H355V325H490"), ruby.base, 6);
+        mount.goal = mount.hint;
+    };
+}
+
+Prop openLaptop() {
+    const Rect screen = DodgeCourse::screen;
+    Prop prop{.face = screen, .cavity = screen.inset(40, 30)};
+    prop.body.dropShadow(box({-240, -40, 480, 40}, 8));
+    prop.body.solid(svg("M-240-2L-210-126H210L240-2Z"), steel.darker(0.2), 2);
+    prop.body.solid(svg("M-226-14L-200-116H200L226-14Z"), iron.darker(0.3), 1.2);
+    prop.body.plate(screen.inset(-10, -10), rubber, 12, 2).recess(screen, midnight.darker(0.4), 4, 1);
+    return prop;
+}
+
+Fitting dodgeGame(Picture wonScreen) {
+    return [wonScreen](Mount& mount) {
+        const Rect screen = DodgeCourse::screen;
+        Picture sky;
+        sky.recess(screen, midnight.darker(0.4), 4, 1);
+        for (int star = 0; star < 30; ++star) {
+            const Point at{screen.x + std::fmod(star * 61.7, screen.w), screen.y + std::fmod(star * 37.3, screen.h)};
+            sky.fill(circle(at, 1.4), white.faded(0.6));
+        }
+        sky.stroke(line({screen.x + 8, DodgeCourse::start.y}, {screen.right() - 8, DodgeCourse::start.y}),
+                   emerald.base.faded(0.35), 2);
+        mount.clip.put(sky).until(mount.rest);
+        const Picture flag = Picture()
+                                 .glow(DodgeCourse::goal.inset(-14), emerald.base.faded(0.6))
+                                 .stroke(line(DodgeCourse::goal.at(0.3, 1), DodgeCourse::goal.at(0.3, 0)), white, 3)
+                                 .solid(polygon({DodgeCourse::goal.at(0.3, 0), DodgeCourse::goal.at(1, 0.2),
+                                                 DodgeCourse::goal.at(0.3, 0.4)}),
+                                        emerald, 1);
+        mount.clip.put(flag, "end").until(mount.rest);
+        for (int bar = 1; bar <= 4; ++bar) {
+            ClipArt rock(DodgeCourse::period);
+            for (int frame = 1; frame <= DodgeCourse::period; ++frame) {
+                const Rect body = around({0, DodgeCourse::barY(frame)}, 2 * DodgeCourse::barHalfWidth,
+                                         2 * DodgeCourse::barHalfHeight);
+                rock.put(Picture().solid(box(body, 6), amber.darker(0.1), 1.5)).on(frame);
+            }
+            mount.clip.put(rock, LaptopDodge::barName(bar)).at({DodgeCourse::bars.at(bar - 1), 0}).until(mount.rest);
+        }
+        ClipArt runner(2);
+        const Rect hull = around({}, 2 * DodgeCourse::runnerHalfWidth, 2 * DodgeCourse::runnerHalfHeight);
+        runner
+            .put(Picture().solid(svg("M-10-8L10 0L-10 8L-6 0Z"), silver, 1.2).fill(circle({2, 0}, 2.5), sapphire.base))
+            .on(1);
+        runner.put(Picture().fill(star({}, 4, 11, 7), ruby.base).fill(circle({}, 4), lemon.base)).on(2);
+        runner.put(Picture().hitArea(box(hull)));
+        mount.clip.put(runner, "player").at(DodgeCourse::start).until(mount.rest);
+        const auto arrowKey = [](bool left) {
+            const Picture arrow = Picture().solid(svg(left ? "M12-12L-12 0L12 12Z" : "M-12-12L12 0L-12 12Z"), paper, 1);
+            return Picture().plate(around({}, 70, 46), iron.lighter(0.2), 8, 1.5).add(arrow);
+        };
+        mount.clip.put(arrowKey(true), "S1").at({-60, -64}).until(mount.rest);
+        mount.clip.put(arrowKey(false), "S2").at({60, -64}).until(mount.rest);
+        Picture won;
+        won.recess(screen, midnight.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
+        mount.clip.put(won).from(mount.first);
+        mount.hint = Picture().add(sky).add(flag).add(arrowKey(false), {60, -64});
+    };
+}
+
+}  // namespace vantorels::levels::zik::level22
