@@ -164,16 +164,32 @@ Prop floorHatch() {
     return hatch;
 }
 
+// The keys of a panel, with the order in which they are pressed on a card beside it once the panel is found.
+Fitting withGoal(const Code& code) {
+    return [code](Mount& mount) {
+        keyBoard(code).draw()(mount);
+        mount.goal = clueRow(code);
+    };
+}
+
+// A bracket on the wall, where something long hangs.
+Prop wallBracket() {
+    Picture bracket;
+    bracket.plate({-120, -16, 240, 22}, iron, 4, 1.5);
+    for (const double x : {-96.0, 96.0}) bracket.roller(box({x - 7, -60, 14, 50}, 4), iron.lighter(0.1), 1.5);
+    return {.body = bracket, .cavity = around({0, -40}, 220, 90)};
+}
+
 // ---- Scenes
 
 void drawStudy(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", study());
     const auto desk = scene.add(art::desk(walnut, 260), {250, 392});
-    const auto shelves = scene.add(bookcase(walnut, 130, 3), {620, 330}, 0.9);
+    const auto shelves = scene.add(bookcase(walnut, 130, 3), {575, 330}, 0.85);
 
     scene.onWall("zoom1", {190, 120}, 80, starChart(cluePart(codes.cabinet, {0})));
     scene.onWall("zoom4", {90, 200}, 70, blackboard(pine, painted(0x27423A)).showing(clueRow(codes.study)));
-    scene.onWall("zoom6", {530, 110}, 70, starChart(clueRow(codes.bureau)));
+    scene.onWall("zoom6", {560, 100}, 64, starChart(clueRow(codes.bureau)));
     scene.onWall("zoom16", {470, 210}, 96, {mazeBoard(), swipeMaze()});
     scene.onWall("zoom9", {190, 210}, 74,
                  {puzzlePanel(domeCopper, brass).showing(cluePart(codes.cabinet, {1})),
@@ -190,10 +206,10 @@ void drawStudy(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {90, 455}, 80, {chest(walnut, brass).showing(cluePart(codes.cabinet, {4})), keyhole()});
     scene.onFloor("zoom7", {400, 430}, 78, {cabinet(walnut, brass), dials(codes.bureau)});
     scene.onFloor("zoom10", {540, 440}, 84, {drawers(walnut, brass), dials(codes.cabinet)});
-    scene.onWall("zoom11", {540, 405}, 52, {keypad(steel).showing(clueRow(codes.motor)), keyBoard(codes.twoKeys)});
+    scene.onWall("zoom11", {540, 405}, 52, {keypad(steel).showing(clueRow(codes.locker)), withGoal(codes.twoKeys)});
     scene.onFloor("zoom17", {250, 470}, 60, {floorSafe(), dials(codes.chart)});
-    scene.onFloor("zoom12", {680, 400}, 150, {steelDoor(steel, brass), inlay(0, 90)});
-    scene.passage("main2", {680, 300}, Sign::Up, {640, 250, 80, 150});
+    scene.onFloor("zoom12", {665, 410}, 130, {steelDoor(steel, brass), inlay(0, 90)});
+    scene.passage("main2", {665, 320}, Sign::Up, {630, 270, 70, 130});
 }
 
 void drawDriveRoom(LevelArt& art, const Codes& codes) {
@@ -214,7 +230,7 @@ void drawDriveRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom29", bench[0], 0.75, 60, {strongbox(iron, brass), dials(codes.cupboard)});
     scene.on("zoom31", bench[0], 0.5, 40, still(greatGear(40, brass.darker(0.2), 14)));
     scene.onFloor("zoom30", {90, 440}, 90, {machine(iron, brass).showing(clueRow(codes.chart)), inlay(), keyhole()});
-    scene.onFloor("zoom24", {420, 440}, 70, holder(icon("ladder", oak)));
+    scene.onWall("zoom24", {420, 300}, 90, wallBracket());
     scene.onFloor("zoom25", {620, 440}, 150, {galleryWall(), inlay(0, 150)});
     art.screen("zoom25").onFloor("zoom26", {359, 440}, 110, {floorHatch(), inlay()});
     scene.passage("main3", {620, 250}, Sign::Up, {580, 200, 80, 90});
@@ -236,10 +252,11 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 void drawPlateVault(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", plateVault());
+    const auto shelf = scene.add(wallShelf(oak.darker(0.2), 170), {200, 250});
     scene.onFloor("zoom48", {359, 330}, 150, plateRack());
     scene.onWall("zoom43", {560, 130}, 58, starChart(clueRow(codes.strongbox)));
     scene.onWall("zoom46", {150, 140}, 66, {keypad(iron), keyBoard(codes.threeKeys)});
-    scene.onWall("zoom45", {250, 220}, 62, {strongbox(), dials(codes.strongbox)});
+    scene.on("zoom45", shelf[0], 0.7, 62, {strongbox(), dials(codes.strongbox)});
     scene.onFloor("zoom47", {90, 440}, 100, {locker(painted(0x4A3A3A)), dials(codes.plateLocker)});
     scene.onFloor("zoom44", {560, 440}, 90, {crate(pine, iron), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom42", {660, 450}, 60, bucket(copper));
