@@ -1,6 +1,7 @@
 #include "levels/zik/level22/boards_art.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "levels/common/art/fittings.h"
@@ -42,25 +43,34 @@ Picture gateFace(int position) {
     disc.add(Picture().recess(around({}, 2 * r - 6, MazeTrack::corridor - 10), midnight.darker(0.3), 6, 1), {}, 1,
              turn + 90);
     disc.add(Picture().plate(around({}, 2 * r - 8, 10), brass, 3, 1), {}, 1, turn);
-    // Stop marks: they hold the ball on the shaft's line as it comes along the upper gallery.
+    // Where the ball's body touches it while the ball stands over the shaft.
     const double above = MazeTrack::start.y - MazeTrack::gate.y;
-    disc.add(mark({17, above - 8, 4, 16}), {})
-        .add(mark({-21, above - 8, 4, 16}), {})
-        .add(mark({-4, above - 4, 8, 8}), {});
-    return disc;
+    return disc.add(mark({-4, above - 4, 8, 8}), {});
+}
+
+// The stop marks that each piece carries, where the ball's sensor of the same name meets them. The gate's hold the
+// ball over the shaft; the gauges' lie off the track.
+std::vector<std::pair<const char*, Rect>> stopMarks(int piece) {
+    if (piece == 6) {
+        const double above = MazeTrack::start.y - MazeTrack::gate.y;
+        const double r = MazeTrack::ballRadius;
+        return {{"r1", {r, above - 8, 4, 16}}, {"l1", {-r - 4, above - 8, 4, 16}}};
+    }
+    static const std::map<int, std::vector<const char*>> names{
+        {2, {"d1", "r1", "l1", "u1"}}, {3, {"r1", "l1"}}, {4, {"r1", "u1"}}, {7, {"l1", "d1"}}};
+    std::vector<std::pair<const char*, Rect>> marks;
+    if (const auto found = names.find(piece); found != names.end()) {
+        for (const char* name : found->second) marks.push_back({name, {-2, -2, 4, 4}});
+    }
+    return marks;
 }
 
 ClipArt pieceClip(int piece) {
     const int positions = MazeTrack::positions.at(piece - 1);
     ClipArt clip(positions);
-    for (int position = 1; position <= positions; ++position) {
-        Picture face = piece == 6 ? gateFace(position) : gaugeFace(position, positions, position > 1);
-        if (piece != 6) {
-            // The stop marks of the gauges lie off the track, so they hold nothing.
-            face.add(mark({17, -2, 3, 4}), {}).add(mark({-20, -2, 3, 4}), {});
-        }
-        clip.put(face).on(position);
-    }
+    for (int position = 1; position <= positions; ++position)
+        clip.put(piece == 6 ? gateFace(position) : gaugeFace(position, positions, position > 1)).on(position);
+    for (const auto& [name, area] : stopMarks(piece)) clip.put(mark(area), name);
     return clip;
 }
 
@@ -68,10 +78,11 @@ ClipArt ballClip() {
     const double r = MazeTrack::ballRadius;
     ClipArt ball;
     ball.put(Picture().contactShadow({0, r - 2}, 2 * r).ball({}, r, silver, 2).glow(around({-7, -7}, 18), white));
-    ball.put(mark({r - 4, -8, 4, 16}), "r1");
-    ball.put(mark({-r, -8, 4, 16}), "l1");
-    ball.put(mark({-8, r - 4, 16, 4}), "d1");
-    ball.put(mark({-8, -r, 16, 4}), "u1");
+    // The edge sensors lie just outside the ball, so that it stops as it touches a wall.
+    ball.put(mark({r, -8, 4, 16}), "r1");
+    ball.put(mark({-r - 4, -8, 4, 16}), "l1");
+    ball.put(mark({-8, r, 16, 4}), "d1");
+    ball.put(mark({-8, -r - 4, 16, 4}), "u1");
     ball.put(Picture().fill(circle({}, 12), unseen), "hit");
     return ball;
 }
@@ -101,7 +112,11 @@ Fitting swipeMaze() {
         for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower})
             track.recess(part, paper.darker(0.55), 6, 1.2);
         track.stroke(svg("M110 175H180M395 325H455"), starGold.dark.faded(0.5), 3);
-        mount.clip.put(track, "base");
+        mount.clip.put(track);
+        // What the ball's sensors test: exactly the track, without its shading.
+        Picture base;
+        for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower}) base.add(mark(part));
+        mount.clip.put(base, "base");
         mount.clip.put(zone(MazeTrack::turnZone, emerald), "w5hit");
         mount.clip.put(zone(MazeTrack::countZone, amber), "w8hit");
         mount.clip.put(zone(MazeTrack::finalZone, emerald), "w9hit");

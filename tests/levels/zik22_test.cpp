@@ -1,0 +1,99 @@
+// What the walkthrough of Zik level 22 does not reach: the maze's walls and gate, a crash on the laptop, and the knife
+// that is lent twice.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level22/puzzles.h"
+#include "levels/zik/level22/room.h"
+
+namespace vantorels::levels::zik::level22 {
+
+movie::Movie draw();
+
+namespace {
+
+struct Zik22 : testing::Test, test::LevelRig {
+    Zik22() : LevelRig(makeLevel, room(), draw()) {}
+
+    // One swipe: a press on the ball and so many moves, then the release. Each move steps the ball however short it
+    // is, so the finger need not leave the stage.
+    void swipe(Point by, int moves) {
+        Point at = pointOn("puzz1.ball");
+        stage.pointerMove(at);
+        stage.pointerPress(at);
+        for (int move = 0; move < moves; ++move) {
+            at = at + by;
+            stage.pointerMove(at);
+            stage.advance(17ms);
+        }
+        stage.pointerRelease(at);
+        wait(100ms);
+    }
+
+    Point ball() const { return gameMc["puzz1.ball"].position(); }
+};
+
+TEST_F(Zik22, TheShaftIsShutUntilTheBallHasTurnedTheGateAndTheWallsStopIt) {
+    resume("zoom16");
+    // Down from the start the ball soon meets the gallery's wall, which ends the swipe.
+    swipe({0, 1}, 30);
+    EXPECT_LT(ball().y, MazeTrack::upper.bottom() - MazeTrack::ballRadius + 3);
+    EXPECT_EQ(ball().x, MazeTrack::start.x);
+    // Along the upper gallery the ball passes the trigger, which jumps it on and turns every piece a step.
+    swipe({1, 0}, 60);
+    EXPECT_EQ(gameMc["puzz1.w6"].frame(), 2);
+    EXPECT_EQ(gameMc["puzz1.w2"].frame(), 2);
+    EXPECT_GT(ball().x, MazeTrack::turnZone.right() + 45);
+    // Back through the trigger the pieces turn back, and the gate shuts the shaft.
+    swipe({-1, 0}, 100);
+    EXPECT_EQ(gameMc["puzz1.w6"].frame(), 1);
+    EXPECT_LT(ball().x, MazeTrack::turnZone.x);
+    // The ball has outrun the finger, so the first move of the next swipe reads as one towards the wall, and ends it.
+    swipe({1, 0}, 200);
+    EXPECT_EQ(gameMc["puzz1.w6"].frame(), 1);
+    // Through the trigger once more, on to the end of the gallery; coming back, the gate's stop mark holds the ball
+    // over the shaft, and down it goes.
+    swipe({1, 0}, 200);
+    EXPECT_EQ(gameMc["puzz1.w6"].frame(), 2);
+    swipe({-1, 0}, 40);
+    swipe({-1, 0}, 40);
+    EXPECT_NEAR(ball().x, MazeTrack::gate.x, 2);
+    swipe({0, 1}, 200);
+    EXPECT_GT(ball().y, MazeTrack::lower.y);
+    EXPECT_FALSE(is("puzzlesolved25"));
+}
+
+TEST_F(Zik22, ACrashOnTheLaptopPutsTheRunnerBackAtTheStart) {
+    resume("zoom15");
+    const stage::Clip runner = gameMc["laptop.player"];
+    // Held from this moment, the runner meets the first bar as it crosses the runner's line.
+    while (gameMc["laptop.F1"].frame() != 10) stage.advance(10ms);
+    const Point arrow = pointOn("laptop.S2");
+    stage.pointerMove(arrow);
+    stage.pointerPress(arrow);
+    bool crashed = false;
+    for (int frame = 0; frame < 120 && !crashed; ++frame) {
+        stage.advance(33ms);
+        crashed = runner.frame() == 2;
+    }
+    stage.pointerRelease(arrow);
+    ASSERT_TRUE(crashed);
+    EXPECT_GT(runner.position().x, DodgeCourse::start.x);
+    wait(900ms);
+    EXPECT_EQ(runner.frame(), 1);
+    EXPECT_EQ(runner.position(), DodgeCourse::start);
+    EXPECT_FALSE(is("puzzlesolved26"));
+}
+
+TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {
+    resume("zoom44", {"knife2_taken", "knife1_taken"}, {22});
+    use(22, "m4zm44");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(22));
+    resume("zoom39", {"knife2_taken", "knife1_taken", "i22_hit1"}, {22});
+    use(22, "m3zm39");
+    wait();
+    EXPECT_TRUE(inventory().empty());
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level22
