@@ -240,6 +240,14 @@ void drawDriveRoom(LevelArt& art, const Codes& codes) {
 
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", gallery());
+    // The astronomer's chair and star globe stand beside the telescope, where the observing is done.
+    scene.add(chair(oak.darker(0.2), painted(0x5A2A3A)).picture, {520, 420}, 0.9);
+    scene.add(roundTable(walnut, 90).picture, {240, 420}, 0.9);
+    scene.add(Picture()
+                  .column(svg("M-6 0L-4-40H4L6 0Z"), brass)
+                  .ball({0, -62}, 26, nightBlue, 2)
+                  .stroke(ellipse(around({0, -62}, 70, 18)), brass.base, 3),
+              {240, 330});
     scene.onFloor("zoom41", {359, 380}, 200, telescopeOnPier());
     scene.onWall("zoom35", {90, 150}, 66, {wallSafe(domeCopper, brass), dials(codes.starSafe)});
     scene.onWall("zoom36", {200, 160}, 72, {puzzlePanel(iron, brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
