@@ -24,6 +24,7 @@ struct WindowStyle {
     Distance distance = Distance::City;
     std::optional<Material> curtains;  // they add 30 on each side
     unsigned seed = 1;
+    Picture outside;  // seen through the glass in front of the distance, around the middle of the glass
 };
 
 Picture window(const WindowStyle& style = {});

@@ -104,6 +104,7 @@ Picture window(const WindowStyle& style) {
     }
     Picture view;
     if (style.kind != WindowKind::Stained) view = landscape(style.sky, style.distance, area, style.seed);
+    view.add(style.outside);
     view.fill(polygon({area.at(0.3, 0), area.at(0.55, 0), area.at(0, 0.7), area.at(0, 0.38)}), white.faded(0.06));
     view.add(glazing).stroke(pane, shadow.faded(0.35), 17);
 

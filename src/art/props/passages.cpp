@@ -140,7 +140,8 @@ Prop trapdoor(const Material& wood, const Material& metal) {
         .add(tube(circle({146, 12}, 17), 5, metal))
         .ball({146, -6}, 7, metal);
     Picture shaft = compartment(slab, stone);
-    shaft.add(tube(svg("M-40-122L-28-84M40-122L28-84M-36-112H36M-31-96H31"), 6, wood));
+    // Iron staples set into the lining lead down, rather than a ladder that could pass for a loose one.
+    shaft.add(tube(svg("M-26-124v10h52v-10M-22-104v8h44v-8M-18-87v7h36v-7"), 5, metal.darker(0.2)));
     return {.body = Picture()
                         .dropShadow(box(kerb), 4)
                         .add(moulding(kerb, 24, wood.darker(0.3)))
