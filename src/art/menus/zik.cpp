@@ -131,7 +131,7 @@ Look zikLook() {
                         {"slot-machine", ruby},
                         {"poker-hand", marble},
                         {"spyglass", brass},
-                        {"observatory", silver},
+                        {"water-mill", pine},
                         {"film-projector", silver},
                         {"trojan-horse", amber},
                         {"quill-ink", paper},

@@ -40,7 +40,7 @@ Picture gateFace(int position) {
     const double r = MazeTrack::gateRadius;
     Picture disc;
     disc.ball({}, r, iron, 2);
-    disc.add(Picture().recess(around({}, 2 * r - 6, MazeTrack::corridor - 10), midnight.darker(0.3), 6, 1), {}, 1,
+    disc.add(Picture().recess(around({}, 2 * r - 6, MazeTrack::corridor - 10), boardDark.darker(0.3), 6, 1), {}, 1,
              turn + 90);
     disc.add(Picture().plate(around({}, 2 * r - 8, 10), brass, 3, 1), {}, 1, turn);
     // Where the ball's body touches it while the ball stands over the shaft.
@@ -96,11 +96,12 @@ Picture zone(const Rect& area, const Material& light) {
 Prop mazeBoard() {
     const Rect board{36, 40, 496, 332};
     Prop prop{.face = board.inset(10), .cavity = around(MazeTrack::goal.centre() + Point{-40, -120}, 120, 90)};
-    prop.body.dropShadow(box(board, 14)).plate(board, domeCopper.darker(0.2), 14, 2.5);
-    prop.body.recess(board.inset(12), midnight, 8);
-    for (int star = 0; star < 40; ++star) {
-        const Point at{60 + std::fmod(star * 97.3, 450), 110 + std::fmod(star * 53.1, 250)};
-        prop.body.fill(circle(at, 1.2 + (star % 3) * 0.5), starGold.light.faded(0.5));
+    prop.body.dropShadow(box(board, 14)).plate(board, boardWood, 14, 2.5);
+    prop.body.recess(board.inset(12), boardDark, 8);
+    // Grains of corn spilt over the board, as on every shelf of the mill.
+    for (int seed = 0; seed < 40; ++seed) {
+        const Point at{60 + std::fmod(seed * 97.3, 450), 110 + std::fmod(seed * 53.1, 250)};
+        prop.body.fill(ellipse(around(at, 3 + (seed % 3), 2)), goalGold.dark.faded(0.45));
     }
     prop.body.plate({board.x + 20, 56, board.w - 40, 44}, iron.darker(0.3), 8, 1.5);
     return prop;
@@ -111,7 +112,7 @@ Fitting swipeMaze() {
         Picture track;
         for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower})
             track.recess(part, paper.darker(0.55), 6, 1.2);
-        track.stroke(svg("M110 175H180M395 325H455"), starGold.dark.faded(0.5), 3);
+        track.stroke(svg("M110 175H180M395 325H455"), goalGold.dark.faded(0.5), 3);
         mount.clip.put(track);
         // What the ball's sensors test: exactly the track, without its shading.
         Picture base;
@@ -122,7 +123,7 @@ Fitting swipeMaze() {
         mount.clip.put(zone(MazeTrack::finalZone, emerald), "w9hit");
         const Picture goal = Picture()
                                  .recess(MazeTrack::goal, ebony, 4, 1)
-                                 .fill(star(MazeTrack::goal.centre(), 6, 14, 5), starGold.base);
+                                 .fill(star(MazeTrack::goal.centre(), 6, 14, 5), goalGold.base);
         mount.clip.put(goal, "b_hit");
         for (int piece = 1; piece <= 9; ++piece) {
             const Point at = piece == 6 ? MazeTrack::gate : MazeTrack::gauge(piece);
@@ -144,18 +145,20 @@ Prop openLaptop() {
     prop.body.dropShadow(box({-240, -40, 480, 40}, 8));
     prop.body.solid(svg("M-240-2L-210-126H210L240-2Z"), steel.darker(0.2), 2);
     prop.body.solid(svg("M-226-14L-200-116H200L226-14Z"), iron.darker(0.3), 1.2);
-    prop.body.plate(screen.inset(-10, -10), rubber, 12, 2).recess(screen, midnight.darker(0.4), 4, 1);
+    prop.body.plate(screen.inset(-10, -10), rubber, 12, 2).recess(screen, pondWater.darker(0.2), 4, 1);
     return prop;
 }
 
 Fitting dodgeGame(Picture wonScreen) {
     return [wonScreen](Mount& mount) {
         const Rect screen = DodgeCourse::screen;
+        // The race seen from above: the boat runs across it between drifting logs.
         Picture sky;
-        sky.recess(screen, midnight.darker(0.4), 4, 1);
-        for (int star = 0; star < 30; ++star) {
-            const Point at{screen.x + std::fmod(star * 61.7, screen.w), screen.y + std::fmod(star * 37.3, screen.h)};
-            sky.fill(circle(at, 1.4), white.faded(0.6));
+        sky.recess(screen, pondWater, 4, 1);
+        for (int ripple = 0; ripple < 24; ++ripple) {
+            const Point at{screen.x + std::fmod(ripple * 61.7, screen.w - 20) + 4,
+                           screen.y + std::fmod(ripple * 37.3, screen.h - 8) + 4};
+            sky.stroke(svg("M0 0q4-3 8 0t8 0").transformed({.tx = at.x, .ty = at.y}), white.faded(0.35), 1.2);
         }
         sky.stroke(line({screen.x + 8, DodgeCourse::start.y}, {screen.right() - 8, DodgeCourse::start.y}),
                    emerald.base.faded(0.35), 2);
@@ -172,14 +175,16 @@ Fitting dodgeGame(Picture wonScreen) {
             for (int frame = 1; frame <= DodgeCourse::period; ++frame) {
                 const Rect body = around({0, DodgeCourse::barY(frame)}, 2 * DodgeCourse::barHalfWidth,
                                          2 * DodgeCourse::barHalfHeight);
-                rock.put(Picture().solid(box(body, 6), amber.darker(0.1), 1.5)).on(frame);
+                rock.put(Picture().roller(box(body, 6), boardWood.lighter(0.1), 1.5)).on(frame);
             }
             mount.clip.put(rock, LaptopDodge::barName(bar)).at({DodgeCourse::bars.at(bar - 1), 0}).until(mount.rest);
         }
         ClipArt runner(2);
         const Rect hull = around({}, 2 * DodgeCourse::runnerHalfWidth, 2 * DodgeCourse::runnerHalfHeight);
         runner
-            .put(Picture().solid(svg("M-10-8L10 0L-10 8L-6 0Z"), silver, 1.2).fill(circle({2, 0}, 2.5), sapphire.base))
+            .put(Picture()
+                     .solid(svg("M-11-7H6Q12-4 12 0Q12 4 6 7H-11Z"), ruby, 1.2)
+                     .fill(box({-7, -3, 10, 6}, 2), paper.base))
             .on(1);
         runner.put(Picture().fill(star({}, 4, 11, 7), ruby.base).fill(circle({}, 4), lemon.base)).on(2);
         runner.put(Picture().hitArea(box(hull)));
@@ -191,7 +196,7 @@ Fitting dodgeGame(Picture wonScreen) {
         mount.clip.put(arrowKey(true), "S1").at({-60, -64}).until(mount.rest);
         mount.clip.put(arrowKey(false), "S2").at({60, -64}).until(mount.rest);
         Picture won;
-        won.recess(screen, midnight.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
+        won.recess(screen, pondWater.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
         mount.clip.put(won).from(mount.first);
         mount.hint = Picture().add(sky).add(flag).add(arrowKey(false), {60, -64});
     };

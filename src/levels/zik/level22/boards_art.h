@@ -6,9 +6,10 @@
 
 namespace vantorels::levels::zik::level22 {
 
-inline constexpr art::Material midnight = art::painted(0x1B2A4A);
-inline constexpr art::Material domeCopper = art::painted(0x3E7F72);
-inline constexpr art::Material starGold = art::painted(0xF2C85A);
+inline constexpr art::Material boardDark = art::painted(0x2A2620);
+inline constexpr art::Material boardWood = art::painted(0x7A5632);
+inline constexpr art::Material goalGold = art::painted(0xF2C85A);
+inline constexpr art::Material pondWater = art::painted(0x2F5E66);
 
 art::Prop mazeBoard();
 Fitting swipeMaze();

@@ -1,5 +1,5 @@
 // The two boards that only this level has: a ball pushed along a track by swipes, through gates that turn as it
-// passes, and a dodging game on the astronomer's laptop.
+// passes, and a dodging game on the miller's laptop.
 #pragma once
 
 #include <array>

@@ -8,7 +8,7 @@
 namespace vantorels::levels::zik::level22 {
 namespace {
 
-// Two rows of three star pictures; a picture changes places only within its own row.
+// Two rows of three pictures; a picture changes places only within its own row.
 Swap starSlides() {
     return Swap({.links = {{2, 3}, {1, 3}, {2, 1}, {5, 6}, {6, 4}, {5, 4}},
                  .start = {2, 3, 1, 2, 3, 1},
@@ -31,7 +31,7 @@ const std::vector<Item> wheels{wheel1, wheel2, wheel3, wheel4, wheel5, wheel6};
 
 std::vector<Screen> screens() {
     return {
-        // The astronomer's study
+        // The miller's parlour
         scene("main1").leadsTo("main2", "i6_hit"),
         closeUp("zoom1", "main1").marks("clue1_saw"),
         closeUp("zoom2", "main1").lying(key1, "m1zm2.mc"),
@@ -77,7 +77,7 @@ std::vector<Screen> screens() {
             .gives(scroll)
             .hint(8),
 
-        // The drive room under the dome
+        // The gear floor
         scene("main2").leadsTo("main1").leadsTo("main3", "i14_hit").leadsTo("main4", "i13_hit"),
         closeUp("zoom19", "main2", "m2zm19")
             .lock({.answer = {10, 7}, .clue = "clue8_saw", .solved = "num5_corrected"})
@@ -116,10 +116,13 @@ std::vector<Screen> screens() {
             .hint(14)
             .endsAt("s3"),
         closeUp("zoom31", "main2"),
-        closeUp("zoom32", "main2", "m2zm32").sockets({inTurn(wheels, numbered("i", 7, 12, "_hit"), "a")}).endsLevel(),
+        closeUp("zoom32", "main2", "m2zm32")
+            .sockets({inTurn(wheels, numbered("i", 7, 12, "_hit"), "a")})
+            .lasts(90)
+            .endsLevel(),
         closeUp("zoom34", "main2").marks("clue8_saw"),
 
-        // The telescope gallery
+        // The grain loft
         scene("main3").leadsTo("main2"),
         closeUp("zoom35", "main3", "m3zm35")
             .lock({.answer = {5, 4, 2, 3}, .clue = "puzzlesolved6", .solved = "num9_corrected"})
@@ -145,7 +148,7 @@ std::vector<Screen> screens() {
         closeUp("zoom40", "main3").marks("clue10_saw"),
         closeUp("zoom41", "main3"),
 
-        // The plate vault
+        // The sluice vault
         scene("main4").leadsTo("main2"),
         closeUp("zoom42", "main4").lying(yellowButton, "m4zm42"),
         closeUp("zoom43", "main4").marks("clue11_saw"),

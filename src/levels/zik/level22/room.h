@@ -1,5 +1,5 @@
-// Zik level 22: a mountain observatory whose dome has stopped. Zik climbs from the astronomer's study through the
-// drive room to the telescope gallery and the plate vault, and sets six wheels back into the dome's drive.
+// Zik level 22: a watermill that has fallen silent. Zik goes from the miller's parlour to the gear floor, up into the
+// grain loft and down into the sluice vault, and sets six wheels back into the mill's drive.
 #pragma once
 
 #include "levels/common/room.h"
