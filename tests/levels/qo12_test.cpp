@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/qo/framework/level.h"
 #include "levels/qo/level12/cabin_puzzles.h"
 #include "levels/qo/level12/room.h"
 
 namespace vantorels::levels::qo::level12 {
+
+movie::Movie draw();
+
 namespace {
 
 template <typename Kind>
@@ -118,6 +123,66 @@ TEST_F(Cabin, EachPuzzleIsSolvedFromItsStart) {
         }
     }
     EXPECT_TRUE(disks.solved(state));
+}
+
+struct QoLevel12 : testing::Test, test::LevelRig {
+    QoLevel12() : LevelRig(makeLevel, room(), draw()) {}
+
+    void openMenuAndTap(const std::string& button) {
+        tap("menuclip.mc1");
+        wait(1200ms);
+        tap("menuclip." + button);
+        wait(1200ms);
+    }
+};
+
+TEST_F(QoLevel12, TheMenuShutsAsItsInfoOrSoundButtonOpensItsPanel) {
+    resume("main1");
+    const stage::Clip info = gameMc["infrm"];
+    openMenuAndTap("infrm_btn");
+    EXPECT_EQ(gameMc["menuclip"].label(), "s1");
+    EXPECT_EQ(info.frame(), 2);
+    // Asked again while it is out, the panel stays out, and a tap on it puts it away.
+    openMenuAndTap("infrm_btn");
+    EXPECT_EQ(info.frame(), 2);
+    tap("infrm");
+    EXPECT_EQ(info.frame(), 1);
+
+    openMenuAndTap("btnMute");
+    EXPECT_EQ(gameMc["menuclip"].label(), "s1");
+    EXPECT_TRUE(gameMc["_soundmc"].visible());
+}
+
+TEST_F(QoLevel12, ADrawerWaitsForItsClueAndItsHandleKeepsItsPlaceAsItOpens) {
+    resume("zoom11", "Clue2_Saw");
+    tap("fzoom11_cup1.puz");
+    wait();
+    turnDials("fzoom11_cup1.N", {4, 3, 2, 1});
+    tap("fzoom11_cup1.lock1");
+    EXPECT_TRUE(is("num2_Corrected"));
+    EXPECT_EQ(gameMc["fzoom11_cup1.lock1"].frame(), 1);
+
+    // The cup's hint and the brick panel's are only given once their clue is known.
+    resume("zoom11");
+    EXPECT_FALSE(gameMc["mcHint_07"].visible());
+    resume("zoom38");
+    EXPECT_FALSE(gameMc["mcHint_27"].visible());
+    resume("zoom38", "Clue5_Saw");
+    EXPECT_TRUE(gameMc["mcHint_27"].visible());
+}
+
+TEST_F(QoLevel12, TheRingsCanBeSortedBeforeTheMirrorIsSeenThoughTheirHelpWaitsForIt) {
+    resume("main2");
+    tap("zoom12");
+    ASSERT_EQ(screen(), "zoom12");
+    for (const char* help : {"skip_btn", "btn1", "mcVideo_01", "mcHint_08"})
+        EXPECT_FALSE(gameMc[help].visible()) << help;
+    for (const std::string& piece : words("m22 m14 m13 m12 m20 m21 m13 m5 m6 m14 m15 m23 m24 m16 m9 m17 m18 m10 m9 "
+                                          "m1 m2 m10 m9 m17 m25 m21 m13 m14 m15 m23 m25")) {
+        tap("fzoom12_rotpuz." + piece);
+        wait(1s);
+    }
+    EXPECT_TRUE(is("swape_done12"));
 }
 
 }  // namespace

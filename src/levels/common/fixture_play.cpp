@@ -99,9 +99,11 @@ void FixturePlay::showButtons() const {
 
 void FixturePlay::armPhase() {
     const Phase& armed = phase();
-    Board& board = showing_.open<Board>(play_.clip(), armed.clue(), [this] { complete(); });
+    const auto* solve = std::get_if<Solve>(&armed.task);
+    Board& board =
+        showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), [this] { complete(); });
     board_ = &board;
-    if (const auto* solve = std::get_if<Solve>(&armed.task)) {
+    if (solve) {
         if (!solve->skip.empty())
             board.scope().onPress(board.gameMc()[solve->skip], [this] { complete(Ending::Skipped); });
         if (!solve->reset.empty())

@@ -61,6 +61,8 @@ struct Options {
 
     PauseStyle pause = PauseStyle::HubPopup;
     bool infoButton = true;
+    bool infoPanel = false;       // the info button also shows the panel `infrm`, until a tap on it puts it away
+    bool soundShutsMenu = false;  // a menu that slides out closes as its sound button opens the sound panel
     bool moreGamesButton = true;
     bool moreGamesLeadHome = false;  // the button opens the maker's home page, not the games page
     bool coinsOnInstructions = false;

@@ -79,6 +79,7 @@ struct Solve {
     std::string bounce = "again";  // the empty frame that a reset passes through
     int video = 0;                 // its number among the level's puzzle videos
     bool again = false;            // set out anew on every showing, also once solved; a new solution does it all again
+    bool anyTime = false;          // its goal is taken before the clue is found: only the help waits for the clue
     std::shared_ptr<const Puzzle> puzzle;
 };
 

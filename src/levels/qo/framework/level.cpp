@@ -22,13 +22,26 @@ private:
     // The menu's buttons are built anew each time it opens or closes.
     void wireButtons() override {
         const Clip menu = gameMc()["menuclip"];
+        const Options& options = room().options;
+        // The panel starts put away on every entry, and a tap on it puts it away again.
+        const Clip info = options.infoPanel ? gameMc()["infrm"] : Clip{};
+        if (options.infoPanel) {
+            info.gotoAndStop(1);
+            scope().onClick(info, [info] { info.gotoAndStop(1); });
+        }
         menu.setScript("s1", [menu] { menu["mc1"].onPress([menu] { menu.gotoAndStop("s22"); }); });
-        menu.setScript("s22", [this, menu] {
+        menu.setScript("s22", [this, menu, info, &options] {
             const auto shut = [menu] { menu.gotoAndStop("s1"); };
             menu["mc2"].onPress(shut);
-            menu["infrm_btn"].onClick(shut);
+            menu["infrm_btn"].onClick([shut, info, &options] {
+                shut();
+                if (options.infoPanel) info.gotoAndStop(2);
+            });
             menu["Home_btn"].onPress([this] { Homeclickfun(); });
-            menu["btnMute"].onClick([this] { soundActions(); });
+            menu["btnMute"].onClick([this, shut, &options] {
+                if (options.soundShutsMenu) shut();
+                soundActions();
+            });
             menu["pausebut"].onPress([this, shut] {
                 shut();
                 pauseGame();

@@ -132,7 +132,6 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {330, 110}, 60, {vent(steel), tool(Motion::Strike, screws()), tool(Motion::Reach)});
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
-    scene.onWall("ringShutter", {560, 150}, 120, curtain(rust, brass));
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
     scene.onFloor("zoom7", {130, 460}, 110, {drawers(walnut), dials(codes.drawer)});
     scene.onWall("zoom9", {460, 190}, 60, {photoFrame(silver).showing(icon("heron", ink)), tool(Motion::Pry)});

@@ -46,8 +46,10 @@ TwinDisks twinDisks() {
                       .empty = 8});
 }
 
-Solve skippable(std::string solved, Needs clue, std::string bounce, int video) {
-    return {std::move(solved), std::move(clue), "skip_btn", "btn1", std::move(bounce), video};
+Solve skippable(std::string solved, Needs clue, std::string bounce, int video, bool anyTime = false) {
+    Solve solve{std::move(solved), std::move(clue), "skip_btn", "btn1", std::move(bounce), video};
+    solve.anyTime = anyTime;
+    return solve;
 }
 
 // The hammer and the scraper each do three jobs, in any order, and come back after the first two.
@@ -101,9 +103,7 @@ std::vector<Screen> screens() {
             .drop(stool, "i11_Hit")
             .keepsInput()
             .hint(35)
-            .awaits("i12_Hit")
-            .with("ringShutter")
-            .awaits("mirror_color"),
+            .awaits("i12_Hit"),
         closeUp("zoom7", "main2", "fzoom7_draw1")
             .lock({{4, 2, 1, 3}, "Clue1_Saw", "num1_Corrected"})
             .sound("")
@@ -117,15 +117,16 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2", "fzoom10_bowl").drop(photoKey, "i7_Hit").sets("Clue2_Saw").gives(bowlSymbol).hint(6),
         closeUp("zoom11", "main2", "fzoom11_cup1")
             .click("", "puz")
+            .hint(7, "Clue2_Saw")
             .lock({{4, 3, 2, 1}, "Clue2_Saw", "num2_Corrected"})
             .gives(mirror)
             .hint(7),
+        // The mirror shows which colour each ring takes, and brings the help; the rings can be sorted without it.
         closeUp("zoom12", "main2", "fzoom12_rotpuz")
-            .puzzle(ringSlide(), skippable("swape_done12", "mirror_color", "zoom45", 1))
+            .puzzle(ringSlide(), skippable("swape_done12", "mirror_color", "zoom45", 1, true))
             .usesUp(mirror)
             .gives(fishingRod)
-            .hint(8)
-            .shownWhen("mirror_color"),
+            .hint(8),
         closeUp("zoom13", "main2").lying(stool, "fzoom13_table"),
         closeUp("zoom18", "main2").lying(bowl, "fzoom18_bowl"),
         closeUp("zoom14", "main2", "fzoom14_ventilator")
@@ -227,6 +228,7 @@ std::vector<Screen> screens() {
         closeUp("zoom34", "main4").marks("Clue4_Saw"),
         closeUp("zoom38", "main4", "fzoom38_bricks")
             .click("", "puz")
+            .hint(27, "Clue5_Saw")
             .lock({.answer = {2, 2, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2},
                    .clue = "Clue5_Saw",
                    .solved = "num5_Corrected",
@@ -276,6 +278,10 @@ Room room() {
         "QO12_dragMc");
     options.names = {.dial = "N", .reward = "oc"};
     options.puzzleButtons = BeforeTheClue::None;
+    options.handleTurns = false;
+    options.coinsOnInstructions = false;
+    options.infoPanel = true;
+    options.soundShutsMenu = true;
     return {.number = 12, .saveFile = "qo1_12.conf", .options = std::move(options), .screens = screens()};
 }
 
