@@ -96,6 +96,16 @@ Picture pilotLamp(Point centre, double radius, const Material& colour, bool lit)
     return lit ? picture.glow(around(centre, radius * 6), colour.light.faded(0.6)) : picture;
 }
 
+Picture powerSwitch(Point centre, double radius, const Material& colour, bool lit) {
+    const Color sign = lit ? colour.light : steel.light;
+    Path symbol = arc(centre, radius * 0.5, 40, 320);
+    symbol.append(line(centre - Point{0, radius * 0.72}, centre - Point{0, radius * 0.2}));
+    Picture picture;
+    if (lit) picture.glow(around(centre, radius * 5), colour.light.faded(0.5));
+    picture.ball(centre, radius * 1.25, steel, 1.2).ball(centre, radius, lit ? colour.darker(0.1) : ebony, 1.2);
+    return picture.stroke(symbol, sign, radius * 0.18);
+}
+
 Picture gaugeFace(Point centre, double radius, const Material& metal) {
     Path ticks;
     for (int angle = -120; angle <= 120; angle += 30)

@@ -43,6 +43,8 @@ Picture hinges(const Rect& door, Side side, const Material& metal);
 Picture feet(const Rect& under, double height, const Material& material);
 Picture carryHandle(Point foot, double width, double height, const Material& grip, const Material& metal);
 Picture pilotLamp(Point centre, double radius, const Material& colour, bool lit);
+// A round power switch with the power sign on it: dark until it is switched on, then lit in its colour.
+Picture powerSwitch(Point centre, double radius, const Material& colour, bool lit);
 Picture gauge(Point centre, double radius, const Material& metal, double needle);
 // The same gauge in two parts, for a needle that moves: the needle points up from the origin.
 Picture gaugeFace(Point centre, double radius, const Material& metal);

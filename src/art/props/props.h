@@ -166,8 +166,8 @@ Prop telephone(const Material& shell = painted(0xA82A26), const Material& trim =
 
 // Stands, 430x335, face 270x170.
 Prop television(const Material& wood = oak, const Material& trim = brass);
-// Stands, 400x335, face 290x160.
-Prop computer(const Material& plastic = painted(0xCFC6AC));
+// Stands, 400x335, face 290x160. Switched off, it shows a dark power switch in place of its lamp.
+Prop computer(const Material& plastic = painted(0xCFC6AC), bool switchedOn = true);
 // Stands, 450x310, face 300x180.
 Prop laptop(const Material& shell = steel);
 // Lies, 450x280, face 270x160.

@@ -39,7 +39,7 @@ Prop television(const Material& wood, const Material& trim) {
     return withScreen(body, pane, 24, trim);
 }
 
-Prop computer(const Material& plastic) {
+Prop computer(const Material& plastic, bool switchedOn) {
     const Rect pane{-155, -146, 310, 180};
     Picture body;
     body.contactShadow({0, 160}, 380)
@@ -47,7 +47,7 @@ Prop computer(const Material& plastic) {
         .plate({-180, -168, 360, 234}, plastic, 16, 2.5)
         .recess(pane.inset(-7), plastic, 16)
         .add(louvres({-150, 46, 80, 14}, 2, plastic))
-        .add(pilotLamp({146, 53}, 4, emerald, true))
+        .add(switchedOn ? pilotLamp({146, 53}, 4, emerald, true) : powerSwitch({146, 53}, 10, emerald, false))
         .plate({-186, 82, 372, 42}, plastic, 4)
         .add(louvres({60, 92, 106, 18}, 1, plastic))
         .solid(tapered({-202, 116, 404, 52}, 22), plastic.lighter(0.1))

@@ -558,13 +558,13 @@ Fitting endingFilm() {
         Picture lit;
         lit.fill(box(screen.inset(14), 8), rgb(0x9FC8D8)).add(landscape(Sky::Dusk, Distance::City, screen.inset(14)));
         const int half = (mount.first + mount.end) / 2;
-        // Plugged in, the set stands by with its lamp lit until the film comes.
+        // Plugged in, the screen stands by with its lamp lit until the set on the bench sends it the film.
         mount.clip.put(Picture().add(powerCord(true), {}, 0.9, -20)).at({150, 110}).from(mount.rest).untouchable();
         mount.clip
             .put(Picture()
                      .fill(box(screen.inset(14), 8), rgb(0x1E3A4A))
                      .glow(around({0, -30}, 300, 180), rgb(0x5FA8C8, 0.35))
-                     .icon("film-projector", around({0, -30}, 90), rgb(0x8FC8DC)))
+                     .icon("pc", around({0, -30}, 90), rgb(0x8FC8DC)))
             .from(mount.rest)
             .until(mount.first)
             .untouchable();
@@ -586,15 +586,22 @@ Subject radioScreen() {
     return {filmScreen(), inlay(), endingFilm()};
 }
 
-// The set that reads the pendrive: switched on with a tap, then it takes the drive in its slot.
+// The set that reads the pendrive: switched on with a tap, then it takes the drive in its slot. Until then its
+// power switch is dark.
+constexpr Point setSwitch{146, 53};
+
 Prop readingSet() {
-    return computer(painted(0xCFC6AC));
+    return computer(painted(0xCFC6AC), false);
 }
 
-// A tap switches the set on: its screen lights and asks for a drive.
+// A tap switches the set on: its switch lights, and its screen lights and asks for a drive.
 Fitting switchedOn() {
     return [](Mount& mount) {
         mount.acted = std::min(mount.end, mount.first + 8);
+        mount.clip.put(powerSwitch(setSwitch, 10, emerald, true))
+            .from(mount.first)
+            .fadeIn(mount.first, mount.acted)
+            .untouchable();
         Picture screen;
         screen.fill(box(mount.area.inset(10), 8), rgb(0x1F4A3C))
             .glow(around(mount.area.centre(), mount.area.w, mount.area.h), rgb(0x6FE0A8, 0.3))
