@@ -537,9 +537,23 @@ Picture floorGlobe() {
         .column(box({-6, -8, 12, 20}), brass, 1.5);
 }
 
-// A hatch in the panelling that springs open when the signal board is worked.
+// A hatch in the panelling that springs open when the signal board is worked. It is painted as the board is, and
+// the board's conduits run down into it.
 Prop panelHatch() {
-    return hatch(tobacco.darker(0.2), brass);
+    return hatch(signalBlue, brass);
+}
+
+// The pair of brass conduits from the foot of the signal board into the top of its hatch, `from` one end `to` the
+// other, the pair `apart` wide.
+Picture conduits(Point from, Point to, double apart, double width) {
+    Picture pair;
+    for (const double side : {-0.5, 0.5}) {
+        const Point shift{apart * side, 0};
+        pair.add(tube(line(from + shift, to + shift), width, brass));
+        for (const Point end : {from, to})
+            pair.plate(around(end + shift, width * 2.2, width * 0.9), brass.darker(0.2), width * 0.3, 1);
+    }
+    return pair;
 }
 
 // The film set of the radio room: its cord plugs in, and its screen shows what the pendrive holds.
@@ -737,12 +751,15 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
                  Subject{wallSafe(iron, gold), dials(codes.smokingSafe, {.columns = 3}), tappedBook()}.opensIn(1));
     scene.onWall("zoom23", {130, 130}, 60, plaque(gold, walnut).showing(clueRow(codes.smokingSafe)));
     scene.onWall("zoom27", {600, 200}, 64, {wallCabinet(ruby.darker(0.2), brass), dials(codes.fireCabinet)});
+    scene.add(conduits({500, 148}, {500, 201}, 24, 4));
     scene.onWall("zoom32", {500, 120}, 66, {puzzlePanel(signalBlue, brass), starBoard()});
     art.screen("zoom32").extras().put(strokeCard()).at({598, 190}).untouchable();
+    art.screen("zoom32").extras().put(conduits({270, 398}, {270, 490}, 60, 12)).untouchable();
     scene.onWall(
         "zoom44", {620, 110}, 56,
         blackboard(walnut, signalBlue.darker(0.4)).showing(starChart(art.puzzle<StarLines>("zoom32").rules().answer)));
     scene.onWall("zoom29", {500, 220}, 56, {panelHatch(), Fitting{}});
+    art.screen("zoom29").extras().put(conduits({340, -10}, {340, 88}, 60, 12)).untouchable();
     scene.on("zoom19", writingDesk[0], 0.3, 56, {drawers(walnut, brass), Fitting{}});
     scene.on("zoom22", writingDesk[0], 0.78, 46, props::note(paper).showing(icon("newspaper", ink)));
     scene.on("zoom21", table[0], 0.5, 60, {glassCase(mahogany, gold), keyhole()});
