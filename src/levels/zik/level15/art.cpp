@@ -859,7 +859,7 @@ movie::Movie draw() {
         .toolbox = art.code("zoom7", dicePips(6), icon("trowel", steel)),
         .smokingSafe = art.code("zoom24", numbers(9), icon("cigar", leather)),
         .fireCabinet = art.code("zoom27", cardSuits(4), icon("fire-extinguisher", ruby)),
-        .radioSafe = art.code("zoom33", clockHands(12), icon("radio-tower", steel)),
+        .radioSafe = art.code("zoom33", clockHands(12), icon("binoculars", steel)),
         .briefcase = art.code("zoom38", zodiac(12), icon("usb-key", sapphire)),
     };
     drawWinterGarden(art, codes);
