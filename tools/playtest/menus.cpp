@@ -42,6 +42,8 @@ std::vector<Clip> popupButtons(const Game& game) {
     buttons.push_back(game.level().parent().find("popupmc.continu"));
     for (const char* path : levelPopups) buttons.push_back(game.level().find(path));
     if (const Clip info = game.level().find("infrm_btn"); info.frame() == 2) buttons.push_back(info);
+    // A level's own information panel is put away by a tap on it.
+    if (const Clip panel = game.level().find("infrm"); panel.frame() == 2) buttons.push_back(panel);
     std::erase_if(buttons, [](const Clip& button) { return !button.showing(); });
     return buttons;
 }
