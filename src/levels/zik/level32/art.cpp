@@ -171,7 +171,7 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
-                  Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 0)), inlay(-30)));
+                  Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)), inlay(-30)));
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
     scene.onFloor("zoom23", {300, 440}, 80, flowerPot(clay, rose));
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
