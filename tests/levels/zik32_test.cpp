@@ -74,6 +74,32 @@ TEST_F(Zik32, WinningPushShowsTheSolvedBoardAtOnce) {
     EXPECT_TRUE(gameMc.input());
 }
 
+// A block goes the way it is dragged, wherever the finger takes hold of it: on either arrow or between them.
+TEST_F(Zik32, BlocksFollowTheDrag) {
+    struct Case {
+        int piece;
+        const char* grip;  // a button of the piece, or "" for the middle of the block
+        Point way;         // a cell's worth, as a fraction of the block's length along its track
+        int expected;
+    };
+    // mcNode2 may go right, mcNode4 left and mcNode6 down; each is dragged from the end that its arrow would refuse.
+    for (const Case& drag : {Case{2, "Lbtn", {1, 0}, 5}, Case{4, "Rbtn", {-1, 0}, 3}, Case{6, "Rbtn", {0, 0.5}, 1},
+                             Case{6, "", {0, 0.5}, 1}, Case{2, "", {0.6, 0}, 5}}) {
+        SCOPED_TRACE(std::to_string(drag.piece) + " " + drag.grip);
+        resume("zoom29", {"obj19_taken", "obj19_hit"});
+        wait(1s);
+        const std::string block = "zm29_mc." + TrackBoard::pieceName(drag.piece);
+        const Rect bounds = gameMc[block].bounds();
+        const Point from = *drag.grip ? pointOn(block + "." + drag.grip) : bounds.centre();
+        const Point to = from + Point{drag.way.x * bounds.w, drag.way.y * bounds.h};
+        stage.pointerMove(from);
+        stage.pointerPress(from);
+        for (int move = 1; move <= 10; ++move) stage.pointerMove(from + (to - from) * (move / 10.0));
+        stage.pointerRelease(to);
+        EXPECT_EQ(gameMc[block].frame(), drag.expected);
+    }
+}
+
 // A key whose arrows are not all satisfied says no, and the panel keeps nothing once it is left.
 TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
     resume("zoom6");

@@ -1,5 +1,8 @@
 #include "levels/zik/level32/track_board.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "levels/common/play.h"
 
 namespace vantorels::levels::zik::level32 {
@@ -68,23 +71,77 @@ void TrackBoard::showGoal(const Clip& clip) const {
 }
 
 void TrackBoard::play(Board& board) const {
+    // A finger on a block: where it went down, and where the block stood then.
+    struct Hold {
+        int piece = -1;
+        int from = 0;
+        Point pressed;
+        bool dragging = false;
+        bool refused = false;
+    };
     auto& positions = board.keep<TrackRules::Positions>(TrackRules::start());
-    showStart(board.clip());
-    // Each position of a piece is a frame with buttons of its own, so the press is read from what was pressed.
-    board.scope().on(board.clip(), stage::Pointer::Press, [&board, &positions](const stage::PointerEvent& event) {
-        const std::string name = event.target.name();
-        if (name != back && name != forward) return;
-        const Clip block = event.target.parent();
+    auto& hold = board.keep<Hold>();
+    const Clip& clip = board.clip();
+    // One cell on the stage: how far the top row's long block goes in one step.
+    const Clip first = clip.find(pieceName(0));
+    first.gotoAndStop(1);
+    const double before = first.bounds().centre().x;
+    first.gotoAndStop(2);
+    const double cell = std::max(1.0, first.bounds().centre().x - before);
+    showStart(clip);
+
+    const auto pieceOf = [clip](const Clip& target) {
+        const Clip block = target.name() == back || target.name() == forward ? target.parent() : target;
         for (int piece = 0; piece < TrackRules::pieces; ++piece) {
-            if (block != board.clip().find(pieceName(piece))) continue;
-            const int to = TrackRules::step(positions, piece, name == forward);
-            if (to == 0) return board.refuse(event.target);
+            if (block == clip.find(pieceName(piece))) return piece;
+        }
+        return -1;
+    };
+    // Moves the piece a step at a time towards the position, as far as it is free to go.
+    const auto moveTo = [&board, &positions, &hold, clip](int piece, int wanted) {
+        const Clip block = clip.find(pieceName(piece));
+        while (positions[piece] != wanted) {
+            const int to = TrackRules::step(positions, piece, wanted > positions[piece]);
+            if (to == 0) {
+                if (!hold.refused) board.refuse(block);
+                hold.refused = true;
+                return;
+            }
             positions[piece] = to;
             block.gotoAndStop(to);
-            if (TrackRules::solved(positions)) board.solve();
-            return;
+            if (TrackRules::solved(positions)) {
+                hold.piece = -1;
+                board.solve();
+                return;
+            }
         }
+    };
+
+    // A tap on a block's arrow pushes it a cell that way. A block can also be dragged, from anywhere on it: once the
+    // finger has gone a third of a cell along its track, the block follows it a cell at a time.
+    board.scope().on(clip, stage::Pointer::Press,
+                     [&hold, &positions, pieceOf, moveTo](const stage::PointerEvent& event) {
+                         const int piece = pieceOf(event.target);
+                         if (piece < 0) return;
+                         hold = {.piece = piece, .from = positions[piece], .pressed = event.position};
+                         const std::string name = event.target.name();
+                         if (name == back || name == forward)
+                             moveTo(piece, positions[piece] + (name == forward ? 1 : -1));
+                     });
+    board.scope().on(board.gameMc(), stage::Pointer::Move, [&hold, cell, moveTo](const stage::PointerEvent& event) {
+        if (hold.piece < 0) return;
+        // Forward is to the right along a row and up a column.
+        const Point moved = event.position - hold.pressed;
+        const double along = (TrackRules::tracks()[hold.piece].column ? -moved.y : moved.x) / cell;
+        const double reach = std::abs(along);
+        if (!hold.dragging && reach < 1.0 / 3) return;
+        hold.dragging = true;
+        const int steps = reach < 1.0 / 3 ? 0 : std::max(1, static_cast<int>(std::lround(reach)));
+        moveTo(hold.piece, hold.from + (along > 0 ? steps : -steps));
     });
+    const auto letGo = [&hold](const stage::PointerEvent&) { hold.piece = -1; };
+    board.scope().on(board.gameMc(), stage::Pointer::Release, letGo);
+    board.scope().on(board.gameMc(), stage::Pointer::Leave, letGo);
 }
 
 }  // namespace vantorels::levels::zik::level32
