@@ -118,6 +118,8 @@ void armTask(const Lock& lock, Board& board) {
             if (lock.handle->empty()) checkfun_open();
         });
     }
+    if (const Clip badge = board.clip().find(Lock::clueBadge))
+        board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
     if (handle) {
         // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red.
         const Point home = handle.position();
@@ -149,6 +151,9 @@ void armTask(const Await&, Board& board) {
 
 void showWaiting(const Task& task, const Play& play) {
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showStart(play.clip());
+    if (const auto* lock = std::get_if<Lock>(&task)) {
+        if (const Clip badge = play.clip().find(Lock::clueBadge)) badge.gotoAndStop(play.is(lock->clue) ? 2 : 1);
+    }
     if (const auto* lock = std::get_if<Lock>(&task); lock && !play.options().dialsReset) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index) {
             const std::string dial = dialName(*lock, index);
@@ -173,6 +178,7 @@ void showDone(const Task& task, const Play& play) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index)
             clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);
         if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
+        if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
     }
 }
 
