@@ -164,7 +164,11 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty());
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
-    if (closeUp.shownWhen.empty()) closedProps_.add(fromAfar(subject.prop, closeUp), pose);
+    // What a task brings to light on a prop without a door is not there before the task is done, and the still, the
+    // title's ground among others, shows the room as it first looks.
+    const bool tasked = !closeUp.fixtures.empty() && subject.prop.leaves.empty();
+    if (closeUp.shownWhen.empty())
+        closedProps_.add(tasked ? subject.prop.closed() : fromAfar(subject.prop, closeUp), pose);
     if (!closeUp.shownWhen.empty()) endProps_.add(shadowOf(bounds, stance));
     endProps_.add(subject.prop.opened().closed(), pose);
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
