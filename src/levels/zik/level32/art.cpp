@@ -2,7 +2,11 @@
 // casts and the walled garden to the foundry, where the knife that cut the bronze loose still carries a thumbprint.
 #include "levels/zik/framework/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "levels/zik/level32/room.h"
 #include "levels/zik/level32/track_board.h"
 #include "levels/zik/level32/villa_art.h"
@@ -34,6 +38,50 @@ Prop still(const Picture& picture) {
     return {.body = picture};
 }
 
+// ---- Things of the villa's own
+
+// A mason's chisel, whole and sharp: a turned handle, a brass ferrule and a bevelled steel blade.
+Picture masonsChisel() {
+    const Picture upright = Picture()
+                                .roller(box({-9, 4, 18, 56}, 8), oak)
+                                .column(box({-10, -4, 20, 10}, 2), brass)
+                                .column(box({-6, -50, 12, 47}), steel)
+                                .solid(polygon({{-6, -50}, {6, -50}, {6, -61}, {-6, -55}}), steel.lighter(0.35), 1.5);
+    return Picture().add(upright, {}, 1, 45);
+}
+
+// A pair of iron cuffs joined by a short chain.
+Picture shackles(const Material& metal) {
+    Picture picture;
+    const Point from{-36, 4};
+    const Point to{36, 4};
+    const Point over{0, -74};
+    constexpr int links = 7;
+    for (int link = 0; link < links; ++link) {
+        const double t = link / (links - 1.0);
+        const Point at = from * ((1 - t) * (1 - t)) + over * (2 * (1 - t) * t) + to * (t * t);
+        const Point way = (over - from) * (2 * (1 - t)) + (to - over) * (2 * t);
+        const double turn = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
+        const Picture shape = link % 2 == 0 ? Picture()
+                                                  .stroke(box(around({}, 26, 15), 7.5), ink, 8)
+                                                  .stroke(box(around({}, 26, 15), 7.5), metal.base, 4.5)
+                                            : Picture().roller(box(around({}, 26, 7), 3.5), metal, 1.5);
+        picture.add(shape, at, 1, turn);
+    }
+    for (const Point cuff : {Point{-36, 24}, Point{36, 24}}) {
+        picture.stroke(circle(cuff, 19), ink, 13)
+            .stroke(circle(cuff, 19), metal.base, 8)
+            .stroke(circle(cuff + Point{-1.5, -1.5}, 19), metal.light, 2)
+            .column(box(around(cuff + Point{0, -20}, 12, 9), 2), metal, 1.5);
+    }
+    return Picture().fit(picture, around({}, 100));
+}
+
+// A drawstring purse of soft leather.
+Prop leatherPurse() {
+    return sack(leather);
+}
+
 // ---- Items
 
 void drawItems(LevelArt& art) {
@@ -51,29 +99,52 @@ void drawItems(LevelArt& art) {
     art.item(crowbar, icon("crowbar", iron));
     art.item(lever, items::lever(ruby, steel));
     art.item(skull12, icon("death-skull", bone));
-    art.item(purse, icon("shiny-purse", leather));
+    art.item(purse, Picture().fit(leatherPurse().closed(), around({}, 100)));
     art.item(wheel, icon("stone-wheel", stone));
     art.item(powder, icon("powder", paper));
-    art.item(chisel, icon("chisel", steel));
+    art.item(chisel, masonsChisel());
     art.item(skull18, icon("skull-mask", bone));
     art.item(key, items::key(bronze, Bow::Trefoil));
     art.item(magnifier, icon("magnifying-glass", brass));
     art.item(brush, icon("paint-brush", walnut));
     art.item(skull23, icon("crowned-skull", gold));
-    art.item(chain, icon("crossed-chains", steel));
+    art.item(chain, shackles(steel));
 }
 
 // ---- The studio
 
-// A block of rough plaster round a plate; the chisel knocks the crust away.
-Subject plasterBlock(const Code& code) {
-    Picture crust;
-    for (int index = 0; index < 9; ++index) {
-        const Point at{-110 + 28.0 * index, -8.0 + 10 * ((index * 7) % 3)};
-        crust.ball(at, 34 + 6 * (index % 3), plaster, 1.2);
+// A rough crust of old plaster laid over the tablet's carving: lumpy at its rim, pitted and cracked, with a chip
+// already out of one corner, so that it reads as something to be knocked off.
+Picture plasterCrust() {
+    constexpr Material crust{rgb(0xE6DCC4), rgb(0xC4B69A), rgb(0x7C6E54)};
+    Scatter scatter(32);
+    std::vector<Point> rim;
+    for (int step = 0; step < 40; ++step) {
+        const Point out = polar(1, step * 9.0);
+        const double bump = scatter.between(0.9, 1.05);
+        rim.push_back({out.x * 140 * bump, out.y * 70 * bump});
     }
+    Picture picture;
+    picture.dropShadow(polygon(rim), 5).solid(polygon(rim), crust, 2.5);
+    for (int lump = 0; lump < 16; ++lump) {
+        const Point at{scatter.between(-112, 112), scatter.between(-46, 46)};
+        picture.fill(ellipse(around(at, scatter.between(18, 34), scatter.between(12, 22))), crust.light.faded(0.8));
+    }
+    for (int pit = 0; pit < 26; ++pit) {
+        const Point at{scatter.between(-118, 118), scatter.between(-50, 50)};
+        picture.fill(circle(at, scatter.between(1.5, 3.5)), crust.dark.faded(0.7));
+    }
+    picture.stroke(svg("M-70-58l12 20l-8 16l16 22l-4 14M46-62l-10 24l16 14l-6 20M-4 24l20 12l-6 18"), crust.dark, 2.2);
+    // The chip: the carving's stone shows through.
+    picture.solid(svg("M92 16L126 2L134 34L106 54z"), plaster.darker(0.22), 1.5)
+        .stroke(svg("M104 44Q112 20 128 14"), ink.faded(0.55), 2.5);
+    return picture;
+}
+
+// A carved tablet under a crust of plaster; the chisel knocks the crust away.
+Subject plasterBlock(const Code& code) {
     Prop block = stoneTablet(plaster.darker(0.1)).showing(clueRow(code));
-    return Subject(block, tool(Motion::Strike, crust));
+    return Subject(block, tool(Motion::Strike, plasterCrust()));
 }
 
 // A brass plate engraved too finely to read; under the Magnifier its marks stand out for as long as it is held there.
@@ -141,18 +212,43 @@ void drawStudio(LevelArt& art, const Codes& codes) {
 
 // ---- The gallery of casts
 
+// Buttons that may be pressed in any order: the card beside them shows every one of them down, and no order.
+Fitting everyButton(Fitting buttons, int count) {
+    return [buttons = std::move(buttons), count](Mount& mount) {
+        buttons.draw()(mount);
+        Picture all;
+        for (int index = 0; index < count; ++index) {
+            const Point at{index * 110.0, 0};
+            all.ball(at, 46, mount.trim, 2).ball(at + Point{0, 3}, 34, ruby.darker(0.3), 2);
+            all.icon("check-mark", around(at + Point{0, 3}, 46), paper);
+        }
+        mount.goal = all;
+    };
+}
+
+// The safe keeps the Magnifier once its outer door is open: the lens is seen laid on the ledge inside.
+Fitting keepsTheLens(Fitting dialsOf, Picture lens) {
+    return [dialsOf = std::move(dialsOf), lens = std::move(lens)](Mount& mount) {
+        dialsOf.draw()(mount);
+        const double size = std::min(mount.area.w, mount.area.h) * 0.42;
+        mount.clip.put(lens).at(mount.area.at(0.1, 0.82), size / 100, -20).untouchable();
+    };
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gallery());
     const Prop sketch = poster(paper).showing(clueCards(codes.safeInner));
     scene.onWall("zoom7", {80, 150}, 64, sketch);
-    scene.onWall(
-        "zoom11", {190, 150}, 80,
-        {wallSafe(iron, bronze).showing(clueRow(codes.chest)), dials(codes.safeFront), dials(codes.safeInner)});
+    scene.onWall("zoom11", {190, 150}, 80,
+                 {wallSafe(iron, bronze).showing(clueRow(codes.chest)), dials(codes.safeFront),
+                  keepsTheLens(dials(codes.safeInner), art.picture(magnifier))});
     scene.onWall("zoom17", {300, 146}, 72, {wallCabinet(walnut, brass), dials(codes.wallCabinet)});
     scene.onWall("zoom10", {420, 146}, 76, {niche(marble), inlay()});
-    scene.onWall("zoom15", {540, 150}, 84,
-                 Subject(carvedPanel(marble, bronze).showing(clueShuffled(codes.locker)), hollows(), hollows()));
-    scene.onWall("zoom14", {650, 160}, 66, {puzzleBox(mahogany, gold).showing(clueSlip(codes.mailbox)), hollows()});
+    scene.onWall(
+        "zoom15", {540, 150}, 84,
+        Subject(carvedPanel(marble, bronze).showing(clueShuffled(codes.locker)), hollows(), everyButton(hollows(), 4)));
+    scene.onWall("zoom14", {650, 160}, 66,
+                 {puzzleBox(mahogany, gold).showing(clueSlip(codes.mailbox)), everyButton(hollows(), 3)});
     scene.onFloor("zoom8", {110, 440}, 100, {glassCase(walnut, brass), dials(codes.vitrine)});
     scene.onFloor("zoom9", {235, 420}, 80, {jewelBox(painted(0x6A2436), gold), hollows()});
     scene.onFloor("zoom12", {345, 446}, 100, {cabinet(mahogany, brass), dials(codes.cabinet)});
@@ -164,6 +260,29 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 // ---- The walled garden
 
+// Where the lever goes: a bolted plate with a slot for it to swing in and the pivot at the slot's foot, lying as the
+// lever lies in the side bar.
+Picture leverSeat() {
+    const Color chalk = rgb(0xEEE2C0);
+    const Rect slot{-7, -44, 14, 86};
+    Picture upright;
+    upright.dropShadow(box(around({0, 2}, 42, 116), 10), 3).plate(around({0, 2}, 42, 116), steel, 10);
+    for (const Point bolt : {Point{-12, -48}, Point{12, -48}, Point{-12, 52}, Point{12, 52}})
+        upright.ball(bolt, 3.5, brass, 1);
+    upright.fill(box(slot, 7), rgb(0x120E0C)).stroke(box(slot, 7), chalk, 2.5).ball({0, 38}, 8, brass, 1.5);
+    return Picture().add(upright, {}, 1, 45);
+}
+
+// A potted plant that lifts out whole, root ball and all, and is laid against the pot.
+Prop pottedPlant() {
+    Prop pot = flowerPot(clay, rose);
+    Picture plant = Picture().solid(ellipse({-38, -6, 76, 30}), walnut.darker(0.3), 1.5);
+    plant.stroke(svg("M-20 20q-6 8-2 16M0 22q2 10-4 16M18 20q8 8 4 16"), walnut.dark, 2)
+        .add(pot.leaves.front().picture);
+    pot.leaves.front() = sliding(plant, {-150, 96}, -64);
+    return pot;
+}
+
 void drawGarden(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", walledGarden());
     scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
@@ -171,9 +290,10 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
-                  Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)), inlay(-30)));
+                  Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)),
+                          inlay(-30, 120, leverSeat())));
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
-    scene.onFloor("zoom23", {300, 440}, 80, flowerPot(clay, rose));
+    scene.onFloor("zoom23", {300, 440}, 80, pottedPlant());
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
     scene.onFloor("zoom25", {560, 376}, 110, fountain());
     scene.passage("main2", {40, 300}, Sign::Left);
@@ -246,7 +366,7 @@ Subject endingScene() {
                 {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left}))
             .at({520, 452}, 0.7)
             .from(mount.first);
-        mount.clip.put(Picture().icon("crossed-chains", around({}, 90), steel))
+        mount.clip.put(Picture().add(shackles(steel), {}, 0.9))
             .at({520, 300})
             .fadeIn(mount.first + 20, mount.first + 40);
         mount.clip
@@ -295,7 +415,7 @@ void drawFoundry(LevelArt& art, const Codes& codes) {
 // ---- Inner views
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", Subject(folder(leather).showing(clueRow(codes.wallCabinet))));
+    art.view("iner1", Subject(leatherPurse().showing(clueRow(codes.wallCabinet))));
     // The knife lies on a cloth; the powder and the brush bring out the thumbprint on its blade.
     const Rect cloth = around({}, 440, 230);
     Picture laid;
@@ -303,11 +423,19 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     laid.add(art.picture(knife), {-10, 6}, 3.0, 45);
     Prop blade{.body = laid,
                .contents = Picture()
-                               .glow(around({-40, -8}, 140, 100), rgb(0xFFF6E0, 0.5))
-                               .icon("finger-print", around({-40, -8}, 70), ink),
-               .face = around({-40, -8}, 220, 90),
-               .cavity = around({-40, -8}, 220, 90)};
-    art.view("iner2", Subject(blade, tool(Motion::Pour), tool(Motion::Wipe)));
+                               .glow(around({0, -40}, 90, 80), rgb(0xFFF6E0, 0.5))
+                               .icon("finger-print", around({0, -40}, 34), ink),
+               .face = around({0, -40}, 160, 90),
+               .cavity = around({0, -40}, 160, 90)};
+    // The powder lies dusted over the blade until the brush sweeps it into the print.
+    Scatter scatter(16);
+    Picture dust;
+    dust.glow(around({}, 120, 80), rgb(0xF6F2E8, 0.85)).fill(ellipse(around({}, 76, 46)), rgb(0xEAE6DC, 0.75));
+    for (int grain = 0; grain < 70; ++grain) {
+        const Point at{scatter.between(-52, 52), scatter.between(-30, 30)};
+        dust.fill(circle(at, scatter.between(1.2, 3.2)), rgb(0xFCFAF4));
+    }
+    art.view("iner2", Subject(blade, tool(Motion::Pour), tool(Motion::Wipe, dust)));
     art.view("iner3", Subject(emblem("skull-mask", bone, walnut), inlay()));
 }
 
@@ -316,16 +444,17 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.chest = art.code("zoom3", tools(6), icon("spade", steel)),
-                      .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
-                      .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
-                      .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
-                      .safeInner = art.code("zoom11", moonPhases(6), icon("moon", silver), 2),
-                      .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
-                      .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
-                      .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
-                      .wallCabinet = art.code("zoom17", gems(6), icon("shiny-purse", leather)),
-                      .mailbox = art.code("zoom24", dicePips(6), icon("powder", paper))};
+    const Codes codes{
+        .chest = art.code("zoom3", tools(6), icon("spade", steel)),
+        .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
+        .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
+        .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
+        .safeInner = art.code("zoom11", moonPhases(6), icon("moon", silver), 2),
+        .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
+        .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
+        .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
+        .wallCabinet = art.code("zoom17", gems(6), Picture().fit(leatherPurse().closed(), around({}, 100))),
+        .mailbox = art.code("zoom24", dicePips(6), icon("powder", paper))};
     drawStudio(art, codes);
     drawGallery(art, codes);
     drawGarden(art, codes);
