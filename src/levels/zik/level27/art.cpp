@@ -195,7 +195,24 @@ Picture evidenceTent(int number) {
     return tent.text(std::to_string(number), around({0, 2}, 40, 36), {.size = 30, .color = ink});
 }
 
-// A surface where a print waits, with its numbered marker beside it.
+// The three tools of a print, in the order they are used, as marks below it: dark until each has done its work.
+Picture printTool(int step) {
+    return step == 0 ? powderJar() : step == 1 ? printBrush() : scannerPicture();
+}
+
+Point printMarkAt(const Rect& print, int step) {
+    return {print.x + print.w * (1 + 2 * step) / 6, print.bottom() + 20};
+}
+
+Picture printMark(int step, bool done) {
+    Picture mark;
+    if (done) mark.glow(around({}, 64), emerald.light.faded(0.55));
+    mark.ball({}, 20, done ? emerald.lighter(0.2) : ebony.darker(0.2), 1.5);
+    const Picture tool_ = printTool(step);
+    return mark.add(done ? tool_ : Picture().add(tool_).fill(circle({}, 40), ebony.base.faded(0.45)), {}, 0.36);
+}
+
+// A surface where a print waits, with its numbered marker beside it and its tools' marks below it.
 Prop printPlace(const Picture& surface, int number) {
     const Rect top = around({}, 360, 230);
     const Rect print = around({-20, 0}, 150);
@@ -203,13 +220,29 @@ Prop printPlace(const Picture& surface, int number) {
     prop.body.dropShadow(box(top, 14)).add(surface);
     prop.body.stroke(box(print.inset(-8), 18), paper.base.faded(0.5), 3);
     prop.body.add(evidenceTent(number), {130, 70}, 1.2);
+    for (int step = 0; step < 3; ++step) {
+        if (step > 0)
+            prop.body.stroke(line(printMarkAt(print, step - 1) + Point{24, 0}, printMarkAt(print, step) - Point{24, 0}),
+                             paper.base.faded(0.6), 2.5);
+        prop.body.add(printMark(step, false), printMarkAt(print, step));
+    }
     return prop;
+}
+
+// Each tool's work on the print, and its mark lit once that work is done.
+Fitting printWork(PrintStep step, unsigned seed) {
+    const Fitting work = printStep(step, seed);
+    return [work, step](Mount& mount) {
+        work.draw()(mount);
+        const int index = static_cast<int>(step);
+        mount.clip.put(printMark(index, true)).at(printMarkAt(mount.area, index)).fadeIn(mount.acted - 6, mount.acted);
+    };
 }
 
 Subject spot(const Picture& surface, int number) {
     const unsigned seed = static_cast<unsigned>(number);
-    return {printPlace(surface, number), printStep(PrintStep::Dusted, seed).kept(),
-            printStep(PrintStep::Brushed, seed).kept(), printStep(PrintStep::Scanned, seed)};
+    return {printPlace(surface, number), printWork(PrintStep::Dusted, seed).kept(),
+            printWork(PrintStep::Brushed, seed).kept(), printWork(PrintStep::Scanned, seed)};
 }
 
 Picture workbenchTop() {
@@ -232,8 +265,9 @@ Picture railTop() {
     return Picture().plate(top, painted(0x3B4A5E), 10).add(tube(line({-180, -90}, {180, -90}), 26, brass));
 }
 
-// The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons.
-Prop driveConsole(const Code& telescope) {
+// The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons. Its dark
+// screen bears the badge of the note that tells its buttons, so the two are seen to belong together.
+Prop driveConsole(const Code& drive) {
     const Rect desk_ = around({0, -120}, 440, 250);
     const Rect screen{-180, -230, 360, 96};
     Prop console{.face = {-200, -118, 140, 110}, .faceOnLeaf = false, .cavity = screen, .trim = brass};
@@ -241,11 +275,11 @@ Prop driveConsole(const Code& telescope) {
         .plate(desk_, verdigris, 14)
         .plate(desk_.inset(10), verdigris.darker(0.15), 10);
     console.body.recess(screen.inset(-6), ebony, 8).solid(box(screen, 6), painted(0x0F2A24), 1.5);
+    console.body.add(drive.motif, screen.centre(), 0.7);
     console.body.recess({-200, -118, 140, 110}, ebony, 10)
         .ball({-130, -63}, 26, brass, 2)
         .ball({-130, -63}, 12, ebony, 1);
     console.contents.glow(screen.inset(-20), emerald.light.faded(0.4)).solid(box(screen, 6), painted(0x2E6B4E), 1.5);
-    (void)telescope;
     return console;
 }
 
@@ -479,7 +513,7 @@ void drawDome(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {600, 118}, 62, {wallCabinet(walnut, gold), dials(codes.toolChest)});
     scene.onWall("zoom33", {600, 212}, 60, {hatch(iron, brass), dials(codes.medicine)});
     scene.onFloor("zoom34", {420, 410}, 110,
-                  Subject(driveConsole(codes.telescope), inlay(90, 96),
+                  Subject(driveConsole(codes.drive), inlay(90, 96),
                           litScreen(driveButtons(codes.drive), codes.telescope).in({-40, -118, 230, 110}))
                       .opensIn(1));
     scene.on("zoom30", table_[0], 0.2, 52, jewelBox(plum, gold));
