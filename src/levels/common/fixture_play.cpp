@@ -92,7 +92,8 @@ void FixturePlay::showButtons() const {
         if (const auto* solve = std::get_if<Solve>(&any.task)) {
             show(solve->skip, playable && offered == BeforeTheClue::All);
             show(solve->reset, playable && offered != BeforeTheClue::None);
-            if (playable) play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue));
+            if (playable)
+                play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
         }
     }
 }

@@ -83,6 +83,8 @@ struct Solve {
     bool again = false;            // set out anew on every showing, also once solved; a new solution does it all again
     bool anyTime = false;          // its goal is taken before the clue is found: only the help waits for the clue
     std::shared_ptr<const Puzzle> puzzle;
+    // Until then the goal card shows a "?", though the puzzle can be solved without it: the goal is written elsewhere.
+    Needs goalFound;
 };
 
 // Nothing but the phase's needs: a door that opens once its key has turned elsewhere.

@@ -232,7 +232,9 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                     .at(-origin * (1 / scale), 1 / scale)
                     .on(phase.rest.frame);
             };
-            if (!phase.clue().empty()) lay(Picture(card).text("?", at, {.size = 96, .color = paper.dark}), {});
+            const auto* solve = std::get_if<Solve>(&phase.task);
+            if (!phase.clue().empty() || (solve && !solve->goalFound.empty()))
+                lay(Picture(card).text("?", at, {.size = 96, .color = paper.dark}), {});
             lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
         cueClicks(drawn.clip, fixture, subject.prop, scale);

@@ -114,8 +114,9 @@ Subject lampCarriage() {
                 .hitArea(box(around({}, 44)));
             mount.clip.put(arrow, right ? "n1" : "n2").at({x + (right ? 50.0 : -50.0), 0});
         }
-        mount.goal = {};
-        mount.hint = carriageGoal();
+        // The keeper's page gives the setting; until it has been read, the card beside the panel asks for it.
+        mount.goal = carriageGoal();
+        mount.hint = mount.goal;
     };
     return {frame, Fitting(draw)};
 }

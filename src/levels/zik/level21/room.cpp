@@ -83,7 +83,7 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2"),
         closeUp("zoom24", "main3", "zm24_mc").click("puzzlesolved13").gives(gearPage),
         closeUp("zoom25", "main3", "zm25_mc")
-            .puzzle(LampCarriage(), {.solved = "puzzlesolved23"})
+            .puzzle(LampCarriage(), {.solved = "puzzlesolved23", .goalFound = "puzzlesolved14"})
             .after(300ms)
             .keepsInput()
             .usesUp(gearPage)
