@@ -184,12 +184,25 @@ Picture ropes() {
     return Picture().add(rope, {}, 1, 22).add(rope, {}, 1, -22).ball({}, 16, pine).ball({9, 6}, 10, pine);
 }
 
-Picture chains(const Material& metal) {
+// Heavy chain, riveted where it crosses: there is no lock to open, only a link to cut, and that one is chalked.
+Picture chains(const Material& metal, std::string_view cutter) {
     Picture chain;
-    for (double x = -108; x <= 108; x += 36)
-        chain.stroke(box(around({x, 0}, 28, 16), 8), ink, 8).stroke(box(around({x, 0}, 28, 16), 8), metal.base, 4.5);
-    for (double x = -90; x <= 90; x += 36) chain.roller(box(around({x, 0}, 24, 7), 3.5), metal, 1.5);
-    return Picture().add(chain, {}, 1, 24).add(chain, {}, 1, -24).icon("padlock", around({0, 22}, 70), brass);
+    for (double x = -108; x <= 108; x += 36) {
+        const Path link = box(around({x, 0}, 30, 20), 10);
+        chain.stroke(link, ink, 11)
+            .stroke(link, metal.base, 7)
+            .stroke(box(around({x, -1.5}, 26, 14), 7), metal.light, 1.5);
+    }
+    for (double x = -90; x <= 90; x += 36) chain.roller(box(around({x, 0}, 26, 10), 5), metal, 2);
+    Path cut;
+    for (double y = -30; y < 30; y += 12) cut.append(line({72, y}, {72, y + 7}));
+    Picture marked = chain;
+    marked.stroke(cut, ink.faded(0.4), 6).stroke(cut, chalkWhite, 3.5);
+    Picture crossed = Picture().add(chain, {}, 1, -24).add(marked, {}, 1, 24);
+    if (!cutter.empty()) crossed.add(chalkedIcon(cutter), {98, -4}, 0.5, 20);
+    crossed.ball({}, 21, metal.darker(0.25), 2);
+    for (int rivet = 0; rivet < 4; ++rivet) crossed.ball(polar(12, 45 + rivet * 90), 3.5, metal.lighter(), 1);
+    return crossed;
 }
 
 Fitting hollows(std::vector<Point> places, double turn, double size) {

@@ -42,7 +42,8 @@ art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);
 art::Picture planks(const art::Material& wood = art::pine);
 art::Picture ropes();
-art::Picture chains(const art::Material& metal = art::steel);
+// No lock holds them: a chalk line marks the link to cut, and beside it, if named, the icon of what cuts it.
+art::Picture chains(const art::Material& metal = art::steel, std::string_view cutter = {});
 
 // ---- Sockets
 

@@ -343,7 +343,7 @@ void drawLampRoom(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {props::toolbox(signalRed, steel), tool(Motion::Cut, chains())});
+    art.view("iner1", {props::toolbox(signalRed, steel), tool(Motion::Cut, chains(steel, "hand-saw"))});
     art.view("iner2", props::book(seaBlue, gold).showing(clueRow(codes.cabinet)));
     art.view("iner3", props::scroll(paper, seaBlue).showing(clueTrail(codes.seaChest)));
     art.view("iner4", props::sack(leather.lighter()));
