@@ -72,6 +72,11 @@ Picture plank() {
     return Picture().plate(board, pine.darker(0.1), 10, 2).add(grain(board.inset(4), Run::Across));
 }
 
+// An item that opens into a view of its own looks, in the side bar and where it lies, as it does there.
+Picture shut(const Prop& prop) {
+    return Picture().fit(prop.closed(), around({}, 96));
+}
+
 Picture symbolTile(Outline outline, const Material& colour, std::string_view emblem) {
     return tile(outline, colour, emblem);
 }
@@ -84,24 +89,24 @@ void drawItems(LevelArt& art) {
     art.item(anchorSymbol, symbolTile(Outline::Round, ruby, "anchor"));
     art.item(hacksaw, icon("hand-saw", silver));
     art.item(pumpWheel, valveWheel());
-    art.item(logPage, paperScrap(paper, "lighthouse"));
-    art.item(chartPage, paperScrap(paper.lighter(0.2), "big-wave"));
+    art.item(logPage, shut(props::book(seaBlue, gold)));
+    art.item(chartPage, shut(props::scroll(paper, seaBlue)));
     art.item(tinMug, mug(steel));
     art.item(teaCup, teacup());
     art.item(goblet, gobletPicture());
     art.item(chank, chankShell());
-    art.item(moneybag, icon("swap-bag", leather.lighter()));
+    art.item(moneybag, shut(props::sack(leather.lighter())));
     art.item(shellBox, Picture().add(props::jewelBox(seaBlue, gold).closed(), {}, 0.3));
     art.item(skull, icon("death-skull", marble));
     art.item(bottle, Picture().add(props::bottle(emerald).closed(), {}, 0.28, -40));
     art.item(scissor, icon("scissors", silver));
-    art.item(gearPage, paperScrap(paper.darker(0.05), "gears"));
+    art.item(gearPage, shut(props::envelope(paper, signalRed)));
     art.item(starSymbol, symbolTile(Outline::Star, amber, "sea-star"));
     art.item(tinBox, Picture().add(props::strongbox(silver, copper).closed(), {}, 0.3));
     art.item(knife, icon("bowie-knife", silver));
     art.item(crowbar, icon("crowbar", signalRed));
     art.item(lampKey, key(gold, Bow::Crown));
-    art.item(jug, icon("jug", clay));
+    art.item(jug, shut(props::urn(clay, seaBlue)));
     art.item(doorKey, key(brass, Bow::Trefoil));
     art.item(diamond, gem(sapphire, Outline::Diamond));
     art.item(chestKey, key(copper, Bow::Heart));
@@ -365,7 +370,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.cabinet = art.code("zoom10", clockHands(6), icon("lighthouse", whitewash)),
                       .locker = art.code("zoom11", weather(6), icon("big-wave", sapphire)),
-                      .seaChest = art.code("zoom12", moonPhases(6), icon("wave-crest", seaBlue)),
+                      .seaChest = art.code("zoom12", moonPhases(6), icon("crab", painted(0xC8553A))),
                       .drawers = art.code("zoom14", numbers(6), icon("seagull", whitewash)),
                       .strongbox = art.code("zoom17", numbers(9), icon("nautilus-shell", marble)),
                       .oilLocker = art.code("zoom28", shapes(6), icon("log", pine))};
