@@ -125,6 +125,32 @@ Picture splitPipe() {
     return pipe.fill(ellipse(around({0, 0}, 30, 10)), glass.base.faded(0.5));
 }
 
+// The same pipe with its split bound in tape.
+Picture tapedPipe() {
+    Picture pipe;
+    pipe.roller(box(around({}, 260, 40), 6), copper, 2);
+    for (const double x : {-16.0, 0.0, 16.0}) pipe.roller(box(around({x, 0}, 14, 48), 2), amber, 1.5);
+    return pipe;
+}
+
+// The split pipe lies across the cords that tie the box shut. Tape binds the split, and the mended pipe is lifted
+// off and laid aside, where it stays.
+Fitting bindsThePipe() {
+    return Fitting([](Mount& mount) {
+               const Picture split = splitPipe();
+               Pose place = fitting(split.bounds(), mount.area);
+               if (place.scaleX > 1) place = posed(mount.area.centre() - split.bounds().centre());
+               const Pose aside = posed({-100, 104}, place.scaleX * 0.5, -8);
+               mount.clip.put(split).at(place).until(mount.acted - 1);
+               mount.clip.put(tapedPipe())
+                   .at(place)
+                   .from(mount.acted)
+                   .move(mount.acted + 2, std::max(mount.acted + 3, mount.end), aside, Ease::QuadInOut);
+               tool(Motion::Hold).draw()(mount);
+           })
+        .kept();
+}
+
 // A fisherman's net hung up to dry: knotted diamond meshes, a corded headrope and cork floats along it.
 Picture fishingNet(double size) {
     const double half = size / 2;
@@ -313,8 +339,8 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});
     scene.on("zoom11", table[0], 0.2, 60, {strongbox(iron, brass), dials(codes.locker)});
     scene.on("zoom19", table[0], 0.55, 58,
-             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}),
-              tool(Motion::Hold, splitPipe()), tool(Motion::Cut, ropes())});
+             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}), bindsThePipe(),
+              tool(Motion::Cut, ropes())});
     scene.on("zoom12", table[0], 0.85, 60, {chest(mahogany, brass), dials(codes.seaChest)});
     scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
     scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
