@@ -54,7 +54,7 @@ Fitting flagBoard() {
             for (const int position : puzzle.rules().rings[line])
                 marks.add(cordMark(line - FlagBoard::rows), middle + flagPlace(position) + Point{13, -13}, 0.17);
         }
-        mount.clip.put(marks);
+        mount.clip.put(marks, FlagBoard::cordMarks).untouchable();
         for (int row = 1; row <= FlagBoard::rows; ++row) {
             const Point at = middle + Point{flagGrid.right() + 24, flagPlace(row * FlagBoard::columns).y};
             mount.clip.put(rowArrow().hitArea(box(around({}, 40))), puzzle.buttonName(row)).at(at);

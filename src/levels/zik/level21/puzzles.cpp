@@ -46,9 +46,11 @@ void FlagBoard::play(Board& board) const {
                 if (rules().solved(layout)) reachGoal(board);
             };
             const std::vector<int>& places = rules().rings[line - 1];
-            if (places.size() == 2)
+            if (places.size() == 2) {
                 exchange(board, places[0], places[1], judge);
-            else
+                // The sliding flags are raised; the cords' marks stay over them.
+                board.clip()[cordMarks].raise();
+            } else
                 judge();
         });
     }

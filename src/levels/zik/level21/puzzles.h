@@ -14,7 +14,8 @@ class FlagBoard final : public RingTurn {
 public:
     static constexpr int columns = 5;
     static constexpr int rows = 6;
-    static constexpr int hubRow = 5;  // every cord runs to it
+    static constexpr int hubRow = 5;                   // every cord runs to it
+    static constexpr const char* cordMarks = "cords";  // drawn over the flags that each cord joins
 
     FlagBoard();
 
