@@ -43,7 +43,7 @@ Prop wallHook(const Material& wood, const Material& metal) {
     return holding(body, {-80, -56, 160, 160});
 }
 
-Prop pegboard(const Material& material) {
+Prop pegboard(const Material& material, bool hung) {
     const Rect panel = around({}, 440, 300);
     Path holes;
     for (int hole = 0; hole < 15 * 10; ++hole) holes.append(circle(panel.inset(16).cell(hole, 15, 10).centre(), 2.8));
@@ -52,14 +52,15 @@ Prop pegboard(const Material& material) {
         .solid(box(panel), material.darker(0.12))
         .fill(holes, ink.faded(0.7))
         .add(moulding(panel, 13, material.darker(0.35)))
-        .add(screws(panel.inset(24), steel, 5))
-        // Its own tools hang on it, drawn whole, so that nobody takes their places for empty ones, and in shade, so
-        // that nobody takes them for things to use.
-        .add(inShade(Picture()
-                         .add(icon("hand-saw", steel), Point{-160, -44}, 0.95, 135)
-                         .add(icon("claw-hammer", iron), Point{160, -40}, 1, -45)
-                         .add(tube(ellipse({132, 40, 54, 74}).append(ellipse({138, 42, 48, 62})), 5, sandstone))))
-        .add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
+        .add(screws(panel.inset(24), steel, 5));
+    // Its own tools hang on it, drawn whole, so that nobody takes their places for empty ones, and in shade, so that
+    // nobody takes them for things to use.
+    if (hung)
+        body.add(inShade(Picture()
+                             .add(icon("hand-saw", steel), Point{-160, -44}, 0.95, 135)
+                             .add(icon("claw-hammer", iron), Point{160, -40}, 1, -45)
+                             .add(tube(ellipse({132, 40, 54, 74}).append(ellipse({138, 42, 48, 62})), 5, sandstone))));
+    body.add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
     return holding(body, {-110, -88, 220, 190});
 }
 

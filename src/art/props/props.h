@@ -229,8 +229,9 @@ Prop cushion(const Material& fabric = painted(0x5A3A8C), const Material& trim = 
 Prop tray(const Material& metal = silver, const Material& cloth = painted(0x7A1F33));
 // Hangs, 260x320, 160x160. Small.
 Prop wallHook(const Material& wood = oak, const Material& metal = brass);
-// Hangs, 440x300, 220x190.
-Prop pegboard(const Material& material = pine);
+// Hangs, 440x300, 220x190. Its own tools hang on it unless `hung` is false: leave them off where one of them is an
+// item of the level too.
+Prop pegboard(const Material& material = pine, bool hung = true);
 // Stands, 290x330, 170x120. Small.
 Prop bucket(const Material& metal = steel);
 // Any picture, 360x300 at most, standing; the cavity, 170x130, is in front of its foot. Small.

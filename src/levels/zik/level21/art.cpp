@@ -305,7 +305,7 @@ Picture lighthouseTower() {
 void drawCliffPath(LevelArt& art) {
     ScreenArt& scene = art.scene("main1", yard({.sky = Sky::Dusk, .distance = Distance::Sea, .seed = 3}));
     scene.add(lighthouseTower(), {470, 335});
-    scene.add(lifebuoy(), {612, 205});
+    scene.add(inShade(lifebuoy()), {612, 205});
     scene.onFloor("zoom2", {470, 334}, 165, {door(seaBlue, brass), keyhole()});
     scene.passage("main2", {470, 285}, Sign::Up, {425, 190, 90, 140});
     scene.onWall("zoom4", {610, 250}, 70, plaque(brass, oak).showing(icon("lighthouse", whitewash)));
@@ -363,7 +363,8 @@ void drawLampRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {505, 262}, 68,
                  {puzzlePanel(painted(0x5A4632), gold), hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.75}, {0.8, 0.75}})});
     scene.onWall("zoom31", {592, 262}, 62, {niche(stone, "ship-wreck"), inlay()});
-    scene.onWall("zoom30", {680, 215}, 56, pegboard(pine));
+    // The keeper's saw is the hacksaw that the player carries, so the board holds nothing but the crowbar.
+    scene.onWall("zoom30", {680, 215}, 56, pegboard(pine, false));
     const auto bench = scene.add(workbench(oak, 200), {560, 470});
     scene.on("zoom24", bench[0], 0.18, 60, drawers(oak, brass));
     scene.on("zoom33", bench[0], 0.52, 52, tray(copper, signalRed));
