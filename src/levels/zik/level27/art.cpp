@@ -68,6 +68,24 @@ Picture hand(bool hour) {
     return Picture().add(placed, {}, 1, -35);
 }
 
+// Where a hand goes on the clock's face: its shape in chalk lines, open inside, so that it reads as drawn on the
+// dial and not as a dark hand lying there.
+Picture handPlace(bool hour) {
+    const double reach = hour ? 30 : 46;
+    const double width = hour ? 9 : 6;
+    const double pivot = hour ? 11 : 8;
+    const double from = -reach + pivot - 1;
+    const double to = reach - 11;
+    const Path shaft = box(around({(from + to) / 2, 0}, to - from, width), width / 2);
+    const Path tip = hour ? svg("M0-16C12-16 22-6 26 0C22 6 12 16 0 16C6 8 6-8 0-16z") : svg("M0-10L26 0L0 10L5 0z");
+    const auto drawn = [&](Color color, double weight) {
+        Picture lines;
+        lines.stroke(shaft, color, weight).stroke(circle({-reach, 0}, pivot), color, weight);
+        return lines.add(Picture().stroke(tip, color, weight), {reach - 14, 0});
+    };
+    return Picture().add(Picture().add(drawn(ink, 6.5)).add(drawn(rgb(0xEEE2C0), 3.2)), {}, 1, -35);
+}
+
 Picture opener() {
     return Picture()
         .roller(box(around({0, 16}, 16, 62), 5), brass, 1.5)
@@ -153,8 +171,10 @@ Subject skyClock(const Code& code) {
     clock.leaves = {shutter};
     clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
     clock.faceOnLeaf = false;
-    return {clock, inlay(0, 90).in(around({0, 120}, 110, 80)), inlay(0, 80).in(around({-50, -40}, 80)).kept(),
-            inlay(0, 100).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
+    // The ladder, once set up, stays beneath the clock; the hands stay on it.
+    return {clock, inlay(0, 90).in(around({0, 120}, 110, 80)).kept(),
+            inlay(0, 80, handPlace(true)).in(around({-50, -40}, 80)).kept(),
+            inlay(0, 100, handPlace(false)).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
 
 // The observer's logbook, lying open: last night's entries on the left, and a page of its own on the right.
