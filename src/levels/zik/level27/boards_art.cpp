@@ -98,12 +98,19 @@ Fitting driveButtons(const Code& drive) {
 }
 
 Fitting starRing(const Symbols& symbols, const Symbols& marks) {
+    const Point ringCentre{-50, 0};
     const Fitting ring =
         ringBoard({.faces = symbols,
-                   .rings = {{.centre = {-50, 0}, .radius = 78, .first = -90, .button = {-50, 0}, .colour = brass}},
+                   .rings = {{.centre = ringCentre, .radius = 78, .first = -90, .button = ringCentre, .colour = brass}},
                    .size = 46});
-    return [ring, symbols, marks](Mount& mount) {
+    return [ring, ringCentre, symbols, marks](Mount& mount) {
         ring.draw()(mount);
+        // Inside the track, each place bears in chalk the mark of the symbol that it sends to its star: a symbol
+        // goes only from its own place.
+        for (int place = 1; place <= StarRing::places; ++place) {
+            const Point at = mount.area.centre() + ringCentre + polar(40, -90 + 360.0 * (place - 1) / StarRing::places);
+            mount.clip.put(Picture().add(marks.at(place - 1), {}, 0.24)).at(at);
+        }
         // The stars stand in a column beside the ring, each showing in outline the symbol that it takes.
         const Point middle = mount.area.centre();
         Picture goal;
