@@ -112,6 +112,18 @@ TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpse) {
     EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 1);
 }
 
+TEST_F(Zik27, TheOddTileStaysFaceUpButShowsItselfOutOfPlay) {
+    resume("zoom40");
+    tap("m4zm40.n7");
+    EXPECT_EQ(gameMc["m4zm40.n7"].frame(), 2) << "the odd tile opens a turn like any other";
+    tap("m4zm40.n1");
+    wait(1s);
+    EXPECT_EQ(gameMc["m4zm40.n1"].frame(), 1);
+    EXPECT_EQ(gameMc["m4zm40.n7"].frame(), 3) << "once seen it stays face up, set aside";
+    tap("m4zm40.n7");
+    EXPECT_EQ(gameMc["m4zm40.n7"].frame(), 2) << "tapped again, it is in the turn once more";
+}
+
 TEST_F(Zik27, TheRodWaitsForTheDriveInstructions) {
     resume("zoom34", {}, {7});
     use(7, "m3zm34");

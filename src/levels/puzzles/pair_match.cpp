@@ -73,7 +73,8 @@ void PairMatch::play(Board& board) const {
 void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table) const {
     for (int card = 1; card <= rules_.cards(); ++card) {
         const int group = rules_.groupOf(card);
-        clip[cardName(card)].gotoAndStop(among(table.turned, card) || among(table.known, card) ? 2 : 1);
+        const int frame = among(table.turned, card) ? 2 : among(table.known, card) ? 3 : 1;
+        clip[cardName(card)].gotoAndStop(frame);
         clip[cardName(card)].setVisible(group == 0 || !among(table.found, group));
     }
     for (int group = 1; group <= std::ssize(rules_.groups); ++group) {

@@ -27,7 +27,9 @@ struct PairRules {
     bool solved(const Table& table) const { return table.found.size() == groups.size(); }
 };
 
-// On frame 1 a card is face down and a marker dark; on frame 2 it is face up, or lit.
+// On frame 1 a card is face down and a marker dark; on frame 2 it is face up, or lit. A lone card that has been seen
+// and is not in the turn shows frame 3: face up, but plainly out of play, so that it is not taken for a card that
+// waits for its partner.
 struct PairStyle {
     std::string card = "n";            // followed by its number
     std::vector<std::string> markers;  // each followed by the number of the group that it shows as found

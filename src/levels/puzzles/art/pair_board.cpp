@@ -11,6 +11,7 @@ using namespace art;
 
 constexpr Rect cardBox = around({}, 90);
 constexpr double markerRow = 62;
+const Color chalk = rgb(0xEEE2C0);
 
 // A group's first marker is its symbol. Any further one is a lamp for each of its cards.
 void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
@@ -64,7 +65,18 @@ Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& ba
             const Picture up =
                 Picture().plate(cardBox, paper, 9).add(symbols.at(group == 0 ? groups : group - 1), {}, 0.7);
             mount.clip.put(Picture().stroke(box(cardBox.inset(3), 8), mount.trim.dark, 2)).at(pose);
-            mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
+            if (group == 0) {
+                // Seen and set aside: dimmed, and barred with a chalk sign, as a card that takes part in no pair.
+                const Picture aside = Picture(up)
+                                          .fill(box(cardBox, 9), ink.faded(0.55))
+                                          .stroke(circle({}, 30), ink, 11)
+                                          .stroke(line({-21, 21}, {21, -21}), ink, 11)
+                                          .stroke(circle({}, 30), chalk, 6)
+                                          .stroke(line({-21, 21}, {21, -21}), chalk, 6);
+                mount.clip.put(flipbook({down, up, aside}), puzzle.cardName(index + 1)).at(pose);
+            } else {
+                mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
+            }
             mount.hint.add(up, pose);
         }
         putMarkers(mount, puzzle, symbols);
