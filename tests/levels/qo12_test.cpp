@@ -185,5 +185,18 @@ TEST_F(QoLevel12, TheRingsCanBeSortedBeforeTheMirrorIsSeenThoughTheirHelpWaitsFo
     EXPECT_TRUE(is("swape_done12"));
 }
 
+TEST_F(QoLevel12, AWrongItemOrAMissedTargetShakesTheCopyBackWithASound) {
+    resume("zoom42", {}, {35, 42});
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    const Point rest = slot.position();
+    use(35, "fzoom42_carkey");
+    EXPECT_EQ(timesPlayed("refused"), 1) << "the pot comes after the key";
+    EXPECT_TRUE(gameMc["fzoom42_carkey"].glowing());
+    wait(1s);
+    EXPECT_EQ(slot.position(), rest);
+    EXPECT_TRUE(slot.visible());
+    EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level12

@@ -31,6 +31,11 @@ Codes codesOf(const LevelArt& art) {
                                icon("audio-cassette", amber))};
 }
 
+// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
@@ -110,10 +115,10 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
     scene.on("zoom6", scene.add(stump(oak.darker(0.2)), {80, 476}, 0.9)[0], 0.5, 80,
              {envelope(paper, ruby).showing(clueTrail(codes.drawer)),
               hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.7}, {0.8, 0.7}})});
-    scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), tool(Motion::Reach)});
+    scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), toolFor(art, Motion::Reach, tong)});
     scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), inlay()});
     scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
-    scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), tool(Motion::Pour)});
+    scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), toolFor(art, Motion::Pour, sandPot)});
     scene.onFloor("zoom41", {610, 370}, 170,
                   {Prop{.body = Picture().add(vintageCar(rust), {}, 1.38),
                         .face = around({50, -10}, 160, 80),
@@ -129,18 +134,20 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), inlay()});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
-    scene.onWall("zoom14", {330, 110}, 60, {vent(steel), tool(Motion::Strike, screws()), tool(Motion::Reach)});
+    scene.onWall("zoom14", {330, 110}, 60,
+                 {vent(steel), tool(Motion::Strike, screws()), toolFor(art, Motion::Reach, fishingRod)});
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
     scene.onFloor("zoom7", {130, 460}, 110, {drawers(walnut), dials(codes.drawer)});
-    scene.onWall("zoom9", {460, 190}, 60, {photoFrame(silver).showing(icon("heron", ink)), tool(Motion::Pry)});
+    scene.onWall("zoom9", {460, 190}, 60,
+                 {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
     scene.on("zoom18", shelf[0], 0.75, 50, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onFloor("zoom27", {650, 460}, 100, {fuseBox(moss, steel), inlay(), leversBoard()});
-    scene.onWall("zoom29", {90, 250}, 60, pegboard(pine));
+    scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
     scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
     scene.passage("main1", wayBack, Sign::Down);
 }
@@ -152,12 +159,12 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom23", {250, 130}, 80, {carvedPanel(stone, brass), hollows()});
     scene.onWall("zoom22", {620, 130}, 80, {puzzleCase(walnut, 474), bridgesBoard()});
-    scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), tool(Motion::Wipe)});
-    scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), tool(Motion::Strike)});
+    scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
+    scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
              {machine(lakeBlue, brass).showing(clueSlip(codes.loftDrawer)), Fitting{}, inlay(), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
-    scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), tool(Motion::Pry), Fitting{}});
+    scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(brickGrid(codes.bricks)), Fitting{}, keyhole()});
     scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), inlay()});
     scene.onFloor("zoom35", {430, 470}, 100, {cabinet(walnut, brass), dials(codes.workDrawer)});
@@ -182,7 +189,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {holder(art.picture(hammerWood)), inlay()});
-    art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), tool(Motion::Pry)});
+    art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), toolFor(art, Motion::Pry, scraper)});
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
     art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains())});
@@ -191,7 +198,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                            .cavity = around({}, 250, 170)}
                           .showing(art.goal("zoom33")));
     art.view("iner9", bigPicture(netGunPicture(), 3.4, around({}, 200, 100)));
-    art.view("iner10", {chest(walnut, brass), inlay(), inlay(), tool(Motion::Turn)});
+    art.view("iner10", {chest(walnut, brass), inlay(), inlay(), toolFor(art, Motion::Turn, lighter)});
 }
 
 }  // namespace
