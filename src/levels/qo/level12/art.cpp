@@ -166,7 +166,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(brickGrid(codes.bricks)), Fitting{}, keyhole()});
-    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), inlay()});
+    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), toolFor(art, Motion::Hold, cloth)});
     scene.onFloor("zoom35", {430, 470}, 100, {cabinet(walnut, brass), dials(codes.workDrawer)});
     scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
     scene.passage("main4", {660, 300}, Sign::Right, {620, 220, 90, 120});
