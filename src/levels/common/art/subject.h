@@ -43,6 +43,20 @@ struct Mount {
     art::Picture goal;  // if there is one, it is shown on a card beside the prop
     art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
 
+    // The same place and timing in another clip, to draw a fitting apart from the prop and then set it where it
+    // belongs.
+    Mount onto(art::ClipArt& other) const {
+        return {.clip = other,
+                .area = area,
+                .phase = phase,
+                .items = items,
+                .trim = trim,
+                .rest = rest,
+                .first = first,
+                .acted = acted,
+                .end = end};
+    }
+
     template <typename Kind>
     const Kind& task() const {
         if (const auto* task = std::get_if<Kind>(&phase.task)) return *task;

@@ -192,15 +192,7 @@ constexpr double latchLength = 148;
 Fitting swingsTheLatchUp(Fitting lock) {
     return Fitting([lock](Mount& mount) {
                ClipArt drawn(mount.clip.frameCount());
-               Mount dials{.clip = drawn,
-                           .area = mount.area,
-                           .phase = mount.phase,
-                           .items = mount.items,
-                           .trim = mount.trim,
-                           .rest = mount.rest,
-                           .first = mount.first,
-                           .acted = mount.acted,
-                           .end = mount.end};
+               Mount dials = mount.onto(drawn);
                lock.draw()(dials);
                mount.acted = dials.acted;
                mount.hint = dials.hint;

@@ -491,15 +491,7 @@ Fitting ironDoor() {
         }
 
         ClipArt lock(mount.clip.frameCount());
-        Mount onDoor{.clip = lock,
-                     .area = mount.area,
-                     .phase = mount.phase,
-                     .items = mount.items,
-                     .trim = mount.trim,
-                     .rest = mount.rest,
-                     .first = mount.first,
-                     .acted = mount.acted,
-                     .end = mount.end};
+        Mount onDoor = mount.onto(lock);
         keyhole().draw()(onDoor);
         mount.acted = std::min(onDoor.acted, mount.end - 8);
         mount.hint = onDoor.hint;

@@ -202,15 +202,7 @@ Subject oilStore() {
         // The key turns briskly, so that the keeper has time to thank the detective before the case closes.
         mount.acted = mount.first + 36;
         ClipArt lock(mount.clip.frameCount());
-        Mount onLock{.clip = lock,
-                     .area = mount.area,
-                     .phase = mount.phase,
-                     .items = mount.items,
-                     .trim = mount.trim,
-                     .rest = mount.rest,
-                     .first = mount.first,
-                     .acted = mount.acted,
-                     .end = mount.end};
+        Mount onLock = mount.onto(lock);
         keyhole().draw()(onLock);
         mount.hint = onLock.hint;
         mount.mark = onLock.mark;
