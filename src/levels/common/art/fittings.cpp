@@ -125,6 +125,23 @@ Fitting inlay(double turn, double size, Picture drawn) {
     };
 }
 
+Picture finelyEngraved() {
+    Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
+    for (int row = 0; row < 3; ++row)
+        plate.stroke(line({-96, -24.0 + 24 * row}, {96, -24.0 + 24 * row}), brass.dark.faded(0.4), 1.5);
+    return plate;
+}
+
+Fitting magnified(Picture clue) {
+    return [clue = std::move(clue)](Mount& mount) {
+        mount.clip.put(clue, "clue")
+            .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
+            .from(mount.rest)
+            .untouchable();
+        tool(Motion::Hold).draw()(mount);
+    };
+}
+
 Fitting tool(Motion motion, Picture work) {
     return [motion, work = std::move(work)](Mount& mount) {
         const Picture& item = wanted(mount);

@@ -37,6 +37,11 @@ enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 // prop itself says what is wanted.
 Fitting tool(Motion motion, art::Picture work = {});
 
+// A brass plate, 240 by 100, engraved too finely to read without the magnifier.
+art::Picture finelyEngraved();
+// The magnifier is held over the prop, and `clue` stands out on it from then on.
+Fitting magnified(art::Picture clue);
+
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);

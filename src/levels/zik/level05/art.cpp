@@ -164,20 +164,9 @@ Prop flaggedMound() {
 // A painting tied shut with cords. Once they are cut it swings open on a brass plate engraved too finely to read;
 // through the magnifier its arrows stand out, and they stay in sight from then on.
 Subject tiedPainting(const Code& code) {
-    Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
-    for (int row = 0; row < 3; ++row)
-        plate.stroke(line({-96, -24.0 + 24 * row}, {96, -24.0 + 24 * row}), brass.dark.faded(0.4), 1.5);
-    const Picture clue = clueRow(code);
-    const Fitting magnified = [clue](Mount& mount) {
-        mount.clip.put(clue, "clue")
-            .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
-            .from(mount.rest)
-            .untouchable();
-        tool(Motion::Hold).draw()(mount);
-    };
     Prop tied = painting(Picture().icon("field", around({}, 200), jade));
-    tied.contents.add(plate, tied.cavity.centre());
-    return Subject(tied, tool(Motion::Cut, ropes()), magnified).opensIn(1);
+    tied.contents.add(finelyEngraved(), tied.cavity.centre());
+    return Subject(tied, tool(Motion::Cut, ropes()), magnified(clueRow(code))).opensIn(1);
 }
 
 // ---- Scenes

@@ -149,20 +149,9 @@ Subject plasterBlock(const Code& code) {
 
 // A brass plate engraved too finely to read; under the Magnifier its marks stand out for as long as it is held there.
 Subject engravedPlate(const Code& code) {
-    Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
-    for (int row = 0; row < 3; ++row)
-        plate.stroke(line({-96, -24.0 + 24 * row}, {96, -24.0 + 24 * row}), brass.dark.faded(0.4), 1.5);
-    const Picture clue = clueRow(code);
-    const Fitting magnified = [clue](Mount& mount) {
-        mount.clip.put(clue, "clue")
-            .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
-            .from(mount.rest)
-            .untouchable();
-        tool(Motion::Hold).draw()(mount);
-    };
     Prop framed = plaque(brass, walnut);
-    framed.body.add(plate, framed.cavity.centre());
-    return Subject(framed, magnified);
+    framed.body.add(finelyEngraved(), framed.cavity.centre());
+    return Subject(framed, magnified(clueRow(code)));
 }
 
 // Five keys joined by painted arrows: a key gives only once every key whose arrow points at it is down.
