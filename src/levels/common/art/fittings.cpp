@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "art/icons.h"
+#include "art/places/place.h"
 #include "art/ui.h"
+#include "levels/common/art/chrome.h"
 
 namespace vantorels::levels {
 namespace {
@@ -303,6 +305,34 @@ Fitting shutters(Code code, const Material& material) {
             mount.clip.put(part, buttons[index].part).at(cell.centre(), std::min(cell.w / 104, cell.h / 180));
         }
     };
+}
+
+Fitting closingScene(std::vector<Actor> cast, std::vector<Line> lines) {
+    return [cast = std::move(cast), lines = std::move(lines)](Mount& mount) {
+        const int first = mount.first;
+        for (const Actor& actor : cast) {
+            const bool changes = !actor.becomes.empty();
+            Layer layer = mount.clip.put(actor.look);
+            if (actor.enters) {
+                Pose from = *actor.enters;
+                layer.at(from).move(first, first + actor.walk, posed(actor.at, actor.size), actor.ease);
+            } else {
+                layer.at(actor.at, actor.size);
+            }
+            if (actor.appears > 0) layer.fadeIn(first + actor.appears, first + actor.appears + 10);
+            if (!changes) continue;
+            layer.until(first + actor.change - 1);
+            mount.clip.put(actor.becomes).at(actor.at, actor.size).from(first + actor.change);
+        }
+        for (const Line& line : lines) {
+            mount.clip.put(speech(line.key, line.area, line.towards), "txt" + std::to_string(&line - lines.data() + 1))
+                .fadeIn(first + line.said, first + line.said + 8);
+        }
+    };
+}
+
+Prop wholeCloseUp() {
+    return {.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))};
 }
 
 Picture hollowFor(const Picture& item) {

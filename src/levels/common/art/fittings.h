@@ -1,6 +1,9 @@
 // What is fitted onto a prop for the stock tasks. Each shows what it wants, acts when it gets it, and gives its hint.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "art/code.h"
 #include "levels/common/art/subject.h"
 
@@ -66,6 +69,37 @@ Fitting bigButton(const art::Material& material = art::ruby);
 
 // A row of buttons, each of which raises a shutter from one symbol of the code.
 Fitting shutters(art::Code code, const art::Material& material = art::ruby);
+
+// ---- Endings
+
+// One who takes part in a case's last scene, drawn as `look`, at `size` of its own scale. It stands at `at` from the
+// start, or, if it `enters`, walks there from that pose over the fitting's first `walk` frames. Frames are counted
+// from the fitting's first. Where it `becomes` another look (untied, hands up) it does so on frame `change`; where it
+// `appears`, it fades in from that frame.
+struct Actor {
+    art::Picture look;
+    Point at;
+    double size = 0.9;
+    std::optional<Pose> enters;
+    int walk = 16;
+    Ease ease = Ease::QuadOut;
+    art::Picture becomes;
+    int change = 0;
+    int appears = 0;
+};
+
+// A line said in a bubble over `area`, its tail towards the speaker, fading in from frame `said`.
+struct Line {
+    std::string_view key;
+    Rect area;
+    Point towards;
+    int said = 0;
+};
+
+// A case's last scene: the cast in order from back to front, and the lines over them.
+Fitting closingScene(std::vector<Actor> cast, std::vector<Line> lines);
+// The whole of a close-up as the stage of a last scene, so that its cast is placed in the view's own coordinates.
+art::Prop wholeCloseUp();
 
 // ---- For fittings of a level's own
 

@@ -274,22 +274,21 @@ void drawBunker(LevelArt& art, const Codes& codes) {
 
 // Zik leads the sapper out under the stars.
 Subject freedom() {
+    using people::Mood, people::Stance;
     const Rect room{-230, -300, 460, 300};
-    const auto walkOut = [room](Mount& mount) {
-        const Point zikAt = room.at(0.2, 1);
-        const Point sapperAt = room.at(0.62, 1);
-        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Happy}))
-            .at(zikAt, 0.5);
-        mount.clip.put(people::figure(sapper, {.mood = people::Mood::Worried}))
-            .at(sapperAt + Point{60, 0}, 0.5)
-            .move(mount.first, mount.first + 20, posed(sapperAt, 0.5), Ease::QuadOut)
-            .until(mount.first + 20);
-        mount.clip.put(people::figure(sapper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}))
-            .at(sapperAt, 0.5)
-            .from(mount.first + 20);
-        mount.clip.put(speech("rescued", around(room.at(0.5, 0.2), 230, 70), sapperAt + Point{0, -170}), "txt1")
-            .from(mount.first + 18);
-    };
+    const Point sapperAt = room.at(0.62, 1);
+    const Fitting walkOut =
+        closingScene({{.look = people::figure(people::zik, {.stance = Stance::Pointing, .mood = Mood::Happy}),
+                       .at = room.at(0.2, 1),
+                       .size = 0.5},
+                      {.look = people::figure(sapper, {.mood = Mood::Worried}),
+                       .at = sapperAt,
+                       .size = 0.5,
+                       .enters = posed(sapperAt + Point{60, 0}, 0.5),
+                       .walk = 20,
+                       .becomes = people::figure(sapper, {.stance = Stance::HandsUp, .mood = Mood::Happy}),
+                       .change = 20}},
+                     {{"rescued", around(room.at(0.5, 0.2), 230, 70), sapperAt + Point{0, -170}, 18}});
     return {Prop{.body = Picture().hitArea(box(room))}, walkOut};
 }
 

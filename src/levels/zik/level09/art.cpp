@@ -479,23 +479,18 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 }
 
 Subject freeingTheChef() {
-    const auto rescue = [](Mount& mount) {
-        using enum people::Stance;
-        mount.clip.put(people::figure(chef, {.stance = TiedToChair, .mood = people::Mood::Worried}))
-            .at({470, 440}, 0.9)
-            .until(mount.first + 40);
-        mount.clip.put(people::figure(chef, {.stance = HandsUp, .mood = people::Mood::Happy}))
-            .at({470, 440}, 0.9)
-            .from(mount.first + 41);
-        mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
-            .at({40, 440}, 0.9)
-            .move(mount.first, mount.first + 16, posed({220, 440}, 0.9), Ease::QuadOut);
-        mount.clip.put(speech("rescued", {420, 40, 260, 90}, {470, 170}), "txt1")
-            .fadeIn(mount.first + 17, mount.first + 24);
-        mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
-            .fadeIn(mount.first + 48, mount.first + 56);
-    };
-    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, rescue);
+    using enum people::Stance;
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {{.look = people::figure(chef, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+              .at = {470, 440},
+              .becomes = people::figure(chef, {.stance = HandsUp, .mood = people::Mood::Happy}),
+              .change = 41},
+             {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
+              .at = {220, 440},
+              .enters = posed({40, 440}, 0.9)}},
+            {{"rescued", {420, 40, 260, 90}, {470, 170}, 17}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 48}}));
 }
 
 void drawCellar(LevelArt& art) {

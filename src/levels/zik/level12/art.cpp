@@ -326,25 +326,24 @@ Subject cage() {
 }
 
 Subject curtainCall() {
-    const auto bow = [](Mount& mount) {
-        const people::Acting caught{
-            .stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left};
-        mount.clip.put(people::figure(juggler, caught)).at({556, 452}, 0.62);
-        mount.clip
-            .put(people::figure(
-                people::policeman,
-                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({672, 462}, 0.68);
-        mount.clip.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at({70, 462}, 0.88);
-        mount.clip.put(shoulderingHisBarbell())
-            .at({335, 430}, 0.7)
-            .move(mount.first, mount.first + 18, posed({335, 466}, 0.95), Ease::BackOut);
-        mount.clip.put(speech("rescued", {30, 62, 270, 80}, {300, 185}), "txt1")
-            .fadeIn(mount.first + 14, mount.first + 22);
-    };
-    // The prop is as large as a close-up allows, so that the fitting is drawn in the view's own coordinates.
-    const Prop stage = still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60})));
-    return Subject(stage, bow).against(afterTheShow().backdrop);
+    using people::Facing, people::Mood, people::Stance;
+    const Fitting bow = closingScene(
+        {{.look = people::figure(juggler, {.stance = Stance::HandsUp, .mood = Mood::Shocked, .facing = Facing::Left}),
+          .at = {556, 452},
+          .size = 0.62},
+         {.look = people::figure(people::policeman,
+                                 {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
+          .at = {672, 462},
+          .size = 0.68},
+         {.look = people::figure(people::zik, {.mood = Mood::Happy}), .at = {70, 462}, .size = 0.88},
+         {.look = shoulderingHisBarbell(),
+          .at = {335, 466},
+          .size = 0.95,
+          .enters = posed({335, 430}, 0.7),
+          .walk = 18,
+          .ease = Ease::BackOut}},
+        {{"rescued", {30, 62, 270, 80}, {300, 185}, 14}});
+    return Subject(wholeCloseUp(), bow).against(afterTheShow().backdrop);
 }
 
 // ---- Scenes

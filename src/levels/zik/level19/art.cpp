@@ -322,21 +322,19 @@ void drawLounge(LevelArt& art, const Codes& codes) {
 }
 
 Subject freeingTheCroupier() {
-    const auto rescue = [cut = tool(Motion::Cut, ropes())](Mount& mount) {
-        using enum people::Stance;
+    using enum people::Stance;
+    const Fitting freed = closingScene(
+        {{.look = people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+          .at = {470, 440},
+          .becomes = people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}),
+          .change = 31}},
+        {{"rescued", {420, 40, 260, 90}, {470, 170}, 32}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 44}});
+    // The ropes are cut first, and the croupier stands up out of them.
+    const auto rescue = [cut = tool(Motion::Cut, ropes()), freed](Mount& mount) {
         cut.draw()(mount);
-        mount.clip.put(people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}))
-            .at({470, 440}, 0.9)
-            .until(mount.first + 30);
-        mount.clip.put(people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}))
-            .at({470, 440}, 0.9)
-            .from(mount.first + 31);
-        mount.clip.put(speech("rescued", {420, 40, 260, 90}, {470, 170}), "txt")
-            .fadeIn(mount.first + 32, mount.first + 40);
-        mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
-            .fadeIn(mount.first + 44, mount.first + 52);
+        freed.draw()(mount);
     };
-    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, rescue);
+    return Subject(wholeCloseUp(), rescue);
 }
 
 void drawVault(LevelArt& art) {

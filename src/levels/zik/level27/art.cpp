@@ -325,26 +325,22 @@ Prop shutter() {
 
 Place dome();
 
-Subject caught(const Code& drive) {
-    (void)drive;
-    const auto act = [](Mount& mount) {
-        const people::Acting cornered{
-            .stance = people::Stance::HandsUp, .mood = people::Mood::Worried, .facing = people::Facing::Left};
-        mount.clip.put(people::figure(burglar, cornered))
-            .at({470, 458}, 0.62)
-            .move(mount.first, mount.first + 24, posed({520, 462}, 0.7), Ease::BackOut);
-        mount.clip
-            .put(people::figure(
-                people::policeman,
-                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({650, 466}, 0.72);
-        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}))
-            .at({120, 466}, 0.9);
-        mount.clip.put(speech("thief_gives_up", {250, 60, 300, 90}, {470, 200}), "text1")
-            .fadeIn(mount.first + 30, mount.first + 40);
-    };
-    const Prop stage = still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60})));
-    return Subject(stage, act).against(dome().backdrop);
+Subject caught() {
+    using people::Facing, people::Mood, people::Stance;
+    const Fitting act = closingScene(
+        {{.look = people::figure(burglar, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
+          .at = {520, 462},
+          .size = 0.7,
+          .enters = posed({470, 458}, 0.62),
+          .walk = 24,
+          .ease = Ease::BackOut},
+         {.look = people::figure(people::policeman,
+                                 {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
+          .at = {650, 466},
+          .size = 0.72},
+         {.look = people::figure(people::zik, {.stance = Stance::Holding, .mood = Mood::Happy}), .at = {120, 466}}},
+        {{"thief_gives_up", {250, 60, 300, 90}, {470, 200}, 30}});
+    return Subject(wholeCloseUp(), act).against(dome().backdrop);
 }
 
 // ---- Scenes
@@ -543,7 +539,7 @@ void drawDome(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom36", {640, 456}, 84, spot(railTop(), 3));
     scene.passage("main4", {692, 290}, Sign::Right, {668, 200, 48, 170});
     scene.passage("main2", {250, 446}, Sign::Down);
-    art.view("zoom37", caught(codes.drive), Stance::StandsOnFloor);
+    art.view("zoom37", caught(), Stance::StandsOnFloor);
 }
 
 // A chimney stack of the observatory's house, standing on the roof walk, its foot at the origin.

@@ -508,22 +508,21 @@ Picture openCover() {
 }
 
 Subject caught() {
+    using people::Mood, people::Stance;
     const Rect room{-230, -300, 460, 300};
-    const auto arrest = [room](Mount& mount) {
-        const Point zikAt = room.at(0.22, 1);
-        const Point manAt = room.at(0.7, 1);
-        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Stern}))
-            .at(zikAt, 0.5);
-        mount.clip.put(people::figure(fugitive, {.stance = people::Stance::Running, .mood = people::Mood::Shocked}))
-            .at(manAt + Point{80, 0}, 0.5)
-            .move(mount.first, mount.first + 20, posed(manAt, 0.5), Ease::QuadOut)
-            .until(mount.first + 20);
-        mount.clip.put(people::figure(fugitive, {.stance = people::Stance::HandsUp, .mood = people::Mood::Worried}))
-            .at(manAt, 0.5)
-            .from(mount.first + 20);
-        mount.clip.put(speech("thief_gives_up", around(room.at(0.5, 0.15), 240, 70), manAt + Point{0, -170}), "txt1")
-            .from(mount.first + 24);
-    };
+    const Point manAt = room.at(0.7, 1);
+    const Fitting arrest =
+        closingScene({{.look = people::figure(people::zik, {.stance = Stance::Pointing, .mood = Mood::Stern}),
+                       .at = room.at(0.22, 1),
+                       .size = 0.5},
+                      {.look = people::figure(fugitive, {.stance = Stance::Running, .mood = Mood::Shocked}),
+                       .at = manAt,
+                       .size = 0.5,
+                       .enters = posed(manAt + Point{80, 0}, 0.5),
+                       .walk = 20,
+                       .becomes = people::figure(fugitive, {.stance = Stance::HandsUp, .mood = Mood::Worried}),
+                       .change = 20}},
+                     {{"thief_gives_up", around(room.at(0.5, 0.15), 240, 70), manAt + Point{0, -170}, 24}});
     return {Prop{.body = Picture().hitArea(box(room))}, arrest};
 }
 

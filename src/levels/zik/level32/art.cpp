@@ -348,33 +348,26 @@ Fitting trackBoard() {
 }
 
 Subject endingScene() {
-    const auto caught = [](Mount& mount) {
-        mount.clip
-            .put(people::figure(
-                apprentice,
-                {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left}))
-            .at({520, 452}, 0.7)
-            .from(mount.first);
-        mount.clip.put(Picture().add(shackles(steel), {}, 0.9))
-            .at({520, 300})
-            .fadeIn(mount.first + 20, mount.first + 40);
-        mount.clip
-            .put(people::figure(
-                people::policeman,
-                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({660, 462}, 0.72)
-            .from(mount.first);
-        mount.clip
-            .put(people::figure(
-                people::zik,
-                {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("finger-print", ink)}))
-            .at({60, 462}, 0.6)
-            .from(mount.first)
-            .move(mount.first, mount.first + 30, posed({200, 462}, 0.86), Ease::QuadOut);
-        mount.clip.put(speech("thief_gives_up", {330, 70, 300, 90}, {500, 190}), "txt1")
-            .fadeIn(mount.first + 50, mount.first + 60);
-    };
-    return Subject(still(Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))), caught);
+    using people::Facing, people::Mood, people::Stance;
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {{.look = people::figure(apprentice,
+                                     {.stance = Stance::HandsUp, .mood = Mood::Shocked, .facing = Facing::Left}),
+              .at = {520, 452},
+              .size = 0.7},
+             {.look = Picture().add(shackles(steel), {}, 0.9), .at = {520, 300}, .size = 1, .appears = 20},
+             {.look = people::figure(people::policeman,
+                                     {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
+              .at = {660, 462},
+              .size = 0.72},
+             {.look = people::figure(
+                  people::zik, {.stance = Stance::Holding, .mood = Mood::Happy, .held = icon("finger-print", ink)}),
+              .at = {200, 462},
+              .size = 0.86,
+              .enters = posed({60, 462}, 0.6),
+              .walk = 30}},
+            {{"thief_gives_up", {330, 70, 300, 90}, {500, 190}, 50}}));
 }
 
 void drawFoundry(LevelArt& art, const Codes& codes) {

@@ -311,23 +311,19 @@ void drawBellChamber(LevelArt& art, const Codes& codes) {
 // ---- The roof: the boy, free
 
 Subject freeingTheBoy() {
-    const auto rescue = [](Mount& mount) {
-        using enum people::Stance;
-        mount.clip.put(people::figure(boy, {.stance = TiedToChair, .mood = people::Mood::Worried}))
-            .at({470, 440}, 0.72)
-            .until(mount.first + 30);
-        mount.clip.put(people::figure(boy, {.stance = HandsUp, .mood = people::Mood::Happy}))
-            .at({470, 440}, 0.72)
-            .from(mount.first + 31);
-        mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
-            .at({40, 440}, 0.9)
-            .move(mount.first, mount.first + 16, posed({220, 440}, 0.9), Ease::QuadOut);
-        mount.clip.put(speech("rescued", {420, 40, 260, 90}, {470, 220}), "txt1")
-            .fadeIn(mount.first + 38, mount.first + 44);
-        mount.clip.put(speech("mystery_solved", {60, 40, 240, 70}, {200, 160}))
-            .fadeIn(mount.first + 56, mount.first + 62);
-    };
-    return Subject(Prop{.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))}, rescue);
+    using enum people::Stance;
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {{.look = people::figure(boy, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+              .at = {470, 440},
+              .size = 0.72,
+              .becomes = people::figure(boy, {.stance = HandsUp, .mood = people::Mood::Happy}),
+              .change = 31},
+             {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
+              .at = {220, 440},
+              .enters = posed({40, 440}, 0.9)}},
+            {{"rescued", {420, 40, 260, 90}, {470, 220}, 38}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
 }
 
 Place roof() {
