@@ -54,14 +54,28 @@ std::vector<Pose> strokesOf(Motion motion) {
     return {at(60, 50, 10), at(0, 0, 0), at(0, 0, 0)};
 }
 
+const Rect fastened = around({}, 190, 130);
+
+Point fastenerAt(int corner) {
+    return fastened.inset(-26, -10).inset(5).cell(corner, 2, 2).centre();
+}
+
 Picture fastenedPlate(const Material& material, const Picture& head) {
-    const Rect plate = around({}, 190, 130);
     Picture picture;
-    picture.dropShadow(box(plate, 8)).plate(plate, material, 8);
+    picture.dropShadow(box(fastened, 8)).plate(fastened, material, 8);
     for (double y = -18; y <= 18; y += 18) picture.recess(around({0, y}, 70, 7), material, 3, 1);
-    for (int corner = 0; corner < 4; ++corner)
-        picture.add(head, plate.inset(-26, -10).inset(5).cell(corner, 2, 2).centre(), 1, corner * 25);
+    for (int corner = 0; corner < 4; ++corner) picture.add(head, fastenerAt(corner), 1, corner * 25);
     return picture;
+}
+
+const Picture& screwHead() {
+    static const Picture head =
+        Picture().ball({}, 14, silver).stroke(line({-9, 0}, {9, 0}).append(line({0, -9}, {0, 9})), ink, 3.5);
+    return head;
+}
+
+Point placed(const Pose& pose, Point point) {
+    return {pose.x + point.x * pose.scaleX, pose.y + point.y * pose.scaleY};
 }
 
 // A place for one item: its hollow, into which it is set down.
@@ -181,8 +195,55 @@ Picture bolts(const Material& plate) {
 }
 
 Picture screws(const Material& plate) {
-    return fastenedPlate(
-        plate, Picture().ball({}, 14, silver).stroke(line({-9, 0}, {9, 0}).append(line({0, -9}, {0, 9})), ink, 3.5));
+    return fastenedPlate(plate, screwHead());
+}
+
+Fitting knockedLoose(const Material& material) {
+    return [material](Mount& mount) {
+        const Picture plate = fastenedPlate(material, {});
+        Pose place = fitting(plate.bounds(), mount.area);
+        if (place.scaleX > 1) place = posed(mount.area.centre() - plate.bounds().centre());
+        // The hammer's two blows land at the second and the fourth of its poses.
+        const int each = (mount.acted - 3 - mount.first) / 3;
+        const int firstBlow = mount.first + each;
+        const int secondBlow = mount.first + 3 * each;
+        const int gone = std::min(mount.acted + 4, mount.end);
+
+        // Where the plate was: its four holes, and the unweathered patch that it kept from the light.
+        Picture scar =
+            Picture().fill(box(fastened, 8), paper.light.faded(0.3)).stroke(box(fastened, 8), ink.faded(0.35), 2);
+        for (int corner = 0; corner < 4; ++corner)
+            scar.ball(fastenerAt(corner), 7, ebony).stroke(circle(fastenerAt(corner), 9), ink.faded(0.5), 2);
+        mount.clip.put(scar).at(place).from(secondBlow).fadeIn(secondBlow, gone);
+
+        // After the first blow the plate hangs from its right-hand screws; after the second it drops away.
+        Pose sagging = place;
+        sagging.rotation = -7;
+        sagging.y += 6;
+        Pose fallen = place;
+        fallen.rotation = -24;
+        fallen.y += 90;
+        fallen.alpha = 0;
+        mount.clip.put(plate)
+            .at(place)
+            .move(firstBlow, firstBlow + 3, sagging, Ease::QuadOut)
+            .move(secondBlow, gone, fallen, Ease::QuadIn)
+            .until(gone - 1);
+        for (int corner = 0; corner < 4; ++corner) {
+            const bool left = corner % 2 == 0;
+            const int blow = left ? firstBlow : secondBlow;
+            const Point at = placed(place, fastenerAt(corner));
+            Pose out =
+                posed(at + Point{left ? -46.0 : 46.0, -30} * place.scaleX, place.scaleX * 1.2, corner * 25 + 200);
+            out.alpha = 0;
+            mount.clip.put(screwHead())
+                .at(posed(at, place.scaleX, corner * 25))
+                .move(blow, blow + 4, out, Ease::QuadOut)
+                .until(blow + 4);
+        }
+        tool(Motion::Strike).draw()(mount);
+        mount.mark = Picture().add(screws(material), place).add(markedPlace({}, mount.area));
+    };
 }
 
 Picture planks(const Material& wood) {

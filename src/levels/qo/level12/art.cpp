@@ -106,7 +106,7 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("House1", {330, 330}, 150, door(oak.darker(0.1), iron));
     scene.onFloor("zoom5", {330, 330}, 150,
-                  {boardedHole(pine, oak.darker(0.2)), tool(Motion::Strike, screws()), tool(Motion::Cut, planks())});
+                  {boardedHole(pine, oak.darker(0.2)), knockedLoose().kept(), toolFor(art, Motion::Cut, saw)});
     scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
     scene.onWall("zoom4", {228, 230}, 50, wallHook(oak, iron));
     scene.onFloor("zoom1", {200, 462}, 80, pictureOf(Picture().add(Furniture(stump(oak)).picture)));
@@ -135,7 +135,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), inlay()});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
     scene.onWall("zoom14", {330, 110}, 60,
-                 {vent(steel), tool(Motion::Strike, screws()), toolFor(art, Motion::Reach, fishingRod)});
+                 {vent(steel), knockedLoose().kept(), toolFor(art, Motion::Reach, fishingRod)});
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
