@@ -82,10 +82,14 @@ Fitting bridgesBoard() {
             const Point hub = places[bridge.hub - 1];
             ClipArt way;
             way.put(Picture().hitArea(box(around((outer + hub) * 0.5, 46, 46))));
-            const Picture cart =
-                Picture().plate(around({}, 22, 14), rust, 4, 1).ball({-7, 8}, 4, iron).ball({7, 8}, 4, iron);
-            way.put(flipbook({Picture().add(cart, hub + (outer - hub) * 0.3),
-                              Picture().add(cart, outer + (hub - outer) * 0.3)}),
+            // The cart stands clear of the pieces at either end, and a tap on it lands on its bridge.
+            const Picture cart = Picture()
+                                     .plate(around({}, 22, 14), rust, 4, 1)
+                                     .ball({-7, 8}, 4, iron)
+                                     .ball({7, 8}, 4, iron)
+                                     .hitArea(box(around({}, 34, 30)));
+            way.put(flipbook({Picture().add(cart, hub + (outer - hub) * 0.42),
+                              Picture().add(cart, outer + (hub - outer) * 0.42)}),
                     WheelBridges::cart);
             mount.clip.put(way, WheelBridges::bridgeName(number++));
         }
