@@ -94,6 +94,7 @@ private:
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
         result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside));
         result_.goals.push_back(mount.goal);
+        result_.badges.push_back(mount.badge);
 
         art::Layer layer = (!inside ? face_ : fitting.area() ? beside_ : inside_).put(drawn).synced();
         if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));

@@ -9,6 +9,7 @@ struct FixtureArt {
     art::ClipArt clip;                // in the prop's coordinates; the close-up and the scene's copy alike
     std::vector<art::Picture> hints;  // by phase
     std::vector<art::Picture> goals;
+    std::vector<art::Picture> badges;  // of the goals, by phase
 };
 
 FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on);

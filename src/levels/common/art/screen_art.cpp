@@ -233,8 +233,12 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                     .on(phase.rest.frame);
             };
             const auto* solve = std::get_if<Solve>(&phase.task);
+            const auto badged = [&](Picture picture) {
+                const Picture& badge = drawn.badges[index];
+                return badge.empty() ? picture : picture.fit(badge, around(at.at(0, 0) + Point{30, 30}, 52));
+            };
             if (!phase.clue().empty() || (solve && !solve->goalFound.empty()))
-                lay(Picture(card).text("?", at, {.size = 96, .color = paper.dark}), {});
+                lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), {});
             lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
         cueClicks(drawn.clip, fixture, subject.prop, scale);

@@ -183,7 +183,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), inlay()});
     scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
     scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), inlay()});
-    scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard()});
+    scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard(plateMotif())});
     scene.passage("main3", wayBack, Sign::Down);
 }
 

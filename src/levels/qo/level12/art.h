@@ -20,7 +20,9 @@ art::Picture netGunPicture();
 
 Fitting ringBoard();
 Fitting bridgesBoard();
-Fitting disksBoard();
+// The goal of the twin disks is engraved on the plate, which bears this motif, as does the disks' goal card.
+Fitting disksBoard(const art::Picture& motif);
+art::Picture plateMotif();
 Fitting leversBoard();
 
 // ---- story_art.cpp

@@ -35,6 +35,10 @@ Symbols wheelFaces() {
 
 }  // namespace
 
+Picture plateMotif() {
+    return icon("triquetra", iron);
+}
+
 Fitting ringBoard() {
     std::vector<Point> places = onACircle(8, 0.43);
     for (const Point place : onACircle(8, 0.30)) places.push_back(place);
@@ -104,8 +108,8 @@ Fitting bridgesBoard() {
     };
 }
 
-Fitting disksBoard() {
-    return [](Mount& mount) {
+Fitting disksBoard(const Picture& motif) {
+    return [motif](Mount& mount) {
         const auto& puzzle = mount.puzzle<TwinDisks>();
         const DiskRules& rules = puzzle.rules();
         const Point centre = mount.area.centre();
@@ -163,6 +167,8 @@ Fitting disksBoard() {
         for (const DiskRules::Goal& wanted : rules.goal)
             goal.add(faces[wanted.piece - 1], hubs[wanted.disk - 1] + cellAt(wanted.disk, wanted.cell) * 0.62,
                      piece * 0.62 / 100);
+        mount.badge = motifBadge(motif);
+        goal.fit(mount.badge, around(mount.area.at(0.5, 0) + Point{0, 50}, 84));
         mount.goal = goal;
         mount.hint = goal;
     };
