@@ -25,7 +25,7 @@ Codes codesOf(const LevelArt& art) {
     return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
             .cup = art.code("zoom11", moonPhases(5), icon("moon", silver)),
             .loftDrawer = art.code("zoom26", numbers(10), icon("musical-notes", amber)),
-            .workDrawer = art.code("zoom35", weather(10), icon("shower", sapphire)),
+            .workDrawer = art.code("zoom35", weather(10), icon("umbrella", sapphire)),
             .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
             .keys = sequenceOf(art, "zoom24", iconSymbols({"heron", "frog", "duck", "swan", "owl", "fox-head", "deer"}),
                                icon("audio-cassette", amber))};
@@ -38,6 +38,12 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
 
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
+}
+
+// A prop that bears, large, the badge of a code whose lock or clue it holds.
+Prop badged(Prop prop, const Code& code, Point at, double size = 64) {
+    prop.body.fit(motifBadge(code.motif), around(at, size));
+    return prop;
 }
 
 // A little lock plate on the cabin door, for its own close-up.
@@ -162,12 +168,16 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
-             {machine(lakeBlue, brass).showing(clueSlip(codes.loftDrawer)), Fitting{}, inlay(), keyBoard(codes.keys)});
+             {badged(machine(lakeBlue, brass), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
+              Fitting{}, inlay(), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
-    scene.on("zoom37", rack[0], 0.75, 60, {locker(moss, steel).showing(brickGrid(codes.bricks)), Fitting{}, keyhole()});
+    scene.on("zoom37", rack[0], 0.75, 60,
+             {badged(locker(moss, steel), codes.bricks, {-112, -10}, 76).showing(brickGrid(codes.bricks)), Fitting{},
+              keyhole()});
     scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), toolFor(art, Motion::Hold, cloth)});
-    scene.onFloor("zoom35", {430, 470}, 100, {cabinet(walnut, brass), dials(codes.workDrawer)});
+    scene.onFloor("zoom35", {430, 470}, 100,
+                  {badged(cabinet(walnut, brass), codes.workDrawer, {0, -164}), dials(codes.workDrawer)});
     scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
     scene.passage("main4", {660, 300}, Sign::Right, {620, 220, 90, 120});
     scene.passage("main2", wayBack, Sign::Down);
