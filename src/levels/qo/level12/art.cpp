@@ -23,7 +23,7 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
-            .cup = art.code("zoom11", moonPhases(5), icon("moon", silver)),
+            .cup = art.code("zoom11", moonPhases(8), icon("moon", silver)),
             .loftDrawer = art.code("zoom26", numbers(10), icon("musical-notes", amber)),
             .workDrawer = art.code("zoom35", weather(10), icon("umbrella", sapphire)),
             .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
