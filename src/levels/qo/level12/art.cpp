@@ -152,7 +152,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", shelf[0], 0.75, 50, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
-    scene.onFloor("zoom27", {650, 460}, 100, {fuseBox(moss, steel), inlay(), leversBoard()});
+    scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), inlay(), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
     scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
     scene.passage("main1", wayBack, Sign::Down);
