@@ -84,6 +84,31 @@ TEST_F(Zik22, ACrashOnTheLaptopPutsTheRunnerBackAtTheStart) {
     EXPECT_FALSE(is("puzzlesolved26"));
 }
 
+TEST_F(Zik22, AnArrowLooksPressedWhileHeldAndEvenATapMovesTheBoat) {
+    resume("zoom15");
+    const stage::Clip runner = gameMc["laptop.player"];
+    const stage::Clip key = gameMc["laptop.S2"];
+    const Point arrow = pointOn("laptop.S2");
+    stage.pointerMove(arrow);
+    stage.pointerPress(arrow);
+    EXPECT_EQ(key.frame(), 2);
+    stage.pointerRelease(arrow);
+    wait(300ms);
+    EXPECT_EQ(key.frame(), 1);
+    const double nudged = runner.position().x - DodgeCourse::start.x;
+    EXPECT_EQ(nudged, DodgeCourse::nudge * DodgeCourse::speed);
+    // Held, it goes on until it is let go.
+    stage.pointerPress(arrow);
+    stage.advance(500ms);
+    EXPECT_EQ(key.frame(), 2);
+    stage.pointerRelease(arrow);
+    const double held = runner.position().x;
+    EXPECT_GT(held - DodgeCourse::start.x, 4 * nudged);
+    wait(300ms);
+    EXPECT_EQ(key.frame(), 1);
+    EXPECT_NEAR(runner.position().x, held, DodgeCourse::speed);
+}
+
 TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {
     resume("zoom44", {"knife2_taken", "knife1_taken"}, {22});
     use(22, "m4zm44");

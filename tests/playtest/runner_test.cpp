@@ -131,9 +131,9 @@ TEST(Drive, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
     const auto refused = [](const char* why) { return AllOf(StartsWith(R"({"ok":false,"error":)"), HasSubstr(why)); };
 
     EXPECT_THAT(session("open zik1\ntap btnContinue\ntap btnPlay\ntap backbtn\nwait soon\njump cong\n"
-                        "drag 10 10 40 40 70 10\ndrag 10 10 40\n"),
+                        "drag 10 10 40 40 70 10\ndrag 10 10 40\nhold 10 10 300\nhold 10 10\n"),
                 ElementsAre(ok, refused("hidden"), ok, ok, refused("soon"), refused("not understood"), ok,
-                            refused("not understood")));
+                            refused("not understood"), ok, refused("not understood")));
     EXPECT_THAT(session("open zik1\ntap btnContinue\nstate\n"),
                 ElementsAre(ok, ok, HasSubstr(R"("hub":"Levels","screen":"main1","input":true)")));
 }

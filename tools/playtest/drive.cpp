@@ -42,6 +42,11 @@ public:
             for (; last + 2 < static_cast<int>(words.size()); last += 2)
                 finger_.slide(point(last), point(last + 2), 0ms);
             finger_.lift(point(last));
+        } else if (is("hold", 3)) {
+            // The finger stays down while time passes, as on a key that acts only while it is held.
+            finger_.pull(point(1), point(1), 0ms);
+            game_.pass(Millis{toNumber<std::uint32_t>(words[3])});
+            finger_.lift(point(1));
         } else if (is("wait", 1)) {
             game_.pass(Millis{toNumber<std::uint32_t>(words[1])});
         } else if (is("back", 0)) {

@@ -17,7 +17,8 @@ constexpr const char* driveCommands = R"(Commands, one a line; each is answered 
   open LEVEL                  tap through the hub to that level's title screen
   tap PATH | tap X Y          PATH is clip names joined by dots
   drag X Y X Y [X Y...]      one stroke through each point in turn
-  wait MS                     only this and open let time pass
+  hold X Y MS                 press there, keep the finger down for MS, and let go
+  wait MS                     only this, hold and open let time pass
   back | background | foreground
   shot FILE                   a PNG, 1600 by 960
   state)";

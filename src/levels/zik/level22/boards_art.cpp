@@ -91,6 +91,37 @@ Picture zone(const Rect& area, const Material& light) {
     return Picture().glow(area.inset(-10, 0), light.base.faded(0.5)).plate(area, light, 2, 1);
 }
 
+// The laptop's boat, seen from above with its bow to the right.
+Picture boat() {
+    return Picture()
+        .solid(svg("M-11-7H6Q12-4 12 0Q12 4 6 7H-11Z"), ruby, 1.2)
+        .fill(box({-7, -3, 10, 6}, 2), paper.base);
+}
+
+// An arrow key of the laptop, up or pressed down into its deck.
+Picture arrowKey(bool left, bool pressed) {
+    const Picture arrow =
+        Picture().solid(svg(left ? "M12-12L-12 0L12 12Z" : "M-12-12L12 0L-12 12Z"), pressed ? goalGold : paper, 1);
+    Picture key;
+    if (!pressed) key.plate(around({0, 4}, 70, 46), iron.darker(0.35), 8, 1);
+    key.plate(around({0, pressed ? 3.0 : 0.0}, 70, 46), pressed ? iron : iron.lighter(0.2), 8, 1.5);
+    return key.add(arrow, {0, pressed ? 3.0 : 0.0});
+}
+
+// Engraved on the deck between the keys: a finger kept down on a key, its ring filling, and the boat going on
+// for as long as it stays down.
+Picture holdSign() {
+    Picture sign;
+    sign.recess(around({}, 56, 58), iron.darker(0.4), 8, 1);
+    sign.plate(around({0, -12}, 26, 16), iron.lighter(0.1), 4, 1)
+        .fill(svg("M-4-17L4-12L-4-7Z"), paper.base)
+        .stroke(svg("M-9 -1A11 11 0 1 1 9 -1"), goalGold.base, 2.4)
+        .add(ui::pointingHand(0.42), {0, -10});
+    for (const double x : {-20.0, -12.0, -4.0}) sign.stroke(line({x, 20}, {x + 4, 20}), goalGold.base.faded(0.8), 2);
+    sign.add(boat(), {10, 20}, 0.6);
+    return sign;
+}
+
 }  // namespace
 
 Prop mazeBoard() {
@@ -162,6 +193,16 @@ Fitting dodgeGame(Picture wonScreen) {
         }
         sky.stroke(line({screen.x + 8, DodgeCourse::start.y}, {screen.right() - 8, DodgeCourse::start.y}),
                    emerald.base.faded(0.35), 2);
+        // Each post swings in a groove of its own across the boat's line; where it crosses, the line is marked.
+        for (const double x : DodgeCourse::bars) {
+            const double top = DodgeCourse::barY(1) - DodgeCourse::barHalfHeight;
+            const double bottom = DodgeCourse::barY(DodgeCourse::period / 2 + 1) + DodgeCourse::barHalfHeight;
+            sky.recess({x - DodgeCourse::barHalfWidth - 3, top, 2 * DodgeCourse::barHalfWidth + 6, bottom - top},
+                       pondWater.darker(0.35), DodgeCourse::barHalfWidth + 3, 1);
+            for (const double end : {top + 6, bottom - 6})
+                sky.stroke(line({x - 5, end}, {x + 5, end}), white.faded(0.45), 1.5);
+            sky.stroke(circle({x, DodgeCourse::start.y}, DodgeCourse::barHalfWidth + 6), ruby.base.faded(0.7), 2);
+        }
         mount.clip.put(sky).until(mount.rest);
         const Picture flag = Picture()
                                  .glow(DodgeCourse::goal.inset(-14), emerald.base.faded(0.6))
@@ -181,24 +222,22 @@ Fitting dodgeGame(Picture wonScreen) {
         }
         ClipArt runner(2);
         const Rect hull = around({}, 2 * DodgeCourse::runnerHalfWidth, 2 * DodgeCourse::runnerHalfHeight);
-        runner
-            .put(Picture()
-                     .solid(svg("M-11-7H6Q12-4 12 0Q12 4 6 7H-11Z"), ruby, 1.2)
-                     .fill(box({-7, -3, 10, 6}, 2), paper.base))
-            .on(1);
+        runner.put(boat()).on(1);
         runner.put(Picture().fill(star({}, 4, 11, 7), ruby.base).fill(circle({}, 4), lemon.base)).on(2);
         runner.put(Picture().hitArea(box(hull)));
         mount.clip.put(runner, "player").at(DodgeCourse::start).until(mount.rest);
-        const auto arrowKey = [](bool left) {
-            const Picture arrow = Picture().solid(svg(left ? "M12-12L-12 0L12 12Z" : "M-12-12L12 0L-12 12Z"), paper, 1);
-            return Picture().plate(around({}, 70, 46), iron.lighter(0.2), 8, 1.5).add(arrow);
-        };
-        mount.clip.put(arrowKey(true), "S1").at({-60, -64}).until(mount.rest);
-        mount.clip.put(arrowKey(false), "S2").at({60, -64}).until(mount.rest);
+        for (int side = 0; side < 2; ++side) {
+            const bool left = side == 0;
+            ClipArt key(2);
+            key.put(arrowKey(left, false)).on(1);
+            key.put(arrowKey(left, true)).on(2);
+            mount.clip.put(key, LaptopDodge::keyName(left)).at(DodgeCourse::key(left)).until(mount.rest);
+        }
+        mount.clip.put(holdSign()).at({0, DodgeCourse::key(true).y}, 1.45).until(mount.rest);
         Picture won;
         won.recess(screen, pondWater.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
         mount.clip.put(won).from(mount.first);
-        mount.hint = Picture().add(sky).add(flag).add(arrowKey(false), {60, -64});
+        mount.hint = Picture().add(sky).add(flag).add(arrowKey(false, true), DodgeCourse::key(false));
     };
 }
 

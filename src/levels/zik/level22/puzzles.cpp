@@ -252,23 +252,46 @@ public:
 
     void begin() {
         stage::Scope& scope = board_.scope();
-        scope.onPress(clip_["S1"], [this] { hold(&left_); });
-        scope.onPress(clip_["S2"], [this] { hold(&right_); });
-        scope.on(board_.gameMc(), stage::Pointer::Release,
-                 [this](const stage::PointerEvent&) { left_ = right_ = false; });
+        scope.onPress(key(true), [this] { hold(&left_); });
+        scope.onPress(key(false), [this] { hold(&right_); });
+        scope.on(board_.gameMc(), stage::Pointer::Release, [this](const stage::PointerEvent&) { letGo(); });
         for (int bar = 1; bar <= 4; ++bar) clip_[LaptopDodge::barName(bar)].play();
         scope.everyFrame([this] { frame(); });
         restart();
     }
 
 private:
+    Clip key(bool left) const { return clip_[LaptopDodge::keyName(left)]; }
+
     void hold(bool* way) {
-        if (!won_) *way = true;
+        if (won_) return;
+        *way = true;
+        down_ = true;
+        nudge_ = DodgeCourse::nudge;
+        showKeys();
+    }
+
+    // A release ends the hold, though a short tap still moves the boat its few frames.
+    void letGo() {
+        down_ = false;
+        if (nudge_ == 0) release();
+    }
+
+    void release() {
+        left_ = right_ = false;
+        showKeys();
+    }
+
+    void showKeys() const {
+        key(true).gotoAndStop(left_ ? 2 : 1);
+        key(false).gotoAndStop(right_ && !left_ ? 2 : 1);
     }
 
     void restart() {
         if (won_) return;
-        left_ = right_ = false;
+        down_ = false;
+        nudge_ = 0;
+        release();
         runner_.gotoAndStop(1);
         runner_.setPosition(DodgeCourse::start);
     }
@@ -280,12 +303,15 @@ private:
             at.x -= DodgeCourse::speed;
         } else if (right_ && at.x <= DodgeCourse::rightLimit) {
             at.x += DodgeCourse::speed;
-        } else {
-            left_ = right_ = false;
+        } else if (left_ || right_) {
+            nudge_ = 0;
+            release();
         }
+        if (nudge_ > 0 && --nudge_ == 0 && !down_) release();
         runner_.setPosition(at);
         if (runner_.frame() == 1 && runner_.overlaps(clip_["end"])) {
             won_ = true;
+            release();
             board_.solve();
             return;
         }
@@ -302,6 +328,8 @@ private:
     Clip runner_;
     bool left_ = false;
     bool right_ = false;
+    bool down_ = false;  // a finger is still on a key
+    int nudge_ = 0;      // frames that the last press moves the boat whatever
     bool won_ = false;
 };
 

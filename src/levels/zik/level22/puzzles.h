@@ -71,6 +71,10 @@ struct DodgeCourse {
     static constexpr Rect goal{188, -262, 36, 44};  // `end`
     static constexpr Rect screen{-228, -338, 456, 200};
     static constexpr Millis again{800};
+    // A tap on an arrow still moves the boat this many frames, so that even a short press shows what the key does.
+    static constexpr int nudge = 4;
+    // Where the arrow keys stand on the deck below the screen.
+    static constexpr Point key(bool left) { return {left ? -105.0 : 105.0, -64}; }
 
     // Where a bar stands on a frame of its timeline, counted from 1: at the top on frame 1.
     static double barY(int frame);
@@ -79,6 +83,7 @@ struct DodgeCourse {
 class LaptopDodge final : public Puzzle {
 public:
     static std::string barName(int bar) { return "F" + std::to_string(bar); }
+    static std::string keyName(bool left) { return left ? "S1" : "S2"; }
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;
