@@ -222,8 +222,11 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.add(flourSacks(), {392, 352}, 0.8);
 
     scene.onWall("zoom32", {330, 160}, 200, {millDrive(), drivenByWater()});
-    scene.onWall("zoom19", {90, 110}, 62, {wallCabinet(millOak, iron), dials(codes.motor)});
-    scene.onWall("zoom20", {90, 205}, 62, {locker(painted(0x4E6248)), dials(codes.locker)});
+    // The toolbox's code lies in four places: the two lockers by the door keep its last two symbols.
+    scene.onWall("zoom19", {90, 110}, 62,
+                 {wallCabinet(millOak, iron).showing(cluePart(codes.toolbox, {2})), dials(codes.motor)});
+    scene.onWall("zoom20", {90, 205}, 62,
+                 {locker(painted(0x4E6248)).showing(cluePart(codes.toolbox, {3})), dials(codes.locker)});
     scene.onWall("zoom28", {185, 92}, 56, millSheet(clueRow(codes.cellarLocker)));
     scene.onWall("zoom21", {490, 95}, 58, plaque(brass, walnut).showing(cluePart(codes.toolbox, {1})));
     scene.onWall("zoom34", {578, 95}, 58, plaque(silver, walnut).showing(clueRow(codes.motor)));
