@@ -20,18 +20,29 @@ Picture mark(const Rect& area) {
     return Picture().fill(box(area), unseen);
 }
 
-// A gauge of the drive: its needle shows the piece's position.
-Picture gaugeFace(int position, int positions, bool lit) {
-    const double turn = -120 + 240.0 * (position - 1) / std::max(1, positions - 1);
-    Picture face;
-    face.ball({}, 19, brass, 1.5).solid(circle({}, 15), paper, 1);
-    for (int tick = 0; tick < positions; ++tick) {
-        const double angle = (-120 + 240.0 * tick / std::max(1, positions - 1) - 90) * std::numbers::pi / 180;
-        face.fill(circle({11 * std::cos(angle), 11 * std::sin(angle)}, 1.6), tick == position - 1 ? ruby.base : ink);
+// Two arrows chasing each other round: something here turns the cogs of the drive.
+Picture turnGlyph(Point centre, double radius, Color color) {
+    Picture glyph;
+    for (const double from : {20.0, 200.0}) {
+        glyph.stroke(arc(centre, radius, from, from + 130), color, radius * 0.28);
+        const double end = (from + 130) * std::numbers::pi / 180;
+        // Arcs run clockwise from straight up.
+        const Point out{std::sin(end), -std::cos(end)};
+        const Point along{std::cos(end), std::sin(end)};
+        const Point tip = centre + out * radius;
+        const double size = radius * 0.5;
+        glyph.fill(polygon({tip + along * size, tip + out * size * 0.8, tip - out * size * 0.8}), color);
     }
+    return glyph;
+}
+
+// A cog of the drive: it turns a step each time the pieces turn, its brass tooth showing how far.
+Picture cogFace(int position, int positions) {
+    const double turn = 360.0 * (position - 1) / positions;
+    Picture cog = Picture().fit(items::gearWheel(steel, 10), around({}, 40));
     const double angle = (turn - 90) * std::numbers::pi / 180;
-    face.stroke(line({}, {12 * std::cos(angle), 12 * std::sin(angle)}), lit ? ruby.base : ink, 2.5);
-    return face.fill(circle({}, 2.5), ink);
+    cog.ball({15 * std::cos(angle), 15 * std::sin(angle)}, 4, brass, 1);
+    return cog;
 }
 
 // The gate across the shaft: a disc with one channel through it, upright only on its frame 2.
@@ -69,7 +80,7 @@ ClipArt pieceClip(int piece) {
     const int positions = MazeTrack::positions.at(piece - 1);
     ClipArt clip(positions);
     for (int position = 1; position <= positions; ++position)
-        clip.put(piece == 6 ? gateFace(position) : gaugeFace(position, positions, position > 1)).on(position);
+        clip.put(piece == 6 ? gateFace(position) : cogFace(position, positions)).on(position);
     for (const auto& [name, area] : stopMarks(piece)) clip.put(mark(area), name);
     return clip;
 }
@@ -87,8 +98,18 @@ ClipArt ballClip() {
     return ball;
 }
 
-Picture zone(const Rect& area, const Material& light) {
-    return Picture().glow(area.inset(-10, 0), light.base.faded(0.5)).plate(area, light, 2, 1);
+// What the ball's sensors meet at a trigger: a band and the glow round it, drawn but all but clear.
+Picture zone(const Rect& area) {
+    return Picture().glow(area.inset(-10, 0), unseen).fill(box(area, 2), unseen);
+}
+
+// A plate let into the track's floor over a trigger: the ball rolls over it, and as it does the drive's cogs turn.
+Picture floorPlate(const Rect& area, const Material& light) {
+    const Rect plate = area.inset(-10, 0);
+    return Picture()
+        .recess(plate, light.darker(0.35), 4, 1)
+        .fill(box(plate.inset(3), 3), light.base.faded(0.55))
+        .add(turnGlyph(plate.centre(), 8, white.faded(0.9)));
 }
 
 // The laptop's boat, seen from above with its bow to the right.
@@ -134,7 +155,9 @@ Prop mazeBoard() {
         const Point at{60 + std::fmod(seed * 97.3, 450), 110 + std::fmod(seed * 53.1, 250)};
         prop.body.fill(ellipse(around(at, 3 + (seed % 3), 2)), goalGold.dark.faded(0.45));
     }
+    // The rail of the drive's cogs, and at its end the sign of the plates in the track that turn them.
     prop.body.plate({board.x + 20, 56, board.w - 40, 44}, iron.darker(0.3), 8, 1.5);
+    prop.body.add(turnGlyph({board.right() - 36, 78}, 11, emerald.base));
     return prop;
 }
 
@@ -143,15 +166,18 @@ Fitting swipeMaze() {
         Picture track;
         for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower})
             track.recess(part, paper.darker(0.55), 6, 1.2);
-        track.stroke(svg("M110 175H180M395 325H455"), goalGold.dark.faded(0.5), 3);
+        for (const auto& [area, light] :
+             {std::pair{MazeTrack::turnZone, emerald}, std::pair{MazeTrack::countZone, amber},
+              std::pair{MazeTrack::finalZone, emerald}})
+            track.add(floorPlate(area, light));
         mount.clip.put(track);
         // What the ball's sensors test: exactly the track, without its shading.
         Picture base;
         for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower}) base.add(mark(part));
         mount.clip.put(base, "base");
-        mount.clip.put(zone(MazeTrack::turnZone, emerald), "w5hit");
-        mount.clip.put(zone(MazeTrack::countZone, amber), "w8hit");
-        mount.clip.put(zone(MazeTrack::finalZone, emerald), "w9hit");
+        mount.clip.put(zone(MazeTrack::turnZone), "w5hit");
+        mount.clip.put(zone(MazeTrack::countZone), "w8hit");
+        mount.clip.put(zone(MazeTrack::finalZone), "w9hit");
         const Picture goal = Picture()
                                  .recess(MazeTrack::goal, ebony, 4, 1)
                                  .fill(star(MazeTrack::goal.centre(), 6, 14, 5), goalGold.base);
