@@ -29,6 +29,7 @@ public:
         };
 
         Json answer{{"ok", true}};
+        if (words[0] == "tap" || words[0] == "drag" || words[0] == "hold") settle();
         if (is("open", 1)) {
             Menus(game_, {}).open(LevelName::parse(words[1]));
         } else if (is("tap", 1)) {
@@ -65,10 +66,28 @@ public:
             throw Failure("'" + std::string(line) + "' is not understood; see playtest drive --help");
         }
         game_.check();
+        notice();
         return answer;
     }
 
 private:
+    // A finger does not touch a screen in the instant that it appears: its ways out come to life a moment after it,
+    // and a tap before then would be lost. So the first touch on a new screen comes that moment later.
+    void settle() {
+        notice();
+        if (!fresh_) return;
+        game_.pass(settling);
+        fresh_ = false;
+    }
+
+    // Whether the level has come to another screen since the last look.
+    void notice() {
+        const Clip level = game_.level();
+        const std::string screen = level ? level.label() : std::string();
+        if (screen != seen_) fresh_ = true;
+        seen_ = screen;
+    }
+
     void shoot(const std::filesystem::path& file) {
         if (!camera_) camera_.emplace(2);
         camera_->shoot(game_.stage(), file);
@@ -83,9 +102,13 @@ private:
                 {"inventory", LevelView(game_).inventory()}};
     }
 
+    static constexpr Millis settling{450};
+
     Game& game_;
     Finger finger_;
     std::optional<Camera> camera_;
+    std::string seen_;    // the screen at the end of the last command
+    bool fresh_ = false;  // it has not been touched yet
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr const char* driveCommands = R"(Commands, one a line; each is answered 
   tap PATH | tap X Y          PATH is clip names joined by dots
   drag X Y X Y [X Y...]      one stroke through each point in turn
   hold X Y MS                 press there, keep the finger down for MS, and let go
-  wait MS                     only this, hold and open let time pass
+  wait MS                     only this, hold and open let time pass; the first touch on a new screen waits
+                              the moment that its ways out take to come to life
   back | background | foreground
   shot FILE                   a PNG, 1600 by 960
   state)";
