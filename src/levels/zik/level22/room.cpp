@@ -98,8 +98,9 @@ std::vector<Screen> screens() {
             .hint(12)
             .awaits("i13_hit")
             .restsAt("s2")
-            .endsAt("s3"),
-        closeUp("zoom26", "zoom25", "m2zm26").drop(handle, "i13_hit"),
+            .endsAt("s3")
+            .leadsTo("main3", "i14_hit"),
+        closeUp("zoom26", "zoom25", "m2zm26").drop(handle, "i13_hit").leadsTo("main4", "i13_hit"),
         closeUp("zoom27", "main2").marks("clue6_saw"),
         closeUp("zoom28", "main2").marks("clue7_saw"),
         closeUp("zoom29", "main2", "m2zm29")
