@@ -79,9 +79,10 @@ Point placed(const Pose& pose, Point point) {
 }
 
 // A place for one item: its hollow, into which it is set down.
-ClipArt awaited(const Picture& item) {
+ClipArt awaited(const Picture& item, std::string_view emblem = {}) {
     ClipArt part(Sockets::partFrames);
     emptyPlace(part, item).until(Sockets::partFrames - 1);
+    if (!emblem.empty()) part.put(chalkedIcon(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
     setDown(part, item, {}, 2, Sockets::partFrames);
     return part;
 }
@@ -285,8 +286,8 @@ Picture chains(const Material& metal, std::string_view cutter) {
     return crossed;
 }
 
-Fitting hollows(std::vector<Point> places, double turn, double size) {
-    return [places = std::move(places), turn, size](Mount& mount) {
+Fitting hollows(std::vector<Point> places, double turn, double size, std::vector<std::string> emblems) {
+    return [places = std::move(places), turn, size, emblems = std::move(emblems)](Mount& mount) {
         const auto& sockets = mount.task<Sockets>().places;
         const int count = static_cast<int>(sockets.size());
         const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;
@@ -297,7 +298,8 @@ Fitting hollows(std::vector<Point> places, double turn, double size) {
             const Point centre = places.empty() ? cell.centre() : mount.area.at(places.at(index).x, places.at(index).y);
             const ClipArt part = sockets[index].items.empty()
                                      ? pressedIn(mount.trim)
-                                     : awaited(items.emplace_back(mount.items[sockets[index].items.front()]));
+                                     : awaited(items.emplace_back(mount.items[sockets[index].items.front()]),
+                                               emblems.empty() ? std::string_view{} : emblems.at(index));
             const Pose place = posed(centre, scaleFor(cell.inset(4), size));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;

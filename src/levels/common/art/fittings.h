@@ -59,8 +59,10 @@ art::Picture chains(const art::Material& metal = art::steel, std::string_view cu
 // ---- Sockets
 
 // A hollow for each item, and a button that stays down for each place that wants none: in a row, or at these
-// fractions of the face.
-Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 105);
+// fractions of the face. Where items of one shape bear different emblems, `emblems` chalks each one's emblem into
+// its hollow, so that the hollow says which of them it waits for.
+Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 105,
+                std::vector<std::string> emblems = {});
 
 // ---- Clicks
 

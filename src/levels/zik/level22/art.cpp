@@ -35,11 +35,23 @@ Picture driveWheel() {
     return items::gearWheel(brass, 12);
 }
 
+// A note sealed in an envelope, its wax stamped with the emblem of what it tells; it is opened in its own view.
+Picture sealedNote(const Material& envelope, const Material& wax, std::string_view emblem) {
+    const Rect pocket = around({}, 96, 64);
+    Picture note;
+    note.dropShadow(box(pocket, 3), 3)
+        .solid(box(pocket, 3), envelope, 1.6)
+        .stroke(svg("M-47-31L0 8L47-31"), envelope.dark, 1.6)
+        .ball({0, 8}, 15, wax, 1.4)
+        .icon(emblem, around({0, 8}, 20), wax.light);
+    return Picture().add(note, Point{}, 1, -6);
+}
+
 void drawItems(LevelArt& art) {
     art.item(key1, items::key(brass, Bow::Trefoil));
     art.item(key2, items::key(silver, Bow::Crown));
-    art.item(cluePaper1, items::paperScrap(paper, "sunflower"));
-    art.item(cluePaper2, items::paperScrap(paper.darker(0.1), "compass"));
+    art.item(cluePaper1, sealedNote(paper, ruby, "sunflower"));
+    art.item(cluePaper2, sealedNote(paper.darker(0.1), sapphire, "compass"));
     art.item(accessCard, items::accessCard(sapphire));
     art.items({wheel1, wheel2, wheel3, wheel4, wheel5, wheel6}, driveWheel());
     art.item(handle, items::crank(steel, oak));
@@ -255,7 +267,8 @@ void drawGrainLoft(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom41", {359, 385}, 190, grainHopper());
     scene.onWall("zoom35", {100, 235}, 66, {wallSafe(iron, brass), dials(codes.loftSafe)});
     scene.onWall("zoom36", {205, 225}, 72,
-                 {puzzlePanel(millOak.darker(0.2), brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
+                 {puzzlePanel(millOak.darker(0.2), brass),
+                  hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {"water-drop", "wheat", "sun"})});
     scene.onWall("zoom37", {520, 215}, 56, millSheet(cluePart(codes.chest, {2})));
     scene.onWall("zoom40", {625, 225}, 56, millSheet(clueRow(codes.threeKeys)));
     scene.onFloor("zoom38", {120, 445}, 90, {chest(oak, brass), dials(codes.chest)});
