@@ -76,7 +76,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .secret =
                   [this](const Item& item) {
                       const Screen* view = room_.innerViewOf(item.id);
-                      return view && (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
+                      return view && record_.is(view->opensWhen) &&
+                             (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
                   },
               .frame = [this](const Item& item) { return room_.frameOf(item, record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
@@ -212,7 +213,8 @@ void Game::fade() const {
 
 void Game::openInnerView(const Item& item) {
     const Screen* view = room_.innerViewOf(item.id);
-    if (!view || viewed_ != 0) return;
+    // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
+    if (!view || viewed_ != 0 || !record_.is(view->opensWhen)) return;
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);

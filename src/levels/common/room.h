@@ -197,7 +197,7 @@ struct Screen {
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
 
     Needs shownWhen;                  // until then its scene has neither hotspot nor copy
-    Needs opensWhen;                  // until then the copy is there but the hotspot is not
+    Needs opensWhen;                  // until then the copy is there but the hotspot is not; an inner view stays shut
     std::optional<Needs> closedWhen;  // from then on the copy stays and the hotspot goes
 
     // Whether its scene offers the way into it.

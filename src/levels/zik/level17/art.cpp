@@ -1,0 +1,478 @@
+// The night mail has been robbed at a country station. Zik works his way from the booking hall through the station
+// master's office and onto the platform, finds the stolen registered post in the mail van and rings the driver on.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/places/joinery.h"
+#include "art/props/parts.h"
+#include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/swap.h"
+#include "levels/zik/level17/puzzle_art.h"
+#include "levels/zik/level17/room.h"
+
+namespace vantorels::levels::zik::level17 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material railGreen = painted(0x2F5E4A);
+constexpr Material railCream = painted(0xE4D8B0);
+constexpr Material vanMaroon = painted(0x6E2A26);
+constexpr Material postRed = painted(0xB8352C);
+constexpr Material nightBlue = painted(0x22344F);
+
+struct Codes {
+    Code locker, till, bellBox, cabinet, sideSafe, satchel, pillarBox, levers;
+};
+
+// ---- Items
+
+Picture timerClock() {
+    return Picture()
+        .roller(box(around({0, -44}, 18, 14), 3), brass, 1.5)
+        .ball({0, -52}, 7, brass, 1.2)
+        .add(clockFace(12, 12), {0, 6}, 0.82);
+}
+
+Picture blade(bool crossHead) {
+    Picture shaft;
+    shaft.roller(box({-6, -52, 12, 92}, 3), silver, 1.5);
+    if (crossHead)
+        shaft.solid(svg("M-6 40L0 58L6 40z"), silver, 1.5).stroke(svg("M0 42V56M-4 48H4"), ink, 1.6);
+    else
+        shaft.solid(svg("M-6 40H6V50H-6z"), silver, 1.5).stroke(line({0, 40}, {0, 50}), ink, 1);
+    return shaft;
+}
+
+Picture grip(const Material& plastic) {
+    return Picture()
+        .roller(box({-15, -50, 30, 62}, 12), plastic, 2)
+        .stroke(svg("M-6-42V4M0-44V6M6-42V4"), plastic.dark, 2)
+        .plate({-10, 10, 20, 10}, brass, 2, 1.5);
+}
+
+Picture screwdriverOf(bool crossHead, const Material& plastic) {
+    return Picture().add(Picture().add(blade(crossHead), {0, 38}).add(grip(plastic), {0, -18}), {}, 0.9, 40);
+}
+
+Picture registerBook() {
+    return Picture().add(props::book(railGreen, gold).closed(), {}, 0.3).icon("post-stamp", around({}, 36), gold);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(officeKey, key(brass, Bow::Ring));
+    art.item(leverKey, key(steel, Bow::Square));
+    art.item(vanKey, key(gold, Bow::Crown));
+    art.item(drawerHandle, pullHandle(brass));
+    art.item(bellPush, looseButton(ruby, brass));
+    art.items({timer1, timer2, timer3, timer4}, timerClock());
+    art.item(register_, registerBook());
+    art.item(bladePart, Picture().add(blade(false), {}, 1, 40));
+    art.item(gripPart, Picture().add(grip(ruby), {}, 1.2, 40));
+    art.item(screwdriver, screwdriverOf(false, ruby));
+    art.item(crossScrewdriver, screwdriverOf(true, amber));
+    art.items({lever1, lever2, lever3}, lever(ruby, steel));
+    art.item(cloth, items::cloth(painted(0xC9B27A)));
+    art.item(diamond, gem(glass, Outline::Diamond));
+}
+
+// ---- Symbols of the lever frame: a lever thrown back, or pulled towards the player.
+
+Picture leverAt(bool pulled) {
+    Picture quadrant;
+    quadrant.solid(sector({0, 34}, 30, 44, 200, 340), iron, 1.5);
+    const Point tip = pulled ? Point{30, -30} : Point{-30, -30};
+    return quadrant.add(tube(line({0, 34}, tip), 9, steel)).ball(tip, 11, ruby).ball({0, 34}, 8, iron);
+}
+
+Symbols leverSymbols() {
+    return {leverAt(false), leverAt(true)};
+}
+
+// ---- Places
+
+Picture ticketWindow() {
+    const Rect glass = around({}, 150, 104);
+    Picture window;
+    window.plate(glass.inset(-12), railGreen, 6).add(sheet(box(glass), glass.w > 0 ? railCream : paper));
+    window.fill(box(glass), downwards(glass, rgb(0x3B3024), rgb(0x6A5838)));
+    for (int bar = 1; bar < 6; ++bar) window.column(box(around(glass.at(bar / 6.0, 0.5), 4, glass.h)), brass, 1);
+    window.plate({glass.x - 16, glass.bottom(), glass.w + 32, 12}, walnut, 3);
+    return window.add(sheen(box(glass)));
+}
+
+Picture bench(double width) {
+    return Picture()
+        .contactShadow({}, width)
+        .add(joinery::board({-width / 2, -56, width, 12}, oak))
+        .add(joinery::board({-width / 2, -90, width, 12}, oak))
+        .column(box({-width / 2 + 8, -90, 8, 90}), iron, 1.5)
+        .column(box({width / 2 - 16, -90, 8, 90}), iron, 1.5);
+}
+
+Place bookingHall() {
+    Picture dressing;
+    dressing.add(ticketWindow(), {420, 214}).add(bench(120), {660, 470});
+    Picture lamps;
+    lamps.add(hangingLamp(60, railGreen), {240, 44}).add(hangingLamp(60, railGreen), {480, 44});
+    return interior({.wall = {Pattern::Tiles, railCream},
+                     .floor = {Pattern::Chequer, painted(0x8A4A34)},
+                     .ceiling = Ceiling::Beams,
+                     .dado = Finish{Pattern::Tiles, railGreen},
+                     .trim = painted(0x3A4A40),
+                     .lamp = {360, 170},
+                     .gloom = 0.6,
+                     .rightWall = Picture().add(banner("steam-locomotive", railGreen, 120), {60, 150}),
+                     .dressing = dressing,
+                     .lamps = lamps,
+                     .seed = 4});
+}
+
+Place stationMastersOffice() {
+    Picture dressing;
+    dressing.add(bookcase(walnut, 120, 3, 5).picture, {620, 330});
+    Picture lamps;
+    lamps.add(hangingLamp(70, painted(0x2F5A48)), {300, 44});
+    return interior({.wall = {Pattern::Stripes, painted(0x3E5A46)},
+                     .floor = {Pattern::Parquet, oak},
+                     .dado = Finish{Pattern::Panelling, walnut},
+                     .trim = walnut,
+                     .lamp = {300, 160},
+                     .gloom = 0.62,
+                     .leftWall = Picture().add(framedIcon("steam-locomotive", railGreen, 60, 46), {60, 150}),
+                     .dressing = dressing,
+                     .lamps = lamps,
+                     .seed = 2});
+}
+
+// The rails in front of the platform edge, running across the view.
+Picture track(double y) {
+    Picture rails;
+    rails.fill(box({0, y, 718, 480 - y}), downwards({0, y, 718, 480 - y}, rgb(0x2A2622), rgb(0x14110E)));
+    for (double x = -20; x < 740; x += 46)
+        rails.solid(polygon({{x, y + 30}, {x + 30, y + 30}, {x + 22, y + 62}, {x - 10, y + 62}}), walnut.darker(0.3),
+                    1);
+    for (const double rail : {y + 34.0, y + 56.0}) rails.roller(box({0, rail, 718, 7}), steel, 1.2);
+    return rails;
+}
+
+// The platform's canopy: iron columns under a valance of boards.
+Picture canopy() {
+    Picture roof;
+    roof.solid(polygon({{-10, 52}, {728, 52}, {728, 92}, {-10, 92}}), railGreen.darker(0.2), 1.5);
+    for (double x = -10; x < 728; x += 18)
+        roof.solid(polygon({{x, 92}, {x + 18, 92}, {x + 9, 108}}), railCream.darker(0.1), 1);
+    for (const double x : {60.0, 380.0})
+        roof.column(box({x - 6, 100, 12, 250}), railGreen, 1.5).solid(svg("M-24 0H24L0 26z"), railGreen, 1.2);
+    return roof;
+}
+
+Picture lampPost(Point foot) {
+    return Picture().add(streetLamp(lamplight), foot, 0.9);
+}
+
+Picture vanSide(const Rect& body) {
+    Picture van;
+    van.plate(body, vanMaroon, 10, 2.5).add(planks(body.inset(8), 9, vanMaroon.darker(0.1), Run::Across));
+    van.plate({body.x - 8, body.y - 14, body.w + 16, 18}, ebony, 8);
+    van.plate({body.x + 10, body.y + 20, 120, 34}, gold, 4)
+        .icon("post-stamp", around({body.x + 40, body.y + 37}, 28), vanMaroon);
+    van.icon("hunting-horn", around({body.x + 96, body.y + 37}, 30), vanMaroon);
+    return van;
+}
+
+Place platform() {
+    Picture dressing;
+    dressing.add(track(392)).add(vanSide({400, 150, 330, 250})).add(bench(110), {150, 392});
+    dressing.add(canopy());
+    Picture lamps;
+    lamps.add(lampPost({24, 390}));
+    return exterior({.sky = Sky::Night,
+                     .distance = Distance::Forest,
+                     .ground = {Pattern::Flagstones, stone.darker(0.2)},
+                     .facades = {{.finish = {Pattern::Brick, redBrick}, .right = 400, .top = 96, .trim = railCream}},
+                     .horizon = 392,
+                     .dressing = dressing,
+                     .lamps = lamps,
+                     .seed = 17});
+}
+
+Picture pigeonholes(double width, double height) {
+    Picture rack;
+    const Rect frame = around({}, width, height);
+    rack.plate(frame, pine.darker(0.1), 4);
+    const int columns = static_cast<int>(width / 34);
+    const int rows = static_cast<int>(height / 30);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Rect cell = frame.inset(6).cell(column + row * columns, columns, rows);
+            rack.recess(cell.inset(2), walnut.darker(0.4), 2);
+            if ((column * 7 + row * 3) % 4 != 0)
+                rack.solid(box(around(cell.centre() + Point{0, 4}, cell.w * 0.7, cell.h * 0.4)), paper.darker(0.1), 1);
+        }
+    }
+    return rack;
+}
+
+Place mailVan() {
+    Picture dressing;
+    dressing.add(pigeonholes(220, 150), {470, 150}).add(sacks(painted(0x9C8A5E)), {560, 345});
+    Picture lamps;
+    lamps.add(hangingLantern(60, lamplight), {360, 44});
+    return interior({.wall = {Pattern::Planks, vanMaroon.darker(0.2)},
+                     .floor = {Pattern::Boards, pine.darker(0.3)},
+                     .ceiling = Ceiling::Beams,
+                     .trim = walnut,
+                     .lamp = {360, 150},
+                     .gloom = 0.66,
+                     .back = narrowRoom,
+                     .dressing = dressing,
+                     .lamps = lamps,
+                     .seed = 7});
+}
+
+Place departure() {
+    return exterior({.sky = Sky::Night,
+                     .distance = Distance::Forest,
+                     .ground = {Pattern::Flagstones, stone.darker(0.2)},
+                     .horizon = 392,
+                     .dressing = Picture().add(track(392)).add(canopy()),
+                     .lamps = lampPost({690, 390}),
+                     .seed = 9});
+}
+
+// ---- Subjects
+
+// Work for the screwdrivers: four screws with slots, or with crosses.
+Picture screwedPlate(bool crossHeads) {
+    Picture plate;
+    const Rect area = around({}, 240, 150);
+    for (const Point at : {area.at(0.06, 0.1), area.at(0.94, 0.1), area.at(0.06, 0.9), area.at(0.94, 0.9)}) {
+        plate.ball(at, 11, steel, 1.5);
+        if (crossHeads)
+            plate.stroke(line(at - Point{6, 0}, at + Point{6, 0}), ink, 2.5)
+                .stroke(line(at - Point{0, 6}, at + Point{0, 6}), ink, 2.5);
+        else
+            plate.stroke(line(at - Point{6, 4}, at + Point{6, -4}), ink, 2.5);
+    }
+    return plate;
+}
+
+// A cord hangs beside the blind; a pull raises it.
+Fitting cordPull() {
+    return [](Mount& mount) {
+        Picture cord = Picture().add(tube(line({0, -90}, {0, 0}), 3, paper));
+        cord.solid(svg("M-9 0H9L12 28H-12z"), gold, 1.5).ball({0, -2}, 7, gold).hitArea(box({-24, -30, 48, 64}));
+        const Point at = mount.area.at(0.95, 0.1) + Point{0, 70};
+        mount.clip.put(cord, mount.task<Click>().target).at(at).until(mount.rest);
+        mount.clip.put(cord)
+            .at(at)
+            .move(mount.first, mount.first + 6, posed(at + Point{0, 22}), Ease::QuadOut)
+            .from(mount.first);
+        mount.hint = tapHint(cord);
+    };
+}
+
+// The van's door also bears the guard's stamp: veiled until the register has been opened at it.
+Picture guardsStamp() {
+    return Picture()
+        .ball({}, 40, brass, 2)
+        .outlined(circle({}, 33), paper.base, 1.5)
+        .icon("post-stamp", around({}, 44), postRed);
+}
+
+Fitting stampedKeyhole() {
+    return [](Mount& mount) {
+        keyhole().draw()(mount);
+        const Point at = mount.area.at(0.5, 0.12);
+        mount.clip
+            .put(Picture()
+                     .ball({}, 40, brass, 2)
+                     .outlined(circle({}, 33), ebony.base, 1.5)
+                     .text("?", around({}, 50), {.size = 40, .color = paper.light, .face = Face::Sans}))
+            .at(at, 0.7)
+            .untouchable();
+        mount.clip.put(guardsStamp(), "stamp").at(at, 0.7).untouchable();
+    };
+}
+
+Prop leverFrame() {
+    const Rect frame = around({0, -130}, 330, 250);
+    Prop prop{.face = frame.inset(24), .cavity = around({0, -60}, 240, 110), .trim = brass};
+    prop.body.contactShadow({}, 340).plate(frame, iron, 12, 2.5).recess(frame.inset(14), ebony, 8);
+    prop.body.plate({-150, -12, 300, 12}, iron.darker(0.2), 3);
+    prop.contents = Picture()
+                        .add(pilotLamp({0, -220}, 16, emerald, true))
+                        .icon("railway", around({0, -60}, 90), emerald.lighter(0.2));
+    return prop;
+}
+
+Prop communicationBox() {
+    const Rect box_ = around({}, 260, 300);
+    Prop prop{.face = around({0, 30}, 150), .cavity = around({0, -96}, 160, 70), .trim = brass};
+    prop.body.dropShadow(box(box_, 16)).plate(box_, postRed, 16, 2.5).icon("ringing-bell", around({0, -96}, 70), gold);
+    prop.contents =
+        Picture().add(pilotLamp({-90, -110}, 14, emerald, true)).add(pilotLamp({90, -110}, 14, emerald, true));
+    return prop;
+}
+
+Subject nightMailLeaves() {
+    const Rect room{-340, -380, 680, 380};
+    const auto leave = [room](Mount& mount) {
+        const Picture engine = Picture().icon("steam-locomotive", around({}, 300, 220), iron.darker(0.1));
+        const Picture van = vanSide({-170, -130, 340, 130});
+        Picture train = Picture().add(engine, {300, -110}).add(van, {-40, 0});
+        const Point from = room.at(0.45, 0.93);
+        mount.clip.put(train).at(from, 0.9).move(mount.first, mount.end, posed(from + Point{900, 0}, 0.9),
+                                                 Ease::QuadIn);
+        mount.clip.put(people::figure(people::zik, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}))
+            .at(room.at(0.12, 1), 0.62);
+        mount.clip
+            .put(
+                people::figure(people::policeman, {.stance = people::Stance::Pointing, .facing = people::Facing::Left}))
+            .at(room.at(0.9, 1), 0.62)
+            .fadeIn(mount.first + 30, mount.first + 40);
+        mount.clip
+            .put(people::figure(
+                people::burglar,
+                {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Right}))
+            .at(room.at(0.72, 1), 0.6)
+            .fadeIn(mount.first + 30, mount.first + 40);
+    };
+    return {Prop{.body = Picture().hitArea(box(room))}, leave};
+}
+
+// The poster of the night mail, cut into the tiles of the platform's puzzle.
+Picture nightMailPoster() {
+    const Rect area = around({}, 400, 300);
+    Picture poster = landscape(Sky::Dusk, Distance::Forest, area, 3);
+    poster.fill(box({area.x, 190 - 150, area.w, 40}), walnut.darker(0.4).base)
+        .stroke(line({area.x, 54}, {area.right(), 54}), steel.base, 4);
+    poster.ball({130, -90}, 30, lemon, 1.5);
+    poster.add(vanSide({-170, -60, 150, 80}), {0, 20})
+        .icon("steam-locomotive", around({90, 0}, 170, 130), iron.darker(0.1));
+    poster.icon("steam", around({150, -70}, 70), paper.light);
+    return Picture().within(box(area), poster).stroke(box(area), gold.base, 6);
+}
+
+Symbols posterFaces(const LevelArt& art) {
+    return byPicture(cutUp(nightMailPoster(), 4, 3), art.puzzle<Swap>("zoom28").goal());
+}
+
+// ---- Scenes
+
+void drawBookingHall(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", bookingHall());
+    const auto desk = scene.add(counter(walnut, 220, marble), {420, 400});
+
+    const Picture trainPoster = landscape(Sky::Dusk, Distance::Mountains, around({}, 280, 200))
+                                    .add(icon("steam-locomotive", iron.darker(0.1)), {20, 40}, 1.3);
+    scene.onWall("zoom1", {150, 140}, 84, hingedPainting(trainPoster, brass).showing(clueRow(codes.locker)));
+    scene.onWall("zoom9", {285, 135}, 62, {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe)});
+    scene.onWall("zoom4", {420, 108}, 72, plaque(brass, walnut).showing(cluePart(codes.till, {0})));
+    scene.onWall("zoom7", {530, 125}, 58, poster(railGreen).showing(clueRow(codes.sideSafe)));
+    scene.onWall("zoom11", {612, 122}, 66, painting(trainPoster, gold));
+    scene.onWall("zoom8", {684, 200}, 52, poster(postRed).showing(clueCards(codes.satchel)));
+    scene.onWall("zoom6", {262, 250}, 58, {hatch(railGreen, brass), tool(Motion::Turn, screwedPlate(false))});
+    scene.onWall("zoom10", {682, 300}, 66,
+                 {leverFrame(), hollows({{0.25, 0.34}, {0.5, 0.34}, {0.75, 0.34}}, 0, 80).kept(),
+                  dials(codes.levers).in(around({0, -70}, 240, 80))});
+    scene.on("zoom5", desk[0], 0.5, 60, {cashRegister(brass, walnut), dials(codes.till)});
+    scene.onFloor("zoom2", {262, 445}, 100, {locker(railGreen, steel), dials(codes.locker)});
+    scene.onFloor("zoom12", {420, 470}, 92, {strongbox(iron, brass), dials(codes.bellBox)});
+    const Prop office = door(oak, brass);
+    scene.onFloor("zoom3", {118, 430}, 190, {office, keyhole()});
+    scene.passage("main2", {118, 330}, Sign::Up, {70, 260, 96, 160});
+    scene.onFloor("gate", {540, 405}, 160, gate(railGreen, stone));
+    scene.passage("main3", {540, 330}, Sign::Up, {500, 280, 80, 120});
+}
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", stationMastersOffice());
+    const auto writing = scene.add(desk(oak, 230), {300, 400});
+    const auto side = scene.add(sideboard(walnut, 170), {560, 392});
+
+    scene.onWall("zoom16", {170, 150}, 96, {curtain(nightBlue, gold).showing(clueRow(codes.cabinet)), cordPull()});
+    scene.onWall("zoom14", {395, 140}, 110, {puzzlePanel(walnut, brass), sortingBoard()});
+    scene.onWall("zoom17", {560, 150}, 80, {wallCabinet(railGreen, brass), dials(codes.cabinet)});
+    scene.onWall("zoom21", {650, 235}, 56, wallHook(oak, brass));
+    scene.on("zoom13", writing[0], 0.18, 54, props::note(paper).showing(cluePart(codes.till, {1})));
+    scene.on("zoom23", writing[0], 0.5, 62, radio(walnut, brass));
+    scene.on("zoom20", writing[0], 0.84, 60, {briefcase(leather, brass), dials(codes.satchel)});
+    scene.on("zoom22", side[0], 0.5, 58, {jewelBox(railGreen, gold), inlay()});
+    scene.onFloor("zoom15", {100, 452}, 104, {drawers(walnut, brass), inlay()});
+    scene.onFloor("zoom19", {450, 466}, 92, {floorSafe(iron, brass), dials(codes.sideSafe)});
+    scene.onFloor("zoom18", {650, 462}, 110, {cabinet(mahogany, brass), keyhole()});
+    scene.passage("main1", {330, 446}, Sign::Down);
+}
+
+void drawPlatform(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", platform());
+    scene.onWall("zoom28", {92, 190}, 92,
+                 {puzzlePanel(railGreen, brass), tileBoard({.faces = posterFaces(art), .columns = 4})});
+    scene.onWall("zoom29", {250, 190}, 104,
+                 {puzzleBox(railGreen, brass).showing(clueRow(codes.bellBox)), hollows(clockPlaces(), 0, 80),
+                  timerBoard(codes.bellBox.motif)});
+    scene.onWall("zoom25", {345, 300}, 56,
+                 {vent(steel).showing(clueTiles(codes.pillarBox)), tool(Motion::Turn, screwedPlate(true))});
+    scene.onFloor("zoom26", {250, 455}, 110, {mailbox(postRed, brass), dials(codes.pillarBox)});
+    scene.onFloor("zoom27", {110, 462}, 90, sack(painted(0x9C8A5E)));
+    scene.onFloor("zoom24", {560, 392}, 170, {door(vanMaroon, brass), stampedKeyhole()});
+    scene.passage("main4", {560, 300}, Sign::Up, {510, 230, 100, 150});
+    scene.passage("main1", {400, 446}, Sign::Down);
+}
+
+void drawMailVan(LevelArt& art, const TimerRules& rules, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", mailVan());
+    scene.onWall("zoom30", {260, 170}, 110,
+                 blackboard(pine, painted(0x27423A)).showing(timetable(rules, codes.bellBox.motif)));
+    scene.onWall("zoom31", {470, 290}, 80, {communicationBox(), inlay().kept(), Fitting{}});
+    scene.passage("main3", {359, 446}, Sign::Down);
+}
+
+void drawDeparture(LevelArt& art) {
+    ScreenArt& scene = art.scene("main5", departure());
+    scene.onFloor("m5zm32", {359, 470}, 680, nightMailLeaves());
+}
+
+void drawInnerViews(LevelArt& art) {
+    art.view("iner1", {Prop{.body = Picture().add(blade(false), {-40, 30}, 3.2, 90),
+                            .face = around({150, 0}, 150),
+                            .cavity = around({}, 200)},
+                       inlay(90, 140)});
+    art.view("iner2", props::book(railGreen, gold).showing(Picture().add(guardsStamp(), {}, 1.6)));
+    const Prop handle{.body = Picture().add(grip(ruby), {60, 0}, 3.6, 90).add(blade(false), {-170, 0}, 2.4, 90),
+                      .leaves = {{.picture = Picture().plate(around({200, 0}, 50, 100), ruby.darker(0.2), 12, 2),
+                                  .hinge = {200, 0},
+                                  .open = {.x = 80, .alpha = 0}}},
+                      .cavity = around({0, 110}, 200, 90)};
+    art.view("iner3", handle);
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{
+        .locker = art.code("zoom2", numbers(9), icon("ticket", paper)),
+        .till = art.code("zoom5", dicePips(9), icon("coins", gold)),
+        .bellBox = art.code("zoom12", shapes(5), icon("ringing-bell", gold)),
+        .cabinet = art.code("zoom17", iconSymbols({"steam-locomotive", "envelope", "lantern", "whistle", "ticket"}),
+                            icon("post-office", railGreen)),
+        .sideSafe = art.code("zoom19", letters(5), icon("railway", iron)),
+        .satchel = art.code("zoom20", tallies(5), icon("hunting-horn", brass)),
+        .pillarBox = art.code("zoom26", romanNumerals(5), icon("mailbox", postRed)),
+        .levers = art.code("zoom10", leverSymbols(), icon("railway", steel))};
+    drawBookingHall(art, codes);
+    drawOffice(art, codes);
+    drawPlatform(art, codes);
+    drawMailVan(art, art.puzzle<TimerBox>("zoom29").rules(), codes);
+    drawDeparture(art);
+    drawInnerViews(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level17

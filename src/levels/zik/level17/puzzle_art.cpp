@@ -1,0 +1,179 @@
+#include "levels/zik/level17/puzzle_art.h"
+
+#include <cmath>
+
+#include "art/kit.h"
+#include "art/places/joinery.h"
+#include "art/props/parts.h"
+#include "levels/common/art/fittings.h"
+
+namespace vantorels::levels::zik::level17 {
+namespace {
+
+using namespace art;
+
+const std::array<Picture, 4>& tokenFaces() {
+    static const std::array<Picture, 4> faces{token(ruby, "hearts"), token(sapphire, "spades"),
+                                              token(amber, "diamonds"), token(emerald, "clubs")};
+    return faces;
+}
+
+// A cell of the sorting board: a pigeonhole, with a token in it or not, and the ring that marks the chosen one.
+ClipArt cellClip() {
+    ClipArt cell(5);
+    const Rect hole = around({}, 96);
+    const Picture empty = Picture().recess(hole, walnut.darker(0.3), 8).hitArea(box(hole));
+    for (int face = 1; face <= 5; ++face) {
+        Picture shown = empty;
+        if (face <= 4) shown.add(tokenFaces()[face - 1], {}, 0.86);
+        cell.put(shown).on(face);
+    }
+    ClipArt ring(2);
+    ring.put(Picture().stroke(circle({}, 46), lemon.light, 7).stroke(circle({}, 46), ink.faded(0.5), 1.5)).on(2);
+    cell.put(ring, "mc").untouchable();
+    return cell;
+}
+
+Picture hand(double length, double width, const Material& metal, int place) {
+    const double angle = 30.0 * place - 90;
+    const Point tip = polar(length, angle);
+    return Picture().add(tube(line(polar(-8, angle), tip), width, metal)).ball(tip * 0.86, width * 0.55, metal, 1);
+}
+
+ClipArt handClip(double length, double width, const Material& metal) {
+    ClipArt clip(12);
+    for (int place = 1; place <= 12; ++place) clip.put(hand(length, width, metal, place)).on(place);
+    return clip;
+}
+
+Picture dialOf(int number) {
+    Picture face;
+    face.ball({}, 50, brass, 2).outlined(circle({}, 43), radial({-10, -12}, 60, paper.light, paper.base), 1.5);
+    for (int tick = 1; tick <= 12; ++tick) {
+        const Point at = polar(36, 30.0 * tick - 90);
+        face.fill(circle(at, tick % 3 == 0 ? 4.5 : 2.5), ink);
+    }
+    if (number > 0)
+        face.ball({0, 20}, 10, ebony, 1)
+            .text(std::to_string(number), around({0, 21}, 20), {.size = 15, .color = paper.light, .face = Face::Sans});
+    return face;
+}
+
+Picture button(const Material& cap, std::string_view sign) {
+    return Picture()
+        .ball({}, 30, steel, 2)
+        .ball({0, -2}, 23, cap, 1.5)
+        .icon(sign, around({0, -2}, 30), paper.light)
+        .hitArea(box(around({}, 64)));
+}
+
+}  // namespace
+
+Picture clockFace(int hour, int minute, int number) {
+    return dialOf(number).add(hand(24, 7, ebony, hour)).add(hand(36, 4, ruby.darker(0.2), minute)).ball({}, 5, brass);
+}
+
+std::vector<Point> clockPlaces() {
+    return {{0.14, 0.36}, {0.38, 0.36}, {0.62, 0.36}, {0.86, 0.36}};
+}
+
+Fitting sortingBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<TokenBoard>();
+        const double pitch = std::min(mount.area.w / 8.6, mount.area.h / 4.4);
+        const Point middle = mount.area.centre();
+        const auto place = [&](int row, int column) {
+            const double x = (column - 4.5) * pitch + (column <= 4 ? -0.3 : 0.3) * pitch;
+            return middle + Point{x, (row - 2.5) * pitch};
+        };
+        Picture ground;
+        for (const double side : {-1.0, 1.0}) {
+            const Rect half = around(middle + Point{side * 2.3 * pitch, 0}, 4.3 * pitch, 4.3 * pitch);
+            ground.plate(half, oak, 6).recess(half.inset(4), walnut.darker(0.4), 4);
+        }
+        ground.solid(svg("M-14-10H4V-20L20 0L4 20V10H-14z"), brass, 1.5);
+        mount.clip.put(Picture().add(ground).add(Picture(), middle));
+        const ClipArt cell = cellClip();
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 8; ++column) {
+                const int position = sortingCell(row, column);
+                mount.clip.put(cell, puzzle.tileName(position))
+                    .at(posed(place(row, column), (pitch - 4) / 100))
+                    .startsOn(puzzle.start()[position - 1]);
+            }
+        }
+        // The goal: in the right half, a suit to a row.
+        Picture goal;
+        goal.plate(around({}, 4.4 * 50, 4.4 * 50), oak, 6).recess(around({}, 4.2 * 50, 4.2 * 50), walnut, 4);
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column)
+                goal.add(tokenFaces()[row - 1], {(column - 2.5) * 50, (row - 2.5) * 50}, 0.44);
+        }
+        mount.goal = goal;
+        mount.hint = lookHint(goal);
+    };
+}
+
+Fitting timerBoard(const Picture& motif) {
+    return [motif](Mount& mount) {
+        const std::vector<Point> places = clockPlaces();
+        const double size = std::min(mount.area.w * 0.22, mount.area.h * 0.5);
+        Picture ground;
+        ground.recess(around(mount.area.at(0.5, 0.36), mount.area.w - 6, size + 22), ebony, 10);
+        for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
+            const Point at = mount.area.at(places[clock - 1].x, places[clock - 1].y);
+            ClipArt face;
+            face.put(dialOf(clock).hitArea(circle({}, 50)));
+            face.put(handClip(24, 7, ebony), TimerBox::handName(1)).untouchable();
+            face.put(handClip(36, 4, ruby.darker(0.2)), TimerBox::handName(2)).untouchable();
+            face.put(Picture().ball({}, 5, brass)).untouchable();
+            mount.clip.put(face, TimerBox::clockName(clock)).at(at, size / 100);
+        }
+        mount.clip.put(ground).untouchable();
+        const double low = mount.area.at(0, 0.8).y;
+        for (int hand = 1; hand <= 2; ++hand) {
+            ClipArt press(6);
+            const Picture up = button(hand == 1 ? ebony.lighter(0.2) : ruby, "clockwise-rotation");
+            press.put(up).on(1);
+            for (int frame = 2; frame <= 6; ++frame) press.put(Picture().add(up, {0, 3}, 0.93)).on(frame);
+            // A short hand and a long one say which hand each button moves.
+            Picture label = Picture().plate(around({0, 44}, 56, 18), paper, 4, 1.2);
+            label.add(tube(line({-18, 44}, hand == 1 ? Point{2, 44} : Point{18, 44}), hand == 1 ? 6 : 3.5,
+                           hand == 1 ? ebony : ruby.darker(0.2)));
+            press.put(label).untouchable();
+            mount.clip.put(press, TimerBox::buttonName(hand)).at({mount.area.at(hand == 1 ? 0.2 : 0.4, 0).x, low});
+        }
+        ClipArt lever(2);
+        const Picture base = Picture().plate(around({0, 18}, 64, 22), iron, 6);
+        lever.put(Picture(base).add(tube(line({0, 16}, {-20, -30}), 9, steel)).ball({-20, -32}, 11, ruby)).on(1);
+        lever.put(Picture(base).add(tube(line({0, 16}, {22, -26}), 9, steel)).ball({22, -28}, 11, emerald)).on(2);
+        mount.clip.put(lever, TimerBox::handle).at({mount.area.at(0.8, 0).x, low});
+        // Until the timetable has been read, the box's badge is veiled.
+        ClipArt badge(2);
+        const Picture shown = motifBadge(motif);
+        badge
+            .put(Picture()
+                     .add(shown)
+                     .fill(circle({}, 40), ink.faded(0.4))
+                     .ball({26, 26}, 22, ebony, 2)
+                     .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
+            .on(1);
+        badge.put(shown).on(2);
+        mount.clip.put(badge, Lock::clueBadge).at({mount.area.at(0.6, 0).x, low}, 0.44).untouchable();
+        const TimerRules& rules = mount.puzzle<TimerBox>().rules();
+        mount.hint = lookHint(timetable(rules, motif));
+    };
+}
+
+Picture timetable(const TimerRules& rules, const Picture& motif) {
+    Picture table;
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
+        const auto& [hour, minute] = rules.answer[clock - 1];
+        const Point at{-165 + 110.0 * (clock - 1), 10};
+        table.add(icon("steam-locomotive", ink.faded(0.75)), at + Point{0, -78}, 0.42);
+        table.add(clockFace(hour, minute, clock), at, 0.95);
+    }
+    return table.add(motifBadge(motif), {0, 96}, 0.5);
+}
+
+}  // namespace vantorels::levels::zik::level17

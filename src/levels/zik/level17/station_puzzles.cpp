@@ -1,0 +1,130 @@
+#include "levels/zik/level17/station_puzzles.h"
+
+#include <utility>
+
+namespace vantorels::levels::zik::level17 {
+
+TimerRules::Hands TimerRules::turned(Hands hands, int clock, int hand) {
+    int& place = hands.at(clock - 1).at(hand - 1);
+    place = place % places + 1;
+    return hands;
+}
+
+void TimerBox::show(const stage::Clip& clip, const TimerRules::Hands& hands) const {
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
+        for (int hand = 1; hand <= 2; ++hand)
+            clip.find(clockName(clock) + "." + handName(hand)).gotoAndStop(hands[clock - 1][hand - 1]);
+    }
+}
+
+void TimerBox::showStart(const stage::Clip& clip) const {
+    show(clip, {});
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) clip.find(clockName(clock)).setGlow(std::nullopt);
+}
+
+void TimerBox::showGoal(const stage::Clip& clip) const {
+    show(clip, rules_.answer);
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) clip.find(clockName(clock)).setGlow(std::nullopt);
+    clip.find(handle).gotoAndStop(2);
+}
+
+void TimerBox::play(Board& board) const {
+    TimerRules::Hands start{};
+    for (auto& clock : start) clock = {1, 1};
+    auto& hands = board.keep<TimerRules::Hands>(start);
+    int& chosen = board.keep<int>(0);
+    show(board.clip(), hands);
+
+    const stage::Glow chosenGlow{.color = movie::rgb(0x33FF00), .blur = 10, .inner = true};
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
+        const stage::Clip face = board.clip()[clockName(clock)];
+        face.setGlow(std::nullopt);
+        board.scope().onClick(face, [this, &board, &chosen, clock, chosenGlow] {
+            for (int other = 1; other <= TimerRules::clocks; ++other)
+                board.clip()[clockName(other)].setGlow(std::nullopt);
+            board.clip()[clockName(clock)].setGlow(chosenGlow);
+            board.playsound(board.sounds().click);
+            chosen = clock;
+        });
+    }
+    for (int hand = 1; hand <= 2; ++hand) {
+        const stage::Clip button = board.clip()[buttonName(hand)];
+        board.scope().onClick(button, [this, &board, &hands, &chosen, hand, button] {
+            // Until a clock is chosen, the buttons have nothing to move.
+            if (chosen == 0) return board.refuse(button);
+            hands = TimerRules::turned(hands, chosen, hand);
+            show(board.clip(), hands);
+            board.playTo(button, 2, button.frameCount());
+        });
+    }
+    // The badge stays veiled until the timetable has been read.
+    const stage::Clip badge = board.clip().find(Lock::clueBadge);
+    board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
+    const stage::Clip lever = board.clip()[handle];
+    lever.gotoAndStop(1);
+    board.scope().onClick(lever, [this, &board, &hands, lever] {
+        if (!rules_.solved(hands) || !board.clueFound()) return board.refuse(lever);
+        for (int clock = 1; clock <= TimerRules::clocks; ++clock) board.clip()[clockName(clock)].setGlow(std::nullopt);
+        lever.gotoAndStop(2);
+        board.solve();
+    });
+}
+
+bool TokenRules::canWalk(const Layout& layout, int from, int to) const {
+    return layout.at(from - 1) != empty && layout.at(to - 1) == empty && linked(links, from, to);
+}
+
+int sortingCell(int row, int column) {
+    return (column <= 4 ? 0 : 16) + (row - 1) * 4 + (column - 1) % 4 + 1;
+}
+
+TokenRules sortingRules() {
+    constexpr int rows = 4;
+    constexpr int columns = 8;
+    TokenRules rules{.links = Links(rows * columns), .empty = 5};
+    rules.start.resize(rows * columns);
+    rules.goal.resize(rows * columns);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            const int cell = sortingCell(row, column);
+            for (const auto& [down, across] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+                const int r = row + down;
+                const int c = column + across;
+                if (r >= 1 && r <= rows && c >= 1 && c <= columns) rules.links[cell - 1].push_back(sortingCell(r, c));
+            }
+            rules.start[cell - 1] = column <= 4 ? column : rules.empty;
+            rules.goal[cell - 1] = column <= 4 ? rules.empty : row;
+        }
+    }
+    return rules;
+}
+
+TokenBoard::TokenBoard(TokenRules rules)
+    : TilePuzzle(rules.start, rules.goal, rules.links, {.moveTime = 160ms, .marker = "mc"}), rules_(std::move(rules)) {}
+
+void TokenBoard::play(Board& board) const {
+    Layout& layout = board.keep<Layout>(rules_.start);
+    int& chosen = board.keep<int>(0);
+    show(board.clip(), layout);
+    for (int position = 1; position <= std::ssize(layout); ++position) mark(tile(board, position), false);
+    onTap(board, [this, &board, &layout, &chosen](int position) {
+        if (layout[position - 1] != rules_.empty) {
+            if (chosen != 0) mark(tile(board, chosen), false);
+            chosen = position;
+            return mark(tile(board, position), true);
+        }
+        if (chosen == 0) return;
+        if (!rules_.canWalk(layout, chosen, position)) {
+            // Too far: the token is let go of its mark, but stays chosen.
+            mark(tile(board, chosen), false);
+            return refuse(board, position);
+        }
+        const int from = std::exchange(chosen, position);
+        layout = exchanged(layout, from, position);
+        exchange(board, from, position, [this, &board, &layout] {
+            if (rules_.solved(layout)) reachGoal(board);
+        });
+    });
+}
+
+}  // namespace vantorels::levels::zik::level17
