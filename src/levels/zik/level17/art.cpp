@@ -23,6 +23,15 @@ constexpr Material vanMaroon = painted(0x6E2A26);
 constexpr Material postRed = painted(0xB8352C);
 constexpr Material nightBlue = painted(0x22344F);
 
+constexpr people::Person stationMaster{.build = people::Build::Heavy,
+                                       .hairColor = painted(0xB8B0A0),
+                                       .whiskers = people::Whiskers::Moustache,
+                                       .hat = people::Hat::PeakedCap,
+                                       .hatColor = railGreen,
+                                       .coat = people::Coat::Uniform,
+                                       .coatColor = railGreen,
+                                       .trim = gold};
+
 struct Codes {
     Code locker, till, bellBox, cabinet, sideSafe, satchel, pillarBox, levers;
 };
@@ -57,6 +66,12 @@ Picture screwdriverOf(bool crossHead, const Material& plastic) {
     return Picture().add(Picture().add(blade(crossHead), {0, 38}).add(grip(plastic), {0, -18}), {}, 0.9, 40);
 }
 
+Picture drawerPull() {
+    Picture pull;
+    for (const double x : {-36.0, 36.0}) pull.plate(around({x, 8}, 18, 26), brass.darker(0.1), 4, 1.5);
+    return pull.roller(svg("M-40-4Q0-22 40-4L40 6Q0-10-40 6z"), brass, 1.8);
+}
+
 Picture registerBook() {
     return Picture().add(props::book(railGreen, gold).closed(), {}, 0.3).icon("post-stamp", around({}, 36), gold);
 }
@@ -65,7 +80,7 @@ void drawItems(LevelArt& art) {
     art.item(officeKey, key(brass, Bow::Ring));
     art.item(leverKey, key(steel, Bow::Square));
     art.item(vanKey, key(gold, Bow::Crown));
-    art.item(drawerHandle, pullHandle(brass));
+    art.item(drawerHandle, Picture().add(drawerPull(), {}, 1.1));
     art.item(bellPush, looseButton(ruby, brass));
     art.items({timer1, timer2, timer3, timer4}, timerClock());
     art.item(register_, registerBook());
@@ -91,6 +106,32 @@ Symbols leverSymbols() {
     return {leverAt(false), leverAt(true)};
 }
 
+// The levers, once in their sockets, are thrown where they stand. They are the lock's dials.
+Fitting throwLevers(const Code& code, const std::vector<Point>& places) {
+    return [code, places](Mount& mount) {
+        const Lock& lock = mount.task<Lock>();
+        for (int dial = 1; dial <= code.size(); ++dial) {
+            ClipArt lever(3);
+            for (int frame = 1; frame <= 3; ++frame)
+                lever.put(Picture().add(leverAt(frame == 2), {}, 1.25).hitArea(box(around({}, 110)))).on(frame);
+            const Point at = mount.area.at(places[dial - 1].x, places[dial - 1].y);
+            mount.clip.put(lever, *lock.dial + std::to_string(dial)).at(at, 0.8);
+        }
+        const Picture badge = motifBadge(code.motif);
+        ClipArt shown(2);
+        shown
+            .put(Picture()
+                     .add(badge)
+                     .fill(circle({}, 40), ink.faded(0.4))
+                     .ball({26, 26}, 22, ebony, 2)
+                     .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
+            .on(1);
+        shown.put(badge).on(2);
+        mount.clip.put(shown, Lock::clueBadge).at(mount.area.at(0.5, 0.9), 0.5).untouchable();
+        mount.hint = lookHint(clueRow(code));
+    };
+}
+
 // ---- Places
 
 Picture ticketWindow() {
@@ -114,7 +155,7 @@ Picture bench(double width) {
 
 Place bookingHall() {
     Picture dressing;
-    dressing.add(ticketWindow(), {420, 214}).add(bench(120), {660, 470});
+    dressing.add(ticketWindow(), {420, 214});
     Picture lamps;
     lamps.add(hangingLamp(60, railGreen), {240, 44}).add(hangingLamp(60, railGreen), {480, 44});
     return interior({.wall = {Pattern::Tiles, railCream},
@@ -177,15 +218,16 @@ Picture vanSide(const Rect& body) {
     Picture van;
     van.plate(body, vanMaroon, 10, 2.5).add(planks(body.inset(8), 9, vanMaroon.darker(0.1), Run::Across));
     van.plate({body.x - 8, body.y - 14, body.w + 16, 18}, ebony, 8);
-    van.plate({body.x + 10, body.y + 20, 120, 34}, gold, 4)
-        .icon("post-stamp", around({body.x + 40, body.y + 37}, 28), vanMaroon);
-    van.icon("hunting-horn", around({body.x + 96, body.y + 37}, 30), vanMaroon);
+    van.plate({body.x + 10, body.y + 20, 120, 34}, gold, 4);
+    van.icon("hunting-horn", around({body.x + 70, body.y + 37}, 30), vanMaroon);
     return van;
 }
 
 Place platform() {
     Picture dressing;
-    dressing.add(track(392)).add(vanSide({400, 150, 330, 250})).add(bench(110), {150, 392});
+    dressing.add(vanSide({400, 150, 330, 250})).add(bench(110), {150, 392});
+    // The platform's edge, where the van stands at it.
+    dressing.fill(box({392, 398, 326, 10}), rgb(0x0E0C0A)).plate({380, 404, 338, 9}, railCream.darker(0.1), 2, 1.2);
     dressing.add(canopy());
     Picture lamps;
     lamps.add(lampPost({24, 390}));
@@ -219,6 +261,15 @@ Picture pigeonholes(double width, double height) {
 Place mailVan() {
     Picture dressing;
     dressing.add(pigeonholes(220, 150), {470, 150}).add(sacks(painted(0x9C8A5E)), {560, 345});
+    // The sorting table, with the night's letters half sorted, and the sacks still to be opened.
+    const Furniture sorting = table(pine.darker(0.15), 190);
+    dressing.add(sorting.picture, {250, 430});
+    for (int letter = 0; letter < 6; ++letter) {
+        const Point at = sorting.surfaces[0].at(0.15 + 0.14 * letter) + Point{250, 430};
+        dressing.add(Picture().add(icon("envelope", letter % 3 == 0 ? paper.darker(0.1) : paper)), at + Point{0, -8},
+                     0.22, letter % 2 == 0 ? -8 : 6);
+    }
+    dressing.add(sacks(painted(0x8A7A50)), {640, 470}, 1.5).add(cartons(), {90, 440}, 0.9);
     Picture lamps;
     lamps.add(hangingLantern(60, lamplight), {360, 44});
     return interior({.wall = {Pattern::Planks, vanMaroon.darker(0.2)},
@@ -247,7 +298,8 @@ Place departure() {
 
 // Work for the screwdrivers: four screws with slots, or with crosses.
 Picture screwedPlate(bool crossHeads) {
-    Picture plate;
+    // The chalked outline says what takes the screws out.
+    Picture plate = Picture().add(chalkedIcon("screwdriver"), {}, 0.9, 40);
     const Rect area = around({}, 240, 150);
     for (const Point at : {area.at(0.06, 0.1), area.at(0.94, 0.1), area.at(0.06, 0.9), area.at(0.94, 0.9)}) {
         plate.ball(at, 11, steel, 1.5);
@@ -347,13 +399,18 @@ Subject nightMailLeaves() {
 // The poster of the night mail, cut into the tiles of the platform's puzzle.
 Picture nightMailPoster() {
     const Rect area = around({}, 400, 300);
-    Picture poster = landscape(Sky::Dusk, Distance::Forest, area, 3);
-    poster.fill(box({area.x, 190 - 150, area.w, 40}), walnut.darker(0.4).base)
-        .stroke(line({area.x, 54}, {area.right(), 54}), steel.base, 4);
-    poster.ball({130, -90}, 30, lemon, 1.5);
-    poster.add(vanSide({-170, -60, 150, 80}), {0, 20})
-        .icon("steam-locomotive", around({90, 0}, 170, 130), iron.darker(0.1));
-    poster.icon("steam", around({150, -70}, 70), paper.light);
+    Picture poster;
+    poster.fill(box(area), downwards(area, rgb(0x2E2A66), rgb(0xF0934A)));
+    for (const Point star : {Point{-60, -120}, {20, -100}, {-110, -40}, {170, -20}, {60, -130}})
+        poster.fill(circle(star, 3), lemon.light);
+    poster.ball({120, -85}, 36, lemon, 1.5).icon("hunting-horn", around({-135, -92}, 92), gold);
+    poster.solid(svg("M-200 60Q-120 10-40 50T120 40T200 50V150H-200z"), painted(0x3B2A4E), 1);
+    poster.plate({-200, 96, 400, 54}, walnut.darker(0.2), 0, 1);
+    for (double x = -196; x < 200; x += 26) poster.plate({x, 104, 14, 10}, oak, 1, 1);
+    poster.roller(box({-200, 98, 400, 6}), steel, 1);
+    poster.plate({-185, 8, 150, 86}, jade, 8, 2).icon("envelope", around({-110, 48}, 70), paper);
+    poster.icon("steam-locomotive", around({70, 30}, 230, 150), ruby)
+        .icon("steam", around({128, -52}, 96), paper.light);
     return Picture().within(box(area), poster).stroke(box(area), gold.base, 6);
 }
 
@@ -373,12 +430,11 @@ void drawBookingHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {285, 135}, 62, {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe)});
     scene.onWall("zoom4", {420, 108}, 72, plaque(brass, walnut).showing(cluePart(codes.till, {0})));
     scene.onWall("zoom7", {530, 125}, 58, poster(railGreen).showing(clueRow(codes.sideSafe)));
-    scene.onWall("zoom11", {612, 122}, 66, painting(trainPoster, gold));
+    scene.onWall("zoom11", {612, 122}, 66, painting(people::bust(stationMaster, {.mood = people::Mood::Stern}), gold));
     scene.onWall("zoom8", {684, 200}, 52, poster(postRed).showing(clueCards(codes.satchel)));
     scene.onWall("zoom6", {262, 250}, 58, {hatch(railGreen, brass), tool(Motion::Turn, screwedPlate(false))});
-    scene.onWall("zoom10", {682, 300}, 66,
-                 {leverFrame(), hollows({{0.25, 0.34}, {0.5, 0.34}, {0.75, 0.34}}, 0, 80).kept(),
-                  dials(codes.levers).in(around({0, -70}, 240, 80))});
+    const std::vector<Point> sockets{{0.22, 0.42}, {0.5, 0.42}, {0.78, 0.42}};
+    scene.onWall("zoom10", {682, 300}, 66, {leverFrame(), hollows(sockets, 0, 80), throwLevers(codes.levers, sockets)});
     scene.on("zoom5", desk[0], 0.5, 60, {cashRegister(brass, walnut), dials(codes.till)});
     scene.onFloor("zoom2", {262, 445}, 100, {locker(railGreen, steel), dials(codes.locker)});
     scene.onFloor("zoom12", {420, 470}, 92, {strongbox(iron, brass), dials(codes.bellBox)});

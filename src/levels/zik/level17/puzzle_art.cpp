@@ -118,8 +118,8 @@ Fitting timerBoard(const Picture& motif) {
     return [motif](Mount& mount) {
         const std::vector<Point> places = clockPlaces();
         const double size = std::min(mount.area.w * 0.22, mount.area.h * 0.5);
-        Picture ground;
-        ground.recess(around(mount.area.at(0.5, 0.36), mount.area.w - 6, size + 22), ebony, 10);
+        mount.clip.put(Picture().recess(around(mount.area.at(0.5, 0.36), mount.area.w - 6, size + 22), ebony, 10))
+            .untouchable();
         for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
             const Point at = mount.area.at(places[clock - 1].x, places[clock - 1].y);
             ClipArt face;
@@ -129,7 +129,6 @@ Fitting timerBoard(const Picture& motif) {
             face.put(Picture().ball({}, 5, brass)).untouchable();
             mount.clip.put(face, TimerBox::clockName(clock)).at(at, size / 100);
         }
-        mount.clip.put(ground).untouchable();
         const double low = mount.area.at(0, 0.8).y;
         for (int hand = 1; hand <= 2; ++hand) {
             ClipArt press(6);

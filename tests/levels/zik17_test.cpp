@@ -1,0 +1,164 @@
+// What the walkthrough of Zik level 17 does not reach: the sorting board's solution, boards left half done, a door
+// that waits for the register, and a screwdriver whose secret opens only after its use.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level17/room.h"
+#include "levels/zik/level17/station_puzzles.h"
+
+namespace vantorels::levels::zik::level17 {
+
+movie::Movie draw();
+
+namespace {
+
+// Each token walks from its cell along the given cells of the board, as (row, column).
+struct Walk {
+    std::pair<int, int> from;
+    std::vector<std::pair<int, int>> path;
+};
+
+// The colour nearest the right half goes first, each token to the far end of its row, so no path is ever blocked.
+const std::vector<Walk>& sortingPlan() {
+    static const std::vector<Walk> plan{
+        {{4, 4}, {{4, 5}, {4, 6}, {4, 7}, {4, 8}}},
+        {{3, 4}, {{3, 5}, {3, 6}, {3, 7}, {4, 7}}},
+        {{2, 4}, {{2, 5}, {2, 6}, {3, 6}, {4, 6}}},
+        {{1, 4}, {{1, 5}, {2, 5}, {3, 5}, {4, 5}}},
+        {{3, 3}, {{3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}}},
+        {{2, 3}, {{2, 4}, {2, 5}, {2, 6}, {2, 7}, {3, 7}}},
+        {{4, 3}, {{4, 4}, {3, 4}, {3, 5}, {3, 6}}},
+        {{1, 3}, {{1, 4}, {1, 5}, {2, 5}, {3, 5}}},
+        {{2, 2}, {{2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}}},
+        {{1, 2}, {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}}},
+        {{3, 2}, {{3, 3}, {3, 4}, {2, 4}, {2, 5}, {2, 6}}},
+        {{4, 2}, {{4, 3}, {4, 4}, {3, 4}, {2, 4}, {2, 5}}},
+        {{1, 1}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
+        {{2, 1}, {{2, 2}, {2, 3}, {2, 4}, {1, 4}, {1, 5}, {1, 6}, {1, 7}}},
+        {{3, 1}, {{3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 5}, {1, 6}}},
+        {{4, 1}, {{4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {1, 5}}},
+    };
+    return plan;
+}
+
+TEST(Zik17Rules, TheSortingBoardCanBeSolvedFromItsStartOneStepAtATime) {
+    const TokenRules rules = sortingRules();
+    Layout layout = rules.start;
+    ASSERT_FALSE(rules.solved(layout));
+    for (const Walk& walk : sortingPlan()) {
+        int at = sortingCell(walk.from.first, walk.from.second);
+        for (const auto& [row, column] : walk.path) {
+            const int next = sortingCell(row, column);
+            ASSERT_TRUE(rules.canWalk(layout, at, next)) << at << " to " << next;
+            layout = exchanged(layout, at, next);
+            at = next;
+        }
+    }
+    EXPECT_TRUE(rules.solved(layout));
+}
+
+TEST(Zik17Rules, ATokenWalksOnlyIntoAnEmptyNeighbourAcrossTheTwoHalves) {
+    const TokenRules rules = sortingRules();
+    EXPECT_TRUE(rules.canWalk(rules.start, 4, 17));    // the right edge of the left half meets the right half
+    EXPECT_FALSE(rules.canWalk(rules.start, 4, 18));   // two cells away
+    EXPECT_FALSE(rules.canWalk(rules.start, 3, 4));    // taken
+    EXPECT_FALSE(rules.canWalk(rules.start, 17, 18));  // no token to walk
+    EXPECT_FALSE(rules.canWalk(rules.start, 16, 17));  // the last cell of a row does not lead to the next row
+}
+
+TEST(Zik17Rules, AClockHandComesRoundAfterTwelvePressesAndMovesAlone) {
+    TimerRules::Hands hands{};
+    for (auto& clock : hands) clock = {1, 1};
+    const TimerRules::Hands start = hands;
+    hands = TimerRules::turned(hands, 3, 2);
+    EXPECT_EQ(hands[2][1], 2);
+    EXPECT_EQ(hands[2][0], 1);
+    for (int press = 1; press < TimerRules::places; ++press) hands = TimerRules::turned(hands, 3, 2);
+    EXPECT_EQ(hands, start);
+}
+
+struct Zik17 : testing::Test, test::LevelRig {
+    Zik17() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(Zik17, ABoardLeftHalfDoneIsLaidOutAgainWithNothingChosen) {
+    resume("zoom14");
+    tap("m2zm14.n16");  // chosen, beside the empty right half
+    tap("downbtn");
+    tap("zoom14");
+    tap("m2zm14.n29");
+    wait();
+    EXPECT_EQ(gameMc["m2zm14.n16"].frame(), 4);
+    EXPECT_EQ(gameMc["m2zm14.n29"].frame(), 5);
+
+    resume("zoom28");
+    tap("m3zm28.n1");  // the first of a swap
+    tap("downbtn");
+    tap("zoom28");
+    tap("m3zm28.n2");
+    wait();
+    EXPECT_EQ(gameMc["m3zm28.n1"].frame(), 2);
+    EXPECT_EQ(gameMc["m3zm28.n2"].frame(), 8);
+}
+
+TEST_F(Zik17, TheVanDoorTakesItsKeyOnlyOnceTheRegisterHasBeenOpened) {
+    resume("zoom24", {"key3_taken", "book_taken"}, {13, 6});
+    use(13, "m3zm24.a1");
+    wait();
+    EXPECT_FALSE(is("i13_hit"));
+    EXPECT_EQ(screen(), "zoom24");
+
+    resume("zoom24", {"key3_taken", "book_taken", "puzzlesolved2"}, {13, 6});
+    use(13, "m3zm24.a1");
+    wait();
+    EXPECT_TRUE(is("i13_hit"));
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_THAT(inventory(), testing::IsEmpty());
+}
+
+TEST_F(Zik17, TheScrewdriverOpensOnlyOnceItHasTurnedTheScrewsByTheHall) {
+    resume("main1", "screwdriver_taken", {17});
+    tap(slotOf(17));
+    EXPECT_EQ(screen(), "main1");
+
+    resume("main1", {"screwdriver_taken", "i17_hit"}, {17});
+    tap(slotOf(17));
+    EXPECT_EQ(screen(), "iner3");
+}
+
+TEST_F(Zik17, TheSolvedLeverFrameSendsThePlayerToTheHallOnceAndTheHallStays) {
+    resume("zoom10", {"i9_hit", "i10_hit", "i11_hit", "i12_hit", "num10_corrected"});
+    wait();
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(is("num15_corrected"));
+    wait(3s);
+    EXPECT_EQ(screen(), "main1");
+}
+
+TEST_F(Zik17, TheTimerBoxTakesTheRightTimesOnlyOnceTheTimetableHasBeenRead) {
+    const auto setTheClocks = [this] {
+        const std::vector<std::pair<const char*, int>> presses{{"c1", 1}, {"b1", 6}, {"b2", 11}, {"c2", 1},
+                                                               {"b1", 6}, {"b2", 2}, {"c3", 1},  {"b1", 4},
+                                                               {"b2", 8}, {"c4", 1}, {"b1", 3},  {"b2", 8}};
+        for (const auto& [part, times] : presses) {
+            for (int press = 0; press < times; ++press) tap(std::string("m3zm29.") + part);
+        }
+        tap("m3zm29.lock13");
+        wait();
+    };
+    const Needs filled{"i5_hit", "i14_hit", "i15_hit", "i16_hit"};
+    resume("zoom29", filled);
+    EXPECT_EQ(gameMc["m3zm29.mcClue"].frame(), 1);
+    setTheClocks();
+    EXPECT_FALSE(is("num13_corrected"));
+
+    Needs read = filled;
+    read.flags.push_back("clue6_saw");
+    resume("zoom29", read);
+    EXPECT_EQ(gameMc["m3zm29.mcClue"].frame(), 2);
+    setTheClocks();
+    EXPECT_TRUE(is("num13_corrected"));
+    EXPECT_TRUE(is("clue10_saw"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level17
