@@ -190,13 +190,14 @@ Place stationMastersOffice() {
 
 // The rails in front of the platform edge, running across the view.
 Picture track(double y) {
+    const Rect bed{0, y, 718, 44};
     Picture rails;
-    rails.fill(box({0, y, 718, 480 - y}), downwards({0, y, 718, 480 - y}, rgb(0x2A2622), rgb(0x14110E)));
-    for (double x = -20; x < 740; x += 46)
-        rails.solid(polygon({{x, y + 30}, {x + 30, y + 30}, {x + 22, y + 62}, {x - 10, y + 62}}), walnut.darker(0.3),
-                    1);
-    for (const double rail : {y + 34.0, y + 56.0}) rails.roller(box({0, rail, 718, 7}), steel, 1.2);
-    return rails;
+    rails.fill(box(bed), downwards(bed, rgb(0x2A2622), rgb(0x14110E)));
+    for (double x = -20; x < 740; x += 40)
+        rails.solid(polygon({{x, y + 14}, {x + 26, y + 14}, {x + 22, y + 36}, {x - 6, y + 36}}), walnut.darker(0.3), 1);
+    for (const double rail : {y + 16.0, y + 30.0}) rails.roller(box({0, rail, 718, 5}), steel, 1.2);
+    // The near platform's edge.
+    return rails.plate({0, y + 44, 718, 9}, railCream.darker(0.1), 2, 1.2);
 }
 
 // The platform's canopy: iron columns under a valance of boards.
@@ -288,9 +289,8 @@ Place departure() {
     return exterior({.sky = Sky::Night,
                      .distance = Distance::Forest,
                      .ground = {Pattern::Flagstones, stone.darker(0.2)},
-                     .horizon = 392,
-                     .dressing = Picture().add(track(392)).add(canopy()),
-                     .lamps = lampPost({690, 390}),
+                     .dressing = Picture().add(track(300)).add(canopy()),
+                     .lamps = lampPost({690, 420}),
                      .seed = 9});
 }
 
@@ -370,17 +370,39 @@ Prop communicationBox() {
     return prop;
 }
 
+Picture wheels(double left, double right, double y) {
+    Picture set;
+    for (double x = left; x <= right; x += (right - left) / 3)
+        set.ball({x, y}, 20, iron, 2).ball({x, y}, 7, steel, 1.2);
+    return set;
+}
+
+Picture nightMail() {
+    Picture train;
+    train.add(wheels(-190, 110, -18)).add(vanSide({-210, -160, 340, 140}));
+    train.add(wheels(180, 390, -18));
+    train.add(Picture().icon("steam-locomotive", around({0, 0}, 300, 220), railGreen.lighter(0.15)), {290, -120});
+    return train;
+}
+
+// The night mail pulls out with its post, while the thief who robbed it is led away.
 Subject nightMailLeaves() {
     const Rect room{-340, -380, 680, 380};
     const auto leave = [room](Mount& mount) {
-        const Picture engine = Picture().icon("steam-locomotive", around({}, 300, 220), iron.darker(0.1));
-        const Picture van = vanSide({-170, -130, 340, 130});
-        Picture train = Picture().add(engine, {300, -110}).add(van, {-40, 0});
-        const Point from = room.at(0.45, 0.93);
-        mount.clip.put(train).at(from, 0.9).move(mount.first, mount.end, posed(from + Point{900, 0}, 0.9),
-                                                 Ease::QuadIn);
+        const Point from{-120, -150};
+        mount.clip.put(nightMail())
+            .at(from, 0.62)
+            .move(mount.first + 10, mount.end, posed(from + Point{820, 0}, 0.62), Ease::QuadIn);
+        for (int puff = 0; puff < 3; ++puff) {
+            const int first = mount.first + 12 + 18 * puff;
+            const int last = std::min(first + 30, mount.end);
+            const Point at = from + Point{150 + 90.0 * puff, -150};
+            Pose gone = posed(at + Point{-60, -70}, 1.1);
+            gone.alpha = 0;
+            mount.clip.put(icon("steam", paper.light)).at(at, 0.5).during(first, last).move(first, last, gone);
+        }
         mount.clip.put(people::figure(people::zik, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}))
-            .at(room.at(0.12, 1), 0.62);
+            .at(room.at(0.14, 1), 0.62);
         mount.clip
             .put(
                 people::figure(people::policeman, {.stance = people::Stance::Pointing, .facing = people::Facing::Left}))
