@@ -68,8 +68,8 @@ Picture screwdriverOf(bool crossHead, const Material& plastic) {
 
 Picture drawerPull() {
     Picture pull;
-    for (const double x : {-36.0, 36.0}) pull.plate(around({x, 8}, 18, 26), brass.darker(0.1), 4, 1.5);
-    return pull.roller(svg("M-40-4Q0-22 40-4L40 6Q0-10-40 6z"), brass, 1.8);
+    for (const double x : {-38.0, 38.0}) pull.plate(around({x, 4}, 16, 22), brass.darker(0.1), 4, 1.5);
+    return pull.roller(box(around({0, -8}, 96, 12), 6), brass, 1.8);
 }
 
 Picture registerBook() {
@@ -91,6 +91,11 @@ void drawItems(LevelArt& art) {
     art.items({lever1, lever2, lever3}, lever(ruby, steel));
     art.item(cloth, items::cloth(painted(0xC9B27A)));
     art.item(diamond, gem(glass, Outline::Diamond));
+}
+
+// The badge of the timer box and of the timetable that sets it.
+Picture timerMotif() {
+    return icon("pocket-watch", gold);
 }
 
 // ---- Symbols of the lever frame: a lever thrown back, or pulled towards the player.
@@ -128,7 +133,7 @@ Fitting throwLevers(const Code& code, const std::vector<Point>& places) {
             .on(1);
         shown.put(badge).on(2);
         mount.clip.put(shown, Lock::clueBadge).at(mount.area.at(0.5, 0.9), 0.5).untouchable();
-        mount.hint = lookHint(clueRow(code));
+        mount.hint = clueRow(code);
     };
 }
 
@@ -271,6 +276,7 @@ Place mailVan() {
                      0.22, letter % 2 == 0 ? -8 : 6);
     }
     dressing.add(sacks(painted(0x8A7A50)), {640, 470}, 1.5).add(cartons(), {90, 440}, 0.9);
+    dressing.add(chair(oak, leather).picture, {420, 440}, 0.9).add(sacks(painted(0x9C8A5E)), {150, 470}, 1.2);
     Picture lamps;
     lamps.add(hangingLantern(60, lamplight), {360, 44});
     return interior({.wall = {Pattern::Planks, vanMaroon.darker(0.2)},
@@ -323,7 +329,7 @@ Fitting cordPull() {
             .at(at)
             .move(mount.first, mount.first + 6, posed(at + Point{0, 22}), Ease::QuadOut)
             .from(mount.first);
-        mount.hint = tapHint(cord);
+        mount.hint = cord;
     };
 }
 
@@ -361,12 +367,20 @@ Prop leverFrame() {
     return prop;
 }
 
+// The bell to the driver: a push goes into its socket, and its two lamps light when it has rung.
 Prop communicationBox() {
-    const Rect box_ = around({}, 260, 300);
-    Prop prop{.face = around({0, 30}, 150), .cavity = around({0, -96}, 160, 70), .trim = brass};
-    prop.body.dropShadow(box(box_, 16)).plate(box_, postRed, 16, 2.5).icon("ringing-bell", around({0, -96}, 70), gold);
-    prop.contents =
-        Picture().add(pilotLamp({-90, -110}, 14, emerald, true)).add(pilotLamp({90, -110}, 14, emerald, true));
+    const Rect plate = around({0, -10}, 250, 300);
+    Prop prop{.face = around({0, 40}, 150), .cavity = around({0, -104}, 170, 60), .trim = brass};
+    prop.body.add(tube(svg("M-60-160V-230M60-160V-230"), 8, iron));
+    prop.body.dropShadow(box(plate, 18)).plate(plate.inset(-8), brass, 22, 2).plate(plate, postRed, 18, 2);
+    prop.body.solid(svg("M-46-96Q-46-150 0-150Q46-150 46-96z"), brass, 2).ball({0, -154}, 7, brass);
+    prop.body.add(pilotLamp({-84, -110}, 15, emerald, false)).add(pilotLamp({84, -110}, 15, emerald, false));
+    prop.body.ball({0, 40}, 74, brass, 2).recess(around({0, 40}, 124), ebony, 62);
+    prop.body.add(rivets(plate.inset(16), brass, 5));
+    prop.contents = Picture()
+                        .add(pilotLamp({-84, -110}, 15, emerald, true))
+                        .add(pilotLamp({84, -110}, 15, emerald, true))
+                        .icon("ringing-bell", around({0, -112}, 74), lemon);
     return prop;
 }
 
@@ -492,7 +506,7 @@ void drawPlatform(LevelArt& art, const Codes& codes) {
                  {puzzlePanel(railGreen, brass), tileBoard({.faces = posterFaces(art), .columns = 4})});
     scene.onWall("zoom29", {250, 190}, 104,
                  {puzzleBox(railGreen, brass).showing(clueRow(codes.bellBox)), hollows(clockPlaces(), 0, 80),
-                  timerBoard(codes.bellBox.motif)});
+                  timerBoard(timerMotif())});
     scene.onWall("zoom25", {345, 300}, 56,
                  {vent(steel).showing(clueTiles(codes.pillarBox)), tool(Motion::Turn, screwedPlate(true))});
     scene.onFloor("zoom26", {250, 455}, 110, {mailbox(postRed, brass), dials(codes.pillarBox)});
@@ -502,11 +516,11 @@ void drawPlatform(LevelArt& art, const Codes& codes) {
     scene.passage("main1", {400, 446}, Sign::Down);
 }
 
-void drawMailVan(LevelArt& art, const TimerRules& rules, const Codes& codes) {
+void drawMailVan(LevelArt& art, const TimerRules& rules) {
     ScreenArt& scene = art.scene("main4", mailVan());
     scene.onWall("zoom30", {260, 170}, 110,
-                 blackboard(pine, painted(0x27423A)).showing(timetable(rules, codes.bellBox.motif)));
-    scene.onWall("zoom31", {470, 290}, 80, {communicationBox(), inlay().kept(), Fitting{}});
+                 blackboard(pine, painted(0x27423A)).showing(timetable(rules, timerMotif())));
+    scene.onWall("zoom31", {560, 250}, 92, {communicationBox(), inlay().kept(), Fitting{}});
     scene.passage("main3", {359, 446}, Sign::Down);
 }
 
@@ -521,10 +535,14 @@ void drawInnerViews(LevelArt& art) {
                             .cavity = around({}, 200)},
                        inlay(90, 140)});
     art.view("iner2", props::book(railGreen, gold).showing(Picture().add(guardsStamp(), {}, 1.6)));
-    const Prop handle{.body = Picture().add(grip(ruby), {60, 0}, 3.6, 90).add(blade(false), {-170, 0}, 2.4, 90),
-                      .leaves = {{.picture = Picture().plate(around({200, 0}, 50, 100), ruby.darker(0.2), 12, 2),
-                                  .hinge = {200, 0},
-                                  .open = {.x = 80, .alpha = 0}}},
+    // The screwdriver's end cap unscrews; a spare bit rides inside the handle.
+    Picture cap = Picture().roller(box(around({200, 0}, 54, 104), 14), ruby.darker(0.15), 2);
+    for (double y = -40; y <= 40; y += 10) cap.stroke(line({180, y}, {220, y}), ruby.dark, 2);
+    const Prop handle{.body = Picture()
+                                  .add(grip(ruby), {60, 0}, 3.6, 90)
+                                  .add(blade(false), {-170, 0}, 2.4, 90)
+                                  .icon("anticlockwise-rotation", around({200, -92}, 56), paper.light),
+                      .leaves = {{.picture = cap, .hinge = {200, 0}, .open = {.x = 80, .alpha = 0}}},
                       .cavity = around({0, 110}, 200, 90)};
     art.view("iner3", handle);
 }
@@ -538,16 +556,16 @@ movie::Movie draw() {
         .locker = art.code("zoom2", numbers(9), icon("ticket", paper)),
         .till = art.code("zoom5", dicePips(9), icon("coins", gold)),
         .bellBox = art.code("zoom12", shapes(5), icon("ringing-bell", gold)),
-        .cabinet = art.code("zoom17", iconSymbols({"steam-locomotive", "envelope", "lantern", "whistle", "ticket"}),
+        .cabinet = art.code("zoom17", iconSymbols({"steam-locomotive", "envelope", "lantern", "whistle", "suitcase"}),
                             icon("post-office", railGreen)),
         .sideSafe = art.code("zoom19", letters(5), icon("railway", iron)),
         .satchel = art.code("zoom20", tallies(5), icon("hunting-horn", brass)),
         .pillarBox = art.code("zoom26", romanNumerals(5), icon("mailbox", postRed)),
-        .levers = art.code("zoom10", leverSymbols(), icon("railway", steel))};
+        .levers = art.code("zoom10", leverSymbols(), icon("traffic-lights-green", emerald))};
     drawBookingHall(art, codes);
     drawOffice(art, codes);
     drawPlatform(art, codes);
-    drawMailVan(art, art.puzzle<TimerBox>("zoom29").rules(), codes);
+    drawMailVan(art, art.puzzle<TimerBox>("zoom29").rules());
     drawDeparture(art);
     drawInnerViews(art);
     return art.finish(look(), art.screen("main1").still());

@@ -110,7 +110,7 @@ Fitting sortingBoard() {
                 goal.add(tokenFaces()[row - 1], {(column - 2.5) * 50, (row - 2.5) * 50}, 0.44);
         }
         mount.goal = goal;
-        mount.hint = lookHint(goal);
+        mount.hint = goal;
     };
 }
 
@@ -160,7 +160,7 @@ Fitting timerBoard(const Picture& motif) {
         badge.put(shown).on(2);
         mount.clip.put(badge, Lock::clueBadge).at({mount.area.at(0.6, 0).x, low}, 0.44).untouchable();
         const TimerRules& rules = mount.puzzle<TimerBox>().rules();
-        mount.hint = lookHint(timetable(rules, motif));
+        mount.hint = timetable(rules, motif);
     };
 }
 

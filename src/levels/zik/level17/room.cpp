@@ -52,6 +52,7 @@ std::vector<Screen> screens() {
             .sockets(
                 {.places = inTurn({lever1, lever2, lever3}, {"i9_hit", "i10_hit", "i11_hit"}, "a"), .animated = false})
             .restsAt("p1", 1)
+            .hint(6, Needs("i12_hit"))
             .lock({.answer = {2, 1, 2}, .clue = "i12_hit", .solved = "num10_corrected", .handle = ""})
             .restsAt("p2")
             .hint(6)
@@ -115,6 +116,7 @@ std::vector<Screen> screens() {
                 {.places = inTurn({timer1, timer2, timer3, timer4}, {"i5_hit", "i14_hit", "i15_hit", "i16_hit"}, "c"),
                  .animated = false})
             .restsAt("s1", 1)
+            .hint(20, Needs("clue6_saw"))
             .puzzle(timerBox(), {.solved = "num13_corrected", .clue = "clue6_saw"})
             .restsAt("s2")
             .hint(20)
