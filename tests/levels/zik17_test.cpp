@@ -66,9 +66,8 @@ TEST(Zik17Rules, ATokenWalksOnlyIntoAnEmptyNeighbourAcrossTheTwoHalves) {
 }
 
 TEST(Zik17Rules, AClockHandComesRoundAfterTwelvePressesAndMovesAlone) {
-    TimerRules::Hands hands{};
-    for (auto& clock : hands) clock = {1, 1};
-    const TimerRules::Hands start = hands;
+    const TimerRules::Hands start = TimerRules::start();
+    TimerRules::Hands hands = start;
     hands = TimerRules::turned(hands, 3, 2);
     EXPECT_EQ(hands[2][1], 2);
     EXPECT_EQ(hands[2][0], 1);

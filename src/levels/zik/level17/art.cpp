@@ -139,13 +139,24 @@ Fitting throwLevers(const Code& code, const std::vector<Point>& places) {
 
 // ---- Places
 
+// The booking clerk's window: behind its bars, the lamp-lit racks of printed tickets.
 Picture ticketWindow() {
     const Rect glass = around({}, 150, 104);
     Picture window;
-    window.plate(glass.inset(-12), railGreen, 6).add(sheet(box(glass), glass.w > 0 ? railCream : paper));
-    window.fill(box(glass), downwards(glass, rgb(0x3B3024), rgb(0x6A5838)));
+    window.plate(glass.inset(-12), railGreen, 6);
+    window.fill(box(glass), downwards(glass, rgb(0x6A5232), rgb(0x2E2418)));
+    window.glow(around(glass.at(0.7, 0.2), 120, 80), lamplight.faded(0.5));
+    const Rect rack{glass.x + 10, glass.y + 10, glass.w - 20, 46};
+    window.plate(rack.inset(-3), walnut, 2, 1);
+    // All of one pale card, so that nothing in them reads as a code.
+    for (int cell = 0; cell < 24; ++cell) {
+        const Rect hole = rack.cell(cell, 12, 2).inset(1.5);
+        window.fill(box(hole), walnut.darker(0.5).base)
+            .fill(box({hole.x + 1, hole.y + 3, hole.w - 2, hole.h - 3}), paper.darker(0.15).base);
+    }
     for (int bar = 1; bar < 6; ++bar) window.column(box(around(glass.at(bar / 6.0, 0.5), 4, glass.h)), brass, 1);
     window.plate({glass.x - 16, glass.bottom(), glass.w + 32, 12}, walnut, 3);
+    window.solid(svg("M-30 54Q0 74 30 54z"), brass, 1.5);
     return window.add(sheen(box(glass)));
 }
 

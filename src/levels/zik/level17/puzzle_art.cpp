@@ -91,8 +91,9 @@ Fitting sortingBoard() {
             const Rect half = around(middle + Point{side * 2.3 * pitch, 0}, 4.3 * pitch, 4.3 * pitch);
             ground.plate(half, oak, 6).recess(half.inset(4), walnut.darker(0.4), 4);
         }
-        ground.solid(svg("M-14-10H4V-20L20 0L4 20V10H-14z"), brass, 1.5);
-        mount.clip.put(Picture().add(ground).add(Picture(), middle));
+        // The way the tokens go.
+        ground.add(Picture().solid(svg("M-14-10H4V-20L20 0L4 20V10H-14z"), brass, 1.5), middle);
+        mount.clip.put(ground);
         const ClipArt cell = cellClip();
         for (int row = 1; row <= 4; ++row) {
             for (int column = 1; column <= 8; ++column) {

@@ -4,6 +4,12 @@
 
 namespace vantorels::levels::zik::level17 {
 
+TimerRules::Hands TimerRules::start() {
+    Hands hands{};
+    for (auto& clock : hands) clock = {1, 1};
+    return hands;
+}
+
 TimerRules::Hands TimerRules::turned(Hands hands, int clock, int hand) {
     int& place = hands.at(clock - 1).at(hand - 1);
     place = place % places + 1;
@@ -18,7 +24,7 @@ void TimerBox::show(const stage::Clip& clip, const TimerRules::Hands& hands) con
 }
 
 void TimerBox::showStart(const stage::Clip& clip) const {
-    show(clip, {});
+    show(clip, TimerRules::start());
     for (int clock = 1; clock <= TimerRules::clocks; ++clock) clip.find(clockName(clock)).setGlow(std::nullopt);
 }
 
@@ -29,9 +35,7 @@ void TimerBox::showGoal(const stage::Clip& clip) const {
 }
 
 void TimerBox::play(Board& board) const {
-    TimerRules::Hands start{};
-    for (auto& clock : start) clock = {1, 1};
-    auto& hands = board.keep<TimerRules::Hands>(start);
+    auto& hands = board.keep<TimerRules::Hands>(TimerRules::start());
     int& chosen = board.keep<int>(0);
     show(board.clip(), hands);
 

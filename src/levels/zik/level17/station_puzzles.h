@@ -18,6 +18,7 @@ struct TimerRules {
 
     Hands answer;
 
+    static Hands start();                                   // every hand at its first place
     static Hands turned(Hands hands, int clock, int hand);  // clock and hand count from 1
     bool solved(const Hands& hands) const { return hands == answer; }
 };
