@@ -522,7 +522,13 @@ void drawPlatform(LevelArt& art, const Codes& codes) {
                  {vent(steel).showing(clueTiles(codes.pillarBox)), tool(Motion::Turn, screwedPlate(true))});
     scene.onFloor("zoom26", {250, 455}, 110, {mailbox(postRed, brass), dials(codes.pillarBox)});
     scene.onFloor("zoom27", {110, 462}, 90, sack(painted(0x9C8A5E)));
-    scene.onFloor("zoom24", {560, 392}, 170, {door(vanMaroon, brass), stampedKeyhole()});
+    // The van's door is seen against the van's own side.
+    const Picture vanPlanks =
+        Picture()
+            .add(planks(viewRect, 12, vanMaroon.darker(0.1), Run::Across))
+            .fill(box({0, closeUpFloor, viewRect.w, viewRect.h - closeUpFloor}), stone.darker(0.4).base)
+            .add(vignette());
+    scene.onFloor("zoom24", {560, 392}, 170, Subject(door(vanMaroon, brass), stampedKeyhole()).against(vanPlanks));
     scene.passage("main4", {560, 300}, Sign::Up, {510, 230, 100, 150});
     scene.passage("main1", {400, 446}, Sign::Down);
 }

@@ -98,7 +98,7 @@ std::vector<Screen> screens() {
             .drop(vanKey, "i13_hit", "a1")
             .needs("puzzlesolved2")
             .usesUp(register_)
-            .hint(16)
+            .hint(16, Needs("puzzlesolved2"))
             .jumps({.to = "main4"})
             .closedWhen("i13_hit"),
         closeUp("zoom25", "main3", "m3zm25").drop(crossScrewdriver, "i19_hit").hint(17),
