@@ -240,14 +240,35 @@ Picture vanSide(const Rect& body) {
     return van;
 }
 
+// A porter's trolley, loaded with the night's parcels.
+Picture trolley() {
+    Picture cart;
+    cart.contactShadow({}, 130).ball({-44, -14}, 14, iron, 1.5).ball({44, -14}, 14, iron, 1.5);
+    cart.plate({-62, -34, 124, 12}, oak, 3, 1.5).add(tube(svg("M58-34L74-96"), 6, iron));
+    cart.add(cartons(), {-8, -34}, 0.9);
+    return cart;
+}
+
+// The van's windows: barred, and lit from inside where the sorters work.
+Picture vanWindows(const Rect& body) {
+    Picture windows;
+    for (const double x : {body.x + 168, body.x + 290}) {
+        const Rect pane = around({x, body.y + 40}, 40, 30);
+        windows.plate(pane.inset(-4), ebony, 4).fill(box(pane), lamplight.faded(0.6));
+        for (int bar = 1; bar < 4; ++bar) windows.fill(box(around(pane.at(bar / 4.0, 0.5), 3, pane.h)), ebony.base);
+    }
+    return windows;
+}
+
 Place platform() {
     Picture dressing;
-    dressing.add(vanSide({400, 150, 330, 250})).add(bench(110), {150, 392});
+    dressing.add(vanSide({400, 150, 330, 250})).add(vanWindows({400, 150, 330, 250})).add(bench(110), {150, 392});
+    dressing.add(trolley(), {676, 474}, 0.8);
     // The platform's edge, where the van stands at it.
     dressing.fill(box({392, 398, 326, 10}), rgb(0x0E0C0A)).plate({380, 404, 338, 9}, railCream.darker(0.1), 2, 1.2);
     dressing.add(canopy());
     Picture lamps;
-    lamps.add(lampPost({24, 390}));
+    lamps.add(lampPost({24, 390})).add(hangingLantern(26, lamplight), {318, 100});
     return exterior({.sky = Sky::Night,
                      .distance = Distance::Forest,
                      .ground = {Pattern::Flagstones, stone.darker(0.2)},
