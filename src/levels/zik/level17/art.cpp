@@ -521,7 +521,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {170, 150}, 96, {curtain(nightBlue, gold).showing(clueRow(codes.cabinet)), cordPull()});
     scene.onWall("zoom14", {395, 140}, 110, {puzzlePanel(walnut, brass), sortingBoard()});
     scene.onWall("zoom17", {560, 150}, 80, {wallCabinet(railGreen, brass), dials(codes.cabinet)});
-    scene.onWall("zoom21", {650, 235}, 56, wallHook(oak, brass));
+    scene.onWall("zoom21", {268, 222}, 54, wallHook(oak, brass));
     scene.on("zoom13", writing[0], 0.18, 54, props::note(paper).showing(cluePart(codes.till, {1})));
     scene.on("zoom23", writing[0], 0.5, 62, radio(walnut, brass));
     scene.on("zoom20", writing[0], 0.84, 60, {briefcase(leather, brass), dials(codes.satchel)});
