@@ -1,0 +1,290 @@
+#include "levels/zik/level16/station_art.h"
+
+namespace vantorels::levels::zik::level16 {
+namespace {
+
+using namespace art;
+
+const Material stucco = painted(0xD8C49C);
+const Material signRed = painted(0xB8352C);
+const Material asphalt = painted(0x4A4A4E);
+const Material desertSand = painted(0xC89A5A);
+
+Picture tyreAt(double radius) {
+    return Picture()
+        .ball({}, radius, rubber, 2)
+        .stroke(circle({}, radius * 0.78), rubber.darker(0.3).base, radius * 0.12)
+        .ball({}, radius * 0.45, steel, 1.5)
+        .fill(circle({}, radius * 0.12), ink);
+}
+
+Picture canopy() {
+    Picture roof;
+    roof.column(box({26, 300, 16, 96}), steel.darker(0.1)).column(box({376, 300, 16, 96}), steel.darker(0.1));
+    roof.plate({0, 96, 420, 40}, signRed, 4, 2).plate({0, 132, 420, 10}, paper, 2, 1.5);
+    roof.column(box({26, 142, 16, 160}), steel).column(box({376, 142, 16, 160}), steel);
+    for (int lamp = 0; lamp < 4; ++lamp) roof.plate({40 + 96.0 * lamp, 142, 60, 6}, lemon.lighter(0.5), 2, 0.8);
+    roof.icon("gas-pump", around({210, 116}, 30), paper);
+    return roof;
+}
+
+Picture canopyLight() {
+    Picture light;
+    for (int lamp = 0; lamp < 4; ++lamp) light.glow(around({70 + 96.0 * lamp, 200}, 150, 140), lamplight.faded(0.5));
+    return light;
+}
+
+Picture roadSign() {
+    Picture sign;
+    sign.column(box({-4, 0, 8, 130}), steel).plate(around({0, -10}, 78, 54), painted(0x2E6A3A), 6, 2);
+    sign.stroke(box(around({0, -10}, 66, 42), 4), paper.base, 2).icon("cactus", around({0, -10}, 30), paper);
+    return sign;
+}
+
+Picture cactusAt(double height) {
+    return Picture()
+        .icon("cactus", around({0, -height / 2}, height), painted(0x5E8A4A))
+        .contactShadow({}, height * 0.6);
+}
+
+}  // namespace
+
+Place forecourt() {
+    Picture dressing;
+    dressing.add(roadSign(), {690, 240}).add(cactusAt(90), {20, 330}).add(cactusAt(60), {372, 322});
+    // The island under the canopy.
+    dressing.plate({40, 384, 340, 16}, cement.lighter(0.1), 6, 1.5);
+    dressing.add(canopy(), {20, -10});
+    return exterior({.sky = Sky::Dusk,
+                     .distance = Distance::Desert,
+                     .ground = {Pattern::Concrete, asphalt},
+                     .facades = {{.finish = {Pattern::Plaster, stucco},
+                                  .left = 440,
+                                  .right = 718,
+                                  .top = 150,
+                                  .roof = Roof::Cornice,
+                                  .trim = signRed}},
+                     .light = amber.light,
+                     .lamp = {220, 220},
+                     .horizon = 320,
+                     .dressing = dressing,
+                     .lamps = canopyLight(),
+                     .seed = 16});
+}
+
+Place shop16() {
+    Picture dressing;
+    dressing.add(metalRack(steel.darker(), 150, 3).picture, {620, 330});
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        for (int tin = 0; tin < 5; ++tin) {
+            const Point at{562 + 28.0 * tin, 140 + 72.0 * shelf};
+            dressing.roller(box(around(at, 20, 34), 3), tin % 2 ? signRed : painted(0x3C6A8C), 1.2);
+        }
+    }
+    dressing.add(window({.width = 150, .height = 110, .frame = steel, .sky = Sky::Dusk, .distance = Distance::Desert}),
+                 {500, 140});
+    dressing.add(poster(signRed).body, {300, 210}, 0.22);
+    return interior({.wall = {Pattern::Tiles, painted(0xE4E0D0)},
+                     .floor = {Pattern::Chequer, painted(0x9A3A30)},
+                     .ceiling = Ceiling::Lamps,
+                     .dado = Finish{Pattern::Tiles, painted(0x3C6A8C)},
+                     .trim = steel,
+                     .table = painted(0x8A3A2A),
+                     .light = rgb(0xF0F4E8),
+                     .lamp = {330, 120},
+                     .gloom = 0.6,
+                     .dressing = dressing,
+                     .seed = 6});
+}
+
+Place tyreYard() {
+    Picture dressing;
+    for (int tyre = 0; tyre < 4; ++tyre) dressing.add(tyreAt(34), {650, 400 - 22.0 * tyre}, 1);
+    dressing.add(cactusAt(120), {300, 330}).add(fairyLights({0, 60}, {718, 80}, 30, {lamplight, signRed.light}));
+    return exterior({.sky = Sky::Night,
+                     .distance = Distance::Desert,
+                     .ground = {Pattern::Sand, desertSand.darker(0.2)},
+                     .facades = {{.finish = {Pattern::Corrugated, painted(0x7D8A80)},
+                                  .left = 0,
+                                  .right = 280,
+                                  .top = 140,
+                                  .roof = Roof::Gable,
+                                  .trim = rust}},
+                     .light = lamplight,
+                     .lamp = {400, 200},
+                     .horizon = 320,
+                     .dressing = dressing,
+                     .openGround = true,
+                     .seed = 26});
+}
+
+Prop dispenser(const Material& paint) {
+    Picture body;
+    body.dropShadow(box({-110, -330, 220, 330}, 10)).plate({-120, -18, 240, 18}, cement, 4, 1.5);
+    body.plate({-100, -300, 200, 284}, paint, 10, 2.5).plate({-90, -330, 180, 40}, paper, 8, 2);
+    body.icon("gas-pump", around({-60, -310}, 28), paint)
+        .text("FUEL", {-40, -326, 110, 32}, {.size = 26, .color = ink});
+    body.recess({-84, -282, 168, 76}, ebony, 6).plate({-84, -196, 168, 150}, paint.darker(0.15), 8, 1.5);
+    body.add(tube(svg("M96-150Q140-100 112-30"), 8, rubber));
+    return {.body = body, .face = {-80, -190, 160, 136}, .cavity = {-80, -278, 160, 68}, .trim = steel};
+}
+
+Prop wideDispenser(const Material& paint) {
+    Picture body;
+    body.dropShadow(box({-220, -330, 440, 330}, 10)).plate({-230, -18, 460, 18}, cement, 4, 1.5);
+    body.plate({-210, -320, 420, 304}, paint, 12, 2.5).plate({-200, -338, 160, 30}, paper, 8, 2);
+    body.icon("gas-pump", around({-170, -323}, 24), paint)
+        .text("SELF", {-150, -336, 100, 26}, {.size = 22, .color = ink});
+    body.recess({-196, -308, 236, 292}, paint.darker(0.35), 10);
+    body.recess({56, -300, 140, 110}, ebony, 8).plate({56, -180, 140, 150}, paint.darker(0.15), 8, 1.5);
+    body.add(tube(svg("M200-150Q240-100 214-30"), 8, rubber));
+    return {.body = body, .face = {-194, -306, 232, 288}, .cavity = {60, -296, 132, 102}, .trim = steel};
+}
+
+Prop priceSign(const Picture& shown) {
+    Picture body;
+    body.dropShadow(box(around({}, 400, 300), 12)).plate(around({}, 400, 300), signRed, 12, 2.5);
+    body.plate({-186, -136, 372, 40}, paper, 6, 1.5).text("PRICES", {-186, -136, 372, 40}, {.size = 30, .color = ink});
+    body.recess({-180, -86, 360, 100}, ebony, 8);
+    return Prop{.body = body, .face = around({0, 80}, 340, 120), .cavity = {-176, -82, 352, 92}}.showing(shown);
+}
+
+Prop billboard(const Picture& shown) {
+    Picture body;
+    body.column(box({-120, 80, 14, 80}), steel).column(box({106, 80, 14, 80}), steel);
+    body.dropShadow(box(around({}, 440, 250), 6)).plate(around({}, 440, 250), paper.darker(0.1), 6, 2.5);
+    body.plate(around({}, 420, 230), paper, 4, 1).icon("car-wheel", around({-170, -80}, 50), rubber);
+    return Prop{.body = body, .cavity = around({20, 10}, 340, 170)}.showing(shown);
+}
+
+Prop shopDoor() {
+    const Rect opening{-80, -330, 160, 330};
+    Picture frame;
+    frame.plate({-96, -346, 192, 346}, steel.darker(0.2), 4);
+    Picture leaf;
+    leaf.plate(opening, painted(0x3C6A8C), 4, 2).recess(around({0, -220}, 120, 150), glass, 4);
+    leaf.plate({-60, -180, 120, 30}, paper, 4, 1.5).text("OPEN 24H", {-60, -180, 120, 30}, {.size = 18, .color = ink});
+    leaf.roller(box({50, -150, 14, 40}, 5), steel, 1.5);
+    return {.body = frame,
+            .contents = Picture().recess(opening, painted(0xE8E4D0), 0),
+            .leaves = {swingingIn(leaf, Side::Right)},
+            .face = around({0, -110}, 120, 120),
+            .cavity = opening.inset(20)};
+}
+
+Prop backDoor() {
+    Prop door = steelDoor(painted(0x6F7A70), brass);
+    return door;
+}
+
+Prop newspaperBox() {
+    Picture body;
+    body.dropShadow(box({-110, -300, 220, 300}, 8))
+        .column(box({-70, -60, 20, 60}), steel)
+        .column(box({50, -60, 20, 60}), steel);
+    body.plate({-110, -300, 220, 240}, painted(0x2E6A3A), 10, 2.5);
+    body.plate({-96, -288, 192, 36}, paper, 4, 1.5)
+        .text("DAILY NEWS", {-96, -288, 192, 36}, {.size = 22, .color = ink});
+    Picture lid;
+    lid.plate({-96, -246, 192, 88}, glass, 6, 2).icon("newspaper", around({0, -202}, 64), paper.darker(0.2));
+    return {.body = body,
+            .leaves = {{.picture = lid, .hinge = {0, -246}, .open = {.scaleY = 0.1}}},
+            .face = {-100, -154, 200, 90},
+            .faceOnLeaf = false,
+            .cavity = {-90, -242, 180, 82}};
+}
+
+Prop oilDrumLid(const Picture& plate) {
+    Picture body;
+    body.contactShadow({}, 300).column(box({-130, -250, 260, 250}, 12), painted(0x2F5F7A));
+    for (const double y : {-200.0, -110.0}) body.roller(box({-134, y, 268, 14}, 6), painted(0x2F5F7A).darker(0.2), 1.5);
+    body.solid(ellipse(around({0, -252}, 270, 70)), painted(0x2F5F7A).lighter(0.1), 2);
+    return Prop{.body = body, .face = around({0, -252}, 200, 50), .cavity = around({0, -252}, 180, 50)}.showing(plate);
+}
+
+Picture tyrePile() {
+    Picture pile;
+    pile.contactShadow({}, 300);
+    pile.add(tyreAt(70), {-80, -70}).add(tyreAt(70), {80, -70}).add(tyreAt(66), {0, -190});
+    return pile;
+}
+
+Prop jukebox(const Code& code) {
+    Picture body;
+    body.dropShadow(box({-150, -340, 300, 340}, 60))
+        .solid(svg("M-150 0V-220Q-150-340 0-340Q150-340 150-220V0z"), painted(0x8A3A7A), 2.5);
+    body.solid(svg("M-120-20V-210Q-120-310 0-310Q120-310 120-210V-20z"), amber.lighter(0.2), 2);
+    // The tune card: the tune that opens it, in its own shapes.
+    const Rect card = around({0, -248}, 200, 64);
+    body.plate(card, paper, 6, 1.5).fit(clueRow(code), card.inset(6));
+    body.recess({-110, -170, 220, 150}, ebony, 8);
+    return {.body = body, .face = {-108, -168, 216, 90}, .cavity = {-100, -76, 200, 52}, .trim = gold};
+}
+
+Prop tyreRack() {
+    Picture body;
+    body.contactShadow({}, 440)
+        .column(box({-210, -40, 420, 20}), iron)
+        .column(box({-200, -20, 16, 20}), iron)
+        .column(box({184, -20, 16, 20}), iron);
+    body.plate({-220, -250, 440, 210}, painted(0x7D6A50), 10, 2.5);
+    Picture cover;
+    cover.plate({-206, -238, 412, 186}, painted(0x9A8664), 6, 2).stroke(line({-200, -145}, {200, -145}), ink, 2);
+    return {.body = body,
+            .leaves = {{.picture = cover, .hinge = {0, -238}, .open = {.y = -60, .alpha = 0}}},
+            .face = {-200, -232, 400, 170},
+            .cavity = {-120, -220, 240, 140}};
+}
+
+Prop blockTable() {
+    Picture body;
+    body.contactShadow({}, 460)
+        .column(box({-200, -30, 22, 30}), oak.darker(0.3))
+        .column(box({178, -30, 22, 30}), oak.darker(0.3));
+    body.plate({-236, -344, 472, 316}, oak.darker(0.1), 10, 2.5);
+    return {.body = body,
+            .contents = Picture().icon("air-zigzag", around({0, -186}, 120), sapphire),
+            .face = {-232, -340, 464, 308},
+            .cavity = {-110, -250, 220, 130}};
+}
+
+Prop cashBoxProp() {
+    Picture body;
+    body.dropShadow(box(around({0, 20}, 360, 220), 12)).plate(around({0, 20}, 360, 220), painted(0x5A6B46), 12, 2.5);
+    body.plate(around({0, -100}, 380, 50), painted(0x6F8258), 10, 2).roller(box({-60, -140, 120, 26}, 8), steel, 1.5);
+    body.icon("cash", around({0, 90}, 60), paper.darker(0.2));
+    return {.body = body, .face = around({0, 10}, 160, 140), .cavity = around({0, 10}, 220, 120), .trim = brass};
+}
+
+Subject candleLight(const Picture& candle, const Picture& clue) {
+    const Rect sheet = around({40, 0}, 300, 220);
+    Picture body;
+    body.dropShadow(box(sheet, 4)).plate(sheet, paper.darker(0.35), 4, 1.5);
+    body.add(candle, {-190, 20}, 2.2);
+    Prop prop{.body = body.hitArea(box(around({}, 440, 300))), .face = sheet, .cavity = sheet.inset(20)};
+    // Held to the flame, the blank sheet shows what was written on it in lemon juice.
+    prop.contents.glow(around({-190, -80}, 260), lamplight.faded(0.4));
+    return {prop.showing(clue)};
+}
+
+Subject theEnd(const Picture& box) {
+    const auto ending = [box](Mount& mount) {
+        mount.clip
+            .put(people::figure(people::zik,
+                                {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = box}))
+            .at({140, 462}, 0.8);
+        mount.clip
+            .put(people::figure(
+                people::policeman,
+                {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
+            .at({600, 462}, 0.72)
+            .move(mount.first, mount.first + 40, posed({520, 462}, 0.72));
+        mount.clip.put(Picture().icon("money-stack", around({}, 120), emerald))
+            .at({350, 330})
+            .fadeIn(mount.first + 20, mount.first + 50);
+    };
+    const Prop stage{.body = Picture().hitArea(art::box({60, 60, 598, closeUpFloor - 60}))};
+    return Subject(stage, Fitting(ending));
+}
+
+}  // namespace vantorels::levels::zik::level16
