@@ -21,6 +21,11 @@ struct Codes {
     Code fuseBox, register_, cupboard, floorSafe, locker, jukebox, pump, wallSafe, toolbox, newspaperBox, mailbox;
 };
 
+// A clue on a card, for a dark place.
+Picture card(const Picture& clue, const Rect& area) {
+    return Picture().plate(area, paper, 6, 1.5).fit(clue, area.inset(8));
+}
+
 // ---- Items
 
 Picture nozzle(const Material& grip) {
@@ -116,17 +121,20 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", forecourt());
     // Beneath the canopy: the two pumps on their island, and the generator at the end of it.
     scene.onFloor("zoom13", {150, 392}, 150,
-                  {dispenser(ruby).showing(clueRow(codes.floorSafe)), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
+                  {dispenser(ruby).showing(card(clueRow(codes.floorSafe), around({}, 160, 64))),
+                   hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
     const Prop pump = wideDispenser(sapphire);
     scene.onFloor("zoom30", {300, 392}, 150,
-                  Subject(pump, keypadBoard(codes.pump).in(pump.face), inlay(0, 110).in({56, -180, 140, 100}),
-                          bigButton(emerald).in({80, -80, 90, 60})));
-    const Prop generator = machine(painted(0x8A6A2E), brass).showing(clueRow(codes.wallSafe));
+                  Subject(pump, keypadBoard(codes.pump).in(pump.face).kept(),
+                          inlay(0, 110).in({56, -180, 140, 100}).kept(), bigButton(emerald).in({80, -80, 90, 60})));
+    const Prop generator = machine(painted(0x8A6A2E), brass);
+    const Prop lit = generator.showing(card(clueRow(codes.wallSafe), around({}, 130, 90)));
     scene.onFloor("zoom32", {84, 462}, 130,
-                  Subject(generator, inlay(0, 90).in(around(generator.face.at(0.2, 0.5), 90, 90)),
-                          inlay(0, 90).in(around(generator.face.at(0.5, 0.5), 90, 90)),
+                  Subject(lit, inlay(0, 90).in(around(generator.face.at(0.2, 0.5), 90, 90)).kept(),
+                          inlay(0, 90).in(around(generator.face.at(0.5, 0.5), 90, 90)).kept(),
                           bigButton(ruby).in(around(generator.face.at(0.82, 0.5), 60, 60))));
-    scene.onWall("zoom4", {380, 150}, 90, {priceSign(clueRow(codes.fuseBox)), priceBoard(codes.fuseBox.motif)});
+    scene.onWall("zoom4", {380, 150}, 90,
+                 {priceSign(card(clueRow(codes.fuseBox), around({}, 340, 86))), priceBoard(codes.fuseBox.motif)});
     scene.onWall("zoom9", {88, 136}, 88, billboard(clueRow(codes.register_)));
     scene.onWall("zoom17", {560, 160}, 70, plaque(brass, painted(0x3C2A1E)).showing(clueRow(codes.locker)));
     scene.onWall("zoom5", {660, 250}, 64, {fuseBox(painted(0xB8352C), steel), dials(codes.fuseBox)});
@@ -147,12 +155,13 @@ void drawShop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", shop16());
     const auto counterTop = scene.add(counter(painted(0x8A3A2A), 250, painted(0xE8D8B0)), {260, 392});
     scene.on("zoom10", counterTop[0], 0.3, 80,
-             {cashRegister(brass, walnut).showing(clueRow(codes.cupboard)), dials(codes.register_)});
+             {cashRegister(brass, walnut).showing(card(clueRow(codes.cupboard), around({}, 200, 90))),
+              dials(codes.register_)});
     scene.on("zoom8", counterTop[0], 0.8, 62, tray(silver, painted(0x7A1F33)));
     scene.onWall("zoom18", {110, 170}, 86, {locker(painted(0x4C7391), steel), dials(codes.locker, {.columns = 6})});
     scene.onWall("zoom11", {250, 130}, 70, {wallCabinet(oak, brass), dials(codes.cupboard)});
     scene.onWall("zoom35", {380, 130}, 70, {wallSafe(iron, brass), dials(codes.wallSafe)});
-    scene.onFloor("zoom20", {510, 392}, 140, {jukebox(codes.jukebox), dials(codes.jukebox)});
+    scene.onFloor("zoom20", {510, 392}, 140, {jukebox(codes.jukebox), dials(codes.jukebox, {.columns = 4})});
     scene.onFloor("zoom15", {100, 460}, 100, {floorSafe(), dials(codes.floorSafe)});
     scene.onFloor("zoom41", {240, 470}, 96, {toolbox(), dials(codes.toolbox)});
     scene.onFloor("zoom22", {640, 372}, 150, {backDoor(), keyhole()});

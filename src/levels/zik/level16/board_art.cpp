@@ -64,7 +64,7 @@ Fitting priceBoard(Picture motif) {
             mount.clip.put(flipbook({lamp(false), lamp(true)}), lampName(button)).at(at + Point{0, -34}).untouchable();
             goal.add(lamp(true), {70.0 * (button - 1), 0});
         }
-        mount.clip.put(motifBadge(motif)).at(bank.at(0.5, 0) + Point{0, -34}, 0.5).untouchable();
+        mount.clip.put(motifBadge(motif)).at(bank.at(0, 0.5) + Point{-34, 0}, 0.5).untouchable();
         mount.goal = goal;
         mount.hint = goal;
     };

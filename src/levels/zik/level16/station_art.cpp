@@ -34,13 +34,6 @@ Picture canopyLight() {
     return light;
 }
 
-Picture roadSign() {
-    Picture sign;
-    sign.column(box({-4, 0, 8, 130}), steel).plate(around({0, -10}, 78, 54), painted(0x2E6A3A), 6, 2);
-    sign.stroke(box(around({0, -10}, 66, 42), 4), paper.base, 2).icon("cactus", around({0, -10}, 30), paper);
-    return sign;
-}
-
 Picture cactusAt(double height) {
     return Picture()
         .icon("cactus", around({0, -height / 2}, height), painted(0x5E8A4A))
@@ -51,7 +44,7 @@ Picture cactusAt(double height) {
 
 Place forecourt() {
     Picture dressing;
-    dressing.add(roadSign(), {690, 240}).add(cactusAt(90), {20, 330}).add(cactusAt(60), {372, 322});
+    dressing.add(cactusAt(90), {20, 330}).add(cactusAt(60), {420, 322});
     // The island under the canopy.
     dressing.plate({40, 384, 340, 16}, cement.lighter(0.1), 6, 1.5);
     dressing.add(canopy(), {20, -10});
@@ -100,7 +93,7 @@ Place shop16() {
 Place tyreYard() {
     Picture dressing;
     for (int tyre = 0; tyre < 4; ++tyre) dressing.add(tyreAt(34), {650, 400 - 22.0 * tyre}, 1);
-    dressing.add(cactusAt(120), {300, 330}).add(fairyLights({0, 60}, {718, 80}, 30, {lamplight, signRed.light}));
+    dressing.add(cactusAt(120), {470, 330}).add(fairyLights({0, 60}, {718, 80}, 30, {lamplight, signRed.light}));
     return exterior({.sky = Sky::Night,
                      .distance = Distance::Desert,
                      .ground = {Pattern::Sand, desertSand.darker(0.2)},
@@ -109,7 +102,13 @@ Place tyreYard() {
                                   .right = 280,
                                   .top = 140,
                                   .roof = Roof::Gable,
-                                  .trim = rust}},
+                                  .trim = rust},
+                                 {.finish = {Pattern::Planks, driftwood.darker(0.2)},
+                                  .left = 280,
+                                  .right = 718,
+                                  .top = 150,
+                                  .roof = Roof::Coping,
+                                  .trim = driftwood}},
                      .light = lamplight,
                      .lamp = {400, 200},
                      .horizon = 320,
@@ -179,27 +178,30 @@ Prop backDoor() {
 
 Prop newspaperBox() {
     Picture body;
-    body.dropShadow(box({-110, -300, 220, 300}, 8))
-        .column(box({-70, -60, 20, 60}), steel)
-        .column(box({50, -60, 20, 60}), steel);
-    body.plate({-110, -300, 220, 240}, painted(0x2E6A3A), 10, 2.5);
-    body.plate({-96, -288, 192, 36}, paper, 4, 1.5)
-        .text("DAILY NEWS", {-96, -288, 192, 36}, {.size = 22, .color = ink});
+    body.dropShadow(box({-120, -330, 240, 330}, 8))
+        .column(box({-80, -50, 20, 50}), steel)
+        .column(box({60, -50, 20, 50}), steel);
+    body.plate({-120, -330, 240, 282}, painted(0x2E6A3A), 10, 2.5);
+    body.plate({-106, -320, 212, 34}, paper, 4, 1.5)
+        .text("DAILY NEWS", {-106, -320, 212, 34}, {.size = 22, .color = ink});
     Picture lid;
-    lid.plate({-96, -246, 192, 88}, glass, 6, 2).icon("newspaper", around({0, -202}, 64), paper.darker(0.2));
+    lid.plate({-106, -280, 212, 80}, glass, 6, 2).icon("newspaper", around({0, -240}, 60), paper.darker(0.2));
     return {.body = body,
-            .leaves = {{.picture = lid, .hinge = {0, -246}, .open = {.scaleY = 0.1}}},
-            .face = {-100, -154, 200, 90},
+            .leaves = {{.picture = lid, .hinge = {0, -280}, .open = {.scaleY = 0.1}}},
+            .face = {-110, -194, 220, 140},
             .faceOnLeaf = false,
-            .cavity = {-90, -242, 180, 82}};
+            .cavity = {-100, -276, 200, 74}};
 }
 
 Prop oilDrumLid(const Picture& plate) {
+    const Material drum = painted(0x2F5F7A);
     Picture body;
-    body.contactShadow({}, 300).column(box({-130, -250, 260, 250}, 12), painted(0x2F5F7A));
-    for (const double y : {-200.0, -110.0}) body.roller(box({-134, y, 268, 14}, 6), painted(0x2F5F7A).darker(0.2), 1.5);
-    body.solid(ellipse(around({0, -252}, 270, 70)), painted(0x2F5F7A).lighter(0.1), 2);
-    return Prop{.body = body, .face = around({0, -252}, 200, 50), .cavity = around({0, -252}, 180, 50)}.showing(plate);
+    body.contactShadow({}, 300).column(box({-130, -290, 260, 290}, 12), drum);
+    for (const double y : {-250.0, -46.0}) body.roller(box({-134, y, 268, 14}, 6), drum.darker(0.2), 1.5);
+    body.solid(ellipse(around({0, -292}, 270, 60)), drum.lighter(0.1), 2);
+    const Rect label = around({0, -140}, 200, 130);
+    body.plate(label, paper.darker(0.1), 6, 1.5);
+    return Prop{.body = body, .face = label, .cavity = label.inset(10)}.showing(plate);
 }
 
 Picture tyrePile() {
@@ -217,8 +219,8 @@ Prop jukebox(const Code& code) {
     // The tune card: the tune that opens it, in its own shapes.
     const Rect card = around({0, -248}, 200, 64);
     body.plate(card, paper, 6, 1.5).fit(clueRow(code), card.inset(6));
-    body.recess({-110, -170, 220, 150}, ebony, 8);
-    return {.body = body, .face = {-108, -168, 216, 90}, .cavity = {-100, -76, 200, 52}, .trim = gold};
+    body.recess({-110, -206, 220, 190}, ebony, 8);
+    return {.body = body, .face = {-106, -204, 212, 140}, .cavity = {-100, -62, 200, 44}, .trim = gold};
 }
 
 Prop tyreRack() {
