@@ -115,7 +115,7 @@ Look zikLook() {
                         {"photo-camera", silver},    {"crossed-pistols", silver},  {"full-pizza", amber},
                         {"cargo-crane", gold},       {"passport", sapphire},       {"strong-man", amber},
                         {"gem-necklace", gold},      {"processor", emerald},       {"spy", silver},
-                        {"hourglass", gold},         {"steam-locomotive", copper}, {"footsteps", paper},
+                        {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},
                         {"slot-machine", ruby},      {"poker-hand", marble},       {"spyglass", brass},
                         {"water-mill", pine},        {"film-projector", silver},   {"trojan-horse", amber},
                         {"quill-ink", paper},        {"cuckoo-clock", pine},       {"telescope", brass},

@@ -1,0 +1,152 @@
+// What the walkthrough of Zik level 16 does not reach: the tray of blocks' rules and its proof of a way home, the
+// keypad's entry and refusals, and the ending that no way out leads from.
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level16/blocks.h"
+#include "levels/zik/level16/puzzles.h"
+#include "levels/zik/level16/room.h"
+
+namespace vantorels::levels::zik::level16 {
+
+movie::Movie draw();
+
+namespace {
+
+using Arrow = BlockRules::Arrow;
+using Layout = BlockRules::Layout;
+
+struct Zik16 : testing::Test, test::LevelRig {
+    Zik16() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+bool anyMeet(const Layout& layout) {
+    for (int block = 1; block <= BlockRules::blocks; ++block) {
+        for (int other = block + 1; other <= BlockRules::blocks; ++other) {
+            if (BlockRules::meets(layout, block, other)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Zik16Blocks, StartIsClearOfItsGoalAndTheGoalIsReached) {
+    const Layout start = BlockRules::start();
+    EXPECT_FALSE(BlockRules::solved(start));
+    EXPECT_FALSE(anyMeet(start));
+    const Layout goal = BlockRules::goal();
+    EXPECT_TRUE(BlockRules::solved(goal));
+    EXPECT_FALSE(anyMeet(goal));
+}
+
+// Each case is a press from the start layout, or after the presses before it, and where the block then stands.
+TEST(Zik16Blocks, BlocksKeepToTheirMoves) {
+    struct Press {
+        int block;
+        Arrow arrow;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Press> before;
+        Press press;
+        bool moves;
+    };
+    const std::vector<Case> cases{
+        {"a slide stops short of the block in its way", {}, {2, Arrow::Left}, false},
+        {"a pin rises over the lane", {}, {1, Arrow::Up}, true},
+        {"a pin is held at the top of its range", {{1, Arrow::Up}}, {1, Arrow::Up}, false},
+        {"the sixth block steps right from its start only", {{6, Arrow::Right}}, {6, Arrow::Right}, false},
+        {"the ninth block drops from its start only", {{9, Arrow::Down}}, {9, Arrow::Down}, false},
+        {"a free block climbs until the tray's rim", {{13, Arrow::Up}, {13, Arrow::Up}}, {13, Arrow::Up}, false},
+        {"a safe step into another block is taken back", {}, {13, Arrow::Down}, true},
+        {"the bolt cannot rise into a filled pocket", {{9, Arrow::Down}}, {7, Arrow::Up}, false},
+        {"an empty entry moves nothing", {}, {1, Arrow::Left}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Layout layout = BlockRules::start();
+        for (const Press& press : test.before) layout = BlockRules::pressed(layout, press.block, press.arrow);
+        const Layout after = BlockRules::pressed(layout, test.press.block, test.press.arrow);
+        EXPECT_EQ(after != layout, test.moves);
+        EXPECT_FALSE(anyMeet(after));
+    }
+}
+
+// The first pin rises a little less than a step, to the top of its range, and comes back down to its start.
+TEST(Zik16Blocks, PinsAreHeldWithinTheirRanges) {
+    Layout layout = BlockRules::pressed(BlockRules::start(), 1, Arrow::Up);
+    EXPECT_EQ(layout[0].y, -435);  // -21.75 units
+    layout = BlockRules::pressed(layout, 1, Arrow::Down);
+    EXPECT_EQ(layout[0], BlockRules::start()[0]);
+}
+
+TEST(Zik16Keypad, AFourthDigitBeginsANewEntry) {
+    std::vector<int> entry;
+    for (const int digit : {1, 9, 8}) entry = KeypadRules::typed(entry, digit);
+    EXPECT_EQ(entry, (std::vector<int>{1, 9, 8}));
+    EXPECT_EQ(KeypadRules::typed(entry, 7), std::vector<int>{7});
+}
+
+TEST_F(Zik16, TrayIsSolvedByHandAndGivesThePump) {
+    resume("zoom33");
+    wait(1s);
+    const std::vector<std::pair<int, int>> way{{1, 3}, {3, 3}, {4, 3},  {2, 1}, {6, 4}, {9, 4}, {11, 2}, {10, 3},
+                                               {8, 2}, {8, 2}, {13, 3}, {5, 2}, {9, 3}, {7, 3}, {8, 2},  {8, 2}};
+    for (const auto& [block, arrow] : way) {
+        tap("zm33_mc.n" + std::to_string(block));
+        tap("zm33_mc.s" + std::to_string(arrow));
+    }
+    wait(2s);
+    EXPECT_TRUE(is({"puzzlesolved15"}));
+    tap("zm33_mc.oc");
+    wait();
+    EXPECT_THAT(inventory(), testing::Contains(airPump.id));
+}
+
+// The tray is laid out anew on every showing, so a stuck tray is mended by stepping back.
+TEST_F(Zik16, TrayStartsOverOnEveryShowing) {
+    resume("zoom33");
+    wait(1s);
+    const Point before = pointOn("zm33_mc.n1");
+    tap("zm33_mc.n1");
+    tap("zm33_mc.s3");
+    EXPECT_NE(pointOn("zm33_mc.n1").y, before.y);
+    tap("downbtn");
+    tap("zoom33");
+    wait(1s);
+    EXPECT_EQ(pointOn("zm33_mc.n1").y, before.y);
+    tap("zm33_mc.s3");  // nothing is chosen any more
+    EXPECT_EQ(pointOn("zm33_mc.n1").y, before.y);
+}
+
+// The display is blank whenever the pump is come to anew, and enter refuses until the note has been read.
+TEST_F(Zik16, KeypadStartsBlankAndWaitsForItsNote) {
+    resume("zoom30");
+    wait(1s);
+    for (const char* key : {"n9", "n8", "n7", "enter"}) tap(std::string("zm30_mc.") + key);
+    wait();
+    EXPECT_FALSE(is({"puzzlesolved17"}));
+    EXPECT_GT(gameMc["zm30_mc.s1"].frame(), 1);  // the digits stay shown
+    tap("downbtn");
+    resume("zoom30", {"obj13_taken", "puzzlesolved23"}, {pumpNote.id});
+    wait(1s);
+    EXPECT_EQ(gameMc["zm30_mc.s1"].frame(), 1);
+    for (const char* key : {"n5", "n8", "n7", "n9", "enter"}) tap(std::string("zm30_mc.") + key);
+    wait();
+    EXPECT_FALSE(is({"puzzlesolved17"}));  // the fourth digit began a new entry: 9 and two blanks
+    EXPECT_EQ(gameMc["zm30_mc.s2"].frame(), 1);
+    for (const char* key : {"reset1", "n9", "n8", "n7", "enter"}) tap(std::string("zm30_mc.") + key);
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved17"}));
+    EXPECT_THAT(inventory(), testing::Not(testing::Contains(pumpNote.id)));
+}
+
+// A game saved once the Box has been opened goes on with the ending, and the ending has no way out.
+TEST_F(Zik16, OpenedBoxResumesTheEnding) {
+    resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
+    EXPECT_EQ(screen(), "zoom47");
+    EXPECT_FALSE(gameMc["downbtn"].showing());
+    wait(10s);
+    EXPECT_THAT(calls, testing::Contains("More_object"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level16
