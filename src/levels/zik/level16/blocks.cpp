@@ -413,7 +413,6 @@ void TrayOfBlocks::play(Board& board) const {
             if (chosen == 0) return board.refuse(button);
             const Layout moved = BlockRules::pressed(layout, chosen, arrow);
             if (moved == layout) return board.refuse(clip.find(blockName(chosen)));
-            board.playsound(board.sounds().click);
             layout = moved;
             place(clip, layout);
             if (BlockRules::solved(layout)) board.solve();

@@ -36,7 +36,6 @@ void playPriceBoard(Board& board) {
         const Clip part = clip.find(buttonName(button));
         board.scope().onPress(part, [&board, clip, part, button] {
             if (part.frame() != 1) return;
-            board.playsound(board.sounds().click);
             part.gotoAndStop(2);
             clip.find(lampName(button)).gotoAndStop(2);
             const bool allLit = std::ranges::all_of(std::views::iota(1, priceButtons + 1), [&clip](int other) {
@@ -73,7 +72,6 @@ void playKeypad(Board& board) {
     for (int digit = 0; digit <= 9; ++digit) {
         const Clip key = clip.find(keyName(digit));
         board.scope().onPress(key, [&board, &entry, key, digit, show] {
-            board.playsound(board.sounds().click);
             dip(board, key);
             entry = KeypadRules::typed(entry, digit);
             show();
@@ -81,7 +79,6 @@ void playKeypad(Board& board) {
     }
     const Clip reset = clip.find(resetKey);
     board.scope().onPress(reset, [&board, &entry, reset, show] {
-        board.playsound(board.sounds().click);
         dip(board, reset);
         entry.clear();
         show();
