@@ -151,7 +151,7 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {400, 400}, 80,
                   {oilDrumLid(cluePart(codes.newspaperBox, {1})), draggedOff(art.picture(cloth), 160, {150, 40})});
     scene.flat("zoom2", {330, 452}, 70, note(paper).showing(cluePart(codes.newspaperBox, {0})));
-    scene.onFloor("zoom1", {440, 466}, 86, holder(tyrePile()));
+    scene.onFloor("zoom1", {440, 466}, 80, bucket(steel));
     scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), toolFor(art, Motion::Strike, mineAxe, planks())});
     scene.onFloor("zoom44", {560, 470}, 120, {dirtMound(painted(0xC89A5A)), toolFor(art, Motion::Reach, shovel)});
 }
@@ -181,7 +181,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom33", {560, 420}, 150, {blockTable(), trayOfBlocks()});
     scene.onWall("zoom36", {610, 200}, 66, {mailbox(painted(0x3A5A8C), brass), dials(codes.mailbox)});
     scene.onFloor("zoom45", {250, 468}, 90, {chest(painted(0x6A4A2E), iron), keyhole()});
-    scene.onFloor("zoom23", {70, 470}, 80, holder(tyrePile()));
+    scene.onFloor("zoom23", {80, 470}, 110, holder(drumsOnAPallet()));
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 

@@ -10,14 +10,6 @@ const Material signRed = painted(0xB8352C);
 const Material asphalt = painted(0x4A4A4E);
 const Material desertSand = painted(0xC89A5A);
 
-Picture tyreAt(double radius) {
-    return Picture()
-        .ball({}, radius, rubber, 2)
-        .stroke(circle({}, radius * 0.78), rubber.darker(0.3).base, radius * 0.12)
-        .ball({}, radius * 0.45, steel, 1.5)
-        .fill(circle({}, radius * 0.12), ink);
-}
-
 Picture canopy() {
     Picture roof;
     roof.column(box({26, 300, 16, 96}), steel.darker(0.1)).column(box({376, 300, 16, 96}), steel.darker(0.1));
@@ -76,7 +68,7 @@ Place shop16() {
     }
     dressing.add(window({.width = 150, .height = 110, .frame = steel, .sky = Sky::Dusk, .distance = Distance::Desert}),
                  {500, 140});
-    dressing.add(poster(signRed).body, {300, 210}, 0.22);
+    dressing.add(painting(landscape(Sky::Dusk, Distance::Desert, around({}, 260, 180)), brass).body, {300, 206}, 0.3);
     return interior({.wall = {Pattern::Tiles, painted(0xE4E0D0)},
                      .floor = {Pattern::Chequer, painted(0x9A3A30)},
                      .ceiling = Ceiling::Lamps,
@@ -92,7 +84,7 @@ Place shop16() {
 
 Place tyreYard() {
     Picture dressing;
-    for (int tyre = 0; tyre < 4; ++tyre) dressing.add(tyreAt(34), {650, 400 - 22.0 * tyre}, 1);
+    dressing.add(oilDrum(painted(0x8A3A2A)).picture, {650, 402}).add(oilDrum(painted(0x2F5F7A)).picture, {700, 410});
     dressing.add(cactusAt(120), {470, 330}).add(fairyLights({0, 60}, {718, 80}, 30, {lamplight, signRed.light}));
     return exterior({.sky = Sky::Night,
                      .distance = Distance::Desert,
@@ -204,11 +196,13 @@ Prop oilDrumLid(const Picture& plate) {
     return Prop{.body = body, .face = label, .cavity = label.inset(10)}.showing(plate);
 }
 
-Picture tyrePile() {
-    Picture pile;
-    pile.contactShadow({}, 300);
-    pile.add(tyreAt(70), {-80, -70}).add(tyreAt(70), {80, -70}).add(tyreAt(66), {0, -190});
-    return pile;
+// Two oil drums on a pallet, before which a thing can lie.
+Picture drumsOnAPallet() {
+    Picture pallet;
+    pallet.contactShadow({}, 320).plate({-150, -24, 300, 24}, pine.darker(0.2), 3, 1.5);
+    pallet.add(oilDrum(painted(0x8A3A2A)).picture, {-70, -24}, 1.6)
+        .add(oilDrum(painted(0x2F5F7A)).picture, {72, -24}, 1.6);
+    return pallet;
 }
 
 Prop jukebox(const Code& code) {
@@ -254,7 +248,7 @@ Prop cashBoxProp() {
     Picture body;
     body.dropShadow(box(around({0, 20}, 360, 220), 12)).plate(around({0, 20}, 360, 220), painted(0x5A6B46), 12, 2.5);
     body.plate(around({0, -100}, 380, 50), painted(0x6F8258), 10, 2).roller(box({-60, -140, 120, 26}, 8), steel, 1.5);
-    body.icon("cash", around({0, 90}, 60), paper.darker(0.2));
+    body.icon("cash", around({-120, 80}, 50), paper.darker(0.2));
     return {.body = body, .face = around({0, 10}, 160, 140), .cavity = around({0, 10}, 220, 120), .trim = brass};
 }
 
@@ -269,24 +263,43 @@ Subject candleLight(const Picture& candle, const Picture& clue) {
     return {prop.showing(clue)};
 }
 
+// The attendant, who buried the night's takings in his own yard and reported a robbery.
+constexpr people::Person attendant{.build = people::Build::Broad,
+                                   .skin = people::tanSkin,
+                                   .hairColor = ebony,
+                                   .whiskers = people::Whiskers::Stubble,
+                                   .hat = people::Hat::PeakedCap,
+                                   .hatColor = signRed,
+                                   .coat = people::Coat::Jersey,
+                                   .coatColor = painted(0x3C6A8C),
+                                   .trousers = painted(0x4A4A4E),
+                                   .trim = signRed};
+
 Subject theEnd(const Picture& box) {
     const auto ending = [box](Mount& mount) {
         mount.clip
             .put(people::figure(people::zik,
                                 {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = box}))
-            .at({140, 462}, 0.8);
+            .at({120, 462}, 0.8);
+        // The cash rises out of the opened box.
+        mount.clip.put(Picture().icon("money-stack", around({}, 110), emerald))
+            .at({205, 290}, 0.4)
+            .fadeIn(mount.first + 10, mount.first + 20)
+            .move(mount.first + 20, mount.first + 45, posed({250, 230}, 1));
+        mount.clip
+            .put(people::figure(
+                attendant,
+                {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Left}))
+            .at({470, 462}, 0.74);
         mount.clip
             .put(people::figure(
                 people::policeman,
                 {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
-            .at({600, 462}, 0.72)
-            .move(mount.first, mount.first + 40, posed({520, 462}, 0.72));
-        mount.clip.put(Picture().icon("money-stack", around({}, 120), emerald))
-            .at({350, 330})
-            .fadeIn(mount.first + 20, mount.first + 50);
+            .at({760, 462}, 0.76)
+            .move(mount.first, mount.first + 45, posed({650, 462}, 0.76), Ease::QuadOut);
     };
     const Prop stage{.body = Picture().hitArea(art::box({60, 60, 598, closeUpFloor - 60}))};
-    return Subject(stage, Fitting(ending));
+    return Subject(stage, Fitting(ending)).against(forecourt().backdrop);
 }
 
 }  // namespace vantorels::levels::zik::level16

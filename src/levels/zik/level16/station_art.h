@@ -23,7 +23,7 @@ art::Prop backDoor();
 art::Prop newspaperBox();
 // An oil drum, and on its lid a plate under a rag.
 art::Prop oilDrumLid(const art::Picture& plate);
-art::Picture tyrePile();
+art::Picture drumsOnAPallet();
 // A jukebox with the tune that opens it written on its card.
 art::Prop jukebox(const art::Code& code);
 art::Prop tyreRack();
