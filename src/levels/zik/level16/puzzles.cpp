@@ -69,6 +69,8 @@ void playKeypad(Board& board) {
             clip.find(placeName(place)).gotoAndStop(place <= std::ssize(entry) ? entry[place - 1] + 2 : 1);
     };
     show();
+    if (const Clip badge = clip.find(Lock::clueBadge))
+        board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
     for (int digit = 0; digit <= 9; ++digit) {
         const Clip key = clip.find(keyName(digit));
         board.scope().onPress(key, [&board, &entry, key, digit, show] {
