@@ -31,6 +31,15 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
 }
 
+// The pump's button fills the can that stands under its nozzle: the empty can stays there until the pump has run.
+Fitting pumpButton(const Picture& can, const Rect& canPlace) {
+    return [can, canPlace](Mount& mount) {
+        bigButton(emerald).draw()(mount);
+        const double scale = std::min({canPlace.w * 0.92, canPlace.h * 0.92, 110.0}) / 100;
+        mount.clip.put(can).at(posed(canPlace.centre(), scale)).until(mount.acted);
+    };
+}
+
 // ---- Items
 
 Picture nozzle(const Material& grip) {
@@ -129,9 +138,10 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
                   {dispenser(ruby).showing(card(clueRow(codes.floorSafe), around({}, 160, 64))),
                    hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
     const Prop pump = wideDispenser(sapphire);
+    const Rect canPlace{56, -180, 140, 100};
     scene.onFloor("zoom30", {300, 392}, 150,
-                  Subject(pump, keypadBoard(codes.pump).in(pump.face).kept(),
-                          inlay(0, 110).in({56, -180, 140, 100}).kept(), bigButton(emerald).in({80, -80, 90, 60})));
+                  Subject(pump, keypadBoard(codes.pump).in(pump.face).kept(), inlay(0, 110).in(canPlace),
+                          pumpButton(art.picture(emptyCan), canPlace).in({80, -80, 90, 60})));
     const Prop generator = machine(painted(0x8A6A2E), brass);
     const Prop lit = generator.showing(card(clueRow(codes.wallSafe), around({}, 130, 90)));
     scene.onFloor("zoom32", {84, 462}, 130,

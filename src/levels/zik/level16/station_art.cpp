@@ -63,12 +63,16 @@ Place shop16() {
     for (int shelf = 0; shelf < 3; ++shelf) {
         for (int tin = 0; tin < 5; ++tin) {
             const Point at{562 + 28.0 * tin, 140 + 72.0 * shelf};
-            dressing.roller(box(around(at, 20, 34), 3), tin % 2 ? signRed : painted(0x3C6A8C), 1.2);
+            dressing.roller(box(around(at, 20, 34), 3), tin % 2 ? painted(0xC8B88A) : painted(0x6A8A6A), 1.2);
         }
     }
     dressing.add(window({.width = 150, .height = 110, .frame = steel, .sky = Sky::Dusk, .distance = Distance::Desert}),
                  {500, 140});
-    dressing.add(painting(landscape(Sky::Dusk, Distance::Desert, around({}, 260, 180)), brass).body, {300, 206}, 0.3);
+    // An enamel sign for the cold drinks.
+    dressing.plate(around({300, 200}, 96, 64), signRed, 10, 2)
+        .stroke(box(around({300, 200}, 84, 52), 8), paper.base, 2)
+        .icon("soda-can", around({284, 200}, 40), paper)
+        .icon("snowflake-1", around({318, 200}, 26), paper);
     return interior({.wall = {Pattern::Tiles, painted(0xE4E0D0)},
                      .floor = {Pattern::Chequer, painted(0x9A3A30)},
                      .ceiling = Ceiling::Lamps,
@@ -113,8 +117,7 @@ Prop dispenser(const Material& paint) {
     Picture body;
     body.dropShadow(box({-110, -330, 220, 330}, 10)).plate({-120, -18, 240, 18}, cement, 4, 1.5);
     body.plate({-100, -300, 200, 284}, paint, 10, 2.5).plate({-90, -330, 180, 40}, paper, 8, 2);
-    body.icon("gas-pump", around({-60, -310}, 28), paint)
-        .text("FUEL", {-40, -326, 110, 32}, {.size = 26, .color = ink});
+    body.icon("gas-pump", around({-30, -310}, 30), paint).icon("drop", around({30, -310}, 26), amber);
     body.recess({-84, -282, 168, 76}, ebony, 6).plate({-84, -196, 168, 150}, paint.darker(0.15), 8, 1.5);
     body.add(tube(svg("M96-150Q140-100 112-30"), 8, rubber));
     return {.body = body, .face = {-80, -190, 160, 136}, .cavity = {-80, -278, 160, 68}, .trim = steel};
@@ -124,8 +127,7 @@ Prop wideDispenser(const Material& paint) {
     Picture body;
     body.dropShadow(box({-220, -330, 440, 330}, 10)).plate({-230, -18, 460, 18}, cement, 4, 1.5);
     body.plate({-210, -320, 420, 304}, paint, 12, 2.5).plate({-200, -338, 160, 30}, paper, 8, 2);
-    body.icon("gas-pump", around({-170, -323}, 24), paint)
-        .text("SELF", {-150, -336, 100, 26}, {.size = 22, .color = ink});
+    body.icon("gas-pump", around({-145, -323}, 26), paint).icon("hand", around({-95, -323}, 24), ink);
     body.recess({-196, -308, 236, 292}, paint.darker(0.35), 10);
     body.recess({56, -300, 140, 110}, ebony, 8).plate({56, -180, 140, 150}, paint.darker(0.15), 8, 1.5);
     body.add(tube(svg("M200-150Q240-100 214-30"), 8, rubber));
@@ -135,7 +137,7 @@ Prop wideDispenser(const Material& paint) {
 Prop priceSign(const Picture& shown) {
     Picture body;
     body.dropShadow(box(around({}, 400, 300), 12)).plate(around({}, 400, 300), signRed, 12, 2.5);
-    body.plate({-186, -136, 372, 40}, paper, 6, 1.5).text("PRICES", {-186, -136, 372, 40}, {.size = 30, .color = ink});
+    body.plate({-186, -136, 372, 40}, paper, 6, 1.5).icon("price-tag", around({0, -116}, 34), signRed);
     body.recess({-180, -86, 360, 100}, ebony, 8);
     return Prop{.body = body, .face = around({0, 80}, 340, 120), .cavity = {-176, -82, 352, 92}}.showing(shown);
 }
@@ -154,7 +156,7 @@ Prop shopDoor() {
     frame.plate({-96, -346, 192, 346}, steel.darker(0.2), 4);
     Picture leaf;
     leaf.plate(opening, painted(0x3C6A8C), 4, 2).recess(around({0, -220}, 120, 150), glass, 4);
-    leaf.plate({-60, -180, 120, 30}, paper, 4, 1.5).text("OPEN 24H", {-60, -180, 120, 30}, {.size = 18, .color = ink});
+    leaf.plate({-60, -180, 120, 30}, paper, 4, 1.5).icon("shopping-cart", around({0, -165}, 26), ink);
     leaf.roller(box({50, -150, 14, 40}, 5), steel, 1.5);
     return {.body = frame,
             .contents = Picture().recess(opening, painted(0xE8E4D0), 0),
@@ -174,8 +176,7 @@ Prop newspaperBox() {
         .column(box({-80, -50, 20, 50}), steel)
         .column(box({60, -50, 20, 50}), steel);
     body.plate({-120, -330, 240, 282}, painted(0x2E6A3A), 10, 2.5);
-    body.plate({-106, -320, 212, 34}, paper, 4, 1.5)
-        .text("DAILY NEWS", {-106, -320, 212, 34}, {.size = 22, .color = ink});
+    body.plate({-106, -320, 212, 34}, paper, 4, 1.5).icon("newspaper", around({0, -303}, 28), ink);
     Picture lid;
     lid.plate({-106, -280, 212, 80}, glass, 6, 2).icon("newspaper", around({0, -240}, 60), paper.darker(0.2));
     return {.body = body,
@@ -214,7 +215,9 @@ Prop jukebox(const Code& code) {
     const Rect card = around({0, -248}, 200, 64);
     body.plate(card, paper, 6, 1.5).fit(clueRow(code), card.inset(6));
     body.recess({-110, -206, 220, 190}, ebony, 8);
-    return {.body = body, .face = {-106, -204, 212, 140}, .cavity = {-100, -62, 200, 44}, .trim = gold};
+    // The tray at its foot, where what it pays out drops.
+    body.plate({-84, -80, 168, 60}, gold.darker(0.2), 8, 1.5).recess({-76, -74, 152, 48}, ebony.lighter(0.1), 6);
+    return {.body = body, .face = {-106, -204, 212, 118}, .cavity = {-74, -76, 148, 52}, .trim = gold};
 }
 
 Prop tyreRack() {
