@@ -57,8 +57,11 @@ Picture canOf(const Material& paint, bool full) {
         .stroke(svg("M-26-10L28 34M-26 34L28-10"), paint.darker(0.35).base, 3)
         .roller(box({-22, -52, 28, 12}, 4), paint.darker(0.2), 1.5)
         .roller(box({26, -46, 12, 14}, 2), steel, 1.2);
-    if (full) can.solid(svg("M-28 20H30V38H-28z"), amber, 0).fill(circle({44, -50}, 6), amber.base);
-    return can;
+    if (!full) return can;
+    // Filled, it wears its pouring spout, so that its outline is not the empty can's.
+    can.solid(svg("M-28 20H30V38H-28z"), amber, 0);
+    can.add(tube(svg("M32-44Q52-60 50-84"), 9, steel)).fill(circle({50, -86}, 5), amber.base);
+    return Picture().add(can, {0, 10}, 0.9);
 }
 
 Picture airPumpOf() {
