@@ -79,9 +79,9 @@ const std::array<std::vector<Area>, BlockRules::Zones>& zones() {
         {cells(7, 8)},                  // hit7a
         {cells(3, 8, 5)},               // hit8: the bottom lane
         {cells(8, 8, 2)},               // hit8a: the yellow block's mark
-        {cells(7, 6), cells(4, 8, 6)},  // hit9
+        {cells(7, 6), cells(4, 8, 6)},  // hit9: the ninth block's pocket, and the bottom lane back
         {cells(3, 5, 2)},               // hit10
-        {cells(0, 0)},                  // hit10a
+        {cells(0, 0)},                  // hit10a: off the floor, so the tenth block never slides right
         {cells(6, 7)},                  // hit11
         {cells(5, 7)},                  // hit11a
         {cells(9, 4, 2)},               // hit12
