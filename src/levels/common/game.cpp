@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "levels/common/play.h"
 #include "levels/common/showing.h"
 #include "levels/common/tasks.h"
 
@@ -147,6 +148,10 @@ void Game::startgame() {
     const bool resumable = saved && saved->kind != Screen::Kind::InnerView;
     fade();
     context_.gameMc.gotoAndStop(resumable ? saved->label : room_.screens.front().label);
+    if (room_.whilePlaying && !over_) {
+        playing_ = std::make_unique<Play>(*this, context_.gameMc);
+        room_.whilePlaying(*playing_);
+    }
 }
 
 void Game::show(const Screen& screen) {
@@ -267,6 +272,7 @@ void Game::lend(const Item& item) {
 
 void Game::refresh() {
     if (showing_) showing_->refresh();
+    if (playing_) playing_->refresh();
 }
 
 void Game::settle() {
@@ -314,6 +320,7 @@ void Game::removel(Millis wait) {
     cue_.cancel();
     context_.audio.stopAll();
     strip_.close();
+    if (playing_) playing_->close();
     if (room_.options.endingHoldsInput) gate_.block(&over_);
     const auto leave = [this] {
         gate_.lift(&over_);
@@ -327,6 +334,7 @@ void Game::removel(Millis wait) {
 
 void Game::close() {
     over_ = true;
+    if (playing_) playing_->close();
     endShowing();
     strip_.close();
     sound_.close();

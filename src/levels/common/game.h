@@ -13,6 +13,7 @@
 namespace vantorels::levels {
 
 class Showing;
+class Play;
 
 class Game {
 public:
@@ -37,6 +38,9 @@ public:
     void useUp(const Item& item);
     void lend(const Item& item);
     void letGo() { strip_.letGo(); }
+    // While the hub's pause or the level's own panel is up. The play timer and the level's countdowns skip their ticks.
+    bool paused() const { return paused_; }
+    void setPaused(bool paused) { paused_ = paused; }
 
     // Progress has changed: the screen catches up.
     void refresh();
@@ -80,6 +84,7 @@ private:
     stage::Scope scope_;
     stage::Scope cue_;  // the wait for the player to hesitate
     std::shared_ptr<Showing> showing_;
+    std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 
     // A tap made while input was off, on the showing that it was aimed at. It is made again once input is back, if
     // that showing is still on and nothing has been pressed since.
@@ -95,6 +100,7 @@ private:
     std::map<std::string, int> dialFaces_;
     int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace vantorels::levels

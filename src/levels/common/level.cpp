@@ -182,12 +182,15 @@ void Level::pauseGame() {
 
 void Level::pause() {
     pausevar_ = true;
-    if (game_) game_->letGo();
+    if (!game_) return;
+    game_->letGo();
+    game_->setPaused(true);
 }
 
 void Level::soundreset() {
     if (ownPanelOpen()) return;
     pausevar_ = false;
+    if (game_) game_->setPaused(false);
     if (inPlay()) game_->sound().Soundinit();
 }
 

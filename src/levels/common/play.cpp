@@ -29,6 +29,18 @@ void Play::set(const std::string& flag) {
     if (!closed()) game_.refresh();
 }
 
+int Play::number(const std::string& key, int fallback) const {
+    return game_.record().number(key, fallback);
+}
+
+void Play::setNumber(const std::string& key, int value) {
+    if (!watches() && !game_.over()) game_.record().setNumber(key, value);
+}
+
+bool Play::paused() const {
+    return game_.paused();
+}
+
 void Play::unset(const std::string& flag) {
     if (watches() || !is(flag)) return;
     game_.record().unset(flag);

@@ -47,6 +47,11 @@ public:
 
     bool is(const Needs& needs) const;
     void set(const std::string& flag);
+    // A whole number kept in the record, such as seconds left; the fallback while it has never been written.
+    int number(const std::string& key, int fallback) const;
+    void setNumber(const std::string& key, int value);
+    // While the game is paused.
+    bool paused() const;
     void unset(const std::string& flag);
     // Runs now, and again whenever progress may have changed.
     void follow(stage::Script update);

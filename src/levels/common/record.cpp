@@ -36,6 +36,10 @@ void Record::setLabelname(const std::string& label) {
     data_["saved"] = "saved";
 }
 
+int Record::number(std::string_view key, int fallback) const {
+    return member(data_, key).integer().value_or(fallback);
+}
+
 int Record::timeCount() const {
     return std::clamp(member(data_, "timeCount").integer().value_or(0), 0, std::numeric_limits<int>::max() - 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/common/room.h"
@@ -28,6 +29,9 @@ public:
     bool saved() const { return data_.contains("saved"); }
     std::string labelname() const;
     void setLabelname(const std::string& label);
+
+    int number(std::string_view key, int fallback) const;
+    void setNumber(const std::string& key, int value) { data_[key] = value; }
 
     int timeCount() const;
     void countSecond() { data_["timeCount"] = timeCount() + 1; }

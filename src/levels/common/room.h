@@ -251,6 +251,9 @@ struct Room {
     std::vector<Resume> resumes;   // the first that is met wins over the screen shown last
     std::vector<Item> otherItems;  // those that only the level's own code hands out
     std::vector<LaterLook> laterLooks;
+    // The level's own code for what runs across its screens, such as a countdown: a Play on the level clip that lasts
+    // from the start of play until the ending, or until the level is left.
+    std::function<void(Play&)> whilePlaying;
 
     const Screen* find(std::string_view label) const;
     const Screen* innerViewOf(int item) const;
