@@ -156,7 +156,7 @@ Look qoLook() {
                         {"bank", marble},
                         {"feather-necklace", jade},
                         {"pearl-necklace", marble},
-                        {"gold-scarab", jade},
+                        {"bathtub", copper},
                         {"jeweled-chalice", gold},
                         {"carnival-mask", silver},
                         {"gold-stack", gold},

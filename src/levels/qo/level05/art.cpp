@@ -1,0 +1,296 @@
+// The keeper of a mountain bathhouse has gone, and the boiler under it is climbing towards bursting. Qo lets herself
+// in through the bath hall, works her way down through the steam to the boiler, and pulls its relief lever.
+#include "levels/qo/level05/art.h"
+
+#include "levels/qo/framework/art.h"
+#include "levels/qo/level05/room.h"
+
+namespace vantorels::levels::qo::level05 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code chest, locker, boiler, wheelBox, panel, lever;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.chest = art.code("zoom4", moonPhases(8), icon("matryoshka-dolls", lacquer)),
+            .locker = art.code("zoom20", weather(10), icon("steam", silver)),
+            .boiler = art.code("zoom26", numbers(10), icon("flame", ruby)),
+            .wheelBox = art.code("zoom32", shapes(5), icon("gear-hammer", steel)),
+            .panel = art.code("zoom36", tallies(10), icon("spray", emerald)),
+            .lever = art.code("zoom38", arrows(4), icon("pressure-cooker", copper))};
+}
+
+// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
+// A high shelf with a doll on it, out of reach.
+Prop highShelf() {
+    Picture body = Picture()
+                       .plate(around({0, 40}, 340, 26), cedar, 4, 2)
+                       .solid(svg("M-150 52l20 60h14l-10-60zM150 52l-20 60h-14l10-60z"), cedar.darker(0.2), 1.5)
+                       .add(doll(amber, "water-drop"), {-60, -18}, 1.0)
+                       .add(icon("paper-lantern", lacquer), {90, -10}, 0.8);
+    return {.body = body, .face = around({0, -10}, 300, 100), .cavity = around({0, -10}, 220, 110)};
+}
+
+// Where the doll lands: a folded bath mat.
+Prop bathMat() {
+    Picture body = Picture()
+                       .solid(svg("M-170 40L-150-30H150L170 40z"), indigo, 2)
+                       .stroke(svg("M-140-10H140M-146 10H146"), indigo.light, 3)
+                       .stroke(svg("M-60-30L-70 40M60-30L70 40"), paper.light.faded(0.5), 2);
+    return {.body = body, .face = around({0, 4}, 280, 60), .cavity = around({0, 0}, 230, 110)};
+}
+
+// The steam that fills the end of the gallery, in front of the door down to the boiler.
+Prop steamWall() {
+    Picture door = doorway(cedar, 150, 250, lamplight);
+    Picture steam;
+    for (int puff = 0; puff < 9; ++puff) {
+        const Point at{-120.0 + 30 * puff, -60.0 + 40 * ((puff * 5) % 4)};
+        steam.glow(around(at, 190, 170), white.faded(0.85));
+    }
+    steam.icon("steam", around({0, 0}, 200, 200), paper.light.faded(0.9));
+    return {.body = Picture().add(door, {0, 125}),
+            .leaves = {{.picture = steam, .hinge = {0, 0}, .open = Pose{.y = -60, .alpha = 0}}},
+            .face = around({0, 20}, 200, 160),
+            .cavity = around({0, 40}, 130, 160)};
+}
+
+// The opening in the ceiling of the pump room, with the chalk outline of a ladder below it.
+Prop loftOpening() {
+    Picture body = Picture()
+                       .recess(around({0, -130}, 180, 50), ebony, 4)
+                       .stroke(box(around({0, -130}, 186, 56)), steel.dark, 3)
+                       .glow(around({0, -140}, 160, 40), lamplight.faded(0.7));
+    return {.body = body, .face = around({0, 10}, 200, 260), .cavity = around({0, 10}, 150, 240)};
+}
+
+// A wooden tub of hot water, steaming, with fruit floating out of reach in it.
+Prop hotTub() {
+    Prop tub = aquarium(cedar, tealTile);
+    tub.body.add(icon("steam", paper.light.faded(0.6)), {0, -150}, 1.4);
+    return tub;
+}
+
+// A print that hangs over the gallery's bench, its frame held by the prongs of a fork-shaped catch.
+Prop printOnWall() {
+    Picture print = landscape(Sky::Dusk, Distance::Mountains, {0, 0, 280, 200});
+    print.icon("pagoda", around({140, 130}, 100, 90), lacquer);
+    return hingedPainting(print, gold);
+}
+
+// ---- Scenes
+
+void drawBathHall(LevelArt& art, const Codes& codes) {
+    Picture falls;
+    falls.plate({300, 96, 120, 150}, stone.darker(0.2), 8)
+        .fill(box({326, 96, 68, 160}), spring)
+        .stroke(svg("M336 100v150M350 100v150M364 100v150M378 100v150"), white.faded(0.5), 3)
+        .glow(around({360, 250}, 200, 60), white.faded(0.6));
+    Picture lanterns;
+    for (const double x : {150.0, 360.0, 570.0}) lanterns.add(hangingLantern(60, lamplight), {x, 0});
+    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Tiles, tealTile},
+                                                    .floor = {Pattern::Boards, hinoki.darker(0.2)},
+                                                    .ceiling = Ceiling::Beams,
+                                                    .trim = cedar,
+                                                    .table = hinoki,
+                                                    .light = lamplight,
+                                                    .gloom = 0.55,
+                                                    .dressing = falls,
+                                                    .lamps = lanterns}));
+    const auto shelf = scene.add(wallShelf(cedar, 170), {560, 150});
+    scene.add(icon("towel", paper), {640, 230}, 0.5).add(pottedPlant(clay), {40, 380}, 0.8);
+
+    scene.onWall("zoom1", {70, 210}, 66, wallHook(cedar, brass));
+    scene.on("zoom2", shelf[0], 0.22, 46, tray(hinoki, indigo));
+    scene.onFloor("zoom3", {660, 462}, 62, bucket(hinoki));
+    scene.onFloor("zoom4", {110, 462}, 112, {drawers(cedar, brass), dials(codes.chest)});
+    scene.flat("zoom5", {250, 452}, 96, {manhole(iron), toolFor(art, Motion::Strike, plunger)});
+    scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), toolFor(art, Motion::Reach, longPole)});
+    scene.on("zoom6", shelf[0], 0.68, 56, {puzzleBox(cedar, brass), ringBoard()});
+    scene.onFloor("zoom8", {520, 468}, 96, {crate(hinoki, iron), hollows()});
+    const Material plaques[]{indigo, lacquer, emerald};
+    for (int part = 0; part < 3; ++part) {
+        scene.onWall("zoom" + std::to_string(9 + part), {160.0 + 70 * part, 130}, 50,
+                     poster(plaques[part]).showing(cluePart(codes.locker, {part})));
+    }
+    scene.onFloor(
+        "zoom12", {180, 350}, 100,
+        {chest(cedar.darker(0.1), iron), toolFor(art, Motion::Pry, crowbar, planks(cedar)), hollows(), Fitting{}});
+    scene.onWall("zoom13", {470, 200}, 70,
+                 {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net), inlay(), Fitting{}, Fitting{}});
+    scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
+    scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), toolFor(art, Motion::Turn, spanner, bolts())});
+    scene.passage("main2", {700, 400}, Sign::Right);
+}
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Panelling, hinoki.darker(0.3)},
+                                                    .floor = {Pattern::Boards, cedar.darker(0.3)},
+                                                    .ceiling = Ceiling::Beams,
+                                                    .trim = cedar,
+                                                    .table = cedar,
+                                                    .light = lamplight,
+                                                    .gloom = 0.65,
+                                                    .lamps = Picture().add(hangingLantern(70), {200, 0})}));
+    const auto seat = scene.add(bench(cedar, 190), {560, 460});
+    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), toolFor(art, Motion::Hold, mask)});
+    scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
+    scene.onWall("zoom16", {140, 110}, 90, {highShelf(), toolFor(art, Motion::Reach, pole)});
+    scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
+    scene.on("zoom17", seat[0], 0.2, 52, {jewelBox(lacquer, gold), Fitting{}});
+    scene.on("zoom18", seat[0], 0.5, 46, tray(hinoki, lacquer));
+    scene.on("zoom22", seat[0], 0.82, 52, pegboard(pine, false));
+    scene.onWall("zoom19", {560, 130}, 50, poster(amber).showing(cluePart(codes.locker, {3})));
+    scene.onFloor("zoom20", {240, 462}, 92, {locker(indigo, brass), dials(codes.locker)});
+    scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), toolFor(art, Motion::Pry, fork)});
+    scene.onWall("zoom23", {560, 250}, 66, {vent(steel), toolFor(art, Motion::Pry, crowbar, screws())});
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawBoilerRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene =
+        art.scene("main3", interior({.wall = {Pattern::Brick, painted(0x6A3A2C)},
+                                     .floor = {Pattern::TreadPlate, steel.darker(0.3)},
+                                     .ceiling = Ceiling::Pipes,
+                                     .trim = iron,
+                                     .table = steel,
+                                     .light = firelight,
+                                     .gloom = 0.6,
+                                     .dressing = Picture().add(pipework({{40, 80}, {40, 200}, {120, 200}}, 8)),
+                                     .lamps = Picture().add(hangingLamp(60), {360, 0})}));
+    const auto bench = scene.add(workbench(steel.darker(0.2), 200), {560, 380});
+    scene.onFloor("zoom25", {360, 350}, 170, {boiler(copper, brass).showing(clueRow(codes.boiler)), hollows()});
+    scene.onFloor("zoom26", {110, 462}, 96, {strongbox(iron, steel), dials(codes.boiler)});
+    scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
+    scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
+    scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
+    scene.on("zoom29", bench[0], 0.62, 70,
+             {stove(painted(0x6A6F73), brass), toolFor(art, Motion::Turn, lighter), Fitting{}});
+    scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
+    scene.passage("main4", {700, 420}, Sign::Right);
+    scene.passage("main2", wayBack, Sign::Down);
+}
+
+void drawPumpRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Riveted, tealTile.darker(0.3)},
+                                                    .floor = {Pattern::Concrete, stone.darker(0.3)},
+                                                    .ceiling = Ceiling::Pipes,
+                                                    .trim = steel,
+                                                    .table = steel,
+                                                    .light = lamplight,
+                                                    .gloom = 0.6,
+                                                    .lamps = Picture().add(hangingLamp(50), {200, 0})}));
+    scene.onFloor("Ladder_Anim", {630, 450}, 170, {loftOpening(), inlay()});
+    scene.passage("main5", {630, 230}, Sign::Up, {590, 170, 80, 90});
+    scene.onWall("zoom31", {90, 150}, 66, {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay(), Fitting{}});
+    scene.onFloor("zoom32", {100, 462}, 90, {toolbox(lacquer, steel), dials(codes.wheelBox)});
+    scene.onWall("zoom33", {200, 230}, 50, wallHook(steel, brass));
+    scene.onWall("zoom34", {320, 160}, 96, {puzzlePanel(steel, brass), gaugeBoard()});
+    scene.onWall("zoom35", {450, 150}, 64, {fuseBox(tealTile, steel).showing(clueRow(codes.panel)), hollows()});
+    scene.onWall("zoom36", {200, 320}, 66,
+                 Subject{grime(soot, steel), toolFor(art, Motion::Pour, spray), toolFor(art, Motion::Wipe, brush),
+                         dials(codes.panel)}
+                     .opensIn(2));
+    scene.onFloor("zoom37", {480, 468}, 96, {machine(painted(0x4E6A3A), brass), toolFor(art, Motion::Pour, gasoline)});
+    scene.onWall("zoom38", {440, 300}, 90,
+                 {wallSafe(copper, brass), dials(codes.lever, {.form = DialStyle::Form::Knob})});
+    scene.passage("main3", wayBack, Sign::Down);
+}
+
+void drawLoft(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main5", attic({.accent = lacquer, .light = lamplight}));
+    scene.onWall("zoom39", {120, 200}, 90, {wallCabinet(steel, brass), Fitting{}, inlay()});
+    scene.onFloor("zoom40", {200, 460}, 110, {cabinet(iron, brass), inlay(), Fitting{}});
+    scene.onFloor("zoom41", {520, 460}, 90, {stove(lacquer, steel), inlay()});
+    scene.onWall("zoom42", {560, 210}, 90,
+                 {cabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{}, toolFor(art, Motion::Hold, torch)});
+    scene.passage("main4", wayBack, Sign::Down);
+}
+
+// The pressure blows: the boiler room fills with steam, and Qo gets out through it.
+void drawBlowOut(LevelArt& art) {
+    ScreenArt& scene = art.scene("zoom43", interior({.wall = {Pattern::Brick, painted(0x6A3A2C)},
+                                                     .floor = {Pattern::TreadPlate, steel.darker(0.3)},
+                                                     .ceiling = Ceiling::Pipes,
+                                                     .light = firelight,
+                                                     .gloom = 0.5}));
+    const auto blowOut = [](Mount& mount) {
+        const Picture qo =
+            people::figure(people::qo, {.stance = people::Stance::Running, .mood = people::Mood::Shocked});
+        mount.clip.put(qo).at(Point{-120, 150}, 0.5).move(mount.rest + 10, mount.end - 20, posed({260, 150}, 0.5));
+        mount.clip.put(steamBurst(300)).at(Point{0, 0}, 0.2).move(mount.rest, mount.end - 30, posed({0, 0}, 1.3));
+        mount.clip.put(textClip("qo5_blowout", around({0, -130}, 520, 90), {.size = 24, .wraps = true}))
+            .from(mount.rest + 30);
+    };
+    const Prop boilerAlone = boiler(copper, brass);
+    scene.onFloor("fmain4_liverpuz2", {360, 380}, 300, {boilerAlone, blowOut});
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    // The five dolls of the house on their stand: each robe bears one sign of the chest's code.
+    const Rect stand = around({}, 600, 250);
+    Picture empty =
+        Picture().dropShadow(box(stand, 14)).plate(stand, cedar, 14).recess(stand.inset(12), indigo.darker(0.4), 8);
+    ClipArt found;
+    const Material robes[]{lacquer, indigo, emerald, amber, amethyst};
+    const std::string_view flowers[]{"sun", "moon", "snowflake-1", "water-drop", "flame"};
+    for (int index = 0; index < 5; ++index) {
+        const Point at = stand.inset(20).cell(index, 5).centre() + Point{0, -10};
+        empty.add(hollowFor(doll(robes[index], flowers[index])), at, 1.6);
+        Picture figure = Picture().add(doll(robes[index], flowers[index]), {0, -10}, 1.6);
+        figure.plate(around({0, 86}, 84, 44), paper, 6, 1.5).add(codes.chest.symbol(index), {0, 86}, 0.36);
+        found.put(figure, "i" + std::to_string(index + 1)).at(at);
+    }
+    art.view("iner1", Subject(holder(Picture())).against(Picture()))
+        .extras()
+        .put(found, "finer1_alldoll")
+        .at(Point{viewRect.w / 2, 232});
+    art.screen("iner1").add(empty, Point{viewRect.w / 2, 232});
+
+    art.view("iner2", {holder(art.picture(pole)).showing(Picture()), inlay()});
+    art.view("iner3", note(paper).showing(art.goal("zoom6")));
+    art.view("iner4", {holder(art.picture(plunger)), Fitting{}, inlay()});
+    art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));
+    art.view("iner6", note(paper).showing(art.goal("zoom34")));
+}
+
+// The game screen's own part: the boiler's pressure, counted down once the lever lock has been touched.
+SeriesLook bathhouseLook() {
+    SeriesLook series = look();
+    series.drawTemplate = [base = series.drawTemplate](ClipArt& gameMc, movie::Movie& movie, const LevelLook& look,
+                                                       const LevelFrames& frames) {
+        base(gameMc, movie, look, frames);
+        gameMc.put(countdownDisplay(), "timeMc").during(frames.firstPlay, frames.lastPlay).at(Point{290, 28}).hidden();
+    };
+    return series;
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawBathHall(art, codes);
+    drawGallery(art, codes);
+    drawBoilerRoom(art, codes);
+    drawPumpRoom(art, codes);
+    drawLoft(art, codes);
+    drawBlowOut(art);
+    drawInnerViews(art, codes);
+    drawComic(art);
+    return art.finish(bathhouseLook(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level05

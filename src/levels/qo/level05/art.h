@@ -1,0 +1,37 @@
+// What the files that draw the bathhouse share.
+#pragma once
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level05 {
+
+inline constexpr art::Material cedar = art::painted(0xA8623A);
+inline constexpr art::Material hinoki = art::painted(0xD9B88A);
+inline constexpr art::Material tealTile = art::painted(0x2F7F86);
+inline constexpr art::Material lacquer = art::painted(0x8E2A22);
+inline constexpr art::Material indigo = art::painted(0x2C3E78);
+inline constexpr art::Material soot = art::painted(0x3A3634);
+inline constexpr art::Color spring = art::rgb(0x9ED8D0);
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+// A painted wooden doll of the house, 100 high; `glaze` is the colour of its robe.
+art::Picture doll(const art::Material& glaze, std::string_view flower);
+
+// ---- boards_art.cpp
+
+Fitting ringBoard();
+Fitting tileLockBoard();
+Fitting gaugeBoard();
+// The boiler's pressure dial over the play screens, which the countdown fills in.
+art::ClipArt countdownDisplay();
+
+// ---- story_art.cpp
+
+// After the scenes, which the comic shows.
+void drawComic(LevelArt& art);
+art::Picture steamBurst(double size);
+
+}  // namespace vantorels::levels::qo::level05

@@ -1,0 +1,207 @@
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/swap.h"
+#include "levels/qo/level05/art.h"
+#include "levels/qo/level05/bath_puzzles.h"
+
+namespace vantorels::levels::qo::level05 {
+
+using namespace art;
+
+namespace {
+
+// The twelve pictures of the ring, and an empty place.
+Symbols ringFaces() {
+    Symbols faces = counters(
+        iconSymbols({"sun", "moon", "star-formation", "wave-crest", "water-drop", "flame", "snowflake-1", "lotus",
+                     "bamboo", "fox", "crane", "frog"},
+                    {amber, indigo, emerald, tealTile, sapphire, ruby, sapphire, rose, jade, amber, ebony, emerald}),
+        brass);
+    faces.emplace_back();
+    return faces;
+}
+
+// Where each of the 26 places lies, from the middle of the face: the ring, then the two sidings.
+std::vector<Point> ringPlaces() {
+    constexpr Point hub{0, 34};
+    constexpr double radius = 80;
+    std::vector<Point> places;
+    for (int place = 0; place < 12; ++place) places.push_back(hub + polar(radius, 30.0 * place - 90));
+    // Places 13 to 18 run up the right-hand siding, 19 to 24 up the left.
+    for (int step = 0; step < 6; ++step) places.push_back({126, 118 - 44.0 * step});
+    for (int step = 0; step < 6; ++step) places.push_back({-126, 118 - 44.0 * step});
+    places.push_back({84, -98});
+    places.push_back({-84, -98});
+    return places;
+}
+
+ClipArt turnButton() {
+    return flipbook({Picture()
+                         .ball({}, 26, brass, 2)
+                         .ball({}, 21, lacquer)
+                         .icon("clockwise-rotation", around({}, 28), paper)
+                         .hitArea(circle({}, 28))});
+}
+
+}  // namespace
+
+Fitting ringBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<RingSidings>();
+        const Point centre = mount.area.centre();
+        std::vector<Point> places;
+        for (const Point place : ringPlaces()) places.push_back(centre + place);
+        constexpr double size = 34;
+
+        Picture ground = Picture().recess(mount.area.inset(-4), indigo.darker(0.5), 12);
+        ground.stroke(circle(centre + Point{0, 34}, 80), ink, 14)
+            .stroke(circle(centre + Point{0, 34}, 80), brass.base, 8);
+        const Links& links = puzzle.rules().swaps;
+        for (int from = 1; from <= std::ssize(links); ++from) {
+            for (const int to : links[from - 1]) {
+                if (to < from) continue;
+                const Path track = line(places[from - 1], places[to - 1]);
+                ground.stroke(track, ink, 12).stroke(track, brass.base, 6).stroke(track, brass.light, 2);
+            }
+        }
+        for (const Point place : places)
+            ground.ball(place, size * 0.56, brass.darker(0.3)).solid(circle(place, size * 0.46), indigo.darker(0.6), 1);
+        mount.clip.put(ground);
+
+        const Symbols faces = ringFaces();
+        ClipArt tile = flipbook(faces);
+        tile.put(Picture().hitArea(circle({}, 52)));
+        ClipArt tiles;
+        for (int position = 1; position <= std::ssize(places); ++position)
+            tiles.put(tile, puzzle.tileName(position))
+                .at(places[position - 1], size / 100)
+                .startsOn(puzzle.start()[position - 1]);
+        mount.clip.put(tiles);
+        mount.clip.put(turnButton(), RingSidings::button).at(centre + Point{0, 34});
+
+        mount.goal = ground;
+        for (int position = 1; position <= std::ssize(places); ++position)
+            mount.goal.add(faces[puzzle.goal()[position - 1] - 1], places[position - 1], size / 100);
+        mount.hint = mount.goal;
+    };
+}
+
+// A woodblock print of the bathhouse under its mountain, cut into twelve. Pieces trade places along the bright
+// links: across each row but the middle one's left end, down the right side, and round the left from the first
+// piece to the ninth.
+Fitting tileLockBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<Swap>();
+        Picture print = Picture().add(landscape(Sky::Dusk, Distance::Mountains, {0, 0, 400, 300}));
+        print.icon("pagoda", around({200, 190}, 150, 130), lacquer)
+            .icon("waterfall", around({320, 150}, 90, 120), spring)
+            .icon("steam", around({140, 110}, 90, 70), white)
+            .icon("sun", around({70, 60}, 60), amber);
+        const Symbols pieces = cutUp(print, 4, 3, hinoki);
+        constexpr double size = 64;
+        constexpr double gap = 8;
+        const Point centre = mount.area.centre() + Point{14, 0};
+        const auto placeOf = [&](int position) {
+            const int column = (position - 1) % 4;
+            const int row = (position - 1) / 4;
+            return centre + Point{(column - 1.5) * (size + gap), (row - 1.0) * (size + gap)};
+        };
+
+        Picture ground = Picture().recess(mount.area.inset(-4), soot, 10);
+        const Picture sign = Picture().ball({}, 9, brass, 1).fill(svg("M-7 0l4-4v8zM7 0l-4-4v8zM-3-1h6v2h-6z"), ink);
+        Picture signs;
+        const Links& links = puzzle.rules().links;
+        for (int from = 1; from <= std::ssize(links); ++from) {
+            for (const int to : links[from - 1]) {
+                if (to < from) continue;
+                const Point a = placeOf(from);
+                const Point b = placeOf(to);
+                if (distance(a, b) < size + gap + 1) {
+                    signs.add(sign, (a + b) * 0.5, 1, a.y == b.y ? 0 : 90);
+                    continue;
+                }
+                // The way round from the first piece to the ninth passes outside the middle row.
+                const Point out{a.x - size * 0.5 - 16, a.y};
+                const Point down{b.x - size * 0.5 - 16, b.y};
+                ground.stroke(line(a - Point{size * 0.5, 0}, out), brass.base, 5)
+                    .stroke(line(out, down), brass.base, 5)
+                    .stroke(line(down, b - Point{size * 0.5, 0}), brass.base, 5);
+                signs.add(sign, (out + down) * 0.5, 1, 90);
+            }
+        }
+        mount.clip.put(ground);
+        ClipArt tile = flipbook(pieces);
+        tile.put(Picture().hitArea(box(around({}, 100))));
+        ClipArt tiles;
+        for (int position = 1; position <= 12; ++position)
+            tiles.put(tile, puzzle.tileName(position))
+                .at(placeOf(position), size / 100)
+                .startsOn(puzzle.start()[position - 1]);
+        mount.clip.put(tiles);
+        mount.clip.put(Picture().overlay(signs));
+
+        mount.goal = ground;
+        for (int position = 1; position <= 12; ++position)
+            mount.goal.add(pieces[position - 1], placeOf(position), size / 100);
+        mount.hint = mount.goal;
+    };
+}
+
+// Three gauges over five valves; each valve's setting adds its own amounts to the three readings.
+Fitting gaugeBoard() {
+    return [](Mount& mount) {
+        const auto& puzzle = mount.puzzle<ValveGauges>();
+        const Rect face = mount.area;
+        Picture ground = Picture().recess(face.inset(-4), soot, 10);
+        const Material rims[]{ruby, emerald, sapphire};
+        const auto dialAt = [&](int gauge) { return face.at(0.2 + 0.3 * gauge, 0.3); };
+        for (int gauge = 0; gauge < 3; ++gauge) {
+            const Point at = dialAt(gauge);
+            ground.ball(at, 30, rims[gauge], 2).solid(circle(at, 24), paper, 1.5);
+        }
+        const auto valveAt = [&](int valve) { return face.at(0.12 + 0.19 * valve, 0.76); };
+        for (int valve = 0; valve < 5; ++valve) ground.ball(valveAt(valve), 24, steel.darker(0.4), 1.5);
+        mount.clip.put(ground);
+        for (int gauge = 0; gauge < 3; ++gauge) {
+            const Point at = dialAt(gauge);
+            mount.clip.put(textField(around(at, 40, 26), {.size = 20, .color = ink}),
+                           ValveGauges::gauge + std::to_string(gauge + 1));
+        }
+
+        // A valve shows its setting by where its red spoke points: up, lower right, lower left.
+        std::vector<Picture> settings;
+        for (int setting = 0; setting < puzzle.rules().settings(); ++setting) {
+            Picture wheel = valveWheel(steel, 5);
+            wheel.add(
+                Picture().stroke(line({0, 0}, {0, -40}), ruby.dark, 10).stroke(line({0, 0}, {0, -40}), ruby.base, 6),
+                Pose{.rotation = 120.0 * setting});
+            settings.push_back(Picture().add(wheel).hitArea(circle({}, 50)));
+        }
+        const ClipArt wheel = flipbook(settings);
+        for (int valve = 0; valve < 5; ++valve)
+            mount.clip.put(wheel, ValveGauges::valve + std::to_string(valve + 1)).at(valveAt(valve), 0.44);
+
+        Picture goal = Picture().plate(around({}, 300, 110), paper, 8, 2);
+        const std::vector<int>& wanted = puzzle.rules().goal;
+        for (int gauge = 0; gauge < 3; ++gauge) {
+            const Point at{-96.0 + 96 * gauge, 0};
+            goal.ball(at, 38, rims[gauge], 2)
+                .solid(circle(at, 30), paper, 1.5)
+                .text(std::to_string(wanted[gauge]), around(at, 50, 34), {.size = 28, .color = ink});
+        }
+        mount.goal = goal;
+        mount.hint = goal;
+    };
+}
+
+ClipArt countdownDisplay() {
+    ClipArt display;
+    display.put(Picture()
+                    .glow(around({}, 150, 70), ruby.light.faded(0.4))
+                    .plate(around({0, 0}, 120, 36), soot, 18, 2)
+                    .ball({-42, 0}, 14, brass, 1.5)
+                    .icon("pressure-cooker", around({-42, 0}, 20), ink));
+    display.put(textField({-24, -14, 72, 28}, {.size = 20, .color = ruby.light}), "timeTextG");
+    return display;
+}
+
+}  // namespace vantorels::levels::qo::level05

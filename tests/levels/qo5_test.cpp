@@ -1,0 +1,164 @@
+// The rules of Qo level 5's own mechanisms, played without a screen: its two puzzles and the boiler's countdown.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/swap.h"
+#include "levels/qo/framework/level.h"
+#include "levels/qo/level05/bath_puzzles.h"
+#include "levels/qo/level05/room.h"
+
+namespace vantorels::levels::qo::level05 {
+
+movie::Movie draw();
+
+namespace {
+
+template <typename Kind>
+const Kind& puzzleOf(const Room& room, std::string_view label) {
+    const Solve& solve = std::get<Solve>(room.find(label)->fixtures.at(0).phases.at(0).task);
+    return dynamic_cast<const Kind&>(*solve.puzzle);
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> all;
+    for (std::string word; in >> word;) all.push_back(word);
+    return all;
+}
+
+// The walkthrough's taps of a puzzle, from its file; the tests run in the source folder.
+std::string solutionOf(std::string_view label) {
+    std::ifstream file("src/levels/qo/level05/walkthrough.txt");
+    for (std::string line; std::getline(file, line);) {
+        const std::vector<std::string> step = words(line);
+        if (step.size() > 3 && step[0] == label && step[2] == "tap") return line.substr(line.find(':') + 1);
+    }
+    return {};
+}
+
+struct Bathhouse : testing::Test {
+    Room bathhouse = room();
+    const SidingRules& ring = puzzleOf<RingSidings>(bathhouse, "zoom6").rules();
+    const SwapRules& tiles = puzzleOf<Swap>(bathhouse, "zoom14").rules();
+    const ValveGauges& gauges = puzzleOf<ValveGauges>(bathhouse, "zoom34");
+};
+
+TEST_F(Bathhouse, EachPuzzleIsSolvedFromItsStart) {
+    Layout layout = ring.start;
+    int chosen = 0;
+    for (const std::string& tap : words(solutionOf("zoom6"))) {
+        if (tap == RingSidings::button) {
+            layout = ring.turned(layout);
+            continue;
+        }
+        const int position = std::stoi(tap.substr(1));
+        ASSERT_TRUE(ring.choosable(position)) << tap;
+        if (chosen == 0) {
+            chosen = position;
+            continue;
+        }
+        ASSERT_TRUE(linked(ring.swaps, chosen, position)) << tap;
+        layout = exchanged(layout, std::exchange(chosen, 0), position);
+    }
+    EXPECT_EQ(layout, ring.goal);
+
+    Layout print = tiles.start;
+    const std::vector<std::string> swaps = words(solutionOf("zoom14"));
+    ASSERT_EQ(swaps.size() % 2, 0U);
+    for (std::size_t index = 0; index < swaps.size(); index += 2) {
+        const int first = std::stoi(swaps[index].substr(1));
+        const int second = std::stoi(swaps[index + 1].substr(1));
+        ASSERT_TRUE(tiles.allows(first, second)) << swaps[index] << " " << swaps[index + 1];
+        print = exchanged(print, first, second);
+    }
+    EXPECT_TRUE(tiles.solved(print));
+}
+
+TEST_F(Bathhouse, TheGaugesReadTheirGoalOnlyWithEveryValveTurnedTwice) {
+    EXPECT_EQ(gauges.rules().readings(gauges.start()), (std::vector<int>{16, 26, 15}));
+    EXPECT_EQ(gauges.goalSettings(), (std::vector<int>{3, 3, 3, 3, 3}));
+    int goals = 0;
+    for (int code = 0; code < 243; ++code) {
+        std::vector<int> settings;
+        for (int valve = 0, rest = code; valve < 5; ++valve, rest /= 3) settings.push_back(rest % 3 + 1);
+        goals += gauges.rules().readings(settings) == gauges.rules().goal;
+    }
+    EXPECT_EQ(goals, 1);
+}
+
+TEST_F(Bathhouse, TheRingTurnsItsOwnPlacesOnlyAndASidingTakesOnlyFromItsMouth) {
+    const Layout turned = ring.turned(ring.start);
+    EXPECT_EQ(turned[2 - 1], ring.start[1 - 1]);
+    EXPECT_EQ(turned[1 - 1], ring.start[12 - 1]);
+    EXPECT_EQ(std::vector(turned.begin() + 12, turned.end()), std::vector(ring.start.begin() + 12, ring.start.end()));
+    for (const int place : {1, 3, 7, 11}) EXPECT_FALSE(ring.choosable(place)) << place;
+    EXPECT_TRUE(linked(ring.swaps, 2, 25));
+    EXPECT_TRUE(linked(ring.swaps, 12, 26));
+    EXPECT_FALSE(linked(ring.swaps, 13, 19));
+}
+
+struct QoLevel5 : testing::Test, test::LevelRig {
+    QoLevel5() : LevelRig(makeLevel, room(), draw()) {}
+
+    std::string shown() const { return gameMc["timeMc.timeTextG"].text(); }
+};
+
+TEST_F(QoLevel5, TheLeverLockStartsTheCountdownOnlyOnceItsCodeIsKnown) {
+    resume("zoom38");
+    tap("fmain4_liverpuz.N1");
+    wait(2s);
+    EXPECT_FALSE(gameMc["timeMc"].visible());
+    EXPECT_FALSE(is(countdownStarted));
+
+    resume("zoom38", "Clue7_Saw");
+    EXPECT_FALSE(gameMc["timeMc"].visible());
+    tap("fmain4_liverpuz.N1");
+    EXPECT_TRUE(gameMc["timeMc"].visible());
+    EXPECT_TRUE(is(countdownStarted));
+    wait(1s);
+    EXPECT_EQ(shown(), "00:44");
+}
+
+TEST_F(QoLevel5, TheCountdownRunsOnElsewhereHoldsWhilePausedAndEndsInTheBlowOut) {
+    resume("zoom38", "Clue7_Saw");
+    tap("fmain4_liverpuz.N1");
+    tap("downbtn");
+    wait(10s);
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_EQ(shown(), "00:35");
+
+    level().pause();
+    wait(20s);
+    EXPECT_EQ(shown(), "00:35");
+    level().soundreset();
+
+    wait(36s);
+    EXPECT_EQ(screen(), "zoom43");
+    // Nothing leads away from the blow-out, which ends the level.
+    EXPECT_FALSE(gameMc.find("downbtn"));
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(QoLevel5, PullingTheLeverInTimeStopsTheCountdownAndEndsTheLevel) {
+    resume("zoom38", "Clue7_Saw");
+    turnDials("fmain4_liverpuz.N", {3, 2, 1, 4});
+    wait(40s);
+    tap("fmain4_liverpuz.lock1");
+    EXPECT_TRUE(is("num7_Corrected"));
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(QoLevel5, AContinuedCountdownShowsAtOnceAndCountsOn) {
+    resume("main4", {"Clue7_Saw", countdownStarted});
+    EXPECT_TRUE(gameMc["timeMc"].visible());
+    wait(1s);
+    EXPECT_EQ(shown(), "00:44");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level05
