@@ -27,9 +27,13 @@ Codes codesOf(const LevelArt& art) {
             .lever = art.code("zoom38", arrows(4), icon("pressure-cooker", copper))};
 }
 
-// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work. An item drawn as an icon
+// gets that icon's inner lines in chalk too, so that its hollow reads as what it is.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {},
+                std::string_view iconName = {}) {
+    Picture place = hollowFor(art.picture(item));
+    if (!iconName.empty()) place.add(chalkedIcon(iconName));
+    return tool(motion, work.add(place, {}, 0.9));
 }
 
 // A high shelf with a doll on it, out of reach.
@@ -66,20 +70,36 @@ Prop steamWall() {
             .cavity = around({0, 40}, 130, 160)};
 }
 
-// The opening in the ceiling of the pump room, with the chalk outline of a ladder below it.
+// The hatch up to the loft, high in the pump room's wall, lit from above, with two brackets where a ladder hooks.
 Prop loftOpening() {
     Picture body = Picture()
-                       .recess(around({0, -130}, 180, 50), ebony, 4)
-                       .stroke(box(around({0, -130}, 186, 56)), steel.dark, 3)
-                       .glow(around({0, -140}, 160, 40), lamplight.faded(0.7));
-    return {.body = body, .face = around({0, 10}, 200, 260), .cavity = around({0, 10}, 150, 240)};
+                       .plate(around({0, -120}, 200, 96), steel.darker(0.2), 6, 2)
+                       .recess(around({0, -120}, 170, 74), ebony, 4)
+                       .glow(around({0, -140}, 150, 50), lamplight.faded(0.5))
+                       .plate(around({-50, -64}, 22, 16), iron, 3, 1.5)
+                       .plate(around({50, -64}, 22, 16), iron, 3, 1.5)
+                       .plate(around({-60, 150}, 40, 10), iron, 2, 1.5)
+                       .plate(around({60, 150}, 40, 10), iron, 2, 1.5);
+    return {.body = body, .face = around({0, 40}, 200, 200), .cavity = around({0, 40}, 160, 200)};
 }
 
-// A wooden tub of hot water, steaming, with fruit floating out of reach in it.
+// A deep wooden tub of hot water fed by the spring; what floats in it drifts out of reach.
 Prop hotTub() {
-    Prop tub = aquarium(cedar, tealTile);
-    tub.body.add(icon("steam", paper.light.faded(0.6)), {0, -150}, 1.4);
-    return tub;
+    const Rect water = around({0, -50}, 340, 96);
+    Picture body;
+    body.contactShadow({0, 130}, 400)
+        .column(svg("M-196-50L-176 128H176L196-50z"), cedar, 2)
+        .stroke(svg("M-192-14H192M-186 40H186M-180 94H180"), iron.base, 7)
+        .stroke(svg("M-192-14H192M-186 40H186M-180 94H180"), iron.light, 2);
+    for (double x = -150; x <= 150; x += 50) body.stroke(line({x, -50}, {x * 0.92, 128}), cedar.dark, 1.5);
+    body.roller(ellipse(around({0, -50}, 400, 120)), cedar.lighter(0.15), 2)
+        .solid(ellipse(water), painted(0x3E9A98), 1.5)
+        .stroke(ellipse(around({-40, -44}, 120, 30)), spring, 2)
+        .stroke(ellipse(around({70, -58}, 90, 22)), spring, 2)
+        .glow(around({0, -130}, 360, 140), white.faded(0.8))
+        .add(steamBurst(120), {-60, -140})
+        .add(steamBurst(100), {80, -150});
+    return {.body = body, .face = water.inset(20, 6), .cavity = water.inset(30, 8), .trim = iron};
 }
 
 // A print that hangs over the gallery's bench, its frame held by the prongs of a fork-shaped catch.
@@ -124,11 +144,12 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
         scene.onWall("zoom" + std::to_string(9 + part), {160.0 + 70 * part, 130}, 50,
                      poster(plaques[part]).showing(cluePart(codes.locker, {part})));
     }
-    scene.onFloor(
-        "zoom12", {180, 350}, 100,
-        {chest(cedar.darker(0.1), iron), toolFor(art, Motion::Pry, crowbar, planks(cedar)), hollows(), Fitting{}});
+    scene.onFloor("zoom12", {180, 350}, 100,
+                  {chest(cedar.darker(0.1), iron), toolFor(art, Motion::Pry, crowbar, planks(cedar)), hollows().kept(),
+                   bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
-                 {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net), inlay(), Fitting{}, Fitting{}});
+                 {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net, {}, "fishing-net"),
+                  inlay().kept(), bigButton(ruby).kept(), bigButton(emerald)});
     scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
     scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), toolFor(art, Motion::Turn, spanner, bolts())});
     scene.passage("main2", {700, 400}, Sign::Right);
@@ -144,7 +165,11 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     .gloom = 0.65,
                                                     .lamps = Picture().add(hangingLantern(70), {200, 0})}));
     const auto seat = scene.add(bench(cedar, 190), {560, 460});
-    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), toolFor(art, Motion::Hold, mask)});
+    scene.add(strawMat(200), {360, 470})
+        .add(icon("towel", paper), {680, 330}, 0.45)
+        .add(pottedPlant(clay), {40, 400}, 0.7);
+    scene.add(icon("paper-lantern", lacquer), {470, 60}, 0.5).add(icon("paper-lantern", lacquer), {250, 60}, 0.5);
+    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), toolFor(art, Motion::Hold, mask, {}, "steampunk-goggles")});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
     scene.onWall("zoom16", {140, 110}, 90, {highShelf(), toolFor(art, Motion::Reach, pole)});
     scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
@@ -170,13 +195,16 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
                                      .dressing = Picture().add(pipework({{40, 80}, {40, 200}, {120, 200}}, 8)),
                                      .lamps = Picture().add(hangingLamp(60), {360, 0})}));
     const auto bench = scene.add(workbench(steel.darker(0.2), 200), {560, 380});
+    scene.add(pipework({{280, 60}, {280, 140}, {440, 140}, {440, 260}}, 12, copper), {})
+        .add(sacks(soot), {680, 470}, 0.8);
+    scene.add(oilDrum(lacquer), {40, 470}, 0.9);
     scene.onFloor("zoom25", {360, 350}, 170, {boiler(copper, brass).showing(clueRow(codes.boiler)), hollows()});
     scene.onFloor("zoom26", {110, 462}, 96, {strongbox(iron, steel), dials(codes.boiler)});
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
     scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
     scene.on("zoom29", bench[0], 0.62, 70,
-             {stove(painted(0x6A6F73), brass), toolFor(art, Motion::Turn, lighter), Fitting{}});
+             {stove(painted(0x6A6F73), brass), toolFor(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
     scene.passage("main4", {700, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
@@ -191,9 +219,14 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                                                     .light = lamplight,
                                                     .gloom = 0.6,
                                                     .lamps = Picture().add(hangingLamp(50), {200, 0})}));
-    scene.onFloor("Ladder_Anim", {630, 450}, 170, {loftOpening(), inlay()});
-    scene.passage("main5", {630, 230}, Sign::Up, {590, 170, 80, 90});
-    scene.onWall("zoom31", {90, 150}, 66, {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay(), Fitting{}});
+    scene.add(flywheel(70, iron), {560, 250})
+        .add(drivingBelt({560, 250}, 70, {560, 400}, 24))
+        .add(pipework({{0, 110}, {718, 110}}, 14, steel));
+    scene.add(oilDrum(tealTile), {380, 470}, 0.9);
+    scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180)});
+    scene.passage("main5", {650, 150}, Sign::Up);
+    scene.onWall("zoom31", {90, 150}, 66,
+                 {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay().kept(), bigButton(amber)});
     scene.onFloor("zoom32", {100, 462}, 90, {toolbox(lacquer, steel), dials(codes.wheelBox)});
     scene.onWall("zoom33", {200, 230}, 50, wallHook(steel, brass));
     scene.onWall("zoom34", {320, 160}, 96, {puzzlePanel(steel, brass), gaugeBoard()});
@@ -210,9 +243,12 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
 
 void drawLoft(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main5", attic({.accent = lacquer, .light = lamplight}));
-    scene.onWall("zoom39", {120, 200}, 90, {wallCabinet(steel, brass), Fitting{}, inlay()});
-    scene.onFloor("zoom40", {200, 460}, 110, {cabinet(iron, brass), inlay(), Fitting{}});
-    scene.onFloor("zoom41", {520, 460}, 90, {stove(lacquer, steel), inlay()});
+    const auto shelf = scene.add(table(cedar, 170), {540, 470});
+    scene.add(crateStack(pine.darker(0.2), 2), {60, 470}, 0.8);
+    scene.add(sacks(hinoki), {680, 470}, 0.7).add(hangingLantern(70), {360, 0});
+    scene.onFloor("zoom39", {130, 420}, 130, Subject{steelDoor(steel, brass), bigButton(amber), inlay()}.opensIn(1));
+    scene.onFloor("zoom40", {270, 462}, 96, {cabinet(iron, brass), inlay().kept(), bigButton(emerald)});
+    scene.on("zoom41", shelf[0], 0.5, 80, {stove(lacquer, steel), inlay()});
     scene.onWall("zoom42", {560, 210}, 90,
                  {cabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{}, toolFor(art, Motion::Hold, torch)});
     scene.passage("main4", wayBack, Sign::Down);
@@ -230,11 +266,11 @@ void drawBlowOut(LevelArt& art) {
             people::figure(people::qo, {.stance = people::Stance::Running, .mood = people::Mood::Shocked});
         mount.clip.put(qo).at(Point{-120, 150}, 0.5).move(mount.rest + 10, mount.end - 20, posed({260, 150}, 0.5));
         mount.clip.put(steamBurst(300)).at(Point{0, 0}, 0.2).move(mount.rest, mount.end - 30, posed({0, 0}, 1.3));
-        mount.clip.put(textClip("qo5_blowout", around({0, -130}, 520, 90), {.size = 24, .wraps = true}))
-            .from(mount.rest + 30);
     };
     const Prop boilerAlone = boiler(copper, brass);
-    scene.onFloor("fmain4_liverpuz2", {360, 380}, 300, {boilerAlone, blowOut});
+    scene.onFloor("fmain4_liverpuz2", {360, 400}, 300, {boilerAlone, blowOut});
+    scene.extras().put(Picture().plate(around({359, 86}, 560, 70), soot, 16, 2));
+    scene.extras().put(textClip("qo5_blowout", around({359, 86}, 540, 60), {.size = 20, .wraps = true}));
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
@@ -260,7 +296,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 
     art.view("iner2", {holder(art.picture(pole)).showing(Picture()), inlay()});
     art.view("iner3", note(paper).showing(art.goal("zoom6")));
-    art.view("iner4", {holder(art.picture(plunger)), Fitting{}, inlay()});
+    art.view("iner4", {holder(art.picture(plunger)), bigButton(brass), inlay()});
     art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));
     art.view("iner6", note(paper).showing(art.goal("zoom34")));
 }

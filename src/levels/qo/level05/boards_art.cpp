@@ -158,8 +158,10 @@ Fitting gaugeBoard() {
             const Point at = dialAt(gauge);
             ground.ball(at, 30, rims[gauge], 2).solid(circle(at, 24), paper, 1.5);
         }
-        const auto valveAt = [&](int valve) { return face.at(0.12 + 0.19 * valve, 0.76); };
-        for (int valve = 0; valve < 5; ++valve) ground.ball(valveAt(valve), 24, steel.darker(0.4), 1.5);
+        const auto valveAt = [&](int valve) { return face.at(0.12 + 0.19 * valve, 0.72); };
+        for (int valve = 0; valve < 5; ++valve) {
+            ground.ball(valveAt(valve), 34, steel.darker(0.4), 1.5);
+        }
         mount.clip.put(ground);
         for (int gauge = 0; gauge < 3; ++gauge) {
             const Point at = dialAt(gauge);
@@ -178,7 +180,7 @@ Fitting gaugeBoard() {
         }
         const ClipArt wheel = flipbook(settings);
         for (int valve = 0; valve < 5; ++valve)
-            mount.clip.put(wheel, ValveGauges::valve + std::to_string(valve + 1)).at(valveAt(valve), 0.44);
+            mount.clip.put(wheel, ValveGauges::valve + std::to_string(valve + 1)).at(valveAt(valve), 0.6);
 
         Picture goal = Picture().plate(around({}, 300, 110), paper, 8, 2);
         const std::vector<int>& wanted = puzzle.rules().goal;

@@ -67,7 +67,7 @@ void drawItems(LevelArt& art) {
     art.item(fork, icon("pitchfork", steel));
     art.item(redWheel, valveWheel(ruby));
     art.item(tilePaper, clueSheet("jigsaw-piece", lacquer));
-    art.item(mask, icon("gas-mask", rubber));
+    art.item(mask, icon("steampunk-goggles", rubber));
     art.item(ladder, icon("ladder", pine));
     art.item(starSymbol, token(emerald, "star-formation"));
     art.item(waveSymbol, token(tealTile, "wave-crest"));

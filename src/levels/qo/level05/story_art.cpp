@@ -11,6 +11,18 @@ namespace {
 
 constexpr Rect middle = around({359, 240}, 330, stageHeight);
 
+// The boiler's pressure dial, its needle deep in the red.
+Picture pressureDial() {
+    Picture dial;
+    dial.ball({}, 120, brass, 3).solid(circle({}, 100), paper, 2);
+    dial.fill(svg("M0 0L70.7-70.7A100 100 0 0 1 100 0z"), ruby.base);
+    for (int tick = 0; tick <= 8; ++tick) {
+        const double angle = -225 + 33.75 * tick;
+        dial.stroke(line(polar(80, angle), polar(96, angle)), ink, 4);
+    }
+    return dial.stroke(line({0, 0}, {80, -32}), ink, 8).ball({}, 14, iron, 2);
+}
+
 Picture bathhouseAtNight() {
     Picture page = landscape(Sky::Night, Distance::Mountains, {0, 0, viewRect.w, 330});
     page.add(texture({Pattern::Flagstones, stone.darker(0.3)}, {0, 330, viewRect.w, 150}));
@@ -32,8 +44,9 @@ Picture steamBurst(double size) {
 
 void drawComic(LevelArt& art) {
     const Picture gauge = comic::burst(ruby)
-                              .add(icon("pressure-cooker", copper), {359, 250}, 2.6)
-                              .add(icon("steam-blast", paper), {359, 120}, 1.6);
+                              .add(pressureDial(), {359, 250}, 1.2)
+                              .add(steamBurst(200), {220, 120})
+                              .add(steamBurst(160), {500, 110});
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
     introComic(art, {{"qo5_steam", {{bathhouseAtNight(), middle}, {gauge, middle}}},
