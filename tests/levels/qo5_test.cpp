@@ -153,6 +153,17 @@ TEST_F(QoLevel5, PullingTheLeverInTimeStopsTheCountdownAndEndsTheLevel) {
     EXPECT_EQ(screen(), "cong");
 }
 
+TEST_F(QoLevel5, AGameLeftAsTheLeverOpenedOrTheSteamBlewEndsOnContinue) {
+    resume("zoom38", {"Clue7_Saw", countdownStarted, "num7_Corrected"});
+    wait(3s);
+    EXPECT_EQ(screen(), "cong");
+
+    resume("main1", {"Clue7_Saw", countdownStarted, "timerfunG_Out"});
+    EXPECT_EQ(screen(), "zoom43");
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
 TEST_F(QoLevel5, AContinuedCountdownShowsAtOnceAndCountsOn) {
     resume("main4", {"Clue7_Saw", countdownStarted});
     EXPECT_TRUE(gameMc["timeMc"].visible());
