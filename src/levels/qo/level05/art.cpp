@@ -165,10 +165,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     .gloom = 0.65,
                                                     .lamps = Picture().add(hangingLantern(70), {200, 0})}));
     const auto seat = scene.add(bench(cedar, 190), {560, 460});
-    scene.add(strawMat(200), {360, 470})
+    scene.add(hangingLantern(70), {520, 0})
         .add(icon("towel", paper), {680, 330}, 0.45)
         .add(pottedPlant(clay), {40, 400}, 0.7);
-    scene.add(icon("paper-lantern", lacquer), {470, 60}, 0.5).add(icon("paper-lantern", lacquer), {250, 60}, 0.5);
     scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), toolFor(art, Motion::Hold, mask, {}, "steampunk-goggles")});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
     scene.onWall("zoom16", {140, 110}, 90, {highShelf(), toolFor(art, Motion::Reach, pole)});

@@ -34,6 +34,19 @@ std::vector<Point> ringPlaces() {
     return places;
 }
 
+// The goal, large enough to read on a card: the two sidings filled, as they stand, and the ring left bare.
+Picture sidingsGoal(const RingSidings& puzzle, const Symbols& faces) {
+    constexpr double size = 46;
+    Picture goal = Picture().recess(around({}, 330, 310), indigo.darker(0.5), 12);
+    for (int place = 0; place < 12; ++place) goal.stroke(circle(polar(62, 30.0 * place - 90), 12), brass.base, 3);
+    for (int step = 0; step < 6; ++step) {
+        const double y = 125 - 50.0 * step;
+        goal.add(faces[puzzle.goal()[13 + step - 1] - 1], {130, y}, size / 100);
+        goal.add(faces[puzzle.goal()[19 + step - 1] - 1], {-130, y}, size / 100);
+    }
+    return goal;
+}
+
 ClipArt turnButton() {
     return flipbook({Picture()
                          .ball({}, 26, brass, 2)
@@ -78,9 +91,7 @@ Fitting ringBoard() {
         mount.clip.put(tiles);
         mount.clip.put(turnButton(), RingSidings::button).at(centre + Point{0, 34});
 
-        mount.goal = ground;
-        for (int position = 1; position <= std::ssize(places); ++position)
-            mount.goal.add(faces[puzzle.goal()[position - 1] - 1], places[position - 1], size / 100);
+        mount.goal = sidingsGoal(puzzle, faces);
         mount.hint = mount.goal;
     };
 }
