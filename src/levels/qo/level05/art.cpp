@@ -218,9 +218,10 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                                                     .light = lamplight,
                                                     .gloom = 0.6,
                                                     .lamps = Picture().add(hangingLamp(50), {200, 0})}));
-    scene.add(flywheel(70, iron), {560, 250})
-        .add(drivingBelt({560, 250}, 70, {560, 400}, 24))
-        .add(pipework({{0, 110}, {718, 110}}, 14, steel));
+    // The boiler's relief main comes through the ceiling down to its lever, under a warning.
+    scene.add(pipework({{0, 110}, {718, 110}}, 14, steel))
+        .add(pipework({{440, 0}, {440, 236}}, 18, copper))
+        .add(warningSign("steam-blast"), {530, 250}, 0.45);
     scene.add(oilDrum(tealTile), {380, 470}, 0.9);
     scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180)});
     scene.passage("main5", {650, 150}, Sign::Up);
@@ -237,6 +238,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {480, 468}, 96, {machine(painted(0x4E6A3A), brass), toolFor(art, Motion::Pour, gasoline)});
     scene.onWall("zoom38", {440, 300}, 90,
                  {wallSafe(copper, brass), dials(codes.lever, {.form = DialStyle::Form::Knob})});
+    art.screen("zoom38").add(warningSign("steam-blast"), {110, 130}, 1.1);
     scene.passage("main3", wayBack, Sign::Down);
 }
 
