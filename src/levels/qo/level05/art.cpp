@@ -36,14 +36,16 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(place, {}, 0.9));
 }
 
-// A high shelf with a doll on it, out of reach.
+// A high shelf with a doll on it, out of reach; knocked off, the doll falls from it.
 Prop highShelf() {
     Picture body = Picture()
                        .plate(around({0, 40}, 340, 26), cedar, 4, 2)
-                       .solid(svg("M-150 52l20 60h14l-10-60zM150 52l-20 60h-14l10-60z"), cedar.darker(0.2), 1.5)
-                       .add(doll(amber, "water-drop"), {-60, -18}, 1.0)
-                       .add(icon("paper-lantern", lacquer), {90, -10}, 0.8);
-    return {.body = body, .face = around({0, -10}, 300, 100), .cavity = around({0, -10}, 220, 110)};
+                       .solid(svg("M-150 52l20 60h14l-10-60zM150 52l-20 60h-14l10-60z"), cedar.darker(0.2), 1.5);
+    const Picture perched = Picture().add(doll(emerald, "snowflake-1"), {-60, -18}, 1.0);
+    return {.body = body,
+            .leaves = {{.picture = perched, .hinge = {-60, 30}, .open = Pose{.y = 160, .rotation = 70, .alpha = 0}}},
+            .face = around({0, -10}, 300, 100),
+            .cavity = around({0, -10}, 220, 110)};
 }
 
 // Where the doll lands: a folded bath mat.
@@ -289,6 +291,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         figure.plate(around({0, 86}, 84, 44), paper, 6, 1.5).add(codes.chest.symbol(index), {0, 86}, 0.36);
         found.put(figure, "i" + std::to_string(index + 1)).at(at);
     }
+    empty.add(motifBadge(codes.chest.motif), stand.at(0.5, 0) + Point{0, -6}, 0.5);
     art.view("iner1", Subject(holder(Picture())).against(Picture()))
         .extras()
         .put(found, "finer1_alldoll")
