@@ -252,8 +252,11 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom39", {130, 420}, 130, Subject{steelDoor(steel, brass), bigButton(amber), inlay()}.opensIn(1));
     scene.onFloor("zoom40", {270, 462}, 96, {cabinet(iron, brass), inlay().kept(), bigButton(emerald)});
     scene.on("zoom41", shelf[0], 0.5, 80, {stove(lacquer, steel), inlay()});
+    // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
-                 {cabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{}, toolFor(art, Motion::Hold, torch)});
+                 Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
+                         toolFor(art, Motion::Hold, torch, {}, "flashlight")}
+                     .opensIn(1));
     scene.passage("main4", wayBack, Sign::Down);
 }
 
