@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 27 does not reach: the star ring's rules, a turn asked for while a symbol flies,
-// the drive's refusals, and the fingerprint tools coming back until their third print.
+// the drive's refusals, a drop on a drawn place that stands out of its hotspot, and the fingerprint tools coming back
+// until their third print.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level27/boards.h"
@@ -122,6 +123,18 @@ TEST_F(Zik27, TheOddTileStaysFaceUpButShowsItselfOutOfPlay) {
     EXPECT_EQ(gameMc["m4zm40.n7"].frame(), 3) << "once seen it stays face up, set aside";
     tap("m4zm40.n7");
     EXPECT_EQ(gameMc["m4zm40.n7"].frame(), 2) << "tapped again, it is in the turn once more";
+}
+
+TEST_F(Zik27, TheLadderLetGoOnItsOutlineBelowTheClockIsTaken) {
+    resume("main1", {"num1_corrected", "ladder_taken"}, {stepLadder.id});
+    wait();
+    const Point outline = gameMc["m1zm8.emptyPlace"].bounds().centre();
+    ASSERT_FALSE(gameMc["zoom8"].bounds().contains(outline)) << "the outline stands below the clock's hotspot";
+    stage.pointerPress(slotOf(stepLadder.id));
+    stage.pointerMove(outline);
+    stage.pointerRelease(outline);
+    EXPECT_EQ(screen(), "zoom8");
+    EXPECT_TRUE(is("i1_hit"));
 }
 
 TEST_F(Zik27, TheRodWaitsForTheDriveInstructions) {

@@ -125,7 +125,21 @@ const Screen* Showing::closeUpAt(Point point) const {
             std::ranges::any_of(mirrored.copies, [&](const Clip& copy) { return copy.contains(under); });
         if (mirrored.hotspot.contains(under) || onCopy) return mirrored.closeUp;
     }
-    return nullptr;
+    // A place drawn on a copy may stand out of its hotspot, as a ladder's below a clock, and an open outline has
+    // nothing to hit inside it: let go within a copy's box, the item is aimed at that copy. The smallest box wins, as
+    // a small prop stands before a large one.
+    const Screen* aimed = nullptr;
+    double smallest = 0;
+    for (const Mirrored& mirrored : mirrored_) {
+        if (!mirrored.hotspot.showing()) continue;
+        for (const Clip& copy : mirrored.copies) {
+            const Rect box = copy.bounds();
+            if (!copy.showing() || !box.contains(point) || (aimed && box.w * box.h >= smallest)) continue;
+            aimed = mirrored.closeUp;
+            smallest = box.w * box.h;
+        }
+    }
+    return aimed;
 }
 
 bool Showing::leadsOut(const Clip& clip) const {

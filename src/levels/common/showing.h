@@ -34,7 +34,8 @@ public:
 
     void refresh();
     bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
-    // The close-up whose hotspot or copy on this scene is at that point, if it is open to the player.
+    // The close-up whose hotspot or copy on this scene is at that point, or else whose copy's box holds it, if it is
+    // open to the player.
     const Screen* closeUpAt(Point point) const;
     // True if the clip is part of what this screen shows and wires: its props, hotspots, passages and way back, and
     // not the controls that every screen shares.
