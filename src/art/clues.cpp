@@ -100,6 +100,14 @@ Picture motifBadge(const Picture& motif) {
         .fit(motif, around({}, 60));
 }
 
+Picture veiledBadge(const Picture& motif) {
+    return Picture()
+        .add(motifBadge(motif))
+        .fill(circle({}, 40), ink.faded(0.4))
+        .ball({26, 26}, 22, ebony, 2)
+        .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans});
+}
+
 Picture clueRow(const Code& code) {
     return inRows(
         code,

@@ -38,5 +38,7 @@ Code respelled(Code code, const std::vector<int>& symbols);
 
 // The badge that a lock and its clue share: 100 across, around the origin. Empty if the motif is.
 Picture motifBadge(const Picture& motif);
+// The same badge veiled, with a question mark: what waits for that clue shows it until the clue has been found.
+Picture veiledBadge(const Picture& motif);
 
 }  // namespace vantorels::art

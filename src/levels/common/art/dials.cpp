@@ -90,16 +90,9 @@ Fitting dials(Code code, DialStyle style) {
         if (!code.motif.empty()) {
             // Until its clue has been found the lock's badge is veiled, with a question mark, so that a lock that
             // waits does not look like one whose code is wrong.
-            const Picture badge = motifBadge(code.motif);
             ClipArt shown(2);
-            shown
-                .put(Picture()
-                         .add(badge)
-                         .fill(circle({}, 40), ink.faded(0.4))
-                         .ball({26, 26}, 22, ebony, 2)
-                         .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
-                .on(1);
-            shown.put(badge).on(2);
+            shown.put(veiledBadge(code.motif)).on(1);
+            shown.put(motifBadge(code.motif)).on(2);
             mount.clip.put(shown, Lock::clueBadge)
                 .at(lock.handle->empty() ? foot : foot - Point{58, 0}, 0.44)
                 .startsOn(lock.clue.empty() ? 2 : 1)

@@ -285,6 +285,10 @@ Picture railTop() {
     return Picture().plate(top, painted(0x3B4A5E), 10).add(tube(line({-180, -90}, {180, -90}), 26, brass));
 }
 
+// The drive's badge stands in the middle of its dark screen.
+constexpr double driveBadgeScale = 0.78;
+const Point driveBadgeAt{0, -182};
+
 // The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons. Its dark
 // screen bears the badge of the note that tells its buttons, so the two are seen to belong together.
 Prop driveConsole(const Code& drive) {
@@ -295,12 +299,21 @@ Prop driveConsole(const Code& drive) {
         .plate(desk_, verdigris, 14)
         .plate(desk_.inset(10), verdigris.darker(0.15), 10);
     console.body.recess(screen.inset(-6), ebony, 8).solid(box(screen, 6), painted(0x0F2A24), 1.5);
-    console.body.add(drive.motif, screen.centre(), 0.7);
+    console.body.add(motifBadge(drive.motif), driveBadgeAt, driveBadgeScale);
     console.body.recess({-200, -118, 140, 110}, ebony, 10)
         .ball({-130, -63}, 26, brass, 2)
         .ball({-130, -63}, 12, ebony, 1);
     console.contents.glow(screen.inset(-20), emerald.light.faded(0.4)).solid(box(screen, 6), painted(0x2E6B4E), 1.5);
     return console;
+}
+
+// The crank's socket. The drive takes no crank before its note has been read, so until then its badge is veiled and
+// asks, as a lock's does.
+Fitting crankSocket(const Code& drive) {
+    return [drive](Mount& mount) {
+        inlay(90, 96).draw()(mount);
+        mount.clip.put(veiledBadge(drive.motif), "veil").at(driveBadgeAt, driveBadgeScale).untouchable();
+    };
 }
 
 // Once the crank is in, the screen shows the telescope lock's numbers above the five buttons.
@@ -529,7 +542,7 @@ void drawDome(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {600, 118}, 62, {wallCabinet(walnut, gold), dials(codes.toolChest)});
     scene.onWall("zoom33", {600, 212}, 60, {hatch(iron, brass), dials(codes.medicine)});
     scene.onFloor("zoom34", {420, 410}, 110,
-                  Subject(driveConsole(codes.drive), inlay(90, 96),
+                  Subject(driveConsole(codes.drive), crankSocket(codes.drive),
                           litScreen(driveButtons(codes.drive), codes.telescope).in({-40, -118, 230, 110}))
                       .opensIn(1));
     scene.on("zoom30", table_[0], 0.2, 52, jewelBox(plum, gold));
