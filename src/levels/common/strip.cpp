@@ -161,22 +161,21 @@ void Strip::upFun() {
         if (gate_.open()) hooks_.tapped(item);
         return;
     }
-    if (press_ && press_->carried && gate_.open()) {
-        const Press press = *press_;
-        // Let go over the side bar, it has only been put back.
-        const bool putBack = context_.stage.pointer().x >= left_;
-        if (hooks_.dropped(press.item, press.carried)) {
-            const Point at = press.carried.bounds().centre();
-            letGo();
-            if (!inventory_.holds(press.item.id)) spend(press.item, at);
-            return;
-        }
-        if (!putBack && press_ && press_->slot == press.slot) {
-            press_.reset();
-            return sendBack(press);
-        }
+    if (!press_ || !press_->carried) return letGo();
+    const Press press = *press_;
+    // Let go over the side bar, it has only been put back.
+    const bool putBack = context_.stage.pointer().x >= left_;
+    const bool open = gate_.open();
+    if (open && hooks_.dropped(press.item, press.carried)) {
+        const Point at = press.carried.bounds().centre();
+        letGo();
+        if (!inventory_.holds(press.item.id)) spend(press.item, at);
+        return;
     }
-    letGo();
+    if (putBack || !press_ || press_->slot != press.slot) return letGo();
+    press_.reset();
+    // While input is off nothing could have taken it: it glides back, and is not refused.
+    sendBack(press, open);
 }
 
 void Strip::spend(const Item& item, std::optional<Point> into) {
@@ -209,9 +208,9 @@ void Strip::spend(const Item& item, std::optional<Point> into) {
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
-void Strip::sendBack(Press press) {
+void Strip::sendBack(Press press, bool refused) {
     // While the item is still carried, the pointer passes through it to the place it was let go on.
-    hooks_.refused();
+    if (refused) hooks_.refused();
     press.carried.stopDrag();
     txtObject_.setText("");
     Point home = press.home;
@@ -223,12 +222,13 @@ void Strip::sendBack(Press press) {
     const Clip carried = press.carried;
     const Point from = carried.position();
     returning_ = std::move(press);
-    returns_.tween(carried, {.position = from + Point{14, 0}, .time = 50ms}, [this, carried, from, home] {
-        returns_.tween(carried, {.position = from - Point{14, 0}, .time = 90ms}, [this, carried, from, home] {
-            returns_.tween(carried, {.position = from + Point{8, 0}, .time = 70ms}, [this, carried, home] {
-                returns_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut},
-                               [this] { backHome(); });
-            });
+    const auto slide = [this, carried, home] {
+        returns_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut}, [this] { backHome(); });
+    };
+    if (!refused) return slide();
+    returns_.tween(carried, {.position = from + Point{14, 0}, .time = 50ms}, [this, carried, from, slide] {
+        returns_.tween(carried, {.position = from - Point{14, 0}, .time = 90ms}, [this, carried, from, slide] {
+            returns_.tween(carried, {.position = from + Point{8, 0}, .time = 70ms}, slide);
         });
     });
 }

@@ -60,7 +60,7 @@ private:
     void upFun();
     void moveFun();
     void land(const Item& item);
-    void sendBack(Press press);
+    void sendBack(Press press, bool refused);
     void backHome();
     std::optional<Item> shownIn(int slot) const;
     void closeGap();
