@@ -172,7 +172,7 @@ Subject skyClock(const Code& code) {
     clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
     clock.faceOnLeaf = false;
     // The ladder, once set up, stays beneath the clock; the hands stay on it.
-    return {clock, inlay(0, 90).in(around({0, 120}, 110, 80)).kept(),
+    return {clock, inlay(0, 90).in(around({0, 110}, 110, 62)).kept(),
             inlay(0, 80, handPlace(true)).in(around({-50, -40}, 80)).kept(),
             inlay(0, 100, handPlace(false)).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
