@@ -70,6 +70,22 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
     EXPECT_EQ(gameMc["m3zm32.t1"].frame(), 1);
 }
 
+TEST_F(Zik27, APlaceThatMayNotSendShakesAndATurnDuringTheShakeKeepsThePlacesWhereTheyRest) {
+    Needs flags = allSymbols;
+    flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
+    resume("zoom32", flags);
+    wait();
+    std::vector<Point> rests;
+    for (int place = 1; place <= StarRing::places; ++place)
+        rests.push_back(gameMc["m3zm32.q" + std::to_string(place)].position());
+    tap("m3zm32.q1");
+    wait(60ms);
+    EXPECT_NE(gameMc["m3zm32.q1"].position(), rests[0]) << "it shakes";
+    tapAndWait("m3zm32.n1");
+    for (int place = 1; place <= StarRing::places; ++place)
+        EXPECT_EQ(gameMc["m3zm32.q" + std::to_string(place)].position(), rests[place - 1]) << place;
+}
+
 TEST_F(Zik27, TheDriveIgnoresAButtonOutOfTurnAndKeepsItsRightPresses) {
     resume("zoom34", {"clue16_saw", "i7_hit", "puzzlesolved20"});
     EXPECT_EQ(gameMc["m3zm34.b3"].frame(), 2) << "the first right press is still made";

@@ -25,17 +25,6 @@ void showFilled(const Clip& part) {
     part.gotoAndStop(part.frameCount());
 }
 
-// A short jerk to and fro, that ends where it began.
-void jiggle(stage::Scope& scope, const Clip& clip, Point home) {
-    clip.setPosition(home);
-    scope.tween(clip, {.position = home + Point{9, 0}, .time = 45ms}, [&scope, clip, home] {
-        scope.tween(clip, {.position = home - Point{9, 0}, .time = 80ms}, [&scope, clip, home] {
-            scope.tween(clip, {.position = home + Point{5, 0}, .time = 60ms},
-                        [&scope, clip, home] { scope.tween(clip, {.position = home, .time = 60ms}); });
-        });
-    });
-}
-
 void armTask(const Click& click, Board& board) {
     const auto solve = [&board] { board.solve(); };
     const Clip target = targetOf(board, click.target);
@@ -148,6 +137,16 @@ void armTask(const Await&, Board& board) {
 }
 
 }  // namespace
+
+void jiggle(stage::Scope& scope, const Clip& clip, Point home) {
+    clip.setPosition(home);
+    scope.tween(clip, {.position = home + Point{9, 0}, .time = 45ms}, [&scope, clip, home] {
+        scope.tween(clip, {.position = home - Point{9, 0}, .time = 80ms}, [&scope, clip, home] {
+            scope.tween(clip, {.position = home + Point{5, 0}, .time = 60ms},
+                        [&scope, clip, home] { scope.tween(clip, {.position = home, .time = 60ms}); });
+        });
+    });
+}
 
 void showWaiting(const Task& task, const Play& play) {
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showStart(play.clip());

@@ -24,6 +24,9 @@ inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
 // Answers a tap on a place that waits for an item: its rim glows twice.
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8));
 
+// A short jerk to and fro, that ends where it began: what may not move says no.
+void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
+
 // Steps a dial on. Its last frame is never left showing.
 void turnDial(const stage::Clip& dial);
 

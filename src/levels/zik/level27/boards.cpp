@@ -118,13 +118,20 @@ void StarPanel::play(Board& board) const {
     struct State {
         Layout layout = StarRing::start();
         int flying = 0;
+        std::vector<Point> rests;  // of the places, by number from 0
     };
     State& state = board.keep<State>();
-    for (int place = 1; place <= StarRing::places; ++place) board.clip()[starName(place)].gotoAndStop(1);
+    for (int place = 1; place <= StarRing::places; ++place) {
+        board.clip()[starName(place)].gotoAndStop(1);
+        state.rests.push_back(tile(board, place).position());
+    }
 
     board.scope().onClick(board.clip()[buttonName(1)], [this, &board, &state] {
         // A symbol on its way to its star would be carried off by the ring.
         if (state.flying > 0) return;
+        // A place still shaking its head turns from where it rests.
+        for (int place = 1; place <= StarRing::places; ++place)
+            tile(board, place).setPosition(state.rests.at(place - 1));
         board.playsound(board.sounds().click);
         state.layout = StarRing::turned(state.layout);
         slideAround(board, rules().rings.front(), [this, &board, &state] { show(board.clip(), state.layout); });
@@ -132,9 +139,16 @@ void StarPanel::play(Board& board) const {
     for (int place = 1; place <= StarRing::places; ++place) {
         const Clip piece = tile(board, place);
         board.scope().onPress(piece, [this, &board, &state, piece, place] {
-            // Only a place that shows its own symbol can send it; any other does nothing.
-            if (!StarRing::sendable(state.layout, place)) return;
-            const Point home = piece.position();
+            // Only a place that shows its own symbol can send it. One that shows another shakes its head, silently, as
+            // the ring makes no sound but its turning; a blank place has done its part.
+            if (!StarRing::sendable(state.layout, place)) {
+                if (state.layout.at(place - 1) != StarRing::blank) {
+                    pulse(board.scope(), piece, refusalColour);
+                    jiggle(board.scope(), piece, state.rests.at(place - 1));
+                }
+                return;
+            }
+            const Point home = state.rests.at(place - 1);
             const Clip star = board.clip()[starName(place)];
             state.layout = StarRing::sent(state.layout, place);
             ++state.flying;
