@@ -118,11 +118,18 @@ TEST_F(Zik27, TheWorkshopLeversMoveSilently) {
     EXPECT_EQ(effects(), before);
 }
 
-TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpse) {
+TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpseAndATapMeanwhileIsShakenOff) {
     resume("zoom40");
+    const stage::Clip third = gameMc["m4zm40.n3"];
+    const Point rest = third.position();
+    const Point onThird = pointOn("m4zm40.n3");
     tap("m4zm40.n1");
     tap("m4zm40.n2");
-    wait(250ms);
+    tap(onThird);
+    wait(60ms);
+    EXPECT_EQ(third.frame(), 1) << "no card turns while a pair rests";
+    EXPECT_NE(third.position(), rest);
+    wait(190ms);
     EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 2);
     wait(100ms);
     EXPECT_EQ(gameMc["m4zm40.n1"].frame(), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/tasks.h"
 #include "levels/puzzles/layout.h"
 
 namespace vantorels::levels {
@@ -43,11 +44,16 @@ void PairMatch::showGoal(const stage::Clip& clip) const {
 }
 
 void PairMatch::play(Board& board) const {
-    auto& table = board.keep<PairRules::Table>();
+    struct State {
+        PairRules::Table table;
+        bool resting = false;
+    };
+    auto& state = board.keep<State>();
+    auto& table = state.table;
     // A skip may close the board while cards rest.
     board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
     for (int card = 1; card <= rules_.cards(); ++card) {
-        board.scope().onClick(board.clip()[cardName(card)], [this, &board, &table, card] {
+        board.scope().onClick(board.clip()[cardName(card)], [this, &board, &state, &table, card] {
             PairRules::Table faceUp = table;
             faceUp.turned.push_back(card);
             table = rules_.pressed(table, card);
@@ -62,12 +68,30 @@ void PairMatch::play(Board& board) const {
             }
             show(board.clip(), faceUp);
             board.clip().setInput(false);
-            board.scope().after(style_.restTime, [this, &board, &table] {
-                show(board.clip(), table);
+            state.resting = true;
+            board.scope().after(style_.restTime, [this, &board, &state] {
+                show(board.clip(), state.table);
                 board.clip().setInput(true);
+                state.resting = false;
             });
         });
     }
+
+    // While cards rest no other turns, and the board hears nothing; but a card tapped meanwhile shakes, so that the tap
+    // is seen to come too soon. Only the release of such a tap still reaches the root.
+    stage::Clip root = board.clip();
+    while (const stage::Clip up = root.parent()) root = up;
+    std::vector<std::pair<stage::Clip, Point>> cards;
+    for (int card = 1; card <= rules_.cards(); ++card) {
+        const stage::Clip clip = board.clip()[cardName(card)];
+        cards.emplace_back(clip, clip.position());
+    }
+    board.scope().on(root, stage::Pointer::Release, [&board, &state, cards](const stage::PointerEvent& event) {
+        if (!state.resting) return;
+        for (const auto& [clip, home] : cards) {
+            if (clip.showing() && clip.bounds().contains(event.position)) return jiggle(board.scope(), clip, home);
+        }
+    });
 }
 
 void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table) const {
