@@ -118,7 +118,7 @@ Look zikLook() {
                         {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},
                         {"slot-machine", ruby},      {"poker-hand", marble},       {"spyglass", brass},
                         {"water-mill", pine},        {"film-projector", silver},   {"trojan-horse", amber},
-                        {"quill-ink", paper},        {"cuckoo-clock", pine},       {"telescope", brass},
+                        {"quill-ink", paper},        {"penguin", marble},          {"telescope", brass},
                         {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},
                         {"temple-gate", sandstone},  {"finger-print", paper},      {"mine-wagon", amber},
                         {"biplane", ruby},           {"watchtower", stone}},

@@ -87,10 +87,11 @@ void FixturePlay::showButtons() const {
         if (any.hint != 0) show(hintButtonName(any.hint), hinted && phase().hint == any.hint);
 
         const bool playable = board_ && &any == &phase();
+        const bool helped = playable && !board_->helpWithdrawn();
         const BeforeTheClue offered = play_.is(any.clue()) ? BeforeTheClue::All : play_.options().puzzleButtons;
-        if (any.video() != 0) show(videoButtonName(any.video()), playable && offered == BeforeTheClue::All);
+        if (any.video() != 0) show(videoButtonName(any.video()), helped && offered == BeforeTheClue::All);
         if (const auto* solve = std::get_if<Solve>(&any.task)) {
-            show(solve->skip, playable && offered == BeforeTheClue::All);
+            show(solve->skip, helped && offered == BeforeTheClue::All);
             show(solve->reset, playable && offered != BeforeTheClue::None);
             if (playable)
                 play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));

@@ -118,10 +118,14 @@ public:
     bool clueFound() const { return is(clue_); }
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }
+    // The skip and video buttons go for the rest of the showing: what is left of the puzzle must be played out.
+    void withdrawHelp() { helpWithdrawn_ = true; }
+    bool helpWithdrawn() const { return helpWithdrawn_; }
 
 private:
     Needs clue_;
     std::optional<Millis> delay_;
+    bool helpWithdrawn_ = false;
     stage::Script solved_;
 };
 

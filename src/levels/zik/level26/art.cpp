@@ -1,0 +1,383 @@
+// The city aquarium has closed for the night, and its night keeper has not come up from the pump room. Zik works
+// from the tunnel of tanks past the penguin pool down to the pump room, and lets the keeper out of the flooded filter
+// chamber in which someone has shut him.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/common/art/chrome.h"
+#include "levels/zik/level26/aquarium_art.h"
+#include "levels/zik/level26/puzzle_art.h"
+#include "levels/zik/level26/room.h"
+
+namespace vantorels::levels::zik::level26 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr Material keeperBlue = painted(0x2C5A86);
+constexpr Material algae{rgb(0x8CC46A), rgb(0x4E8A3A), rgb(0x22421A)};
+constexpr Material snowWhite{rgb(0xFFFFFF), rgb(0xDCEAF2), rgb(0x8FB0C4)};
+constexpr Material signRed = painted(0xB23A30);
+
+constexpr people::Person keeper{.build = people::Build::Broad,
+                                .hairColor = silver,
+                                .whiskers = people::Whiskers::Moustache,
+                                .hat = people::Hat::PeakedCap,
+                                .hatColor = keeperBlue,
+                                .coat = people::Coat::Uniform,
+                                .coatColor = keeperBlue,
+                                .trousers = painted(0x22303E),
+                                .trim = amber};
+
+struct Codes {
+    Code junction, kiosk, switches, cage, vending, cupboard, toolbox, sluice, safe;
+};
+
+// ---- Items
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// A gift-shop penguin, painted blue with a white front, on its plinth.
+Picture penguinFigure() {
+    return items::statuette(sapphire, "penguin");
+}
+
+// A wiring hub: a round block with four sockets and a screw thread.
+Picture hubPicture() {
+    Picture hub;
+    hub.roller(box(around({0, 30}, 34, 28), 4), brass, 1.5);
+    hub.ball({0, -6}, 40, painted(0x4A5560), 2).outlined(circle({0, -6}, 28), steel.base, 1.5);
+    for (int socket = 0; socket < 4; ++socket) hub.ball(Point{0, -6} + polar(28, socket * 90.0 + 45), 7, iron, 1);
+    return hub.ball({0, -6}, 10, copper, 1.2);
+}
+
+// The torch's rocker switch: a small black rocker in a square bezel, unlike the chamber's push buttons.
+Picture rockerSwitch() {
+    Picture rocker;
+    rocker.plate(around({}, 80, 80), steel, 10, 2).plate(around({0, 0}, 44, 64), rubber, 6, 1.5);
+    rocker.fill(polygon({{-22, -32}, {22, -32}, {22, -4}, {-22, 4}}), rubber.light.faded(0.5));
+    return rocker.ball({0, 18}, 5, amber, 1);
+}
+
+Picture chamberButton(const Material& cap, bool square) {
+    Picture button;
+    button.dropShadow(circle({}, 44), 4).ball({}, 44, steel, 2);
+    if (square)
+        button.plate(around({0, -4}, 56, 56), cap, 8, 2);
+    else
+        button.ball({0, -4}, 30, cap, 2);
+    return button;
+}
+
+Picture junctionBoxPicture() {
+    Picture box;
+    box.plate(around({}, 110, 90), painted(0x8C9498), 10, 2).plate(around({0, 0}, 80, 60), painted(0x6A7276), 6, 1.5);
+    box.icon("electric", around({}, 40), lemon);
+    return box;
+}
+
+void drawItems(LevelArt& art) {
+    art.item(padlock, icon("padlock", steel));
+    art.item(brassKey, items::key(brass, Bow::Ring));
+    art.item(silverKey, items::key(silver, Bow::Trefoil));
+    art.item(bronzeKey, items::key(bronze, Bow::Heart));
+    art.items({penguin3, penguin4, penguin5}, penguinFigure());
+    art.item(lever, items::lever(ruby, steel));
+    art.item(hub, hubPicture());
+    art.item(coin, items::coin(gold, "dolphin"));
+    art.item(redButton, chamberButton(ruby, false));
+    art.item(greenButton, chamberButton(emerald, true));
+    art.item(torch, icon("flashlight", steel));
+    art.item(wire, icon("wire-coil", copper));
+    art.item(junctionBox, junctionBoxPicture());
+    art.item(torchButton, rockerSwitch());
+}
+
+// ---- Things of the aquarium's own
+
+// A mat of green algae grown over a tank's glass, which a tap wipes away.
+Picture algaeMat() {
+    Scatter scatter(9);
+    Picture mat;
+    std::vector<Point> rim;
+    for (int step = 0; step < 30; ++step) {
+        const Point out = polar(1, step * 12.0);
+        const double bump = scatter.between(0.85, 1.05);
+        rim.push_back({out.x * 120 * bump, out.y * 80 * bump});
+    }
+    mat.solid(polygon(rim), algae, 2);
+    for (int blot = 0; blot < 18; ++blot) {
+        const Point at{scatter.between(-90, 90), scatter.between(-56, 56)};
+        mat.fill(ellipse(around(at, scatter.between(14, 30), scatter.between(10, 20))), algae.dark.faded(0.5));
+    }
+    return mat;
+}
+
+// A clue written on a pale card, so that it reads against dark water or stone.
+Picture onCard(const Picture& clue) {
+    const Rect card = around({}, 250, 130);
+    return Picture().plate(card, paper, 8, 2).fit(clue, card.inset(14));
+}
+
+// A heap of fake snow that a tap brushes off.
+Picture snowHeap() {
+    Picture heap;
+    heap.solid(svg("M-120 50Q-110-20-60-36Q-30-70 10-50Q60-76 96-30Q126-6 120 50z"), snowWhite, 2);
+    heap.glow(around({-30, -30}, 120, 40), white.faded(0.6));
+    return heap;
+}
+
+// A grate of wet steel over the drain, lifted aside by a tap.
+Picture drainGrate() {
+    Picture grate;
+    grate.plate(around({}, 220, 150), iron.darker(0.2), 8, 2);
+    for (int bar = 0; bar < 9; ++bar) grate.fill(box({-96.0 + 22 * bar, -60, 10, 120}, 3), iron.darker(0.5).base);
+    return grate;
+}
+
+// A sluice panel, its lever missing: a slot with the pivot at its foot.
+Picture leverSeat() {
+    const Color chalk = rgb(0xEEE2C0);
+    const Rect slot{-7, -44, 14, 86};
+    Picture upright;
+    upright.dropShadow(box(around({0, 2}, 42, 116), 10), 3).plate(around({0, 2}, 42, 116), steel, 10);
+    for (const Point bolt : {Point{-12, -48}, Point{12, -48}, Point{-12, 52}, Point{12, 52}})
+        upright.ball(bolt, 3.5, brass, 1);
+    upright.fill(box(slot, 7), rgb(0x120E0C)).stroke(box(slot, 7), chalk, 2.5).ball({0, 38}, 8, brass, 1.5);
+    return Picture().add(upright, {}, 1, 45);
+}
+
+// The sluice panel of the tunnel's tanks: a seat for its lever, and a shutter that the lever raises from the window
+// beside it.
+Prop sluicePanel(const Picture& clue) {
+    const Rect shell = around({0, 0}, 440, 300);
+    const Rect window = around({90, -10}, 220, 150);
+    Picture body;
+    body.contactShadow({0, 150}, 420).dropShadow(box(shell, 16), 5).plate(shell, painted(0x3F6E7A), 16, 2.5);
+    body.add(pipework({{-200, -150}, {-200, -180}, {200, -180}, {200, -150}}, 12, copper));
+    body.plate(around({-120, 0}, 130, 220), steel.darker(0.15), 10, 2).recess(window.inset(-8), ebony, 8);
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        body.fill(polygon({{-210.0 + 70 * stripe, 130},
+                           {-180.0 + 70 * stripe, 130},
+                           {-200.0 + 70 * stripe, 146},
+                           {-230.0 + 70 * stripe, 146}}),
+                  lemon.base);
+    }
+    Picture shutter;
+    shutter.plate(window, steel.darker(0.3), 6, 2);
+    for (int slat = 1; slat < 6; ++slat)
+        shutter.stroke(
+            line({window.x + 6, window.y + window.h * slat / 6}, {window.right() - 6, window.y + window.h * slat / 6}),
+            ink.faded(0.5), 2);
+    Prop prop{.body = body,
+              .contents = Picture().plate(window, paper, 6, 1.5),
+              .leaves = {{.picture = shutter, .hinge = window.at(0.5, 0), .open = {.scaleY = 0.05}}},
+              .face = around({-120, 0}, 120, 200),
+              .faceOnLeaf = false,
+              .cavity = window.inset(14),
+              .trim = brass};
+    return prop.showing(clue);
+}
+
+// The padlock, large, with the cover of its back plate that a tap swings open.
+Prop padlockView(const Picture& clue) {
+    const Rect body = around({0, 40}, 300, 220);
+    Picture lock;
+    lock.stroke(svg("M-90-70V-130Q-90-220 0-220Q90-220 90-130V-70"), ink, 40)
+        .stroke(svg("M-90-70V-130Q-90-220 0-220Q90-220 90-130V-70"), steel.base, 30)
+        .stroke(svg("M-96-80V-130Q-96-210-20-214"), steel.light, 5);
+    lock.dropShadow(box(body, 30), 6).plate(body, steel.darker(0.15), 30, 2.5);
+    Prop prop{.body = lock, .face = body.inset(40), .cavity = around({0, 40}, 220, 110), .trim = steel};
+    return prop.showing(clue);
+}
+
+// The padlock's back plate, screwed over its works.
+Picture backPlate() {
+    Picture plate;
+    plate.plate(around({}, 240, 130), steel.darker(0.05), 14, 2);
+    for (const Point screw : {Point{-100, -45}, Point{100, -45}, Point{-100, 45}, Point{100, 45}})
+        plate.ball(screw, 7, steel.lighter(0.2), 1.2).stroke(line(screw - Point{4, 4}, screw + Point{4, 4}), ink, 1.5);
+    return plate.icon("padlock", around({}, 60), steel.darker(0.35));
+}
+
+// The coin, face up; a tap turns it over, and its back carries the code.
+Prop coinView(const Picture& clue) {
+    const Picture front = Picture().fit(items::coin(gold, "dolphin"), around({}, 300));
+    Picture back;
+    Picture face;
+    face.ball({}, 150, gold, 3).outlined(circle({}, 128), gold.darker(0.15).base, 2).fit(clue, around({}, 220, 110));
+    // The back is seen through the turn, so it is drawn the other way round to read the right way.
+    back.add(face, Pose{.scaleX = -1});
+    Prop prop{.body = Picture().contactShadow({0, 150}, 260),
+              .leaves = {{.picture = front, .hinge = {}, .open = {.scaleX = -1}, .reverse = back}},
+              .face = around({}, 200),
+              .cavity = around({}, 200, 110),
+              .trim = gold};
+    return prop;
+}
+
+// The torch laid on the floor; with its switch in place it lights, and its beam picks out the code on the wall.
+Prop torchView(const Picture& clue) {
+    Picture body;
+    body.contactShadow({-110, 60}, 300);
+    body.roller(box({-236, 4, 190, 64}, 24), steel.darker(0.25), 2.5)
+        .solid(svg("M-50-8L10-30V102L-50 80z"), steel, 2.5)
+        .fill(ellipse(around({10, 36}, 18, 132)), glass.base);
+    for (int grip = 0; grip < 5; ++grip)
+        body.stroke(line({-220.0 + 18 * grip, 8}, {-220.0 + 18 * grip, 64}), steel.dark.faded(0.5), 2);
+    // The switch's seat, square, on the barrel.
+    body.recess(around({-110, 36}, 56, 46), ebony, 6);
+    const Rect wall = around({150, 20}, 170, 250);
+    Picture beam;
+    beam.fill(svg("M16-30L236-130V170L16 102z"), rgb(0xFFF6C8, 0.4))
+        .glow(around({150, 20}, 240, 300), rgb(0xFFF6C8, 0.45))
+        .fit(clue, wall.inset(10, 60));
+    return {.body = body,
+            .contents = beam,
+            .face = around({-110, 36}, 70, 60),
+            .cavity = wall.inset(10, 60),
+            .trim = steel};
+}
+
+// The junction box opened: a channel for the wire, a seat for the hub, and the display that lights with power.
+Prop junctionView(const Picture& clue) {
+    const Rect shell = around({0, 10}, 440, 320);
+    Picture body;
+    body.dropShadow(box(shell, 14))
+        .plate(shell, painted(0x8C9498), 14, 2.5)
+        .recess(shell.inset(16), painted(0x3A4248), 8);
+    for (const Point screw : {shell.at(0.04, 0.05), shell.at(0.96, 0.05), shell.at(0.04, 0.95), shell.at(0.96, 0.95)})
+        body.ball(screw, 6, steel, 1.2);
+    // The wire's terminals, waiting at both ends of its channel, and the hub's pins.
+    body.ball({-170, 60}, 7, copper, 1.2).ball({-70, 60}, 7, copper, 1.2);
+    const Rect display = around({0, -90}, 300, 90);
+    body.recess(display, ebony, 6);
+    Prop prop{.body = body,
+              .contents = Picture().fill(box(display.inset(6), 4), rgb(0x0E2A1A)).fit(clue, display.inset(12)),
+              .face = shell.inset(30),
+              .cavity = display,
+              .trim = steel};
+    return prop;
+}
+
+// The filter chamber's door and its two button sockets; behind the door, the keeper.
+Subject chamberDoor() {
+    Prop door = steelDoor(steel.darker(0.2), brass);
+    const Rect slab{-112, -138, 224, 302};
+    Picture inside;
+    inside.fill(box(slab), radial(slab.at(0.5, 0.3), 260, rgb(0x2A6A86), rgb(0x06141C)))
+        .fill(box({slab.x, slab.y + 200, slab.w, 102}), rgb(0x2A7CA8, 0.75))
+        .glow(around(slab.at(0.5, 0.4), 240, 260), rgb(0x6FD8F0, 0.25));
+    door.contents = inside.fit(people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
+                               {-80, -70, 160, 234});
+    door.faceOnLeaf = false;
+    const auto rescue = [](Mount& mount) {
+        ClipArt sockets(mount.clip.frameCount());
+        Mount onSockets = mount.onto(sockets);
+        hollows({{0.3, 0.78}, {0.7, 0.78}}).draw()(onSockets);
+        mount.hint = onSockets.hint;
+        mount.clip.put(sockets).synced();
+        mount.acted = mount.first + 30;
+        mount.clip.put(speech("rescued", {124, -150, 216, 96}, {30, -90}), "text1")
+            .fadeIn(mount.acted + 30, mount.acted + 40);
+    };
+    return {door, Fitting(rescue)};
+}
+
+// ---- The tunnel of tanks
+
+void drawTunnel(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", tankTunnel());
+    scene.onWall("zoom2", {110, 160}, 80, {fuseBox(painted(0x4E6A7A), steel), dials(codes.junction)});
+    scene.onWall("zoom6", {610, 150}, 90, {puzzlePanel(painted(0x2C4A5A), brass), mosaicBoard()});
+    scene.onWall(
+        "zoom1", {230, 268}, 70,
+        Subject(wallTank(3).showing(onCard(cluePart(codes.cage, {0}))), draggedOff(algaeMat(), 200, {140, 120})));
+    scene.onWall("zoom3", {340, 262}, 58, plaque(brass, walnut).showing(cluePart(codes.cupboard, {0})));
+    scene.onWall("zoom4", {430, 262}, 58, plaque(steel, walnut).showing(cluePart(codes.cupboard, {1})));
+    scene.onWall("zoom8", {530, 262}, 70,
+                 blackboard(walnut, painted(0x24403A)).showing(clueCounted(codes.vending, "clownfish", amber, 1)));
+    scene.onFloor("zoom5", {120, 452}, 120, Subject(sluicePanel(clueRow(codes.sluice)), inlay(-30, 120, leverSeat())));
+    scene.passage("main2", {560, 446}, Sign::Right);
+}
+
+// ---- The penguin pool
+
+void drawPool(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", penguinPool());
+    scene.onWall("zoom11", {120, 120}, 66, poster(keeperBlue).showing(clueRow(codes.kiosk)));
+    scene.onWall("zoom17", {220, 120}, 66, {wallCabinet(keeperBlue, brass), dials(codes.switches)});
+    scene.onWall("zoom15", {330, 118}, 80, {fuseBox(painted(0x4E6A7A), steel), shutters(codes.switches, amber)});
+    scene.onWall("zoom21", {440, 118}, 56, plaque(brass, walnut).showing(cluePart(codes.cupboard, {2})));
+    scene.onWall("zoom22", {520, 118}, 56, plaque(steel, walnut).showing(cluePart(codes.cupboard, {3})));
+    scene.onWall("zoom24", {610, 230}, 64,
+                 Subject(niche(snowWhite, "penguin").showing(onCard(cluePart(codes.cage, {1}))),
+                         draggedOff(snowHeap(), 200, {130, 110})));
+    scene.onFloor("zoom19", {350, 392}, 170, {iceRock(), hollows()});
+    scene.onFloor("zoom12", {90, 392}, 110, {locker(keeperBlue, steel), dials(codes.kiosk)});
+    scene.onFloor("zoom27", {640, 392}, 120, {vendingMachine(signRed, steel), dials(codes.vending)});
+    scene.onFloor("zoom25", {520, 390}, 90, {crate(pine, iron), dials(codes.cage)});
+    scene.onFloor("zoom29", {190, 388}, 90, Subject(trayTable(), feedingTray()));
+    scene.onFloor("zoom10", {255, 452}, 60, still(Picture().add(penguinFigure(), {}, 2.4)));
+    scene.onFloor("zoom23", {470, 452}, 56, still(Picture().add(hubPicture(), {}, 2.2)));
+    scene.passage("main1", {36, 200}, Sign::Left);
+    scene.passage("main3", {680, 446}, Sign::Down);
+}
+
+// ---- The pump room
+
+void drawPumpRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", pumpRoom());
+    const auto bench = scene.add(workbench(steel.darker(0.3), 220), {560, 392});
+    scene.onFloor("zoom42", {359, 336}, 170, chamberDoor());
+    scene.onWall("zoom38", {170, 150}, 80, {pegboard(pine, false), hollows()});
+    scene.onWall("zoom40", {560, 150}, 80, {wallSafe(iron, brass), dials(codes.safe)});
+    scene.onFloor("zoom31", {90, 440}, 120, {locker(painted(0x5A7A6A), steel), dials(codes.cupboard)});
+    scene.onFloor("zoom36", {230, 455}, 90, {floorSafe(painted(0x2F5A48), gold), dials(codes.sluice)});
+    scene.on("zoom32", bench[0], 0.25, 64, {toolbox(signRed, steel), dials(codes.toolbox)});
+    scene.on("zoom34", bench[0], 0.75, 54, still(Picture().add(junctionBoxPicture(), {}, 2.4)));
+    scene.flat(
+        "zoom35", {430, 450}, 90,
+        Subject(manhole(iron).showing(onCard(cluePart(codes.cage, {2}))), draggedOff(drainGrate(), 200, {150, 110})));
+    scene.passage("main2", {40, 300}, Sign::Left);
+}
+
+// ---- Inner views
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1",
+             Subject(padlockView(onCard(cluePart(codes.cage, {3}))), draggedOff(backPlate(), 240, {170, 150})));
+    art.view("iner2", Subject(coinView(clueRow(codes.safe))));
+    art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), inlay()));
+    art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)), inlay().in(around({-120, 60}, 110, 110)),
+                              inlay().in(around({60, 70}, 100, 100))));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.junction = art.code("zoom2", numbers(15), icon("electric", lemon)),
+                      .kiosk = art.code("zoom12", shapes(5), icon("penguin", painted(0x2E3440))),
+                      .switches = art.code("zoom17", arrows(4), icon("power-button", amber)),
+                      .cage = art.code("zoom25", iconSymbols({"dolphin", "shark-fin", "sperm-whale", "manta-ray"}),
+                                       icon("sea-turtle", emerald)),
+                      .vending = art.code("zoom27", numbers(8), icon("clownfish", amber)),
+                      .cupboard = art.code("zoom31", cardSuits(4), icon("flashlight", steel)),
+                      .toolbox = art.code("zoom32", gems(4), icon("wire-coil", copper)),
+                      .sluice = art.code("zoom36", romanNumerals(5), icon("lever", ruby)),
+                      .safe = art.code("zoom40", numbers(19), icon("coinflip", gold))};
+    drawTunnel(art, codes);
+    drawPool(art, codes);
+    drawPumpRoom(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::zik::level26
