@@ -56,22 +56,35 @@ int PathRules::cellAt(int row, int column) {
     return cell;
 }
 
-int PathRules::row(int cell) {
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            if (cellAt(row, column) == cell) return row;
+namespace {
+
+// The row and column of each cell, counted from 0, by cell number.
+struct Place {
+    int row = -1;
+    int column = -1;
+};
+
+const std::array<Place, PathRules::cells + 1>& places() {
+    static const auto table = [] {
+        std::array<Place, PathRules::cells + 1> found{};
+        for (int row = 0; row < PathRules::side; ++row) {
+            for (int column = 0; column < PathRules::side; ++column) {
+                if (const int cell = PathRules::cellAt(row, column)) found[cell] = {row, column};
+            }
         }
-    }
-    return -1;
+        return found;
+    }();
+    return table;
+}
+
+}  // namespace
+
+int PathRules::row(int cell) {
+    return cell < 1 || cell > cells ? -1 : places()[cell].row;
 }
 
 int PathRules::column(int cell) {
-    for (int column = 0; column < side; ++column) {
-        for (int row = 0; row < side; ++row) {
-            if (cellAt(row, column) == cell) return column;
-        }
-    }
-    return -1;
+    return cell < 1 || cell > cells ? -1 : places()[cell].column;
 }
 
 int PathRules::next(int cell, Direction direction) {
