@@ -155,24 +155,25 @@ Place tankTunnel() {
 }
 
 Place penguinPool() {
-    const Rect mural{72, 44, 574, 286};
+    const Rect mural{72, 150, 574, 180};
     Picture dressing;
     // The enclosure's back wall is painted as a polar night: a deep sky, the aurora and a low moon.
     dressing.fill(box(mural), downwards(mural, rgb(0x0E2440), rgb(0x4A7FA8)))
-        .glow(around({520, 110}, 90, 90), rgb(0xE8F4FF, 0.5))
-        .ball({520, 110}, 20, fakeIce, 1);
+        .glow(around({600, 196}, 80, 80), rgb(0xE8F4FF, 0.5))
+        .ball({600, 196}, 16, fakeIce, 1);
     for (int band = 0; band < 3; ++band) {
-        const double y = 80 + band * 18;
+        const double y = 190 + band * 14;
         dressing.stroke(svg("M90 " + std::to_string(y) + "C200 " + std::to_string(y - 40) + " 320 " +
                             std::to_string(y + 30) + " 460 " + std::to_string(y - 10)),
                         rgb(0x7CF0C0, 0.22 - band * 0.05), 14 - band * 3);
     }
     Scatter stars(21);
     for (int star = 0; star < 40; ++star)
-        dressing.fill(circle({stars.between(80, 640), stars.between(50, 170)}, stars.between(0.8, 1.8)),
+        dressing.fill(circle({stars.between(80, 640), stars.between(156, 250)}, stars.between(0.8, 1.8)),
                       white.faded(0.7));
     // Fake ice cliffs at both ends of the enclosure, and the floes between them on the water.
-    dressing.add(iceCliff({72, 170, 190, 150}, 3)).add(iceCliff({470, 180, 176, 140}, 7));
+    dressing.plate({66, 144, 586, 10}, steel.darker(0.3), 2, 1.4);
+    dressing.add(iceCliff({72, 200, 190, 120}, 3)).add(iceCliff({470, 210, 176, 110}, 7));
     dressing.add(iceCliff({250, 262, 90, 46}, 11)).add(iceCliff({380, 268, 70, 40}, 13));
     // The pool along the foot of the wall, behind a glass screen with a steel top rail.
     const Rect pool{72, 300, 574, 34};
@@ -184,7 +185,7 @@ Place penguinPool() {
     }
     dressing.fill(box({72, 286, 574, 48}), rgb(0xBFE6FF, 0.16)).plate({72, 282, 574, 6}, steel, 2, 1.2);
     Picture lamps;
-    lamps.glow({160, 180, 400, 180}, rgb(0xBFE6FF, 0.22)).glow(around({520, 110}, 220, 160), rgb(0xE8F4FF, 0.18));
+    lamps.glow({160, 180, 400, 180}, rgb(0xBFE6FF, 0.22)).glow(around({600, 196}, 200, 140), rgb(0xE8F4FF, 0.18));
     return interior({.wall = {Pattern::Tiles, polarWall.darker(0.25)},
                      .floor = {Pattern::Tiles, wetFloor.lighter(0.1)},
                      .ceiling = Ceiling::Lamps,
@@ -195,7 +196,7 @@ Place penguinPool() {
                      .lamp = {380, 240},
                      .gloom = 0.74,
                      .leftWall = Picture().add(signBoard("penguin", painted(0x2C5A86), 70), {66, 150}),
-                     .rightWall = Picture().add(signBoard("fish-scales", painted(0x2C5A86), 70), {66, 150}),
+                     .rightWall = Picture().add(signBoard("sea-turtle", painted(0x2C5A86), 70), {66, 150}),
                      .dressing = dressing,
                      .lamps = lamps,
                      .seed = 3});

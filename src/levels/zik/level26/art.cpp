@@ -38,10 +38,6 @@ struct Codes {
 
 // ---- Items
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A gift-shop penguin, painted blue with a white front, on its plinth.
 Picture penguinFigure() {
     return items::statuette(sapphire, "penguin");
@@ -281,8 +277,9 @@ Subject chamberDoor() {
         Mount onSockets = mount.onto(sockets);
         hollows({{0.3, 0.78}, {0.7, 0.78}}).draw()(onSockets);
         mount.hint = onSockets.hint;
-        mount.clip.put(sockets).synced();
+        // The buttons stay until the door swings, so that the keeper can step out past them.
         mount.acted = mount.first + 30;
+        mount.clip.put(sockets).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
         mount.clip.put(speech("rescued", {124, -150, 216, 96}, {30, -90}), "text1")
             .fadeIn(mount.acted + 30, mount.acted + 40);
     };
@@ -323,8 +320,8 @@ void drawPool(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom27", {640, 392}, 120, {vendingMachine(signRed, steel), dials(codes.vending)});
     scene.onFloor("zoom25", {520, 390}, 90, {crate(pine, iron), dials(codes.cage)});
     scene.onFloor("zoom29", {190, 388}, 90, Subject(trayTable(), feedingTray()));
-    scene.onFloor("zoom10", {255, 452}, 60, still(Picture().add(penguinFigure(), {}, 2.4)));
-    scene.onFloor("zoom23", {470, 452}, 56, still(Picture().add(hubPicture(), {}, 2.2)));
+    scene.onFloor("zoom10", {255, 452}, 80, rocks(snowWhite));
+    scene.onFloor("zoom23", {470, 456}, 70, tray(steel, keeperBlue));
     scene.passage("main1", {36, 200}, Sign::Left);
     scene.passage("main3", {680, 446}, Sign::Down);
 }
@@ -340,7 +337,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom31", {90, 440}, 120, {locker(painted(0x5A7A6A), steel), dials(codes.cupboard)});
     scene.onFloor("zoom36", {230, 455}, 90, {floorSafe(painted(0x2F5A48), gold), dials(codes.sluice)});
     scene.on("zoom32", bench[0], 0.25, 64, {toolbox(signRed, steel), dials(codes.toolbox)});
-    scene.on("zoom34", bench[0], 0.75, 54, still(Picture().add(junctionBoxPicture(), {}, 2.4)));
+    scene.on("zoom34", bench[0], 0.75, 60, tray(steel, painted(0x3A3F4A)));
     scene.flat(
         "zoom35", {430, 450}, 90,
         Subject(manhole(iron).showing(onCard(cluePart(codes.cage, {2}))), draggedOff(drainGrate(), 200, {150, 110})));

@@ -44,8 +44,10 @@ Point cellCentre(const Rect& grid, int cell) {
         .centre();
 }
 
+// Where a creature belongs: a dark hollow with the creature drawn in chalk inside, so that each target says whose it
+// is without its colour.
 Picture chalkTarget(int piece) {
-    return Picture().add(hollowFor(trayCreature(piece)), {}, 0.8);
+    return Picture().add(hollowFor(trayCreature(piece)), {}, 0.9).add(chalkedIcon(creatures.at(piece - 2)), {}, 0.56);
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ Picture trayCreature(int piece) {
     return Picture()
         .ball({}, 46, colour.darker(0.5), 2)
         .outlined(circle({}, 40), roundLit(colour.lighter(0.3), around({}, 100)), 1.5)
-        .icon(creatures.at(piece - 2), around({}, 62), colour.darker(0.55));
+        .icon(creatures.at(piece - 2), around({}, 70), colour.darker(0.55));
 }
 
 Fitting mosaicBoard() {
