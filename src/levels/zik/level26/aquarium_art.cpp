@@ -35,7 +35,7 @@ Picture tankLife(const Rect& inside, unsigned seed) {
         sandstone.darker(0.15).base);
     const std::array<std::string_view, 6> fish{"clownfish", "angler-fish",   "manta-ray",
                                                "jellyfish", "circling-fish", "sea-turtle"};
-    const std::array<Material, 6> colours{amber, sapphire, steel, rose, lemon, emerald};
+    const std::array<Material, 6> colours{amber, lemon, rose, amethyst, ruby, emerald};
     for (int weed = 0; weed < 4; ++weed) {
         const double x = inside.x + inside.w * scatter.between(0.08, 0.92);
         const double height = inside.h * scatter.between(0.25, 0.5);
@@ -47,10 +47,10 @@ Picture tankLife(const Rect& inside, unsigned seed) {
     }
     const int count = std::max(2, static_cast<int>(inside.w / 70));
     for (int one = 0; one < count; ++one) {
-        const int kind = static_cast<int>(scatter.between(0, 5.99));
+        const int kind = (one + static_cast<int>(seed)) % 6;
         const double size = inside.h * scatter.between(0.16, 0.3);
         const Point at = inside.at(scatter.between(0.12, 0.88), scatter.between(0.18, 0.7));
-        life.icon(fish.at(kind), around(at, size * 1.3, size), colours.at(kind).darker(0.15));
+        life.icon(fish.at(kind), around(at, size * 1.3, size), colours.at(kind));
     }
     for (int bubble = 0; bubble < 8; ++bubble) {
         const Point at = inside.at(scatter.between(0.05, 0.95), scatter.between(0.05, 0.8));
@@ -124,15 +124,16 @@ Picture drum(const Material& paint, double height) {
 
 Place tankTunnel() {
     Picture dressing;
-    dressing.add(greatWindow({150, 70, 420, 160}));
     // The benches where visitors sit and watch.
     for (const double x : {220.0, 500.0}) {
         dressing.contactShadow({x, 372}, 120).plate({x - 60, 346, 120, 12}, walnut, 3, 1.4);
         dressing.column(box({x - 52, 358, 10, 16}), iron, 1).column(box({x + 42, 358, 10, 16}), iron, 1);
     }
     // The wet floor reflects the window.
+    // The window is lit from within, so the room's gloom does not dim it.
     Picture lamps;
-    lamps.glow({130, 60, 460, 200}, waterLight.faded(0.4)).glow({160, 330, 400, 60}, waterLight.faded(0.22));
+    lamps.add(greatWindow({150, 70, 420, 160}));
+    lamps.glow({130, 60, 460, 200}, waterLight.faded(0.25)).glow({160, 330, 400, 60}, waterLight.faded(0.22));
     for (int ripple = 0; ripple < 7; ++ripple) {
         lamps.stroke(svg("M" + std::to_string(180 + 55 * ripple) + " 60q20 8 40 0"), waterLight.faded(0.35), 2);
     }
