@@ -210,7 +210,10 @@ Place pumpRoom() {
         .add(pipeRun({{646, 110}, {430, 110}, {430, 160}}, 14, pipeGreen))
         .add(pipeRun({{90, 300}, {90, 120}}, 10, steel.darker(0.2)));
     dressing.add(drum(pipeGreen.darker(0.1), 150), {660, 360}).add(drum(steel.darker(0.3), 130), {40, 370});
+    // Water that has seeped from the chamber lies in pools on the tread plate.
+    dressing.add(puddle(150, tubeLight, 3), {250, 420}).add(puddle(110, tubeLight, 5), {520, 452});
     Picture lamps;
+    lamps.add(hangingLamp(40, steel.darker(0.2), tubeLight), {359, 44});
     lamps.glow({260, 40, 200, 80}, tubeLight.faded(0.45)).glow({240, 120, 260, 200}, tubeLight.faded(0.18));
     return interior({.wall = {Pattern::Concrete, concrete},
                      .floor = {Pattern::TreadPlate, steel.darker(0.35)},

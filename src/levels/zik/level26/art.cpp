@@ -374,7 +374,7 @@ movie::Movie draw() {
     drawPool(art, codes);
     drawPumpRoom(art, codes);
     drawInnerViews(art, codes);
-    return art.finish(look(), art.screen("main2").still());
+    return art.finish(look(), art.screen("main1").still());
 }
 
 }  // namespace vantorels::levels::zik::level26
