@@ -181,9 +181,6 @@ Place penguinPool() {
     dressing.fill(box(pool), downwards(pool, rgb(0x2A7CA8), rgb(0x0E3050)));
     for (int ripple = 0; ripple < 7; ++ripple)
         dressing.stroke(svg("M" + std::to_string(100 + 80 * ripple) + " 316q16-5 32 0"), white.faded(0.35), 2);
-    for (const double x : {150.0, 300.0, 440.0, 580.0}) {
-        dressing.icon("penguin", around({x, 292}, 24, 30), painted(0x1E2430));
-    }
     dressing.fill(box({72, 286, 574, 48}), rgb(0xBFE6FF, 0.16)).plate({72, 282, 574, 6}, steel, 2, 1.2);
     Picture lamps;
     lamps.glow({160, 180, 400, 180}, rgb(0xBFE6FF, 0.22)).glow(around({600, 196}, 200, 140), rgb(0xE8F4FF, 0.18));
@@ -196,8 +193,8 @@ Place penguinPool() {
                      .light = rgb(0xCFE8FF),
                      .lamp = {380, 240},
                      .gloom = 0.74,
-                     .leftWall = Picture().add(signBoard("penguin", painted(0x2C5A86), 70), {66, 150}),
-                     .rightWall = Picture().add(signBoard("sea-turtle", painted(0x2C5A86), 70), {66, 150}),
+                     .leftWall = Picture().add(signBoard("iceberg", painted(0x2C5A86), 70), {66, 150}),
+                     .rightWall = Picture().add(signBoard("polar-bear", painted(0x2C5A86), 70), {66, 150}),
                      .dressing = dressing,
                      .lamps = lamps,
                      .seed = 3});

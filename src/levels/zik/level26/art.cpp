@@ -85,7 +85,7 @@ void drawItems(LevelArt& art) {
     art.items({penguin3, penguin4, penguin5}, penguinFigure());
     art.item(lever, items::lever(ruby, steel));
     art.item(hub, hubPicture());
-    art.item(coin, items::coin(gold, "dolphin"));
+    art.item(coin, items::coin(gold, "anchor"));
     art.item(redButton, chamberButton(ruby, false));
     art.item(greenButton, chamberButton(emerald, true));
     art.item(torch, icon("flashlight", steel));
@@ -203,7 +203,7 @@ Picture backPlate() {
 
 // The coin, face up; a tap turns it over, and its back carries the code.
 Prop coinView(const Picture& clue) {
-    const Picture front = Picture().fit(items::coin(gold, "dolphin"), around({}, 300));
+    const Picture front = Picture().fit(items::coin(gold, "anchor"), around({}, 300));
     Picture back;
     Picture face;
     face.ball({}, 150, gold, 3).outlined(circle({}, 128), gold.darker(0.15).base, 2).fit(clue, around({}, 220, 110));
@@ -215,6 +215,19 @@ Prop coinView(const Picture& clue) {
               .cavity = around({}, 200, 110),
               .trim = gold};
     return prop;
+}
+
+// Nothing on the coin says that it turns over, so after a while the pointing hand says where to tap.
+Fitting flipCue() {
+    return [](Mount& mount) {
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(mount.area.centre() + Point{40, 40})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.acted = mount.rest + std::max(2, mount.phase.frames / 3);
+        mount.hint = Picture().fit(items::coin(gold, "anchor"), around({}, 100));
+    };
 }
 
 // The torch laid on the floor; with its switch in place it lights, and its beam picks out the code on the wall.
@@ -349,7 +362,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1",
              Subject(padlockView(onCard(cluePart(codes.cage, {3}))), draggedOff(backPlate(), 240, {170, 150})));
-    art.view("iner2", Subject(coinView(clueRow(codes.safe))));
+    art.view("iner2", Subject(coinView(clueRow(codes.safe)), flipCue()));
     art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), inlay()));
     art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)), inlay().in(around({-120, 60}, 110, 110)),
                               inlay().in(around({60, 70}, 100, 100))));
