@@ -364,8 +364,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
              Subject(padlockView(onCard(cluePart(codes.cage, {3}))), draggedOff(backPlate(), 240, {170, 150})));
     art.view("iner2", Subject(coinView(clueRow(codes.safe)), flipCue()));
     art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), inlay()));
-    art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)), inlay().in(around({-120, 60}, 110, 110)),
-                              inlay().in(around({60, 70}, 100, 100))));
+    art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)),
+                              inlay().in(around({-120, 60}, 110, 110)).kept(), inlay().in(around({60, 70}, 100, 100))));
 }
 
 }  // namespace
