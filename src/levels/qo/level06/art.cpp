@@ -1,0 +1,363 @@
+// Someone has frozen the sluices of a mountain dam. In a blizzard Qo digs her way into the dam, wakes its machines
+// room by room, and opens the spillway before the ice splits the wall.
+#include "levels/qo/level06/art.h"
+
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/framework/message_art.h"
+#include "levels/qo/level06/room.h"
+
+namespace vantorels::levels::qo::level06 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code safe13, locker22, cabinet26, console28, drawer31, wall37, levers20, panel41, meter44, fuses46, panel48,
+        tiles49, log51, hatch55, rods57, sluice58;
+};
+
+Codes codesOf(const LevelArt& art) {
+    const Symbols twoWays = iconSymbols({"snowflake-1", "sun"}, {sapphire, amber});
+    return {
+        .safe13 = art.code(
+            "zoom13",
+            iconSymbols({"gears", "lightning-helix", "water-drop", "turbine"}, {steel, lemon, sapphire, emerald}),
+            icon("circuitry", silver)),
+        .locker22 = art.code("zoom22", numbers(10), icon("toolbox", sapphire)),
+        .cabinet26 = art.code("zoom26", shapes(8), icon("cog", jade)),
+        .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
+        .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
+        .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
+        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("lever", signalOrange)),
+        .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
+        .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
+        .fuses46 = art.code("zoom46", romanNumerals(5), icon("lever", ruby)),
+        .panel48 =
+            sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}), icon("switch-weapon", steel)),
+        .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),
+        .log51 = art.code("zoom51", iconSymbols({"water-drop", "fire"}, {sapphire, ruby}), icon("notebook", sapphire)),
+        .hatch55 = art.code("zoom55", weather(6), icon("car-battery", sapphire)),
+        .rods57 = sequenceOf(art, "zoom57", gems(5), icon("gears", amber)),
+        .sluice58 = art.code("zoom58", moonPhases(4), icon("dam", sapphire))};
+}
+
+// Symbols in rows, for a code too long for one line.
+Picture symbolGrid(const Code& code, int columns, const Material& ground = paper) {
+    const int rows = (code.size() + columns - 1) / columns;
+    const double cell = 44;
+    Picture card = Picture().plate(around({}, columns * cell + 40, rows * cell + 60), ground, 10, 2);
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{(dial % columns - (columns - 1) / 2.0) * cell, (dial / columns - (rows - 1) / 2.0) * cell + 10};
+        card.add(code.symbol(dial), at, 0.38);
+    }
+    return card.add(motifBadge(code.motif), {(columns * cell) / 2.0, -(rows * cell) / 2.0 - 10}, 0.3);
+}
+
+Picture written(std::string_view text, const Material& ground = paper) {
+    return Picture()
+        .plate(around({}, 300, 120), ground, 8, 2)
+        .text(std::string(text), around({}, 270, 90), {.size = 60, .color = ink, .bold = true});
+}
+
+Prop board(const Material& frame, double width = 420, double height = 280) {
+    const Rect face = around({}, width, height);
+    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, painted(0x27423A), 4),
+            .face = face,
+            .cavity = face.inset(20),
+            .trim = steel};
+}
+
+// A steel cabinet of the dam's, with a door that swings open.
+Prop damCabinet(const Material& paint, double width = 300, double height = 300) {
+    const Rect front = around({}, width, height);
+    const Rect carcass = front.inset(-12);
+    return {
+        .body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
+        .contents = compartment(front, ebony.lighter(0.15)),
+        .leaves = {{.picture =
+                        Picture().plate(front, paint, 4, 2).stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2),
+                    .hinge = front.at(0, 0.5),
+                    .open = Pose{.scaleX = -0.1}}},
+        .face = front.inset(26),
+        .cavity = front.inset(40),
+        .trim = steel};
+}
+
+Prop snowHeap() {
+    return holder(Picture()
+                      .add(snowBlanket(around({0, 20}, 260, 120), 60))
+                      .solid(ellipse(around({0, 70}, 280, 40)), snowdrift, 1));
+}
+
+// Thirteen gauges on the pipework; the four alike are plain pressure dials.
+Fitting gaugeBoard() {
+    Symbols faces{Picture()};
+    for (const auto& [name, tint] : std::vector<std::pair<std::string_view, Material>>{{"water-drop", sapphire},
+                                                                                       {"fire", ruby},
+                                                                                       {"snowflake-1", iceBlue},
+                                                                                       {"lightning-helix", lemon},
+                                                                                       {"oak-leaf", emerald},
+                                                                                       {"cog", steel},
+                                                                                       {"sun", amber},
+                                                                                       {"moon", amethyst},
+                                                                                       {"speedometer", paper}})
+        faces.push_back(Picture().icon(name, around({}, 60), tint));
+    const std::vector<Point> places{{0.35, 0.1}, {0.65, 0.1}, {0.08, 0.5}, {0.3, 0.33}, {0.7, 0.33},
+                                    {0.92, 0.5}, {0.5, 0.5},  {0.08, 0.8}, {0.3, 0.67}, {0.7, 0.67},
+                                    {0.92, 0.8}, {0.35, 0.9}, {0.65, 0.9}};
+    return tileBoard({.faces = counters(faces, steel), .places = places, .size = 48, .ground = painted(0x1A2430)});
+}
+
+void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
+    screen.extras().put(messageBox(key), clip).at(at);
+}
+
+// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
+// The fuse of the car's thawing kit: the stick goes into its socket `hit`.
+Fitting fuseSocket(const LevelArt& art) {
+    return [&art](Mount& mount) {
+        const Point at = mount.area.centre();
+        mount.clip.put(Picture().add(hollowFor(art.picture(fireStick))).hitArea(box(around({}, 120, 120))), "hit")
+            .at(at)
+            .during(mount.rest, mount.rest);
+        mount.hint = bringHint(art.picture(fireStick), Picture().add(hollowFor(art.picture(fireStick))));
+    };
+}
+
+// ---- The dam road
+
+void drawRoad(LevelArt& art) {
+    Picture far;
+    far.add(Picture().plate({0, 140, viewRect.w, 200}, damConcrete.darker(0.3), 0, 0), {}, 1);
+    for (double x = 40; x < viewRect.w; x += 120)
+        far.add(firTree(foliage.darker(0.4), static_cast<unsigned>(x)), {x, 330}, 0.6);
+    Picture front = Picture().add(snowBlanket({0, 380, viewRect.w, 100}, 0)).add(snowfall(6, 90));
+    ScreenArt& scene = art.scene(
+        "main1",
+        exterior({.sky = Sky::Storm,
+                  .distance = Distance::Mountains,
+                  .ground = {Pattern::Snow, snowdrift},
+                  .facades = {{{Pattern::Concrete, damConcrete}, 160, 560, 120, Roof::Coping, damConcrete.lighter()}},
+                  .pavement = 20,
+                  .light = moonlight,
+                  .behind = far,
+                  .dressing = front,
+                  .lamps = Picture().add(streetLamp(lamplight), {600, 356}, 0.9)}));
+
+    // The tunnel gate, snowed up; the car tows it half open and the charge blows the drift away.
+    const Rect gate = around({0, 0}, 300, 300);
+    const Prop tunnel{.body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
+                      .leaves = {{.picture = rollerShutter(steel.darker(), gate.w, gate.h),
+                                  .hinge = gate.at(0.5, 0),
+                                  .open = Pose{.scaleY = 0.08}},
+                                 {.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
+                                  .hinge = gate.at(0.5, 1),
+                                  .open = Pose{.alpha = 0}}},
+                      .face = around({0, 90}, 200, 110),
+                      .cavity = gate.inset(30),
+                      .trim = steel};
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, Fitting{}, inlay()});
+    scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
+
+    const Prop stone{.body = Picture().solid(ellipse(around({0, 110}, 260, 40)), snowdrift.darker(0.1), 0),
+                     .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
+                                 .hinge = {0, 60},
+                                 .open = Pose{.x = 260, .rotation = 90, .alpha = 0}}},
+                     .face = around({0, 40}, 160, 80),
+                     .cavity = around({0, 40}, 160, 80)};
+    scene.onFloor("stonez1", {250, 470}, 80, stone);
+    const Prop jeep{.body = Picture().add(vintageCar(signalOrange.darker(0.2)), {}, 1.3).add(snowCap({0, -80}, 220)),
+                    .contents = Picture().glow(around({200, -10}, 140, 80), lamplight.faded(0.7)),
+                    .face = around({0, 0}, 300, 120),
+                    .cavity = around({0, 0}, 300, 120)};
+    scene.onFloor("car", {520, 470}, 260, jeep);
+    scene.onFloor("zoom7", {610, 420}, 70,
+                  {machine(signalOrange.darker(0.2), steel), keyhole(), inlay(), fuseSocket(art)});
+    scene.onFloor("zoom5", {450, 410}, 56, damCabinet(signalOrange.darker(0.3), 240, 200));
+    say(art.screen("zoom7"), "pop2", "qo6_no_charge", {359, 112});
+
+    scene.onFloor("zoom1", {90, 350}, 80, holder(Furniture(stump(oak.darker(0.2))).picture));
+    scene.onFloor("zoom2", {150, 460}, 70, snowHeap());
+    scene.onFloor("zoom3", {680, 470}, 80, {coveredHeap(painted(0x4C6A8A)), toolFor(art, Motion::Cut, knife, ropes())});
+    scene.onFloor("zoom4", {44, 470}, 70, {crate(pine, iron)});
+    scene.onWall("zoom6", {200, 190}, 60, holder(warningSign("snowflake-2", lemon)));
+    scene.onWall("zoom8", {520, 180}, 50, wallHook(oak, iron));
+}
+
+// ---- The turbine hall
+
+void drawHall(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene =
+        art.scene("main2", interior({.wall = {Pattern::Tiles, hallGreen},
+                                     .floor = {Pattern::TreadPlate, steel.darker(0.2)},
+                                     .ceiling = Ceiling::Lamps,
+                                     .dado = Finish{Pattern::Concrete, damConcrete},
+                                     .trim = steel,
+                                     .table = steel,
+                                     .light = moonlight,
+                                     .dressing = Picture()
+                                                     .add(greatGear(70, iron), {359, 250}, 0.9)
+                                                     .add(pipework({{80, 330}, {80, 90}, {640, 90}}, 10)),
+                                     .lamps = Picture()}));
+    const auto desk = scene.add(workbench(steel, 220), {359, 420});
+    const Material yellowDoor = painted(0xC8A030);
+    scene.onFloor("pendoor", {140, 334}, 150, steelDoor(violet, steel));
+    scene.passage("main3", {140, 270}, Sign::Left, {100, 200, 80, 130});
+    scene.onFloor("keydoor", {580, 334}, 150, steelDoor(yellowDoor, steel));
+    scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
+    scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
+    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole()});
+
+    scene.onWall("zoom12", {260, 110}, 70, hatch(steel, brass).showing(clueRow(codes.safe13)));
+    scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
+    scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass), inlay()});
+    scene.onWall("zoom15", {260, 190}, 62, {machine(hallGreen.darker(), steel), tallyBoard()});
+    scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
+    scene.on("zoom16", desk[0], 0.25, 96, {machine(painted(0x35588C), steel), hollows(), gatesBoard()});
+    scene.on("zoom19", desk[0], 0.62, 70,
+             {fuseBox(painted(0x7D8A80), steel), inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
+    scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
+    scene.onFloor("zoom20", {40, 470}, 90, {machine(signalOrange, steel), inlay(), keyBoard(codes.levers20)});
+    scene.onFloor("zoom11", {680, 470}, 70, pegboard(pine, false));
+    scene.onWall("zoom62", {60, 180}, 50, note(paper).showing(clueRow(codes.levers20)));
+    scene.onWall("zoom63", {660, 180}, 50, note(paper).showing(written("ZDRHM")));
+    scene.onWall("zoom64", {560, 130}, 52, poster(sapphire).showing(gateChart()));
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+// ---- The control room
+
+void drawControlRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", interior({.wall = {Pattern::Panelling, painted(0x5A6470)},
+                                                    .floor = {Pattern::Carpet, painted(0x34404C)},
+                                                    .ceiling = Ceiling::Plain,
+                                                    .trim = steel,
+                                                    .table = steel,
+                                                    .light = lamplight,
+                                                    .lamps = Picture().add(hangingLamp(60, steel), {359, 0})}));
+    const auto consoles = scene.add(counter(steel, 300), {240, 380}, 0.9);
+    const auto shelf = scene.add(wallShelf(steel, 150), {560, 140});
+
+    scene.onWall("zoom21", {110, 120}, 60, {damCabinet(painted(0x6A7480)).showing(clueRow(codes.locker22)), Fitting{}});
+    scene.onWall("zoom22", {200, 120}, 60, {locker(sapphire, steel), dials(codes.locker22)});
+    scene.onWall("zoom24", {300, 110}, 50, damCabinet(painted(0x4E8C86), 240, 240).showing(clueRow(codes.cabinet26)));
+    scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
+    scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
+    scene.on("zoom35", shelf[0], 0.5, 44, holder(icon("toolbox", steel)));
+    scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
+    scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass), inlay()});
+    say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112});
+    scene.on("zoom27", consoles[0], 0.32, 56, {keypad(steel).showing(clueRow(codes.console28)), inlay(), bigButton()});
+    scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(painted(0x2F4F7A), steel), dials(codes.console28)});
+    scene.on("zoom29", consoles[0], 0.74, 60, {computer(painted(0xCFC6AC)), Fitting{}, inlay(), Fitting{}});
+    scene.on("zoom31", consoles[0], 0.93, 50, {drawers(steel), dials(codes.drawer31)});
+    scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
+    scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
+    scene.onFloor("zoom33", {110, 470}, 100, {machine(painted(0x3F5A70), steel), hollows(), mazeBoard()});
+    scene.onFloor("zoom32", {680, 350}, 110, {steelDoor(steel, brass), inlay(), letterBoard()});
+    scene.passage("main5", {680, 280}, Sign::Right, {640, 210, 80, 130});
+    scene.passage("main2", wayBack, Sign::Down);
+}
+
+// ---- The switchgear room
+
+void drawSwitchgear(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Riveted, painted(0x6E7C6A)},
+                                                    .floor = {Pattern::Concrete, damConcrete.darker(0.2)},
+                                                    .ceiling = Ceiling::Pipes,
+                                                    .trim = steel,
+                                                    .table = steel,
+                                                    .light = lamplight,
+                                                    .gloom = 0.6}));
+    const auto bench = scene.add(workbench(steel, 260), {360, 400});
+    scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
+    scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), Fitting{}});
+    scene.onWall("zoom40", {260, 110}, 56, television(steel, brass).showing(clueRow(codes.panel41)));
+    scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
+    scene.onWall("zoom42", {420, 110}, 52, poster(hallGreen).showing(symbolGrid(codes.panel48, 8)));
+    scene.onWall("zoom43", {500, 110}, 56,
+                 {machine(painted(0x4C7391), steel).showing(clueRow(codes.meter44)), inlay(), Fitting{}});
+    scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
+    scene.onWall("zoom45", {100, 210}, 60, {board(iron, 380, 240).showing(clueRow(codes.fuses46)), Fitting{}});
+    scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
+    scene.onWall("zoom47", {270, 210}, 60, {fuseBox(painted(0x7D8A80), steel), Fitting{}, hollows()});
+    scene.onWall("zoom48", {360, 210}, 56, {machine(painted(0x6A5A8C), steel), keyBoard(codes.panel48)});
+    scene.onWall("zoom49", {450, 210}, 60,
+                 {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
+                  keyBoard(codes.tiles49, {.columns = 4}), Fitting{}});
+    scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
+    scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
+    scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
+    scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), Fitting{}});
+    scene.passage("main2", wayBack, Sign::Down);
+}
+
+// ---- The generator gallery and the spillway
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main5", interior({.wall = {Pattern::Concrete, damConcrete},
+                                                    .floor = {Pattern::TreadPlate, iron},
+                                                    .ceiling = Ceiling::Vault,
+                                                    .trim = iron,
+                                                    .light = rgb(0x9CC8F0),
+                                                    .dressing = Picture().add(flywheel(80, iron), {359, 320})}));
+    scene.onFloor("zoom54", {160, 440}, 100, {machine(sapphire, steel), hollows({{0.3, 0.5}, {0.7, 0.5}})});
+    scene.onWall("zoom55", {560, 180}, 80, {hatch(iron, brass), dials(codes.hatch55)});
+    scene.onFloor("zoom56", {560, 470}, 70, holder(icon("oil-drum", painted(0x2F5F7A))));
+    scene.passage("main6", {359, 250}, Sign::Up, {310, 180, 100, 120});
+    scene.passage("main3", wayBack, Sign::Down);
+
+    ScreenArt& spillway = art.scene(
+        "main6",
+        exterior(
+            {.sky = Sky::Storm,
+             .distance = Distance::Mountains,
+             .ground = {Pattern::Snow, snowdrift},
+             .facades = {{{Pattern::Concrete, damConcrete}, 0, viewRect.w, 90, Roof::Coping, damConcrete.lighter()}},
+             .light = moonlight,
+             .dressing = Picture().add(snowfall(9, 70))}));
+    spillway.onFloor("zoom57", {220, 440}, 120,
+                     {machine(signalOrange, steel).showing(clueRow(codes.hatch55)), inlay(), keyBoard(codes.rods57)});
+    spillway.onFloor("zoom58", {520, 440}, 140, {vaultDoor(steel, brass), dials(codes.sluice58), Fitting{}});
+    spillway.passage("main5", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", holder(art.picture(matchBox)));
+    art.view("iner2", {toolbox(painted(0x2F6A8A), steel), inlay()});
+    art.view("iner3", note(paper).showing(art.goal("zoom30")));
+    art.view("iner4", note(paper).showing(clueRow(codes.drawer31)));
+    art.view("iner5", note(paper).showing(clueRow(codes.sluice58)));
+    art.view("iner6", note(paper).showing(symbolGrid(codes.tiles49, 7)));
+    art.view("iner7", book(painted(0x2F4F7A), silver).showing(symbolGrid(codes.log51, 5)));
+    art.view("iner8", note(paper).showing(clueRow(codes.rods57)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawRoad(art);
+    drawHall(art, codes);
+    drawControlRoom(art, codes);
+    drawSwitchgear(art, codes);
+    drawGallery(art, codes);
+    drawInnerViews(art, codes);
+    drawComics(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level06

@@ -1,0 +1,36 @@
+// What the files that draw the frozen dam share.
+#pragma once
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level06 {
+
+inline constexpr art::Material damConcrete = art::painted(0x8C9398);
+inline constexpr art::Material hallGreen = art::painted(0x3E6B5E);
+inline constexpr art::Material signalOrange = art::painted(0xE07A22);
+inline constexpr art::Material iceBlue = art::painted(0xA8D4EA);
+inline constexpr art::Material violet = art::painted(0x7A4FB0);
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+art::Picture plusBall();
+art::Picture minusBall();
+
+// ---- boards_art.cpp
+
+Fitting tallyBoard();
+Fitting gatesBoard();
+Fitting mazeBoard();
+Fitting letterBoard();
+// The colour counts, as the engineers chalked them up beside the panel.
+art::Picture tallyChart();
+// The gate rules, as a chart for the wall.
+art::Picture gateChart();
+
+// ---- story_art.cpp
+
+void drawComics(LevelArt& art);
+
+}  // namespace vantorels::levels::qo::level06

@@ -1,0 +1,312 @@
+#include "art/props/parts.h"
+#include "levels/qo/level06/art.h"
+#include "levels/qo/level06/dam_puzzles.h"
+
+namespace vantorels::levels::qo::level06 {
+
+using namespace art;
+
+namespace {
+
+const TextStyle bold{.size = 20, .color = ink, .bold = true};
+
+// Each colour of the tally has a sign of its own, so that colour is never the only difference.
+struct Tint {
+    Material material;
+    std::string_view sign;
+};
+const Tint tints[]{{ruby, "fire"}, {emerald, "oak-leaf"}, {lemon, "sun"}, {sapphire, "water-drop"}};
+
+Picture toggleFace(const Tint& tint, bool up) {
+    Picture face = Picture().recess(around({}, 56, 78), ebony, 8);
+    const Rect cap = around({0, up ? -12.0 : 12.0}, 46, 40);
+    face.plate(cap, up ? tint.material : tint.material.darker(0.55), 6, 1.5)
+        .icon(tint.sign, around(cap.centre(), 26), up ? ink : tint.material.darker(0.7).dark);
+    return face.hitArea(box(around({}, 56, 78)));
+}
+
+Picture counterFace(int count) {
+    Picture face = Picture().recess(around({}, 50, 34), painted(0x1E2A22), 4);
+    if (count >= ColourTally::counterFrames - 1)
+        return face.text("✕", around({}, 46, 30), {.size = 22, .color = rgb(0xE0402C), .bold = true});
+    return face.text(std::to_string(count), around({}, 46, 30), {.size = 22, .color = rgb(0x9CF07C), .bold = true});
+}
+
+Picture ballFace(int frame) {
+    Picture face = Picture().solid(circle({}, 20), ebony.darker(0.3), 1.5);
+    if (frame == GateRules::Empty) return face.stroke(circle({}, 14), paper.base, 1.5).hitArea(circle({}, 22));
+    const bool plus = GateRules::plus(frame);
+    face.add(plus ? plusBall() : minusBall(), {}, 0.5);
+    if (frame >= GateRules::LastPlus) face.stroke(circle({}, 20), gold.light, 3);
+    return face.hitArea(circle({}, 22));
+}
+
+ClipArt ballClip() {
+    std::vector<Picture> frames;
+    for (int frame = 1; frame <= 5; ++frame) frames.push_back(ballFace(frame));
+    return flipbook(frames);
+}
+
+Picture pressButton(const Material& cap, std::string_view sign) {
+    return Picture()
+        .ball({}, 22, steel, 1.5)
+        .ball({0, -2}, 17, cap, 1.5)
+        .icon(sign, around({0, -2}, 20), ink)
+        .hitArea(circle({}, 24));
+}
+
+// The sign that each gate works by: alike makes a plus; two plusses make a plus.
+Picture gateSign(int gate) {
+    Picture sign = Picture().plate(around({}, 120, 40), paper, 6, 1.2);
+    if (gate == 1)
+        sign.add(plusBall(), {-44, 0}, 0.36).add(plusBall(), {-22, 0}, 0.36).text("=", around({0, 0}, 16, 30), bold);
+    else
+        sign.add(plusBall(), {-44, 0}, 0.36).add(plusBall(), {-22, 0}, 0.36).text("→", around({0, 0}, 16, 30), bold);
+    return sign.add(plusBall(), {30, 0}, 0.4);
+}
+
+// Pink, violet, blue, green and white, each with a sign of its own.
+const Tint mazeTints[]{{rose, "hearts"},
+                       {amethyst, "moon"},
+                       {sapphire, "water-drop"},
+                       {emerald, "oak-leaf"},
+                       {painted(0xF0F0F0), "star-formation"}};
+const Material groupTints[]{emerald, lemon, signalOrange, painted(0xF0F0F0)};
+
+Picture mazeBall(int frame, double size) {
+    if (frame == MazeRules::None) return Picture().hitArea(box(around({}, size, size)));
+    const Tint& tint = mazeTints[frame - 2];
+    return Picture()
+        .ball({}, size * 0.42, tint.material, 1.5)
+        .icon(tint.sign, around({}, size * 0.44), ink)
+        .hitArea(box(around({}, size, size)));
+}
+
+ClipArt mazeCell(double size) {
+    std::vector<Picture> frames;
+    for (int frame = 1; frame <= 6; ++frame) frames.push_back(mazeBall(frame, size));
+    ClipArt cell = flipbook(frames);
+    cell.put(Picture().stroke(circle({}, size * 0.48), lemon.light, 3), BallMaze::highlight).hidden();
+    return cell;
+}
+
+ClipArt lamp(const Material& tint, double size) {
+    return flipbook({Picture().ball({}, size, tint.darker(0.65), 1.2).stroke(line({-size, 0}, {size, 0}), ink, 2),
+                     Picture().ball({}, size, tint, 1.2).glow(around({}, size * 4, size * 4), tint.light.faded(0.5))});
+}
+
+}  // namespace
+
+Fitting tallyBoard() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        mount.clip.put(Picture().recess(area, painted(0x2E3A36), 10));
+        const double scale = std::min(area.w / 4 / 70, area.h / 280);
+        for (int colour = 0; colour < 4; ++colour) {
+            const double x = 0.125 + 0.25 * colour;
+            const Tint& tint = tints[colour];
+            const ClipArt toggle = flipbook({toggleFace(tint, true), toggleFace(tint, false)});
+            mount.clip.put(toggle, ColourTally::toggle(colour, 1)).at(area.at(x, 0.42), scale);
+            mount.clip.put(toggle, ColourTally::toggle(colour, 2)).at(area.at(x, 0.72), scale).startsOn(2);
+            std::vector<Picture> counts;
+            for (int count = 0; count < ColourTally::counterFrames; ++count) counts.push_back(counterFace(count));
+            mount.clip.put(flipbook(counts), ColourTally::counter(colour)).at(area.at(x, 0.12), scale);
+            mount.clip.put(Picture().icon(tint.sign, around(area.at(x, 0.93), 24 * scale), tint.material));
+        }
+        Picture goal = Picture().recess(area, painted(0x2E3A36), 10);
+        for (int colour = 0; colour < 4; ++colour)
+            goal.add(counterFace(ColourTally::goal[colour]), area.at(0.125 + 0.25 * colour, 0.12));
+        mount.hint = goal;
+    };
+}
+
+Picture tallyChart() {
+    Picture chart = Picture().plate(around({}, 400, 240), painted(0x27423A), 8, 2);
+    for (int colour = 0; colour < 4; ++colour) {
+        const double y = -84 + 56.0 * colour;
+        chart.icon(tints[colour].sign, around({-150, y}, 34), tints[colour].material);
+        const int count = ColourTally::goal[colour];
+        for (int mark = 0; mark < count; ++mark) {
+            const double x = -100 + 26.0 * mark + 8.0 * (mark / 5);
+            if (mark % 5 == 4)
+                chart.stroke(line({x - 104, y + 14}, {x, y - 14}), paper.base, 4);
+            else
+                chart.stroke(line({x, y - 16}, {x, y + 16}), paper.base, 4);
+        }
+    }
+    return chart;
+}
+
+Fitting gatesBoard() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        Picture ground = Picture().recess(area, painted(0x20302C), 10);
+        for (int gate = 1; gate <= 2; ++gate) {
+            const Point middle = area.at(gate == 1 ? 0.27 : 0.73, 0.6);
+            ground.plate(around(middle, 150, 120), hallGreen.darker(0.2), 10, 2)
+                .add(gateSign(gate), middle + Point{0, -86}, 0.9)
+                .stroke(line(middle + Point{-30, -26}, middle + Point{0, 10}), steel.base, 4)
+                .stroke(line(middle + Point{30, -26}, middle + Point{0, 10}), steel.base, 4)
+                .stroke(line(middle + Point{0, 10}, middle + Point{0, 40}), steel.base, 4);
+        }
+        mount.clip.put(ground);
+        const ClipArt ball = ballClip();
+        for (int n = 1; n <= 6; ++n)
+            mount.clip.put(ball, ParityGates::holder(n))
+                .at(area.at(0.2 + 0.12 * (n - 1), 0.14))
+                .startsOn(GateRules::pool[n - 1]);
+        mount.clip.put(Picture().stroke(circle({}, 24), lemon.light, 3), ParityGates::selection)
+            .at(area.at(0.2, 0.14))
+            .hidden()
+            .untouchable();
+        for (int gate = 1; gate <= 2; ++gate) {
+            const Point middle = area.at(gate == 1 ? 0.27 : 0.73, 0.6);
+            mount.clip.put(ball, ParityGates::input(2 * gate - 1)).at(middle + Point{-30, -34});
+            mount.clip.put(ball, ParityGates::input(2 * gate)).at(middle + Point{30, -34});
+            mount.clip.put(pressButton(signalOrange, "play-button"), ParityGates::button(gate))
+                .at(middle + Point{-52, 30});
+            mount.clip.put(ball, ParityGates::output(gate)).at(middle + Point{0, 44});
+            // What the gate's last output must be, chalked under it.
+            mount.clip
+                .put(Picture()
+                         .add(gate == 1 ? plusBall() : minusBall(), {}, 0.26)
+                         .stroke(circle({}, 10), paper.base, 1.5),
+                     "want" + std::to_string(gate))
+                .at(middle + Point{34, 44})
+                .untouchable();
+            std::vector<Picture> tries;
+            for (int used = 0; used <= GateRules::tries; ++used) {
+                Picture marks;
+                for (int n = 0; n < GateRules::tries; ++n)
+                    marks.ball({-8.0 + 16 * n, 0}, 5, n < used ? ruby : ebony.lighter(0.3), 1);
+                tries.push_back(marks);
+            }
+            mount.clip.put(flipbook(tries), ParityGates::tries(gate)).at(middle + Point{52, 12}).untouchable();
+        }
+        mount.clip.put(pressButton(steel, "anticlockwise-rotation"), ParityGates::reset).at(area.at(0.93, 0.14));
+        Picture goal = ground;
+        goal.add(ballFace(GateRules::LastPlus), area.at(0.27, 0.6) + Point{0, 44})
+            .add(ballFace(GateRules::LastMinus), area.at(0.73, 0.6) + Point{0, 44});
+        mount.hint = goal;
+    };
+}
+
+Picture gateChart() {
+    Picture chart = Picture().plate(around({}, 420, 260), paper, 8, 2);
+    const auto row = [&chart](double y, const Picture& a, const Picture& b, const Picture& out) {
+        chart.add(a, {-70, y}, 0.34)
+            .add(b, {-40, y}, 0.34)
+            .text("→", around({0, y}, 24, 24), bold)
+            .add(out, {40, y}, 0.36);
+    };
+    chart.text("1", around({-150, -80}, 40, 40), bold).text("2", around({-150, 50}, 40, 40), bold);
+    row(-100, plusBall(), plusBall(), plusBall());
+    row(-70, minusBall(), minusBall(), plusBall());
+    row(-40, plusBall(), minusBall(), minusBall());
+    row(30, plusBall(), plusBall(), plusBall());
+    row(60, minusBall(), minusBall(), minusBall());
+    row(90, plusBall(), minusBall(), minusBall());
+    return chart.stroke(line({-190, -5}, {190, -5}), ink, 2);
+}
+
+Fitting mazeBoard() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        const double size = std::min(area.h / MazeRules::rows, (area.w - 90) / MazeRules::columns);
+        const Point corner{area.x + 8, area.centre().y - size * MazeRules::rows / 2};
+        const auto cellAt = [&](int index) {
+            return corner + Point{size * (index % MazeRules::columns + 0.5), size * (index / MazeRules::columns + 0.5)};
+        };
+        Picture ground = Picture().recess(
+            around({corner.x + size * 3.5, area.centre().y}, size * 7 + 10, size * 9 + 10), painted(0x1A2430), 6);
+        for (int index = 0; index < MazeRules::cells; ++index)
+            ground.recess(around(cellAt(index), size - 4, size - 4), painted(0x2A3644), 3, 0.8);
+        for (int group = 0; group < 4; ++group) {
+            for (const int key : MazeRules::keys()[group])
+                ground.stroke(box(around(cellAt(key), size - 6, size - 6), 3), groupTints[group].base, 3)
+                    .icon("key", around(cellAt(key) + Point{size * 0.3, size * 0.3}, size * 0.3), groupTints[group]);
+        }
+        for (const auto& [index, ball] : MazeRules::goals())
+            ground.stroke(circle(cellAt(index), size * 0.44), mazeTints[ball - 2].material.light, 3)
+                .icon(mazeTints[ball - 2].sign, around(cellAt(index), size * 0.34),
+                      mazeTints[ball - 2].material.base.faded(0.6));
+        // The two walls, open only where a gate stands.
+        for (const int left : {1, 3}) {
+            const double x = corner.x + size * (left + 1);
+            for (int row = 0; row < MazeRules::rows; ++row) {
+                const bool gate = row == 2 || row == 6;
+                if (!gate) ground.plate({x - 4, corner.y + size * row, 8, size}, steel, 1, 1);
+            }
+        }
+        mount.clip.put(ground);
+        const ClipArt cell = mazeCell(size);
+        const MazeRules::Board start = MazeRules::start();
+        for (int index = 0; index < MazeRules::cells; ++index)
+            mount.clip.put(cell, BallMaze::cell(index)).at(cellAt(index)).startsOn(start[index]);
+        // At each gate a lamp for every group that must be open; together they are the bars of the gate.
+        const struct {
+            std::string name;
+            int gate;
+            int group;
+            double offset;
+        } lamps[]{{"b1", 0, 0, 0},    {"b2", 1, 0, -0.22}, {"w1", 1, 3, 0.22}, {"y1", 2, 1, -0.22},
+                  {"r1", 2, 2, 0.22}, {"y2", 3, 1, -0.22}, {"r2", 3, 2, 0.22}};
+        for (const auto& each : lamps) {
+            const MazeRules::Gate& gate = MazeRules::gates()[each.gate];
+            const Point at{corner.x + size * (gate.left + 1), corner.y + size * (gate.row + 0.5 + each.offset)};
+            mount.clip.put(lamp(groupTints[each.group], size * 0.16), each.name).at(at).untouchable();
+        }
+        mount.clip.put(lamp(emerald, 6), "b3").at(corner + Point{-2, -6}).untouchable().hidden();
+        const double right = corner.x + size * 7 + 44;
+        const Point pad{right, area.centre().y};
+        const std::pair<Point, std::string_view> arrows[]{
+            {{-30, 0}, "plain-arrow"}, {{30, 0}, "plain-arrow"}, {{0, -30}, "plain-arrow"}, {{0, 30}, "plain-arrow"}};
+        const double turns[]{180, 0, 270, 90};
+        for (int move = 0; move < 4; ++move)
+            mount.clip.put(pressButton(signalOrange, arrows[move].second), BallMaze::arrow(move))
+                .at(pad + arrows[move].first * 1.2, 0.9, turns[move]);
+        Picture goal = ground;
+        for (const auto& [index, ball] : MazeRules::goals()) goal.add(mazeBall(ball, size), cellAt(index));
+        mount.goal = goal;
+        mount.hint = goal;
+    };
+}
+
+Fitting letterBoard() {
+    return [](Mount& mount) {
+        const Rect area = mount.area;
+        mount.clip.put(Picture().recess(area, painted(0x1E2630), 8));
+        std::vector<Picture> letters{Picture().recess(around({}, 34, 40), painted(0x0E1A14), 4)};
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            letters.push_back(Picture()
+                                  .recess(around({}, 34, 40), painted(0x0E1A14), 4)
+                                  .text(std::string(1, letter), around({}, 30, 34),
+                                        {.size = 24, .color = rgb(0x9CF07C), .bold = true}));
+        for (int n = 1; n <= LetterPad::shown; ++n)
+            mount.clip.put(flipbook(letters), LetterPad::place(n))
+                .at(area.at(0.5, 0.1) + Point{40.0 * (n - 3.5), 0})
+                .untouchable();
+        for (int letter = 1; letter <= 26; ++letter) {
+            const int row = (letter - 1) / 9;
+            const int column = (letter - 1) % 9;
+            const Point at = area.at(0.1 + 0.1 * column + (row == 2 ? 0.05 : 0), 0.34 + 0.2 * row);
+            mount.clip
+                .put(Picture()
+                         .plate(around({}, 36, 36), paper, 5, 1.2)
+                         .text(std::string(1, static_cast<char>('A' + letter - 1)), around({}, 30, 30), bold)
+                         .hitArea(box(around({}, 38, 38))),
+                     LetterPad::key(letter))
+                .at(at);
+        }
+        mount.clip
+            .put(Picture().plate(around({}, 70, 36), ruby, 6, 1.2).text("⌫", around({}, 60, 30), bold),
+                 LetterPad::reset)
+            .at(area.at(0.2, 0.9));
+        mount.clip
+            .put(Picture().plate(around({}, 70, 36), emerald, 6, 1.2).text("OK", around({}, 60, 30), bold),
+                 LetterPad::ok)
+            .at(area.at(0.8, 0.9));
+    };
+}
+
+}  // namespace vantorels::levels::qo::level06

@@ -1,0 +1,317 @@
+#include "levels/qo/level06/dam_puzzles.h"
+
+#include <algorithm>
+
+namespace vantorels::levels::qo::level06 {
+
+using stage::Clip;
+
+// ---- Colour tally
+
+void ColourTally::showGoal(const Clip& clip) const {
+    for (int colour = 0; colour < std::ssize(colours); ++colour) {
+        clip.find(counter(colour)).gotoAndStop(goal[colour] + 1);
+        clip.find(toggle(colour, 1)).gotoAndStop(1);
+        clip.find(toggle(colour, 2)).gotoAndStop(2);
+    }
+}
+
+void ColourTally::play(Board& board) const {
+    auto& counts = board.keep<std::array<int, 4>>();
+    for (int colour = 0; colour < std::ssize(colours); ++colour) {
+        board.clip()[counter(colour)].gotoAndStop(1);
+        for (int index = 1; index <= 2; ++index) {
+            const Clip pressed = board.clip()[toggle(colour, index)];
+            const Clip other = board.clip()[toggle(colour, 3 - index)];
+            pressed.gotoAndStop(index);
+            board.scope().onClick(pressed, [&board, &counts, colour, pressed, other] {
+                if (pressed.frame() == 2) return;
+                pressed.gotoAndStop(2);
+                other.gotoAndStop(1);
+                board.playsound(board.sounds().click);
+                const int count = ++counts[colour];
+                board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
+                if (counts == goal) board.solve(300ms);
+            });
+        }
+    }
+}
+
+// ---- Parity gates
+
+int GateRules::fired(int gate, int first, int second, bool last) {
+    const bool plusOut = gate == 1 ? plus(first) == plus(second) : plus(first) && plus(second);
+    if (last) return plusOut ? LastPlus : LastMinus;
+    return plusOut ? Plus : Minus;
+}
+
+void ParityGates::showGoal(const Clip& clip) const {
+    for (int n = 1; n <= 6; ++n) clip.find(holder(n)).gotoAndStop(GateRules::Empty);
+    for (int n = 1; n <= 4; ++n) clip.find(input(n)).gotoAndStop(GateRules::Empty);
+    clip.find(output(1)).gotoAndStop(GateRules::LastPlus);
+    clip.find(output(2)).gotoAndStop(GateRules::LastMinus);
+    for (int gate = 1; gate <= 2; ++gate) clip.find(tries(gate)).gotoAndStop(1 + GateRules::tries);
+}
+
+void ParityGates::play(Board& board) const {
+    struct Working {
+        std::array<int, 2> left{GateRules::tries, GateRules::tries};
+        int selected = 0;
+    };
+    Working& now = board.keep<Working>();
+    const Clip clip = board.clip();
+    const Clip ring = clip.find(selection);
+    const auto select = [&now, clip, ring](int n) {
+        now.selected = n;
+        ring.setVisible(n != 0);
+        if (n != 0) ring.setPosition(clip[holder(n)].position());
+    };
+    // A ball goes back to the first empty holder.
+    const auto toPool = [clip](const Clip& from, int ball) {
+        for (int n = 1; n <= 6; ++n) {
+            const Clip place = clip[holder(n)];
+            if (place.frame() != GateRules::Empty) continue;
+            place.gotoAndStop(GateRules::plus(ball) ? GateRules::Plus : GateRules::Minus);
+            from.gotoAndStop(GateRules::Empty);
+            return;
+        }
+    };
+    const auto arm = [&now, clip, select] {
+        now.left = {GateRules::tries, GateRules::tries};
+        select(0);
+        for (int n = 1; n <= 6; ++n) clip[holder(n)].gotoAndStop(GateRules::pool[n - 1]);
+        for (int n = 1; n <= 4; ++n) clip[input(n)].gotoAndStop(GateRules::Empty);
+        for (int gate = 1; gate <= 2; ++gate) {
+            clip[output(gate)].gotoAndStop(GateRules::Empty);
+            clip[tries(gate)].gotoAndStop(1);
+        }
+    };
+    arm();
+
+    for (int n = 1; n <= 6; ++n) board.scope().onClick(clip[holder(n)], [select, n] { select(n); });
+    for (int n = 1; n <= 4; ++n) {
+        const Clip place = clip[input(n)];
+        board.scope().onClick(place, [&board, &now, clip, place, select, toPool] {
+            const Clip chosen = now.selected == 0 ? Clip{} : clip[holder(now.selected)];
+            if (place.frame() == GateRules::Empty && chosen && chosen.frame() != GateRules::Empty) {
+                place.gotoAndStop(chosen.frame());
+                chosen.gotoAndStop(GateRules::Empty);
+                board.playsound(board.sounds().click);
+            } else if (place.frame() != GateRules::Empty) {
+                toPool(place, place.frame());
+            }
+            select(0);
+        });
+    }
+    for (int gate = 1; gate <= 2; ++gate) {
+        const Clip first = clip[input(2 * gate - 1)];
+        const Clip second = clip[input(2 * gate)];
+        const Clip out = clip[output(gate)];
+        const Clip press = clip[button(gate)];
+        board.scope().onClick(press, [&board, &now, clip, gate, first, second, out, press] {
+            int& left = now.left[gate - 1];
+            if (first.frame() == GateRules::Empty || second.frame() == GateRules::Empty ||
+                out.frame() != GateRules::Empty || left == 0) {
+                board.refuse(press);
+                return;
+            }
+            board.playsound(board.sounds().slide);
+            --left;
+            clip[tries(gate)].gotoAndStop(1 + GateRules::tries - left);
+            out.gotoAndStop(GateRules::fired(gate, first.frame(), second.frame(), left == 0));
+            first.gotoAndStop(GateRules::Empty);
+            second.gotoAndStop(GateRules::Empty);
+            if (GateRules::solved(clip[output(1)].frame(), clip[output(2)].frame())) board.solve(300ms);
+        });
+        board.scope().onClick(out, [&board, &now, gate, out, toPool] {
+            if (now.left[gate - 1] == 0 || out.frame() == GateRules::Empty) {
+                if (out.frame() != GateRules::Empty) board.refuse(out);
+                return;
+            }
+            toPool(out, out.frame());
+        });
+    }
+    board.scope().onClick(clip[reset], [&board, arm] {
+        board.playsound(board.sounds().click);
+        arm();
+    });
+}
+
+// ---- Ball maze
+
+const std::vector<MazeRules::Gate>& MazeRules::gates() {
+    static const std::vector<Gate> all{{2, 1, {GreenKeys}},
+                                       {2, 3, {GreenKeys, WhiteKeys}},
+                                       {6, 1, {YellowKeys, OrangeKeys}},
+                                       {6, 3, {YellowKeys, OrangeKeys}}};
+    return all;
+}
+
+const std::vector<std::vector<int>>& MazeRules::keys() {
+    static const std::vector<std::vector<int>> all{{14, 30, 51}, {28, 33}, {42, 47}, {9}};
+    return all;
+}
+
+const std::vector<std::pair<int, MazeRules::Ball>>& MazeRules::goals() {
+    static const std::vector<std::pair<int, Ball>> all{{5, Pink}, {11, Blue}, {13, Violet}};
+    return all;
+}
+
+MazeRules::Board MazeRules::start() {
+    Board board;
+    board.fill(None);
+    board[0] = Pink;
+    board[21] = Violet;
+    board[36] = Blue;
+    board[49] = Green;
+    board[54] = White;
+    return board;
+}
+
+bool MazeRules::open(const Board& board, Group group) {
+    return std::ranges::any_of(keys()[group], [&board](int cell) { return board[cell] != None; });
+}
+
+std::optional<int> MazeRules::moved(const Board& board, int cell, Move move) {
+    if (cell < 0 || cell >= cells || board[cell] == None) return std::nullopt;
+    const int row = cell / columns;
+    const int column = cell % columns;
+    const auto throughWall = [&](int leftColumn) {
+        const auto gate =
+            std::ranges::find_if(gates(), [&](const Gate& gate) { return gate.row == row && gate.left == leftColumn; });
+        return gate != gates().end() &&
+               std::ranges::all_of(gate->needs, [&](Group group) { return open(board, group); });
+    };
+    bool allowed = false;
+    int target = cell;
+    switch (move) {
+        case Left:
+            allowed = column > 0 && ((column != 2 && column != 4) || throughWall(column - 1));
+            target = cell - 1;
+            break;
+        case Right:
+            allowed = column < columns - 1 && ((column != 1 && column != 3) || throughWall(column));
+            target = cell + 1;
+            break;
+        case Up:
+            allowed = row > 0;
+            target = cell - columns;
+            break;
+        case Down:
+            allowed = row < rows - 1;
+            target = cell + columns;
+            break;
+    }
+    if (!allowed || board[target] != None) return std::nullopt;
+    return target;
+}
+
+bool MazeRules::solved(const Board& board) {
+    return std::ranges::all_of(goals(), [&board](const auto& goal) { return board[goal.first] == goal.second; });
+}
+
+const std::vector<std::vector<std::string>>& BallMaze::gatePictures() {
+    static const std::vector<std::vector<std::string>> all{{"b1", "b2", "b3"}, {"y1", "y2"}, {"r1", "r2"}, {"w1"}};
+    return all;
+}
+
+namespace {
+
+void showMaze(const Clip& clip, const MazeRules::Board& board) {
+    for (int index = 0; index < MazeRules::cells; ++index) clip.find(BallMaze::cell(index)).gotoAndStop(board[index]);
+    for (int group = 0; group < std::ssize(BallMaze::gatePictures()); ++group) {
+        const bool open = MazeRules::open(board, static_cast<MazeRules::Group>(group));
+        for (const std::string& name : BallMaze::gatePictures()[group]) clip.find(name).gotoAndStop(open ? 2 : 1);
+    }
+}
+
+}  // namespace
+
+void BallMaze::showStart(const Clip& clip) const {
+    showMaze(clip, MazeRules::start());
+}
+
+void BallMaze::showGoal(const Clip& clip) const {
+    MazeRules::Board board;
+    board.fill(MazeRules::None);
+    for (const auto& [index, ball] : MazeRules::goals()) board[index] = ball;
+    board[33] = MazeRules::White;
+    board[42] = MazeRules::Green;
+    showMaze(clip, board);
+}
+
+void BallMaze::play(Board& board) const {
+    struct Working {
+        MazeRules::Board balls = MazeRules::start();
+        int selected = -1;
+    };
+    Working& now = board.keep<Working>();
+    const Clip clip = board.clip();
+    showMaze(clip, now.balls);
+    const auto select = [&now, clip](int index) {
+        if (now.selected >= 0) clip[cell(now.selected)][highlight].setVisible(false);
+        now.selected = index;
+        if (index >= 0) clip[cell(index)][highlight].setVisible(true);
+    };
+    for (int index = 0; index < MazeRules::cells; ++index) {
+        clip[cell(index)][highlight].setVisible(false);
+        board.scope().onClick(clip[cell(index)], [&now, select, index] {
+            if (now.balls[index] != MazeRules::None) select(index);
+        });
+    }
+    for (int move = 0; move < 4; ++move) {
+        const Clip button = clip[arrow(move)];
+        board.scope().onPress(button, [&board, &now, clip, select, button, move] {
+            const auto target = now.selected < 0
+                                    ? std::nullopt
+                                    : MazeRules::moved(now.balls, now.selected, static_cast<MazeRules::Move>(move));
+            if (!target) {
+                board.refuse(button);
+                return;
+            }
+            std::swap(now.balls[*target], now.balls[now.selected]);
+            select(-1);
+            showMaze(clip, now.balls);
+            select(*target);
+            if (MazeRules::solved(now.balls)) board.solve();
+        });
+    }
+}
+
+// ---- Letter pad
+
+void LetterPad::showGoal(const Clip& clip) const {
+    for (int n = 1; n <= shown; ++n) {
+        const int at = n - 1 - (shown - static_cast<int>(answer.size()));
+        clip.find(place(n)).gotoAndStop(at < 0 ? 1 : answer[at] - 'A' + 2);
+    }
+}
+
+void LetterPad::play(Board& board) const {
+    std::string& typed = board.keep<std::string>();
+    const Clip clip = board.clip();
+    const auto show = [&typed, clip] {
+        for (int n = 1; n <= shown; ++n) {
+            const int at = static_cast<int>(typed.size()) - shown + n - 1;
+            clip[place(n)].gotoAndStop(at < 0 ? 1 : typed[at] - 'A' + 2);
+        }
+    };
+    show();
+    for (int letter = 1; letter <= 26; ++letter) {
+        board.scope().onClick(clip[key(letter)], [&board, &typed, show, letter] {
+            board.playsound(board.sounds().click);
+            typed += static_cast<char>('A' + letter - 1);
+            show();
+        });
+    }
+    board.scope().onClick(clip[reset], [&board, &typed, show] {
+        board.playsound(board.sounds().click);
+        typed.clear();
+        show();
+    });
+    board.scope().onClick(clip[ok], [&board, &typed, clip] {
+        if (typed != answer || !board.solve(200ms)) board.refuse(clip[ok]);
+    });
+}
+
+}  // namespace vantorels::levels::qo::level06

@@ -1,0 +1,122 @@
+#include "levels/qo/level06/art.h"
+#include "levels/qo/level06/room.h"
+
+namespace vantorels::levels::qo::level06 {
+
+using namespace art;
+
+namespace {
+
+Picture iconItem(std::string_view name, const Material& material, double size = 86) {
+    return Picture().icon(name, around({}, size), material);
+}
+
+Picture matchBoxPicture() {
+    return Picture()
+        .plate(around({0, 6}, 84, 52), signalOrange, 5, 1.5)
+        .plate(around({0, 6}, 60, 30), paper, 3, 1)
+        .icon("fire", around({0, 6}, 24), ruby)
+        .column(box(around({30, -26}, 6, 30), 2), pine, 1)
+        .ball({30, -42}, 5, ruby, 1);
+}
+
+Picture snowBombPicture() {
+    return Picture()
+        .ball({0, 8}, 36, iceBlue, 2)
+        .icon("snowflake-2", around({0, 8}, 40), painted(0xF4FBFF))
+        .plate(around({0, -32}, 22, 14), iron, 3, 1.5)
+        .stroke(svg("M4-38q10-16 22-10"), ebony.dark, 3)
+        .ball({28, -48}, 4, signalOrange, 1);
+}
+
+Picture driveStick(const Material& shell) {
+    return Picture()
+        .plate(around({-8, 0}, 70, 30), shell, 8, 1.5)
+        .plate(around({36, 0}, 22, 18), silver, 2, 1.2)
+        .recess(around({38, -3}, 10, 4), ebony, 1)
+        .recess(around({38, 3}, 10, 4), ebony, 1)
+        .ball({-32, 0}, 5, ebony, 1);
+}
+
+Picture fireStickPicture() {
+    return Picture()
+        .add(Picture().column(box(around({0, 10}, 14, 80), 5), signalOrange, 1.5), Pose{.rotation = 35})
+        .add(Picture().plate(around({0, -36}, 16, 16), ruby, 3, 1.2), Pose{.rotation = 35})
+        .stroke(svg("M22-34q8-10 0-18q12 6 6 22"), lemon.light, 3);
+}
+
+Picture wirePicture(const Material& sheath) {
+    return Picture()
+        .stroke(svg("M-40 20C-20 -40 20 40 40 -20"), sheath.dark, 11)
+        .stroke(svg("M-40 20C-20 -40 20 40 40 -20"), sheath.base, 7)
+        .plate(around({-42, 22}, 14, 10), brass, 2, 1)
+        .plate(around({42, -22}, 14, 10), brass, 2, 1);
+}
+
+Picture arrowButton(const Material& cap, std::string_view arrow) {
+    return Picture().add(pushButton(cap, steel)).icon(arrow, around({0, -6}, 30), ink);
+}
+
+Picture paperWith(std::string_view emblem, const Material& ink) {
+    return paperScrap(paper).icon(emblem, around({0, 4}, 40), ink);
+}
+
+}  // namespace
+
+Picture plusBall() {
+    return Picture().ball({}, 34, amber, 2).plate(around({}, 34, 8), ebony, 2, 0).plate(around({}, 8, 34), ebony, 2, 0);
+}
+
+Picture minusBall() {
+    return Picture().ball({}, 34, silver, 2).plate(around({0, 0}, 34, 8), ebony, 2, 0);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(matchBox, matchBoxPicture());
+    art.item(knife, iconItem("bowie-knife", steel));
+    art.item(rope, iconItem("rope-coil", painted(0xC8A060)));
+    art.item(snowBomb, snowBombPicture());
+    art.item(carKey, key(silver, Bow::Modern));
+    art.item(violetDrive, driveStick(violet));
+    art.item(fireStick, fireStickPicture());
+    art.item(smallSpanner, iconItem("spanner", steel, 70));
+    art.item(bigSpanner, iconItem("mighty-spanner", iron));
+    art.item(hookSpanner, iconItem("wrench", copper));
+    art.item(ratchetSpanner, iconItem("monkey-wrench", brass));
+    art.items({plusBall1, plusBall2, plusBall3}, plusBall());
+    art.items({minusBall1, minusBall2, minusBall3}, minusBall());
+    art.item(bigBattery, iconItem("car-battery", painted(0x2F4F7A)));
+    art.item(blueWire, wirePicture(sapphire));
+    art.item(redWire, wirePicture(ruby));
+    art.item(doorLever, lever(signalOrange, steel));
+    art.item(toolBox, Picture().add(toolbox(painted(0x2F6A8A), steel).closed(), {}, 0.26));
+    art.item(boxSymbol, tile(Outline::Hexagon, jade, "cog"));
+    art.item(cells, Picture().add(battery(emerald), {-16, 0}, 0.8).add(battery(emerald), {16, 0}, 0.8));
+    art.item(pushKnob, looseButton(ruby, steel));
+    art.item(blackDrive, driveStick(rubber));
+    art.item(printout, paperWith("circuitry", sapphire));
+    art.item(codeCard, paperWith("card-random", ruby));
+    art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
+    art.item(leverPlan, paperWith("lever", signalOrange));
+    art.item(buckle, iconItem("belt-buckles", gold, 76));
+    art.item(multimeter, Picture()
+                             .plate(around({0, 0}, 58, 86), lemon, 8, 1.5)
+                             .recess(around({0, -20}, 42, 26), painted(0x9EC29E), 3)
+                             .stroke(line({-12, -10}, {8, -28}), ink, 2)
+                             .ball({0, 16}, 11, rubber, 1)
+                             .stroke(svg("M-14 42q-14 16 -30 4M14 42q14 16 30 4"), ruby.base, 4));
+    art.items({cell1, cell2, cell3, cell4, cell5, cell6}, battery(ruby));
+    art.item(dotPaper, paperWith("dice-six-faces-six", ebony));
+    art.item(logBook, Picture().add(book(painted(0x2F4F7A), silver).closed(), {}, 0.24));
+    art.item(redBall, gem(ruby, Outline::Round));
+    art.item(blueBall, gem(sapphire, Outline::Diamond));
+    art.item(circuitSymbol, tile(Outline::Square, silver, "circuitry"));
+    art.item(yellowArrow, arrowButton(lemon, "plain-arrow"));
+    art.item(orangeArrow, arrowButton(signalOrange, "plain-arrow"));
+    art.item(greenArrow, arrowButton(emerald, "plain-arrow"));
+    art.item(gateLever, Picture().add(lever(ruby, iron), {}, 1.1));
+    art.item(yellowKey, key(gold, Bow::Trefoil));
+    art.item(gearPaper, paperWith("gears", amber));
+}
+
+}  // namespace vantorels::levels::qo::level06
