@@ -157,7 +157,7 @@ Look qoLook() {
                         {"feather-necklace", jade},
                         {"pearl-necklace", marble},
                         {"bathtub", copper},
-                        {"jeweled-chalice", gold},
+                        {"dam", glass},
                         {"carnival-mask", silver},
                         {"gold-stack", gold},
                         {"egyptian-sphinx", sandstone},

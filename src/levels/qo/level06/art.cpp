@@ -74,20 +74,47 @@ Prop board(const Material& frame, double width = 420, double height = 280) {
             .trim = steel};
 }
 
+// A machine's front that is all one panel, for a board of many parts.
+Prop bigPanel(const Material& paint) {
+    const Rect face = around({0, 6}, 460, 310);
+    return {.body = Picture()
+                        .plate(face.inset(-16), paint.darker(0.2), 12, 2.5)
+                        .add(rivets(face.inset(-8), steel, 4))
+                        .add(hazardStripes({face.x, face.bottom() + 2, face.w, 10})),
+            .face = face,
+            .cavity = face.inset(30),
+            .trim = steel};
+}
+
+// A board behind a cover that slides up once all on it is done, with what was on it.
+Prop coveredBoard(const Material& paint, double width = 400, double height = 280) {
+    const Rect face = around({}, width, height);
+    return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
+            .leaves = {{.picture = Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
+                        .hinge = face.at(0.5, 0),
+                        .open = Pose{.y = -height * 0.92, .scaleY = 0.08}}},
+            .face = face.inset(18),
+            .cavity = face.inset(20),
+            .trim = steel};
+}
+
 // A steel cabinet of the dam's, with a door that swings open.
 Prop damCabinet(const Material& paint, double width = 300, double height = 300) {
     const Rect front = around({}, width, height);
     const Rect carcass = front.inset(-12);
-    return {
-        .body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
-        .contents = compartment(front, ebony.lighter(0.15)),
-        .leaves = {{.picture =
-                        Picture().plate(front, paint, 4, 2).stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2),
-                    .hinge = front.at(0, 0.5),
-                    .open = Pose{.scaleX = -0.1}}},
-        .face = front.inset(26),
-        .cavity = front.inset(40),
-        .trim = steel};
+    return {.body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
+            .contents = compartment(front, ebony.lighter(0.15)),
+            .leaves = {{.picture = Picture()
+                                       .plate(front, paint, 4, 2)
+                                       .stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2)
+                                       .add(hinges(front, Side::Left, steel))
+                                       .plate(around(front.at(0.88, 0.5), 16, 54), steel, 6, 1.5)
+                                       .ball(front.at(0.88, 0.5), 7, brass, 1),
+                        .hinge = front.at(0, 0.5),
+                        .open = Pose{.scaleX = -0.1}}},
+            .face = front.inset(26),
+            .cavity = front.inset(40),
+            .trim = steel};
 }
 
 Prop snowHeap() {
@@ -122,6 +149,22 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
 // Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
 Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
     return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
+// A tab at the top of a cover, that pulls it up.
+Fitting pullTab(const std::string& name) {
+    return [name](Mount& mount) {
+        const Point at = mount.area.at(0.5, 0.06);
+        mount.clip
+            .put(Picture()
+                     .plate(around(at, 90, 34), steel, 8, 1.5)
+                     .add(icon("plain-arrow", ebony),
+                          Pose{.x = at.x, .y = at.y, .scaleX = 0.26, .scaleY = 0.26, .rotation = -90})
+                     .hitArea(box(around(at, 96, 44))),
+                 name)
+            .during(mount.rest, mount.rest);
+        mount.hint = tapHint(Picture().plate(around({}, 90, 34), steel, 8, 1.5));
+    };
 }
 
 // The fuse of the car's thawing kit: the stick goes into its socket `hit`.
@@ -219,12 +262,12 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
     scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole()});
 
-    scene.onWall("zoom12", {260, 110}, 70, hatch(steel, brass).showing(clueRow(codes.safe13)));
+    scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
     scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass), inlay()});
-    scene.onWall("zoom15", {260, 190}, 62, {machine(hallGreen.darker(), steel), tallyBoard()});
+    scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
-    scene.on("zoom16", desk[0], 0.25, 96, {machine(painted(0x35588C), steel), hollows(), gatesBoard()});
+    scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
              {fuseBox(painted(0x7D8A80), steel), inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
@@ -258,14 +301,15 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112});
-    scene.on("zoom27", consoles[0], 0.32, 56, {keypad(steel).showing(clueRow(codes.console28)), inlay(), bigButton()});
+    scene.on("zoom27", consoles[0], 0.32, 56,
+             {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
     scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(painted(0x2F4F7A), steel), dials(codes.console28)});
     scene.on("zoom29", consoles[0], 0.74, 60, {computer(painted(0xCFC6AC)), Fitting{}, inlay(), Fitting{}});
     scene.on("zoom31", consoles[0], 0.93, 50, {drawers(steel), dials(codes.drawer31)});
     scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
     scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
-    scene.onFloor("zoom33", {110, 470}, 100, {machine(painted(0x3F5A70), steel), hollows(), mazeBoard()});
-    scene.onFloor("zoom32", {680, 350}, 110, {steelDoor(steel, brass), inlay(), letterBoard()});
+    scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70)), hollows(), mazeBoard()});
+    scene.onFloor("zoom32", {680, 350}, 110, {bigPanel(steel.darker(0.1)), inlay(), letterBoard()});
     scene.passage("main5", {680, 280}, Sign::Right, {640, 210, 80, 130});
     scene.passage("main2", wayBack, Sign::Down);
 }
@@ -287,15 +331,15 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
     scene.onWall("zoom42", {420, 110}, 52, poster(hallGreen).showing(symbolGrid(codes.panel48, 8)));
     scene.onWall("zoom43", {500, 110}, 56,
-                 {machine(painted(0x4C7391), steel).showing(clueRow(codes.meter44)), inlay(), Fitting{}});
+                 {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(), Fitting{}});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
-    scene.onWall("zoom45", {100, 210}, 60, {board(iron, 380, 240).showing(clueRow(codes.fuses46)), Fitting{}});
+    scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), Fitting{}});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60, {fuseBox(painted(0x7D8A80), steel), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56, {machine(painted(0x6A5A8C), steel), keyBoard(codes.panel48)});
     scene.onWall("zoom49", {450, 210}, 60,
                  {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
-                  keyBoard(codes.tiles49, {.columns = 4}), Fitting{}});
+                  keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
     scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));

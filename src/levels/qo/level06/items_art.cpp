@@ -68,7 +68,8 @@ Picture plusBall() {
 }
 
 Picture minusBall() {
-    return Picture().ball({}, 34, silver, 2).plate(around({0, 0}, 34, 8), ebony, 2, 0);
+    // A nut, not a ball, so that its hollow differs from the plus ball's.
+    return Picture().solid(regularPolygon({}, 38, 6, 30), silver, 2).plate(around({0, 0}, 34, 8), ebony, 2, 0);
 }
 
 void drawItems(LevelArt& art) {

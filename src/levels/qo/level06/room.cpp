@@ -68,7 +68,7 @@ std::function<void(Play&)> speaksWhile(std::string clip, Needs when, Needs until
         play.follow([&play, &heard, message, when, until] {
             message.gotoAndStop(!heard && play.is(when) && !play.is(until) ? "s2" : "s3");
         });
-        play.scope().onClick(message.find("btn"), [&play, &heard, message, answered] {
+        play.scope().onClick(message, [&play, &heard, message, answered] {
             heard = true;
             play.set(answered);
             message.gotoAndStop("s3");
@@ -80,7 +80,7 @@ std::function<void(Play&)> speaksWhile(std::string clip, Needs when, Needs until
 void fuseMessage(Play& play) {
     const Clip message = play.clip()["pop2"];
     message.gotoAndStop("s1");
-    play.scope().onClick(message.find("btn"), [&play, message] {
+    play.scope().onClick(message, [&play, message] {
         play.set("puzzlesolved72");
         message.gotoAndStop("s3");
     });

@@ -1,0 +1,136 @@
+// The rules of Qo level 6's own mechanisms, played without a screen, and the fuse that waits for its charge.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/qo/framework/level.h"
+#include "levels/qo/level06/dam_puzzles.h"
+#include "levels/qo/level06/room.h"
+
+namespace vantorels::levels::qo::level06 {
+
+movie::Movie draw();
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> all;
+    for (std::string word; in >> word;) all.push_back(word);
+    return all;
+}
+
+// Taps on cells select a ball; s0 to s3 move it left, right, up and down. Fails the test on a refused move.
+MazeRules::Board played(MazeRules::Board board, const std::string& taps) {
+    int selected = -1;
+    for (const std::string& tap : words(taps)) {
+        if (tap[0] == 'n') {
+            selected = std::stoi(tap.substr(1));
+            continue;
+        }
+        const auto target = MazeRules::moved(board, selected, static_cast<MazeRules::Move>(tap[1] - '0'));
+        if (!target) {
+            ADD_FAILURE() << "refused: " << tap << " from " << selected;
+            return board;
+        }
+        std::swap(board[*target], board[selected]);
+        selected = *target;
+    }
+    return board;
+}
+
+TEST(DamMaze, TheBallsReachTheirGoalsOnlyOnceTheKeysHoldTheGatesOpen) {
+    const MazeRules::Board start = MazeRules::start();
+    // The violet ball at (3, 0) goes right to (3, 1), where the wall stops it: there is no gate in row 3.
+    const MazeRules::Board beside = played(start, "n21 s1");
+    EXPECT_FALSE(MazeRules::moved(beside, 22, MazeRules::Right));
+    // The blue ball below gate 3 may not pass while only the green ball rests on an orange key.
+    const MazeRules::Board oneKey = played(start, "n49 s2 n36 s3");
+    EXPECT_TRUE(MazeRules::open(oneKey, MazeRules::OrangeKeys));
+    EXPECT_FALSE(MazeRules::moved(oneKey, 43, MazeRules::Right));
+    // With the white ball on a yellow key as well, it passes, and a move off the key shuts the gate again.
+    const MazeRules::Board twoKeys = played(oneKey, "n54 s2 s2 s2");
+    EXPECT_EQ(MazeRules::moved(twoKeys, 43, MazeRules::Right), 44);
+    EXPECT_FALSE(MazeRules::moved(played(twoKeys, "n33 s3"), 43, MazeRules::Right));
+
+    const MazeRules::Board solved = played(start,
+                                           "n54 s2 s2 s2 n49 s2 n36 s3 s1 s1 s1 s2 s2 s2 s2 s2 "
+                                           "n0 s1 s3 s3 s3 s3 s3 s3 s1 s1 s1 s2 s2 s2 s2 s1 s2 s2 "
+                                           "n21 s1 s3 s3 s3 s1 s1 s1 s2 s2 s2 s2 s1 s1 s2");
+    EXPECT_TRUE(MazeRules::solved(solved));
+    EXPECT_FALSE(MazeRules::solved(start));
+}
+
+TEST(DamGates, GateOneMakesAPlusOfAlikeBallsAndGateTwoOnlyOfTwoPlusses) {
+    using G = GateRules;
+    const struct {
+        int gate, first, second, out;
+    } cases[]{{1, G::Plus, G::Plus, G::Plus},   {1, G::Minus, G::Minus, G::Plus}, {1, G::Plus, G::Minus, G::Minus},
+              {1, G::Minus, G::Plus, G::Minus}, {2, G::Plus, G::Plus, G::Plus},   {2, G::Minus, G::Minus, G::Minus},
+              {2, G::Plus, G::Minus, G::Minus}, {2, G::Minus, G::Plus, G::Minus}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(G::fired(each.gate, each.first, each.second, false), each.out) << each.gate;
+        EXPECT_EQ(G::fired(each.gate, each.first, each.second, true), each.out + 2) << each.gate;
+    }
+    // Only the last outputs count: a plus from gate 1 and a minus from gate 2.
+    EXPECT_TRUE(G::solved(G::LastPlus, G::LastMinus));
+    EXPECT_FALSE(G::solved(G::Plus, G::LastMinus));
+    EXPECT_FALSE(G::solved(G::LastMinus, G::LastPlus));
+}
+
+TEST(DamGauges, TheSlideIsSolvedFromItsStart) {
+    const Room dam = room();
+    const Solve& solve = std::get<Solve>(dam.find("zoom30")->fixtures.at(0).phases.at(0).task);
+    const GapSlideRules& rules = dynamic_cast<const GapSlide&>(*solve.puzzle).rules();
+    Layout layout = rules.start;
+    for (const std::string& tap : words("n2 n5 n10 n9 n8 n3 n4 n1 n2 n5 n10 n13 n12 n9 n4 n1 n2 n5 n10 n11 n6 n5 n4 n7 "
+                                        "n10 n5 n6 n11 n10 n13 n12 n9 n4 n7 n9 n8 n3 n4 n7")) {
+        const int position = std::stoi(tap.substr(1));
+        const auto gap = rules.destination(layout, position);
+        ASSERT_TRUE(gap) << tap;
+        layout = exchanged(layout, position, *gap);
+    }
+    EXPECT_TRUE(rules.solved(layout));
+}
+
+struct QoLevel6 : testing::Test, test::LevelRig {
+    QoLevel6() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(QoLevel6, TheFuseIsRefusedWithAWordUntilTheSnowChargeIsInHand) {
+    resume("zoom7", {"carkey_hit", "rope_hit"}, {fireStick.id});
+    use(fireStick.id, "puzz7.hit");
+    EXPECT_FALSE(is("firestick_hit"));
+    EXPECT_EQ(gameMc["pop2"].label(), "s2");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    wait(1s);
+    EXPECT_EQ(inventory(), std::vector<int>{fireStick.id});
+    tap("pop2.btn");
+    EXPECT_TRUE(is("puzzlesolved72"));
+    EXPECT_EQ(gameMc["pop2"].label(), "s3");
+
+    resume("zoom7", {"carkey_hit", "rope_hit", "bomb"}, {fireStick.id, snowBomb.id});
+    use(fireStick.id, "puzz7.hit");
+    EXPECT_TRUE(is("firestick_hit"));
+    EXPECT_EQ(gameMc["pop2"].label(), "s1");
+}
+
+TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
+    resume("zoom15", "circuitsymbol_hit");
+    for (int press = 0; press < 9; ++press) tap(press % 2 == 0 ? "puzz15.r1" : "puzz15.r2");
+    for (int press = 0; press < 7; ++press) tap(press % 2 == 0 ? "puzz15.g1" : "puzz15.g2");
+    for (int press = 0; press < 5; ++press) tap(press % 2 == 0 ? "puzz15.y1" : "puzz15.y2");
+    for (int press = 0; press < 4; ++press) tap(press % 2 == 0 ? "puzz15.b1" : "puzz15.b2");
+    wait(1s);
+    EXPECT_FALSE(is("puzzlesolved44"));
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 10);
+
+    resume("zoom15", "circuitsymbol_hit");
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 1);
+    EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level06
