@@ -49,13 +49,12 @@ Codes codesOf(const LevelArt& art) {
 }
 
 // Symbols in rows, for a code too long for one line.
-Picture symbolGrid(const Code& code, int columns, const Material& ground = paper) {
+Picture symbolGrid(const Code& code, int columns, const Material& ground = paper, double cell = 44) {
     const int rows = (code.size() + columns - 1) / columns;
-    const double cell = 44;
     Picture card = Picture().plate(around({}, columns * cell + 40, rows * cell + 60), ground, 10, 2);
     for (int dial = 0; dial < code.size(); ++dial) {
         const Point at{(dial % columns - (columns - 1) / 2.0) * cell, (dial / columns - (rows - 1) / 2.0) * cell + 10};
-        card.add(code.symbol(dial), at, 0.38);
+        card.add(code.symbol(dial), at, cell * 0.0086);
     }
     return card.add(motifBadge(code.motif), {(columns * cell) / 2.0, -(rows * cell) / 2.0 - 10}, 0.3);
 }
@@ -289,7 +288,9 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
                                                     .table = steel,
                                                     .light = lamplight,
                                                     .lamps = Picture().add(hangingLamp(60, steel), {359, 0})}));
+    scene.add(window({.width = 130, .height = 90}), {470, 190});
     const auto consoles = scene.add(counter(steel, 300), {240, 380}, 0.9);
+    for (const double x : {170.0, 330.0}) scene.add(chair(steel, painted(0x34404C)), {x, 476}, 0.6);
     const auto shelf = scene.add(wallShelf(steel, 150), {560, 140});
 
     scene.onWall("zoom21", {110, 120}, 60, {damCabinet(painted(0x6A7480)).showing(clueRow(codes.locker22)), Fitting{}});
@@ -317,13 +318,20 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
 // ---- The switchgear room
 
 void drawSwitchgear(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Riveted, painted(0x6E7C6A)},
-                                                    .floor = {Pattern::Concrete, damConcrete.darker(0.2)},
-                                                    .ceiling = Ceiling::Pipes,
-                                                    .trim = steel,
-                                                    .table = steel,
-                                                    .light = lamplight,
-                                                    .gloom = 0.6}));
+    ScreenArt& scene = art.scene(
+        "main4",
+        interior({.wall = {Pattern::Riveted, painted(0x6E7C6A)},
+                  .floor = {Pattern::Concrete, damConcrete.darker(0.2)},
+                  .ceiling = Ceiling::Pipes,
+                  .trim = steel,
+                  .table = steel,
+                  .light = lamplight,
+                  .gloom = 0.6,
+                  .dressing = Picture()
+                                  .add(pipework({{60, 160}, {640, 160}}, 8, rubber))
+                                  .add(pipework({{60, 262}, {640, 262}}, 8, rubber))
+                                  .add(warningSign("electric", lemon), {600, 320}, 0.6),
+                  .lamps = Picture().add(hangingLamp(40, steel), {200, 0}).add(hangingLamp(40, steel), {520, 0})}));
     const auto bench = scene.add(workbench(steel, 260), {360, 400});
     scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
     scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), Fitting{}});
@@ -350,18 +358,43 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
 // ---- The generator gallery and the spillway
 
 void drawGallery(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main5", interior({.wall = {Pattern::Concrete, damConcrete},
-                                                    .floor = {Pattern::TreadPlate, iron},
-                                                    .ceiling = Ceiling::Vault,
-                                                    .trim = iron,
-                                                    .light = rgb(0x9CC8F0),
-                                                    .dressing = Picture().add(flywheel(80, iron), {359, 320})}));
+    Picture machines;
+    for (const double x : {130.0, 588.0}) {
+        machines.add(Furniture(oilDrum(hallGreen.darker(0.1))).picture, {x, 330}, 1.9)
+            .add(Picture().ball({x, 250}, 18, steel, 1.5).ball({x, 250}, 8, ebony, 1));
+    }
+    machines.add(flywheel(80, iron), {359, 330})
+        .add(drivingBelt({359, 252}, 30, {130, 250}, 18, rubber))
+        .add(drivingBelt({359, 252}, 30, {588, 250}, 18, rubber))
+        .add(pipework({{40, 120}, {680, 120}}, 14, copper))
+        .add(warningSign("electric", lemon), {470, 200}, 0.7)
+        .add(railings(720, 60, steel.darker()), {359, 392});
+    const Color cold = rgb(0xCFE8FF);
+    ScreenArt& scene = art.scene(
+        "main5",
+        interior(
+            {.wall = {Pattern::Concrete, damConcrete},
+             .floor = {Pattern::TreadPlate, iron},
+             .ceiling = Ceiling::Vault,
+             .trim = iron,
+             .light = rgb(0x9CC8F0),
+             .dressing = machines,
+             .lamps =
+                 Picture().add(hangingLamp(50, steel, cold), {220, 0}).add(hangingLamp(50, steel, cold), {500, 0})}));
     scene.onFloor("zoom54", {160, 440}, 100, {machine(sapphire, steel), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.onWall("zoom55", {560, 180}, 80, {hatch(iron, brass), dials(codes.hatch55)});
     scene.onFloor("zoom56", {560, 470}, 70, holder(icon("oil-drum", painted(0x2F5F7A))));
     scene.passage("main6", {359, 250}, Sign::Up, {310, 180, 100, 120});
     scene.passage("main3", wayBack, Sign::Down);
 
+    // The spillway's chute, frozen solid, with the sluice at its head.
+    Picture chute;
+    chute.solid(polygon({{250, 90}, {470, 90}, {560, 330}, {160, 330}}), iceBlue.lighter(0.2), 2)
+        .solid(polygon({{300, 90}, {420, 90}, {470, 330}, {250, 330}}), iceBlue, 1)
+        .stroke(svg("M320 120l20 60l-14 50l24 70M400 110l-10 70l18 40l-6 80"), paper.base, 3);
+    for (double x = 170; x < 560; x += 34)
+        chute.solid(polygon({{x, 330}, {x + 16, 330}, {x + 8, 372}}), iceBlue.lighter(0.4), 1);
+    chute.add(railings(720, 70, steel.darker()), {359, 392}).add(snowCap({160, 90}, 160)).add(snowCap({560, 90}, 160));
     ScreenArt& spillway = art.scene(
         "main6",
         exterior(
@@ -370,9 +403,11 @@ void drawGallery(LevelArt& art, const Codes& codes) {
              .ground = {Pattern::Snow, snowdrift},
              .facades = {{{Pattern::Concrete, damConcrete}, 0, viewRect.w, 90, Roof::Coping, damConcrete.lighter()}},
              .light = moonlight,
-             .dressing = Picture().add(snowfall(9, 70))}));
-    spillway.onFloor("zoom57", {220, 440}, 120,
-                     {machine(signalOrange, steel).showing(clueRow(codes.hatch55)), inlay(), keyBoard(codes.rods57)});
+             .dressing = Picture(chute).add(snowfall(9, 70)),
+             .lamps = Picture().add(streetLamp(cold), {60, 356}, 0.9).add(streetLamp(cold), {660, 356}, 0.9)}));
+    spillway.onFloor(
+        "zoom57", {220, 440}, 120,
+        {coveredBoard(signalOrange, 420, 280).showing(clueSlip(codes.hatch55)), inlay(), keyBoard(codes.rods57)});
     spillway.onFloor("zoom58", {520, 440}, 140, {vaultDoor(steel, brass), dials(codes.sluice58), Fitting{}});
     spillway.passage("main5", wayBack, Sign::Down);
 }
@@ -383,7 +418,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", note(paper).showing(art.goal("zoom30")));
     art.view("iner4", note(paper).showing(clueRow(codes.drawer31)));
     art.view("iner5", note(paper).showing(clueRow(codes.sluice58)));
-    art.view("iner6", note(paper).showing(symbolGrid(codes.tiles49, 7)));
+    art.view("iner6", note(paper).showing(symbolGrid(codes.tiles49, 5, paper, 64)));
     art.view("iner7", book(painted(0x2F4F7A), silver).showing(symbolGrid(codes.log51, 5)));
     art.view("iner8", note(paper).showing(clueRow(codes.rods57)));
 }
