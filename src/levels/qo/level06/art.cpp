@@ -273,7 +273,9 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom20", {40, 470}, 90, {machine(signalOrange, steel), inlay(), keyBoard(codes.levers20)});
     scene.onFloor("zoom11", {680, 470}, 70, pegboard(pine, false));
     scene.onWall("zoom62", {60, 180}, 50, note(paper).showing(clueRow(codes.levers20)));
-    scene.onWall("zoom63", {660, 180}, 50, note(paper).showing(written("ZDRHM")));
+    scene.onWall(
+        "zoom63", {660, 180}, 50,
+        note(paper).showing(Picture(written("ZDRHM")).add(motifBadge(icon("key-card", sapphire)), {150, -60}, 0.3)));
     scene.onWall("zoom64", {560, 130}, 52, poster(sapphire).showing(gateChart()));
     scene.passage("main1", wayBack, Sign::Down);
 }
@@ -288,7 +290,14 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
                                                     .table = steel,
                                                     .light = lamplight,
                                                     .lamps = Picture().add(hangingLamp(60, steel), {359, 0})}));
-    scene.add(window({.width = 130, .height = 90}), {470, 190});
+    scene.add(window({.kind = WindowKind::Factory,
+                      .width = 130,
+                      .height = 90,
+                      .frame = steel,
+                      .sky = Sky::Storm,
+                      .distance = Distance::Mountains,
+                      .outside = snowfall(4, 20)}),
+              {470, 190});
     const auto consoles = scene.add(counter(steel, 300), {240, 380}, 0.9);
     for (const double x : {170.0, 330.0}) scene.add(chair(steel, painted(0x34404C)), {x, 476}, 0.6);
     const auto shelf = scene.add(wallShelf(steel, 150), {560, 140});
@@ -310,8 +319,10 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
     scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
     scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70)), hollows(), mazeBoard()});
-    scene.onFloor("zoom32", {680, 350}, 110, {bigPanel(steel.darker(0.1)), inlay(), letterBoard()});
-    scene.passage("main5", {680, 280}, Sign::Right, {640, 210, 80, 130});
+    // The door down to the generators opens to the code typed beside it.
+    scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
+    scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
+    scene.onWall("zoom32", {540, 336}, 56, {bigPanel(steel.darker(0.1)), inlay(), letterBoard()});
     scene.passage("main2", wayBack, Sign::Down);
 }
 

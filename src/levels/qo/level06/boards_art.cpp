@@ -275,7 +275,9 @@ Fitting mazeBoard() {
 Fitting letterBoard() {
     return [](Mount& mount) {
         const Rect area = mount.area;
-        mount.clip.put(Picture().recess(area, painted(0x1E2630), 8));
+        mount.clip.put(Picture()
+                           .recess(area, painted(0x1E2630), 8)
+                           .add(motifBadge(icon("key-card", sapphire)), area.at(0.93, 0.1), 0.3));
         std::vector<Picture> letters{Picture().recess(around({}, 34, 40), painted(0x0E1A14), 4)};
         for (char letter = 'A'; letter <= 'Z'; ++letter)
             letters.push_back(Picture()

@@ -45,16 +45,13 @@ Picture fireStickPicture() {
         .stroke(svg("M22-34q8-10 0-18q12 6 6 22"), lemon.light, 3);
 }
 
-Picture wirePicture(const Material& sheath) {
+// Each wire has a course of its own, so that their places differ in shape and not only in colour.
+Picture wirePicture(const Material& sheath, std::string_view course, Point from, Point to) {
     return Picture()
-        .stroke(svg("M-40 20C-20 -40 20 40 40 -20"), sheath.dark, 11)
-        .stroke(svg("M-40 20C-20 -40 20 40 40 -20"), sheath.base, 7)
-        .plate(around({-42, 22}, 14, 10), brass, 2, 1)
-        .plate(around({42, -22}, 14, 10), brass, 2, 1);
-}
-
-Picture arrowButton(const Material& cap, std::string_view arrow) {
-    return Picture().add(pushButton(cap, steel)).icon(arrow, around({0, -6}, 30), ink);
+        .stroke(svg(course), sheath.dark, 11)
+        .stroke(svg(course), sheath.base, 7)
+        .plate(around(from, 14, 10), brass, 2, 1)
+        .plate(around(to, 14, 10), brass, 2, 1);
 }
 
 Picture paperWith(std::string_view emblem, const Material& ink) {
@@ -87,8 +84,8 @@ void drawItems(LevelArt& art) {
     art.items({plusBall1, plusBall2, plusBall3}, plusBall());
     art.items({minusBall1, minusBall2, minusBall3}, minusBall());
     art.item(bigBattery, iconItem("car-battery", painted(0x2F4F7A)));
-    art.item(blueWire, wirePicture(sapphire));
-    art.item(redWire, wirePicture(ruby));
+    art.item(blueWire, wirePicture(sapphire, "M-40 20C-20 -40 20 40 40 -20", {-42, 22}, {42, -22}));
+    art.item(redWire, wirePicture(ruby, "M-42 0C-36 -44 -14 -44 -14 0S8 44 14 0S36 -44 42 0", {-44, 0}, {44, 0}));
     art.item(doorLever, lever(signalOrange, steel));
     art.item(toolBox, Picture().add(toolbox(painted(0x2F6A8A), steel).closed(), {}, 0.26));
     art.item(boxSymbol, tile(Outline::Hexagon, jade, "cog"));
@@ -112,9 +109,10 @@ void drawItems(LevelArt& art) {
     art.item(redBall, gem(ruby, Outline::Round));
     art.item(blueBall, gem(sapphire, Outline::Diamond));
     art.item(circuitSymbol, tile(Outline::Square, silver, "circuitry"));
-    art.item(yellowArrow, arrowButton(lemon, "plain-arrow"));
-    art.item(orangeArrow, arrowButton(signalOrange, "plain-arrow"));
-    art.item(greenArrow, arrowButton(emerald, "plain-arrow"));
+    // Each fits a socket of its own shape.
+    art.item(yellowArrow, tile(Outline::Triangle, lemon, "plain-arrow"));
+    art.item(orangeArrow, tile(Outline::Square, signalOrange, "plain-arrow"));
+    art.item(greenArrow, tile(Outline::Round, emerald, "plain-arrow"));
     art.item(gateLever, Picture().add(lever(ruby, iron), {}, 1.1));
     art.item(yellowKey, key(gold, Bow::Trefoil));
     art.item(gearPaper, paperWith("gears", amber));

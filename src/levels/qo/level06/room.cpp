@@ -193,7 +193,7 @@ std::vector<Screen> screens() {
         closeUp("zoom64", "main2"),
 
         // The control room, behind the violet door
-        scene("main3").leadsTo("main2").leadsTo("main5", "puzzlesolved46"),
+        scene("main3").leadsTo("main2").leadsTo("main5", "puzzlesolved46").with("stairdoor").awaits("puzzlesolved46"),
         closeUp("zoom21", "main3", "puzz21").click("puzzlesolved12", "hit"),
         closeUp("zoom22", "main3", "puzz22")
             .lock({.answer = {2, 10, 8, 7}, .clue = "puzzlesolved12", .solved = "puzzlesolved13", .handle = "lz22"})
