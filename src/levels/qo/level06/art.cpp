@@ -352,7 +352,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom43", {500, 110}, 56,
                  {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(), Fitting{}});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
-    scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), Fitting{}});
+    scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60, {fuseBox(painted(0x7D8A80), steel), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56, {machine(painted(0x6A5A8C), steel), keyBoard(codes.panel48)});

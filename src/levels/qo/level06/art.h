@@ -21,6 +21,8 @@ art::Picture minusBall();
 // ---- boards_art.cpp
 
 Fitting tallyBoard();
+// Levers that stay pulled, for a row of buttons.
+Fitting leverRow();
 Fitting gatesBoard();
 Fitting mazeBoard();
 Fitting letterBoard();

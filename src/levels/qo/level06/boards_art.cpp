@@ -137,6 +137,24 @@ Picture tallyChart() {
     return chart;
 }
 
+Fitting leverRow() {
+    return [](Mount& mount) {
+        const auto& levers = mount.task<Sockets>().places;
+        const int count = static_cast<int>(levers.size());
+        for (int index = 0; index < count; ++index) {
+            ClipArt part(Sockets::partFrames);
+            part.put(Picture().plate(around({0, 40}, 70, 40), iron, 8, 2).ball({0, 40}, 12, steel, 1.5));
+            // It is thrown over about its pivot, from the left on frame 1 to the right on the last.
+            part.put(Picture().add(tube(line({0, 0}, {0, -86}), 10, steel)).ball({0, -92}, 15, ruby, 1.5), "arm")
+                .at(Pose{.y = 40, .rotation = -35})
+                .move(1, Sockets::partFrames, Pose{.y = 40, .rotation = 35});
+            part.put(Picture().hitArea(box(around({0, 0}, 90, 170))));
+            const Rect cell = mount.area.cell(index, count, 1);
+            mount.clip.put(part, levers[index].part).at(cell.centre(), std::min(cell.w / 100, cell.h / 180));
+        }
+    };
+}
+
 Fitting gatesBoard() {
     return [](Mount& mount) {
         const Rect area = mount.area;
