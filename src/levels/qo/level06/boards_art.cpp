@@ -115,7 +115,8 @@ Fitting tallyBoard() {
         }
         Picture goal = Picture().recess(area, painted(0x2E3A36), 10);
         for (int colour = 0; colour < 4; ++colour)
-            goal.add(counterFace(ColourTally::goal[colour]), area.at(0.125 + 0.25 * colour, 0.12));
+            goal.add(counterFace(ColourTally::goal[colour]), area.at(0.125 + 0.25 * colour, 0.12))
+                .icon(tints[colour].sign, around(area.at(0.125 + 0.25 * colour, 0.5), 60), tints[colour].material);
         mount.hint = goal;
     };
 }

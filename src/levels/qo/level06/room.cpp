@@ -39,7 +39,7 @@ PressSequence inOrder(int buttons, std::vector<int> answer, std::string part = "
         {.button = std::move(part), .feedback = PressStyle::Feedback::Glows, .clicks = true, .refusesWrong = true});
 }
 
-// The switch-room code: four long and short runs on two keys.
+// The switchgear code: runs of presses on its two keys, as the notice on the wall beside it sets them out.
 std::vector<int> switchCode() {
     std::vector<int> code;
     for (const auto& [key, times] : {std::pair{1, 4}, {2, 9}, {1, 2}, {2, 4}, {1, 5}})
@@ -90,10 +90,10 @@ Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
 
-std::vector<Socket> eachIn(std::initializer_list<Item> items, const std::string& prefix, const std::string& part,
-                           int first = 1) {
+// A place of its own for each item: `part` + 1 takes the first, and `prefix` + 1 says that it is filled.
+std::vector<Socket> eachIn(std::initializer_list<Item> items, const std::string& prefix, const std::string& part) {
     std::vector<Socket> places;
-    for (int n = first; const Item& item : items) {
+    for (int n = 1; const Item& item : items) {
         places.push_back({{item}, prefix + std::to_string(n), part + std::to_string(n)});
         ++n;
     }
