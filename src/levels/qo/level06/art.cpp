@@ -339,6 +339,9 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   .light = lamplight,
                   .gloom = 0.6,
                   .dressing = Picture()
+                                  .plate({56, 70, 588, 184}, painted(0x4A5648), 6, 2)
+                                  .add(rivets(Rect{56, 70, 588, 184}.inset(8), steel, 4))
+                                  .add(hazardStripes({56, 254, 588, 10}))
                                   .add(pipework({{60, 160}, {640, 160}}, 8, rubber))
                                   .add(pipework({{60, 262}, {640, 262}}, 8, rubber))
                                   .add(warningSign("electric", lemon), {600, 320}, 0.6),
