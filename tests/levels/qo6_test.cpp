@@ -132,5 +132,25 @@ TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
 }
 
+TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) {
+    const levels::Needs fitted{"spanner_hit1", "spanner_hit2", "spanner_hit3", "spanner_hit4", "puzzlesolved37"};
+    resume("zoom53", fitted);
+    tap("puzz53.h1");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_FALSE(is("puzzlesolved38"));
+    tap("puzz53.mc");
+    wait();
+    tap("puzz53.h1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved53"));
+    EXPECT_EQ(screen(), "zoom12");
+
+    levels::Needs finished = fitted;
+    finished.flags.insert(finished.flags.end(), {"minusball3", "puzzlesolved38", "puzzlesolved53"});
+    resume("zoom53", finished);
+    wait();
+    EXPECT_EQ(screen(), "zoom53");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

@@ -166,6 +166,20 @@ Fitting pullTab(const std::string& name) {
     };
 }
 
+// A big button of the level's own, for a task that is not a plain click.
+Fitting pressButton(const std::string& name) {
+    return [name](Mount& mount) {
+        const Point at = mount.area.centre();
+        const Picture button = Picture()
+                                   .dropShadow(circle({}, 42), 4)
+                                   .ball({}, 42, mount.trim, 2)
+                                   .ball({}, 30, ruby, 2)
+                                   .hitArea(circle({}, 44));
+        mount.clip.put(button, name).at(at).during(mount.rest, mount.rest);
+        mount.hint = tapHint(button);
+    };
+}
+
 // The fuse of the car's thawing kit: the stick goes into its socket `hit`.
 Fitting fuseSocket(const LevelArt& art) {
     return [&art](Mount& mount) {
@@ -365,7 +379,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
     scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
-    scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), Fitting{}});
+    scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), pressButton("h1")});
     scene.passage("main2", wayBack, Sign::Down);
 }
 

@@ -60,6 +60,16 @@ void lightFuse(Board& board) {
     });
 }
 
+// The cover's button works once the ball that it frees has been taken; until then a press is refused.
+void afterTheBall(Board& board) {
+    const Clip button = board.clip()["h1"];
+    board.scope().onClick(button, [&board, button] {
+        if (!board.is(minusBall3.flag)) return board.refuse(button);
+        board.playsound(board.sounds().click);
+        board.solve();
+    });
+}
+
 // A message that stands over its close-up while its condition holds, until it is answered on this visit.
 std::function<void(Play&)> speaksWhile(std::string clip, Needs when, Needs until, std::string answered) {
     return [=](Play& play) {
@@ -323,8 +333,8 @@ std::vector<Screen> screens() {
             .after(200ms)
             .gives(minusBall3)
             .hint(37)
-            .click("puzzlesolved38", "h1")
-            .needs(minusBall3.flag)
+            .puzzle(afterTheBall, plain("puzzlesolved38"))
+            .hintSays(HintSign::Tap)
             .jumps({"zoom12", "puzzlesolved53"}),
 
         // The generator gallery, down the stairs from the control room
