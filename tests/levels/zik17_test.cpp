@@ -99,6 +99,18 @@ TEST_F(Zik17, ABoardLeftHalfDoneIsLaidOutAgainWithNothingChosen) {
     EXPECT_EQ(gameMc["m3zm28.n2"].frame(), 8);
 }
 
+// A tile tapped twice changes places with itself: nothing waits for a partner, and the next two taps swap each other.
+TEST_F(Zik17, APosterTileTappedTwiceIsLetGo) {
+    resume("zoom28");
+    for (const char* tile : {"m3zm28.n1", "m3zm28.n1", "m3zm28.n2", "m3zm28.n3"}) {
+        tap(tile);
+        wait();
+    }
+    EXPECT_EQ(gameMc["m3zm28.n1"].frame(), 2);
+    EXPECT_EQ(gameMc["m3zm28.n2"].frame(), 7);
+    EXPECT_EQ(gameMc["m3zm28.n3"].frame(), 8);
+}
+
 TEST_F(Zik17, TheVanDoorTakesItsKeyOnlyOnceTheRegisterHasBeenOpened) {
     resume("zoom24", {"key3_taken", "book_taken"}, {13, 6});
     use(13, "m3zm24.a1");
@@ -133,28 +145,31 @@ TEST_F(Zik17, TheSolvedLeverFrameSendsThePlayerToTheHallOnceAndTheHallStays) {
     EXPECT_EQ(screen(), "main1");
 }
 
-TEST_F(Zik17, TheTimerBoxTakesTheRightTimesOnlyOnceTheTimetableHasBeenRead) {
-    const auto setTheClocks = [this] {
-        const std::vector<std::pair<const char*, int>> presses{{"c1", 1}, {"b1", 6}, {"b2", 11}, {"c2", 1},
-                                                               {"b1", 6}, {"b2", 2}, {"c3", 1},  {"b1", 4},
-                                                               {"b2", 8}, {"c4", 1}, {"b1", 3},  {"b2", 8}};
-        for (const auto& [part, times] : presses) {
-            for (int press = 0; press < times; ++press) tap(std::string("m3zm29.") + part);
-        }
-        tap("m3zm29.lock13");
-        wait();
-    };
-    const Needs filled{"i5_hit", "i14_hit", "i15_hit", "i16_hit"};
-    resume("zoom29", filled);
+// The clocks stay where they were set while the player goes to read the timetable, and the handle then opens the box.
+TEST_F(Zik17, TheTimerBoxKeepsItsClocksWhileTheTimetableIsReadAndOpensOnlyAfter) {
+    const std::vector<std::pair<const char*, int>> presses{{"c1", 1}, {"b1", 6}, {"b2", 11}, {"c2", 1},
+                                                           {"b1", 6}, {"b2", 2}, {"c3", 1},  {"b1", 4},
+                                                           {"b2", 8}, {"c4", 1}, {"b1", 3},  {"b2", 8}};
+    resume("zoom29", {"i5_hit", "i14_hit", "i15_hit", "i16_hit", "i13_hit"});
     EXPECT_EQ(gameMc["m3zm29.mcClue"].frame(), 1);
-    setTheClocks();
+    for (const auto& [part, times] : presses) {
+        for (int press = 0; press < times; ++press) tap(std::string("m3zm29.") + part);
+    }
+    tap("m3zm29.lock13");
+    wait();
     EXPECT_FALSE(is("num13_corrected"));
 
-    Needs read = filled;
-    read.flags.push_back("clue6_saw");
-    resume("zoom29", read);
+    for (const char* way : {"downbtn", "main4", "zoom30", "downbtn", "main3", "zoom29"}) {
+        tap(way);
+        wait();
+    }
+    ASSERT_EQ(screen(), "zoom29");
+    EXPECT_TRUE(is("clue6_saw"));
     EXPECT_EQ(gameMc["m3zm29.mcClue"].frame(), 2);
-    setTheClocks();
+    EXPECT_EQ(gameMc["m3zm29.c3.a1"].frame(), 5);
+    EXPECT_EQ(gameMc["m3zm29.c4.a2"].frame(), 9);
+    tap("m3zm29.lock13");
+    wait();
     EXPECT_TRUE(is("num13_corrected"));
     EXPECT_TRUE(is("clue10_saw"));
 }

@@ -18,7 +18,8 @@ TEST(WalkthroughFile, StepsRunOnOverLinesAndTapsAreSpeltOut) {
         "zoom2 solved use 5|6 box; tap lid board: n1*2  # the first row\n"
         "    n2\n"
         "    drag knob -10 2.5\n"
-        "    trace board.n1 board.n3 board.n2\n");
+        "    trace board.n1 board.n3 board.n2\n"
+        "    dials box:c1.a 7 12 by b\n");
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].flag, "");
     EXPECT_EQ(steps[1].line, 4);
@@ -30,8 +31,12 @@ TEST(WalkthroughFile, StepsRunOnOverLinesAndTapsAreSpeltOut) {
     }
     EXPECT_THAT(tapped, ElementsAre("lid", "board.n1", "board.n1", "board.n2"));
     EXPECT_THAT(std::get<Use>(actions.front()).items, ElementsAre(5, 6));
-    EXPECT_EQ(std::get<Point>(std::get<Drag>(actions.end()[-2]).to), (Point{-10, 2.5}));
-    EXPECT_THAT(std::get<Trace>(actions.back()).paths, ElementsAre("board.n1", "board.n3", "board.n2"));
+    EXPECT_EQ(std::get<Point>(std::get<Drag>(actions.end()[-3]).to), (Point{-10, 2.5}));
+    EXPECT_THAT(std::get<Trace>(actions.end()[-2]).paths, ElementsAre("board.n1", "board.n3", "board.n2"));
+    const auto& dials = std::get<Dials>(actions.back());
+    EXPECT_EQ(dials.prefix, "c1.a");
+    EXPECT_THAT(dials.frames, ElementsAre(7, 12));
+    EXPECT_EQ(dials.by, "b");
 }
 
 TEST(WalkthroughFile, AMistakeNamesItsLine) {

@@ -128,7 +128,11 @@ void Player::turn(const Dials& dials, const Step& step) {
     std::vector<Clip> clips;
     for (std::size_t index = 0; index < dials.frames.size(); ++index) clips.push_back(showing(pathOf(index)));
     const std::string flag = lock ? lock->solved : step.flag;
-    watched_ = {flag, clips, framesOf(clips)};
+    // Dials that buttons turn are no lock's, and their answer is not reported.
+    if (dials.by.empty()) watched_ = {flag, clips, framesOf(clips)};
+    const auto turner = [&](std::size_t index) {
+        return dials.by.empty() ? pathOf(index) : dials.clip + "." + dials.by + std::to_string(index + 1);
+    };
 
     for (std::size_t index = 0; index < clips.size(); ++index) {
         const int goal = dials.frames[index];
@@ -139,7 +143,7 @@ void Player::turn(const Dials& dials, const Step& step) {
             // A lock with no handle may take its dials away on the very turn that opens it.
             if (!watched_.frames.empty())
                 watched_.frames[index] = clips[index].frame() % std::max(1, clips[index].frameCount() - 1) + 1;
-            tap(pathOf(index));
+            tap(turner(index));
             settle();
             noteOpenedLock();
         }

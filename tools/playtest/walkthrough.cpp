@@ -43,7 +43,11 @@ void addAction(const std::string& text, std::vector<Action>& actions) {
     } else if (verb == "dials" && words.size() >= 2) {
         const std::size_t colon = words[0].find(':');
         const std::string prefix = colon == text.npos ? "" : words[0].substr(colon + 1);
-        actions.push_back(Dials{words[0].substr(0, colon), prefix, numbers(words.subspan(1))});
+        // `dials CLIP:k 7 12 by b`: the dials k1, k2 are turned by the buttons b1, b2.
+        const bool byButtons = words.size() >= 4 && words.end()[-2] == "by";
+        const Words faces = byButtons ? words.subspan(1, words.size() - 3) : words.subspan(1);
+        actions.push_back(
+            Dials{words[0].substr(0, colon), prefix, numbers(faces), byButtons ? std::string(words.back()) : ""});
     } else if (verb == "drag" && words.size() == 2) {
         actions.push_back(Drag{words[0], words[1]});
     } else if (verb == "drag" && words.size() == 3) {

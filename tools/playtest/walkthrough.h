@@ -24,6 +24,7 @@ struct Dials {
     std::string clip;
     std::string prefix;  // empty: as the level has it
     std::vector<int> frames;
+    std::string by;  // empty: a dial is turned by a tap on itself; else by a tap on the clip's `by` + its number
 };
 
 struct Drag {

@@ -8,9 +8,10 @@ namespace vantorels::levels::zik::level17 {
 namespace {
 
 // The poster of the night mail is cut into twelve squares; the square of each tile is where its picture belongs.
+// Any two tiles change places; a tile tapped twice changes places with itself, which is to say it is let go.
 Swap posterTiles() {
     return Swap({.start = {2, 8, 7, 5, 4, 10, 12, 11, 6, 1, 3, 9}, .goal = {8, 5, 7, 9, 12, 10, 3, 1, 4, 6, 11, 2}},
-                {.moveTime = 250ms});
+                {.moveTime = 250ms, .tapAgainCancels = true});
 }
 
 // The four clocks of the timer box are set to the departures of the four night trains.

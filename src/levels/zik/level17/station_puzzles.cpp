@@ -1,5 +1,6 @@
 #include "levels/zik/level17/station_puzzles.h"
 
+#include <optional>
 #include <utility>
 
 namespace vantorels::levels::zik::level17 {
@@ -18,8 +19,7 @@ TimerRules::Hands TimerRules::turned(Hands hands, int clock, int hand) {
 
 void TimerBox::show(const stage::Clip& clip, const TimerRules::Hands& hands) const {
     for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
-        for (int hand = 1; hand <= 2; ++hand)
-            clip.find(clockName(clock) + "." + handName(hand)).gotoAndStop(hands[clock - 1][hand - 1]);
+        for (int hand = 1; hand <= 2; ++hand) clip.find(dialName(clock, hand)).gotoAndStop(hands[clock - 1][hand - 1]);
     }
 }
 
@@ -34,8 +34,20 @@ void TimerBox::showGoal(const stage::Clip& clip) const {
     clip.find(handle).gotoAndStop(2);
 }
 
+// The hands are dials of the box: like a lock's, they are found where they were last turned in this stretch of play.
+TimerRules::Hands TimerBox::lastTurned(const Board& board) {
+    TimerRules::Hands hands = TimerRules::start();
+    for (int clock = 1; clock <= TimerRules::clocks; ++clock) {
+        for (int hand = 1; hand <= 2; ++hand) {
+            if (const std::optional<int> face = board.dialFace(dialName(clock, hand)))
+                hands[clock - 1][hand - 1] = *face;
+        }
+    }
+    return hands;
+}
+
 void TimerBox::play(Board& board) const {
-    auto& hands = board.keep<TimerRules::Hands>(TimerRules::start());
+    auto& hands = board.keep<TimerRules::Hands>(lastTurned(board));
     int& chosen = board.keep<int>(0);
     show(board.clip(), hands);
 
@@ -57,6 +69,7 @@ void TimerBox::play(Board& board) const {
             // Until a clock is chosen, the buttons have nothing to move.
             if (chosen == 0) return board.refuse(button);
             hands = TimerRules::turned(hands, chosen, hand);
+            board.turnedDial(dialName(chosen, hand), hands[chosen - 1][hand - 1]);
             show(board.clip(), hands);
             board.playTo(button, 2, button.frameCount());
         });

@@ -29,6 +29,7 @@ public:
     static std::string clockName(int clock) { return "c" + std::to_string(clock); }
     static std::string handName(int hand) { return "a" + std::to_string(hand); }
     static std::string buttonName(int hand) { return "b" + std::to_string(hand); }
+    static std::string dialName(int clock, int hand) { return clockName(clock) + "." + handName(hand); }
 
     explicit TimerBox(TimerRules rules) : rules_(rules) {}
     const TimerRules& rules() const { return rules_; }
@@ -39,6 +40,7 @@ public:
 
 private:
     void show(const stage::Clip& clip, const TimerRules::Hands& hands) const;
+    static TimerRules::Hands lastTurned(const Board& board);
 
     TimerRules rules_;
 };
