@@ -171,5 +171,36 @@ TEST_F(QoLevel5, AContinuedCountdownShowsAtOnceAndCountsOn) {
     EXPECT_EQ(shown(), "00:44");
 }
 
+// The wood and the plunger are only tools until each has done its first job; then a tap shows what they hold.
+TEST_F(QoLevel5, TheWoodAndThePlungerOpenOnlyOnceEachHasBeenUsed) {
+    const struct {
+        Item tool;
+        const char* used;
+        const char* view;
+    } cases[]{{pole, "i1_Hit", "iner2"}, {plunger, "i38_Hit", "iner4"}};
+    for (const auto& tool : cases) {
+        resume("main1", {}, {tool.tool.id});
+        tap(slotOf(tool.tool.id));
+        wait(1s);
+        EXPECT_EQ(screen(), "main1") << tool.view;
+
+        resume("main1", tool.used, {tool.tool.id});
+        tap(slotOf(tool.tool.id));
+        wait(1s);
+        EXPECT_EQ(screen(), tool.view);
+    }
+}
+
+TEST_F(QoLevel5, ALocksDialsStandAtTheStartOnEveryVisit) {
+    resume("zoom20");
+    tap("fmain2_lock2.N1");
+    tap("fmain2_lock2.N1");
+    EXPECT_EQ(gameMc["fmain2_lock2.N1"].frame(), 3);
+    tap("downbtn");
+    wait(1s);
+    gameMc.gotoAndStop("zoom20");
+    EXPECT_EQ(gameMc["fmain2_lock2.N1"].frame(), 1);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level05

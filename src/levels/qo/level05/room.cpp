@@ -301,13 +301,17 @@ std::vector<Screen> screens() {
             .onShow(showsFound("finer1_alldoll",
                                {{doll1, "i1"}, {doll2, "i2"}, {doll3, "i3"}, {doll4, "i4"}, {doll5, "i5"}},
                                "Clue1_Saw")),
+        // The wood shows what it hides only once it has been used on the gallery's shelf, and the plunger once it
+        // has cleared the dust; until then each is only dragged.
         innerView("iner2", pole, "finer2_wood1")
+            .opensWhen("i1_Hit")
             .drop(plungerCup, "i4_Hit")
             .gives(plunger)
             .usesUp(pole, {plunger.flag, "i1_Hit"})
             .hint(29),
         innerView("iner3", ringPaper).marks("sheld_saw"),
         innerView("iner4", plunger, "finer4_wood2")
+            .opensWhen("i38_Hit")
             .click("tubclick_tub")
             .sound("")
             .drop(shortRod, "i7_Hit")
@@ -333,6 +337,8 @@ Room room() {
         {"bmain1", "main1"}, {"dmain3", "main3"}, {"dmain4", "main4"}, {"bmain5", "main5"}, {"dzoom16", "zoom16"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.handleTurns = false;
+    // Dials are not remembered: every visit finds a lock's dials as they first stood.
+    options.dialsReset = true;
     options.infoPanel = true;
     options.afterEnding = "cong";
     return {.number = 5,
