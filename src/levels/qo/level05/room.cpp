@@ -167,6 +167,7 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main1", "fmain1_lock5")
             .puzzle(tileLock(), skippable("swap_done", "plate_saw", "zoom49", 2))
             .after(500ms)
+            .sound(slide)
             .usesUp(tilePaper)
             .gives(mask)
             .hint(8),
@@ -246,6 +247,7 @@ std::vector<Screen> screens() {
         closeUp("zoom34", "main4", "fmain4_mechine2")
             .puzzle(gauges(), skippable("Math_puz", "tri_saw", "zoom50", 3))
             .after(1000ms)
+            .sound(slide)
             .usesUp(sumsPaper)
             .gives(lighter)
             .hint(21),
