@@ -139,6 +139,52 @@ TEST_F(Zik16, KeypadStartsBlankAndWaitsForItsNote) {
     EXPECT_THAT(inventory(), testing::Not(testing::Contains(pumpNote.id)));
 }
 
+// The till's wheels turn without a sound, and its drawer slides out a moment after the handle, with the shop still
+// live: leaving meanwhile leaves the drawer open on the counter, and not playing there.
+TEST_F(Zik16, TillOpensQuietlyAndLate) {
+    resume("zoom10", {"puzzlesolved5"});
+    wait(1s);
+    turnDials("zm10_mc.n", {5, 5, 10});
+    tap("zm10_mc.lock1");
+    EXPECT_TRUE(is({"puzzlesolved6"}));
+    EXPECT_EQ(timesPlayed("zik_click") + timesPlayed("zik_slide"), 0);
+    wait(200ms);
+    EXPECT_EQ(gameMc["zm10_mc"].frame(), 1);
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    tap("downbtn");
+    wait(1s);
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_FALSE(gameMc["zm10_mc"].playing());
+    EXPECT_EQ(gameMc["zm10_mc"].frame(), gameMc["zm10_mc"].frameCount());
+}
+
+// The pump's handle and the generator's start are pressed in silence, and leave the forecourt live.
+TEST_F(Zik16, PumpAndGeneratorStartInSilence) {
+    const struct {
+        const char* label;
+        levels::Needs flags;
+        const char* part;
+        const char* solved;
+    } cases[]{
+        {"zoom30",
+         {"puzzlesolved17", "puzzlesolved23", "obj12_taken", "obj13_taken", "obj12_hit"},
+         "zm30_mc.hit",
+         "puzzlesolved18"},
+        {"zoom32", {"obj16_taken", "obj14_taken", "obj16_hit", "obj14_hit"}, "zm32_mc.hit_97", "puzzlesolved27"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        resume(test.label, test.flags);
+        wait(2s);
+        const int clicks = timesPlayed("zik_click");
+        tap(test.part);
+        EXPECT_TRUE(is({test.solved}));
+        EXPECT_EQ(timesPlayed("zik_click"), clicks);
+        EXPECT_TRUE(gameMc["downbtn"].input());
+        wait(3s);
+    }
+}
+
 // A game saved once the Box has been opened goes on with the ending, and the ending has no way out.
 TEST_F(Zik16, OpenedBoxResumesTheEnding) {
     resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});

@@ -67,7 +67,8 @@ struct Lock {
     std::string solved;
     std::optional<std::string> handle;  // these two default to the level's Names
     std::optional<std::string> dial;
-    int video = 0;  // as for a puzzle
+    int video = 0;        // as for a puzzle
+    bool silent = false;  // its dials turn without a click
 };
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.

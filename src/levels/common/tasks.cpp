@@ -103,7 +103,7 @@ void armTask(const Lock& lock, Board& board) {
         board.scope().onClick(dial, [&, index, dial, checkfun_open] {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
-            board.playsound(board.sounds().click);
+            if (!lock.silent) board.playsound(board.sounds().click);
             if (lock.handle->empty()) checkfun_open();
         });
     }
@@ -210,7 +210,7 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
     for (const Clip& dial : dials) {
         play.scope().onClick(dial, [&play, lock, dial, checkfun_open] {
             turnDial(dial);
-            play.playsound(play.sounds().click);
+            if (!lock->silent) play.playsound(play.sounds().click);
             if (lock->handle->empty()) checkfun_open();
         });
     }

@@ -23,7 +23,10 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1").lying(nozzle1, "zm1_mc"),
         closeUp("zoom2", "main1").marks("puzzlesolved1"),
         closeUp("zoom3", "main1", "zm3_mc").click("puzzlesolved2"),
-        closeUp("zoom4", "main1", "zm4_mc").puzzle(playPriceBoard, {.solved = "puzzlesolved3"}).after(300ms),
+        closeUp("zoom4", "main1", "zm4_mc")
+            .puzzle(playPriceBoard, {.solved = "puzzlesolved3"})
+            .after(300ms)
+            .keepsInput(),
         closeUp("zoom5", "main1", "zm5_mc")
             .lock({.answer = {9, 4, 6, 10}, .clue = "puzzlesolved3", .solved = "puzzlesolved4"})
             .gives(shopKey)
@@ -47,13 +50,17 @@ std::vector<Screen> screens() {
             .usesUp(pumpNote)
             .hint(12)
             .drop(emptyCan, "obj12_hit")
-            .click("puzzlesolved18", "hit")
+            .press("hit", "puzzlesolved18")
             .after(300ms)
+            .keepsInput()
+            .sound("")
             .gives(fullCan),
         closeUp("zoom32", "main1", "zm32_mc")
             .drop(fullCan, "obj16_hit")
             .drop(airPump, "obj14_hit")
-            .click("puzzlesolved27", "hit_97")
+            .press("hit_97", "puzzlesolved27")
+            .keepsInput()
+            .sound("")
             .hint(13),
         closeUp("zoom38", "main1", "zm38_mc")
             .lock({.answer = {1, 3, 2}, .clue = "puzzlesolved25", .solved = "puzzlesolved20"})
@@ -67,7 +74,10 @@ std::vector<Screen> screens() {
         scene("main2").leadsTo("main1").leadsTo("main3", "obj7_hit"),
         closeUp("zoom8", "main2").lying(nozzle3, "zm8_mc"),
         closeUp("zoom10", "main2", "zm10_mc")
-            .lock({.answer = {5, 5, 10}, .clue = "puzzlesolved5", .solved = "puzzlesolved6"})
+            .lock({.answer = {5, 5, 10}, .clue = "puzzlesolved5", .solved = "puzzlesolved6", .silent = true})
+            .after(300ms)
+            .keepsInput()
+            .sound("")
             .hint(3),
         closeUp("zoom11", "main2", "zm11_mc")
             .lock({.answer = {10, 8, 7}, .clue = "puzzlesolved6", .solved = "puzzlesolved7"})
@@ -119,6 +129,7 @@ std::vector<Screen> screens() {
         closeUp("zoom33", "main3", "zm33_mc")
             .puzzle(TrayOfBlocks(), {.solved = "puzzlesolved15", .video = 2})
             .after(500ms)
+            .keepsInput()
             .gives(airPump)
             .hint(14),
         closeUp("zoom36", "main3", "zm36_mc")
