@@ -62,7 +62,7 @@ TEST_F(Zik22, TheShaftIsShutUntilTheBallHasTurnedTheGateAndTheWallsStopIt) {
     EXPECT_FALSE(is("puzzlesolved25"));
 }
 
-TEST_F(Zik22, ACrashOnTheLaptopPutsTheRunnerBackAtTheStart) {
+TEST_F(Zik22, ACrashOnTheLaptopLightsThePostThatHitAndPutsTheRunnerBackAtTheStart) {
     resume("zoom15");
     const stage::Clip runner = gameMc["laptop.player"];
     // Held from this moment, the runner meets the first bar as it crosses the runner's line.
@@ -77,10 +77,14 @@ TEST_F(Zik22, ACrashOnTheLaptopPutsTheRunnerBackAtTheStart) {
     }
     stage.pointerRelease(arrow);
     ASSERT_TRUE(crashed);
+    // The post that struck it lights up; the others stay as they were.
+    EXPECT_TRUE(gameMc["laptop.F1"].glowing());
+    EXPECT_FALSE(gameMc["laptop.F2"].glowing());
     EXPECT_GT(runner.position().x, DodgeCourse::start.x);
     wait(900ms);
     EXPECT_EQ(runner.frame(), 1);
     EXPECT_EQ(runner.position(), DodgeCourse::start);
+    EXPECT_FALSE(gameMc["laptop.F1"].glowing());
     EXPECT_FALSE(is("puzzlesolved26"));
 }
 
@@ -107,6 +111,14 @@ TEST_F(Zik22, AnArrowLooksPressedWhileHeldAndEvenATapMovesTheBoat) {
     wait(300ms);
     EXPECT_EQ(key.frame(), 1);
     EXPECT_NEAR(runner.position().x, held, DodgeCourse::speed);
+    // Quick taps, each made before the last one's nudge is over, each move the boat as far as a lone tap does.
+    for (int tap = 0; tap < 3; ++tap) {
+        stage.pointerPress(arrow);
+        stage.pointerRelease(arrow);
+        stage.advance(40ms);
+    }
+    wait(400ms);
+    EXPECT_NEAR(runner.position().x - held, 3 * nudged, DodgeCourse::speed);
 }
 
 TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {

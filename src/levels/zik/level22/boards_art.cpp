@@ -129,17 +129,35 @@ Picture arrowKey(bool left, bool pressed) {
     return key.add(arrow, {0, pressed ? 3.0 : 0.0});
 }
 
-// Engraved on the deck between the keys: a finger kept down on a key, its ring filling, and the boat going on
-// for as long as it stays down.
-Picture holdSign() {
+// A card stuck flat on the deck between the keys, printed with how they work: a finger kept down on a key sends
+// the boat a long way, a tap sends it a short step.
+Picture keysCard() {
+    const Rect card = around({}, 90, 60);
     Picture sign;
-    sign.recess(around({}, 56, 58), iron.darker(0.4), 8, 1);
-    sign.plate(around({0, -12}, 26, 16), iron.lighter(0.1), 4, 1)
-        .fill(svg("M-4-17L4-12L-4-7Z"), paper.base)
-        .stroke(svg("M-9 -1A11 11 0 1 1 9 -1"), goalGold.base, 2.4)
-        .add(ui::pointingHand(0.42), {0, -10});
-    for (const double x : {-20.0, -12.0, -4.0}) sign.stroke(line({x, 20}, {x + 4, 20}), goalGold.base.faded(0.8), 2);
-    sign.add(boat(), {10, 20}, 0.6);
+    sign.dropShadow(box(card, 3), 2).solid(box(card, 3), paper, 1);
+    sign.stroke(box(card.inset(4), 2), ink.faded(0.35), 1);
+    const auto row = [&sign](double y, double pressed, double boatX) {
+        const Point key{-31, y};
+        sign.stroke(box(around(key, 20, 14), 3), ink, 1.4)
+            .fill(svg("M-3-4L4 0L-3 4Z").transformed({.tx = key.x, .ty = key.y}), ink);
+        sign.add(ui::pointingHand(0.22), key + Point{2, 1});
+        // How long the finger stays down, and how far the boat goes for it.
+        const double from = key.x + 16;
+        if (pressed > 0) {
+            const Point middle{from + pressed / 2, y};
+            sign.stroke(line({from, y}, {from + pressed, y}), ruby.base, 4)
+                .fill(circle(middle, 7), paper.base)
+                .stroke(circle(middle, 7), ink, 1)
+                .icon("hourglass", around(middle, 10), ruby);
+        } else {
+            sign.fill(circle({from + 1, y}, 2.4), ruby.base);
+        }
+        for (double x = from + std::max(pressed, 2.0) + 6; x < boatX - 14; x += 6)
+            sign.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
+        sign.add(boat(), {boatX, y}, 0.6);
+    };
+    row(-12, 26, 32);
+    row(14, 0, 2);
     return sign;
 }
 
@@ -259,7 +277,7 @@ Fitting dodgeGame(Picture wonScreen) {
             key.put(arrowKey(left, true)).on(2);
             mount.clip.put(key, LaptopDodge::keyName(left)).at(DodgeCourse::key(left)).until(mount.rest);
         }
-        mount.clip.put(holdSign()).at({0, DodgeCourse::key(true).y}, 1.45).until(mount.rest);
+        mount.clip.put(keysCard()).at({0, DodgeCourse::key(true).y}, 1.45).untouchable().until(mount.rest);
         Picture won;
         won.recess(screen, pondWater.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
         mount.clip.put(won).from(mount.first);

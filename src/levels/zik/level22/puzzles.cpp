@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "levels/common/play.h"
+#include "levels/common/tasks.h"
 #include "render/overlap.h"
 
 namespace vantorels::levels::zik::level22 {
@@ -267,7 +268,8 @@ private:
         if (won_) return;
         *way = true;
         down_ = true;
-        nudge_ = DodgeCourse::nudge;
+        // Taps made in quick succession add up: each moves the boat as far as a lone one.
+        nudge_ += DodgeCourse::nudge;
         showKeys();
     }
 
@@ -316,11 +318,23 @@ private:
             return;
         }
         for (int bar = 1; bar <= 4; ++bar) {
-            if (!on(runner_, clip_[LaptopDodge::barName(bar)])) continue;
+            const Clip post = clip_[LaptopDodge::barName(bar)];
+            if (!on(runner_, post)) continue;
+            // The post that struck the boat flashes until the run starts again, so that the crash says what hit it.
+            if (runner_.frame() == 1) flash(post);
             runner_.gotoAndStop(2);
             board_.scope().after(DodgeCourse::again, [this] { restart(); });
             return;
         }
+    }
+
+    void flash(const Clip& post) {
+        const auto lit = [post](bool on) {
+            post.setGlow(on ? std::optional<stage::Glow>({.color = refusalColour, .blur = 12}) : std::nullopt);
+        };
+        for (int step = 0; step < 6; ++step)
+            board_.scope().after(DodgeCourse::again * step / 6, [lit, step] { lit(step % 2 == 0); });
+        board_.scope().after(DodgeCourse::again, [lit] { lit(false); });
     }
 
     Board& board_;
