@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 
+#include "art/props/parts.h"
 #include "levels/common/art/fittings.h"
 #include "levels/zik/level22/puzzles.h"
 
@@ -12,6 +13,10 @@ namespace vantorels::levels::zik::level22 {
 using namespace art;
 
 namespace {
+
+constexpr Rect mazeBoardArea{36, 40, 496, 332};
+// Where the drive's cogs stand, above the track.
+constexpr Rect driveCase{mazeBoardArea.x + 20, 54, mazeBoardArea.w - 40, 48};
 
 // Nearly clear, but drawn: the maze's sensors and stop marks must count in the overlap test.
 constexpr Color unseen = rgb(0xFFFFFF, 0.02);
@@ -41,7 +46,10 @@ Picture cogFace(int position, int positions) {
     const double turn = 360.0 * (position - 1) / positions;
     Picture cog = Picture().fit(items::gearWheel(steel, 10), around({}, 40));
     const double angle = (turn - 90) * std::numbers::pi / 180;
-    cog.ball({15 * std::cos(angle), 15 * std::sin(angle)}, 4, brass, 1);
+    const Point out{std::cos(angle), std::sin(angle)};
+    const Point side{-out.y, out.x};
+    // A tooth painted brass, flat on the cog's face: it shows how far the cog has turned.
+    cog.fill(polygon({out * 18, out * 10 + side * 4, out * 10 - side * 4}), brass.base);
     return cog;
 }
 
@@ -103,13 +111,37 @@ Picture zone(const Rect& area) {
     return Picture().glow(area.inset(-10, 0), unseen).fill(box(area, 2), unseen);
 }
 
-// A plate let into the track's floor over a trigger: the ball rolls over it, and as it does the drive's cogs turn.
+// A plate let into the track's floor over a trigger, flush with it, so that the ball rolls on over it; as it does,
+// the drive's cogs turn. Painted flat: no edge stands up from the floor.
 Picture floorPlate(const Rect& area, const Material& light) {
     const Rect plate = area.inset(-10, 0);
     return Picture()
-        .recess(plate, light.darker(0.35), 4, 1)
-        .fill(box(plate.inset(3), 3), light.base.faded(0.55))
-        .add(turnGlyph(plate.centre(), 8, white.faded(0.9)));
+        .fill(box(plate), light.base.faded(0.45))
+        .stroke(box(plate), light.dark.faded(0.5), 1)
+        .add(turnGlyph(plate.centre(), 7, white.faded(0.55)));
+}
+
+// A label on the board: a ball rolling over a plate in the floor turns the cogs of the drive behind the glass.
+Picture driveLabel(const Rect& card) {
+    Picture label;
+    label.dropShadow(box(card, 3), 2).solid(box(card, 3), paper, 1);
+    const double y = card.bottom() - 24;
+    const Rect floor{card.x + 10, y - 12, card.w * 0.64, 24};
+    label.fill(box(floor, 3), paper.darker(0.35).base);
+    const Point plate{floor.x + floor.w * 0.62, y};
+    label.fill(box(around(plate, 18, 24)), emerald.base.faded(0.6)).add(turnGlyph(plate, 6, white));
+    for (const double x : {floor.x + 22, floor.x + 30, floor.x + 38})
+        label.stroke(line({x, y}, {x + 4, y}), ink.faded(0.6), 1.6);
+    label.ball({floor.x + 12, y}, 8, silver, 1);
+    // Up from the plate to a cog, which turns.
+    const Point cog{card.right() - 26, card.y + 24};
+    const Point tip = cog - Point{20, 0};
+    label.stroke(svg("M0 0Q0-14 " + std::to_string(tip.x - plate.x - 6) + " " + std::to_string(tip.y - plate.y + 12))
+                     .transformed({.tx = plate.x, .ty = plate.y - 12}),
+                 ink, 1.8);
+    label.fill(polygon({tip + Point{-8, -5}, tip + Point{-8, 5}, tip}), ink);
+    label.fit(items::gearWheel(steel, 10), around(cog, 20)).add(turnGlyph(cog, 13, emerald.base));
+    return label;
 }
 
 // The laptop's boat, seen from above with its bow to the right.
@@ -164,7 +196,7 @@ Picture keysCard() {
 }  // namespace
 
 Prop mazeBoard() {
-    const Rect board{36, 40, 496, 332};
+    const Rect board = mazeBoardArea;
     Prop prop{.face = board.inset(10), .cavity = around(MazeTrack::goal.centre() + Point{-40, -120}, 120, 90)};
     prop.body.dropShadow(box(board, 14)).plate(board, boardWood, 14, 2.5);
     prop.body.recess(board.inset(12), boardDark, 8);
@@ -173,9 +205,10 @@ Prop mazeBoard() {
         const Point at{60 + std::fmod(seed * 97.3, 450), 110 + std::fmod(seed * 53.1, 250)};
         prop.body.fill(ellipse(around(at, 3 + (seed % 3), 2)), goalGold.dark.faded(0.45));
     }
-    // The rail of the drive's cogs, and at its end the sign of the plates in the track that turn them.
-    prop.body.plate({board.x + 20, 56, board.w - 40, 44}, iron.darker(0.3), 8, 1.5);
-    prop.body.add(turnGlyph({board.right() - 36, 78}, 11, emerald.base));
+    // The drive's cogs turn in a case of their own, on one axle, behind glass: they are there to be watched.
+    prop.body.recess(driveCase, ebony.darker(0.3), 6, 1.5);
+    prop.body.stroke(line({driveCase.x + 8, 78}, {driveCase.right() - 8, 78}), iron.lighter(0.2).base, 5);
+    prop.body.add(driveLabel({70, 244, 150, 76}));
     return prop;
 }
 
@@ -204,6 +237,13 @@ Fitting swipeMaze() {
             const Point at = piece == 6 ? MazeTrack::gate : MazeTrack::gauge(piece);
             mount.clip.put(pieceClip(piece), SwipeMaze::pieceName(piece)).at(at);
         }
+        // The glass over the cogs, with the case's frame round it.
+        mount.clip
+            .put(Picture()
+                     .fill(box(driveCase, 6), glass.base.faded(0.12))
+                     .add(sheen(box(driveCase, 6)))
+                     .stroke(box(driveCase, 6), iron.base, 3))
+            .untouchable();
         mount.clip.put(ballClip(), "ball").at(MazeTrack::start);
         mount.hint = Picture()
                          .add(track)
