@@ -47,6 +47,66 @@ Picture sealedNote(const Material& envelope, const Material& wax, std::string_vi
     return Picture().add(note, Point{}, 1, -6);
 }
 
+// The miller's pocket knife, shut: its tools folded into a red handle, their backs showing along its top. It is
+// drawn at the size of its own view, its pivot at `knifePivot`.
+constexpr Point knifePivot{40, 10};
+const Rect knifeHandle{-230, -20, 300, 84};
+
+Picture knifeBacks() {
+    Picture backs;
+    backs.dropShadow(box(knifeHandle, 42), 6);
+    for (const double lift : {8.0, 14.0})
+        backs.solid(box({knifeHandle.x + 30, knifeHandle.y - lift, knifeHandle.w - 60, 20}, 6), steel, 1.2);
+    // The nick in the blade's back that a thumbnail opens it by.
+    backs.fill(ellipse(around({-10, knifeHandle.y - 9}, 16, 6)), steel.dark);
+    return backs;
+}
+
+Picture knifeFront() {
+    Picture front;
+    front.solid(box(knifeHandle, 42), ruby, 2.4)
+        .stroke(box(knifeHandle.inset(8), 34), ruby.light.faded(0.5), 2)
+        .fill(box(around({-120, 22}, 10, 30), 1.5), paper.light)
+        .fill(box(around({-120, 22}, 30, 10), 1.5), paper.light);
+    for (const Point rivet : {Point{-192, 22}, knifePivot}) front.ball(rivet, 8, steel, 1.2);
+    return front;
+}
+
+// The knife's curved blade, pointing along +x from its pivot.
+Picture knifeBlade() {
+    Picture blade;
+    blade.solid(svg("M-10-9H120Q172-10 196-34Q190 8 132 14H-10Z"), silver, 1.8)
+        .stroke(svg("M24 6H128Q168 2 188-24"), steel.dark.faded(0.5), 1.4);
+    return blade;
+}
+
+Picture shutKnife() {
+    return Picture().add(knifeBacks()).add(knifeFront());
+}
+
+// A tap opens the knife: the curved blade swings up out of the handle, and comes away from it as the second knife.
+Prop pocketKnifeView() {
+    return {.body = knifeBacks(), .face = around({}, 440, 300), .cavity = around({112, -62}, 150)};
+}
+
+Fitting bladeFoldsOut() {
+    return [](Mount& mount) {
+        const Pose folded = posed(knifePivot, 1, 180);
+        const Pose out = posed(knifePivot, 1, 320);
+        // Two thirds of the time the blade swings out; then it comes away.
+        mount.acted = mount.first + (mount.end - mount.first) * 2 / 3;
+        mount.clip.put(knifeBlade()).at(folded).move(mount.first, mount.acted, out).until(mount.acted);
+        mount.clip.put(knifeBlade()).at(out).during(mount.acted + 1, mount.end).fadeOut(mount.acted + 1, mount.end);
+        mount.clip.put(knifeFront());
+        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+            .at(knifePivot + Point{-20, 20})
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+        mount.hint = tapHint(shutKnife());
+    };
+}
+
 void drawItems(LevelArt& art) {
     art.item(key1, items::key(brass, Bow::Trefoil));
     art.item(key2, items::key(silver, Bow::Crown));
@@ -62,7 +122,7 @@ void drawItems(LevelArt& art) {
     art.item(greenButton, items::tile(Outline::Triangle, emerald, "wheat"));
     art.item(yellowButton, items::tile(Outline::Star, lemon, "sun"));
     art.item(scroll, icon("tied-scroll", paper));
-    art.item(knife1, icon("swiss-army-knife", ruby));
+    art.item(knife1, Picture().fit(Picture().add(shutKnife(), {}, 1, -24), around({}, 100)));
     art.item(knife2, icon("curvy-knife", silver));
 }
 
@@ -293,8 +353,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", envelope(paper, ruby).showing(art.goal("zoom9")));
     art.view("iner2", envelope(paper.darker(0.1), sapphire).showing(clueRow(codes.cupboard)));
     art.view("iner3", props::scroll().showing(clueRow(codes.loftSafe)));
-    art.view("iner4",
-             Prop{.body = Picture().icon("swiss-army-knife", around({}, 260), ruby), .cavity = around({120, 0}, 140)});
+    art.view("iner4", {pocketKnifeView(), bladeFoldsOut()});
 }
 
 }  // namespace
