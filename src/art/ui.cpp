@@ -54,7 +54,7 @@ Color letteringOn(Emphasis emphasis) {
 
 bool shines(Sign which) {
     return which == Sign::Hint || which == Sign::Star || which == Sign::Up || which == Sign::Down ||
-           which == Sign::Left || which == Sign::Right;
+           which == Sign::ClimbDown || which == Sign::Left || which == Sign::Right;
 }
 
 }  // namespace
@@ -77,6 +77,9 @@ Picture sign(Sign which, Color color) {
         case Sign::Close: return lines("M-31-31L31 31M31-31L-31 31", color, 16);
         case Sign::Up: return triangle(color, 0);
         case Sign::Down: return triangle(color, 180);
+        case Sign::ClimbDown:
+            return lines("M-22-46V8M22-46V8M-22-34H22M-22-16H22M-22 2H22", color, 9)
+                .fill(polygon({{-34, 14}, {34, 14}, {0, 48}}), color);
         case Sign::Left: return triangle(color, -90);
         case Sign::Right: return triangle(color, 90);
         case Sign::Play: return Picture().add(triangle(color, 90), Point{4, 0});

@@ -316,9 +316,9 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     art.screen("zoom25").onFloor("zoom26", {359, 440}, 110, {floorHatch(), inlay()});
     // Up the ladder into the loft, and down through the open hatch into the vault, from close by as from the room.
     art.screen("zoom25").passage("main3", {359, 150}, Sign::Up, {300, 30, 118, 140});
-    art.screen("zoom26").passage("main4", {359, 300}, Sign::Down, {270, 170, 178, 180});
+    art.screen("zoom26").passage("main4", {359, 300}, Sign::ClimbDown, {270, 170, 178, 180});
     scene.passage("main3", {620, 250}, Sign::Up, {580, 200, 80, 90});
-    scene.passage("main4", {520, 450}, Sign::Down, {480, 420, 80, 50});
+    scene.passage("main4", {520, 450}, Sign::ClimbDown, {480, 420, 80, 50});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
