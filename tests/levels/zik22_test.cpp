@@ -121,6 +121,13 @@ TEST_F(Zik22, AnArrowLooksPressedWhileHeldAndEvenATapMovesTheBoat) {
     EXPECT_NEAR(runner.position().x - held, 3 * nudged, DodgeCourse::speed);
 }
 
+TEST_F(Zik22, TheAnimalKeysWearTheirBadgeVeiledUntilTheirNoteHasBeenRead) {
+    resume("zoom46");
+    EXPECT_EQ(gameMc["m4zm46.mcClue"].frame(), 1);
+    resume("zoom46", {"clue10_saw"});
+    EXPECT_EQ(gameMc["m4zm46.mcClue"].frame(), 2);
+}
+
 TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {
     resume("zoom44", {"knife2_taken", "knife1_taken"}, {22});
     use(22, "m4zm44");

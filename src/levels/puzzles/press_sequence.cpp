@@ -23,6 +23,7 @@ int PressSequence::presses(int button) const {
 
 void PressSequence::showGoal(const Clip& clip) const {
     raiseAll(clip);
+    if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
     clip.find(progress).gotoAndStop(static_cast<int>(rules_.answer.size()) + 1);
     if (style_.feedback == Feedback::Counts) {
         for (int button = 1; button <= rules_.buttons; ++button)
@@ -33,6 +34,8 @@ void PressSequence::showGoal(const Clip& clip) const {
 }
 
 void PressSequence::play(Board& board) const {
+    if (const Clip badge = board.clip().find(Lock::clueBadge); badge && style_.waitsForClue)
+        board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
     if (style_.waitsForClue && !board.clueFound()) return;
     int& entered = board.keep<int>(0);
     auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed

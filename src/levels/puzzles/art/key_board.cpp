@@ -133,7 +133,17 @@ Fitting keyBoard(Code code, KeyBoard board) {
             const double width = board.lamps ? std::min(header.w, 24.0 * code.size() + 12 + headerHeight) : header.h;
             header = around(header.centre(), width, header.h);
             badge = Rect{header.x, header.y, header.h, header.h};
-            mount.clip.put(Picture().fit(motifBadge(code.motif), *badge));
+            // A board that waits for its clue wears the clue's badge veiled until the clue has been found.
+            const Picture plain = motifBadge(code.motif);
+            const double scale = badge->h / plain.bounds().h;
+            const bool waits = sequence.style().waitsForClue && !mount.task<Solve>().clue.empty();
+            ClipArt shown(2);
+            shown.put(veiledBadge(code.motif)).on(1);
+            shown.put(plain).on(2);
+            mount.clip.put(shown, Lock::clueBadge)
+                .at(badge->centre() - plain.bounds().centre() * scale, scale)
+                .startsOn(waits ? 1 : 2)
+                .untouchable();
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
         if (board.lamps)
