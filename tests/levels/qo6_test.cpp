@@ -152,5 +152,19 @@ TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) 
     EXPECT_EQ(screen(), "zoom53");
 }
 
+TEST_F(QoLevel6, TheTurbineHallOffersTheRewardsOfItsOpenedPanelsAndTheInfoButtonDoesNothing) {
+    resume("main2", {"circuitsymbol_hit", "puzzlesolved44"});
+    tap("puzz15.mc");
+    wait();
+    EXPECT_TRUE(is(plusBall2.flag));
+    EXPECT_EQ(screen(), "main2");
+
+    tap("menuclip.mc1");
+    wait(1200ms);
+    tap("menuclip.infrm_btn");
+    wait(1200ms);
+    EXPECT_EQ(gameMc["menuclip"].label(), "s22");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

@@ -33,10 +33,13 @@ private:
         menu.setScript("s22", [this, menu, info, &options] {
             const auto shut = [menu] { menu.gotoAndStop("s1"); };
             menu["mc2"].onPress(shut);
-            menu["infrm_btn"].onClick([shut, info, &options] {
-                shut();
-                if (options.infoPanel) info.gotoAndStop(2);
-            });
+            // A level that gives the info button nothing leaves it dead, the menu open.
+            if (options.infoButton) {
+                menu["infrm_btn"].onClick([shut, info, &options] {
+                    shut();
+                    if (options.infoPanel) info.gotoAndStop(2);
+                });
+            }
             menu["Home_btn"].onPress([this] { Homeclickfun(); });
             menu["btnMute"].onClick([this, shut, &options] {
                 if (options.soundShutsMenu) shut();
