@@ -1,6 +1,7 @@
 // What the walkthrough of Zik level 26 does not reach: the feeding tray's two boards are solvable and behave between
-// visits, its slides cannot be doubled, the mosaic answers only its handle, and the shark cage and filter cupboard find
-// their codes on arrival and hint at them from the next visit on.
+// visits, its slides cannot be doubled, the mosaic answers only its handle, the wall cabinet takes the switches' code
+// on arrival, and the shark cage and filter cupboard find their codes on arrival and hint at them from the next visit
+// on.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -232,6 +233,17 @@ TEST_F(Zik26, TheSkipSolvesBothBoards) {
     wait(3s);
     EXPECT_TRUE(is({"puzzlesolved38", "puzzlesolved39"}));
     EXPECT_TRUE(gameMc["zm29_mc.oc"].showing());
+}
+
+// The wall cabinet takes the switches' code on the visit made with all four on, and hints at it on that same visit.
+TEST_F(Zik26, TheCabinetTakesTheSwitchesCodeOnArrival) {
+    resume("main2", switchesOn);
+    wait(1s);
+    EXPECT_FALSE(is({"puzzlesolved16"}));
+    tap("zoom17");
+    wait(1s);
+    EXPECT_TRUE(is({"puzzlesolved16"}));
+    EXPECT_TRUE(gameMc["mcHint_04"].showing());
 }
 
 // The shark cage finds its code on the first visit after the four one-clicks, and shows its hint from the next.

@@ -18,6 +18,12 @@ std::function<void(Play&)> findsTheCode(std::string clue, Needs parts, int hint)
     };
 }
 
+// The wall cabinet takes the code of the four switches only when the player comes to it with all of them on, and
+// then at once: its hint shows on that same visit.
+void seesTheSwitches(Play& play) {
+    if (play.is(switchesOn)) play.set("puzzlesolved16");
+}
+
 // Each holder takes its own item, and any of them may come first.
 std::vector<Socket> holders(std::initializer_list<Item> items) {
     std::vector<Socket> places;
@@ -51,8 +57,9 @@ std::vector<Screen> screens() {
             .lock({.answer = {3, 2, 5, 1, 4}, .clue = "puzzlesolved8", .solved = "puzzlesolved9"})
             .gives(penguin4)
             .hint(3),
-        closeUp("zoom15", "main2", "zm15_mc").buttons(numbered("puzzlesolved", 11, 14), "n"),
+        closeUp("zoom15", "main2", "zm15_mc").buttons(switchesOn, "n"),
         closeUp("zoom17", "main2", "zm17_mc")
+            .onShow(seesTheSwitches)
             .lock({.answer = {1, 2, 4, 3}, .clue = "puzzlesolved16", .solved = "puzzlesolved15"})
             .gives(penguin5)
             .hint(4),
@@ -132,9 +139,8 @@ Room room() {
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true},
             .screens = screens(),
-            .derived = {{"puzzlesolved16", numbered("puzzlesolved", 11, 14)},
-                        // The skip solves both boards of the feeding tray.
-                        {FeedingTray::firstDone, {"puzzlesolved39"}}},
+            // The skip solves both boards of the feeding tray.
+            .derived = {{FeedingTray::firstDone, {"puzzlesolved39"}}},
             .resumes = {{.when = "puzzlesolved32", .label = "zoom42"}}};
 }
 

@@ -27,6 +27,8 @@ inline constexpr Item greenButton{16, "Button", "obj16_taken"};
 // cupboard's.
 inline const Needs cageCodeFound{"puzzlesolved1", "puzzlesolved23", "puzzlesolved28", "puzzlesolved3"};
 inline const Needs cupboardCodeFound{"puzzlesolved4", "puzzlesolved5", "puzzlesolved21", "puzzlesolved22"};
+// The four switches by the pool, which together give the code of the wall cabinet.
+inline const Needs switchesOn{"puzzlesolved11", "puzzlesolved12", "puzzlesolved13", "puzzlesolved14"};
 
 Room room();
 
