@@ -199,8 +199,14 @@ Picture screws(const Material& plate) {
     return fastenedPlate(plate, screwHead());
 }
 
-Fitting knockedLoose(const Material& material) {
-    return [material](Mount& mount) {
+// A nail driven flush: a domed head, nothing to turn.
+const Picture& nailHead() {
+    static const Picture head = Picture().ball({}, 12, iron.lighter(0.2)).ball({-3, -3}, 4, iron.lighter(0.5), 0);
+    return head;
+}
+
+Fitting knockedLoose(const Material& material, Picture drawn) {
+    return [material, drawn = std::move(drawn)](Mount& mount) {
         const Picture plate = fastenedPlate(material, {});
         Pose place = fitting(plate.bounds(), mount.area);
         if (place.scaleX > 1) place = posed(mount.area.centre() - plate.bounds().centre());
@@ -237,13 +243,18 @@ Fitting knockedLoose(const Material& material) {
             Pose out =
                 posed(at + Point{left ? -46.0 : 46.0, -30} * place.scaleX, place.scaleX * 1.2, corner * 25 + 200);
             out.alpha = 0;
-            mount.clip.put(screwHead())
+            mount.clip.put(nailHead())
                 .at(posed(at, place.scaleX, corner * 25))
                 .move(blow, blow + 4, out, Ease::QuadOut)
                 .until(blow + 4);
         }
+        // The hammer's outline, chalked across the plate, goes at the first blow.
+        const Picture hollow = drawn.empty() ? hollowFor(wanted(mount)) : drawn;
+        const Pose onPlate = posed(place.position(), place.scaleX * 0.8);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(onPlate).until(firstBlow);
         tool(Motion::Strike).draw()(mount);
-        mount.mark = Picture().add(screws(material), place).add(markedPlace({}, mount.area));
+        mount.mark = Picture().add(fastenedPlate(material, nailHead()), place).add(hollow, onPlate);
+        mount.mark.add(markedPlace({}, mount.area));
     };
 }
 

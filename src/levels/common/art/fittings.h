@@ -48,9 +48,10 @@ Fitting magnified(art::Picture clue);
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);
-// A plate held by four screws, for a hammer: each blow knocks two of them out, the plate sags and then drops away, and
-// its screw holes stay where it was. Keep it so that they stay through the next phase.
-Fitting knockedLoose(const art::Material& plate = art::steel);
+// A plate wedged on by four nails, for a hammer: each blow knocks two of them out, the plate sags and then drops away,
+// and its nail holes stay where it was. Keep it so that they stay through the next phase. The hammer's chalk outline is
+// drawn on the plate, `place` if given, and a tap on it makes its rim pulse, so that the plate says what knocks it off.
+Fitting knockedLoose(const art::Material& plate = art::steel, art::Picture place = {});
 art::Picture planks(const art::Material& wood = art::pine);
 art::Picture ropes();
 // No lock holds them: a chalk line marks the link to cut, and beside it, if named, the icon of what cuts it.

@@ -2,6 +2,8 @@
 // catches them, and takes it away in his own truck.
 #include "levels/qo/level12/art.h"
 
+#include <map>
+
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/qo/framework/art.h"
@@ -31,9 +33,58 @@ Codes codesOf(const LevelArt& art) {
                                icon("audio-cassette", amber))};
 }
 
+Picture chalked(const Path& path) {
+    return Picture().stroke(path, ink.faded(0.4), 6).stroke(path, rgb(0xEEE2C0), 3);
+}
+
+// The faces of the hammer's head, where its picture draws them.
+Picture hammerHeadLines() {
+    return Picture()
+        .add(chalked(box(around({}, 84, 30), 6)))
+        .add(chalked(box(around({-34, 0}, 18, 40), 4)))
+        .add(chalked(box(around({6, 0}, 16, 14), 3)));
+}
+
+// The inner lines of the things whose bare outline reads as something else, such as a hammer as a T. Each is drawn
+// where the item's picture draws those parts.
+Picture innerLines(const Item& item) {
+    if (item.id == hammer.id)
+        return Picture()
+            .add(chalked(line({0, -10}, {0, 40})), Pose{.rotation = 40})
+            .add(hammerHeadLines(), Pose{-20, -24, 0.8, 0.8, 40});
+    if (item.id == hammerHead.id) return hammerHeadLines();
+    if (item.id == sawHandle.id)
+        return Picture()
+            .add(chalked(box(around({8, -2}, 30, 46), 12)))
+            .add(chalked(circle({-20, -28}, 5)))
+            .add(chalked(circle({-20, 0}, 5)))
+            .add(chalked(circle({-20, 28}, 5)));
+    if (item.id == scraper.id) return chalked(svg("M-28-40H20L14-14H-22z"));
+    if (item.id == tong.id) return chalked(circle({0, 40}, 8));
+    if (item.id == greenHandle.id)
+        return Picture().add(chalked(circle({-16, -38}, 4))).add(chalked(circle({-16, 38}, 4)));
+    if (item.id == weight.id)
+        return Picture().text("5", {-30, -18, 60, 64}, {.size = 46, .color = rgb(0xEEE2C0), .outline = ink});
+    return {};
+}
+
+// The chalk-rimmed hollow of an item, with its inner lines chalked in, so that the place says which thing it wants.
+Picture placeFor(const LevelArt& art, const Item& item) {
+    static const std::map<int, std::string_view> icons{
+        {fishingRod.id, "fishing-pole"},  {slideMagnet.id, "magnet"},  {collarMagnet.id, "horseshoe"},
+        {cuttingPlier.id, "bolt-cutter"}, {candle.id, "candle-light"}, {lighter.id, "lighter"}};
+    Picture place = hollowFor(art.picture(item));
+    if (const auto found = icons.find(item.id); found != icons.end()) place.add(chalkedIcon(found->second));
+    return place.add(innerLines(item));
+}
+
+Fitting placeOf(const LevelArt& art, const Item& item) {
+    return inlay(0, 120, placeFor(art, item));
+}
+
 // Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
 Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+    return tool(motion, work.add(placeFor(art, item), {}, 0.9));
 }
 
 Prop pictureOf(const Picture& thing) {
@@ -112,17 +163,18 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("House1", {330, 330}, 150, door(oak.darker(0.1), iron));
     scene.onFloor("zoom5", {330, 330}, 150,
-                  {boardedHole(pine, oak.darker(0.2)), knockedLoose().kept(), toolFor(art, Motion::Cut, saw)});
+                  {boardedHole(pine, oak.darker(0.2)), knockedLoose(steel, placeFor(art, hammer)).kept(),
+                   toolFor(art, Motion::Cut, saw)});
     scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
     scene.onWall("zoom4", {228, 230}, 50, wallHook(oak, iron));
     scene.onFloor("zoom1", {200, 462}, 80, pictureOf(Picture().add(Furniture(stump(oak)).picture)));
     scene.onFloor("zoom2", {440, 336}, 70, holder(icon("wood-pile", oak)));
-    scene.onFloor("zoom3", {420, 462}, 100, {crate(pine, iron), inlay()});
+    scene.onFloor("zoom3", {420, 462}, 100, {crate(pine, iron), placeOf(art, sawHandle)});
     scene.on("zoom6", scene.add(stump(oak.darker(0.2)), {80, 476}, 0.9)[0], 0.5, 80,
              {envelope(paper, ruby).showing(clueTrail(codes.drawer)),
               hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.7}, {0.8, 0.7}})});
     scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), toolFor(art, Motion::Reach, tong)});
-    scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), inlay()});
+    scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), placeOf(art, slideMagnet)});
     scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
     scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), toolFor(art, Motion::Pour, sandPot)});
     scene.onFloor("zoom41", {610, 370}, 170,
@@ -140,8 +192,9 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), inlay()});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
-    scene.onWall("zoom14", {330, 110}, 60,
-                 {vent(steel), knockedLoose().kept(), toolFor(art, Motion::Reach, fishingRod)});
+    scene.onWall(
+        "zoom14", {330, 110}, 60,
+        {vent(steel), knockedLoose(steel, placeFor(art, hammer)).kept(), toolFor(art, Motion::Reach, fishingRod)});
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
@@ -152,7 +205,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", shelf[0], 0.75, 50, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
-    scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), inlay(), leversBoard()});
+    scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
     scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
     scene.passage("main1", wayBack, Sign::Down);
@@ -190,25 +243,25 @@ void drawLoft(LevelArt& art, const Codes& codes) {
         .add(crateStack(pine.darker(0.3), 2), {690, 470}, 0.8);
     scene.onWall("zoom34", {200, 140}, 80, blackboard(pine).showing(clueRow(codes.workDrawer)));
     scene.onWall("zoom38", {520, 150}, 90, {looseBricks(redBrick), Fitting{}, dials(codes.bricks, {.columns = 4})});
-    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), inlay()});
+    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), placeOf(art, weight)});
     scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
-    scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), inlay()});
+    scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), placeOf(art, collarMagnet)});
     scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard(plateMotif())});
     scene.passage("main3", wayBack, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {holder(art.picture(hammerWood)), inlay()});
+    art.view("iner1", {holder(art.picture(hammerWood)), placeOf(art, hammerHead)});
     art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), toolFor(art, Motion::Pry, scraper)});
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
-    art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains())});
+    art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains(steel, "bolt-cutter"))});
     art.view("iner6", holder(art.picture(moldingCup)));
     art.view("iner7", Prop{.body = Picture().solid(circle({}, 168), silver, 3).stroke(circle({}, 150), silver.dark, 3),
                            .cavity = around({}, 250, 170)}
                           .showing(art.goal("zoom33")));
     art.view("iner9", bigPicture(netGunPicture(), 3.4, around({}, 200, 100)));
-    art.view("iner10", {chest(walnut, brass), inlay(), inlay(), toolFor(art, Motion::Turn, lighter)});
+    art.view("iner10", {chest(walnut, brass), inlay(), placeOf(art, candle), toolFor(art, Motion::Turn, lighter)});
 }
 
 }  // namespace

@@ -71,6 +71,19 @@ Picture musicPlatePicture() {
         .ball({}, 3, paper);
 }
 
+// A square bar handle on two screwed feet, as a box's lid is pulled by.
+Picture barHandle(const Material& metal) {
+    const Path bar = svg("M-6-38H26V38H-6");
+    return Picture()
+        .stroke(bar, ink, 17)
+        .stroke(bar, metal.base, 12)
+        .stroke(svg("M-6-41H23V38"), metal.light, 3)
+        .plate(around({-16, -38}, 22, 30), metal.darker(0.1), 5, 1.5)
+        .plate(around({-16, 38}, 22, 30), metal.darker(0.1), 5, 1.5)
+        .ball({-16, -38}, 4, steel, 1)
+        .ball({-16, 38}, 4, steel, 1);
+}
+
 }  // namespace
 
 Picture netGunPicture() {
@@ -125,7 +138,7 @@ void drawItems(LevelArt& art) {
     art.item(wheelSymbol, tile(Outline::Star, amber, "sun"));
     art.item(tape, tapeRoll(amber));
     art.item(cassettePlayer, cassettePlayerPicture());
-    art.item(greenHandle, pullHandle(emerald));
+    art.item(greenHandle, barHandle(emerald));
     art.item(slideMagnet, icon("magnet", ruby));
     art.item(chainWeight,
              Picture().add(items::weight(iron)).stroke(svg("M0-40c-20-14-20-40 0-46c20 6 20 32 0 46"), steel.base, 5));
