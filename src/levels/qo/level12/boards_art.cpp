@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "art/props/parts.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
@@ -17,6 +20,23 @@ Point atAngle(Point centre, double radius, double degrees) {
 
 Picture turnButton(const Material& cap) {
     return Picture().ball({}, 22, brass, 2).ball({}, 18, cap).icon("clockwise-rotation", around({}, 24), ink);
+}
+
+// A chalk arrow from one point to another, with a head at its end, and at its start too if it goes both ways. Each
+// stroke is drawn apart, so that no sharp corner of a joined line juts out.
+Picture chalkArrow(Point from, Point to, bool bothWays = false) {
+    const Point along = to - from;
+    const double degrees = std::atan2(along.x, -along.y) * 180 / std::numbers::pi;  // from up, clockwise
+    std::vector<Path> strokes{line(from, to), line(to, to + polar(13, degrees + 145)),
+                              line(to, to + polar(13, degrees - 145))};
+    if (bothWays) {
+        strokes.push_back(line(from, from + polar(13, degrees + 35)));
+        strokes.push_back(line(from, from + polar(13, degrees - 35)));
+    }
+    Picture arrow;
+    for (const Path& stroke : strokes) arrow.stroke(stroke, ink.faded(0.5), 7);
+    for (const Path& stroke : strokes) arrow.stroke(stroke, rgb(0xEEE2C0), 3.5);
+    return arrow;
 }
 
 ClipArt pieceClip(const Symbols& faces) {
@@ -132,6 +152,11 @@ Fitting disksBoard(const Picture& motif) {
             Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
             for (int arm = 0; arm < 4; ++arm)
                 back.add(tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, brass));
+            // Beside each arm, the way its pieces slide: in and out along it, at a tap on a piece next to a gap.
+            for (int arm = 0; arm < 4; ++arm) {
+                const Point aside = polar(36, 90.0 * arm);
+                back.add(chalkArrow(atAngle({}, 66, 90.0 * arm) + aside, atAngle({}, 126, 90.0 * arm) + aside, true));
+            }
             wheel.put(back);
             const ClipArt tile = pieceClip(faces);
             for (int cell = 1; cell <= DiskRules::cells; ++cell)
@@ -189,6 +214,9 @@ Fitting leversBoard() {
                 frames.push_back(lever);
             }
             mount.clip.put(flipbook(frames), leverName + std::to_string(number));
+            // Each lever is dragged home down its slot, as the arrow beside it shows.
+            const Point aside{mount.area.w * 0.12, 0};
+            mount.clip.put(chalkArrow(top + aside + Point{0, 10}, bottom + aside - Point{0, 10})).untouchable();
         }
         mount.hint = Picture().add(items::lever(ruby, steel)).add(icon("plain-arrow", ink), Pose{0, 60, 0.5, 0.5, 90});
     };
