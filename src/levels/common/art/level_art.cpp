@@ -147,13 +147,39 @@ std::vector<Picture> LevelArt::itemPictures() const {
 }
 
 std::vector<Picture> LevelArt::hintPictures() const {
+    // Where each item is first offered, so that a hint that brings it can show the way to it too.
+    std::map<int, const std::string*> givers;
+    for (const Screen& screen : room_.screens) {
+        for (const Reward& reward : screen.lying) givers.try_emplace(reward.item.id, &screen.label);
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases)
+                for (const Reward& reward : phase.rewards) givers.try_emplace(reward.item.id, &screen.label);
+        }
+    }
+    // The screen where the item lies, with the pointing hand on it, before the step that brings it; not where it is
+    // taken on the very screen that wants it.
+    const auto withWayTo = [&](const Screen& screen, const Phase& phase, const Picture& step) {
+        const auto* drop = std::get_if<Drop>(&phase.task);
+        if (!drop || drop->items.empty() || phase.sign() != HintSign::Bring) return step;
+        const auto giver = givers.find(drop->items.front().id);
+        if (giver == givers.end() || *giver->second == screen.label) return step;
+        const auto drawn = screens_.find(*giver->second);
+        if (drawn == screens_.end()) return step;
+        // The middle of that screen, where its things are, framed like a photograph.
+        const Rect middle = around(viewRect.centre(), viewRect.w * 0.72, viewRect.h * 0.78);
+        Picture view = Picture().within(box(middle), drawn->second.still());
+        view.stroke(box(middle, 4), art::paper.light, 14).stroke(box(middle.inset(-7), 8), art::ink, 3);
+        return inARow({tapHint(view), step});
+    };
+
     std::map<int, std::vector<Picture>> steps;
     for (const Screen& screen : room_.screens) {
         for (const Fixture& fixture : screen.fixtures) {
             const auto drawn = fixtures_.find(&fixture);
             if (drawn == fixtures_.end()) throw std::invalid_argument(fixture.clip + " has not been drawn");
             for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
-                if (const int hint = fixture.phases[index].hint) steps[hint].push_back(drawn->second.hints[index]);
+                const Phase& phase = fixture.phases[index];
+                if (phase.hint) steps[phase.hint].push_back(withWayTo(screen, phase, drawn->second.hints[index]));
             }
         }
     }
