@@ -63,6 +63,12 @@ Picture innerLines(const Item& item) {
     if (item.id == tong.id) return chalked(circle({0, 40}, 8));
     if (item.id == greenHandle.id)
         return Picture().add(chalked(circle({-16, -38}, 4))).add(chalked(circle({-16, 38}, 4)));
+    if (item.id == lever.id)
+        return Picture().add(Picture().add(chalked(circle({0, -42}, 15))).add(chalked(line({0, -24}, {0, 36}))),
+                             Pose{.rotation = 45});
+    if (item.id == musicPlate.id)
+        return Picture().add(chalked(circle({}, 36))).add(chalked(circle({}, 24))).add(chalked(circle({}, 12)));
+    if (item.id == tape.id) return Picture().add(chalked(circle({}, 33))).add(chalked(circle({}, 18)));
     if (item.id == weight.id)
         return Picture().text("5", {-30, -18, 60, 64}, {.size = 46, .color = rgb(0xEEE2C0), .outline = ink});
     return {};
@@ -207,7 +213,8 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
-    scene.onFloor("zoom36", {520, 470}, 90, {radio(oak, brass), Fitting{}, inlay(), inlay(), Fitting{}});
+    scene.onFloor("zoom36", {520, 470}, 90,
+                  {radio(oak, brass), Fitting{}, placeOf(art, musicPlate), placeOf(art, lever), Fitting{}});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -222,7 +229,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
              {badged(machine(lakeBlue, brass), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
-              Fitting{}, inlay(), keyBoard(codes.keys)});
+              Fitting{}, placeOf(art, tape), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60,
