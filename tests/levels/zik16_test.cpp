@@ -37,6 +37,19 @@ TEST(Zik16Blocks, StartIsClearOfItsGoalAndTheGoalIsReached) {
     EXPECT_FALSE(anyMeet(goal));
 }
 
+// The tray counts a coloured block home only when it covers the whole of its chalk outline: the goal has each on its
+// outline, and one cell short of it is not yet solved.
+TEST(Zik16Blocks, HomeIsTheWholeOutline) {
+    const Layout goal = BlockRules::goal();
+    for (const int block : {2, 5, 8}) {
+        SCOPED_TRACE(block);
+        EXPECT_TRUE(BlockRules::body(block, goal[block - 1]).within(BlockRules::home(block)));
+        Layout shy = goal;
+        shy[block - 1].x += (block == 2 ? 1 : -1) * BlockRules::column;
+        EXPECT_FALSE(BlockRules::solved(shy));
+    }
+}
+
 // Each case is a press from the start layout, or after the presses before it, and where the block then stands.
 TEST(Zik16Blocks, BlocksKeepToTheirMoves) {
     struct Press {
@@ -88,8 +101,9 @@ TEST(Zik16Keypad, AFourthDigitBeginsANewEntry) {
 TEST_F(Zik16, TrayIsSolvedByHandAndGivesThePump) {
     resume("zoom33");
     wait(1s);
-    const std::vector<std::pair<int, int>> way{{1, 3}, {3, 3}, {4, 3},  {2, 1}, {6, 4}, {9, 4}, {11, 2}, {10, 3},
-                                               {8, 2}, {8, 2}, {13, 3}, {5, 2}, {9, 3}, {7, 3}, {8, 2},  {8, 2}};
+    const std::vector<std::pair<int, int>> way{{1, 3},  {3, 3},  {4, 3}, {2, 1}, {6, 4},  {9, 4},
+                                               {11, 2}, {10, 3}, {8, 2}, {8, 2}, {13, 3}, {5, 2},
+                                               {9, 3},  {7, 3},  {8, 2}, {8, 2}, {8, 2}};
     for (const auto& [block, arrow] : way) {
         tap("zm33_mc.n" + std::to_string(block));
         tap("zm33_mc.s" + std::to_string(arrow));

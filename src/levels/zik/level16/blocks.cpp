@@ -68,17 +68,17 @@ const std::array<std::vector<Area>, BlockRules::Zones>& zones() {
     static const std::array<std::vector<Area>, BlockRules::Zones> all{{
         {cells(2, 3, 10)},              // hit2: the top lane
         {cells(10, 3, 2)},              // hit2a: the red block's start
-        {cells(0, 3, 2)},               // hit2b: its mark
+        {cells(0, 3)},                  // hit2b: the far end of its home, which it reaches only when wholly home
         {cells(0, 3, 2)},               // hit2c
         {cells(6, 1, 1, 3)},            // hit3: the second pin's slot
         {cells(8, 5)},                  // hit4
         {cells(0, 5, 2)},               // hit5
-        {cells(10, 5, 2)},              // hit5a: the blue block's mark
+        {cells(11, 5)},                 // hit5a: the far end of the blue block's home
         {cells(0, 5, 10)},              // hit6: the middle lane
         {cells(7, 6, 1, 2)},            // hit7
         {cells(7, 8)},                  // hit7a
         {cells(3, 8, 5)},               // hit8: the bottom lane
-        {cells(8, 8, 2)},               // hit8a: the yellow block's mark
+        {cells(9, 8)},                  // hit8a: the far end of the yellow block's home
         {cells(7, 6), cells(4, 8, 6)},  // hit9: the ninth block's pocket, and the bottom lane back
         {cells(3, 5, 2)},               // hit10
         {cells(0, 0)},                  // hit10a: off the floor, so the tenth block never slides right
@@ -310,6 +310,15 @@ std::string BlockRules::zoneName(int zone) {
     return names.at(zone);
 }
 
+Area BlockRules::home(int block) {
+    switch (block) {
+        case 2: return cells(0, 3, 2);
+        case 5: return cells(10, 5, 2);
+        case 8: return cells(8, 8, 2);
+        default: return {};
+    }
+}
+
 const Area& BlockRules::zone(int zone) {
     return zones().at(zone).front();
 }
@@ -354,7 +363,7 @@ Layout BlockRules::pressed(Layout layout, int block, Arrow arrow) {
 
 Layout BlockRules::goal() {
     // One shortest way home, as the tray's goal card shows its end.
-    static constexpr std::array<std::pair<int, Arrow>, 16> way{{{1, Up},
+    static constexpr std::array<std::pair<int, Arrow>, 17> way{{{1, Up},
                                                                 {3, Up},
                                                                 {4, Up},
                                                                 {2, Left},
@@ -368,6 +377,7 @@ Layout BlockRules::goal() {
                                                                 {5, Right},
                                                                 {9, Up},
                                                                 {7, Up},
+                                                                {8, Right},
                                                                 {8, Right},
                                                                 {8, Right}}};
     Layout layout = start();

@@ -70,6 +70,9 @@ struct BlockRules {
 
     static std::string zoneName(int zone);
     static const Area& zone(int zone);
+    // The cells that a coloured block covers when it is home: each ends at the tray's rim, and the block's mark is its
+    // far end, so a block stands on its mark only when it covers the whole of its home.
+    static Area home(int block);
     // The floor of the tray, as rectangles of whole cells: no block leaves it.
     static const std::vector<Area>& floor();
     // What a block covers, in its own place.

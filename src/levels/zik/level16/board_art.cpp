@@ -121,6 +121,26 @@ Picture blockFace(int block) {
     }
 }
 
+// A block that runs along its lane on one press wears a double chevron at the end it runs to; its other moves are
+// single steps.
+Picture slideMarks(int block, const Rect& body) {
+    const bool left = block == 2 || block == 5 || block == 8;
+    const bool right = block == 5;
+    Picture marks;
+    const double h = body.h * 0.34;
+    const Color colour = block == 8 ? ink : paper.base;
+    const auto chevrons = [&marks, h, colour](Point tip, double toward) {
+        for (const double offset : {0.0, h * 0.75}) {
+            const Point at = tip + Point{-toward * offset, 0};
+            marks.stroke(polyline({at + Point{-toward * h * 0.6, -h}, at, at + Point{-toward * h * 0.6, h}}), colour,
+                         2.5);
+        }
+    };
+    if (left) chevrons(body.at(0, 0.5) + Point{7, 0}, -1);
+    if (right) chevrons(body.at(1, 0.5) + Point{-7, 0}, 1);
+    return marks;
+}
+
 Fitting trayOfBlocks() {
     return [](Mount& mount) {
         const Point middle = mount.area.centre() + Point{0, 12};
@@ -134,16 +154,13 @@ Fitting trayOfBlocks() {
         tray.recess(whole.inset(-6), oak.darker(0.55), 8);
         for (const Area& part : BlockRules::floor()) tray.recess(onTray(part), sandstone.darker(0.15), 2, 0);
         // The marks where the coloured blocks belong: a chalk outline of each, with its picture.
-        const auto markOf = [](int block, int zone) {
-            const Rect mark = onTray(BlockRules::zone(zone)).inset(3);
+        const auto markOf = [](int block) {
+            const Rect mark = onTray(BlockRules::home(block)).inset(3);
             return Picture()
                 .stroke(box(mark, 5), paper.base, 3)
                 .fit(blockFace(block).silhouette(paper.base), mark.inset(6));
         };
-        Picture marks = Picture()
-                            .add(markOf(2, BlockRules::Hit2b))
-                            .add(markOf(5, BlockRules::Hit5a))
-                            .add(markOf(8, BlockRules::Hit8a));
+        Picture marks = Picture().add(markOf(2)).add(markOf(5)).add(markOf(8));
         mount.clip.put(Picture().add(tray).add(marks), "tray").at(middle).untouchable();
         const BlockRules::Layout start = BlockRules::start();
         for (int block = 1; block <= BlockRules::blocks; ++block) {
@@ -152,7 +169,7 @@ Fitting trayOfBlocks() {
             Picture piece;
             piece.dropShadow(box(body, 4), 3).plate(body, paint, 4, 1.5);
             if (const Picture face = blockFace(block); !face.empty())
-                piece.fit(face, body.inset(4));
+                piece.fit(face, body.inset(4)).add(slideMarks(block, body));
             else
                 piece.stroke(box(body.inset(4), 2), paint.darker(0.2).base, 1.5);
             ClipArt clip;
