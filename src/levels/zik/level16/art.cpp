@@ -166,7 +166,10 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     scene.flat("zoom2", {330, 452}, 70, note(paper).showing(cluePart(codes.newspaperBox, {0})));
     scene.onFloor("zoom1", {440, 466}, 80, bucket(steel));
     scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), toolFor(art, Motion::Strike, mineAxe, planks())});
-    scene.onFloor("zoom44", {560, 470}, 120, {dirtMound(painted(0xC89A5A)), toolFor(art, Motion::Reach, shovel)});
+    // Dug up, the cash box lies loose on the sand beside its pit, to be carried off and opened.
+    Prop mound = dirtMound(painted(0xC89A5A));
+    mound.cavity = {96, 40, 130, 96};
+    scene.onFloor("zoom44", {560, 470}, 120, {mound, toolFor(art, Motion::Reach, shovel)});
 }
 
 void drawShop(LevelArt& art, const Codes& codes) {
