@@ -40,6 +40,19 @@ Fitting pumpButton(const Picture& can, const Rect& canPlace) {
     };
 }
 
+// The oily sacking that covers the drum's plate: square, frayed and brown, nothing like the cloth that cleans.
+Picture sacking() {
+    const Material burlap = painted(0x7A6040);
+    Picture rag = Picture().solid(ragged(around({}, 96, 84), 3, 7), burlap, 2.5);
+    for (int thread = -3; thread <= 3; ++thread) {
+        rag.stroke(line({-40, thread * 11.0}, {40, thread * 11.0 + 3}), burlap.darker(0.3).base, 1.2);
+        rag.stroke(line({thread * 12.0, -36}, {thread * 12.0 - 3, 36}), burlap.darker(0.3).base, 1.2);
+    }
+    rag.fill(blob(around({-14, 10}, 40, 26), 3), ink.faded(0.55))
+        .fill(blob(around({22, -18}, 22, 16), 5), ink.faded(0.5));
+    return rag;
+}
+
 // ---- Items
 
 Picture nozzle(const Material& grip) {
@@ -162,7 +175,7 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
                  {grime(painted(0x8C6A3A), marble).showing(clueRow(codes.toolbox)), toolFor(art, Motion::Wipe, cloth)});
     scene.onFloor("zoom38", {620, 380}, 96, {newspaperBox(), dials(codes.newspaperBox)});
     scene.onFloor("zoom3", {400, 400}, 80,
-                  {oilDrumLid(cluePart(codes.newspaperBox, {1})), draggedOff(art.picture(cloth), 160, {150, 40})});
+                  {oilDrumLid(cluePart(codes.newspaperBox, {1})), draggedOff(sacking(), 160, {150, 40})});
     scene.flat("zoom2", {330, 452}, 70, note(paper).showing(cluePart(codes.newspaperBox, {0})));
     scene.onFloor("zoom1", {440, 466}, 80, bucket(steel));
     scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), toolFor(art, Motion::Strike, mineAxe, planks())});
