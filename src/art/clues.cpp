@@ -221,11 +221,14 @@ Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked) {
     // symbol over a row of blanks can't be taken for the first.
     const bool numbered = code.size() <= longestRow;
     return inRows(code, [&](int dial) {
+        const bool given = std::ranges::find(dials, dial) != dials.end();
         Picture rule = Picture().stroke(line({-44, 62}, {44, 62}), ink.faded(0.45), 4);
+        // The number of a place that is given is ringed and dark, so that the symbol is read as that place's.
+        if (numbered && given) rule.stroke(circle({0, 90}, 20), ink, 3);
         if (numbered)
             rule.text(std::to_string(dial + 1), around({0, 90}, 40, 40),
-                      {.size = 30, .color = ink.faded(0.55), .face = Face::Sans});
-        if (std::ranges::find(dials, dial) != dials.end()) return Picture().add(code.symbol(dial)).add(rule);
+                      {.size = 30, .color = given ? ink : ink.faded(0.55), .face = Face::Sans});
+        if (given) return Picture().add(code.symbol(dial)).add(rule);
         if (asked) rule.text("?", around({0, 4}, 80, 80), {.size = 64, .color = ink.faded(0.4), .face = Face::Sans});
         return rule;
     });
