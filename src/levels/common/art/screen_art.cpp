@@ -44,9 +44,10 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 Picture fromAfar(Prop prop, const Screen& closeUp) {
     if (!closeUp.marks.empty() && !prop.shown.empty()) {
         const Rect slip = prop.shown.bounds();
-        const double lens = std::min(slip.w, slip.h) * 0.5;
-        prop.shown.fill(box(slip.inset(-2), 6), paper.base.faded(0.8));
-        prop.shown.icon("magnifying-glass", around(slip.centre(), lens), brass);
+        // No symbol of it reads, and the lens lies in a corner, clear of the row, so that it stands in for none.
+        const double lens = std::min(slip.w, slip.h) * 0.42;
+        prop.shown.fill(box(slip.inset(-2), 6), paper.base.faded(0.96));
+        prop.shown.icon("magnifying-glass", around(slip.at(1, 0) + Point{-lens * 0.6, lens * 0.6}, lens), brass);
     }
     return stillOf(prop, closeUp);
 }
