@@ -26,12 +26,23 @@ std::string lampName(int button) {
     return "s" + std::to_string(button);
 }
 
-void playPriceBoard(Board& board) {
-    const Clip& clip = board.clip();
+void PriceBoard::showStart(const Clip& clip) const {
     for (int button = 1; button <= priceButtons; ++button) {
         clip.find(buttonName(button)).gotoAndStop(1);
         clip.find(lampName(button)).gotoAndStop(1);
     }
+}
+
+void PriceBoard::showGoal(const Clip& clip) const {
+    for (int button = 1; button <= priceButtons; ++button) {
+        clip.find(buttonName(button)).gotoAndStop(2);
+        clip.find(lampName(button)).gotoAndStop(2);
+    }
+}
+
+void PriceBoard::play(Board& board) const {
+    const Clip& clip = board.clip();
+    showStart(clip);
     for (int button = 1; button <= priceButtons; ++button) {
         const Clip part = clip.find(buttonName(button));
         board.scope().onPress(part, [&board, clip, part, button] {

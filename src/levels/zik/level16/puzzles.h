@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/common/play.h"
+#include "levels/common/puzzle.h"
 
 namespace vantorels::levels::zik::level16 {
 
@@ -13,7 +14,13 @@ namespace vantorels::levels::zik::level16 {
 inline constexpr int priceButtons = 4;
 std::string buttonName(int button);  // from 1
 std::string lampName(int button);
-void playPriceBoard(Board& board);
+class PriceBoard final : public Puzzle {
+public:
+    void showStart(const stage::Clip& clip) const override;
+    // All four buttons down and their lamps lit, in the close-up and on the scene's copy alike.
+    void showGoal(const stage::Clip& clip) const override;
+    void play(Board& board) const override;
+};
 
 // ---- Ten digit keys, enter and reset, and a display of three places.
 

@@ -23,10 +23,7 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1").lying(nozzle1, "zm1_mc"),
         closeUp("zoom2", "main1").marks("puzzlesolved1"),
         closeUp("zoom3", "main1", "zm3_mc").click("puzzlesolved2"),
-        closeUp("zoom4", "main1", "zm4_mc")
-            .puzzle(playPriceBoard, {.solved = "puzzlesolved3"})
-            .after(300ms)
-            .keepsInput(),
+        closeUp("zoom4", "main1", "zm4_mc").puzzle(PriceBoard(), {.solved = "puzzlesolved3"}).after(300ms).keepsInput(),
         closeUp("zoom5", "main1", "zm5_mc")
             .lock({.answer = {9, 4, 6, 10}, .clue = "puzzlesolved3", .solved = "puzzlesolved4"})
             .gives(shopKey)
