@@ -1,5 +1,9 @@
 #include "levels/zik/level16/station_art.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 namespace vantorels::levels::zik::level16 {
 namespace {
 
@@ -68,11 +72,19 @@ Place shop16() {
     }
     dressing.add(window({.width = 150, .height = 110, .frame = steel, .sky = Sky::Dusk, .distance = Distance::Desert}),
                  {500, 140});
-    // An enamel sign for the cold drinks.
-    dressing.plate(around({300, 200}, 96, 64), signRed, 10, 2)
-        .stroke(box(around({300, 200}, 84, 52), 8), paper.base, 2)
-        .icon("soda-can", around({284, 200}, 40), paper)
-        .icon("snowflake-1", around({318, 200}, 26), paper);
+    // The drinks maker's sign: a giant bottle cap on a hook, its crimped rim and the bottle it stands for.
+    const Point cap{300, 200};
+    std::string crimp;
+    for (int tooth = 0; tooth < 42; ++tooth) {
+        const double turn = tooth * std::numbers::pi / 21;
+        const double reach = tooth % 2 ? 36 : 40;
+        crimp += (tooth ? "L" : "M") + std::to_string(cap.x + reach * std::cos(turn)) + " " +
+                 std::to_string(cap.y + reach * std::sin(turn));
+    }
+    dressing.stroke(line(cap + Point{0, -52}, cap + Point{0, -38}), steel.dark, 2)
+        .solid(svg(crimp + "z"), signRed, 2)
+        .stroke(circle(cap, 29), paper.base, 2.5)
+        .add(Picture().icon("beer-bottle", around({}, 44), paper), cap, 1, 15);
     return interior({.wall = {Pattern::Tiles, painted(0xE4E0D0)},
                      .floor = {Pattern::Chequer, painted(0x9A3A30)},
                      .ceiling = Ceiling::Lamps,
@@ -127,11 +139,12 @@ Prop wideDispenser(const Material& paint) {
     Picture body;
     body.dropShadow(box({-220, -330, 440, 330}, 10)).plate({-230, -18, 460, 18}, cement, 4, 1.5);
     body.plate({-210, -320, 420, 304}, paint, 12, 2.5).plate({-200, -338, 160, 30}, paper, 8, 2);
-    body.icon("gas-pump", around({-145, -323}, 26), paint).icon("hand", around({-95, -323}, 24), ink);
+    body.icon("gas-pump", around({-145, -323}, 26), paint).icon("drop", around({-95, -323}, 24), amber);
     body.recess({-196, -308, 236, 292}, paint.darker(0.35), 10);
     body.recess({56, -300, 140, 110}, ebony, 8).plate({56, -180, 140, 150}, paint.darker(0.15), 8, 1.5);
     body.add(tube(svg("M200-150Q240-100 214-30"), 8, rubber));
-    return {.body = body, .face = {-194, -306, 232, 288}, .cavity = {60, -296, 132, 102}, .trim = steel};
+    // What it fills stands under its nozzle, where the can to be filled stood.
+    return {.body = body, .face = {-194, -306, 232, 288}, .cavity = {56, -180, 140, 100}, .trim = steel};
 }
 
 Prop priceSign(const Picture& shown) {
