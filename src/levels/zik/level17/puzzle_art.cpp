@@ -5,7 +5,9 @@
 #include "art/kit.h"
 #include "art/places/joinery.h"
 #include "art/props/parts.h"
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/swap.h"
 
 namespace vantorels::levels::zik::level17 {
 namespace {
@@ -16,6 +18,15 @@ const std::array<Picture, 4>& tokenFaces() {
     static const std::array<Picture, 4> faces{token(ruby, "hearts"), token(sapphire, "spades"),
                                               token(amber, "diamonds"), token(emerald, "clubs")};
     return faces;
+}
+
+// The lit hole of an empty cell that the chosen token can walk to.
+Picture wayMark() {
+    return Picture()
+        .glow(around({}, 150), lemon.light.faded(0.3))
+        .fill(circle({}, 40), lemon.light.faded(0.35))
+        .stroke(circle({}, 40), ink, 12)
+        .stroke(circle({}, 40), lemon.light, 8);
 }
 
 // A cell of the sorting board: a pigeonhole, with a token in it or not, and the ring that marks the chosen one.
@@ -31,7 +42,24 @@ ClipArt cellClip() {
     ClipArt ring(2);
     ring.put(Picture().stroke(circle({}, 46), lemon.light, 7).stroke(circle({}, 46), ink.faded(0.5), 1.5)).on(2);
     cell.put(ring, "mc").untouchable();
+    // An empty cell that the chosen token can walk to.
+    ClipArt way(2);
+    way.put(wayMark()).on(2);
+    cell.put(way, wayMarkName).untouchable();
     return cell;
+}
+
+// How a token walks: the chosen one, ringed, goes into the lit empty cell beside it.
+Picture walkingHint() {
+    const Picture hole = Picture().recess(around({}, 96), walnut.darker(0.3), 8);
+    Picture hint;
+    hint.add(hole, {-55, 0}).add(tokenFaces()[0], {-55, 0}, 0.86).stroke(circle({-55, 0}, 46), lemon.light, 7);
+    hint.add(hole, {55, 0}).add(wayMark(), {55, 0});
+    const Path way = svg("M-40-62C-20-86 20-86 40-62");
+    hint.stroke(way, ink, 11).stroke(way, paper.light, 6);
+    hint.fill(polygon({{52, -48}, {26, -60}, {48, -76}}), paper.light)
+        .outlined(polygon({{52, -48}, {26, -60}, {48, -76}}), ink, 2);
+    return hint.add(ui::pointingHand(1.3), Point{70, 16});
 }
 
 Picture hand(double length, double width, const Material& metal, int place) {
@@ -111,7 +139,7 @@ Fitting sortingBoard() {
                 goal.add(tokenFaces()[row - 1], {(column - 2.5) * 50, (row - 2.5) * 50}, 0.44);
         }
         mount.goal = goal;
-        mount.hint = goal;
+        mount.hint = inARow({walkingHint(), goal});
     };
 }
 

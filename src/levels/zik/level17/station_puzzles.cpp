@@ -1,7 +1,10 @@
 #include "levels/zik/level17/station_puzzles.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+
+#include "levels/puzzles/swap.h"
 
 namespace vantorels::levels::zik::level17 {
 
@@ -91,6 +94,10 @@ bool TokenRules::canWalk(const Layout& layout, int from, int to) const {
     return layout.at(from - 1) != empty && layout.at(to - 1) == empty && linked(links, from, to);
 }
 
+bool TokenRules::canWalkAnywhere(const Layout& layout, int from) const {
+    return std::ranges::any_of(links.at(from - 1), [&](int to) { return canWalk(layout, from, to); });
+}
+
 int sortingCell(int row, int column) {
     return (column <= 4 ? 0 : 16) + (row - 1) * 4 + (column - 1) % 4 + 1;
 }
@@ -119,18 +126,31 @@ TokenRules sortingRules() {
 TokenBoard::TokenBoard(TokenRules rules)
     : TilePuzzle(rules.start, rules.goal, rules.links, {.moveTime = 160ms, .marker = "mc"}), rules_(std::move(rules)) {}
 
+// While a token is chosen, the empty cells that it can walk to are ringed; with none, a chosen token is boxed in.
+void TokenBoard::showWays(Board& board, const Layout& layout, int chosen) const {
+    for (int position = 1; position <= std::ssize(layout); ++position) {
+        const bool way = chosen != 0 && rules_.canWalk(layout, chosen, position);
+        tile(board, position).find(wayMarkName).gotoAndStop(way ? 2 : 1);
+    }
+}
+
 void TokenBoard::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
     show(board.clip(), layout);
     for (int position = 1; position <= std::ssize(layout); ++position) mark(tile(board, position), false);
+    showWays(board, layout, chosen);
     onTap(board, [this, &board, &layout, &chosen](int position) {
         if (layout[position - 1] != rules_.empty) {
             if (chosen != 0) mark(tile(board, chosen), false);
             chosen = position;
-            return mark(tile(board, position), true);
+            showWays(board, layout, chosen);
+            mark(tile(board, position), true);
+            // Chosen all the same, but it says that it has nowhere to go.
+            if (!rules_.canWalkAnywhere(layout, position)) refuse(board, position);
+            return;
         }
-        if (chosen == 0) return;
+        if (chosen == 0) return refuse(board, position);
         if (!rules_.canWalk(layout, chosen, position)) {
             // Too far: the token is let go of its mark, but stays chosen.
             mark(tile(board, chosen), false);
@@ -138,7 +158,9 @@ void TokenBoard::play(Board& board) const {
         }
         const int from = std::exchange(chosen, position);
         layout = exchanged(layout, from, position);
-        exchange(board, from, position, [this, &board, &layout] {
+        showWays(board, layout, 0);
+        exchange(board, from, position, [this, &board, &layout, &chosen] {
+            showWays(board, layout, chosen);
             if (rules_.solved(layout)) reachGoal(board);
         });
     });

@@ -54,6 +54,7 @@ struct TokenRules {
     int empty = 0;  // the picture of a cell without a token
 
     bool canWalk(const Layout& layout, int from, int to) const;
+    bool canWalkAnywhere(const Layout& layout, int from) const;
     bool solved(const Layout& layout) const { return layout == goal; }
 };
 
@@ -71,6 +72,8 @@ public:
     void play(Board& board) const override;
 
 private:
+    void showWays(Board& board, const Layout& layout, int chosen) const;
+
     TokenRules rules_;
 };
 
