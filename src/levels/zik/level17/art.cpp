@@ -460,6 +460,10 @@ Subject nightMailLeaves() {
                 {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Right}))
             .at(room.at(0.72, 1), 0.6)
             .fadeIn(mount.first + 30, mount.first + 40);
+        mount.clip.put(speech("mystery_solved", {-330, -330, 230, 70}, room.at(0.14, 0.45)), "txt1")
+            .fadeIn(mount.first + 21, mount.first + 29);
+        mount.clip.put(speech("thief_gives_up", {40, -350, 250, 80}, room.at(0.72, 0.48)), "txt2")
+            .fadeIn(mount.first + 31, mount.first + 39);
     };
     return {Prop{.body = Picture().hitArea(box(room))}, leave};
 }
