@@ -589,6 +589,19 @@ void drawInnerViews(LevelArt& art) {
     art.view("iner3", handle);
 }
 
+// Dice of up to nine pips, each with its count on a tag at its corner: seven pips and six are not told apart at a
+// glance.
+Symbols numberedDice(int count) {
+    Symbols dice = dicePips(count);
+    for (std::size_t index = 0; index < dice.size(); ++index) {
+        dice[index]
+            .ball({38, -38}, 19, ebony, 1.5)
+            .text(std::to_string(index + 1), around({38, -37}, 34),
+                  {.size = 28, .color = paper.light, .face = Face::Sans});
+    }
+    return dice;
+}
+
 }  // namespace
 
 movie::Movie draw() {
@@ -596,7 +609,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{
         .locker = art.code("zoom2", numbers(9), icon("ticket", paper)),
-        .till = art.code("zoom5", dicePips(9), icon("coins", gold)),
+        .till = art.code("zoom5", numberedDice(9), icon("coins", gold)),
         .bellBox = art.code("zoom12", shapes(5), icon("ringing-bell", gold)),
         .cabinet = art.code("zoom17", iconSymbols({"steam-locomotive", "envelope", "lantern", "whistle", "suitcase"}),
                             icon("post-office", railGreen)),
