@@ -81,9 +81,11 @@ Picture dialOf(int number) {
         const Point at = polar(36, 30.0 * tick - 90);
         face.fill(circle(at, tick % 3 == 0 ? 4.5 : 2.5), ink);
     }
+    // The number sits on the rim at the top left, where no hand reaches it.
     if (number > 0)
-        face.ball({0, 20}, 10, ebony, 1)
-            .text(std::to_string(number), around({0, 21}, 20), {.size = 15, .color = paper.light, .face = Face::Sans});
+        face.ball({-40, -40}, 13, ebony, 1.5)
+            .text(std::to_string(number), around({-40, -39}, 24),
+                  {.size = 19, .color = paper.light, .face = Face::Sans});
     return face;
 }
 
@@ -200,8 +202,13 @@ Picture timetable(const TimerRules& rules, const Picture& motif) {
         const Point at{-165 + 110.0 * (clock - 1), 10};
         table.add(icon("steam-locomotive", ink.faded(0.75)), at + Point{0, -78}, 0.42);
         table.add(clockFace(hour, minute, clock), at, 0.95);
+        // The same time in figures, as the departure board prints it.
+        const int minutes = minute % 12 * 5;
+        const std::string time = std::to_string(hour) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+        table.plate(around(at + Point{0, 66}, 70, 26), paper, 4, 1.2)
+            .text(time, around(at + Point{0, 67}, 66, 24), {.size = 20, .color = ink, .face = Face::Sans});
     }
-    return table.add(motifBadge(motif), {0, 96}, 0.5);
+    return table.add(motifBadge(motif), {0, 116}, 0.44);
 }
 
 }  // namespace vantorels::levels::zik::level17
