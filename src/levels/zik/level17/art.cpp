@@ -385,6 +385,16 @@ Fitting stampedKeyhole() {
             .at(at, 0.7)
             .untouchable();
         mount.clip.put(guardsStamp(), "stamp").at(at, 0.7).untouchable();
+        // With the key, the register is pressed to the guard's stamp, and is handed in.
+        const int pressed = (mount.first + mount.acted) / 2;
+        Pose handedIn = posed(at + Point{0, -30}, 0.5);
+        handedIn.alpha = 0;
+        mount.clip.put(mount.items[register_])
+            .at(posed(at + Point{260, -60}, 0.9))
+            .during(mount.first, mount.acted)
+            .move(mount.first, pressed, posed(at, 0.75), Ease::QuadOut)
+            .move(pressed, mount.acted, handedIn)
+            .untouchable();
     };
 }
 
