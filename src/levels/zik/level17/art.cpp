@@ -373,6 +373,11 @@ Picture guardsStamp() {
         .icon("post-stamp", around({}, 44), postRed);
 }
 
+// The bell push's place: its hollow, with a finger on a button chalked in, so that it is not taken for a pendant.
+Picture pushHollow() {
+    return Picture().add(hollowFor(looseButton(ruby, brass))).add(chalkedIcon("button-finger"), {}, 0.42);
+}
+
 Fitting stampedKeyhole() {
     return [](Mount& mount) {
         keyhole().draw()(mount);
@@ -572,7 +577,7 @@ void drawMailVan(LevelArt& art, const TimerRules& rules) {
     ScreenArt& scene = art.scene("main4", mailVan());
     scene.onWall("zoom30", {260, 170}, 110,
                  blackboard(pine, painted(0x27423A)).showing(timetable(rules, timerMotif())));
-    scene.onWall("zoom31", {560, 250}, 92, {communicationBox(), inlay().kept(), Fitting{}});
+    scene.onWall("zoom31", {560, 250}, 92, {communicationBox(), inlay(0, 120, pushHollow()).kept(), Fitting{}});
     scene.passage("main3", {359, 446}, Sign::Down);
 }
 
