@@ -2,6 +2,8 @@
 // master's office and onto the platform, finds the stolen registered post in the mail van and rings the driver on.
 #include "levels/zik/framework/art.h"
 
+#include <cmath>
+
 #include "art/kit.h"
 #include "art/places/joinery.h"
 #include "art/props/parts.h"
@@ -76,6 +78,21 @@ Picture registerBook() {
     return Picture().add(props::book(railGreen, gold).closed(), {}, 0.3).icon("post-stamp", around({}, 36), gold);
 }
 
+// The porter's duster: a checked square of cloth with a fringed hem, so that hung on a hook it is not taken for a
+// bell.
+Picture duster() {
+    const Path sheet = svg("M-36-46H36L42 36Q22 44 0 38Q-22 44-42 36Z");
+    Picture checks;
+    for (double at = -30; at <= 30; at += 20) {
+        checks.stroke(line({at, -50}, {at * 1.2, 50}), ruby.base.faded(0.55), 7);
+        checks.stroke(line({-50, at + 4}, {50, at + 4}), ruby.base.faded(0.55), 7);
+    }
+    Picture duster = Picture().solid(sheet, painted(0xE8DDC0), 3).within(sheet, checks);
+    for (double x = -38; x <= 38; x += 8)
+        duster.stroke(line({x, 38 + std::abs(x) * 0.05}, {x * 1.04, 50}), ruby.base, 2.5);
+    return duster.stroke(sheet, ink, 3);
+}
+
 void drawItems(LevelArt& art) {
     art.item(officeKey, key(brass, Bow::Ring));
     art.item(leverKey, key(steel, Bow::Square));
@@ -89,7 +106,7 @@ void drawItems(LevelArt& art) {
     art.item(screwdriver, screwdriverOf(false, ruby));
     art.item(crossScrewdriver, screwdriverOf(true, amber));
     art.items({lever1, lever2, lever3}, lever(ruby, steel));
-    art.item(cloth, items::cloth(painted(0xC9B27A)));
+    art.item(cloth, duster());
     art.item(diamond, gem(glass, Outline::Diamond));
 }
 
