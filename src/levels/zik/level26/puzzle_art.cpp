@@ -80,6 +80,14 @@ Fitting mosaicBoard() {
         // The handle tries the mosaic; it turns once every tile is in its place.
         const Point handleAt = middle + Point{-0.3 * pitch, 1.05 * pitch};
         mount.clip.put(handleClip(mount.trim), MosaicTurn::handle).at(handleAt, pitch / 80);
+        const Picture dark = Picture().ball({}, 30, mount.trim, 2).ball({}, 22, glass.darker(0.75));
+        const Picture lit = Picture()
+                                .glow(around({}, 110), lamplight)
+                                .ball({}, 30, mount.trim, 2)
+                                .outlined(circle({}, 22), radial({}, 26, white, lamplight));
+        const Pose lampAt = posed(middle + Point{1.05 * pitch, 1.05 * pitch}, pitch / 100);
+        mount.clip.put(flipbook({dark, lit}), MosaicTurn::lamp).at(lampAt).until(mount.end - 1);
+        mount.clip.put(lit).at(lampAt).from(mount.end);
     };
 }
 

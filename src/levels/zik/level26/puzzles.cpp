@@ -29,14 +29,26 @@ MosaicTurn::MosaicTurn() : RingTurn(mosaicRules(), "n", {.tile = "i"}) {}
 void MosaicTurn::showGoal(const Clip& clip) const {
     RingTurn::showGoal(clip);
     clip.find(handle).gotoAndStop(2);
+    clip.find(lamp).gotoAndStop(2);
 }
 
 void MosaicTurn::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules().start);
+    // The lamp over the handle lights, with a click, as soon as the picture is whole, so the handle is not pulled
+    // blind.
+    const auto light = [this, &board, &layout](bool sounded) {
+        const bool whole = rules().solved(layout);
+        if (whole && sounded) board.playsound(board.sounds().click);
+        board.clip()[lamp].gotoAndStop(whole ? 2 : 1);
+    };
+    light(false);
     for (int ring = 1; ring <= std::ssize(rules().rings); ++ring) {
-        board.scope().onClick(board.clip()[buttonName(ring)], [this, &board, &layout, ring] {
+        board.scope().onClick(board.clip()[buttonName(ring)], [this, &board, &layout, ring, light] {
             layout = rules().turned(layout, ring);
-            slideAround(board, rules().rings[ring - 1], [this, &board, &layout] { show(board.clip(), layout); });
+            slideAround(board, rules().rings[ring - 1], [this, &board, &layout, light] {
+                show(board.clip(), layout);
+                light(true);
+            });
         });
     }
     const Clip lever = board.clip()[handle];

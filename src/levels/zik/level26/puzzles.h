@@ -16,6 +16,8 @@ namespace vantorels::levels::zik::level26 {
 class MosaicTurn final : public RingTurn {
 public:
     static constexpr const char* handle = "lock1";
+    // Lit while every picture is in its own place: frame 1 dark, 2 lit.
+    static constexpr const char* lamp = "lamp";
 
     MosaicTurn();
 
