@@ -53,9 +53,8 @@ Prop blackboard(const Material& wood, const Material& slate) {
     Picture body;
     body.dropShadow(box(frame), 8)
         .fill(box(frame), radial({-40, -30}, 300, slate.base, slate.dark))
+        // Only the smears of old chalk wiped off: writing or a drawing would be read as part of the clue.
         .stroke(svg("M-160 60q60-90 130-50t150-60M-120 90q120-30 270-10"), white.faded(0.035), 40)
-        .add(handwriting({-184, -122, 220, 22}, 1, white.faded(0.55)))
-        .stroke(svg("M-184-98q70-4 140 0M150-96l16-22l16 22z"), white.faded(0.45), 1.6)
         .add(moulding(frame, 18, wood))
         .add(cornerCaps(frame, 26, steel))
         .roller(box({-226, 130, 452, 15}, 4), wood)
