@@ -77,8 +77,29 @@ Picture junctionBoxPicture() {
     return box;
 }
 
+// The padlock's back plate, screwed over its works, with a lip along its foot to lift it by.
+Picture backPlate() {
+    Picture plate;
+    plate.plate(around({}, 240, 130), steel.darker(0.05), 14, 2);
+    for (const Point screw : {Point{-100, -45}, Point{100, -45}, Point{-100, 45}, Point{100, 45}})
+        plate.ball(screw, 7, steel.lighter(0.2), 1.2).stroke(line(screw - Point{4, 4}, screw + Point{4, 4}), ink, 1.5);
+    plate.plate(around({0, 60}, 90, 26), steel.lighter(0.15), 8, 1.5);
+    return plate.fill(ellipse(around({0, 58}, 50, 10)), ink.faded(0.55));
+}
+
+// The padlock from the feeding tray. It has no keyhole: a plate screwed over its face, with a lip to lift it by, is
+// what gives way.
+Picture padlockPicture() {
+    const Rect body = around({0, 30}, 150, 110);
+    Picture lock;
+    lock.stroke(svg("M-46-24V-54Q-46-100 0-100Q46-100 46-54V-24"), ink, 22)
+        .stroke(svg("M-46-24V-54Q-46-100 0-100Q46-100 46-54V-24"), steel.base, 15);
+    lock.dropShadow(box(body, 16), 4).plate(body, steel.darker(0.15), 16, 2);
+    return lock.add(Picture().fit(backPlate(), body.inset(16)));
+}
+
 void drawItems(LevelArt& art) {
-    art.item(padlock, icon("padlock", steel));
+    art.item(padlock, padlockPicture());
     art.item(brassKey, items::key(brass, Bow::Ring));
     art.item(silverKey, items::key(silver, Bow::Trefoil));
     art.item(bronzeKey, items::key(bronze, Bow::Heart));
@@ -136,16 +157,14 @@ Picture drainGrate() {
     return grate;
 }
 
-// A sluice panel, its lever missing: a slot with the pivot at its foot.
+// A sluice panel, its lever missing: the lever's outline where it belongs, on its mounting plate.
 Picture leverSeat() {
-    const Color chalk = rgb(0xEEE2C0);
-    const Rect slot{-7, -44, 14, 86};
     Picture upright;
     upright.dropShadow(box(around({0, 2}, 42, 116), 10), 3).plate(around({0, 2}, 42, 116), steel, 10);
     for (const Point bolt : {Point{-12, -48}, Point{12, -48}, Point{-12, 52}, Point{12, 52}})
         upright.ball(bolt, 3.5, brass, 1);
-    upright.fill(box(slot, 7), rgb(0x120E0C)).stroke(box(slot, 7), chalk, 2.5).ball({0, 38}, 8, brass, 1.5);
-    return Picture().add(upright, {}, 1, 45);
+    // The lever lies slanted, as it does in the side bar, so its outline lies along the slanted plate.
+    return Picture().add(upright, {}, 1, 45).add(hollowFor(items::lever(ruby, steel)));
 }
 
 // The sluice panel of the tunnel's tanks: a seat for its lever, and a shutter that the lever raises from the window
@@ -190,15 +209,6 @@ Prop padlockView(const Picture& clue) {
     lock.dropShadow(box(body, 30), 6).plate(body, steel.darker(0.15), 30, 2.5);
     Prop prop{.body = lock, .face = body.inset(40), .cavity = around({0, 40}, 220, 110), .trim = steel};
     return prop.showing(clue);
-}
-
-// The padlock's back plate, screwed over its works.
-Picture backPlate() {
-    Picture plate;
-    plate.plate(around({}, 240, 130), steel.darker(0.05), 14, 2);
-    for (const Point screw : {Point{-100, -45}, Point{100, -45}, Point{-100, 45}, Point{100, 45}})
-        plate.ball(screw, 7, steel.lighter(0.2), 1.2).stroke(line(screw - Point{4, 4}, screw + Point{4, 4}), ink, 1.5);
-    return plate.icon("padlock", around({}, 60), steel.darker(0.35));
 }
 
 // The coin, face up; a tap turns it over, and its back carries the code.
@@ -293,7 +303,7 @@ Subject chamberDoor() {
         // The buttons stay until the door swings, so that the keeper can step out past them.
         mount.acted = mount.first + 30;
         mount.clip.put(sockets).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
-        mount.clip.put(speech("rescued", {124, -150, 216, 96}, {30, -90}), "text1")
+        mount.clip.put(speech("rescued", {124, -96, 216, 96}, {30, -40}), "text1")
             .fadeIn(mount.acted + 30, mount.acted + 40);
     };
     return {door, Fitting(rescue)};
@@ -322,7 +332,11 @@ void drawPool(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", penguinPool());
     scene.onWall("zoom11", {120, 120}, 66, poster(keeperBlue).showing(clueRow(codes.kiosk)));
     scene.onWall("zoom17", {220, 120}, 66, {wallCabinet(keeperBlue, brass), dials(codes.switches)});
-    scene.onWall("zoom15", {330, 118}, 80, {fuseBox(painted(0x4E6A7A), steel), shutters(codes.switches, amber)});
+    // The box swings open at the fourth press, so the whole code is pasted inside its door as well: the last arrow
+    // stays to be read.
+    scene.onWall(
+        "zoom15", {330, 118}, 80,
+        {fuseBox(painted(0x4E6A7A), steel).showing(clueSlip(codes.switches)), shutters(codes.switches, amber)});
     scene.onWall("zoom21", {440, 118}, 56, plaque(brass, walnut).showing(cluePart(codes.cupboard, {2})));
     scene.onWall("zoom22", {520, 118}, 56, plaque(steel, walnut).showing(cluePart(codes.cupboard, {3})));
     scene.onWall("zoom24", {610, 230}, 64,
