@@ -1,6 +1,15 @@
 #include "levels/level_rig.h"
 
+#include <sstream>
+
 namespace vantorels::test {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> all;
+    for (std::string word; in >> word;) all.push_back(word);
+    return all;
+}
 
 LevelRig::LevelRig(Make make, levels::Room room, movie::Movie movie)
     : make_(make), room_(std::move(room)), movie_(std::make_shared<movie::Movie>(std::move(movie))) {}

@@ -11,6 +11,21 @@ namespace vantorels::test {
 
 using namespace std::chrono_literals;
 
+// The first board among a close-up's tasks, as the kind of puzzle that it is. Fails with an exception if it has none.
+template <typename Kind>
+const Kind& puzzleOf(const levels::Room& room, std::string_view label) {
+    const levels::Screen* screen = room.find(label);
+    if (!screen) throw std::invalid_argument("no screen " + std::string(label));
+    for (const levels::Fixture& fixture : screen->fixtures)
+        for (const levels::Phase& phase : fixture.phases)
+            if (const auto* solve = std::get_if<levels::Solve>(&phase.task))
+                return dynamic_cast<const Kind&>(*solve->puzzle);
+    throw std::invalid_argument("no puzzle on " + std::string(label));
+}
+
+// A line of moves or taps, split at its blanks.
+std::vector<std::string> words(const std::string& line);
+
 class LevelRig : private levels::LevelHost {
 public:
     using Make = std::unique_ptr<levels::LevelContainer> (*)(levels::Room);

@@ -15,18 +15,8 @@ movie::Movie draw();
 
 namespace {
 
-template <typename Kind>
-const Kind& puzzleOf(const Room& room, std::string_view label) {
-    const Solve& solve = std::get<Solve>(room.find(label)->fixtures.at(0).phases.at(0).task);
-    return dynamic_cast<const Kind&>(*solve.puzzle);
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> all;
-    for (std::string word; in >> word;) all.push_back(word);
-    return all;
-}
+using test::puzzleOf;
+using test::words;
 
 struct Cabin : testing::Test {
     Room cabin = room();

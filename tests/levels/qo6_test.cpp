@@ -15,12 +15,7 @@ movie::Movie draw();
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> all;
-    for (std::string word; in >> word;) all.push_back(word);
-    return all;
-}
+using test::words;
 
 // Taps on cells select a ball; s0 to s3 move it left, right, up and down. Fails the test on a refused move.
 MazeRules::Board played(MazeRules::Board board, const std::string& taps) {

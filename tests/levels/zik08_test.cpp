@@ -13,23 +13,10 @@ movie::Movie draw();
 
 namespace {
 
+using test::puzzleOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-const Screen& screenOf(const Room& room, std::string_view label) {
-    const Screen* screen = room.find(label);
-    if (!screen) throw std::invalid_argument("no screen " + std::string(label));
-    return *screen;
-}
-
-template <typename Kind>
-const Kind& puzzleOf(const Room& room, std::string_view label) {
-    for (const Fixture& fixture : screenOf(room, label).fixtures)
-        for (const Phase& phase : fixture.phases)
-            if (const auto* solve = std::get_if<Solve>(&phase.task)) return dynamic_cast<const Kind&>(*solve->puzzle);
-    throw std::invalid_argument("no puzzle on " + std::string(label));
-}
 
 TEST(Zik08Lamps, EachSettingLightsItsOwnLampsAndTheyStayLit) {
     const Room level = room();

@@ -97,16 +97,9 @@ Fitting keypadBoard(Code code) {
         const Picture tick = Picture().icon("check-mark", around({}, 26), paper);
         mount.clip.put(flipbook({key(tick, emerald, false), key(tick, emerald, true)}), enterKey).at(keyAt(2, 3), k);
         // The keypad's badge is veiled until the note that gives its code has been read.
-        const Picture badge = motifBadge(code.motif);
         ClipArt shown(2);
-        shown
-            .put(Picture()
-                     .add(badge)
-                     .fill(circle({}, 40), ink.faded(0.4))
-                     .ball({26, 26}, 22, ebony, 2)
-                     .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
-            .on(1);
-        shown.put(badge).on(2);
+        shown.put(veiledBadge(code.motif)).on(1);
+        shown.put(motifBadge(code.motif)).on(2);
         mount.clip.put(shown, Lock::clueBadge).at(panel.at(1, 0) + Point{-6, 8} * k, 0.5 * k).untouchable();
         mount.hint = clueRow(code);
     };

@@ -139,16 +139,9 @@ Fitting throwLevers(const Code& code, const std::vector<Point>& places) {
             const Point at = mount.area.at(places[dial - 1].x, places[dial - 1].y);
             mount.clip.put(lever, *lock.dial + std::to_string(dial)).at(at, 0.8);
         }
-        const Picture badge = motifBadge(code.motif);
         ClipArt shown(2);
-        shown
-            .put(Picture()
-                     .add(badge)
-                     .fill(circle({}, 40), ink.faded(0.4))
-                     .ball({26, 26}, 22, ebony, 2)
-                     .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
-            .on(1);
-        shown.put(badge).on(2);
+        shown.put(veiledBadge(code.motif)).on(1);
+        shown.put(motifBadge(code.motif)).on(2);
         mount.clip.put(shown, Lock::clueBadge).at(mount.area.at(0.5, 0.9), 0.5).untouchable();
         mount.hint = clueRow(code);
     };
