@@ -25,7 +25,8 @@ std::vector<Point> ringPlaces() {
     constexpr Point hub{0, 34};
     constexpr double radius = 80;
     std::vector<Point> places;
-    for (int place = 0; place < 12; ++place) places.push_back(hub + polar(radius, 30.0 * place - 90));
+    // Clockwise from the top, so that the sidings leave from the places beside them: 2 and 12.
+    for (int place = 0; place < 12; ++place) places.push_back(hub + polar(radius, 30.0 * place));
     // Places 13 to 18 run up the right-hand siding, 19 to 24 up the left.
     for (int step = 0; step < 6; ++step) places.push_back({126, 118 - 44.0 * step});
     for (int step = 0; step < 6; ++step) places.push_back({-126, 118 - 44.0 * step});
@@ -38,13 +39,41 @@ std::vector<Point> ringPlaces() {
 Picture sidingsGoal(const RingSidings& puzzle, const Symbols& faces) {
     constexpr double size = 46;
     Picture goal = Picture().recess(around({}, 330, 310), indigo.darker(0.5), 12);
-    for (int place = 0; place < 12; ++place) goal.stroke(circle(polar(62, 30.0 * place - 90), 12), brass.base, 3);
+    for (int place = 0; place < 12; ++place) goal.stroke(circle(polar(62, 30.0 * place), 12), brass.base, 3);
     for (int step = 0; step < 6; ++step) {
         const double y = 125 - 50.0 * step;
         goal.add(faces[puzzle.goal()[13 + step - 1] - 1], {130, y}, size / 100);
         goal.add(faces[puzzle.goal()[19 + step - 1] - 1], {-130, y}, size / 100);
     }
     return goal;
+}
+
+// How a picture gets into a siding: turn the ring until it stands at a lit mouth, tap it, then tap the siding's
+// first place; each further pair of taps walks it one place on.
+Picture sidingsHint(const Symbols& faces) {
+    const std::vector<Point> places = ringPlaces();
+    Picture hint = Picture().recess(around({}, 330, 310), indigo.darker(0.5), 12);
+    const Point shift{0, -10};
+    const auto at = [&](int place) { return places[place - 1] * 1.15 + shift; };
+    const auto arrow = [&hint](Point from, Point to, Color colour) {
+        const Point along = (to - from) * (1.0 / distance(from, to));
+        const Point across{-along.y, along.x};
+        hint.stroke(line(from, to - along * 10), colour, 6)
+            .fill(polygon({to, to - along * 16 + across * 9, to - along * 16 - across * 9}), colour);
+    };
+    hint.stroke(circle(at(1) + Point{0, 80 * 1.15}, 80 * 1.15), brass.base, 6);
+    for (const auto& [mouth, first, top, bottom] : {std::tuple{2, 25, 18, 13}, std::tuple{12, 26, 24, 19}})
+        hint.stroke(polyline({at(mouth), at(first), at(top), at(bottom)}), brass.base, 5);
+    for (int place = 1; place <= 26; ++place)
+        hint.solid(circle(at(place), 17), indigo.darker(0.6), 1).stroke(circle(at(place), 17), brass.base, 2);
+    for (const int mouth : {2, 12}) hint.glow(around(at(mouth), 56), amber.light.faded(0.8));
+    hint.add(faces[0], at(2), 0.4).add(faces[1], at(12), 0.4);
+    // The turn, then the steps into a siding and along it.
+    hint.icon("clockwise-rotation", around(at(1) + Point{0, 92}, 60), paper);
+    arrow(at(2) + Point{12, -14}, at(25) + Point{-8, 14}, white);
+    arrow(at(12) + Point{-12, -14}, at(26) + Point{8, 14}, white);
+    arrow(at(18) + Point{22, 4}, at(16) + Point{22, 0}, white);
+    return hint;
 }
 
 ClipArt turnButton() {
@@ -76,6 +105,10 @@ Fitting ringBoard() {
                 ground.stroke(track, ink, 12).stroke(track, brass.base, 6).stroke(track, brass.light, 2);
             }
         }
+        // The two mouths, where a picture can leave the ring, are lit; the rest of the ring only turns.
+        for (const int mouth : {2, 12})
+            ground.glow(around(places[mouth - 1], size * 1.9), amber.light.faded(0.85))
+                .stroke(circle(places[mouth - 1], size * 0.66), amber.light, 3);
         for (const Point place : places)
             ground.ball(place, size * 0.56, brass.darker(0.3)).solid(circle(place, size * 0.46), indigo.darker(0.6), 1);
         mount.clip.put(ground);
@@ -92,7 +125,7 @@ Fitting ringBoard() {
         mount.clip.put(turnButton(), RingSidings::button).at(centre + Point{0, 34});
 
         mount.goal = sidingsGoal(puzzle, faces);
-        mount.hint = mount.goal;
+        mount.hint = sidingsHint(faces);
     };
 }
 
