@@ -58,6 +58,8 @@ public:
     // What each dial of a closed lock was turned to, by the lock's clip and the dial, so that the close-up and the
     // scene's copy of it show the same faces. It lasts for this stretch of play and is never saved.
     std::map<std::string, int>& dialFaces() { return dialFaces_; }
+    // Likewise which of its items each place of a set was given, where it takes any of several.
+    std::map<std::string, int>& socketFaces() { return socketFaces_; }
 
 private:
     // The first of the room's resumes whose flags are set, if any.
@@ -98,6 +100,7 @@ private:
 
     std::vector<int> lent_;
     std::map<std::string, int> dialFaces_;
+    std::map<std::string, int> socketFaces_;
     int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
     bool paused_ = false;

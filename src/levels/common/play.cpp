@@ -91,6 +91,16 @@ void Play::turnedDial(const std::string& dial, int face) {
     if (!watches()) game_.dialFaces()[clip_.name() + "." + dial] = face;
 }
 
+std::optional<int> Play::socketFace(const std::string& part) const {
+    const auto& faces = game_.socketFaces();
+    const auto found = faces.find(clip_.name() + "." + part);
+    return found == faces.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+void Play::filledSocket(const std::string& part, int face) {
+    if (!watches()) game_.socketFaces()[clip_.name() + "." + part] = face;
+}
+
 void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }

@@ -73,6 +73,9 @@ public:
     // The face a dial of this clip was last turned to in this stretch of play, if any.
     std::optional<int> dialFace(const std::string& dial) const;
     void turnedDial(const std::string& dial, int face);
+    // Which of its items a place of a set of this clip was given in this stretch of play, if it is known.
+    std::optional<int> socketFace(const std::string& part) const;
+    void filledSocket(const std::string& part, int face);
 
     void playsound(std::string_view name) const;
     // Says no to a tap: the refusal's sound, and the place flashes red, as it does under a refused item.

@@ -1,6 +1,7 @@
 #include "levels/common/tasks.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "render/overlap.h"
 
@@ -23,6 +24,45 @@ std::string dialName(const Lock& lock, std::size_t index) {
 
 void showFilled(const Clip& part) {
     part.gotoAndStop(part.frameCount());
+}
+
+void showFace(const Clip& part, const Socket& socket, std::size_t chosen) {
+    if (socket.items.size() < 2 || !part) return;
+    for (std::size_t index = 0; index < socket.items.size(); ++index) {
+        if (const Clip face = part.find(Socket::faceName(index))) face.setVisible(index == chosen);
+    }
+}
+
+// Each filled place shows the item it was given. Where that is not known, as after the game was closed, it shows
+// one that no other place of the set shows, so that the set reads as the items that went into it.
+void showFaces(const Sockets& sockets, const Play& play, const Clip& clip, bool all) {
+    std::vector<std::size_t> shown(sockets.places.size(), 0);
+    std::vector<bool> known(sockets.places.size(), false);
+    for (std::size_t place = 0; place < sockets.places.size(); ++place) {
+        if (const std::optional<int> face = play.socketFace(sockets.places[place].part)) {
+            shown[place] = static_cast<std::size_t>(*face - 1);
+            known[place] = true;
+        }
+    }
+    for (std::size_t place = 0; place < sockets.places.size(); ++place) {
+        const Socket& socket = sockets.places[place];
+        if (!all && !play.is(socket.flag)) continue;
+        if (!known[place]) {
+            for (std::size_t index = 0; index < socket.items.size(); ++index) {
+                const bool taken = std::ranges::any_of(std::views::iota(std::size_t{0}, shown.size()), [&](auto other) {
+                    return known[other] && sockets.places[other].items.size() == socket.items.size() &&
+                           sockets.places[other].items[shown[other]].id == socket.items[index].id;
+                });
+                if (taken) continue;
+                shown[place] = index;
+                known[place] = true;
+                break;
+            }
+        }
+        const Clip part = clip.find(socket.part);
+        showFace(part, socket, shown[place]);
+        if (part) showFilled(part);
+    }
 }
 
 void armTask(const Click& click, Board& board) {
@@ -52,8 +92,14 @@ void armTask(const Drop& drop, Board& board) {
     });
 }
 
-void fill(const Sockets& sockets, const Socket& socket, Board& board) {
+void fill(const Sockets& sockets, const Socket& socket, Board& board, const Item* item = nullptr) {
     const Clip part = board.clip()[socket.part];
+    if (item) {
+        const auto chosen =
+            static_cast<std::size_t>(std::ranges::find(socket.items, item->id, &Item::id) - socket.items.begin());
+        showFace(part, socket, chosen);
+        if (socket.items.size() > 1) board.filledSocket(socket.part, static_cast<int>(chosen) + 1);
+    }
     const auto filled = [&](const Socket& other) { return &other == &socket || board.is(other.flag); };
     if (sockets.animated) {
         board.enablefalse();
@@ -81,7 +127,7 @@ void armTask(const Sockets& sockets, Board& board) {
         });
         if (free == sockets.places.end() || !board.clip().overlaps(carried)) return false;
         board.useUp(item);
-        fill(sockets, *free, board);
+        fill(sockets, *free, board, &item);
         return true;
     });
 }
@@ -159,20 +205,14 @@ void showWaiting(const Task& task, const Play& play) {
             if (const std::optional<int> face = play.dialFace(dial)) play.clip().find(dial).gotoAndStop(*face);
         }
     }
-    if (const auto* sockets = std::get_if<Sockets>(&task)) {
-        for (const Socket& socket : sockets->places) {
-            if (play.is(socket.flag)) showFilled(play.clip()[socket.part]);
-        }
-    }
+    if (const auto* sockets = std::get_if<Sockets>(&task)) showFaces(*sockets, play, play.clip(), false);
 }
 
 // The task's own children may have left the clip by now, so every lookup here is optional.
 void showDone(const Task& task, const Play& play) {
     const Clip& clip = play.clip();
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showGoal(clip);
-    if (const auto* sockets = std::get_if<Sockets>(&task)) {
-        for (const Socket& socket : sockets->places) showFilled(clip.find(socket.part));
-    }
+    if (const auto* sockets = std::get_if<Sockets>(&task)) showFaces(*sockets, play, clip, true);
     if (const auto* lock = std::get_if<Lock>(&task)) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index)
             clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);

@@ -79,11 +79,20 @@ Point placed(const Pose& pose, Point point) {
 }
 
 // A place for one item: its hollow, into which it is set down.
-ClipArt awaited(const Picture& item, std::string_view emblem = {}) {
+// A place that takes any of several items has a face for each, of which it shows the one it was given.
+ClipArt awaited(const std::vector<Picture>& items, std::string_view emblem = {}) {
     ClipArt part(Sockets::partFrames);
-    emptyPlace(part, item).until(Sockets::partFrames - 1);
+    emptyPlace(part, items.front()).until(Sockets::partFrames - 1);
     if (!emblem.empty()) part.put(chalkedIcon(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
-    setDown(part, item, {}, 2, Sockets::partFrames);
+    if (items.size() == 1) {
+        setDown(part, items.front(), {}, 2, Sockets::partFrames);
+        return part;
+    }
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        ClipArt face(Sockets::partFrames);
+        setDown(face, items[index], {}, 2, Sockets::partFrames);
+        part.put(face, Socket::faceName(index)).synced();
+    }
     return part;
 }
 
@@ -307,10 +316,13 @@ Fitting hollows(std::vector<Point> places, double turn, double size, std::vector
         for (int index = 0; index < count; ++index) {
             const Rect cell = mount.area.cell(index, columns, rows);
             const Point centre = places.empty() ? cell.centre() : mount.area.at(places.at(index).x, places.at(index).y);
-            const ClipArt part = sockets[index].items.empty()
+            const std::vector<Item>& wanted = sockets[index].items;
+            std::vector<Picture> faces;
+            for (const Item& item : wanted) faces.push_back(mount.items[item]);
+            if (!wanted.empty()) items.push_back(faces.front());
+            const ClipArt part = wanted.empty()
                                      ? pressedIn(mount.trim)
-                                     : awaited(items.emplace_back(mount.items[sockets[index].items.front()]),
-                                               emblems.empty() ? std::string_view{} : emblems.at(index));
+                                     : awaited(faces, emblems.empty() ? std::string_view{} : emblems.at(index));
             const Pose place = posed(centre, scaleFor(cell.inset(4), size));
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
