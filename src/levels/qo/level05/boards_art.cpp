@@ -124,7 +124,9 @@ Fitting ringBoard() {
         mount.clip.put(tiles);
         mount.clip.put(turnButton(), RingSidings::button).at(centre + Point{0, 34});
 
-        mount.goal = sidingsGoal(puzzle, faces);
+        // Until the sheet with the ring's sign is read, its card shows that sign by its "?".
+        mount.badge = motifBadge(icon("cycle", indigo));
+        mount.goal = sidingsGoal(puzzle, faces).fit(mount.badge, around({0, 0}, 80));
         mount.hint = sidingsHint(faces);
     };
 }
@@ -151,7 +153,8 @@ Fitting tileLockBoard() {
         };
 
         Picture ground = Picture().recess(mount.area.inset(-4), soot, 10);
-        const Picture sign = Picture().ball({}, 9, brass, 1).fill(svg("M-7 0l4-4v8zM7 0l-4-4v8zM-3-1h6v2h-6z"), ink);
+        // A brass staple across the gap: the two pieces it joins trade places, when both are tapped in turn.
+        const Picture sign = Picture().plate(around({}, 16, 6), brass, 1.5, 1);
         Picture signs;
         const Links& links = puzzle.rules().links;
         for (int from = 1; from <= std::ssize(links); ++from) {
@@ -187,6 +190,9 @@ Fitting tileLockBoard() {
         for (int position = 1; position <= 12; ++position)
             mount.goal.add(pieces[position - 1], placeOf(position), size / 100);
         mount.hint = mount.goal;
+        // Until the card with the jigsaw sign is found, the goal's card shows that sign by its "?".
+        mount.badge = motifBadge(icon("jigsaw-piece", lacquer));
+        mount.goal.fit(mount.badge, around(mount.area.at(0.5, 0) + Point{0, 28}, 56));
     };
 }
 
