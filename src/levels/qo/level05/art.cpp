@@ -36,6 +36,31 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(place, {}, 0.9));
 }
 
+// The button that lets a door swing open, with a bright arrow round it towards the hinges while it waits, so that
+// it reads as the way in and not as a light that has come on.
+Fitting swingsOpen(const Material& material) {
+    const Fitting button = bigButton(material);
+    return [button](Mount& mount) {
+        button.draw()(mount);
+        const Point centre = mount.area.centre();
+        const double radius = std::min(mount.area.w, mount.area.h) * 0.62;
+        std::vector<Point> arc;
+        for (int step = 0; step <= 12; ++step) arc.push_back(centre + polar(radius, 40.0 - 9.5 * step));
+        const Point tip = centre + polar(radius, -86);
+        const Point back = centre + polar(radius, -72);
+        const Point along = (tip - back) * (1.0 / distance(tip, back));
+        const Point across{-along.y, along.x};
+        const Picture arrow =
+            Picture()
+                .stroke(polyline(arc), ink, 14)
+                .stroke(polyline(arc), amber.light, 8)
+                .fill(polygon({tip + along * 20, tip - along * 8 + across * 18, tip - along * 8 - across * 18}), ink)
+                .fill(polygon({tip + along * 14, tip - along * 4 + across * 12, tip - along * 4 - across * 12}),
+                      amber.light);
+        mount.clip.put(arrow).on(mount.rest).untouchable();
+    };
+}
+
 // A high shelf with a doll on it, out of reach; knocked off, the doll falls from it.
 Prop highShelf() {
     Picture body = Picture()
@@ -151,7 +176,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                    bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
                  {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net, {}, "fishing-net"),
-                  inlay().kept(), bigButton(ruby).kept(), bigButton(emerald)});
+                  inlay().kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
     scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), toolFor(art, Motion::Turn, spanner, bolts())});
     scene.passage("main2", {700, 400}, Sign::Right);
