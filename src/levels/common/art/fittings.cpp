@@ -443,6 +443,10 @@ Picture chalkedIcon(std::string_view name) {
     return Picture().fit(Picture().stroke(path, Color{}, outline).stroke(path, chalkWhite, 12), around({}, 100));
 }
 
+Picture chalkedLines(const Path& lines, double width) {
+    return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
+}
+
 Layer emptyPlace(ClipArt& clip, const Picture& item) {
     return clip.put(hollowFor(item), std::string(emptyPlaceName));
 }

@@ -36,6 +36,23 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(place, {}, 0.9));
 }
 
+// The fuse's hollow in the stove: its two caps and the wire inside, lying along the diagonal as the fuse does, so
+// that it cannot be taken for a torch.
+Picture fuseHollow(const LevelArt& art) {
+    Path lines = box({-18, -52, 36, 22}, 4);
+    lines.append(box({-18, 30, 36, 22}, 4));
+    lines.append(svg("M0-30V-16l-6 5l12 7l-12 7l6 5V30"));
+    return hollowFor(art.picture(fuse)).within(box(around({}, 104)), chalkedLines(lines, 4), posed({}, 1, 45));
+}
+
+// The handwheel's hollow on the hatch: its hub nut and the inner edge of its rim, so that it reads as a wheel and
+// not as a slice of fruit.
+Picture wheelHollow(const LevelArt& art) {
+    Path lines = regularPolygon({}, 10, 6);
+    lines.append(circle({}, 34));
+    return hollowFor(art.picture(redWheel)).add(chalkedLines(lines, 4));
+}
+
 // The button that lets a door swing open, with a bright arrow round it towards the hinges while it waits, so that
 // it reads as the way in and not as a light that has come on.
 Fitting swingsOpen(const Material& material) {
@@ -176,7 +193,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                    bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
                  {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net, {}, "fishing-net"),
-                  inlay().kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
+                  inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
     scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), toolFor(art, Motion::Turn, spanner, bolts())});
     scene.passage("main2", {700, 400}, Sign::Right);
@@ -276,7 +293,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.add(sacks(hinoki), {680, 470}, 0.7).add(hangingLantern(70), {360, 0});
     scene.onFloor("zoom39", {130, 420}, 130, Subject{steelDoor(steel, brass), bigButton(amber), inlay()}.opensIn(1));
     scene.onFloor("zoom40", {270, 462}, 96, {cabinet(iron, brass), inlay().kept(), bigButton(emerald)});
-    scene.on("zoom41", shelf[0], 0.5, 80, {stove(lacquer, steel), inlay()});
+    scene.on("zoom41", shelf[0], 0.5, 80, {stove(lacquer, steel), inlay(0, 120, fuseHollow(art))});
     // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
                  Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
