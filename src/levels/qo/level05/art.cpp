@@ -18,8 +18,16 @@ struct Codes {
     Code chest, locker, boiler, wheelBox, panel, lever;
 };
 
+// The chest's sign: three of the house's dolls, all of one size, as they are; their order is their stand's.
+Picture dollsSign() {
+    return Picture()
+        .add(doll(lacquer, "sun"), {-44, 0}, 0.8)
+        .add(doll(indigo, "moon"), {0, 0}, 0.8)
+        .add(doll(emerald, "snowflake-1"), {44, 0}, 0.8);
+}
+
 Codes codesOf(const LevelArt& art) {
-    return {.chest = art.code("zoom4", moonPhases(8), icon("matryoshka-dolls", lacquer)),
+    return {.chest = art.code("zoom4", moonPhases(8), dollsSign()),
             .locker = art.code("zoom20", weather(10), icon("steam", silver)),
             .boiler = art.code("zoom26", numbers(10), icon("flame", ruby)),
             .wheelBox = art.code("zoom32", shapes(5), icon("gear-hammer", steel)),
