@@ -277,7 +277,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
-    scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass), inlay()});
+    scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass).showing(tallyPowered()), inlay()});
     scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});

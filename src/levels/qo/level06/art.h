@@ -21,6 +21,8 @@ art::Picture minusBall();
 // ---- boards_art.cpp
 
 Fitting tallyBoard();
+// The chip seated and lit in its slot, wired to the four colours of the tally that it powers.
+art::Picture tallyPowered();
 // Levers that stay pulled, for a row of buttons.
 Fitting leverRow();
 Fitting gatesBoard();

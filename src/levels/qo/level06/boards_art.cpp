@@ -25,11 +25,35 @@ Picture toggleFace(const Tint& tint, bool up) {
     return face.hitArea(box(around({}, 56, 78)));
 }
 
-Picture counterFace(int count) {
-    Picture face = Picture().recess(around({}, 50, 34), painted(0x1E2A22), 4);
-    if (count >= ColourTally::counterFrames - 1)
-        return face.text("✕", around({}, 46, 30), {.size = 22, .color = rgb(0xE0402C), .bold = true});
-    return face.text(std::to_string(count), around({}, 46, 30), {.size = 22, .color = rgb(0x9CF07C), .bold = true});
+// A colour's count beside the count it wants: pale while short of it, green and ticked once it is met, red and
+// crossed once it has gone past, which no further press can mend.
+Picture counterFace(int count, int goal) {
+    Picture face = Picture().recess(around({}, 96, 38), painted(0x1E2A22), 4);
+    const Rect text = around({}, 90, 32);
+    if (count > goal)
+        return face.text("✕ " + std::to_string(count) + "/" + std::to_string(goal), text,
+                         {.size = 20, .color = rgb(0xF05A40), .bold = true});
+    if (count == goal)
+        return face.text("✓ " + std::to_string(count) + "/" + std::to_string(goal), text,
+                         {.size = 20, .color = rgb(0x9CF07C), .bold = true});
+    return face.text(std::to_string(count) + "/" + std::to_string(goal), text,
+                     {.size = 20, .color = rgb(0xE8E0B0), .bold = true});
+}
+
+// The lamp that says whether the panel has its chip: dark under the chip's veiled badge until the chip sits in its
+// slot, then lit beside the badge.
+ClipArt chipLamp() {
+    const Picture motif = icon("circuitry", silver);
+    const auto face = [&motif](bool lit) {
+        Picture lamp = Picture().plate(around({}, 150, 50), ebony.darker(0.2), 8, 1.5);
+        lamp.fit(lit ? motifBadge(motif) : veiledBadge(motif), around({-36, 0}, 42, 42));
+        if (lit)
+            lamp.ball({34, 0}, 14, emerald, 1.2).glow(around({34, 0}, 56, 56), emerald.light.faded(0.5));
+        else
+            lamp.ball({34, 0}, 14, emerald.darker(0.7), 1.2).stroke(line({20, 0}, {48, 0}), ink, 2);
+        return lamp;
+    };
+    return flipbook({face(false), face(true)});
 }
 
 Picture ballFace(int frame) {
@@ -109,16 +133,34 @@ Fitting tallyBoard() {
             mount.clip.put(toggle, ColourTally::toggle(colour, 1)).at(area.at(x, 0.42), scale);
             mount.clip.put(toggle, ColourTally::toggle(colour, 2)).at(area.at(x, 0.72), scale).startsOn(2);
             std::vector<Picture> counts;
-            for (int count = 0; count < ColourTally::counterFrames; ++count) counts.push_back(counterFace(count));
+            for (int count = 0; count < ColourTally::counterFrames; ++count)
+                counts.push_back(counterFace(count, ColourTally::goal[colour]));
             mount.clip.put(flipbook(counts), ColourTally::counter(colour)).at(area.at(x, 0.12), scale);
             mount.clip.put(Picture().icon(tint.sign, around(area.at(x, 0.93), 24 * scale), tint.material));
         }
+        mount.clip.put(chipLamp(), std::string(ColourTally::chipLamp)).at(area.at(0.5, -0.06), scale).untouchable();
         Picture goal = Picture().recess(area, painted(0x2E3A36), 10);
         for (int colour = 0; colour < 4; ++colour)
-            goal.add(counterFace(ColourTally::goal[colour]), area.at(0.125 + 0.25 * colour, 0.12))
+            goal.add(counterFace(ColourTally::goal[colour], ColourTally::goal[colour]),
+                     area.at(0.125 + 0.25 * colour, 0.12))
                 .icon(tints[colour].sign, around(area.at(0.125 + 0.25 * colour, 0.5), 60), tints[colour].material);
         mount.hint = goal;
     };
+}
+
+Picture tallyPowered() {
+    Picture shown = Picture().recess(around({}, 300, 260), ebony.darker(0.2), 10);
+    shown.add(tile(Outline::Square, silver, "circuitry"), {0, -50}, 0.9)
+        .glow(around({0, -50}, 200, 160), emerald.light.faded(0.35))
+        .ball({0, 30}, 14, emerald, 1.2)
+        .glow(around({0, 30}, 60, 60), emerald.light.faded(0.5));
+    for (int colour = 0; colour < 4; ++colour) {
+        const Point sign{-105 + 70.0 * colour, 92};
+        shown.stroke(line({0, 44}, {sign.x, sign.y - 24}), copper.base, 3)
+            .plate(around(sign, 52, 44), tints[colour].material, 6, 1.2)
+            .icon(tints[colour].sign, around(sign, 30), ink);
+    }
+    return shown;
 }
 
 Picture tallyChart() {

@@ -9,6 +9,7 @@ using stage::Clip;
 // ---- Colour tally
 
 void ColourTally::showGoal(const Clip& clip) const {
+    clip.find(chipLamp).gotoAndStop(2);
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
         clip.find(counter(colour)).gotoAndStop(goal[colour] + 1);
         clip.find(toggle(colour, 1)).gotoAndStop(1);
@@ -17,6 +18,8 @@ void ColourTally::showGoal(const Clip& clip) const {
 }
 
 void ColourTally::play(Board& board) const {
+    const Clip lamp = board.clip()[chipLamp];
+    board.follow([&board, lamp] { lamp.gotoAndStop(board.clueFound() ? 2 : 1); });
     auto& counts = board.keep<std::array<int, 4>>();
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
         board.clip()[counter(colour)].gotoAndStop(1);
