@@ -59,6 +59,46 @@ Picture symbolGrid(const Code& code, int columns, const Material& ground = paper
     return card.add(motifBadge(code.motif), {(columns * cell) / 2.0, -(rows * cell) / 2.0 - 10}, 0.3);
 }
 
+// A generator runs off a box of cells elsewhere in the dam: under its keys a plate shows that box, its outline with
+// what it takes, and a right code waits, with the plate ringed, until the box is full.
+Fitting poweredKeys(const Code& code, Picture source) {
+    return [code, source = std::move(source)](Mount& mount) {
+        const Rect face = mount.area;
+        const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.5, 170.0), std::min(face.h * 0.17, 44.0));
+        Mount keys = mount;
+        keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
+        keyBoard(code, {.waitsOn = strip}).draw()(keys);
+        mount.acted = keys.acted;
+        mount.hint = keys.hint;
+        Picture plate;
+        plate.dropShadow(box(strip, 8), 3).plate(strip, steel.darker(0.3), 8, 1.5);
+        const Rect bolt = around({strip.x + strip.h * 0.55, strip.centre().y}, strip.h * 0.7);
+        plate.icon("electric", bolt, lemon.base);
+        plate.fit(source, Rect{strip.x + strip.h, strip.y + 4, strip.w - strip.h - 6, strip.h - 8});
+        mount.clip.put(plate);
+    };
+}
+
+Picture fiveCells() {
+    Picture cells;
+    for (int cell = 0; cell < 5; ++cell) cells.add(battery(emerald), {46.0 * cell, 0}, 0.5);
+    return cells;
+}
+
+// Inside the radio once it has its cells: both in their clips, and the set humming out of its speaker.
+Picture radioPlaying() {
+    Picture inside = Picture().recess(around({}, 240, 150), ebony.darker(0.2), 8);
+    for (const double x : {-70.0, -20.0}) inside.add(battery(emerald), {x, 10}, 1.1);
+    inside.ball({60, 10}, 34, steel.darker(0.4), 1.5).ball({60, 10}, 14, ebony, 1);
+    for (int arc = 1; arc <= 2; ++arc) {
+        const double r = 34 + 14.0 * arc;
+        inside.stroke(svg("M" + std::to_string(60 + r * 0.7) + " " + std::to_string(10 - r * 0.7) + "a" +
+                          std::to_string(r) + " " + std::to_string(r) + " 0 0 1 0 " + std::to_string(r * 1.4)),
+                      lemon.light, 4);
+    }
+    return inside;
+}
+
 Picture written(std::string_view text, const Material& ground = paper) {
     return Picture()
         .plate(around({}, 300, 120), ground, 8, 2)
@@ -284,7 +324,12 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom19", desk[0], 0.62, 70,
              {fuseBox(painted(0x7D8A80), steel), inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
-    scene.onFloor("zoom20", {40, 470}, 90, {machine(signalOrange, steel), inlay(), keyBoard(codes.levers20)});
+    scene.onFloor("zoom20", {40, 470}, 90,
+                  {machine(signalOrange, steel), inlay(),
+                   poweredKeys(codes.levers20, Picture()
+                                                   .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
+                                                   .icon("wire-coil", around({64, 0}, 50), ruby)
+                                                   .icon("wire-coil", around({118, 0}, 50), sapphire))});
     scene.onFloor("zoom11", {680, 470}, 70, pegboard(pine, false));
     scene.onWall("zoom62", {60, 180}, 50, note(paper).showing(clueRow(codes.levers20)));
     scene.onWall(
@@ -323,7 +368,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
     scene.on("zoom35", shelf[0], 0.5, 44, holder(icon("toolbox", steel)));
     scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
-    scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass), inlay()});
+    scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112});
     scene.on("zoom27", consoles[0], 0.32, 56,
              {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
@@ -372,7 +417,8 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60, {fuseBox(painted(0x7D8A80), steel), Fitting{}, hollows()});
-    scene.onWall("zoom48", {360, 210}, 56, {machine(painted(0x6A5A8C), steel), keyBoard(codes.panel48)});
+    scene.onWall("zoom48", {360, 210}, 56,
+                 {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});
