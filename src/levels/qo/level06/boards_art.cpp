@@ -345,10 +345,28 @@ Fitting letterBoard() {
                                   .recess(around({}, 34, 40), painted(0x0E1A14), 4)
                                   .text(std::string(1, letter), around({}, 30, 34),
                                         {.size = 24, .color = rgb(0x9CF07C), .bold = true}));
+        const double middle = (LetterPad::shown + 1) / 2.0;
         for (int n = 1; n <= LetterPad::shown; ++n)
             mount.clip.put(flipbook(letters), LetterPad::place(n))
-                .at(area.at(0.5, 0.1) + Point{40.0 * (n - 3.5), 0})
+                .at(area.at(0.5, 0.1) + Point{40.0 * (n - middle), 0})
                 .untouchable();
+        const Point display = area.at(0.5, 0.1);
+        const double reach = 40.0 * LetterPad::shown;
+        mount.clip
+            .put(flipbook({Picture(), Picture().text("…", around({}, 30, 34),
+                                                     {.size = 24, .color = rgb(0x9CF07C), .bold = true})}),
+                 LetterPad::more)
+            .at(display - Point{reach / 2 + 20, 0})
+            .untouchable();
+        mount.clip
+            .put(flipbook({Picture(), Picture()
+                                          .glow(around({}, reach + 60, 80), emerald.light.faded(0.5))
+                                          .stroke(box(around({}, reach + 12, 52), 8), emerald.light, 3)
+                                          .ball({reach / 2 + 32, 0}, 16, emerald, 1.2)
+                                          .text("✓", around({reach / 2 + 32, 0}, 28, 28), bold)}),
+                 LetterPad::accepted)
+            .at(display)
+            .untouchable();
         for (int letter = 1; letter <= 26; ++letter) {
             const int row = (letter - 1) / 9;
             const int column = (letter - 1) % 9;

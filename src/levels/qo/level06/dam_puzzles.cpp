@@ -284,22 +284,24 @@ void BallMaze::play(Board& board) const {
 // ---- Letter pad
 
 void LetterPad::showGoal(const Clip& clip) const {
-    for (int n = 1; n <= shown; ++n) {
-        const int at = n - 1 - (shown - static_cast<int>(answer.size()));
-        clip.find(place(n)).gotoAndStop(at < 0 ? 1 : answer[at] - 'A' + 2);
-    }
+    for (int n = 1; n <= shown; ++n) clip.find(place(n)).gotoAndStop(answer[n - 1] - 'A' + 2);
+    clip.find(more).gotoAndStop(1);
+    clip.find(accepted).gotoAndStop(2);
 }
 
 void LetterPad::play(Board& board) const {
     std::string& typed = board.keep<std::string>();
     const Clip clip = board.clip();
     const auto show = [&typed, clip] {
+        const int skipped = std::max(0, static_cast<int>(typed.size()) - shown);
         for (int n = 1; n <= shown; ++n) {
-            const int at = static_cast<int>(typed.size()) - shown + n - 1;
-            clip[place(n)].gotoAndStop(at < 0 ? 1 : typed[at] - 'A' + 2);
+            const int at = skipped + n - 1;
+            clip[place(n)].gotoAndStop(at < std::ssize(typed) ? typed[at] - 'A' + 2 : 1);
         }
+        clip[more].gotoAndStop(skipped > 0 ? 2 : 1);
     };
     show();
+    clip[accepted].gotoAndStop(1);
     for (int letter = 1; letter <= 26; ++letter) {
         board.scope().onClick(clip[key(letter)], [&board, &typed, show, letter] {
             board.playsound(board.sounds().click);
@@ -313,7 +315,10 @@ void LetterPad::play(Board& board) const {
         show();
     });
     board.scope().onClick(clip[ok], [&board, &typed, clip] {
-        if (typed != answer || !board.solve(200ms)) board.refuse(clip[ok]);
+        if (typed != answer || !board.solve(200ms))
+            board.refuse(clip[ok]);
+        else
+            clip[accepted].gotoAndStop(2);
     });
 }
 

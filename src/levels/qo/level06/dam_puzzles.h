@@ -102,7 +102,12 @@ public:
 class LetterPad final : public Puzzle {
 public:
     static constexpr std::string_view answer = "ZDRHM";
-    static constexpr int shown = 6;
+    // As many places as the code has letters; they fill from the left, and a longer entry shows its last letters
+    // beside a mark that more came before.
+    static constexpr int shown = static_cast<int>(answer.size());
+    static constexpr const char* more = "more";
+    // Frame 1 dark, frame 2 the display ringed green and ticked: the code was taken.
+    static constexpr const char* accepted = "accepted";
     static std::string key(int letter) { return "n" + std::to_string(letter); }  // 1 is A
     static std::string place(int n) { return "l" + std::to_string(n); }          // frame 1 blank, 2 to 27 A to Z
     static constexpr const char* reset = "reset";
