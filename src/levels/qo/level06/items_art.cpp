@@ -20,6 +20,26 @@ Picture matchBoxPicture() {
         .ball({30, -42}, 5, ruby, 1);
 }
 
+// The sluice lever: a square-socketed shaft with a crossbar grip, so that it reads apart from the door's ball-knobbed
+// lever, and its hollow too.
+Picture sluiceLever() {
+    return Picture()
+        .column(box({-5, -34, 10, 78}, 2), iron, 2)
+        .roller(box({-34, -50, 68, 18}, 9), ruby, 2)
+        .plate(around({0, 46}, 26, 22), iron, 3, 2)
+        .solid(box(around({0, 46}, 10, 10)), ebony.darker(0.5), 1);
+}
+
+// The printout of the gauges' map: round gauges joined by pipes, as the board it is for lays them out.
+Picture gaugeMapPrintout() {
+    const Point nodes[]{{-22, -14}, {0, -22}, {22, -12}, {-14, 12}, {12, 14}, {0, 30}};
+    const std::pair<int, int> pipes[]{{0, 1}, {1, 2}, {0, 3}, {2, 4}, {3, 4}, {3, 5}, {4, 5}, {1, 4}};
+    Picture sheet = paperScrap(paper);
+    for (const auto& [from, to] : pipes) sheet.stroke(line(nodes[from], nodes[to]), sapphire.base, 2.5);
+    for (const Point& node : nodes) sheet.ball(node, 6, sapphire, 1.2);
+    return sheet;
+}
+
 Picture snowBombPicture() {
     return Picture()
         .ball({0, 8}, 36, iceBlue, 2)
@@ -92,7 +112,7 @@ void drawItems(LevelArt& art) {
     art.item(cells, Picture().add(battery(emerald), {-16, 0}, 0.8).add(battery(emerald), {16, 0}, 0.8));
     art.item(pushKnob, looseButton(ruby, steel));
     art.item(blackDrive, driveStick(rubber));
-    art.item(printout, paperWith("circuitry", sapphire));
+    art.item(printout, gaugeMapPrintout());
     art.item(codeCard, paperWith("card-random", ruby));
     art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
     art.item(leverPlan, paperWith("lever", signalOrange));
@@ -113,7 +133,7 @@ void drawItems(LevelArt& art) {
     art.item(yellowArrow, tile(Outline::Triangle, lemon, "plain-arrow"));
     art.item(orangeArrow, tile(Outline::Square, signalOrange, "plain-arrow"));
     art.item(greenArrow, tile(Outline::Round, emerald, "plain-arrow"));
-    art.item(gateLever, Picture().add(lever(ruby, iron), {}, 1.1));
+    art.item(gateLever, Picture().add(sluiceLever(), {}, 1.1));
     art.item(yellowKey, key(gold, Bow::Trefoil));
     art.item(gearPaper, paperWith("gears", amber));
 }
