@@ -62,8 +62,9 @@ Picture walkingHint() {
     return hint.add(ui::pointingHand(1.3), Point{70, 16});
 }
 
+// A hand at place 12 points straight up, at place 3 to the right, as the figures under the timetable's clocks read.
 Picture hand(double length, double width, const Material& metal, int place) {
-    const double angle = 30.0 * place - 90;
+    const double angle = 30.0 * place;
     const Point tip = polar(length, angle);
     return Picture().add(tube(line(polar(-8, angle), tip), width, metal)).ball(tip * 0.86, width * 0.55, metal, 1);
 }
@@ -78,7 +79,7 @@ Picture dialOf(int number) {
     Picture face;
     face.ball({}, 50, brass, 2).outlined(circle({}, 43), radial({-10, -12}, 60, paper.light, paper.base), 1.5);
     for (int tick = 1; tick <= 12; ++tick) {
-        const Point at = polar(36, 30.0 * tick - 90);
+        const Point at = polar(36, 30.0 * tick);
         face.fill(circle(at, tick % 3 == 0 ? 4.5 : 2.5), ink);
     }
     // The number sits on the rim at the top left, where no hand reaches it.
