@@ -80,8 +80,13 @@ Picture registerBook() {
 
 // The porter's duster: a checked square of cloth with a fringed hem, so that hung on a hook it is not taken for a
 // bell.
+const Path& dusterSheet() {
+    static const Path sheet = svg("M-36-46H36L42 36Q22 44 0 38Q-22 44-42 36Z");
+    return sheet;
+}
+
 Picture duster() {
-    const Path sheet = svg("M-36-46H36L42 36Q22 44 0 38Q-22 44-42 36Z");
+    const Path& sheet = dusterSheet();
     Picture checks;
     for (double at = -30; at <= 30; at += 20) {
         checks.stroke(line({at, -50}, {at * 1.2, 50}), ruby.base.faded(0.55), 7);
@@ -91,6 +96,13 @@ Picture duster() {
     for (double x = -38; x <= 38; x += 8)
         duster.stroke(line({x, 38 + std::abs(x) * 0.05}, {x * 1.04, 50}), ruby.base, 2.5);
     return duster.stroke(sheet, ink, 3);
+}
+
+// The grime says what takes it off: the duster chalked on it, its checks and its fringe, wiped away with it.
+Picture chalkedDuster() {
+    std::string lines = "M-18-46L-21 39M0-46V38M18-46L21 39M-37-22H37M-39 2H39M-40 24H40";
+    for (int x = -36; x <= 36; x += 12) lines += "M" + std::to_string(x) + " 42V54";
+    return Picture().add(chalkedLines(dusterSheet(), 6), {}, 1.5).add(chalkedLines(svg(lines), 3.5), {}, 1.5);
 }
 
 void drawItems(LevelArt& art) {
@@ -364,7 +376,8 @@ Picture screwedPlate(bool crossHeads) {
 Fitting cordPull() {
     return [](Mount& mount) {
         Picture cord = Picture().add(tube(line({0, -90}, {0, 0}), 3, paper));
-        cord.solid(svg("M-9 0H9L12 28H-12z"), gold, 1.5).ball({0, -2}, 7, gold).hitArea(box({-24, -30, 48, 64}));
+        // The whole cord takes the pull, as well as its tassel: it opens at the touch, so a drag down it does too.
+        cord.solid(svg("M-9 0H9L12 28H-12z"), gold, 1.5).ball({0, -2}, 7, gold).hitArea(box({-24, -92, 48, 126}));
         const Point at = mount.area.at(0.95, 0.1) + Point{0, 70};
         mount.clip.put(cord, mount.task<Click>().target).at(at).until(mount.rest);
         mount.clip.put(cord)
@@ -372,6 +385,23 @@ Fitting cordPull() {
             .move(mount.first, mount.first + 6, posed(at + Point{0, 22}), Ease::QuadOut)
             .from(mount.first);
         mount.hint = cord;
+    };
+}
+
+// The radio's tuning knob, on its right, wears a chalk arrow round it: a turn of it tunes in, and the grille drops.
+Fitting tuningKnob() {
+    return [](Mount& mount) {
+        const Point at{162, -24};
+        const Picture knob = Picture().solid(star({}, 20, 23, 14), ebony).ball({}, 12, mount.trim);
+        const Path arc = svg("M-7-31A31 31 0 1 1-31 7");
+        const Picture turn = Picture().add(chalkedLines(arc, 6)).add(chalkedLines(svg("M-40 11L-31-2L-22 11"), 6));
+        mount.clip.put(turn).at(at).until(mount.rest).untouchable();
+        mount.clip.put(knob)
+            .at(at)
+            .from(mount.first)
+            .move(mount.first, mount.first + 8, posed(at, 1, 120))
+            .untouchable();
+        mount.hint = Picture().add(knob).add(turn);
     };
 }
 
@@ -524,7 +554,8 @@ void drawBookingHall(LevelArt& art, const Codes& codes) {
     const Picture trainPoster = landscape(Sky::Dusk, Distance::Mountains, around({}, 280, 200))
                                     .add(icon("steam-locomotive", iron.darker(0.1)), {20, 40}, 1.3);
     scene.onWall("zoom1", {150, 140}, 84, hingedPainting(trainPoster, brass).showing(clueRow(codes.locker)));
-    scene.onWall("zoom9", {285, 135}, 62, {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe)});
+    scene.onWall("zoom9", {285, 135}, 62,
+                 {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe, chalkedDuster())});
     scene.onWall("zoom4", {420, 108}, 72, plaque(brass, walnut).showing(cluePart(codes.till, {0})));
     scene.onWall("zoom7", {530, 125}, 58, poster(railGreen).showing(clueRow(codes.sideSafe)));
     scene.onWall("zoom11", {612, 122}, 66, painting(people::bust(stationMaster, {.mood = people::Mood::Stern}), gold));
@@ -552,7 +583,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {560, 150}, 80, {wallCabinet(railGreen, brass), dials(codes.cabinet)});
     scene.onWall("zoom21", {268, 222}, 54, wallHook(oak, brass));
     scene.on("zoom13", writing[0], 0.18, 54, props::note(paper).showing(cluePart(codes.till, {1})));
-    scene.on("zoom23", writing[0], 0.5, 62, radio(walnut, brass));
+    scene.on("zoom23", writing[0], 0.5, 62, {radio(walnut, brass), tuningKnob()});
     scene.on("zoom20", writing[0], 0.84, 60, {briefcase(leather, brass), dials(codes.satchel)});
     scene.on("zoom22", side[0], 0.5, 58, {jewelBox(railGreen, gold), inlay()});
     scene.onFloor("zoom15", {100, 452}, 104, {drawers(walnut, brass), inlay()});
@@ -615,14 +646,16 @@ void drawInnerViews(LevelArt& art) {
 }
 
 // Dice of up to nine pips, each with its count on a tag at its corner: seven pips and six are not told apart at a
-// glance.
+// glance. The die steps down and aside, so that the tag sits on its corner and clear of every pip.
 Symbols numberedDice(int count) {
-    Symbols dice = dicePips(count);
-    for (std::size_t index = 0; index < dice.size(); ++index) {
-        dice[index]
-            .ball({38, -38}, 19, ebony, 1.5)
-            .text(std::to_string(index + 1), around({38, -37}, 34),
-                  {.size = 28, .color = paper.light, .face = Face::Sans});
+    Symbols dice;
+    const Symbols pips = dicePips(count);
+    for (std::size_t index = 0; index < pips.size(); ++index) {
+        dice.push_back(Picture()
+                           .add(pips[index], {-9, 9}, 0.8)
+                           .ball({36, -36}, 15, ebony, 1.5)
+                           .text(std::to_string(index + 1), around({36, -35}, 28),
+                                 {.size = 23, .color = paper.light, .face = Face::Sans}));
     }
     return dice;
 }
