@@ -65,6 +65,15 @@ TEST(Zik17Rules, ATokenWalksOnlyIntoAnEmptyNeighbourAcrossTheTwoHalves) {
     EXPECT_FALSE(rules.canWalk(rules.start, 16, 17));  // the last cell of a row does not lead to the next row
 }
 
+// The arrow in a cell that a token can walk to points away from the token, also across the gap between the halves.
+TEST(Zik17Rules, AWayIsMarkedFromTheSideOfTheChosenToken) {
+    EXPECT_EQ(sortingWay(4, 17), WayFrom::Left);
+    EXPECT_EQ(sortingWay(17, 4), WayFrom::Right);
+    EXPECT_EQ(sortingWay(17, 21), WayFrom::Above);
+    EXPECT_EQ(sortingWay(29, 25), WayFrom::Below);
+    EXPECT_EQ(sortingWay(16, 12), WayFrom::Below);
+}
+
 TEST(Zik17Rules, AClockHandComesRoundAfterTwelvePressesAndMovesAlone) {
     const TimerRules::Hands start = TimerRules::start();
     TimerRules::Hands hands = start;

@@ -20,13 +20,16 @@ const std::array<Picture, 4>& tokenFaces() {
     return faces;
 }
 
-// The lit hole of an empty cell that the chosen token can walk to.
-Picture wayMark() {
+// The lit hole of an empty cell that the chosen token can walk to, with a bright arrow in from the token's side.
+Picture wayMark(WayFrom from = WayFrom::Left) {
+    constexpr std::array<double, 5> turn{0, 0, 180, 90, 270};
+    const Path arrow = svg("M-46-9H2V-24L32 0L2 24V9H-46z");
     return Picture()
         .glow(around({}, 150), lemon.light.faded(0.3))
         .fill(circle({}, 40), lemon.light.faded(0.35))
-        .stroke(circle({}, 40), ink, 12)
-        .stroke(circle({}, 40), lemon.light, 8);
+        .stroke(circle({}, 42), ink, 13)
+        .stroke(circle({}, 42), lemon.light, 9)
+        .add(Picture().outlined(arrow, lemon.light, 3), {}, 1.15, turn.at(static_cast<int>(from) - 1));
 }
 
 // A cell of the sorting board: a pigeonhole, with a token in it or not, and the ring that marks the chosen one.
@@ -42,27 +45,45 @@ ClipArt cellClip() {
     ClipArt ring(2);
     ring.put(Picture().stroke(circle({}, 46), lemon.light, 7).stroke(circle({}, 46), ink.faded(0.5), 1.5)).on(2);
     cell.put(ring, "mc").untouchable();
-    // An empty cell that the chosen token can walk to.
-    ClipArt way(2);
-    way.put(wayMark()).on(2);
+    // An empty cell that the chosen token can walk to, by the side the token is on.
+    ClipArt way(5);
+    for (const WayFrom from : {WayFrom::Left, WayFrom::Right, WayFrom::Above, WayFrom::Below})
+        way.put(wayMark(from)).on(static_cast<int>(from));
     cell.put(way, wayMarkName).untouchable();
     return cell;
 }
 
-// How a token walks: the chosen one, ringed, goes into the lit empty cell beside it.
+// One real first move: the token at the inner end of the top row, ringed, walks into the empty cell across the gap.
 Picture walkingHint() {
+    constexpr double pitch = 44;
     const Picture hole = Picture().recess(around({}, 96), walnut.darker(0.3), 8);
+    const auto place = [&](int row, int column) {
+        return Point{(column - 4.5) * pitch + (column <= 4 ? -0.3 : 0.3) * pitch, (row - 2.5) * pitch};
+    };
     Picture hint;
-    hint.add(hole, {-55, 0}).add(tokenFaces()[0], {-55, 0}, 0.86).stroke(circle({-55, 0}, 46), lemon.light, 7);
-    hint.add(hole, {55, 0}).add(wayMark(), {55, 0});
-    const Path way = svg("M-40-62C-20-86 20-86 40-62");
-    hint.stroke(way, ink, 11).stroke(way, paper.light, 6);
-    hint.fill(polygon({{52, -48}, {26, -60}, {48, -76}}), paper.light)
-        .outlined(polygon({{52, -48}, {26, -60}, {48, -76}}), ink, 2);
-    return hint.add(ui::pointingHand(1.3), Point{70, 16});
+    for (const double side : {-1.0, 1.0}) {
+        const Rect half = around({side * 2.3 * pitch, 0}, 4.3 * pitch, 4.3 * pitch);
+        hint.plate(half, oak, 6).recess(half.inset(3), walnut.darker(0.4), 3);
+    }
+    const TokenRules rules = sortingRules();
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const Point at = place(row, column);
+            hint.add(hole, at, pitch / 100);
+            const int face = rules.start[sortingCell(row, column) - 1];
+            if (face != rules.empty) hint.add(tokenFaces()[face - 1], at, 0.86 * pitch / 100);
+        }
+    }
+    const Point from = place(1, 4);
+    const Point to = place(1, 5);
+    hint.stroke(circle(from, 0.46 * pitch), lemon.light, 4).add(wayMark(WayFrom::Left), to, pitch / 100);
+    const Path way = svg("M-30-34C-14-58 14-58 30-34");
+    hint.add(Picture().stroke(way, ink, 9).stroke(way, paper.light, 5), (from + to) * 0.5)
+        .fill(polygon({{to.x + 8, to.y - 30}, {to.x - 14, to.y - 38}, {to.x + 6, to.y - 52}}), paper.light)
+        .outlined(polygon({{to.x + 8, to.y - 30}, {to.x - 14, to.y - 38}, {to.x + 6, to.y - 52}}), ink, 2);
+    return hint.add(ui::pointingHand(0.9), to + Point{22, 14});
 }
 
-// A hand at place 12 points straight up, at place 3 to the right, as the figures under the timetable's clocks read.
 Picture hand(double length, double width, const Material& metal, int place) {
     const double angle = 30.0 * place;
     const Point tip = polar(length, angle);

@@ -102,6 +102,18 @@ int sortingCell(int row, int column) {
     return (column <= 4 ? 0 : 16) + (row - 1) * 4 + (column - 1) % 4 + 1;
 }
 
+WayFrom sortingWay(int from, int to) {
+    const auto place = [](int cell) {
+        const int half = (cell - 1) / 16;
+        const int index = (cell - 1) % 16;
+        return std::pair{index / 4, half * 4 + index % 4};
+    };
+    const auto [fromRow, fromColumn] = place(from);
+    const auto [toRow, toColumn] = place(to);
+    if (fromRow == toRow) return fromColumn < toColumn ? WayFrom::Left : WayFrom::Right;
+    return fromRow < toRow ? WayFrom::Above : WayFrom::Below;
+}
+
 TokenRules sortingRules() {
     constexpr int rows = 4;
     constexpr int columns = 8;
@@ -126,11 +138,44 @@ TokenRules sortingRules() {
 TokenBoard::TokenBoard(TokenRules rules)
     : TilePuzzle(rules.start, rules.goal, rules.links, {.moveTime = 160ms, .marker = "mc"}), rules_(std::move(rules)) {}
 
-// While a token is chosen, the empty cells that it can walk to are ringed; with none, a chosen token is boxed in.
+// While a token is chosen, the empty cells that it can walk to are ringed, each with an arrow from the token's side;
+// with none, a chosen token is boxed in.
 void TokenBoard::showWays(Board& board, const Layout& layout, int chosen) const {
     for (int position = 1; position <= std::ssize(layout); ++position) {
         const bool way = chosen != 0 && rules_.canWalk(layout, chosen, position);
-        tile(board, position).find(wayMarkName).gotoAndStop(way ? 2 : 1);
+        const WayFrom from = way ? sortingWay(chosen, position) : WayFrom::None;
+        tile(board, position).find(wayMarkName).gotoAndStop(static_cast<int>(from));
+    }
+}
+
+void TokenBoard::refuseWalk(Board& board, const Layout& layout, int chosen) const {
+    refuse(board, chosen);
+    std::vector<stage::Clip> flashed;
+    for (int position = 1; position <= std::ssize(layout); ++position) {
+        if (rules_.canWalk(layout, chosen, position)) flashed.push_back(tile(board, position).find(wayMarkName));
+    }
+    if (flashed.empty()) {
+        // Boxed in: the tokens that have an empty cell beside them light up instead.
+        const stage::Glow lit{.color = movie::rgb(0xFFF2A8), .blur = 14};
+        for (int position = 1; position <= std::ssize(layout); ++position) {
+            if (position == chosen || !rules_.canWalkAnywhere(layout, position)) continue;
+            const stage::Clip token = tile(board, position);
+            token.setGlow(lit);
+            board.scope().after(900ms, [token] { token.setGlow(std::nullopt); });
+            board.scope().onEnd([token] { token.setGlow(std::nullopt); });
+        }
+        return;
+    }
+    for (const stage::Clip& mark : flashed) {
+        const auto blink = [&board, mark](Millis at) {
+            board.scope().after(at, [&board, mark] {
+                board.scope().tween(mark, {.alpha = 0.15, .time = 110ms},
+                                    [&board, mark] { board.scope().tween(mark, {.alpha = 1, .time = 110ms}); });
+            });
+        };
+        blink(0ms);
+        blink(260ms);
+        board.scope().onEnd([mark] { mark.setAlpha(1); });
     }
 }
 
@@ -146,15 +191,15 @@ void TokenBoard::play(Board& board) const {
             chosen = position;
             showWays(board, layout, chosen);
             mark(tile(board, position), true);
-            // Chosen all the same, but it says that it has nowhere to go.
-            if (!rules_.canWalkAnywhere(layout, position)) refuse(board, position);
+            // Chosen all the same, but it says that it has nowhere to go, and which tokens have.
+            if (!rules_.canWalkAnywhere(layout, position)) refuseWalk(board, layout, position);
             return;
         }
         if (chosen == 0) return refuse(board, position);
         if (!rules_.canWalk(layout, chosen, position)) {
-            // Too far: the token is let go of its mark, but stays chosen.
+            // Too far: the token is let go of its mark, but stays chosen, and shows where it can go.
             mark(tile(board, chosen), false);
-            return refuse(board, position);
+            return refuseWalk(board, layout, chosen);
         }
         const int from = std::exchange(chosen, position);
         layout = exchanged(layout, from, position);

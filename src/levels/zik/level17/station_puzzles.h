@@ -64,6 +64,10 @@ struct TokenRules {
 TokenRules sortingRules();
 int sortingCell(int row, int column);  // both from 1
 
+// The mark of an empty cell that the chosen token can walk to: an arrow from the token's side, the frame saying which.
+enum class WayFrom { None = 1, Left, Right, Above, Below };
+WayFrom sortingWay(int from, int to);
+
 class TokenBoard final : public TilePuzzle {
 public:
     explicit TokenBoard(TokenRules rules);
@@ -73,6 +77,8 @@ public:
 
 private:
     void showWays(Board& board, const Layout& layout, int chosen) const;
+    // The token shakes, and the cells that it can walk to, or else the tokens that can walk, flash.
+    void refuseWalk(Board& board, const Layout& layout, int chosen) const;
 
     TokenRules rules_;
 };
