@@ -430,16 +430,22 @@ Fitting stampedKeyhole() {
             .at(at, 0.7)
             .untouchable();
         mount.clip.put(guardsStamp(), "stamp").at(at, 0.7).untouchable();
-        // With the key, the register is pressed to the guard's stamp, and is handed in.
+        // With the key, the register comes over from the side bar and is pressed to the guard's stamp, whose plate
+        // lights; it lies there, lit, as the door swings open.
         const int pressed = (mount.first + mount.acted) / 2;
-        Pose handedIn = posed(at + Point{0, -30}, 0.5);
-        handedIn.alpha = 0;
+        Pose fromBar = posed(at + Point{560, 40}, 0.9);
+        fromBar.alpha = 0;
         mount.clip.put(mount.items[register_])
-            .at(posed(at + Point{260, -60}, 0.9))
-            .during(mount.first, mount.acted)
-            .move(mount.first, pressed, posed(at, 0.75), Ease::QuadOut)
-            .move(pressed, mount.acted, handedIn)
+            .at(fromBar)
+            .from(mount.first)
+            .move(mount.first, mount.first + 3, posed(at + Point{470, 20}, 0.9))
+            .move(mount.first + 3, pressed, posed(at, 0.75), Ease::QuadOut)
             .untouchable();
+        const Picture lit = Picture()
+                                .glow(around({}, 150), emerald.light.faded(0.35))
+                                .stroke(circle({}, 44), ink, 10)
+                                .stroke(circle({}, 44), emerald.light, 6);
+        mount.clip.put(lit).at(at, 0.7).from(pressed).fadeIn(pressed, pressed + 3).untouchable();
     };
 }
 
