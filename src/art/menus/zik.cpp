@@ -121,7 +121,7 @@ Look zikLook() {
                         {"quill-ink", paper},        {"penguin", marble},          {"telescope", brass},
                         {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},
                         {"temple-gate", sandstone},  {"finger-print", paper},      {"mine-wagon", amber},
-                        {"biplane", ruby},           {"watchtower", stone}},
+                        {"soda-can", ruby},          {"watchtower", stone}},
             .stretch = 1.15};
 }
 

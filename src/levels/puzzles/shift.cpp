@@ -1,5 +1,7 @@
 #include "levels/puzzles/shift.h"
 
+#include <algorithm>
+
 namespace vantorels::levels {
 
 Layout ShiftRules::shifted(const Layout& layout, Way way, int line) const {
@@ -11,6 +13,11 @@ Layout ShiftRules::shifted(const Layout& layout, Way way, int line) const {
     Layout moved = layout;
     for (int along = 0; along < length; ++along) moved.at(cell((along + step) % length)) = layout.at(cell(along));
     return moved;
+}
+
+bool ShiftRules::solved(const Layout& layout) const {
+    if (counted.empty()) return layout == goal;
+    return std::ranges::all_of(counted, [&](int position) { return layout.at(position - 1) == goal.at(position - 1); });
 }
 
 Shift::Shift(ShiftRules rules, ShiftButtons buttons, TileStyle style)

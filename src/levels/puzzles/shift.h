@@ -14,13 +14,15 @@ struct ShiftRules {
     int columns = 0;
     Layout start;  // row by row
     Layout goal;
+    // The positions that the goal holds to; the others may show anything. Empty: all of them.
+    std::vector<int> counted;
 
     int rows() const { return static_cast<int>(start.size()) / columns; }
     // How many lines can move that way: the columns for Up and Down, otherwise the rows.
     int lines(Way way) const { return way == Way::Up || way == Way::Down ? columns : rows(); }
     // Lines count from 0, from the left or from the top.
     Layout shifted(const Layout& layout, Way way, int line) const;
-    bool solved(const Layout& layout) const { return layout == goal; }
+    bool solved(const Layout& layout) const;
 };
 
 struct ShiftButtons {
