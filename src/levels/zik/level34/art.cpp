@@ -144,7 +144,7 @@ Place bottlingHall() {
                   .seed = 3};
     room.dressing.add(pipework({{20, 70}, {700, 70}}, 12, steel), {})
         .add(pipework({{80, 70}, {80, 240}}, 10, copper), {})
-        .add(bottles(90, 3), {660, 250});
+        .add(bottles(90, 3), {250, 250});
     return interior(room);
 }
 
@@ -216,50 +216,56 @@ std::vector<Picture> laneBottles() {
             icon("spiral-bottle", sapphire)};
 }
 
-Picture lanesPicture(const Layout& layout, bool withSpare) {
+// The head of each lane is at its right end, by the spare's stand; the bottle at the left end comes off.
+Point lanePlace(const Rect& track, int place) {
+    return {track.x + track.w * (1 - (place + 0.5) / 3), track.centre().y};
+}
+
+Picture lanesPicture(const Layout& layout) {
     const std::vector<Picture> faces = laneBottles();
     Picture picture;
     for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-        const double y = -110 + 110.0 * lane;
-        picture.plate({-260, y - 40, 420, 80}, steel.darker(0.2), 10, 2);
+        const Rect track{-280, -150 + 100.0 * lane, 400, 90};
+        picture.plate(track, steel.darker(0.2), 10, 2);
         for (int place = 0; place < 3; ++place)
-            picture.add(faces[layout[lane * 3 + place] - 1], {-200 + 130.0 * place, y}, 0.7);
+            picture.add(faces[layout[lane * 3 + place] - 1], lanePlace(track, place), 0.75);
     }
-    if (withSpare) picture.add(faces[layout[9] - 1], {240, 0}, 0.7);
+    picture.plate(around({220, -50}, 100, 110), plantRed, 10, 2).add(faces[layout[9] - 1], {220, -50}, 0.75);
     return picture;
 }
 
 Fitting bottleLanes(const Picture& motif) {
     return [motif](Mount& mount) {
-        const Rect belt = mount.area.inset(20);
-        const std::vector<Picture> faces = laneBottles();
-        ClipArt bottle = flipbook(faces);
+        const Rect belt = mount.area.inset(12);
+        const Rect lanes{belt.x, belt.y, belt.w * 0.74, belt.h};
+        const Rect standArea = around({belt.right() - belt.w * 0.12, belt.centre().y}, belt.w * 0.2, belt.h * 0.42);
+        const ClipArt bottle = flipbook(laneBottles());
         Picture ground;
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-            const Rect track = belt.cell(lane, 1, LaneRules::lanes).inset(6);
-            ground.plate({track.x, track.y, track.w * 0.72, track.h}, steel.darker(0.3), 10, 2);
-            for (double x = track.x + 20; x < track.x + track.w * 0.72; x += 36)
-                ground.stroke(line({x, track.y + 6}, {x, track.bottom() - 6}), ink.faded(0.5), 2);
-            // A chalk arrow at each lane's head: the spare goes in there.
-            ground.stroke(line({track.x - 8, track.centre().y}, {track.x + 30, track.centre().y}), chalkWhite, 5);
+            const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
+            ground.plate(track, steel.darker(0.3), 10, 2);
+            for (double x = track.x + 18; x < track.right(); x += 30)
+                ground.stroke(line({x, track.y + 8}, {x, track.bottom() - 8}), ebony.base, 3);
+            // A chalk arrow from the stand into the lane's head: the spare is pushed in there.
+            const Point head{track.right() + 4, track.centre().y};
+            const Point from = standArea.at(0, 0.5) + Point{-4, (lane - 1) * 26.0};
+            ground.stroke(line(from, head + Point{10, 0}), chalkWhite, 4)
+                .fill(polygon({head, head + Point{14, -9}, head + Point{14, 9}}), chalkWhite);
         }
-        const Rect standArea{belt.x + belt.w * 0.78, belt.centre().y - 70, belt.w * 0.2, 140};
-        ground.plate(standArea, plantRed, 12, 2)
-            .text("HOLD", {standArea.x, standArea.bottom() - 34, standArea.w, 30}, {.size = 20, .color = white});
+        ground.plate(standArea, plantRed, 12, 2).recess(standArea.inset(10), plantRed.darker(0.4), 8);
         mount.clip.put(ground);
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-            const Rect track = belt.cell(lane, 1, LaneRules::lanes).inset(6);
+            const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
             const double scale = track.h * 0.9 / 100;
-            for (int place = 0; place < 3; ++place) {
-                const Point at{track.x + track.w * 0.72 * (place + 0.5) / 3, track.centre().y};
-                mount.clip.put(bottle, LaneRules::name(lane * 3 + place + 1)).at(at, scale);
-            }
+            for (int place = 0; place < 3; ++place)
+                mount.clip.put(bottle, LaneRules::name(lane * 3 + place + 1)).at(lanePlace(track, place), scale);
         }
-        mount.clip.put(bottle, LaneRules::name(LaneRules::spare))
-            .at(standArea.centre() + Point{0, -14}, standArea.w * 0.8 / 100);
+        // The spare is no larger than the others, so that over one lane's head it is over no other.
+        const double bottleScale = lanes.h / LaneRules::lanes * 0.85 / 100;
+        mount.clip.put(bottle, LaneRules::name(LaneRules::spare)).at(standArea.centre(), bottleScale);
         mount.badge = motifBadge(motif);
-        mount.goal = lanesPicture(LaneRules::goal(), true).fit(mount.badge, around({300, -160}, 70));
-        mount.hint = lanesPicture(LaneRules::goal(), true);
+        mount.goal = lanesPicture(LaneRules::goal()).fit(mount.badge, around({220, 80}, 70));
+        mount.hint = lanesPicture(LaneRules::goal());
     };
 }
 
@@ -293,14 +299,7 @@ Fitting labelTray() {
 
 // ---- The lab bench: each step of the test has its place on it.
 
-const Rect benchTop = around({0, 20}, 640, 300);
-
-Prop labTable() {
-    Picture bench;
-    bench.dropShadow(box(benchTop, 10)).plate(benchTop, tileWhite, 10, 2);
-    bench.plate({benchTop.x, benchTop.bottom() - 40, benchTop.w, 40}, steel.darker(0.2), 6, 2);
-    return {.body = bench, .face = benchTop};
-}
+Prop labTable();
 
 Fitting stepAt(Point at, double size, bool stays) {
     const Fitting fitting = Fitting(inlay(0, size)).in(around(at, size, size));
@@ -308,11 +307,13 @@ Fitting stepAt(Point at, double size, bool stays) {
 }
 
 Subject labTest() {
-    return Subject(labTable(), stepAt({0, -20}, 130, true), stepAt({0, 90}, 90, true), stepAt({0, -60}, 90, true),
-                   stepAt({200, -40}, 90, true), stepAt({-120, -80}, 80, false), stepAt({-220, -40}, 90, true),
-                   stepAt({110, -80}, 90, false), stepAt({200, 80}, 90, true), stepAt({-120, -80}, 80, false),
-                   stepAt({110, -80}, 90, false), stepAt({-220, 80}, 90, true), stepAt({-120, -80}, 80, false),
-                   stepAt({110, -80}, 90, false));
+    // The stand in the middle with the burner under it and the reagent over it; the three sodas along the front,
+    // the indicator to the left, and one place each for the dropper and the thermometer, which come back.
+    return Subject(labTable(), stepAt({0, 0}, 120, true), stepAt({0, 100}, 80, true), stepAt({0, -50}, 80, true),
+                   stepAt({170, 90}, 80, true), stepAt({-90, -60}, 70, false), stepAt({-170, 0}, 80, true),
+                   stepAt({90, -60}, 70, false), stepAt({-170, 100}, 80, true), stepAt({-90, -60}, 70, false),
+                   stepAt({90, -60}, 70, false), stepAt({170, 0}, 80, true), stepAt({-90, -60}, 70, false),
+                   stepAt({90, -60}, 70, false));
 }
 
 // ---- Props of the plant's own
@@ -327,6 +328,57 @@ Prop conveyor() {
     return {.body = line, .face = top.inset(14)};
 }
 
+// A sealed soda standing in a crate's compartment. The opener's hollow is at its cap; once it has been used the
+// sealed bottle goes, and the open bottle and its cap are left in the compartment.
+Prop sealedSoda(const Picture& bottle) {
+    const Rect compartment = around({0, 0}, 300, 300);
+    Prop prop{.face = around({0, -118}, 70, 70), .cavity = around({0, 40}, 260, 160), .trim = steel};
+    prop.body.dropShadow(box(compartment, 12)).plate(compartment, cardboard, 12, 2);
+    prop.body.recess(compartment.inset(16), cardboard.darker(0.45), 10);
+    prop.leaves.push_back(
+        {.picture = Picture().add(bottle, {0, 10}, 2.7), .hinge = {0, 140}, .open = {0, -40, 1, 1, 0, 0}});
+    return prop;
+}
+
+// The crane's console: a lever socket and two button sockets, and the crate that hangs from its hook until the
+// crane has lowered it.
+Prop craneConsole() {
+    const Rect desk = around({0, 60}, 420, 200);
+    Prop console{.face = desk.inset(20), .cavity = around({0, -110}, 160, 110), .trim = steel};
+    console.body.contactShadow({0, 160}, 420);
+    console.body.dropShadow(box(desk, 16)).plate(desk, painted(0xD9A62A), 16, 2.5);
+    console.body.fill(box({desk.x, desk.bottom() - 26, desk.w, 26}, 8), ebony.base);
+    for (double x = desk.x + 10; x < desk.right() - 20; x += 36)
+        console.body.fill(polygon({{x, desk.bottom()},
+                                   {x + 18, desk.bottom() - 26},
+                                   {x + 34, desk.bottom() - 26},
+                                   {x + 16, desk.bottom()}}),
+                          lemon.base);
+    // The gantry above: two legs, the beam, and the trolley whose cable ends in a hook over the console.
+    const Material gantry = painted(0xD9A62A).darker(0.2);
+    for (const double x : {-232.0, 206.0}) console.body.plate({x, -170, 26, 330}, gantry, 4, 2);
+    console.body.plate({-236, -176, 472, 28}, gantry, 4, 2);
+    console.body.plate(around({0, -140}, 50, 20), steel, 4, 1.5);
+    console.body.stroke(line({0, -130}, {0, -62}), ebony.base, 3);
+    console.body.stroke(svg("M0-62q0 10 8 10t8-10"), steel.dark, 4);
+    return console;
+}
+
+const Rect benchTop = around({0, 40}, 460, 240);
+
+Prop labTable() {
+    Picture bench;
+    const Rect wall = around({0, -40}, 480, 320);
+    bench.fill(box(wall, 8), tileWhite.darker(0.35).base);
+    for (double x = wall.x + 40; x < wall.right(); x += 40)
+        bench.stroke(line({x, wall.y}, {x, wall.bottom()}), tileWhite.darker(0.5).base, 1.5);
+    for (double y = wall.y + 40; y < wall.bottom(); y += 40)
+        bench.stroke(line({wall.x, y}, {wall.right(), y}), tileWhite.darker(0.5).base, 1.5);
+    bench.dropShadow(box(benchTop, 10)).plate(benchTop, tileWhite, 10, 2);
+    bench.plate({benchTop.x, benchTop.bottom() - 30, benchTop.w, 30}, steel.darker(0.2), 6, 2);
+    return {.body = bench, .face = benchTop, .trim = steel};
+}
+
 // ---- Scenes
 
 void drawStore(LevelArt& art, const Codes& codes) {
@@ -336,23 +388,27 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom33", {140, 170}, 110,
         {puzzlePanel(iron, brass).showing(clueRow(codes.cabinet)), switchBoard(icon("lightning-frequency", lemon))});
-    scene.onFloor("zoom34", {360, 330}, 150, machine(painted(0xD9A62A), steel));
+    scene.onFloor("zoom34", {360, 350}, 170,
+                  {craneConsole(), Fitting(inlay(0, 90)).in(around({-120, 60}, 90, 90)).kept(),
+                   Fitting(inlay(0, 70)).in(around({20, 60}, 70, 70)).kept(),
+                   Fitting(inlay(0, 70)).in(around({120, 60}, 70, 70)).kept()});
     scene.onFloor("zoom35", {250, 450}, 80, {crate(cardboard, iron), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom36", {470, 450}, 80, {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes())});
     scene.onWall("zoom37", {560, 150}, 80, {locker(painted(0x4C7391)), dials(codes.store)});
     scene.on("zoom38", rack[1], 0.5, 80, {puzzlePanel(steel, brass), labelTray()});
-    scene.on("zoom39", rack[0], 0.5, 50, still(Picture().plate(around({}, 120, 80), oak, 6)));
+    scene.on("zoom39", rack[2], 0.5, 56, tray(steel, painted(0x2F4F3A)));
     scene.passage("main3", {359, 446}, Sign::Down);
 }
 
 void drawHall(LevelArt& art, const Codes&) {
     ScreenArt& scene = art.scene("main3", bottlingHall());
-    scene.onFloor("zoom41", {300, 430}, 240, {conveyor(), bottleLanes(icon("factory", steel))});
+    const auto rack = scene.add(metalRack(steel.darker(), 120, 2), {110, 400}, 0.85);
+    scene.onFloor("zoom41", {300, 412}, 220, {conveyor(), bottleLanes(icon("factory", steel))});
     scene.onWall("zoom28", {110, 160}, 80, pinnedCard(art.goal("zoom33")));
-    scene.onWall("zoom30", {620, 200}, 70, {fuseBox(painted(0x7D8A80), steel), Fitting(), bigButton(emerald)});
-    scene.onFloor("shutterdoor2", {560, 320}, 170, steelDoor(steel.darker(0.2), plantRed));
-    scene.passage("main4", {560, 260}, Sign::Up, {510, 180, 100, 130});
-    scene.onFloor("zoom32", {120, 450}, 70, still(Picture().plate(around({}, 200, 100), steel, 8)));
+    scene.onWall("zoom30", {672, 200}, 62, {fuseBox(painted(0x7D8A80), steel), Fitting(), bigButton(emerald)});
+    scene.onFloor("shutterdoor2", {510, 320}, 170, steelDoor(steel.darker(0.2), plantRed));
+    scene.passage("main4", {510, 260}, Sign::Up, {460, 180, 100, 130});
+    scene.on("zoom32", rack[0], 0.5, 60, tray(steel, painted(0x2F3F5A)));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -365,13 +421,13 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {250, 120}, 60, pinnedCard(clueRow(codes.guard)));
     scene.onWall("zoom18", {350, 120}, 60, pinnedCard(clueRow(codes.gate)));
     scene.onWall("zoom26", {470, 230}, 60, pinnedCard(art.goal("zoom41")));
-    scene.on("zoom20", desk[0], 0.15, 46, still(Picture().plate(around({}, 140, 90), steel, 6)));
-    scene.on("zoom23", desk[0], 0.4, 44, still(Picture().plate(around({}, 140, 90), paper, 6)));
-    scene.on("zoom27", desk[0], 0.65, 44, still(Picture().plate(around({}, 140, 90), walnut, 6)));
+    scene.on("zoom20", desk[0], 0.15, 50, tray(steel, painted(0x3A4A5A)));
+    scene.on("zoom23", desk[0], 0.45, 48, folder());
+    scene.on("zoom27", desk[0], 0.8, 48, tray(silver, plantRed));
     scene.onFloor("zoom21", {250, 455}, 70, {drawers(walnut, brass), keyhole()});
-    scene.on("zoom24", shelf[0], 0.5, 46, still(Picture().plate(around({}, 140, 90), oak, 6)));
-    scene.onFloor("zoom22", {640, 450}, 60, still(Picture().plate(around({}, 160, 90), iron, 6)));
-    scene.onFloor("zoom25", {540, 450}, 60, still(Picture().plate(around({}, 160, 90), cardboard, 6)));
+    scene.on("zoom24", shelf[0], 0.5, 50, tray(brass, plantRed));
+    scene.onFloor("zoom22", {650, 455}, 70, toolbox(plantRed, steel).opened());
+    scene.onFloor("zoom25", {530, 455}, 70, holder(cartons()));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -385,9 +441,9 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {330, 440}, 110, dirtMound(painted(0xC8A86A)));
     scene.onWall("zoom5", {290, 260}, 60, looseBricks(redBrick));
     scene.onFloor("zoom7", {560, 445}, 70, manhole(iron));
-    scene.onFloor("zoom2", {680, 440}, 50, still(Picture().plate(around({}, 160, 90), pine, 6)));
-    scene.onFloor("zoom3", {220, 460}, 50, still(Picture().plate(around({}, 160, 90), iron, 6)));
-    scene.onFloor("zoom6", {60, 460}, 50, still(Picture().plate(around({}, 160, 90), cardboard, 6)));
+    scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
+    scene.onFloor("zoom3", {220, 455}, 60, holder(tyres(3)));
+    scene.onFloor("zoom6", {70, 455}, 64, holder(cartons()));
     scene.passage("main2", {680, 320}, Sign::Right, {650, 260, 60, 100});
 
     ScreenArt& room = art.screen("zoom10");
@@ -395,17 +451,17 @@ void drawYard(LevelArt& art, const Codes& codes) {
     room.onFloor("zoom12", {460, 330}, 100, telephone(plantRed, brass));
     room.onWall("zoom13", {360, 160}, 60, pinnedCard(clueRow(codes.store)));
     room.onWall("zoom14", {250, 160}, 60, {wallSafe(iron, brass), dials(codes.guard)});
-    room.onFloor("zoom15", {560, 400}, 50, still(Picture().plate(around({}, 160, 90), oak, 6)));
+    room.onWall("zoom15", {470, 190}, 50, wallHook(oak, brass));
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", strongbox(iron, steel));
     art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes())});
     art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes())});
-    art.view("iner4", props::bottle(colaBrown));
-    art.view("iner7", props::bottle(orangePop));
-    art.view("iner8", props::bottle(limePop));
-    // The three caps, each with one sign of the safe's code printed inside.
+    art.view("iner4", sealedSoda(art.picture(cola)));
+    art.view("iner7", sealedSoda(art.picture(orangeade)));
+    art.view("iner8", sealedSoda(art.picture(limeade)));
+    // The three caps, each with one sign of the safe's code and its place printed inside.
     const Rect tray = around({}, 560, 220);
     Picture empty;
     empty.dropShadow(box(tray, 14)).plate(tray, steel, 14).recess(tray.inset(12), ebony, 8);
@@ -413,14 +469,46 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     const std::vector<Picture> caps{art.picture(colaCap), art.picture(orangeCap), art.picture(limeCap)};
     for (int index = 0; index < 3; ++index) {
         const Point at = tray.inset(16).cell(index, 3).centre();
-        empty.add(hollowFor(caps[index]), at, 1.4);
-        found
-            .put(Picture().ball({}, 66, cream, 2).add(cluePart(codes.capLock, {index}), {}, 0.9),
-                 "cap" + std::to_string(index + 1))
-            .at(at, 1.4);
+        empty.add(hollowFor(caps[index]), at, 1.6);
+        Picture inside = Picture().add(caps[index], {}, 1.6);
+        inside.ball({0, 4}, 46, cream, 2).fit(codes.capLock.symbol(index), around({0, -4}, 56));
+        inside.text(std::to_string(index + 1), around({0, 38}, 40, 22), {.size = 18, .color = ink});
+        found.put(inside, "cap" + std::to_string(index + 1)).at(at);
     }
     art.view("iner5", still(empty)).extras().put(found, "caps").at(Point{viewRect.w / 2, 232});
     art.view("iner6", labTest());
+}
+
+// The night foreman, who let himself into the hall with his own print.
+constexpr people::Person foreman{.build = people::Build::Heavy,
+                                 .hair = people::Hair::Bald,
+                                 .whiskers = people::Whiskers::Stubble,
+                                 .hat = people::Hat::FlatCap,
+                                 .hatColor = painted(0x3C4A5A),
+                                 .coat = people::Coat::Jersey,
+                                 .coatColor = plantRed,
+                                 .trousers = painted(0x3C4A5A),
+                                 .trim = cream};
+
+Subject caught(const LevelArt& art) {
+    using people::Facing, people::Mood, people::Stance;
+    const Fitting act = closingScene(
+        {{.look = people::figure(foreman, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
+          .at = {560, 462},
+          .size = 0.72,
+          .enters = posed({640, 458}, 0.66),
+          .walk = 24},
+         {.look = people::figure(people::policeman,
+                                 {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
+          .at = {690, 466},
+          .size = 0.72},
+         {.look = people::figure(people::zik,
+                                 {.stance = Stance::Holding, .mood = Mood::Happy, .held = art.picture(colaSample)}),
+          .at = {150, 466}}},
+        {{"poison_found", {200, 60, 320, 96}, {190, 250}, 20}});
+    Picture lab = labTable().body;
+    return Subject(wholeCloseUp(), act)
+        .against(texture({Pattern::Tiles, tileWhite.darker(0.2)}, viewRect).add(lab, {359, 300}, 0.8).add(vignette()));
 }
 
 }  // namespace
@@ -438,6 +526,7 @@ movie::Movie draw() {
     drawOffice(art, codes);
     drawYard(art, codes);
     drawInnerViews(art, codes);
+    art.view("zoom42", caught(art), Stance::StandsOnFloor);
     return art.finish(look(), art.screen("main1").still());
 }
 

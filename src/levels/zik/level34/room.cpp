@@ -211,7 +211,9 @@ std::vector<Screen> screens() {
             .usesUp(dropper, dropperDone)
             .usesUp(thermometer, thermometerDone)
             .hint(19)
-            .endsLevel(),
+            .jumps({.to = "zoom42"}),
+        // The result: the cola has been poisoned, and the one whose print opened the shutter is caught.
+        closeUp("zoom42", "main4", "ending").hides("downbtn", {}).awaits(Needs{}).lasts(150).endsLevel(300ms),
     };
 }
 
@@ -221,8 +223,10 @@ Room room() {
     return {.number = 34,
             .saveFile = "zik34.conf",
             .options = {.names = {.opening = "p1"},
-                        .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}}},
-            .screens = screens()};
+                        .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
+                        .openingDelay = 300ms},
+            .screens = screens(),
+            .resumes = {{.when = Needs("i28_hit3"), .label = "zoom42"}}};
 }
 
 }  // namespace vantorels::levels::zik::level34
