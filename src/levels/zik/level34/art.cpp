@@ -405,7 +405,10 @@ void drawHall(LevelArt& art, const Codes&) {
     const auto rack = scene.add(metalRack(steel.darker(), 120, 2), {110, 400}, 0.85);
     scene.onFloor("zoom41", {300, 412}, 220, {conveyor(), bottleLanes(icon("factory", steel))});
     scene.onWall("zoom28", {110, 160}, 80, pinnedCard(art.goal("zoom33")));
-    scene.onWall("zoom30", {672, 200}, 62, {fuseBox(painted(0x7D8A80), steel), Fitting(), bigButton(emerald)});
+    // The shutter's switch box is powered from the bottling line, and wears the line's badge.
+    Prop switchBox = fuseBox(painted(0x7D8A80), steel);
+    switchBox.front.add(motifBadge(icon("factory", steel)), {-118, -128}, 0.5);
+    scene.onWall("zoom30", {672, 200}, 62, {switchBox, Fitting(), bigButton(emerald)});
     scene.onFloor("shutterdoor2", {510, 320}, 170, steelDoor(steel.darker(0.2), plantRed));
     scene.passage("main4", {510, 260}, Sign::Up, {460, 180, 100, 130});
     scene.on("zoom32", rack[0], 0.5, 60, tray(steel, painted(0x2F3F5A)));
