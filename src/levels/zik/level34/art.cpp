@@ -318,6 +318,15 @@ Subject labTest() {
 
 // ---- Props of the plant's own
 
+// A bare wooden pallet, seen from the front.
+Picture pallet() {
+    Picture boards;
+    boards.contactShadow({0, 0}, 220);
+    for (const double x : {-100.0, -12.0, 76.0}) boards.plate({x, -44, 24, 44}, pine.darker(0.15), 3, 1.5);
+    boards.plate({-110, -58, 220, 16}, pine, 3, 1.5).plate({-110, -14, 220, 14}, pine.darker(0.05), 3, 1.5);
+    return boards;
+}
+
 // The end of the bottling line: three lanes of rollers on steel legs, and the spare's stand beside them.
 Prop conveyor() {
     const Rect top = around({0, -190}, 600, 340);
@@ -374,6 +383,9 @@ Prop labTable() {
         bench.stroke(line({x, wall.y}, {x, wall.bottom()}), tileWhite.darker(0.5).base, 1.5);
     for (double y = wall.y + 40; y < wall.bottom(); y += 40)
         bench.stroke(line({wall.x, y}, {wall.right(), y}), tileWhite.darker(0.5).base, 1.5);
+    // A shelf of flasks and the lab's poison sign on the tiles behind the bench.
+    bench.plate({wall.x + 20, wall.y + 78, 170, 10}, steel, 3, 1.5).add(flasks(150, 34), {wall.x + 105, wall.y + 76});
+    bench.add(warningSign("poison-bottle"), {wall.right() - 70, wall.y + 60}, 0.9);
     bench.dropShadow(box(benchTop, 10)).plate(benchTop, tileWhite, 10, 2);
     bench.plate({benchTop.x, benchTop.bottom() - 30, benchTop.w, 30}, steel.darker(0.2), 6, 2);
     return {.body = bench, .face = benchTop, .trim = steel};
@@ -394,7 +406,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                    Fitting(inlay(0, 70)).in(around({120, 60}, 70, 70)).kept()});
     scene.onFloor("zoom35", {250, 450}, 80, {crate(cardboard, iron), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom36", {470, 450}, 80, {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes())});
-    scene.onWall("zoom37", {560, 150}, 80, {locker(painted(0x4C7391)), dials(codes.store)});
+    scene.onWall("zoom37", {560, 150}, 80, {locker(painted(0x4C7391)), dials(codes.store, {.columns = 3})});
     scene.on("zoom38", rack[1], 0.5, 80, {puzzlePanel(steel, brass), labelTray()});
     scene.on("zoom39", rack[2], 0.5, 56, tray(steel, painted(0x2F4F3A)));
     scene.passage("main3", {359, 446}, Sign::Down);
@@ -430,7 +442,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom21", {250, 455}, 70, {drawers(walnut, brass), keyhole()});
     scene.on("zoom24", shelf[0], 0.5, 50, tray(brass, plantRed));
     scene.onFloor("zoom22", {650, 455}, 70, toolbox(plantRed, steel).opened());
-    scene.onFloor("zoom25", {530, 455}, 70, holder(cartons()));
+    scene.onFloor("zoom25", {530, 455}, 70, holder(pallet()));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
@@ -446,7 +458,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {560, 445}, 70, manhole(iron));
     scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
     scene.onFloor("zoom3", {220, 455}, 60, holder(tyres(3)));
-    scene.onFloor("zoom6", {70, 455}, 64, holder(cartons()));
+    scene.onFloor("zoom6", {70, 455}, 64, holder(Picture().add(icon("oil-drum", painted(0x2F5F7A)), {0, -90}, 1.8)));
     scene.passage("main2", {680, 320}, Sign::Right, {650, 260, 60, 100});
 
     ScreenArt& room = art.screen("zoom10");
@@ -488,7 +500,7 @@ constexpr people::Person foreman{.build = people::Build::Heavy,
                                  .whiskers = people::Whiskers::Stubble,
                                  .hat = people::Hat::FlatCap,
                                  .hatColor = painted(0x3C4A5A),
-                                 .coat = people::Coat::Jersey,
+                                 .coat = people::Coat::Uniform,
                                  .coatColor = plantRed,
                                  .trousers = painted(0x3C4A5A),
                                  .trim = cream};
