@@ -144,7 +144,8 @@ Place bottlingHall() {
                   .seed = 3};
     room.dressing.add(pipework({{20, 70}, {700, 70}}, 12, steel), {})
         .add(pipework({{80, 70}, {80, 240}}, 10, copper), {})
-        .add(bottles(90, 3), {250, 250});
+        .add(pipework({{300, 70}, {300, 110}, {420, 110}}, 8, copper), {})
+        .add(warningSign("hazard-sign"), {250, 230}, 0.7);
     return interior(room);
 }
 
@@ -383,8 +384,8 @@ Prop labTable() {
         bench.stroke(line({x, wall.y}, {x, wall.bottom()}), tileWhite.darker(0.5).base, 1.5);
     for (double y = wall.y + 40; y < wall.bottom(); y += 40)
         bench.stroke(line({wall.x, y}, {wall.right(), y}), tileWhite.darker(0.5).base, 1.5);
-    // A shelf of flasks and the lab's poison sign on the tiles behind the bench.
-    bench.plate({wall.x + 20, wall.y + 78, 170, 10}, steel, 3, 1.5).add(flasks(150, 34), {wall.x + 105, wall.y + 76});
+    // A shelf of binders and the lab's poison sign on the tiles behind the bench.
+    bench.plate({wall.x + 20, wall.y + 78, 170, 10}, steel, 3, 1.5).add(books(150, 34), {wall.x + 105, wall.y + 76});
     bench.add(warningSign("poison-bottle"), {wall.right() - 70, wall.y + 60}, 0.9);
     bench.dropShadow(box(benchTop, 10)).plate(benchTop, tileWhite, 10, 2);
     bench.plate({benchTop.x, benchTop.bottom() - 30, benchTop.w, 30}, steel.darker(0.2), 6, 2);

@@ -16,6 +16,13 @@ void showBalls(const Clip& clip, const Layout& layout) {
     }
 }
 
+// While the spare is carried, the heads of the lanes glow: it can go in there and nowhere else.
+void lightHeads(const Clip& clip, bool lit) {
+    for (int lane = 0; lane < LaneRules::lanes; ++lane)
+        clip[LaneRules::name(LaneRules::head(lane))].setGlow(
+            lit ? std::optional<stage::Glow>({.color = movie::rgb(0xFFE066), .blur = 12}) : std::nullopt);
+}
+
 Layout framesOf(const Clip& clip, int count, const std::function<std::string(int)>& name) {
     Layout layout;
     for (int index = 1; index <= count; ++index) layout.push_back(clip[name(index)].frame());
@@ -94,8 +101,9 @@ void BottleLanes::play(Board& board) const {
     };
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
-    board.scope().onPress(spare, [&state, spare] {
+    board.scope().onPress(spare, [&board, &state, spare] {
         if (state.carried) return;
+        lightHeads(board.clip(), true);
         state.carried = true;
         state.home = spare.position();
         spare.raise();
@@ -105,6 +113,7 @@ void BottleLanes::play(Board& board) const {
     board.scope().on(board.gameMc(), stage::Pointer::Release, [&board, &state, spare](const stage::PointerEvent&) {
         if (!std::exchange(state.carried, false)) return;
         spare.stopDrag();
+        lightHeads(board.clip(), false);
         int lane = 0;
         while (lane < LaneRules::lanes && !spare.overlaps(board.clip()[LaneRules::name(LaneRules::head(lane))])) ++lane;
         spare.setPosition(state.home);
