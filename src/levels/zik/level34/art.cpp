@@ -493,6 +493,18 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     }
     art.view("iner5", still(empty)).extras().put(found, "caps").at(Point{viewRect.w / 2, 232});
     art.view("iner6", labTest());
+    // The test's hint is its whole order, step by step, in rows of five.
+    const std::vector<Item> steps{stand,      burner,  reagent,     orangeSample, dropper, indicator,  thermometer,
+                                  limeSample, dropper, thermometer, colaSample,   dropper, thermometer};
+    Picture order;
+    const Rect grid = around({}, 600, 380);
+    for (int step = 0; step < std::ssize(steps); ++step) {
+        const Rect cell = grid.cell(step, 5, 3).inset(8);
+        order.plate(cell, paper.darker(0.05), 10, 1.5)
+            .fit(art.picture(steps[step]), around(cell.centre() + Point{0, 8}, cell.h * 0.6))
+            .text(std::to_string(step + 1), {cell.x + 6, cell.y + 4, 30, 24}, {.size = 18, .color = ink});
+    }
+    art.hint(19, lookHint(order));
 }
 
 // The night foreman, who let himself into the hall with his own print.
