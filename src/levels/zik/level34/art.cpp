@@ -109,7 +109,10 @@ Place loadingYard() {
                   .lamp = {359, 200},
                   .seed = 34};
     yard.lamps.add(streetLamp(sodiumLight), {40, 330}, 0.9);
-    yard.dressing.add(warningSign("forklift"), {640, 140}).add(cartons(), {690, 388}, 0.9).add(tyres(), {30, 420});
+    // The side door into the foreman's office stands open, its strip light on.
+    yard.dressing.add(warningSign("forklift"), {640, 140})
+        .add(doorway(steel.darker(0.2), 64, 150, stripLight), {684, 330})
+        .add(tyres(), {30, 420});
     return exterior(yard);
 }
 
@@ -145,7 +148,13 @@ Place bottlingHall() {
     room.dressing.add(pipework({{20, 70}, {700, 70}}, 12, steel), {})
         .add(pipework({{80, 70}, {80, 240}}, 10, copper), {})
         .add(pipework({{300, 70}, {300, 110}, {420, 110}}, 8, copper), {})
-        .add(warningSign("hazard-sign"), {250, 230}, 0.7);
+        .add(warningSign("hazard-sign"), {250, 230}, 0.7)
+        .add(window({.kind = WindowKind::Round,
+                     .width = 80,
+                     .frame = steel.darker(0.2),
+                     .sky = Sky::Night,
+                     .distance = Distance::City}),
+             {330, 160});
     return interior(room);
 }
 
@@ -460,7 +469,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
     scene.onFloor("zoom3", {220, 455}, 60, holder(tyres(3)));
     scene.onFloor("zoom6", {70, 455}, 64, holder(Picture().add(icon("oil-drum", painted(0x2F5F7A)), {0, -90}, 1.8)));
-    scene.passage("main2", {680, 320}, Sign::Right, {650, 260, 60, 100});
+    scene.passage("main2", {684, 280}, Sign::Right, {650, 180, 68, 150});
 
     ScreenArt& room = art.screen("zoom10");
     room.onFloor("zoom11", {250, 330}, 120, {locker(painted(0x4C7391)), Fitting()});

@@ -7,7 +7,7 @@
 namespace vantorels::levels::zik::level34 {
 namespace {
 
-// A tray of nine labels under the lab's lamp. The buttons "n" and "s" move a column down or up, "j" and "k" a row
+// A tray of nine labels in the crate store. The buttons "n" and "s" move a column down or up, "j" and "k" a row
 // right or left; only the corners and the middle have to match.
 Shift labelTray() {
     return Shift({.columns = 3,
