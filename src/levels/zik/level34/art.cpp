@@ -66,7 +66,8 @@ void drawItems(LevelArt& art) {
     art.item(ironBox, items::smallBox(iron, steel));
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(accessCard, items::accessCard(plantRed));
-    art.item(powderBox, icon("powder", silver));
+    // A tin of fingerprint powder.
+    art.item(powderBox, items::smallBox(silver, steel).icon("powder", around({0, 12}, 36), ebony));
     art.item(scissors, icon("scissors", steel));
     art.item(fingerPrint, items::paperScrap(paper, "finger-print"));
     art.item(drawerKey, items::key(brass, Bow::Trefoil));
