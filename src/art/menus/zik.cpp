@@ -117,7 +117,7 @@ Look zikLook() {
                         {"gem-necklace", gold},      {"processor", emerald},       {"spy", silver},
                         {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},
                         {"slot-machine", ruby},      {"poker-hand", marble},       {"spyglass", brass},
-                        {"water-mill", pine},        {"film-projector", silver},   {"trojan-horse", amber},
+                        {"water-mill", pine},        {"pool-triangle", emerald},   {"trojan-horse", amber},
                         {"quill-ink", paper},        {"penguin", marble},          {"telescope", brass},
                         {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},
                         {"temple-gate", sandstone},  {"finger-print", paper},      {"mine-wagon", amber},

@@ -27,6 +27,7 @@ public:
     explicit Swap(SwapRules rules, TileStyle style = {});
 
     const SwapRules& rules() const { return rules_; }
+    bool marksWays() const override { return rules_.intoGapOnly; }
     void play(Board& board) const override;
 
 private:

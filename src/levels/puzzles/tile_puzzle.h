@@ -32,6 +32,8 @@ public:
     const Links& links() const { return links_; }
     const TileStyle& style() const { return style_; }
     std::string tileName(int position) const { return style_.tile + std::to_string(position); }
+    // A chosen tile rings the places it can go to, by the child `mcWay` of each tile.
+    virtual bool marksWays() const { return false; }
 
 protected:
     TilePuzzle(Layout start, Layout goal, Links links, TileStyle style);

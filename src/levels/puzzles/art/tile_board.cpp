@@ -92,8 +92,7 @@ Fitting tileBoard(TileBoard board) {
         ClipArt tile = flipbook(board.faces);
         tile.put(Picture().hitArea(box(around({}, 100))));
         if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
-        if (const auto* swap = dynamic_cast<const Swap*>(&puzzle); swap && swap->rules().intoGapOnly)
-            tile.put(wayMarks(), wayMarkName).untouchable();
+        if (puzzle.marksWays()) tile.put(wayMarks(), wayMarkName).untouchable();
         mount.clip.put(laid.ground);
         mount.goal = laid.ground;
         // A tile that moves is raised, but only among the tiles.

@@ -1,0 +1,208 @@
+// The billiard club after midnight: the trophy bar, the baize hall under its green lamps, the cue room and the
+// manager's office, where the manager waits locked in his own safe.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level23/boards.h"
+#include "levels/zik/level23/club_art.h"
+#include "levels/zik/level23/room.h"
+
+namespace vantorels::levels::zik::level23 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+struct Codes {
+    Code letterSafe, register5, cabinet6, scoreboard, locker15, fuses, safe20, box22, box23, box27, rodSafe, codeBox;
+    Code score21, desk35;
+};
+
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// ---- Items
+
+Picture trophyCup(const Material& metal) {
+    return icon("trophy-cup", metal);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(cup1, trophyCup(gold));
+    art.item(cup2, trophyCup(silver));
+    art.item(cup3, trophyCup(bronze));
+    art.item(cup4, trophyCup(copper));
+    art.item(puzzleBox, items::smallBox(mahogany, gold));
+    art.item(accessCard, items::accessCard(emerald));
+    art.item(ball1, poolBall(11));
+    art.item(ball2, poolBall(12));
+    art.item(ball3, poolBall(13));
+    art.items({cue1, cue2, cue3}, Picture().fit(Picture().add(items::stick(oak), {}, 1, 45), around({}, 100)));
+    art.item(codeBox, items::smallBox(steel, brass));
+    art.item(cluePaper1, items::paperScrap(paper, "pool-triangle"));
+    art.item(cluePaper2, items::paperScrap(paper, "trophy-cup"));
+    art.item(cluePaper3, items::paperScrap(paper, "sun"));
+    art.item(cluePaper4, items::paperScrap(paper, "stopwatch"));
+    art.item(drawerKey, items::key(brass, Bow::Trefoil));
+    art.item(boxKey, items::key(silver, Bow::Square));
+    art.item(deskKey, items::key(gold, Bow::Crown));
+    art.item(lever, items::lever(ruby, steel));
+    art.item(crowbar, icon("crowbar", steel));
+    art.item(rod, items::rod(steel));
+    art.item(electricBox, icon("electrical-socket", lemon));
+    art.item(magnet, icon("magnet", ruby));
+    art.item(letter, icon("envelope", paper));
+    art.item(magnetRod, Picture().add(items::rod(steel)).add(icon("magnet", ruby), {0, -36}, 0.45));
+}
+
+// ---- The trophy bar
+
+void drawBar(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", trophyBar());
+    const auto bar = scene.add(counter(mahogany, 320, marble), {230, 412});
+    scene.on("zoom1", bar[0], 0.12, 50, tray(silver, painted(0x5A2430)));
+    scene.on("zoom2", bar[0], 0.42, 58, bucket(silver));
+    scene.on("zoom4", bar[0], 0.78, 48, tray(brass, painted(0x2F5A48)));
+    scene.onWall("zoom3", {120, 160}, 70, {wallSafe(iron, brass), dials(codes.letterSafe)});
+    scene.onWall("zoom5", {250, 160}, 66, {wallCabinet(mahogany, brass), dials(codes.register5)});
+    scene.onFloor("zoom6", {440, 412}, 140, {glassCase(walnut, gold), dials(codes.cabinet6)});
+    scene.onFloor("zoom7", {600, 412}, 180, {steelDoor(painted(0x3A2A2A), brass), inlay(0, 90)});
+    scene.passage("main2", {600, 300}, Sign::Up);
+}
+
+// ---- The baize hall
+
+void drawHall(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", baizeHall());
+    scene.add(billiardTable(300), {360, 440});
+    scene.onFloor("zoom12", {360, 440}, 150,
+                  {snookerTop().showing(clueRow(codes.codeBox)),
+                   tileBoard({.faces =
+                                  [] {
+                                      Symbols faces{Picture()};
+                                      for (int value = 2; value <= 8; ++value) faces.push_back(snookerBall(value));
+                                      return faces;
+                                  }(),
+                              .places =
+                                  [] {
+                                      std::vector<Point> spots;
+                                      for (int spot = 0; spot < 20; ++spot)
+                                          spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
+                                      return spots;
+                                  }(),
+                              .ground = baize})});
+    scene.onWall("zoom16", {120, 150}, 60, {fuseBox(painted(0x4E5A50), steel), dials(codes.fuses)});
+    scene.onWall("zoom10", {200, 120}, 54, poster(painted(0x2F6A44)).showing(cluePart(codes.rodSafe, {0})));
+    scene.onWall("zoom13", {330, 110}, 110, {puzzlePanel(ebony, brass), dials(codes.scoreboard)});
+    scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
+    scene.onWall("zoom18", {540, 170}, 84,
+                 Subject(trayCabinet(clueRow(codes.desk35)), ballTray(), inlay(0, 100).in(leverSlot())));
+    scene.onWall("zoom14", {630, 200}, 70, {pegboard(walnut, true), hollows()});
+    scene.onFloor("zoom15", {80, 440}, 120, {locker(painted(0x2F4A3A), steel), dials(codes.locker15)});
+    scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});
+    scene.onFloor("zoom8", {170, 456}, 60, basket(pine, painted(0x2F6A44)));
+    scene.onFloor("zoom9", {540, 456}, 60, tray(steel, painted(0x6A2A2A)));
+    scene.passage("main1", {36, 300}, Sign::Left);
+    scene.passage("main3", {690, 300}, Sign::Right);
+    scene.passage("main4", {260, 330}, Sign::Up);
+}
+
+// ---- The cue room
+
+void drawCueRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", cueRoom());
+    const auto stand = scene.add(art::table(walnut, 220), {420, 420});
+    scene.onWall("zoom19", {200, 130}, 56, photoFrame(silver).showing(cluePart(codes.rodSafe, {2})));
+    scene.onWall("zoom20", {300, 160}, 70, {wallSafe(steel, brass), dials(codes.safe20)});
+    scene.onWall("zoom21", {420, 140}, 70, {keypad(steel), keyBoard(codes.score21)});
+    scene.onWall("zoom22", {540, 160}, 70, {wallCabinet(oak, brass), dials(codes.box22)});
+    scene.onWall("zoom24", {650, 250}, 60, {vent(steel), inlay(0, 100)});
+    scene.on("zoom23", stand[0], 0.2, 56, {strongbox(iron, steel), dials(codes.box23)});
+    scene.on("zoom25", stand[0], 0.55, 56, emblem("trophy-cup", gold, walnut));
+    scene.on("zoom27", stand[0], 0.88, 52,
+             {art::puzzleBox(mahogany, gold).showing(clueRow(codes.box22)), dials(codes.box27)});
+    scene.onFloor("zoom26", {250, 452}, 110, {chest(oak, brass), keyhole()});
+    scene.passage("main2", {190, 300}, Sign::Left);
+}
+
+// ---- The manager's office
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", managersOffice());
+    const auto desk = scene.add(art::desk(walnut, 240), {230, 420});
+    scene.onWall("zoom28", {90, 130}, 54, photoFrame(gold).showing(cluePart(codes.rodSafe, {3})));
+    scene.onWall("zoom30", {190, 150}, 70,
+                 hingedPainting(icon("pool-triangle", ruby), gold).showing(clueRow(codes.box23)));
+    scene.onWall("zoom31", {300, 150}, 64, {wallSafe(steel, gold), dials(codes.rodSafe)});
+    scene.onWall("zoom35", {390, 140}, 60, {keypad(iron), keyBoard(codes.desk35)});
+    scene.onWall("zoom32", {300, 260}, 56, {puzzlePanel(walnut, brass), hollows()});
+    scene.on("zoom33", desk[0], 0.2, 48, tray(brass, painted(0x4A3A5A)));
+    scene.on("zoom34", desk[0], 0.8, 50, {drawers(walnut, brass), keyhole()});
+    scene.onFloor("zoom29", {520, 440}, 150, {floorSafe(painted(0x2A2A3A), gold), Fitting(), inlay(20, 100)});
+    scene.onWall("zoom36", {660, 150}, 50, painting(icon("pool-table-corner", emerald), gold));
+    scene.passage("main2", {40, 300}, Sign::Left);
+}
+
+// ---- Inner views
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", envelope(paper, ruby).showing(clueRow(codes.letterSafe)));
+    art.view("iner2", art::puzzleBox(mahogany, gold).showing(clueRow(codes.register5)));
+    {
+        const Rect shelf = around({}, 560, 220);
+        Picture empty;
+        empty.dropShadow(box(shelf, 14)).plate(shelf, mahogany, 14).recess(shelf.inset(12), painted(0x3A1A20), 8);
+        ClipArt found;
+        const std::array<Item, 4> held{cup1, cup2, cup3, cup4};
+        for (int index = 0; index < 4; ++index) {
+            const Point at = shelf.inset(16).cell(index, 4).centre();
+            empty.add(art.picture(held[index]).silhouette(painted(0x3A1A20).darker(0.5).base), at, 1.2);
+            found
+                .put(Picture().add(art.picture(held[index])).add(cluePart(codes.cabinet6, {index}), {0, 40}, 0.3),
+                     "cup" + std::to_string(index + 1))
+                .at(at, 1.2);
+        }
+        art.view("iner3", still(empty)).extras().put(found, "cups").at(Point{viewRect.w / 2, 232});
+    }
+    art.view("iner4", note(paper).showing(clueRow(codes.box27)));
+    art.view("iner5", note(paper).showing(clueRow(codes.locker15)));
+    art.view("iner6", {wholeCloseUp(), inlay(0, 140)});
+    art.view("iner7", note(paper).showing(clueRow(codes.scoreboard)));
+    art.view("iner8", {jewelBox(steel, brass), dials(codes.codeBox)});
+    art.view("iner9", note(paper).showing(clueRow(codes.score21)));
+    art.view("iner10", fuseBox(painted(0x8C9498), steel).showing(clueRow(codes.fuses)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{
+        .letterSafe = art.code("zoom3", numbers(10), icon("envelope", paper)),
+        .register5 = art.code("zoom5", numbers(6), icon("cube", mahogany)),
+        .cabinet6 = art.code("zoom6", numbers(6), icon("trophy-cup", gold)),
+        .scoreboard = art.code("zoom13", iconSymbols({"sun", "moon"}), icon("sun", lemon)),
+        .locker15 = art.code("zoom15", numbers(10), icon("trophy", silver)),
+        .fuses = art.code("zoom16", numbers(10), icon("electric", lemon)),
+        .safe20 = art.code("zoom20", gems(6), icon("locked-chest", steel)),
+        .box22 = art.code("zoom22", chess(6), icon("chess-knight", ebony)),
+        .box23 = art.code("zoom23", dicePips(8), icon("pool-triangle", ruby)),
+        .box27 = art.code("zoom27", arrows(4), icon("pool-triangle", emerald)),
+        .rodSafe = art.code("zoom31", romanNumerals(6), icon("magnet", ruby)),
+        .codeBox = art.code("iner8", numbers(5), icon("pool-table-corner", emerald)),
+        .score21 = sequenceOf(art, "zoom21", iconSymbols({"sun", "moon"}), icon("stopwatch", steel)),
+        .desk35 = sequenceOf(art, "zoom35", iconSymbols({"spades", "hearts", "clubs", "diamonds"}), icon("key", gold))};
+    drawBar(art, codes);
+    drawHall(art, codes);
+    drawCueRoom(art, codes);
+    drawOffice(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::zik::level23
