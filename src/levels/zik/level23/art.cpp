@@ -100,7 +100,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {330, 110}, 110, {puzzlePanel(ebony, brass), dials(codes.scoreboard)});
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
-                 Subject(trayCabinet(clueRow(codes.desk35)), ballTray(), inlay(0, 100).in(leverSlot())));
+                 Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
     scene.onWall("zoom14", {630, 200}, 70, {pegboard(walnut, true), hollows()});
     scene.onFloor("zoom15", {80, 440}, 120, {locker(painted(0x2F4A3A), steel), dials(codes.locker15)});
     scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});

@@ -183,7 +183,7 @@ Fitting ballTray() {
                 .at(posed(pocketBox(grid, pocket).centre(), ball / 100))
                 .startsOn(tray.start()[pocket - 1]);
         }
-        mount.clip.put(tiles).until(mount.acted);
+        mount.clip.put(tiles);
 
         mount.goal = Picture();
         for (int pocket = 1; pocket <= 10; ++pocket)
