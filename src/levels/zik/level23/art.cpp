@@ -3,6 +3,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "levels/common/art/chrome.h"
 #include "levels/common/art/fittings.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
@@ -31,6 +32,26 @@ Picture trophyCup(const Material& metal) {
     return icon("trophy-cup", metal);
 }
 
+// A cue, lying slantwise: a long taper of maple to a blue-chalked tip, with a dark butt.
+Picture cue() {
+    Picture stick;
+    stick.stroke(line({-44, 44}, {40, -40}), ink, 9)
+        .stroke(line({-44, 44}, {40, -40}), pine.lighter(0.2).base, 6)
+        .stroke(line({-44, 44}, {-14, 14}), ebony.base, 7)
+        .stroke(line({-40, 38}, {36, -38}), pine.light, 1.5)
+        .fill(circle({41, -41}, 4), painted(0x3A6AC8).base);
+    return stick;
+}
+
+// The electric box that powers the scoreboard: a grey case with a lightning sign and two sockets.
+Picture electricBoxPicture() {
+    Picture box;
+    box.dropShadow(art::box(around({}, 90, 76), 8), 3).plate(around({}, 90, 76), painted(0x8C9498), 8, 2);
+    box.icon("electric", around({0, -10}, 36), lemon);
+    for (const double x : {-20.0, 20.0}) box.ball({x, 22}, 7, ebony, 1.2);
+    return box;
+}
+
 void drawItems(LevelArt& art) {
     art.item(cup1, trophyCup(gold));
     art.item(cup2, trophyCup(silver));
@@ -41,7 +62,7 @@ void drawItems(LevelArt& art) {
     art.item(ball1, poolBall(11));
     art.item(ball2, poolBall(12));
     art.item(ball3, poolBall(13));
-    art.items({cue1, cue2, cue3}, Picture().fit(Picture().add(items::stick(oak), {}, 1, 45), around({}, 100)));
+    art.items({cue1, cue2, cue3}, cue());
     art.item(codeBox, items::smallBox(steel, brass));
     art.item(cluePaper1, items::paperScrap(paper, "pool-triangle"));
     art.item(cluePaper2, items::paperScrap(paper, "trophy-cup"));
@@ -53,10 +74,62 @@ void drawItems(LevelArt& art) {
     art.item(lever, items::lever(ruby, steel));
     art.item(crowbar, icon("crowbar", steel));
     art.item(rod, items::rod(steel));
-    art.item(electricBox, icon("electrical-socket", lemon));
+    art.item(electricBox, electricBoxPicture());
     art.item(magnet, icon("magnet", ruby));
     art.item(letter, icon("envelope", paper));
     art.item(magnetRod, Picture().add(items::rod(steel)).add(icon("magnet", ruby), {0, -36}, 0.45));
+}
+
+// ---- Things of the club's own
+
+Picture openLetter(const Picture& clue) {
+    const Rect sheet = around({0, 0}, 420, 290);
+    Picture letter;
+    letter.add(Picture().fit(icon("envelope", paper.darker(0.08)), around({150, 110}, 200)), {}, 1, 12);
+    letter.dropShadow(box(sheet, 4), 5).plate(sheet, paper, 4, 2);
+    for (int row = 0; row < 3; ++row)
+        letter.stroke(line({-170, -110.0 + 16 * row}, {row == 2 ? 40.0 : 170, -110.0 + 16 * row}), ink.faded(0.35), 2);
+    return letter.fit(clue, around({0, 30}, 360, 150));
+}
+
+// The number plate on a cup's foot: the one symbol of the cabinet's code that this cup carries, and its place.
+Picture engraving(const Code& code, int dial) {
+    return Picture().plate(around({}, 150, 90), brass, 8, 2).fit(cluePart(code, {dial}), around({}, 136, 80));
+}
+
+// The big magnet lying on green felt, with the place where the rod's end fits into it.
+Prop magnetOnFelt() {
+    const Rect felt = around({0, 20}, 520, 300);
+    Picture body;
+    body.dropShadow(box(felt, 18), 5).plate(felt, baize.darker(0.2), 18, 2.5);
+    body.add(Picture().fit(icon("magnet", ruby), around({-150, 10}, 170)));
+    return {.body = body, .face = around({80, 20}, 240, 240), .cavity = around({80, 20}, 240, 240), .trim = steel};
+}
+
+constexpr people::Person manager{.build = people::Build::Heavy,
+                                 .hair = people::Hair::Bald,
+                                 .whiskers = people::Whiskers::Moustache,
+                                 .coat = people::Coat::Suit,
+                                 .coatColor = painted(0x2E4A3A),
+                                 .trousers = painted(0x2A2A2A),
+                                 .trim = ruby};
+
+// The manager's strong room: a round door that opens at a tap on its wheel only as far as its jammed bolts let it,
+// and then gives way to the crowbar. Inside, the manager.
+Subject managersSafe() {
+    Prop door = vaultDoor(steel, gold);
+    Picture inside = Picture().add(door.contents);
+    inside.add(people::figure(manager, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {0, 140},
+               0.78);
+    door.contents = Picture().within(circle({}, 150), inside);
+    // The crowbar and the words stay where they are while the door swings.
+    door.faceOnLeaf = false;
+    const auto forced = [](Mount& mount) {
+        inlay(30, 100).draw()(mount);
+        mount.clip.put(speech("rescued", {10, -175, 230, 84}, {10, -95}), "txt1")
+            .fadeIn(mount.acted + 12, mount.acted + 20);
+    };
+    return Subject(door, Fitting(), Fitting(forced).in(around({150, 10}, 90, 130)));
 }
 
 // ---- The trophy bar
@@ -101,8 +174,9 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
                  Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
-    scene.onWall("zoom14", {630, 200}, 70, {pegboard(walnut, true), hollows()});
-    scene.onFloor("zoom15", {80, 440}, 120, {locker(painted(0x2F4A3A), steel), dials(codes.locker15)});
+    scene.onWall("zoom14", {630, 200}, 70, {pegboard(walnut, false), hollows()});
+    scene.onFloor("zoom15", {80, 440}, 120,
+                  {locker(painted(0x2F4A3A), steel).showing(clueRow(codes.safe20)), dials(codes.locker15)});
     scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});
     scene.onFloor("zoom8", {170, 456}, 60, basket(pine, painted(0x2F6A44)));
     scene.onFloor("zoom9", {540, 456}, 60, tray(steel, painted(0x6A2A2A)));
@@ -142,7 +216,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom32", {300, 260}, 56, {puzzlePanel(walnut, brass), hollows()});
     scene.on("zoom33", desk[0], 0.2, 48, tray(brass, painted(0x4A3A5A)));
     scene.on("zoom34", desk[0], 0.8, 50, {drawers(walnut, brass), keyhole()});
-    scene.onFloor("zoom29", {520, 440}, 150, {floorSafe(painted(0x2A2A3A), gold), Fitting(), inlay(20, 100)});
+    scene.onFloor("zoom29", {540, 420}, 160, managersSafe());
     scene.onWall("zoom36", {660, 150}, 50, painting(icon("pool-table-corner", emerald), gold));
     scene.passage("main2", {40, 300}, Sign::Left);
 }
@@ -150,7 +224,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 // ---- Inner views
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", envelope(paper, ruby).showing(clueRow(codes.letterSafe)));
+    art.view("iner1", still(openLetter(clueRow(codes.letterSafe))));
     art.view("iner2", art::puzzleBox(mahogany, gold).showing(clueRow(codes.register5)));
     {
         const Rect shelf = around({}, 560, 220);
@@ -162,7 +236,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
             const Point at = shelf.inset(16).cell(index, 4).centre();
             empty.add(art.picture(held[index]).silhouette(painted(0x3A1A20).darker(0.5).base), at, 1.2);
             found
-                .put(Picture().add(art.picture(held[index])).add(cluePart(codes.cabinet6, {index}), {0, 40}, 0.3),
+                .put(Picture().add(art.picture(held[index])).add(engraving(codes.cabinet6, index), {0, 70}, 0.55),
                      "cup" + std::to_string(index + 1))
                 .at(at, 1.2);
         }
@@ -170,7 +244,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     }
     art.view("iner4", note(paper).showing(clueRow(codes.box27)));
     art.view("iner5", note(paper).showing(clueRow(codes.locker15)));
-    art.view("iner6", {wholeCloseUp(), inlay(0, 140)});
+    art.view("iner6", {magnetOnFelt(), inlay(-45, 150)});
     art.view("iner7", note(paper).showing(clueRow(codes.scoreboard)));
     art.view("iner8", {jewelBox(steel, brass), dials(codes.codeBox)});
     art.view("iner9", note(paper).showing(clueRow(codes.score21)));

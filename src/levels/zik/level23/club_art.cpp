@@ -115,12 +115,23 @@ Furniture billiardTable(double width) {
 // ---- The snooker table
 
 Prop snookerTop() {
-    const Rect top = around({}, 460, 320);
+    const Rect top = around({0, -40}, 460, 300);
+    const Rect drawer = around({0, 170}, 320, 70);
     Picture body;
     body.dropShadow(box(top.inset(-26), 22), 6).plate(top.inset(-26), mahogany, 22, 2.5).recess(top, baize, 6, 2);
     for (const Point pocket : {top.at(0, 0), top.at(0.5, 0), top.at(1, 0), top.at(0, 1), top.at(0.5, 1), top.at(1, 1)})
         body.ball(pocket, 15, ebony, 1.5);
-    return {.body = body, .face = top.inset(16), .cavity = top.inset(40), .trim = brass};
+    // The scorer's drawer in the cushion rail below, which the table lets out once its colours are on their spots.
+    body.plate(drawer.inset(-14), mahogany.darker(0.15), 10, 2).recess(drawer, ebony, 6);
+    Picture front;
+    front.plate(drawer, mahogany, 6, 2).plate(around(drawer.centre(), 60, 14), brass, 6, 1.5);
+    return {.body = body,
+            .contents = Picture().plate(drawer.inset(4), paper, 4, 1.5),
+            .leaves = {{.picture = front, .hinge = drawer.at(0.5, 1), .open = {.scaleY = 0.05}}},
+            .face = top.inset(16),
+            .faceOnLeaf = false,
+            .cavity = drawer.inset(8),
+            .trim = brass};
 }
 
 // ---- The ball tray

@@ -155,6 +155,7 @@ std::vector<Screen> screens() {
             .drop(crowbar, "i19_hit")
             .restsAt("s2")
             .playsFrom("p2")
+            .lasts(80)
             .hint(14)
             .endsAt("s3")
             .endsLevel(),
