@@ -152,25 +152,26 @@ void drawBar(LevelArt& art, const Codes& codes) {
 void drawHall(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", baizeHall());
     scene.add(billiardTable(300), {360, 440});
-    scene.onFloor("zoom12", {360, 440}, 150,
-                  {snookerTop().showing(clueRow(codes.codeBox)),
-                   tileBoard({.faces =
-                                  [] {
-                                      Symbols faces{Picture()};
-                                      for (int value = 2; value <= 8; ++value) faces.push_back(snookerBall(value));
-                                      return faces;
-                                  }(),
-                              .places =
-                                  [] {
-                                      std::vector<Point> spots;
-                                      for (int spot = 0; spot < 20; ++spot)
-                                          spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
-                                      return spots;
-                                  }(),
-                              .ground = baize})});
-    scene.onWall("zoom16", {120, 150}, 60, {fuseBox(painted(0x4E5A50), steel), dials(codes.fuses)});
-    scene.onWall("zoom10", {200, 120}, 54, poster(painted(0x2F6A44)).showing(cluePart(codes.rodSafe, {0})));
-    scene.onWall("zoom13", {330, 110}, 110, {puzzlePanel(ebony, brass), dials(codes.scoreboard)});
+    scene.flat("zoom12", {360, 338}, 200,
+               {snookerTop().showing(clueRow(codes.codeBox)),
+                tileBoard({.faces =
+                               [] {
+                                   Symbols faces{Picture()};
+                                   for (int value = 2; value <= 8; ++value) faces.push_back(snookerBall(value));
+                                   return faces;
+                               }(),
+                           .places =
+                               [] {
+                                   std::vector<Point> spots;
+                                   for (int spot = 0; spot < 20; ++spot)
+                                       spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
+                                   return spots;
+                               }(),
+                           .ground = baize})});
+    scene.add(doorway(walnut, 70, 150, rgb(0xE8C890)), {170, 318});
+    scene.onWall("zoom16", {100, 120}, 54, {fuseBox(painted(0x4E5A50), steel), dials(codes.fuses)});
+    scene.onWall("zoom10", {245, 118}, 52, poster(painted(0x2F6A44)).showing(cluePart(codes.rodSafe, {0})));
+    scene.onWall("zoom13", {348, 110}, 104, {puzzlePanel(ebony, brass), dials(codes.scoreboard)});
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
                  Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
@@ -182,7 +183,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {540, 456}, 60, tray(steel, painted(0x6A2A2A)));
     scene.passage("main1", {36, 300}, Sign::Left);
     scene.passage("main3", {690, 300}, Sign::Right);
-    scene.passage("main4", {260, 330}, Sign::Up);
+    scene.passage("main4", {170, 250}, Sign::Up, around({170, 243}, 70, 150));
 }
 
 // ---- The cue room
@@ -190,6 +191,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
 void drawCueRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", cueRoom());
     const auto stand = scene.add(art::table(walnut, 220), {420, 420});
+    scene.add(armchair(leather).picture, {620, 452}, 0.9);
     scene.onWall("zoom19", {200, 130}, 56, photoFrame(silver).showing(cluePart(codes.rodSafe, {2})));
     scene.onWall("zoom20", {300, 160}, 70, {wallSafe(steel, brass), dials(codes.safe20)});
     scene.onWall("zoom21", {420, 140}, 70, {keypad(steel), keyBoard(codes.score21)});

@@ -79,7 +79,9 @@ Place cueRoom() {
                   .lamp = {420, 160},
                   .gloom = 0.74,
                   .back = leftCorner};
-    room.lamps.add(sconce(rgb(0xFFE0A0)), {230, 120}).add(sconce(rgb(0xFFE0A0)), {560, 120});
+    room.lamps.add(sconce(rgb(0xFFE0A0)), {358, 96}).add(sconce(rgb(0xFFE0A0)), {606, 96});
+    room.leftWall.add(framedIcon("pool-triangle", painted(0x2F5A3A), 60, 70), {60, 150});
+    room.dressing.add(carpet(painted(0x5A2A22), 360, 70), {430, 440});
     return interior(room);
 }
 
