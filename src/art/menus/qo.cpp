@@ -161,7 +161,7 @@ Look qoLook() {
                         {"carnival-mask", silver},
                         {"gold-stack", gold},
                         {"egyptian-sphinx", sandstone},
-                        {"big-diamond-ring", glass},
+                        {"tv", silver},
                         {"magic-lamp", brass},
                         {"heron", jade}},
             .helpButton = "helpbtn11"};

@@ -1,6 +1,7 @@
 // Slide into the gap: a tile that is linked to an empty place moves there.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "levels/puzzles/tile_puzzle.h"
@@ -11,12 +12,15 @@ struct GapSlideRules {
     Links links;
     Layout start;
     Layout goal;
-    int gap = 0;           // the picture that is an empty place; there may be several
-    bool movesOn = false;  // the place that the last move emptied is taken only if there is no other
+    int gap = 0;                    // the picture that is an empty place; there may be several
+    bool movesOn = false;           // the place that the last move emptied is taken only if there is no other
+    std::vector<Layout> alsoGoals;  // where some pictures look alike, so that other layouts read as the goal too
 
     // Where the tile at that position would move: the first of its links that is empty.
     std::optional<int> destination(const Layout& layout, int position, int vacated = 0) const;
-    bool solved(const Layout& layout) const { return layout == goal; }
+    bool solved(const Layout& layout) const {
+        return layout == goal || std::ranges::find(alsoGoals, layout) != alsoGoals.end();
+    }
 };
 
 class GapSlide final : public TilePuzzle {

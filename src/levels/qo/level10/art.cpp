@@ -1,0 +1,318 @@
+// The anchor of the late news has vanished on air, and the studio has locked itself for the night. Qo works her way
+// from the lobby through the studio floor and the gallery to the props store, and leaves by the roof.
+#include "levels/qo/level10/art.h"
+
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/framework/message_art.h"
+#include "levels/qo/level10/room.h"
+
+namespace vantorels::levels::qo::level10 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code cashBox, wallSafe, studioDoor, cueBox, monitorSafe, bookSafe, arrow, cdSafe, exitDoor;
+    Code archive, filmCan, reelSafe, leverSafe, trunk, plateSafe, wardrobe, toolChest;
+    Code cueButtons, remoteKeys, patchKeys, mixerKeys, selector;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.cashBox = art.code("zoom1", shapes(6), icon("clapperboard", amber)),
+            .wallSafe = art.code("zoom4", cardSuits(4), icon("chisel", steel)),
+            .studioDoor = art.code("zoom7", moonPhases(4), icon("film-strip", silver)),
+            .cueBox = art.code("zoom10", numbers(9), icon("old-microphone", silver)),
+            .monitorSafe = art.code("zoom12", dicePips(6), icon("tv", sapphire)),
+            .bookSafe = art.code("zoom13", arrows(4), icon("black-book", ruby)),
+            .arrow = art.code("zoom15", arrows(8), icon("battery-100", emerald)),
+            .cdSafe = art.code("zoom19", gems(4), icon("compact-disc", silver)),
+            .exitDoor = art.code("zoom24", shapes(2), icon("wire-coil", copper)),
+            .archive = art.code("zoom32", weather(5), icon("film-projector", amber)),
+            .filmCan = art.code("zoom33", fruit(4), icon("film-spool", ruby)),
+            .reelSafe = art.code("zoom37", animals(4), icon("headphones", jade)),
+            .leverSafe = art.code("zoom41", chess(4), icon("lever", ruby)),
+            .trunk = art.code("zoom42", nautical(4), icon("phone", amethyst)),
+            .plateSafe = art.code("zoom45", tallies(5), icon("spotted-bug", amber)),
+            .wardrobe = art.code("zoom49", zodiac(5), icon("fire", ruby)),
+            .toolChest = art.code("zoom55", numbers(8), icon("triangle-target", emerald)),
+            .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("clapperboard", silver)),
+            .remoteKeys = sequenceOf(art, "zoom17", numbers(10), icon("tv-remote", rubber)),
+            .patchKeys = sequenceOf(art, "zoom18", letters("ABCDE"), icon("microphone", steel)),
+            .mixerKeys = sequenceOf(art, "zoom21", numbers(16), icon("compact-disc", gold)),
+            .selector = sequenceOf(art, "zoom46", gems(6), icon("rod-of-asclepius", steel))};
+}
+
+// A board on the wall that shows a code in plain sight, for locks whose answer nothing else gives away.
+Picture noticeBoard(const Code& code, const Material& frame, double width, double height) {
+    const Rect board = around({}, width, height);
+    return Picture()
+        .dropShadow(box(board), 3)
+        .plate(board, frame, 4)
+        .recess(board.inset(5), paper, 2)
+        .fit(clueRow(code), board.inset(9));
+}
+
+void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
+    screen.extras().put(messageBox(key), clip).at(at);
+}
+
+// A studio light on its stand.
+Picture studioLight(double turn = 0) {
+    Picture lamp;
+    lamp.stroke(line({0, 0}, {0, -150}), iron.base, 5)
+        .stroke(line({0, 0}, {-34, 14}), iron.base, 4)
+        .stroke(line({0, 0}, {34, 14}), iron.base, 4);
+    Picture head;
+    head.column(box({-26, -20, 52, 40}, 6), studioBlack, 2).fill(ellipse(around({26, 0}, 12, 34)), lamplight);
+    return lamp.add(head, Point{0, -160}, 1, turn);
+}
+
+// A broadcast camera on its pedestal.
+Picture camera() {
+    Picture body;
+    body.stroke(line({0, 0}, {0, -100}), iron.base, 8)
+        .stroke(line({-40, 0}, {40, 0}), iron.base, 6)
+        .column(box({-46, -150, 92, 52}, 8), studioBlack, 2)
+        .column(box({40, -142, 36, 36}, 6), iron, 2)
+        .fill(circle({76, -124}, 12), rgb(0x3050A0))
+        .ball({-26, -158}, 7, onAirRed);
+    return body;
+}
+
+Picture onAirSign(bool lit) {
+    Picture sign;
+    sign.plate(around({}, 110, 36), studioBlack, 6)
+        .text("ON AIR", around({}, 100, 28), {.size = 22, .color = lit ? onAirRed.light : iron.base});
+    if (lit) sign.glow(around({}, 160, 70), onAirRed.base.faded(0.5));
+    return sign;
+}
+
+// ---- The lobby
+
+void drawLobby(LevelArt& art, const Codes& codes) {
+    const Picture dressing = Picture()
+                                 .add(onAirSign(false), {359, 62})
+                                 .add(noticeBoard(codes.cashBox, acoustic, 90, 70), {72, 150})
+                                 .add(noticeBoard(codes.studioDoor, painted(0x27423A), 150, 60), {580, 140});
+    ScreenArt& scene = art.scene(
+        "main1",
+        interior(
+            {.wall = {Pattern::Panelling, painted(0x6E4A3A)},
+             .floor = {Pattern::Chequer, {rgb(0xC8C0B0), rgb(0x9A9080), rgb(0x6A6050)}},
+             .ceiling = Ceiling::Lamps,
+             .trim = walnut,
+             .gloom = 0.5,
+             .dressing = dressing,
+             .lamps =
+                 Picture().add(hangingLamp(60, studioBlack), {200, 0}).add(hangingLamp(60, studioBlack), {520, 0})}));
+    const auto desk = scene.add(counter(walnut, 300, marble), {210, 370});
+    scene.onWall("door1", {470, 300}, 150, steelDoor(studioBlack, silver));
+    scene.passage("main2", {470, 250}, Sign::Up, {420, 180, 100, 140});
+    scene.onWall("zoom7", {580, 262}, 56, {puzzlePanel(iron, brass), hollows(), dials(codes.studioDoor)});
+    scene.on("zoom1", desk[0], 0.2, 58, {strongbox(onAirRed, steel), dials(codes.cashBox)});
+    std::vector<Point> reels;
+    for (int reel = 0; reel < 12; ++reel) reels.push_back(polar(100, 30.0 * reel));
+    const RingBoard filmRing{.faces = counters(numbers(12), silver),
+                             .rings = {{.button = {-160, 110}, .colour = ruby},
+                                       {.button = {160, 110}, .colour = sapphire},
+                                       {.button = {0, 0}, .colour = amber}},
+                             .places = reels,
+                             .size = 40};
+    scene.on("zoom2", desk[0], 0.62, 70, {puzzleBox(walnut, brass), ringBoard(filmRing)});
+    scene.onWall("zoom3", {160, 170}, 62,
+                 {boardedHole(pine, painted(0xD8C8A8)).showing(clueRow(codes.wallSafe)), tool(Motion::Strike)});
+    scene.onWall("zoom4", {270, 175}, 60, {wallSafe(), dials(codes.wallSafe)});
+    scene.onFloor("zoom5", {600, 462}, 80, holder(studioLight()));
+    scene.onWall("zoom6", {660, 300}, 46, {vent(), tool(Motion::Turn)});
+    scene.add(camera(), {80, 460}, 0.6);
+    say(scene, "main1pop", "qo10_lobby", {359, 424});
+}
+
+// ---- The studio floor
+
+void drawStudio(LevelArt& art, const Codes& codes) {
+    const Picture dressing = Picture()
+                                 .add(onAirSign(true), {359, 56})
+                                 .add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5)
+                                 .add(noticeBoard(codes.cueBox, studioBlack, 90, 60), {620, 130});
+    ScreenArt& scene = art.scene(
+        "main2", interior({.wall = {Pattern::Riveted, acoustic},
+                           .floor = {Pattern::Boards, ebony.lighter(0.2)},
+                           .ceiling = Ceiling::Pipes,
+                           .trim = iron,
+                           .gloom = 0.65,
+                           .dressing = dressing,
+                           .lamps = Picture().add(studioLight(-20), {60, 420}).add(studioLight(200), {660, 420})}));
+    const auto newsDesk = scene.add(desk(studioBlack, 260), {359, 380});
+    const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
+    scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));
+    scene.passage("main3", {230, 230}, Sign::Up, {190, 170, 80, 130});
+    scene.onWall("zoom8", {110, 110}, 44, note(paper).showing(clueRow(codes.cueButtons)));
+    scene.onWall("zoom9", {170, 170}, 46, {keypad(), keyBoard(codes.cueButtons)});
+    scene.on("zoom10", newsDesk[0], 0.12, 48, {cashRegister(), dials(codes.cueBox)});
+    scene.on("zoom11", newsDesk[0], 0.36, 60, television(studioBlack, silver).showing(clueRow(codes.monitorSafe)));
+    scene.on("zoom12", newsDesk[0], 0.6, 48, {strongbox(painted(0x2F4A6A), steel), dials(codes.monitorSafe)});
+    scene.on("zoom13", newsDesk[0], 0.86, 46, {jewelBox(ruby.darker(), gold), dials(codes.bookSafe)});
+    scene.onWall("zoom14", {330, 150}, 60, {locker(), keyhole()});
+    scene.onWall("zoom15", {420, 150}, 56,
+                 {fuseBox().showing(clueRow(codes.remoteKeys)), bigButton(emerald), Fitting{}, dials(codes.arrow)});
+    scene.onFloor("zoom16", {100, 460}, 110, {puzzlePanel(painted(0x3F6A70), brass), chuteBoard()});
+    scene.on("zoom17", rack[0], 0.3, 50,
+             {radio(studioBlack, silver).showing(clueRow(codes.patchKeys)), Fitting{}, bigButton(onAirRed),
+              keyBoard(codes.remoteKeys)});
+    scene.on("zoom18", rack[0], 0.75, 44, {handheld(steel).showing(clueRow(codes.cdSafe)), keyBoard(codes.patchKeys)});
+    scene.on("zoom19", rack[1], 0.3, 46, {wallCabinet(iron, brass), dials(codes.cdSafe)});
+    scene.on("zoom20", rack[1], 0.75, 46, computer(studioBlack).showing(clueRow(codes.mixerKeys)));
+    scene.onWall("zoom21", {520, 150}, 60,
+                 {puzzlePanel(studioBlack, silver), keyBoard(codes.mixerKeys, {.columns = 4})});
+    scene.onFloor("zoom22", {520, 460}, 60, holder(crate().closed()));
+    scene.onWall("zoom23", {660, 250}, 54, fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)));
+    scene.onWall("zoom24", {300, 270}, 48, {keypad(iron), dials(codes.exitDoor)});
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+// ---- The corridor
+
+void drawCorridor(LevelArt& art) {
+    ScreenArt& scene =
+        art.scene("main3", interior({.wall = {Pattern::Stripes, painted(0x4A6A58)},
+                                     .floor = {Pattern::Carpet, painted(0x6A2A30)},
+                                     .trim = oak,
+                                     .gloom = 0.6,
+                                     .lamps = Picture().add(sconce(), {200, 150}).add(sconce(), {520, 150})}));
+    scene.add(photoFrame(gold).closed(), {150, 200}, 0.3).add(photoFrame(gold).closed(), {580, 200}, 0.3);
+    Picture plan;
+    plan.plate(around({}, 300, 200), paper, 4)
+        .stroke(box(around({-40, 0}, 180, 140)), ink, 4)
+        .stroke(box(around({100, -30}, 80, 60)), ink, 4)
+        .icon("arrowhead", around({60, 40}, 50, 40), onAirRed.base)
+        .icon("stairs", around({100, -30}, 50, 44), ink);
+    scene.onWall("zoom25", {359, 170}, 70, note(paper).showing(plan));
+    scene.add(doorway(iron, 96, 200, lamplight), {560, 380});
+    scene.passage("main4", {560, 280}, Sign::Up, {515, 190, 90, 180});
+    scene.passage("main2", wayBack, Sign::Down);
+    say(scene, "main3pop", "qo10_corridor", {359, 424});
+}
+
+// ---- The control gallery
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Tiles, painted(0x30404A)},
+                                                    .floor = {Pattern::TreadPlate, steel.darker()},
+                                                    .ceiling = Ceiling::Lamps,
+                                                    .trim = iron,
+                                                    .gloom = 0.6}));
+    const auto console = scene.add(desk(studioBlack, 320), {300, 390});
+    const Material frames[]{ruby, sapphire, emerald, amber};
+    const Picture plugs[]{icon("sun", lemon), icon("moon", silver), icon("star-medal", gold),
+                          icon("sun-cloud", sapphire)};
+    for (int clue = 0; clue < 4; ++clue) {
+        Picture pair;
+        pair.ball({-40, 0}, 30, frames[clue], 2)
+            .ball({40, 0}, 30, frames[clue], 2)
+            .stroke(line({-10, 0}, {10, 0}), ink, 6);
+        scene.onWall("zoom" + std::to_string(26 + clue), {110 + 60.0 * clue, 110}, 46, note(paper).showing(pair));
+    }
+    scene.onWall("zoom30", {200, 200}, 70,
+                 {puzzlePanel(studioBlack, silver), pairBoard(shapes(5), 4, icon("plug", silver))});
+    scene.onWall("zoom31", {600, 110}, 44, poster(amber).showing(clueRow(codes.archive)));
+    scene.on("zoom32", console[0], 0.1, 46, {drawers(studioBlack, silver), dials(codes.archive)});
+    scene.on("zoom33", console[0], 0.32, 46, {jewelBox(painted(0x5A5A5A), silver), dials(codes.filmCan)});
+    scene.on("zoom34", console[0], 0.56, 60, {puzzlePanel(studioBlack, silver), counterBoard()});
+    scene.onFloor("zoom35", {660, 460}, 70, holder(crate(pine).closed()));
+    scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach)});
+    scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
+    scene.onWall("zoom38", {380, 110}, 60, {plaque(silver, ebony), hollows()});
+    scene.onWall("door3", {560, 290}, 130, steelDoor(iron, silver));
+    scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
+    scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
+    scene.onWall("hookanim", {660, 140}, 60, hatch(iron, brass));
+    scene.passage("main6", {660, 150}, Sign::Up, {630, 110, 60, 60});
+    scene.passage("main3", wayBack, Sign::Down);
+}
+
+// ---- The props store
+
+void drawStore(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main5", interior({.wall = {Pattern::Brick, clay.darker(0.3)},
+                                                    .floor = {Pattern::Concrete, stone},
+                                                    .ceiling = Ceiling::Beams,
+                                                    .trim = oak,
+                                                    .gloom = 0.65,
+                                                    .lamps = Picture().add(hangingLamp(70), {359, 0})}));
+    const auto shelf = scene.add(metalRack(steel.darker(), 200, 3), {200, 400});
+    const auto bench = scene.add(workbench(oak, 240), {520, 400});
+    scene.onWall("zoom40", {80, 150}, 60, puzzlePanel(iron, brass).showing(clueRow(codes.leverSafe)));
+    scene.onWall("zoom41", {160, 120}, 44, {wallSafe(iron, silver), dials(codes.leverSafe)});
+    scene.on("zoom42", shelf[0], 0.25, 44, {chest(oak, brass), dials(codes.trunk)});
+    scene.onWall("zoom43", {250, 120}, 48, machine(painted(0x6A3A3A)));
+    scene.on("zoom45", shelf[0], 0.75, 44, {strongbox(painted(0x4A4A6A), brass), dials(codes.plateSafe)});
+    scene.on("zoom46", shelf[1], 0.25, 48, {puzzlePanel(studioBlack, gold), keyBoard(codes.selector)});
+    scene.on("zoom47", shelf[1], 0.75, 44, {toolbox(), tool(Motion::Turn)});
+    scene.on("zoom48", shelf[2], 0.25, 44, puzzlePanel(iron, silver).showing(clueRow(codes.wardrobe)));
+    scene.on("zoom49", shelf[2], 0.75, 44, {cabinet(walnut, brass), dials(codes.wardrobe)});
+    scene.onWall("zoom50", {360, 130}, 48, hatch(painted(0x4A6A4A), brass));
+    scene.on("zoom51", bench[0], 0.2, 60,
+             {puzzlePanel(studioBlack, silver), tileBoard({.faces = squareTiles(shapes(4)), .columns = 4})});
+    scene.onWall("zoom52", {470, 140}, 60,
+                 {fuseBox(painted(0x6A5A3A)), tool(Motion::Turn),
+                  tileBoard({.faces = squareTiles({Picture(), icon("star-medal", gold), icon("sun", lemon),
+                                                   icon("moon", silver), Picture().plate(around({}, 90, 90), iron)}),
+                             .columns = 3})});
+    scene.onWall("zoom53", {560, 130}, 44, {plaque(brass, ebony).showing(cluePart(codes.toolChest, {0, 1}))});
+    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(cluePart(codes.toolChest, {2, 3})));
+    scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), dials(codes.toolChest)});
+    scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
+    scene.passage("main4", wayBack, Sign::Down);
+    art.screen("zoom43").passage("zoom44", {359, 200}, Sign::Up, {300, 150, 120, 100});
+    art.view("zoom44", note(paper).showing(clueRow(codes.plateSafe)).opened(), ScreenArt::Stance::Hangs);
+}
+
+// ---- The roof
+
+void drawRoof(LevelArt& art) {
+    ScreenArt& scene = art.scene("main6", exterior({.sky = Sky::Night, .distance = Distance::City}));
+    scene.onFloor("puzzm6", {420, 440}, 140, Subject(wallHook(iron, steel)));
+    scene.passage("main4", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", chest(walnut, brass));
+    art.view("iner2", handheld(rubber));
+    art.view("iner3", art::book(ruby, gold).showing(clueRow(codes.bookSafe)));
+    art.view("iner4", note(paper).showing(clueRow(codes.filmCan)));
+    art.view("iner5", note(paper).showing(clueRow(codes.reelSafe)).opened());
+    art.view("iner6", handheld(amethyst));
+    art.view("iner7", note(paper).showing(clueRow(codes.trunk)));
+    art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
+    art.view("iner9", note(paper).showing(art.goal("zoom51")));
+    art.view("iner10", coveredHeap(copper));
+    art.view("iner11", coveredHeap(painted(0x8A6A3A)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawLobby(art, codes);
+    drawStudio(art, codes);
+    drawCorridor(art);
+    drawGallery(art, codes);
+    drawStore(art, codes);
+    drawRoof(art);
+    drawInnerViews(art, codes);
+    drawComic(art);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::qo::level10

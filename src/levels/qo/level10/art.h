@@ -1,0 +1,26 @@
+// What the files that draw the studio share.
+#pragma once
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level10 {
+
+inline constexpr art::Material studioBlack = art::painted(0x23252E);
+inline constexpr art::Material onAirRed = art::painted(0xC8302A);
+inline constexpr art::Material acoustic = art::painted(0x4A5468);
+
+// ---- boards_art.cpp
+
+Fitting chuteBoard();
+Fitting counterBoard();
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+
+// ---- story_art.cpp
+
+void drawComic(LevelArt& art);
+
+}  // namespace vantorels::levels::qo::level10

@@ -1,0 +1,74 @@
+#include "levels/qo/level10/art.h"
+#include "levels/qo/level10/room.h"
+
+namespace vantorels::levels::qo::level10 {
+
+using namespace art;
+
+namespace {
+
+Picture drawn(std::string_view name, const Material& material, double size = 92) {
+    return Picture().icon(name, around({}, size, size), material);
+}
+
+Picture symbol(const Material& material, Outline cut) {
+    return gem(material, cut);
+}
+
+Picture mobilePhone(const Material& shell) {
+    return Picture()
+        .plate(around({}, 50, 92), shell, 9)
+        .recess(around({0, -6}, 40, 62), painted(0x203050), 3)
+        .ball({0, 38}, 5, iron);
+}
+
+}  // namespace
+
+void drawItems(LevelArt& art) {
+    art.item(greenCoin, coin(emerald, "clapperboard"));
+    art.item(chisel, drawn("chisel", steel));
+    art.item(redCoin, coin(ruby, "clapperboard"));
+    art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
+    art.item(woodBox, smallBox(walnut, brass));
+    art.item(emptyRemote, remote(rubber));
+    art.item(batteries, art::battery(emerald));
+    art.item(book, drawn("black-book", ruby));
+    art.item(greyKey, key(steel));
+    art.item(tape, tapeRoll(sapphire));
+    art.item(battery, art::battery(amber));
+    art.item(machineRemote, remote(painted(0x3F6A70)));
+    art.item(cd, drawn("compact-disc", silver));
+    art.item(cutter, drawn("box-cutter", amber));
+    art.item(wire, drawn("wire-coil", rubber));
+    art.item(blueSymbol, symbol(sapphire, Outline::Diamond));
+    art.item(firstPaper, paperScrap(art::paper, "film-spool"));
+    art.item(greenSymbol, symbol(emerald, Outline::Diamond));
+    art.item(pinkSymbol, symbol(rose, Outline::Diamond));
+    art.item(stick, art::stick(oak));
+    art.item(secondPaper, paperScrap(art::paper, "headphones"));
+    art.item(orangeSymbol, symbol(amber, Outline::Diamond));
+    art.item(cloverKey, key(gold, Bow::Trefoil));
+    art.item(mobile, mobilePhone(amethyst));
+    art.item(lever, art::lever(ruby));
+    art.item(rodPlate, Picture()
+                           .plate(around({}, 96, 40), steel, 6)
+                           .text("3 5 1 6 2 4", around({}, 86, 30), {.size = 18, .color = ink}));
+    art.item(bigScrewdriver, drawn("screwdriver", ruby));
+    art.item(fireButton, looseButton(ruby, steel).icon("fire", around({}, 40, 40), lemon));
+    art.item(handle, pullHandle(brass));
+    art.item(thirdPaper, paperScrap(art::paper, "puzzle"));
+    art.item(spanner, drawn("spanner", steel));
+    art.item(triangleSymbol, symbol(emerald, Outline::Triangle));
+    art.item(rope, drawn("rope-coil", painted(0xB08A50)));
+    art.item(knife, drawn("bowie-knife", steel));
+    art.item(hook, drawn("meat-hook", iron));
+    art.item(yellowCoin, coin(gold, "clapperboard"));
+    art.item(fullRemote, remote(rubber).ball({20, -30}, 6, emerald));
+    art.item(mobilePaper, paperScrap(art::paper, "phone"));
+    art.item(copperWire, drawn("wire-coil", copper));
+    art.item(ropeWithHook, Picture()
+                               .add(drawn("rope-coil", painted(0xB08A50)), Point{-10, 6}, 0.8)
+                               .add(drawn("meat-hook", iron, 60), Point{26, -24}));
+}
+
+}  // namespace vantorels::levels::qo::level10

@@ -1,0 +1,144 @@
+#include "levels/qo/level10/studio_puzzles.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace vantorels::levels::qo::level10 {
+
+using stage::Clip;
+
+ChuteRules::State ChuteRules::start() const {
+    State state{.segments = std::vector<int>(positions.size(), 1), .fallen = std::vector<bool>(releases.size())};
+    for (int socket = 1; socket <= sockets; ++socket) state.ring.push_back(socket);
+    return state;
+}
+
+std::optional<int> ChuteRules::released(const State& state) const {
+    if (state.hole != emptyHole) return std::nullopt;
+    for (int release = 0; release < std::ssize(releases); ++release) {
+        const std::vector<int>& setting = releases[release].setting;
+        const bool stands = std::ranges::all_of(std::views::iota(std::size_t{0}, setting.size()), [&](std::size_t at) {
+            return setting[at] == 0 || setting[at] == state.segments[at];
+        });
+        // A piece that has fallen once is gone from its chute: there is nothing left there to fall.
+        if (stands && !state.fallen[release]) return release;
+    }
+    return std::nullopt;
+}
+
+bool ChuteRules::turnSegment(State& state, int segment) const {
+    int& position = state.segments.at(segment - 1);
+    position = position % positions.at(segment - 1) + 1;
+    return true;
+}
+
+bool ChuteRules::drop(State& state) const {
+    const std::optional<int> release = released(state);
+    if (!release) return false;
+    state.fallen[*release] = true;
+    state.hole = releases[*release].piece;
+    return true;
+}
+
+bool ChuteRules::fillFromHole(State& state) const {
+    if (state.hole == emptyHole || state.segments != fill) return false;
+    int& socket = state.ring.at(fed - 1);
+    if (socket != kindOf.at(state.hole - 2)) return false;
+    socket += sockets;
+    state.hole = emptyHole;
+    return true;
+}
+
+void ChuteRules::turnRing(State& state) const {
+    std::ranges::rotate(state.ring, state.ring.end() - 1);
+}
+
+bool ChuteRules::solved(const State& state) const {
+    return std::ranges::all_of(state.ring, [](int socket) { return socket > sockets; });
+}
+
+void ChuteMachine::show(const Clip& clip, const ChuteRules::State& state) const {
+    for (int at = 1; at <= std::ssize(state.segments); ++at) clip.find(segment(at)).gotoAndStop(state.segments[at - 1]);
+    for (int at = 1; at <= std::ssize(state.fallen); ++at) clip.find(piece(at)).setVisible(!state.fallen[at - 1]);
+    clip.find(hole).gotoAndStop(state.hole);
+    for (int at = 1; at <= std::ssize(state.ring); ++at) clip.find(socket(at)).gotoAndStop(state.ring[at - 1]);
+}
+
+void ChuteMachine::showGoal(const Clip& clip) const {
+    ChuteRules::State state = rules_.start();
+    state.fallen.assign(state.fallen.size(), true);
+    for (int& socket : state.ring) socket += ChuteRules::sockets;
+    show(clip, state);
+}
+
+void ChuteMachine::play(Board& board) const {
+    ChuteRules::State& state = board.keep<ChuteRules::State>(rules_.start());
+    show(board.clip(), state);
+    const auto moved = [this, &board, &state](bool changed, const Clip& place) {
+        if (!changed) return board.refuse(place);
+        board.playsound(board.sounds().click);
+        show(board.clip(), state);
+        if (rules_.solved(state)) board.solve();
+    };
+    for (int at = 1; at <= std::ssize(rules_.positions); ++at) {
+        board.scope().onPress(board.clip()[button(at)], [this, &state, moved, &board, at] {
+            moved(rules_.turnSegment(state, at), board.clip()[button(at)]);
+        });
+        board.scope().onPress(board.clip()[segment(at)], [this, &state, moved, &board, at] {
+            moved(rules_.drop(state), board.clip()[segment(at)]);
+        });
+    }
+    board.scope().onPress(board.clip()[hole],
+                          [this, &state, moved, &board] { moved(rules_.fillFromHole(state), board.clip()[hole]); });
+    board.scope().onClick(board.clip()[ringButton], [this, &state, moved, &board] {
+        rules_.turnRing(state);
+        moved(true, board.clip()[ringButton]);
+    });
+}
+
+void CounterPanel::showStart(const Clip& clip) const {
+    for (int at = 1; at <= std::ssize(rules_.values); ++at) clip[counter(at)].gotoAndStop(1);
+    clip[secondStage].gotoAndStop(1);
+    for (int at = 1; at <= std::ssize(rules_.buttonFlags); ++at) clip[button(at)].gotoAndStop(1);
+}
+
+void CounterPanel::showGoal(const Clip& clip) const {
+    for (int at = 1; at <= std::ssize(rules_.goal); ++at) clip.find(counter(at)).gotoAndStop(rules_.goal[at - 1]);
+    clip.find(secondStage).gotoAndStop(2);
+    for (int at = 1; at <= std::ssize(rules_.buttonFlags); ++at) clip.find(button(at)).gotoAndStop(2);
+}
+
+void CounterPanel::play(Board& board) const {
+    struct State {
+        Layout counters;
+        std::vector<bool> pressed;
+    };
+    State& state = board.keep<State>(Layout(rules_.values.size(), 1), std::vector<bool>(rules_.buttonFlags.size()));
+    // The buttons' flags say only what has been pressed in this showing.
+    for (const std::string& flag : rules_.buttonFlags) board.unset(flag);
+    showStart(board.clip());
+
+    const auto reads = [this, &state] { return state.counters == rules_.goal; };
+    for (int at = 1; at <= std::ssize(rules_.values); ++at) {
+        board.scope().onPress(board.clip()[stepper(at)], [this, &board, &state, reads, at] {
+            if (reads()) return board.refuse(board.clip()[stepper(at)]);
+            board.playsound(board.sounds().click);
+            int& value = state.counters[at - 1];
+            value = value % rules_.values[at - 1] + 1;
+            board.clip()[counter(at)].gotoAndStop(value);
+            board.clip()[secondStage].gotoAndStop(reads() ? 2 : 1);
+        });
+    }
+    for (int at = 1; at <= std::ssize(rules_.buttonFlags); ++at) {
+        board.scope().onPress(board.clip()[button(at)], [this, &board, &state, reads, at] {
+            if (!reads() || state.pressed[at - 1]) return board.refuse(board.clip()[button(at)]);
+            board.playsound(board.sounds().click);
+            state.pressed[at - 1] = true;
+            board.set(rules_.buttonFlags[at - 1]);
+            board.clip()[button(at)].gotoAndStop(2);
+            if (std::ranges::all_of(state.pressed, [](bool pressed) { return pressed; })) board.solve();
+        });
+    }
+}
+
+}  // namespace vantorels::levels::qo::level10

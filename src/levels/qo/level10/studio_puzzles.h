@@ -1,0 +1,96 @@
+// The two mechanisms of the studio that no other level has: the sorting machine of the props room, whose chutes drop
+// their pieces into a hole that feeds a turning ring of sockets, and the counter panel of the gallery.
+#pragma once
+
+#include "levels/common/play.h"
+#include "levels/common/puzzle.h"
+#include "levels/puzzles/layout.h"
+
+namespace vantorels::levels::qo::level10 {
+
+// Four chute segments, each turned by its button through its positions; a piece falls into the hole when the
+// segments stand in its release setting, and goes from the hole into the socket that the hole feeds when they stand
+// in the fill setting and that socket is the empty one of the piece's kind. A ring button moves every socket's
+// contents one place on.
+struct ChuteRules {
+    struct Release {
+        std::vector<int> setting;  // by segment; 0 for any
+        int piece = 0;             // 2 to 7, as the hole shows it
+    };
+    static constexpr int emptyHole = 1;
+    static constexpr int sockets = 6;
+
+    std::vector<int> positions;  // of each segment
+    std::vector<Release> releases;
+    std::vector<int> fill;    // the setting in which the hole empties into the fed socket
+    std::vector<int> kindOf;  // of each piece 2 to 7, at index piece - 2: the socket kind it fills
+    int fed = sockets;        // the socket that the hole feeds
+
+    struct State {
+        std::vector<int> segments;  // positions from 1
+        std::vector<bool> fallen;   // by release
+        int hole = emptyHole;
+        std::vector<int> ring;  // by socket: its kind 1 to 6 while empty, kind + 6 once filled
+    };
+
+    State start() const;
+    // What a press on a segment lets fall: the index of the release, if any.
+    std::optional<int> released(const State& state) const;
+    // Each returns false if nothing changes.
+    bool turnSegment(State& state, int segment) const;
+    bool drop(State& state) const;
+    bool fillFromHole(State& state) const;
+    void turnRing(State& state) const;
+    bool solved(const State& state) const;
+};
+
+class ChuteMachine final : public Puzzle {
+public:
+    explicit ChuteMachine(ChuteRules rules) : rules_(std::move(rules)) {}
+
+    const ChuteRules& rules() const { return rules_; }
+    static std::string button(int segment) { return "b" + std::to_string(segment); }
+    static std::string segment(int segment) { return "w" + std::to_string(segment); }
+    static std::string piece(int release) { return "h" + std::to_string(release); }
+    static std::string socket(int socket) { return "n" + std::to_string(socket); }
+    static constexpr const char* hole = "hole";
+    static constexpr const char* ringButton = "r1";
+
+    void showStart(const stage::Clip& clip) const override { show(clip, rules_.start()); }
+    void showGoal(const stage::Clip& clip) const override;
+    void play(Board& board) const override;
+
+private:
+    void show(const stage::Clip& clip, const ChuteRules::State& state) const;
+
+    ChuteRules rules_;
+};
+
+// Five counters, each stepped on by the button below it; once they read the goal, two buttons light up, and the
+// panel opens when both have been pressed. Nothing of it outlasts the showing, so the button flags are cleared as it
+// is set out.
+struct CounterRules {
+    std::vector<int> values;  // how many faces each counter has
+    Layout goal;
+    std::vector<std::string> buttonFlags;  // for the buttons of the second stage
+};
+
+class CounterPanel final : public Puzzle {
+public:
+    explicit CounterPanel(CounterRules rules) : rules_(std::move(rules)) {}
+
+    const CounterRules& rules() const { return rules_; }
+    static std::string counter(int counter) { return "n" + std::to_string(counter); }
+    static std::string stepper(int counter) { return "s" + std::to_string(counter); }
+    static std::string button(int button) { return "btn" + std::to_string(button); }
+    static constexpr const char* secondStage = "stage2";  // frame 1 dark, frame 2 lit once the counters read right
+
+    void showStart(const stage::Clip& clip) const override;
+    void showGoal(const stage::Clip& clip) const override;
+    void play(Board& board) const override;
+
+private:
+    CounterRules rules_;
+};
+
+}  // namespace vantorels::levels::qo::level10
