@@ -164,7 +164,8 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {330, 150}, 60, {locker(), keyhole()});
     scene.onWall("zoom15", {420, 150}, 56,
                  {fuseBox().showing(clueRow(codes.remoteKeys)), bigButton(emerald), Fitting{}, dials(codes.arrow)});
-    scene.onFloor("zoom16", {100, 460}, 110, {puzzlePanel(painted(0x3F6A70), brass), chuteBoard()});
+    scene.onFloor("zoom16", {100, 460}, 110,
+                  {puzzlePanel(painted(0x3F6A70), brass), chuteBoard().in(around({}, 440, 290))});
     scene.on("zoom17", rack[0], 0.3, 50,
              {radio(studioBlack, silver).showing(clueRow(codes.patchKeys)), Fitting{}, bigButton(onAirRed),
               keyBoard(codes.remoteKeys)});
@@ -212,13 +213,14 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     .gloom = 0.6}));
     const auto console = scene.add(desk(studioBlack, 320), {300, 390});
     const Material frames[]{ruby, sapphire, emerald, amber};
-    const Picture plugs[]{icon("sun", lemon), icon("moon", silver), icon("star-medal", gold),
-                          icon("sun-cloud", sapphire)};
     for (int clue = 0; clue < 4; ++clue) {
+        // Each clue shows one patch: the two sockets that share a symbol are joined by a cord of their colour.
         Picture pair;
-        pair.ball({-40, 0}, 30, frames[clue], 2)
-            .ball({40, 0}, 30, frames[clue], 2)
-            .stroke(line({-10, 0}, {10, 0}), ink, 6);
+        pair.stroke(line({-40, 0}, {40, 0}), frames[clue].base, 8);
+        for (const double x : {-40.0, 40.0})
+            pair.ball({x, 0}, 34, paper, 2)
+                .outlined(circle({x, 0}, 34), frames[clue].base, 6)
+                .add(shapes(5).at(clue), Point{x, 0}, 0.46);
         scene.onWall("zoom" + std::to_string(26 + clue), {110 + 60.0 * clue, 110}, 46, note(paper).showing(pair));
     }
     scene.onWall("zoom30", {200, 200}, 70,
@@ -256,7 +258,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom43", {250, 120}, 48, machine(painted(0x6A3A3A)));
     scene.on("zoom45", shelf[0], 0.75, 44, {strongbox(painted(0x4A4A6A), brass), dials(codes.plateSafe)});
     scene.on("zoom46", shelf[1], 0.25, 48, {puzzlePanel(studioBlack, gold), keyBoard(codes.selector)});
-    scene.on("zoom47", shelf[1], 0.75, 44, {toolbox(), tool(Motion::Turn)});
+    scene.on("zoom47", shelf[1], 0.75, 44, {fuseBox(painted(0x7A4A3A)), tool(Motion::Turn, screws())});
     scene.on("zoom48", shelf[2], 0.25, 44, puzzlePanel(iron, silver).showing(clueRow(codes.wardrobe)));
     scene.on("zoom49", shelf[2], 0.75, 44, {cabinet(walnut, brass), dials(codes.wardrobe)});
     scene.onWall("zoom50", {360, 130}, 48, hatch(painted(0x4A6A4A), brass));
@@ -280,22 +282,47 @@ void drawStore(LevelArt& art, const Codes& codes) {
 
 void drawRoof(LevelArt& art) {
     ScreenArt& scene = art.scene("main6", exterior({.sky = Sky::Night, .distance = Distance::City}));
-    scene.onFloor("puzzm6", {420, 440}, 140, Subject(wallHook(iron, steel)));
+    Picture mast;
+    for (const double side : {-1.0, 1.0}) mast.stroke(line({side * 60, 0}, {side * 8, -400}), iron.base, 7);
+    for (int rung = 0; rung < 8; ++rung) {
+        const double y0 = -50.0 * rung;
+        const double y1 = y0 - 50;
+        const auto half = [](double y) { return 60 + (8 - 60) * (-y / 400); };
+        mast.stroke(line({-half(y0), y0}, {half(y1), y1}), iron.base, 3)
+            .stroke(line({half(y0), y0}, {-half(y1), y1}), iron.base, 3);
+    }
+    mast.stroke(line({0, -400}, {0, -440}), iron.base, 4).plate(around({40, -300}, 60, 30), steel, 4);
+    scene.add(mast, {250, 470});
+    scene.add(Picture().glow(around({}, 60, 60), onAirRed.base).ball({}, 8, onAirRed), {250, 30});
+    scene.add(anchorFigure(), {130, 460}, 0.75);
+    Picture rope;
+    rope.stroke(svg("M0-120C-20-60 20-20 0 40S-10 100 0 120"), painted(0xB08A50).base, 10)
+        .stroke(svg("M0-120C-20-60 20-20 0 40S-10 100 0 120"), ink, 2)
+        .add(art.picture(hook), Point{0, -130}, 0.8);
+    scene.onFloor("puzzm6", {480, 450}, 150, Subject(Prop{.body = rope, .face = around({}, 60, 200)}));
     scene.passage("main4", wayBack, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", chest(walnut, brass));
-    art.view("iner2", handheld(rubber));
+    art.view("iner2", Prop{.body = Picture().add(art.picture(emptyRemote), Point{}, 3.0, 90),
+                           .face = around({}, 180, 120),
+                           .cavity = around({}, 150, 90)});
     art.view("iner3", art::book(ruby, gold).showing(clueRow(codes.bookSafe)));
     art.view("iner4", note(paper).showing(clueRow(codes.filmCan)));
     art.view("iner5", note(paper).showing(clueRow(codes.reelSafe)).opened());
-    art.view("iner6", handheld(amethyst));
+    art.view("iner6", Prop{.body = Picture().add(art.picture(mobile), Point{}, 3.2),
+                           .face = around({0, -10}, 130, 190),
+                           .cavity = around({0, -10}, 120, 180)});
     art.view("iner7", note(paper).showing(clueRow(codes.trunk)));
     art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
     art.view("iner9", note(paper).showing(art.goal("zoom51")));
-    art.view("iner10", coveredHeap(copper));
-    art.view("iner11", coveredHeap(painted(0x8A6A3A)));
+    art.view("iner10", Prop{.body = Picture().add(art.picture(wire), Point{}, 3.0),
+                            .face = around({}, 200, 200),
+                            .cavity = around({}, 200, 200)});
+    art.view("iner11", Prop{.body = Picture().add(art.picture(rope), Point{}, 3.0),
+                            .face = around({}, 200, 200),
+                            .cavity = around({}, 200, 200)});
 }
 
 }  // namespace

@@ -22,5 +22,7 @@ void drawItems(LevelArt& art);
 // ---- story_art.cpp
 
 void drawComic(LevelArt& art);
+// The anchor of the late news, found tied up by the mast on the roof.
+art::Picture anchorFigure();
 
 }  // namespace vantorels::levels::qo::level10

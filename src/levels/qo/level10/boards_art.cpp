@@ -1,4 +1,7 @@
 // The faces of the studio's own two mechanisms.
+#include <cmath>
+#include <numbers>
+
 #include "levels/qo/level10/art.h"
 #include "levels/qo/level10/studio_puzzles.h"
 
@@ -28,79 +31,87 @@ Fitting chuteBoard() {
         const auto& machine = mount.puzzle<ChuteMachine>();
         const ChuteRules& rules = machine.rules();
         const Rect area = mount.area;
+        const double scale = std::min(area.w / 520, area.h / 360);
         Picture ground;
         ground.recess(area, ebony, 10);
 
         // The chart that the machine's makers printed on it: each piece's chute setting, and the setting that feeds
         // the hole into the ring.
-        const Rect chart = around(area.at(0.79, 0.5), area.w * 0.36, area.h * 0.92);
+        const Rect chart{area.x + area.w * 0.64, area.y + area.h * 0.04, area.w * 0.34, area.h * 0.92};
         ground.plate(chart, paper, 6);
         const int rows = static_cast<int>(rules.releases.size()) + 1;
         for (int row = 0; row < rows; ++row) {
-            const Rect line = chart.inset(8).cell(row, 1, rows);
+            const Rect line = chart.inset(6).cell(row, 1, rows);
             const bool fill = row == static_cast<int>(rules.releases.size());
             const std::vector<int>& setting = fill ? rules.fill : rules.releases[row].setting;
+            const Point first{line.x + line.w * 0.14, line.centre().y};
             if (fill)
-                ground.icon("bottom-right-3d-arrow", around({line.x + 16, line.centre().y}, 26, 26), ink);
+                ground.icon("bottom-right-3d-arrow", around(first, line.h * 0.8, line.h * 0.8), ink);
             else
-                ground.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), {line.x + 16, line.centre().y},
-                           0.5);
+                ground.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, line.h / 64);
             for (int at = 0; at < std::ssize(setting); ++at) {
-                const Rect cell = around({line.x + 44 + 26.0 * at, line.centre().y}, 24, line.h - 4);
-                ground.text(setting[at] == 0 ? "-" : std::to_string(setting[at]), cell, printed);
+                const Rect cell =
+                    around({line.x + line.w * (0.36 + 0.18 * at), line.centre().y}, line.w * 0.17, line.h);
+                ground.text(setting[at] == 0 ? "-" : std::to_string(setting[at]), cell,
+                            {.size = line.h * 0.5, .color = ink, .face = Face::Sans});
             }
         }
         mount.clip.put(ground);
         mount.hint = ground;
 
-        // The four segments, each with its number showing, over their buttons.
-        for (int at = 1; at <= std::ssize(rules.positions); ++at) {
-            const Point centre = area.at(0.07 + 0.12 * (at - 1), 0.24);
-            std::vector<Picture> faces;
-            for (int position = 1; position <= rules.positions[at - 1]; ++position) {
-                Picture face;
-                face.ball({}, 28, steel, 2)
-                    .add(Picture().column(box({-6, -28, 12, 40}, 4), copper, 1.5), Point{}, 1,
-                         360.0 / rules.positions[at - 1] * (position - 1));
-                face.ball({}, 12, iron).text(std::to_string(position), around({}, 20, 20), label);
-                faces.push_back(face);
-            }
-            mount.clip.put(flipbook(faces), machine.segment(at)).at(centre);
-            mount.clip.put(pushCap(kinds[at - 1], mount.trim), machine.button(at)).at(centre + Point{0, 50});
-            mount.clip.put(Picture().text(std::to_string(at), around({}, 24, 20), label)).at(centre + Point{0, 80});
-        }
+        const auto at = [&](double across, double down) { return area.at(across, down); };
         // The pieces wait in the hopper above, until they fall.
         for (int release = 1; release <= std::ssize(rules.releases); ++release) {
             const int kind = rules.kindOf[rules.releases[release - 1].piece - 2];
             mount.clip.put(pieceOfKind(kind), machine.piece(release))
-                .at(area.at(0.06 + 0.09 * (release - 1), 0.08), 0.6);
+                .at(at(0.06 + 0.1 * (release - 1), 0.09), 0.7 * scale);
         }
-        // The hole, empty or holding a piece.
+        // The four segments, each with its number showing, over their buttons.
+        for (int segment = 1; segment <= std::ssize(rules.positions); ++segment) {
+            const Point centre = at(0.08 + 0.15 * (segment - 1), 0.32);
+            std::vector<Picture> faces;
+            for (int position = 1; position <= rules.positions[segment - 1]; ++position) {
+                Picture face;
+                face.ball({}, 30, steel, 2)
+                    .add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1,
+                         360.0 / rules.positions[segment - 1] * (position - 1));
+                face.ball({}, 13, iron).text(std::to_string(position), around({}, 22, 22), label);
+                faces.push_back(face);
+            }
+            mount.clip.put(flipbook(faces), machine.segment(segment)).at(centre, scale);
+            mount.clip.put(pushCap(kinds[segment - 1], mount.trim), machine.button(segment))
+                .at(at(0.08 + 0.15 * (segment - 1), 0.52), scale);
+        }
+        // The hole, empty or holding a piece, piped to the socket that it feeds.
         std::vector<Picture> hole{Picture().ball({}, 30, iron, 2).fill(circle({}, 22), ink)};
         for (int piece = 2; piece <= 7; ++piece)
             hole.push_back(Picture(hole.front()).add(pieceOfKind(rules.kindOf[piece - 2]), Point{}, 0.8));
-        const Point holeAt = area.at(0.1, 0.8);
-        mount.clip.put(flipbook(hole), ChuteMachine::hole).at(holeAt);
+        const Point holeAt = at(0.08, 0.82);
+        const Point ringAt = at(0.38, 0.78);
+        const double radius = 70 * scale;
+        const Point fedAt = ringAt + Point{-radius, 0};
+        mount.clip.put(Picture().stroke(line(holeAt, fedAt), copper.base, 8 * scale));
+        mount.clip.put(flipbook(hole), ChuteMachine::hole).at(holeAt, scale);
 
-        // The ring of sockets: a chalk outline of its kind while empty, the piece once filled.
-        const Point ringAt = area.at(0.42, 0.74);
+        // The ring of sockets: a pale outline of its kind while empty, the piece once filled.
         std::vector<Picture> sockets;
         for (int kind = 1; kind <= ChuteRules::sockets; ++kind)
             sockets.push_back(Picture()
-                                  .ball({}, 22, iron, 1.5)
-                                  .add(shapes(6).at(kind - 1).silhouette(white.faded(0.45)), Point{}, 0.34));
+                                  .ball({}, 24, iron, 1.5)
+                                  .add(shapes(6).at(kind - 1).silhouette(white.faded(0.45)), Point{}, 0.36));
         for (int kind = 1; kind <= ChuteRules::sockets; ++kind)
-            sockets.push_back(Picture().ball({}, 22, iron, 1.5).add(pieceOfKind(kind), Point{}, 0.8));
+            sockets.push_back(Picture().ball({}, 24, iron, 1.5).add(pieceOfKind(kind), Point{}, 0.8));
         for (int socket = 1; socket <= ChuteRules::sockets; ++socket) {
-            const Point at = ringAt + polar(62, 360.0 / ChuteRules::sockets * (socket - ChuteRules::sockets) + 180);
-            mount.clip.put(flipbook(sockets), machine.socket(socket)).at(at).startsOn(socket);
+            // The fed socket is the one nearest the hole, and the ring turns clockwise.
+            const double angle = 180 + 60.0 * (socket - ChuteRules::sockets);
+            const Point place = ringAt + Point{radius * std::cos(angle * std::numbers::pi / 180),
+                                               radius * std::sin(angle * std::numbers::pi / 180)};
+            mount.clip.put(flipbook(sockets), machine.socket(socket)).at(place, scale).startsOn(socket);
         }
-        ground.stroke(line(holeAt, ringAt + polar(62, 180)), copper.base, 6);
-        mount.clip.put(Picture().stroke(line(holeAt, ringAt + polar(62, 180)), copper.base, 6)).at({});
         mount.clip
             .put(pushCap(silver, mount.trim).icon("clockwise-rotation", around({}, 26, 26), ink),
                  ChuteMachine::ringButton)
-            .at(ringAt);
+            .at(ringAt, scale);
     };
 }
 

@@ -55,7 +55,7 @@ void drawItems(LevelArt& art) {
                            .text("3 5 1 6 2 4", around({}, 86, 30), {.size = 18, .color = ink}));
     art.item(bigScrewdriver, drawn("screwdriver", ruby));
     art.item(fireButton, looseButton(ruby, steel).icon("fire", around({}, 40, 40), lemon));
-    art.item(handle, pullHandle(brass));
+    art.item(handle, drawn("door-handle", brass));
     art.item(thirdPaper, paperScrap(art::paper, "puzzle"));
     art.item(spanner, drawn("spanner", steel));
     art.item(triangleSymbol, symbol(emerald, Outline::Triangle));

@@ -34,6 +34,10 @@ Picture emptyChair() {
 
 }  // namespace
 
+Picture anchorFigure() {
+    return figure(anchor, {.stance = Stance::HandsUp, .mood = Mood::Worried});
+}
+
 void drawComic(LevelArt& art) {
     const Picture thinking = comic::burst(amber)
                                  .add(bust(people::qo, {.mood = Mood::Stern}), {345, 484}, 1.05)

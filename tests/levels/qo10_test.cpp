@@ -1,0 +1,87 @@
+// The rules of Qo level 10's own mechanisms, played without a screen.
+#include <gtest/gtest.h>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/ring_turn.h"
+#include "levels/qo/level10/room.h"
+#include "levels/qo/level10/studio_puzzles.h"
+
+namespace vantorels::levels::qo::level10 {
+namespace {
+
+using test::puzzleOf;
+using test::words;
+
+struct Studio : testing::Test {
+    Room studio = room();
+    const ChuteRules& chutes = puzzleOf<ChuteMachine>(studio, "zoom16").rules();
+
+    // Taps as the walkthrough names them.
+    bool play(ChuteRules::State& state, const std::string& tap) const {
+        if (tap == "hole") return chutes.fillFromHole(state);
+        if (tap == "r1") return chutes.turnRing(state), true;
+        if (tap[0] == 'w') return chutes.drop(state);
+        return chutes.turnSegment(state, std::stoi(tap.substr(1)));
+    }
+};
+
+TEST_F(Studio, APieceFallsOnlyInItsSettingOnlyOnceAndFillsOnlyItsOwnSocket) {
+    ChuteRules::State state = chutes.start();
+    // Nothing falls while every segment stands at 1, nor in the fill setting.
+    EXPECT_FALSE(chutes.drop(state));
+    state.segments = chutes.fill;
+    EXPECT_FALSE(chutes.drop(state));
+
+    state.segments = {2, 1, 1, 1};
+    ASSERT_TRUE(chutes.drop(state));
+    EXPECT_EQ(state.hole, 7);
+    // The hole is full: nothing more falls, and off the fill setting it does not empty.
+    EXPECT_FALSE(chutes.drop(state));
+    EXPECT_FALSE(chutes.fillFromHole(state));
+    // In the fill setting it empties only into an empty socket of its kind at the fed place.
+    state.segments = chutes.fill;
+    EXPECT_FALSE(chutes.fillFromHole(state));
+    chutes.turnRing(state);
+    chutes.turnRing(state);
+    ASSERT_EQ(state.ring[5], 4);
+    ASSERT_TRUE(chutes.fillFromHole(state));
+    EXPECT_EQ(state.ring[5], 10);
+
+    // Its chute is empty now: the same setting lets nothing fall a second time and jam the hole.
+    state.segments = {2, 1, 1, 1};
+    EXPECT_FALSE(chutes.drop(state));
+    EXPECT_EQ(state.hole, ChuteRules::emptyHole);
+}
+
+// The walkthrough's solutions, on the rules alone.
+TEST_F(Studio, EachBoardIsSolvedFromItsStart) {
+    ChuteRules::State state = chutes.start();
+    for (const std::string& tap :
+         words("b1 w1 b1 b1 b1 b2 b2 b3 b3 b3 b3 b4 b4 r1 r1 hole b2 b2 w1 b2 b2 b2 b2 r1 r1 r1 r1 hole b2 b2 b2 w1 b2 "
+               "b2 b2 r1 r1 r1 r1 hole b3 b3 b3 b3 w1 b3 b3 r1 r1 r1 r1 r1 hole b3 w1 b3 b3 b3 b3 b3 r1 r1 r1 r1 hole "
+               "b4 w1 b4 b4 r1 r1 r1 r1 hole"))
+        ASSERT_TRUE(play(state, tap)) << tap;
+    EXPECT_TRUE(chutes.solved(state));
+
+    const GapSlideRules& fuses = puzzleOf<GapSlide>(studio, "zoom52").rules();
+    Layout slide = fuses.start;
+    for (const std::string& tap : words("i2 i1 i4 i7 i8 i9 i6 i5 i2 i3 i6 i5 i4 i1 i2 i3 i6")) {
+        const int position = std::stoi(tap.substr(1));
+        const auto gap = fuses.destination(slide, position);
+        ASSERT_TRUE(gap) << tap;
+        std::swap(slide[position - 1], slide[*gap - 1]);
+    }
+    EXPECT_TRUE(fuses.solved(slide));
+    // Only the top row counts: with the gap anywhere below it, the board is solved.
+    EXPECT_TRUE(fuses.solved({2, 3, 4, 5, 5, 5, 5, 1, 5}));
+    EXPECT_FALSE(fuses.solved({2, 4, 3, 5, 5, 5, 5, 1, 5}));
+
+    // One press of the first ring button moves every reel one place on.
+    const RingRules& reels = puzzleOf<RingTurn>(studio, "zoom2").rules();
+    EXPECT_EQ(reels.turned(reels.start, 1), (Layout{4, 11, 12, 1, 2, 3, 6, 9, 8, 7, 10, 5}));
+    EXPECT_EQ(reels.turned(reels.start, 3), (Layout{11, 12, 1, 2, 9, 6, 3, 8, 7, 10, 5, 4}));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level10
