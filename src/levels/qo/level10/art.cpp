@@ -142,7 +142,8 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     const Picture dressing = Picture()
                                  .add(onAirSign(true), {359, 56})
                                  .add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5)
-                                 .add(noticeBoard(codes.cueBox, studioBlack, 90, 60), {620, 130});
+                                 .add(noticeBoard(codes.cueBox, studioBlack, 90, 60), {620, 130})
+                                 .add(noticeBoard(codes.arrow, steel, 60, 36), {424, 98});
     ScreenArt& scene = art.scene(
         "main2", interior({.wall = {Pattern::Riveted, acoustic},
                            .floor = {Pattern::Boards, ebony.lighter(0.2)},
@@ -163,11 +164,11 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.on("zoom13", newsDesk[0], 0.86, 46, {jewelBox(ruby.darker(), gold), dials(codes.bookSafe)});
     scene.onWall("zoom14", {330, 150}, 60, {locker(), keyhole()});
     scene.onWall("zoom15", {420, 150}, 56,
-                 {fuseBox().showing(clueRow(codes.remoteKeys)), bigButton(emerald), Fitting{}, dials(codes.arrow)});
+                 {fuseBox().showing(clueSlip(codes.remoteKeys)), bigButton(emerald), Fitting{}, dials(codes.arrow)});
     scene.onFloor("zoom16", {100, 460}, 110,
                   {puzzlePanel(painted(0x3F6A70), brass), chuteBoard().in(around({}, 440, 290))});
     scene.on("zoom17", rack[0], 0.3, 50,
-             {radio(studioBlack, silver).showing(clueRow(codes.patchKeys)), Fitting{}, bigButton(onAirRed),
+             {radio(studioBlack, silver).showing(clueSlip(codes.patchKeys)), Fitting{}, bigButton(onAirRed),
               keyBoard(codes.remoteKeys)});
     scene.on("zoom18", rack[0], 0.75, 44, {handheld(steel).showing(clueRow(codes.cdSafe)), keyBoard(codes.patchKeys)});
     scene.on("zoom19", rack[1], 0.3, 46, {wallCabinet(iron, brass), dials(codes.cdSafe)});
@@ -252,7 +253,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                                                     .lamps = Picture().add(hangingLamp(70), {359, 0})}));
     const auto shelf = scene.add(metalRack(steel.darker(), 200, 3), {200, 400});
     const auto bench = scene.add(workbench(oak, 240), {520, 400});
-    scene.onWall("zoom40", {80, 150}, 60, puzzlePanel(iron, brass).showing(clueRow(codes.leverSafe)));
+    scene.onWall("zoom40", {80, 150}, 60, puzzlePanel(iron, brass).showing(clueSlip(codes.leverSafe)));
     scene.onWall("zoom41", {160, 120}, 44, {wallSafe(iron, silver), dials(codes.leverSafe)});
     scene.on("zoom42", shelf[0], 0.25, 44, {chest(oak, brass), dials(codes.trunk)});
     scene.onWall("zoom43", {250, 120}, 48, machine(painted(0x6A3A3A)));
@@ -269,8 +270,8 @@ void drawStore(LevelArt& art, const Codes& codes) {
                   tileBoard({.faces = squareTiles({Picture(), icon("star-medal", gold), icon("sun", lemon),
                                                    icon("moon", silver), Picture().plate(around({}, 90, 90), iron)}),
                              .columns = 3})});
-    scene.onWall("zoom53", {560, 130}, 44, {plaque(brass, ebony).showing(cluePart(codes.toolChest, {0, 1}))});
-    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(cluePart(codes.toolChest, {2, 3})));
+    scene.onWall("zoom53", {560, 130}, 44, {plaque(brass, ebony)});
+    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(clueRow(codes.toolChest)));
     scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), dials(codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);

@@ -50,9 +50,12 @@ void drawItems(LevelArt& art) {
     art.item(cloverKey, key(gold, Bow::Trefoil));
     art.item(mobile, mobilePhone(amethyst));
     art.item(lever, art::lever(ruby));
-    art.item(rodPlate, Picture()
-                           .plate(around({}, 96, 40), steel, 6)
-                           .text("3 5 1 6 2 4", around({}, 86, 30), {.size = 18, .color = ink}));
+    // The selector's order, engraved on the rod's plate.
+    Picture plate = Picture().plate(around({}, 100, 40), steel, 6);
+    const Symbols marks = gems(6);
+    for (int place = 0; const int mark : {3, 5, 1, 6, 2, 4})
+        plate.add(marks.at(mark - 1), Point{-40 + 16.0 * place++, 0}, 0.14);
+    art.item(rodPlate, plate);
     art.item(bigScrewdriver, drawn("screwdriver", ruby));
     art.item(fireButton, looseButton(ruby, steel).icon("fire", around({}, 40, 40), lemon));
     art.item(handle, drawn("door-handle", brass));
