@@ -190,7 +190,10 @@ void drawCorridor(LevelArt& art) {
                                      .trim = oak,
                                      .gloom = 0.6,
                                      .lamps = Picture().add(sconce(), {200, 150}).add(sconce(), {520, 150})}));
-    scene.add(photoFrame(gold).closed(), {150, 200}, 0.3).add(photoFrame(gold).closed(), {580, 200}, 0.3);
+    // The station's shows down the years, and the way on to the gallery under its sign.
+    scene.add(playbill("tv", velvet), {110, 206}).add(playbill("old-microphone", sapphire), {190, 214});
+    scene.add(framedIcon("video-camera", painted(0x3A2A20)), {258, 206}, 0.8);
+    scene.add(onAirSign(false), {560, 150}, 0.8).add(pottedPlant(clay), {450, 410}, 0.75);
     Picture plan;
     plan.plate(around({}, 300, 200), paper, 4)
         .stroke(box(around({-40, 0}, 180, 140)), ink, 4)
@@ -212,6 +215,17 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     .ceiling = Ceiling::Lamps,
                                                     .trim = iron,
                                                     .gloom = 0.6}));
+    // The bank of monitors over the console, still showing the empty news desk.
+    Picture monitors;
+    for (int screen = 0; screen < 4; ++screen) {
+        const Rect frame = around({300 + 62.0 * screen, 168}, 56, 40);
+        monitors.dropShadow(box(frame), 3)
+            .plate(frame, studioBlack, 3)
+            .recess(frame.inset(4), painted(0x2A4A7A), 2)
+            .glow(frame.inset(-6), rgb(0x6A9AE0).faded(0.35))
+            .icon(screen % 2 ? "office-chair" : "tv", around(frame.centre(), 22, 22), rgb(0xA8C8F0));
+    }
+    scene.add(monitors);
     const auto console = scene.add(desk(studioBlack, 320), {300, 390});
     const Material frames[]{ruby, sapphire, emerald, amber};
     for (int clue = 0; clue < 4; ++clue) {
