@@ -161,5 +161,50 @@ TEST_F(QoLevel6, TheTurbineHallOffersTheRewardsOfItsOpenedPanelsAndTheInfoButton
     EXPECT_EQ(gameMc["menuclip"].label(), "s22");
 }
 
+// The strip lies along the foot of the stage: the eleventh item lands past its ten pockets in view, which scroll left
+// to show it, and a tap on a tab scrolls them back.
+TEST_F(QoLevel6, AnItemFliesToItsPocketInTheRowAlongTheFootWhichScrollsToShowIt) {
+    const std::vector<int> held{3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    resume("zoom2", {}, held);
+    const stage::Clip first = gameMc["mcContent.mcContainer.i1"];
+    const stage::Clip eleventh = gameMc["mcContent.mcContainer.i11"];
+    const Point home = first.bounds().centre();
+    EXPECT_GE(first.bounds().y, stageHeight - rowHeight) << "nothing of a scene lies under the strip";
+    EXPECT_FALSE(gameMc["btnUp"].visible());
+    EXPECT_FALSE(gameMc["btnDown"].visible());
+
+    tap("puzz2");
+    const stage::Clip fly = gameMc["_tween"];
+    wait(795ms);
+    ASSERT_TRUE(fly.visible());
+    const Rect pocket = eleventh.bounds();
+    EXPECT_NEAR(fly.bounds().centre().x, pocket.centre().x, 3) << "to the pocket, where the scroll has brought it";
+    EXPECT_GT(fly.bounds().bottom(), pocket.y);
+    wait();
+    EXPECT_EQ(eleventh.frame(), knife.id);
+    EXPECT_TRUE(stageRect.contains(eleventh.bounds().centre()));
+    EXPECT_LT(eleventh.bounds().right(), stageWidth + 1);
+    EXPECT_LT(first.bounds().centre().x, 0) << "the first has scrolled out to the left";
+    EXPECT_TRUE(gameMc["btnUp"].visible());
+    EXPECT_FALSE(gameMc["btnDown"].visible());
+
+    tap("btnUp");
+    wait();
+    EXPECT_NEAR(first.bounds().centre().x, home.x, 1);
+    EXPECT_GT(eleventh.bounds().x, stageWidth - 1);
+    EXPECT_TRUE(gameMc["btnDown"].visible());
+
+    // Let go over the strip, a dragged item is only put back.
+    const Point from = slotOf(3);
+    stage.pointerMove(from);
+    stage.pointerPress(from);
+    stage.pointerMove({400, 200});
+    stage.pointerMove({400, stageHeight - 30});
+    stage.pointerRelease({400, stageHeight - 30});
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(inventory().size(), 11U);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

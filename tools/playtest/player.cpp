@@ -92,7 +92,7 @@ Point Player::reachItem(const std::vector<int>& items) {
         throw Unreachable("item " + ids + " is not in the inventory");
     }
     const Clip slot = slotOf(items);
-    if (!stageRect.inset(0, 20).contains(slot.bounds().centre())) scrollTo(slot);
+    if (!stageRect.inset(20).contains(slot.bounds().centre())) scrollTo(slot);
     return finger_.reach(slot.parent(), slot.name(), patience);
 }
 
@@ -106,14 +106,21 @@ Clip Player::slotOf(const std::vector<int>& items) const {
     return {};
 }
 
+// Down a column or along a row, whichever way the strip runs.
 void Player::scrollTo(const Clip& slot) {
     const Rect strip = slot.parent().bounds();
-    const double position = (slot.bounds().centre().y - strip.y - stageHeight / 2) / (strip.h - stageHeight);
+    const bool row = strip.w > strip.h;
+    const auto along = [row](Point point) { return row ? point.x : point.y; };
+    const auto length = [row](const Rect& rect) { return row ? rect.w : rect.h; };
+    const double shown = row ? stageWidth : stageHeight;
+    const double position =
+        (along(slot.bounds().centre()) - along({strip.x, strip.y}) - shown / 2) / (length(strip) - shown);
     const Rect track = game_.level().find("_mcScrollbar.track").bounds();
     const Rect thumb = game_.level().find("_mcScrollbar.thumb").bounds();
-    const double top = track.y + std::clamp(position, 0.0, 1.0) * (track.h - thumb.h);
+    const double start = along({track.x, track.y}) + std::clamp(position, 0.0, 1.0) * (length(track) - length(thumb));
+    const double by = start - along({thumb.x, thumb.y});
     const Point grip = finger_.reach(game_.level(), "_mcScrollbar.thumb", patience);
-    finger_.drag(grip, grip + Point{0, top - thumb.y}, dragTime);
+    finger_.drag(grip, grip + (row ? Point{by, 0} : Point{0, by}), dragTime);
     settle();
 }
 

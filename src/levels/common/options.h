@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "levels/common/strip_layout.h"
+
 namespace vantorels::levels {
 
 using Millis = std::chrono::milliseconds;
@@ -51,6 +53,7 @@ struct Options {
     std::string flyClip = "_tween";
     std::string dragCopy;  // the library clip that is dragged in an item's place; empty: the slot itself is dragged
     HoverNames hoverNames = HoverNames::OnMove;
+    StripLayout strip = StripLayout::Column;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
 
     BeforeTheClue puzzleButtons = BeforeTheClue::All;

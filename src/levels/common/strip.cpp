@@ -11,11 +11,6 @@ using stage::Clip;
 using stage::Pointer;
 using stage::PointerEvent;
 
-// How much of the container shows, in its own units.
-constexpr double shownHeight = 800;
-constexpr double slotsInView = 6;
-constexpr double slotsOutOfView = inventaryitemcount - slotsInView;
-
 }  // namespace
 
 Strip::Strip(const LevelContext& context, const Options& options, Inventory& inventory, InputGate& gate, Hooks hooks)
@@ -32,8 +27,10 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
       btnDown_(context.gameMc["btnDown"]),
-      height_(container_.localBounds().h),
-      left_(container_.bounds().x),
+      row_(options.strip == StripLayout::Row),
+      shape_(shapeOf(options.strip)),
+      length_(row_ ? container_.localBounds().w : container_.localBounds().h),
+      edge_(row_ ? container_.bounds().y : container_.bounds().x),
       scrollBar_(context.stage, context.gameMc["_mcScrollbar"], [this](double position) { update(position); }) {
     for (int index = 0; index < inventaryitemcount; ++index) wireSlot(index);
 
@@ -42,8 +39,8 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     scope_.on(root, Pointer::Move, [this](const PointerEvent&) { moveFun(); });
     scope_.on(root, Pointer::Leave, [this](const PointerEvent&) { letGo(); });
     scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
-    scope_.onPress(btnUp_, [this] { scrollBy(-slotsInView / 2); });
-    scope_.onPress(btnDown_, [this] { scrollBy(slotsInView / 2); });
+    scope_.onPress(btnUp_, [this] { scrollBy(-shape_.slotsInView / 2.0); });
+    scope_.onPress(btnDown_, [this] { scrollBy(shape_.slotsInView / 2.0); });
     scope_.onEnd([this] { gate_.lift(this); });
     rearrange();
 }
@@ -68,7 +65,7 @@ void Strip::showName(int index) const {
 void Strip::rearrange() {
     // As items go, the strip scrolls back: empty slots must not show while items lie out of sight above them.
     if (std::exchange(filled_, inventory_.size()) > inventory_.size()) {
-        const double furthest = std::max(0.0, filled_ - slotsInView) / slotsOutOfView;
+        const double furthest = std::max(0.0, double(filled_ - shape_.slotsInView)) / slotsOutOfView();
         if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
     }
     showMoreTabs();
@@ -163,8 +160,9 @@ void Strip::upFun() {
     }
     if (!press_ || !press_->carried) return letGo();
     const Press press = *press_;
-    // Let go over the side bar, it has only been put back.
-    const bool putBack = context_.stage.pointer().x >= left_;
+    // Let go over the strip, it has only been put back.
+    const Point pointer = context_.stage.pointer();
+    const bool putBack = (row_ ? pointer.y : pointer.x) >= edge_;
     const bool open = gate_.open();
     if (open && hooks_.dropped(press.item, press.carried)) {
         const Point at = press.carried.bounds().centre();
@@ -267,8 +265,9 @@ void Strip::collect(const Item& item) {
     fly.show();
 
     // Aim at where the slot will be once the strip has finished scrolling.
-    const double scrollLeft = offsetAt(scrollBar_.position()) - container_.position().y;
-    const Point foot = slots_[index].position() + Point{0, height_ / inventaryitemcount / 2 + scrollLeft};
+    const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
+    const Point foot =
+        slots_[index].position() + Point{0, shape_.cell.y / 2} + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(foot) - Point{0, options_.flightRise};
     scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
                  [this, fly, item] {
@@ -290,27 +289,36 @@ void Strip::land(const Item& item) {
 }
 
 void Strip::reveal(int index) {
-    const double first = scrollBar_.position() * slotsOutOfView;
-    const double wanted = std::clamp<double>(first, index + 1 - slotsInView, index);
+    const double first = scrollBar_.position() * slotsOutOfView();
+    const double wanted = std::clamp<double>(first, index + 1 - shape_.slotsInView, index);
     if (wanted != first) scrollBy(wanted - first);
 }
 
 void Strip::scrollBy(double slots) {
-    if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView);
+    if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
 }
 
 void Strip::showMoreTabs() const {
-    const double first = scrollBar_.position() * slotsOutOfView;
+    const double first = scrollBar_.position() * slotsOutOfView();
     btnUp_.setVisible(first > 0.5 && filled_ > 0);
-    btnDown_.setVisible(filled_ - first - slotsInView > 0.5);
+    btnDown_.setVisible(filled_ - first - shape_.slotsInView > 0.5);
+}
+
+double Strip::slotsOutOfView() const {
+    return inventaryitemcount - shape_.slotsInView;
+}
+
+double Strip::along(Point point) const {
+    return row_ ? point.x : point.y;
 }
 
 double Strip::offsetAt(double position) const {
-    return -std::floor((height_ - shownHeight) * position + 0.5);
+    return -std::floor((length_ - shape_.shown) * position + 0.5);
 }
 
 void Strip::update(double position) {
-    const Point to{container_.position().x, offsetAt(position)};
+    const Point at = container_.position();
+    const Point to = row_ ? Point{offsetAt(position), at.y} : Point{at.x, offsetAt(position)};
     scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
     showMoreTabs();
 }

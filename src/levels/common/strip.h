@@ -1,4 +1,5 @@
-// The inventory on screen: its slots and scroll bar, the flight of an item into it, and dragging one out of it.
+// The inventory on screen, down the side bar or along the foot of the stage: its slots and scroll bar, the flight of
+// an item into it, and dragging one out of it.
 #pragma once
 
 #include <functional>
@@ -69,6 +70,8 @@ private:
     void reveal(int index);
     void scrollBy(double slots);
     void showMoreTabs() const;
+    double slotsOutOfView() const;
+    double along(Point point) const;  // its part along the strip
     double offsetAt(double position) const;
 
     const LevelContext& context_;
@@ -87,8 +90,10 @@ private:
     stage::Clip btnDown_;
     std::vector<stage::Clip> slots_;
     std::vector<Point> homes_;
-    double height_;
-    double left_;  // of the side bar, on the stage
+    bool row_;
+    const StripShape& shape_;
+    double length_;  // of the slot list, in its own units
+    double edge_;    // of the strip, on the stage: its left as a column, its top as a row
     stage::ScrollBar scrollBar_;
 
     std::optional<Press> press_;

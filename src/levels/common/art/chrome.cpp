@@ -42,9 +42,12 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     const auto inPlay = [&](const Figure& figure, std::string name = {}) {
         return gameMc.put(figure, std::move(name)).during(frames.firstPlay, frames.lastPlay);
     };
+    // A strip along the foot frames the scenes at its sides too, behind the buttons that lie over their top.
+    const bool framing = look.options.strip == StripLayout::Row;
+    if (framing) inPlay(inventoryStrip(look.items, look.options.strip));
     inPlay(sharedControls(look.options));
     inPlay(ownControls);
-    inPlay(inventoryStrip(look.items));
+    if (!framing) inPlay(inventoryStrip(look.items, look.options.strip));
     inPlay(itemBook(look.items, 110), look.options.flyClip).hidden().untouchable();
     inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
     inPlay(hintBox(look.hints), "mcHintContainer").hidden();

@@ -2,6 +2,7 @@
 
 #include "art/places/place.h"
 #include "art/ui.h"
+#include "levels/common/record.h"
 #include "levels/common/room.h"
 
 namespace vantorels::levels {
@@ -10,22 +11,32 @@ using namespace art;
 
 namespace {
 
-constexpr int slotCount = 34;
-constexpr int slotsInView = 6;
-
-// The strip scrolls by its own height less 800, so it is drawn for a view that high and scaled to the stage.
-constexpr double viewHeight = 800;
-constexpr double stripScale = stageHeight / viewHeight;
-constexpr Rect cell = around({}, 116, viewHeight / slotsInView);
+constexpr int slotCount = inventaryitemcount;
 constexpr double heldSize = 88;
+static_assert(stripInColumn.room == viewRect, "a scene beside the side bar fills the view it is drawn for");
 
-constexpr Rect backingArea{viewRect.right(), 0, stageWidth - viewRect.right(), stageHeight};
+constexpr Color backingDark = rgb(0x0A0807);
+constexpr Color backingLight = rgb(0x17110E);
 
-Picture backing() {
-    const Rect rim{backingArea.x, 0, 2, stageHeight};
+// The side bar, with a brass rim towards the scene.
+Picture columnBacking() {
+    constexpr Rect area{sideBarLeft, 0, stageWidth - sideBarLeft, stageHeight};
+    const Rect rim{area.x, 0, 2, stageHeight};
     return Picture()
-        .fill(box(backingArea), gradient(backingArea.at(0, 0), backingArea.at(1, 0), rgb(0x17110E), rgb(0x0A0807)))
+        .fill(box(area), gradient(area.at(0, 0), area.at(1, 0), backingLight, backingDark))
         .fill(box(rim), downwards(rim, brass.light, brass.dark));
+}
+
+// The bar along the foot, and the margins that a shrunk scene leaves at its sides, framed in brass like a window.
+Picture rowBacking() {
+    constexpr Rect room = stripInRow.room;
+    constexpr Rect bar{0, room.bottom(), stageWidth, stageHeight - room.bottom()};
+    Picture backing;
+    backing.fill(box(bar), downwards(bar, backingLight, backingDark));
+    for (const Rect side : {Rect{0, 0, room.x, room.h}, Rect{room.right(), 0, stageWidth - room.right(), room.h}})
+        backing.fill(box(side), gradient(side.at(0, 0), side.at(1, 0), backingDark, backingLight));
+    const Rect frame = room.inset(-2);
+    return backing.stroke(box(frame), brass.base, 4).stroke(box(frame.inset(-3)), brass.dark, 2);
 }
 
 // An item with something inside wears this until it has been looked into: a spark on a lens.
@@ -37,8 +48,10 @@ Picture secretMark() {
         .stroke(svg("M13-21l2.5 6 6 2.5-6 2.5-2.5 6-2.5-6-6-2.5 6-2.5z"), ink, 1.2);
 }
 
-ClipArt slots(const std::vector<Picture>& items) {
-    const Rect hollow = cell.inset(5, 7);
+// The pockets and their items, one after the other down a column or along a row, in the list's own units.
+ClipArt slots(const std::vector<Picture>& items, const StripShape& shape, bool alongRow) {
+    const Rect cell = around({}, shape.cell.x, shape.cell.y);
+    const Rect hollow = cell.inset(alongRow ? 7 : 5, alongRow ? 5 : 7);
     Picture pocket;
     pocket.fill(box(hollow, 12), radial({}, 75, rgb(0x4C3F33), rgb(0x261E19)))
         .stroke(box(hollow, 12), rgb(0x62503A), 2);
@@ -48,30 +61,66 @@ ClipArt slots(const std::vector<Picture>& items) {
     slot.put(secretMark(), std::string(secretMarkName)).at(cell.at(1, 0) + Point{-22, 24}).hidden().untouchable();
     const Figure anySlot = slot;
 
-    const auto centreOf = [](int index) { return Point{cell.w / 2, (index + 0.5) * cell.h}; };
+    const auto centreOf = [&](int index) {
+        return alongRow ? Point{(index + 0.5) * cell.w, cell.h / 2} : Point{cell.w / 2, (index + 0.5) * cell.h};
+    };
     ClipArt container;
-    container.put(Picture().hitArea(box({0, 0, cell.w, slotCount * viewHeight / slotsInView})));
+    const Rect list = alongRow ? Rect{0, 0, slotCount * cell.w, cell.h} : Rect{0, 0, cell.w, slotCount * cell.h};
+    container.put(Picture().hitArea(box(list)));
     for (int i = 0; i < slotCount; ++i) container.put(pocket).at(centreOf(i));
     for (int i = 0; i < slotCount; ++i) container.put(anySlot, "i" + std::to_string(i + 1)).at(centreOf(i)).hidden();
     return container;
 }
 
-ClipArt scrollBar() {
-    constexpr double length = stageHeight - 12;
+// Drawn upright; as a row it is laid on its side, and scrolls along the stage.
+ClipArt scrollBar(double length, int slotsInView) {
     const auto rod = [](double height, const Paint& paint) {
         return flipbook({Picture().hitArea(box({-11, 0, 17, height})).fill(box({-2.5, 0, 5, height}, 2.5), paint)});
     };
-    constexpr double thumbLength = length * slotsInView / slotCount;
+    const double thumbLength = length * slotsInView / slotCount;
     ClipArt bar;
     bar.put(rod(length, rgb(0x30271F)), "track");
     bar.put(rod(thumbLength, gradient({}, {0, thumbLength}, gold.light, gold.dark)), "thumb");
     return bar;
 }
 
-// It peeps in from the edge of the stage while there are more items that way, no further than the rim of a pocket.
+// It peeps in from the end of the strip while there are more items that way, no further than the rim of a pocket.
 Picture moreTab(ui::Sign direction) {
-    const double inwards = direction == ui::Sign::Up ? 3.5 : -3.5;
-    return ui::pill(around({}, 50, 20), ui::Emphasis::Primary).add(ui::sign(direction, ink), {0, inwards}, 0.13);
+    const bool back = direction == ui::Sign::Up || direction == ui::Sign::Left;
+    const bool across = direction == ui::Sign::Left || direction == ui::Sign::Right;
+    const double inwards = back ? 3.5 : -3.5;
+    const Rect tab = across ? around({}, 20, 50) : around({}, 50, 20);
+    return ui::pill(tab, ui::Emphasis::Primary)
+        .add(ui::sign(direction, ink), across ? Point{inwards, 0} : Point{0, inwards}, 0.13);
+}
+
+void putColumn(ClipArt& strip, const std::vector<Picture>& items) {
+    const StripShape& shape = stripInColumn;
+    strip.put(columnBacking());
+    ClipArt content;
+    content.put(slots(items, shape, false), "mcContainer");
+    strip.put(content, "mcContent").at({sideBarLeft + 2, 0}, shape.scale);
+    strip.put(scrollBar(stageHeight - 12, shape.slotsInView), "_mcScrollbar").at(Point{stageWidth - 6, 6});
+    strip.put(moreTab(ui::Sign::Up), "btnUp").at({sideBarLeft + 37, 1}).hidden();
+    strip.put(moreTab(ui::Sign::Down), "btnDown").at({sideBarLeft + 37, stageHeight - 1}).hidden();
+    const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
+    strip.put(textField({sideBarLeft - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
+}
+
+void putRow(ClipArt& strip, const std::vector<Picture>& items) {
+    const StripShape& shape = stripInRow;
+    const double top = shape.room.bottom() + 2;
+    const double middle = top + shape.cell.y * shape.scale / 2;
+    strip.put(rowBacking());
+    ClipArt content;
+    content.put(slots(items, shape, true), "mcContainer");
+    strip.put(content, "mcContent").at({0, top}, shape.scale);
+    strip.put(scrollBar(stageWidth - 12, shape.slotsInView), "_mcScrollbar").at(Point{6, stageHeight - 5}, 1, -90);
+    strip.put(moreTab(ui::Sign::Left), "btnUp").at({1, middle}).hidden();
+    strip.put(moreTab(ui::Sign::Right), "btnDown").at({stageWidth - 1, middle}).hidden();
+    const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
+    const Rect name{shape.room.right() - 290, shape.room.bottom() - 40, 280, 32};
+    strip.put(textField(name, lettering), "txtObject").untouchable();
 }
 
 }  // namespace
@@ -83,21 +132,16 @@ ClipArt itemBook(const std::vector<Picture>& items, double size) {
 }
 
 ClipArt itemsAsHeld(const std::vector<Picture>& items) {
-    return itemBook(items, heldSize * stripScale);
+    return itemBook(items, heldSize * stripInColumn.scale);
 }
 
-ClipArt inventoryStrip(const std::vector<Picture>& items) {
-    ClipArt content;
-    content.put(slots(items), "mcContainer");
-
+ClipArt inventoryStrip(const std::vector<Picture>& items, StripLayout layout) {
     ClipArt strip;
-    strip.put(backing());
-    strip.put(content, "mcContent").at({backingArea.x + 2, 0}, stripScale);
-    strip.put(scrollBar(), "_mcScrollbar").at(Point{stageWidth - 6, 6});
-    strip.put(moreTab(ui::Sign::Up), "btnUp").at({backingArea.x + 37, 1}).hidden();
-    strip.put(moreTab(ui::Sign::Down), "btnDown").at({backingArea.x + 37, stageHeight - 1}).hidden();
-    const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
-    strip.put(textField({backingArea.x - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
+    if (layout == StripLayout::Row) {
+        putRow(strip, items);
+    } else {
+        putColumn(strip, items);
+    }
     return strip;
 }
 

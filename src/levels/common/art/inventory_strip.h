@@ -1,9 +1,10 @@
-// The strip of collected items at the right of a level.
+// The strip of collected items, down the right of a level or along its foot.
 #pragma once
 
 #include <vector>
 
 #include "art/clip_art.h"
+#include "levels/common/strip_layout.h"
 
 namespace vantorels::levels {
 
@@ -14,6 +15,6 @@ art::ClipArt itemBook(const std::vector<art::Picture>& items, double size);
 art::ClipArt itemsAsHeld(const std::vector<art::Picture>& items);
 
 // The slots on their backing, the scroll bar and the text that names an item.
-art::ClipArt inventoryStrip(const std::vector<art::Picture>& items);
+art::ClipArt inventoryStrip(const std::vector<art::Picture>& items, StripLayout layout);
 
 }  // namespace vantorels::levels

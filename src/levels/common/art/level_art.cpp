@@ -207,7 +207,10 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         const auto drawn = screens_.find(screen.label);
         if (drawn == screens_.end()) throw std::invalid_argument(screen.label + " has not been drawn");
         const int frame = gameMc.addFrame(screen.label);
-        gameMc.put(drawn->second.finish()).on(frame);
+        // Beside a strip that lies along the foot, a scene is shrunk into the room above it.
+        auto& scene = gameMc.put(drawn->second.finish()).on(frame);
+        if (const StripShape& strip = shapeOf(room_.options.strip); strip.sceneScale != 1)
+            scene.at(strip.room.at(0, 0), strip.sceneScale);
     }
     for (const std::string& label : bouncesOf(room_)) gameMc.addFrame(label);
     frames.lastPlay = gameMc.frameCount();

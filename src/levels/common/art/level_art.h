@@ -67,6 +67,8 @@ public:
 
     // ---- For ScreenArt
 
+    // How much the stage shrinks a scene: its controls and hotspots grow by as much to stay big enough for a finger.
+    double sceneScale() const { return shapeOf(room_.options.strip).sceneScale; }
     const Screen& declared(const std::string& label) const;
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
 

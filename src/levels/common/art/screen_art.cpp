@@ -161,7 +161,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     }
 
     const Screen& closeUp = level_.declared(name);
-    const Rect area = bounds.united(around(bounds.centre(), smallestHotspot));
+    const Rect area = bounds.united(around(bounds.centre(), smallestHotspot / level_.sceneScale()));
     claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty());
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
@@ -259,7 +259,7 @@ void ScreenArt::lying(const Item& item, Point centre, double size, double rotati
 void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, const Rect& area) {
     const auto declared = std::ranges::find(screen_.passages, label, &Passage::to);
     if (declared == screen_.passages.end()) throw std::invalid_argument(screen_.label + " does not lead to " + label);
-    const Rect touched = area.united(around(at, smallestHotspot + 8));
+    const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
     claim(label, touched, !declared->needs.empty());
     extras_.put(Picture().add(passageArrow(arrow), at).hitArea(box(touched)), declared->clip());
 }
@@ -302,28 +302,29 @@ ClipArt ScreenArt::finish() const {
 }
 
 void ScreenArt::putControls(ClipArt& clip) const {
+    const double grown = 1 / level_.sceneScale();
     if (screen_.kind == Screen::Kind::InnerView)
-        clip.put(closeButton(), "closeBtn").at(backAt);
+        clip.put(closeButton(), "closeBtn").at(backAt, grown);
     else if (!screen_.back.empty())
-        clip.put(downButton(), "downbtn").at(backAt);
+        clip.put(downButton(), "downbtn").at(backAt, grown);
 
     Point hintPlace = hintAt;
     for (const Fixture& fixture : screen_.fixtures) {
         std::set<int> hints;
         for (const Phase& phase : fixture.phases) {
             if (phase.hint != 0 && hints.insert(phase.hint).second)
-                clip.put(hintButton(), hintButtonName(phase.hint)).at(hintPlace);
+                clip.put(hintButton(), hintButtonName(phase.hint)).at(hintPlace, grown);
             const auto* solve = std::get_if<Solve>(&phase.task);
             Point place = firstPuzzleButton;
             const auto button = [&](const ClipArt& art, const std::string& name) {
-                clip.put(art, name).at(place);
-                place.y += 48;
+                clip.put(art, name).at(place, grown);
+                place.y += 48 * grown;
             };
             if (solve && !solve->skip.empty()) button(skipButton(), solve->skip);
             if (solve && !solve->reset.empty()) button(resetButton(), solve->reset);
             if (phase.video() != 0) button(videoButton(), videoButtonName(phase.video()));
         }
-        if (!hints.empty()) hintPlace.x -= 52;
+        if (!hints.empty()) hintPlace.x -= 52 * grown;
     }
 }
 

@@ -392,6 +392,7 @@ Room room() {
     options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.infoButton = false;
+    options.strip = StripLayout::Row;
     options.rewardsOnScenes = true;
     return {.number = 6, .saveFile = "qo1_6.conf", .options = std::move(options), .screens = screens()};
 }
