@@ -486,10 +486,30 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     spillway.passage("main5", wayBack, Sign::Down);
 }
 
+// The computer's printout comes folded in half along its crease: a tap anywhere on it unfolds it to the right.
+Prop foldedPrintout(const Picture& printed) {
+    const Picture face = note(paper).showing(printed).opened().body;
+    const Rect page = face.bounds();
+    const Rect left{page.x - 20, page.y - 20, -page.x + 20, page.h + 40};
+    const Rect right{0, page.y - 20, page.right() + 20, page.h + 40};
+    const Pose mirrored{.scaleX = -1};
+    // The back of the folded half, through which the print shows faintly.
+    Picture back;
+    back.within(box(left), Picture().add(sheet(box(around({}, 386, 284)), paper.darker(0.06)), mirrored));
+    back.stroke(line({-3, page.y + 6}, {-3, page.bottom() - 6}), paper.dark.faded(0.5), 2.5)
+        .fill(svg("M-190 -132L-150 -132L-190 -92z"), paper.darker(0.18).base)
+        .stroke(svg("M-150 -132L-190 -92"), paper.dark.faded(0.6), 1.5);
+    const Picture inside = Picture().add(Picture().within(box(right), face), mirrored);
+    back.within(box(left.inset(14)), inside, {.alpha = 0.16});
+    Prop prop{.body = Picture().within(box(left), face), .face = around({}, 330, 160), .cavity = around({}, 330, 160)};
+    prop.leaves.push_back({.picture = back, .hinge = {0, 0}, .open = {.scaleX = -1}, .reverse = inside});
+    return prop;
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", holder(art.picture(matchBox)));
     art.view("iner2", {toolbox(painted(0x2F6A8A), steel), inlay()});
-    art.view("iner3", note(paper).showing(art.goal("zoom30")));
+    art.view("iner3", foldedPrintout(art.goal("zoom30")));
     art.view("iner4", note(paper).showing(clueRow(codes.drawer31)));
     art.view("iner5", note(paper).showing(clueRow(codes.sluice58)));
     art.view("iner6", note(paper).showing(symbolGrid(codes.tiles49, 5, paper, 64)));
