@@ -192,5 +192,35 @@ TEST_F(QoLevel5, ALocksDialsStandAtTheStartOnEveryVisit) {
     EXPECT_EQ(gameMc["fmain2_lock2.N1"].frame(), 1);
 }
 
+// The fruit box and the key box take each item only on its own place; the symbol box fills the empty place that the
+// symbol is let go on.
+TEST_F(QoLevel5, AnItemLetGoOnAnotherPlaceOfItsBoxIsRefused) {
+    const struct {
+        const char* label;
+        const char* box;
+        Item item;
+        const char* wrong;
+        const char* own;
+        const char* flag;
+    } cases[]{{"zoom8", "fmain1_box2", orange, "i1", "i2", "dinkhit2"},
+              {"zoom30", "fmain3_keybox", key4, "i3", "i4", "kinkhit4"},
+              {"zoom12", "fmain1_box3", starSymbol, "i1", "i3", "cinkhit3"}};
+    int refusals = 0;
+    for (const auto& each : cases) {
+        const std::string box = each.box;
+        resume(each.label, std::string(each.label) == "zoom12" ? Needs{"i19_Hit", "cinkhit1"} : Needs{},
+               {each.item.id});
+        wait();
+        use(each.item.id, box + "." + each.wrong);
+        wait();
+        EXPECT_EQ(timesPlayed("refused"), ++refusals) << each.label;
+        EXPECT_EQ(inventory(), std::vector<int>{each.item.id}) << each.label;
+        use(each.item.id, box + "." + each.own);
+        wait();
+        EXPECT_TRUE(is(each.flag)) << each.label;
+        EXPECT_TRUE(inventory().empty()) << each.label;
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level05

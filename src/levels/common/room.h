@@ -59,6 +59,8 @@ struct Sockets {
     std::string flag;      // set with the last item, if the level has such a flag
     bool animated = true;  // a part plays into place with input off; otherwise it is simply shown
     bool silent = false;   // a button gives no click as it goes down
+    // An item is taken only where it is let go over the part of a place that takes it, not anywhere on the clip.
+    bool onPlace = false;
 };
 
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.

@@ -136,7 +136,8 @@ std::vector<Screen> screens() {
                                  {{orange}, "dinkhit2", "i2"},
                                  {{brinjal}, "dinkhit3", "i3"},
                                  {{onion}, "dinkhit4", "i4"}},
-                      .flag = "dinksolved1"})
+                      .flag = "dinksolved1",
+                      .onPlace = true})
             .after(500ms)
             .sound(cupboard)
             .gives(moonSymbol, "oc1")
@@ -149,7 +150,8 @@ std::vector<Screen> screens() {
             .lend(crowbar, "i19_Hit")
             .usesUp(crowbar, {"i19_Hit", "i19_Hit2"})
             .sockets({.places = inTurn({sunSymbol, moonSymbol, starSymbol, waveSymbol}, numbered("cinkhit", 1, 4), "i"),
-                      .flag = "cinksolved1"})
+                      .flag = "cinksolved1",
+                      .onPlace = true})
             .after(500ms)
             .click("handle_click")
             .sound("")
@@ -220,7 +222,8 @@ std::vector<Screen> screens() {
                                  {{key2}, "kinkhit2", "i2"},
                                  {{key3}, "kinkhit3", "i3"},
                                  {{key4}, "kinkhit4", "i4"}},
-                      .flag = "kinksolved1"})
+                      .flag = "kinksolved1",
+                      .onPlace = true})
             .after(500ms)
             .sound(slide)
             .gives(fuse)
