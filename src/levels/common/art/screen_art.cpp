@@ -268,7 +268,9 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
     const auto unfair = [&](const std::string& why) {
         throw std::invalid_argument("on " + screen_.label + ", " + name + why);
     };
-    const Rect free = area.intersected(belowHud);
+    // The buttons keep their size on the stage, so over a shrunk scene they reach further down it.
+    const double hud = belowHud.y / level_.sceneScale();
+    const Rect free = area.intersected({belowHud.x, hud, belowHud.w, belowHud.bottom() - hud});
     if (free.w < 40 || free.h < 40) unfair(" has less than 40 units clear of the edges and the buttons");
     if (mayBeCovered) return;
     for (const Hotspot& other : hotspots_) {
