@@ -63,9 +63,9 @@ void Strip::showName(int index) const {
 }
 
 void Strip::rearrange() {
-    // As items go, the strip scrolls back: empty slots must not show while items lie out of sight above them.
+    // As items go, the strip scrolls back: empty slots must not show while items lie out of sight before them.
     if (std::exchange(filled_, inventory_.size()) > inventory_.size()) {
-        const double furthest = std::max(0.0, double(filled_ - shape_.slotsInView)) / slotsOutOfView();
+        const double furthest = std::max(0, filled_ - shape_.slotsInView) / slotsOutOfView();
         if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
     }
     showMoreTabs();
