@@ -117,5 +117,28 @@ TEST_F(Zik23, ABallThatMeetsARailStopsWhereItWas) {
     EXPECT_EQ(pocket(4), 3);
 }
 
+TEST_F(Zik23, TheLeverGoesOnlyIntoItsSlot) {
+    resume("zoom18", {"door_hit", "puzzlesolved18"}, {18});
+    // Dropped on the open tray away from the slot, it comes back.
+    use(18, "puzz18.i8");
+    wait();
+    EXPECT_FALSE(is("i18_hit"));
+    EXPECT_THAT(inventory(), testing::Contains(18));
+    use(18, "puzz18.l1");
+    wait();
+    EXPECT_TRUE(is({"i18_hit", "clue35_saw"}));
+    EXPECT_THAT(inventory(), testing::Not(testing::Contains(18)));
+}
+
+TEST_F(Zik23, TheStrongRoomsHintWaitsUntilItsDoorHasGiven) {
+    resume("zoom29", {"door_hit"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["mcHint_14"].showing());
+    tap("finalbox");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved29"));
+    EXPECT_TRUE(gameMc["mcHint_14"].showing());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level23

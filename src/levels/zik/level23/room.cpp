@@ -113,7 +113,7 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main2", "puzz18")
             .puzzle(ballTray(), {.solved = "puzzlesolved18", .skip = "btnSkip", .video = 1})
             .after(300ms)
-            .drop(lever, "i18_hit")
+            .drop(lever, "i18_hit", "l1")
             .sets("clue35_saw"),
 
         // The cue room
@@ -152,6 +152,8 @@ std::vector<Screen> screens() {
             .click("puzzlesolved29")
             .restsAt("s1")
             .playsFrom("p1")
+            // The help waits until the door has given as far as it will.
+            .hint(14, Needs("puzzlesolved29"))
             .drop(crowbar, "i19_hit")
             .restsAt("s2")
             .playsFrom("p2")
