@@ -69,7 +69,7 @@ std::vector<Navigator::Way> Navigator::waysFrom(const Screen& screen) const {
     std::vector<Way> ways;
     if (!screen.back.empty()) ways.push_back({screen.label, "downbtn", screen.back});
     for (const levels::Passage& passage : screen.passages) {
-        ways.push_back({screen.label, passage.clip(), passage.to, view_.is(passage.needs)});
+        ways.push_back({screen.label, passage.clip(), passage.to, passage.offered(view_)});
     }
     for (const Screen& other : room.screens) {
         if (other.kind != Screen::Kind::CloseUp || other.back != screen.label) continue;

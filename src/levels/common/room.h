@@ -169,8 +169,13 @@ struct Passage {
     std::string to;
     Needs needs;
     std::string by;  // a button that is pressed; empty: a hotspot named after the label
+    Needs unless;    // once these are all set, another way has taken its place
 
     const std::string& clip() const { return by.empty() ? to : by; }
+    template <typename Progress>
+    bool offered(const Progress& progress) const {
+        return progress.is(needs) && (unless.empty() || !progress.is(unless));
+    }
 };
 
 // An item that leaves the inventory once it has no more use.

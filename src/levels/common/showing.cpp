@@ -65,7 +65,7 @@ void Showing::wirePassages(Play& play) const {
         const Clip clip = play.clip()[passage.clip()];
         clip.setHandCursor(true);
         if (!passage.by.empty()) play.scope().onPress(clip, [&] { play.goTo(passage.to); });
-        play.follow([&, clip] { clip.setVisible(play.is(passage.needs)); });
+        play.follow([&, clip] { clip.setVisible(passage.offered(play)); });
     }
 }
 
