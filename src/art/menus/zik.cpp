@@ -118,7 +118,7 @@ Look zikLook() {
                         {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},
                         {"slot-machine", ruby},      {"poker-hand", marble},       {"spyglass", brass},
                         {"water-mill", pine},        {"pool-triangle", emerald},   {"trojan-horse", amber},
-                        {"quill-ink", paper},        {"penguin", marble},          {"telescope", brass},
+                        {"sarcophagus", gold},       {"penguin", marble},          {"telescope", brass},
                         {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},
                         {"temple-gate", sandstone},  {"finger-print", paper},      {"mine-wagon", amber},
                         {"soda-can", ruby},          {"watchtower", stone}},

@@ -1,0 +1,422 @@
+// The antiquities museum has closed for the night, and its curator has not come out. Zik crosses the fountain court
+// into the gallery of glass cases, blows the strongroom door into the mummy hall, and finds below it the switch that
+// lets the great vitrine be opened: the curator has been shut inside it.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "levels/zik/level25/room.h"
+#include "levels/zik/level25/wheels_art.h"
+
+namespace vantorels::levels::zik::level25 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+using Stance = ScreenArt::Stance;
+
+constexpr Material lapis{rgb(0x7FA8F0), rgb(0x2C4FA6), rgb(0x13245C)};
+constexpr Material faience{rgb(0x9CF0DC), rgb(0x2FA89A), rgb(0x125450)};
+constexpr Material museumRed = painted(0x7A2A2E);
+constexpr Material plaster = painted(0xE8DCC0);
+constexpr Material papyrusSheet = painted(0xD8C08A);
+constexpr Color moonWater = rgb(0x9FC8E8);
+constexpr Color torchLight = rgb(0xFFB45A);
+
+constexpr people::Person curator{.sex = people::Sex::Woman,
+                                 .hair = people::Hair::Bun,
+                                 .hairColor = silver,
+                                 .eyewear = people::Eyewear::Glasses,
+                                 .coat = people::Coat::Suit,
+                                 .coatColor = painted(0x4A3A6A),
+                                 .trousers = painted(0x2A2438),
+                                 .trim = gold};
+
+struct Codes {
+    Code chest, safe, cabinet, vitrine, casket;
+};
+
+// ---- Items
+
+// A pump wheel with the emblem of its place on its hub.
+Picture emblemWheel(const Material& metal, int teeth, std::string_view emblem) {
+    return Picture()
+        .add(items::gearWheel(metal, teeth))
+        .ball({}, 24, lapis, 1.5)
+        .icon(emblem, around({}, 30), gold.lighter(0.2));
+}
+
+// A spoked release wheel, its emblem on the hub.
+Picture releaseWheel(const Material& metal, int spokes, std::string_view emblem) {
+    return Picture().add(items::valveWheel(metal, spokes)).ball({}, 22, faience, 1.5).icon(emblem, around({}, 28), ink);
+}
+
+// The gold death mask of the hall's pharaoh.
+Picture deathMask() {
+    Picture mask;
+    mask.solid(svg("M-40-38Q-44 10-30 30Q-16 46 0 48Q16 46 30 30Q44 10 40-38Q20-50 0-50Q-20-50-40-38Z"), gold, 2);
+    for (int stripe = 0; stripe < 5; ++stripe) {
+        const double x = -36 + stripe * 4;
+        mask.stroke(line({x, -30.0 + stripe * 8}, {x + 2, 20}), lapis.base, 3);
+        mask.stroke(line({-x, -30.0 + stripe * 8}, {-x - 2, 20}), lapis.base, 3);
+    }
+    mask.fill(ellipse(around({-12, -10}, 14, 7)), ink).fill(ellipse(around({12, -10}, 14, 7)), ink);
+    mask.stroke(svg("M-8 14Q0 18 8 14"), gold.dark, 2).fill(box({-4, 30, 8, 18}, 3), lapis.base);
+    return mask;
+}
+
+// A glazier's cutter: a steel wheel at the end of a wooden handle.
+Picture glassCutterPicture() {
+    Picture cutter;
+    cutter.roller(box({-10, -46, 20, 60}, 8), oak, 1.5).solid(box({-6, 10, 12, 26}, 2), steel, 1.4);
+    cutter.ball({0, 40}, 8, silver, 1.4).fill(circle({0, 40}, 3), steel.dark);
+    return Picture().add(cutter, Point{}, 1, -35);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(ankhWheel, emblemWheel(brass, 8, "ankh"));
+    art.item(scarabWheel, emblemWheel(bronze, 10, "scarab-beetle"));
+    art.item(lotusWheel, emblemWheel(silver, 12, "lotus"));
+    art.item(eyeWheel, emblemWheel(copper, 14, "eye-of-horus"));
+    art.item(knife, icon("bowie-knife", silver));
+    art.item(ibisGear, releaseWheel(bronze, 4, "ibis"));
+    art.item(sphinxGear, releaseWheel(steel, 5, "egyptian-sphinx"));
+    art.item(crookGear, releaseWheel(brass, 6, "crook-flail"));
+    art.item(sunButton, items::tile(Outline::Round, gold, "sun"));
+    art.item(moonButton, items::tile(Outline::Crescent, silver, "moon"));
+    art.item(mask, deathMask());
+    art.item(grilleKey, items::key(iron, Bow::Trefoil));
+    art.item(strongroomKey, items::key(brass, Bow::Crown));
+    art.item(glassCutter, glassCutterPicture());
+    art.item(bomb, icon("unlit-bomb", ebony));
+    art.item(magnet, icon("magnet", ruby));
+}
+
+// ---- Places
+
+Place fountainCourt() {
+    Place court = garden({.wall = sandstone.darker(0.15), .sky = Sky::Night, .seed = 2});
+    return court;
+}
+
+Place gallery() {
+    return museum({.wall = painted(0x23385E), .floor = marble.darker(0.15), .seed = 3});
+}
+
+Place mummyHall() {
+    return tomb({.accent = lapis, .light = torchLight, .seed = 2});
+}
+
+// ---- Props of the museum's own
+
+// The fountain's round basin; its water drains away once the pump runs, and shows the mosaic on its floor.
+Prop basin() {
+    const Rect rim = around({0, -40}, 470, 170);
+    Picture back;
+    back.contactShadow({0, 30}, 470)
+        .stroke(ellipse(rim.inset(9)), sandstone.dark, 22)
+        .stroke(ellipse(rim.inset(9)), sandstone.base, 17)
+        .stroke(ellipse(rim.inset(4)), sandstone.light.faded(0.6), 2);
+    Picture water;
+    water.fill(ellipse(rim.inset(18)), radial({-60, -70}, 240, moonWater.faded(0.95), rgb(0x24456A, 0.97)));
+    for (int ripple = 0; ripple < 4; ++ripple)
+        water.stroke(ellipse(around({-40.0 + ripple * 30, -44.0 + ripple * 8}, 140 - ripple * 20, 24)),
+                     white.faded(0.8 - ripple * 0.1), 1.5);
+    Picture front;
+    front.stroke(svg("M-235-40Q-230 40 0 46Q230 40 235-40"), sandstone.dark, 3)
+        .fill(svg("M-235-40Q-230 40 0 46Q230 40 235-40V0Q230 70 0 76Q-230 70-235 0Z"), sandstone.darker(0.1).base);
+    return {.body = back,
+            .leaves = {{.picture = water, .hinge = {0, -40}, .open = {.y = 30, .alpha = 0}}},
+            .front = front,
+            .face = rim.inset(30),
+            .cavity = rim.inset(40)};
+}
+
+// The pump house of the fountain: four wheel seats on a green iron housing.
+Prop pumpHouse() {
+    return machine(painted(0x3F6A5A), brass);
+}
+
+// A plaster-skinned relief: the knife scrapes away the plaster and bares the carving under it.
+Picture plasterSkin() {
+    Picture skin;
+    skin.plate(around({}, 250, 130), plaster, 8, 1.5);
+    for (int crack = 0; crack < 5; ++crack)
+        skin.stroke(line({-110.0 + crack * 50, -50}, {-90.0 + crack * 46, 50}), plaster.dark.faded(0.5), 1.5);
+    // Where a flake has come away the carving shows through; chalk marks where a blade would scrape.
+    skin.fill(svg("M70-65L125-65L125-20Q100-30 90-50Z"), sandstone.darker(0.2).base);
+    return skin.add(chalkedIcon("bowie-knife"), {0, 0}, 0.8);
+}
+
+// A floor grille over the drain, with a key that has fallen down among its bars.
+Prop drainGrille() {
+    const Rect frame = around({}, 300, 200);
+    Picture grille;
+    grille.recess(frame, ebony.darker(0.4), 8).stroke(box(frame, 8), iron.base, 10);
+    for (int bar = 1; bar < 8; ++bar)
+        grille.stroke(line({frame.x + bar * frame.w / 8, frame.y}, {frame.x + bar * frame.w / 8, frame.bottom()}),
+                      iron.base, 9);
+    return {.body = grille, .face = around({0, -10}, 200, 140), .cavity = around({0, 20}, 140, 90), .trim = iron};
+}
+
+constexpr Point paneCentre{0, -183};
+constexpr Point lampOnCornice{0, -356};
+constexpr Point insideTheVitrine{10, -44};
+
+// The great vitrine of the gallery, its front pane alarmed; inside it, the curator.
+Prop greatVitrine() {
+    Picture body;
+    const Rect plinth{-150, -36, 300, 36};
+    const Rect glassBox{-130, -330, 260, 294};
+    body.contactShadow({0, 0}, 460).plate({-230, -8, 460, 10}, museumRed.darker(0.3), 3, 1);
+    body.plate(plinth, walnut, 4, 2).stroke(line({-140, -26}, {140, -26}), gold.dark, 2);
+    body.recess(glassBox, painted(0x1C2A44), 2, 2);
+    body.stroke(box(glassBox, 2), brass.base, 8).stroke(box(glassBox.inset(-4), 4), ink, 1.5);
+    body.plate({-142, -344, 284, 18}, walnut, 4, 2).stroke(line({-136, -338}, {136, -338}), gold.base, 2);
+    // The alarm's lamp, dark once the alarm is off: the gallery shows it lit until then.
+    body.ball(lampOnCornice, 14, glass.darker(0.6), 1.5);
+    body.glow(around({0, -300}, 220, 80), lamplight.faded(0.7));
+    body.plate(around({0, -18}, 90, 16), brass, 3, 1).icon("egyptian-profile", around({0, -18}, 12), ink);
+    Picture wire;
+    wire.stroke(svg("M128-330Q170-330 176-300V-4"), rubber.base, 3);
+    return {.body = body.add(wire), .face = glassBox.inset(10), .cavity = around({0, -120}, 200, 200), .trim = brass};
+}
+
+Picture frontPane() {
+    Picture pane;
+    const Rect area = around({}, 240, 274);
+    pane.fill(box(area), rgb(0xCFEAF5, 0.22)).stroke(box(area), white.faded(0.6), 2);
+    pane.fill(polygon({{-110, -120}, {-80, -137}, {10, 137}, {-20, 137}}), white.faded(0.9));
+    pane.fill(polygon({{30, -137}, {42, -137}, {110, 60}, {98, 60}}), white.faded(0.92));
+    return pane;
+}
+
+// The sarcophagus's empty face: the mask's hollow, with its eyes and mouth in chalk.
+Picture maskPlace() {
+    return hollowFor(deathMask())
+        .add(chalkedLines(svg("M-19-10a7 3.5 0 1 0 14 0a7 3.5 0 1 0-14 0M5-10a7 3.5 0 1 0 14 0a7 3.5 0 1 0-14 "
+                              "0M-8 14Q0 18 8 14"),
+                          3));
+}
+
+// The red lamp on the vitrine's cornice, lit while its alarm is set.
+Picture alarmLamp() {
+    return Picture()
+        .glow(around({}, 90), rgb(0xFF4030, 0.55))
+        .ball({}, 14, ruby, 1.5)
+        .fill(circle({-4, -4}, 4), ruby.light);
+}
+
+// The curator pleads behind the alarmed pane; the cutter scores it all round. Only then does it come away: see
+// `thanks`.
+Fitting cutFree() {
+    return [](Mount& mount) {
+        using people::Facing, people::Mood;
+        mount.clip
+            .put(people::figure(curator,
+                                {.stance = people::Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}))
+            .at(insideTheVitrine, 0.8)
+            .until(mount.end)
+            .untouchable();
+        mount.clip.put(frontPane()).at(paneCentre).until(mount.end);
+        tool(Motion::Cut).draw()(mount);
+    };
+}
+
+// The pane falls out, and the curator, who has pleaded behind it all night, steps out to thank Zik.
+Fitting thanks() {
+    using people::Facing, people::Mood;
+    using enum people::Stance;
+    const Fitting scene = closingScene(
+        {{.look = people::figure(curator, {.stance = HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
+          .at = {150, -8},
+          .size = 0.8,
+          .enters = posed(insideTheVitrine, 0.8),
+          .walk = 24,
+          .becomes = people::figure(curator, {.stance = Standing, .mood = Mood::Happy, .facing = Facing::Left}),
+          .change = 26},
+         {.look = people::figure(people::zik, {.stance = Pointing, .mood = Mood::Happy}),
+          .at = {-170, -8},
+          .size = 0.85,
+          .appears = 12}},
+        {{"curator_freed", {-20, -335, 280, 84}, {150, -230}, 30},
+         {"mystery_solved", {-230, -330, 200, 70}, {-170, -240}, 70}});
+    return [scene](Mount& mount) {
+        scene.draw()(mount);
+        const Pose place = posed(paneCentre);
+        Pose fallen = place;
+        fallen.rotation += 12;
+        fallen.y += 90;
+        fallen.alpha = 0;
+        mount.clip.put(frontPane())
+            .at(place)
+            .move(mount.rest, mount.rest + 10, fallen, Ease::QuadIn)
+            .until(mount.rest + 10);
+    };
+}
+
+// The alarm board below the mummy hall: with both buttons in, its lamp has gone dark.
+Prop alarmBoard() {
+    Picture board;
+    const Rect panel = around({0, -10}, 300, 240);
+    board.dropShadow(box(panel, 10))
+        .plate(panel, iron.darker(0.2), 10, 2.5)
+        .stroke(box(panel.inset(10), 6), brass.base, 2);
+    board.ball({0, -70}, 34, brass, 2).ball({0, -70}, 26, glass.darker(0.7), 0);
+    board.icon("ringing-alarm", around({0, -70}, 30), rubber.light);
+    board.plate(around({0, 40}, 200, 70), paper, 4, 1.5).icon("glass-heart", around({-60, 40}, 40), sapphire);
+    board.stroke(line({-20, 40}, {60, 40}), ink, 3).fill(polygon({{60, 30}, {80, 40}, {60, 50}}), ink);
+    return {.body = board, .face = panel.inset(20), .cavity = around({0, 40}, 180, 60), .trim = brass};
+}
+
+// The stair that the sarcophagus hid, going down into the dark.
+Prop hiddenStair() {
+    Picture stair;
+    const Rect opening = around({0, -150}, 200, 300);
+    stair.recess(opening, ebony.darker(0.5), 6, 2);
+    for (int step = 0; step < 6; ++step) {
+        const double y = -40.0 - step * 40;
+        const double inset = step * 12.0;
+        stair.plate({opening.x + inset + 8, y, opening.w - 2 * inset - 16, 16}, sandstone.darker(0.3 + step * 0.1), 2,
+                    1);
+    }
+    stair.glow(around({0, -260}, 160, 60), torchLight.faded(0.7));
+    // The sarcophagus stands pushed aside, the mask in its face.
+    stair.add(sarcophagus(gold, lapis).closed(), {180, 0}, 0.75);
+    return {.body = stair, .face = opening.inset(30), .cavity = opening.inset(40)};
+}
+
+// The chamber under the hall: bare carved walls around the panel.
+Prop chamberWall() {
+    Picture wall;
+    wall.plate(around({0, -150}, 460, 300), sandstone.darker(0.35), 6, 2);
+    for (int row = 0; row < 6; ++row)
+        wall.stroke(line({-230, -290.0 + row * 50}, {230, -290.0 + row * 50}), sandstone.dark.faded(0.5), 2);
+    constexpr std::array<std::string_view, 7> frieze{"ankh",          "egyptian-bird", "eye-of-horus", "scarab-beetle",
+                                                     "egyptian-bird", "ankh",          "lotus-flower"};
+    for (std::size_t glyph = 0; glyph < frieze.size(); ++glyph)
+        wall.icon(frieze[glyph], around({-180.0 + 60 * glyph, -270}, 34), sandstone.darker(0.55));
+    for (const double x : {-200.0, 200.0}) wall.add(wallTorch(), {x, -150}, 0.9);
+    return {.body = wall, .face = around({0, -150}, 400, 260), .cavity = around({0, -150}, 300, 200)};
+}
+
+Prop buttonPanel() {
+    Picture panel;
+    const Rect plate = around({}, 300, 160);
+    panel.dropShadow(box(plate, 12)).plate(plate, sandstone.darker(0.2), 12, 2.5);
+    panel.stroke(box(plate.inset(8), 8), gold.base, 3);
+    return {.body = panel, .face = plate.inset(16), .cavity = plate.inset(20), .trim = gold};
+}
+
+// The casket of the mask: its exhibit card, printed with the code that opens it, stands on the glass.
+Prop labelledCase(const Code& code) {
+    Prop display = glassCase(walnut, brass);
+    const Rect card = around({0, -150}, 230, 74);
+    Picture label;
+    label.dropShadow(box(card, 4), 3).plate(card, paper, 4, 1.5);
+    label.fit(clueRow(code), card.inset(8, 6));
+    display.front.add(label);
+    return display;
+}
+
+// A gilded pedestal cup in which something small has been left.
+Prop pedestalCup() {
+    Picture cup;
+    cup.contactShadow({0, 150}, 150).column(svg("M-20 150L-10 20H10L20 150Z"), marble, 2);
+    cup.solid(svg("M-90-20Q-80 40 0 40Q80 40 90-20Z"), gold, 2);
+    return {.body = cup, .face = around({0, -30}, 160, 60), .cavity = around({0, -40}, 150, 60), .trim = gold};
+}
+
+// ---- Scenes
+
+void drawCourt(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", fountainCourt());
+    scene.add(pillar(marble, 300), {250, 330}).add(pillar(marble, 300), {468, 330});
+    scene.add(stoneArchway(sandstone, 110, 200), {359, 330});
+    const auto bench = scene.add(art::bench(oak.darker(0.2), 160), {585, 430});
+
+    scene.onWall("zoom4", {170, 240}, 52, plaque(brass, walnut).showing(clueRow(codes.cabinet)));
+    scene.onWall("zoom3", {560, 240}, 62, {wallSafe(iron, gold), dials(codes.safe)});
+    scene.onWall("zoom9", {660, 240}, 60, {wallCabinet(lapis.darker(0.3), gold), dials(codes.casket)});
+    scene.onFloor("zoom7", {90, 420}, 110,
+                  {pumpHouse(), hollows({{0.2, 0.5}, {0.4, 0.5}, {0.6, 0.5}, {0.8, 0.5}}, 0, 105,
+                                        {"ankh", "scarab-beetle", "lotus", "eye-of-horus"})});
+    scene.flat("zoom8", {359, 420}, 190, {mosaicSlab(), wheelBoard()});
+    scene.onFloor("pool", {359, 462}, 240, Subject(basin()));
+    scene.on("zoom2", bench[0], 0.3, 56, {strongbox(iron, gold), dials(codes.chest)});
+    scene.on("zoom10", bench[0], 0.78, 46, tray(silver, lapis));
+    scene.onFloor("zoom1", {215, 462}, 66, flowerPot(clay, rose));
+    scene.onFloor("zoom5", {520, 468}, 50, bucket(steel));
+    scene.onFloor("zoom6", {670, 462}, 76, {chest(oak, brass), keyhole()});
+    scene.passage("main2", {359, 280}, Sign::Up, {320, 240, 80, 90});
+}
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", gallery());
+    scene.onWall("zoom11", {110, 140}, 60, poster(museumRed).showing(clueRow(codes.chest)));
+    scene.onWall("zoom16", {220, 130}, 66, note(papyrusSheet).showing(clueRow(codes.casket)));
+    scene.onWall(
+        "zoom20", {470, 130}, 50,
+        note(paper).showing(
+            Picture().icon("key", around({-50, 0}, 80), brass).icon("locked-door", around({50, 0}, 80), steel)));
+    scene.onWall("zoom12", {130, 250}, 84,
+                 {stoneTablet(sandstone).showing(clueRow(codes.safe)), tool(Motion::Pry, plasterSkin())});
+    scene.onWall("zoom19", {470, 240}, 70,
+                 {puzzlePanel(iron, brass),
+                  hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {"ibis", "egyptian-sphinx", "crook-flail"})});
+    scene.onFloor("zoom21", {610, 390}, 170, {steelDoor(iron, brass), keyhole(), inlay(0, 100)});
+    constexpr Point vitrineFoot{359, 420};
+    constexpr double vitrineSize = 200;
+    scene.onFloor("zoom28", vitrineFoot, vitrineSize, Subject(greatVitrine(), cutFree(), thanks()));
+    scene.extras()
+        .put(alarmLamp(), std::string(alarmLampName))
+        .at(vitrineFoot + lampOnCornice * (vitrineSize / 460), 0.5)
+        .untouchable();
+    scene.onFloor("zoom13", {110, 440}, 110, {labelledCase(codes.vitrine), dials(codes.vitrine)});
+    scene.onFloor("zoom14", {230, 450}, 90, {cabinet(mahogany, gold), dials(codes.cabinet)});
+    scene.onFloor("zoom17", {490, 440}, 60, pedestalCup());
+    scene.onWall("zoom18", {345, 150}, 56, niche(sandstone, "egyptian-sphinx"));
+    scene.flat("zoom15", {520, 462}, 70, {drainGrille(), inlay(0, 90)});
+    scene.passage("main1", {359, 446}, Sign::Down);
+    scene.passage("main3", {610, 300}, Sign::Up, {560, 240, 100, 130});
+    scene.passage("zoom24", {610, 300}, Sign::Up, {560, 240, 100, 130});
+    scene.passage("zoom23", {610, 300}, Sign::Up, {560, 240, 100, 130});
+    for (const char* way : {"main3", "zoom24", "zoom23"})
+        art.screen("zoom21").passage(way, {359, 200}, Sign::Up, {280, 100, 160, 200});
+}
+
+void drawHall(LevelArt& art) {
+    ScreenArt& scene = art.scene("main3", mummyHall());
+    scene.onFloor("man1", {359, 430}, 230,
+                  Subject(sarcophagus(gold, lapis), Fitting(), inlay(0, 70, maskPlace())).opensIn(1));
+    scene.passage("main2", {359, 460}, Sign::Down);
+
+    const Place hall = mummyHall();
+    art.view("zoom24", Subject(hiddenStair()).against(hall.ground), Stance::StandsOnFloor);
+    art.screen("zoom24").passage("zoom23", {359, 250}, Sign::ClimbDown, {280, 150, 160, 200});
+    art.view("zoom23", Subject(chamberWall()).against(hall.ground), Stance::StandsOnFloor);
+    art.screen("zoom23").onWall("zoom26", {359, 200}, 160,
+                                {buttonPanel(), hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 105, {"sun", "moon"})});
+    art.view("zoom25", Subject(alarmBoard()).against(hall.wall), Stance::Hangs);
+    art.screen("zoom25").passage("zoom28", {600, 250}, Sign::Right, {560, 180, 100, 140});
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.chest = art.code("zoom2", romanNumerals(6), icon("egyptian-pyramids", sandstone)),
+                      .safe = art.code("zoom3",
+                                       iconSymbols({"hieroglyph-legs", "zigzag-hieroglyph", "hieroglyph-y",
+                                                    "egyptian-bird", "two-feathers"}),
+                                       icon("stone-tablet", sandstone)),
+                      .cabinet = art.code("zoom14", arrows(4), icon("sundial", brass)),
+                      .vitrine = art.code("zoom13", gems(5), icon("mummy-head", gold)),
+                      .casket = art.code("zoom9", moonPhases(6), icon("papyrus", sandstone))};
+    drawCourt(art, codes);
+    drawGallery(art, codes);
+    drawHall(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level25

@@ -1,0 +1,115 @@
+#include "levels/zik/level25/wheels.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace vantorels::levels::zik::level25 {
+
+const Layout& WheelRules::start() {
+    static const Layout layout{1, 5, 2, 6, 3, 7, 4, 8,   // the left wheel
+                               1, 7, 2, 6, 4, 5, 3, 8,   // the middle wheel
+                               1, 5, 2, 6, 3, 7, 4, 8};  // the right wheel
+    return layout;
+}
+
+// Every middle kind has exactly one outer stone that fits it: four on the left wheel, four on the right.
+const std::vector<WheelRules::Pair>& WheelRules::pairs() {
+    static const std::vector<Pair> table{
+        {left.place, 2, 4},  {left.place, 3, 6},  {left.place, 4, 7},  {left.place, 5, 2},
+        {right.place, 3, 1}, {right.place, 4, 5}, {right.place, 5, 3}, {right.place, 6, 8},
+    };
+    return table;
+}
+
+const std::vector<int>& WheelRules::wheel(int number) {
+    static const std::array<std::vector<int>, wheels> places = [] {
+        std::array<std::vector<int>, wheels> all;
+        for (int index = 0; index < wheels; ++index) {
+            for (int place = 1; place <= wheelSize; ++place) all[index].push_back(index * wheelSize + place);
+        }
+        return all;
+    }();
+    return places.at(number - 1);
+}
+
+Layout WheelRules::turned(const Layout& layout, int number) {
+    const std::vector<int>& places = wheel(number);
+    Layout moved = layout;
+    for (std::size_t index = 0; index < places.size(); ++index)
+        moved.at(places[(index + 1) % places.size()] - 1) = layout.at(places[index] - 1);
+    return moved;
+}
+
+std::optional<Layout> WheelRules::exchanged(const Layout& layout, int place) {
+    const int partner = place == left.place ? left.partner : place == right.place ? right.partner : 0;
+    if (partner == 0) return std::nullopt;
+    const int kind = layout.at(place - 1);
+    const int partnerKind = layout.at(partner - 1);
+    const bool fits = std::ranges::any_of(pairs(), [&](const Pair& pair) {
+        return pair.place == place && pair.kind == kind && pair.partnerKind == partnerKind;
+    });
+    if (!fits) return std::nullopt;
+    Layout next = layout;
+    next.at(place - 1) = emptied;
+    next.at(partner - 1) = partnerKind + filled;
+    return next;
+}
+
+int WheelRules::setStones(const Layout& layout) {
+    const std::vector<int>& places = wheel(middle);
+    return static_cast<int>(std::ranges::count_if(places, [&](int place) { return layout.at(place - 1) > filled; }));
+}
+
+Layout WheelRules::finished() {
+    Layout layout = start();
+    for (const Pair& pair : pairs()) {
+        const int outer = pair.place == left.place ? 1 : wheels;
+        for (const int place : wheel(outer)) {
+            if (layout.at(place - 1) == pair.kind) layout.at(place - 1) = emptied;
+        }
+    }
+    for (const int place : wheel(middle)) layout.at(place - 1) += filled;
+    return layout;
+}
+
+const WheelRules::Pair& WheelRules::pairOf(int partnerKind) {
+    const auto found = std::ranges::find(pairs(), partnerKind, &Pair::partnerKind);
+    if (found == pairs().end()) throw std::out_of_range("no outer stone fits that middle stone");
+    return *found;
+}
+
+WheelExchange::WheelExchange() : TilePuzzle(WheelRules::start(), WheelRules::finished(), {}, {.tile = "q"}) {}
+
+void WheelExchange::play(Board& board) const {
+    Layout& layout = board.keep<Layout>(WheelRules::start());
+    for (int number = 1; number <= WheelRules::wheels; ++number) {
+        board.scope().onClick(board.clip()[buttonName(number)], [this, &board, &layout, number] {
+            board.playsound(board.sounds().click);
+            layout = WheelRules::turned(layout, number);
+            slideAround(board, WheelRules::wheel(number), [this, &board, &layout] { show(board.clip(), layout); });
+        });
+    }
+    for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right}) {
+        const stage::Clip stone = tile(board, junction.place);
+        board.scope().onClick(stone, [this, &board, &layout, junction, stone] {
+            const std::optional<Layout> next = WheelRules::exchanged(layout, junction.place);
+            if (!next) return refuse(board, junction.place);
+            layout = *next;
+            // The stone glides into the carving beside it and is set there.
+            const Point home = stone.position();
+            board.enablefalse();
+            board.playsound(board.sounds().slide);
+            stone.raise();
+            board.scope().tween(stone, {.position = tile(board, junction.partner).position(), .time = setTime},
+                                [this, &board, &layout, stone, home] {
+                                    stone.setPosition(home);
+                                    show(board.clip(), layout);
+                                    board.enabletrue();
+                                    if (WheelRules::solved(layout)) reachGoal(board);
+                                });
+        });
+    }
+}
+
+}  // namespace vantorels::levels::zik::level25
