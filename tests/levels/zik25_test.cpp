@@ -1,0 +1,162 @@
+// What the walkthrough of Zik level 25 does not reach: the mosaic of three wheels can be solved from its start and
+// from nowhere else faster than its stones allow, a stone that does not fit is refused and changes nothing, the board
+// starts afresh on every visit and stays put once solved, and the way into the mummy hall gives way to the stair
+// found behind the sarcophagus.
+#include <deque>
+#include <map>
+
+#include "levels/level_rig.h"
+#include "levels/zik/framework/level.h"
+#include "levels/zik/level25/room.h"
+#include "levels/zik/level25/wheels.h"
+
+namespace vantorels::levels::zik::level25 {
+
+movie::Movie draw();
+
+namespace {
+
+using Rules = WheelRules;
+
+struct Zik25 : testing::Test, test::LevelRig {
+    Zik25() : LevelRig(makeLevel, room(), draw()) {}
+
+    int shown(int place) const { return gameMc["puzz8.q" + std::to_string(place)].frame(); }
+    void press(const std::string& part) {
+        tap("puzz8." + part);
+        wait(1s);
+    }
+};
+
+// The fewest taps from the start to the goal, turns and settings alike, found by trying every tap in turn.
+int fewestTaps() {
+    std::map<Layout, int> seen{{Rules::start(), 0}};
+    std::deque<Layout> waiting{Rules::start()};
+    while (!waiting.empty()) {
+        const Layout at = waiting.front();
+        waiting.pop_front();
+        if (Rules::solved(at)) return seen[at];
+        std::vector<Layout> next;
+        for (int wheel = 1; wheel <= Rules::wheels; ++wheel) next.push_back(Rules::turned(at, wheel));
+        for (const int place : {Rules::left.place, Rules::right.place}) {
+            if (const auto set = Rules::exchanged(at, place)) next.push_back(*set);
+        }
+        for (const Layout& layout : next) {
+            if (seen.emplace(layout, seen[at] + 1).second) waiting.push_back(layout);
+        }
+    }
+    return -1;
+}
+
+Layout turnedTimes(Layout layout, int wheel, int times) {
+    for (int turn = 0; turn < times; ++turn) layout = Rules::turned(layout, wheel);
+    return layout;
+}
+
+TEST(WheelRules, AreSolvableFromTheirStart) {
+    // Each of the eight stones must be set, and most want turns first.
+    const int fewest = fewestTaps();
+    EXPECT_GE(fewest, 8);
+    EXPECT_LE(fewest, 31);
+}
+
+TEST(WheelRules, AskForTurnsBeforeTheFirstStone) {
+    EXPECT_EQ(Rules::exchanged(Rules::start(), Rules::left.place), std::nullopt);
+    EXPECT_EQ(Rules::exchanged(Rules::start(), Rules::right.place), std::nullopt);
+    // Only the two meeting points take a tap.
+    EXPECT_EQ(Rules::exchanged(turnedTimes(Rules::start(), 2, 2), 4), std::nullopt);
+}
+
+TEST(WheelRules, TurnAWheelAroundAndBack) {
+    for (int wheel = 1; wheel <= Rules::wheels; ++wheel)
+        EXPECT_EQ(turnedTimes(Rules::start(), wheel, Rules::wheelSize), Rules::start()) << "wheel " << wheel;
+    // Half a turn of the middle wheel brings the stone of one meeting point to the other.
+    const Layout half = turnedTimes(Rules::start(), Rules::middle, 4);
+    EXPECT_EQ(half[Rules::right.partner - 1], Rules::start()[Rules::left.partner - 1]);
+    // A turn moves no other wheel.
+    const Layout turned = Rules::turned(Rules::start(), 1);
+    EXPECT_TRUE(std::equal(turned.begin() + 8, turned.end(), Rules::start().begin() + 8));
+}
+
+TEST(WheelRules, SetAStoneOnceAndOnlyWhereItFits) {
+    // Two turns of the middle wheel bring its kind 4 beside the left wheel's kind 2.
+    const Layout ready = turnedTimes(Rules::start(), Rules::middle, 2);
+    ASSERT_EQ(ready[Rules::left.partner - 1], 4);
+    const auto set = Rules::exchanged(ready, Rules::left.place);
+    ASSERT_TRUE(set);
+    EXPECT_EQ((*set)[Rules::left.place - 1], Rules::emptied);
+    EXPECT_EQ((*set)[Rules::left.partner - 1], 4 + Rules::filled);
+    EXPECT_EQ(Rules::setStones(*set), 1);
+    // The emptied socket and the set stone fit nothing more.
+    EXPECT_EQ(Rules::exchanged(*set, Rules::left.place), std::nullopt);
+    EXPECT_EQ(Rules::exchanged(turnedTimes(*set, 1, 8), Rules::left.place), std::nullopt);
+}
+
+TEST_F(Zik25, AStoneThatDoesNotFitIsRefused) {
+    resume("zoom8", {"clue8_saw", "clue7_saw"});
+    wait(1s);
+    press("q3");
+    EXPECT_EQ(shown(Rules::left.place), 2);
+    EXPECT_EQ(shown(Rules::left.partner), 3);
+    EXPECT_GE(timesPlayed("refused"), 1);
+}
+
+TEST_F(Zik25, TheBoardStartsAfreshOnEveryVisit) {
+    resume("zoom8", {"clue8_saw", "clue7_saw"});
+    wait(1s);
+    press("n2");
+    press("n2");
+    press("q3");
+    EXPECT_EQ(shown(Rules::left.place), Rules::emptied);
+    tap("downbtn");
+    wait(1s);
+    tap("zoom8");
+    wait(1s);
+    EXPECT_EQ(shown(Rules::left.place), 2);
+    EXPECT_EQ(shown(Rules::left.partner), 3);
+}
+
+// Once solved the board takes no further taps, so its solving cannot play again.
+TEST_F(Zik25, TheSolvedBoardStaysSolved) {
+    resume("zoom8", {"clue8_saw", "clue7_saw"});
+    wait(1s);
+    for (const std::string& part : test::words("n2 n2 q3 n1 n2 n2 q3 n1 n1 n1 n2 q3 q23 n3 n3 n2 n2 n2 n2 n2 q23 "
+                                               "n1 n1 n2 q3 n3 q23 n3 n3 n2 q23"))
+        press(part);
+    wait(5s);
+    ASSERT_TRUE(is({"puzzlesolved8"}));
+    const int frame = gameMc["puzz8"].frame();
+    tap("puzz8.bomb");
+    wait(2s);
+    EXPECT_TRUE(is({"bomb_taken"}));
+    EXPECT_EQ(gameMc["puzz8"].frame(), frame);
+}
+
+TEST_F(Zik25, TheHallGivesWayToTheStairOnceTheMaskIsIn) {
+    resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21"});
+    wait(1s);
+    tap("main3");
+    wait(1s);
+    EXPECT_EQ(screen(), "main3");
+
+    resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21", "i11_hit"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["main3"].showing());
+    tap("stair24");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom24");
+    // Its way back leads up into the hall, whose way out still leads to the gallery.
+    tap("downbtn");
+    wait(1s);
+    EXPECT_EQ(screen(), "main3");
+
+    resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21", "i11_hit", "puzzlesolved23"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["stair24"].showing());
+    tap("stair23");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom23");
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level25
