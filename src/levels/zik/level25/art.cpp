@@ -31,6 +31,9 @@ constexpr people::Person curator{.sex = people::Sex::Woman,
                                  .trousers = painted(0x2A2438),
                                  .trim = gold};
 
+// Where the strongroom door wears the badge of the guard's order, beside its keyhole.
+constexpr Point doorBadgeAt{440, 150};
+
 struct Codes {
     Code chest, safe, cabinet, vitrine, casket;
 };
@@ -326,6 +329,20 @@ Prop pedestalCup() {
     return {.body = cup, .face = around({0, -30}, 160, 60), .cavity = around({0, -40}, 150, 60), .trim = gold};
 }
 
+// The night guard's order for the strongroom, pinned in the gallery: its key, and the door it opens. Its badge is
+// the one that the door wears veiled until the order has been read.
+Picture strongroomMotif() {
+    return icon("locked-door", steel);
+}
+
+Picture strongroomOrder() {
+    return Picture()
+        .icon("key", around({-50, 6}, 80), brass)
+        .stroke(line({-6, 6}, {8, 6}), ink, 3)
+        .icon("locked-door", around({50, 6}, 80), steel)
+        .add(motifBadge(strongroomMotif()), {0, -50}, 0.45);
+}
+
 // ---- Scenes
 
 void drawCourt(LevelArt& art, const Codes& codes) {
@@ -354,10 +371,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gallery());
     scene.onWall("zoom11", {110, 140}, 60, poster(museumRed).showing(clueRow(codes.chest)));
     scene.onWall("zoom16", {220, 130}, 66, note(papyrusSheet).showing(clueRow(codes.casket)));
-    scene.onWall(
-        "zoom20", {470, 130}, 50,
-        note(paper).showing(
-            Picture().icon("key", around({-50, 0}, 80), brass).icon("locked-door", around({50, 0}, 80), steel)));
+    scene.onWall("zoom20", {470, 130}, 50, note(paper).showing(strongroomOrder()));
     scene.onWall("zoom12", {130, 250}, 84,
                  {stoneTablet(sandstone).showing(clueRow(codes.safe)), tool(Motion::Pry, plasterSkin())});
     scene.onWall("zoom19", {470, 240}, 70,
@@ -380,6 +394,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {610, 300}, Sign::Up, {560, 240, 100, 130});
     scene.passage("zoom24", {610, 300}, Sign::Up, {560, 240, 100, 130});
     scene.passage("zoom23", {610, 300}, Sign::Up, {560, 240, 100, 130});
+    ClipArt& door = art.screen("zoom21").extras();
+    door.put(veiledBadge(strongroomMotif()), std::string(orderUnread)).at(doorBadgeAt, 0.6).untouchable();
+    door.put(motifBadge(strongroomMotif()), std::string(orderRead)).at(doorBadgeAt, 0.6).untouchable();
     for (const char* way : {"main3", "zoom24", "zoom23"})
         art.screen("zoom21").passage(way, {359, 200}, Sign::Up, {280, 100, 160, 200});
 }

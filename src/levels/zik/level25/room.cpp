@@ -38,12 +38,14 @@ void onToTheSwitch(Play& play) {
 std::vector<Screen> screens() {
     Statement gallery = scene("main2").leadsTo("main1").hides(std::string(alarmLampName), alarmOff);
     intoTheHall(gallery, "puzzlesolved21");
-    Statement strongroom = closeUp("zoom21", "main2", "door");
+    Statement strongroom = closeUp("zoom21", "main2", "door")
+                               .hides(std::string(orderUnread), "clue20_saw")
+                               .shows(std::string(orderRead), "clue20_saw");
     strongroom.drop(strongroomKey, "i13_hit")
         .needs("clue20_saw")
         .restsAt("s1")
         .playsFrom("p1")
-        .hint(10)
+        .hint(10, Needs{"clue20_saw"})
         .drop(bomb, "i15_hit")
         .restsAt("s2")
         .playsFrom("p2")
