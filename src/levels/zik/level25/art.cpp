@@ -403,6 +403,13 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 void drawHall(LevelArt& art) {
     ScreenArt& scene = art.scene("main3", mummyHall());
+    // A runner of lapis leads between two painted columns and two braziers to the pharaoh's sarcophagus.
+    scene.add(carpet(lapis.darker(0.2), 180, 90), {359, 470});
+    scene.add(pillar(sandstone, 320), {190, 410}).add(pillar(sandstone, 320), {528, 410});
+    scene.add(brazier(bronze), {250, 450}, 0.8).add(brazier(bronze), {500, 450}, 0.8);
+    const Picture sphinx = Picture().icon("egyptian-sphinx", around({}, 120, 90), sandstone.darker(0.1));
+    scene.add(Picture().contactShadow({0, 44}, 110).add(sphinx), {110, 356});
+    scene.add(Picture().contactShadow({0, 44}, 110).add(sphinx, Pose{.scaleX = -1}), {608, 356});
     scene.onFloor("man1", {359, 430}, 230,
                   Subject(sarcophagus(gold, lapis), Fitting(), inlay(0, 70, maskPlace())).opensIn(1));
     scene.passage("main2", {359, 460}, Sign::Down);

@@ -139,7 +139,9 @@ Room room() {
     return {.number = 25,
             .saveFile = "zik25.conf",
             .options = {.names = {.opening = "p1"}, .openingDelay = 300ms, .pause = PauseStyle::OwnPanel},
-            .screens = screens()};
+            .screens = screens(),
+            // Once the pane is cut, the curator's thanks are under way: Continue leads back to them.
+            .resumes = {{.when = "i14_hit", .label = "zoom28"}}};
 }
 
 }  // namespace vantorels::levels::zik::level25
