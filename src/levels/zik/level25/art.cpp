@@ -266,8 +266,14 @@ Prop alarmBoard() {
         .stroke(box(panel.inset(10), 6), brass.base, 2);
     board.ball({0, -70}, 34, brass, 2).ball({0, -70}, 26, glass.darker(0.7), 0);
     board.icon("ringing-alarm", around({0, -70}, 30), rubber.light);
-    board.plate(around({0, 40}, 200, 70), paper, 4, 1.5).icon("glass-heart", around({-60, 40}, 40), sapphire);
-    board.stroke(line({-20, 40}, {60, 40}), ink, 3).fill(polygon({{60, 30}, {80, 40}, {60, 50}}), ink);
+    // Its card: the sun and the moon in, and the vitrine is free to open.
+    board.plate(around({0, 40}, 220, 80), paper, 4, 1.5)
+        .icon("sun", around({-86, 40}, 28), gold)
+        .icon("moon", around({-56, 40}, 28), silver);
+    board.stroke(line({-34, 40}, {30, 40}), ink, 3).fill(polygon({{30, 30}, {48, 40}, {30, 50}}), ink);
+    board.recess(around({78, 40}, 40, 56), painted(0x1C2A44), 2, 1.5)
+        .stroke(box(around({78, 40}, 40, 56), 2), brass.base, 3)
+        .icon("person", around({78, 42}, 26), silver);
     return {.body = board, .face = panel.inset(20), .cavity = around({0, 40}, 180, 60), .trim = brass};
 }
 
