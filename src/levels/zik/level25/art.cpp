@@ -44,8 +44,8 @@ struct Codes {
 Picture emblemWheel(const Material& metal, int teeth, std::string_view emblem) {
     return Picture()
         .add(items::gearWheel(metal, teeth))
-        .ball({}, 24, lapis, 1.5)
-        .icon(emblem, around({}, 30), gold.lighter(0.2));
+        .ball({}, 29, lapis, 1.5)
+        .icon(emblem, around({}, 42), gold.lighter(0.3));
 }
 
 // A spoked release wheel, its emblem on the hub.
@@ -148,6 +148,23 @@ Picture plasterSkin() {
     // Where a flake has come away the carving shows through; chalk marks where a blade would scrape.
     skin.fill(svg("M70-65L125-65L125-20Q100-30 90-50Z"), sandstone.darker(0.2).base);
     return skin.add(chalkedIcon("bowie-knife"), {0, 0}, 0.8);
+}
+
+// The gallery's chequered marble, seen from above, for what lies in it.
+Picture galleryFloor() {
+    constexpr double square = 96;
+    Picture floor;
+    floor.fill(box(viewRect), marble.darker(0.35).base);
+    for (int row = 0; row * square < viewRect.h; ++row) {
+        for (int column = 0; column * square < viewRect.w; ++column) {
+            if ((row + column) % 2 == 0) continue;
+            floor.fill(box({viewRect.x + column * square, viewRect.y + row * square, square, square}),
+                       stone.darker(0.55).base);
+        }
+    }
+    // Lit from the gallery's chandelier, darker towards the edges.
+    return floor.glow(around(viewRect.centre(), viewRect.w * 0.9, viewRect.h * 0.8), lamplight.faded(0.6))
+        .fill(box(viewRect), radial(viewRect.centre(), viewRect.w * 0.7, rgb(0x000000, 0), rgb(0x05060C, 0.6)));
 }
 
 // A floor grille over the drain, with a key that has fallen down among its bars.
@@ -361,7 +378,7 @@ void drawCourt(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom3", {560, 240}, 62, {wallSafe(iron, gold), dials(codes.safe)});
     scene.onWall("zoom9", {660, 240}, 60, {wallCabinet(lapis.darker(0.3), gold), dials(codes.casket)});
     scene.onFloor("zoom7", {90, 420}, 110,
-                  {pumpHouse(), hollows({{0.2, 0.5}, {0.4, 0.5}, {0.6, 0.5}, {0.8, 0.5}}, 0, 105,
+                  {pumpHouse(), hollows({{0.27, 0.28}, {0.73, 0.28}, {0.27, 0.74}, {0.73, 0.74}}, 0, 84,
                                         {"ankh", "scarab-beetle", "lotus", "eye-of-horus"})});
     scene.flat("zoom8", {359, 420}, 190, {mosaicSlab(), wheelBoard()});
     scene.onFloor("pool", {359, 462}, 240, Subject(basin()));
@@ -395,7 +412,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom14", {230, 450}, 90, {cabinet(mahogany, gold), dials(codes.cabinet)});
     scene.onFloor("zoom17", {490, 440}, 60, pedestalCup());
     scene.onWall("zoom18", {345, 150}, 56, niche(sandstone, "egyptian-sphinx"));
-    scene.flat("zoom15", {520, 462}, 70, {drainGrille(), inlay(0, 90)});
+    scene.flat("zoom15", {520, 462}, 70, Subject(drainGrille(), inlay(0, 90)).against(galleryFloor()));
     scene.passage("main1", {359, 446}, Sign::Down);
     scene.passage("main3", {610, 300}, Sign::Up, {560, 240, 100, 130});
     scene.passage("zoom24", {610, 300}, Sign::Up, {560, 240, 100, 130});
