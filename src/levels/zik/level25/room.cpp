@@ -29,8 +29,8 @@ Statement& intoTheHall(Statement& screen, const Needs& doorOpen) {
         .passage({.to = "zoom23", .needs = {"i11_hit", "puzzlesolved23"}, .by = "stair23"});
 }
 
-// The chamber's panel has done its work once both buttons are in: from then on its chamber shows the open vitrine
-// switch at once.
+// The chamber's panel has done its work once both buttons are in: from then on the chamber leads straight on to the
+// alarm board that the panel has switched off.
 void onToTheSwitch(Play& play) {
     if (!play.watches() && play.is(alarmOff)) play.goTo("zoom25");
 }
