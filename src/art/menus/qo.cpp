@@ -162,7 +162,7 @@ Look qoLook() {
                         {"gold-stack", gold},
                         {"egyptian-sphinx", sandstone},
                         {"tv", silver},
-                        {"magic-lamp", brass},
+                        {"tow-truck", copper},
                         {"heron", jade}},
             .helpButton = "helpbtn11"};
 }

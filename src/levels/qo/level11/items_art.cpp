@@ -1,0 +1,114 @@
+#include "levels/qo/level11/art.h"
+#include "levels/qo/level11/room.h"
+
+namespace vantorels::levels::qo::level11 {
+
+using namespace art;
+
+namespace {
+
+Picture jerrycan(const Material& paint, bool full) {
+    Picture can = Picture().add(icon("jerrycan", paint));
+    if (full) can.ball({18, 22}, 9, amber.lighter(0.2), 1.2);
+    return can;
+}
+
+Picture letterPicture() {
+    return Picture()
+        .plate(around({}, 84, 56), paper, 3, 1.5)
+        .stroke(svg("M-42-28L0 4L42-28"), paper.dark, 2)
+        .ball({0, 4}, 7, truckRed, 1);
+}
+
+Picture gearPicture() {
+    return Picture().add(gearWheel(sodium, 12)).ball({}, 12, lemon.lighter(0.3), 1.2);
+}
+
+Picture numberPlatePicture() {
+    return Picture()
+        .plate(around({}, 96, 40), lemon, 4, 1.5)
+        .text("QO 11", around({}, 84, 30), {.size = 22, .color = ink, .bold = true})
+        .ball({-40, 0}, 3, steel)
+        .ball({40, 0}, 3, steel);
+}
+
+Picture licencePicture() {
+    return Picture()
+        .plate(around({}, 92, 60), painted(0xD8E4EC), 6, 1.5)
+        .plate(around({-26, 4}, 26, 32), painted(0x9AA8B4), 3, 1)
+        .icon("car-key", around({22, 4}, 30), oilBlue)
+        .text("DL", around({14, -20}, 40, 14), {.size = 11, .color = ink, .bold = true});
+}
+
+Picture paperWeight() {
+    return Picture()
+        .roller(ellipse(around({0, 10}, 80, 40)), painted(0x9ED0E0), 1.5)
+        .solid(ellipse(around({0, 4}, 60, 24)), painted(0xC8ECF4), 1)
+        .ball({-14, -2}, 6, painted(0xF4FCFF));
+}
+
+}  // namespace
+
+void drawItems(LevelArt& art) {
+    art.items({letter1, letter2, letter3, letter4}, letterPicture());
+    art.item(cutter, icon("bolt-cutter", truckRed));
+    art.items({tyre1, tyre2, tyre3, tyre4}, tyre(silver));
+    art.item(rope, icon("rope-coil", painted(0xC8A060)));
+    art.item(chain, icon("crossed-chains", steel));
+    art.item(hook, icon("hook", iron));
+    art.item(chainHook, icon("pulley-hook", steel));
+    art.item(cuttingPlier, icon("triple-plier", oilBlue));
+    art.item(carJack, smallBox(rust, steel));
+    art.item(keyBox, smallBox(oilBlue, brass));
+    art.item(jackRod, rod(steel));
+    art.item(jack, icon("tire-iron-cross", hazard));
+    art.item(shedKey, key(iron, Bow::Square));
+    art.items({circle1, circle2, circle3, circle4}, tile(Outline::Round, sapphire, "cog"));
+    art.item(airGun, icon("gas-pump", truckRed));
+    art.item(lever, items::lever(hazard, steel));
+    art.item(viseRod, rod(iron).add(Picture().ball({0, -40}, 9, iron.darker(0.2))));
+    art.item(glove, icon("gloves", painted(0xD0A040)));
+    art.item(viseHandle, crank(steel, truckRed));
+    art.item(spring, icon("spring", silver));
+    art.item(button, pushButton(truckRed, steel));
+    art.items({weight1, weight2, weight3, weight4}, paperWeight());
+    art.item(powerDriver, icon("drill", hazard));
+    art.items({gear1, gear2}, gearPicture());
+    art.item(symbol, tile(Outline::Star, gold, "sun"));
+    art.item(wheel, icon("steering-wheel", ebony.lighter(0.3)));
+    art.item(drillBit, icon("needle-drill", silver));
+    art.item(boxKey, key(brass, Bow::Trefoil));
+    art.item(tube, icon("transparent-tubes", emerald));
+    art.item(emptyCan, jerrycan(truckRed, false));
+    art.item(funnel, icon("funnel", silver));
+    art.item(gasCylinder, Picture()
+                              .column(box(around({0, 8}, 40, 84), 18), emerald, 1.5)
+                              .plate(around({0, -40}, 18, 14), brass, 3, 1.2)
+                              .stroke(line({-14, -10}, {14, -10}), emerald.dark, 2));
+    art.item(gasRod, rod(brass).add(Picture().ball({0, 40}, 8, emerald)));
+    art.item(cardKey, key(silver, Bow::Diamond));
+    art.item(idCard, accessCard(oilBlue));
+    art.item(pulley, Picture()
+                         .solid(circle({}, 36), steel, 1.5)
+                         .solid(circle({}, 12), iron, 1)
+                         .stroke(circle({}, 28), painted(0xC8A060).base, 4));
+    art.item(stethoscope, icon("stethoscope", ebony.lighter(0.4)));
+    art.items({piece1, piece2}, Picture().solid(svg("M-40 0A40 40 0 0 1 40 0H20A20 20 0 0 0-20 0z"), copper, 1.5));
+    art.item(fullCan, jerrycan(emerald, true));
+    art.item(glassPiece, icon("shattered-glass", painted(0x9ED0E0)));
+    art.item(screwdriver, icon("screwdriver", truckRed));
+    art.item(numberPlate, numberPlatePicture());
+    art.item(fuelCan, jerrycan(oilBlue, true));
+    art.item(gauge, icon("speedometer", steel));
+    art.item(doorKey, key(copper, Bow::Heart));
+    art.item(truckKey, key(silver, Bow::Modern));
+    art.item(symbolBox, smallBox(ebony.lighter(0.2), gold));
+    art.item(crumpledPaper, icon("paper-bag-crumpled", paper));
+    art.item(lidKey, key(gold, Bow::Crown));
+    art.item(file, icon("full-folder", hazard));
+    art.item(carKey, icon("car-key", iron));
+    art.item(licence, licencePicture());
+    art.item(cluePaper, paperScrap(paper, "cog"));
+}
+
+}  // namespace vantorels::levels::qo::level11
