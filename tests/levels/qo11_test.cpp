@@ -1,0 +1,169 @@
+// The rules of Qo level 11's own mechanisms, played without a screen, and the truck's tasks that wait their turn.
+#include <gtest/gtest.h>
+
+#include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/qo/framework/level.h"
+#include "levels/qo/level11/room.h"
+#include "levels/qo/level11/yard_puzzles.h"
+
+namespace vantorels::levels::qo::level11 {
+
+movie::Movie draw();
+
+namespace {
+
+using test::words;
+
+// s1 to s4 choose a pair, R1 to R4 move it up, right, down and left. Whether the goal was met, if only for the moment
+// between the first token's step and the second's, as the board counts it.
+struct Steered {
+    MazeRules::Tokens tokens;
+    bool reached = false;
+};
+
+Steered steered(MazeRules::Tokens tokens, const std::string& taps) {
+    Steered out{tokens};
+    int pair = 0;
+    for (const std::string& tap : words(taps)) {
+        if (tap[0] == 's') {
+            pair = tap[1] - '1';
+            continue;
+        }
+        const auto way = static_cast<MazeRules::Way>(tap[1] - '1');
+        const int targetB = MazeRules::next(out.tokens[2 * pair + 1], way);
+        out.tokens = MazeRules::stepped(out.tokens, 2 * pair, MazeRules::next(out.tokens[2 * pair], way));
+        out.reached = out.reached || MazeRules::solved(out.tokens);
+        out.tokens = MazeRules::stepped(out.tokens, 2 * pair + 1, targetB);
+        out.reached = out.reached || MazeRules::solved(out.tokens);
+        EXPECT_EQ(out.tokens, MazeRules::moved(tokens, pair, way)) << tap;
+        tokens = out.tokens;
+    }
+    return out;
+}
+
+TEST(YardMaze, BothTokensOfAPairMoveTogetherAndTheMazeIsSolvedFromItsStart) {
+    const MazeRules::Tokens start = MazeRules::start();
+    // The red pair: up takes 32 to 25 and 57 to 52, and down brings both back.
+    const MazeRules::Tokens up = steered(start, "s1 R1").tokens;
+    EXPECT_EQ(up[0], 25);
+    EXPECT_EQ(up[1], 52);
+    EXPECT_EQ(steered(up, "s1 R3").tokens, start);
+
+    // The second token may follow into the cell that the first has just left, but the first may not step into the
+    // second's, which is still taken when it moves.
+    MazeRules::Tokens line = start;
+    line[0] = 6;
+    line[1] = 5;
+    EXPECT_EQ(MazeRules::moved(line, 0, MazeRules::Right)[0], 7);
+    EXPECT_EQ(MazeRules::moved(line, 0, MazeRules::Right)[1], 6);
+    std::swap(line[0], line[1]);
+    EXPECT_EQ(MazeRules::moved(line, 0, MazeRules::Right)[0], 5);
+    EXPECT_EQ(MazeRules::moved(line, 0, MazeRules::Right)[1], 7);
+
+    EXPECT_FALSE(MazeRules::solved(start));
+    EXPECT_TRUE(steered(start,
+                        "s4 R4 R4 R1 s3 R1 R4 s4 R1 s3 R3 s1 R2 R4 R1 R4 R1 R1 R4 R1 R4 R4 R3 "
+                        "R3 s2 R2 R1 R2 s1 R1 s2 R2 R3 R3 R2 R3 R2 s4 R2 R1 R1 R3")
+                    .reached);
+}
+
+TEST(YardMaze, EveryPassageGoesBothWays) {
+    const MazeRules::Way back[]{MazeRules::Down, MazeRules::Left, MazeRules::Up, MazeRules::Right};
+    for (int cell = 1; cell <= MazeRules::cells; ++cell)
+        for (const MazeRules::Way way : {MazeRules::Up, MazeRules::Right, MazeRules::Down, MazeRules::Left}) {
+            const int next = MazeRules::next(cell, way);
+            if (next != 0) {
+                EXPECT_EQ(MazeRules::next(next, back[way]), cell) << cell;
+            }
+        }
+}
+
+TEST(YardWheels, ATransferLightsTheMiddleSymbolOnceAndTheWheelsComeRoundInSixTurns) {
+    const WheelRules::Wheels start = WheelRules::start();
+    EXPECT_FALSE(WheelRules::transferred(start, 1)) << "piece 3 shows 3, piece 12 shows 6";
+
+    WheelRules::Wheels wheels = start;
+    for (int turn = 0; turn < 5; ++turn) wheels = WheelRules::turned(wheels, 2);
+    const auto lit = WheelRules::transferred(wheels, 1);
+    ASSERT_TRUE(lit);
+    EXPECT_EQ((*lit)[11], 7);
+    EXPECT_EQ((*lit)[2], 7) << "the outer piece is spent";
+    EXPECT_FALSE(WheelRules::transferred(*lit, 1));
+
+    WheelRules::Wheels round = start;
+    for (int turn = 0; turn < 6; ++turn) round = WheelRules::turned(round, 1);
+    EXPECT_EQ(round, start);
+
+    wheels = start;
+    for (const std::string& press : words("n1 n1 n1 n2 n3 left_btn n1 n1 n2 n2 n2 left_btn n1 n2 left_btn n1 "
+                                          "right_btn n2 n2 n2 n2 n3 n3 left_btn right_btn")) {
+        if (press[0] == 'n') {
+            wheels = WheelRules::turned(wheels, press[1] - '0');
+            continue;
+        }
+        const auto done = WheelRules::transferred(wheels, press == "left_btn" ? 1 : 2);
+        ASSERT_TRUE(done) << press;
+        wheels = *done;
+    }
+    EXPECT_TRUE(WheelRules::solved(wheels));
+}
+
+TEST(YardPlates, TheBoltedPlateNeitherLeavesNorIsEnteredAndTheRackIsSolvedAroundIt) {
+    const Room yard = room();
+    const GapSlide& rack = test::puzzleOf<GapSlide>(yard, "zoom63");
+    EXPECT_TRUE(rack.links().at(8).empty());
+    for (const std::vector<int>& links : rack.links()) EXPECT_EQ(std::ranges::count(links, 9), 0);
+
+    Layout layout = rack.rules().start;
+    for (const std::string& tap : words("i6 i4 i5 i3 i2 i1 i6 i4 i5 i7 i8 i13 i12 i11 i6 i7 i10 i12 i11 i6 i7 i10 i8 "
+                                        "i13 i3 i2 i4 i5 i7")) {
+        const int position = std::stoi(tap.substr(1));
+        const auto to = rack.rules().destination(layout, position);
+        ASSERT_TRUE(to) << tap;
+        std::swap(layout[position - 1], layout[*to - 1]);
+    }
+    EXPECT_TRUE(rack.rules().solved(layout));
+}
+
+struct QoLevel11 : testing::Test, test::LevelRig {
+    QoLevel11() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
+    resume("zoom62", {}, {lidKey.id});
+    use(lidKey.id, "box7");
+    EXPECT_FALSE(is("i64_hit"));
+    EXPECT_EQ(inventory(), std::vector<int>{lidKey.id});
+}
+
+TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
+    const auto typeCode = [this] {
+        for (const char digit : std::string(computerCode))
+            tap("computer.q" + std::to_string(digit == '0' ? 10 : digit - '0'));
+        tap("computer.entr");
+        wait();
+    };
+    resume("zoom50", "puzzlesolved41");
+    typeCode();
+    EXPECT_FALSE(is("puzzlesolved40"));
+    resume("zoom50", {"puzzlesolved41", "puzzlesolved11"});
+    tap("computer.q1");
+    typeCode();
+    EXPECT_FALSE(is("puzzlesolved40")) << "eleven digits are not the code";
+    tap("computer.reset1");
+    typeCode();
+    EXPECT_TRUE(is("puzzlesolved40"));
+}
+
+TEST_F(QoLevel11, TheTrucksKeyWaitsForTheScrewedPlateAndTheFuelForThePlate) {
+    resume("zoom77", "s1", {truckKey.id});
+    use(truckKey.id, "truckkeyhole");
+    EXPECT_FALSE(is("i59_hit"));
+    resume("zoom75", {"s1", "i59_hit", "puzzlesolved16"}, {fuelCan.id});
+    use(fuelCan.id, "cap3");
+    EXPECT_FALSE(is("i56_hit"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level11
