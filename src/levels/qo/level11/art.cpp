@@ -78,6 +78,15 @@ Fitting signBoard() {
     return tileBoard({.faces = faces, .places = places, .size = 56, .ground = tarmac.darker(0.3)});
 }
 
+// What a loose find lies on: a tray on a shelf, bench or desk, or a crate on the ground.
+Prop stand() {
+    return tray(steel, painted(0x3A4048));
+}
+
+Prop pallet() {
+    return crate(pine.darker(0.2), iron);
+}
+
 // A prop that bears, large, the badge of a code whose lock or clue it holds.
 Prop badged(Prop prop, const Code& code, Point at, double size = 60) {
     prop.body.fit(motifBadge(code.motif), around(at, size));
@@ -161,23 +170,31 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.flat("zoom11", {300, 430}, 110, {manhole(iron), toolFor(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom12", {120, 440}, 100, {holder(art::tyres(2)), toolFor(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom13", {560, 470}, 120, {holder(Furniture(stairs(steel, 4)).picture), hollows()});
-    scene.onFloor("zoom2", {660, 450}, 60, holder(art.picture(letter2)));
-    scene.onFloor("zoom3", {40, 350}, 50, holder(art.picture(letter3)));
-    scene.onFloor("zoom4", {420, 470}, 50, holder(art.picture(letter4)));
+    scene.onFloor("zoom2", {660, 450}, 60, pallet());
+    scene.onFloor("zoom3", {40, 350}, 50, pallet());
+    scene.onFloor("zoom4", {420, 470}, 50, pallet());
     scene.passage("main2", {600, 270}, Sign::Right, {560, 200, 100, 100});
     scene.extras().put(qo::messageBox("qo11_steps"), "pop2").at(Point{359, 112});
 }
 
 void drawRamp(LevelArt& art) {
-    ScreenArt& scene = art.scene(
-        "main2", exterior({.sky = Sky::Night,
-                           .distance = Distance::City,
-                           .ground = {Pattern::TreadPlate, steel.darker(0.4)},
-                           .facades = {{{Pattern::Brick, redBrick.darker(0.3)}, 0, viewRect.w, 170, Roof::Coping}},
-                           .pavement = 20,
-                           .light = sodium.base,
-                           .lamp = {360, 260},
-                           .dressing = Picture().add(warningSign("hazard-sign", hazard), {160, 220}, 0.6)}));
+    ScreenArt& scene =
+        art.scene(
+            "main2", exterior(
+                         {.sky = Sky::Night,
+                          .distance = Distance::City,
+                          .ground = {Pattern::TreadPlate, steel.darker(0.4)},
+                          .facades = {{{Pattern::Brick, redBrick.darker(0.3)}, 0, viewRect.w, 170, Roof::Coping}},
+                          .pavement = 20,
+                          .light = sodium.base,
+                          .lamp = {360, 260},
+                          .dressing = Picture()
+                                          .add(warningSign("hazard-sign", hazard), {160, 220}, 0.6)
+                                          .add(art::tyres(4), {90, 440}, 1.2)
+                                          .add(Furniture(oilDrum(oilBlue)).picture, {620, 440})
+                                          .add(Furniture(oilDrum(truckRed)).picture, {680, 450})
+                                          .add(vintageCar(painted(0x5C6A3A)), {470, 250}, 0.5)
+                                          .add(Furniture(crateStack(pine.darker(0.3), 2)).picture, {220, 300}, 0.7)}));
     scene.flat("cap2", {360, 380}, 200, {hatch(hazard.darker(0.3), steel), Fitting{}, placeOf(art, rope)});
     scene.passage("main3", {360, 380}, Sign::Down, {300, 330, 120, 90});
     scene.passage("main1", wayBack, Sign::Down);
@@ -187,23 +204,23 @@ void drawShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", garage({.accent = hazard, .light = sodium.base}));
     const auto bench = scene.add(workbench(oak.darker(0.2), 240), {190, 390});
     const auto rack = scene.add(metalRack(steel.darker(), 140, 2), {600, 330});
-    scene.onWall("zoom21", {560, 170}, 60, {wallCabinet(oak, brass), Fitting{}});
-    art.screen("zoom21").onFloor("carfront", {480, 440}, 300, {wreck(oilBlue, 340), keyhole()});
+    scene.onFloor("zoom21", {565, 470}, 160, {wreck(oilBlue, 340), keyhole()});
+    art.screen("zoom21").onWall("door", {140, 170}, 120, {wallCabinet(oak, brass), Fitting{}});
     scene.on("zoom15", bench[0], 0.2, 70,
              {badged(toolbox(truckRed, steel), codes.shedBox, {0, -80}).showing(clueRow(codes.shedBox)), Fitting{},
               bigButton()});
     scene.on("zoom16", bench[0], 0.55, 60, {strongbox(steel, brass), Fitting{}, dials(codes.shedBox)});
-    scene.on("zoom20", bench[0], 0.88, 50, holder(art.picture(jackRod)));
+    scene.on("zoom20", bench[0], 0.88, 50, stand());
     scene.on("zoom17", rack[0], 0.3, 60, {crate(pine, iron), toolFor(art, Motion::Cut, cuttingPlier, chains(steel))});
-    scene.on("zoom26", rack[0], 0.8, 44, holder(art.picture(circle1)));
-    scene.on("zoom27", rack[1], 0.5, 44, holder(art.picture(circle4)));
+    scene.on("zoom26", rack[0], 0.8, 44, stand());
+    scene.on("zoom27", rack[1], 0.5, 44, stand());
     scene.onFloor("zoom19", {120, 470}, 100, {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), Fitting{}});
     scene.onWall("zoom23", {400, 140}, 70,
                  {badged(wallSafe(iron, brass), codes.carBox, {0, -100}), dials(codes.carBox)});
     scene.onWall("zoom24", {420, 250}, 60, {cabinet(oak, brass), placeOf(art, lever), Fitting{}});
     scene.onWall("zoom25", {690, 250}, 44, {panel(steel, 120, 160), keyhole()});
     scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), placeOf(art, pulley)});
-    scene.onFloor("zoom22", {440, 400}, 130, wreck(oilBlue, 340).showing(clueSlip(codes.carBox)));
+    scene.onFloor("zoom22", {420, 392}, 70, envelope(paper, oilBlue).showing(clueSlip(codes.carBox)));
     scene.passage("main4", {690, 250}, Sign::Right, {650, 200, 60, 100});
     scene.passage("main2", wayBack, Sign::Down);
     scene.extras().put(qo::messageBox("qo11_back_door"), "pop1").at(Point{359, 112});
@@ -219,13 +236,13 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom32", {420, 130}, 60,
                  {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -110}), dials(codes.pipeBox)});
     scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), tokenBoard()});
-    scene.on("zoom33", bench[0], 0.1, 60, holder(art.picture(numberPlate)));
-    scene.on("zoom35", bench[0], 0.3, 44, holder(art.picture(glove)));
+    scene.on("zoom33", bench[0], 0.1, 60, stand());
+    scene.on("zoom35", bench[0], 0.3, 44, stand());
     scene.on("zoom36", bench[0], 0.5, 60, {bucket(steel), placeOf(art, glove)});
-    scene.on("zoom37", bench[0], 0.7, 44, holder(art.picture(circle2)));
+    scene.on("zoom37", bench[0], 0.7, 44, stand());
     scene.on("zoom39", bench[0], 0.9, 60, {puzzleBox(iron, copper), hollows()});
     scene.onWall("zoom38", {250, 260}, 70, {wallCabinet(steel, brass), placeOf(art, glassPiece)});
-    scene.onFloor("zoom57", {600, 470}, 60, holder(art.picture(emptyCan)));
+    scene.onFloor("zoom57", {600, 470}, 60, pallet());
     scene.passage("main5", {690, 300}, Sign::Right, {650, 240, 60, 100});
     scene.passage("main3", wayBack, Sign::Down);
 }
@@ -234,8 +251,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main5", office({.accent = hazard, .light = lamplight}));
     const auto table = scene.add(desk(oak, 240), {360, 450});
     const auto shelf = scene.add(wallShelf(oak, 200), {130, 120});
-    for (int n = 0; n < 4; ++n)
-        scene.on("zoom" + std::to_string(41 + n), shelf[0], 0.12 + 0.25 * n, 44, holder(art.picture(weights[n])));
+    for (int n = 0; n < 4; ++n) scene.on("zoom" + std::to_string(41 + n), shelf[0], 0.12 + 0.25 * n, 44, stand());
     scene.onWall("zoom45", {90, 220}, 60,
                  {badged(wallSafe(steel, brass), codes.weightBox, {0, -100}), Fitting{}, dials(codes.weightBox)});
     scene.onWall("zoom46", {180, 210}, 50, paperWith(clueRow(codes.notesBox)));
@@ -253,9 +269,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                  {badged(strongbox(iron, gold), codes.nineDials, {0, -110}), dials(codes.nineDials)});
     scene.onWall("zoom52", {590, 110}, 60, {puzzlePanel(steel, hazard), placeOf(art, symbol), wheelBoard()});
     scene.onFloor("zoom53", {140, 470}, 70, {chest(oak, iron), placeOf(art, wheel)});
-    scene.onFloor("zoom54", {230, 470}, 50, holder(art.picture(tube)));
-    scene.on("zoom56", table[0], 0.1, 44, holder(art.picture(circle3)));
-    scene.on("zoom30", table[0], 0.9, 44, holder(art.picture(cluePaper)));
+    scene.onFloor("zoom54", {230, 470}, 50, pallet());
+    scene.on("zoom56", table[0], 0.1, 44, stand());
+    scene.on("zoom30", table[0], 0.9, 44, stand());
     scene.onWall("zoom59", {585, 300}, 70,
                  {puzzlePanel(iron, steel), placeOf(art, button), Fitting{}, pairMazeBoard()});
     scene.onWall("zoom60", {680, 280}, 50, {panel(steel, 120, 160), keyhole()});
@@ -268,11 +284,11 @@ void drawStore(LevelArt& art, const Codes& codes) {
     const auto rack = scene.add(metalRack(steel.darker(), 200, 3), {170, 380});
     const auto bench = scene.add(workbench(oak.darker(0.2), 220), {560, 420});
     scene.onWall("zoom58", {360, 140}, 60, {panel(steel, 160, 160), placeOf(art, spring)});
-    scene.on("zoom61", rack[0], 0.2, 50, holder(art.picture(gasCylinder)));
-    scene.on("zoom69", rack[0], 0.55, 44, holder(art.picture(piece1)));
-    scene.on("zoom70", rack[0], 0.85, 50, holder(art.picture(fullCan)));
-    scene.on("zoom71", rack[1], 0.25, 44, holder(art.picture(glassPiece)));
-    scene.on("zoom72", rack[1], 0.7, 44, holder(art.picture(screwdriver)));
+    scene.on("zoom61", rack[0], 0.2, 50, stand());
+    scene.on("zoom69", rack[0], 0.55, 44, stand());
+    scene.on("zoom70", rack[0], 0.85, 50, stand());
+    scene.on("zoom71", rack[1], 0.25, 44, stand());
+    scene.on("zoom72", rack[1], 0.7, 44, stand());
     scene.on("zoom62", bench[0], 0.2, 70, {chest(walnut, brass), placeOf(art, gasRod), keyhole()});
     scene.on("zoom64", bench[0], 0.55, 50, {strongbox(steel, brass), keyhole()});
     scene.on("zoom68", bench[0], 0.85, 60, {toolbox(oilBlue, steel), Fitting{}});
@@ -280,21 +296,75 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom67", {620, 140}, 80, {puzzlePanel(steel, truckRed), signBoard()});
     scene.onWall("zoom65", {370, 270}, 60,
                  {badged(locker(oilBlue, steel), codes.storeLock, {0, -120}), dials(codes.storeLock)});
-    scene.onWall("zoom66", {450, 280}, 44, holder(art.picture(licence)));
+    scene.onWall("zoom66", {450, 280}, 44, stand());
     scene.passage("main7", {690, 300}, Sign::Right, {650, 240, 60, 100});
     scene.passage("main5", wayBack, Sign::Down);
 }
 
+// The breaker's truck, side on and facing left, standing on its wheels at the origin.
+Picture truckPicture() {
+    Picture truck;
+    truck.plate({-250, -84, 500, 18}, iron, 4, 2);
+    truck.plate({-70, -250, 330, 170}, truckRed.darker(0.25), 8, 2.5);
+    for (int rib = 1; rib < 6; ++rib)
+        truck.stroke(line({-70.0 + 55 * rib, -246}, {-70.0 + 55 * rib, -84}), ink.faded(0.4), 2);
+    truck.text("SCRAP", {-20, -200, 240, 60}, {.size = 40, .color = hazard.light, .bold = true});
+    truck.plate({-270, -210, 190, 136}, truckRed, 20, 2.5).recess({-250, -196, 90, 56}, glass.darker(0.3), 6);
+    truck.stroke(line({-160, -190}, {-160, -84}), ink.faded(0.5), 2)
+        .stroke(line({-80, -190}, {-80, -84}), ink.faded(0.5), 2);
+    truck.plate({-290, -92, 60, 26}, steel, 5, 1.5).ball({-272, -120}, 11, lemon.lighter(0.3), 1.5);
+    truck.column(box({-66, -290, 14, 150}, 6), steel, 1.5);
+    truck.roller(box({-30, -100, 110, 40}, 18), steel, 1.5);
+    for (const double x : {-200.0, 120.0, 200.0}) truck.add(tyre(silver), {x, -40}, 0.9);
+    return truck;
+}
+
+// The cab's nose: its grille, its lamps, and the place on the bumper where the plate is screwed on.
+Prop truckFront() {
+    const Rect cab = around({0, -20}, 420, 280);
+    Picture body = Picture().plate(cab, truckRed, 28, 2.5);
+    body.recess(around({0, -70}, 300, 110), ebony.lighter(0.1), 10);
+    for (int bar = 0; bar < 7; ++bar) body.plate(around({-120.0 + 40 * bar, -70}, 16, 96), steel.darker(0.2), 4, 1);
+    body.ball({-170, 30}, 28, lemon.lighter(0.3), 2).ball({170, 30}, 28, lemon.lighter(0.3), 2);
+    body.plate(around({0, 90}, 440, 60), steel, 10, 2);
+    return {.body = body, .face = around({0, 90}, 200, 52), .cavity = around({0, 90}, 190, 48), .trim = steel};
+}
+
+// The tank under the load, with its cap.
+Prop fuelTank() {
+    Prop cap = hatch(steel, brass);
+    Picture tank = Picture().roller(box(around({}, 560, 300), 120), steel.darker(0.1), 2.5);
+    tank.stroke(line({-200, -150}, {-200, 150}), steel.dark, 3).stroke(line({200, -150}, {200, 150}), steel.dark, 3);
+    cap.body = tank.add(cap.body, {}, 0.8);
+    return cap;
+}
+
+// The silencer, hanging loose from its bracket until it is screwed up.
+Prop silencer() {
+    Picture body = Picture().roller(box(around({0, 20}, 380, 130), 60), steel.darker(0.3), 2.5);
+    body.column(box({170, -10, 120, 30}, 12), steel.darker(0.2), 2).plate(around({-40, -80}, 160, 40), iron, 6, 2);
+    return {.body = body, .face = around({-40, -80}, 150, 36), .cavity = around({0, 20}, 300, 100), .trim = steel};
+}
+
+// The cab's door, with the keyhole that starts the truck and the breaker's list of what it still needs.
+Prop cabDoor(const Picture& jobs) {
+    Picture body = Picture().plate(around({}, 420, 380), truckRed, 22, 2.5);
+    body.recess(around({0, -110}, 340, 130), glass.darker(0.35), 12).add(jobs, {0, -110}, 0.95);
+    body.plate(around({120, 40}, 70, 20), steel, 8, 1.5);
+    return {.body = body, .face = around({0, 90}, 120, 120), .cavity = around({0, 90}, 110, 110), .trim = steel};
+}
+
 void drawTruckBay(LevelArt& art) {
     ScreenArt& scene = art.scene("main7", garage({.accent = truckRed, .light = sodium.base, .seed = 2}));
-    scene.add(icon("truck", truckRed), {360, 330}, 3.6);
-    scene.onFloor(
-        "zoom74", {200, 430}, 90,
-        {panel(truckRed, 260, 140), placeOf(art, numberPlate), toolFor(art, Motion::Turn, screwdriver, screws())});
-    scene.onWall("zoom75", {420, 300}, 60, {hatch(truckRed, steel), Fitting{}, placeOf(art, fuelCan)});
-    scene.onFloor("zoom76", {560, 450}, 70,
-                  {panel(steel.darker(), 220, 120), toolFor(art, Motion::Turn, screwdriver, screws())});
-    scene.onWall("zoom77", {300, 270}, 60, {panel(truckRed, 200, 160).showing(truckJobs(art)), keyhole(), Fitting{}});
+    const Point at{370, 440};
+    constexpr double scale = 1.1;
+    const auto onTruck = [&](Point local) { return at + local * scale; };
+    scene.add(truckPicture(), at, scale);
+    scene.onWall("zoom74", onTruck({-262, -80}), 60,
+                 {truckFront(), placeOf(art, numberPlate), toolFor(art, Motion::Turn, screwdriver, screws())});
+    scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), keyhole(), Fitting{}});
+    scene.onWall("zoom75", onTruck({25, -80}), 50, {fuelTank(), Fitting{}, placeOf(art, fuelCan)});
+    scene.onWall("zoom76", onTruck({230, -60}), 60, {silencer(), toolFor(art, Motion::Turn, screwdriver, screws())});
     scene.passage("main6", wayBack, Sign::Down);
 }
 

@@ -184,14 +184,14 @@ std::vector<Screen> rampAndShed() {
             .gives(keyBox, "oc")
             .hint(9),
         closeUp("zoom20", "main3").lying(jackRod, "carjackhandle"),
-        closeUp("zoom21", "main3", "door")
-            .click("puzzlesolved29")
-            .sound(slide)
-            .gives(carKey, "obj66")
-            .with("carfront")
+        closeUp("zoom21", "main3", "carfront")
             .drop(carKey, "i66_hit")
             .hint(10)
-            .jumps({"main3", "puzzlesolved31"}),
+            .jumps({"main3", "puzzlesolved31"})
+            .with("door")
+            .click("puzzlesolved29")
+            .sound(slide)
+            .gives(carKey, "obj66"),
         closeUp("zoom22", "main3").marks("puzzlesolved1").shownWhen("i66_hit"),
         closeUp("zoom23", "main3", "num_clip3")
             .lock({.answer = {2, 1, 3, 4},
