@@ -370,24 +370,27 @@ void drawTruckBay(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     const auto pieces = [&art](const std::string& label, const std::string& clip, const Code& code,
-                               const std::array<Item, 4>& items, Picture sheet) {
-        // The pieces lie where their children are named: i1, i3, i2 and i4 for the first to the fourth.
+                               const std::array<Item, 4>& items, const Material& sheet) {
+        // The pieces lie where their children are named: i1, i3, i2 and i4 for the first to the fourth. Each bears
+        // its part of the code below it, clear of the piece.
         const char* names[4]{"i1", "i3", "i2", "i4"};
+        const Rect card = around({}, 580, 260);
+        Picture empty = Picture().dropShadow(box(card, 14)).plate(card, sheet, 14, 2.5);
         ClipArt found;
         for (int n = 0; n < 4; ++n) {
-            const Point at{-150.0 + 100 * n, 0};
-            sheet.add(hollowFor(art.picture(items[n])), at, 0.9);
-            found
-                .put(Picture().add(art.picture(items[n]), {0, -30}, 0.7).add(cluePart(code, {n}), {0, 40}, 0.5),
-                     names[n])
-                .at(at);
+            const Point at{-210.0 + 140 * n, -40};
+            // The dial's number, and a bare rule where its symbol will stand.
+            empty.add(hollowFor(art.picture(items[n])), at, 0.9)
+                .text(std::to_string(n + 1), around(at + Point{-52, 96}, 24, 24),
+                      {.size = 18, .color = ink, .bold = true})
+                .stroke(line(at + Point{-34, 124}, at + Point{34, 124}), ink.faded(0.5), 3);
+            found.put(Picture().add(art.picture(items[n]), {}, 0.9).add(code.symbol(n), {0, 92}, 0.5), names[n]).at(at);
         }
-        art.view(label, holder(sheet)).extras().put(found, clip).at(Point{viewRect.w / 2, 232});
+        empty.add(motifBadge(code.motif), {250, -100}, 0.35);
+        art.view(label, Prop{.body = empty}).extras().put(found, clip).at(Point{viewRect.w / 2, 232});
     };
-    pieces("iner1", "postcard", codes.gateBox, {letter1, letter2, letter3, letter4},
-           Picture().plate(around({}, 460, 200), paper.darker(0.1), 10, 2));
-    pieces("iner7", "glassclue", codes.weightBox, {weight1, weight2, weight3, weight4},
-           Picture().plate(around({}, 460, 200), glass.darker(0.2), 10, 2));
+    pieces("iner1", "postcard", codes.gateBox, {letter1, letter2, letter3, letter4}, paper.darker(0.1));
+    pieces("iner7", "glassclue", codes.weightBox, {weight1, weight2, weight3, weight4}, glass.darker(0.2));
     art.view("iner2", {holder(art.picture(hook)), placeOf(art, chain)});
     art.view("iner3", {holder(art.picture(keyBox)), keyhole()});
     art.view("iner4", {holder(art.picture(viseRod)), placeOf(art, viseHandle)});
