@@ -93,6 +93,16 @@ Prop badged(Prop prop, const Code& code, Point at, double size = 60) {
     return prop;
 }
 
+Picture slip(const Code& code) {
+    return Picture().plate(around({}, 330, 120), paper, 8, 2).add(clueRow(code), {}, 0.9);
+}
+
+// A prop with its own code printed on a slip fixed to it, in plain view from the start.
+Prop printed(Prop prop, const Code& code, Point at, double scale) {
+    prop.front.add(slip(code), at, scale);
+    return prop;
+}
+
 Prop paperWith(const Picture& clue, const Material& sheet = paper) {
     return note(sheet).showing(clue);
 }
@@ -259,8 +269,11 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                  {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}), Fitting{}, dials(codes.notesBox)});
     scene.onWall(
         "zoom48", {370, 200}, 70,
-        {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}).showing(clueRow(codes.gearBox)),
+        {printed(badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}), codes.gearBox, {-130, -128},
+                 0.32),
          placeOf(art, powerDriver), placeOf(art, gear1), bigButton(), dials(codes.gearBox), placeOf(art, gear2)});
+    // The gear box's code is pinned to the wall beside it.
+    art.screen("zoom48").add(slip(codes.gearBox), {530, 428}, 0.5);
     scene.onWall("zoom49", {480, 200}, 70, {darkBox().showing(codeDigits(computerCode)), Fitting{}});
     scene.on("zoom50", table[0], 0.5, 90,
              {badged(computer(painted(0xCFC6AC), false), codes.nineDials, {0, -150}).showing(clueRow(codes.nineDials)),
@@ -273,7 +286,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom56", table[0], 0.1, 44, stand());
     scene.on("zoom30", table[0], 0.9, 44, stand());
     scene.onWall("zoom59", {585, 300}, 70,
-                 {puzzlePanel(iron, steel), placeOf(art, button), Fitting{}, pairMazeBoard()});
+                 {puzzlePanel(iron, steel), placeOf(art, button), bigButton(truckRed), pairMazeBoard()});
     scene.onWall("zoom60", {680, 280}, 50, {panel(steel, 120, 160), keyhole()});
     scene.passage("main6", {680, 280}, Sign::Right, {640, 220, 70, 120});
     scene.passage("main4", wayBack, Sign::Down);
@@ -394,9 +407,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", {holder(art.picture(hook)), placeOf(art, chain)});
     art.view("iner3", {holder(art.picture(keyBox)), keyhole()});
     art.view("iner4", {holder(art.picture(viseRod)), placeOf(art, viseHandle)});
-    art.view("iner5",
-             {badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}).showing(clueRow(codes.symbolBox)),
-              placeOf(art, stethoscope), dials(codes.symbolBox)});
+    art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}), codes.symbolBox,
+                               {0, -78}, 0.4),
+                       placeOf(art, stethoscope), dials(codes.symbolBox)});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
     art.view("iner6", paperWith(art.goal("zoom34")));
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)));

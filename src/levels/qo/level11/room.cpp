@@ -367,7 +367,7 @@ std::vector<Screen> partsStore() {
                    .handle = "lock6",
                    .dial = "q"})
             .hint(34),
-        closeUp("zoom66", "main6").lying(licence, "dri_card4").shownWhen("puzzlesolved13"),
+        closeUp("zoom66", "main6").lying(licence, "dri_card4").usesUp(idCard, licence.flag).shownWhen("puzzlesolved13"),
         closeUp("zoom67", "main6", "puzzle4")
             .puzzle(signFrame(), skippable("puzzlesolved36", "puzzlesolved14", 3, true))
             .sound(slide)
