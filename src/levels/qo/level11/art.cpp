@@ -314,24 +314,6 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.passage("main5", wayBack, Sign::Down);
 }
 
-// The breaker's truck, side on and facing left, standing on its wheels at the origin.
-Picture truckPicture() {
-    Picture truck;
-    truck.plate({-250, -84, 500, 18}, iron, 4, 2);
-    truck.plate({-70, -250, 330, 170}, truckRed.darker(0.25), 8, 2.5);
-    for (int rib = 1; rib < 6; ++rib)
-        truck.stroke(line({-70.0 + 55 * rib, -246}, {-70.0 + 55 * rib, -84}), ink.faded(0.4), 2);
-    truck.text("SCRAP", {-20, -200, 240, 60}, {.size = 40, .color = hazard.light, .bold = true});
-    truck.plate({-270, -210, 190, 136}, truckRed, 20, 2.5).recess({-250, -196, 90, 56}, glass.darker(0.3), 6);
-    truck.stroke(line({-160, -190}, {-160, -84}), ink.faded(0.5), 2)
-        .stroke(line({-80, -190}, {-80, -84}), ink.faded(0.5), 2);
-    truck.plate({-290, -92, 60, 26}, steel, 5, 1.5).ball({-272, -120}, 11, lemon.lighter(0.3), 1.5);
-    truck.column(box({-66, -290, 14, 150}, 6), steel, 1.5);
-    truck.roller(box({-30, -100, 110, 40}, 18), steel, 1.5);
-    for (const double x : {-200.0, 120.0, 200.0}) truck.add(tyre(silver), {x, -40}, 0.9);
-    return truck;
-}
-
 // The cab's nose: its grille, its lamps, and the place on the bumper where the plate is screwed on.
 Prop truckFront() {
     const Rect cab = around({0, -20}, 420, 280);
@@ -421,6 +403,24 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }
 
 }  // namespace
+
+art::Picture truckPicture() {
+    using namespace art;
+    Picture truck;
+    truck.plate({-250, -84, 500, 18}, iron, 4, 2);
+    truck.plate({-70, -250, 330, 170}, truckRed.darker(0.25), 8, 2.5);
+    for (int rib = 1; rib < 6; ++rib)
+        truck.stroke(line({-70.0 + 55 * rib, -246}, {-70.0 + 55 * rib, -84}), ink.faded(0.4), 2);
+    truck.text("SCRAP", {-20, -200, 240, 60}, {.size = 40, .color = hazard.light, .bold = true});
+    truck.plate({-270, -210, 190, 136}, truckRed, 20, 2.5).recess({-250, -196, 90, 56}, glass.darker(0.3), 6);
+    truck.stroke(line({-160, -190}, {-160, -84}), ink.faded(0.5), 2)
+        .stroke(line({-80, -190}, {-80, -84}), ink.faded(0.5), 2);
+    truck.plate({-290, -92, 60, 26}, steel, 5, 1.5).ball({-272, -120}, 11, lemon.lighter(0.3), 1.5);
+    truck.column(box({-66, -290, 14, 150}, 6), steel, 1.5);
+    truck.roller(box({-30, -100, 110, 40}, 18), steel, 1.5);
+    for (const double x : {-200.0, 120.0, 200.0}) truck.add(tyre(silver), {x, -40}, 0.9);
+    return truck;
+}
 
 movie::Movie draw() {
     LevelArt art(room());

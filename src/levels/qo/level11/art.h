@@ -12,6 +12,11 @@ inline constexpr art::Material hazard = art::painted(0xE8B820);
 inline constexpr art::Material truckRed = art::painted(0xB0302A);
 inline constexpr art::Material oilBlue = art::painted(0x2E5A7A);
 
+// ---- art.cpp
+
+// The breaker's truck, side on and facing left, standing on its wheels at the origin.
+art::Picture truckPicture();
+
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);

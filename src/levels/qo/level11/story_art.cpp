@@ -42,7 +42,7 @@ void drawComics(LevelArt& art) {
                      {"qo11_yard", {{arriving, middle.moved({60, 0})}}}});
 
     Picture away = yardAtNight();
-    away.add(icon("truck", truckRed), {360, 400}, 2.6);
+    away.add(truckPicture(), {365, 400}, 0.45);
     const Picture pleased = comic::burst(hazard)
                                 .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
                                 .add(fileIcon, {470, 380}, 1.4);
