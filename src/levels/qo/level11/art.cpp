@@ -230,7 +230,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom24", {420, 250}, 60, {cabinet(oak, brass), placeOf(art, lever), Fitting{}});
     scene.onWall("zoom25", {690, 250}, 44, {panel(steel, 120, 160), keyhole()});
     scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), placeOf(art, pulley)});
-    scene.onFloor("zoom22", {420, 392}, 70, envelope(paper, oilBlue).showing(clueSlip(codes.carBox)));
+    scene.onFloor("zoom22", {420, 392}, 70, envelope(paper, oilBlue).showing(clueSlip(codes.carBox)).opened());
     scene.passage("main4", {690, 250}, Sign::Right, {650, 200, 60, 100});
     scene.passage("main2", wayBack, Sign::Down);
     scene.extras().put(qo::messageBox("qo11_back_door"), "pop1").at(Point{359, 112});
@@ -394,7 +394,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                        placeOf(art, stethoscope), dials(codes.symbolBox)});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
     art.view("iner6", paperWith(art.goal("zoom34")));
-    art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)));
+    art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());
     art.view("iner9", {holder(art.picture(carJack)), placeOf(art, jackRod)});
     art.view("iner10", {holder(art.picture(emptyCan)), Fitting{}, placeOf(art, funnel), placeOf(art, fullCan)});
     art.view("iner11", {holder(art.picture(gasCylinder)), placeOf(art, tube), placeOf(art, drillBit)});
