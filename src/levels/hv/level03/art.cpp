@@ -1,0 +1,520 @@
+// The third night: the lord's library, his study and the long gallery. Someone tore the last pages out of his journal
+// and hid them about the rooms; put back together, they say that he feared someone in his own house.
+#include "levels/hv/framework/art.h"
+
+#include <cmath>
+
+#include "art/clues.h"
+#include "art/kit.h"
+#include "art/menus/scenery.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/hv/level03/room.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/ring_turn.h"
+
+namespace vantorels::levels::hv::level03 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material oxblood = painted(0x5A1E2E);
+constexpr Material nightBlue = painted(0x1E2A5A);
+constexpr Material vellum = painted(0xE8DDBE);
+constexpr Material amethyst = painted(0x8A4FC0);
+constexpr Material leatherGreen = painted(0x2E5A3E);
+constexpr Material leatherRed = painted(0x7A2430);
+constexpr Material leatherBlue = painted(0x2E3E7A);
+constexpr Material nightIron{rgb(0x5A5470), rgb(0x35304A), rgb(0x16131F)};
+
+constexpr people::Person lord{.build = people::Build::Slim,
+                              .hair = people::Hair::Short,
+                              .hairColor = silver,
+                              .whiskers = people::Whiskers::Beard,
+                              .coat = people::Coat::Suit,
+                              .coatColor = painted(0x2A1E3C),
+                              .trousers = painted(0x1E1830),
+                              .trim = painted(0x7A2A4A)};
+
+struct Codes {
+    Code bookcase, globe, bureau, desk;
+};
+
+// ---- Items
+
+// An iron bar with a hook at each end, which hangs the library ladder from its rail.
+Picture hookBar() {
+    const Path bar = svg("M-40 34V-20Q-40-42-22-42Q-6-42-6-26M40 34V-20Q40-42 22-42Q6-42 6-26M-40 10H40");
+    return Picture()
+        .stroke(bar, ink, 14)
+        .stroke(bar, nightIron.base, 9)
+        .ball({-40, 36}, 7, nightIron)
+        .ball({40, 36}, 7, nightIron);
+}
+
+// A chart of the night sky, rolled and tied with a ribbon.
+Picture rolledChart() {
+    Picture roll;
+    roll.roller(box({-46, -16, 92, 32}, 16), nightBlue, 2)
+        .solid(ellipse(around({46, 0}, 14, 32)), vellum, 1.6)
+        .stroke(arc({46, 0}, 5, 0, 300), vellum.dark, 1.5);
+    for (const Point star : {Point{-30, -4}, Point{-12, 6}, Point{8, -6}, Point{26, 4}})
+        roll.fill(art::star(star, 2, 5, 5), gold.light);
+    return roll.stroke(line({-4, -17}, {-4, 17}), ruby.base, 6);
+}
+
+Picture page() {
+    return paperScrap(vellum, {});
+}
+
+void drawItems(LevelArt& art) {
+    art.item(ladderHook, hookBar());
+    art.item(galleryKey, key(iron, Bow::Trefoil));
+    art.item(spellBook, icon("spell-book", painted(0x4A2A6A)));
+    art.item(readingGlass, icon("magnifying-glass", brass));
+    art.item(starChart, rolledChart());
+    art.items({tornPage1, tornPage2, tornPage3}, page());
+    art.item(journal, icon("book-cover", leatherRed));
+    art.item(ballroomKey, key(gold, Bow::Heart));
+}
+
+// ---- The shutters of the bureau: each little door is open or shut, and the painting shows which
+
+Picture shutterFace(bool open) {
+    const Rect niche = around({}, 70, 92);
+    Picture face;
+    face.recess(niche, ebony, 4);
+    if (open) {
+        // Folded back against the jamb, so that the dark pigeonhole shows.
+        face.glow(around({0, 6}, 60, 70), amethyst.light.faded(0.25))
+            .solid(polygon({{-35, -46}, {-24, -40}, {-24, 40}, {-35, 46}}), walnut.lighter(0.1), 1.6);
+    } else {
+        face.plate(niche.inset(2), walnut.lighter(0.1), 3, 1.8).add(louvres(niche.inset(9), 6, walnut));
+    }
+    return face;
+}
+
+Symbols shutterStates() {
+    return {shutterFace(false), shutterFace(true)};
+}
+
+// Dials that are shutters: a tap swings one open or shut. The lock is tried with its handle, like any other.
+Fitting shutterRow(Code code) {
+    return [code = std::move(code)](Mount& mount) {
+        const Lock& lock = mount.task<Lock>();
+        if (code.answer != lock.answer) throw std::invalid_argument("the shutters have another lock's code");
+        const double side = std::min(mount.area.w / code.size(), 84.0);
+        const Rect row = around(mount.area.centre() - Point{0, 26}, side * code.size(), side * 1.3);
+        mount.clip.put(Picture()
+                           .dropShadow(box(row.inset(-10), 8), 3)
+                           .plate(row.inset(-10), mount.trim, 8)
+                           .recess(row.inset(-4), walnut.darker(0.5), 5));
+        for (int index = 0; index < code.size(); ++index) {
+            ClipArt shutter(3);
+            shutter.put(Picture().hitArea(box(around({}, 84, 104))));
+            shutter.put(code.dials[index][0]).on(1);
+            ClipArt opening(4);
+            opening.playsOnce().put(code.dials[index][1]).at(posed({}, 1)).move(1, 4, posed({}, 1), Ease::QuadOut);
+            shutter.put(opening).on(2);
+            mount.clip.put(shutter, *lock.dial + std::to_string(index + 1))
+                .at(row.cell(index, code.size(), 1).centre(), side / 96);
+            const Rect card = Rect{0, 0, 110.0 * code.size(), 130}.cell(index, code.size(), 1).inset(4);
+            mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(10));
+        }
+        const Point foot{row.centre().x, row.bottom() + 44};
+        ClipArt shown(2);
+        shown.put(veiledBadge(code.motif)).on(1);
+        shown.put(motifBadge(code.motif)).on(2);
+        mount.clip.put(shown, Lock::clueBadge).at(foot - Point{58, 0}, 0.44).startsOn(1).untouchable();
+        mount.clip.put(handleClip(mount.trim), *lock.handle).at(foot);
+    };
+}
+
+// ---- Props of the library
+
+// Volumes on a shelf, and a brass card-holder on the shelf's edge with the catalogue card in it.
+Prop shelfOfVolumes(const Picture& card, unsigned seed) {
+    Picture shelf;
+    shelf.recess({-220, -150, 440, 250}, walnut.darker(0.55), 4);
+    const Material bindings[] = {leatherRed, leatherGreen, leatherBlue, oxblood, painted(0x6A4A2A)};
+    double x = -210;
+    for (int index = 0; x < 200; ++index) {
+        const double width = 26 + (index * 7 + seed) % 18;
+        const double height = 150 + (index * 13 + seed * 5) % 60;
+        const Material& binding = bindings[(index + seed) % 5];
+        shelf.column(box({x, 96 - height, width, height}, 3), binding, 1.6)
+            .stroke(line({x + 4, 96 - height + 18}, {x + width - 4, 96 - height + 18}), gold.base, 2.5)
+            .stroke(line({x + 4, 80}, {x + width - 4, 80}), gold.base, 2.5);
+        x += width + 2;
+    }
+    shelf.plate({-236, 96, 472, 22}, walnut, 3)
+        .fill(box({-236, 118, 472, 24}), gradient({0, 118}, {0, 142}, ink.faded(0.5), ink.faded(0)));
+    Prop prop{.body = shelf, .face = around({0, 40}, 300, 120), .cavity = around({0, 40}, 250, 110)};
+    prop.body.plate(around({0, 40}, 270, 130), brass, 8).recess(around({0, 40}, 254, 114), paper, 4);
+    return prop.showing(card);
+}
+
+// A tall cabinet of glazed doors for the rarest books.
+Prop bookCabinet() {
+    Prop cabinet = art::cabinet(walnut.darker(0.1), gold);
+    cabinet.body.add(flourish({0, -176}, 120, gold));
+    return cabinet;
+}
+
+// The library's rolling ladder, seen at its top, where it should hang from the rail along the shelves. Its hook is
+// missing, and the ladder stands on the floor, too short by a step to reach anything.
+Prop libraryLadder() {
+    Picture ladder;
+    ladder.plate({-230, -150, 460, 14}, brass, 4)
+        .stroke(line({-230, -130}, {230, -130}), ink.faded(0.3), 2)
+        .fill(box({-230, -136, 460, 30}), gradient({0, -136}, {0, -106}, ink.faded(0.5), ink.faded(0)));
+    for (const double x : {-70.0, 70.0})
+        ladder.column(svg(x < 0 ? "M-82-40H-58L-46 170H-70z" : "M58-40H82L70 170H46z"), oak, 2);
+    for (double y = -10; y < 170; y += 44) ladder.roller(box({-70, y, 140, 12}, 5), oak.lighter(0.1), 1.5);
+    const Picture hooked = Picture().add(hookBar(), {0, -94}, 1.6);
+    return {
+        .body = ladder, .contents = hooked, .face = around({0, -94}, 140, 96), .cavity = around({0, -94}, 150, 100)};
+}
+
+// The top shelf: nine volumes whose spines, when they stand right, paint the manor under the violet moon. Once they
+// do, the back of the shelf slides aside.
+Symbols shelfSpines() {
+    const Rect all{0, 0, 300, 300};
+    Picture picture;
+    picture.fill(box(all), downwards(all, rgb(0x1E0F3C), rgb(0xB263AE)))
+        .add(menus::moon(40, moonGlow), {220, 70})
+        .icon("raven", around({80, 70}, 70), ink)
+        .icon("castle", around({150, 200}, 180, 160), ink.faded(0.9))
+        .fill(box({0, 270, 300, 30}), rgb(0x140B26));
+    Symbols spines = cutUp(picture, 3, 3, walnut);
+    // Each tile is a block of three volumes: the gaps between their spines and their gilt bands stand over the picture.
+    for (Picture& spine : spines) {
+        for (const double x : {-17.0, 17.0}) spine.stroke(line({x, -50}, {x, 50}), ink.faded(0.8), 3);
+        for (const double y : {-40.0, 40.0}) spine.stroke(line({-50, y}, {50, y}), gold.base.faded(0.8), 2.5);
+    }
+    return spines;
+}
+
+Prop topShelf() {
+    Picture shelf;
+    shelf.plate({-220, -160, 440, 330}, walnut, 6).recess({-200, -146, 400, 296}, walnut.darker(0.6), 4);
+    const Picture back = Picture()
+                             .plate({-200, -146, 400, 296}, walnut.darker(0.3), 4)
+                             .add(grain({-200, -146, 400, 296}, Run::Across, 3));
+    Picture niche = compartment({-200, -146, 400, 296}, walnut.darker(0.2));
+    return {.body = shelf,
+            .contents = niche,
+            .leaves = {sliding(back, {-420, 0})},
+            .face = {-200, -146, 400, 296},
+            .cavity = around({0, 10}, 160, 120)};
+}
+
+// A round map table with a brass frame for a chart of the sky, and a drawer that springs out once the chart's rings
+// stand right.
+Prop chartTable() {
+    Picture table;
+    table.plate({-230, -160, 460, 320}, mahogany, 14)
+        .recess({-214, -146, 428, 292}, nightBlue.darker(0.5), 10)
+        .add(pinstripe({-206, -138, 412, 276}, brass));
+    const Picture drawer = Picture().plate({-120, 120, 240, 40}, mahogany.lighter(0.08), 4).ball({0, 140}, 7, brass);
+    Picture plate;
+    plate.plate({-130, 70, 260, 100}, mahogany.darker(0.3), 4).add(finelyEngraved(), {0, 120}, 0.95);
+    return {.body = table,
+            .contents = plate,
+            .leaves = {sliding(drawer, {0, 60})},
+            .front = {},
+            .face = {-206, -138, 412, 276},
+            .cavity = {-130, 70, 260, 100}};
+}
+
+Subject chartSubject(const Code& globe) {
+    // Three rings of six meet at the sun and, pairwise, at three planets.
+    constexpr double radius = 62;
+    const double across = radius * std::sqrt(3.0) / 2;
+    RingBoard board{.faces = counters(iconSymbols({"sun", "ringed-planet", "moon", "polar-star", "comet-spark"},
+                                                  {gold, amethyst, silver, lemon, sapphire}),
+                                      brass),
+                    .rings = {{{0, -radius - 12}, radius, 90, {-150, -90}, silver},
+                              {{across, radius / 2 - 12}, radius, 210, {160, 60}, lemon},
+                              {{-across, radius / 2 - 12}, radius, 330, {-160, 60}, sapphire}},
+                    .size = 34};
+    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-130, 70, 260, 100}))
+        .opensIn(2);
+}
+
+// The journal on its lectern, with the stubs of three torn-out pages.
+Symbols journalScraps() {
+    const Rect all{0, 0, 300, 200};
+    Picture leaf;
+    leaf.fill(box(all), vellum.base)
+        .add(handwriting({14, 14, 130, 170}, 8, ink.faded(0.75)))
+        .icon("gem-pendant", around({225, 86}, 110), amethyst)
+        .icon("hood", around({228, 158}, 56, 50), ink)
+        .stroke(svg("M170 20Q230 0 280 30"), ink.faded(0.6), 2);
+    return cutUp(leaf, 3, 2, vellum);
+}
+
+Prop lectern() {
+    Picture stand;
+    stand.solid(svg("M-230-110L230-130V150L-230 170z"), oak.darker(0.2), 2)
+        .add(sheet(svg("M-214-100L-6-110V150L-214 158z"), vellum))
+        .add(sheet(svg("M6-110L214-120V140L6 150z"), vellum))
+        .stroke(line({0, -112}, {0, 152}), ink.faded(0.4), 3);
+    return {.body = stand, .face = {-200, -100, 400, 240}, .cavity = around({0, 20}, 200, 150)};
+}
+
+// ---- Props of the study
+
+// A globe on a carved stand, whose northern half lifts away; a plate of signs on its meridian ring takes the code.
+Prop globe() {
+    Picture stand;
+    stand.contactShadow({0, 166}, 220)
+        .stroke(svg("M-80 166L0 100L80 166M0 100V150"), walnut.dark, 12)
+        .stroke(svg("M-80 166L0 100L80 166M0 100V150"), walnut.base, 8)
+        .add(tube(arc({0, -30}, 140, 100, 260), 14, brass));
+    const Rect sphere = around({0, -30}, 240);
+    Picture south;
+    south.within(ellipse(sphere), Picture()
+                                      .fill(box(sphere), radial({-40, -60}, 200, rgb(0xD8C89A), rgb(0x7A6A44)))
+                                      .icon("earth-africa-europe", sphere.inset(20), painted(0x6A7A4A).darker(0.2)));
+    const Picture north = Picture()
+                              .within(box({-130, -160, 260, 130}), south)
+                              .stroke(line({-120, -30}, {120, -30}), brass.dark, 6)
+                              .stroke(line({-120, -30}, {120, -30}), brass.light, 3);
+    Picture body;
+    body.add(stand).add(south).stroke(ellipse(sphere), ink, 2);
+    return {.body = body,
+            .contents = compartment(around({0, -20}, 200, 100), oxblood),
+            .leaves = {lifting(north, Picture().solid(ellipse(around({0, -30}, 240, 60)), oxblood.darker(), 2), 150)},
+            .face = around({0, 0}, 220, 130),
+            .cavity = around({0, -20}, 180, 90),
+            .trim = brass};
+}
+
+// The lord's writing bureau: a fall front under a row of pigeonholes with little shutters.
+Prop bureau() {
+    Picture body;
+    body.contactShadow({0, 166}, 360)
+        .add(feet({-180, -160, 360, 320}, 12, mahogany))
+        .add(timber({-180, -160, 360, 320}, mahogany.darker(0.15), 3))
+        .roller(box({-192, -170, 384, 14}, 6), mahogany.lighter(0.1))
+        .add(fieldedPanel({-160, 90, 320, 62}, mahogany));
+    const Picture front = timber({-170, -30, 340, 112}, mahogany.lighter(0.05), 5)
+                              .add(pinstripe({-160, -22, 320, 96}, gold))
+                              .add(flourish({0, 26}, 120, gold));
+    return {.body = body,
+            .contents = compartment({-170, -30, 340, 112}, oxblood.darker(0.2)),
+            .leaves = {pulled(front, 110)},
+            .face = {-170, -160, 340, 130},
+            .faceOnLeaf = false,
+            .cavity = {-150, -24, 300, 100},
+            .trim = gold};
+}
+
+// The lord, painted at his bureau, with its shutters as he left them.
+Picture lordAtHisBureau(const Code& code) {
+    Picture canvas;
+    canvas.fill(box(around({}, 300, 220)), radial({0, -20}, 220, rgb(0x5A3A7A), rgb(0x1C0E38)));
+    canvas.add(people::bust(lord, {.mood = people::Mood::Worried}), {-86, 40}, 0.72);
+    const Rect front = around({56, 10}, 180, 150);
+    canvas.plate(front, mahogany, 6).add(pinstripe(front.inset(10), gold));
+    const double side = 30;
+    for (int index = 0; index < code.size(); ++index) {
+        const Point at{front.x + 18 + side * (index + 0.5), front.y + 34};
+        canvas.add(code.symbol(index), at, side / 100);
+        canvas.text(std::to_string(index + 1), around(at + Point{0, 36}, 24, 20), {.size = 15, .color = gold.light});
+    }
+    return canvas.add(motifBadge(code.motif), {56, 78}, 0.34);
+}
+
+// A calendar of the last month of the lord's life, its two marked days ringed in his ink.
+Prop calendar(const Picture& marked) {
+    Picture sheetOf;
+    sheetOf.dropShadow(box(around({}, 330, 300)), 5)
+        .add(sheet(box(around({}, 330, 300)), vellum))
+        .fill(box({-165, -150, 330, 56}), flatLit(oxblood, {-165, -170, 330, 100}))
+        .icon("raven", around({0, -122}, 46), vellum.light)
+        .ball({0, -164}, 6, brass);
+    return Prop{.body = sheetOf, .face = around({0, 40}, 280, 200), .cavity = around({0, 40}, 280, 190)}.showing(
+        marked);
+}
+
+// A pile of books on the study's side table, the card of the set tucked under the top one.
+Prop bookPile(const Picture& card) {
+    Picture pile;
+    const Material bindings[] = {leatherGreen, oxblood, leatherBlue, leatherRed};
+    for (int index = 0; index < 4; ++index) {
+        const Rect cover = around({index % 2 == 0 ? -6.0 : 8.0, 130 - index * 36.0}, 400 - index * 30, 34);
+        pile.plate(cover, bindings[index], 5, 2).plate(cover.inset(8, 6), vellum.darker(0.1), 2, 1);
+    }
+    return Prop{.body = pile, .face = around({0, -60}, 300, 150), .cavity = around({0, -60}, 300, 150)}.showing(card);
+}
+
+// A log basket by the hearth.
+Prop logBasket() {
+    Prop basket = art::basket(pine.darker(0.2), oxblood);
+    return basket;
+}
+
+// ---- Props of the gallery
+
+// A window seat whose cushioned lid lifts by a brass ring on its front.
+Prop windowSeat() {
+    Picture box;
+    box.contactShadow({0, 150}, 420)
+        .add(timber({-210, -30, 420, 180}, oak.darker(0.2), 4))
+        .add(fieldedPanel({-190, 0, 170, 120}, oak.darker(0.1)))
+        .add(fieldedPanel({20, 0, 170, 120}, oak.darker(0.1)));
+    const Picture lid = Picture()
+                            .add(padded(art::box({-220, -70, 440, 46}, 18), plum))
+                            .add(stitches({-200, -60, 400, 26}, gold.base))
+                            .add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
+    return {.body = box,
+            .contents = compartment({-196, -30, 392, 60}, plum.darker()),
+            .leaves = {lifting(lid, Picture().solid(art::box({-220, -90, 440, 30}, 10), oak.darker(0.4), 2), 120)},
+            .face = around({0, -30}, 200, 80),
+            .cavity = around({0, -20}, 300, 60)};
+}
+
+// A tall brass stand for rolled charts.
+Prop chartStand() {
+    Picture stand;
+    stand.contactShadow({0, 160}, 160)
+        .column(svg("M-64-40H64L52 156H-52z"), brass, 2)
+        .add(engraved(svg("M-58-10H58M-54 120H54"), 2))
+        .solid(ellipse(around({0, -40}, 128, 26)), brass.darker(0.5), 2);
+    return {.body = stand, .face = around({0, 40}, 100, 120), .cavity = around({0, -110}, 220, 140)};
+}
+
+// The double door at the gallery's end, into the ballroom.
+Prop ballroomDoor() {
+    Prop doors = door(walnut.darker(0.2), gold);
+    return doors;
+}
+
+// ---- Scenes
+
+void drawLibrary(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Panelling, walnut.darker(0.35)},
+                  .floor = {Pattern::Parquet, oak.darker(0.25)},
+                  .ceiling = Ceiling::Coffered,
+                  .trim = walnut,
+                  .table = mahogany,
+                  .light = moonlight,
+                  .gloom = 0.8,
+                  .dressing = Picture().add(carpet(plum, 360, 80), {359, 430})};
+    room.leftWall.add(doorway(walnut, 80, 180, rgb(0x2A1A20)), {70, 300});
+    room.rightWall.add(
+        window(
+            {.kind = WindowKind::Arched, .width = 56, .height = 130, .distance = Distance::Forest, .curtains = plum}),
+        {70, 170});
+    ScreenArt& scene = art.scene("main1", interior(room));
+    const auto left = scene.add(bookcase(walnut, 150, 4, 3), {220, 336});
+    scene.add(bookcase(walnut, 160, 4, 5), {385, 336});
+    scene.add(Picture().plate({150, 48, 330, 8}, brass, 3), {}, 1);
+    scene.passage("main2", {72, 250}, Sign::Left, {34, 170, 80, 150});
+
+    scene.on("zoom1", left[3], 0.5, 60, shelfOfVolumes(cluePart(codes.bookcase, {0, 1}), 2));
+    scene.onWall("zoom4", {385, 90}, 100, {topShelf(), shiftBoard(shelfSpines())});
+    scene.onFloor("zoom3", {500, 380}, 150, {libraryLadder(), inlay(0, 110)});
+    scene.onFloor("gdoor", {600, 336}, 160, {door(oak.darker(0.2), iron), keyhole()});
+    scene.passage("main3", {600, 260}, Sign::Up, {556, 190, 90, 140});
+    scene.onFloor("zoom2", {150, 460}, 120, {bookCabinet(), dials(codes.bookcase)});
+    const auto table = scene.add(roundTable(mahogany, 130), {320, 466});
+    scene.on("zoom5", table[0], 0.5, 90, chartSubject(codes.globe));
+    scene.onFloor("zoom6", {640, 470}, 110,
+                  {lectern(), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}),
+                   tileBoard({.faces = journalScraps(), .columns = 3})});
+}
+
+void drawStudy(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Damask, oxblood},
+                  .floor = {Pattern::Boards, walnut.darker(0.2)},
+                  .ceiling = Ceiling::Beams,
+                  .dado = Finish{Pattern::Panelling, walnut.darker(0.3)},
+                  .trim = walnut,
+                  .table = walnut,
+                  .light = lamplight,
+                  .lamp = {460, 200},
+                  .gloom = 0.78,
+                  .dressing = Picture().add(rug(plum, gold).closed(), {380, 440}, 0.5)};
+    room.leftWall.add(window({.kind = WindowKind::Arched,
+                              .width = 60,
+                              .height = 120,
+                              .distance = Distance::Forest,
+                              .curtains = oxblood}),
+                      {70, 170});
+    ScreenArt& scene = art.scene("main2", interior(room));
+    const auto hearth = scene.add(fireplace(stone, true), {380, 336});
+    scene.add(candles(), {330, 180});
+    scene.onFloor("zoom9", {190, 336}, 170, {bureau(), shutterRow(codes.bureau)});
+    scene.onWall("zoom12", {560, 150}, 80, calendar(cluePart(codes.desk, {2, 3})));
+    scene.onFloor("zoom7", {490, 340}, 70, logBasket());
+    scene.onFloor("zoom8", {110, 456}, 130, {globe(), dials(codes.globe)});
+    const auto side = scene.add(roundTable(walnut, 100), {250, 470});
+    scene.on("zoom11", side[0], 0.5, 70, bookPile(cluePart(codes.bookcase, {2, 3})));
+    const auto desk = scene.add(art::desk(mahogany, 200), {590, 470});
+    scene.on("zoom10", desk[0], 0.5, 80, {drawers(mahogany, gold), dials(codes.desk)});
+    scene.add(tableLamp(amber), {500, 362}, 0.8);
+    (void)hearth;
+    scene.passage("main1", {380, 446}, Sign::Down);
+}
+
+void drawGallery(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Ashlar, violetStone},
+                  .floor = {Pattern::Chequer, marble.darker(0.3)},
+                  .ceiling = Ceiling::Vault,
+                  .trim = violetStone,
+                  .table = walnut,
+                  .light = moonlight,
+                  .lamp = {359, 120},
+                  .gloom = 0.85,
+                  .back = narrowRoom,
+                  .dressing = Picture().add(carpet(plum, 220, 150), {359, 420})};
+    for (const double x : {40.0, 110.0}) {
+        room.leftWall.add(window({.kind = WindowKind::Arched,
+                                  .width = 44,
+                                  .height = 140,
+                                  .distance = Distance::Forest,
+                                  .curtains = plum}),
+                          {x, 170});
+    }
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.add(lightShaft(160, {300, 440}), {130, 120});
+    scene.onWall("zoom13", {225, 170}, 120, painting(lordAtHisBureau(codes.bureau), gold));
+    scene.onFloor("zoom16", {359, 330}, 170, {ballroomDoor(), keyhole()});
+    scene.onFloor("zoom15", {490, 340}, 110, windowSeat());
+    scene.onFloor("zoom14", {120, 450}, 90, chartStand());
+    scene.add(pillar(violetStone, 280), {150, 330}, 0.9);
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    // The book of spells is hollow: the lord kept his reading glass in it.
+    Prop hollowBook = book(painted(0x4A2A6A), gold);
+    hollowBook.contents.add(compartment(around({20, 0}, 200, 150), oxblood));
+    hollowBook.cavity = around({20, 0}, 190, 140);
+    art.view("iner1", hollowBook);
+    art.view("iner2", book(leatherRed, gold).showing(cluePart(codes.desk, {0, 1})));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.bookcase = art.code("zoom2", romanNumerals(8), icon("bookshelf", gold)),
+                      .globe = art.code("zoom8", zodiac(12), icon("globe", brass)),
+                      .bureau = art.code("zoom9", shutterStates(), icon("quill-ink", gold)),
+                      .desk = art.code("zoom10", numbers(9), icon("feather", silver))};
+    drawLibrary(art, codes);
+    drawStudy(art, codes);
+    drawGallery(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level03
