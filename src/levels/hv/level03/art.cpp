@@ -168,15 +168,13 @@ Prop bookCabinet() {
 // missing, and the ladder stands on the floor, too short by a step to reach anything.
 Prop libraryLadder() {
     Picture ladder;
-    ladder.plate({-230, -150, 460, 14}, brass, 4)
-        .stroke(line({-230, -130}, {230, -130}), ink.faded(0.3), 2)
-        .fill(box({-230, -136, 460, 30}), gradient({0, -136}, {0, -106}, ink.faded(0.5), ink.faded(0)));
-    for (const double x : {-70.0, 70.0})
-        ladder.column(svg(x < 0 ? "M-82-40H-58L-46 170H-70z" : "M58-40H82L70 170H46z"), oak, 2);
-    for (double y = -10; y < 170; y += 44) ladder.roller(box({-70, y, 140, 12}, 5), oak.lighter(0.1), 1.5);
-    const Picture hooked = Picture().add(hookBar(), {0, -94}, 1.6);
+    ladder.plate({-130, -160, 260, 14}, brass, 4)
+        .fill(box({-130, -146, 260, 30}), gradient({0, -146}, {0, -116}, ink.faded(0.5), ink.faded(0)));
+    for (const double x : {-64.0, 64.0}) ladder.column(box({x - 12, -40, 24, 210}, 4), oak, 2);
+    for (double y = -14; y < 170; y += 56) ladder.roller(box({-56, y, 112, 14}, 5), oak.lighter(0.1), 1.5);
+    const Picture hooked = Picture().add(hookBar(), {0, -112}, 1.3);
     return {
-        .body = ladder, .contents = hooked, .face = around({0, -94}, 140, 96), .cavity = around({0, -94}, 150, 100)};
+        .body = ladder, .contents = hooked, .face = around({0, -112}, 130, 90), .cavity = around({0, -112}, 130, 90)};
 }
 
 // The top shelf: nine volumes whose spines, when they stand right, paint the manor under the violet moon. Once they
@@ -199,16 +197,14 @@ Symbols shelfSpines() {
 }
 
 Prop topShelf() {
+    const Rect inside{-150, -146, 300, 296};
     Picture shelf;
-    shelf.plate({-220, -160, 440, 330}, walnut, 6).recess({-200, -146, 400, 296}, walnut.darker(0.6), 4);
-    const Picture back = Picture()
-                             .plate({-200, -146, 400, 296}, walnut.darker(0.3), 4)
-                             .add(grain({-200, -146, 400, 296}, Run::Across, 3));
-    Picture niche = compartment({-200, -146, 400, 296}, walnut.darker(0.2));
+    shelf.plate(inside.inset(-18), walnut, 6).recess(inside, walnut.darker(0.6), 4);
+    const Picture back = Picture().plate(inside, walnut.darker(0.3), 4).add(grain(inside, Run::Across, 3));
     return {.body = shelf,
-            .contents = niche,
-            .leaves = {sliding(back, {-420, 0})},
-            .face = {-200, -146, 400, 296},
+            .contents = compartment(inside, walnut.darker(0.2)),
+            .leaves = {fading(back)},
+            .face = inside,
             .cavity = around({0, 10}, 160, 120)};
 }
 
@@ -216,32 +212,34 @@ Prop topShelf() {
 // stand right.
 Prop chartTable() {
     Picture table;
-    table.plate({-230, -160, 460, 320}, mahogany, 14)
-        .recess({-214, -146, 428, 292}, nightBlue.darker(0.5), 10)
-        .add(pinstripe({-206, -138, 412, 276}, brass));
-    const Picture drawer = Picture().plate({-120, 120, 240, 40}, mahogany.lighter(0.08), 4).ball({0, 140}, 7, brass);
+    table.plate({-230, -166, 460, 236}, mahogany, 14)
+        .recess({-214, -152, 428, 208}, nightBlue.darker(0.5), 10)
+        .add(pinstripe({-206, -144, 412, 192}, brass))
+        .plate({-224, 70, 448, 40}, mahogany.darker(0.2), 4);
+    const Picture drawer = Picture().plate({-110, 74, 220, 32}, mahogany.lighter(0.08), 4).ball({0, 90}, 7, brass);
     Picture plate;
-    plate.plate({-130, 70, 260, 100}, mahogany.darker(0.3), 4).add(finelyEngraved(), {0, 120}, 0.95);
+    plate.recess({-130, 80, 260, 86}, mahogany.darker(0.5), 4)
+        .plate({-120, 86, 240, 74}, brass, 4)
+        .add(engraved(svg("M-100 100H100M-100 112H100M-100 124H100M-100 136H100M-100 148H100"), 1));
     return {.body = table,
             .contents = plate,
-            .leaves = {sliding(drawer, {0, 60})},
-            .front = {},
-            .face = {-206, -138, 412, 276},
-            .cavity = {-130, 70, 260, 100}};
+            .leaves = {sliding(drawer, {0, 64})},
+            .face = {-206, -146, 412, 196},
+            .cavity = {-120, 86, 240, 74}};
 }
 
 Subject chartSubject(const Code& globe) {
     // Three rings of six meet at the sun and, pairwise, at three planets.
-    constexpr double radius = 62;
+    constexpr double radius = 54;
     const double across = radius * std::sqrt(3.0) / 2;
     RingBoard board{.faces = counters(iconSymbols({"sun", "ringed-planet", "moon", "polar-star", "comet-spark"},
                                                   {gold, amethyst, silver, lemon, sapphire}),
                                       brass),
-                    .rings = {{{0, -radius - 12}, radius, 90, {-150, -90}, silver},
-                              {{across, radius / 2 - 12}, radius, 210, {160, 60}, lemon},
-                              {{-across, radius / 2 - 12}, radius, 330, {-160, 60}, sapphire}},
+                    .rings = {{{0, -radius + 6}, radius, 180, {-140, -90}, silver},
+                              {{across, radius / 2 + 6}, radius, 300, {170, 40}, lemon},
+                              {{-across, radius / 2 + 6}, radius, 60, {-170, 40}, sapphire}},
                     .size = 34};
-    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-130, 70, 260, 100}))
+    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-120, 86, 240, 74}))
         .opensIn(2);
 }
 
@@ -270,28 +268,32 @@ Prop lectern() {
 
 // A globe on a carved stand, whose northern half lifts away; a plate of signs on its meridian ring takes the code.
 Prop globe() {
+    const Rect sphere = around({0, -62}, 200);
     Picture stand;
-    stand.contactShadow({0, 166}, 220)
-        .stroke(svg("M-80 166L0 100L80 166M0 100V150"), walnut.dark, 12)
-        .stroke(svg("M-80 166L0 100L80 166M0 100V150"), walnut.base, 8)
-        .add(tube(arc({0, -30}, 140, 100, 260), 14, brass));
-    const Rect sphere = around({0, -30}, 240);
+    stand.contactShadow({0, 166}, 300)
+        .add(feet({-150, 46, 300, 120}, 10, walnut))
+        .add(timber({-150, 46, 300, 120}, walnut, 2))
+        .roller(box({-160, 40, 320, 14}, 6), walnut.lighter(0.1))
+        .column(box({-14, 20, 28, 24}), brass, 1.5)
+        .add(tube(arc({0, -62}, 116, 200, 340), 12, brass));
     Picture south;
     south.within(ellipse(sphere), Picture()
-                                      .fill(box(sphere), radial({-40, -60}, 200, rgb(0xD8C89A), rgb(0x7A6A44)))
-                                      .icon("earth-africa-europe", sphere.inset(20), painted(0x6A7A4A).darker(0.2)));
+                                      .fill(box(sphere), radial({-40, -100}, 180, rgb(0xD8C89A), rgb(0x7A6A44)))
+                                      .icon("earth-africa-europe", sphere.inset(16), painted(0x5A6A3A)));
     const Picture north = Picture()
-                              .within(box({-130, -160, 260, 130}), south)
-                              .stroke(line({-120, -30}, {120, -30}), brass.dark, 6)
-                              .stroke(line({-120, -30}, {120, -30}), brass.light, 3);
+                              .within(box({sphere.x - 4, sphere.y - 4, sphere.w + 8, 104}), south)
+                              .stroke(line({sphere.x, -62}, {sphere.right(), -62}), brass.dark, 6)
+                              .stroke(line({sphere.x, -62}, {sphere.right(), -62}), brass.light, 3);
     Picture body;
     body.add(stand).add(south).stroke(ellipse(sphere), ink, 2);
-    return {.body = body,
-            .contents = compartment(around({0, -20}, 200, 100), oxblood),
-            .leaves = {lifting(north, Picture().solid(ellipse(around({0, -30}, 240, 60)), oxblood.darker(), 2), 150)},
-            .face = around({0, 0}, 220, 130),
-            .cavity = around({0, -20}, 180, 90),
-            .trim = brass};
+    return {
+        .body = body,
+        .contents = compartment(around({0, -50}, 150, 70), oxblood),
+        .leaves = {lifting(north, Picture().solid(ellipse(around({0, -62}, 200, 50)), oxblood.lighter(0.1), 2), 120)},
+        .face = {-140, 56, 280, 104},
+        .faceOnLeaf = false,
+        .cavity = around({0, -50}, 140, 64),
+        .trim = brass};
 }
 
 // The lord's writing bureau: a fall front under a row of pigeonholes with little shutters.
@@ -318,16 +320,16 @@ Prop bureau() {
 Picture lordAtHisBureau(const Code& code) {
     Picture canvas;
     canvas.fill(box(around({}, 300, 220)), radial({0, -20}, 220, rgb(0x5A3A7A), rgb(0x1C0E38)));
-    canvas.add(people::bust(lord, {.mood = people::Mood::Worried}), {-86, 40}, 0.72);
-    const Rect front = around({56, 10}, 180, 150);
-    canvas.plate(front, mahogany, 6).add(pinstripe(front.inset(10), gold));
-    const double side = 30;
+    canvas.add(people::bust(lord, {.mood = people::Mood::Worried}), {-100, 40}, 0.64);
+    const Rect front = around({40, 10}, 210, 160);
+    canvas.plate(front, mahogany, 6).add(pinstripe(front.inset(8), gold));
+    const double side = 38;
     for (int index = 0; index < code.size(); ++index) {
-        const Point at{front.x + 18 + side * (index + 0.5), front.y + 34};
+        const Point at{front.x + 10 + side * (index + 0.5), front.y + 42};
         canvas.add(code.symbol(index), at, side / 100);
-        canvas.text(std::to_string(index + 1), around(at + Point{0, 36}, 24, 20), {.size = 15, .color = gold.light});
+        canvas.text(std::to_string(index + 1), around(at + Point{0, 40}, 24, 22), {.size = 17, .color = gold.light});
     }
-    return canvas.add(motifBadge(code.motif), {56, 78}, 0.34);
+    return canvas.add(motifBadge(code.motif), {40, 112}, 0.3);
 }
 
 // A calendar of the last month of the lord's life, its two marked days ringed in his ink.
@@ -350,7 +352,8 @@ Prop bookPile(const Picture& card) {
         const Rect cover = around({index % 2 == 0 ? -6.0 : 8.0, 130 - index * 36.0}, 400 - index * 30, 34);
         pile.plate(cover, bindings[index], 5, 2).plate(cover.inset(8, 6), vellum.darker(0.1), 2, 1);
     }
-    return Prop{.body = pile, .face = around({0, -60}, 300, 150), .cavity = around({0, -60}, 300, 150)}.showing(card);
+    pile.dropShadow(box(around({10, -64}, 300, 150), 6), 4).add(sheet(box(around({10, -64}, 300, 150), 6), vellum));
+    return Prop{.body = pile, .face = around({10, -64}, 280, 130), .cavity = around({10, -64}, 270, 124)}.showing(card);
 }
 
 // A log basket by the hearth.
@@ -417,15 +420,26 @@ void drawLibrary(LevelArt& art, const Codes& codes) {
     scene.add(Picture().plate({150, 48, 330, 8}, brass, 3), {}, 1);
     scene.passage("main2", {72, 250}, Sign::Left, {34, 170, 80, 150});
 
+    // The rolling ladder stands a rung short of the rail that it should hang from.
+    Picture ladder;
+    ladder.contactShadow({518, 404}, 70);
+    for (const double x : {497.0, 539.0}) ladder.column(box({x - 4, 150, 8, 252}, 2), oak, 1.4);
+    for (double y = 386; y > 160; y -= 24) ladder.roller(box({497, y - 3, 42, 6}, 3), oak.lighter(0.1), 1);
+    scene.add(ladder);
+
     scene.on("zoom1", left[3], 0.5, 60, shelfOfVolumes(cluePart(codes.bookcase, {0, 1}), 2));
-    scene.onWall("zoom4", {385, 90}, 100, {topShelf(), shiftBoard(shelfSpines())});
-    scene.onFloor("zoom3", {500, 380}, 150, {libraryLadder(), inlay(0, 110)});
-    scene.onFloor("gdoor", {600, 336}, 160, {door(oak.darker(0.2), iron), keyhole()});
-    scene.passage("main3", {600, 260}, Sign::Up, {556, 190, 90, 140});
+    scene.onWall("zoom4", {385, 92}, 96, {topShelf(), shiftBoard(shelfSpines())});
+    scene.onWall("zoom3", {518, 110}, 108, {libraryLadder(), inlay(0, 110)});
+    scene.onFloor("gdoor", {606, 336}, 160, {door(oak.darker(0.2), iron), keyhole()});
+    scene.passage("main3", {606, 260}, Sign::Up, {562, 190, 90, 140});
     scene.onFloor("zoom2", {150, 460}, 120, {bookCabinet(), dials(codes.bookcase)});
-    const auto table = scene.add(roundTable(mahogany, 130), {320, 466});
-    scene.on("zoom5", table[0], 0.5, 90, chartSubject(codes.globe));
-    scene.onFloor("zoom6", {640, 470}, 110,
+    scene.add(roundTable(mahogany, 130), {320, 466});
+    scene.flat("zoom5", {320, 366}, 120, chartSubject(codes.globe));
+    scene.add(Picture()
+                  .contactShadow({646, 466}, 90)
+                  .solid(ellipse(around({646, 462}, 76, 16)), oak.darker(0.2), 1.4)
+                  .column(box({638, 392, 16, 70}), oak, 1.4));
+    scene.onFloor("zoom6", {646, 396}, 110,
                   {lectern(), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}),
                    tileBoard({.faces = journalScraps(), .columns = 3})});
 }
@@ -488,7 +502,8 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {359, 330}, 170, {ballroomDoor(), keyhole()});
     scene.onFloor("zoom15", {490, 340}, 110, windowSeat());
     scene.onFloor("zoom14", {120, 450}, 90, chartStand());
-    scene.add(pillar(violetStone, 280), {150, 330}, 0.9);
+    scene.add(chandelier(70, brass), {359, 44}, 0.8);
+    scene.add(monument("philosopher-bust", marble), {545, 430}, 0.5);
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 

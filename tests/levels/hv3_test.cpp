@@ -1,0 +1,52 @@
+// The rules of Holvane level 3 that its walkthrough does not reach.
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level03/room.h"
+#include "levels/level_rig.h"
+
+namespace vantorels::levels::hv::level03 {
+
+movie::Movie draw();
+
+namespace {
+
+struct HolvaneLevel3 : testing::Test, test::LevelRig {
+    HolvaneLevel3() : LevelRig(makeLevel, room(), draw()) {}
+
+    int shutter(int place) const { return (*this)["bureau.n" + std::to_string(place)].frame(); }
+};
+
+// A shutter of the bureau is either shut or open: each tap swings it the other way, and never to a third face.
+TEST_F(HolvaneLevel3, AShutterSwingsOpenAndShutAgain) {
+    resume("zoom9");
+    for (const int expected : {2, 1, 2, 1}) {
+        tap("bureau.n3");
+        wait(300ms);
+        EXPECT_EQ(shutter(3), expected);
+    }
+    EXPECT_EQ(shutter(1), 1);
+}
+
+// The shutters that the painting shows open the bureau, but only once the painting has been looked at.
+TEST_F(HolvaneLevel3, TheBureauOpensOnlyOnceThePaintingHasBeenSeen) {
+    const std::vector<int> painted{2, 1, 2, 2, 1};
+    resume("zoom9");
+    turnDials("bureau.n", painted);
+    tap("bureau.lock1");
+    wait();
+    EXPECT_FALSE(is("bureau_open"));
+
+    resume("zoom9", {"painting_seen"});
+    turnDials("bureau.n", {2, 2, 2, 2, 1});
+    tap("bureau.lock1");
+    wait();
+    EXPECT_FALSE(is("bureau_open"));
+
+    resume("zoom9", {"painting_seen"});
+    turnDials("bureau.n", painted);
+    tap("bureau.lock1");
+    wait();
+    EXPECT_TRUE(is("bureau_open"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level03
