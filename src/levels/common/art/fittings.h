@@ -42,7 +42,8 @@ Fitting tool(Motion motion, art::Picture work = {});
 
 // A brass plate, 240 by 100, engraved too finely to read without the magnifier.
 art::Picture finelyEngraved();
-// The magnifier is held over the prop, and `clue` stands out on it from then on.
+// The magnifier is held over the prop, and `clue` stands out on it from then on. The clue is the child `clue`,
+// drawn from the phase's rest: the level shows it with the drop's flag (`shows("<clip>.clue", flag)`).
 Fitting magnified(art::Picture clue);
 
 // Work for tools.

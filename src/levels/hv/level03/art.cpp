@@ -218,14 +218,15 @@ Prop chartTable() {
         .plate({-224, 70, 448, 40}, mahogany.darker(0.2), 4);
     const Picture drawer = Picture().plate({-110, 74, 220, 32}, mahogany.lighter(0.08), 4).ball({0, 90}, 7, brass);
     Picture plate;
-    plate.recess({-130, 80, 260, 86}, mahogany.darker(0.5), 4)
-        .plate({-120, 86, 240, 74}, brass, 4)
-        .add(engraved(svg("M-100 100H100M-100 112H100M-100 124H100M-100 136H100M-100 148H100"), 1));
+    plate.recess({-130, 74, 260, 68}, mahogany.darker(0.5), 4)
+        .plate({-120, 78, 240, 60}, brass, 4)
+        .add(engraved(svg("M-100 90H100M-100 100H100M-100 110H100M-100 120H100M-100 130H100"), 1));
     return {.body = table,
             .contents = plate,
-            .leaves = {sliding(drawer, {0, 64})},
+            .leaves = {sliding(drawer, {0, 70})},
             .face = {-206, -146, 412, 196},
-            .cavity = {-120, 86, 240, 74}};
+            .faceOnLeaf = false,
+            .cavity = {-120, 78, 240, 60}};
 }
 
 Subject chartSubject(const Code& globe) {
@@ -239,7 +240,7 @@ Subject chartSubject(const Code& globe) {
                               {{across, radius / 2 + 6}, radius, 300, {170, 40}, lemon},
                               {{-across, radius / 2 + 6}, radius, 60, {-170, 40}, sapphire}},
                     .size = 34};
-    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-120, 86, 240, 74}))
+    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-120, 78, 240, 60}))
         .opensIn(2);
 }
 

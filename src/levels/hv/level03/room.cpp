@@ -53,6 +53,7 @@ std::vector<Screen> screens() {
             .gives(spellBook)
             .hint(3),
         closeUp("zoom5", "main1", "chart")
+            .shows("chart.clue", "chart_read")
             .drop(starChart, "chart_laid")
             .hint(7)
             .puzzle(skyRings(), {.solved = "chart_turned"})
