@@ -497,6 +497,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                   .curtains = plum}),
                           {x, 170});
     }
+    for (const double x : {40.0, 110.0}) room.rightWall.add(banner("raven", plum, 150), {x, 120});
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.add(lightShaft(160, {300, 440}), {130, 120});
     scene.onWall("zoom13", {225, 170}, 120, painting(lordAtHisBureau(codes.bureau), gold));
