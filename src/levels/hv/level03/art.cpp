@@ -290,7 +290,7 @@ Prop globe() {
     return {
         .body = body,
         .contents = compartment(around({0, -50}, 150, 70), oxblood),
-        .leaves = {lifting(north, Picture().solid(ellipse(around({0, -62}, 200, 50)), oxblood.lighter(0.1), 2), 120)},
+        .leaves = {lifting(north, Picture().solid(ellipse(around({0, -37}, 200, 50)), oxblood.lighter(0.1), 2), 100)},
         .face = {-140, 56, 280, 104},
         .faceOnLeaf = false,
         .cavity = around({0, -50}, 140, 64),
@@ -377,8 +377,8 @@ Prop windowSeat() {
                             .add(stitches({-200, -60, 400, 26}, gold.base))
                             .add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
     return {.body = box,
-            .contents = compartment({-196, -30, 392, 60}, plum.darker()),
-            .leaves = {lifting(lid, Picture().solid(art::box({-220, -90, 440, 30}, 10), oak.darker(0.4), 2), 120)},
+            .contents = compartment({-210, -70, 420, 100}, plum.darker()),
+            .leaves = {lifting(lid, Picture().solid(art::box({-220, -70, 440, 46}, 18), oak.darker(0.4), 2), 100)},
             .face = around({0, -30}, 200, 80),
             .cavity = around({0, -20}, 300, 60)};
 }
