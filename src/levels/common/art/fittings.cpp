@@ -457,14 +457,28 @@ Picture tapHint(const Picture& place) {
     return hint.add(ui::pointingHand(1.5), Point{14, 12});
 }
 
-Picture bringHint(const Picture& item, const Picture& place) {
-    // The slot is drawn as the side bar draws it, so that the player knows where to look.
+namespace {
+
+// The slot is drawn as the side bar draws it, so that the player knows where to look.
+Picture inSlot(const Picture& item) {
     const Rect slot = around({0, 0}, 116, 116);
-    Picture hint;
-    hint.dropShadow(box(slot, 14), 3)
+    return Picture()
+        .dropShadow(box(slot, 14), 3)
         .fill(box(slot, 14), radial({}, 75, rgb(0x4C3F33), rgb(0x261E19)))
         .stroke(box(slot, 14), rgb(0x62503A), 3)
         .fit(item, slot.inset(10));
+}
+
+}  // namespace
+
+Picture slotHint(const Picture& item) {
+    Picture hint = inSlot(item);
+    hint.stroke(circle({}, 80), ink, 9).stroke(circle({}, 80), chalkWhite, 5);
+    return hint.add(ui::pointingHand(1.5), Point{14, 12});
+}
+
+Picture bringHint(const Picture& item, const Picture& place) {
+    Picture hint = inSlot(item);
     const Path way = svg("M70-10C120-60 180-60 222-18");
     hint.stroke(way, ink, 11).stroke(way, chalkWhite, 6);
     hint.fill(polygon({{238, -2}, {204, -10}, {228, -36}}), chalkWhite)

@@ -129,6 +129,8 @@ art::Picture chalkedLines(const art::Path& lines, double width = 5);
 art::Picture tapHint(const art::Picture& place);
 // Bring this item here: the item in its slot of the side bar, its way from there, and its place.
 art::Picture bringHint(const art::Picture& item, const art::Picture& place);
+// Tap this item in the side bar: it in its slot, ringed, with the pointing hand on it.
+art::Picture slotHint(const art::Picture& item);
 // Look here for the answer: what is to be found, under a magnifying glass.
 art::Picture lookHint(const art::Picture& answer);
 // The place of a phase in a hint: the prop, with a chalk ring round where the task is done, or the fitting's own mark

@@ -156,20 +156,43 @@ std::vector<Picture> LevelArt::hintPictures() const {
                 for (const Reward& reward : phase.rewards) givers.try_emplace(reward.item.id, &screen.label);
         }
     }
-    // The screen where the item lies, with the pointing hand on it, before the step that brings it; not where it is
-    // taken on the very screen that wants it.
-    const auto withWayTo = [&](const Screen& screen, const Phase& phase, const Picture& step) {
-        const auto* drop = std::get_if<Drop>(&phase.task);
-        if (!drop || drop->items.empty() || phase.sign() != HintSign::Bring) return step;
-        const auto giver = givers.find(drop->items.front().id);
-        if (giver == givers.end() || *giver->second == screen.label) return step;
+    // The way to an item: the middle of the screen that offers it, framed like a photograph, with the pointing hand
+    // on it; for an item that another holds, that other in its slot of the side bar, tapped, comes first. Nothing
+    // where the item is taken on the very screen that wants it.
+    const auto wayTo = [&](const Item& item, const Screen& here) -> Picture {
+        const auto giver = givers.find(item.id);
+        if (giver == givers.end() || *giver->second == here.label) return {};
         const auto drawn = screens_.find(*giver->second);
-        if (drawn == screens_.end()) return step;
-        // The middle of that screen, where its things are, framed like a photograph.
+        if (drawn == screens_.end()) return {};
         const Rect middle = around(viewRect.centre(), viewRect.w * 0.72, viewRect.h * 0.78);
         Picture view = Picture().within(box(middle), drawn->second.still());
         view.stroke(box(middle, 4), art::paper.light, 14).stroke(box(middle.inset(-7), 8), art::ink, 3);
-        return inARow({tapHint(view), step});
+        const Screen* offering = room_.find(*giver->second);
+        if (offering && offering->kind == Screen::Kind::InnerView && !offering->openers.empty())
+            return inARow({slotHint(items_[offering->openers.front()]), tapHint(view)});
+        return tapHint(view);
+    };
+    // Before the step that brings an item, the way to it; before a set of places, the way to each of their items.
+    const auto withWayTo = [&](const Screen& screen, const Phase& phase, const Picture& step) {
+        if (const auto* drop = std::get_if<Drop>(&phase.task)) {
+            if (drop->items.empty() || phase.sign() != HintSign::Bring) return step;
+            const Picture way = wayTo(drop->items.front(), screen);
+            return way.empty() ? step : inARow({way, step});
+        }
+        const auto* sockets = std::get_if<Sockets>(&phase.task);
+        if (!sockets) return step;
+        std::vector<Picture> ways;
+        for (const Socket& socket : sockets->places) {
+            if (socket.items.empty()) continue;
+            const Picture way = wayTo(socket.items.front(), screen);
+            if (!way.empty()) ways.push_back(inARow({way, items_[socket.items.front()]}));
+        }
+        if (ways.empty()) return step;
+        // Two to a row, beside the places that they fill.
+        Picture grid;
+        for (std::size_t index = 0; index < ways.size(); ++index)
+            grid.fit(ways[index], {260.0 * (index % 2), 110.0 * (index / 2), 240, 100});
+        return inARow({grid, step});
     };
 
     std::map<int, std::vector<Picture>> steps;
