@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "art/props/parts.h"
+#include "art/ui.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/qo/level12/art.h"
@@ -101,21 +102,35 @@ Fitting bridgesBoard() {
             mount.clip.put(tile, puzzle.tileName(position))
                 .at(places[position - 1], piece / 100)
                 .startsOn(rules.start[position - 1]);
+        // A gold ring round the place that a cart goes to next.
+        const Picture lit = Picture()
+                                .glow(around({}, piece + 30), gold.light.faded(0.5))
+                                .stroke(circle({}, piece / 2 + 7), gold.light, 5)
+                                .stroke(circle({}, piece / 2 + 11), ink.faded(0.4), 2);
         for (int number = 1; const BridgeRules::Bridge& bridge : rules.bridges) {
             const Point outer = places[bridge.outer - 1];
             const Point hub = places[bridge.hub - 1];
             ClipArt way;
             way.put(Picture().hitArea(box(around((outer + hub) * 0.5, 46, 46))));
-            // The cart stands clear of the pieces at either end, and a tap on it lands on its bridge.
-            const Picture cart = Picture()
-                                     .plate(around({}, 22, 14), rust, 4, 1)
-                                     .ball({-7, 8}, 4, iron)
-                                     .ball({7, 8}, 4, iron)
-                                     .hitArea(box(around({}, 34, 30)));
-            way.put(flipbook({Picture().add(cart, hub + (outer - hub) * 0.42),
-                              Picture().add(cart, outer + (hub - outer) * 0.42)}),
-                    WheelBridges::cart);
-            mount.clip.put(way, WheelBridges::bridgeName(number++));
+            // The cart stands clear of the pieces at either end, and a tap on it lands on its bridge. The arrow beside
+            // it points the way that it goes.
+            const auto cartAt = [&](Point from, Point to) {
+                const Point at = from + (to - from) * 0.42;
+                const Point along = (to - from) * (1 / distance(to, from));
+                const Point aside = Point{-along.y, along.x} * 22;
+                return Picture()
+                    .add(chalkArrow(at + aside - along * 20, at + aside + along * 26))
+                    .plate(around(at, 22, 14), rust, 4, 1)
+                    .ball(at + Point{-7, 8}, 4, iron)
+                    .ball(at + Point{7, 8}, 4, iron)
+                    .hitArea(box(around(at, 34, 30)));
+            };
+            way.put(flipbook({cartAt(hub, outer), cartAt(outer, hub)}), WheelBridges::cart);
+            mount.clip.put(way, WheelBridges::bridgeName(number));
+            mount.clip
+                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer)}),
+                     WheelBridges::wayName(number++))
+                .untouchable();
         }
         for (int wheel = 1; wheel <= std::ssize(rules.wheels); ++wheel)
             mount.clip.put(turnButton(wheel == 5 ? ruby : jade), WheelBridges::wheelButton(wheel)).at(hubs[wheel - 1]);
@@ -124,7 +139,20 @@ Fitting bridgesBoard() {
         for (std::size_t place = 0; place < rules.goal.size(); ++place) {
             if (rules.goal[place] != 0) mount.goal.add(faces[rules.goal[place] - 1], places[place], piece / 100);
         }
-        mount.hint = mount.goal;
+        // The hint shows the first move that the start allows, around its cart, where the hint's hand points: the
+        // cart, the way it goes, and the lit end that its piece goes to.
+        Picture board = ground;
+        for (std::size_t place = 0; place < places.size(); ++place)
+            board.add(faces[rules.start[place] - 1], places[place], piece / 100);
+        for (int number = 1; number <= std::ssize(rules.bridges); ++number) {
+            if (!rules.movable(rules.start, number)) continue;
+            const Point outer = places[rules.bridges[number - 1].outer - 1];
+            const Point hub = places[rules.bridges[number - 1].hub - 1];
+            const Point at = hub + (outer - hub) * 0.42;
+            board.add(lit, outer).add(chalkArrow(hub, outer)).plate(around(at, 22, 14), rust, 4, 1);
+            mount.hint = Picture().within(box(around(at, 400, 290), 12), board);
+            break;
+        }
     };
 }
 

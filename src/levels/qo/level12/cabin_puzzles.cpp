@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::qo::level12 {
 namespace {
 
@@ -28,11 +30,16 @@ std::vector<int> armNeighbours(int cell) {
 
 // ---- Wheels and bridges
 
+bool BridgeRules::movable(const Layout& layout, int bridge) const {
+    const Bridge& way = bridges.at(bridge - 1);
+    return (layout.at(way.outer - 1) == empty) != (layout.at(way.hub - 1) == empty);
+}
+
 bool BridgeRules::cross(Layout& layout, Carts& carts, int bridge) const {
+    if (!movable(layout, bridge)) return false;
     const Bridge& way = bridges.at(bridge - 1);
     int& outer = layout.at(way.outer - 1);
     int& hub = layout.at(way.hub - 1);
-    if ((outer == empty) == (hub == empty)) return false;
     const bool atOuter = carts.at(bridge - 1);
     int& from = atOuter ? outer : hub;
     int& to = atOuter ? hub : outer;
@@ -67,29 +74,54 @@ void WheelBridges::play(Board& board) const {
         BridgeRules::Carts carts;
     };
     Working& now = board.keep<Working>(rules_.start, BridgeRules::Carts(rules_.bridges.size(), false));
-    const auto check = [this, &board, &now] {
+    const int bridges = static_cast<int>(rules_.bridges.size());
+    // Each bridge that can move lights the end that its cart goes to.
+    const auto showWays = [this, &board, &now, bridges] {
+        for (int bridge = 1; bridge <= bridges; ++bridge) {
+            const int lit = !rules_.movable(now.layout, bridge) ? 1 : now.carts[bridge - 1] ? 2 : 3;
+            board.clip()[wayName(bridge)].gotoAndStop(lit);
+        }
+    };
+    const auto check = [this, &board, &now, showWays] {
         show(board.clip(), now.layout);
+        showWays();
         if (rules_.solved(now.layout)) reachGoal(board);
     };
-    for (int bridge = 1; bridge <= std::ssize(rules_.bridges); ++bridge)
-        board.clip()[bridgeName(bridge)][cart].gotoAndStop(1);
+    for (int bridge = 1; bridge <= bridges; ++bridge)
+        board.clip()[bridgeName(bridge)][cart].gotoAndStop(now.carts[bridge - 1] ? 2 : 1);
+    showWays();
 
     for (int wheel = 1; wheel <= std::ssize(rules_.wheels); ++wheel) {
         board.scope().onClick(board.clip()[wheelButton(wheel)], [this, &board, &now, wheel, check] {
             board.playsound(board.sounds().click);
             now.layout = rules_.turned(now.layout, wheel);
+            for (int bridge = 1; bridge <= std::ssize(rules_.bridges); ++bridge)
+                board.clip()[wayName(bridge)].gotoAndStop(1);
             slideAround(board, rules_.wheels[wheel - 1], check);
         });
     }
-    for (int bridge = 1; bridge <= std::ssize(rules_.bridges); ++bridge) {
-        board.scope().onClick(board.clip()[bridgeName(bridge)], [this, &board, &now, bridge, check] {
+    for (int bridge = 1; bridge <= bridges; ++bridge) {
+        board.scope().onClick(board.clip()[bridgeName(bridge)], [this, &board, &now, bridge, bridges, check] {
             const BridgeRules::Bridge& way = rules_.bridges[bridge - 1];
             const bool fromOuter = now.carts[bridge - 1];
             const int load = now.layout[(fromOuter ? way.outer : way.hub) - 1];
             if (!rules_.cross(now.layout, now.carts, bridge)) {
-                board.refuse(board.clip()[bridgeName(bridge)]);
+                // The cart shakes where it stands, and the ends that can be reached light up.
+                const Clip stuck = board.clip()[bridgeName(bridge)][cart];
+                board.refuse(stuck);
+                board.enablefalse();
+                const Point home = stuck.position();
+                board.scope().tween(stuck, {.position = home + Point{8, 0}, .time = 45ms}, [&board, stuck, home] {
+                    board.scope().tween(stuck, {.position = home - Point{8, 0}, .time = 75ms}, [&board, stuck, home] {
+                        board.scope().tween(stuck, {.position = home, .time = 60ms}, [&board] { board.enabletrue(); });
+                    });
+                });
+                for (int other = 1; other <= bridges; ++other) {
+                    if (rules_.movable(now.layout, other)) pulse(board.scope(), board.clip()[wayName(other)]);
+                }
                 return;
             }
+            board.clip()[wayName(bridge)].gotoAndStop(1);
             board.playsound(board.sounds().slide);
             const Clip cartClip = board.clip()[bridgeName(bridge)][cart];
             const Clip piece = tile(board, fromOuter ? way.outer : way.hub);

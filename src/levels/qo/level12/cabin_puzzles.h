@@ -23,6 +23,7 @@ struct BridgeRules {
     int empty = 0;
 
     Layout turned(const Layout& layout, int wheel) const { return RingRules{wheels}.turned(layout, wheel); }
+    bool movable(const Layout& layout, int bridge) const;
     // A bridge moves only while one of its ends is empty. Its cart then goes to its other end, taking the piece that
     // stands at its own end, if any. Returns false if nothing moves.
     bool cross(Layout& layout, Carts& carts, int bridge) const;
@@ -37,6 +38,8 @@ public:
     static std::string wheelButton(int wheel) { return "S" + std::to_string(wheel); }
     static std::string bridgeName(int bridge) { return "a" + std::to_string(bridge); }
     static constexpr const char* cart = "cart";  // of each bridge: frame 1 at the hub end, frame 2 at the outer end
+    // Over each bridge, the end its cart goes to next, lit while it can go: frame 1 unlit, 2 the hub end, 3 the outer.
+    static std::string wayName(int bridge) { return "way" + std::to_string(bridge); }
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

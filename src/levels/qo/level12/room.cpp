@@ -172,7 +172,8 @@ std::vector<Screen> screens() {
         closeUp("zoom22", "main3", "fzoom22_swap")
             .puzzle(wheels(), skippable("swap_rot", "Clue6_Saw", "zoom47", 2))
             .gives(wheelSymbol)
-            .hint(14),
+            .hint(14)
+            .hintSays(HintSign::Tap),
         closeUp("zoom23", "main3", "fzoom23_symbolhit")
             .sockets({.places = {{{bowlSymbol}, "winkhit1", "i1"},
                                  {{tankSymbol}, "winkhit2", "i2"},
