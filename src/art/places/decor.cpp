@@ -240,19 +240,20 @@ Picture toolBoard(double width) {
     }
     Picture picture;
     picture.dropShadow(box(area), 4).plate(area, driftwood, 2, outline).stroke(holes, driftwood.dark, 1.8);
-    const Material metal = steel.darker(0.2);
-    const auto tool = [&](std::string_view blade, std::string_view grip) {
-        Picture drawn = Picture().column(svg(blade), metal, 1);
-        return grip.empty() ? drawn : drawn.column(svg(grip), clay.darker(), 1);
+    // Coils of rope and wire hang on its pegs: stores, and no tool that a player could take for one to be found.
+    const auto coil = [](const Material& strand, double width, double height) {
+        Picture drawn = Picture().ball({0, -height / 2 - 4}, 2.5, iron);
+        for (int turn = 0; turn < 3; ++turn) {
+            const Path loop = ellipse(around({0, turn * 3.0}, width - turn * 3, height - turn * 4));
+            drawn.stroke(loop, strand.dark, 5).stroke(loop, strand.base, 2.8);
+        }
+        const Path end = svg("M6 " + std::to_string(height / 2) + "q4 8 1 16");
+        return drawn.stroke(end, strand.dark, 5).stroke(end, strand.base, 2.8);
     };
-    const std::array tools{tool("M-11-30H6Q13-28 14-20Q8-24 4-22H-11Z", "M-4-22H1L2 26H-5Z"),
-                           tool("M-3-30V-22H3V-30C12-26 9-16 3-14V16C11 26-11 26-3 16V-14C-9-16-12-26-3-30Z", ""),
-                           tool("M-8-14H9L1 32H-8Z", "M-9-31H5L10-13H-9Z"),
-                           tool("M-1.5-10H1.5V20L0 24-1.5 20Z", "M-4-30H4V-9H-4Z"),
-                           tool("M-10-30H11V-24H-4V22H-10Z", "")};
+    const std::array coils{coil(painted(0xB89A62), 24, 44), coil(copper, 18, 34), coil(painted(0x8A3A2E), 22, 40)};
     const int count = static_cast<int>(width / 27);
     for (int index = 0; index < count; ++index)
-        picture.add(tools[index % tools.size()], area.inset(6).cell(index, count).centre());
+        picture.add(coils[index % coils.size()], area.inset(6).cell(index, count).centre());
     return picture;
 }
 
