@@ -101,7 +101,14 @@ ClipArt pressedIn(const Material& trim) {
     ClipArt part(Sockets::partFrames);
     part.put(Picture().dropShadow(circle({}, 42), 4).ball({}, 42, trim, 2).outlined(circle({}, 33), ink));
     part.put(Picture().ball({}, 30, ruby, 2)).on(1);
-    part.put(Picture().ball({}, 27, ruby.darker(0.3), 2)).from(2);
+    // Once pressed it stays down, dark, ringed in gold and ticked, so that no press goes unseen.
+    const Path tick = svg("M-12 0l8 9l16-18");
+    part.put(Picture()
+                 .ball({}, 26, ruby.darker(0.55), 2)
+                 .stroke(circle({}, 36), gold.light, 4)
+                 .stroke(tick, ink, 8)
+                 .stroke(tick, gold.light, 4.5))
+        .from(2);
     return part;
 }
 
