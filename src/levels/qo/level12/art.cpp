@@ -69,6 +69,17 @@ Picture innerLines(const Item& item) {
     if (item.id == musicPlate.id)
         return Picture().add(chalked(circle({}, 36))).add(chalked(circle({}, 24))).add(chalked(circle({}, 12)));
     if (item.id == tape.id) return Picture().add(chalked(circle({}, 33))).add(chalked(circle({}, 18)));
+    // The embers in the bowl, and the water that runs from the wet cloth, so that the dry one plainly will not do.
+    if (item.id == bowl.id) return Picture().add(chalkedIcon("burning-embers"), Pose{0, -6, 0.34, 0.34});
+    if (item.id == wetCloth.id) {
+        const Path drop = svg("M0-12C5-4 8 1 8 5A8 8 0 0 1-8 5C-8 1-5-4 0-12z");
+        return Picture()
+            .add(chalked(svg("M-34-6q9-7 17 0t17 0t17 0t17 0")))
+            .add(chalked(svg("M-30 14q9-7 17 0t17 0t17 0t15 0")))
+            .add(chalked(drop), Point{-22, 64})
+            .add(chalked(drop), Point{4, 76})
+            .add(chalked(drop), Point{28, 62});
+    }
     if (item.id == weight.id)
         return Picture().text("5", {-30, -18, 60, 64}, {.size = 46, .color = rgb(0xEEE2C0), .outline = ink});
     return {};
@@ -147,6 +158,20 @@ Prop iceBucket() {
     return bucketOfIce;
 }
 
+// The tape deck's lamps are four, one for each key of the tune that its clue plays, and all alike, so that they
+// name no key; they light when the tune is right.
+Prop tapeDeck() {
+    const auto lamps = [](bool lit) {
+        Picture row = Picture().plate({-212, -104, 114, 24}, lakeBlue, 6, 1.5);
+        for (int lamp = 0; lamp < 4; ++lamp) row.add(pilotLamp({-199.0 + 29 * lamp, -92}, 8, amber, lit));
+        return row;
+    };
+    Prop deck = machine(lakeBlue, brass);
+    deck.body.add(lamps(false));
+    deck.contents.add(lamps(true));
+    return deck;
+}
+
 // ---- Scenes
 
 void drawLakeside(LevelArt& art, const Codes& codes) {
@@ -208,7 +233,10 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {460, 190}, 60,
                  {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
-    scene.on("zoom18", shelf[0], 0.75, 50, tray(iron, rust));
+    // The embers glow on their dish, so that the shelf shows a thing to be had and not an ornament.
+    Prop embersDish = tray(iron, rust);
+    embersDish.body = Picture().glow(around({0, 30}, 460, 260), firelight).add(embersDish.body);
+    scene.on("zoom18", shelf[0], 0.75, 62, embersDish);
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
@@ -228,14 +256,14 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
-             {badged(machine(lakeBlue, brass), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
-              Fitting{}, placeOf(art, tape), keyBoard(codes.keys)});
+             {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)), Fitting{},
+              placeOf(art, tape), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60,
              {badged(locker(moss, steel), codes.bricks, {-112, -10}, 76).showing(brickGrid(codes.bricks)), Fitting{},
               keyhole()});
-    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), inlay(), toolFor(art, Motion::Hold, cloth)});
+    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), placeOf(art, bowl), toolFor(art, Motion::Hold, cloth)});
     scene.onFloor("zoom35", {430, 470}, 100,
                   {badged(cabinet(walnut, brass), codes.workDrawer, {0, -164}), dials(codes.workDrawer)});
     scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
