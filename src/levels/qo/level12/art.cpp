@@ -310,6 +310,8 @@ movie::Movie draw() {
     drawWorkroom(art, codes);
     drawLoft(art, codes);
     drawInnerViews(art, codes);
+    // The twin disks' goal is engraved on the plate: the hint shows the plate in the side bar, and what it bears.
+    art.hint(23, inARow({slotHint(art.picture(plate)), lookHint(art.goal("zoom33"))}));
     drawComics(art);
     return art.finish(look(), art.screen("main1").still());
 }

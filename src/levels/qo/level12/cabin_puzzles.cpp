@@ -111,6 +111,10 @@ void WheelBridges::play(Board& board) const {
                 board.refuse(stuck);
                 board.enablefalse();
                 const Point home = stuck.position();
+                board.scope().onEnd([&board, stuck, home] {
+                    stuck.setPosition(home);
+                    board.enabletrue();
+                });
                 board.scope().tween(stuck, {.position = home + Point{8, 0}, .time = 45ms}, [&board, stuck, home] {
                     board.scope().tween(stuck, {.position = home - Point{8, 0}, .time = 75ms}, [&board, stuck, home] {
                         board.scope().tween(stuck, {.position = home, .time = 60ms}, [&board] { board.enabletrue(); });
