@@ -233,10 +233,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {460, 190}, 60,
                  {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
-    // The embers glow on their dish, so that the shelf shows a thing to be had and not an ornament.
-    Prop embersDish = tray(iron, rust);
-    embersDish.body = Picture().glow(around({0, 30}, 460, 260), firelight).add(embersDish.body);
-    scene.on("zoom18", shelf[0], 0.75, 62, embersDish);
+    scene.on("zoom18", shelf[0], 0.75, 62, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
