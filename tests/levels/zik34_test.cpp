@@ -64,11 +64,72 @@ TEST_F(Zik34, TheBenchTakesTheDropperOnlyInItsTurnAndGivesItBack) {
     EXPECT_EQ(inventory(), (std::vector<int>{13, 25}));
 }
 
+bool fileHoldsAGame(const storage::SaveFolder& saves) {
+    return saves.readRecord("zik34.conf").value_or(storage::Object{}).contains("saved");
+}
+
+// A new game empties the save file at once, before any screen of play has been shown.
+TEST_F(Zik34, ANewGameEmptiesTheFileAtOnce) {
+    saves.writeRecord("zik34.conf", storage::Object{{"saved", "saved"}, {"labelname", "main2"}});
+    start();
+    tap("btnPlay");
+    tap("mc_Indication.btnPlay");
+    EXPECT_EQ(screen(), "inst");
+    EXPECT_FALSE(fileHoldsAGame(saves));
+}
+
+// Until the clue in the hall has been seen no pattern opens the board; a switch flips back on a second click, silently.
+TEST_F(Zik34, TheSwitchBoardWaitsForItsClueAndMakesNoSound) {
+    resume("zoom33", {"shutterdoor_hit", "shutterdoor_hit2"});
+    wait();
+    for (const int cell : {8, 10, 15, 16, 20, 25}) tap("puzz33." + SwitchRules::name(cell));
+    wait();
+    EXPECT_FALSE(is("puzzlesolved33"));
+    tap("puzz33.c1");
+    tap("puzz33.c1");
+    EXPECT_EQ((*this)["puzz33.c1"].frame(), 1);
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+}
+
+// The lanes are set out anew on every visit, also once solved, and a new solution leads to the switch again.
+TEST_F(Zik34, TheLanesStartOverOnEveryVisit) {
+    const auto lanes = [this] {
+        Layout shown;
+        for (int ball = 1; ball <= LaneRules::spare; ++ball)
+            shown.push_back((*this)["balls." + LaneRules::name(ball)].frame());
+        return shown;
+    };
+    const auto push = [this](int lane) {
+        const Point from = pointOn("balls." + LaneRules::name(LaneRules::spare));
+        const Point to = pointOn("balls." + LaneRules::name(LaneRules::head(lane)));
+        stage.pointerPress(from);
+        stage.pointerMove(to);
+        stage.pointerRelease(to);
+        wait(100ms);
+    };
+    resume("zoom41", {"shutterdoor_hit", "puzzlesolved26", "puzzlesolved30", "shutter_hit2", "shutterdoor_hit2"});
+    wait();
+    EXPECT_EQ(lanes(), LaneRules::start());
+    push(1);
+    EXPECT_EQ(lanes(), LaneRules::pushed(LaneRules::start(), 1));
+    tap("downbtn");
+    wait();
+    tap("zoom41");
+    wait();
+    EXPECT_EQ(lanes(), LaneRules::start());
+    for (const int lane : {2, 0, 0, 2, 2, 1, 0, 1, 2}) push(lane);
+    wait();
+    // The switch has been thrown already, so its close-up hands on to the hall.
+    EXPECT_EQ(screen(), "main3");
+}
+
+// A game left after the last step comes back into the ending, which empties the file as the completion shows.
 TEST_F(Zik34, AGameLeftAfterTheLastStepResumesIntoTheEnding) {
     resume("main4", "i28_hit3");
     EXPECT_EQ(screen(), "zoom42");
     wait(8s);
     EXPECT_EQ(screen(), "cong");
+    EXPECT_FALSE(fileHoldsAGame(saves));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void Level::askBeforeNewGame() {
 }
 
 void Level::newGame() {
-    record_.clear();
+    clearRecord();
     gameMc().gotoAndStop("inst");
 }
 
@@ -118,7 +118,7 @@ void Level::congHandler() {
     const Clip panel = addFromLibrary(gameMc()["congUI"], "fgameCong", "fgameCong");
     panel["score"].setText(std::to_string(scoreFor(record_.timeCount())));
     context_->audio.stopAll();
-    record_.clear();
+    clearRecord();
 
     scope_->onClick(panel["playagnbtn"], [this] { gameMc().gotoAndStop("start"); });
     scope_->onClick(panel["Homebtn"], [this] { Homeclickfun(); });
@@ -196,6 +196,11 @@ void Level::soundreset() {
 
 bool Level::ownPanelOpen() const {
     return gameMc().find("pauseMc").frame() > 1;
+}
+
+void Level::clearRecord() {
+    record_.clear();
+    if (room_.options.clearWritesAtOnce) saveData();
 }
 
 void Level::saveData() {

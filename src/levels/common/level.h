@@ -58,6 +58,8 @@ private:
     void startHandler();
     void askBeforeNewGame();
     void newGame();
+    // Empties the record, and the file too where the level wants it so.
+    void clearRecord();
     void instHandler();
     void gameHandler();
     void beginPlay();

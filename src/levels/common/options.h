@@ -71,6 +71,8 @@ struct Options {
     bool coinsOnInstructions = false;
     bool closeSoundsTwice = true;
     bool recordsHints = true;
+    // A new game and the completion screen write the emptied record to the file at once, not at the next save.
+    bool clearWritesAtOnce = false;
     bool fade = false;  // `_fade` plays on every move but that into a close-up
 
     // Nothing answers, Home included, between the last animation and the move to `afterEnding`.

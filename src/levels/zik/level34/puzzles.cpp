@@ -65,9 +65,9 @@ void SwitchBoard::showGoal(const Clip& clip) const {
 void SwitchBoard::play(Board& board) const {
     for (int cell = 1; cell <= SwitchRules::count; ++cell) {
         const Clip toggle = board.clip()[SwitchRules::name(cell)];
+        // The switches are silent.
         board.scope().onClick(toggle, [&board, toggle] {
             toggle.gotoAndStop(toggle.frame() == 1 ? 2 : 1);
-            board.playsound(board.sounds().click);
             if (SwitchRules::solved(framesOf(board.clip(), SwitchRules::count, SwitchRules::name))) board.solve();
         });
     }

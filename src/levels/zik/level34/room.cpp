@@ -116,7 +116,7 @@ std::vector<Screen> screens() {
             .closedWhen("shutter_hit2"),
         closeUp("zoom32", "main3").lying(stand, "stand"),
         closeUp("zoom41", "main3", "balls")
-            .puzzle(BottleLanes(), {.solved = "puzzlesolved30", .clue = "puzzlesolved26"})
+            .puzzle(BottleLanes(), {.solved = "puzzlesolved30", .clue = "puzzlesolved26", .again = true})
             .hint(12)
             .goesTo("zoom30"),
 
@@ -224,7 +224,8 @@ Room room() {
             .saveFile = "zik34.conf",
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .openingDelay = 300ms},
+                        .openingDelay = 300ms,
+                        .clearWritesAtOnce = true},
             .screens = screens(),
             .resumes = {{.when = Needs("i28_hit3"), .label = "zoom42"}}};
 }
