@@ -132,6 +132,76 @@ TEST_F(Zik25, TheSolvedBoardStaysSolved) {
     EXPECT_EQ(gameMc["puzz8"].frame(), frame);
 }
 
+// Taps on the buttons and the meeting points of a solved board neither move it nor play its solving again.
+TEST_F(Zik25, TheSolvedBoardTakesNoFurtherTaps) {
+    resume("zoom8", {"clue8_saw", "clue7_saw"});
+    wait(1s);
+    for (const std::string& part : test::words("n2 n2 q3 n1 n2 n2 q3 n1 n1 n1 n2 q3 q23 n3 n3 n2 n2 n2 n2 n2 q23 "
+                                               "n1 n1 n2 q3 n3 q23 n3 n3 n2 q23"))
+        press(part);
+    wait(5s);
+    ASSERT_TRUE(is({"puzzlesolved8"}));
+    const int frame = gameMc["puzz8"].frame();
+    std::vector<int> stones;
+    for (int place = 1; place <= 24; ++place) stones.push_back(shown(place));
+    const int clicks = timesPlayed("zik_click");
+    const int slides = timesPlayed("zik_slide");
+    for (const std::string& part : test::words("n1 n2 n3 q3 q23 n2 q23")) {
+        tap("puzz8." + part);
+        wait(100ms);
+        EXPECT_EQ(gameMc["puzz8"].frame(), frame) << part;
+    }
+    wait(3s);
+    EXPECT_EQ(gameMc["puzz8"].frame(), frame);
+    for (int place = 1; place <= 24; ++place) EXPECT_EQ(shown(place), stones[place - 1]) << "q" << place;
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+    EXPECT_EQ(timesPlayed("zik_slide"), slides);
+}
+
+// The pool drains, and the sarcophagus opens, with the screen still live; left before its end, either plays again.
+TEST_F(Zik25, AShowLeftBeforeItsEndPlaysAgain) {
+    struct Show {
+        std::string scene, clip, flag, away;
+        Needs given;
+    };
+    const std::vector<Show> shows{
+        {"main1", "pool", "clue7_saw", "main2", {"i1_hit", "i2_hit", "i3_hit", "i4_hit", "clue8_saw"}},
+        {"main3", "man1", "puzzlesolved33", "main2", {"i13_hit", "i15_hit", "puzzlesolved21"}},
+    };
+    for (const Show& show : shows) {
+        Needs seen = show.given;
+        seen.flags.push_back(show.flag);
+        resume(show.scene, seen);
+        wait(1s);
+        const int end = gameMc[show.clip].frame();
+
+        resume(show.scene, show.given);
+        wait(300ms);
+        ASSERT_GT(gameMc[show.clip].frame(), 1) << show.clip;
+        EXPECT_FALSE(is({show.flag})) << show.flag;
+        tap(show.away);
+        wait(1s);
+        ASSERT_EQ(screen(), show.away);
+        EXPECT_FALSE(is({show.flag})) << show.flag;
+        tap(show.scene);
+        wait(300ms);
+        EXPECT_LT(gameMc[show.clip].frame(), end) << show.clip;
+        wait(10s);
+        EXPECT_TRUE(is({show.flag})) << show.flag;
+        EXPECT_EQ(gameMc[show.clip].frame(), end) << show.clip;
+    }
+}
+
+// Until the bomb has blown the door, its hint stays up once the order has been read.
+TEST_F(Zik25, TheStrongroomHintLastsUntilTheDoorIsOpen) {
+    resume("zoom21", {"clue20_saw", "i13_hit"});
+    wait(1s);
+    EXPECT_TRUE(gameMc["mcHint_10"].showing());
+    resume("zoom21", {"clue20_saw", "i13_hit", "i15_hit", "puzzlesolved21"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["mcHint_10"].showing());
+}
+
 TEST_F(Zik25, TheHallGivesWayToTheStairOnceTheMaskIsIn) {
     resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21"});
     wait(1s);

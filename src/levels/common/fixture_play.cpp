@@ -116,8 +116,10 @@ void FixturePlay::armPhase() {
 }
 
 void FixturePlay::complete(Ending ending) {
-    for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
-    if (const auto* await = std::get_if<Await>(&phase().task))
+    const auto* await = std::get_if<Await>(&phase().task);
+    if (!await || !await->markedAtEnd)
+        for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
+    if (await)
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     play_.playsound(*phase().sound);
     const Millis delay = board_->delay().value_or(*phase().delay);
@@ -142,6 +144,8 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 play_.settle();
                 return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
             }
+            if (const auto* await = std::get_if<Await>(&phase().task); await && await->markedAtEnd)
+                showing_.game().record().set(await->flag);
             const std::string next = phase().goesTo;
             ++index_;
             comeToRest();

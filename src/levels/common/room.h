@@ -97,6 +97,8 @@ struct Solve {
 struct Await {
     std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
     Needs alongside;   // set at the same moment, though they do not say that it has played
+    // The flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
+    bool markedAtEnd = false;
 };
 
 using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;

@@ -113,6 +113,13 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
     return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
+Statement& Statement::markedAtEnd() {
+    Await* await = std::get_if<Await>(&phase().task);
+    if (!await || await->flag.empty()) throw std::invalid_argument("only a wait with a flag can be marked at its end");
+    await->markedAtEnd = true;
+    return *this;
+}
+
 Statement& Statement::puzzle(std::function<void(Board&)> play, Solve solve) {
     return puzzle(FunctionPuzzle(std::move(play)), std::move(solve));
 }

@@ -47,6 +47,7 @@ std::vector<Screen> screens() {
         .playsFrom("p1")
         .hint(10, Needs{"clue20_saw"})
         .drop(bomb, "i15_hit")
+        .hint(10)
         .restsAt("s2")
         .playsFrom("p2")
         .sets("puzzlesolved21")
@@ -55,7 +56,7 @@ std::vector<Screen> screens() {
 
     return {
         // The fountain court
-        scene("main1").leadsTo("main2").with("pool").awaits("clue8_saw", "clue7_saw"),
+        scene("main1").leadsTo("main2").with("pool").awaits("clue8_saw", "clue7_saw").markedAtEnd().keepsInput(),
         closeUp("zoom1", "main1").lying(ankhWheel, "wheel1"),
         closeUp("zoom2", "main1", "puzz2")
             .lock({.answer = {4, 2, 3, 5}, .clue = "clue2_saw", .solved = "puzzlesolved2"})
@@ -114,14 +115,17 @@ std::vector<Screen> screens() {
             .hint(13)
             .awaits("i14_hit")
             .lasts(150)
-            .endsLevel(300ms),
+            .endsLevel(),
 
         // The mummy hall, and the chamber under it
         scene("main3")
             .leadsTo("main2")
             .with("man1")
             .awaits(Needs{}, "puzzlesolved33")
+            .markedAtEnd()
+            .keepsInput()
             .drop(mask, "i11_hit", "underbox")
+            .lasts(1)
             .jumps({.to = "zoom24", .asItPlays = true}),
         closeUp("zoom24", "main3").leadsTo("zoom23"),
         closeUp("zoom23", "main3").marks("puzzlesolved23").onShow(onToTheSwitch),
