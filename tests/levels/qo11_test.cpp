@@ -137,6 +137,21 @@ TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     EXPECT_EQ(inventory(), std::vector<int>{lidKey.id});
 }
 
+TEST_F(QoLevel11, TheSymbolBoxTakesCirclesOnlyUntilTheStethoscopeIsSet) {
+    resume("main6", {}, {symbolBox.id, stethoscope.id, circle1.id, circle2.id});
+    tap(slotOf(symbolBox.id));
+    wait();
+    use(circle1.id, "symbols");
+    EXPECT_TRUE(is("sym_hit1"));
+    wait();
+    use(stethoscope.id, "box10");
+    EXPECT_TRUE(is("i50_hit")) << "the stethoscope does not wait for the circles";
+    wait();
+    use(circle2.id, "symbols");
+    EXPECT_FALSE(is("sym_hit2"));
+    EXPECT_EQ(inventory(), (std::vector<int>{symbolBox.id, circle2.id}));
+}
+
 TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
     const auto typeCode = [this] {
         for (const char digit : std::string(computerCode))

@@ -39,6 +39,7 @@ std::optional<DropPlace> dropPlace(const Screen& closeUp, const Item& item, cons
             if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
                 for (const Socket& socket : sockets->places) {
                     if (socket.items.empty() || record.is(socket.flag)) continue;
+                    if (!socket.until.empty() && record.is(socket.until)) continue;
                     if (wanted(socket.items)) return DropPlace{fixture.clip, {}};
                     if (!anyPlace) anyPlace = DropPlace{fixture.clip, {}};
                 }

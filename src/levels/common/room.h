@@ -45,7 +45,8 @@ struct Socket {
     std::string part;  // the child that shows it filled, on its last frame
     Needs needs;       // until then it takes nothing, as a pipe that has nothing yet to join
     std::optional<Millis>
-        delay;  // when it completes the set, the wait before the clip plays on, in place of the phase's
+        delay;    // when it completes the set, the wait before the clip plays on, in place of the phase's
+    Needs until;  // from then on it takes nothing, as hollows that a lid has closed over
 
     // Where it takes any of several items, the part's child that shows the item of this place in `items`.
     static std::string faceName(std::size_t index) { return "face" + std::to_string(index + 1); }

@@ -124,6 +124,7 @@ void armTask(const Sockets& sockets, Board& board) {
     board.onDrop([&](const Item& item, const Clip& carried) {
         const auto free = std::ranges::find_if(sockets.places, [&](const Socket& socket) {
             return among(socket.items, item) && !board.is(socket.flag) && board.is(socket.needs) &&
+                   (socket.until.empty() || !board.is(socket.until)) &&
                    (!sockets.onPlace || board.clip()[socket.part].overlaps(carried));
         });
         if (free == sockets.places.end() || !board.clip().overlaps(carried)) return false;

@@ -275,6 +275,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     // The gear box's code is pinned to the wall beside it.
     art.screen("zoom48").add(slip(codes.gearBox), {530, 428}, 0.5);
     scene.onWall("zoom49", {480, 200}, 70, {darkBox().showing(codeDigits(computerCode)), Fitting{}});
+    // The dark box lights from the gear box, once its last gear is in.
+    art.hint(23, bringHint(art.picture(gear2), machine(sodium.darker(0.3), steel).closed()));
     scene.on("zoom50", table[0], 0.5, 90,
              {badged(computer(painted(0xCFC6AC), false), codes.nineDials, {0, -150}).showing(clueRow(codes.nineDials)),
               Fitting{}, digitBoard()});

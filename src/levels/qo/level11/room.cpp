@@ -294,7 +294,7 @@ std::vector<Screen> yardOffice() {
             .drop(gear2, "i35_hit")
             .hint(22)
             .jumps({.to = "main5", .asItPlays = true}),
-        closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11"),
+        closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23),
         closeUp("zoom50", "main5", "computer")
             .click("puzzlesolved41", "k1")
             .sound(click)
@@ -418,6 +418,14 @@ std::vector<Screen> truckBay() {
     };
 }
 
+// The symbol box's four hollows take circles only until the stethoscope has been set to the box and its dials come
+// up over them.
+std::vector<Socket> circleHollows() {
+    std::vector<Socket> hollows = inTurn({circle1, circle2, circle3, circle4}, numbered("sym_hit", 1, 4), "i");
+    for (Socket& hollow : hollows) hollow.until = "i50_hit";
+    return hollows;
+}
+
 std::vector<Screen> innerViews() {
     return {
         innerView("iner1", {letter1, letter2, letter3, letter4})
@@ -445,8 +453,7 @@ std::vector<Screen> innerViews() {
             .usesUp(symbolBox, truckKey.flag)
             .hint(42)
             .with("symbols")
-            .sockets({.places = inTurn({circle1, circle2, circle3, circle4}, numbered("sym_hit", 1, 4), "i"),
-                      .flag = "puzzlesolved18"}),
+            .sockets({.places = circleHollows(), .flag = "puzzlesolved18"}),
         innerView("iner6", crumpledPaper, "cluepaper").click("puzzlesolved27").sound(click),
         innerView("iner7", {weight1, weight2, weight3, weight4})
             .onShow(showsFound("glassclue", {{weight1, "i1"}, {weight2, "i3"}, {weight3, "i2"}, {weight4, "i4"}},
