@@ -152,6 +152,20 @@ TEST_F(QoLevel11, TheSymbolBoxTakesCirclesOnlyUntilTheStethoscopeIsSet) {
     EXPECT_EQ(inventory(), (std::vector<int>{symbolBox.id, circle2.id}));
 }
 
+TEST_F(QoLevel11, TheLicenceIsReachedThroughTheOpenedLocker) {
+    resume("zoom65", "puzzlesolved28");
+    EXPECT_FALSE((*this)["zoom66"].visible());
+    turnDials("num_clip8.q", {2, 4, 9});
+    tap("num_clip8.lock6");
+    wait();
+    tap("zoom66");
+    wait();
+    EXPECT_EQ(screen(), "zoom66");
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main6");
+}
+
 TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
     const auto typeCode = [this] {
         for (const char digit : std::string(computerCode))

@@ -311,7 +311,8 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom67", {620, 140}, 80, {puzzlePanel(steel, truckRed), signBoard()});
     scene.onWall("zoom65", {370, 270}, 60,
                  {badged(locker(oilBlue, steel), codes.storeLock, {0, -120}), dials(codes.storeLock)});
-    scene.onWall("zoom66", {450, 280}, 44, stand());
+    // Behind the opened locker's door stands the licence.
+    art.screen("zoom65").onWall("zoom66", {415, 290}, 110, stand());
     scene.passage("main7", {690, 300}, Sign::Right, {650, 240, 60, 100});
     scene.passage("main5", wayBack, Sign::Down);
 }

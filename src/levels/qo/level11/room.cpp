@@ -340,6 +340,12 @@ std::vector<Screen> yardOffice() {
     return office;
 }
 
+// The licence stands inside the store's locker: seen once the door is open, until it is taken.
+void licenceInLocker(Play& play) {
+    const stage::Clip card = play.clip().find("dri_card4");
+    play.follow([&play, card] { card.setVisible(play.is("puzzlesolved13") && !play.is(licence.flag)); });
+}
+
 std::vector<Screen> partsStore() {
     return {
         scene("main6").leadsTo("main5").leadsTo("main7"),
@@ -366,7 +372,9 @@ std::vector<Screen> partsStore() {
                    .solved = "puzzlesolved13",
                    .handle = "lock6",
                    .dial = "q"})
-            .hint(34),
+            .hint(34)
+            .leadsTo("zoom66", "puzzlesolved13")
+            .onShow(licenceInLocker),
         closeUp("zoom66", "main6").lying(licence, "dri_card4").usesUp(idCard, licence.flag).shownWhen("puzzlesolved13"),
         closeUp("zoom67", "main6", "puzzle4")
             .puzzle(signFrame(), skippable("puzzlesolved36", "puzzlesolved14", 3, true))
