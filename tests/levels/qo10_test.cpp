@@ -3,11 +3,16 @@
 
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/ring_turn.h"
+#include "levels/qo/framework/level.h"
 #include "levels/qo/level10/room.h"
 #include "levels/qo/level10/studio_puzzles.h"
 
 namespace vantorels::levels::qo::level10 {
+
+movie::Movie draw();
+
 namespace {
 
 using test::puzzleOf;
@@ -81,6 +86,90 @@ TEST_F(Studio, EachBoardIsSolvedFromItsStart) {
     const RingRules& reels = puzzleOf<RingTurn>(studio, "zoom2").rules();
     EXPECT_EQ(reels.turned(reels.start, 1), (Layout{4, 11, 12, 1, 2, 3, 6, 9, 8, 7, 10, 5}));
     EXPECT_EQ(reels.turned(reels.start, 3), (Layout{11, 12, 1, 2, 9, 6, 3, 8, 7, 10, 5, 4}));
+}
+
+// Each pair of the patch bay is plugged from its top socket; a cable begun at the bottom, or a wrong pair, pulls
+// every cable found so far.
+TEST_F(Studio, APatchIsPluggedFromTheTopRowAndAWrongOnePullsThemAll) {
+    const PairRules& bay = puzzleOf<PairMatch>(studio, "zoom30").rules();
+    const auto after = [&bay](const std::string& taps) {
+        PairRules::Table table;
+        for (const std::string& tap : words(taps)) table = bay.pressed(table, std::stoi(tap));
+        return table;
+    };
+    EXPECT_EQ(after("13 3").found, (std::vector<int>{1}));
+    EXPECT_TRUE(after("3 13").found.empty());
+    // A first tap below the top row is a miss at once and begins nothing: the next pair counts whole.
+    EXPECT_EQ(after("13 3 1").found, (std::vector<int>{}));
+    EXPECT_EQ(after("1 14 7").found, (std::vector<int>{2}));
+    EXPECT_TRUE(after("13 3 14 8").found.empty());
+    EXPECT_TRUE(bay.solved(after("16 8 13 3 15 10 14 7")));
+}
+
+struct StudioLevel : testing::Test, test::LevelRig {
+    StudioLevel() : LevelRig(makeLevel, room(), draw()) {}
+
+    void leaveAndReturn(const std::string& closeUp, const std::string& by = {}) {
+        tap("downbtn");
+        wait(1s);
+        if (!by.empty()) {
+            tap(by);
+            wait(1s);
+            tap("downbtn");
+            wait(1s);
+        }
+        tap(closeUp);
+        wait(1s);
+        ASSERT_EQ(screen(), closeUp);
+    }
+};
+
+TEST_F(StudioLevel, AKeyedCodeOutlastsItsCloseUpWhileTheDialsStartAfresh) {
+    resume("zoom9");
+    for (const std::string& key : words("n1 n2 n1 n1 n2")) tap("puzz9." + key);
+    // Seeing the clue in between, and coming back, the last key alone finishes the code.
+    leaveAndReturn("zoom9", "zoom8");
+    tap("puzz9.n2");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved5"));
+
+    resume("zoom10");
+    turnDials("puzz10.n", {8, 4});
+    leaveAndReturn("zoom10");
+    EXPECT_EQ(gameMc["puzz10.n1"].frame(), 1);
+}
+
+TEST_F(StudioLevel, TheKeyOrderPanelIsDeadUntilTheCdIsInAndThenKeepsItsLitKeys) {
+    resume("zoom21");
+    tap("puzz21.n16");
+    EXPECT_EQ(gameMc["puzz21.n16"].frame(), 1);
+
+    resume("zoom21", "cd_hit");
+    for (const std::string& key : words("n16 n11 n15")) tap("puzz21." + key);
+    leaveAndReturn("zoom21");
+    EXPECT_EQ(gameMc["puzz21.n11"].frame(), 2);
+    for (const std::string& key : words("n14 n10 n5 n2 n6 n7 n3 n8 n12")) tap("puzz21." + key);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved15"));
+}
+
+TEST_F(StudioLevel, TheCountersAreReadAMomentAfterEachPress) {
+    resume("zoom34");
+    for (const std::string& press : words("s1 s1 s1 s2 s2 s2 s3 s5 s5")) tap("puzz34." + press);
+    // Stepped past its mark before the reading, the last counter leaves the goal unread.
+    tap("puzz34.s5");
+    wait(400ms);
+    EXPECT_EQ(gameMc["puzz34.stage2"].frame(), 1);
+    tap("puzz34.btn1");
+    EXPECT_FALSE(is("puzzlesolved44"));
+
+    for (int press = 0; press < 5; ++press) tap("puzz34.s5");
+    wait(400ms);
+    EXPECT_EQ(gameMc["puzz34.stage2"].frame(), 2);
+    tap("puzz34.btn2");
+    tap("puzz34.btn1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved456"));
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ public:
     std::map<std::string, int>& dialFaces() { return dialFaces_; }
     // Likewise which of its items each place of a set was given, where it takes any of several.
     std::map<std::string, int>& socketFaces() { return socketFaces_; }
+    // Numbers that a puzzle keeps from one showing to the next, such as how much of a code has been keyed in.
+    std::map<std::string, int>& lasting() { return lasting_; }
 
 private:
     // The first of the room's resumes whose flags are set, if any.
@@ -101,6 +103,7 @@ private:
     std::vector<int> lent_;
     std::map<std::string, int> dialFaces_;
     std::map<std::string, int> socketFaces_;
+    std::map<std::string, int> lasting_;
     int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
     bool paused_ = false;

@@ -101,6 +101,10 @@ void Play::filledSocket(const std::string& part, int face) {
     if (!watches()) game_.socketFaces()[clip_.name() + "." + part] = face;
 }
 
+int& Play::lasting(const std::string& name) {
+    return game_.lasting()[clip_.name() + "." + name];
+}
+
 void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }

@@ -43,6 +43,10 @@ public:
         return *state;
     }
 
+    // A number of this clip's that outlasts the showing: it lasts for this stretch of play, starts at 0 and is never
+    // saved.
+    int& lasting(const std::string& name);
+
     // ---- Progress
 
     bool is(const Needs& needs) const;

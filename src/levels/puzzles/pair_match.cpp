@@ -1,6 +1,7 @@
 #include "levels/puzzles/pair_match.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "levels/common/tasks.h"
 #include "levels/puzzles/layout.h"
@@ -30,6 +31,21 @@ PairRules::Table PairRules::pressed(Table table, int card) const {
     table.turned.push_back(card);
     const int group = groupOf(card);
     if (group == 0 && !among(table.known, card)) table.known.push_back(card);
+    if (ordered) {
+        const auto begins = [&table](const std::vector<int>& each) {
+            return each.size() >= table.turned.size() &&
+                   std::ranges::equal(table.turned, each | std::views::take(table.turned.size()));
+        };
+        const auto whole = std::ranges::find(groups, table.turned);
+        if (whole != groups.end()) {
+            table.found.push_back(static_cast<int>(whole - groups.begin()) + 1);
+            table.turned.clear();
+        } else if (std::ranges::none_of(groups, begins)) {
+            if (missForgets) table.found.clear();
+            table.turned.clear();
+        }
+        return table;
+    }
     const bool match = group != 0 && std::ranges::is_permutation(table.turned, groups.at(group - 1));
     if (match) table.found.push_back(group);
     const bool couldGrow =
@@ -48,6 +64,7 @@ void PairMatch::play(Board& board) const {
         PairRules::Table table;
         bool resting = false;
     };
+    if (style_.waitsForClue && !board.clueFound()) return;
     auto& state = board.keep<State>();
     auto& table = state.table;
     // A skip may close the board while cards rest.

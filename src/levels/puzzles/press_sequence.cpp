@@ -37,7 +37,14 @@ void PressSequence::play(Board& board) const {
     if (const Clip badge = board.clip().find(Lock::clueBadge); badge && style_.waitsForClue)
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
     if (style_.waitsForClue && !board.clueFound()) return;
-    int& entered = board.keep<int>(0);
+    int& entered = style_.keepsEntry ? board.lasting("entered") : board.keep<int>(0);
+    if (entered > 0) {
+        showEntered(board.clip(), entered, false);
+        if (style_.feedback == Feedback::Latches) {
+            for (int step = 0; step < std::min<int>(entered, std::ssize(rules_.answer)); ++step)
+                board.clip().find(buttonName(rules_.answer[step])).gotoAndStop(2);
+        }
+    }
     auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];

@@ -38,6 +38,9 @@ struct PressStyle {
     // A wrong press is answered: its button stays down a moment, glowing red, and the refusal sounds. Otherwise a
     // wrong first press of a latching panel changes nothing that can be seen.
     bool refusesWrong = false;
+    // The entry outlasts the showing: a code left half keyed in goes on from there on coming back, until the game
+    // ends or a wrong press empties it.
+    bool keepsEntry = false;
 };
 
 class PressSequence final : public Puzzle {

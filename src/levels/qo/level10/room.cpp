@@ -40,9 +40,11 @@ ChuteMachine sortingMachine() {
 
 // The gallery's patch bay: each socket of the top row is patched to one of the twelve below.
 PairMatch patchBay() {
-    return PairMatch(
-        {.groups = {{13, 3}, {14, 7}, {15, 10}, {16, 8}}, .lone = {1, 2, 4, 5, 6, 9, 11, 12}, .missForgets = true},
-        {.card = "n", .markers = {"b"}});
+    return PairMatch({.groups = {{13, 3}, {14, 7}, {15, 10}, {16, 8}},
+                      .lone = {1, 2, 4, 5, 6, 9, 11, 12},
+                      .missForgets = true,
+                      .ordered = true},
+                     {.card = "n", .markers = {"b"}, .waitsForClue = true});
 }
 
 CounterPanel counterPanel() {
@@ -124,7 +126,7 @@ std::vector<Screen> screens() {
             .lasts(12),
         closeUp("zoom8", "main2").marks("puzzlesolved51"),
         closeUp("zoom9", "main2", "puzz9")
-            .puzzle(PressSequence({2, {1, 2, 1, 1, 2, 2}}, {.clicks = true, .refusesWrong = true}),
+            .puzzle(PressSequence({2, {1, 2, 1, 1, 2, 2}}, {.clicks = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved5", .clue = "puzzlesolved51"})
             .after(300ms)
             .gives(emptyRemote)
@@ -150,11 +152,12 @@ std::vector<Screen> screens() {
         closeUp("zoom17", "main2", "puzz17")
             .drop(machineRemote, "remote_hit1")
             .click("puzzlesolved10", "onbtn")
-            .puzzle(PressSequence({10, {2, 4, 7, 8, 9}}, {.clicks = true, .refusesWrong = true}),
+            .puzzle(PressSequence({10, {2, 4, 7, 8, 9}},
+                                  {.clicks = true, .waitsForClue = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved11", .clue = "puzzlesolved9"})
             .hint(15),
         closeUp("zoom18", "main2", "puzz18")
-            .puzzle(PressSequence({5, {1, 2, 3, 4, 5}}, {.clicks = true, .refusesWrong = true}),
+            .puzzle(PressSequence({5, {1, 2, 3, 4, 5}}, {.clicks = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved12", .clue = "puzzlesolved11"})
             .after(300ms)
             .hint(16),
@@ -162,7 +165,11 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main2", "puzz20").click("puzzlesolved14", "h1").drop(cd, "cd_hit").hint(18),
         closeUp("zoom21", "main2", "puzz21")
             .puzzle(PressSequence({16, {16, 11, 15, 14, 10, 5, 2, 6, 7, 3, 8, 12}},
-                                  {.feedback = PressStyle::Feedback::Latches, .clicks = true, .refusesWrong = true}),
+                                  {.feedback = PressStyle::Feedback::Latches,
+                                   .clicks = true,
+                                   .waitsForClue = true,
+                                   .refusesWrong = true,
+                                   .keepsEntry = true}),
                     {.solved = "puzzlesolved15", .clue = "cd_hit"})
             .after(300ms)
             .gives(cutter)
@@ -325,6 +332,7 @@ Room room() {
         {.click = "tvclick", .collect = "tvitemcollect", .move = "tvarrowsnd", .slide = slide}, "tvtweenMc1");
     options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}};
     options.names.handle = "";
+    options.dialsReset = true;
     options.afterEnding = "cong";
     return {.number = 10,
             .saveFile = "qo1_10.conf",

@@ -112,26 +112,32 @@ void CounterPanel::play(Board& board) const {
     struct State {
         Layout counters;
         std::vector<bool> pressed;
+        bool reached = false;  // the second stage is open
     };
     State& state = board.keep<State>(Layout(rules_.values.size(), 1), std::vector<bool>(rules_.buttonFlags.size()));
     // The buttons' flags say only what has been pressed in this showing.
     for (const std::string& flag : rules_.buttonFlags) board.unset(flag);
     showStart(board.clip());
 
-    const auto reads = [this, &state] { return state.counters == rules_.goal; };
     for (int at = 1; at <= std::ssize(rules_.values); ++at) {
-        board.scope().onPress(board.clip()[stepper(at)], [this, &board, &state, reads, at] {
-            if (reads()) return board.refuse(board.clip()[stepper(at)]);
+        board.scope().onPress(board.clip()[stepper(at)], [this, &board, &state, at] {
+            if (state.reached) return board.refuse(board.clip()[stepper(at)]);
             board.playsound(board.sounds().click);
             int& value = state.counters[at - 1];
             value = value % rules_.values[at - 1] + 1;
             board.clip()[counter(at)].gotoAndStop(value);
-            board.clip()[secondStage].gotoAndStop(reads() ? 2 : 1);
+            // The panel reads its counters a moment after each press, as they stand then: a counter stepped past
+            // its mark meanwhile leaves the goal unread.
+            board.scope().after(checkDelay, [this, &board, &state] {
+                if (state.reached || state.counters != rules_.goal) return;
+                state.reached = true;
+                board.clip()[secondStage].gotoAndStop(2);
+            });
         });
     }
     for (int at = 1; at <= std::ssize(rules_.buttonFlags); ++at) {
-        board.scope().onPress(board.clip()[button(at)], [this, &board, &state, reads, at] {
-            if (!reads() || state.pressed[at - 1]) return board.refuse(board.clip()[button(at)]);
+        board.scope().onPress(board.clip()[button(at)], [this, &board, &state, at] {
+            if (!state.reached || state.pressed[at - 1]) return board.refuse(board.clip()[button(at)]);
             board.playsound(board.sounds().click);
             state.pressed[at - 1] = true;
             board.set(rules_.buttonFlags[at - 1]);

@@ -84,6 +84,7 @@ public:
     static std::string stepper(int counter) { return "s" + std::to_string(counter); }
     static std::string button(int button) { return "btn" + std::to_string(button); }
     static constexpr const char* secondStage = "stage2";  // frame 1 dark, frame 2 lit once the counters read right
+    static constexpr Millis checkDelay = 300ms;           // from a press to the reading of the counters
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
