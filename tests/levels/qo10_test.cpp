@@ -3,7 +3,6 @@
 
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
-#include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level10/room.h"
@@ -88,24 +87,6 @@ TEST_F(Studio, EachBoardIsSolvedFromItsStart) {
     EXPECT_EQ(reels.turned(reels.start, 3), (Layout{11, 12, 1, 2, 9, 6, 3, 8, 7, 10, 5, 4}));
 }
 
-// Each pair of the patch bay is plugged from its top socket; a cable begun at the bottom, or a wrong pair, pulls
-// every cable found so far.
-TEST_F(Studio, APatchIsPluggedFromTheTopRowAndAWrongOnePullsThemAll) {
-    const PairRules& bay = puzzleOf<PairMatch>(studio, "zoom30").rules();
-    const auto after = [&bay](const std::string& taps) {
-        PairRules::Table table;
-        for (const std::string& tap : words(taps)) table = bay.pressed(table, std::stoi(tap));
-        return table;
-    };
-    EXPECT_EQ(after("13 3").found, (std::vector<int>{1}));
-    EXPECT_TRUE(after("3 13").found.empty());
-    // A first tap below the top row is a miss at once and begins nothing: the next pair counts whole.
-    EXPECT_EQ(after("13 3 1").found, (std::vector<int>{}));
-    EXPECT_EQ(after("1 14 7").found, (std::vector<int>{2}));
-    EXPECT_TRUE(after("13 3 14 8").found.empty());
-    EXPECT_TRUE(bay.solved(after("16 8 13 3 15 10 14 7")));
-}
-
 struct StudioLevel : testing::Test, test::LevelRig {
     StudioLevel() : LevelRig(makeLevel, room(), draw()) {}
 
@@ -170,6 +151,36 @@ TEST_F(StudioLevel, TheCountersAreReadAMomentAfterEachPress) {
     tap("puzz34.btn1");
     wait();
     EXPECT_TRUE(is("puzzlesolved456"));
+}
+
+TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRodPlate) {
+    const auto press = [this](const std::string& buttons) {
+        for (const std::string& button : words(buttons)) tap("puzz46." + button);
+    };
+    const std::string answer =
+        "fwdbtn fwdbtn okbtn fwdbtn fwdbtn okbtn bwdbtn bwdbtn bwdbtn bwdbtn okbtn "
+        "fwdbtn fwdbtn fwdbtn fwdbtn fwdbtn okbtn bwdbtn bwdbtn bwdbtn bwdbtn okbtn fwdbtn "
+        "fwdbtn okbtn";
+    resume("zoom46");
+    press("fwdbtn fwdbtn okbtn");
+    EXPECT_EQ(gameMc["puzz46.l3"].frame(), 2);
+    // The same symbol confirmed twice is wrong, and puts every lamp out; the window stops at its first symbol.
+    press("okbtn bwdbtn bwdbtn bwdbtn");
+    EXPECT_EQ(gameMc["puzz46.l3"].frame(), 1);
+    EXPECT_EQ(gameMc["puzz46.glass"].frame(), 1);
+
+    // Without the rod plate read, the whole answer leaves its last lamp dark, and the next OK starts again.
+    press(answer);
+    EXPECT_EQ(gameMc["puzz46.l2"].frame(), 2);
+    EXPECT_EQ(gameMc["puzz46.l4"].frame(), 1);
+    EXPECT_FALSE(is("puzzlesolved41"));
+    press("okbtn");
+    EXPECT_EQ(gameMc["puzz46.l2"].frame(), 1);
+
+    resume("zoom46", "puzzlesolved60");
+    press(answer);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved41"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "levels/puzzles/pair_match.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "levels/common/tasks.h"
 #include "levels/puzzles/layout.h"
@@ -31,21 +30,6 @@ PairRules::Table PairRules::pressed(Table table, int card) const {
     table.turned.push_back(card);
     const int group = groupOf(card);
     if (group == 0 && !among(table.known, card)) table.known.push_back(card);
-    if (ordered) {
-        const auto begins = [&table](const std::vector<int>& each) {
-            return each.size() >= table.turned.size() &&
-                   std::ranges::equal(table.turned, each | std::views::take(table.turned.size()));
-        };
-        const auto whole = std::ranges::find(groups, table.turned);
-        if (whole != groups.end()) {
-            table.found.push_back(static_cast<int>(whole - groups.begin()) + 1);
-            table.turned.clear();
-        } else if (std::ranges::none_of(groups, begins)) {
-            if (missForgets) table.found.clear();
-            table.turned.clear();
-        }
-        return table;
-    }
     const bool match = group != 0 && std::ranges::is_permutation(table.turned, groups.at(group - 1));
     if (match) table.found.push_back(group);
     const bool couldGrow =

@@ -19,9 +19,6 @@ struct PairRules {
     // Cards that belong to no group: a turn with one of them is a miss. Once seen, it stays face up.
     std::vector<int> lone;
     bool missForgets = false;  // a miss turns the groups already found face down again
-    // A group's cards must be turned in the order listed, and a card that begins no group is a miss at once, as a
-    // cable that must be plugged in at its own end first.
-    bool ordered = false;
 
     int cards() const;
     int groupOf(int card) const;  // 0 for a lone card

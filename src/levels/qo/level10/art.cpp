@@ -47,7 +47,7 @@ Codes codesOf(const LevelArt& art) {
             .remoteKeys = sequenceOf(art, "zoom17", numbers(10), icon("tv-remote", rubber)),
             .patchKeys = sequenceOf(art, "zoom18", letters("ABCDE"), icon("microphone", steel)),
             .mixerKeys = sequenceOf(art, "zoom21", numbers(16), icon("compact-disc", gold)),
-            .selector = sequenceOf(art, "zoom46", gems(6), icon("rod-of-asclepius", steel))};
+            .selector = selectorCode(art, gems(6), icon("rod-of-asclepius", steel))};
 }
 
 // A board on the wall that shows a code in plain sight, for locks whose answer nothing else gives away.
@@ -272,7 +272,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.on("zoom42", shelf[0], 0.25, 44, {chest(oak, brass), dials(codes.trunk)});
     scene.onWall("zoom43", {250, 120}, 48, machine(painted(0x6A3A3A)));
     scene.on("zoom45", shelf[0], 0.75, 44, {strongbox(painted(0x4A4A6A), brass), dials(codes.plateSafe)});
-    scene.on("zoom46", shelf[1], 0.25, 48, {puzzlePanel(studioBlack, gold), keyBoard(codes.selector)});
+    scene.on("zoom46", shelf[1], 0.25, 48, {puzzlePanel(studioBlack, gold), selectorBoard(codes.selector)});
     scene.on("zoom47", shelf[1], 0.75, 44, {fuseBox(painted(0x7A4A3A)), tool(Motion::Turn, screws())});
     scene.on("zoom48", shelf[2], 0.25, 44, puzzlePanel(iron, silver).showing(clueRow(codes.wardrobe)));
     scene.on("zoom49", shelf[2], 0.75, 44, {cabinet(walnut, brass), dials(codes.wardrobe)});

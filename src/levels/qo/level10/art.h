@@ -14,6 +14,9 @@ inline constexpr art::Material acoustic = art::painted(0x4A5468);
 
 Fitting chuteBoard();
 Fitting counterBoard();
+// The props store's selector: its window, its two arrows and OK, and a lamp for each symbol.
+art::Code selectorCode(const LevelArt& art, const art::Symbols& faces, art::Picture motif);
+Fitting selectorBoard(art::Code code);
 
 // ---- items_art.cpp
 

@@ -153,4 +153,51 @@ Fitting counterBoard() {
     };
 }
 
+art::Code selectorCode(const LevelArt& art, const art::Symbols& faces, art::Picture motif) {
+    const SelectorRules& rules = art.puzzle<Selector>("zoom46").rules();
+    if (std::ssize(faces) != rules.faces) throw std::invalid_argument("the selector needs a symbol for each face");
+    return {std::vector(rules.answer.size(), faces), rules.answer, std::move(motif)};
+}
+
+Fitting selectorBoard(art::Code code) {
+    return [code = std::move(code)](Mount& mount) {
+        const auto& selector = mount.puzzle<Selector>();
+        const SelectorRules& rules = selector.rules();
+        const Rect area = mount.area;
+        const art::Symbols& faces = code.dials.front();
+        mount.clip.put(Picture().recess(area, ebony, 10));
+
+        // The window shows the symbol chosen; the arrows either side of it step through the symbols.
+        const Point windowAt = area.at(0.5, 0.36);
+        std::vector<Picture> shown;
+        for (const Picture& face : faces)
+            shown.push_back(Picture().recess(around({}, 104, 104), paper, 5).add(face, Point{}, 0.75));
+        mount.clip.put(flipbook(shown), Selector::window).at(windowAt).untouchable();
+        const auto arrow = [&mount](double turn) {
+            return pushCap(steel, mount.trim).add(Picture().icon("plain-arrow", around({}, 30), ink), Point{}, 1, turn);
+        };
+        mount.clip.put(arrow(90), Selector::back).at(windowAt + Point{-110, 0});
+        mount.clip.put(arrow(-90), Selector::forward).at(windowAt + Point{110, 0});
+        mount.clip.put(pushCap(emerald, mount.trim).icon("check-mark", around({}, 30, 30), ink), Selector::ok)
+            .at(windowAt + Point{0, 92});
+
+        // A lamp for each symbol, which lights as that symbol is confirmed in its turn.
+        for (int face = 1; face <= rules.faces; ++face) {
+            const Point at = area.at(0.12 + 0.76 * (face - 1) / std::max(1, rules.faces - 1), 0.88);
+            const Picture symbol = faces.at(face - 1);
+            mount.clip
+                .put(
+                    flipbook({Picture().ball({}, 20, iron).add(symbol.silhouette(white.faded(0.35)), Point{}, 0.3),
+                              Picture().glow(around({}, 56), lamplight).ball({}, 20, lemon).add(symbol, Point{}, 0.3)}),
+                    selector.lamp(face))
+                .at(at)
+                .untouchable();
+        }
+
+        for (int step = 0; step < code.size(); ++step)
+            mount.hint.add(Picture().recess(around({}, 96, 96), paper, 4).add(code.symbol(step), Point{}, 0.7),
+                           {104.0 * step, 0});
+    };
+}
+
 }  // namespace vantorels::levels::qo::level10

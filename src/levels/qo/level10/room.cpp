@@ -40,11 +40,9 @@ ChuteMachine sortingMachine() {
 
 // The gallery's patch bay: each socket of the top row is patched to one of the twelve below.
 PairMatch patchBay() {
-    return PairMatch({.groups = {{13, 3}, {14, 7}, {15, 10}, {16, 8}},
-                      .lone = {1, 2, 4, 5, 6, 9, 11, 12},
-                      .missForgets = true,
-                      .ordered = true},
-                     {.card = "n", .markers = {"b"}, .waitsForClue = true});
+    return PairMatch(
+        {.groups = {{13, 3}, {14, 7}, {15, 10}, {16, 8}}, .lone = {1, 2, 4, 5, 6, 9, 11, 12}, .missForgets = true},
+        {.card = "n", .markers = {"b"}, .waitsForClue = true});
 }
 
 CounterPanel counterPanel() {
@@ -258,8 +256,7 @@ std::vector<Screen> screens() {
         closeUp("zoom44", "zoom43").marks("puzzlesolved59"),
         lockedCloseUp(45, "main5", lock({5, 4, 3, 2}, "puzzlesolved59", "puzzlesolved29", 45)).gives(rodPlate).hint(33),
         closeUp("zoom46", "main5", "puzz46")
-            .puzzle(PressSequence({6, {3, 5, 1, 6, 2, 4}},
-                                  {.feedback = PressStyle::Feedback::Latches, .clicks = true, .refusesWrong = true}),
+            .puzzle(Selector({.faces = 6, .answer = {3, 5, 1, 6, 2, 4}}),
                     {.solved = "puzzlesolved41", .clue = "puzzlesolved60"})
             .after(300ms)
             .usesUp(rodPlate)

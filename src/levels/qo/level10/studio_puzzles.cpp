@@ -147,4 +147,47 @@ void CounterPanel::play(Board& board) const {
     }
 }
 
+void Selector::showStart(const Clip& clip) const {
+    clip[window].gotoAndStop(1);
+    for (int face = 1; face <= rules_.faces; ++face) clip[lamp(face)].gotoAndStop(1);
+}
+
+void Selector::showGoal(const Clip& clip) const {
+    if (const Clip shown = clip.find(window)) shown.gotoAndStop(rules_.answer.back());
+    for (const int face : rules_.answer) clip.find(lamp(face)).gotoAndStop(2);
+}
+
+void Selector::play(Board& board) const {
+    struct State {
+        int face = 1;
+        int confirmed = 0;
+    };
+    State& state = board.keep<State>();
+    showStart(board.clip());
+    const Clip shown = board.clip()[window];
+    const auto step = [this, &board, &state, shown](int by, const Clip& button) {
+        const int face = state.face + by;
+        if (face < 1 || face > rules_.faces) return board.refuse(button);
+        board.playsound(board.sounds().click);
+        state.face = face;
+        shown.gotoAndStop(face);
+    };
+    board.scope().onClick(board.clip()[forward], [&board, step] { step(1, board.clip()[forward]); });
+    board.scope().onClick(board.clip()[back], [&board, step] { step(-1, board.clip()[back]); });
+    board.scope().onClick(board.clip()[ok], [this, &board, &state] {
+        const int size = static_cast<int>(rules_.answer.size());
+        const bool right = state.confirmed < size && rules_.answer[state.confirmed] == state.face;
+        if (!right) {
+            state.confirmed = 0;
+            for (int face = 1; face <= rules_.faces; ++face) board.clip()[lamp(face)].gotoAndStop(1);
+            return board.refuse(board.clip()[ok]);
+        }
+        board.playsound(board.sounds().click);
+        ++state.confirmed;
+        if (state.confirmed == size && !board.clueFound()) return;
+        board.clip()[lamp(state.face)].gotoAndStop(2);
+        if (state.confirmed == size) board.solve();
+    });
+}
+
 }  // namespace vantorels::levels::qo::level10

@@ -94,4 +94,31 @@ private:
     CounterRules rules_;
 };
 
+// A window that shows one symbol at a time, stepped through with a forward and a back button; OK confirms the
+// symbol shown as the next of the answer and lights its lamp. A wrong one puts every lamp out and starts again, and
+// the last one counts only once the clue is found: until then it lights nothing, and the next OK starts again.
+struct SelectorRules {
+    int faces = 0;
+    std::vector<int> answer;  // faces, from 1; a lamp for each face
+};
+
+class Selector final : public Puzzle {
+public:
+    explicit Selector(SelectorRules rules) : rules_(std::move(rules)) {}
+
+    const SelectorRules& rules() const { return rules_; }
+    static constexpr const char* window = "glass";
+    static constexpr const char* forward = "fwdbtn";
+    static constexpr const char* back = "bwdbtn";
+    static constexpr const char* ok = "okbtn";
+    static std::string lamp(int face) { return "l" + std::to_string(face); }  // frame 1 dark, frame 2 lit
+
+    void showStart(const stage::Clip& clip) const override;
+    void showGoal(const stage::Clip& clip) const override;
+    void play(Board& board) const override;
+
+private:
+    SelectorRules rules_;
+};
+
 }  // namespace vantorels::levels::qo::level10
