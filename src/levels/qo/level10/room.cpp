@@ -140,7 +140,7 @@ std::vector<Screen> screens() {
         closeUp("zoom15", "main2", "puzz15")
             .click("puzzlesolved8", "h1")
             .drop(battery, "battery_hit")
-            .lock({.answer = {5}, .solved = "puzzlesolved9", .handle = "", .dial = "arrow"})
+            .lock({.answer = {8}, .solved = "puzzlesolved9", .handle = "", .dial = "arrow"})
             .hint(13),
         closeUp("zoom16", "main2", "puzz16")
             .puzzle(sortingMachine(), skippable("puzzlesolved64", {}, 4))
