@@ -18,6 +18,8 @@ namespace {
 
 using Rules = WheelRules;
 
+const Needs alarmOff{"i9_hit", "i10_hit"};
+
 struct Zik25 : testing::Test, test::LevelRig {
     Zik25() : LevelRig(makeLevel, room(), draw()) {}
 
@@ -190,6 +192,37 @@ TEST_F(Zik25, AShowLeftBeforeItsEndPlaysAgain) {
         EXPECT_TRUE(is({show.flag})) << show.flag;
         EXPECT_EQ(gameMc[show.clip].frame(), end) << show.clip;
     }
+}
+
+// The badge on the door is drawn on the door itself, and stays veiled or plain through the door's phases, in the
+// close-up and on the gallery's copy alike.
+TEST_F(Zik25, TheDoorsBadgeIsVeiledUntilTheOrderIsRead) {
+    struct Case {
+        const char* label;
+        Needs flags;
+        bool read;
+    };
+    for (const Case& each : std::vector<Case>{{"zoom21", {}, false},
+                                              {"zoom21", {"clue20_saw"}, true},
+                                              {"zoom21", {"clue20_saw", "i13_hit"}, true},
+                                              {"main2", {}, false},
+                                              {"main2", {"clue20_saw", "i13_hit"}, true}}) {
+        resume(each.label, each.flags);
+        wait(1s);
+        EXPECT_EQ(gameMc["door.orderUnread"].showing(), !each.read) << each.label << " " << each.flags.flags.size();
+        EXPECT_EQ(gameMc["door.orderRead"].showing(), each.read) << each.label << " " << each.flags.flags.size();
+    }
+}
+
+TEST_F(Zik25, TheVitrinesLampBurnsUntilTheAlarmIsOff) {
+    for (const bool off : {false, true}) {
+        resume("main2", off ? alarmOff : Needs{});
+        wait(1s);
+        EXPECT_EQ(gameMc["glassdoor.alarmLamp"].showing(), !off);
+    }
+    resume("zoom28", alarmOff);
+    wait(1s);
+    EXPECT_FALSE(gameMc["glassdoor.alarmLamp"].showing());
 }
 
 // Until the bomb has blown the door, its hint stays up once the order has been read.

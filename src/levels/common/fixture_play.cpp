@@ -9,7 +9,11 @@
 namespace vantorels::levels {
 
 FixturePlay::FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role)
-    : showing_(showing), fixture_(fixture), role_(role), play_(showing.open<Play>(std::move(clip))) {}
+    : showing_(showing),
+      fixture_(fixture),
+      role_(role),
+      play_(showing.open<Play>(std::move(clip))),
+      motion_(showing.game().context().stage) {}
 
 void FixturePlay::begin() {
     for (std::size_t index = 0; index < fixture_.phases.size(); ++index) {
@@ -49,6 +53,7 @@ void FixturePlay::rest(bool played) {
     else if (role_ == Role::Live)
         finish(played);
     if (!finished() && role_ == Role::Copy && play_.is(phase().needs)) watchPhase();
+    showing_.holdIndicators();
 }
 
 // The copy plays its phase as the close-up would, on a board that only watches, so that whatever the close-up shows
@@ -113,6 +118,7 @@ void FixturePlay::armPhase() {
     }
     if (armed.script) armed.script(board);
     arm(armed.task, board);
+    showing_.holdIndicators();
 }
 
 void FixturePlay::complete(Ending ending) {
@@ -132,6 +138,10 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
     if (phase().blocksInput) play_.enablefalse();
+    // Each frame on the way may bring a child in anew.
+    motion_.everyFrame([this] {
+        if (!play_.closed()) showing_.holdIndicators();
+    });
     const auto start = [this, ending] {
         // A skip does the steps of a solution, and leaves the pieces where the player left them.
         if (ending == Ending::Solved) showDone(phase().task, play_);
@@ -160,6 +170,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
 
 void FixturePlay::comeToRest() {
     animating_ = false;
+    motion_.cancel();
     play_.enabletrue();
     rest(true);
     play_.settle();

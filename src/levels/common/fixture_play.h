@@ -38,6 +38,7 @@ private:
     const Fixture& fixture_;
     Role role_;
     Play& play_;
+    stage::Scope motion_;     // while it plays on from a rest
     Board* board_ = nullptr;  // while the phase is armed
     Play* opened_ = nullptr;  // the open locks that still show their dials, while at rest
     std::size_t index_ = 0;

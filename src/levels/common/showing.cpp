@@ -8,18 +8,6 @@ namespace vantorels::levels {
 
 using stage::Clip;
 
-namespace {
-
-// The children are optional, as a clip need not have them in all its phases.
-void followIndicators(const Screen& screen, Play& play) {
-    play.follow([&] {
-        for (const Indicator& indicator : screen.indicators)
-            play.clip().find(indicator.child).setVisible(play.is(indicator.when) == indicator.shown);
-    });
-}
-
-}  // namespace
-
 void Showing::begin() {
     Play& play = open<Play>(game_.context().gameMc);
     for (const std::string& flag : screen_.marks) game_.record().set(flag);
@@ -36,7 +24,7 @@ void Showing::begin() {
         if (!closed_)
             fixtures_.emplace_back(*this, fixture, play.clip()[fixture.clip], FixturePlay::Role::Live).begin();
     }
-    followIndicators(screen_, play);
+    play.follow([this] { holdIndicators(); });
     if (screen_.script && !closed_) screen_.script(play);
 }
 
@@ -96,7 +84,6 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         const Clip copy = copies.emplace_back(play.clip().find(fixture.clip));
         if (copy) fixtures_.emplace_back(*this, fixture, copy, FixturePlay::Role::Copy).begin();
     }
-    followIndicators(closeUp, play);
     mirrored_.push_back({.closeUp = &closeUp, .hotspot = hotspot, .copies = copies});
     play.follow([&, hotspot, copies] {
         const bool shown = play.is(closeUp.shownWhen);
@@ -105,6 +92,18 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         for (const Reward& lying : closeUp.lying)
             play.clip().find(lying.child).setVisible(shown && !game_.taken(lying.item));
     });
+}
+
+// The children are optional, as a clip need not have them in all its phases.
+void Showing::holdIndicators() const {
+    if (closed_) return;
+    const Play& play = *plays_.front();
+    const auto hold = [&play](const Screen& screen) {
+        for (const Indicator& indicator : screen.indicators)
+            play.clip().find(indicator.child).setVisible(play.is(indicator.when) == indicator.shown);
+    };
+    hold(screen_);
+    for (const Mirrored& mirrored : mirrored_) hold(*mirrored.closeUp);
 }
 
 void Showing::close() {

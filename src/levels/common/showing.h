@@ -33,6 +33,9 @@ public:
     }
 
     void refresh();
+    // Shows or hides the children that come and go with progress, on this screen and on the copies of its close-ups.
+    // A prop that changes frame may build such a child anew, so its play holds them again whenever it does.
+    void holdIndicators() const;
     bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
     // The close-up whose hotspot or copy on this scene is at that point, or else whose copy's box holds it, if it is
     // open to the player.

@@ -31,9 +31,6 @@ constexpr people::Person curator{.sex = people::Sex::Woman,
                                  .trousers = painted(0x2A2438),
                                  .trim = gold};
 
-// Where the strongroom door wears the badge of the guard's order, beside its keyhole.
-constexpr Point doorBadgeAt{440, 150};
-
 struct Codes {
     Code chest, safe, cabinet, vitrine, casket;
 };
@@ -238,6 +235,7 @@ Fitting cutFree() {
             .until(mount.end)
             .untouchable();
         mount.clip.put(frontPane()).at(paneCentre).until(mount.end);
+        mount.clip.put(alarmLamp(), std::string(alarmLampName)).at(lampOnCornice, 1.15).until(mount.end).untouchable();
         tool(Motion::Cut).draw()(mount);
     };
 }
@@ -390,6 +388,23 @@ void drawCourt(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {359, 280}, Sign::Up, {320, 240, 80, 90});
 }
 
+// The strongroom door wears the badge of the guard's order beside its keyhole, veiled until the order has been read.
+// The key stays in the lock, and the badge on the door, until the door is blown.
+Fitting badged(const Fitting& fitting) {
+    return [fitting](Mount& mount) {
+        const Point at = mount.area.centre() + Point{mount.area.w * 0.3, -mount.area.h * 0.25};
+        mount.clip.put(veiledBadge(strongroomMotif()), std::string(orderUnread))
+            .at(at, 0.6)
+            .from(mount.rest)
+            .untouchable();
+        mount.clip.put(motifBadge(strongroomMotif()), std::string(orderRead))
+            .at(at, 0.6)
+            .from(mount.rest)
+            .untouchable();
+        fitting.draw()(mount);
+    };
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gallery());
     scene.onWall("zoom11", {110, 140}, 60, poster(museumRed).showing(clueRow(codes.chest)));
@@ -400,14 +415,10 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom19", {470, 240}, 70,
                  {puzzlePanel(iron, brass),
                   hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {"ibis", "egyptian-sphinx", "crook-flail"})});
-    scene.onFloor("zoom21", {610, 390}, 170, {steelDoor(iron, brass), keyhole(), inlay(0, 100)});
+    scene.onFloor("zoom21", {610, 390}, 170, {steelDoor(iron, brass), badged(keyhole()).kept(), inlay(0, 100)});
     constexpr Point vitrineFoot{359, 420};
     constexpr double vitrineSize = 200;
     scene.onFloor("zoom28", vitrineFoot, vitrineSize, Subject(greatVitrine(), cutFree(), thanks()));
-    scene.extras()
-        .put(alarmLamp(), std::string(alarmLampName))
-        .at(vitrineFoot + lampOnCornice * (vitrineSize / 460), 0.5)
-        .untouchable();
     scene.onFloor("zoom13", {110, 440}, 110, {labelledCase(codes.vitrine), dials(codes.vitrine)});
     scene.onFloor("zoom14", {230, 450}, 90, {cabinet(mahogany, gold), dials(codes.cabinet)});
     scene.onFloor("zoom17", {490, 440}, 60, pedestalCup());
@@ -417,9 +428,6 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {610, 300}, Sign::Up, {560, 240, 100, 130});
     scene.passage("zoom24", {610, 300}, Sign::Up, {560, 240, 100, 130});
     scene.passage("zoom23", {610, 300}, Sign::Up, {560, 240, 100, 130});
-    ClipArt& door = art.screen("zoom21").extras();
-    door.put(veiledBadge(strongroomMotif()), std::string(orderUnread)).at(doorBadgeAt, 0.6).untouchable();
-    door.put(motifBadge(strongroomMotif()), std::string(orderRead)).at(doorBadgeAt, 0.6).untouchable();
     for (const char* way : {"main3", "zoom24", "zoom23"})
         art.screen("zoom21").passage(way, {359, 200}, Sign::Up, {280, 100, 160, 200});
 }

@@ -36,11 +36,11 @@ void onToTheSwitch(Play& play) {
 }
 
 std::vector<Screen> screens() {
-    Statement gallery = scene("main2").leadsTo("main1").hides(std::string(alarmLampName), alarmOff);
+    Statement gallery = scene("main2").leadsTo("main1");
     intoTheHall(gallery, "puzzlesolved21");
     Statement strongroom = closeUp("zoom21", "main2", "door")
-                               .hides(std::string(orderUnread), "clue20_saw")
-                               .shows(std::string(orderRead), "clue20_saw");
+                               .hides("door." + std::string(orderUnread), "clue20_saw")
+                               .shows("door." + std::string(orderRead), "clue20_saw");
     strongroom.drop(strongroomKey, "i13_hit")
         .needs("clue20_saw")
         .restsAt("s1")
@@ -111,6 +111,7 @@ std::vector<Screen> screens() {
         strongroom,
         closeUp("zoom28", "main2", "glassdoor")
             .opensWhen(alarmOff)
+            .hides("glassdoor." + std::string(alarmLampName), alarmOff)
             .drop(glassCutter, "i14_hit")
             .hint(13)
             .awaits("i14_hit")
