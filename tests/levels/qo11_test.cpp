@@ -130,6 +130,38 @@ struct QoLevel11 : testing::Test, test::LevelRig {
     QoLevel11() : LevelRig(makeLevel, room(), draw()) {}
 };
 
+// The wheel, the file and the rope pulley are taken from the scenes' copies of their close-ups; other copies only show
+// what their close-ups give. The solved wheel panel is not entered again.
+TEST_F(QoLevel11, SomeScenesCopiesOfferWhatTheirCloseUpsGive) {
+    struct Case {
+        const char* label;
+        Needs flags;
+        std::string reward;
+        Item item;
+        bool offered;
+    };
+    const std::vector<Case> cases{
+        {"main5", {"puzzlesolved40", "puzzlesolved12"}, "num_clip7.obj36", symbol, false},
+        {"main5", {"i36_hit", "puzzlesolved46"}, "puzzle_clip2.obj37", wheel, true},
+        {"main6", {"i46_hit", "i64_hit"}, "box7.obj65", file, true},
+        {"main6", {"puzzlesolved36"}, "puzzle4.obj49", pulley, true},
+    };
+    for (const Case& each : cases) {
+        resume(each.label, each.flags);
+        wait(1s);
+        ASSERT_TRUE(gameMc[each.reward].showing()) << each.reward;
+        if (each.item.id == wheel.id) {
+            EXPECT_FALSE(gameMc["zoom52"].visible()) << "the solved panel";
+        }
+        tap(gameMc[each.reward].bounds().centre());
+        wait();
+        EXPECT_EQ(is(each.item.flag), each.offered) << each.reward;
+        if (each.offered) {
+            EXPECT_EQ(screen(), each.label) << each.reward;
+        }
+    }
+}
+
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     resume("zoom62", {}, {lidKey.id});
     use(lidKey.id, "box7");

@@ -70,7 +70,7 @@ void FixturePlay::handOut(const Phase& done) {
     for (const std::string& flag : done.sets) showing_.game().record().set(flag);
     for (const Reward& reward : done.rewards) {
         const stage::Clip child = play_.clip()[reward.child];
-        if (role_ == Role::Live || play_.options().rewardsOnScenes)
+        if (role_ == Role::Live || fixture_.offeredOnScene || play_.options().rewardsOnScenes)
             play_.offer(child, reward.item);
         else
             child.setVisible(!showing_.game().taken(reward.item));

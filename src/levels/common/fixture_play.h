@@ -11,7 +11,8 @@ class Showing;
 // leaves, the next showing finds the clip in a sound state.
 class FixturePlay {
 public:
-    // A scene's copy only mirrors its close-up: it shows the phase as the close-up would, and takes no part in it.
+    // A scene's copy only mirrors its close-up: it shows the phase as the close-up would, and takes no part in it,
+    // though it may offer what the close-up gives.
     enum class Role { Live, Copy };
 
     FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role);

@@ -166,6 +166,7 @@ struct Fixture {
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests on its last frame
     std::optional<Jump> jump;
     std::optional<Millis> endsLevel;  // the wait before the completion screen
+    bool offeredOnScene = false;      // its rewards can be taken from its scene's copy too, whatever the options say
 };
 
 struct Passage {

@@ -229,6 +229,11 @@ Statement& Statement::endsLevel(Millis wait) {
     return *this;
 }
 
+Statement& Statement::offeredOnScene() {
+    fixture().offeredOnScene = true;
+    return *this;
+}
+
 Statement& Statement::phase(Task task) {
     fixture().phases.push_back({.task = std::move(task)});
     return *this;

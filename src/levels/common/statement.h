@@ -82,6 +82,9 @@ public:
     Statement& whenDone(std::function<void(Play&)> script);
     Statement& jumps(Jump jump);
     Statement& endsLevel(Millis wait = 0ms);
+    // Its rewards can be taken from its scene's copy as well as in the close-up, also in a level whose copies only
+    // show them.
+    Statement& offeredOnScene();
 
 private:
     Statement& phase(Task task);

@@ -315,7 +315,10 @@ std::vector<Screen> yardOffice() {
             .hint(26)
             .puzzle(WheelPanel(), {.solved = "puzzlesolved46"})
             .after(300ms)
-            .gives(wheel, "obj37"),
+            .gives(wheel, "obj37")
+            .offeredOnScene()
+            .jumps({"main5"})
+            .closedWhen("puzzlesolved46"),
         closeUp("zoom53", "main5", "box5")
             .drop(wheel, "i37_hit")
             .gives(drillBit, "obj38")
@@ -355,6 +358,7 @@ std::vector<Screen> partsStore() {
             .drop(gasRod, "i46_hit")
             .drop(lidKey, "i64_hit")
             .gives(file, "obj65")
+            .offeredOnScene()
             .hint(31),
         closeUp("zoom63", "main6", "puzzle_clip3")
             .click("puzzlesolved33")
@@ -382,6 +386,7 @@ std::vector<Screen> partsStore() {
             .after(200ms)
             .usesUp(licence)
             .gives(pulley, "obj49")
+            .offeredOnScene()
             .hint(35),
         clickedOpen("zoom68", "main6", "box8", "puzzlesolved15", stethoscope, "obj50", slide),
         closeUp("zoom69", "main6").lying(piece1, "doorweelpart1"),
