@@ -4,6 +4,7 @@
 
 #include "art/kit.h"
 #include "art/props/parts.h"
+#include "art/ui.h"
 #include "levels/puzzles/art/shift_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/shift.h"
@@ -245,6 +246,17 @@ Picture lanesPicture(const Layout& layout) {
     return picture;
 }
 
+// One move that the lanes take: the spare, taken from its stand, is dragged into the head of the bottom lane.
+Picture laneMoveHint() {
+    const Point stand{220, -50};
+    const Point head{128, 95};
+    Picture picture = lanesPicture(LaneRules::start());
+    picture.stroke(line(stand + Point{-30, 50}, head + Point{18, 0}), ink, 8)
+        .fill(polygon({head, head + Point{26, -17}, head + Point{26, 17}}), ink)
+        .add(ui::pointingHand(1.2), stand + Point{10, 20});
+    return picture;
+}
+
 Fitting bottleLanes(const Picture& motif) {
     return [motif](Mount& mount) {
         const Rect belt = mount.area.inset(12);
@@ -260,10 +272,13 @@ Fitting bottleLanes(const Picture& motif) {
             // A chalk arrow from the stand into the lane's head: the spare is pushed in there.
             const Point head{track.right() + 4, track.centre().y};
             const Point from = standArea.at(0, 0.5) + Point{-4, (lane - 1) * 26.0};
-            ground.stroke(line(from, head + Point{10, 0}), chalkWhite, 4)
-                .fill(polygon({head, head + Point{14, -9}, head + Point{14, 9}}), chalkWhite);
+            ground.stroke(line(from, head + Point{12, 0}), chalkWhite, 6)
+                .fill(polygon({head, head + Point{18, -12}, head + Point{18, 12}}), chalkWhite);
         }
-        ground.plate(standArea, plantRed, 12, 2).recess(standArea.inset(10), plantRed.darker(0.4), 8);
+        // The spare stands apart on its own stand, ringed in chalk, so that it reads as the one bottle to take.
+        ground.plate(standArea, plantRed, 12, 2)
+            .recess(standArea.inset(10), plantRed.darker(0.4), 8)
+            .stroke(box(standArea.inset(-6), 16), chalkWhite, 3);
         mount.clip.put(ground);
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
             const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
@@ -277,6 +292,8 @@ Fitting bottleLanes(const Picture& motif) {
         mount.badge = motifBadge(motif);
         mount.goal = lanesPicture(LaneRules::goal()).fit(mount.badge, around({220, 80}, 70));
         mount.hint = lanesPicture(LaneRules::goal());
+        // The hand rests by the stand, under the spare, so that a press on the spare still takes the spare.
+        mount.clip.put(ui::pointingHand(1.1)).at(standArea.at(0.8, 0.9)).untouchable();
     };
 }
 
@@ -427,6 +444,8 @@ void drawHall(LevelArt& art, const Codes&) {
     ScreenArt& scene = art.scene("main3", bottlingHall());
     const auto rack = scene.add(metalRack(steel.darker(), 120, 2), {110, 400}, 0.85);
     scene.onFloor("zoom41", {300, 412}, 220, {conveyor(), bottleLanes(icon("factory", steel))});
+    // The goal is on the lanes' own card; the hint shows a move instead.
+    art.hint(12, laneMoveHint());
     scene.onWall("zoom28", {110, 160}, 80, pinnedCard(art.goal("zoom33")));
     // The shutter's switch box is powered from the bottling line, and wears the line's badge.
     Prop switchBox = fuseBox(painted(0x7D8A80), steel);

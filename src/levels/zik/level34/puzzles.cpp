@@ -29,6 +29,15 @@ Layout framesOf(const Clip& clip, int count, const std::function<std::string(int
     return layout;
 }
 
+// A bottle in a lane cannot be taken: it shakes on the spot, with the refusal's sound.
+void refuseBottle(Board& board, const Clip& bottle, Point home) {
+    board.refuse(bottle);
+    board.scope().tween(bottle, {.position = home + Point{6, 0}, .time = 45ms}, [&board, bottle, home] {
+        board.scope().tween(bottle, {.position = home - Point{6, 0}, .time = 75ms},
+                            [&board, bottle, home] { board.scope().tween(bottle, {.position = home, .time = 60ms}); });
+    });
+}
+
 }  // namespace
 
 // ---- The switch board
@@ -101,6 +110,11 @@ void BottleLanes::play(Board& board) const {
     };
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
+    for (int ball = 1; ball < LaneRules::spare; ++ball) {
+        const Clip bottle = board.clip()[LaneRules::name(ball)];
+        board.scope().onClick(bottle,
+                              [&board, bottle, home = bottle.position()] { refuseBottle(board, bottle, home); });
+    }
     board.scope().onPress(spare, [&board, &state, spare] {
         if (state.carried) return;
         lightHeads(board.clip(), true);
