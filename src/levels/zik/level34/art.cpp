@@ -476,12 +476,28 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
+// The places that wait for the powder tin and the lifted print are drawn face on, with the item's own mark chalked
+// in: the tin's and the paper's outlines in perspective could be any box or sheet.
+Picture powderPlace() {
+    const Rect tin = around({}, 96, 78);
+    return Picture()
+        .add(hollowFor(Picture().fill(box(tin, 10), steel.base)))
+        .stroke(line(tin.at(0.05, 0.3), tin.at(0.95, 0.3)), chalkWhite, 3)
+        .add(chalkedIcon("powder"), {0, 12}, 0.4);
+}
+
+Picture printPlace() {
+    return Picture()
+        .add(hollowFor(Picture().fill(box(around({}, 76, 96), 4), paper.base)))
+        .add(chalkedIcon("finger-print"), {}, 0.55);
+}
+
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", loadingYard());
     scene.onFloor("shutterdoor", {470, 330}, 200, steelDoor(steel.darker(0.2), plantRed));
     scene.passage("main3", {470, 250}, Sign::Up, {410, 160, 120, 150});
     scene.onFloor("zoom10", {140, 330}, 150, {door(painted(0x3F5A6A), brass), keyhole()});
-    scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), Fitting(), Fitting()});
+    scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), inlay(0, 120, printPlace()), Fitting()});
     scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dials(codes.gate)});
     scene.onFloor("zoom4", {330, 440}, 110, dirtMound(painted(0xC8A86A)));
     scene.onWall("zoom5", {290, 260}, 60, looseBricks(redBrick));
@@ -493,7 +509,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
 
     ScreenArt& room = art.screen("zoom10");
     room.onFloor("zoom11", {250, 330}, 120, {locker(painted(0x4C7391)), Fitting()});
-    room.onFloor("zoom12", {460, 330}, 100, telephone(plantRed, brass));
+    room.onFloor("zoom12", {460, 330}, 100, {telephone(plantRed, brass), inlay(0, 120, powderPlace())});
     room.onWall("zoom13", {360, 160}, 60, pinnedCard(clueRow(codes.store)));
     room.onWall("zoom14", {250, 160}, 60, {wallSafe(iron, brass), dials(codes.guard)});
     room.onWall("zoom15", {470, 190}, 50, wallHook(oak, brass));
