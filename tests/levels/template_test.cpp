@@ -241,7 +241,7 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
 TEST_F(Template, ADropOnAScenesCopyIsMadeInItsCloseUp) {
     resume("main2", {}, {4, 3});
     use(4, "zoom3");
-    EXPECT_EQ(screen(), "zoom3") << "a wrong item is refused there";
+    EXPECT_EQ(screen(), "main2") << "a wrong item is refused on the scene, and the close-up stays shut";
     EXPECT_EQ(timesPlayed("refused"), 1);
     wait();
     EXPECT_THAT(inventory(), ElementsAre(4, 3));

@@ -18,7 +18,8 @@ constexpr stage::Millis lateTapKept = 1500ms;
 // How long an inner view whose item is used up stays open, so that what was done there is seen.
 constexpr stage::Millis spentViewLingers = 700ms;
 
-// Where in a close-up an item would be dropped: on the first place that takes it, else on the first that takes any.
+// Where in a close-up an item would be dropped: on the first place that is still waiting for it. An item that no
+// place there wants is refused on the scene, so that the close-up is not opened as if something had happened.
 struct DropPlace {
     std::string clip;
     std::string child;  // empty: the clip itself
@@ -28,25 +29,22 @@ std::optional<DropPlace> dropPlace(const Screen& closeUp, const Item& item, cons
     const auto wanted = [&](const std::vector<Item>& items) {
         return std::ranges::find(items, item.id, &Item::id) != items.end();
     };
-    std::optional<DropPlace> anyPlace;
     for (const Fixture& fixture : closeUp.fixtures) {
         for (const Phase& phase : fixture.phases) {
             if (record.is(phase.done())) continue;
             if (const auto* drop = std::get_if<Drop>(&phase.task)) {
                 if (wanted(drop->items)) return DropPlace{fixture.clip, drop->target};
-                if (!anyPlace) anyPlace = DropPlace{fixture.clip, drop->target};
             }
             if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
                 for (const Socket& socket : sockets->places) {
                     if (socket.items.empty() || record.is(socket.flag)) continue;
                     if (!socket.until.empty() && record.is(socket.until)) continue;
                     if (wanted(socket.items)) return DropPlace{fixture.clip, {}};
-                    if (!anyPlace) anyPlace = DropPlace{fixture.clip, {}};
                 }
             }
         }
     }
-    return anyPlace;
+    return std::nullopt;
 }
 
 // Kept with the other flags, so that the marks stay off after a Continue.
@@ -226,7 +224,8 @@ void Game::openInnerView(const Item& item) {
     context_.gameMc.gotoAndStop(view->label);
 }
 
-// A scene's copy of a prop takes nothing itself: a drop on it is made in the prop's close-up, by the close-up's rules.
+// A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,
+// by the close-up's rules.
 bool Game::drop(const Item& item, const Clip& carried) {
     if (!showing_) return false;
     if (showing_->drop(item, carried)) return true;
