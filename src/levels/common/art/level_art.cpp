@@ -15,6 +15,19 @@ Picture darkCloth() {
     return cloth.stroke(weave, black.faded(0.1), 3).stroke(box(viewRect.inset(22, 60), 14), gold.base.faded(0.3), 1.5);
 }
 
+// A whole scene, framed like a photograph, with a ring round one place in it and the pointing hand on that place.
+Picture spotHint(const Picture& scene, const Rect& spot) {
+    Picture view = Picture().within(box(viewRect), scene);
+    view.stroke(box(viewRect, 4), art::paper.light, 22).stroke(box(viewRect.inset(-11), 8), art::ink, 4);
+    const Rect ring = spot.inset(-18);
+    view.stroke(box(ring, 18), art::ink.faded(0.6), 16).stroke(box(ring, 18), gold.light, 9);
+    const Pose fitted = fitting(view.bounds(), around({}, 240, 160));
+    Picture hint;
+    hint.add(view, fitted);
+    const Point at{fitted.x + spot.centre().x * fitted.scaleX, fitted.y + spot.centre().y * fitted.scaleY};
+    return hint.add(ui::pointingHand(1.3), at + Point{4, 4});
+}
+
 // The steps of one hint stand side by side, or one above the other where a row would be too long to read.
 Picture hintOf(const std::vector<Picture>& steps) {
     const Picture row = inARow(steps);
@@ -170,6 +183,14 @@ std::vector<Picture> LevelArt::hintPictures() const {
         const Screen* offering = room_.find(*giver->second);
         if (offering && offering->kind == Screen::Kind::InnerView && !offering->openers.empty())
             return inARow({slotHint(items_[offering->openers.front()]), tapHint(view)});
+        // A close-up is found from its scene: the whole scene first, the hand on the close-up's place in it.
+        if (offering && offering->kind == Screen::Kind::CloseUp) {
+            const auto scene = screens_.find(offering->back);
+            if (scene != screens_.end()) {
+                if (const auto spot = scene->second.hotspot(offering->label))
+                    return inARow({spotHint(scene->second.still(), *spot), tapHint(view)});
+            }
+        }
         return tapHint(view);
     };
     // Before the step that brings an item, the way to it; before a set of places, the way to each of their items.

@@ -281,6 +281,12 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
     hotspots_.push_back({name, area});
 }
 
+std::optional<Rect> ScreenArt::hotspot(const std::string& name) const {
+    for (const Hotspot& spot : hotspots_)
+        if (spot.name == name) return spot.area;
+    return std::nullopt;
+}
+
 Picture ScreenArt::still() const {
     return Picture().within(box(viewRect), Picture(dressing_).add(closedProps_).overlay(place_.light));
 }

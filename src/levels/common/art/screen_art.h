@@ -1,6 +1,7 @@
 // The picture of one screen of a level.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     art::Picture still() const;
     // As it is once the level is done: every close-up's prop opened, and what comes to light along the way standing.
     art::Picture stillAtEnd() const;
+    // Where the hotspot of a close-up or fixture lies, if this screen has one by that name.
+    std::optional<Rect> hotspot(const std::string& name) const;
 
     // ---- For LevelArt
 
