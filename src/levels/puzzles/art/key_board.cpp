@@ -78,6 +78,16 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited) {
                      .glow(awaited->inset(-reach), gold.light.faded(0.45))
                      .stroke(box(awaited->inset(-6), std::min(awaited->w, awaited->h) / 2 + 6), lemon.light, 3))
             .on(waiting);
+        // The code was right and the lamps stay green; a struck-out bolt beside the power says that it is missing.
+        const double side = std::max(34.0, awaited->h * 1.1);
+        const Rect bolt = around({awaited->x - side * 0.75, awaited->centre().y}, side);
+        clip.put(Picture()
+                     .glow(bolt.inset(-side * 0.3), ruby.light.faded(0.5))
+                     .ball(bolt.centre(), side * 0.5, ebony, 1.5)
+                     .icon("electric", bolt.inset(side * 0.14), lemon.base)
+                     .stroke(circle(bolt.centre(), side * 0.46), ruby.light, 3.5)
+                     .stroke(line(bolt.at(0.16, 0.84), bolt.at(0.84, 0.16)), ruby.light, 3.5))
+            .on(waiting);
     }
     return clip;
 }

@@ -79,6 +79,21 @@ Fitting poweredKeys(const Code& code, Picture source) {
     };
 }
 
+// A box of cells that feeds one generator: the generator's badge on its lid, and once it is full, the cells charged
+// and the power running from them to that badge.
+Prop feeder(const Picture& motif, const Picture& cells) {
+    Prop box = fuseBox(painted(0x7D8A80), steel);
+    box.front.add(motifBadge(motif), {132, -96}, 0.5);
+    Picture charged;
+    charged.glow(around({0, 0}, 420, 200), lemon.light.faded(0.45));
+    charged.fit(cells, around({-90, 0}, 200, 90));
+    charged.icon("electric", around({40, 0}, 60), lemon.base);
+    charged.stroke(line({14, 34}, {86, 34}), lemon.light, 5).stroke(line({72, 22}, {86, 34}), lemon.light, 5);
+    charged.stroke(line({72, 46}, {86, 34}), lemon.light, 5);
+    charged.add(motifBadge(motif), {140, 0}, 0.9);
+    return box.showing(charged);
+}
+
 Picture fiveCells() {
     Picture cells;
     for (int cell = 0; cell < 5; ++cell) cells.add(battery(emerald), {46.0 * cell, 0}, 0.5);
@@ -322,7 +337,11 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
-             {fuseBox(painted(0x7D8A80), steel), inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
+             {feeder(icon("lever", signalOrange), Picture()
+                                                      .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
+                                                      .icon("wire-coil", around({90, 0}, 70), ruby)
+                                                      .icon("wire-coil", around({160, 0}, 70), sapphire)),
+              inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {40, 470}, 90,
                   {machine(signalOrange, steel), inlay(),
@@ -416,7 +435,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
-    scene.onWall("zoom47", {270, 210}, 60, {fuseBox(painted(0x7D8A80), steel), Fitting{}, hollows()});
+    scene.onWall("zoom47", {270, 210}, 60, {feeder(icon("switch-weapon", steel), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
                  {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
