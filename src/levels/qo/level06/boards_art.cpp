@@ -192,6 +192,13 @@ Fitting leverRow() {
                 .at(Pose{.y = 40, .rotation = -35})
                 .move(1, Sockets::partFrames, Pose{.y = 40, .rotation = 35});
             part.put(Picture().hitArea(box(around({0, 0}, 90, 170))));
+            // Painted on the panel above it, the way that each lever is to be thrown: over to the right.
+            const Path swing = svg("M-46-104A64 64 0 0 1 46-104");
+            part.put(Picture()
+                         .stroke(swing, ink.faded(0.7), 11)
+                         .stroke(swing, lemon.light, 6)
+                         .fill(svg("M58-94L30-98L48-120z"), lemon.light)
+                         .stroke(svg("M58-94L30-98L48-120z"), ink.faded(0.7), 2));
             const Rect cell = mount.area.cell(index, count, 1);
             mount.clip.put(part, levers[index].part).at(cell.centre(), std::min(cell.w / 100, cell.h / 180));
         }
