@@ -196,8 +196,11 @@ Fitting gaugeBoard() {
     return tileBoard({.faces = counters(faces, steel), .places = places, .size = 48, .ground = painted(0x1A2430)});
 }
 
-void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
-    screen.extras().put(messageBox(key), clip).at(at);
+// `about`, where given, is the badge of the thing that the message speaks of, pinned to the message's top edge.
+void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at, const Picture& about = {}) {
+    ClipArt message = messageBox(key);
+    if (!about.empty()) message.put(Picture().add(motifBadge(about), {}, 0.5)).at(Point{120, -44}).on(2);
+    screen.extras().put(message, clip).at(at);
 }
 
 // Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
@@ -388,7 +391,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom35", shelf[0], 0.5, 44, holder(icon("toolbox", steel)));
     scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
-    say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112});
+    say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
              {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
     scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(painted(0x2F4F7A), steel), dials(codes.console28)});
