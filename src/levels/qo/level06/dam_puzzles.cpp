@@ -27,14 +27,15 @@ void ColourTally::play(Board& board) const {
             const Clip pressed = board.clip()[toggle(colour, index)];
             const Clip other = board.clip()[toggle(colour, 3 - index)];
             pressed.gotoAndStop(index);
-            board.scope().onClick(pressed, [&board, &counts, colour, pressed, other] {
+            board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp] {
                 if (pressed.frame() == 2) return;
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
                 board.playsound(board.sounds().click);
                 const int count = ++counts[colour];
                 board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
-                if (counts == goal) board.solve(300ms);
+                // Every count right but the chip not yet in: its dark lamp flashes, to say what the panel waits for.
+                if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
             });
         }
     }
