@@ -252,7 +252,8 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         if (drawn == screens_.end()) throw std::invalid_argument(screen.label + " has not been drawn");
         const int frame = gameMc.addFrame(screen.label);
         // Beside a strip that lies along the foot, a scene is shrunk into the room above it.
-        auto& scene = gameMc.put(drawn->second.finish()).on(frame);
+        // A copy of the layer, as the one that `on` returns dies with this statement.
+        Layer scene = gameMc.put(drawn->second.finish()).on(frame);
         if (const StripShape& strip = shapeOf(room_.options.strip); strip.sceneScale != 1)
             scene.at(strip.room.at(0, 0), strip.sceneScale);
     }
