@@ -114,6 +114,11 @@ constexpr people::Person manager{.build = people::Build::Heavy,
                                  .trousers = painted(0x2A2A2A),
                                  .trim = ruby};
 
+// Where the crowbar goes into the door's seam: its hollow, with the lines of its hook chalked in.
+Picture crowbarPlace() {
+    return hollowFor(icon("crowbar", steel)).add(chalkedIcon("crowbar"));
+}
+
 // The manager's strong room: a round door that opens at a tap on its wheel only as far as its jammed bolts let it,
 // and then gives way to the crowbar. Inside, the manager.
 Subject managersSafe() {
@@ -125,11 +130,19 @@ Subject managersSafe() {
     // The crowbar and the words stay where they are while the door swings.
     door.faceOnLeaf = false;
     const auto forced = [](Mount& mount) {
-        inlay(30, 100).draw()(mount);
+        inlay(30, 100, crowbarPlace()).draw()(mount);
         mount.clip.put(speech("rescued", {10, -175, 230, 84}, {10, -95}), "txt1")
             .fadeIn(mount.acted + 12, mount.acted + 20);
     };
-    return Subject(door, Fitting(), Fitting(forced).in(around({150, 10}, 90, 130)));
+    // The crowbar's place shows from the first, so that the shut door already says what it will take; the tap that
+    // swings it as far as it goes stays as it was.
+    const Rect pried = around({150, 10}, 90, 130);
+    const Fitting shut = [](Mount& mount) {
+        plainest(mount.phase.task).draw()(mount);
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, 100.0}) / 100;
+        mount.clip.put(crowbarPlace()).at(posed(mount.area.centre(), scale)).untouchable();
+    };
+    return Subject(door, shut.in(pried), Fitting(forced).in(pried));
 }
 
 // ---- The trophy bar
