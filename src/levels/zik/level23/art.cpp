@@ -151,7 +151,8 @@ void drawBar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", trophyBar());
     const auto bar = scene.add(counter(mahogany, 320, marble), {230, 412});
     scene.on("zoom1", bar[0], 0.12, 50, tray(silver, painted(0x5A2430)));
-    scene.on("zoom2", bar[0], 0.42, 58, bucket(silver));
+    // A bar towel lies over the ice bucket, plainly over something; a tap pulls it off onto the counter.
+    scene.on("zoom2", bar[0], 0.42, 58, {bucket(silver), draggedOff(items::cloth(paper), 210, {190, 120})});
     scene.on("zoom4", bar[0], 0.78, 48, tray(brass, painted(0x2F5A48)));
     scene.onWall("zoom3", {120, 160}, 70, {wallSafe(iron, brass), dials(codes.letterSafe)});
     scene.onWall("zoom5", {250, 160}, 66, {wallCabinet(mahogany, brass), dials(codes.register5)});
