@@ -26,6 +26,21 @@ Arrangement inGrid(const TileBoard& board, int count, const Mount& mount) {
     return grid;
 }
 
+// A track that runs one way only carries arrowheads along its open middle, pointing the way a tile may go.
+void oneWaySigns(Picture& ground, Point from, Point to, double tileSize) {
+    const double length = distance(from, to);
+    if (length <= 0) return;
+    const Point along = (to - from) * (1 / length);
+    const Point across{-along.y, along.x};
+    const double half = tileSize * 0.16;
+    for (const double at : {0.4, 0.6}) {
+        const Point tip = from + (to - from) * at + along * half;
+        const Path head =
+            polygon({tip, tip - along * (2 * half) + across * half, tip - along * (2 * half) - across * half});
+        ground.stroke(head, ink, 4).fill(head, lemon.light);
+    }
+}
+
 Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mount) {
     Arrangement graph{.size = board.size};
     for (const Point place : board.places) graph.centres.push_back(mount.area.at(place.x, place.y));
@@ -45,6 +60,8 @@ Arrangement onTracks(const TileBoard& board, const Links& links, const Mount& mo
             if (to < from && linked(links, to, from)) continue;
             const Path track = line(graph.centres.at(from - 1), graph.centres.at(to - 1));
             graph.ground.stroke(track, ink, 12).stroke(track, mount.trim.base, 6).stroke(track, mount.trim.light, 2);
+            if (!linked(links, to, from))
+                oneWaySigns(graph.ground, graph.centres.at(from - 1), graph.centres.at(to - 1), graph.size);
         }
     }
     for (const Point centre : graph.centres)
