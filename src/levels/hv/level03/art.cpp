@@ -526,7 +526,7 @@ movie::Movie draw() {
     const Codes codes{.bookcase = art.code("zoom2", romanNumerals(8), icon("bookshelf", gold)),
                       .globe = art.code("zoom8", zodiac(12), icon("globe", brass)),
                       .bureau = art.code("zoom9", shutterStates(), icon("quill-ink", gold)),
-                      .desk = art.code("zoom10", numbers(9), icon("feather", silver))};
+                      .desk = art.code("zoom10", numbers(9), icon("crown", silver))};
     drawLibrary(art, codes);
     drawStudy(art, codes);
     drawGallery(art, codes);
