@@ -165,16 +165,27 @@ Prop bookCabinet() {
 }
 
 // The library's rolling ladder, seen at its top, where it should hang from the rail along the shelves. Its hook is
-// missing, and the ladder stands on the floor, too short by a step to reach anything.
+// missing, and the ladder stands on the floor, too short by a step to reach anything. Once the hook is on the rail,
+// the ladder hangs from it, its top rung up against the rail.
 Prop libraryLadder() {
-    Picture ladder;
-    ladder.plate({-130, -160, 260, 14}, brass, 4)
+    Picture rail;
+    rail.plate({-130, -160, 260, 14}, brass, 4)
         .fill(box({-130, -146, 260, 30}), gradient({0, -146}, {0, -116}, ink.faded(0.5), ink.faded(0)));
-    for (const double x : {-64.0, 64.0}) ladder.column(box({x - 12, -40, 24, 210}, 4), oak, 2);
-    for (double y = -14; y < 170; y += 56) ladder.roller(box({-56, y, 112, 14}, 5), oak.lighter(0.1), 1.5);
-    const Picture hooked = Picture().add(hookBar(), {0, -112}, 1.3);
-    return {
-        .body = ladder, .contents = hooked, .face = around({0, -112}, 130, 90), .cavity = around({0, -112}, 130, 90)};
+    const auto ladderAt = [](double top) {
+        Picture ladder;
+        for (const double x : {-64.0, 64.0}) ladder.column(box({x - 12, top, 24, 210}, 4), oak, 2);
+        for (double y = top + 26; y < top + 210; y += 56)
+            ladder.roller(box({-56, y, 112, 14}, 5), oak.lighter(0.1), 1.5);
+        return ladder;
+    };
+    Picture hung = ladderAt(-66);
+    for (const double x : {-52.0, 52.0}) hung.stroke(line({x, -72}, {x * 1.2, -50}), nightIron.base, 6);
+    return {.body = rail,
+            .contents = hung,
+            .leaves = {fading(ladderAt(-40))},
+            .face = around({0, -112}, 130, 90),
+            .faceOnLeaf = false,
+            .cavity = around({0, -112}, 130, 90)};
 }
 
 // The top shelf: nine volumes whose spines, when they stand right, paint the manor under the violet moon. Once they
