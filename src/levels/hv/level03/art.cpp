@@ -3,6 +3,7 @@
 #include "levels/hv/framework/art.h"
 
 #include <cmath>
+#include <string>
 
 #include "art/clues.h"
 #include "art/kit.h"
@@ -219,6 +220,21 @@ Prop topShelf() {
             .cavity = around({0, 10}, 160, 120)};
 }
 
+// Rows of letters far too small to read: short strokes with gaps between the words.
+Path tinyScript(const Rect& area) {
+    std::string lines;
+    for (int row = 0; row < 4; ++row) {
+        const double y = area.y + 4 + row * (area.h - 8) / 3;
+        for (double x = area.x + (row % 2) * 6; x < area.right() - 10;) {
+            const double word = 8 + (static_cast<int>(x * 7 + row * 13) % 5) * 4;
+            const double end = std::min(x + word, area.right());
+            lines += "M" + std::to_string(x) + " " + std::to_string(y) + "H" + std::to_string(end);
+            x = end + 5;
+        }
+    }
+    return svg(lines);
+}
+
 // A round map table with a brass frame for a chart of the sky, and a drawer that springs out once the chart's rings
 // stand right.
 Prop chartTable() {
@@ -231,7 +247,8 @@ Prop chartTable() {
     Picture plate;
     plate.recess({-130, 74, 260, 68}, mahogany.darker(0.5), 4)
         .plate({-120, 78, 240, 60}, brass, 4)
-        .add(engraved(svg("M-100 90H100M-100 100H100M-100 110H100M-100 120H100M-100 130H100"), 1));
+        .add(engraved(tinyScript({-106, 88, 150, 42}), 1.6))
+        .add(chalkedIcon("magnifying-glass"), {82, 108}, 0.4);
     return {.body = table,
             .contents = plate,
             .leaves = {sliding(drawer, {0, 70})},
