@@ -67,8 +67,12 @@ Picture rolledChart() {
     return roll.stroke(line({-4, -17}, {-4, 17}), ruby.base, 6);
 }
 
+// A page torn from the journal: the lord's hand, and the journal's own badge stamped in its corner, which the stubs
+// in the journal carry too.
+constexpr std::string_view journalBadge = "book-cover";
+
 Picture page() {
-    return paperScrap(vellum, {});
+    return Picture().add(paperScrap(vellum, {})).icon(journalBadge, around({24, 30}, 34), leatherRed);
 }
 
 void drawItems(LevelArt& art) {
@@ -469,7 +473,7 @@ void drawLibrary(LevelArt& art, const Codes& codes) {
                   .solid(ellipse(around({646, 462}, 76, 16)), oak.darker(0.2), 1.4)
                   .column(box({638, 392, 16, 70}), oak, 1.4));
     scene.onFloor("zoom6", {646, 396}, 110,
-                  {lectern(), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}),
+                  {lectern(), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {3, std::string(journalBadge)}),
                    tileBoard({.faces = journalScraps(), .columns = 3})});
 }
 
