@@ -10,6 +10,18 @@ namespace vantorels::levels::hv {
 inline constexpr art::Material violetStone{art::rgb(0x6A5890), art::rgb(0x4A3C6E), art::rgb(0x2A2044)};
 inline constexpr art::Material plum = art::painted(0x4A2346);
 inline constexpr art::Color moonGlow = art::rgb(0xC9A2F2);
+// The manor's iron, on gates, bars and hinges.
+inline constexpr art::Material nightIron{art::rgb(0x5A5470), art::rgb(0x35304A), art::rgb(0x16131F)};
+
+// The late Lord Holvane, as his portraits show him.
+inline constexpr art::people::Person lord{.build = art::people::Build::Slim,
+                                          .hair = art::people::Hair::Short,
+                                          .hairColor = art::silver,
+                                          .whiskers = art::people::Whiskers::Beard,
+                                          .coat = art::people::Coat::Suit,
+                                          .coatColor = art::painted(0x2A1E3C),
+                                          .trousers = art::painted(0x1E1830),
+                                          .trim = art::painted(0x7A2A4A)};
 
 // For LevelArt::finish.
 SeriesLook look();

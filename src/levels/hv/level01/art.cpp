@@ -15,17 +15,6 @@ namespace {
 using namespace art;
 using ui::Sign;
 
-constexpr Material nightIron{rgb(0x5A5470), rgb(0x35304A), rgb(0x16131F)};
-
-constexpr people::Person lord{.build = people::Build::Slim,
-                              .hair = people::Hair::Short,
-                              .hairColor = silver,
-                              .whiskers = people::Whiskers::Beard,
-                              .coat = people::Coat::Suit,
-                              .coatColor = painted(0x2A1E3C),
-                              .trousers = painted(0x1E1830),
-                              .trim = painted(0x7A2A4A)};
-
 struct Codes {
     Code mailbox, desk, cupboard, casket;
 };

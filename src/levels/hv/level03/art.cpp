@@ -29,16 +29,6 @@ constexpr Material amethyst = painted(0x8A4FC0);
 constexpr Material leatherGreen = painted(0x2E5A3E);
 constexpr Material leatherRed = painted(0x7A2430);
 constexpr Material leatherBlue = painted(0x2E3E7A);
-constexpr Material nightIron{rgb(0x5A5470), rgb(0x35304A), rgb(0x16131F)};
-
-constexpr people::Person lord{.build = people::Build::Slim,
-                              .hair = people::Hair::Short,
-                              .hairColor = silver,
-                              .whiskers = people::Whiskers::Beard,
-                              .coat = people::Coat::Suit,
-                              .coatColor = painted(0x2A1E3C),
-                              .trousers = painted(0x1E1830),
-                              .trim = painted(0x7A2A4A)};
 
 struct Codes {
     Code bookcase, globe, bureau, desk;
