@@ -28,6 +28,25 @@ const Needs dropperDone{"i25_hit", "i25_hit2", "i25_hit3"};
 const Needs thermometerDone{"i28_hit", "i28_hit2", "i28_hit3"};
 const Needs doorOpen{"i20_hit"};
 
+// Each of the three sodas is opened with the one bottle opener, for a sample to test and a cap to read.
+struct Soda {
+    std::string view;
+    Item bottle, sample, cap;
+    int number;  // of its clip, its sample and cap children, and its use of the opener
+    int hint;
+};
+
+Statement openedSoda(const Soda& soda) {
+    const std::string number = std::to_string(soda.number);
+    return innerView(soda.view, soda.bottle, "b" + number)
+        .lend(opener, soda.number == 1 ? "i33_hit" : "i33_hit" + number)
+        .gives(soda.sample, "tbottle" + number)
+        .gives(soda.cap, "cap" + number)
+        .usesUp(opener, openerDone)
+        .usesUp(soda.bottle, {soda.sample.flag, soda.cap.flag})
+        .hint(soda.hint);
+}
+
 std::vector<Screen> screens() {
     return {
         // The loading yard
@@ -169,27 +188,9 @@ std::vector<Screen> screens() {
             .gives(limeade, "cbottle3")
             .usesUp(knife, knifeDone)
             .usesUp(craneBox, limeade.flag),
-        innerView("iner4", cola, "b1")
-            .lend(opener, "i33_hit")
-            .gives(colaSample, "tbottle1")
-            .gives(colaCap, "cap1")
-            .usesUp(opener, openerDone)
-            .usesUp(cola, {colaSample.flag, colaCap.flag})
-            .hint(18),
-        innerView("iner7", orangeade, "b2")
-            .lend(opener, "i33_hit2")
-            .gives(orangeSample, "tbottle2")
-            .gives(orangeCap, "cap2")
-            .usesUp(opener, openerDone)
-            .usesUp(orangeade, {orangeSample.flag, orangeCap.flag})
-            .hint(23),
-        innerView("iner8", limeade, "b3")
-            .lend(opener, "i33_hit3")
-            .gives(limeSample, "tbottle3")
-            .gives(limeCap, "cap3")
-            .usesUp(opener, openerDone)
-            .usesUp(limeade, {limeSample.flag, limeCap.flag})
-            .hint(24),
+        openedSoda({"iner4", cola, colaSample, colaCap, 1, 18}),
+        openedSoda({"iner7", orangeade, orangeSample, orangeCap, 2, 23}),
+        openedSoda({"iner8", limeade, limeSample, limeCap, 3, 24}),
         innerView("iner5", {colaCap, orangeCap, limeCap})
             .onShow(showsFound("caps", {{colaCap, "cap1"}, {orangeCap, "cap2"}, {limeCap, "cap3"}}, "clue16_saw")),
 
