@@ -127,6 +127,7 @@ void FixturePlay::complete(Ending ending) {
         for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
     if (await)
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
+    if (!play_.watches()) showing_.game().spendDue();
     play_.playsound(*phase().sound);
     const Millis delay = board_->delay().value_or(*phase().delay);
     std::exchange(board_, nullptr)->close();

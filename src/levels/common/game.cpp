@@ -277,10 +277,19 @@ void Game::refresh() {
 
 void Game::settle() {
     for (const int id : std::exchange(lent_, {})) inventory_.bringBack(id);
+    spend(true);
+    refresh();
+}
+
+void Game::spendDue() {
+    spend(false);
+}
+
+void Game::spend(bool viewedToo) {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
-            if (!record_.is(spent.when) || !inventory_.holds(id)) continue;
+            if (!record_.is(spent.when) || !inventory_.holds(id) || (id == viewed_ && !viewedToo)) continue;
             // A spent item that is still held is looked into: it has faded from its slot already.
             if (!inventory_.leaving(id)) strip_.spend(spent.item);
             // An item stays for as long as the player is looking into it, but gives up its slot, as it is spent.
@@ -293,7 +302,6 @@ void Game::settle() {
         }
     }
     strip_.rearrange();
-    refresh();
 }
 
 // An inner view whose item has been used up would go on showing the parts that are gone: once what it did has been

@@ -46,6 +46,9 @@ public:
     void refresh();
     // Besides, lent items come back and spent ones go.
     void settle();
+    // The items whose moment has come leave the strip at once, while what spends them plays; one that is being looked
+    // into stays until its view has shown what it did.
+    void spendDue();
 
     void showHint(int hint);
 
@@ -71,6 +74,7 @@ private:
     void fade() const;
     void openInnerView(const Item& item);
     void closeSpentView();
+    void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
     void endShowing();

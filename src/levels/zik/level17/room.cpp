@@ -100,13 +100,6 @@ std::vector<Screen> screens() {
             .needs("puzzlesolved2")
             .usesUp(register_)
             .hint(16, Needs("puzzlesolved2"))
-            // The register leaves its slot the moment the key goes in: it is seen going to the stamp, not after the
-            // door has opened.
-            .onShow([](Play& play) {
-                play.scope().everyFrame([&play] {
-                    if (play.is(Needs("i13_hit")) && play.holds(register_)) play.useUp(register_);
-                });
-            })
             .jumps({.to = "main4"})
             .closedWhen("i13_hit"),
         closeUp("zoom25", "main3", "m3zm25").drop(crossScrewdriver, "i19_hit").hint(17),
