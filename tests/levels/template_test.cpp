@@ -230,7 +230,9 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     EXPECT_TRUE(gameMc["m2zm3"].glowing()) << "the place that refused it flashes";
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
-    EXPECT_FALSE(gameMc["m2zm3"].glowing());
+    EXPECT_TRUE(gameMc["m2zm3"].glowing() && slot.glowing()) << "the no stays in sight a while, on place and item";
+    wait(1s);
+    EXPECT_FALSE(gameMc["m2zm3"].glowing() || slot.glowing());
     EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
 
     use(4, "mcContent.mcContainer.i3");

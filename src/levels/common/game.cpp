@@ -241,10 +241,11 @@ bool Game::drop(const Item& item, const Clip& carried) {
     return showing_->drop(item, carried);
 }
 
-// The place that the item was let go on flashes red; over the bare set, the shake alone says no.
+// The place that the item was let go on flashes red, and stays red a while, so that a glance still sees the no; over
+// the bare set, the shake and the item's own red light say it.
 void Game::refuse() {
     sound_.playsound(room_.options.sounds.refused);
-    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), refusalColour);
+    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), refusalColour, refusalShows);
 }
 
 bool Game::taken(const Item& item) const {

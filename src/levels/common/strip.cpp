@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -207,8 +209,12 @@ void Strip::spend(const Item& item, std::optional<Point> into) {
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
 void Strip::sendBack(Press press, bool refused) {
-    // While the item is still carried, the pointer passes through it to the place it was let go on.
-    if (refused) hooks_.refused();
+    // While the item is still carried, the pointer passes through it to the place it was let go on. Back in its slot,
+    // the item itself glows red for a while.
+    if (refused) {
+        hooks_.refused();
+        pulse(scope_, press.slot, refusalColour, refusalShows);
+    }
     press.carried.stopDrag();
     txtObject_.setText("");
     Point home = press.home;

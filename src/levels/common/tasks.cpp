@@ -259,7 +259,7 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
     if (handle) play.scope().onClick(handle, checkfun_open);
 }
 
-void pulse(stage::Scope& scope, const Clip& place, movie::Color color) {
+void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
     if (!place) return;
     const auto lit = [place, color](bool on) {
         place.setGlow(on ? std::optional<stage::Glow>({.color = color, .blur = 9}) : std::nullopt);
@@ -267,7 +267,7 @@ void pulse(stage::Scope& scope, const Clip& place, movie::Color color) {
     lit(true);
     scope.after(170ms, [lit] { lit(false); });
     scope.after(300ms, [lit] { lit(true); });
-    scope.after(470ms, [lit] { lit(false); });
+    scope.after(std::max(holds, stage::Millis{470ms}), [lit] { lit(false); });
 }
 
 void turnDial(const Clip& dial) {

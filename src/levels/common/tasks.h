@@ -20,9 +20,13 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // The flash of whatever says no: a refused drop, a tap on what may not move.
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
+// How long a refusal stays in sight: long enough for a glance after the item has shaken back.
+inline constexpr stage::Millis refusalShows{1500};
 
 // Answers a tap on a place that waits for an item: its rim glows twice.
-void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8));
+// Two short flashes; with `holds`, the light then stays on until that time has passed since the first.
+void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8),
+           stage::Millis holds = stage::Millis{0});
 
 // A short jerk to and fro, that ends where it began: what may not move says no.
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
