@@ -20,6 +20,8 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // The flash of whatever says no: a refused drop, a tap on what may not move.
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
+// The light of an outline that has just come: the place wants one thing more.
+inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 // How long a refusal stays in sight: long enough for a glance after the item has shaken back.
 inline constexpr stage::Millis refusalShows{1500};
 
