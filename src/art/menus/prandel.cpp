@@ -177,7 +177,7 @@ Look prandelLook() {
             .emblems = {{"police-car", marble},
                         {"snowflake-1", sapphire},
                         {"cargo-crate", amber},
-                        {"finger-print", marble},
+                        {"ship-bow", steel},
                         {"ship-wheel", pine},
                         {"whistle", brass},
                         {"life-buoy", ruby},

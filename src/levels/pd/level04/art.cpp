@@ -1,0 +1,393 @@
+// A trawler of the ring stands in the dry dock. Prandel goes down to the drained dock floor, up the scaffold along
+// her side and through a patch of new plates into her hold, where a false bottom keeps the ring's cargo.
+#include "levels/pd/framework/art.h"
+
+#include "levels/pd/level04/art.h"
+#include "levels/pd/level04/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level04 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+struct Codes {
+    Code hoist, toolbox, crate, bottom, valves;
+};
+
+// A pressure gauge for each value: its needle stands on the value's tick, counted from the left, and the ticks up
+// to it are inked heavier, so that a reading can be counted as well as matched.
+Symbols pressureGauges(int count = 8) {
+    Symbols gauges;
+    for (int value = 1; value <= count; ++value) {
+        Picture dial;
+        dial.ball({}, 46, brass, 2).solid(circle({}, 38), paper.lighter(0.4), 1.3);
+        for (int tick = 0; tick < count; ++tick) {
+            const double angle = -120 + tick * 240.0 / (count - 1);
+            const bool reached = tick < value;
+            dial.stroke(line(polar(reached ? 22 : 26, angle), polar(34, angle)), reached ? ink : ink.faded(0.45),
+                        reached ? 4 : 2);
+        }
+        const double needle = -120 + (value - 1) * 240.0 / (count - 1);
+        dial.stroke(line({}, polar(30, needle)), ruby.dark, 5).ball({}, 6, steel, 1);
+        gauges.push_back(dial);
+    }
+    return gauges;
+}
+
+// The marks that the ring paints on its crates, cut from tin in the stencils on the dock wall.
+Symbols cargoMarks() {
+    return iconSymbols({"anchor", "fish-bucket", "ship-wheel", "seagull", "wave-crest", "cargo-crate"}, {ebony});
+}
+
+Codes codesOf(const LevelArt& art) {
+    return {.hoist = art.code("zoom3", pressureGauges(), icon("valve", steel)),
+            .toolbox = art.code("zoom7", numbers(9), icon("ship-bow", hullRed)),
+            .crate = art.code("zoom14", cargoMarks(), icon("seagull", silver)),
+            .bottom = art.code("zoom16", digits(), icon("notebook", paper)),
+            .valves = sequenceOf(art, "zoom15", numbers(4), icon("flood", sapphire))};
+}
+
+// ---- Items
+
+Picture hosePicture() {
+    Picture coil;
+    for (int ring = 0; ring < 3; ++ring)
+        coil.stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), ink, 13)
+            .stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), painted(0xD8B02A).base, 8);
+    return coil.column(box({30, -8, 22, 16}, 3), brass, 1.4).column(box({50, -5, 10, 10}, 2), brass.darker(), 1.2);
+}
+
+Picture rivetGunPicture() {
+    Picture gun;
+    gun.column(box({-44, -18, 70, 30}, 8), painted(0x4A6A7A), 1.6)
+        .column(box({26, -8, 26, 12}, 2), steel, 1.4)
+        .column(box({-40, 8, 22, 42}, 5), rubber, 1.5)
+        .solid(svg("M-18 12Q-10 26-20 30"), steel, 1.4)
+        .column(box({-56, -12, 14, 18}, 3), brass, 1.2);
+    return Picture().add(gun, {}, 1, -12);
+}
+
+Picture workOrderPicture() {
+    Picture card;
+    card.dropShadow(box(around({}, 70, 92))).solid(box(around({}, 70, 92), 2), paper, 1.4);
+    card.fill(box({-35, -46, 70, 18}), hullRed.base).stroke(line({-24, -37}, {24, -37}), paper.light, 3);
+    for (double y = -16; y < 36; y += 12) card.stroke(line({-24, y}, {24, y}), ink.faded(0.5), 2.5);
+    return Picture().add(card, {}, 1, 8);
+}
+
+Picture blueprintPicture() {
+    Picture roll;
+    roll.solid(box({-46, -24, 92, 48}, 4), painted(0x2C5C9A), 1.5)
+        .stroke(svg("M-34-10H30M-34 2H20M-34 14H26"), paper.base.faded(0.6), 2)
+        .column(box({-52, -28, 14, 56}, 6), painted(0x3A6AAA), 1.4);
+    return Picture().add(roll, {}, 1, -20);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(wrench, icon("spanner", steel));
+    art.item(pumpLog, Picture().fit(book(painted(0x2F4A3A), brass).closed(), around({}, 96)));
+    art.item(blueprint, blueprintPicture());
+    art.item(hoistKey, key(steel, Bow::Ring));
+    art.item(airHose, hosePicture());
+    art.item(fuse, items::fuse(ruby));
+    art.item(lantern, icon("old-lantern", brass));
+    art.item(rivetGun, rivetGunPicture());
+    art.item(workOrder, workOrderPicture());
+    art.item(crowbar, icon("crowbar", ruby));
+}
+
+// ---- The trawler
+
+// Her bow, as it stands over the dock floor: black above the waterline, red below, on keel blocks.
+Picture trawlerBow() {
+    Picture bow;
+    const Path hull = svg("M0 40H420V330L360 336Q160 350 60 300Q10 200 0 40z");
+    bow.solid(hull, hullBlack, 2.5)
+        .within(hull,
+                Picture().fill(box({0, 190, 420, 170}), downwards({0, 190, 420, 170}, hullRed.base, hullRed.dark)))
+        .within(hull, Picture().stroke(line({0, 190}, {420, 190}), paper.base, 5));
+    for (double y = 70; y < 330; y += 44)
+        bow.within(hull, Picture().stroke(line({0, y}, {420, y}), ink.faded(0.35), 1.5));
+    for (double x = 60; x < 420; x += 70)
+        bow.within(hull, Picture().stroke(line({x, 40}, {x, 340}), ink.faded(0.25), 1.2));
+    // The draught marks at her stem and her name, as the plates show it close to.
+    for (int mark = 0; mark < 4; ++mark)
+        bow.text(std::to_string(6 - mark), {26.0 + mark * 6, 90.0 + mark * 52, 30, 26},
+                 {.size = 18, .color = paper.light});
+    bow.text("GULL", {150, 100, 200, 46}, {.size = 36, .color = paper.base.faded(0.85)});
+    bow.plate({-10, 20, 440, 24}, steel.darker(0.2), 2, 1.5);
+    bow.add(railings(420, 50, steel.darker(0.1)), {210, 20});
+    return bow;
+}
+
+Picture keelBlocks(double width) {
+    Picture blocks;
+    for (double x = 0; x < width; x += 110)
+        blocks.plate({x, 0, 70, 44}, oak.darker(0.25), 2, 1.6).plate({x - 8, 44, 86, 20}, dockGranite, 2, 1.4);
+    return blocks;
+}
+
+// Floodlights on a mast, and the pools of light that they throw.
+Picture floodMast(double height) {
+    Picture mast;
+    mast.column(box({-6, -height, 12, height}), steel.darker(0.2), 1.4);
+    for (const double x : {-26.0, 12.0})
+        mast.plate({x, -height - 14, 22, 18}, steel, 2, 1.2).fill(box({x + 3, -height - 2, 16, 5}), floodlight);
+    return mast.glow(around({0, -height}, 120, 70), rgb(0xFFF1C8, 0.35));
+}
+
+// ---- Subjects of this level's own
+
+// The blocks on which her keel rests, with the wrench forgotten on one of them.
+Prop keelBlockProp() {
+    Picture body;
+    body.plate({-220, 30, 140, 90}, oak.darker(0.25), 3, 2).plate({-236, 120, 172, 36}, dockGranite, 2, 1.6);
+    body.plate({80, 30, 140, 90}, oak.darker(0.25), 3, 2).plate({64, 120, 172, 36}, dockGranite, 2, 1.6);
+    body.solid(svg("M-240 30H240V-10Q0-60-240-10z"), hullRed, 2.5).stroke(line({-240, -6}, {240, -6}), ink, 2);
+    body.add(rivetRow({-220, 10}, {220, 10}, 14, hullRed.lighter(0.2), 3));
+    return {.body = body, .face = around({0, 80}, 140, 80), .cavity = around({0, 90}, 150, 70)};
+}
+
+// The pump house's cupboard, bolted shut against the weather.
+Prop pumpCupboard() {
+    Prop cupboard = wallCabinet(painted(0x3F5F6A), steel);
+    cupboard.body.icon("valve", around({0, -134}, 30), paper.base.faded(0.8));
+    return cupboard;
+}
+
+// Bolts, with the chalked outline of what turns them.
+Picture boltsForWrench() {
+    return Picture().add(bolts(painted(0x3F5F6A).darker(0.1))).add(chalkedIcon("spanner"), {0, 0}, 0.6);
+}
+
+// The plate over the patch in her side: fresh rivets, with the rivet gun's outline chalked on it by the welder.
+Picture rivetedPatch() {
+    Picture patch;
+    patch.plate(around({}, 240, 140), hullRed.lighter(0.1), 4, 2);
+    patch.add(rivets(around({}, 210, 110), steel.lighter(0.3), 7));
+    patch.add(rivetRow({-100, 0}, {100, 0}, 7, steel.lighter(0.3), 6));
+    patch.add(chalkedLines(svg("M-40-30H10V-20H30V-10H10V0H-14V30H-30V0H-40z"), 4), {0, -6}, 1.2);
+    return patch;
+}
+
+Prop hullPatch() {
+    Picture body;
+    body.plate(around({0, 0}, 420, 300), hullRed, 0, 2).add(rivets(around({}, 400, 280), hullRed.lighter(0.2), 5));
+    for (double y = -100; y <= 100; y += 100) body.stroke(line({-210, y}, {210, y}), ink.faded(0.4), 2);
+    Picture hole;
+    hole.fill(box(around({0, 0}, 250, 150), 6), rgb(0x07090C)).glow(around({0, 40}, 200, 80), holdLight.faded(0.12));
+    body.add(hole);
+    return {.body = body, .face = around({0, 0}, 250, 150), .cavity = around({0, 0}, 240, 140)};
+}
+
+// A compressor on the scaffold: a fuse socket behind a window, and a coupling for a hose. Its one lamp lights when
+// both are in: nothing on it reads as a dial.
+Prop compressor() {
+    Picture body;
+    body.contactShadow({0, 150}, 360);
+    body.roller(box({-180, 10, 260, 130}, 60), painted(0x2F6A4A), 2.5)
+        .plate({80, -40, 110, 180}, painted(0x2F6A4A).darker(0.1), 8, 2)
+        .plate({-160, 140, 40, 14}, iron, 2, 1.2)
+        .plate({20, 140, 40, 14}, iron, 2, 1.2)
+        .add(hazardStripes({-170, 120, 240, 12}));
+    body.add(pilotLamp({135, -20}, 12, jade, false));
+    body.recess({96, 10, 78, 56}, ebony, 4, 1.2).recess({96, 84, 78, 50}, ebony, 4, 1.2);
+    Picture lit;
+    lit.add(pilotLamp({135, -20}, 12, jade, true)).glow(around({135, -20}, 60), rgb(0x6AE08A, 0.5));
+    return {.body = body, .contents = lit, .face = {96, 10, 78, 124}, .cavity = {-150, 30, 200, 90}};
+}
+
+Prop lanternHook() {
+    Picture body;
+    body.column(box({-14, -160, 28, 320}), scaffoldPine, 1.8).column(box({-180, -120, 360, 20}), scaffoldPine, 1.6);
+    body.stroke(svg("M20-90Q60-90 60-60Q60-40 44-40"), ink, 6)
+        .stroke(svg("M20-90Q60-90 60-60Q60-40 44-40"), iron.light, 3);
+    return {.body = body, .face = around({50, -10}, 120, 110), .cavity = around({50, -10}, 130, 110)};
+}
+
+// A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the frame beside it.
+Prop holdHook() {
+    Picture body;
+    body.plate({-200, -150, 400, 40}, steel.darker(0.3), 2, 1.6)
+        .add(rivetRow({-180, -130}, {180, -130}, 9, steel, 4))
+        .stroke(svg("M0-110V-80Q0-60 16-60Q30-60 30-74"), ink, 7)
+        .stroke(svg("M0-110V-80Q0-60 16-60Q30-60 30-74"), iron.light, 3);
+    return {.body = body, .face = around({0, 10}, 140, 140), .cavity = around({0, 10}, 150, 140)};
+}
+
+// The boards of the hold's floor, under a puddle of bilge until the valves drain it; beneath lies the false bottom.
+Prop falseBottom() {
+    Prop floor = trapdoor(pine.darker(0.2), iron);
+    floor.contents.add(contraband(), floor.cavity.centre(), 1.4);
+    return floor;
+}
+
+// ---- Scenes
+
+void drawDockFloor(LevelArt& art, const Codes& codes) {
+    Exterior dock{.sky = Sky::Night,
+                  .distance = Distance::City,
+                  .ground = {Pattern::Concrete, slate.darker(0.15)},
+                  .facades = {{.finish = {Pattern::Ashlar, dockGranite},
+                               .left = 0,
+                               .right = 718,
+                               .top = 110,
+                               .roof = Roof::Coping,
+                               .trim = dockGranite.lighter(0.1)}},
+                  .light = floodlight,
+                  .lamp = {250, 260},
+                  .horizon = 350,
+                  .dressing = Picture()
+                                  .add(puddle(160), {300, 440})
+                                  .add(puddle(110, moonlight, 3), {560, 470})
+                                  .add(ladder(220, steel.darker(0.2)), {40, 130})
+                                  .add(keelBlocks(300), {420, 328})
+                                  .add(trawlerBow(), {400, 0}),
+                  .lamps = Picture().add(floodMast(160), {300, 112}),
+                  .seed = 4};
+    ScreenArt& scene = art.scene("main1", exterior(dock));
+
+    scene.onFloor("zoom3", {150, 350}, 170, {steelDoor(steel.darker(0.1), brass), keyhole(), dials(codes.hoist)});
+    scene.passage("main2", {150, 290}, Sign::Up, {100, 210, 100, 130});
+    art.screen("zoom3").passage("main2", {359, 300}, Sign::Up, {290, 140, 138, 240});
+    scene.onWall("zoom2", {300, 168}, 78, {pumpCupboard(), tool(Motion::Turn, boltsForWrench())});
+    scene.onWall(
+        "zoom4", {404, 240}, 72,
+        {puzzlePanel(painted(0x4A4A3A), brass),
+         pairBoard(iconSymbols({"anchor", "ship-wheel", "lighthouse", "sailboat"}, {ruby, oak, iron, sapphire}), 4,
+                   icon("two-coins", brass), brass.darker(0.2))});
+    scene.onWall("zoom6", {300, 272}, 70, poster(painted(0xC8B890)).showing(clueTiles(codes.crate, steel)));
+    scene.onFloor("zoom1", {560, 392}, 110, keelBlockProp());
+    scene.onFloor("zoom5", {300, 462}, 96, holder(Picture().add(bollard(), {0, -24}, 2.4)));
+}
+
+void drawScaffold(LevelArt& art, const Codes& codes) {
+    Exterior side{.sky = Sky::Night,
+                  .distance = Distance::Sea,
+                  .ground = {Pattern::Boards, scaffoldPine.darker(0.2)},
+                  .facades = {{.finish = {Pattern::Riveted, hullBlack.lighter(0.1)},
+                               .left = 0,
+                               .right = 718,
+                               .top = 60,
+                               .roof = Roof::Coping,
+                               .trim = steel.darker(0.2)}},
+                  .light = floodlight,
+                  .lamp = {420, 200},
+                  .horizon = 360,
+                  .dressing = Picture()
+                                  .fill(box({0, 300, 718, 8}), paper.base.faded(0.8))
+                                  .add(timberPost(300, scaffoldPine), {20, 360})
+                                  .add(timberPost(300, scaffoldPine), {700, 360})
+                                  .add(railings(718, 70, scaffoldPine.darker(0.1)), {359, 440})
+                                  .add(rope({30, 90}, {690, 90}, 30)),
+                  .lamps = Picture().glow({200, 80, 420, 240}, rgb(0xFFF1C8, 0.18)),
+                  .seed = 2};
+    ScreenArt& scene = art.scene("main2", exterior(side));
+
+    TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
+    plates.faces[8] = Picture();
+    scene.onWall("zoom8", {200, 170}, 130,
+                 {puzzlePanel(hullRed.darker(0.2), steel).showing(clueRow(codes.toolbox)), tileBoard(plates)});
+    scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), tool(Motion::Strike, rivetedPatch())});
+    scene.passage("main3", {470, 180}, Sign::Up, {420, 140, 100, 80});
+    art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
+    scene.onFloor("zoom10", {620, 400}, 130,
+                  {compressor(), inlay(90, 70).in({96, 10, 78, 56}), inlay(0, 60).in({96, 84, 78, 50})});
+    scene.onFloor("zoom7", {340, 408}, 110, {toolbox(painted(0x2F5F7A), steel), dials(codes.toolbox)});
+    scene.onFloor("zoom11", {120, 420}, 70, bucket(steel));
+    scene.onWall("zoom12", {60, 240}, 80, lanternHook());
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawHold(LevelArt& art, const Codes& codes) {
+    Picture ribs;
+    for (double x = 60; x < 700; x += 120) ribs.column(box({x, 40, 18, 300}), rust.darker(0.3), 1.4);
+    Interior hold{.wall = {Pattern::Riveted, rust.darker(0.35)},
+                  .floor = {Pattern::Boards, pine.darker(0.35)},
+                  .ceiling = Ceiling::Beams,
+                  .trim = rust.darker(0.2),
+                  .light = holdLight,
+                  .gloom = 0.75,
+                  .dressing = Picture()
+                                  .add(ribs)
+                                  .add(crateStack(pine.darker(0.3), 3).picture, {110, 370}, 0.9)
+                                  .add(rope({200, 60}, {520, 60}, 24))
+                                  .add(pipework({{560, 340}, {560, 200}, {700, 200}}, 14, iron.darker(0.1))),
+                  .seed = 5};
+    ScreenArt& scene = art.scene("main3", interior(hold));
+
+    scene.onWall("zoom13", {359, 110}, 80, {holdHook(), inlay(0, 90)});
+    scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
+    scene.onWall("zoom15", {590, 240}, 96,
+                 {puzzlePanel(steel.darker(0.2), brass), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
+    scene.onFloor("zoom16", {430, 450}, 150,
+                  {falseBottom(), tool(Motion::Pry, planks(pine.darker(0.15))), dials(codes.bottom)});
+    scene.passage("main2", {640, 446}, Sign::Down);
+
+    // The bilge stands over the boards until the valves have drained it.
+    const Picture bilge =
+        Picture().fill(svg("M300 420Q430 396 570 424Q600 470 430 478Q280 474 300 420z"), rgb(0x1A3A3A, 0.75));
+    scene.extras().put(bilge, "bilge").untouchable();
+    art.screen("zoom16")
+        .extras()
+        .put(Picture()
+                 .fill(box({120, 150, 480, 250}, 40), rgb(0x1A3A3A, 0.7))
+                 .stroke(svg("M150 200Q260 190 360 206T560 200"), white.faded(0.3), 2),
+             "bilge")
+        .untouchable();
+    scene.extras().put(Picture().fill(box(viewRect), rgb(0x020406, 0.8)), "dark").untouchable();
+    scene.extras()
+        .put(Picture()
+                 .add(hangingLantern(40, holdLight), {359, 96})
+                 .glow(around({359, 200}, 520, 360), holdLight.faded(0.4)),
+             "glow")
+        .untouchable();
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(painted(0x2F4A3A), brass).showing(clueSlip(codes.hoist)).opened());
+    art.view("iner2", note().showing(clueSlip(codes.bottom)));
+    art.view("iner3", treasureMap(painted(0xC8D8EE)).showing(clueTrail(codes.valves)));
+}
+
+}  // namespace
+
+Picture trawlerSide() {
+    constexpr Rect frame{0, 0, 300, 300};
+    Picture side;
+    side.fill(box(frame), hullBlack.base).fill(box({0, 170, 300, 130}), hullRed.base);
+    side.stroke(line({0, 170}, {300, 170}), paper.base, 8);
+    side.text("GULL", {30, 50, 240, 70}, {.size = 56, .color = paper.light});
+    side.icon("seagull", around({150, 140}, 50), paper.base.faded(0.8));
+    for (int mark = 0; mark < 3; ++mark)
+        side.stroke(line({20, 190 + mark * 36.0}, {44, 190 + mark * 36.0}), paper.base, 4);
+    for (double x = 0; x <= 300; x += 100) side.stroke(line({x, 0}, {x, 300}), ink.faded(0.4), 2);
+    return side.stroke(box(frame), ink, 3);
+}
+
+Picture contraband() {
+    Picture cargo;
+    cargo.plate(around({-20, 10}, 80, 56), pine.darker(0.1), 3, 1.5).plate(around({30, 18}, 70, 50), pine, 3, 1.5);
+    cargo.icon("feather", around({-20, 10}, 40), paper).icon("feather", around({30, 18}, 36), paper);
+    return cargo;
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawDockFloor(art, codes);
+    drawScaffold(art, codes);
+    drawHold(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level04
