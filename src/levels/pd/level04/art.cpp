@@ -116,10 +116,7 @@ Picture trawlerBow() {
         bow.within(hull, Picture().stroke(line({0, y}, {420, y}), ink.faded(0.35), 1.5));
     for (double x = 60; x < 420; x += 70)
         bow.within(hull, Picture().stroke(line({x, 40}, {x, 340}), ink.faded(0.25), 1.2));
-    // The draught marks at her stem and her name, as the plates show it close to.
-    for (int mark = 0; mark < 4; ++mark)
-        bow.text(std::to_string(6 - mark), {26.0 + mark * 6, 90.0 + mark * 52, 30, 26},
-                 {.size = 18, .color = paper.light});
+    // Her name on the bow.
     bow.text("GULL", {150, 100, 200, 46}, {.size = 36, .color = paper.base.faded(0.85)});
     bow.plate({-10, 20, 440, 24}, steel.darker(0.2), 2, 1.5);
     bow.add(railings(420, 50, steel.darker(0.1)), {210, 20});
@@ -140,6 +137,14 @@ Picture floodMast(double height) {
     for (const double x : {-26.0, 12.0})
         mast.plate({x, -height - 14, 22, 18}, steel, 2, 1.2).fill(box({x + 3, -height - 2, 16, 5}), floodlight);
     return mast.glow(around({0, -height}, 120, 70), rgb(0xFFF1C8, 0.35));
+}
+
+// The scaffold's guard rail: two poles on their uprights along the front of the planks.
+Picture guardRail() {
+    Picture rail;
+    for (double x = 40; x < 718; x += 170) rail.column(box({x, 0, 12, 96}), scaffoldPine.darker(0.1), 1.4);
+    rail.column(box({0, 10, 718, 10}, 4), scaffoldPine, 1.4).column(box({0, 50, 718, 10}, 4), scaffoldPine, 1.4);
+    return rail;
 }
 
 // ---- Subjects of this level's own
@@ -228,6 +233,20 @@ Prop falseBottom() {
     return floor;
 }
 
+// Behind the valves' panel the bilge runs away down the hold's drain once they are open.
+Prop valvePanel() {
+    Prop panel = puzzlePanel(steel.darker(0.2), brass);
+    const Point drain = panel.cavity.centre() + Point{0, 20};
+    Picture drainage;
+    drainage.add(tube(svg("M-90-60V-10Q-90 20-40 20H0"), 26, iron))
+        .fill(circle({}, 44), rgb(0x0A1414))
+        .stroke(circle({}, 44), iron.base, 6)
+        .stroke(svg("M-30 0H30M-22-22L22 22M-22 22L22-22"), iron.light, 4)
+        .stroke(svg("M-110-20Q-60 0-40 20"), rgb(0x6AB0C0, 0.8), 5);
+    panel.contents.add(drainage, drain);
+    return panel;
+}
+
 // ---- Scenes
 
 void drawDockFloor(LevelArt& art, const Codes& codes) {
@@ -284,7 +303,7 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
                                   .fill(box({0, 300, 718, 8}), paper.base.faded(0.8))
                                   .add(timberPost(300, scaffoldPine), {20, 360})
                                   .add(timberPost(300, scaffoldPine), {700, 360})
-                                  .add(railings(718, 70, scaffoldPine.darker(0.1)), {359, 440})
+                                  .add(guardRail(), {0, 372})
                                   .add(rope({30, 90}, {690, 90}, 30)),
                   .lamps = Picture().glow({200, 80, 420, 240}, rgb(0xFFF1C8, 0.18)),
                   .seed = 2};
@@ -293,7 +312,7 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
     plates.faces[8] = Picture();
     scene.onWall("zoom8", {200, 170}, 130,
-                 {puzzlePanel(hullRed.darker(0.2), steel).showing(clueRow(codes.toolbox)), tileBoard(plates)});
+                 {puzzlePanel(hullRed.darker(0.2), steel).showing(clueTiles(codes.toolbox, steel)), tileBoard(plates)});
     scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), tool(Motion::Strike, rivetedPatch())});
     scene.passage("main3", {470, 180}, Sign::Up, {420, 140, 100, 80});
     art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
@@ -324,8 +343,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom13", {359, 110}, 80, {holdHook(), inlay(0, 90)});
     scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
-    scene.onWall("zoom15", {590, 240}, 96,
-                 {puzzlePanel(steel.darker(0.2), brass), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
+    scene.onWall("zoom15", {590, 240}, 96, {valvePanel(), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
     scene.onFloor("zoom16", {430, 450}, 150,
                   {falseBottom(), tool(Motion::Pry, planks(pine.darker(0.15))), dials(codes.bottom)});
     scene.passage("main2", {640, 446}, Sign::Down);
@@ -353,7 +371,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(painted(0x2F4A3A), brass).showing(clueSlip(codes.hoist)).opened());
     art.view("iner2", note().showing(clueSlip(codes.bottom)));
-    art.view("iner3", treasureMap(painted(0xC8D8EE)).showing(clueTrail(codes.valves)));
+    art.view("iner3", note(painted(0xC8D8EE)).showing(clueTrail(codes.valves)));
 }
 
 }  // namespace

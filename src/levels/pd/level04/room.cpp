@@ -74,7 +74,11 @@ std::vector<Screen> screens() {
             .closedWhen("patch_off"),
 
         // The ship's hold
-        scene("main3").leadsTo("main2").hides("dark", "hold_lit").shows("glow", "hold_lit"),
+        scene("main3")
+            .leadsTo("main2")
+            .hides("dark", "hold_lit")
+            .shows("glow", "hold_lit")
+            .hides("bilge", "bilge_drained"),
         closeUp("zoom13", "main3", "hookmc").drop(lantern, "hold_lit").hint(10),
         closeUp("zoom14", "main3", "cratemc")
             .lock({.answer = {2, 5, 1}, .clue = "stencils_seen", .solved = "crate_open"})
@@ -93,7 +97,8 @@ std::vector<Screen> screens() {
             .lock({.answer = {8, 3, 10, 5}, .clue = "order_read", .solved = "cargo_found"})
             .hint(14)
             .endsLevel(1500ms)
-            .shownWhen("hold_lit"),
+            .shownWhen("hold_lit")
+            .hides("bilge", "bilge_drained"),
 
         innerView("iner1", pumpLog).marks("log_read"),
         innerView("iner2", workOrder).marks("order_read"),
