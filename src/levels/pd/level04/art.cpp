@@ -42,7 +42,7 @@ Symbols pressureGauges(int count = 8) {
 
 // The marks that the ring paints on its crates, cut from tin in the stencils on the dock wall.
 Symbols cargoMarks() {
-    return iconSymbols({"anchor", "fish-bucket", "ship-wheel", "seagull", "wave-crest", "cargo-crate"}, {ebony});
+    return iconSymbols({"anchor", "fish-bucket", "lighthouse", "seagull", "wave-crest", "cargo-crate"}, {ebony});
 }
 
 Codes codesOf(const LevelArt& art) {
