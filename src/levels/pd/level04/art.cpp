@@ -118,6 +118,10 @@ Picture trawlerBow() {
         bow.within(hull, Picture().stroke(line({x, 40}, {x, 340}), ink.faded(0.25), 1.2));
     // Her name on the bow.
     bow.text("GULL", {150, 100, 200, 46}, {.size = 36, .color = paper.base.faded(0.85)});
+    bow.within(hull, Picture().glow({-60, 40, 200, 300}, rgb(0xFFF1C8, 0.25)))
+        .ball({90, 90}, 16, steel.darker(0.3), 2)
+        .fill(circle({90, 90}, 10), rgb(0x08090C))
+        .stroke(svg("M90 106Q96 150 88 186"), rgb(0x5A3A2A, 0.6), 5);
     bow.plate({-10, 20, 440, 24}, steel.darker(0.2), 2, 1.5);
     bow.add(railings(420, 50, steel.darker(0.1)), {210, 20});
     return bow;
@@ -145,6 +149,47 @@ Picture guardRail() {
     for (double x = 40; x < 718; x += 170) rail.column(box({x, 0, 12, 96}), scaffoldPine.darker(0.1), 1.4);
     rail.column(box({0, 10, 718, 10}, 4), scaffoldPine, 1.4).column(box({0, 50, 718, 10}, 4), scaffoldPine, 1.4);
     return rail;
+}
+
+// A dockyard crane against the night sky, beyond the dock's edge: a lattice tower and its jib.
+Picture dockCrane() {
+    const Color shade = rgb(0x141C28);
+    Picture crane;
+    crane.fill(box({-14, -220, 28, 220}), shade).fill(box({-150, -236, 260, 16}), shade);
+    Path lattice;
+    for (double y = -220; y < 0; y += 28)
+        lattice.append(line({-14, y}, {14, y + 28})).append(line({14, y}, {-14, y + 28}));
+    for (double x = -150; x < 110; x += 26) lattice.append(line({x, -236}, {x + 26, -220}));
+    crane.stroke(lattice, rgb(0x28344A), 2)
+        .fill(box({20, -250, 40, 30}), shade)
+        .stroke(line({-130, -220}, {-130, -150}), rgb(0x28344A), 1.5)
+        .fill(box({-138, -152, 16, 10}), shade)
+        .fill(circle({-150, -230}, 4), rgb(0xFF5A4A));
+    return crane;
+}
+
+// The stepped granite sides of the dock, down which the water has gone, with its tide line still wet on them.
+Picture dockSteps(double width) {
+    Picture steps;
+    for (int step = 0; step < 3; ++step) {
+        const double y = step * 16.0;
+        steps.plate({0, y, width, 16}, dockGranite.darker(0.1 + step * 0.08), 0, 1.2);
+    }
+    return steps.fill(box({0, -40, width, 6}), rgb(0x2A4A3A, 0.6));
+}
+
+// The scaffold that stands along her side: uprights with their clamps, braces, and the planks of the deck above.
+Picture scaffoldFrame() {
+    Picture frame;
+    for (const double x : {20.0, 250.0, 470.0, 690.0}) {
+        frame.column(box({x - 8, 40, 16, 330}), scaffoldPine.darker(0.05), 1.4);
+        for (const double y : {56.0, 300.0}) frame.plate({x - 12, y - 6, 24, 12}, steel, 2, 1.2);
+    }
+    frame.stroke(line({28, 300}, {242, 60}), scaffoldPine.dark.faded(0.8), 6)
+        .stroke(line({478, 60}, {682, 300}), scaffoldPine.dark.faded(0.8), 6)
+        .plate({0, 34, 718, 22}, scaffoldPine.darker(0.25), 0, 1.6)
+        .add(planks({0, 34, 718, 22}, 1, scaffoldPine.darker(0.3)));
+    return frame;
 }
 
 // ---- Subjects of this level's own
@@ -221,9 +266,9 @@ Prop holdHook() {
     Picture body;
     body.plate({-200, -150, 400, 40}, steel.darker(0.3), 2, 1.6)
         .add(rivetRow({-180, -130}, {180, -130}, 9, steel, 4))
-        .stroke(svg("M0-110V-80Q0-60 16-60Q30-60 30-74"), ink, 7)
-        .stroke(svg("M0-110V-80Q0-60 16-60Q30-60 30-74"), iron.light, 3);
-    return {.body = body, .face = around({0, 10}, 140, 140), .cavity = around({0, 10}, 150, 140)};
+        .stroke(svg("M0-110V-20Q0-4 14-4Q26-4 26-16"), ink, 7)
+        .stroke(svg("M0-110V-20Q0-4 14-4Q26-4 26-16"), iron.light, 3);
+    return {.body = body, .face = around({0, 18}, 120, 110), .cavity = around({0, 18}, 150, 120)};
 }
 
 // The boards of the hold's floor, under a puddle of bilge until the valves drain it; beneath lies the false bottom.
@@ -262,13 +307,19 @@ void drawDockFloor(LevelArt& art, const Codes& codes) {
                   .light = floodlight,
                   .lamp = {250, 260},
                   .horizon = 350,
+                  .behind = Picture().add(dockCrane(), {200, 110}),
                   .dressing = Picture()
+                                  .add(dockSteps(718), {0, 302})
+                                  .add(hazardStripes({0, 104, 718, 8}))
                                   .add(puddle(160), {300, 440})
                                   .add(puddle(110, moonlight, 3), {560, 470})
                                   .add(ladder(220, steel.darker(0.2)), {40, 130})
                                   .add(keelBlocks(300), {420, 328})
                                   .add(trawlerBow(), {400, 0}),
-                  .lamps = Picture().add(floodMast(160), {300, 112}),
+                  .lamps = Picture()
+                               .add(floodMast(160), {300, 112})
+                               .glow({120, 330, 360, 120}, rgb(0xFFF1C8, 0.22))
+                               .glow({360, 20, 200, 260}, rgb(0xFFF1C8, 0.12)),
                   .seed = 4};
     ScreenArt& scene = art.scene("main1", exterior(dock));
 
@@ -284,29 +335,35 @@ void drawDockFloor(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {300, 272}, 70, poster(painted(0xC8B890)).showing(clueTiles(codes.crate, steel)));
     scene.onFloor("zoom1", {560, 392}, 110, keelBlockProp());
     scene.onFloor("zoom5", {300, 462}, 96, holder(Picture().add(bollard(), {0, -24}, 2.4)));
+    scene.add(oilDrum(painted(0x2F5F7A)), {34, 470}, 0.9);
+    scene.add(oilDrum(painted(0x7A3A2A)), {84, 478}, 0.9);
 }
 
 void drawScaffold(LevelArt& art, const Codes& codes) {
-    Exterior side{.sky = Sky::Night,
-                  .distance = Distance::Sea,
-                  .ground = {Pattern::Boards, scaffoldPine.darker(0.2)},
-                  .facades = {{.finish = {Pattern::Riveted, hullBlack.lighter(0.1)},
-                               .left = 0,
-                               .right = 718,
-                               .top = 60,
-                               .roof = Roof::Coping,
-                               .trim = steel.darker(0.2)}},
-                  .light = floodlight,
-                  .lamp = {420, 200},
-                  .horizon = 360,
-                  .dressing = Picture()
-                                  .fill(box({0, 300, 718, 8}), paper.base.faded(0.8))
-                                  .add(timberPost(300, scaffoldPine), {20, 360})
-                                  .add(timberPost(300, scaffoldPine), {700, 360})
-                                  .add(guardRail(), {0, 372})
-                                  .add(rope({30, 90}, {690, 90}, 30)),
-                  .lamps = Picture().glow({200, 80, 420, 240}, rgb(0xFFF1C8, 0.18)),
-                  .seed = 2};
+    Exterior side{
+        .sky = Sky::Night,
+        .distance = Distance::Sea,
+        .ground = {Pattern::Boards, scaffoldPine.darker(0.2)},
+        .facades = {{.finish = {Pattern::Riveted, hullBlack.lighter(0.1)},
+                     .left = 0,
+                     .right = 718,
+                     .top = 60,
+                     .roof = Roof::Coping,
+                     .trim = steel.darker(0.2)}},
+        .light = floodlight,
+        .lamp = {420, 200},
+        .horizon = 360,
+        .dressing = Picture()
+                        .fill(box({0, 304, 718, 56}), downwards({0, 304, 718, 56}, hullRed.base, hullRed.dark))
+                        .fill(box({0, 298, 718, 8}), paper.base.faded(0.8))
+                        .add(scaffoldFrame())
+                        .add(guardRail(), {0, 372})
+                        .add(rope({30, 90}, {690, 90}, 30)),
+        .lamps = Picture()
+                     .add(floodMast(40), {640, 120})
+                     .glow({300, 60, 420, 300}, rgb(0xFFF1C8, 0.2))
+                     .glow({0, 300, 718, 100}, rgb(0xFFF1C8, 0.08)),
+        .seed = 2};
     ScreenArt& scene = art.scene("main2", exterior(side));
 
     TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
@@ -325,8 +382,29 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
 }
 
 void drawHold(LevelArt& art, const Codes& codes) {
+    // Her frames curve in towards the keel, as a hull's do.
     Picture ribs;
-    for (double x = 60; x < 700; x += 120) ribs.column(box({x, 40, 18, 300}), rust.darker(0.3), 1.4);
+    for (const double x : {90.0, 210.0, 508.0, 628.0}) {
+        const double bend = x < 359 ? 30 : -30;
+        const std::string frame = "M" + std::to_string(x) + " 44Q" + std::to_string(x - bend * 0.4) + " 200 " +
+                                  std::to_string(x + bend) + " 336";
+        ribs.stroke(svg(frame), ink.faded(0.6), 22).stroke(svg(frame), rust.darker(0.25).base, 16);
+    }
+    // Where she was opened: the patch's hole high in her side, the floodlight falling in, and the ladder down.
+    Picture way;
+    way.fill(box({40, 70, 90, 60}, 6), rgb(0xFFF1C8, 0.85))
+        .stroke(box({40, 70, 90, 60}, 6), rust.dark, 4)
+        .add(lightShaft(80, {150, 300}, rgb(0xFFF1C8, 0.25)), {85, 100})
+        .add(ladder(230, steel.darker(0.2)), {85, 130});
+    Picture net;
+    for (double x = 0; x <= 120; x += 15)
+        net.stroke(svg("M" + std::to_string(x) + " 0Q" + std::to_string(x + 8) + " 60 " + std::to_string(x * 0.7 + 18) +
+                       " 120"),
+                   rgb(0x6A8A6A, 0.7), 1.5);
+    for (double y = 10; y <= 110; y += 16)
+        net.stroke(svg("M" + std::to_string(y * 0.15) + " " + std::to_string(y) + "Q60 " + std::to_string(y + 10) +
+                       " " + std::to_string(120 - y * 0.3) + " " + std::to_string(y)),
+                   rgb(0x6A8A6A, 0.7), 1.5);
     Interior hold{.wall = {Pattern::Riveted, rust.darker(0.35)},
                   .floor = {Pattern::Boards, pine.darker(0.35)},
                   .ceiling = Ceiling::Beams,
@@ -335,13 +413,19 @@ void drawHold(LevelArt& art, const Codes& codes) {
                   .gloom = 0.75,
                   .dressing = Picture()
                                   .add(ribs)
-                                  .add(crateStack(pine.darker(0.3), 3).picture, {110, 370}, 0.9)
+                                  .add(way)
+                                  .add(net, {440, 60})
+                                  .add(crateStack(pine.darker(0.3), 2).picture, {690, 380}, 0.8)
                                   .add(rope({200, 60}, {520, 60}, 24))
                                   .add(pipework({{560, 340}, {560, 200}, {700, 200}}, 14, iron.darker(0.1))),
                   .seed = 5};
     ScreenArt& scene = art.scene("main3", interior(hold));
 
     scene.onWall("zoom13", {359, 110}, 80, {holdHook(), inlay(0, 90)});
+    art.screen("zoom13")
+        .extras()
+        .put(Picture().glow(around({359, 250}, 520, 380), holdLight.faded(0.35)), "glow")
+        .untouchable();
     scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
     scene.onWall("zoom15", {590, 240}, 96, {valvePanel(), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
     scene.onFloor("zoom16", {430, 450}, 150,

@@ -79,7 +79,7 @@ std::vector<Screen> screens() {
             .hides("dark", "hold_lit")
             .shows("glow", "hold_lit")
             .hides("bilge", "bilge_drained"),
-        closeUp("zoom13", "main3", "hookmc").drop(lantern, "hold_lit").hint(10),
+        closeUp("zoom13", "main3", "hookmc").drop(lantern, "hold_lit").hint(10).shows("glow", "hold_lit"),
         closeUp("zoom14", "main3", "cratemc")
             .lock({.answer = {2, 5, 1}, .clue = "stencils_seen", .solved = "crate_open"})
             .gives(crowbar, "mc1")

@@ -1,0 +1,52 @@
+// Prandel 4 opens on its dock floor with no cut-scene, and its hold's false bottom waits for the bilge to drain.
+#include "levels/level_rig.h"
+#include "levels/pd/framework/level.h"
+#include "levels/pd/level04/room.h"
+
+namespace vantorels::levels::pd::level04 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct PrandelLevel4 : testing::Test, test::LevelRig {
+    PrandelLevel4() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(PrandelLevel4, PlayBeginsOnTheDockFloorWithoutAskingTheMenu) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(level().inPlay());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PrandelLevel4, TheCrowbarIsRefusedUntilTheBilgeHasDrained) {
+    resume("zoom16", {"hold_lit"}, {crowbar.id});
+    use(crowbar.id, "bottommc");
+    wait();
+    EXPECT_FALSE(is("boards_up"));
+    EXPECT_THAT(inventory(), ElementsAre(crowbar.id));
+
+    resume("zoom16", {"hold_lit", "bilge_drained"}, {crowbar.id});
+    use(crowbar.id, "bottommc");
+    wait();
+    EXPECT_TRUE(is("boards_up"));
+}
+
+TEST_F(PrandelLevel4, FindingTheCargoPlaysTheClosingSceneAndThenHandsOnToTheMenu) {
+    resume("zoom16", {"hold_lit", "bilge_drained", "boards_up", "order_read"});
+    turnDials("bottommc.n", {8, 3, 10, 5});
+    tap("bottommc.lock1");
+    wait(5s);
+    EXPECT_EQ(screen(), "promo2");
+    tap("endPromo.backbtn");
+    tap("endPromo.backbtn");
+    EXPECT_THAT(calls, ElementsAre("add_promo"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::pd::level04
