@@ -374,11 +374,19 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {470, 180}, Sign::Up, {420, 140, 100, 80});
     art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
     scene.onFloor("zoom10", {620, 400}, 130,
-                  {compressor(), inlay(90, 70).in({96, 10, 78, 56}), inlay(0, 60).in({96, 84, 78, 50})});
+                  {compressor(), inlay(90, 70).in({96, 10, 78, 56}).kept(), inlay(0, 60).in({96, 84, 78, 50})});
     scene.onFloor("zoom7", {340, 408}, 110, {toolbox(painted(0x2F5F7A), steel), dials(codes.toolbox)});
     scene.onFloor("zoom11", {120, 420}, 70, bucket(steel));
     scene.onWall("zoom12", {60, 240}, 80, lanternHook());
     scene.passage("main1", wayBack, Sign::Down);
+
+    // Once the compressor runs, its hose carries air up to the patch, where the rivet gun is wanted.
+    const Material hoseYellow = painted(0xD8B02A);
+    scene.extras().put(tube(svg("M612 352Q560 330 566 270Q572 220 536 206"), 9, hoseYellow), "airline").untouchable();
+    art.screen("zoom9")
+        .extras()
+        .put(tube(svg("M718 420Q600 400 600 300Q600 240 560 226"), 22, hoseYellow), "airline")
+        .untouchable();
 }
 
 void drawHold(LevelArt& art, const Codes& codes) {
@@ -429,7 +437,9 @@ void drawHold(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
     scene.onWall("zoom15", {590, 240}, 96, {valvePanel(), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
     scene.onFloor("zoom16", {430, 450}, 150,
-                  {falseBottom(), tool(Motion::Pry, planks(pine.darker(0.15))), dials(codes.bottom)});
+                  {falseBottom(),
+                   tool(Motion::Pry, Picture().add(planks(pine.darker(0.15))).add(chalkedIcon("crowbar"), {}, 0.9)),
+                   dials(codes.bottom)});
     scene.passage("main2", {640, 446}, Sign::Down);
 
     // The bilge stands over the boards until the valves have drained it.

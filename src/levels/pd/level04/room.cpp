@@ -51,7 +51,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main1").marks("stencils_seen"),
 
         // The scaffold along the hull
-        scene("main2").leadsTo("main1").leadsTo("main3", "patch_off"),
+        scene("main2").leadsTo("main1").leadsTo("main3", "patch_off").shows("airline", "air_on"),
         closeUp("zoom11", "main2").lying(fuse, "fusemc"),
         closeUp("zoom12", "main2").lying(lantern, "lamp"),
         closeUp("zoom10", "main2", "compressormc")
@@ -71,7 +71,8 @@ std::vector<Screen> screens() {
             .needs("air_on")
             .hint(9)
             .leadsTo("main3", "patch_off")
-            .closedWhen("patch_off"),
+            .closedWhen("patch_off")
+            .shows("airline", "air_on"),
 
         // The ship's hold
         scene("main3")
