@@ -330,8 +330,8 @@ void drawDockFloor(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom4", {404, 240}, 72,
         {puzzlePanel(painted(0x4A4A3A), brass),
-         pairBoard(iconSymbols({"anchor", "ship-wheel", "lighthouse", "sailboat"}, {ruby, oak, iron, sapphire}), 4,
-                   icon("two-coins", brass), brass.darker(0.2))});
+         pairBoard(iconSymbols({"cargo-crane", "boat-propeller", "life-buoy", "rope-coil"}, {amber, bronze, ruby, oak}),
+                   4, icon("two-coins", brass), brass.darker(0.2))});
     scene.onWall("zoom6", {300, 272}, 70, poster(painted(0xC8B890)).showing(clueTiles(codes.crate, steel)));
     scene.onFloor("zoom1", {560, 392}, 110, keelBlockProp());
     scene.onFloor("zoom5", {300, 462}, 96, holder(Picture().add(bollard(), {0, -24}, 2.4)));
@@ -479,7 +479,7 @@ Picture trawlerSide() {
     side.icon("seagull", around({150, 140}, 50), paper.base.faded(0.8));
     for (int mark = 0; mark < 3; ++mark)
         side.stroke(line({20, 190 + mark * 36.0}, {44, 190 + mark * 36.0}), paper.base, 4);
-    for (double x = 0; x <= 300; x += 100) side.stroke(line({x, 0}, {x, 300}), ink.faded(0.4), 2);
+    for (double y = 12; y < 300; y += 100) side.add(rivetRow({12, y}, {288, y}, 12, steel.darker(0.2), 4));
     return side.stroke(box(frame), ink, 3);
 }
 
