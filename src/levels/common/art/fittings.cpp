@@ -313,8 +313,9 @@ Picture chains(const Material& metal, std::string_view cutter) {
     return crossed;
 }
 
-Fitting hollows(std::vector<Point> places, double turn, double size, std::vector<std::string> emblems) {
-    return [places = std::move(places), turn, size, emblems = std::move(emblems)](Mount& mount) {
+Fitting hollows(std::vector<Point> places, double turn, double size, std::vector<std::string> emblems,
+                double standing) {
+    return [places = std::move(places), turn, size, emblems = std::move(emblems), standing](Mount& mount) {
         const auto& sockets = mount.task<Sockets>().places;
         const int count = static_cast<int>(sockets.size());
         const int rows = count > 3 && mount.area.w < mount.area.h * count / 2 ? 2 : 1;
@@ -330,7 +331,7 @@ Fitting hollows(std::vector<Point> places, double turn, double size, std::vector
             const ClipArt part = wanted.empty()
                                      ? pressedIn(mount.trim)
                                      : awaited(faces, emblems.empty() ? std::string_view{} : emblems.at(index));
-            const Pose place = posed(centre, scaleFor(cell.inset(4), size));
+            const Pose place = posed(centre, scaleFor(cell.inset(4), size), standing);
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
             mount.acted = (mount.first + mount.end) / 2;

@@ -62,9 +62,10 @@ art::Picture chains(const art::Material& metal = art::steel, std::string_view cu
 
 // A hollow for each item, and a button that stays down for each place that wants none: in a row, or at these
 // fractions of the face. Where items of one shape bear different emblems, `emblems` chalks each one's emblem into
-// its hollow, so that the hollow says which of them it waits for.
+// its hollow, so that the hollow says which of them it waits for. An item that stands in its place otherwise than it
+// lies in the side bar, as a pipe that stands upright in an organ, has its hollow turned by `standing` degrees.
 Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 105,
-                std::vector<std::string> emblems = {});
+                std::vector<std::string> emblems = {}, double standing = 0);
 
 // ---- Clicks
 
