@@ -54,8 +54,9 @@ Picture organPipe(const Material& metal, double height = 180, double bore = 34) 
     return pipe;
 }
 
+// Lying on its side, as it is found; it stands upright again in the organ's front.
 Picture brassPipe() {
-    return Picture().add(organPipe(brass, 190, 36), {}, 0.95);
+    return Picture().add(organPipe(brass, 190, 36), {}, 0.95, -90);
 }
 
 // A draw-stop of the organ: a turned ebony shank with an ivory face.
@@ -128,6 +129,8 @@ Prop hymnBoard(const Picture& hymns) {
         .add(grain(board.inset(14), Run::Down, 5))
         .recess(around({0, 30}, 250, 180), ebony.darker(0.3), 4)
         .icon("musical-notes", around({0, -96}, 56), gold);
+    // The numbers are painted on a pale card slid into the board's grooves.
+    body.plate(around({0, 30}, 236, 166), ivory, 4, 1.4);
     return Prop{.body = body, .face = around({0, 30}, 240, 170), .cavity = around({0, 30}, 236, 170)}.showing(hymns);
 }
 
@@ -170,29 +173,34 @@ Prop stainedWindow(const Picture& signs, const Material& ground) {
     return Prop{.body = body, .face = around({0, 30}, 220, 130), .cavity = around({0, 30}, 220, 130)}.showing(signs);
 }
 
-// The round window over the altar: three lobes of tracery that meet in its middle, where a stone boss sits. A ring
-// under the window takes the hook of a pole, and once the panes stand right the boss swings down.
+// The round window over the altar: three lobes of tracery that meet in its middle. At night an oak shutter covers it,
+// with an iron ring at its foot for the hook of a window pole; pulled away, it bares the glass, whose panes turn in
+// their lobes. Once every lobe is glazed in one colour, the sill under the window gives up what lies hidden in it.
 Prop roseWindow() {
     Picture body;
     body.solid(circle({0, -20}, 170), violetStone, 3)
-        .fill(circle({0, -20}, 150), radial({0, -20}, 150, rgb(0x2A2050), rgb(0x120A24)))
-        .stroke(circle({0, -20}, 150), ink, 5)
-        .stroke(circle({0, -20}, 140), violetStone.light, 3);
-    for (int spoke = 0; spoke < 12; ++spoke) {
-        const double turn = spoke * 30.0;
-        const Point way{std::sin(turn * std::numbers::pi / 180), -std::cos(turn * std::numbers::pi / 180)};
-        body.stroke(line(Point{0, -20} + way * 100, Point{0, -20} + way * 148), violetStone.base, 5);
+        .fill(circle({0, -20}, 152), radial({-30, -60}, 170, rgb(0x8A4FC0), rgb(0x24123E)))
+        .stroke(circle({0, -20}, 152), ink, 5);
+    for (int spoke = 0; spoke < 16; ++spoke) {
+        const double turn = spoke * 22.5 * std::numbers::pi / 180;
+        const Point way{std::sin(turn), -std::cos(turn)};
+        body.stroke(line(Point{0, -20} + way * 118, Point{0, -20} + way * 150), violetStone.light, 4);
     }
-    // Where the pole's hook catches: an iron ring at the window's foot.
-    body.stroke(circle({0, 148}, 14), ink, 8).stroke(circle({0, 148}, 14), nightIron.base, 5);
-    const Picture boss =
-        Picture().solid(circle({0, -20}, 26), violetStone, 2).icon("rose", around({0, -20}, 34), violetStone.dark);
+    body.plate({-110, 146, 220, 22}, violetStone, 3);
+    // The shutter is painted as the night sky, with the family's raven under the violet moon.
+    Picture shutter;
+    shutter.solid(circle({0, -20}, 152), plum.darker(0.3), 4)
+        .stroke(circle({0, -20}, 136), gold.base.faded(0.7), 3)
+        .fill(circle({40, -70}, 30), moonGlow.faded(0.85))
+        .icon("raven", around({-20, -10}, 110), ink.faded(0.9));
+    for (const Point star : {Point{-90, -80}, Point{-50, -120}, Point{90, -10}, Point{-100, 30}, Point{60, 50}})
+        shutter.fill(art::star(star, 3, 7, 5), gold.light);
+    shutter.stroke(circle({0, 112}, 14), ink, 8).stroke(circle({0, 112}, 14), nightIron.base, 5);
     return {.body = body,
-            .contents = compartment(around({0, -20}, 60, 44), ebony),
-            .leaves = {fading(boss)},
-            .face = around({0, -20}, 300, 300),
-            .faceOnLeaf = false,
-            .cavity = around({0, 120}, 140, 60)};
+            .contents = compartment(around({0, 157}, 150, 22), ebony),
+            .leaves = {fading(shutter)},
+            .face = around({40, 108}, 160, 60),
+            .cavity = around({0, 140}, 150, 50)};
 }
 
 // The reliquary on the altar: a little stone house with a stepped roof, banded in gold.
@@ -208,18 +216,18 @@ Prop almsBox() {
         .roller(box({-50, 150, 100, 16}, 6), chapelOak.darker(0.3))
         .add(timber({-150, -80, 300, 156}, chapelOak, 4))
         .add(rivets({-146, -76, 292, 148}, nightIron))
-        .stroke(line({-150, -58}, {150, -58}), nightIron.dark, 10)
-        .stroke(line({-150, -58}, {150, -58}), nightIron.base, 7);
+        .stroke(line({-150, -36}, {150, -36}), nightIron.dark, 10)
+        .stroke(line({-150, -36}, {150, -36}), nightIron.base, 7);
     const Picture lid = Picture()
                             .plate({-160, -110, 320, 34}, chapelOak.lighter(0.08), 5)
                             .fill(box({-40, -98, 80, 8}, 3), ink)
                             .stroke(line({-160, -94}, {160, -94}), nightIron.base, 5);
     return {.body = body,
-            .contents = compartment({-140, -76, 280, 120}, wine.darker(0.5)),
+            .contents = compartment({-140, -76, 280, 40}, wine.darker(0.5)),
             .leaves = {lifting(lid, Picture().plate({-160, -110, 320, 34}, chapelOak.darker(0.4), 5), 90)},
-            .face = {-130, -44, 260, 110},
+            .face = {-130, -34, 260, 104},
             .faceOnLeaf = false,
-            .cavity = {-120, -72, 240, 110},
+            .cavity = {-130, -78, 260, 44},
             .trim = nightIron};
 }
 
@@ -265,54 +273,77 @@ Prop organConsole() {
             .trim = ivory};
 }
 
-// A tower of the organ's pipes in flats of rising pipes, one flat for each of the reliquary's bars.
-Prop pipeTower(const Code& code, std::vector<int> places) {
+// A tower of the organ's pipes in flats of rising pipes, one flat for each of the reliquary's bars. Each flat stands on
+// a gilt foot that numbers its place among the four and paints its level in bars.
+Prop pipeTower(const Code& code, const std::vector<int>& places) {
     Picture body;
-    body.solid(lancet({-200, -166, 400, 300}), chapelOak.darker(0.25), 3)
-        .recess({-180, -100, 360, 200}, ebony.darker(0.4), 6);
+    body.dropShadow(box({-200, -150, 400, 310}), 6)
+        .solid(lancet({-200, -166, 400, 326}), chapelOak.darker(0.25), 3)
+        .add(fretwork({-170, -136, 340, 30}, gold.base.faded(0.8)))
+        .recess({-180, -100, 360, 190}, ebony.darker(0.4), 6)
+        .add(motifBadge(code.motif), {0, -122}, 0.3);
     const double flat = 360.0 / places.size();
+    Picture feet;
+    feet.fill(box({-180, 96, 360, 60}), chapelOak.darker(0.4).base);
     for (std::size_t index = 0; index < places.size(); ++index) {
         const int pipes = code.answer[places[index]];
         const double left = -180 + flat * index;
-        const double width = (flat - 24) / pipes;
+        const double width = (flat - 30) / 5;
+        const double first = left + flat / 2 - width * pipes / 2;
         for (int pipe = 0; pipe < pipes; ++pipe) {
-            const double height = 80 + 20 * pipe;
-            body.add(organPipe(pipeTin, height, width * 0.8), {left + 12 + width * (pipe + 0.5), 90 - height / 2});
+            const double height = 60 + 24 * pipe;
+            body.add(organPipe(pipeTin, height, width * 0.78), {first + width * (pipe + 0.5), 84 - height / 2});
         }
-        body.plate({left + 10, 92, flat - 20, 14}, gold, 3);
+        const Rect foot{left + 14, 96, flat - 28, 60};
+        feet.plate(foot, gold, 5)
+            .fill(circle({foot.x + 26, foot.centre().y}, 17), ink.faded(0.85))
+            .text(std::to_string(places[index] + 1), around({foot.x + 26, foot.centre().y}, 30, 30),
+                  {.size = 22, .color = gold.light})
+            .fit(code.symbol(places[index]), around({foot.centre().x + 20, foot.centre().y}, 90, 48));
     }
-    Prop prop{.body = body, .face = {-180, 110, 360, 50}, .cavity = {-180, 110, 360, 50}};
-    return prop.showing(cluePart(code, places));
+    return Prop{.body = body, .face = {-180, 96, 360, 60}, .cavity = {-180, 96, 360, 60}}.showing(feet);
 }
 
 // The bells that the lord's father brought in from the old tower, hung low on a beam so that they could be rung from
-// the loft. The rope that works their hammers has gone from its wheel; once the bells ring in order, the box under
-// the beam springs open.
+// the loft. The rope that works their hammers has gone from its wheel; once the bells hang in order and the rope is
+// back, they ring, and the lid of the box under the beam springs up.
 Prop bellBeam() {
     Picture body;
     body.contactShadow({0, 166}, 460)
-        .column(box({-226, -160, 24, 320}, 4), chapelOak.darker(0.2), 2)
-        .column(box({202, -160, 24, 320}, 4), chapelOak.darker(0.2), 2)
-        .plate({-230, -166, 460, 30}, chapelOak, 4)
-        .solid(circle({200, -110}, 30), chapelOak.lighter(0.1), 2)
-        .solid(circle({200, -110}, 8), nightIron, 1.5)
-        .add(timber({-130, 104, 260, 60}, chapelOak.darker(0.1), 2));
-    const Picture lid = Picture().plate({-130, 100, 260, 20}, chapelOak.lighter(0.1), 3);
+        .column(box({-226, -150, 24, 316}, 4), chapelOak.darker(0.2), 2)
+        .column(box({202, -150, 24, 316}, 4), chapelOak.darker(0.2), 2)
+        .plate({-236, -166, 472, 30}, chapelOak, 4)
+        .add(grain({-230, -162, 460, 22}, Run::Across, 2));
+    for (int hook = 0; hook < 6; ++hook) {
+        const double x = -170 + hook * 68;
+        body.stroke(line({x, -136}, {x, -112}), nightIron.dark, 6)
+            .stroke(line({x, -136}, {x, -112}), nightIron.base, 3);
+    }
+    // The wheel of the hammers, at the end of the beam, with the groove where the rope runs.
+    body.solid(circle({170, 20}, 34), chapelOak.lighter(0.1), 2)
+        .stroke(circle({170, 20}, 27), ink.faded(0.6), 3)
+        .solid(circle({170, 20}, 8), nightIron, 1.5)
+        .add(timber({-150, 104, 250, 62}, chapelOak.darker(0.1), 2));
+    const Picture lid = Picture().plate({-156, 98, 262, 20}, chapelOak.lighter(0.1), 3);
     return {.body = body,
-            .contents = compartment({-120, 110, 240, 50}, wine.darker(0.4)),
-            .leaves = {lifting(lid, Picture().plate({-130, 100, 260, 20}, chapelOak.darker(0.3), 3), 60)},
-            .face = {-200, -130, 380, 220},
+            .contents = compartment({-140, 112, 230, 48}, wine.darker(0.4)),
+            .leaves = {lifting(lid, Picture().plate({-156, 98, 262, 20}, chapelOak.darker(0.3), 3), 60)},
+            .face = {-204, -112, 408, 110},
             .faceOnLeaf = false,
-            .cavity = around({0, 130}, 220, 40)};
+            .cavity = around({-25, 136}, 220, 44)};
 }
 
+// Each bell on its strap, smaller by a step from the first to the sixth, with its number cast on its waist.
 Symbols bellFaces() {
     Symbols faces;
     for (int size = 1; size <= 6; ++size) {
-        const double width = 96 - size * 10;
+        const double width = 100 - size * 9;
         Picture face;
-        face.add(bell(width, bronze), {0, -40 + size * 3.0})
-            .text(std::to_string(size), around({0, 36}, 40, 26), {.size = 22, .color = gold.light});
+        face.stroke(line({0, -50}, {0, -30}), ink, 7)
+            .stroke(line({0, -50}, {0, -30}), painted(0x6A4A2A).base, 4)
+            .add(bell(width, bronze), {0, -30})
+            .fill(circle({0, -30 + width * 0.55}, 11), ink.faded(0.6))
+            .text(std::to_string(size), around({0, -30 + width * 0.55}, 22, 22), {.size = 16, .color = gold.light});
         faces.push_back(face);
     }
     return faces;
@@ -370,11 +401,14 @@ Prop vestmentPress() {
 // A rack on the wall for the sexton's long tools: two brass hooks and a shelf.
 Prop poleRack() {
     Picture body;
-    body.plate({-200, -40, 400, 24}, chapelOak, 4)
+    body.dropShadow(box({-210, -30, 420, 150}, 6), 5)
+        .plate({-210, -30, 420, 150}, chapelOak.darker(0.3), 6)
+        .add(grain({-200, -20, 400, 130}, Run::Across, 6))
+        .plate({-220, -40, 440, 24}, chapelOak, 4)
         .stroke(svg("M-150-16V10Q-150 26-134 26"), brass.base, 7)
         .stroke(svg("M150-16V10Q150 26 134 26"), brass.base, 7)
-        .add(books(90, 3), {-140, -40})
-        .add(candles(), {120, -40}, 0.8);
+        .add(candles(), {-150, -40}, 0.8)
+        .add(candles(), {150, -40}, 0.8);
     return {.body = body, .face = around({0, 60}, 300, 80), .cavity = around({0, 60}, 320, 100)};
 }
 
@@ -387,9 +421,10 @@ Prop hymnPages(const Code& tune) {
     // The staff of the hymn, and under it the names of its notes, written by the lord.
     for (int line = 0; line < 5; ++line)
         leaf.stroke(art::line({-120, -118 + line * 9.0}, {160, -118 + line * 9.0}), ink.faded(0.5), 1.4);
-    const double heights[] = {-82, -100, -118, -109, -82};
+    const double heights[] = {-91, -82, -73, -77.5, -91};
+    leaf.stroke(art::line({10, -73}, {42, -73}), ink.faded(0.7), 1.6);
     for (int note = 0; note < 5; ++note) {
-        const Point head{-80 + note * 54.0, heights[note] + 0};
+        const Point head{-80 + note * 54.0, heights[note]};
         leaf.fill(ellipse(around(head, 16, 12)), ink).stroke(line(head + Point{7, 0}, head + Point{7, -30}), ink, 2);
     }
     leaf.add(compartment(around({20, 72}, 220, 90), wine.darker(0.4)));
@@ -399,7 +434,54 @@ Prop hymnPages(const Code& tune) {
     return opened;
 }
 
+// The panes of the rose window: a rose at the middle, gold suns in the tracery eyes, and a lobe each of ruby lilies,
+// blue doves and green oak leaves.
+Subject roseSubject() {
+    constexpr double radius = 44;
+    const double across = radius * std::sqrt(3.0) / 2;
+    RingBoard board{.faces = counters(iconSymbols({"rose", "sun", "trefoil-lily", "dove", "oak-leaf"},
+                                                  {rose, glassGold, glassRuby, glassBlue, glassGreen}),
+                                      nightIron),
+                    .rings = {{{0, -radius + 6}, radius, 180, {-120, -100}, glassRuby},
+                              {{across, radius / 2 + 6}, radius, 300, {120, 90}, glassBlue},
+                              {{-across, radius / 2 + 6}, radius, 60, {-120, 90}, glassGreen}},
+                    .size = 30};
+    return Subject(roseWindow(), inlay(0, 110), Fitting(ringBoard(board)).in(around({0, -20}, 212, 212)).kept())
+        .opensIn(1);
+}
+
 // ---- Scenes
+
+// A plain pew seen from behind: its back, its ends and no door.
+Picture pewRow(double width, const Material& wood) {
+    Picture pew;
+    pew.contactShadow({0, 0}, width + 20)
+        .add(timber({-width / 2, -70, width, 70}, wood, 3))
+        .plate({-width / 2 - 6, -78, width + 12, 12}, wood.lighter(0.12), 4);
+    for (const double x : {-width / 2 - 4, width / 2 - 10})
+        pew.solid(svg("M" + std::to_string(x) + " 0V-92Q" + std::to_string(x + 7) + " -104 " + std::to_string(x + 14) +
+                      " -92V0z"),
+                  wood.darker(0.15), 1.6);
+    return pew;
+}
+
+// A long robe hung from a peg, its folds falling to the hem.
+Picture robe(const Material& cloth) {
+    Picture hung;
+    hung.ball({0, -4}, 5, brass).add(draped(svg("M-14 0H14L40 170H-40z"), cloth, 5));
+    hung.add(draped(svg("M-40 0H40L30 50H-30z"), cloth.lighter(0.1), 3), {0, 0}, 0.6);
+    return hung;
+}
+
+// The stair up to the organ loft, climbing the nave's left wall behind a stone arch.
+Picture loftStair() {
+    Picture stair;
+    stair.add(stoneArchway(violetStone, 84, 190, rgb(0x2A1C3C)));
+    for (int step = 0; step < 6; ++step)
+        stair.plate({-40 + step * 6.0, -24.0 - step * 26, 80 - step * 12.0, 18}, violetStone.darker(0.1 + step * 0.06),
+                    2, 1.2);
+    return stair;
+}
 
 void drawNave(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Ashlar, violetStone.darker(0.1)},
@@ -410,34 +492,31 @@ void drawNave(LevelArt& art, const Codes& codes) {
                   .light = moonlight,
                   .lamp = {359, 120},
                   .gloom = 0.82,
-                  .dressing = Picture().add(carpet(wine, 120, 200), {359, 430})};
-    room.leftWall.add(window({.kind = WindowKind::Stained, .width = 46, .height = 130, .distance = Distance::Forest}),
-                      {60, 170});
-    room.rightWall.add(doorway(chapelOak, 70, 160, rgb(0x2A1A30)), {70, 300});
+                  .dressing = Picture().add(carpet(wine, 110, 220), {359, 440})};
+    room.leftWall.add(loftStair(), {60, 330});
+    room.leftWall.add(sconce(firelight), {120, 190});
+    room.rightWall.add(banner("raven", plum, 150), {40, 150});
+    room.rightWall.add(sconce(firelight), {110, 190});
     ScreenArt& scene = art.scene("main1", interior(room));
-    scene.add(lightShaft(200, {360, 440}, moonGlow), {360, 170});
-    scene.add(altar(violetStone, 200), {359, 345});
-    scene.onWall("zoom4", {359, 130}, 110,
-                 {roseWindow(), inlay(0, 120),
-                  ringBoard({.faces = counters(
-                                 iconSymbols({"rose", "sun", "card-ace-hearts", "card-ace-spades", "card-ace-clubs"},
-                                             {rose, glassGold, glassRuby, glassBlue, glassGreen}),
-                                 nightIron),
-                             .rings = {{{0, -74}, 54, 180, {-150, -150}, glassRuby},
-                                       {{47, 7}, 54, 300, {150, 60}, glassBlue},
-                                       {{-47, 7}, 54, 60, {-150, 60}, glassGreen}},
-                             .size = 34})});
-    scene.on("zoom5", scene.add(pedestal(violetStone, 10), {359, 254})[0], 0.5, 60,
-             {chapelReliquary(), dials(codes.reliquary)});
-    scene.onWall("zoom3", {170, 160}, 90, stainedWindow(cluePart(codes.press, {0, 1}), glassGold));
-    scene.onWall("zoom1", {530, 170}, 70, hymnBoard(clueRow(codes.pew)));
-    scene.onFloor("zoom2", {190, 440}, 150, {familyPew(), dials(codes.pew)});
-    scene.add(bench(chapelOak, 170), {520, 450});
-    scene.onFloor("zoom6", {620, 440}, 90, {almsBox(), dials(codes.alms)});
-    scene.onFloor("zoom7", {90, 400}, 80, font());
+    scene.add(lightShaft(210, {360, 450}, moonGlow), {359, 190});
+    const auto table = scene.add(altar(violetStone, 200), {359, 345});
+    scene.add(candles(), {286, 250}, 0.9);
+    scene.add(candles(), {432, 250}, 0.9);
+    scene.add(hangingLantern(60, firelight), {230, 44});
+    scene.add(hangingLantern(60, firelight), {488, 44});
+    scene.onWall("zoom4", {359, 122}, 110, roseSubject());
+    scene.on("zoom5", table[0], 0.5, 62, {chapelReliquary(), dials(codes.reliquary)});
+    scene.onWall("zoom3", {176, 160}, 90, stainedWindow(cluePart(codes.press, {0, 1}), glassGold));
+    scene.onWall("zoom1", {542, 176}, 70, hymnBoard(clueRow(codes.pew)));
+    // Two rows of pews each side of the aisle; the family's own stands in front on the left.
+    for (const double x : {245.0, 473.0}) scene.add(pewRow(170, chapelOak.darker(0.25)), {x, 372});
+    scene.add(pewRow(190, chapelOak.darker(0.1)), {487, 410});
+    scene.onFloor("zoom2", {220, 450}, 150, {familyPew(), dials(codes.pew)});
+    scene.onFloor("zoom6", {600, 456}, 92, {almsBox(), dials(codes.alms)});
+    scene.onFloor("zoom7", {120, 420}, 78, font());
     scene.onFloor("vdoor", {640, 330}, 150, {door(chapelOak, nightIron), keyhole()});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
-    scene.passage("main2", {60, 250}, Sign::Up, {20, 190, 70, 110});
+    scene.passage("main2", {58, 250}, Sign::Up, {24, 200, 68, 110});
 }
 
 void drawLoft(LevelArt& art, const Codes& codes) {
@@ -447,48 +526,76 @@ void drawLoft(LevelArt& art, const Codes& codes) {
                   .trim = chapelOak,
                   .table = chapelOak,
                   .light = lamplight,
-                  .lamp = {300, 220},
+                  .lamp = {359, 230},
                   .gloom = 0.8};
-    room.leftWall.add(railings(120, 80, nightIron), {70, 330});
+    // The loft's balustrade on the left looks down into the nave; the tower's wall on the right has a slit of sky.
+    room.leftWall.add(railings(130, 90, nightIron), {70, 330});
+    room.leftWall.add(sconce(firelight), {70, 180});
+    room.rightWall.add(arrowSlit(110, Sky::Night), {60, 170});
+    room.rightWall.add(banner("pipe-organ", plum, 130), {115, 150});
     ScreenArt& scene = art.scene("main2", interior(room));
-    scene.onWall("zoom11", {359, 150}, 170, {organFront(), hollows({{0.29, 0.45}, {0.5, 0.45}, {0.71, 0.45}}, 0, 90)});
-    scene.onWall("zoom9", {170, 150}, 100, pipeTower(codes.reliquary, {0, 1}));
-    scene.onWall("zoom12", {548, 150}, 100, pipeTower(codes.reliquary, {2, 3}));
+    // The organ's case: a carved crest over the front and its two towers.
+    scene.add(Picture()
+                  .solid(lancet({110, 34, 498, 90}), chapelOak.darker(0.3), 3)
+                  .add(fretwork({150, 84, 418, 26}, gold.base.faded(0.7)))
+                  .add(flourish({359, 64}, 180, gold)));
+    scene.onWall("zoom11", {359, 162}, 166,
+                 {organFront(), hollows({{0.215, 0.6}, {0.5, 0.56}, {0.785, 0.6}}, 0, 170, {}, 90)});
+    scene.onWall("zoom9", {178, 170}, 100, pipeTower(codes.reliquary, {0, 1}));
+    scene.onWall("zoom12", {540, 170}, 100, pipeTower(codes.reliquary, {2, 3}));
     scene.onFloor("zoom8", {359, 400}, 150,
                   {organConsole(), hollows({{0.04, 0.2}, {0.96, 0.0}}, 0, 80),
                    keyBoard(codes.tune, {.columns = 7, .keys = ivory, .lamps = true})});
     scene.add(organBench(), {359, 430}, 0.6);
-    scene.onFloor("zoom10", {590, 440}, 130,
-                  {bellBeam(), inlay(0, 90), tileBoard({.faces = bellFaces(), .columns = 6, .ground = chapelOak})});
-    scene.add(candles(), {150, 330});
+    scene.add(candles(), {300, 292}, 0.6);
+    scene.add(candles(), {418, 292}, 0.6);
+    scene.onFloor(
+        "zoom10", {580, 446}, 128,
+        {bellBeam(),
+         Fitting(
+             tileBoard({.faces = bellFaces(),
+                        .places = {{0.083, 0.5}, {0.25, 0.5}, {0.417, 0.5}, {0.583, 0.5}, {0.75, 0.5}, {0.917, 0.5}},
+                        .size = 64,
+                        .ground = chapelOak.darker(0.45)}))
+             .kept(),
+         Fitting(inlay(0, 80)).in(around({170, 80}, 80, 100))});
+    scene.add(hangingLantern(50, firelight), {170, 44});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 void drawVestry(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Limewash, painted(0xB8AEC8)},
-                  .floor = {Pattern::Flagstones, stone.darker(0.3)},
+    Interior room{.wall = {Pattern::Plaster, painted(0x6A5A7E)},
+                  .floor = {Pattern::Flagstones, stone.darker(0.35)},
                   .ceiling = Ceiling::Beams,
+                  .dado = Finish{Pattern::Panelling, chapelOak.darker(0.3)},
                   .trim = chapelOak,
                   .table = chapelOak,
                   .light = lamplight,
-                  .lamp = {420, 200},
-                  .gloom = 0.75,
-                  .back = narrowRoom};
+                  .lamp = {430, 210},
+                  .gloom = 0.78,
+                  .back = narrowRoom,
+                  .dressing = Picture().add(carpet(plum, 160, 70), {380, 430})};
+    // The clergy's robes on their pegs along the left wall.
+    for (const double x : {30.0, 78.0}) room.leftWall.add(robe(x < 50 ? wine : violetStone.darker(0.2)), {x, 150});
+    room.rightWall.add(sconce(firelight), {60, 200});
     ScreenArt& scene = art.scene("main3", interior(room));
-    scene.onFloor("zoom13", {250, 340}, 170, {vestmentPress(), dials(codes.press)});
-    scene.onWall("zoom14", {470, 150}, 80, stainedWindow(cluePart(codes.press, {2, 3}), glassGreen));
-    scene.onWall("zoom15", {470, 280}, 90, poleRack());
+    scene.onFloor("zoom13", {260, 340}, 170, {vestmentPress(), dials(codes.press)});
+    scene.onWall("zoom14", {470, 140}, 80, stainedWindow(cluePart(codes.press, {2, 3}), glassGreen));
+    scene.onWall("zoom15", {462, 262}, 120, poleRack());
+    scene.add(table(chapelOak, 110), {560, 450});
+    scene.add(candles(), {560, 352}, 0.9);
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", hymnPages(codes.tune));
-    Picture marks;
-    marks.add(notchedStick(), {}, 3.4);
-    art.view("iner2", Prop{.body = Picture().add(sheet(box(around({}, 420, 280)), vellum)),
-                           .face = around({}, 360, 200),
-                           .cavity = around({}, 360, 200)}
-                          .showing(clueRow(codes.alms)));
+    // The sexton's stick, notched in fives as he counted; the marks have a badge burnt in beside them.
+    Picture stick;
+    stick.dropShadow(box({-230, -80, 460, 160}, 70), 8)
+        .roller(box({-230, -80, 460, 160}, 70), painted(0xC7A26E), 2.4)
+        .add(grain({-200, -70, 400, 140}, Run::Across, 4));
+    art.view("iner2", Prop{.body = stick, .face = around({}, 380, 130), .cavity = around({}, 380, 130)}.showing(
+                          clueRow(codes.alms)));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ RingTurn roseWindow() {
                     "turn", {.tile = "i"});
 }
 
-// The six chapel bells on their beam, to be hung from the largest to the smallest: any two change hooks.
+// The six bells on their beam, to be hung from the largest to the smallest: any two change hooks. Hung right, they
+// ring once the rope is back on the wheel of their hammers.
 Swap bellBeam() {
     return Swap({.start = {4, 6, 1, 5, 2, 3}, .goal = inOrder(6)},
                 {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .tapAgainCancels = true});
@@ -73,9 +74,9 @@ std::vector<Screen> screens() {
             .hint(4),
         closeUp("zoom9", "main2").marks("pipes1_seen"),
         closeUp("zoom10", "main2", "bells")
-            .drop(bellRope, "rope_hung")
-            .hint(7)
             .puzzle(bellBeam(), {.solved = "bells_hung"})
+            .hint(7)
+            .drop(bellRope, "rope_hung")
             .gives(brassPipe1)
             .hint(8),
         closeUp("zoom11", "main2", "front")
