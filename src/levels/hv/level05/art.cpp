@@ -354,10 +354,18 @@ Symbols bellFaces() {
 Prop organFront() {
     Picture body;
     body.plate({-236, -166, 472, 332}, chapelOak.darker(0.2), 8).fill(box({-200, -120, 400, 260}), rgb(0x120A1C));
-    const Picture stair = Picture()
-                              .fill(box({-110, -120, 220, 260}), rgb(0x1C1230))
-                              .add(stairs(violetStone, 6).picture, {-60, 140}, 1.2)
-                              .glow(around({40, -60}, 120), moonGlow.faded(0.3));
+    // Behind the front: the tower's stone stair, winding up towards a slit of moonlight.
+    Picture stair;
+    stair.add(masonry({-200, -120, 400, 260}, 6, 5, violetStone.darker(0.45)))
+        .fill(lancet({60, -110, 40, 90}), moonGlow.faded(0.5))
+        .glow(around({80, -70}, 200, 160), moonGlow.faded(0.35));
+    for (int step = 0; step < 8; ++step) {
+        const double y = 110 - step * 27.0;
+        const double left = -150 + step * 22.0;
+        stair.plate({left, y, 170 - step * 12.0, 24}, violetStone.darker(0.05 + step * 0.05), 3, 1.6)
+            .fill(box({left, y + 24, 170 - step * 12.0, 6}), ink.faded(0.4));
+    }
+    stair.add(tube(svg("M-170 70Q-40-10 40-110"), 6, painted(0xC9A46A)));
     body.add(stair);
     Picture leftDoor;
     Picture rightDoor;

@@ -62,7 +62,7 @@ std::vector<Screen> screens() {
             .hint(12),
         closeUp("zoom7", "main1").lying(bellowsHandle, "handle"),
         innerView("iner1", hymnBook, "hymnmc").click("hymn_read").gives(organStop).hint(2),
-        innerView("iner2", tallyStick, "tallymc").click("tally_read").sound(""),
+        innerView("iner2", tallyStick).marks("tally_read"),
 
         // The organ loft
         scene("main2").leadsTo("main1"),
