@@ -137,8 +137,16 @@ Prop hymnBoard(const Picture& hymns) {
 // The family's box pew: panelled sides and a little door with a brass latch.
 Prop familyPew() {
     Picture body;
-    body.contactShadow({0, 160}, 440)
-        .add(timber({-220, -70, 440, 230}, chapelOak, 7))
+    body.contactShadow({0, 160}, 440);
+    // The family's cushioned bench shows over the pew's high sides, between its two carved end posts.
+    body.add(padded(box({-200, -112, 400, 34}, 10), wine)).add(stitches({-190, -106, 380, 20}, gold.base));
+    for (const double x : {-222.0, 206.0}) {
+        body.column(box({x, -130, 16, 70}, 3), chapelOak.darker(0.1), 1.6)
+            .solid(svg("M" + std::to_string(x - 4) + " -130Q" + std::to_string(x + 8) + " -170 " +
+                       std::to_string(x + 20) + " -130z"),
+                   chapelOak.lighter(0.1), 1.6);
+    }
+    body.add(timber({-220, -70, 440, 230}, chapelOak, 7))
         .plate({-230, -86, 460, 20}, chapelOak.lighter(0.1), 6)
         .add(fieldedPanel({-204, -40, 120, 180}, chapelOak))
         .add(fieldedPanel({84, -40, 120, 180}, chapelOak));
