@@ -239,6 +239,32 @@ Prop almsBox() {
             .trim = nightIron};
 }
 
+// The vestry's door: oak planks under a pointed head, hung on long iron straps in an arch of the chapel's stone. It
+// swings in on the candlelit vestry.
+Prop vestryDoor() {
+    const Rect slab{-112, -150, 224, 312};
+    Picture leaf;
+    leaf.within(lancet(slab), planks(slab, 5, chapelOak, Run::Down)).stroke(lancet(slab), ink, 3);
+    for (const double y : {-60.0, 100.0})
+        leaf.stroke(svg("M-104 " + std::to_string(y) + "H60"), ink, 14)
+            .stroke(svg("M-104 " + std::to_string(y) + "H60"), nightIron.base, 10)
+            .ball({60, y}, 6, nightIron);
+    leaf.ball({86, 30}, 8, nightIron);
+    Picture beyond;
+    beyond.fill(lancet(slab), rgb(0x2A1E2A)).glow(around({0, 40}, 220, 260), firelight.faded(0.45));
+    Picture arch;
+    arch.solid(svg("M-150 168V-40Q-150-150 0-176Q150-150 150-40V168H116V-40Q112-128 0-150Q-112-128-116-40V168z"),
+               stone.darker(0.1), 2.5)
+        .add(engraved(svg("M-133 160V-40Q-130-138 0-163Q130-138 133-40V160"), 1.5));
+    return {.body = Picture().contactShadow({0, 166}, 260).add(beyond),
+            .contents = Picture(),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .front = arch,
+            .face = {-95, -10, 190, 150},
+            .cavity = {-70, -30, 160, 160},
+            .trim = nightIron};
+}
+
 // A stone font by the door, and the sexton's things leant against it.
 Prop font() {
     Picture body;
@@ -500,7 +526,7 @@ Picture loftStair() {
 }
 
 void drawNave(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Ashlar, violetStone.darker(0.1)},
+    Interior room{.wall = {Pattern::Ashlar, painted(0x6C687A)},
                   .floor = {Pattern::Flagstones, stone.darker(0.45)},
                   .ceiling = Ceiling::Vault,
                   .trim = chapelOak,
@@ -530,7 +556,7 @@ void drawNave(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {220, 450}, 150, {familyPew(), dials(codes.pew)});
     scene.onFloor("zoom6", {600, 456}, 92, {almsBox(), dials(codes.alms)});
     scene.onFloor("zoom7", {120, 420}, 78, font());
-    scene.onFloor("vdoor", {640, 330}, 150, {door(chapelOak, nightIron), keyhole()});
+    scene.onFloor("vdoor", {640, 330}, 150, {vestryDoor(), keyhole()});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
     scene.passage("main2", {58, 250}, Sign::Up, {24, 200, 68, 110});
 }
