@@ -287,16 +287,24 @@ Prop organConsole() {
     body.contactShadow({0, 166}, 460)
         .add(timber({-230, -160, 460, 326}, chapelOak.darker(0.1), 9))
         .plate({-200, -150, 400, 110}, chapelOak.darker(0.35), 6)
-        .add(fieldedPanel({-150, -140, 300, 90}, chapelOak))
+        .add(fieldedPanel({-104, -140, 208, 90}, chapelOak))
         .plate({-200, -40, 400, 16}, chapelOak.lighter(0.1), 4)
         .plate({-210, 110, 420, 50}, chapelOak.darker(0.2), 4);
-    for (const double x : {-214.0, 214.0}) {
+    // The stop jambs either side of the music desk; the right one has lost its second stop.
+    for (const double x : {-160.0, 160.0}) {
+        body.recess({x - 44, -146, 88, 100}, chapelOak.darker(0.5), 4);
         for (int row = 0; row < 3; ++row) {
             if (x > 0 && row == 1) continue;
-            body.add(drawStop(), {x - (x > 0 ? 8.0 : -8.0), -126.0 + row * 36}, 0.3, x > 0 ? 180.0 : 0.0);
+            body.add(drawStop(), {x, -128.0 + row * 32}, 0.6, x > 0 ? 0.0 : 180.0);
         }
     }
-    body.add(sheet(box(around({0, -96}, 150, 76)), vellum)).add(handwriting(around({0, -96}, 120, 54), 4));
+    // Blank music paper on the desk: the lord wrote his hymn in the hymn book, not here.
+    Picture paper = sheet(box(around({0, -96}, 150, 80)), vellum);
+    for (int system = 0; system < 3; ++system)
+        for (int line = 0; line < 5; ++line)
+            paper.stroke(art::line({-66, -126 + system * 22 + line * 3.5}, {66, -126 + system * 22 + line * 3.5}),
+                         ink.faded(0.35), 0.8);
+    body.add(paper);
     const Picture drawer = Picture().plate({-120, 116, 240, 38}, chapelOak.lighter(0.05), 4).ball({0, 135}, 7, brass);
     return {.body = body,
             .contents = compartment({-120, 116, 240, 38}, wine.darker(0.4)),
@@ -586,7 +594,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {178, 170}, 100, pipeTower(codes.reliquary, {0, 1}));
     scene.onWall("zoom12", {540, 170}, 100, pipeTower(codes.reliquary, {2, 3}));
     scene.onFloor("zoom8", {359, 400}, 150,
-                  {organConsole(), hollows({{0.04, 0.2}, {0.96, 0.0}}, 0, 80),
+                  {organConsole(), hollows({{0.04, 0.2}, {0.9, -0.613}}, 0, 70),
                    keyBoard(codes.tune, {.columns = 7, .keys = ivory, .lamps = true})});
     scene.add(organBench(), {359, 430}, 0.6);
     scene.add(candles(), {300, 292}, 0.6);
