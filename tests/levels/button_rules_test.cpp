@@ -23,6 +23,17 @@ TEST(PressSequence, AWrongPressEmptiesTheEntryWithoutBeginningAnother) {
     }
 }
 
+TEST(PressSequence, AWrongPressMayBeginAnotherWhereTheRulesAllow) {
+    const PressRules rules{.buttons = 7, .answer = {5, 3, 1, 2, 5}, .wrongMayBegin = true};
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{5, 3, 2, 1, 5, 5, 3, 1, 2, 5}, 5}, {{5, 5, 3}, 2}, {{5, 3, 4}, 0}, {{4, 4}, 0}, {{5, 3, 1, 2, 5, 5}, 1}};
+    for (const auto& [presses, expected] : cases) {
+        int entered = 0;
+        for (const int button : presses) entered = rules.after(entered, button);
+        EXPECT_EQ(entered, expected) << PrintToString(presses);
+    }
+}
+
 TEST(PressSequence, AFurtherOrderIsRightStepByStep) {
     const PressRules rules{.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}};
     const std::pair<std::vector<int>, int> cases[] = {

@@ -12,7 +12,8 @@ int PressRules::after(int entered, int button) const {
         return entered < std::ssize(order) && order[entered] == button;
     };
     const bool right = entered < std::ssize(answer) && (rightIn(answer) || std::ranges::any_of(alsoRight, rightIn));
-    return right ? entered + 1 : 0;
+    if (right) return entered + 1;
+    return wrongMayBegin && entered > 0 ? after(0, button) : 0;
 }
 
 PressSequence::PressSequence(PressRules rules, PressStyle style) : rules_(std::move(rules)), style_(std::move(style)) {}

@@ -14,9 +14,11 @@ struct PressRules {
     // Further orders, step by step as good as the answer: a press is right if it is the button of any of them at
     // that step. The answer is the order that the puzzle shows as its goal.
     std::vector<std::vector<int>> alsoRight;
+    // A wrong press that is the first of the answer begins a new entry, as a tune is played again from its start.
+    bool wrongMayBegin = false;
 
     // How much of the answer stands entered after one more press. A wrong press empties the entry and does not begin
-    // a new one; nothing is right after the whole answer.
+    // a new one, unless it may; nothing is right after the whole answer.
     int after(int entered, int button) const;
     bool solved(int entered) const { return entered == std::ssize(answer); }
 };

@@ -11,7 +11,7 @@ namespace {
 
 // The hymn that the lord marked, played on the organ's seven naturals: G, E, C, D and G again.
 PressSequence markedHymn() {
-    return PressSequence({.buttons = 7, .answer = {5, 3, 1, 2, 5}},
+    return PressSequence({.buttons = 7, .answer = {5, 3, 1, 2, 5}, .wrongMayBegin = true},
                          {.feedback = PressStyle::Feedback::Glows, .clicks = true, .waitsForClue = true});
 }
 
