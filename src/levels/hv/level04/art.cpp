@@ -1,0 +1,528 @@
+// The fourth night: the ballroom of mirrors, the lord's bedroom and the lady's dressing room. The great mirror of the
+// ballroom lies in pieces about the rooms; made whole again, it shows a passage that the house does not.
+#include "levels/hv/framework/art.h"
+
+#include <cmath>
+#include <string>
+
+#include "art/clues.h"
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/hv/level04/room.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::hv::level04 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material ivoryPaint = painted(0xD8CDB4);
+constexpr Material roseSilk = painted(0xB0587A);
+constexpr Material deepRose = painted(0x6A2440);
+constexpr Material bottleGreen = painted(0x1E4A3A);
+constexpr Material moonSilver = painted(0xC9CEE6);
+constexpr Material cardStock = painted(0xF2E4D0);
+constexpr Material lacquer = painted(0x2A1A3A);
+
+struct Codes {
+    Code vanity, wardrobe, musicBox, jewels;
+};
+
+// ---- Items
+
+// A shard of the great mirror: a sliver of silvered glass that catches the light.
+Picture shard() {
+    const Path glassPiece = svg("M-30-50L34-30L20 48L-34 30z");
+    return Picture()
+        .dropShadow(glassPiece, 4)
+        .outlined(glassPiece, gradient({-30, -50}, {30, 40}, moonSilver.light, moonSilver.dark), 2.5)
+        .stroke(svg("M-20-30L18-18M-18 14L8 28"), white.faded(0.8), 3);
+}
+
+// A winding key for a music box: a butterfly bow on a square shank.
+Picture windingKey() {
+    const Path bow = svg("M0-6C-20-40-52-30-46-6C-52 18-20 26 0 6C20 26 52 18 46-6C52-30 20-40 0-6z");
+    return Picture()
+        .solid(bow, gold, 2.5)
+        .stroke(svg("M-26-8H-14M14-8H26"), gold.dark, 3)
+        .column(box({-7, 6, 14, 46}, 2), gold, 2)
+        .plate({-10, 44, 20, 14}, gold.darker(0.2), 2);
+}
+
+// A candle in its chamberstick, burning.
+Picture litCandle() {
+    return Picture()
+        .glow(around({0, -54}, 70, 80), lamplight.faded(0.6))
+        .solid(ellipse(around({0, 40}, 90, 24)), silver, 2)
+        .column(box({-14, -30, 28, 72}, 4), cardStock, 2)
+        .stroke(line({0, -30}, {0, -38}), ink, 2)
+        .fill(svg("M0-70Q12-50 0-38Q-12-50 0-70z"), amber.light)
+        .stroke(svg("M40 36Q56 24 46 10"), silver.dark, 5);
+}
+
+// The lady's powder box: a round enamel box with a puff on its lid.
+Picture powderBoxLook() {
+    return Picture()
+        .solid(box({-46, -6, 92, 40}, 10), roseSilk, 2.5)
+        .stroke(line({-46, 12}, {46, 12}), gold.base, 3)
+        .solid(ellipse(around({0, -8}, 100, 32)), roseSilk.lighter(0.15), 2.5)
+        .ball({0, -20}, 14, cardStock, 2);
+}
+
+// A dancing card: a little folded card on a silk cord with its pencil.
+Picture dancingCardLook() {
+    return Picture()
+        .dropShadow(box({-34, -46, 68, 92}, 4), 4)
+        .solid(box({-34, -46, 68, 92}, 4), cardStock, 2.5)
+        .add(flourish({0, -22}, 50, gold))
+        .add(engraved(svg("M-20 0H20M-20 12H20M-20 24H12"), 2))
+        .stroke(svg("M-30-40Q-60-10-44 40"), roseSilk.base, 3)
+        .column(box({-50, 30, 8, 36}, 2), amber, 1.5);
+}
+
+// A closed lady's fan, its sticks together.
+Picture foldedFan() {
+    return Picture()
+        .solid(svg("M-6 50L-34-46Q0-58 34-46L6 50z"), deepRose.lighter(0.2), 2.5)
+        .add(engraved(svg("M0 48L-20-48M0 48L0-54M0 48L20-48"), 1.5))
+        .ball({0, 48}, 7, gold)
+        .stroke(svg("M0 54Q-10 70 6 74"), gold.base, 3);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(bedroomKey, key(brass, Bow::Trefoil));
+    art.item(candle, litCandle());
+    art.item(dressingKey, key(silver, Bow::Heart));
+    art.item(powderBox, powderBoxLook());
+    art.item(dancingCard, dancingCardLook());
+    art.item(fan, foldedFan());
+    art.item(musicKey, windingKey());
+    art.items({shard1, shard2, shard3, shard4}, shard());
+}
+
+// ---- The ballroom
+
+// The great mirror at the head of the ballroom, cracked and with four pieces missing. Whole again, its glass clears
+// and shows what the room does not: an arch and a stair that goes down into the dark.
+Prop greatMirror() {
+    const Rect pane{-120, -150, 240, 300};
+    const Path arched = svg("M-120 150V-60Q-120-150 0-150Q120-150 120-60V150z");
+    Picture frame;
+    frame.dropShadow(arched, 8)
+        .add(tube(arched, 30, gold))
+        .add(flourish({0, -160}, 160, gold))
+        .ball({0, -166}, 10, gold);
+    Picture stair;
+    stair.fill(arched, radial({0, 40}, 220, rgb(0x3A2258), rgb(0x0A0614)));
+    for (int step = 0; step < 7; ++step) {
+        const double y = 140 - step * 26.0;
+        const double half = 100 - step * 11.0;
+        stair.plate({-half, y - 12, 2 * half, 14}, violetStone.darker(0.1 * step), 2, 1.4);
+    }
+    stair.outlined(lancet(around({0, -50}, 90, 120)), rgb(0x05030A), 2)
+        .glow(around({0, -40}, 90, 120), moonGlow.faded(0.3));
+    Picture glassFace;
+    glassFace.fill(arched, gradient({-120, -150}, {120, 150}, moonSilver.light, moonSilver.darker(0.3).base))
+        .add(sheen(arched))
+        .add(crack({-60, -90}, {10, 40}, 2))
+        .add(crack({70, -40}, {-20, 110}, 5));
+    // The reflection: the chandelier and the tall windows across the room, faint in the silver.
+    glassFace.add(Picture().add(chandelier(40, gold), {0, -150}, 0.9), Pose{.alpha = 0.35});
+    for (const double x : {-80.0, 80.0}) glassFace.fill(lancet(around({x, 10}, 40, 110)), moonGlow.faded(0.18));
+    return {.body = frame,
+            .contents = stair,
+            .leaves = {fading(glassFace)},
+            .face = pane.inset(10),
+            .cavity = around({0, 40}, 160, 160),
+            .trim = gold};
+}
+
+// The music box on its stand by the dais: two dancers on its lid, a keyhole for its winding key in its side, and a
+// drawer in front whose four dials are steps of the dance.
+Prop musicBoxProp() {
+    const Rect top{-170, -70, 340, 90};
+    Picture lid = padded(svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z"), lacquer);
+    lid.add(pinstripe({-156, -60, 312, 50}, gold)).roller(box({-182, -8, 364, 14}, 6), gold);
+    // The dancers stand on a little turntable in the middle of the lid.
+    lid.solid(ellipse(around({0, -78}, 110, 22)), gold, 2)
+        .icon("ballerina-shoes", around({-22, -112}, 50), rose)
+        .icon("ballerina-shoes", around({22, -112}, 50), silver);
+    Prop prop = liddedBox(top, lid, gold, deepRose);
+    prop.body.contactShadow({0, 160}, 340)
+        .add(padded(box({-172, 6, 344, 140}, 10), lacquer))
+        .add(pinstripe({-156, 18, 312, 116}, gold))
+        .add(feet({-172, 6, 344, 140}, 12, gold));
+    prop.face = {-140, 26, 280, 110};
+    prop.trim = gold;
+    return prop;
+}
+
+// The music stand of the dancing master, with the page of the dance that he left on it.
+Prop musicStand(const Picture& steps) {
+    Picture stand;
+    stand.contactShadow({0, 166}, 160)
+        .column(box({-6, 60, 12, 100}), brass, 1.5)
+        .add(tube(svg("M-60 164L0 150L60 164"), 8, brass))
+        .plate({-200, -150, 400, 220}, brass.darker(0.2), 6)
+        .add(sheet(box({-190, -142, 380, 204}, 3), paper));
+    Path staves;
+    for (const double y : {-130.0, -118.0, -106.0, -94.0, -82.0}) staves.append(line({-176, y}, {176, y}));
+    stand.stroke(staves, ink.faded(0.5), 1.5).icon("musical-notes", around({-120, -106}, 40), ink.faded(0.7));
+    return Prop{.body = stand, .face = around({0, -10}, 330, 130), .cavity = around({0, -10}, 330, 130)}.showing(steps);
+}
+
+// The rose of marble in the middle of the ballroom floor, cut into square tiles. Once it lies whole, its middle sinks
+// and lifts on the bedroom key.
+Symbols roseTiles() {
+    const Rect all{0, 0, 300, 300};
+    Picture rose;
+    rose.fill(box(all), radial({150, 150}, 220, marble.light, marble.darker(0.25).base))
+        .solid(star({150, 150}, 40, 140, 8), deepRose, 2)
+        .solid(star({150, 150}, 20, 90, 8), gold, 2)
+        .stroke(circle({150, 150}, 120), ink.faded(0.6), 3)
+        .ball({150, 150}, 14, bottleGreen);
+    Symbols tiles = cutUp(rose, 3, 3, marble);
+    tiles[8] = Picture();
+    return tiles;
+}
+
+Prop floorRose() {
+    const Rect inside = around({}, 300);
+    Picture ground;
+    ground.plate(inside.inset(-22), oak.darker(0.3), 6).recess(inside, ebony, 4);
+    return {.body = ground,
+            .contents = compartment(around({}, 130, 90), deepRose.darker(0.2)),
+            .leaves = {sinking(Picture().plate(inside, marble.darker(0.5), 4))},
+            .face = inside,
+            .cavity = around({}, 120, 80)};
+}
+
+// A mirror of the wall, on a pivot: its silvered face and its dark wooden back, so that every way it turns differs.
+Symbols pivotMirrors() {
+    Symbols faces;
+    for (int turn = 0; turn < 8; ++turn) {
+        Picture mirror;
+        mirror.ball({}, 48, gold, 2.5).fill(circle({}, 40), rgb(0x1A1226));
+        Picture glassBar;
+        glassBar.solid(box({-34, -10, 68, 12}, 4), moonSilver, 2)
+            .solid(svg("M-30 2H30Q30 20 0 22Q-30 20-30 2z"), walnut, 2)
+            .fill(polygon({{-8, -12}, {0, -40}, {8, -12}}), lamplight.faded(0.9));
+        mirror.add(glassBar, Point{}, 1, 45.0 * turn).ball({}, 5, gold);
+        faces.push_back(mirror);
+    }
+    return faces;
+}
+
+// A gilt panel on the wall with a chamberstick and three mirrors on pivots; once they turn the candle's light into
+// the little door at the top, it springs open.
+Prop sconcePanel() {
+    const Rect panel{-200, -150, 400, 300};
+    Picture body;
+    body.dropShadow(box(panel, 14), 6).plate(panel, ivoryPaint.darker(0.2), 14).add(pinstripe(panel.inset(16), gold));
+    const Picture niche = compartment(around({0, -118}, 90, 50), deepRose.darker(0.3));
+    const Picture door = Picture().plate(around({0, -118}, 96, 56), gold, 6).ball({30, -118}, 5, gold.darker(0.3));
+    Picture lit;
+    lit.add(niche).stroke(polyline({{-150, 110}, {-100, 20}, {0, 20}, {100, 20}, {0, -100}}), lamplight.faded(0.75), 6);
+    return {.body = body,
+            .contents = lit,
+            .leaves = {swinging(door, Side::Left, gold.darker(0.3))},
+            .face = around({0, 20}, 360, 220),
+            .faceOnLeaf = false,
+            .cavity = around({0, -118}, 80, 44),
+            .trim = gold};
+}
+
+// ---- The lord's bedroom
+
+// The lord's last game of chess, still on the table by his bed: four of his pieces stand on the numbered squares of
+// the first rank.
+Prop chessTable(const Code& code) {
+    Picture top;
+    top.dropShadow(box(around({}, 330, 250), 6), 6).plate(around({}, 330, 250), walnut, 6);
+    const Rect board = around({0, -6}, 280, 200);
+    for (int cell = 0; cell < 40; ++cell) {
+        const Rect square = board.cell(cell, 8, 5);
+        top.fill(box(square), (cell % 8 + cell / 8) % 2 == 0 ? cardStock.base : walnut.darker(0.3).base);
+    }
+    top.stroke(box(board), gold.base, 3);
+    Picture pieces;
+    for (int index = 0; index < code.size(); ++index) {
+        const Rect square = board.cell(32 + 2 * index + 1, 8, 5);
+        pieces.add(code.symbol(index), square.centre() - Point{0, 50}, 0.5)
+            .text(std::to_string(index + 1), around(square.centre() + Point{0, 6}, 24, 24), {.size = 20, .color = ink});
+    }
+    pieces.add(motifBadge(code.motif), {120, -90}, 0.3);
+    return Prop{.body = top, .face = board, .cavity = board}.showing(pieces);
+}
+
+// The lady, painted in her ball gown, over the bedroom fireplace.
+constexpr people::Person lady{.sex = people::Sex::Woman,
+                              .hair = people::Hair::Bun,
+                              .hairColor = painted(0x3A2418),
+                              .coat = people::Coat::Dress,
+                              .coatColor = roseSilk,
+                              .trim = gold};
+
+Symbols portraitPieces() {
+    const Rect all{0, 0, 300, 300};
+    Picture canvas;
+    canvas.fill(box(all), radial({150, 110}, 220, rgb(0x5A3A7A), rgb(0x1C0E38)))
+        .add(people::bust(lady, {.mood = people::Mood::Calm}), {150, 200}, 1.1)
+        .icon("gem-pendant", around({150, 262}, 40), amethyst)
+        .icon("rose", around({40, 40}, 50), rose.darker(0.2));
+    return cutUp(canvas, 3, 3, walnut);
+}
+
+// The lord's four-poster, its curtains drawn; a tasselled cord draws them back.
+Prop fourPoster() {
+    Prop drapes = curtain(bottleGreen, gold);
+    Picture bed;
+    bed.add(compartment(around({0, 14}, 352, 274), bottleGreen.darker(0.5)))
+        .add(padded(svg("M-150 40Q-150 10-120 10H120Q150 10 150 40V150H-150z"), cardStock))
+        .add(padded(box({-120, -20, 110, 46}, 20), cardStock.lighter(0.1)))
+        .add(padded(box({10, -20, 110, 46}, 20), cardStock.lighter(0.1)))
+        .add(padded(svg("M-160 70H160V150H-160z"), bottleGreen.lighter(0.15)))
+        .add(stitches({-150, 80, 300, 60}, gold.base));
+    drapes.contents = bed;
+    drapes.front.stroke(svg("M190-130Q200-40 186 30"), gold.base, 4).ball({186, 36}, 10, gold);
+    drapes.cavity = around({-60, 0}, 120, 50);
+    return drapes;
+}
+
+// The chest of drawers under the window, and the lord's jewel case on it.
+Prop jewelCase() {
+    return jewelBox(lacquer, gold);
+}
+
+// A chamberstick on the mantelpiece, its candle still burning.
+Prop mantelCandle() {
+    Picture shelf;
+    shelf.plate({-220, 90, 440, 30}, marble.darker(0.1), 4)
+        .fill(box({-220, 120, 440, 30}), gradient({0, 120}, {0, 150}, ink.faded(0.5), ink.faded(0)))
+        .add(Picture().add(candles(), {-170, 40}, 1.6))
+        .icon("hourglass", around({170, 40}, 80, 100), brass);
+    return {.body = shelf, .face = around({0, 20}, 160, 140), .cavity = around({0, 10}, 150, 150)};
+}
+
+// The door from the bedroom into the lady's dressing room.
+Prop dressingDoor() {
+    return door(walnut.lighter(0.05), silver);
+}
+
+// ---- The dressing room
+
+// The lady's dressing table: a drawer under a marble top, locked by four jewels.
+Prop vanityTable() {
+    Prop table = drawers(roseSilk.darker(0.3), gold);
+    table.body.add(Picture()
+                       .add(Picture().icon("perfume-bottle", around({-150, -178}, 50), amethyst))
+                       .icon("lipstick", around({150, -170}, 36), ruby));
+    return table;
+}
+
+// The oval glass over the dressing table. A card is tucked into its frame face to the glass, so that what is written
+// on it is seen only in the mirror, backwards: the numbers run from right to left.
+Prop vanityMirror(const Code& code) {
+    const Rect oval = around({0, -10}, 330, 250);
+    Picture body;
+    body.dropShadow(ellipse(oval.inset(-16)), 6)
+        .add(tube(ellipse(oval.inset(-8)), 18, gold))
+        .fill(ellipse(oval), gradient({-160, -120}, {160, 120}, moonSilver.light, moonSilver.darker(0.35).base))
+        .add(sheen(ellipse(oval)));
+    // Its reflection, mirrored as a mirror shows it.
+    body.add(Picture().add(clueRow(code)).add(cluePart(code, {0, 1, 2, 3})),
+             Pose{.x = 0, .y = -14, .scaleX = -0.5, .scaleY = 0.5, .alpha = 0.85});
+    // The card itself, its plain back towards us, tucked into the frame's lower edge.
+    body.add(Picture().solid(box({-70, -30, 140, 60}, 4), cardStock.darker(0.1), 2).add(flourish({}, 90, gold)),
+             Point{0, 130}, 1, 4);
+    return {.body = body, .face = oval.inset(30), .cavity = oval.inset(30)};
+}
+
+// The tall wardrobe, its doors shut on four shapes.
+Prop wardrobe() {
+    Prop closet = cabinet(walnut.darker(0.15), gold);
+    closet.contents.icon("dress", around({-50, -20}, 110, 180), roseSilk)
+        .icon("ample-dress", around({60, -20}, 110, 180), moonSilver);
+    return closet;
+}
+
+// The chaise longue by the dressing screen, where the lady left her fan.
+Prop chaise() {
+    Picture seat;
+    seat.contactShadow({0, 150}, 420)
+        .add(padded(svg("M-200 60Q-210-90-150-90Q-120-40-100 10H190Q210 10 210 40V120H-200z"), roseSilk))
+        .add(stitches({-180, 40, 360, 60}, gold.base))
+        .add(feet({-200, 60, 410, 70}, 14, gold));
+    return {.body = seat, .face = around({40, 20}, 260, 80), .cavity = around({40, 20}, 260, 80)};
+}
+
+// ---- Inner views
+
+// The powder box opened: under its lid, folded on the puff, the lady's dancing card.
+Prop openedPowderBox() {
+    const Rect top{-160, -90, 320, 110};
+    Picture lid = padded(svg("M-170 0Q-170-90 0-96Q170-90 170 0z"), roseSilk.lighter(0.1));
+    lid.ball({0, -60}, 40, cardStock, 2).add(pinstripe({-130, -30, 260, 20}, gold));
+    Prop prop = liddedBox(top, lid, gold, cardStock);
+    prop.body.contactShadow({0, 150}, 320)
+        .add(padded(box({-166, 10, 332, 130}, 20), roseSilk))
+        .stroke(line({-166, 70}, {166, 70}), gold.base, 5);
+    prop.face = {-120, 20, 240, 100};
+    return prop;
+}
+
+// The dancing card: the dances of the ball, each with a shape beside it.
+Prop dancingCardView(const Code& code) {
+    Prop card = book(cardStock.darker(0.15), gold);
+    return card.showing(clueRow(code));
+}
+
+// The fan opened: two steps of the dance painted on it, and the music box's shoes in the middle.
+Prop fanView(const Code& code) {
+    const Path spread = svg("M0 150L-210-40Q0-200 210-40z");
+    Picture open;
+    open.dropShadow(spread, 6).outlined(spread, radial({0, 0}, 220, rose.light, deepRose.lighter(0.2).base), 2.5);
+    for (int rib = -4; rib <= 4; ++rib)
+        open.stroke(line({0, 150}, polar(210, rib * 15.0) + Point{0, 150}), gold.dark.faded(0.5), 1.5);
+    open.ball({0, 146}, 12, gold);
+    Picture shut = Picture().add(foldedFan(), Point{0, 60}, 2.4);
+    return Prop{.body = Picture(),
+                .contents = open,
+                .leaves = {fading(shut)},
+                .face = around({0, -10}, 300, 130),
+                .cavity = around({0, -30}, 280, 120)}
+        .showing(cluePart(code, {0, 1}));
+}
+
+// ---- Scenes
+
+void drawBallroom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Panelling, ivoryPaint.darker(0.35)},
+                  .floor = {Pattern::Parquet, oak.lighter(0.05)},
+                  .ceiling = Ceiling::Coffered,
+                  .trim = gold,
+                  .table = walnut,
+                  .light = lamplight,
+                  .lamp = {359, 130},
+                  .gloom = 0.72,
+                  .dressing = Picture()};
+    for (const double x : {50.0, 115.0}) {
+        room.leftWall.add(window({.kind = WindowKind::Arched,
+                                  .width = 44,
+                                  .height = 150,
+                                  .distance = Distance::Forest,
+                                  .curtains = deepRose}),
+                          {x, 170});
+        room.rightWall.add(Picture()
+                               .add(tube(lancet(around({}, 46, 150)), 8, gold))
+                               .fill(lancet(around({}, 40, 144)), moonSilver.darker(0.3).base)
+                               .add(sheen(lancet(around({}, 40, 144)))),
+                           {x, 170});
+    }
+    ScreenArt& scene = art.scene("main1", interior(room));
+    // Tall mirrors between gilt pilasters along the back wall; the great one in the middle.
+    for (const double x : {160.0, 558.0}) {
+        scene.add(Picture()
+                      .add(tube(lancet(around({x, 180}, 70, 200)), 8, gold))
+                      .fill(lancet(around({x, 180}, 62, 192)), moonSilver.darker(0.35).base)
+                      .add(sheen(lancet(around({x, 180}, 62, 192)))));
+    }
+    scene.add(chandelier(60, gold), {359, 44}, 1.1);
+    scene.onWall("zoom1", {359, 200}, 130,
+                 {greatMirror(), hollows({{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.72}, {0.7, 0.72}}, 0, 70)});
+    // The musicians' dais on the left, with the music box and the master's stand.
+    scene.add(Picture().plate({150, 300, 150, 26}, walnut, 4).plate({140, 318, 170, 14}, walnut.darker(0.2), 3));
+    const auto stand = scene.add(roundTable(walnut, 90), {200, 336});
+    scene.on("zoom2", stand[0], 0.5, 70, {musicBoxProp(), keyhole(), dials(codes.musicBox)});
+    scene.onFloor("zoom5", {275, 318}, 56, musicStand(cluePart(codes.musicBox, {2, 3})));
+    scene.add(Picture().icon("harp", around({110, 300}, 60, 90), gold));
+    scene.onWall("zoom4", {560, 230}, 70,
+                 Subject(sconcePanel(), inlay(0, 70),
+                         coupledBoard({.buttons = {{0.25, 0.88}, {0.5, 0.88}, {0.75, 0.88}},
+                                       .dials = {{0.25, 0.35}, {0.5, 0.35}, {0.75, 0.35}},
+                                       .faces = pivotMirrors()}))
+                     .opensIn(2));
+    scene.flat("zoom3", {359, 420}, 120, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
+    scene.onFloor("bdoor", {660, 340}, 150, {door(walnut, gold), keyhole()});
+    scene.passage("main2", {660, 270}, Sign::Right, {616, 200, 90, 140});
+}
+
+void drawBedroom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Damask, bottleGreen},
+                  .floor = {Pattern::Boards, walnut.darker(0.1)},
+                  .ceiling = Ceiling::Plain,
+                  .dado = Finish{Pattern::Panelling, walnut.darker(0.3)},
+                  .trim = walnut,
+                  .table = walnut,
+                  .light = lamplight,
+                  .lamp = {300, 220},
+                  .gloom = 0.8,
+                  .dressing = Picture().add(rug(deepRose, gold).closed(), {330, 440}, 0.5)};
+    room.leftWall.add(window({.kind = WindowKind::Arched,
+                              .width = 60,
+                              .height = 130,
+                              .distance = Distance::Forest,
+                              .curtains = bottleGreen}),
+                      {70, 170});
+    ScreenArt& scene = art.scene("main2", interior(room));
+    const auto hearth = scene.add(fireplace(marble, true), {470, 336});
+    scene.onWall("zoom8", {470, 130}, 110,
+                 {hingedPainting({}, gold), tileBoard({.faces = portraitPieces(), .columns = 3})});
+    scene.on("zoom9", hearth[0], 0.2, 50, mantelCandle());
+    scene.onFloor("zoom10", {240, 340}, 190, fourPoster());
+    const auto bedside = scene.add(roundTable(walnut, 80), {110, 400});
+    scene.on("zoom6", bedside[0], 0.5, 60, chessTable(codes.jewels));
+    const auto chest = scene.add(sideboard(walnut, 130), {610, 470});
+    scene.on("zoom7", chest[0], 0.5, 70, {jewelCase(), dials(codes.jewels)});
+    scene.onFloor("zoom15", {650, 336}, 130, {dressingDoor(), keyhole()});
+    scene.passage("main3", {650, 262}, Sign::Right, {612, 190, 80, 140});
+    scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+void drawDressingRoom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Stripes, roseSilk.darker(0.35)},
+                  .floor = {Pattern::Carpet, deepRose},
+                  .ceiling = Ceiling::Plain,
+                  .trim = gold,
+                  .table = roseSilk.darker(0.3),
+                  .light = lamplight,
+                  .lamp = {380, 160},
+                  .gloom = 0.74};
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.onFloor("zoom13", {170, 340}, 170, {wardrobe(), dials(codes.wardrobe)});
+    scene.onWall("zoom12", {390, 170}, 110, vanityMirror(codes.vanity));
+    scene.onFloor("zoom11", {390, 350}, 140, {vanityTable(), dials(codes.vanity)});
+    scene.add(Picture()
+                  .add(tube(svg("M540 330V170Q540 150 560 150H660Q680 150 680 170V330"), 8, gold))
+                  .fill(box({546, 160, 128, 168}), roseSilk.darker(0.1).base));
+    scene.onFloor("zoom14", {600, 440}, 150, chaise());
+    scene.add(hangingLamp(60, roseSilk, lamplight), {390, 44});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", openedPowderBox());
+    art.view("iner2", dancingCardView(codes.wardrobe));
+    art.view("iner3", fanView(codes.musicBox));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.vanity = art.code("zoom11", gems(8), icon("lipstick", ruby)),
+                      .wardrobe = art.code("zoom13", shapes(8), icon("dress", roseSilk)),
+                      .musicBox = art.code("zoom2", arrows(8), icon("ballerina-shoes", rose)),
+                      .jewels = art.code("zoom7", chess(6), icon("chess-queen", silver))};
+    drawBallroom(art, codes);
+    drawBedroom(art, codes);
+    drawDressingRoom(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level04
