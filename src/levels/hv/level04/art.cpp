@@ -35,11 +35,11 @@ struct Codes {
 
 // A shard of the great mirror: a sliver of silvered glass that catches the light.
 Picture shard() {
-    const Path glassPiece = svg("M-30-50L34-30L20 48L-34 30z");
+    const Path glassPiece = svg("M-6-58L30-8L12 56L-28 20z");
     return Picture()
         .dropShadow(glassPiece, 4)
         .outlined(glassPiece, gradient({-30, -50}, {30, 40}, moonSilver.light, moonSilver.dark), 2.5)
-        .stroke(svg("M-20-30L18-18M-18 14L8 28"), white.faded(0.8), 3);
+        .stroke(svg("M-4-40L18-8M-16 16L6 36"), white.faded(0.85), 3);
 }
 
 // A winding key for a music box: a butterfly bow on a square shank.
@@ -221,15 +221,20 @@ Symbols pivotMirrors() {
 Prop sconcePanel() {
     const Rect panel{-200, -150, 400, 300};
     Picture body;
-    body.dropShadow(box(panel, 14), 6).plate(panel, ivoryPaint.darker(0.2), 14).add(pinstripe(panel.inset(16), gold));
+    body.dropShadow(box(panel, 14), 6).plate(panel, lacquer.lighter(0.1), 14).add(pinstripe(panel.inset(16), gold));
     const Picture niche = compartment(around({0, -118}, 90, 50), deepRose.darker(0.3));
     const Picture door = Picture().plate(around({0, -118}, 96, 56), gold, 6).ball({30, -118}, 5, gold.darker(0.3));
+    // A bracket for the chamberstick at the lower left, and the beam's way up to the door marked in gilt.
+    body.plate({-190, 110, 76, 14}, gold, 4)
+        .stroke(polyline({{-152, 60}, {-152, -100}, {-50, -118}}), gold.dark.faded(0.5), 3);
     Picture lit;
-    lit.add(niche).stroke(polyline({{-150, 110}, {-100, 20}, {0, 20}, {100, 20}, {0, -100}}), lamplight.faded(0.75), 6);
+    lit.add(niche)
+        .glow(around({0, -118}, 150, 90), lamplight.faded(0.8))
+        .stroke(polyline({{-152, 40}, {-152, -100}, {-40, -118}}), lamplight.faded(0.9), 6);
     return {.body = body,
             .contents = lit,
             .leaves = {swinging(door, Side::Left, gold.darker(0.3))},
-            .face = around({0, 20}, 360, 220),
+            .face = around({40, 20}, 300, 220),
             .faceOnLeaf = false,
             .cavity = around({0, -118}, 80, 44),
             .trim = gold};
@@ -240,22 +245,26 @@ Prop sconcePanel() {
 // The lord's last game of chess, still on the table by his bed: four of his pieces stand on the numbered squares of
 // the first rank.
 Prop chessTable(const Code& code) {
+    const Rect tray = around({0, 4}, 360, 280);
     Picture top;
-    top.dropShadow(box(around({}, 330, 250), 6), 6).plate(around({}, 330, 250), walnut, 6);
-    const Rect board = around({0, -6}, 280, 200);
+    top.dropShadow(box(tray, 8), 6).plate(tray, walnut, 8).add(pinstripe(tray.inset(10), gold));
+    // The board, and in the rim below it a number under each of the four pieces on the first rank.
+    const Rect board{-160, -120, 320, 200};
+    Picture game;
     for (int cell = 0; cell < 40; ++cell) {
         const Rect square = board.cell(cell, 8, 5);
-        top.fill(box(square), (cell % 8 + cell / 8) % 2 == 0 ? cardStock.base : walnut.darker(0.3).base);
+        game.fill(box(square), (cell % 8 + cell / 8) % 2 == 0 ? cardStock.base : walnut.darker(0.3).base);
     }
-    top.stroke(box(board), gold.base, 3);
-    Picture pieces;
+    game.stroke(box(board), gold.base, 3);
     for (int index = 0; index < code.size(); ++index) {
-        const Rect square = board.cell(32 + 2 * index + 1, 8, 5);
-        pieces.add(code.symbol(index), square.centre() - Point{0, 50}, 0.5)
-            .text(std::to_string(index + 1), around(square.centre() + Point{0, 6}, 24, 24), {.size = 20, .color = ink});
+        const Rect square = board.cell(32 + 2 * index, 8, 5);
+        game.add(code.symbol(index), square.centre() - Point{0, 4}, 0.44)
+            .ball({square.centre().x, board.bottom() + 26}, 15, cardStock, 1.5)
+            .text(std::to_string(index + 1), around({square.centre().x, board.bottom() + 26}, 26, 26),
+                  {.size = 20, .color = ink, .face = Face::Sans});
     }
-    pieces.add(motifBadge(code.motif), {120, -90}, 0.3);
-    return Prop{.body = top, .face = board, .cavity = board}.showing(pieces);
+    game.add(motifBadge(code.motif), {136, board.bottom() + 26}, 0.3);
+    return Prop{.body = top, .face = tray.inset(20), .cavity = tray.inset(14)}.showing(game);
 }
 
 // The lady, painted in her ball gown, over the bedroom fireplace.
@@ -287,6 +296,12 @@ Prop fourPoster() {
         .add(padded(svg("M-160 70H160V150H-160z"), bottleGreen.lighter(0.15)))
         .add(stitches({-150, 80, 300, 60}, gold.base));
     drapes.contents = bed;
+    // The posts and the canopy of the bed stand round the curtains.
+    Picture frame;
+    for (const double x : {-214.0, 214.0})
+        frame.column(box({x - 11, -166, 22, 330}, 5), walnut.darker(0.1), 2).ball({x, -172}, 12, gold);
+    frame.plate({-226, -190, 452, 26}, walnut.darker(0.1), 4).add(pinstripe({-220, -186, 440, 18}, gold));
+    drapes.body = Picture().contactShadow({0, 166}, 460).add(frame);
     drapes.front.stroke(svg("M190-130Q200-40 186 30"), gold.base, 4).ball({186, 36}, 10, gold);
     drapes.cavity = around({-60, 0}, 120, 50);
     return drapes;
@@ -333,20 +348,43 @@ Prop vanityMirror(const Code& code) {
         .fill(ellipse(oval), gradient({-160, -120}, {160, 120}, moonSilver.light, moonSilver.darker(0.35).base))
         .add(sheen(ellipse(oval)));
     // Its reflection, mirrored as a mirror shows it.
-    body.add(Picture().add(clueRow(code)).add(cluePart(code, {0, 1, 2, 3})),
-             Pose{.x = 0, .y = -14, .scaleX = -0.5, .scaleY = 0.5, .alpha = 0.85});
     // The card itself, its plain back towards us, tucked into the frame's lower edge.
     body.add(Picture().solid(box({-70, -30, 140, 60}, 4), cardStock.darker(0.1), 2).add(flourish({}, 90, gold)),
              Point{0, 130}, 1, 4);
-    return {.body = body, .face = oval.inset(30), .cavity = oval.inset(30)};
+    // Its reflection, mirrored as a mirror shows it.
+    const Picture reflected = Picture().add(cluePart(code, {0, 1, 2, 3}), Pose{.scaleX = -1, .alpha = 0.9});
+    return Prop{.body = body, .face = oval.inset(40), .cavity = oval.inset(40)}.showing(reflected);
 }
 
 // The tall wardrobe, its doors shut on four shapes.
 Prop wardrobe() {
-    Prop closet = cabinet(walnut.darker(0.15), gold);
-    closet.contents.icon("dress", around({-50, -20}, 110, 180), roseSilk)
-        .icon("ample-dress", around({60, -20}, 110, 180), moonSilver);
-    return closet;
+    const Rect carcass{-150, -160, 300, 316};
+    const Rect mouth{-132, -140, 264, 250};
+    Picture body;
+    body.contactShadow({0, 166}, 320)
+        .add(feet(carcass, 12, walnut))
+        .add(timber(carcass, walnut.darker(0.2), 3))
+        .solid(svg("M-160-160Q-80-160-50-174Q0-190 50-174Q80-160 160-160z"), walnut.lighter(0.05))
+        .add(flourish({0, -168}, 90, gold))
+        .add(fieldedPanel({-136, 118, 272, 34}, walnut));
+    Picture inside = compartment(mouth, walnut.darker(0.4));
+    inside.stroke(line({-120, -118}, {120, -118}), brass.base, 5)
+        .icon("dress", around({-60, -10}, 100, 200), roseSilk)
+        .icon("ample-dress", around({60, -10}, 100, 200), moonSilver);
+    const auto door = [&](Side side) {
+        const Rect area = mouth.cell(side == Side::Left ? 0 : 1, 2);
+        return swinging(timber(area, walnut, side == Side::Left ? 4 : 5)
+                            .add(fieldedPanel(area.inset(16, 18), walnut.lighter(0.05)))
+                            .ball(area.at(side == Side::Left ? 0.92 : 0.08, 0.5), 6, gold),
+                        side, walnut.darker(0.2));
+    };
+    return {.body = body,
+            .contents = inside,
+            .leaves = {door(Side::Left), door(Side::Right)},
+            .face = around({0, 10}, 250, 120),
+            .faceOnLeaf = false,
+            .cavity = around({0, -40}, 120, 100),
+            .trim = gold};
 }
 
 // The chaise longue by the dressing screen, where the lady left her fan.
@@ -376,8 +414,21 @@ Prop openedPowderBox() {
 
 // The dancing card: the dances of the ball, each with a shape beside it.
 Prop dancingCardView(const Code& code) {
-    Prop card = book(cardStock.darker(0.15), gold);
-    return card.showing(clueRow(code));
+    const Rect page{-10, -140, 220, 280};
+    Picture back;
+    back.dropShadow(box(page, 4), 6).add(sheet(box(page, 4), cardStock));
+    const Picture front = Picture()
+                              .add(sheet(box(page, 4), cardStock.darker(0.05)))
+                              .add(pinstripe(page.inset(12), gold))
+                              .icon("ballerina-shoes", around({100, -20}, 100), roseSilk)
+                              .add(flourish({100, 80}, 120, gold));
+    const Picture inner =
+        Picture().add(sheet(box(page, 4), cardStock)).add(handwriting(page.inset(30, 40), 8, ink.faded(0.35)));
+    return Prop{.body = back,
+                .leaves = {swinging(front, Side::Left, inner)},
+                .face = around({100, 0}, 180, 200),
+                .cavity = around({100, -10}, 190, 150)}
+        .showing(Picture().add(cluePart(code, {0, 1, 2, 3}), Point{}, 0.55));
 }
 
 // The fan opened: two steps of the dance painted on it, and the music box's shoes in the middle.
@@ -399,16 +450,44 @@ Prop fanView(const Code& code) {
 
 // ---- Scenes
 
+// A tall arched glass between gilt pilasters, as the ballroom's back wall has them.
+Picture wallMirror(Point centre, double width, double height) {
+    const Rect area = around(centre, width, height);
+    return Picture()
+        .add(tube(lancet(area.inset(-4)), 8, gold))
+        .fill(lancet(area), gradient(area.at(0, 0), area.at(1, 1), moonSilver.darker(0.2).base, rgb(0x3A3450)))
+        .add(sheen(lancet(area)))
+        .glow(around(centre - Point{0, height * 0.2}, width * 0.8, height * 0.4), lamplight.faded(0.25));
+}
+
+Picture pilaster(double x) {
+    return Picture()
+        .column(box({x - 9, 64, 18, 262}), ivoryPaint.darker(0.15), 1.4)
+        .plate({x - 13, 58, 26, 10}, gold, 2)
+        .plate({x - 13, 320, 26, 10}, gold, 2);
+}
+
+// A little gilt chair of the kind that stands round a ballroom's walls.
+Picture giltChair() {
+    return Picture()
+        .column(box({-22, -96, 44, 56}, 16), roseSilk, 1.6)
+        .add(tube(box({-22, -96, 44, 56}, 16), 4, gold))
+        .solid(box({-26, -44, 52, 14}, 6), roseSilk.lighter(0.1), 1.6)
+        .column(box({-24, -30, 6, 30}), gold, 1.2)
+        .column(box({18, -30, 6, 30}), gold, 1.2)
+        .contactShadow({0, 0}, 60);
+}
+
 void drawBallroom(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Panelling, ivoryPaint.darker(0.35)},
-                  .floor = {Pattern::Parquet, oak.lighter(0.05)},
+    Interior room{.wall = {Pattern::Panelling, painted(0xB89A6A).darker(0.2)},
+                  .floor = {Pattern::Parquet, oak.lighter(0.1)},
                   .ceiling = Ceiling::Coffered,
                   .trim = gold,
                   .table = walnut,
                   .light = lamplight,
-                  .lamp = {359, 130},
-                  .gloom = 0.72,
-                  .dressing = Picture()};
+                  .lamp = {359, 150},
+                  .gloom = 0.7,
+                  .dressing = Picture().glow(around({359, 420}, 460, 120), lamplight.faded(0.25))};
     for (const double x : {50.0, 115.0}) {
         room.leftWall.add(window({.kind = WindowKind::Arched,
                                   .width = 44,
@@ -423,44 +502,54 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                            {x, 170});
     }
     ScreenArt& scene = art.scene("main1", interior(room));
-    // Tall mirrors between gilt pilasters along the back wall; the great one in the middle.
-    for (const double x : {160.0, 558.0}) {
-        scene.add(Picture()
-                      .add(tube(lancet(around({x, 180}, 70, 200)), 8, gold))
-                      .fill(lancet(around({x, 180}, 62, 192)), moonSilver.darker(0.35).base)
-                      .add(sheen(lancet(around({x, 180}, 62, 192)))));
-    }
-    scene.add(chandelier(60, gold), {359, 44}, 1.1);
-    scene.onWall("zoom1", {359, 200}, 130,
-                 {greatMirror(), hollows({{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.72}, {0.7, 0.72}}, 0, 70)});
-    // The musicians' dais on the left, with the music box and the master's stand.
-    scene.add(Picture().plate({150, 300, 150, 26}, walnut, 4).plate({140, 318, 170, 14}, walnut.darker(0.2), 3));
-    const auto stand = scene.add(roundTable(walnut, 90), {200, 336});
-    scene.on("zoom2", stand[0], 0.5, 70, {musicBoxProp(), keyhole(), dials(codes.musicBox)});
-    scene.onFloor("zoom5", {275, 318}, 56, musicStand(cluePart(codes.musicBox, {2, 3})));
-    scene.add(Picture().icon("harp", around({110, 300}, 60, 90), gold));
-    scene.onWall("zoom4", {560, 230}, 70,
-                 Subject(sconcePanel(), inlay(0, 70),
-                         coupledBoard({.buttons = {{0.25, 0.88}, {0.5, 0.88}, {0.75, 0.88}},
-                                       .dials = {{0.25, 0.35}, {0.5, 0.35}, {0.75, 0.35}},
-                                       .faces = pivotMirrors()}))
+    for (const double x : {96.0, 232.0, 486.0, 622.0}) scene.add(pilaster(x));
+    scene.add(wallMirror({164, 200}, 84, 230));
+    scene.add(chandelier(50, gold), {359, 44}, 1.25);
+    scene.onWall("zoom1", {359, 196}, 200,
+                 {greatMirror(), hollows({{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.72}, {0.7, 0.72}}, 0, 74)});
+    // The musicians' dais on the left, with the harp, the music box on its stand and the master's music.
+    scene.add(Picture()
+                  .plate({80, 318, 210, 20}, walnut.darker(0.1), 3)
+                  .plate({72, 334, 226, 14}, walnut.darker(0.3), 3)
+                  .add(pinstripe({86, 322, 198, 12}, gold)));
+    scene.add(Picture().icon("harp", around({112, 270}, 70, 100), gold));
+    const auto stand = scene.add(roundTable(walnut, 84), {170, 336});
+    scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(), dials(codes.musicBox)});
+    scene.onFloor("zoom5", {252, 334}, 60, musicStand(cluePart(codes.musicBox, {2, 3})));
+    scene.onWall("zoom4", {554, 196}, 84,
+                 Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),
+                         coupledBoard({.buttons = {{0.2, 0.86}, {0.5, 0.86}, {0.8, 0.86}},
+                                       .dials = {{0.2, 0.32}, {0.5, 0.32}, {0.8, 0.32}},
+                                       .faces = pivotMirrors()})
+                             .in({-90, -60, 280, 190}))
                      .opensIn(2));
-    scene.flat("zoom3", {359, 420}, 120, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
-    scene.onFloor("bdoor", {660, 340}, 150, {door(walnut, gold), keyhole()});
-    scene.passage("main2", {660, 270}, Sign::Right, {616, 200, 90, 140});
+    for (const double x : {470.0, 528.0}) scene.add(giltChair(), {x, 340}, 0.9);
+    scene.add(pottedPlant(marble, foliage), {50, 440}, 1.1);
+    scene.flat("zoom3", {359, 420}, 118, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
+    scene.onFloor("bdoor", {640, 336}, 118, {door(walnut, gold), keyhole()});
+    scene.passage("main2", {640, 270}, Sign::Right, {596, 200, 90, 140});
+}
+
+// The lord's chest of drawers, low and plain, for the jewel case to stand on.
+Picture lowChest() {
+    return Picture()
+        .contactShadow({0, 0}, 130)
+        .add(timber({-62, -70, 124, 70}, walnut, 3))
+        .plate({-68, -76, 136, 10}, walnut.lighter(0.1), 3)
+        .stroke(svg("M-56-46H56M-56-24H56"), walnut.dark, 2);
 }
 
 void drawBedroom(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Damask, bottleGreen},
                   .floor = {Pattern::Boards, walnut.darker(0.1)},
-                  .ceiling = Ceiling::Plain,
+                  .ceiling = Ceiling::Beams,
                   .dado = Finish{Pattern::Panelling, walnut.darker(0.3)},
                   .trim = walnut,
                   .table = walnut,
                   .light = lamplight,
-                  .lamp = {300, 220},
-                  .gloom = 0.8,
-                  .dressing = Picture().add(rug(deepRose, gold).closed(), {330, 440}, 0.5)};
+                  .lamp = {470, 260},
+                  .gloom = 0.82,
+                  .dressing = Picture().add(rug(deepRose, gold).closed(), {330, 440}, 0.55)};
     room.leftWall.add(window({.kind = WindowKind::Arched,
                               .width = 60,
                               .height = 130,
@@ -468,18 +557,36 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
                               .curtains = bottleGreen}),
                       {70, 170});
     ScreenArt& scene = art.scene("main2", interior(room));
-    const auto hearth = scene.add(fireplace(marble, true), {470, 336});
-    scene.onWall("zoom8", {470, 130}, 110,
-                 {hingedPainting({}, gold), tileBoard({.faces = portraitPieces(), .columns = 3})});
-    scene.on("zoom9", hearth[0], 0.2, 50, mantelCandle());
-    scene.onFloor("zoom10", {240, 340}, 190, fourPoster());
-    const auto bedside = scene.add(roundTable(walnut, 80), {110, 400});
-    scene.on("zoom6", bedside[0], 0.5, 60, chessTable(codes.jewels));
-    const auto chest = scene.add(sideboard(walnut, 130), {610, 470});
-    scene.on("zoom7", chest[0], 0.5, 70, {jewelCase(), dials(codes.jewels)});
-    scene.onFloor("zoom15", {650, 336}, 130, {dressingDoor(), keyhole()});
-    scene.passage("main3", {650, 262}, Sign::Right, {612, 190, 80, 140});
+    scene.onFloor("zoom10", {196, 338}, 200, fourPoster());
+    scene.add(lowChest(), {336, 336});
+    scene.add(Picture().glow(around({470, 300}, 260, 120), lamplight.faded(0.35)));
+    const auto hearth = scene.add(fireplace(marble, true), {478, 336});
+    scene.onWall("zoom8", {478, 118}, 118,
+                 {hingedPainting(Picture().fill(box(around({}, 400)), rgb(0x1C0E38)), gold),
+                  tileBoard({.faces = portraitPieces(), .columns = 3})});
+    scene.on("zoom9", hearth[0], 0.16, 46, mantelCandle());
+    scene.add(Picture().ball({336, 262}, 0.1, walnut));
+    scene.on("zoom7", {{296, 260}, {376, 260}}, 0.5, 62, {jewelCase(), dials(codes.jewels)});
+    const auto games = scene.add(roundTable(walnut, 120), {130, 474});
+    scene.on("zoom6", games[0], 0.5, 86, chessTable(codes.jewels));
+    scene.onFloor("zoom15", {640, 336}, 110, {dressingDoor(), keyhole()});
+    scene.passage("main3", {640, 264}, Sign::Right, {600, 196, 80, 136});
     scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+// A folding screen of three painted panels, behind which the lady dressed.
+Picture dressingScreen() {
+    Picture screen;
+    const char* birds[] = {"butterfly", "hummingbird", "butterfly"};
+    for (int panel = 0; panel < 3; ++panel) {
+        const double x = 520 + panel * 48;
+        const Rect leaf{x, 170, 46, 166};
+        screen.column(box(leaf, 4), gold, 1.5)
+            .fill(box(leaf.inset(5)), downwards(leaf, roseSilk.lighter(0.1).base, roseSilk.darker(0.2).base))
+            .icon(birds[panel], around(leaf.centre() - Point{0, 30}, 32), gold.darker(0.2))
+            .icon("lotus-flower", around(leaf.centre() + Point{0, 40}, 30), cardStock.darker(0.3));
+    }
+    return screen.contactShadow({592, 336}, 160);
 }
 
 void drawDressingRoom(LevelArt& art, const Codes& codes) {
@@ -490,16 +597,21 @@ void drawDressingRoom(LevelArt& art, const Codes& codes) {
                   .table = roseSilk.darker(0.3),
                   .light = lamplight,
                   .lamp = {380, 160},
-                  .gloom = 0.74};
+                  .gloom = 0.74,
+                  .dressing = Picture().add(carpet(roseSilk.darker(0.2), 300, 70), {390, 430})};
+    room.rightWall.add(window({.kind = WindowKind::Arched,
+                               .width = 50,
+                               .height = 120,
+                               .distance = Distance::Forest,
+                               .curtains = roseSilk}),
+                       {70, 170});
     ScreenArt& scene = art.scene("main3", interior(room));
-    scene.onFloor("zoom13", {170, 340}, 170, {wardrobe(), dials(codes.wardrobe)});
-    scene.onWall("zoom12", {390, 170}, 110, vanityMirror(codes.vanity));
-    scene.onFloor("zoom11", {390, 350}, 140, {vanityTable(), dials(codes.vanity)});
-    scene.add(Picture()
-                  .add(tube(svg("M540 330V170Q540 150 560 150H660Q680 150 680 170V330"), 8, gold))
-                  .fill(box({546, 160, 128, 168}), roseSilk.darker(0.1).base));
-    scene.onFloor("zoom14", {600, 440}, 150, chaise());
-    scene.add(hangingLamp(60, roseSilk, lamplight), {390, 44});
+    scene.onFloor("zoom13", {180, 338}, 220, {wardrobe(), dials(codes.wardrobe)});
+    scene.onWall("zoom12", {384, 150}, 100, vanityMirror(codes.vanity));
+    scene.onFloor("zoom11", {384, 338}, 130, {vanityTable(), dials(codes.vanity)});
+    scene.add(dressingScreen());
+    scene.onFloor("zoom14", {590, 460}, 150, chaise());
+    scene.add(hangingLamp(50, roseSilk, lamplight), {384, 44});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
