@@ -314,12 +314,16 @@ Prop jewelCase() {
 
 // A chamberstick on the mantelpiece, its candle still burning.
 Prop mantelCandle() {
-    Picture shelf;
-    shelf.plate({-220, 90, 440, 30}, marble.darker(0.1), 4)
-        .fill(box({-220, 120, 440, 30}), gradient({0, 120}, {0, 150}, ink.faded(0.5), ink.faded(0)))
-        .add(Picture().add(candles(), {-170, 40}, 1.6))
-        .icon("hourglass", around({170, 40}, 80, 100), brass);
-    return {.body = shelf, .face = around({0, 20}, 160, 140), .cavity = around({0, 10}, 150, 150)};
+    Picture mantel;
+    mantel
+        .fill(box({-210, 100, 420, 80}),
+              downwards({-210, 100, 420, 80}, marble.darker(0.15).base, marble.darker(0.4).base))
+        .solid(svg("M-120 180V150Q-120 120 0 120Q120 120 120 150V180z"), ebony.darker(0.3), 2)
+        .glow(around({0, 180}, 220, 70), amber.base.faded(0.7))
+        .plate({-236, 72, 472, 30}, marble, 4)
+        .add(flourish({0, 140}, 150, gold))
+        .fill(box({-236, 102, 472, 16}), gradient({0, 102}, {0, 118}, ink.faded(0.45), ink.faded(0)));
+    return {.body = mantel, .face = around({0, -10}, 160, 140), .cavity = around({0, -6}, 150, 150)};
 }
 
 // The door from the bedroom into the lady's dressing room.
@@ -504,6 +508,12 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", interior(room));
     for (const double x : {96.0, 232.0, 486.0, 622.0}) scene.add(pilaster(x));
     scene.add(wallMirror({164, 200}, 84, 230));
+    // Garlands of gilt between the pilasters, and a swag of rose velvet over the great mirror.
+    for (const double x : {164.0, 554.0}) scene.add(Picture().add(flourish({x, 72}, 110, gold)));
+    scene.add(Picture()
+                  .add(draped(svg("M250 60Q359 120 468 60V78Q359 142 250 78z"), deepRose, 4))
+                  .ball({250, 66}, 9, gold)
+                  .ball({468, 66}, 9, gold));
     scene.add(chandelier(50, gold), {359, 44}, 1.25);
     scene.onWall("zoom1", {359, 196}, 200,
                  {greatMirror(), hollows({{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.72}, {0.7, 0.72}}, 0, 74)});
@@ -515,7 +525,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     scene.add(Picture().icon("harp", around({112, 270}, 70, 100), gold));
     const auto stand = scene.add(roundTable(walnut, 84), {170, 336});
     scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(), dials(codes.musicBox)});
-    scene.onFloor("zoom5", {252, 334}, 60, musicStand(cluePart(codes.musicBox, {2, 3})));
+    scene.onFloor("zoom5", {256, 330}, 66, musicStand(cluePart(codes.musicBox, {2, 3})));
     scene.onWall("zoom4", {554, 196}, 84,
                  Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),
                          coupledBoard({.buttons = {{0.2, 0.86}, {0.5, 0.86}, {0.8, 0.86}},
@@ -525,7 +535,12 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                      .opensIn(2));
     for (const double x : {470.0, 528.0}) scene.add(giltChair(), {x, 340}, 0.9);
     scene.add(pottedPlant(marble, foliage), {50, 440}, 1.1);
-    scene.flat("zoom3", {359, 420}, 118, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
+    // The floor's inlaid ring of marble round the rose.
+    scene.add(Picture()
+                  .stroke(ellipse(around({359, 420}, 300, 92)), marble.darker(0.2).base, 10)
+                  .stroke(ellipse(around({359, 420}, 300, 92)), gold.dark, 2)
+                  .stroke(ellipse(around({359, 420}, 250, 70)), deepRose.base, 5));
+    scene.flat("zoom3", {359, 420}, 128, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
     scene.onFloor("bdoor", {640, 336}, 118, {door(walnut, gold), keyhole()});
     scene.passage("main2", {640, 270}, Sign::Right, {596, 200, 90, 140});
 }
@@ -559,6 +574,7 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(room));
     scene.onFloor("zoom10", {196, 338}, 200, fourPoster());
     scene.add(lowChest(), {336, 336});
+    scene.add(tableLamp(painted(0x3A6A4A)), {366, 262}, 0.7);
     scene.add(Picture().glow(around({470, 300}, 260, 120), lamplight.faded(0.35)));
     const auto hearth = scene.add(fireplace(marble, true), {478, 336});
     scene.onWall("zoom8", {478, 118}, 118,

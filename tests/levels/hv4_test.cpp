@@ -1,0 +1,36 @@
+// The rules of Holvane level 4 that its walkthrough does not reach.
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level04/room.h"
+#include "levels/level_rig.h"
+
+namespace vantorels::levels::hv::level04 {
+
+movie::Movie draw();
+
+namespace {
+
+struct HolvaneLevel4 : testing::Test, test::LevelRig {
+    HolvaneLevel4() : LevelRig(makeLevel, room(), draw()) {}
+
+    // Turns the wound music box's dials to the dancers' steps and tries its drawer.
+    bool musicBoxOpensWith(const Needs& seen) {
+        Needs flags = seen;
+        flags.flags.push_back("musicbox_wound");
+        resume("zoom2", flags);
+        turnDials("musicbox.n", {3, 8, 5, 2});
+        tap("musicbox.lock1");
+        wait();
+        return is("musicbox_open");
+    }
+};
+
+// The steps of the dance are split between the lady's fan and the dancing master's music: the music box takes them
+// only once both halves have been seen.
+TEST_F(HolvaneLevel4, TheMusicBoxWaitsForBothHalvesOfTheDance) {
+    EXPECT_FALSE(musicBoxOpensWith({"fan_read"}));
+    EXPECT_FALSE(musicBoxOpensWith({"score_read"}));
+    EXPECT_TRUE(musicBoxOpensWith({"fan_read", "score_read"}));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level04
