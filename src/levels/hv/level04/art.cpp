@@ -12,6 +12,7 @@
 #include "levels/hv/level04/room.h"
 #include "levels/puzzles/art/coupled_board.h"
 #include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
 
 namespace vantorels::levels::hv::level04 {
 namespace {
@@ -26,6 +27,7 @@ constexpr Material bottleGreen = painted(0x1E4A3A);
 constexpr Material moonSilver = painted(0xC9CEE6);
 constexpr Material cardStock = painted(0xF2E4D0);
 constexpr Material lacquer = painted(0x2A1A3A);
+constexpr Color chalk = rgb(0xF2EFE6);
 
 struct Codes {
     Code vanity, wardrobe, musicBox, jewels;
@@ -176,6 +178,21 @@ Prop musicStand(const Picture& steps) {
 
 // The rose of marble in the middle of the ballroom floor, cut into square tiles. Once it lies whole, its middle sinks
 // and lifts on the bedroom key.
+// The floor's hint: one slide from where the tiles start, and the rose as it should lie.
+Picture floorHint(const Symbols& tiles, const GapSlide& rose, const Picture& goal) {
+    Picture start;
+    start.recess(around({}, 304), ebony, 6);
+    for (int place = 0; place < std::ssize(rose.start()); ++place)
+        start.add(tiles.at(rose.start()[place] - 1), Point{(place % 3 - 1) * 100.0, (place / 3 - 1) * 100.0});
+    const Point from{-100, 0};
+    const Point to{-100, 100};
+    start.stroke(line(from, to - Point{0, 26}), ink, 14)
+        .stroke(line(from, to - Point{0, 26}), chalk, 8)
+        .fill(polygon({to - Point{0, 6}, to + Point{-22, -34}, to + Point{22, -34}}), chalk)
+        .add(ui::pointingHand(1.2), from + Point{30, 10});
+    return inARow({start, lookHint(goal)});
+}
+
 Symbols roseTiles() {
     const Rect all{0, 0, 300, 300};
     Picture rose;
@@ -323,7 +340,7 @@ Prop mantelCandle() {
         .plate({-236, 72, 472, 30}, marble, 4)
         .add(flourish({0, 140}, 150, gold))
         .fill(box({-236, 102, 472, 16}), gradient({0, 102}, {0, 118}, ink.faded(0.45), ink.faded(0)));
-    return {.body = mantel, .face = around({0, -10}, 160, 140), .cavity = around({0, -6}, 150, 150)};
+    return {.body = mantel, .face = around({0, -10}, 160, 140), .cavity = around({0, 6}, 150, 150)};
 }
 
 // The door from the bedroom into the lady's dressing room.
@@ -336,9 +353,10 @@ Prop dressingDoor() {
 // The lady's dressing table: a drawer under a marble top, locked by four jewels.
 Prop vanityTable() {
     Prop table = drawers(roseSilk.darker(0.3), gold);
-    table.body.add(Picture()
-                       .add(Picture().icon("perfume-bottle", around({-150, -178}, 50), amethyst))
-                       .icon("lipstick", around({150, -170}, 36), ruby));
+    // A runner of lace along its top, scalloped where it hangs over the edge.
+    Path scallops;
+    for (double x = -150; x < 150; x += 30) scallops.append(svg("M0 0Q15 14 30 0").transformed({.tx = x, .ty = -150}));
+    table.body.add(Picture().fill(box({-150, -160, 300, 10}), cardStock.base).stroke(scallops, cardStock.base, 4));
     return table;
 }
 
@@ -540,7 +558,9 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                   .stroke(ellipse(around({359, 420}, 300, 92)), marble.darker(0.2).base, 10)
                   .stroke(ellipse(around({359, 420}, 300, 92)), gold.dark, 2)
                   .stroke(ellipse(around({359, 420}, 250, 70)), deepRose.base, 5));
-    scene.flat("zoom3", {359, 420}, 128, Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3})));
+    scene.flat("zoom3", {359, 420}, 128,
+               Subject(floorRose(), tileBoard({.faces = roseTiles(), .columns = 3}))
+                   .against(texture({Pattern::Parquet, oak}, viewRect).overlay(vignette())));
     scene.onFloor("bdoor", {640, 336}, 118, {door(walnut, gold), keyhole()});
     scene.passage("main2", {640, 270}, Sign::Right, {596, 200, 90, 140});
 }
@@ -650,6 +670,7 @@ movie::Movie draw() {
     drawBedroom(art, codes);
     drawDressingRoom(art, codes);
     drawInnerViews(art, codes);
+    art.hint(1, floorHint(roseTiles(), art.puzzle<GapSlide>("zoom3"), art.goal("zoom3")));
     return art.finish(look(), art.screen("main1").still());
 }
 
