@@ -156,7 +156,9 @@ Prop musicBoxProp() {
     prop.body.contactShadow({0, 160}, 340)
         .add(padded(box({-172, 6, 344, 140}, 10), lacquer))
         .add(pinstripe({-156, 18, 312, 116}, gold))
-        .add(feet({-172, 6, 344, 140}, 12, gold));
+        .add(feet({-172, 6, 344, 140}, 12, gold))
+        .icon("musical-notes", around({-150, 40}, 30), gold)
+        .icon("musical-notes", around({150, 40}, 30), gold);
     prop.face = {-140, 26, 280, 110};
     prop.trim = gold;
     return prop;
@@ -442,7 +444,7 @@ Prop dancingCardView(const Code& code) {
     const Picture front = Picture()
                               .add(sheet(box(page, 4), cardStock.darker(0.05)))
                               .add(pinstripe(page.inset(12), gold))
-                              .icon("ballerina-shoes", around({100, -20}, 100), roseSilk)
+                              .icon("rose", around({100, -20}, 100), roseSilk)
                               .add(flourish({100, 80}, 120, gold));
     const Picture inner =
         Picture().add(sheet(box(page, 4), cardStock)).add(handwriting(page.inset(30, 40), 8, ink.faded(0.35)));
@@ -458,8 +460,9 @@ Prop fanView(const Code& code) {
     const Path spread = svg("M0 150L-210-40Q0-200 210-40z");
     Picture open;
     open.dropShadow(spread, 6).outlined(spread, radial({0, 0}, 220, rose.light, deepRose.lighter(0.2).base), 2.5);
-    for (int rib = -4; rib <= 4; ++rib)
-        open.stroke(line({0, 150}, polar(210, rib * 15.0) + Point{0, 150}), gold.dark.faded(0.5), 1.5);
+    Path ribs;
+    for (int rib = -3; rib <= 3; ++rib) ribs.append(line({0, 150}, polar(220, rib * 15.0) + Point{0, 150}));
+    open.within(spread, Picture().stroke(ribs, gold.dark.faded(0.5), 1.5));
     open.ball({0, 146}, 12, gold);
     Picture shut = Picture().add(foldedFan(), Point{0, 60}, 2.4);
     return Prop{.body = Picture(),
@@ -641,6 +644,7 @@ void drawDressingRoom(LevelArt& art, const Codes& codes) {
                                .distance = Distance::Forest,
                                .curtains = roseSilk}),
                        {70, 170});
+    room.leftWall.add(framedIcon("rose", deepRose, 50, 64), {70, 160});
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.onFloor("zoom13", {180, 338}, 220, {wardrobe(), dials(codes.wardrobe)});
     scene.onWall("zoom12", {384, 150}, 100, vanityMirror(codes.vanity));
