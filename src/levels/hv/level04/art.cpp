@@ -124,8 +124,13 @@ Prop greatMirror() {
         const double half = 100 - step * 11.0;
         stair.plate({-half, y - 12, 2 * half, 14}, violetStone.darker(0.1 * step), 2, 1.4);
     }
-    stair.outlined(lancet(around({0, -50}, 90, 120)), rgb(0x05030A), 2)
-        .glow(around({0, -40}, 90, 120), moonGlow.faded(0.3));
+    // Stone walls close in on the steps, and far down a lantern lights the turn of the stair.
+    stair.fill(svg("M-120 150L-60-40V-110L-120-150z"), violetStone.darker(0.5).base)
+        .fill(svg("M120 150L60-40V-110L120-150z"), violetStone.darker(0.6).base)
+        .outlined(lancet(around({0, -50}, 90, 120)), rgb(0x05030A), 2)
+        .glow(around({0, -40}, 110, 140), moonGlow.faded(0.35))
+        .glow(around({34, -60}, 60, 60), lamplight.faded(0.7))
+        .add(hangingLantern(16, lamplight), {34, -86}, 0.5);
     Picture glassFace;
     glassFace.fill(arched, gradient({-120, -150}, {120, 150}, moonSilver.light, moonSilver.darker(0.3).base))
         .add(sheen(arched))
@@ -594,6 +599,7 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
                               .distance = Distance::Forest,
                               .curtains = bottleGreen}),
                       {70, 170});
+    room.rightWall.add(banner("raven", bottleGreen.lighter(0.1), 150), {70, 130});
     ScreenArt& scene = art.scene("main2", interior(room));
     scene.onFloor("zoom10", {196, 338}, 200, fourPoster());
     scene.add(lowChest(), {336, 336});
