@@ -108,7 +108,7 @@ void drawItems(LevelArt& art) {
 // ---- The ballroom
 
 // The great mirror at the head of the ballroom, cracked and with four pieces missing. Whole again, its glass clears
-// and shows what the room does not: an arch and a stair that goes down into the dark.
+// and shows what the room does not: an arch and a stair that climbs away into the dark.
 Prop greatMirror() {
     const Rect pane{-120, -150, 240, 300};
     const Path arched = svg("M-120 150V-60Q-120-150 0-150Q120-150 120-60V150z");
@@ -147,8 +147,8 @@ Prop greatMirror() {
             .trim = gold};
 }
 
-// The music box on its stand by the dais: two dancers on its lid, a keyhole for its winding key in its side, and a
-// drawer in front whose four dials are steps of the dance.
+// The music box on its stand by the dais: two dancers' shoes on its lid and a keyhole for its winding key in front;
+// once it is wound, four dials in its place that are steps of the dance.
 Prop musicBoxProp() {
     const Rect top{-170, -70, 340, 90};
     Picture lid = padded(svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z"), lacquer);
@@ -183,8 +183,6 @@ Prop musicStand(const Picture& steps) {
     return Prop{.body = stand, .face = around({0, -10}, 330, 130), .cavity = around({0, -10}, 330, 130)}.showing(steps);
 }
 
-// The rose of marble in the middle of the ballroom floor, cut into square tiles. Once it lies whole, its middle sinks
-// and lifts on the bedroom key.
 // The floor's hint: one slide from where the tiles start, and the rose as it should lie.
 Picture floorHint(const Symbols& tiles, const GapSlide& rose, const Picture& goal) {
     Picture start;
@@ -200,6 +198,8 @@ Picture floorHint(const Symbols& tiles, const GapSlide& rose, const Picture& goa
     return inARow({start, lookHint(goal)});
 }
 
+// The rose of marble in the middle of the ballroom floor, cut into square tiles. Once it lies whole, it sinks and
+// shows the bedroom key in the hollow beneath.
 Symbols roseTiles() {
     const Rect all{0, 0, 300, 300};
     Picture rose;
@@ -266,8 +266,8 @@ Prop sconcePanel() {
 
 // ---- The lord's bedroom
 
-// The lord's last game of chess, still on the table by his bed: four of his pieces stand on the numbered squares of
-// the first rank.
+// The lord's last game of chess, still on its table in his bedroom: four of his pieces stand on the first rank, each
+// over a number in the board's rim.
 Prop chessTable(const Code& code) {
     const Rect tray = around({0, 4}, 360, 280);
     Picture top;
@@ -331,7 +331,7 @@ Prop fourPoster() {
     return drapes;
 }
 
-// The chest of drawers under the window, and the lord's jewel case on it.
+// The lord's jewel case, on the low chest beside his bed.
 Prop jewelCase() {
     return jewelBox(lacquer, gold);
 }
@@ -357,7 +357,7 @@ Prop dressingDoor() {
 
 // ---- The dressing room
 
-// The lady's dressing table: a drawer under a marble top, locked by four jewels.
+// The lady's dressing table: a drawer under a lace runner, locked by four jewels.
 Prop vanityTable() {
     Prop table = drawers(roseSilk.darker(0.3), gold);
     // A runner of lace along its top, scalloped where it hangs over the edge.
@@ -460,7 +460,7 @@ Prop dancingCardView(const Code& code) {
         .showing(Picture().add(cluePart(code, {0, 1, 2, 3}), Point{}, 0.55));
 }
 
-// The fan opened: two steps of the dance painted on it, and the music box's shoes in the middle.
+// The fan opened: the first two steps of the dance painted on it, under the music box's badge.
 Prop fanView(const Code& code) {
     const Path spread = svg("M0 150L-210-40Q0-200 210-40z");
     Picture open;

@@ -16,8 +16,8 @@ GapSlide floorRose() {
                     {.tile = "i", .moveTime = 250ms});
 }
 
-// Three mirrors on the wall carry the candle's light to the niche above the dais. Each knob turns two of them, or
-// the last one alone, by an eighth; when all three stand as the painted card shows, the beam reaches the niche.
+// Three mirrors on a gilt panel carry the candle's light up to the little door at its top. Each button turns two of
+// them, or the last one alone, by an eighth; when all three stand as the card beside them shows, the door springs open.
 CoupledDials mirrorBeams() {
     return CoupledDials({.groups = {{1, 2}, {2, 3}, {3}}, .values = {8, 8, 8}, .start = {1, 1, 1}, .goal = {2, 3, 4}},
                         {.clicks = true});
