@@ -1,0 +1,640 @@
+// The harbour master's office on a night of storm: his panelled office with the old ship's telegraph, the records
+// room of logbooks behind it, and the signal tower over the basin, from which the ring's ship can be called up.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level03/art.h"
+#include "levels/pd/level03/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/ring_turn.h"
+
+namespace vantorels::levels::pd::level03 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Color stormLight = rgb(0xBFD4F0);
+constexpr Color greenLamp = rgb(0xCFF2C0);
+
+// ---- The engine orders of the telegraph: from full astern on the left, over stop at the top, to full ahead on the
+// right. Ahead is a green plate of upward chevrons, astern a red one of downward chevrons, one to three by speed.
+
+constexpr int orderCount = 7;
+
+double orderAngle(int order) {
+    return -90 + (order - 1) * 180.0 / (orderCount - 1);
+}
+
+Picture orderMark(int order) {
+    const int speed = order - 4;
+    Picture mark;
+    if (speed == 0) {
+        mark.ball({}, 44, marble, 3).plate(around({}, 62, 16), ebony, 3, 1.5);
+        return mark;
+    }
+    const Material plate = speed > 0 ? emerald : ruby;
+    mark.ball({}, 44, plate, 3);
+    const int count = speed > 0 ? speed : -speed;
+    const double step = 20;
+    for (int index = 0; index < count; ++index) {
+        const double y = (index - (count - 1) / 2.0) * step;
+        const Path chevron =
+            speed > 0 ? svg("M-22 8L0-10L22 8") : svg("M-22-8L0 10L22-8");
+        mark.stroke(chevron.transformed(posed({0, y}).matrix()), white, 7);
+    }
+    return mark;
+}
+
+Symbols engineOrders() {
+    Symbols orders;
+    for (int order = 1; order <= orderCount; ++order) orders.push_back(orderMark(order));
+    return orders;
+}
+
+// One engine's face, `radius` across the middle: its orders round the upper half, and below them its lamp, red for
+// port and green for starboard. `order` 0 leaves the handle off.
+Picture telegraphFace(double radius, bool port, int order) {
+    Picture face;
+    face.dropShadow(circle({}, radius + 10), 4)
+        .ball({}, radius + 10, brass, 2.5)
+        .outlined(circle({}, radius), roundLit(marble, around({}, radius * 2)), 2);
+    for (int index = 1; index <= orderCount; ++index) {
+        const double angle = orderAngle(index);
+        face.stroke(line(polar(radius * 0.42, angle - 15 - 90), polar(radius * 0.96, angle - 15 - 90)), ink.faded(0.5),
+                    2);
+        face.add(orderMark(index), polar(radius * 0.72, angle - 90), radius / 320);
+    }
+    face.stroke(line(polar(radius * 0.42, 75), polar(radius * 0.96, 75)), ink.faded(0.5), 2)
+        .stroke(line({-radius * 0.96, 0}, {radius * 0.96, 0}), ink.faded(0.6), 2);
+    face.ball({0, radius * 0.5}, radius * 0.16, port ? ruby : emerald, 2)
+        .glow(around({0, radius * 0.5}, radius * 0.7), (port ? ruby : emerald).light.faded(0.45));
+    if (order > 0) {
+        Picture handle;
+        handle.solid(svg("M-7 0L-4-80H4L7 0z").transformed(posed({}, radius / 100).matrix()), ebony, 2)
+            .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5);
+        face.add(handle, {}, 1, orderAngle(order));
+    }
+    return face.ball({}, radius * 0.12, brass, 1.5);
+}
+
+// A dial of the telegraph: its handle swings on to the next order at each tap.
+ClipArt telegraphDial(bool port, double radius) {
+    ClipArt clip(orderCount + 1);
+    clip.put(telegraphFace(radius, port, 0).hitArea(circle({}, radius + 10)));
+    for (int order = 1; order <= orderCount; ++order) {
+        Picture handle;
+        handle.solid(svg("M-7 0L-4-80H4L7 0z").transformed(posed({}, radius / 100).matrix()), ebony, 2)
+            .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5)
+            .ball({}, radius * 0.12, brass, 1.5);
+        ClipArt swing(4);
+        swing.playsOnce().put(handle).at({}, 1, orderAngle(order == 1 ? 1 : order - 1)).move(
+            1, 4, posed({}, 1, orderAngle(order)), Ease::QuadOut);
+        clip.put(swing).on(order);
+    }
+    return clip;
+}
+
+// The telegraph's two faces, port on the left: a tap on a face moves its handle, and the lock opens as soon as both
+// stand at the logbook's orders.
+Fitting telegraphHandles(Code code) {
+    return [code = std::move(code)](Mount& mount) {
+        const Lock& lock = mount.task<Lock>();
+        const double radius = std::min(mount.area.w / 4.6, mount.area.h / 2.6);
+        const Point centre = mount.area.centre();
+        const Point faces[2] = {centre + Point{-radius * 1.18, 0}, centre + Point{radius * 1.18, 0}};
+        mount.acted = std::max(mount.acted, mount.first + 12);
+        for (int index = 0; index < 2; ++index) {
+            mount.clip.put(Picture().glow(around(faces[index], radius * 3), lemon.light))
+                .during(mount.first, mount.acted)
+                .fadeIn(mount.first, mount.first + 3);
+            mount.clip.put(telegraphDial(index == 0, radius), *lock.dial + std::to_string(index + 1))
+                .at(faces[index])
+                .startsOn(4);
+            // A curved arrow over each face says that a tap swings its handle on.
+            mount.clip.put(Picture().icon("clockwise-rotation", around({}, 34), brass.light))
+                .at(faces[index] + Point{radius * 0.9, -radius * 0.95})
+                .untouchable();
+        }
+        ClipArt shown(2);
+        shown.put(veiledBadge(code.motif)).on(1);
+        shown.put(motifBadge(code.motif)).on(2);
+        mount.clip.put(shown, Lock::clueBadge).at(centre + Point{0, radius * 0.9}, 0.4).startsOn(1).untouchable();
+        mount.hint = inARow({telegraphFace(50, true, code.answer[0]), telegraphFace(50, false, code.answer[1])});
+    };
+}
+
+// The last entry of the logbook: the two orders rung down to the engines, each on a small face.
+Picture loggedOrders(const Code& code) {
+    Picture page;
+    page.add(handwriting({-200, -120, 400, 50}, 2));
+    page.add(telegraphFace(62, true, code.answer[0]), {-90, 10});
+    page.add(telegraphFace(62, false, code.answer[1]), {90, 10});
+    page.add(handwriting({-200, 96, 260, 30}, 1));
+    return page.add(motifBadge(code.motif), {150, 110}, 0.36);
+}
+
+// The course pencilled on the sea chart: four legs from the harbour mouth, each numbered and each run along one of
+// the compass points of the rose in the chart's corner, north at the top.
+Picture plottedCourse(const Code& code) {
+    Picture chart;
+    chart.fill(box(around({}, 420, 240)), downwards(around({}, 420, 240), rgb(0xCFE3EA), rgb(0xA9CBD8)));
+    chart.solid(svg("M-210-120H-120Q-140-60-190-40L-210-30z"), sandstone.lighter(0.2), 1.5)
+        .solid(svg("M210 120H120Q150 70 200 60L210 58z"), sandstone.lighter(0.2), 1.5);
+    for (int ring = 1; ring <= 3; ++ring) chart.stroke(circle({160, -70}, ring * 12.0), ink.faded(0.25), 1);
+    chart.add(arrows(1)[0], {160, -70}, 0.3);
+    Point at{-150, -20};
+    chart.ball(at, 7, ruby, 1.5);
+    for (int leg = 0; leg < code.size(); ++leg) {
+        const double angle = (code.answer[leg] - 1) * 45.0;
+        const Point to = at + polar(70, angle - 90);
+        chart.stroke(line(at, to), ink, 3);
+        chart.add(code.symbol(leg), at + (to - at) * 0.5 + polar(22, angle), 0.26);
+        chart.text(std::to_string(leg + 1), around(at + (to - at) * 0.5 + polar(22, angle + 180), 22, 20),
+                   {.size = 17, .color = ink});
+        at = to;
+    }
+    chart.ball(at, 7, ebony, 1.5);
+    return chart.add(motifBadge(code.motif), {-160, 90}, 0.36);
+}
+
+// ---- The codes
+
+struct Codes {
+    Code telegraph, strongbox, chest, clockbox, lamps;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.telegraph = art.code("zoom4", engineOrders(), icon("ship-wheel", brass)),
+            .strongbox = art.code("zoom7", digits(), icon("cargo-ship", sapphire)),
+            .chest = art.code("zoom12", arrows(8), icon("compass", gold)),
+            .clockbox = art.code("zoom15", clockHands(12), icon("wave-crest", sapphire)),
+            .lamps = sequenceOf(art, "zoom14", shapes(4), icon("lighthouse", paper))};
+}
+
+// ---- Items
+
+Picture paperKnifePicture() {
+    Picture knife;
+    knife.solid(svg("M-6-50L6-50L4 10H-4z"), silver, 1.4)
+        .column(box({-8, 10, 16, 40}, 5), ebony, 1.4)
+        .plate({-14, 6, 28, 8}, brass, 2, 1);
+    return Picture().add(knife, {}, 1, 35);
+}
+
+Picture matchboxPicture() {
+    Picture box;
+    box.plate({-40, -26, 80, 52}, amber, 4, 1.6)
+        .plate({-40, -8, 80, 16}, ruby, 0, 1)
+        .icon("anchor", around({}, 26), paper)
+        .column(art::box({24, -44, 5, 34}), pine, 1)
+        .ball({26.5, -46}, 5, ruby, 1);
+    return Picture().add(box, {}, 1, -10);
+}
+
+Picture logbookPicture() {
+    return Picture().fit(book(harbourNavy, gold).closed(), around({}, 96));
+}
+
+Picture seaChartPicture() {
+    Picture roll;
+    roll.roller(box({-46, -14, 92, 28}, 12), paper, 1.6)
+        .stroke(line({-30, -14}, {-30, 14}), sapphire.base, 2.5)
+        .solid(ellipse(around({46, 0}, 12, 28)), paper.darker(0.1), 1.4);
+    return Picture().add(roll, {}, 1, -30);
+}
+
+Picture signalCardPicture() {
+    Picture card;
+    card.dropShadow(box(around({}, 84, 60)), 3).solid(box(around({}, 84, 60), 3), marble, 1.4);
+    const Symbols lamps = shapes(4);
+    for (int index = 0; index < 4; ++index) card.add(lamps[index], {-27.0 + index * 18, 0}, 0.15);
+    return Picture().add(card.icon("lighthouse", around({30, -18}, 16), ink.faded(0.6)), {}, 1, 8);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(binoculars, icon("binoculars", ebony));
+    art.item(paperKnife, paperKnifePicture());
+    art.item(matchbox, matchboxPicture());
+    art.item(recordsKey, key(brass, Bow::Trefoil));
+    art.item(logbook, logbookPicture());
+    art.item(seaChart, seaChartPicture());
+    art.item(crank, items::crank(steel, ruby));
+    art.item(lampBulb, items::bulb(lemon));
+    art.item(signalCard, signalCardPicture());
+    art.item(towerKey, key(iron, Bow::Ring));
+}
+
+// ---- Props of the office
+
+// A coat stand, the harbour master's reefer jacket and cap on its hooks and an empty hook with a strap.
+Prop coatStand() {
+    Picture stand;
+    stand.contactShadow({0, 166}, 140)
+        .column(box({-8, -150, 16, 310}), walnut, 2)
+        .solid(svg("M-60 166L0 130L60 166z"), walnut.darker(0.1), 2)
+        .stroke(svg("M0-130Q-40-140-56-110M0-130Q40-140 56-110"), walnut.dark, 7)
+        .stroke(svg("M0-130Q-40-140-56-110M0-130Q40-140 56-110"), walnut.light, 3);
+    Picture coat;
+    coat.solid(svg("M-70-104Q-56-118-40-110L-30 40H-96z"), harbourNavy, 2)
+        .fill(circle({-40, -60}, 4), gold.base)
+        .fill(circle({-40, -30}, 4), gold.base)
+        .fill(circle({-40, 0}, 4), gold.base);
+    coat.solid(svg("M38-120Q56-150 80-126L86-110H32z"), harbourNavy, 2)
+        .plate({30, -112, 58, 8}, ebony, 3, 1)
+        .icon("anchor", around({58, -128}, 16), gold);
+    stand.add(coat);
+    return {.body = stand, .face = around({48, -40}, 80, 120), .cavity = around({54, -40}, 90, 110)};
+}
+
+// The blotter on the desk: green leather in a brass frame, with an inkwell and a pen tray.
+Prop blotter() {
+    Picture pad;
+    pad.dropShadow(box({-210, -110, 420, 220}, 8), 4)
+        .plate({-210, -110, 420, 220}, leather, 8)
+        .plate({-190, -92, 380, 184}, recordsGreen, 4, 1.5)
+        .add(handwriting({-170, -70, 180, 90}, 4, ink.faded(0.25)))
+        .solid(ellipse(around({150, -60}, 56, 30)), ebony, 2)
+        .ball({150, -70}, 16, glass.darker(0.3), 1.5)
+        .stroke(line({140, -80}, {176, -120}), ink, 3);
+    return {.body = pad, .face = around({40, 30}, 300, 120), .cavity = around({40, 30}, 300, 110)};
+}
+
+// The chart table: a drawer under a top inlaid with the compass rose.
+Prop chartTable() {
+    Picture table;
+    table.contactShadow({0, 160}, 440)
+        .add(feet({-220, -130, 440, 230}, 30, walnut))
+        .add(timber({-220, -130, 440, 230}, walnut, 3))
+        .add(moulding({-220, -130, 440, 230}, 12, brass.darker(0.2)));
+    const Picture drawer = Picture()
+                               .add(timber({-120, 104, 240, 40}, walnut.lighter(0.1), 4))
+                               .add(tube(line({-24, 124}, {24, 124}), 8, brass));
+    return {.body = table,
+            .contents = compartment({-120, 104, 240, 40}, ebony),
+            .leaves = {pulled(drawer, 40)},
+            .face = {-210, -124, 420, 220},
+            .faceOnLeaf = false,
+            .cavity = around({0, 132}, 220, 44),
+            .trim = brass};
+}
+
+// The retired telegraph of the harbour master's old ship, on its pedestal. The pedestal's door opens on a hollow.
+Prop telegraphStand() {
+    Picture stand;
+    stand.contactShadow({0, 166}, 240)
+        .column(svg("M-60 20H60L74 160H-74z"), brass.darker(0.15), 2)
+        .plate({-90, 150, 180, 18}, brass.darker(0.3), 4)
+        .plate({-220, -160, 440, 184}, brass.darker(0.1), 40)
+        .plate({-206, -146, 412, 156}, ebony, 34, 1.5);
+    const Rect doorway = around({0, 92}, 76, 100);
+    const Picture door = Picture()
+                             .plate(doorway, brass.darker(0.05), 6)
+                             .recess(doorway.inset(10), brass.darker(0.25), 4, 1)
+                             .ball(doorway.at(0.8, 0.5), 6, brass.lighter(0.1), 1);
+    return {.body = stand,
+            .contents = compartment(doorway, ebony),
+            .leaves = {swinging(door, Side::Left, brass.darker(0.35))},
+            .face = {-206, -146, 412, 156},
+            .faceOnLeaf = false,
+            .cavity = doorway.inset(6),
+            .trim = brass};
+}
+
+// ---- Props of the records room
+
+// A stack of old logbooks, bound with twine.
+Prop logbookBundle() {
+    Picture stack;
+    const Material bindings[] = {harbourNavy, recordsGreen, leather, painted(0x5A2A22)};
+    stack.contactShadow({0, 150}, 420);
+    for (int index = 0; index < 4; ++index) {
+        const Rect cover = around({index % 2 == 0 ? -8.0 : 8.0, 126 - index * 44.0}, 380 - index * 16, 40);
+        stack.plate(cover, bindings[index], 5, 2)
+            .plate({cover.x + cover.w - 40, cover.y + 6, 16, cover.h - 12}, gold.darker(0.2), 2, 1);
+    }
+    return {.body = stack, .face = around({0, 60}, 300, 150), .cavity = around({0, -20}, 220, 110)};
+}
+
+// The twine round the bundle, with the paper knife's outline chalked on its knot.
+Picture twine() {
+    Picture cords;
+    cords.stroke(line({-60, -10}, {-60, 150}), rgb(0xC8A86A), 7).stroke(line({60, -10}, {60, 150}), rgb(0xC8A86A), 7);
+    cords.stroke(svg("M-60 -10Q0-40 60-10"), rgb(0xC8A86A), 7).ball({0, -26}, 12, pine.lighter(0.2), 1.5);
+    cords.add(chalkedLines(svg("M-26-50L-4-2M-30-56L-20-46"), 5));
+    return cords;
+}
+
+// A rack of rolled charts, one of them laid out on top.
+Prop chartRack() {
+    Picture rack;
+    rack.contactShadow({0, 160}, 320).plate({-150, -40, 300, 200}, oak.darker(0.1), 6).recess(
+        {-136, -26, 272, 172}, oak.darker(0.5), 4);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column)
+            rack.ball({-108.0 + column * 54, 4.0 + row * 54}, 22, paper.darker(0.08 * ((row + column) % 3)), 1.5);
+    return {.body = rack, .face = around({0, -80}, 240, 70), .cavity = around({0, -86}, 260, 80)};
+}
+
+// The storm lantern on the reading table: unlit, with the matchbox's outline chalked beside it. Lit, it fills the
+// room with its light.
+Prop stormLantern() {
+    Picture lantern;
+    lantern.contactShadow({0, 160}, 200)
+        .plate({-70, 130, 140, 24}, iron, 6)
+        .column(svg("M-56 130L-46-40H46L56 130z"), glass.darker(0.5), 2)
+        .stroke(svg("M-46 130V-40M46 130V-40M0 130V-40"), iron.base, 6)
+        .solid(svg("M-64-40H64L40-90H-40z"), iron, 2)
+        .stroke(svg("M-30-90Q0-150 30-90"), iron.dark, 7)
+        .column(box({-8, 70, 16, 40}), paper, 1.5);
+    Picture flame;
+    flame.glow(around({0, 40}, 420, 360), lamplight.faded(0.6))
+        .solid(svg("M0 40Q-18 60-10 80Q0 90 10 80Q18 60 0 40z"), amber, 1.5)
+        .solid(svg("M0 54Q-8 66-4 76Q0 80 4 76Q8 66 0 54z"), lemon, 1);
+    return {.body = lantern, .contents = flame, .face = around({110, 80}, 110, 110), .cavity = around({0, 60}, 80, 80)};
+}
+
+// The tide table, pinned up on the wall: in the dark it cannot be read.
+Prop tideTable(const Code& code) {
+    Picture card;
+    card.dropShadow(box(around({}, 420, 300)), 5)
+        .add(sheet(box(around({}, 420, 300)), paper))
+        .fill(box({-210, -150, 420, 56}), flatLit(sapphire.darker(0.3), {-210, -150, 420, 56}))
+        .icon("waves", around({-150, -122}, 44), paper.light)
+        .icon("wave-crest", around({150, -122}, 44), paper.light);
+    return Prop{.body = card, .face = around({0, 40}, 360, 200), .cavity = around({0, 40}, 360, 190)}.showing(
+        clueTiles(code, sapphire));
+}
+
+// The plan chest of the charts, its drawers locked by a bar of compass dials.
+Prop planChest() {
+    Prop chest = drawers(oak.darker(0.1), brass);
+    return chest;
+}
+
+// The locker of signal flags: nine pennants in a rack, set out as its door shows.
+Symbols signalFlags() {
+    struct Flag {
+        int pattern;
+        Material a, b;
+    };
+    const Flag flags[] = {{0, ruby, ruby},         {1, marble, ruby},  {2, lemon, sapphire},
+                          {3, sapphire, marble},   {4, lemon, ruby},   {5, sapphire, marble},
+                          {6, sapphire, marble},   {7, ruby, lemon},   {8, emerald, marble}};
+    Symbols faces;
+    for (const Flag& flag : flags) {
+        const Rect cloth = around({}, 84, 64);
+        Picture pennant;
+        pennant.plate(around({}, 96, 96), paper.darker(0.15), 10, 2).solid(box(cloth), flag.a, 2);
+        Picture inside;
+        switch (flag.pattern) {
+            case 0: break;
+            case 1: inside.fill(box(cloth.cell(0, 1, 2)), flag.b.base); break;
+            case 2: inside.fill(box(cloth.cell(1, 2, 1)), flag.b.base); break;
+            case 3: inside.fill(box(around({}, 84, 14)), flag.b.base).fill(box(around({}, 14, 64)), flag.b.base); break;
+            case 4: inside.fill(polygon({cloth.at(1, 0), cloth.at(1, 1), cloth.at(0, 1)}), flag.b.base); break;
+            case 5: inside.fill(box(around({}, 34, 26)), flag.b.base); break;
+            case 6:
+                for (int cell = 0; cell < 16; ++cell)
+                    if ((cell / 4 + cell % 4) % 2 == 0) inside.fill(box(cloth.cell(cell, 4, 4)), flag.b.base);
+                break;
+            case 7: inside.stroke(box(cloth.inset(8)), flag.b.base, 14); break;
+            default: inside.fill(polygon({cloth.at(0, 0), cloth.at(1, 0.5), cloth.at(0, 1)}), flag.b.base); break;
+        }
+        pennant.within(box(cloth), inside).stroke(box(cloth), ink, 2);
+        faces.push_back(pennant);
+    }
+    return faces;
+}
+
+// ---- Props of the signal tower
+
+// The foot of the signal mast: the winch that hoists the string of lamps, the lamp's empty socket and the keys that
+// flash it. Hoisted, the lamps hang up the mast; the socket takes the bulb.
+Prop mastFoot() {
+    Picture foot;
+    foot.contactShadow({0, 166}, 440)
+        .column(box({-24, -170, 48, 340}), painted(0xD8D2C0), 2)
+        .plate({-210, -20, 170, 150}, iron, 10)
+        .ball({-125, 55}, 52, iron.lighter(0.2), 2)
+        .ball({-125, 55}, 18, steel, 1.5)
+        .plate({40, -120, 180, 260}, harbourNavy, 10)
+        .recess({56, -104, 148, 80}, ebony, 6);
+    return {.body = foot, .face = {40, -120, 180, 260}, .faceOnLeaf = false, .cavity = around({130, -64}, 140, 70)};
+}
+
+// The tower's tide clock box, its door held by three clock dials.
+Prop tideClockBox() {
+    Prop box = hatch(painted(0x4A6A78), brass);
+    return box;
+}
+
+// The far side of the basin through the binocular stand's eyepiece, with the ring's ship lying dark at anchor. Once
+// it answers the signal, its lights come on and the number on its bow can be read.
+Picture basinView(bool lit, const Code& code) {
+    const Rect view = around({0, -60}, 380, 200);
+    Picture sea = landscape(Sky::Storm, Distance::Sea, view, 7);
+    Picture ship;
+    ship.solid(svg("M-150 0H150L130 40H-130z"), painted(0x1C1C22), 2)
+        .plate({-100, -40, 150, 40}, painted(0x2A2A32), 2, 1.5)
+        .column(box({-10, -90, 20, 50}), painted(0x2A2A32), 1.5);
+    if (lit) {
+        for (int index = 0; index < 8; ++index) ship.fill(circle({-86 + index * 18.0, -20}, 4), lamplight);
+        ship.glow(around({0, -110}, 60), lamplight.faded(0.8)).ball({0, -100}, 8, lemon, 1);
+        ship.plate({30, 4, 110, 30}, marble, 3, 1).fit(clueRow(code), {34, 6, 102, 26});
+    }
+    sea.add(ship, {0, -20});
+    Picture eyepiece;
+    eyepiece.within(box(view, 90), sea).stroke(box(view, 90), ebony.base, 10);
+    return eyepiece;
+}
+
+Prop binocularStand(const Code& code) {
+    Picture stand;
+    stand.contactShadow({0, 166}, 160)
+        .column(box({-14, 50, 28, 116}), brass.darker(0.2), 2)
+        .plate({-90, 30, 180, 30}, brass, 8)
+        .add(basinView(false, code));
+    return {.body = stand,
+            .contents = basinView(true, code),
+            .face = around({0, 44}, 160, 40),
+            .cavity = around({0, -60}, 360, 190)};
+}
+
+// ---- Scenes
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    Interior office{
+        .wall = {Pattern::Panelling, panelOak},
+        .floor = {Pattern::Boards, oak.darker(0.3)},
+        .ceiling = Ceiling::Coffered,
+        .trim = walnut,
+        .light = lamplight,
+        .lamp = {400, 200},
+        .gloom = 0.72,
+        .leftWall = Picture().add(window({.kind = WindowKind::Sash,
+                                          .width = 80,
+                                          .height = 110,
+                                          .frame = walnut,
+                                          .sky = Sky::Storm,
+                                          .distance = Distance::Sea}),
+                                  {70, 190}),
+        .rightWall = Picture().add(lifebuoy(), {70, 180}, 1.3),
+        .dressing = Picture()
+                        .add(window({.kind = WindowKind::Sash,
+                                     .width = 120,
+                                     .height = 120,
+                                     .frame = walnut,
+                                     .sky = Sky::Storm,
+                                     .distance = Distance::Sea,
+                                     .curtains = painted(0x24406A)}),
+                             {360, 160})
+                        .add(carpet(painted(0x5A2A22), 420, 80), {370, 440}),
+        .lamps = Picture().add(hangingLamp(70, brass, lamplight), {360, 0}),
+        .seed = 3};
+    ScreenArt& scene = art.scene("main1", interior(office));
+    const auto desk = scene.add(art::desk(mahogany, 250), {380, 372});
+
+    scene.onFloor("zoom5", {140, 334}, 150, {door(oak.darker(0.2), brass), keyhole()});
+    scene.passage("main2", {140, 286}, Sign::Up, {100, 205, 80, 125});
+    art.screen("zoom5").passage("main2", {359, 300}, Sign::Up, {300, 140, 118, 240});
+    scene.onFloor("zoom6", {588, 334}, 150, {steelDoor(harbourNavy.lighter(0.1), brass), keyhole()});
+    scene.passage("main3", {588, 286}, Sign::Up, {548, 205, 80, 125});
+    art.screen("zoom6").passage("main3", {359, 300}, Sign::Up, {300, 140, 118, 240});
+
+    scene.onFloor("zoom1", {44, 440}, 180, coatStand());
+    scene.on("zoom2", desk[0], 0.3, 90, blotter());
+    scene.on("zoom7", desk[0], 0.8, 66, {strongbox(iron, brass), dials(codes.strongbox)});
+    scene.onFloor("zoom4", {224, 470}, 150, {telegraphStand(), telegraphHandles(codes.telegraph)});
+    scene.onFloor("zoom3", {560, 470}, 150,
+                  {chartTable(),
+                   ringBoard({.faces = [] {
+                                  Symbols faces = arrows(8);
+                                  faces.push_back(icon("star-flag", lemon));
+                                  faces.push_back(icon("anchor", sapphire));
+                                  return faces;
+                              }(),
+                              .rings = {{.button = {-200, 0}, .colour = brass}, {.button = {200, 0}, .colour = brass}},
+                              .places = {{-120, -55}, {-60, -100}, {0, -55}, {0, 55}, {-60, 100}, {-120, 55},
+                                         {60, -100}, {120, -55}, {120, 55}, {60, 100}},
+                              .size = 46})});
+}
+
+void drawRecords(LevelArt& art, const Codes& codes) {
+    Interior records{.wall = {Pattern::Plaster, painted(0x5A6A58)},
+                     .floor = {Pattern::Flagstones, slate.darker(0.2)},
+                     .ceiling = Ceiling::Beams,
+                     .dado = Finish{Pattern::Planks, oak.darker(0.35)},
+                     .trim = oak.darker(0.3),
+                     .light = greenLamp,
+                     .lamp = {330, 240},
+                     .gloom = 0.8,
+                     .leftWall = Picture().add(books(110, 4), {60, 210}).add(books(110, 5), {60, 260}),
+                     .rightWall = Picture().add(books(110, 6), {60, 210}).add(books(110, 7), {60, 260}),
+                     .seed = 5};
+    ScreenArt& scene = art.scene("main2", interior(records));
+    scene.add(bookcase(oak.darker(0.25), 150, 4, 3), {170, 334});
+    scene.add(bookcase(oak.darker(0.25), 130, 4, 8), {410, 334});
+    const auto table = scene.add(art::table(oak.darker(0.2), 170), {300, 400});
+
+    scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), tool(Motion::Cut, twine())});
+    scene.onFloor("zoom9", {650, 410}, 130, chartRack());
+    scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, chalkedIcon("matchbox"))});
+    scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
+    scene.onFloor("zoom12", {500, 470}, 120, {planChest(), dials(codes.chest, {.form = DialStyle::Form::Knob})});
+    scene.onWall("zoom13", {560, 170}, 110, {locker(recordsGreen.lighter(0.1), brass), shiftBoard(signalFlags())});
+    scene.passage("main1", {359, 446}, Sign::Down);
+
+    // Until the lantern is lit the room lies in the dark, and the tide table on the wall cannot be read.
+    scene.extras().put(Picture().fill(box(viewRect), rgb(0x02080A, 0.6)), "dark").untouchable();
+    scene.extras()
+        .put(Picture().glow(around({300, 250}, 520, 380), lamplight.faded(0.45)), "lamp")
+        .untouchable();
+}
+
+// The string of signal lamps: lying coiled at the mast's foot, or hoisted up the mast.
+Picture lampString(bool hoisted) {
+    Picture string;
+    const Symbols lamps = shapes(4);
+    for (int index = 0; index < 4; ++index) {
+        const Point at = hoisted ? Point{560, 80.0 + index * 56} : Point{470.0 + index * 22, 440.0 - (index % 2) * 6};
+        string.add(lamps[index], at, hoisted ? 0.3 : 0.18);
+    }
+    if (hoisted) string.stroke(line({560, 60}, {560, 270}), iron.dark, 2);
+    return string;
+}
+
+void drawTower(LevelArt& art, const Codes& codes) {
+    Exterior gallery{.sky = Sky::Storm,
+                     .distance = Distance::Sea,
+                     .ground = {Pattern::Boards, driftwood.darker(0.3)},
+                     .facades = {{.finish = {Pattern::Ashlar, stone.darker(0.2)},
+                                  .left = 0,
+                                  .right = 250,
+                                  .top = 70,
+                                  .roof = Roof::Coping,
+                                  .trim = stone}},
+                     .pavement = 120,
+                     .light = stormLight,
+                     .lamp = {360, 200},
+                     .horizon = 320,
+                     .dressing = Picture()
+                                     .add(railings(718, 70), {359, 470})
+                                     .column(box({548, 30, 24, 300}), painted(0xD8D2C0), 2)
+                                     .add(doorway(iron, 80, 170, rgb(0x3A3020)), {110, 330}),
+                     .openGround = true,
+                     .seed = 3};
+    ScreenArt& scene = art.scene("main3", exterior(gallery));
+    scene.extras().put(lampString(false), "lampsdown").untouchable();
+    scene.extras().put(lampString(true), "lampsup").untouchable();
+    scene.extras()
+        .put(Picture().glow(around({430, 300}, 90, 40), lamplight.faded(0.8)).ball({430, 298}, 4, lemon, 1), "answer")
+        .untouchable();
+
+    scene.onFloor("zoom14", {560, 440}, 170,
+                  Subject(mastFoot(), Fitting(inlay(0, 110)).in(around({-125, 55}, 120)),
+                          Fitting(inlay(0, 90)).in(around({130, -64}, 100)),
+                          Fitting(keyBoard(codes.lamps, {.form = KeyBoard::Form::Round})).in({56, -10, 148, 140})));
+    scene.onWall("zoom15", {180, 180}, 80, {tideClockBox(), dials(codes.clockbox)});
+    scene.onFloor("zoom16", {380, 440}, 120, binocularStand(codes.strongbox));
+    scene.passage("main1", {110, 330}, Sign::Down, {70, 250, 80, 160});
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(harbourNavy, gold).showing(loggedOrders(codes.telegraph)).opened());
+    art.view("iner2", treasureMap(paper).showing(plottedCourse(codes.chest)));
+    art.view("iner3", note(marble).showing(clueTrail(codes.lamps)));
+}
+
+}  // namespace
+
+Picture timetable() {
+    Picture sheetOf;
+    sheetOf.dropShadow(box(around({}, 300, 220)), 4).add(sheet(box(around({}, 300, 220)), paper));
+    sheetOf.fill(box({-150, -110, 300, 40}), flatLit(harbourNavy, {-150, -110, 300, 40}))
+        .icon("cargo-ship", around({0, -90}, 34), paper.light);
+    for (int row = 0; row < 5; ++row) {
+        const double y = -50 + row * 32.0;
+        sheetOf.stroke(line({-130, y + 14}, {130, y + 14}), ink.faded(0.3), 1.5)
+            .add(handwriting({-120, y - 8, 150, 18}, 1, ink.faded(0.5)))
+            .add(clockHands(12)[(row * 5 + 2) % 12], {100, y}, 0.22);
+    }
+    return sheetOf.icon("feather", around({40, 30}, 90), marble.darker(0.1));
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawOffice(art, codes);
+    drawRecords(art, codes);
+    drawTower(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level03
