@@ -42,8 +42,7 @@ Picture orderMark(int order) {
     const double step = 20;
     for (int index = 0; index < count; ++index) {
         const double y = (index - (count - 1) / 2.0) * step;
-        const Path chevron =
-            speed > 0 ? svg("M-22 8L0-10L22 8") : svg("M-22-8L0 10L22-8");
+        const Path chevron = speed > 0 ? svg("M-22 8L0-10L22 8") : svg("M-22-8L0 10L22-8");
         mark.stroke(chevron.transformed(posed({0, y}).matrix()), white, 7);
     }
     return mark;
@@ -64,12 +63,10 @@ Picture telegraphFace(double radius, bool port, int order) {
         .outlined(circle({}, radius), roundLit(marble, around({}, radius * 2)), 2);
     for (int index = 1; index <= orderCount; ++index) {
         const double angle = orderAngle(index);
-        face.stroke(line(polar(radius * 0.42, angle - 15 - 90), polar(radius * 0.96, angle - 15 - 90)), ink.faded(0.5),
-                    2);
-        face.add(orderMark(index), polar(radius * 0.72, angle - 90), radius / 320);
+        face.stroke(line(polar(radius * 0.42, angle - 15), polar(radius * 0.96, angle - 15)), ink.faded(0.5), 2);
+        face.add(orderMark(index), polar(radius * 0.7, angle), radius / 250);
     }
-    face.stroke(line(polar(radius * 0.42, 75), polar(radius * 0.96, 75)), ink.faded(0.5), 2)
-        .stroke(line({-radius * 0.96, 0}, {radius * 0.96, 0}), ink.faded(0.6), 2);
+    face.stroke(line(polar(radius * 0.42, 105), polar(radius * 0.96, 105)), ink.faded(0.5), 2);
     face.ball({0, radius * 0.5}, radius * 0.16, port ? ruby : emerald, 2)
         .glow(around({0, radius * 0.5}, radius * 0.7), (port ? ruby : emerald).light.faded(0.45));
     if (order > 0) {
@@ -91,8 +88,10 @@ ClipArt telegraphDial(bool port, double radius) {
             .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5)
             .ball({}, radius * 0.12, brass, 1.5);
         ClipArt swing(4);
-        swing.playsOnce().put(handle).at({}, 1, orderAngle(order == 1 ? 1 : order - 1)).move(
-            1, 4, posed({}, 1, orderAngle(order)), Ease::QuadOut);
+        swing.playsOnce()
+            .put(handle)
+            .at({}, 1, orderAngle(order == 1 ? 1 : order - 1))
+            .move(1, 4, posed({}, 1, orderAngle(order)), Ease::QuadOut);
         clip.put(swing).on(order);
     }
     return clip;
@@ -103,7 +102,7 @@ ClipArt telegraphDial(bool port, double radius) {
 Fitting telegraphHandles(Code code) {
     return [code = std::move(code)](Mount& mount) {
         const Lock& lock = mount.task<Lock>();
-        const double radius = std::min(mount.area.w / 4.6, mount.area.h / 2.6);
+        const double radius = std::min(mount.area.w / 4.8, mount.area.h / 2.3);
         const Point centre = mount.area.centre();
         const Point faces[2] = {centre + Point{-radius * 1.18, 0}, centre + Point{radius * 1.18, 0}};
         mount.acted = std::max(mount.acted, mount.first + 12);
@@ -130,35 +129,51 @@ Fitting telegraphHandles(Code code) {
 // The last entry of the logbook: the two orders rung down to the engines, each on a small face.
 Picture loggedOrders(const Code& code) {
     Picture page;
-    page.add(handwriting({-200, -120, 400, 50}, 2));
-    page.add(telegraphFace(62, true, code.answer[0]), {-90, 10});
-    page.add(telegraphFace(62, false, code.answer[1]), {90, 10});
-    page.add(handwriting({-200, 96, 260, 30}, 1));
-    return page.add(motifBadge(code.motif), {150, 110}, 0.36);
+    page.add(handwriting({-200, -140, 400, 34}, 2));
+    page.add(telegraphFace(78, true, code.answer[0]), {-96, 6});
+    page.add(telegraphFace(78, false, code.answer[1]), {96, 6});
+    return page.add(motifBadge(code.motif), {0, 120}, 0.4);
 }
 
 // The course pencilled on the sea chart: four legs from the harbour mouth, each numbered and each run along one of
 // the compass points of the rose in the chart's corner, north at the top.
 Picture plottedCourse(const Code& code) {
+    const Rect sea = around({}, 420, 270);
     Picture chart;
-    chart.fill(box(around({}, 420, 240)), downwards(around({}, 420, 240), rgb(0xCFE3EA), rgb(0xA9CBD8)));
-    chart.solid(svg("M-210-120H-120Q-140-60-190-40L-210-30z"), sandstone.lighter(0.2), 1.5)
-        .solid(svg("M210 120H120Q150 70 200 60L210 58z"), sandstone.lighter(0.2), 1.5);
-    for (int ring = 1; ring <= 3; ++ring) chart.stroke(circle({160, -70}, ring * 12.0), ink.faded(0.25), 1);
-    chart.add(arrows(1)[0], {160, -70}, 0.3);
-    Point at{-150, -20};
-    chart.ball(at, 7, ruby, 1.5);
+    chart.within(box(sea), Picture()
+                               .fill(box(sea), downwards(sea, rgb(0xCFE3EA), rgb(0xA9CBD8)))
+                               .solid(svg("M-210-135H-110Q-130-70-180-50L-210-40z"), sandstone.lighter(0.2), 1.5)
+                               .solid(svg("M210 135H110Q150 80 200 70L210 68z"), sandstone.lighter(0.2), 1.5));
+    chart.stroke(box(sea), ink.faded(0.6), 2);
+    // The rose that sets north at the top.
+    for (int ring = 1; ring <= 2; ++ring) chart.stroke(circle({165, -85}, ring * 16.0), ink.faded(0.3), 1.2);
+    chart.solid(svg("M165-125L172-85H158z"), ruby, 1).solid(svg("M165-45L172-85H158z"), marble, 1);
+    chart.icon("lighthouse", around({-180, 6}, 34), ink.faded(0.7));
+    Point at{-180, -30};
+    chart.ball(at, 8, ruby, 1.5);
     for (int leg = 0; leg < code.size(); ++leg) {
         const double angle = (code.answer[leg] - 1) * 45.0;
-        const Point to = at + polar(70, angle - 90);
-        chart.stroke(line(at, to), ink, 3);
-        chart.add(code.symbol(leg), at + (to - at) * 0.5 + polar(22, angle), 0.26);
-        chart.text(std::to_string(leg + 1), around(at + (to - at) * 0.5 + polar(22, angle + 180), 22, 20),
-                   {.size = 17, .color = ink});
+        const Point to = at + polar(100, angle);
+        chart.stroke(line(at, to), ink, 3.5);
+        const Point middle = at + (to - at) * 0.5;
+        chart.add(code.symbol(leg), middle + polar(32, angle - 90), 0.3);
+        chart.ball(middle + polar(24, angle + 90), 12, paper, 1)
+            .text(std::to_string(leg + 1), around(middle + polar(24, angle + 90), 22, 22), {.size = 17, .color = ink});
         at = to;
     }
-    chart.ball(at, 7, ebony, 1.5);
-    return chart.add(motifBadge(code.motif), {-160, 90}, 0.36);
+    chart.icon("cargo-ship", around(at + Point{22, 8}, 40), ink.faded(0.75));
+    return chart.add(motifBadge(code.motif), {-170, 100}, 0.4);
+}
+
+// The sea chart unrolled, weighted at its corners.
+Prop unrolledChart(const Code& code) {
+    const Rect sheetArea = around({}, 470, 320);
+    Picture chart;
+    chart.dropShadow(box(sheetArea), 5).add(sheet(box(sheetArea), paper));
+    for (const Point corner :
+         {sheetArea.at(0.03, 0.05), sheetArea.at(0.97, 0.05), sheetArea.at(0.03, 0.95), sheetArea.at(0.97, 0.95)})
+        chart.ball(corner, 14, iron, 1.5);
+    return Prop{.body = chart, .face = sheetArea.inset(24), .cavity = sheetArea.inset(22)}.showing(plottedCourse(code));
 }
 
 // ---- The codes
@@ -237,12 +252,15 @@ Prop coatStand() {
         .column(box({-8, -150, 16, 310}), walnut, 2)
         .solid(svg("M-60 166L0 130L60 166z"), walnut.darker(0.1), 2)
         .stroke(svg("M0-130Q-40-140-56-110M0-130Q40-140 56-110"), walnut.dark, 7)
-        .stroke(svg("M0-130Q-40-140-56-110M0-130Q40-140 56-110"), walnut.light, 3);
+        .stroke(svg("M0-130Q-40-140-56-110M0-130Q40-140 56-110"), walnut.light, 3)
+        // The strap of the binoculars hangs from the right-hand peg.
+        .stroke(svg("M56-108Q40-80 44-62M56-108Q70-80 66-62"), leather.base, 3);
     Picture coat;
-    coat.solid(svg("M-70-104Q-56-118-40-110L-30 40H-96z"), harbourNavy, 2)
-        .fill(circle({-40, -60}, 4), gold.base)
-        .fill(circle({-40, -30}, 4), gold.base)
-        .fill(circle({-40, 0}, 4), gold.base);
+    coat.solid(svg("M-56-112Q-40-124-24-112L-10 60H-24L-40-30L-56 60H-104z"), harbourNavy, 2)
+        .solid(svg("M-56-112L-40-60L-24-112z"), paper, 1.5)
+        .fill(circle({-46, -44}, 4), gold.base)
+        .fill(circle({-46, -14}, 4), gold.base)
+        .fill(circle({-46, 16}, 4), gold.base);
     coat.solid(svg("M38-120Q56-150 80-126L86-110H32z"), harbourNavy, 2)
         .plate({30, -112, 58, 8}, ebony, 3, 1)
         .icon("anchor", around({58, -128}, 16), gold);
@@ -286,11 +304,11 @@ Prop chartTable() {
 Prop telegraphStand() {
     Picture stand;
     stand.contactShadow({0, 166}, 240)
-        .column(svg("M-60 20H60L74 160H-74z"), brass.darker(0.15), 2)
+        .column(svg("M-54 60H54L70 160H-70z"), brass.darker(0.15), 2)
         .plate({-90, 150, 180, 18}, brass.darker(0.3), 4)
-        .plate({-220, -160, 440, 184}, brass.darker(0.1), 40)
-        .plate({-206, -146, 412, 156}, ebony, 34, 1.5);
-    const Rect doorway = around({0, 92}, 76, 100);
+        .plate({-234, -170, 468, 236}, brass.darker(0.1), 44)
+        .plate({-220, -156, 440, 208}, ebony, 38, 1.5);
+    const Rect doorway = around({0, 112}, 70, 72);
     const Picture door = Picture()
                              .plate(doorway, brass.darker(0.05), 6)
                              .recess(doorway.inset(10), brass.darker(0.25), 4, 1)
@@ -298,7 +316,7 @@ Prop telegraphStand() {
     return {.body = stand,
             .contents = compartment(doorway, ebony),
             .leaves = {swinging(door, Side::Left, brass.darker(0.35))},
-            .face = {-206, -146, 412, 156},
+            .face = {-216, -152, 432, 200},
             .faceOnLeaf = false,
             .cavity = doorway.inset(6),
             .trim = brass};
@@ -324,19 +342,28 @@ Picture twine() {
     Picture cords;
     cords.stroke(line({-60, -10}, {-60, 150}), rgb(0xC8A86A), 7).stroke(line({60, -10}, {60, 150}), rgb(0xC8A86A), 7);
     cords.stroke(svg("M-60 -10Q0-40 60-10"), rgb(0xC8A86A), 7).ball({0, -26}, 12, pine.lighter(0.2), 1.5);
-    cords.add(chalkedLines(svg("M-26-50L-4-2M-30-56L-20-46"), 5));
+    // The paper knife in chalk, its blade laid across the knot.
+    cords.add(chalkedLines(svg("M30-90L38-88L10-30L4-34zM4-34L-14 4L-6 8L10-30M-4-38L16-28"), 4));
     return cords;
 }
 
-// A rack of rolled charts, one of them laid out on top.
-Prop chartRack() {
-    Picture rack;
-    rack.contactShadow({0, 160}, 320).plate({-150, -40, 300, 200}, oak.darker(0.1), 6).recess(
-        {-136, -26, 272, 172}, oak.darker(0.5), 4);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 5; ++column)
-            rack.ball({-108.0 + column * 54, 4.0 + row * 54}, 22, paper.darker(0.08 * ((row + column) % 3)), 1.5);
-    return {.body = rack, .face = around({0, -80}, 240, 70), .cavity = around({0, -86}, 260, 80)};
+// A wicker bin of rolled charts standing on end, one of them laid across its rim.
+Prop chartBin() {
+    Picture bin;
+    bin.contactShadow({0, 160}, 300);
+    const double leans[] = {-16, -6, 4, 12, 20, -10, 8};
+    for (int index = 0; index < 7; ++index) {
+        const double x = -80 + index * 27.0;
+        Picture roll;
+        roll.roller(box({-13, -150, 26, 190}, 12), paper.darker(0.05 * (index % 3)), 1.5)
+            .solid(ellipse(around({0, -150}, 26, 9)), paper.darker(0.25), 1.2)
+            .stroke(line({-13, -110}, {13, -110}), (index % 2 ? ruby : sapphire).base, 3);
+        bin.add(roll, {x, 40}, 1, leans[index]);
+    }
+    bin.column(svg("M-120-10H120L100 160H-100z"), pine.darker(0.25), 2);
+    for (double y = 10; y < 160; y += 24)
+        bin.stroke(line({-116 + (y + 10) * 0.12, y}, {116 - (y + 10) * 0.12, y}), pine.dark, 2);
+    return {.body = bin, .face = around({0, -40}, 240, 70), .cavity = around({0, -30}, 260, 70)};
 }
 
 // The storm lantern on the reading table: unlit, with the matchbox's outline chalked beside it. Lit, it fills the
@@ -381,9 +408,9 @@ Symbols signalFlags() {
         int pattern;
         Material a, b;
     };
-    const Flag flags[] = {{0, ruby, ruby},         {1, marble, ruby},  {2, lemon, sapphire},
-                          {3, sapphire, marble},   {4, lemon, ruby},   {5, sapphire, marble},
-                          {6, sapphire, marble},   {7, ruby, lemon},   {8, emerald, marble}};
+    const Flag flags[] = {{0, ruby, ruby},       {1, marble, ruby}, {2, lemon, sapphire},
+                          {3, sapphire, marble}, {4, lemon, ruby},  {5, sapphire, marble},
+                          {6, sapphire, marble}, {7, ruby, lemon},  {8, emerald, marble}};
     Symbols faces;
     for (const Flag& flag : flags) {
         const Rect cloth = around({}, 84, 64);
@@ -423,7 +450,22 @@ Prop mastFoot() {
         .ball({-125, 55}, 18, steel, 1.5)
         .plate({40, -120, 180, 260}, harbourNavy, 10)
         .recess({56, -104, 148, 80}, ebony, 6);
-    return {.body = foot, .face = {40, -120, 180, 260}, .faceOnLeaf = false, .cavity = around({130, -64}, 140, 70)};
+    // The string of lamps lies coiled on the boards until the winch hoists it up the mast.
+    const Symbols lamps = shapes(4);
+    Picture coiled;
+    coiled.stroke(svg("M-20 150Q-60 130-100 150Q-60 170-20 150"), iron.dark, 3);
+    for (int index = 0; index < 4; ++index) coiled.add(lamps[index], {-180.0 + index * 44, 150}, 0.34);
+    Picture hoisted;
+    hoisted.stroke(line({0, -170}, {0, -30}), iron.dark, 3);
+    for (int index = 0; index < 4; ++index)
+        hoisted.glow(around({0, -150.0 + index * 36}, 50), lamplight.faded(0.4))
+            .add(lamps[index], {0, -150.0 + index * 36}, 0.3);
+    return {.body = foot,
+            .contents = hoisted,
+            .leaves = {{.picture = coiled, .hinge = {-100, 150}, .open = {.y = -60, .alpha = 0}}},
+            .face = {40, -120, 180, 260},
+            .faceOnLeaf = false,
+            .cavity = around({130, -64}, 140, 70)};
 }
 
 // The tower's tide clock box, its door held by three clock dials.
@@ -444,7 +486,7 @@ Picture basinView(bool lit, const Code& code) {
     if (lit) {
         for (int index = 0; index < 8; ++index) ship.fill(circle({-86 + index * 18.0, -20}, 4), lamplight);
         ship.glow(around({0, -110}, 60), lamplight.faded(0.8)).ball({0, -100}, 8, lemon, 1);
-        ship.plate({30, 4, 110, 30}, marble, 3, 1).fit(clueRow(code), {34, 6, 102, 26});
+        ship.plate({-60, -4, 180, 44}, marble, 4, 1.5).fit(clueRow(code), {-54, -1, 168, 38});
     }
     sea.add(ship, {0, -20});
     Picture eyepiece;
@@ -467,34 +509,33 @@ Prop binocularStand(const Code& code) {
 // ---- Scenes
 
 void drawOffice(LevelArt& art, const Codes& codes) {
-    Interior office{
-        .wall = {Pattern::Panelling, panelOak},
-        .floor = {Pattern::Boards, oak.darker(0.3)},
-        .ceiling = Ceiling::Coffered,
-        .trim = walnut,
-        .light = lamplight,
-        .lamp = {400, 200},
-        .gloom = 0.72,
-        .leftWall = Picture().add(window({.kind = WindowKind::Sash,
-                                          .width = 80,
-                                          .height = 110,
-                                          .frame = walnut,
-                                          .sky = Sky::Storm,
-                                          .distance = Distance::Sea}),
-                                  {70, 190}),
-        .rightWall = Picture().add(lifebuoy(), {70, 180}, 1.3),
-        .dressing = Picture()
-                        .add(window({.kind = WindowKind::Sash,
-                                     .width = 120,
-                                     .height = 120,
-                                     .frame = walnut,
-                                     .sky = Sky::Storm,
-                                     .distance = Distance::Sea,
-                                     .curtains = painted(0x24406A)}),
-                             {360, 160})
-                        .add(carpet(painted(0x5A2A22), 420, 80), {370, 440}),
-        .lamps = Picture().add(hangingLamp(70, brass, lamplight), {360, 0}),
-        .seed = 3};
+    Interior office{.wall = {Pattern::Panelling, panelOak},
+                    .floor = {Pattern::Boards, oak.darker(0.3)},
+                    .ceiling = Ceiling::Coffered,
+                    .trim = walnut,
+                    .light = lamplight,
+                    .lamp = {400, 200},
+                    .gloom = 0.72,
+                    .leftWall = Picture().add(window({.kind = WindowKind::Sash,
+                                                      .width = 80,
+                                                      .height = 110,
+                                                      .frame = walnut,
+                                                      .sky = Sky::Storm,
+                                                      .distance = Distance::Sea}),
+                                              {70, 190}),
+                    .rightWall = Picture().add(lifebuoy(), {70, 180}, 1.3),
+                    .dressing = Picture()
+                                    .add(window({.kind = WindowKind::Sash,
+                                                 .width = 120,
+                                                 .height = 120,
+                                                 .frame = walnut,
+                                                 .sky = Sky::Storm,
+                                                 .distance = Distance::Sea,
+                                                 .curtains = painted(0x24406A)}),
+                                         {360, 160})
+                                    .add(carpet(painted(0x5A2A22), 420, 80), {370, 440}),
+                    .lamps = Picture().add(hangingLamp(70, brass, lamplight), {360, 0}),
+                    .seed = 3};
     ScreenArt& scene = art.scene("main1", interior(office));
     const auto desk = scene.add(art::desk(mahogany, 250), {380, 372});
 
@@ -505,21 +546,30 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {588, 286}, Sign::Up, {548, 205, 80, 125});
     art.screen("zoom6").passage("main3", {359, 300}, Sign::Up, {300, 140, 118, 240});
 
-    scene.onFloor("zoom1", {44, 440}, 180, coatStand());
+    scene.onFloor("zoom1", {70, 446}, 170, coatStand());
     scene.on("zoom2", desk[0], 0.3, 90, blotter());
-    scene.on("zoom7", desk[0], 0.8, 66, {strongbox(iron, brass), dials(codes.strongbox)});
+    scene.on("zoom7", desk[0], 0.8, 66, {strongbox(iron, brass).showing(timetable()), dials(codes.strongbox)});
     scene.onFloor("zoom4", {224, 470}, 150, {telegraphStand(), telegraphHandles(codes.telegraph)});
     scene.onFloor("zoom3", {560, 470}, 150,
                   {chartTable(),
-                   ringBoard({.faces = [] {
-                                  Symbols faces = arrows(8);
-                                  faces.push_back(icon("star-flag", lemon));
-                                  faces.push_back(icon("anchor", sapphire));
-                                  return faces;
-                              }(),
+                   ringBoard({.faces =
+                                  [] {
+                                      Symbols faces = arrows(8);
+                                      faces.push_back(icon("star-flag", lemon));
+                                      faces.push_back(icon("anchor", sapphire));
+                                      return faces;
+                                  }(),
                               .rings = {{.button = {-200, 0}, .colour = brass}, {.button = {200, 0}, .colour = brass}},
-                              .places = {{-120, -55}, {-60, -100}, {0, -55}, {0, 55}, {-60, 100}, {-120, 55},
-                                         {60, -100}, {120, -55}, {120, 55}, {60, 100}},
+                              .places = {{-120, -55},
+                                         {-60, -100},
+                                         {0, -55},
+                                         {0, 55},
+                                         {-60, 100},
+                                         {-120, 55},
+                                         {60, -100},
+                                         {120, -55},
+                                         {120, 55},
+                                         {60, 100}},
                               .size = 46})});
 }
 
@@ -541,18 +591,38 @@ void drawRecords(LevelArt& art, const Codes& codes) {
     const auto table = scene.add(art::table(oak.darker(0.2), 170), {300, 400});
 
     scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), tool(Motion::Cut, twine())});
-    scene.onFloor("zoom9", {650, 410}, 130, chartRack());
+    scene.onFloor("zoom9", {650, 420}, 130, chartBin());
     scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, chalkedIcon("matchbox"))});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
     scene.onFloor("zoom12", {500, 470}, 120, {planChest(), dials(codes.chest, {.form = DialStyle::Form::Knob})});
-    scene.onWall("zoom13", {560, 170}, 110, {locker(recordsGreen.lighter(0.1), brass), shiftBoard(signalFlags())});
+    scene.onWall("zoom13", {560, 170}, 110, {puzzlePanel(recordsGreen.lighter(0.1), brass), shiftBoard(signalFlags())});
     scene.passage("main1", {359, 446}, Sign::Down);
 
     // Until the lantern is lit the room lies in the dark, and the tide table on the wall cannot be read.
-    scene.extras().put(Picture().fill(box(viewRect), rgb(0x02080A, 0.6)), "dark").untouchable();
     scene.extras()
-        .put(Picture().glow(around({300, 250}, 520, 380), lamplight.faded(0.45)), "lamp")
+        .put(Picture()
+                 .fill(box(viewRect), rgb(0x02080A, 0.6))
+                 .fill(box(around({290, 150}, 92, 66), 2), rgb(0x3A4A40, 0.9))
+                 .fill(circle({290, 120}, 3), rgb(0x6A6A5A)),
+             "dark")
         .untouchable();
+    scene.extras().put(Picture().glow(around({300, 250}, 520, 380), lamplight.faded(0.45)), "lamp").untouchable();
+}
+
+// The ring's ship, lying dark at anchor beyond the breakwater.
+Picture distantShip() {
+    return Picture()
+        .fill(svg("M-46 0H46L40 9H-40z"), rgb(0x0A0E16))
+        .fill(box({-30, -9, 44, 9}), rgb(0x0A0E16))
+        .fill(box({-4, -22, 6, 13}), rgb(0x0A0E16));
+}
+
+// The white iron rail round the tower's gallery, along its edge over the sea.
+Picture galleryRail(double left, double right, double foot) {
+    Path rails;
+    for (const double y : {foot - 44, foot - 24}) rails.append(line({left, y}, {right, y}));
+    for (double x = left + 10; x < right; x += 42) rails.append(line({x, foot}, {x, foot - 44}));
+    return Picture().stroke(rails, ink, 6).stroke(rails, painted(0xD8D2C0).base, 3);
 }
 
 // The string of signal lamps: lying coiled at the mast's foot, or hoisted up the mast.
@@ -582,8 +652,9 @@ void drawTower(LevelArt& art, const Codes& codes) {
                      .lamp = {360, 200},
                      .horizon = 320,
                      .dressing = Picture()
-                                     .add(railings(718, 70), {359, 470})
-                                     .column(box({548, 30, 24, 300}), painted(0xD8D2C0), 2)
+                                     .add(distantShip(), {430, 312})
+                                     .add(galleryRail(250, 718, 338))
+                                     .column(box({548, 30, 24, 296}), painted(0xD8D2C0), 2)
                                      .add(doorway(iron, 80, 170, rgb(0x3A3020)), {110, 330}),
                      .openGround = true,
                      .seed = 3};
@@ -595,17 +666,19 @@ void drawTower(LevelArt& art, const Codes& codes) {
         .untouchable();
 
     scene.onFloor("zoom14", {560, 440}, 170,
-                  Subject(mastFoot(), Fitting(inlay(0, 110)).in(around({-125, 55}, 120)),
-                          Fitting(inlay(0, 90)).in(around({130, -64}, 100)),
-                          Fitting(keyBoard(codes.lamps, {.form = KeyBoard::Form::Round})).in({56, -10, 148, 140})));
+                  Subject(mastFoot(), Fitting(inlay(270, 110)).in(around({-125, 55}, 120)).kept(),
+                          Fitting(inlay(0, 90)).in(around({130, -64}, 100)).kept(),
+                          Fitting(keyBoard(codes.lamps, {.form = KeyBoard::Form::Round})).in({56, -10, 148, 140}))
+                      .opensIn(1));
     scene.onWall("zoom15", {180, 180}, 80, {tideClockBox(), dials(codes.clockbox)});
-    scene.onFloor("zoom16", {380, 440}, 120, binocularStand(codes.strongbox));
+    scene.onFloor("zoom16", {380, 440}, 120,
+                  {binocularStand(codes.strongbox), Fitting(inlay(0, 96)).in(around({0, 44}, 120, 80)).kept()});
     scene.passage("main1", {110, 330}, Sign::Down, {70, 250, 80, 160});
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(harbourNavy, gold).showing(loggedOrders(codes.telegraph)).opened());
-    art.view("iner2", treasureMap(paper).showing(plottedCourse(codes.chest)));
+    art.view("iner2", unrolledChart(codes.chest));
     art.view("iner3", note(marble).showing(clueTrail(codes.lamps)));
 }
 

@@ -75,7 +75,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2", "lanternmc").drop(matchbox, "room_lit").hint(7),
         closeUp("zoom11", "main2").marks("tides_seen").shownWhen("room_lit"),
         closeUp("zoom12", "main2", "chestmc")
-            .lock({.answer = {3, 8, 5, 2}, .clue = "chart_read", .solved = "planchest_open"})
+            .lock({.answer = {2, 3, 5, 4}, .clue = "chart_read", .solved = "planchest_open"})
             .gives(crank)
             .hint(8),
         closeUp("zoom13", "main2", "flagsmc")
@@ -84,7 +84,11 @@ std::vector<Screen> screens() {
             .hint(9),
 
         // The signal tower
-        scene("main3").leadsTo("main1").shows("answer", "signal_sent"),
+        scene("main3")
+            .leadsTo("main1")
+            .shows("lampsup", "lamps_hoisted")
+            .hides("lampsdown", "lamps_hoisted")
+            .shows("answer", "signal_sent"),
         closeUp("zoom14", "main3", "mastmc")
             .drop(crank, "lamps_hoisted")
             .hint(10)
