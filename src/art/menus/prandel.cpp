@@ -176,7 +176,7 @@ Look prandelLook() {
             .buttonsOnPage = 6,
             .emblems = {{"police-car", marble},
                         {"snowflake-1", sapphire},
-                        {"cargo-crate", amber},
+                        {"binoculars", amber},
                         {"ship-bow", steel},
                         {"ship-wheel", pine},
                         {"whistle", brass},
