@@ -487,6 +487,7 @@ Picture basinView(bool lit, const Code& code) {
         for (int index = 0; index < 8; ++index) ship.fill(circle({-86 + index * 18.0, -20}, 4), lamplight);
         ship.glow(around({0, -110}, 60), lamplight.faded(0.8)).ball({0, -100}, 8, lemon, 1);
         ship.plate({-60, -4, 180, 44}, marble, 4, 1.5).fit(clueRow(code), {-54, -1, 168, 38});
+        ship.add(motifBadge(code.motif), {-100, 16}, 0.34);
     }
     sea.add(ship, {0, -20});
     Picture eyepiece;
@@ -625,15 +626,14 @@ Picture galleryRail(double left, double right, double foot) {
     return Picture().stroke(rails, ink, 6).stroke(rails, painted(0xD8D2C0).base, 3);
 }
 
-// The string of signal lamps: lying coiled at the mast's foot, or hoisted up the mast.
-Picture lampString(bool hoisted) {
+// The string of signal lamps hoisted up the mast, shining out over the basin.
+Picture hoistedLamps() {
     Picture string;
+    string.stroke(line({560, 60}, {560, 270}), iron.dark, 2);
     const Symbols lamps = shapes(4);
-    for (int index = 0; index < 4; ++index) {
-        const Point at = hoisted ? Point{560, 80.0 + index * 56} : Point{470.0 + index * 22, 440.0 - (index % 2) * 6};
-        string.add(lamps[index], at, hoisted ? 0.3 : 0.18);
-    }
-    if (hoisted) string.stroke(line({560, 60}, {560, 270}), iron.dark, 2);
+    for (int index = 0; index < 4; ++index)
+        string.glow(around({560, 80.0 + index * 56}, 60), lamplight.faded(0.35))
+            .add(lamps[index], {560, 80.0 + index * 56}, 0.3);
     return string;
 }
 
@@ -652,17 +652,16 @@ void drawTower(LevelArt& art, const Codes& codes) {
                      .lamp = {360, 200},
                      .horizon = 320,
                      .dressing = Picture()
-                                     .add(distantShip(), {430, 312})
+                                     .add(distantShip(), {430, 236}, 1.3)
                                      .add(galleryRail(250, 718, 338))
                                      .column(box({548, 30, 24, 296}), painted(0xD8D2C0), 2)
                                      .add(doorway(iron, 80, 170, rgb(0x3A3020)), {110, 330}),
                      .openGround = true,
                      .seed = 3};
     ScreenArt& scene = art.scene("main3", exterior(gallery));
-    scene.extras().put(lampString(false), "lampsdown").untouchable();
-    scene.extras().put(lampString(true), "lampsup").untouchable();
+    scene.extras().put(hoistedLamps(), "lampsup").untouchable();
     scene.extras()
-        .put(Picture().glow(around({430, 300}, 90, 40), lamplight.faded(0.8)).ball({430, 298}, 4, lemon, 1), "answer")
+        .put(Picture().glow(around({430, 226}, 110, 50), lamplight.faded(0.8)).ball({430, 222}, 4, lemon, 1), "answer")
         .untouchable();
 
     scene.onFloor("zoom14", {560, 440}, 170,

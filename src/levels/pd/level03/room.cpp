@@ -84,11 +84,7 @@ std::vector<Screen> screens() {
             .hint(9),
 
         // The signal tower
-        scene("main3")
-            .leadsTo("main1")
-            .shows("lampsup", "lamps_hoisted")
-            .hides("lampsdown", "lamps_hoisted")
-            .shows("answer", "signal_sent"),
+        scene("main3").leadsTo("main1").shows("lampsup", "lamps_hoisted").shows("answer", "signal_sent"),
         closeUp("zoom14", "main3", "mastmc")
             .drop(crank, "lamps_hoisted")
             .hint(10)
