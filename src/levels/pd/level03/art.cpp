@@ -54,6 +54,14 @@ Symbols engineOrders() {
     return orders;
 }
 
+// The handle of a face, pointing up from its pivot.
+Picture telegraphHandle(double radius) {
+    return Picture()
+        .solid(svg("M-7 0L-4-80H4L7 0z").transformed(posed({}, radius / 100).matrix()), ebony, 2)
+        .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5)
+        .ball({}, radius * 0.12, brass, 1.5);
+}
+
 // One engine's face, `radius` across the middle: its orders round the upper half, and below them its lamp, red for
 // port and green for starboard. `order` 0 leaves the handle off.
 Picture telegraphFace(double radius, bool port, int order) {
@@ -69,13 +77,8 @@ Picture telegraphFace(double radius, bool port, int order) {
     face.stroke(line(polar(radius * 0.42, 105), polar(radius * 0.96, 105)), ink.faded(0.5), 2);
     face.ball({0, radius * 0.5}, radius * 0.16, port ? ruby : emerald, 2)
         .glow(around({0, radius * 0.5}, radius * 0.7), (port ? ruby : emerald).light.faded(0.45));
-    if (order > 0) {
-        Picture handle;
-        handle.solid(svg("M-7 0L-4-80H4L7 0z").transformed(posed({}, radius / 100).matrix()), ebony, 2)
-            .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5);
-        face.add(handle, {}, 1, orderAngle(order));
-    }
-    return face.ball({}, radius * 0.12, brass, 1.5);
+    if (order > 0) face.add(telegraphHandle(radius), {}, 1, orderAngle(order));
+    return face;
 }
 
 // A dial of the telegraph: its handle swings on to the next order at each tap.
@@ -83,13 +86,9 @@ ClipArt telegraphDial(bool port, double radius) {
     ClipArt clip(orderCount + 1);
     clip.put(telegraphFace(radius, port, 0).hitArea(circle({}, radius + 10)));
     for (int order = 1; order <= orderCount; ++order) {
-        Picture handle;
-        handle.solid(svg("M-7 0L-4-80H4L7 0z").transformed(posed({}, radius / 100).matrix()), ebony, 2)
-            .ball({0, -radius * 0.82}, radius * 0.1, brass, 1.5)
-            .ball({}, radius * 0.12, brass, 1.5);
         ClipArt swing(4);
         swing.playsOnce()
-            .put(handle)
+            .put(telegraphHandle(radius))
             .at({}, 1, orderAngle(order == 1 ? 1 : order - 1))
             .move(1, 4, posed({}, 1, orderAngle(order)), Ease::QuadOut);
         clip.put(swing).on(order);
@@ -148,7 +147,8 @@ Picture plottedCourse(const Code& code) {
     // The rose that sets north at the top.
     for (int ring = 1; ring <= 2; ++ring) chart.stroke(circle({165, -85}, ring * 16.0), ink.faded(0.3), 1.2);
     chart.solid(svg("M165-125L172-85H158z"), ruby, 1).solid(svg("M165-45L172-85H158z"), marble, 1);
-    chart.icon("lighthouse", around({-180, 6}, 34), ink.faded(0.7));
+    // The breakwater of the harbour mouth, where the course begins.
+    chart.stroke(svg("M-210-2H-176Q-168-2-168-10"), stone.dark, 7);
     Point at{-180, -30};
     chart.ball(at, 8, ruby, 1.5);
     for (int leg = 0; leg < code.size(); ++leg) {
@@ -161,7 +161,8 @@ Picture plottedCourse(const Code& code) {
             .text(std::to_string(leg + 1), around(middle + polar(24, angle + 90), 22, 22), {.size = 17, .color = ink});
         at = to;
     }
-    chart.icon("cargo-ship", around(at + Point{22, 8}, 40), ink.faded(0.75));
+    // The course ends at an anchorage, marked with a cross.
+    chart.stroke(svg("M-9-9L9 9M9-9L-9 9").transformed(posed(at).matrix()), ruby.dark, 4);
     return chart.add(motifBadge(code.motif), {-170, 100}, 0.4);
 }
 
@@ -396,12 +397,6 @@ Prop tideTable(const Code& code) {
         clueTiles(code, sapphire));
 }
 
-// The plan chest of the charts, its drawers locked by a bar of compass dials.
-Prop planChest() {
-    Prop chest = drawers(oak.darker(0.1), brass);
-    return chest;
-}
-
 // The locker of signal flags: nine pennants in a rack, set out as its door shows.
 Symbols signalFlags() {
     struct Flag {
@@ -466,12 +461,6 @@ Prop mastFoot() {
             .face = {40, -120, 180, 260},
             .faceOnLeaf = false,
             .cavity = around({130, -64}, 140, 70)};
-}
-
-// The tower's tide clock box, its door held by three clock dials.
-Prop tideClockBox() {
-    Prop box = hatch(painted(0x4A6A78), brass);
-    return box;
 }
 
 // The far side of the basin through the binocular stand's eyepiece, with the ring's ship lying dark at anchor. Once
@@ -595,7 +584,8 @@ void drawRecords(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
     scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, chalkedIcon("matchbox"))});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
-    scene.onFloor("zoom12", {500, 470}, 120, {planChest(), dials(codes.chest, {.form = DialStyle::Form::Knob})});
+    scene.onFloor("zoom12", {500, 470}, 120,
+                  {drawers(oak.darker(0.1), brass), dials(codes.chest, {.form = DialStyle::Form::Knob})});
     scene.onWall("zoom13", {560, 170}, 110, {puzzlePanel(recordsGreen.lighter(0.1), brass), shiftBoard(signalFlags())});
     scene.passage("main1", {359, 446}, Sign::Down);
 
@@ -669,7 +659,7 @@ void drawTower(LevelArt& art, const Codes& codes) {
                           Fitting(inlay(0, 90)).in(around({130, -64}, 100)).kept(),
                           Fitting(keyBoard(codes.lamps, {.form = KeyBoard::Form::Round})).in({56, -10, 148, 140}))
                       .opensIn(1));
-    scene.onWall("zoom15", {180, 180}, 80, {tideClockBox(), dials(codes.clockbox)});
+    scene.onWall("zoom15", {180, 180}, 80, {hatch(painted(0x4A6A78), brass), dials(codes.clockbox)});
     scene.onFloor("zoom16", {380, 440}, 120,
                   {binocularStand(codes.strongbox), Fitting(inlay(0, 96)).in(around({0, 44}, 120, 80)).kept()});
     scene.passage("main1", {110, 330}, Sign::Down, {70, 250, 80, 160});
