@@ -523,7 +523,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                                                  .distance = Distance::Sea,
                                                  .curtains = painted(0x24406A)}),
                                          {360, 160})
-                                    .add(carpet(painted(0x5A2A22), 420, 80), {370, 440}),
+                                    .add(carpet(painted(0x5A2A22), 420, 80), {370, 440})
+                                    // A seascape of the harbour master's old ship's waters, over the records door.
+                                    .add(framedView(Distance::Sea, Sky::Dusk, 84, 56), {140, 112}),
                     .lamps = Picture().add(hangingLamp(70, brass, lamplight), {360, 0}),
                     .seed = 3};
     ScreenArt& scene = art.scene("main1", interior(office));
@@ -574,6 +576,7 @@ void drawRecords(LevelArt& art, const Codes& codes) {
                      .gloom = 0.8,
                      .leftWall = Picture().add(books(110, 4), {60, 210}).add(books(110, 5), {60, 260}),
                      .rightWall = Picture().add(books(110, 6), {60, 210}).add(books(110, 7), {60, 260}),
+                     .dressing = Picture().add(cobweb(80), {74, 44}),
                      .seed = 5};
     ScreenArt& scene = art.scene("main2", interior(records));
     scene.add(bookcase(oak.darker(0.25), 150, 4, 3), {170, 334});
