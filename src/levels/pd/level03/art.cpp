@@ -534,7 +534,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom5", {140, 334}, 150, {door(oak.darker(0.2), brass), keyhole()});
     scene.passage("main2", {140, 286}, Sign::Up, {100, 205, 80, 125});
     art.screen("zoom5").passage("main2", {359, 300}, Sign::Up, {300, 140, 118, 240});
-    scene.onFloor("zoom6", {588, 334}, 150, {steelDoor(harbourNavy.lighter(0.1), brass), keyhole()});
+    scene.onFloor("zoom6", {588, 334}, 150, {door(painted(0x7A2A22), brass), keyhole()});
     scene.passage("main3", {588, 286}, Sign::Up, {548, 205, 80, 125});
     art.screen("zoom6").passage("main3", {359, 300}, Sign::Up, {300, 140, 118, 240});
 
