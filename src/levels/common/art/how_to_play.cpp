@@ -41,16 +41,31 @@ Picture trail(Point from, Point bend, Point to) {
     return trail.outlined(regularPolygon(to, 7, 3, heading), ui::cream, 1);
 }
 
-// The inventory with a key in its top slot.
-Picture sideBar(double keyAlpha) {
-    constexpr Rect bar{122, 0, 38, view.h};
+// Where the inventory lies in an illustration: down the right side, or along the foot.
+Rect barIn(StripLayout strip) {
+    return strip == StripLayout::Row ? Rect{0, 118, view.w, 32} : Rect{122, 0, 38, view.h};
+}
+
+// The middle of the inventory's first slot.
+Point firstSlot(StripLayout strip) {
+    return strip == StripLayout::Row ? Point{21, 134} : Point{141, 21};
+}
+
+// The inventory with a key in its first slot.
+Picture sideBar(double keyAlpha, StripLayout strip) {
+    const bool row = strip == StripLayout::Row;
+    const Rect bar = barIn(strip);
     Picture picture;
-    picture.fill(box(bar), rgb(0x100C0A)).stroke(line(bar.at(0, 0), bar.at(0, 1)), brass.base, 1.2);
+    picture.fill(box(bar), rgb(0x100C0A))
+        .stroke(row ? line(bar.at(0, 0), bar.at(1, 0)) : line(bar.at(0, 0), bar.at(0, 1)), brass.base, 1.2);
     for (int slot = 0; slot < 4; ++slot) {
-        const Path pocket = box(bar.inset(0, 2).cell(slot, 1, 4).inset(4, 2.5), 4);
+        const Rect cell =
+            row ? bar.inset(2, 0).cell(slot, 4).inset(2.5, 4) : bar.inset(0, 2).cell(slot, 1, 4).inset(4, 2.5);
+        const Path pocket = box(cell, 4);
         picture.fill(pocket, rgb(0x30271F)).stroke(pocket, rgb(0x62503A), 1);
     }
-    return picture.add(icon("key", gold), Pose{141, 21, 0.24, 0.24, 0, keyAlpha});
+    const Point key = firstSlot(strip);
+    return picture.add(icon("key", gold), Pose{key.x, key.y, 0.24, 0.24, 0, keyAlpha});
 }
 
 Picture safe() {
@@ -76,7 +91,8 @@ Picture looking() {
         .add(ui::tapSign(), Point{38, 80});
 }
 
-Picture collecting() {
+Picture collecting(StripLayout strip) {
+    const bool row = strip == StripLayout::Row;
     return room(0x6B2F3A)
         .contactShadow({54, 134}, 70)
         .solid(box({22, 98, 7, 36}), walnut, 1.2)
@@ -84,13 +100,14 @@ Picture collecting() {
         .plate({14, 90, 81, 10}, oak, 2, 1.2)
         .glow(around({48, 72}, 70), lamplight.faded(0.6))
         .add(icon("key", gold), {48, 72}, 0.38)
-        .add(sideBar(1))
-        .add(trail({58, 48}, {74, 16}, {112, 20}))
+        .add(sideBar(1, strip))
+        .add(row ? trail({34, 68}, {14, 80}, {20, 118}) : trail({58, 48}, {74, 16}, {112, 20}))
         .add(ui::tapSign(), Point{54, 78});
 }
 
-Picture applying() {
+Picture applying(StripLayout strip) {
     constexpr Rect door{12, 18, 60, 94};
+    const bool row = strip == StripLayout::Row;
     return room(0x39572F)
         .solid(box({8, 14, 68, 98}), walnut, 1.2)
         .plate(door, oak, 0, 1.2)
@@ -100,8 +117,8 @@ Picture applying() {
         .plate(around({57, 68}, 17, 28), brass, 4, 1.2)
         .fill(circle({57, 64}, 3.6), ink)
         .fill(polygon({{57, 63}, {60.5, 76}, {53.5, 76}}), ink)
-        .add(sideBar(0.3))
-        .add(trail({128, 22}, {100, 20}, {92, 50}))
+        .add(sideBar(0.3, strip))
+        .add(row ? trail({30, 122}, {100, 118}, {92, 90}) : trail({128, 22}, {100, 20}, {92, 50}))
         .add(icon("key", gold), {82, 74}, 0.32)
         .add(ui::pointingHand(0.92), Point{86, 80});
 }
@@ -118,10 +135,10 @@ Picture askingForAHint() {
 
 }  // namespace
 
-ClipArt howToPlay() {
+ClipArt howToPlay(StripLayout strip) {
     const std::pair<std::string_view, Picture> steps[] = {{"howto_look", looking()},
-                                                          {"howto_collect", collecting()},
-                                                          {"howto_use", applying()},
+                                                          {"howto_collect", collecting(strip)},
+                                                          {"howto_use", applying(strip)},
                                                           {"howto_hint", askingForAHint()}};
     ClipArt row;
     row.className(std::string(movie::readingRowClass));
@@ -141,14 +158,18 @@ ClipArt howToPlay() {
     return row;
 }
 
-ClipArt howToPlayCard() {
+std::string_view inspectTextKey(StripLayout strip) {
+    return strip == StripLayout::Row ? "howto_inspect_row" : "howto_inspect";
+}
+
+ClipArt howToPlayCard(StripLayout strip) {
     constexpr Rect area{7, 62, viewRect.w - 14, 336};
     const double middle = area.centre().x;
     ClipArt card;
     card.put(ui::panel(area).add(ui::roundButton(ui::Sign::Close, 34), area.at(1, 0) + Point{-44, 32}));
     card.put(textClip("howto_heading", around({middle, 94}, 400, 36), {.size = 24, .color = brass.light}));
-    card.put(howToPlay()).at(Point{middle, 234});
-    card.put(textClip("howto_inspect", around({middle, 365}, 630, 24), {.size = 14, .color = brass.light}));
+    card.put(howToPlay(strip)).at(Point{middle, 234});
+    card.put(textClip(inspectTextKey(strip), around({middle, 365}, 630, 24), {.size = 14, .color = brass.light}));
     return card;
 }
 

@@ -40,11 +40,11 @@ ClipArt purse(double left, double width) {
 }
 
 // The card is a part of the button, so a click on either folds it away.
-ClipArt infoButton(Point place) {
+ClipArt infoButton(Point place, StripLayout strip) {
     ClipArt button(2);
     button.put(hudButton(Sign::Info)).on(1);
     button.put(ui::roundButton(Sign::Info, 39, ui::Emphasis::Primary)).on(2);
-    button.put(howToPlayCard()).at(-place).on(2);
+    button.put(howToPlayCard(strip)).at(-place).on(2);
     return button;
 }
 
@@ -55,7 +55,7 @@ ClipArt buttonRow(const Options& options) {
     row.put(hudButton(Sign::Home), "Home_btn").at(hudPlace(0));
     row.put(hudButton(Sign::Pause), "pausebut").at(hudPlace(1));
     row.put(hudButton(Sign::Sound), "btnMute").at(hudPlace(2));
-    if (options.infoButton) row.put(infoButton(hudPlace(3)), "infrm_btn").at(hudPlace(3));
+    if (options.infoButton) row.put(infoButton(hudPlace(3), options.strip), "infrm_btn").at(hudPlace(3));
     return row;
 }
 

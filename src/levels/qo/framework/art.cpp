@@ -48,9 +48,9 @@ ClipArt slideOutMenu() {
     return menu;
 }
 
-ClipArt informationPanel() {
+ClipArt informationPanel(StripLayout strip) {
     ClipArt panel(2);
-    panel.put(howToPlayCard()).on(2);
+    panel.put(howToPlayCard(strip)).on(2);
     return panel;
 }
 
@@ -66,7 +66,7 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
 
     ClipArt controls;
     controls.put(slideOutMenu(), "menuclip");
-    controls.put(informationPanel(), "infrm");
+    controls.put(informationPanel(look.options.strip), "infrm");
     drawChrome(gameMc, movie, look, frames, "byline_qo", controls);
     movie.library[look.options.dragCopy] = itemBook(look.items, 64).timeline();
 }
