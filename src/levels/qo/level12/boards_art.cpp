@@ -16,7 +16,7 @@ namespace {
 
 // Clockwise from up, as a wheel turns.
 Point atAngle(Point centre, double radius, double degrees) {
-    return centre + polar(radius, degrees - 90);
+    return centre + polar(radius, degrees);
 }
 
 Picture turnButton(const Material& cap) {
@@ -92,8 +92,16 @@ Fitting bridgesBoard() {
                 angle += 90;
             }
         }
-        for (const BridgeRules::Bridge& bridge : rules.bridges)
-            ground.add(tube(line(places[bridge.outer - 1], places[bridge.hub - 1]), 16, driftwood), {}, 1);
+        // Each track runs straight between the two places that face each other across the gap, and a brass collar
+        // round either place shows where it ends.
+        for (const BridgeRules::Bridge& bridge : rules.bridges) {
+            const Point outer = places[bridge.outer - 1];
+            const Point hub = places[bridge.hub - 1];
+            ground.add(tube(line(outer, hub), 16, driftwood), {}, 1);
+            for (const Point end : {outer, hub})
+                ground.stroke(circle(end, piece / 2 + 5), ink.faded(0.5), 8)
+                    .stroke(circle(end, piece / 2 + 5), brass.light, 4);
+        }
         mount.clip.put(ground);
 
         const Symbols faces = wheelFaces();
