@@ -104,6 +104,16 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(placeFor(art, item), {}, 0.9));
 }
 
+// A thing that another is fitted onto: once the two are one, it gives way to what they have become, which lies there
+// large to be taken.
+Prop joinedOnto(const Picture& thing) {
+    Prop prop = holder(thing);
+    prop.leaves.push_back({.picture = prop.body, .open = Pose{.alpha = 0}});
+    prop.body = {};
+    prop.cavity = around({0, 20}, 150, 150);
+    return prop;
+}
+
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
@@ -283,7 +293,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {holder(art.picture(hammerWood)), placeOf(art, hammerHead)});
+    art.view("iner1", {joinedOnto(art.picture(hammerWood)), placeOf(art, hammerHead)});
     art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), toolFor(art, Motion::Pry, scraper)});
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
