@@ -69,8 +69,14 @@ Picture innerLines(const Item& item) {
     if (item.id == musicPlate.id)
         return Picture().add(chalked(circle({}, 36))).add(chalked(circle({}, 24))).add(chalked(circle({}, 12)));
     if (item.id == tape.id) return Picture().add(chalked(circle({}, 33))).add(chalked(circle({}, 18)));
-    // The embers in the bowl, and the water that runs from the wet cloth, so that the dry one plainly will not do.
-    if (item.id == bowl.id) return Picture().add(chalkedIcon("burning-embers"), Pose{0, -6, 0.34, 0.34});
+    // The rod's reel, its line and the hook at its end, so that it reads as no bar or crowbar.
+    if (item.id == fishingRod.id)
+        return Picture()
+            .add(chalked(circle(rodReel, 11)))
+            .add(chalked(line(rodTip, rodHook)))
+            .add(chalked(svg("M0 0V14A8 8 0 0 1-16 14")), rodHook);
+    // The berries in the bowl, and the water that runs from the wet cloth, so that the dry one plainly will not do.
+    if (item.id == bowl.id) return Picture().add(chalked(circle({-14, -14}, 8))).add(chalked(circle({10, -16}, 7)));
     if (item.id == wetCloth.id) {
         const Path drop = svg("M0-12C5-4 8 1 8 5A8 8 0 0 1-8 5C-8 1-5-4 0-12z");
         return Picture()
@@ -87,9 +93,11 @@ Picture innerLines(const Item& item) {
 
 // The chalk-rimmed hollow of an item, with its inner lines chalked in, so that the place says which thing it wants.
 Picture placeFor(const LevelArt& art, const Item& item) {
-    static const std::map<int, std::string_view> icons{
-        {fishingRod.id, "fishing-pole"},  {slideMagnet.id, "magnet"},  {collarMagnet.id, "horseshoe"},
-        {cuttingPlier.id, "bolt-cutter"}, {candle.id, "candle-light"}, {lighter.id, "lighter"}};
+    static const std::map<int, std::string_view> icons{{slideMagnet.id, "magnet"},
+                                                       {collarMagnet.id, "horseshoe"},
+                                                       {cuttingPlier.id, "bolt-cutter"},
+                                                       {candle.id, "candle-light"},
+                                                       {lighter.id, "lighter"}};
     Picture place = hollowFor(art.picture(item));
     if (const auto found = icons.find(item.id); found != icons.end()) place.add(chalkedIcon(found->second));
     return place.add(innerLines(item));

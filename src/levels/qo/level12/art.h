@@ -15,6 +15,10 @@ inline constexpr art::Material birch = art::painted(0xE2D8C2);
 
 void drawItems(LevelArt& art);
 art::Picture netGunPicture();
+// Where the fishing rod's picture has its reel, its tip and its hook, for the chalk of its place.
+inline constexpr Point rodReel{-22, 30};
+inline constexpr Point rodTip{40, -46};
+inline constexpr Point rodHook{40, 28};
 
 // ---- boards_art.cpp
 

@@ -1,3 +1,4 @@
+#include "art/props/parts.h"
 #include "levels/qo/level12/art.h"
 #include "levels/qo/level12/room.h"
 
@@ -52,6 +53,20 @@ Picture cassettePlayerPicture() {
         .ball({-26, 20}, 8, silver, 1)
         .ball({0, 20}, 8, ruby, 1)
         .ball({26, 20}, 8, silver, 1);
+}
+
+// A rod with a cork grip and a reel below it, and the line hanging from its tip to a hook.
+Picture fishingRodPicture() {
+    const Point butt{-48, 48};
+    const Point grip = butt + (rodTip - butt) * 0.3;
+    return Picture()
+        .stroke(line(rodTip, rodHook), paper.light, 2)
+        .add(Picture().stroke(svg("M0 0V14A8 8 0 0 1-16 14"), steel.light, 3.5), rodHook)
+        .add(tube(line(grip, rodTip), 7, oak))
+        .add(tube(line(butt, grip), 13, painted(0xB08A5A)))
+        .stroke(line(rodReel, grip + Point{-4, 4}), steel.dark, 4)
+        .ball(rodReel, 12, brass, 1.5)
+        .stroke(line(rodReel, rodReel + Point{9, 7}), steel.dark, 3);
 }
 
 Picture moldingCupPicture() {
@@ -118,7 +133,7 @@ void drawItems(LevelArt& art) {
     art.item(
         mirror,
         Picture().plate(around({}, 70, 90), gold, 30, 2).solid(ellipse(around({}, 54, 74)), silver.lighter(0.2), 1));
-    art.item(fishingRod, icon("fishing-pole", oak));
+    art.item(fishingRod, fishingRodPicture());
     art.item(stool, Picture()
                         .roller(ellipse(around({0, -26}, 80, 22)), pine, 1.5)
                         .stroke(line({-28, -18}, {-36, 40}), pine.dark, 7)
