@@ -122,6 +122,24 @@ Prop joinedOnto(const Picture& thing) {
     return prop;
 }
 
+// The box's reels lie behind a shutter, which its button raises. Reels and shutter are reset whenever the box is
+// come back to, so the shutter is seen down again over them.
+Fitting shutterAndButton(const Material& metal) {
+    return [metal](Mount& mount) {
+        const Rect face = mount.area;
+        const Rect shutter{face.x + face.w * 0.04, face.y, face.w * 0.92, face.h * 0.52};
+        Picture slats = Picture().dropShadow(box(shutter, 6), 3).plate(shutter, metal.darker(0.2), 6, 1.5);
+        for (int slat = 1; slat < 5; ++slat) {
+            const double y = shutter.y + shutter.h * slat / 5;
+            slats.stroke(line({shutter.x + 8, y}, {shutter.right() - 8, y}), ink.faded(0.45), 2.5);
+        }
+        mount.clip.put(slats).untouchable();
+        mount.area = Rect{face.x, shutter.bottom(), face.w, face.bottom() - shutter.bottom()};
+        bigButton().draw()(mount);
+        mount.area = face;
+    };
+}
+
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
@@ -252,7 +270,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
                  {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
     scene.on("zoom18", shelf[0], 0.75, 62, tray(iron, rust));
-    scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), Fitting{}, dials(codes.cup)});
+    scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), shutterAndButton(copper), dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
