@@ -1,4 +1,5 @@
 // The rules of Qo level 12's own mechanisms, played without a screen.
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,21 @@ TEST_F(QoLevel12, TheRingsCanBeSortedBeforeTheMirrorIsSeenThoughTheirHelpWaitsFo
         tap("fzoom12_rotpuz." + piece);
         wait(1s);
     }
+    EXPECT_TRUE(is("swape_done12"));
+}
+
+TEST_F(QoLevel12, TapsMadeFasterThanTheRingsMoveAreAllMadeInTurn) {
+    resume("zoom12");
+    std::map<std::string, Point> places;
+    for (int piece = 1; piece <= 25; ++piece)
+        places["m" + std::to_string(piece)] = pointOn("fzoom12_rotpuz.m" + std::to_string(piece));
+    // Each move holds input off for longer than the player waits between taps.
+    for (const std::string& piece : words("m22 m14 m13 m12 m20 m21 m13 m5 m6 m14 m15 m23 m24 m16 m9 m17 m18 m10 m9 "
+                                          "m1 m2 m10 m9 m17 m25 m21 m13 m14 m15 m23 m25")) {
+        tap(places.at(piece));
+        wait(450ms);
+    }
+    wait(3s);
     EXPECT_TRUE(is("swape_done12"));
 }
 

@@ -13,8 +13,11 @@ using stage::Clip;
 
 namespace {
 
-// How long a tap made while input is off stays worth making: after a longer block the player has moved on.
+// How long a tap made while input is off stays worth making: after a longer block the player has moved on. A tap that
+// waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
+// How many such taps are kept: enough for a player who taps a little faster than the moves play.
+constexpr std::size_t lateTapsKept = 4;
 // How long an inner view whose item is used up stays open, so that what was done there is seen.
 constexpr stage::Millis spentViewLingers = 700ms;
 
@@ -93,7 +96,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) {
         pressHeard_ = true;
-        late_.reset();
+        if (!makingLateTap_) late_.clear();
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
@@ -105,24 +108,35 @@ void Game::noteLateTap() {
     const stage::Stage& stage = context_.stage;
     if (distance(stage.pointer(), stage.pointerPressedAt()) > tapSlop) return;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
-    late_ = LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now()};
+    if (late_.size() == lateTapsKept) return;
+    late_.push_back(LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now()});
 }
 
 // A short animation does not swallow the player's last tap, but a tap never lands on a screen it was not aimed at.
 void Game::deliverLateTap() {
-    if (!late_) return;
+    if (late_.empty()) return;
     scope_.after(0ms, [this] {
-        const auto tap = std::exchange(late_, std::nullopt);
         stage::Stage& stage = context_.stage;
-        if (!tap || !gate_.open() || over_ || stage.pointerDown() || stage.now() - tap->when > lateTapKept) return;
-        if (!showing_ || tap->on.lock() != showing_ || showing_->closed()) return;
+        if (late_.empty() || !gate_.open()) return;
+        const LateTap tap = late_.front();
+        late_.pop_front();
+        for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
+        // A tap that is not made, or that starts nothing, lets the next one go at once.
+        const auto next = [this] {
+            if (gate_.open()) deliverLateTap();
+        };
+        if (over_ || stage.pointerDown() || stage.now() - tap.when > lateTapKept) return late_.clear();
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return late_.clear();
         // Only a tap on the screen's own things and on the side bar: a late Home or pause would surprise, and a late
         // way out would leave the screen a second after the tap, when the player has tapped again and goes on past.
-        const Clip target = stage.clipAt(tap->at);
-        if (showing_->leadsOut(target)) return;
-        if (!showing_->shows(target) && !context_.gameMc.find("mcContent").contains(target)) return;
-        stage.pointerPress(tap->at);
-        stage.pointerRelease(tap->at);
+        const Clip target = stage.clipAt(tap.at);
+        if (showing_->leadsOut(target)) return late_.clear();
+        if (!showing_->shows(target) && !context_.gameMc.find("mcContent").contains(target)) return next();
+        makingLateTap_ = true;
+        stage.pointerPress(tap.at);
+        stage.pointerRelease(tap.at);
+        makingLateTap_ = false;
+        next();
     });
 }
 

@@ -2,6 +2,7 @@
 // between screens.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,14 +95,16 @@ private:
     std::shared_ptr<Showing> showing_;
     std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 
-    // A tap made while input was off, on the showing that it was aimed at. It is made again once input is back, if
-    // that showing is still on and nothing has been pressed since.
+    // The taps made while input was off, on the showing that they were aimed at, in turn. Each is made again once
+    // input is back, if that showing is still on and nothing has been pressed since: so taps that come faster than
+    // the moves they start are all made, one move after another.
     struct LateTap {
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
     };
-    std::optional<LateTap> late_;
+    std::deque<LateTap> late_;
+    bool makingLateTap_ = false;
     bool pressHeard_ = false;
 
     std::vector<int> lent_;
