@@ -191,6 +191,17 @@ TEST_F(QoLevel12, TapsMadeFasterThanTheRingsMoveAreAllMadeInTurn) {
     EXPECT_TRUE(is("swape_done12"));
 }
 
+TEST_F(QoLevel12, TheVentLightsTheRodsOutlineOnceTheHammerHasKnockedItsPlateLoose) {
+    resume("zoom14", {"hammer_taken1", "fishingrod_taken1"}, {36, 10});
+    use(36, "fzoom14_ventilator");
+    for (int step = 0; step < 200 && !gameMc.input(); ++step) wait(30ms);
+    wait(100ms);
+    const stage::Clip outline = gameMc["fzoom14_ventilator"].find("emptyPlace");
+    ASSERT_TRUE(outline);
+    EXPECT_TRUE(outline.glowing());
+    EXPECT_FALSE(gameMc["fzoom14_ventilator"].glowing()) << "the light falls on the outline, not the whole vent";
+}
+
 TEST_F(QoLevel12, AWrongItemOrAMissedTargetShakesTheCopyBackWithASound) {
     resume("zoom42", {}, {35, 42});
     const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];

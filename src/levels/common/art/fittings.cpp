@@ -185,7 +185,11 @@ Fitting tool(Motion motion, Picture work) {
             fallen.y += 70;
             fallen.alpha = 0;
             const int gone = std::min(mount.acted + 4, mount.end);
-            mount.clip.put(work).at(place).move(mount.acted - 4, gone, fallen, Ease::QuadIn).until(gone - 1);
+            // Named as a hollow is, so that what lights the place's want lights this.
+            mount.clip.put(work, std::string(emptyPlaceName))
+                .at(place)
+                .move(mount.acted - 4, gone, fallen, Ease::QuadIn)
+                .until(gone - 1);
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
         }
