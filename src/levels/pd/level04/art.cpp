@@ -450,10 +450,20 @@ void drawHold(LevelArt& art, const Codes& codes) {
         .extras()
         .put(Picture()
                  .fill(box({120, 150, 480, 250}, 40), rgb(0x1A3A3A, 0.7))
-                 .stroke(svg("M150 200Q260 190 360 206T560 200"), white.faded(0.3), 2),
+                 .stroke(svg("M150 200Q260 190 360 206T560 200"), white.faded(0.3), 2)
+                 .stroke(svg("M170 260Q280 250 380 266T580 262"), white.faded(0.22), 2)
+                 .stroke(svg("M160 330Q270 320 370 334T570 330"), white.faded(0.18), 2)
+                 .fill(svg("M420 180Q470 172 520 184Q470 192 420 180z"), white.faded(0.25)),
              "bilge")
         .untouchable();
-    scene.extras().put(Picture().fill(box(viewRect), rgb(0x020406, 0.8)), "dark").untouchable();
+    // In the dark only the chalk of the lantern's outline, under the hook, catches what little light falls in.
+    scene.extras()
+        .put(Picture()
+                 .fill(box(viewRect), rgb(0x020406, 0.8))
+                 .glow(around({359, 150}, 120), rgb(0xFFF1C8, 0.12))
+                 .add(chalkedIcon("old-lantern"), Point{359, 150}, 0.42),
+             "dark")
+        .untouchable();
     scene.extras()
         .put(Picture()
                  .add(hangingLantern(40, holdLight), {359, 96})
