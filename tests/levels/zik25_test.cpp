@@ -2,6 +2,7 @@
 // from nowhere else faster than its stones allow, a stone that does not fit is refused and changes nothing, the board
 // starts afresh on every visit and stays put once solved, and the way into the mummy hall gives way to the stair
 // found behind the sarcophagus.
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -101,6 +102,26 @@ TEST_F(Zik25, AStoneThatDoesNotFitIsRefused) {
     EXPECT_EQ(shown(Rules::left.place), 2);
     EXPECT_EQ(shown(Rules::left.partner), 3);
     EXPECT_GE(timesPlayed("refused"), 1);
+}
+
+// The stones that a tap sets are the ones drawn where the wheels touch, and a tap on the carving beside one sets it
+// too.
+TEST_F(Zik25, EachMeetingPointIsWhereItsWheelsTouch) {
+    resume("zoom8", {"clue8_saw", "clue7_saw"});
+    wait(1s);
+    const auto at = [this](int place) { return gameMc["puzz8.q" + std::to_string(place)].positionOnStage(); };
+    const auto nearest = [&](int place, int wheel) {
+        const std::vector<int>& places = Rules::wheel(wheel);
+        return *std::ranges::min_element(places, {}, [&](int other) { return distance(at(place), at(other)); });
+    };
+    for (const auto& [junction, outer] : {std::pair{Rules::left, 1}, std::pair{Rules::right, 3}}) {
+        EXPECT_EQ(nearest(junction.place, Rules::middle), junction.partner) << "q" << junction.place;
+        EXPECT_EQ(nearest(junction.partner, outer), junction.place) << "q" << junction.partner;
+    }
+    press("n2");
+    press("n2");
+    press("q" + std::to_string(Rules::left.partner));
+    EXPECT_EQ(shown(Rules::left.place), Rules::emptied);
 }
 
 TEST_F(Zik25, TheBoardStartsAfreshOnEveryVisit) {

@@ -109,9 +109,9 @@ void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }
 
-void Play::refuse(const stage::Clip& place) {
+void Play::refuse(const stage::Clip& place, Millis holds) {
     playsound(sounds().refused);
-    pulse(scope(), place, refusalColour);
+    pulse(scope(), place, refusalColour, holds);
 }
 
 void Play::enablefalse() {

@@ -82,8 +82,9 @@ public:
     void filledSocket(const std::string& part, int face);
 
     void playsound(std::string_view name) const;
-    // Says no to a tap: the refusal's sound, and the place flashes red, as it does under a refused item.
-    void refuse(const stage::Clip& place);
+    // Says no to a tap: the refusal's sound, and the place flashes red, as it does under a refused item; with `holds`,
+    // it stays lit until that time has passed.
+    void refuse(const stage::Clip& place, Millis holds = Millis{0});
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

@@ -103,14 +103,14 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
                         [this, &board, finish] { afterAny(board, style_.restTime, finish); });
 }
 
-void TilePuzzle::refuse(Board& board, int position) const {
+void TilePuzzle::refuse(Board& board, int position, Millis holds) const {
     const Clip piece = tile(board, position);
     const Point home = piece.position();
     const auto putBack = [this, &board, piece, home] {
         piece.setPosition(home);
         setInput(board, true);
     };
-    board.refuse(piece);
+    board.refuse(piece, holds);
     setInput(board, false);
     if (!style_.blocksLevel) board.scope().onEnd(putBack);
     board.scope().tween(piece, {.position = home + Point{8, 0}, .time = 45ms}, [&board, piece, home, putBack] {

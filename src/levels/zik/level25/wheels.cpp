@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level25 {
 
 const Layout& WheelRules::start() {
@@ -83,33 +85,62 @@ WheelExchange::WheelExchange() : TilePuzzle(WheelRules::start(), WheelRules::fin
 
 void WheelExchange::play(Board& board) const {
     Layout& layout = board.keep<Layout>(WheelRules::start());
+    showFits(board, layout);
     for (int number = 1; number <= WheelRules::wheels; ++number) {
         board.scope().onClick(board.clip()[buttonName(number)], [this, &board, &layout, number] {
             board.playsound(board.sounds().click);
             layout = WheelRules::turned(layout, number);
-            slideAround(board, WheelRules::wheel(number), [this, &board, &layout] { show(board.clip(), layout); });
+            showFits(board, {});
+            slideAround(board, WheelRules::wheel(number), [this, &board, &layout] {
+                show(board.clip(), layout);
+                showFits(board, layout);
+            });
         });
     }
+    // The stone answers as soon as it is pressed, so that dragging it into the middle does what a tap does; a press on
+    // the carving beside it means the same.
     for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right}) {
-        const stage::Clip stone = tile(board, junction.place);
-        board.scope().onClick(stone, [this, &board, &layout, junction, stone] {
-            const std::optional<Layout> next = WheelRules::exchanged(layout, junction.place);
-            if (!next) return refuse(board, junction.place);
-            layout = *next;
-            // The stone glides into the carving beside it and is set there.
-            const Point home = stone.position();
-            board.enablefalse();
-            board.playsound(board.sounds().slide);
-            stone.raise();
-            board.scope().tween(stone, {.position = tile(board, junction.partner).position(), .time = setTime},
-                                [this, &board, &layout, stone, home] {
-                                    stone.setPosition(home);
-                                    show(board.clip(), layout);
-                                    board.enabletrue();
-                                    if (WheelRules::solved(layout)) reachGoal(board);
-                                });
-        });
+        for (const int place : {junction.place, junction.partner}) {
+            board.scope().onPress(tile(board, place),
+                                  [this, &board, &layout, junction] { setStone(board, layout, junction); });
+        }
     }
+}
+
+void WheelExchange::showFits(Board& board, const Layout& layout) const {
+    for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right}) {
+        const bool fits = !layout.empty() && WheelRules::exchanged(layout, junction.place).has_value();
+        const std::optional<stage::Glow> glow =
+            fits ? std::optional<stage::Glow>({.color = movie::rgb(0xFFE08A), .blur = 14}) : std::nullopt;
+        tile(board, junction.place).setGlow(glow);
+        tile(board, junction.partner).setGlow(glow);
+        if (const stage::Clip hand = board.clip()[handName(junction.place)]) hand.setVisible(fits);
+    }
+}
+
+void WheelExchange::setStone(Board& board, Layout& layout, WheelRules::Junction junction) const {
+    const std::optional<Layout> next = WheelRules::exchanged(layout, junction.place);
+    if (!next) {
+        // The carving beside it is lit red with it: the stone would have to show that carving.
+        pulse(board.scope(), tile(board, junction.partner), refusalColour, refusalShows);
+        return refuse(board, junction.place, refusalShows);
+    }
+    layout = *next;
+    showFits(board, {});
+    // The stone glides into the carving beside it and is set there.
+    const stage::Clip stone = tile(board, junction.place);
+    const Point home = stone.position();
+    board.enablefalse();
+    board.playsound(board.sounds().slide);
+    stone.raise();
+    board.scope().tween(stone, {.position = tile(board, junction.partner).position(), .time = setTime},
+                        [this, &board, &layout, stone, home] {
+                            stone.setPosition(home);
+                            show(board.clip(), layout);
+                            showFits(board, layout);
+                            board.enabletrue();
+                            if (WheelRules::solved(layout)) reachGoal(board);
+                        });
 }
 
 }  // namespace vantorels::levels::zik::level25

@@ -53,9 +53,16 @@ public:
     WheelExchange();
 
     static std::string buttonName(int wheel) { return "n" + std::to_string(wheel); }
+    // The hand over a meeting point whose stones fit, named after its outer place.
+    static std::string handName(int place) { return "hand" + std::to_string(place); }
     static constexpr Millis setTime = 300ms;
 
     void play(Board& board) const override;
+
+private:
+    // Where an outer stone fits the carving beside it, the pair glows and a hand points at it.
+    void showFits(Board& board, const Layout& layout) const;
+    void setStone(Board& board, Layout& layout, WheelRules::Junction junction) const;
 };
 
 }  // namespace vantorels::levels::zik::level25

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/kit.h"
+#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 #include "levels/zik/level25/wheels.h"
 
@@ -76,7 +77,33 @@ std::vector<Picture> faces(int wheel) {
 
 // Place 1 of each wheel is at the top, and they run clockwise, so that place 3 faces right and place 7 left.
 Point placeOn(Point centre, double radius, int index) {
-    return centre + polar(radius, -90 + 45.0 * index);
+    return centre + polar(radius, 45.0 * index);
+}
+
+Picture turnButton(const Material& track, const Material& trim) {
+    Picture button;
+    button.ball({}, 24, trim, 2).ball({}, 19, track);
+    return button.icon("clockwise-rotation", around({}, 26), ink);
+}
+
+// One real move from the start: the middle wheel turned twice by its button brings the bird's carving beside the
+// bird, which is then tapped.
+Picture firstMove(const Material& middleTrack, const Material& trim) {
+    const WheelRules::Pair& bird = WheelRules::pairs().front();
+    Picture move;
+    const Point wheel{-260, -20};
+    move.ball(wheel, 95, middleTrack.darker(0.35), 2).ball(wheel, 45, sandstone.darker(0.15), 1.5);
+    move.icon("sun", around(wheel, 80), sandstone.darker(0.35));
+    for (int index = 0; index < WheelRules::wheelSize; ++index) move.ball(placeOn(wheel, 70, index), 17, ebony, 1);
+    for (const double x : {-300.0, -220.0}) {
+        move.add(turnButton(middleTrack, trim), {x, 125}, 1.3);
+        move.add(ui::pointingHand(0.9), {x + 14, 150});
+    }
+    move.fill(polygon({{-80, -20}, {-110, -42}, {-110, 2}}), gold.dark);
+    move.add(outerStone(1, bird.kind), {20, -20}, 1.1).add(middleStone(bird.partnerKind, false), {140, -20}, 1.1);
+    move.fill(polygon({{90, -20}, {76, -32}, {76, -8}}), gold.light);
+    move.add(ui::pointingHand(1.5), {45, 30});
+    return move;
 }
 
 }  // namespace
@@ -131,11 +158,19 @@ Fitting wheelBoard() {
                     .at(placeOn(centres[wheel - 1], radius, index), size / 100)
                     .startsOn(puzzle.start()[place - 1]);
             }
-            Picture button;
-            button.ball({}, 24, mount.trim, 2).ball({}, 19, tracks[wheel - 1]);
-            button.icon("clockwise-rotation", around({}, 26), ink);
-            mount.clip.put(button, WheelExchange::buttonName(wheel))
+            mount.clip.put(turnButton(tracks[wheel - 1], mount.trim), WheelExchange::buttonName(wheel))
                 .at(centres[wheel - 1] + Point{0, radius + size * 0.62 + 30}, size / 60);
+        }
+
+        // Over each meeting point, a hand that shows while its stones fit.
+        for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right}) {
+            const bool left = junction.place == WheelRules::left.place;
+            const Point at = centres[left ? 0 : 2] + Point{left ? radius : -radius, 0};
+            mount.clip.put(ui::pointingHand(size / 55), WheelExchange::handName(junction.place))
+                .at(at + Point{size * 0.25, size * 0.45})
+                .untouchable()
+                .hidden()
+                .until(mount.rest);
         }
 
         // The goal: every middle stone set.
@@ -146,7 +181,7 @@ Fitting wheelBoard() {
             goal.add(middleStone(kind, true), placeOn({}, 110, index), 0.6);
         }
         mount.goal = goal;
-        mount.hint = goal;
+        mount.hint = firstMove(tracks[WheelRules::middle - 1], mount.trim);
     };
 }
 
