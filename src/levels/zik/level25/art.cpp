@@ -3,6 +3,7 @@
 // lets the great vitrine be opened: the curator has been shut inside it.
 #include "levels/zik/framework/art.h"
 
+#include "art/icons.h"
 #include "art/kit.h"
 #include "levels/zik/level25/room.h"
 #include "levels/zik/level25/wheels_art.h"
@@ -64,6 +65,27 @@ Picture deathMask() {
     return mask;
 }
 
+Picture knifePicture() {
+    return icon("bowie-knife", silver);
+}
+
+// A hollow in the item's outline, with its inner lines chalked, so that it reads as that item.
+Picture knifePlace() {
+    return hollowFor(knifePicture()).add(chalkedIcon("bowie-knife"));
+}
+
+// Iron, so that its shine and fuse show against the dark of the side bar.
+Picture bombPicture() {
+    return icon("unlit-bomb", iron);
+}
+
+// The bomb chalked on the door where it is to be set, as the side bar shows it: its lines only, edged in ink, so that
+// the steel shows through and it cannot be taken for a hole in the door.
+Picture bombPlace() {
+    const Path lines = iconPath("unlit-bomb");
+    return Picture().fit(Picture().stroke(lines, ink, 22).stroke(lines, rgb(0xEEE2C0), 11), around({}, 100));
+}
+
 // A glazier's cutter: a steel wheel at the end of a wooden handle.
 Picture glassCutterPicture() {
     Picture cutter;
@@ -77,7 +99,7 @@ void drawItems(LevelArt& art) {
     art.item(scarabWheel, emblemWheel(bronze, 10, "scarab-beetle"));
     art.item(lotusWheel, emblemWheel(silver, 12, "lotus"));
     art.item(eyeWheel, emblemWheel(copper, 14, "eye-of-horus"));
-    art.item(knife, icon("bowie-knife", silver));
+    art.item(knife, knifePicture());
     art.item(ibisGear, releaseWheel(bronze, 4, "ibis"));
     art.item(sphinxGear, releaseWheel(steel, 5, "egyptian-sphinx"));
     art.item(crookGear, releaseWheel(brass, 6, "crook-flail"));
@@ -87,7 +109,7 @@ void drawItems(LevelArt& art) {
     art.item(grilleKey, items::key(iron, Bow::Trefoil));
     art.item(strongroomKey, items::key(brass, Bow::Crown));
     art.item(glassCutter, glassCutterPicture());
-    art.item(bomb, icon("unlit-bomb", ebony));
+    art.item(bomb, bombPicture());
     art.item(magnet, icon("magnet", ruby));
 }
 
@@ -142,9 +164,10 @@ Picture plasterSkin() {
     skin.plate(around({}, 250, 130), plaster, 8, 1.5);
     for (int crack = 0; crack < 5; ++crack)
         skin.stroke(line({-110.0 + crack * 50, -50}, {-90.0 + crack * 46, 50}), plaster.dark.faded(0.5), 1.5);
-    // Where a flake has come away the carving shows through; chalk marks where a blade would scrape.
+    // Where a flake has come away the carving shows through; the knife that would scrape it waits in the plaster as
+    // its hollow, drawn as the side bar shows it.
     skin.fill(svg("M70-65L125-65L125-20Q100-30 90-50Z"), sandstone.darker(0.2).base);
-    return skin.add(chalkedIcon("bowie-knife"), {0, 0}, 0.8);
+    return skin.add(knifePlace(), {-10, 0}, 1.1);
 }
 
 // The gallery's chequered marble, seen from above, for what lies in it.
@@ -415,7 +438,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom19", {470, 240}, 70,
                  {puzzlePanel(iron, brass),
                   hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {"ibis", "egyptian-sphinx", "crook-flail"})});
-    scene.onFloor("zoom21", {610, 390}, 170, {steelDoor(iron, brass), badged(keyhole()).kept(), inlay(0, 100)});
+    scene.onFloor(
+        "zoom21", {610, 390}, 170,
+        {steelDoor(iron, brass), badged(keyhole()).kept(), inlay(0, 100, bombPlace()).in({-108, -8, 74, 74})});
     constexpr Point vitrineFoot{359, 420};
     constexpr double vitrineSize = 200;
     scene.onFloor("zoom28", vitrineFoot, vitrineSize, Subject(greatVitrine(), cutFree(), thanks()));
