@@ -86,12 +86,28 @@ Picture bombPlace() {
     return Picture().fit(Picture().stroke(lines, ink, 22).stroke(lines, rgb(0xEEE2C0), 11), around({}, 100));
 }
 
-// A glazier's cutter: a steel wheel at the end of a wooden handle.
+// A glazier's cutter, tip down: a brass knob, a slender wooden handle, a steel head notched for snapping the glass,
+// and the little wheel that scores it.
+constexpr std::string_view cutterKnob = "M-9-50a9 9 0 1 0 18 0a9 9 0 1 0-18 0";
+constexpr std::string_view cutterHandle = "M-8-42H8L5 8H-5Z";
+constexpr std::string_view cutterHead = "M-3 8H3V16H13V30H8V23H4V30H-4V23H-8V30H-13V16H-3Z";
+constexpr std::string_view cutterWheel = "M-6 38a6 6 0 1 0 12 0a6 6 0 1 0-12 0";
+constexpr double cutterTilt = -35;
+
 Picture glassCutterPicture() {
     Picture cutter;
-    cutter.roller(box({-10, -46, 20, 60}, 8), oak, 1.5).solid(box({-6, 10, 12, 26}, 2), steel, 1.4);
-    cutter.ball({0, 40}, 8, silver, 1.4).fill(circle({0, 40}, 3), steel.dark);
-    return Picture().add(cutter, Point{}, 1, -35);
+    cutter.solid(svg(cutterHandle), oak, 1.5).solid(svg(cutterKnob), brass, 1.5).solid(svg(cutterHead), steel, 1.4);
+    cutter.solid(svg(cutterWheel), silver, 1.4).fill(circle({0, 38}, 2), steel.dark);
+    return Picture().add(cutter, Point{}, 1, cutterTilt);
+}
+
+// The cutter chalked on the pane, as the side bar shows it, with the line that it is to score round the pane.
+Picture cutterChalkedOnThePane() {
+    const Path outline =
+        svg(std::string(cutterKnob) + std::string(cutterHandle) + std::string(cutterHead) + std::string(cutterWheel));
+    Picture marks;
+    marks.add(chalkedLines(svg("M-96 60V-110H96V110H-60"), 3));
+    return marks.add(Picture().add(chalkedLines(outline, 3.5), {}, 1.2, cutterTilt), {45, 70});
 }
 
 void drawItems(LevelArt& art) {
@@ -258,6 +274,7 @@ Fitting cutFree() {
             .until(mount.end)
             .untouchable();
         mount.clip.put(frontPane()).at(paneCentre).until(mount.end);
+        mount.clip.put(cutterChalkedOnThePane()).at(paneCentre).until(mount.end).untouchable();
         mount.clip.put(alarmLamp(), std::string(alarmLampName)).at(lampOnCornice, 1.15).until(mount.end).untouchable();
         tool(Motion::Cut).draw()(mount);
     };
