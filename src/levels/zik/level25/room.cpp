@@ -2,6 +2,7 @@
 
 #include "levels/common/play.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/zik/level25/wheels.h"
 
 namespace vantorels::levels::zik::level25 {
@@ -35,6 +36,13 @@ void onToTheSwitch(Play& play) {
     if (!play.watches() && play.is(alarmOff)) play.goTo("zoom25");
 }
 
+// Until the pump has drained it, the pool says no to a tap: what lies under the water cannot be reached yet.
+void poolOutOfReach(Play& play) {
+    if (play.watches() || play.is(Needs{"clue8_saw"})) return;
+    const stage::Clip pool = play.clip()["pool"];
+    play.scope().onClick(pool, [&play, pool] { play.refuse(pool, refusalShows); });
+}
+
 std::vector<Screen> screens() {
     Statement gallery = scene("main2").leadsTo("main1");
     intoTheHall(gallery, "puzzlesolved21");
@@ -56,7 +64,13 @@ std::vector<Screen> screens() {
 
     return {
         // The fountain court
-        scene("main1").leadsTo("main2").with("pool").awaits("clue8_saw", "clue7_saw").markedAtEnd().keepsInput(),
+        scene("main1")
+            .leadsTo("main2")
+            .with("pool")
+            .awaits("clue8_saw", "clue7_saw")
+            .markedAtEnd()
+            .keepsInput()
+            .onShow(poolOutOfReach),
         closeUp("zoom1", "main1").lying(ankhWheel, "wheel1"),
         closeUp("zoom2", "main1", "puzz2")
             .lock({.answer = {4, 2, 3, 5}, .clue = "clue2_saw", .solved = "puzzlesolved2"})
