@@ -123,6 +123,37 @@ TEST_F(Zik34, TheLanesStartOverOnEveryVisit) {
     EXPECT_EQ(screen(), "main3");
 }
 
+// The spare goes into the lane whose rail it is let go over, wherever along the rail; let go off the lanes it changes
+// nothing. A bottle in a lane cannot be taken: a press on it is refused.
+TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndTheBottlesStay) {
+    const auto shown = [this] {
+        Layout layout;
+        for (int ball = 1; ball <= LaneRules::spare; ++ball)
+            layout.push_back((*this)["balls." + LaneRules::name(ball)].frame());
+        return layout;
+    };
+    const auto letGo = [this](Point to) {
+        stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
+        stage.pointerMove(to);
+        stage.pointerRelease(to);
+        wait(100ms);
+    };
+    resume("zoom41", {"shutterdoor_hit"});
+    wait();
+    letGo(pointOn("balls." + LaneRules::name(LaneRules::head(2) + 1)));
+    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+    letGo(pointOn("downbtn"));
+    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+
+    const int refusals = timesPlayed("refused");
+    stage.pointerPress(pointOn("balls.ball5"));
+    stage.pointerMove(pointOn("balls.ball1"));
+    stage.pointerRelease(pointOn("balls.ball1"));
+    wait(100ms);
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+}
+
 // A game left after the last step comes back into the ending, which empties the file as the completion shows.
 TEST_F(Zik34, AGameLeftAfterTheLastStepResumesIntoTheEnding) {
     resume("main4", "i28_hit3");

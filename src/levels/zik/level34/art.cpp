@@ -247,12 +247,15 @@ Picture lanesPicture(const Layout& layout) {
 }
 
 // One move that the lanes take: the spare, taken from its stand, is dragged into the head of the bottom lane.
+// The bottom lane is ringed, and the arrow's point rests on its head.
 Picture laneMoveHint() {
     const Point stand{220, -50};
-    const Point head{128, 95};
+    const Rect bottom{-280, 50, 400, 90};
+    const Point head{bottom.right(), bottom.centre().y};
     Picture picture = lanesPicture(LaneRules::start());
-    picture.stroke(line(stand + Point{-30, 50}, head + Point{18, 0}), ink, 8)
-        .fill(polygon({head, head + Point{26, -17}, head + Point{26, 17}}), ink)
+    picture.stroke(box(bottom.inset(-8), 16), lemon.base, 6)
+        .stroke(line(stand + Point{-30, 50}, head + Point{22, 0}), ink, 8)
+        .fill(polygon({head, head + Point{30, -19}, head + Point{30, 19}}), ink)
         .add(ui::pointingHand(1.2), stand + Point{10, 20});
     return picture;
 }
@@ -266,9 +269,6 @@ Fitting bottleLanes(const Picture& motif) {
         Picture ground;
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
             const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
-            ground.plate(track, steel.darker(0.3), 10, 2);
-            for (double x = track.x + 18; x < track.right(); x += 30)
-                ground.stroke(line({x, track.y + 8}, {x, track.bottom() - 8}), ebony.base, 3);
             // A chalk arrow from the stand into the lane's head: the spare is pushed in there.
             const Point head{track.right() + 4, track.centre().y};
             const Point from = standArea.at(0, 0.5) + Point{-4, (lane - 1) * 26.0};
@@ -280,6 +280,15 @@ Fitting bottleLanes(const Picture& motif) {
             .recess(standArea.inset(10), plantRed.darker(0.4), 8)
             .stroke(box(standArea.inset(-6), 16), chalkWhite, 3);
         mount.clip.put(ground);
+        // Each rail is a part of its own, so that it can light up where the spare may go in.
+        for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+            const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
+            Picture rail;
+            rail.plate(track, steel.darker(0.3), 10, 2);
+            for (double x = track.x + 18; x < track.right(); x += 30)
+                rail.stroke(line({x, track.y + 8}, {x, track.bottom() - 8}), ebony.base, 3);
+            mount.clip.put(rail, LaneRules::rail(lane));
+        }
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
             const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
             const double scale = track.h * 0.9 / 100;

@@ -1,8 +1,11 @@
 #include "levels/zik/level34/puzzles.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "levels/common/play.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level34 {
 namespace {
@@ -16,11 +19,27 @@ void showBalls(const Clip& clip, const Layout& layout) {
     }
 }
 
-// While the spare is carried, the heads of the lanes glow: it can go in there and nowhere else.
-void lightHeads(const Clip& clip, bool lit) {
-    for (int lane = 0; lane < LaneRules::lanes; ++lane)
-        clip[LaneRules::name(LaneRules::head(lane))].setGlow(
-            lit ? std::optional<stage::Glow>({.color = movie::rgb(0xFFE066), .blur = 12}) : std::nullopt);
+constexpr stage::Glow laneLight{.color = movie::rgb(0xFFE066), .blur = 12};
+
+// The rails of the lanes glow where the spare can go in.
+void lightLanes(const Clip& clip, bool lit) {
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+        if (const Clip rail = clip.find(LaneRules::rail(lane)))
+            rail.setGlow(lit ? std::optional(laneLight) : std::nullopt);
+    }
+}
+
+// The lane that a spare let go here goes into: the one whose rail is under the finger, else the first whose head the
+// spare overlaps. None is -1.
+int laneAt(const Clip& clip, const Clip& spare, Point finger) {
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+        const Clip rail = clip.find(LaneRules::rail(lane));
+        if (rail && rail.bounds().contains(finger)) return lane;
+    }
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+        if (spare.overlaps(clip[LaneRules::name(LaneRules::head(lane))])) return lane;
+    }
+    return -1;
 }
 
 Layout framesOf(const Clip& clip, int count, const std::function<std::string(int)>& name) {
@@ -29,12 +48,11 @@ Layout framesOf(const Clip& clip, int count, const std::function<std::string(int
     return layout;
 }
 
-// A bottle in a lane cannot be taken: it shakes on the spot, with the refusal's sound.
-void refuseBottle(Board& board, const Clip& bottle, Point home) {
-    board.refuse(bottle);
-    board.scope().tween(bottle, {.position = home + Point{6, 0}, .time = 45ms}, [&board, bottle, home] {
-        board.scope().tween(bottle, {.position = home - Point{6, 0}, .time = 75ms},
-                            [&board, bottle, home] { board.scope().tween(bottle, {.position = home, .time = 60ms}); });
+// A short jerk to one side and back, over 180 ms.
+void nudge(Board& board, const Clip& clip, Point home, Point towards) {
+    board.scope().tween(clip, {.position = home + towards, .time = 45ms}, [&board, clip, home, towards] {
+        board.scope().tween(clip, {.position = home - towards, .time = 75ms},
+                            [&board, clip, home] { board.scope().tween(clip, {.position = home, .time = 60ms}); });
     });
 }
 
@@ -107,36 +125,71 @@ void BottleLanes::play(Board& board) const {
         Layout layout = LaneRules::start();
         bool carried = false;
         Point home;
+        int shown = 0;  // the latest of the signs that fade, so that an older one does not put out a newer
     };
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
+    // A sign that stays lit long enough for a glance, then goes out unless a newer one has come.
+    const auto lightFor = [&board, &state](const std::function<void(bool)>& light) {
+        light(true);
+        const int shown = ++state.shown;
+        board.scope().after(refusalShows, [&state, light, shown] {
+            if (state.shown == shown && !state.carried) light(false);
+        });
+    };
+    const auto lightSpare = [spare](bool lit) { spare.setGlow(lit ? std::optional(laneLight) : std::nullopt); };
+    // A bottle in a lane cannot be taken, by a tap or a drag: it shakes on the spot with the refusal's sound, and the
+    // spare lights up as the one bottle that moves.
     for (int ball = 1; ball < LaneRules::spare; ++ball) {
         const Clip bottle = board.clip()[LaneRules::name(ball)];
-        board.scope().onClick(bottle,
-                              [&board, bottle, home = bottle.position()] { refuseBottle(board, bottle, home); });
+        board.scope().onPress(bottle, [&board, &state, bottle, lightFor, lightSpare, home = bottle.position()] {
+            if (state.carried) return;
+            board.playsound(board.sounds().refused);
+            pulse(board.scope(), bottle, refusalColour, refusalShows);
+            nudge(board, bottle, home, {6, 0});
+            lightFor(lightSpare);
+        });
+    }
+    // A bare rail says no as well, and points to the spare; the rail itself keeps its light for where the spare may
+    // go.
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+        const Clip rail = board.clip().find(LaneRules::rail(lane));
+        if (!rail) continue;
+        board.scope().onPress(rail, [&board, &state, lightFor, lightSpare] {
+            if (state.carried) return;
+            board.playsound(board.sounds().refused);
+            lightFor(lightSpare);
+        });
     }
     board.scope().onPress(spare, [&board, &state, spare] {
         if (state.carried) return;
-        lightHeads(board.clip(), true);
+        ++state.shown;
+        spare.setGlow(std::nullopt);
+        lightLanes(board.clip(), true);
         state.carried = true;
         state.home = spare.position();
         spare.raise();
         spare.startDrag();
     });
-    // Let go anywhere, the spare is put back on its stand; over the head of a lane it is pushed in there first.
-    board.scope().on(board.gameMc(), stage::Pointer::Release, [&board, &state, spare](const stage::PointerEvent&) {
-        if (!std::exchange(state.carried, false)) return;
-        spare.stopDrag();
-        lightHeads(board.clip(), false);
-        int lane = 0;
-        while (lane < LaneRules::lanes && !spare.overlaps(board.clip()[LaneRules::name(LaneRules::head(lane))])) ++lane;
-        spare.setPosition(state.home);
-        if (lane == LaneRules::lanes) return;
-        board.playsound(board.sounds().click);
-        state.layout = LaneRules::pushed(state.layout, lane);
-        showBalls(board.clip(), state.layout);
-        if (state.layout == LaneRules::goal()) board.solve();
-    });
+    // Let go, the spare is put back on its stand; over a lane it is pushed in at that lane's head first. Let go
+    // elsewhere, or only tapped, it jerks towards the lanes, and they stay lit a moment longer.
+    board.scope().on(board.gameMc(), stage::Pointer::Release,
+                     [&board, &state, spare, lightFor](const stage::PointerEvent& event) {
+                         if (!std::exchange(state.carried, false)) return;
+                         spare.stopDrag();
+                         const int lane = laneAt(board.clip(), spare, event.position);
+                         spare.setPosition(state.home);
+                         if (lane < 0) {
+                             nudge(board, spare, state.home, {-14, 0});
+                             lightFor([&board](bool lit) { lightLanes(board.clip(), lit); });
+                             return;
+                         }
+                         lightLanes(board.clip(), false);
+                         board.playsound(board.sounds().click);
+                         state.layout = LaneRules::pushed(state.layout, lane);
+                         showBalls(board.clip(), state.layout);
+                         if (state.layout == LaneRules::goal()) board.solve();
+                     });
 }
 
 }  // namespace vantorels::levels::zik::level34

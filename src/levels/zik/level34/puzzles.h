@@ -35,6 +35,8 @@ struct LaneRules {
     static constexpr int spare = 10;
 
     static std::string name(int ball) { return "ball" + std::to_string(ball); }
+    // The rail that carries a lane, counted from 0 at the top.
+    static std::string rail(int lane) { return "rail" + std::to_string(lane + 1); }
     static int head(int lane) { return 1 + 3 * lane; }
     static Layout start() { return {1, 2, 3, 1, 2, 3, 1, 2, 3, 4}; }
     static Layout goal() { return {3, 3, 3, 1, 1, 1, 2, 2, 2, 4}; }
