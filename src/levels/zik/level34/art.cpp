@@ -59,6 +59,23 @@ Picture cap(const Material& paint, std::string_view fruit) {
     return icon("bottle-cap", paint).icon(fruit, around({0, 4}, 34), cream);
 }
 
+// The telephone and the tin of powder that its print kit wants share this badge.
+Picture phoneMotif() {
+    return icon("rotary-phone", plantRed);
+}
+
+// The tin seen face on: its lid, the hasp that holds the lid down, and the powder printed on its front.
+const Rect tinBody = around({0, 8}, 96, 64);
+const Rect tinLid = around({0, -30}, 106, 18);
+
+Picture powderTin() {
+    return Picture()
+        .plate(tinBody, silver, 6, 2)
+        .plate(tinLid, silver.lighter(0.2), 5, 2)
+        .plate(around({0, -18}, 16, 18), steel, 3, 1.4)
+        .icon("powder", around({0, 16}, 40), ebony);
+}
+
 void drawItems(LevelArt& art) {
     art.item(greenButton, items::tile(Outline::Round, emerald, "cargo-crane"));
     art.item(redButton, items::tile(Outline::Triangle, ruby, "cargo-crane"));
@@ -67,8 +84,8 @@ void drawItems(LevelArt& art) {
     art.item(ironBox, items::smallBox(iron, steel));
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(accessCard, items::accessCard(plantRed));
-    // A tin of fingerprint powder.
-    art.item(powderBox, items::smallBox(silver, steel).icon("powder", around({0, 12}, 36), ebony));
+    // A tin of fingerprint powder, face on, wearing the badge of the telephone that it goes into.
+    art.item(powderBox, powderTin().add(motifBadge(phoneMotif()), {34, 30}, 0.34));
     art.item(scissors, icon("scissors", steel));
     art.item(fingerPrint, items::paperScrap(paper, "finger-print"));
     art.item(drawerKey, items::key(brass, Bow::Trefoil));
@@ -488,17 +505,28 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 // The places that wait for the powder tin and the lifted print are drawn face on, with the item's own mark chalked
 // in: the tin's and the paper's outlines in perspective could be any box or sheet.
 Picture powderPlace() {
-    const Rect tin = around({}, 96, 78);
+    Path seams = line(tinLid.at(0.04, 1), tinLid.at(0.96, 1));
+    seams.append(box(around({0, -18}, 16, 18), 3));
     return Picture()
-        .add(hollowFor(Picture().fill(box(tin, 10), steel.base)))
-        .stroke(line(tin.at(0.05, 0.3), tin.at(0.95, 0.3)), chalkWhite, 3)
-        .add(chalkedIcon("powder"), {0, 12}, 0.4);
+        .add(hollowFor(powderTin()))
+        .add(chalkedLines(seams, 3))
+        .add(chalkedIcon("powder"), {0, 16}, 0.4)
+        .add(motifBadge(phoneMotif()), {52, -34}, 0.34);
 }
 
+// The lifted print is a torn sheet with a folded corner and a line of writing under the print, so that its place
+// reads as a sheet of paper and not as a reader that a finger or a brush is put to.
 Picture printPlace() {
+    const Rect sheet = around({}, 80, 100);
+    Path fold = line(sheet.at(0.74, 0), sheet.at(0.74, 0.2));
+    fold.lineTo(sheet.at(1, 0.2));
+    Path writing = line(sheet.at(0.2, 0.78), sheet.at(0.8, 0.78));
+    writing.append(line(sheet.at(0.2, 0.9), sheet.at(0.62, 0.9)));
     return Picture()
-        .add(hollowFor(Picture().fill(box(around({}, 76, 96), 4), paper.base)))
-        .add(chalkedIcon("finger-print"), {}, 0.55);
+        .add(hollowFor(Picture().fill(ragged(sheet, 2.2, 5), paper.base)))
+        .add(chalkedLines(fold, 3))
+        .add(chalkedLines(writing, 3))
+        .add(chalkedIcon("finger-print"), {0, -10}, 0.5);
 }
 
 void drawYard(LevelArt& art, const Codes& codes) {
