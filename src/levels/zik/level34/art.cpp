@@ -529,14 +529,40 @@ Picture printPlace() {
         .add(chalkedIcon("finger-print"), {0, -10}, 0.5);
 }
 
+// The rod goes into the sand and leaves its probe hole, with a glint of iron at its foot where it struck the buried
+// box: the heap is worth digging. The hole stays while the spade's place waits beside it.
+Fitting probed() {
+    return Fitting([](Mount& mount) {
+               inlay().draw()(mount);
+               Picture hole;
+               hole.fill(ellipse(around({0, 6}, 60, 26)), painted(0xC8A86A).darker(0.35).base)
+                   .fill(ellipse(around({0, 4}, 44, 18)), rgb(0x1A120C))
+                   .stroke(arc({0, 6}, 14, 20, 160), iron.light, 4);
+               mount.clip.put(hole, "probe").at(mount.area.centre(), mount.area.w / 100).from(mount.acted);
+           })
+        .in(around({-60, 80}, 90, 90))
+        .kept();
+}
+
+// The gate's dials run from 1 to 10, and a brass plate over them says so: a clue of 10 is a face of its own.
+Fitting dialsToTen(const Code& code) {
+    return [code](Mount& mount) {
+        dials(code).draw()(mount);
+        Picture scale;
+        scale.plate(around({}, 150, 40), brass, 8, 1.5).text("1 – 10", around({}, 140, 34), {.size = 26, .color = ink});
+        mount.clip.put(scale).at(mount.area.at(0.5, 0.06), mount.area.w / 400).untouchable();
+    };
+}
+
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", loadingYard());
     scene.onFloor("shutterdoor", {470, 330}, 200, steelDoor(steel.darker(0.2), plantRed));
     scene.passage("main3", {470, 250}, Sign::Up, {410, 160, 120, 150});
     scene.onFloor("zoom10", {140, 330}, 150, {door(painted(0x3F5A6A), brass), keyhole()});
     scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), inlay(0, 120, printPlace()), Fitting()});
-    scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dials(codes.gate)});
-    scene.onFloor("zoom4", {330, 440}, 110, dirtMound(painted(0xC8A86A)));
+    scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dialsToTen(codes.gate)});
+    scene.onFloor("zoom4", {330, 440}, 110,
+                  {dirtMound(painted(0xC8A86A)), probed(), Fitting(inlay()).in(around({40, 76}, 110, 110))});
     scene.onWall("zoom5", {290, 260}, 60, looseBricks(redBrick));
     scene.onFloor("zoom7", {560, 445}, 70, manhole(iron));
     scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
