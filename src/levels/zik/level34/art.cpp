@@ -129,7 +129,7 @@ Place loadingYard() {
                   .seed = 34};
     yard.lamps.add(streetLamp(sodiumLight), {40, 330}, 0.9);
     // The side door into the foreman's office stands open, its strip light on.
-    yard.dressing.add(warningSign("forklift"), {640, 140})
+    yard.dressing.add(warningSign("cctv-camera"), {640, 140})
         .add(doorway(steel.darker(0.2), 64, 150, stripLight), {684, 330})
         .add(tyres(), {30, 420});
     return exterior(yard);
@@ -187,6 +187,8 @@ Place crateStore() {
                   .gloom = 0.8,
                   .seed = 4};
     room.lamps.add(hangingLamp(60, iron, sodiumLight), {330, 40});
+    // The forklifts are kept here: the store's sign wears the same picture as its locker's code.
+    room.dressing.add(warningSign("forklift"), {650, 110}, 0.8);
     return interior(room);
 }
 
@@ -579,7 +581,11 @@ void drawYard(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", strongbox(iron, steel));
+    // The strongbox opens to a tap, and the hand on its lid says so until it has.
+    art.view("iner1",
+             {strongbox(iron, steel), [](Mount& mount) {
+                  mount.clip.put(ui::pointingHand(1.4)).at(mount.area.at(0.62, 0.2)).until(mount.first).untouchable();
+              }});
     art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes())});
     art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes())});
     art.view("iner4", sealedSoda(art.picture(cola)));
