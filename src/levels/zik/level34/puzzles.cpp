@@ -124,11 +124,12 @@ void BottleLanes::play(Board& board) const {
     struct State {
         Layout layout = LaneRules::start();
         bool carried = false;
-        Point home;
+        Point home;     // of the spare on its stand, taken before any jerk has moved it
         int shown = 0;  // the latest of the signs that fade, so that an older one does not put out a newer
     };
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
+    state.home = spare.position();
     // A sign that stays lit long enough for a glance, then goes out unless a newer one has come.
     const auto lightFor = [&board, &state](const std::function<void(bool)>& light) {
         light(true);
@@ -167,7 +168,6 @@ void BottleLanes::play(Board& board) const {
         spare.setGlow(std::nullopt);
         lightLanes(board.clip(), true);
         state.carried = true;
-        state.home = spare.position();
         spare.raise();
         spare.startDrag();
     });
