@@ -12,6 +12,9 @@
 
 namespace vantorels::levels {
 
+// How long a refusal stays in sight: long enough for a glance after the item has shaken back.
+inline constexpr Millis refusalShows{1500};
+
 class Game;
 
 // A Play is closed when its screen is left, or sooner when its phase is done. Its handlers, delayed steps, tweens, drop
@@ -82,9 +85,9 @@ public:
     void filledSocket(const std::string& part, int face);
 
     void playsound(std::string_view name) const;
-    // Says no to a tap: the refusal's sound, and the place flashes red, as it does under a refused item; with `holds`,
-    // it stays lit until that time has passed.
-    void refuse(const stage::Clip& place, Millis holds = Millis{0});
+    // Says no to a tap: the refusal's sound, and the place flashes red and stays lit a while, as it does under a
+    // refused item, so that a glance still sees the no.
+    void refuse(const stage::Clip& place, Millis holds = refusalShows);
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

@@ -22,8 +22,6 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
 // The light of an outline that has just come: the place wants one thing more.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
-// How long a refusal stays in sight: long enough for a glance after the item has shaken back.
-inline constexpr stage::Millis refusalShows{1500};
 
 // Answers a tap on a place that waits for an item: its rim glows twice.
 // Two short flashes; with `holds`, the light then stays on until that time has passed since the first.

@@ -47,7 +47,7 @@ protected:
     // Slides each picture of the ring one place on, the last to the first's place, with input off.
     void slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const;
     // A tile that cannot go where it was asked flashes red and shakes, with the refusal's sound.
-    void refuse(Board& board, int position, Millis holds = Millis{0}) const;
+    void refuse(Board& board, int position, Millis holds = refusalShows) const;
     // Solves the board after the style's delay, in which no further move can undo the goal.
     virtual void reachGoal(Board& board) const;
 

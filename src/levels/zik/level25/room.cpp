@@ -40,7 +40,7 @@ void onToTheSwitch(Play& play) {
 void poolOutOfReach(Play& play) {
     if (play.watches() || play.is(Needs{"clue8_saw"})) return;
     const stage::Clip pool = play.clip()["pool"];
-    play.scope().onClick(pool, [&play, pool] { play.refuse(pool, refusalShows); });
+    play.scope().onClick(pool, [&play, pool] { play.refuse(pool); });
 }
 
 std::vector<Screen> screens() {

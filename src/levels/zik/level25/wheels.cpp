@@ -123,7 +123,7 @@ void WheelExchange::setStone(Board& board, Layout& layout, WheelRules::Junction 
     if (!next) {
         // The carving beside it is lit red with it: the stone would have to show that carving.
         pulse(board.scope(), tile(board, junction.partner), refusalColour, refusalShows);
-        return refuse(board, junction.place, refusalShows);
+        return refuse(board, junction.place);
     }
     layout = *next;
     showFits(board, {});
