@@ -323,7 +323,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", Prop{.body = Picture().add(art.picture(emptyRemote), Point{}, 3.0, 90),
                            .face = around({}, 180, 120),
                            .cavity = around({}, 150, 90)});
-    art.view("iner3", art::book(ruby, gold).showing(clueRow(codes.bookSafe)));
+    // The book's clasp is three buttons: each stays down once pressed, and the next lights beside it, so that every
+    // press plainly takes.
+    const auto clasp = [](double x) { return bigButton().in(around({x, -4}, 70, 70)).kept(); };
+    art.view("iner3", Subject(art::book(ruby, gold).showing(clueRow(codes.bookSafe)), Fitting(), clasp(20), clasp(-65),
+                              clasp(105)));
     art.view("iner4", note(paper).showing(clueRow(codes.filmCan)));
     art.view("iner5", note(paper).showing(clueRow(codes.reelSafe)).opened());
     art.view("iner6", Prop{.body = Picture().add(art.picture(mobile), Point{}, 3.2),
