@@ -97,11 +97,35 @@ Picture onAirSign(bool lit) {
 
 // ---- The lobby
 
+// The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
+// the last coin is in.
+Subject doorPlateSubject(const Code& code) {
+    const Rect holes = around({0, 88}, 290, 100);
+    const Rect dialRoom = around({0, -52}, 300, 172);
+    const Fitting coins = hollows().in(holes).kept();
+    const auto covered = [coins, dialRoom](Mount& mount) {
+        coins.draw()(mount);
+        Picture louvres;
+        louvres.plate(dialRoom.inset(6), iron.darker(0.2), 8).recess(dialRoom.inset(14), ebony, 5);
+        for (int window = 0; window < 10; ++window) {
+            const Rect cell = dialRoom.inset(22).cell(window, 5, 2).inset(5);
+            louvres.plate(cell, steel.darker(0.3), 4);
+            for (int slat = 1; slat < 4; ++slat) {
+                const double y = cell.y + cell.h * slat / 4;
+                louvres.stroke(line({cell.x + 5, y}, {cell.right() - 5, y}), ink.faded(0.6), 2);
+            }
+        }
+        mount.clip.put(louvres).until(mount.end - 1).fadeOut(mount.acted, mount.end);
+    };
+    return Subject(puzzlePanel(iron, brass), Fitting(covered).in(holes).kept(),
+                   dials(code, {.columns = 5}).in(dialRoom));
+}
+
 void drawLobby(LevelArt& art, const Codes& codes) {
     const Picture dressing = Picture()
                                  .add(onAirSign(false), {359, 62})
                                  .add(noticeBoard(codes.cashBox, acoustic, 90, 70), {72, 150})
-                                 .add(noticeBoard(codes.studioDoor, painted(0x27423A), 150, 60), {580, 140});
+                                 .add(noticeBoard(codes.studioDoor, painted(0x27423A), 210, 84), {585, 140});
     ScreenArt& scene = art.scene(
         "main1",
         interior(
@@ -115,8 +139,9 @@ void drawLobby(LevelArt& art, const Codes& codes) {
                  Picture().add(hangingLamp(60, studioBlack), {200, 0}).add(hangingLamp(60, studioBlack), {520, 0})}));
     const auto desk = scene.add(counter(walnut, 300, marble), {210, 370});
     scene.onWall("door1", {470, 300}, 150, steelDoor(studioBlack, silver));
+    scene.extras().put(Picture().hitArea(box(around({470, 300}, 140, 150))), doorPlate);
     scene.passage("main2", {470, 250}, Sign::Up, {420, 180, 100, 140});
-    scene.onWall("zoom7", {580, 262}, 56, {puzzlePanel(iron, brass), hollows(), dials(codes.studioDoor)});
+    scene.onWall("zoom7", {580, 262}, 56, doorPlateSubject(codes.studioDoor));
     scene.on("zoom1", desk[0], 0.2, 58, {strongbox(onAirRed, steel), dials(codes.cashBox)});
     std::vector<Point> reels;
     for (int reel = 0; reel < 12; ++reel) reels.push_back(polar(100, 30.0 * reel));

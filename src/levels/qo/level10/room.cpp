@@ -95,6 +95,7 @@ std::vector<Screen> screens() {
         scene("main1")
             .leadsTo("main2", "puzzlesolved47")
             .onShow(remark("main1pop", "puzzlesolved70"))
+            .hides(doorPlate, "puzzlesolved47")
             .with("door1")
             .awaits("puzzlesolved47")
             .lasts(12),
@@ -327,7 +328,7 @@ std::vector<Screen> screens() {
 Room room() {
     Options options = standardOptions(
         {.click = "tvclick", .collect = "tvitemcollect", .move = "tvarrowsnd", .slide = slide}, "tvtweenMc1");
-    options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}};
+    options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {doorPlate, "zoom7"}};
     options.names.handle = "";
     options.dialsReset = true;
     options.afterEnding = "cong";

@@ -47,6 +47,9 @@ inline constexpr Item mobilePaper{38, "Clue paper", "mobilecluepaper"};
 inline constexpr Item copperWire{39, "Wire", "copperwire"};
 inline constexpr Item ropeWithHook{40, "Hook with rope", "ropewithhook"};
 
+// A tap on the shut studio door is a tap on the coin plate beside it, which opens it.
+inline constexpr const char* doorPlate = "doorplate";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level10
