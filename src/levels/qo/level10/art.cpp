@@ -97,6 +97,12 @@ Picture onAirSign(bool lit) {
 
 // ---- The lobby
 
+// A tool's outline chalked where it is to work, with the inner lines of its icon, so that the place says what it
+// wants. `size` is the one that the item is drawn at.
+Picture chalkedTool(const LevelArt& art, const Item& tool, std::string_view icon, double size) {
+    return Picture().add(hollowFor(art.picture(tool))).add(chalkedIcon(icon), Point{}, size / 100);
+}
+
 // The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
 // the last coin is in.
 Subject doorPlateSubject(const Code& code) {
@@ -156,7 +162,8 @@ void drawLobby(LevelArt& art, const Codes& codes) {
                  {boardedHole(pine, painted(0xD8C8A8)).showing(clueRow(codes.wallSafe)), tool(Motion::Strike)});
     scene.onWall("zoom4", {270, 175}, 60, {wallSafe(), dials(codes.wallSafe)});
     scene.onFloor("zoom5", {600, 462}, 80, holder(studioLight()));
-    scene.onWall("zoom6", {660, 300}, 46, {vent(), tool(Motion::Turn)});
+    scene.onWall("zoom6", {660, 300}, 46,
+                 {vent(), tool(Motion::Turn, chalkedTool(art, smallScrewdriver, "screwdriver", 80))});
     scene.add(camera(), {80, 460}, 0.6);
     say(scene, "main1pop", "qo10_lobby", {359, 424});
 }
@@ -361,9 +368,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7", note(paper).showing(clueRow(codes.trunk)));
     art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
     art.view("iner9", note(paper).showing(art.goal("zoom51")));
-    art.view("iner10", Prop{.body = Picture().add(art.picture(wire), Point{}, 3.0),
-                            .face = around({}, 200, 200),
-                            .cavity = around({}, 200, 200)});
+    // The cutter's outline waits on the coil for the cable to be cut.
+    art.view("iner10", Subject(Prop{.body = Picture().add(art.picture(wire), Point{}, 3.0),
+                                    .face = around({}, 200, 200),
+                                    .cavity = around({}, 200, 200)},
+                               tool(Motion::Cut, chalkedTool(art, cutter, "box-cutter", 92))));
     art.view("iner11", Prop{.body = Picture().add(art.picture(rope), Point{}, 3.0),
                             .face = around({}, 200, 200),
                             .cavity = around({}, 200, 200)});

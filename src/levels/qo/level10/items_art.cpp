@@ -68,7 +68,8 @@ void drawItems(LevelArt& art) {
     art.item(yellowCoin, coin(gold, "clapperboard"));
     art.item(fullRemote, remote(rubber).ball({20, -30}, 6, emerald));
     art.item(mobilePaper, paperScrap(art::paper, "phone"));
-    art.item(copperWire, drawn("wire-coil", copper));
+    // Cut from its cable, the bared coil has no tail, so its outline is not the whole wire's.
+    art.item(copperWire, Picture().within(box({-46, -46, 66, 92}), drawn("wire-coil", copper)));
     art.item(ropeWithHook, Picture()
                                .add(drawn("rope-coil", painted(0xB08A50)), Point{-10, 6}, 0.8)
                                .add(drawn("meat-hook", iron, 60), Point{26, -24}));
