@@ -8,6 +8,31 @@ namespace vantorels::levels {
 
 using namespace art;
 
+namespace {
+
+// What a ring's button does, on its face: a turn one way or the other, or, for a ring of two places, a trade.
+Picture buttonMark(const std::vector<Point>& loop) {
+    if (loop.size() == 2) {
+        Picture trade;
+        for (const double side : {-1.0, 1.0}) {
+            const double y = 6 * side;
+            trade.stroke(line({-10 * side, y}, {6 * side, y}), ink, 3.5)
+                .fill(polygon({{13 * side, y}, {5 * side, y - 6}, {5 * side, y + 6}}), ink);
+        }
+        return trade;
+    }
+    // On the stage y runs down, so a loop that runs clockwise there has a positive sum.
+    double turning = 0;
+    for (std::size_t index = 0; index < loop.size(); ++index) {
+        const Point from = loop[index];
+        const Point to = loop[(index + 1) % loop.size()];
+        turning += from.x * to.y - to.x * from.y;
+    }
+    return Picture().icon(turning < 0 ? "anticlockwise-rotation" : "clockwise-rotation", around({}, 28), ink);
+}
+
+}  // namespace
+
 Fitting ringBoard(RingBoard board) {
     return [board = std::move(board)](Mount& mount) {
         const auto& puzzle = mount.puzzle<RingTurn>();
@@ -19,6 +44,7 @@ Fitting ringBoard(RingBoard board) {
         // allows.
         Point low = middle;
         Point high = middle;
+        std::vector<Picture> marks;
         for (std::size_t index = 0; index < board.rings.size(); ++index) {
             const RingBoard::Ring& ring = board.rings[index];
             const Point centre = middle + ring.centre;
@@ -41,6 +67,7 @@ Fitting ringBoard(RingBoard board) {
                 low = {std::min(low.x, place.x - around), std::min(low.y, place.y - around)};
                 high = {std::max(high.x, place.x + around), std::max(high.y, place.y + around)};
             }
+            marks.push_back(board.places.empty() ? buttonMark({}) : buttonMark(loop));
             const Path track = board.places.empty() ? circle(centre, ring.radius) : polygon(loop);
             tracks.stroke(track, ring.colour.base, board.size + 8)
                 .stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
@@ -57,7 +84,7 @@ Fitting ringBoard(RingBoard board) {
         for (int ring = 1; ring <= std::ssize(board.rings); ++ring) {
             Picture button;
             button.ball({}, 26, mount.trim, 2).ball({}, 21, board.rings[ring - 1].colour);
-            button.icon("clockwise-rotation", around({}, 28), ink);
+            button.add(marks[ring - 1]);
             mount.clip.put(button, puzzle.buttonName(ring)).at(middle + board.rings[ring - 1].button);
         }
         mount.hint = mount.goal;
