@@ -305,6 +305,8 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
     tap("m4zm25.emptyPlace");
     EXPECT_TRUE(place.glowing());
     wait(1s);
+    EXPECT_TRUE(place.glowing()) << "still lit for a glance";
+    wait(1s);
     EXPECT_FALSE(place.glowing());
 }
 

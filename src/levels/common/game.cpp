@@ -89,7 +89,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
-        if (event.target.name() == emptyPlaceName) pulse(scope_, event.target);
+        if (event.target.name() == emptyPlaceName) pulse(scope_, event.target, wantColour, refusalShows);
         zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];

@@ -77,8 +77,9 @@ void armTask(const Click& click, Board& board) {
 void armTask(const Drop& drop, Board& board) {
     // A target of its own lies over the empty place, and takes the tap.
     if (!drop.target.empty()) {
-        board.scope().onClick(targetOf(board, drop.target),
-                              [&board] { pulse(board.scope(), board.clip().find(emptyPlaceName)); });
+        board.scope().onClick(targetOf(board, drop.target), [&board] {
+            pulse(board.scope(), board.clip().find(emptyPlaceName), wantColour, refusalShows);
+        });
     }
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
         if (!among(drop.items, item) || !target.overlaps(carried)) return false;

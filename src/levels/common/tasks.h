@@ -20,11 +20,13 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // The flash of whatever says no: a refused drop, a tap on what may not move.
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
+// The light of a tapped place that waits for an item: it wants a thing, not a tap.
+inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
 // The light of an outline that has just come: the place wants one thing more.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 
-// Answers a tap on a place that waits for an item: its rim glows twice.
-// Two short flashes; with `holds`, the light then stays on until that time has passed since the first.
+// Answers a tap on a place that waits for an item: its rim glows twice. Two short flashes; with `holds`, the light then
+// stays on until that time has passed since the first.
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8),
            stage::Millis holds = stage::Millis{0});
 
