@@ -32,5 +32,22 @@ TEST_F(HolvaneLevel4, TheMusicBoxWaitsForBothHalvesOfTheDance) {
     EXPECT_TRUE(musicBoxOpensWith({"fan_read", "score_read"}));
 }
 
+// The mirrors say nothing while some still stand as they started; once every one has been turned, a setting left
+// short of the card's is refused once, and the card's own opens the door without a word against it.
+TEST_F(HolvaneLevel4, MirrorsLeftWrongAreRefusedOnceAllHaveTurned) {
+    resume("zoom4", "candle_set");
+    tap("sconce.A1");
+    wait(3s);
+    EXPECT_EQ(timesPlayed("refused"), 0) << "the last mirror has not turned yet";
+    tap("sconce.A3");
+    tap("sconce.A3");
+    wait(3s);
+    EXPECT_EQ(timesPlayed("refused"), 1) << "one refusal for the setting left standing";
+    tap("sconce.A2");
+    wait(3s);
+    EXPECT_TRUE(is("beams_met"));
+    EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level04

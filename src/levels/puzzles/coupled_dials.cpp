@@ -1,5 +1,7 @@
 #include "levels/puzzles/coupled_dials.h"
 
+#include <algorithm>
+
 namespace vantorels::levels {
 
 Layout CoupledRules::pressed(Layout layout, int button) const {
@@ -13,13 +15,27 @@ void CoupledDials::showGoal(const stage::Clip& clip) const {
 }
 
 void CoupledDials::play(Board& board) const {
-    Layout& layout = board.keep<Layout>(rules_.start);
+    struct State {
+        Layout layout;
+        std::vector<bool> turned;
+        int presses = 0;
+    };
+    State& state = board.keep<State>(State{rules_.start, std::vector<bool>(rules_.start.size()), 0});
     for (int button = 1; button <= std::ssize(rules_.groups); ++button) {
-        board.scope().onPress(board.clip()[buttonName(button)], [this, &board, &layout, button] {
+        board.scope().onPress(board.clip()[buttonName(button)], [this, &board, &state, button] {
             if (style_.clicks) board.playsound(board.sounds().click);
-            layout = rules_.pressed(layout, button);
-            show(board.clip(), layout);
-            if (rules_.solved(layout)) board.solve();
+            state.layout = rules_.pressed(state.layout, button);
+            for (const int dial : rules_.groups[button - 1]) state.turned.at(dial - 1) = true;
+            show(board.clip(), state.layout);
+            if (rules_.solved(state.layout)) {
+                board.solve();
+                return;
+            }
+            if (!style_.refusesAfter || std::ranges::find(state.turned, false) != state.turned.end()) return;
+            const int press = ++state.presses;
+            board.scope().after(*style_.refusesAfter, [&board, &state, press] {
+                if (state.presses == press) board.refuse(board.clip());
+            });
         });
     }
 }

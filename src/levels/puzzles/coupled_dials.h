@@ -1,6 +1,7 @@
 // Coupled dials: each button moves a whole group of dials one step on. Dials of two values are toggles.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "levels/common/play.h"
@@ -22,6 +23,9 @@ struct CoupledStyle {
     std::string button = "A";  // each followed by its number
     std::string dial = "n";
     bool clicks = false;  // every press sounds
+    // Once every dial has been turned, a setting left standing this long short of the goal is refused, so that a
+    // player who has set what they believe is right learns that it is not.
+    std::optional<Millis> refusesAfter;
 };
 
 class CoupledDials final : public Puzzle {

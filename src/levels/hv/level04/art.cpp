@@ -224,16 +224,20 @@ Prop floorRose() {
             .cavity = around({}, 120, 80)};
 }
 
-// A mirror of the wall, on a pivot: its silvered face and its dark wooden back, so that every way it turns differs.
+// A mirror of the wall, on a pivot: its silvered face and its dark wooden back, with a bold beam of light thrown from
+// the glass to one of the eight studs round its rim, so that every way it turns reads at a glance, even small.
 Symbols pivotMirrors() {
     Symbols faces;
     for (int turn = 0; turn < 8; ++turn) {
         Picture mirror;
         mirror.ball({}, 48, gold, 2.5).fill(circle({}, 40), rgb(0x1A1226));
+        for (int stud = 0; stud < 8; ++stud)
+            mirror.add(Picture().ball({0, -44}, stud == turn ? 6 : 3, stud == turn ? ivoryPaint : walnut, 1.5), Point{},
+                       1, 45.0 * stud);
         Picture glassBar;
-        glassBar.solid(box({-34, -10, 68, 12}, 4), moonSilver, 2)
-            .solid(svg("M-30 2H30Q30 20 0 22Q-30 20-30 2z"), walnut, 2)
-            .fill(polygon({{-8, -12}, {0, -40}, {8, -12}}), lamplight.faded(0.9));
+        glassBar.solid(box({-30, -6, 60, 12}, 4), moonSilver, 2)
+            .solid(svg("M-26 6H26Q26 20 0 22Q-26 20-26 6z"), walnut, 2)
+            .outlined(polygon({{-13, -6}, {0, -42}, {13, -6}}), lamplight, 3);
         mirror.add(glassBar, Point{}, 1, 45.0 * turn).ball({}, 5, gold);
         faces.push_back(mirror);
     }
@@ -411,7 +415,6 @@ Prop wardrobe() {
             .contents = inside,
             .leaves = {door(Side::Left), door(Side::Right)},
             .face = around({0, 10}, 250, 120),
-            .faceOnLeaf = false,
             .cavity = around({0, -40}, 120, 100),
             .trim = gold};
 }
@@ -556,6 +559,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                  Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),
                          coupledBoard({.buttons = {{0.2, 0.86}, {0.5, 0.86}, {0.8, 0.86}},
                                        .dials = {{0.2, 0.32}, {0.5, 0.32}, {0.8, 0.32}},
+                                       .size = 74,
                                        .faces = pivotMirrors()})
                              .in({-90, -60, 280, 190}))
                      .opensIn(2));
@@ -616,6 +620,7 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom6", games[0], 0.5, 86, chessTable(codes.jewels));
     scene.onFloor("zoom15", {640, 336}, 110, {dressingDoor(), keyhole()});
     scene.passage("main3", {640, 264}, Sign::Right, {600, 196, 80, 136});
+    art.screen("zoom15").passage("main3", {359, 270}, Sign::Up, {280, 110, 180, 280});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 

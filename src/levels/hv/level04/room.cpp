@@ -20,7 +20,7 @@ GapSlide floorRose() {
 // them, or the last one alone, by an eighth; when all three stand as the card beside them shows, the door springs open.
 CoupledDials mirrorBeams() {
     return CoupledDials({.groups = {{1, 2}, {2, 3}, {3}}, .values = {8, 8, 8}, .start = {1, 1, 1}, .goal = {2, 3, 4}},
-                        {.clicks = true});
+                        {.clicks = true, .refusesAfter = 1500ms});
 }
 
 // The lady's portrait over the bedroom fireplace, cut into nine: any two pieces change places.
@@ -65,7 +65,10 @@ std::vector<Screen> screens() {
             .hint(4),
         closeUp("zoom9", "main2").lying(candle, "candle"),
         closeUp("zoom10", "main2", "bed").click("curtains_open").gives(dressingKey).hint(5),
-        closeUp("zoom15", "main2", "ddoor").drop(dressingKey, "dressing_open").hint(6),
+        closeUp("zoom15", "main2", "ddoor")
+            .drop(dressingKey, "dressing_open")
+            .hint(6)
+            .leadsTo("main3", "dressing_open"),
 
         // The dressing room
         scene("main3").leadsTo("main2"),
