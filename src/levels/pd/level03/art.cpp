@@ -81,10 +81,23 @@ Picture telegraphFace(double radius, bool port, int order) {
     return face;
 }
 
-// A dial of the telegraph: its handle swings on to the next order at each tap.
+// A lit arrow round the rim of a face, from the order its handle stands at to the one that a tap swings it to: the
+// next order on, or from full ahead back over the top to full astern.
+Picture nextOrderArrow(double radius, int order) {
+    const double from = orderAngle(order);
+    const double to = order == orderCount ? orderAngle(1) : orderAngle(order + 1);
+    const double way = to > from ? 1 : -1;
+    const double along = radius + 4;
+    const Path bow = arc({}, along, from + way * 7, to - way * 9);
+    const Picture head = Picture().outlined(
+        polygon({{-way * 6, -along - 10}, {way * 12, -along}, {-way * 6, -along + 10}}), lemon.light, 2);
+    return Picture().stroke(bow, ink, 9).stroke(bow, lemon.light, 5).add(head, Point{}, 1, to - way * 9);
+}
+
+// A dial of the telegraph: each tap anywhere on it swings its handle one order on, as the arrow on its rim shows.
 ClipArt telegraphDial(bool port, double radius) {
     ClipArt clip(orderCount + 1);
-    clip.put(telegraphFace(radius, port, 0).hitArea(circle({}, radius + 10)));
+    clip.put(telegraphFace(radius, port, 0).hitArea(circle({}, radius + 16)));
     for (int order = 1; order <= orderCount; ++order) {
         ClipArt swing(4);
         swing.playsOnce()
@@ -92,6 +105,7 @@ ClipArt telegraphDial(bool port, double radius) {
             .at({}, 1, orderAngle(order == 1 ? 1 : order - 1))
             .move(1, 4, posed({}, 1, orderAngle(order)), Ease::QuadOut);
         clip.put(swing).on(order);
+        clip.put(nextOrderArrow(radius, order)).on(order).untouchable();
     }
     return clip;
 }
@@ -112,10 +126,6 @@ Fitting telegraphHandles(Code code) {
             mount.clip.put(telegraphDial(index == 0, radius), *lock.dial + std::to_string(index + 1))
                 .at(faces[index])
                 .startsOn(4);
-            // A curved arrow over each face says that a tap swings its handle on.
-            mount.clip.put(Picture().icon("clockwise-rotation", around({}, 34), brass.light))
-                .at(faces[index] + Point{radius * 0.9, -radius * 0.95})
-                .untouchable();
         }
         ClipArt shown(2);
         shown.put(veiledBadge(code.motif)).on(1);
