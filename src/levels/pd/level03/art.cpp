@@ -221,6 +221,13 @@ Picture matchboxPicture() {
     return Picture().add(box, {}, 1, -10);
 }
 
+// Where the matchbox is wanted: its own hollow, with its band, its anchor and the match on it in chalk.
+Picture matchboxPlace() {
+    const Picture chalk =
+        Picture().add(chalkedLines(svg("M-38-8H38M-38 8H38M26.5-40V-12"), 3)).add(chalkedIcon("anchor"), Point{}, 0.3);
+    return hollowFor(matchboxPicture()).add(chalk, Point{}, 1, -10);
+}
+
 Picture logbookPicture() {
     return Picture().fit(book(harbourNavy, gold).closed(), around({}, 96));
 }
@@ -595,7 +602,7 @@ void drawRecords(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), tool(Motion::Cut, twine())});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
-    scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, chalkedIcon("matchbox"))});
+    scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
     scene.onFloor("zoom12", {500, 470}, 120,
                   {drawers(oak.darker(0.1), brass), dials(codes.chest, {.form = DialStyle::Form::Knob})});
