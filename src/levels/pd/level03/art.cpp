@@ -286,13 +286,14 @@ Prop coatStand() {
     return {.body = stand, .face = around({48, -40}, 80, 120), .cavity = around({54, -40}, 90, 110)};
 }
 
-// The blotter on the desk: green leather in a brass frame, with an inkwell and a pen tray.
+// The blotter on the desk: green leather in a brass frame, blotted here and there, with an inkwell and a pen tray.
 Prop blotter() {
     Picture pad;
     pad.dropShadow(box({-210, -110, 420, 220}, 8), 4)
         .plate({-210, -110, 420, 220}, leather, 8)
         .plate({-190, -92, 380, 184}, recordsGreen, 4, 1.5)
-        .add(handwriting({-170, -70, 180, 90}, 4, ink.faded(0.25)))
+        .fill(ellipse(around({-120, -30}, 26, 14)), ink.faded(0.18))
+        .fill(ellipse(around({-40, 40}, 14, 9)), ink.faded(0.14))
         .solid(ellipse(around({150, -60}, 56, 30)), ebony, 2)
         .ball({150, -70}, 16, glass.darker(0.3), 1.5)
         .stroke(line({140, -80}, {176, -120}), ink, 3);
