@@ -468,8 +468,17 @@ Prop mastFoot() {
     Picture coiled;
     coiled.stroke(svg("M-20 150Q-60 130-100 150Q-60 170-20 150"), iron.dark, 3);
     for (int index = 0; index < 4; ++index) coiled.add(lamps[index], {-180.0 + index * 44, 150}, 0.34);
+    // Once the crank has done its work the halyard is wound round the winch's drum and runs taut up to the mast, and
+    // the winch's lamp burns green: the lamps are up, and the crank needs no more turning.
+    const Path halyard = polyline({{-118, 22}, {-24, -40}, {-4, -40}});
     Picture hoisted;
-    hoisted.stroke(line({0, -170}, {0, -30}), iron.dark, 3);
+    hoisted.stroke(line({0, -170}, {0, -30}), iron.dark, 3)
+        .stroke(circle({-125, 55}, 34), pine.dark, 9)
+        .stroke(circle({-125, 55}, 34), pine.light, 3)
+        .stroke(halyard, pine.dark, 6)
+        .stroke(halyard, pine.light, 2)
+        .glow(around({-66, 104}, 60), emerald.light.faded(0.6))
+        .ball({-66, 104}, 11, emerald, 2);
     for (int index = 0; index < 4; ++index)
         hoisted.glow(around({0, -150.0 + index * 36}, 50), lamplight.faded(0.4))
             .add(lamps[index], {0, -150.0 + index * 36}, 0.3);
