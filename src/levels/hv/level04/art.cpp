@@ -380,11 +380,16 @@ Prop vanityMirror(const Code& code) {
         .add(tube(ellipse(oval.inset(-8)), 18, gold))
         .fill(ellipse(oval), gradient({-160, -120}, {160, 120}, moonSilver.light, moonSilver.darker(0.35).base))
         .add(sheen(ellipse(oval)));
-    // Its reflection, mirrored as a mirror shows it.
     // The card itself, its plain back towards us, tucked into the frame's lower edge.
     body.add(Picture().solid(box({-70, -30, 140, 60}, 4), cardStock.darker(0.1), 2).add(flourish({}, 90, gold)),
              Point{0, 130}, 1, 4);
-    // Its reflection, mirrored as a mirror shows it.
+    // Its reflection, mirrored as a mirror shows it, with the stroke that the lady drew under her gems from the first
+    // to the last: it starts at a dot under the first and ends in a head under the last, so the order reads plain.
+    const Path stroke = line({88, 68}, {-80, 68});
+    body.stroke(stroke, ink, 8)
+        .stroke(stroke, deepRose.base, 4)
+        .ball({92, 68}, 7, deepRose, 2)
+        .outlined(polygon({{-78, 58}, {-98, 68}, {-78, 78}}), deepRose.base, 2);
     const Picture reflected = Picture().add(cluePart(code, {0, 1, 2, 3}), Pose{.scaleX = -1, .alpha = 0.9});
     return Prop{.body = body, .face = oval.inset(40), .cavity = oval.inset(40)}.showing(reflected);
 }
