@@ -138,7 +138,6 @@ Fitting telegraphHandles(Code code) {
 // The last entry of the logbook: the two orders rung down to the engines, each on a small face.
 Picture loggedOrders(const Code& code) {
     Picture page;
-    page.add(handwriting({-200, -140, 400, 34}, 2));
     page.add(telegraphFace(78, true, code.answer[0]), {-96, 6});
     page.add(telegraphFace(78, false, code.answer[1]), {96, 6});
     return page.add(motifBadge(code.motif), {0, 120}, 0.4);
