@@ -249,6 +249,36 @@ Fitting fuseSocket(const LevelArt& art) {
     };
 }
 
+// The computer reads a stick in the port at the front of its case. While it waits, its screen shows the stick
+// going down into that port; once in, the stick stays there, and the screen moves on to what the stick holds.
+Fitting drivePort(const LevelArt& art, const Item& drive) {
+    const Fitting port = [&art, drive](Mount& mount) {
+        inlay(0, 70).draw()(mount);
+        const Rect screen{-145, -136, 290, 160};
+        const Point arrow = screen.at(0.3, 0.76);
+        mount.clip
+            .put(Picture()
+                     .fit(art.picture(drive), around(screen.at(0.5, 0.3), 150, 60))
+                     .add(icon("plain-arrow", lemon),
+                          Pose{.x = arrow.x, .y = arrow.y, .scaleX = 0.4, .scaleY = 0.4, .rotation = 40}))
+            .during(mount.rest, mount.rest)
+            .untouchable();
+    };
+    return port.in(around({-96, 103}, 150, 40)).kept();
+}
+
+// The button on the computer's screen, which goes as the screen lights up with what it called up.
+Fitting screenButton() {
+    return [](Mount& mount) {
+        ClipArt button(mount.clip.frameCount());
+        Mount onScreen = mount.onto(button);
+        bigButton().draw()(onScreen);
+        mount.acted = onScreen.acted;
+        mount.hint = onScreen.hint;
+        mount.clip.put(button).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
+    };
+}
+
 // ---- The dam road
 
 void drawRoad(LevelArt& art) {
@@ -395,7 +425,9 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom27", consoles[0], 0.32, 56,
              {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
     scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(painted(0x2F4F7A), steel), dials(codes.console28)});
-    scene.on("zoom29", consoles[0], 0.74, 60, {computer(painted(0xCFC6AC)), Fitting{}, inlay(), Fitting{}});
+    Prop pc = computer(painted(0xCFC6AC));
+    pc.faceOnLeaf = false;  // the stick stays in its port when the screen lights up
+    scene.on("zoom29", consoles[0], 0.74, 60, {pc, Fitting{}, drivePort(art, blackDrive), screenButton()});
     scene.on("zoom31", consoles[0], 0.93, 50, {drawers(steel), dials(codes.drawer31)});
     scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
     scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
