@@ -299,25 +299,53 @@ void drawRoad(LevelArt& art) {
                   .dressing = front,
                   .lamps = Picture().add(streetLamp(lamplight), {600, 356}, 0.9)}));
 
-    // The tunnel gate, snowed up; the car tows it half open and the charge blows the drift away.
+    // The tunnel gate, shut and snowed up. As the car's kit warms the drift, a pocket thaws in it where the charge
+    // goes; the charge freezes the shutter through, and it falls flat on its face, frosted, as the drift blows away.
     const Rect gate = around({0, 0}, 300, 300);
+    const Picture shutter = rollerShutter(steel.darker(), gate.w, gate.h);
+    Picture frosted = Picture().add(shutter).fill(box(shutter.bounds(), 4), iceBlue.light.faded(0.45));
+    for (const double x : {-110.0, -40.0, 30.0, 100.0})
+        frosted.stroke(svg("M" + std::to_string(x) + " -150l14 60l-20 50l18 70"), paper.light, 3);
+    frosted.icon("snowflake-2", around({0, 0}, 90), paper.light.faded(0.8));
     const Prop tunnel{.body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
-                      .leaves = {{.picture = rollerShutter(steel.darker(), gate.w, gate.h),
-                                  .hinge = gate.at(0.5, 0),
-                                  .open = Pose{.scaleY = 0.08}},
-                                 {.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
+                      .leaves = {{.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
                                   .hinge = gate.at(0.5, 1),
-                                  .open = Pose{.alpha = 0}}},
+                                  .open = Pose{.alpha = 0}},
+                                 {.picture = shutter,
+                                  .hinge = gate.at(0.5, 1),
+                                  .open = Pose{.scaleY = -0.3},
+                                  .reverse = frosted,
+                                  .ease = Ease::QuadIn}},
                       .face = around({0, 90}, 200, 110),
                       .cavity = gate.inset(30),
                       .trim = steel};
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, Fitting{}, inlay()});
+    // The pocket that thaws in the drift as the kit warms it, and stays for the charge.
+    const Fitting thaw = Fitting([](Mount& mount) {
+                             const Point at = mount.area.centre();
+                             mount.acted = mount.end - 2;
+                             mount.clip
+                                 .put(Picture()
+                                          .solid(ellipse(around({0, 6}, 150, 92)), iceBlue.darker(0.25), 1.5)
+                                          .solid(ellipse(around({0, 14}, 120, 64)), iceBlue.darker(0.5), 0))
+                                 .at(at)
+                                 .from(mount.first)
+                                 .fadeIn(mount.first, mount.acted);
+                             mount.clip.put(Picture().glow(around({}, 240, 160), lamplight.faded(0.8)))
+                                 .at(at)
+                                 .from(mount.first)
+                                 .fadeIn(mount.first, (mount.first + mount.acted) / 2)
+                                 .fadeOut((mount.first + mount.acted) / 2, mount.acted);
+                         }).kept();
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay()});
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    const Prop stone{.body = Picture().solid(ellipse(around({0, 110}, 260, 40)), snowdrift.darker(0.1), 0),
+    // Pushed, the stone slides aside and lies there; the snow keeps the hollow it lay in.
+    const Prop stone{.body = Picture()
+                                 .solid(ellipse(around({0, 0}, 260, 44)), snowdrift.darker(0.25), 0)
+                                 .stroke(ellipse(around({0, -4}, 250, 36)), snowdrift.lighter(0.2).base, 3),
                      .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
-                                 .hinge = {0, 60},
-                                 .open = Pose{.x = 260, .rotation = 90, .alpha = 0}}},
+                                 .hinge = {0, 0},
+                                 .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
                      .cavity = around({0, 40}, 160, 80)};
     scene.onFloor("stonez1", {250, 470}, 80, stone);
