@@ -410,7 +410,11 @@ void drawHall(LevelArt& art, const Codes& codes) {
                                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
                                                    .icon("wire-coil", around({64, 0}, 50), ruby)
                                                    .icon("wire-coil", around({118, 0}, 50), sapphire))});
-    scene.onFloor("zoom11", {680, 470}, 70, pegboard(pine, false));
+    // The spanner hangs by its jaw from the one hook in the middle of a dark board, so that it stands out as a thing
+    // of its own.
+    Prop toolBoard = pegboard(painted(0x34413C), false);
+    toolBoard.body.add(tube(svg("M0-112v66q0 12 12 6"), 6, steel)).ball({0, -112}, 7, steel, 1);
+    scene.onFloor("zoom11", {668, 456}, 84, toolBoard);
     scene.onWall("zoom62", {60, 180}, 50, note(paper).showing(clueRow(codes.levers20)));
     scene.onWall(
         "zoom63", {660, 180}, 50,
