@@ -40,17 +40,18 @@ Picture counterFace(int count, int goal) {
                      {.size = 20, .color = rgb(0xE8E0B0), .bold = true});
 }
 
-// The lamp that says whether the panel has its chip: dark under the chip's veiled badge until the chip sits in its
-// slot, then lit beside the badge.
+// The lamp that says whether the panel has its chip, on a strip beside the panel: dark under the chip's veiled badge
+// until the chip sits in its slot, then lit below the badge.
 ClipArt chipLamp() {
     const Picture motif = icon("circuitry", silver);
     const auto face = [&motif](bool lit) {
-        Picture lamp = Picture().plate(around({}, 150, 50), ebony.darker(0.2), 8, 1.5);
-        lamp.fit(lit ? motifBadge(motif) : veiledBadge(motif), around({-36, 0}, 42, 42));
+        Picture lamp = Picture().plate(around({}, 64, 150), ebony.darker(0.2), 8, 1.5);
+        lamp.stroke(line({-34, 0}, {-60, 0}), copper.base, 4);
+        lamp.fit(lit ? motifBadge(motif) : veiledBadge(motif), around({0, -36}, 46, 46));
         if (lit)
-            lamp.ball({34, 0}, 14, emerald, 1.2).glow(around({34, 0}, 56, 56), emerald.light.faded(0.5));
+            lamp.ball({0, 36}, 16, emerald, 1.2).glow(around({0, 36}, 60, 60), emerald.light.faded(0.5));
         else
-            lamp.ball({34, 0}, 14, emerald.darker(0.7), 1.2).stroke(line({20, 0}, {48, 0}), ink, 2);
+            lamp.ball({0, 36}, 16, emerald.darker(0.7), 1.2).stroke(line({-14, 36}, {14, 36}), ink, 2);
         return lamp;
     };
     return flipbook({face(false), face(true)});
@@ -138,7 +139,7 @@ Fitting tallyBoard() {
             mount.clip.put(flipbook(counts), ColourTally::counter(colour)).at(area.at(x, 0.12), scale);
             mount.clip.put(Picture().icon(tint.sign, around(area.at(x, 0.93), 24 * scale), tint.material));
         }
-        mount.clip.put(chipLamp(), std::string(ColourTally::chipLamp)).at(area.at(0.5, -0.06), scale).untouchable();
+        mount.clip.put(chipLamp(), std::string(ColourTally::chipLamp)).at(area.at(1.15, 0.45), scale).untouchable();
         Picture goal = Picture().recess(area, painted(0x2E3A36), 10);
         for (int colour = 0; colour < 4; ++colour)
             goal.add(counterFace(ColourTally::goal[colour], ColourTally::goal[colour]),
