@@ -68,13 +68,16 @@ Picture drawStop() {
         .fill(circle({34, 0}, 6), ink.faded(0.5));
 }
 
-// The long wooden lever that pumps the organ's bellows, with its iron eye.
+// The short, stout lever that pumps the organ's bellows: a turned oak grip at one end, bound in iron, and a flat iron
+// tongue at the other that goes into its socket. Nothing on it is hooked or ringed, so it cannot pass for the pole.
 Picture pumpLever() {
     return Picture()
-        .roller(box({-60, -8, 110, 16}, 7), oak, 1.6)
-        .roller(box({-70, -11, 28, 22}, 9), oak.darker(0.25), 1.6)
-        .stroke(circle({56, 0}, 12), ink, 9)
-        .stroke(circle({56, 0}, 12), nightIron.base, 6);
+        .roller(box({-40, -11, 84, 22}, 6), oak, 1.6)
+        .ball({-52, 0}, 17, oak.darker(0.2))
+        .fill(box({-30, -12, 7, 24}), nightIron.base)
+        .fill(box({20, -12, 7, 24}), nightIron.base)
+        .roller(box({42, -7, 30, 14}, 2), nightIron, 1.6)
+        .fill(circle({60, 0}, 3.5), ink);
 }
 
 // A bell rope: its woollen grip striped red and white, and a coil of rope above it.
@@ -85,16 +88,21 @@ Picture bellPull() {
     return rope;
 }
 
-// A window pole: a long ash staff with a brass hook at its head.
+// A window pole: a long, slim ash staff with a brass crook at its head, open like a shepherd's, to catch a ring.
+const Path poleCrook = svg("M58-4Q78-6 80-26Q80-44 64-44Q52-42 54-30");
+
 Picture hookedPole() {
-    const Path hook = svg("M44-46Q60-58 52-70Q44-78 36-68");
     return Picture()
-        .roller(box({-54, -6, 96, 12}, 6), pine.darker(0.1), 1.6)
-        .stroke(svg("M38-6Q44-30 44-46"), ink, 9)
-        .stroke(svg("M38-6Q44-30 44-46"), brass.base, 6)
-        .stroke(hook, ink, 9)
-        .stroke(hook, brass.base, 6)
-        .roller(box({32, -9, 14, 18}, 4), brass, 1.4);
+        .roller(box({-78, -5, 140, 10}, 5), pine.darker(0.1), 1.4)
+        .roller(box({-82, -6, 10, 12}, 3), brass, 1.2)
+        .stroke(poleCrook, ink, 10)
+        .stroke(poleCrook, brass.base, 7)
+        .roller(box({54, -6, 12, 12}, 3), brass, 1.2);
+}
+
+// Where the pole goes on the shutter: the hollow of the pole, its crook chalked in, so that it reads as the pole.
+Picture poleHollow() {
+    return hollowFor(hookedPole()).add(chalkedLines(poleCrook, 3));
 }
 
 // The sexton's tally stick: a hazel rod notched along one side.
@@ -207,7 +215,7 @@ Prop roseWindow() {
     return {.body = body,
             .contents = compartment(around({0, 157}, 150, 22), ebony),
             .leaves = {fading(shutter)},
-            .face = around({40, 108}, 160, 60),
+            .face = around({-50, 108}, 160, 60),
             .cavity = around({0, 140}, 150, 50)};
 }
 
@@ -366,6 +374,10 @@ Prop bellBeam() {
         .stroke(circle({170, 20}, 27), ink.faded(0.6), 3)
         .solid(circle({170, 20}, 8), nightIron, 1.5)
         .add(timber({-150, 104, 250, 62}, chapelOak.darker(0.1), 2));
+    // Under the wheel the rope's place waits from the first, a hollow with a chalk line up to the groove, so that the
+    // bells coming right later only wakes it and brings nothing new to take.
+    body.add(chalkedLines(svg("M170 47V56"), 3))
+        .add(Picture().fit(hollowFor(bellPull()), around({170, 80}, 73.6, 73.6)));
     const Picture lid = Picture().plate({-156, 98, 262, 20}, chapelOak.lighter(0.1), 3);
     return {.body = body,
             .contents = compartment({-140, 112, 230, 48}, wine.darker(0.4)),
@@ -496,7 +508,8 @@ Subject roseSubject() {
                               {{across, radius / 2 + 6}, radius, 300, {120, 90}, glassBlue},
                               {{-across, radius / 2 + 6}, radius, 60, {-120, 90}, glassGreen}},
                     .size = 30};
-    return Subject(roseWindow(), inlay(0, 110), Fitting(ringBoard(board)).in(around({0, -20}, 212, 212)).kept())
+    return Subject(roseWindow(), inlay(0, 150, poleHollow()),
+                   Fitting(ringBoard(board)).in(around({0, -20}, 212, 212)).kept())
         .opensIn(1);
 }
 
@@ -594,7 +607,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {178, 170}, 100, pipeTower(codes.reliquary, {0, 1}));
     scene.onWall("zoom12", {540, 170}, 100, pipeTower(codes.reliquary, {2, 3}));
     scene.onFloor("zoom8", {359, 400}, 150,
-                  {organConsole(), hollows({{0.04, 0.2}, {0.9, -0.613}}, 0, 70),
+                  {organConsole(), Fitting(hollows({{0.04, 0.2}, {0.9, -0.613}}, 0, 70)).kept(),
                    keyBoard(codes.tune, {.columns = 7, .keys = ivory, .lamps = true})});
     scene.add(organBench(), {359, 430}, 0.6);
     scene.add(candles(), {300, 292}, 0.6);
