@@ -378,6 +378,8 @@ Prop bellBeam() {
     // bells coming right later only wakes it and brings nothing new to take.
     body.add(chalkedLines(svg("M170 47V56"), 3))
         .add(Picture().fit(hollowFor(bellPull()), around({170, 80}, 73.6, 73.6)));
+    // The box's front bears a brass plate with a bell on it: it is the bells that open it.
+    body.ball({-25, 146}, 17, brass).add(bell(22, bronze.darker(0.3)), {-25, 140});
     const Picture lid = Picture().plate({-156, 98, 262, 20}, chapelOak.lighter(0.1), 3);
     return {.body = body,
             .contents = compartment({-140, 112, 230, 48}, wine.darker(0.4)),
