@@ -115,6 +115,19 @@ Fitting bridgesBoard() {
                                 .glow(around({}, piece + 30), gold.light.faded(0.5))
                                 .stroke(circle({}, piece / 2 + 7), gold.light, 5)
                                 .stroke(circle({}, piece / 2 + 11), ink.faded(0.4), 2);
+        // A rust ring, the cart's own colour, broken like a chalk dash line, round a piece that waits at the far end of
+        // its bridge: the cart must first go over empty to fetch it. An empty cart beside it says that it rides bare.
+        Picture fetch = Picture().glow(around({}, piece + 26), rust.light.faded(0.45));
+        for (int dash = 0; dash < 8; ++dash) {
+            const Path stroke = arc({}, piece / 2 + 8, 45.0 * dash + 8, 45.0 * dash + 37);
+            fetch.stroke(stroke, ink.faded(0.5), 8).stroke(stroke, rust.light, 5);
+        }
+        fetch.add(Picture()
+                      .plate(around({}, 22, 14), rust, 4, 1)
+                      .ball({-7, 8}, 4, iron)
+                      .ball({7, 8}, 4, iron)
+                      .stroke(line({-9, -4}, {9, -4}), ink.faded(0.5), 2),
+                  Point{piece / 2 + 4, -piece / 2 - 4}, 0.8);
         for (int number = 1; const BridgeRules::Bridge& bridge : rules.bridges) {
             const Point outer = places[bridge.outer - 1];
             const Point hub = places[bridge.hub - 1];
@@ -136,7 +149,8 @@ Fitting bridgesBoard() {
             way.put(flipbook({cartAt(hub, outer), cartAt(outer, hub)}), WheelBridges::cart);
             mount.clip.put(way, WheelBridges::bridgeName(number));
             mount.clip
-                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer)}),
+                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer), Picture().add(fetch, hub),
+                               Picture().add(fetch, outer)}),
                      WheelBridges::wayName(number++))
                 .untouchable();
         }
@@ -152,12 +166,16 @@ Fitting bridgesBoard() {
         Picture board = ground;
         for (std::size_t place = 0; place < places.size(); ++place)
             board.add(faces[rules.start[place] - 1], places[place], piece / 100);
+        // The carts start at the hub: a move that carries a piece has one there, and the outer end empty.
         for (int number = 1; number <= std::ssize(rules.bridges); ++number) {
-            if (!rules.movable(rules.start, number)) continue;
-            const Point outer = places[rules.bridges[number - 1].outer - 1];
-            const Point hub = places[rules.bridges[number - 1].hub - 1];
+            const BridgeRules::Bridge& bridge = rules.bridges[number - 1];
+            if (!rules.movable(rules.start, number) || rules.start[bridge.hub - 1] == rules.empty) continue;
+            const Point outer = places[bridge.outer - 1];
+            const Point hub = places[bridge.hub - 1];
             const Point at = hub + (outer - hub) * 0.42;
             board.add(lit, outer).add(chalkArrow(hub, outer)).plate(around(at, 22, 14), rust, 4, 1);
+            // The piece rides the cart, half way over.
+            board.add(faces[rules.start[bridge.hub - 1] - 1], at + Point{0, -14}, piece * 0.8 / 100);
             mount.hint = Picture().within(box(around(at, 400, 290), 12), board);
             break;
         }

@@ -78,7 +78,10 @@ void WheelBridges::play(Board& board) const {
     // Each bridge that can move lights the end that its cart goes to.
     const auto showWays = [this, &board, &now, bridges] {
         for (int bridge = 1; bridge <= bridges; ++bridge) {
-            const int lit = !rules_.movable(now.layout, bridge) ? 1 : now.carts[bridge - 1] ? 2 : 3;
+            const BridgeRules::Bridge& way = rules_.bridges[bridge - 1];
+            const bool atOuter = now.carts[bridge - 1];
+            const bool bare = now.layout[(atOuter ? way.outer : way.hub) - 1] == rules_.empty;
+            const int lit = !rules_.movable(now.layout, bridge) ? 1 : (atOuter ? 2 : 3) + (bare ? 2 : 0);
             board.clip()[wayName(bridge)].gotoAndStop(lit);
         }
     };
@@ -131,15 +134,21 @@ void WheelBridges::play(Board& board) const {
             const Clip piece = tile(board, fromOuter ? way.outer : way.hub);
             const Clip goal = tile(board, fromOuter ? way.hub : way.outer);
             const Point home = piece.position();
+            const Point cartHome = cartClip.position();
             board.enablefalse();
-            // The piece rides on the cart: its own place empties as it leaves, the far one fills as it arrives.
+            // The piece rides on the cart: its own place empties as it leaves, the far one fills as it arrives. An
+            // empty cart rolls over bare, with nothing moving beside it.
             if (load != rules_.empty) {
                 piece.raise();
                 board.scope().tween(piece, {.position = goal.position(), .time = cartTime});
             }
-            cartClip.gotoAndStop(fromOuter ? 1 : 2);
-            board.scope().after(cartTime, [&board, piece, home, check] {
+            const Point step = (goal.position() - home) * 0.16;
+            board.scope().tween(cartClip, {.position = cartHome + step, .time = cartTime});
+            board.scope().onEnd([cartClip, cartHome] { cartClip.setPosition(cartHome); });
+            board.scope().after(cartTime, [&board, piece, home, cartClip, cartHome, fromOuter, check] {
                 piece.setPosition(home);
+                cartClip.setPosition(cartHome);
+                cartClip.gotoAndStop(fromOuter ? 1 : 2);
                 board.enabletrue();
                 check();
             });
