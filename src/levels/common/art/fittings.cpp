@@ -227,7 +227,7 @@ const Picture& nailHead() {
 
 Fitting knockedLoose(const Material& material, Picture drawn) {
     return [material, drawn = std::move(drawn)](Mount& mount) {
-        const Picture plate = fastenedPlate(material, {});
+        const Picture plate = fastenedPlate(material, Picture().ball({}, 7, ebony));
         Pose place = fitting(plate.bounds(), mount.area);
         if (place.scaleX > 1) place = posed(mount.area.centre() - plate.bounds().centre());
         // The hammer's two blows land at the second and the fourth of its poses.
@@ -236,26 +236,28 @@ Fitting knockedLoose(const Material& material, Picture drawn) {
         const int secondBlow = mount.first + 3 * each;
         const int gone = std::min(mount.acted + 4, mount.end);
 
-        // Where the plate was: its four holes, and the unweathered patch that it kept from the light.
-        Picture scar =
-            Picture().fill(box(fastened, 8), paper.light.faded(0.3)).stroke(box(fastened, 8), ink.faded(0.35), 2);
+        // Where the plate was: only its four nail holes, so that nothing like the plate is left there.
+        Picture scar;
         for (int corner = 0; corner < 4; ++corner)
             scar.ball(fastenerAt(corner), 7, ebony).stroke(circle(fastenerAt(corner), 9), ink.faded(0.5), 2);
         mount.clip.put(scar).at(place).from(secondBlow).fadeIn(secondBlow, gone);
 
-        // After the first blow the plate hangs from its right-hand screws; after the second it drops away.
+        // After the first blow the plate hangs from its right-hand nails; after the second it drops off and lies
+        // aside at the foot of the face, its holes empty, so that it is plainly off.
         Pose sagging = place;
         sagging.rotation = -7;
         sagging.y += 6;
         Pose fallen = place;
-        fallen.rotation = -24;
-        fallen.y += 90;
-        fallen.alpha = 0;
+        fallen.rotation = -16;
+        fallen.x += mount.area.w * 0.4;
+        fallen.y += mount.area.h * 0.44;
+        fallen.scaleX *= 0.7;
+        fallen.scaleY *= 0.7;
         mount.clip.put(plate)
             .at(place)
             .move(firstBlow, firstBlow + 3, sagging, Ease::QuadOut)
             .move(secondBlow, gone, fallen, Ease::QuadIn)
-            .until(gone - 1);
+            .untouchable();
         for (int corner = 0; corner < 4; ++corner) {
             const bool left = corner % 2 == 0;
             const int blow = left ? firstBlow : secondBlow;

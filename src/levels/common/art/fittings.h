@@ -49,9 +49,10 @@ Fitting magnified(art::Picture clue);
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);
-// A plate wedged on by four nails, for a hammer: each blow knocks two of them out, the plate sags and then drops away,
-// and its nail holes stay where it was. Keep it so that they stay through the next phase. The hammer's chalk outline is
-// drawn on the plate, `place` if given, and a tap on it makes its rim pulse, so that the plate says what knocks it off.
+// A plate wedged on by four nails, for a hammer: each blow knocks two of them out, the plate sags and then drops off to
+// lie aside at the face's foot, and its nail holes stay where it was. Keep it so that they stay through the next phase.
+// The hammer's chalk outline is drawn on the plate, `place` if given, and a tap on it makes its rim pulse, so that the
+// plate says what knocks it off.
 Fitting knockedLoose(const art::Material& plate = art::steel, art::Picture place = {});
 art::Picture planks(const art::Material& wood = art::pine);
 art::Picture ropes();
