@@ -140,6 +140,18 @@ Fitting shutterAndButton(const Material& metal) {
     };
 }
 
+// A fitting drawn over one part of the face, given in fractions of it, which stays through the phases after it: as
+// the stool set down on the floor before the door, or the first of two locks, left open.
+Fitting keptOn(const Fitting& fitting, Rect part) {
+    return Fitting([fitting, part](Mount& mount) {
+               const Rect face = mount.area;
+               mount.area = Rect{face.x + face.w * part.x, face.y + face.h * part.y, face.w * part.w, face.h * part.h};
+               fitting.draw()(mount);
+               mount.area = face;
+           })
+        .kept();
+}
+
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
@@ -243,7 +255,10 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), toolFor(art, Motion::Reach, tong)});
     scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), placeOf(art, slideMagnet)});
     scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
-    scene.onFloor("zoom42", {305, 470}, 80, {crate(driftwood, iron), inlay(), toolFor(art, Motion::Pour, sandPot)});
+    // Two locks: the copper key turns in the left one and stays there, the sand goes into the right one.
+    scene.onFloor("zoom42", {305, 470}, 80,
+                  {crate(driftwood, iron), keptOn(keyhole(), {0, 0, 0.5, 1}),
+                   keptOn(toolFor(art, Motion::Pour, sandPot), {0.5, 0, 0.5, 1})});
     scene.onFloor("zoom41", {610, 370}, 170,
                   {Prop{.body = Picture().add(vintageCar(rust), {}, 1.38),
                         .face = around({50, -10}, 160, 80),
@@ -252,16 +267,20 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
 }
 
 void drawMainRoom(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", cabin({.accent = rust, .light = firelight}));
+    const Place room = cabin({.accent = rust, .light = firelight});
+    ScreenArt& scene = art.scene("main2", room);
     const auto shelf = scene.add(wallShelf(oak, 150), {170, 150});
     const auto table = scene.add(roundTable(oak), {430, 470}, 0.8);
     scene.add(fireplace(fieldstone, true), {600, 340}, 0.7);
 
-    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), inlay()});
+    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 0.6, 0.8, 0.46})});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
+    // Up close, the seat of the stool that it is reached from stands at the foot of the view.
+    const Picture stoolBelow = Picture().add(room.wall).add(art.picture(stool), {359, viewRect.h + 30}, 3.2);
     scene.onWall(
         "zoom14", {330, 110}, 60,
-        {vent(steel), knockedLoose(steel, placeFor(art, hammer)).kept(), toolFor(art, Motion::Reach, fishingRod)});
+        Subject(vent(steel), knockedLoose(steel, placeFor(art, hammer)).kept(), toolFor(art, Motion::Reach, fishingRod))
+            .against(stoolBelow));
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
