@@ -22,7 +22,9 @@ inline constexpr Point rodHook{40, 28};
 
 // ---- boards_art.cpp
 
+// The rings' goal is seen in the mirror, whose frame bears this motif, as does the goal's card.
 Fitting ringBoard();
+art::Picture mirrorMotif();
 Fitting bridgesBoard();
 // The goal of the twin disks is engraved on the plate, which bears this motif, as does the disks' goal card.
 Fitting disksBoard(const art::Picture& motif);

@@ -60,6 +60,10 @@ Picture plateMotif() {
     return icon("triquetra", iron);
 }
 
+Picture mirrorMotif() {
+    return icon("mirror-mirror", gold.darker(0.2));
+}
+
 Fitting ringBoard() {
     std::vector<Point> places = onACircle(8, 0.43);
     for (const Point place : onACircle(8, 0.30)) places.push_back(place);
@@ -67,7 +71,14 @@ Fitting ringBoard() {
     places.push_back({0.5, 0.5});
     Symbols faces = counters(iconSymbols({"fishing-hook", "oak-leaf", "sun"}, {sapphire, emerald, amber}), silver);
     faces.emplace_back();
-    return tileBoard({.faces = faces, .places = places, .size = 44, .ground = lakeBlue.darker(0.5)});
+    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 44, .ground = lakeBlue.darker(0.5)});
+    // The goal is what the mirror shows once it is clean: until then its card bears the mirror's badge, veiled, and
+    // the goal that the mirror shows bears it too.
+    return [board](Mount& mount) {
+        board.draw()(mount);
+        mount.badge = veiledBadge(mirrorMotif());
+        mount.goal.fit(motifBadge(mirrorMotif()), around(mount.goal.bounds().at(0, 0) + Point{34, 34}, 60));
+    };
 }
 
 Fitting bridgesBoard() {

@@ -130,9 +130,10 @@ void drawItems(LevelArt& art) {
                           .solid(svg("M-28-40H20L14-14H-22z"), steel.lighter(), 1.5));
     art.item(photoKey, key(brass, Bow::Heart));
     art.item(bowlSymbol, tile(Outline::Triangle, ruby, "heron"));
-    art.item(
-        mirror,
-        Picture().plate(around({}, 70, 90), gold, 30, 2).solid(ellipse(around({}, 54, 74)), silver.lighter(0.2), 1));
+    art.item(mirror, Picture()
+                         .plate(around({}, 70, 90), gold, 30, 2)
+                         .solid(ellipse(around({}, 54, 74)), silver.lighter(0.2), 1)
+                         .fit(motifBadge(mirrorMotif()), around({0, 0}, 40)));
     art.item(fishingRod, fishingRodPicture());
     art.item(stool, Picture()
                         .roller(ellipse(around({0, -26}, 80, 22)), pine, 1.5)
