@@ -66,8 +66,13 @@ Picture innerLines(const Item& item) {
     if (item.id == lever.id)
         return Picture().add(Picture().add(chalked(circle({0, -42}, 15))).add(chalked(line({0, -24}, {0, 36}))),
                              Pose{.rotation = 45});
-    if (item.id == musicPlate.id)
-        return Picture().add(chalked(circle({}, 36))).add(chalked(circle({}, 24))).add(chalked(circle({}, 12)));
+    // The record's fine grooves and its label with a note on it, so that it reads as no roll of tape.
+    if (item.id == musicPlate.id) {
+        Picture record;
+        for (const double groove : {41.0, 36.0, 31.0, 26.0})
+            record.stroke(circle({}, groove), ink.faded(0.4), 2.5).stroke(circle({}, groove), rgb(0xEEE2C0), 1.2);
+        return record.add(chalked(circle({}, 17))).add(chalkedIcon("musical-notes"), Pose{0, 0, 0.22, 0.22});
+    }
     if (item.id == tape.id) return Picture().add(chalked(circle({}, 33))).add(chalked(circle({}, 18)));
     // The rod's reel, its line and the hook at its end, so that it reads as no bar or crowbar.
     if (item.id == fishingRod.id)
@@ -199,10 +204,32 @@ Prop bigPicture(const Picture& thing, double scale, const Rect& cavity) {
     return {.body = Picture().add(thing, {}, scale), .cavity = cavity};
 }
 
+// A block of ice on the bucket: a clear blue cube, lit on its top, shaded on its side, with cracks and bubbles
+// inside and frost along its edges, in a breath of cold.
 Prop iceBucket() {
     Prop bucketOfIce = bucket(steel);
-    bucketOfIce.body.plate(around({0, -150}, 150, 96), painted(0xCFE8F0), 14, 2)
-        .stroke(svg("M-50-170l30 20l24-30M10-140l30-24"), painted(0xF4FBFF).light, 3);
+    const Color frost = rgb(0xF4FBFF);
+    const Path front = box(Rect{-72, -180, 118, 78}, 6);
+    const Path top = polygon({{-72, -180}, {46, -180}, {72, -200}, {-46, -200}});
+    const Path side = polygon({{46, -180}, {72, -200}, {72, -124}, {46, -102}});
+    Picture ice;
+    ice.glow(around({0, -150}, 230, 150), rgb(0xCFEFFF).faded(0.35))
+        .fill(front, rgb(0x9CCFE4).faded(0.72))
+        .fill(side, rgb(0x6FA8C4).faded(0.78))
+        .fill(top, rgb(0xE2F5FC).faded(0.9))
+        .glow(around({-20, -150}, 70, 44), frost.faded(0.5));
+    // The cracks and the facets that catch the light inside it.
+    ice.stroke(svg("M-60-170L-30-146L-38-118M-30-146L10-156L30-128M10-156L22-176"), frost.faded(0.75), 2)
+        .stroke(svg("M52-170L66-150L58-128"), frost.faded(0.6), 2);
+    for (const Point bubble : {Point{-48, -126}, Point{-6, -132}, Point{28, -116}, Point{-20, -168}})
+        ice.stroke(circle(bubble, 3.5), frost.faded(0.8), 1.5);
+    for (const Path& edge : {front, top, side}) ice.stroke(edge, ink.faded(0.25), 3).stroke(edge, frost, 1.5);
+    // Frost lies thick along the top edges and in the corners.
+    for (double x = -66; x <= 40; x += 13) ice.fill(circle({x, x / 40 - 181}, 3.2), frost);
+    for (const Point flake : {Point{-70, -104}, Point{-64, -108}, Point{44, -104}, Point{70, -198}, Point{62, -194},
+                              Point{-44, -198}, Point{72, -128}})
+        ice.fill(circle(flake, 3.5), frost);
+    bucketOfIce.body.add(ice);
     return bucketOfIce;
 }
 
