@@ -39,7 +39,7 @@ TEST_F(SecondWant, LightsUpForAWhileAfterTheFirstHasGoneIn) {
     wait(100ms);
     const stage::Clip outline = gameMc["box"].find("emptyPlace");
     EXPECT_TRUE((outline ? outline : gameMc["box"]).glowing());
-    wait(2s);
+    wait(3s);
     EXPECT_FALSE(gameMc["box"].glowing() || (outline && outline.glowing()));
 }
 

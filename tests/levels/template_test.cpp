@@ -231,7 +231,7 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
     EXPECT_TRUE(gameMc["m2zm3"].glowing() && slot.glowing()) << "the no stays in sight a while, on place and item";
-    wait(1s);
+    wait(2s);
     EXPECT_FALSE(gameMc["m2zm3"].glowing() || slot.glowing());
     EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
 
@@ -306,7 +306,7 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
     EXPECT_TRUE(place.glowing());
     wait(1s);
     EXPECT_TRUE(place.glowing()) << "still lit for a glance";
-    wait(1s);
+    wait(2s);
     EXPECT_FALSE(place.glowing());
 }
 

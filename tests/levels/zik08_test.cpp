@@ -144,7 +144,7 @@ TEST_F(Zik08, APortraitThatIsNotJoinedToTheChosenOneFlashesRedAndStays) {
     EXPECT_TRUE(gameMc["puzz12.i3"].glowing()) << "the refusal is seen, not only heard";
     wait(1s);
     EXPECT_TRUE(gameMc["puzz12.i3"].glowing()) << "and still seen a moment later";
-    wait(1s);
+    wait(2s);
     EXPECT_FALSE(gameMc["puzz12.i3"].glowing());
     EXPECT_EQ(gameMc["puzz12.i1"].frame(), 3);
     EXPECT_EQ(gameMc["puzz12.i3"].frame(), 6);

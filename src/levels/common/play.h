@@ -13,7 +13,7 @@
 namespace vantorels::levels {
 
 // How long a refusal stays in sight: long enough for a glance after the item has shaken back.
-inline constexpr Millis refusalShows{1500};
+inline constexpr Millis refusalShows{2500};
 
 class Game;
 
