@@ -289,13 +289,17 @@ Picture planks(const Material& wood) {
     return Picture().add(plank, {0, -52}, 1, 7).add(plank, {0, 54}, 1, 4).add(plank, {}, 1, -9);
 }
 
-Picture ropes() {
+Picture ropes(std::string_view cutter) {
     Picture rope;
     rope.roller(box(around({}, 250, 16), 8), pine, 1.5);
     Path twist;
     for (double x = -118; x < 116; x += 10) twist.append(line({x, 7}, {x + 7, -7}));
     rope.stroke(twist, pine.dark, 1.5);
-    return Picture().add(rope, {}, 1, 22).add(rope, {}, 1, -22).ball({}, 16, pine).ball({9, 6}, 10, pine);
+    Picture tied = Picture().add(rope, {}, 1, 22).add(rope, {}, 1, -22).ball({}, 16, pine).ball({9, 6}, 10, pine);
+    if (cutter.empty()) return tied;
+    // Laid along the knot's upper side, where its blade would go in.
+    const Picture blade = icon(cutter, steel);
+    return tied.add(Picture().add(hollowFor(blade)).add(chalkedIcon(cutter)), {0, -44}, 1.0, -45);
 }
 
 // Heavy chain, riveted where it crosses: there is no lock to open, only a link to cut, and that one is chalked.

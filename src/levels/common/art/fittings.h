@@ -55,7 +55,9 @@ art::Picture screws(const art::Material& plate = art::steel);
 // plate says what knocks it off.
 Fitting knockedLoose(const art::Material& plate = art::steel, art::Picture place = {});
 art::Picture planks(const art::Material& wood = art::pine);
-art::Picture ropes();
+// Rope tied in a cross. If named, what cuts it is chalked as a hollow over the knot, so that the knot says what it
+// wants.
+art::Picture ropes(std::string_view cutter = {});
 // No lock holds them: a chalk line marks the link to cut, and beside it, if named, the icon of what cuts it.
 art::Picture chains(const art::Material& metal = art::steel, std::string_view cutter = {});
 

@@ -460,8 +460,9 @@ void drawStore(LevelArt& art, const Codes& codes) {
                   {craneConsole(), Fitting(inlay(0, 90)).in(around({-120, 60}, 90, 90)).kept(),
                    Fitting(inlay(0, 70)).in(around({20, 60}, 70, 70)).kept(),
                    Fitting(inlay(0, 70)).in(around({120, 60}, 70, 70)).kept()});
-    scene.onFloor("zoom35", {250, 450}, 80, {crate(cardboard, iron), tool(Motion::Cut, ropes())});
-    scene.onFloor("zoom36", {470, 450}, 80, {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes())});
+    scene.onFloor("zoom35", {250, 450}, 80, {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
+    scene.onFloor("zoom36", {470, 450}, 80,
+                  {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes("bowie-knife"))});
     scene.onWall("zoom37", {560, 150}, 80, {locker(painted(0x4C7391)), dials(codes.store, {.columns = 3})});
     scene.on("zoom38", rack[1], 0.5, 80, {puzzlePanel(steel, brass), labelTray()});
     scene.on("zoom39", rack[2], 0.5, 56, tray(steel, painted(0x2F4F3A)));
@@ -586,8 +587,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
              {strongbox(iron, steel), [](Mount& mount) {
                   mount.clip.put(ui::pointingHand(1.4)).at(mount.area.at(0.62, 0.2)).until(mount.first).untouchable();
               }});
-    art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes())});
-    art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes())});
+    art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
+    art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes("bowie-knife"))});
     art.view("iner4", sealedSoda(art.picture(cola)));
     art.view("iner7", sealedSoda(art.picture(orangeade)));
     art.view("iner8", sealedSoda(art.picture(limeade)));
