@@ -494,6 +494,40 @@ TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     EXPECT_EQ(slotOf(4), top);
 }
 
+TEST_F(Template, AStrokeAlongTheStripScrollsItAndOneThatLeavesItCarriesTheItem) {
+    resume("zoom2", {}, {4, 5, 6, 7, 9, 10, 13});
+    const stage::Clip firstSlot = gameMc["mcContent.mcContainer.i1"];
+    const double top = firstSlot.bounds().centre().y;
+    ASSERT_TRUE(gameMc["btnDown"].visible());
+
+    // Up the strip by a slot and a bit: it follows the finger and comes to rest on a whole slot.
+    const Point from = slotOf(10);
+    stage.pointerPress(from);
+    stage.pointerMove(from - Point{0, 40});
+    stage.pointerMove(from - Point{0, 100});
+    stage.pointerRelease(from - Point{0, 100});
+    wait();
+    const double slot = firstSlot.bounds().h;
+    EXPECT_NEAR(firstSlot.bounds().centre().y, top - slot, 1);
+    EXPECT_TRUE(gameMc["btnUp"].visible());
+    EXPECT_EQ(gameMc["btnUp.count"].text(), "1");
+    EXPECT_FALSE(gameMc["btnDown"].visible());
+    EXPECT_EQ(screen(), "zoom2");
+
+    // Begun along the strip and then taken out of it, the stroke carries its item, and the strip stands as it did.
+    const stage::Clip held = gameMc["mcContent.mcContainer.i5"];
+    const Point home = held.bounds().centre();
+    stage.pointerPress(home);
+    stage.pointerMove(home + Point{0, 30});
+    stage.pointerMove(home + Point{-300, 30});
+    EXPECT_NEAR(firstSlot.bounds().centre().y, top - slot, 1);
+    EXPECT_NEAR(held.bounds().centre().x, home.x - 300, 1);
+    stage.pointerRelease(home + Point{-300, 30});
+    wait();
+    EXPECT_EQ(held.bounds().centre(), home);
+    EXPECT_EQ(inventory().size(), 7U);
+}
+
 TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
     resume("zoom14", {}, {16, 27});
     use(16, "m3zm14");

@@ -298,6 +298,9 @@ inline constexpr std::string_view tapCueName = "tapCue";
 // In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";
 
+// On each of the strip's end tabs: how many items lie out of sight that way.
+inline constexpr std::string_view moreTabCountName = "count";
+
 // A picture of an item as the side bar holds it, which goes into the place that has used the item up.
 inline constexpr std::string_view spentItemName = "_spent";
 

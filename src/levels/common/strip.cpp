@@ -39,7 +39,10 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     const Clip root = context.stage.root();
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
     scope_.on(root, Pointer::Move, [this](const PointerEvent&) { moveFun(); });
-    scope_.on(root, Pointer::Leave, [this](const PointerEvent&) { letGo(); });
+    scope_.on(root, Pointer::Leave, [this](const PointerEvent&) {
+        swipe_.reset();
+        letGo();
+    });
     scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
     scope_.onPress(btnUp_, [this] { scrollBy(-shape_.slotsInView / 2.0); });
     scope_.onPress(btnDown_, [this] { scrollBy(shape_.slotsInView / 2.0); });
@@ -61,7 +64,7 @@ void Strip::wireSlot(int index) {
 
 void Strip::showName(int index) const {
     const auto item = inventory_.inSlot(index);
-    if (item && !press_) txtObject_.setText(std::string(item->name));
+    if (item && !press_ && !swipe_) txtObject_.setText(std::string(item->name));
 }
 
 void Strip::rearrange() {
@@ -148,11 +151,62 @@ void Strip::downFun(int index) {
 }
 
 void Strip::moveFun() {
-    if (press_ && distance(context_.stage.pointer(), press_->from) > tapSlop) press_->moved = true;
+    if (swipe_) return swipe();
+    if (!press_ || press_->moved) return;
+    const Point pointer = context_.stage.pointer();
+    if (distance(pointer, press_->from) <= tapSlop) return;
+    press_->moved = true;
+    // A stroke that runs along the strip and stays on it scrolls it, when there is more than it shows.
+    const Point way = pointer - press_->from;
+    const double lengthwise = std::abs(along(way));
+    const double crosswise = std::abs(row_ ? way.y : way.x);
+    // Where a copy is carried in place of the slot, the stroke carries it, as before.
+    if (press_->carried != press_->slot || lengthwise < 2 * crosswise || !onStrip(pointer) ||
+        filled_ <= shape_.slotsInView)
+        return;
+    press_->carried.stopDrag();
+    press_->carried.setPosition(press_->home);
+    swipe_ = Swipe{.press = *press_, .from = scrollBar_.position()};
+    press_.reset();
+    txtObject_.setText("");
+    swipe();
+}
+
+bool Strip::onStrip(Point point) const {
+    return (row_ ? point.y : point.x) >= edge_;
+}
+
+void Strip::swipe() {
+    const Point pointer = context_.stage.pointer();
+    Swipe& swipe = *swipe_;
+    if (!onStrip(pointer)) {
+        // Taken out of the strip after all: the strip goes back to where it stood, and the item comes along.
+        swipe.at = true;
+        scrollBar_.moveTo(swipe.from);
+        Press press = std::exchange(swipe_, std::nullopt)->press;
+        const Point grip = press.slot.positionOnStage() - press.from;
+        press_ = press;
+        press.carried.raise();
+        press.carried.setPosition(press.carried.positionFor(pointer + grip));
+        press.carried.startDrag();
+        return;
+    }
+    // The list moves with the finger: a stage unit of stroke is one of the list's, at its scale.
+    const double moved = along(pointer) - along(swipe.press.from);
+    const double range = (length_ - shape_.shown) * shape_.scale;
+    swipe_->at = true;
+    scrollBar_.moveTo(swipe.from - moved / range);
+    if (swipe_) swipe_->at = false;
 }
 
 void Strip::upFun() {
     moveFun();
+    // A stroke along the strip ends on a whole slot.
+    if (swipe_) {
+        swipe_.reset();
+        const double first = std::round(scrollBar_.position() * slotsOutOfView());
+        return scrollBar_.moveTo(first / slotsOutOfView());
+    }
     // A tap only opens: it is never a drop, and a drag never opens.
     if (press_ && press_->carried && !press_->moved) {
         const Item item = press_->item;
@@ -306,8 +360,13 @@ void Strip::scrollBy(double slots) {
 
 void Strip::showMoreTabs() const {
     const double first = scrollBar_.position() * slotsOutOfView();
-    btnUp_.setVisible(first > 0.5 && filled_ > 0);
-    btnDown_.setVisible(filled_ - first - shape_.slotsInView > 0.5);
+    // An item cut by the end of the strip counts as out of sight.
+    const int before = filled_ > 0 ? static_cast<int>(std::ceil(first - 0.1)) : 0;
+    const int after = std::max(0, static_cast<int>(std::ceil(filled_ - first - shape_.slotsInView - 0.1)));
+    btnUp_.setVisible(before > 0);
+    btnDown_.setVisible(after > 0);
+    btnUp_.find(moreTabCountName).setText(std::to_string(before));
+    btnDown_.find(moreTabCountName).setText(std::to_string(after));
 }
 
 double Strip::slotsOutOfView() const {
@@ -325,11 +384,18 @@ double Strip::offsetAt(double position) const {
 void Strip::update(double position) {
     const Point at = container_.position();
     const Point to = row_ ? Point{offsetAt(position), at.y} : Point{at.x, offsetAt(position)};
-    scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
+    if (swipe_ && swipe_->at) {
+        // A tween of no time takes over from one still running.
+        scope_.tween(container_, {.position = to, .time = 0ms});
+        container_.setPosition(to);
+    } else {
+        scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
+    }
     showMoreTabs();
 }
 
 void Strip::close() {
+    swipe_.reset();
     letGo();
     backHome();
     returns_.close();

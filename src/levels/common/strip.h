@@ -69,6 +69,8 @@ private:
     void update(double position);
     void reveal(int index);
     void scrollBy(double slots);
+    void swipe();
+    bool onStrip(Point point) const;
     void showMoreTabs() const;
     double slotsOutOfView() const;
     double along(Point point) const;  // its part along the strip
@@ -98,6 +100,13 @@ private:
 
     std::optional<Press> press_;
     std::optional<Press> returning_;  // a refused item on its way back
+    // A stroke along the strip, which scrolls it; if it leaves the strip, it carries the item it began on after all.
+    struct Swipe {
+        Press press;
+        double from;      // scroll position at its start
+        bool at = false;  // the strip follows the finger at once, with no easing
+    };
+    std::optional<Swipe> swipe_;
     int flying_ = 0;
     int filled_ = 0;  // slots, when they were last brought up to date
     struct Gap {

@@ -84,14 +84,21 @@ ClipArt scrollBar(double length, int slotsInView) {
     return bar;
 }
 
-// It peeps in from the end of the strip while there are more items that way, no further than the rim of a pocket.
-Picture moreTab(ui::Sign direction) {
+// It stands at the end of the strip while there are more items that way, with an arrow and how many there are. A
+// tap on it scrolls the strip that way.
+ClipArt moreTab(ui::Sign direction) {
     const bool back = direction == ui::Sign::Up || direction == ui::Sign::Left;
     const bool across = direction == ui::Sign::Left || direction == ui::Sign::Right;
-    const double inwards = back ? 3.5 : -3.5;
-    const Rect tab = across ? around({}, 20, 50) : around({}, 50, 20);
-    return ui::pill(tab, ui::Emphasis::Primary)
-        .add(ui::sign(direction, ink), across ? Point{inwards, 0} : Point{0, inwards}, 0.13);
+    const double inwards = back ? 1 : -1;
+    // Its outer edge lies on the end of the strip.
+    const Rect tab = across ? around({inwards * 13, 0}, 26, 64) : around({0, inwards * 12}, 66, 24);
+    const Point arrow = across ? tab.centre() + Point{0, -14} : tab.centre() + Point{-15, 0};
+    const Rect count =
+        across ? around(tab.centre() + Point{0, 14}, 24, 22) : around(tab.centre() + Point{14, 0}, 32, 22);
+    ClipArt art;
+    art.put(ui::pill(tab, ui::Emphasis::Primary).add(ui::sign(direction, ink), arrow, 0.14));
+    art.put(textField(count, {.size = 17, .color = ink}), std::string(moreTabCountName)).untouchable();
+    return art;
 }
 
 void putColumn(ClipArt& strip, const std::vector<Picture>& items) {
@@ -101,8 +108,8 @@ void putColumn(ClipArt& strip, const std::vector<Picture>& items) {
     content.put(slots(items, shape, false), "mcContainer");
     strip.put(content, "mcContent").at({sideBarLeft + 2, 0}, shape.scale);
     strip.put(scrollBar(stageHeight - 12, shape.slotsInView), "_mcScrollbar").at(Point{stageWidth - 6, 6});
-    strip.put(moreTab(ui::Sign::Up), "btnUp").at({sideBarLeft + 37, 1}).hidden();
-    strip.put(moreTab(ui::Sign::Down), "btnDown").at({sideBarLeft + 37, stageHeight - 1}).hidden();
+    strip.put(moreTab(ui::Sign::Up), "btnUp").at({sideBarLeft + 37, 0}).hidden();
+    strip.put(moreTab(ui::Sign::Down), "btnDown").at({sideBarLeft + 37, stageHeight}).hidden();
     const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
     strip.put(textField({sideBarLeft - 290, stageHeight - 42, 280, 32}, lettering), "txtObject").untouchable();
 }
@@ -116,8 +123,8 @@ void putRow(ClipArt& strip, const std::vector<Picture>& items) {
     content.put(slots(items, shape, true), "mcContainer");
     strip.put(content, "mcContent").at({0, top}, shape.scale);
     strip.put(scrollBar(stageWidth - 12, shape.slotsInView), "_mcScrollbar").at(Point{6, stageHeight - 5}, 1, -90);
-    strip.put(moreTab(ui::Sign::Left), "btnUp").at({1, middle}).hidden();
-    strip.put(moreTab(ui::Sign::Right), "btnDown").at({stageWidth - 1, middle}).hidden();
+    strip.put(moreTab(ui::Sign::Left), "btnUp").at({0, middle}).hidden();
+    strip.put(moreTab(ui::Sign::Right), "btnDown").at({stageWidth, middle}).hidden();
     const TextStyle lettering{.size = 20, .align = Align::Right, .outline = ink};
     const Rect name{shape.room.right() - 290, shape.room.bottom() - 40, 280, 32};
     strip.put(textField(name, lettering), "txtObject").untouchable();
