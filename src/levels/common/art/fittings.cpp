@@ -358,7 +358,7 @@ Fitting draggedOff(Picture cover, double size, Point aside) {
                const Pose lying = posed(aside, size / across * 0.42, 14);
                mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
                mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
-               mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+               mount.clip.put(tapCue(), std::string(tapCueName))
                    .at(mount.area.centre() + Point{10, 10})
                    .on(mount.rest)
                    .hidden()
@@ -377,7 +377,7 @@ Fitting bigButton(const Material& material) {
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
-        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+        mount.clip.put(tapCue(), std::string(tapCueName))
             .at(mount.area.centre() + Point{10, 10})
             .on(mount.rest)
             .hidden()
@@ -437,6 +437,22 @@ Fitting closingScene(std::vector<Actor> cast, std::vector<Line> lines) {
 
 Prop wholeCloseUp() {
     return {.body = Picture().hitArea(box({60, 60, 598, closeUpFloor - 60}))};
+}
+
+ClipArt tapCue() {
+    constexpr Pose raised = posed({8, 9});
+    Pose spread = posed({}, 2.6);
+    spread.alpha = 0;
+    ClipArt tap(36);
+    tap.put(Picture().overlay(Picture().stroke(circle({}, 10), white.faded(0.9), 2.5)))
+        .at(posed({}, 0.6))
+        .during(11, 26)
+        .move(11, 26, spread, Ease::QuadOut);
+    tap.put(Picture().overlay(ui::tapSign()))
+        .at(raised)
+        .move(4, 11, posed({}, 0.94), Ease::QuadIn)
+        .move(14, 22, raised);
+    return tap.autoplay();
 }
 
 Picture hollowFor(const Picture& item) {

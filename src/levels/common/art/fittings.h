@@ -114,6 +114,9 @@ art::Prop wholeCloseUp();
 
 // ---- For fittings of a level's own
 
+// The sign that a tap is wanted, for a clip named as the tap cue: a hand that taps over and over, with a ring where its
+// fingertip lands, so that it asks for a tap and cannot be taken for a thing to bring.
+art::ClipArt tapCue();
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);

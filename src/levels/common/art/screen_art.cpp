@@ -58,11 +58,7 @@ void cueClicks(ClipArt& clip, const Fixture& fixture, const Prop& prop, double s
     for (const Phase& phase : fixture.phases) {
         const auto* click = std::get_if<Click>(&phase.task);
         if (click && click->target.empty() && phase.needs.empty())
-            clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-                .at(at, 1 / scale)
-                .on(phase.rest.frame)
-                .hidden()
-                .untouchable();
+            clip.put(tapCue(), std::string(tapCueName)).at(at, 1 / scale).on(phase.rest.frame).hidden().untouchable();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "levels/zik/level05/boards_art.h"
 
 #include "art/kit.h"
+#include "levels/common/art/fittings.h"
 #include "levels/common/room.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level05/puzzles.h"
@@ -115,7 +116,7 @@ Fitting sandTable() {
         for (int cell = 1; cell <= SlideRules::cells; ++cell) {
             if (start[cell - 1] == 1) continue;
             ClipArt cue;
-            cue.put(Picture().overlay(ui::tapSign()), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
+            cue.put(tapCue(), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
             mount.clip.put(cue, SlideBoard::cueName(start[cell - 1]))
                 .at(area.at(places[cell - 1].x, places[cell - 1].y))
                 .untouchable();

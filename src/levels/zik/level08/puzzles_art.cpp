@@ -186,7 +186,7 @@ Fitting ballBoard() {
             // The yellow ball as it waits to be pressed: the same ball, for the press that starts its run.
             if (!blue) mount.clip.put(ballPicture, "_yball").at(place(course.start), pose.scaleX);
             ClipArt cue;
-            cue.put(Picture().overlay(ui::tapSign()), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
+            cue.put(tapCue(), std::string(tapCueName)).at({18, 18}).hidden().untouchable();
             mount.clip.put(cue, BallRuns::waitingCue(number))
                 .at(place(course.start), pose.scaleX)
                 .hidden()

@@ -98,11 +98,7 @@ Fitting storePlan() {
                 .at(outward * reach, scale)
                 .hidden();
         }
-        man.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-            .at({size * 0.3, size * 0.3})
-            .on(1)
-            .hidden()
-            .untouchable();
+        man.put(tapCue(), std::string(tapCueName)).at({size * 0.3, size * 0.3}).on(1).hidden().untouchable();
         mount.clip.put(man, CratePlan::porter).at(cellCentre(area, PushRules::startCell));
 
         Picture resetButton;

@@ -82,12 +82,7 @@ Fitting pushKeys() {
             // Raised and casting a shadow until pressed, then sunk in the collar.
             part.put(Picture().glow(around({6, 10}, 110), black.faded(0.5))).until(1);
             part.put(cap).at(posed({0, -6}, 1.02)).move(1, Sockets::partFrames, posed({0, 4}, 0.86), Ease::QuadInOut);
-            if (index == 0)
-                part.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-                    .at(Point{24, 24})
-                    .on(1)
-                    .hidden()
-                    .untouchable();
+            if (index == 0) part.put(tapCue(), std::string(tapCueName)).at(Point{24, 24}).on(1).hidden().untouchable();
             mount.clip.put(part, keys[index].part).at(posed(cell.centre(), std::min({cell.w, cell.h, 130.0}) / 130));
         }
         mount.hint = Picture().add(collar).add(cap);

@@ -133,10 +133,7 @@ Fitting hexBoard() {
         ClipArt cell = flipbook(faces);
         cell.put(Picture().hitArea(hexagon(50)));
         // The horse is what the player taps first; a hesitating player is shown it.
-        cell.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
-            .at(Point{22, 22})
-            .on(PathRules::Piece)
-            .hidden();
+        cell.put(tapCue(), std::string(tapCueName)).at(Point{22, 22}).on(PathRules::Piece).hidden();
         Picture goal = Picture().plate(around({}, 300, 270), cream, 10, 2);
         for (std::size_t index = 0; index < cells.size(); ++index) {
             mount.clip.put(cell, puzzle.tileName(static_cast<int>(index) + 1))

@@ -230,7 +230,7 @@ Prop coinView(const Picture& clue) {
 // Nothing on the coin says that it turns over, so after a while the pointing hand says where to tap.
 Fitting flipCue() {
     return [](Mount& mount) {
-        mount.clip.put(Picture().overlay(ui::tapSign()), std::string(tapCueName))
+        mount.clip.put(tapCue(), std::string(tapCueName))
             .at(mount.area.centre() + Point{40, 40})
             .on(mount.rest)
             .hidden()

@@ -582,11 +582,8 @@ void drawYard(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    // The strongbox opens to a tap, and the hand on its lid says so until it has.
-    art.view("iner1",
-             {strongbox(iron, steel), [](Mount& mount) {
-                  mount.clip.put(ui::pointingHand(1.4)).at(mount.area.at(0.62, 0.2)).until(mount.first).untouchable();
-              }});
+    // The strongbox opens to a tap; the tap cue says so to a player who hesitates.
+    art.view("iner1", strongbox(iron, steel));
     art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
     art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes("bowie-knife"))});
     art.view("iner4", sealedSoda(art.picture(cola)));
