@@ -156,8 +156,20 @@ void armTask(const Lock& lock, Board& board) {
             if (lock.handle->empty()) checkfun_open();
         });
     }
-    if (const Clip badge = board.clip().find(Lock::clueBadge))
+    if (const Clip badge = board.clip().find(Lock::clueBadge)) {
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
+        // While veiled, a tap on the badge is answered as a tap on an empty place is: it says that the lock waits for
+        // what bears that picture, and is no button.
+        if (!board.watches()) {
+            badge.setTouch(stage::Touch::Solid);
+            const Point home = badge.position();
+            board.scope().onClick(badge, [&board, badge, home] {
+                if (board.clueFound()) return;
+                pulse(board.scope(), badge, wantColour, refusalShows);
+                jiggle(board.scope(), badge, home);
+            });
+        }
+    }
     if (handle) {
         // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red.
         const Point home = handle.position();
