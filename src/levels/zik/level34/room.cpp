@@ -1,6 +1,8 @@
 #include "levels/zik/level34/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/shift.h"
 #include "levels/zik/level34/puzzles.h"
 
@@ -20,6 +22,23 @@ Shift labelTray() {
                             {ShiftRules::Way::Left, "k"}},
                   .firstNumber = 0},
                  {.tile = "i", .clicks = true});
+}
+
+// A shutter that is still down answers a tap: it rattles and says no, and the switch that raises it lights up.
+std::function<void(Play&)> shutUntil(std::string door, std::string raised, std::string opener) {
+    return [door = std::move(door), raised = std::move(raised), opener = std::move(opener)](Play& play) {
+        const stage::Clip shutter = play.clip().find(door);
+        if (!shutter || play.is(Needs(raised))) return;
+        shutter.setTouch(stage::Touch::Solid);
+        const Point home = shutter.position();
+        play.scope().onClick(shutter, [&play, shutter, home, raised, opener] {
+            if (play.is(Needs(raised))) return;
+            play.refuse(shutter);
+            jiggle(play.scope(), shutter, home);
+            if (const stage::Clip source = play.clip().find(opener))
+                pulse(play.scope(), source, wantColour, refusalShows);
+        });
+    };
 }
 
 const Needs knifeDone{"i29_hit", "i29_hit2", "i29_hit3", "i29_hit4"};
@@ -54,7 +73,8 @@ std::vector<Screen> screens() {
             .leadsTo("main2")
             .leadsTo("main3", "shutterdoor_hit")
             .with("shutterdoor")
-            .awaits("shutter_hit", "shutterdoor_hit"),
+            .awaits("shutter_hit", "shutterdoor_hit")
+            .onShow(shutUntil("shutterdoor", "shutter_hit", "zoom9")),
         closeUp("zoom1", "main1", "puzz1")
             .lock({.answer = {7, 9, 10, 8}, .clue = "clue1_saw", .solved = "puzzlesolved1"})
             .gives(greenButton, "btn1")
@@ -126,7 +146,8 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .leadsTo("main4", "shutterdoor_hit2")
             .with("shutterdoor2")
-            .awaits("shutter_hit2", "shutterdoor_hit2"),
+            .awaits("shutter_hit2", "shutterdoor_hit2")
+            .onShow(shutUntil("shutterdoor2", "shutter_hit2", "zoom30")),
         closeUp("zoom28", "main3").marks("puzzlesolved28"),
         closeUp("zoom30", "main3", "puzz30")
             .awaits("puzzlesolved30")
