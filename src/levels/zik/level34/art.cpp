@@ -64,16 +64,19 @@ Picture phoneMotif() {
     return icon("rotary-phone", plantRed);
 }
 
-// The tin seen face on: its lid, the hasp that holds the lid down, and the powder printed on its front.
+// The tin seen face on: its lid, the hasp that holds the lid down, and on its label the print that its powder brings
+// out, so that it reads as the dusting powder of a print kit and not as any box.
 const Rect tinBody = around({0, 8}, 96, 64);
 const Rect tinLid = around({0, -30}, 106, 18);
+const Rect tinLabel = around({0, 16}, 50, 42);
 
 Picture powderTin() {
     return Picture()
         .plate(tinBody, silver, 6, 2)
         .plate(tinLid, silver.lighter(0.2), 5, 2)
         .plate(around({0, -18}, 16, 18), steel, 3, 1.4)
-        .icon("powder", around({0, 16}, 40), ebony);
+        .plate(tinLabel, paper, 3, 1.2)
+        .icon("finger-print", around(tinLabel.centre(), 36), ebony);
 }
 
 void drawItems(LevelArt& art) {
@@ -513,7 +516,8 @@ Picture powderPlace() {
     return Picture()
         .add(hollowFor(powderTin()))
         .add(chalkedLines(seams, 3))
-        .add(chalkedIcon("powder"), {0, 16}, 0.4)
+        .add(chalkedLines(box(tinLabel, 3), 3))
+        .add(chalkedIcon("finger-print"), tinLabel.centre(), 0.34)
         .add(motifBadge(phoneMotif()), {52, -34}, 0.34);
 }
 
