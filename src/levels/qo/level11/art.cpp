@@ -93,8 +93,18 @@ Prop badged(Prop prop, const Code& code, Point at, double size = 60) {
     return prop;
 }
 
+// A paper slip round a code's clue, as wide as the clue needs.
 Picture slip(const Code& code) {
-    return Picture().plate(around({}, 330, 120), paper, 8, 2).add(clueRow(code), {}, 0.9);
+    const Picture row = clueRow(code);
+    return Picture().plate(row.bounds().inset(-14), paper, 8, 2).add(row);
+}
+
+// Dials that come up with their own answer: its slip stands whole below them, and comes and goes with them.
+Fitting dialsReading(const Code& code) {
+    return [shown = dials(code), card = slip(code)](Mount& mount) {
+        shown.draw()(mount);
+        mount.clip.put(Picture().fit(card, around(mount.area.at(0.5, 0.8), mount.area.w * 0.8, mount.area.h * 0.3)));
+    };
 }
 
 // A prop with its own code printed on a slip fixed to it, in plain view from the start.
@@ -267,13 +277,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom46", {180, 210}, 50, paperWith(clueRow(codes.notesBox)));
     scene.onWall("zoom47", {270, 220}, 60,
                  {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}), Fitting{}, dials(codes.notesBox)});
-    scene.onWall(
-        "zoom48", {370, 200}, 70,
-        {printed(badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}), codes.gearBox, {-130, -128},
-                 0.32),
-         placeOf(art, powerDriver), placeOf(art, gear1), bigButton(), dials(codes.gearBox), placeOf(art, gear2)});
-    // The gear box's code is pinned to the wall beside it.
-    art.screen("zoom48").add(slip(codes.gearBox), {530, 428}, 0.5);
+    scene.onWall("zoom48", {370, 200}, 70,
+                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}), placeOf(art, powerDriver),
+                  placeOf(art, gear1), bigButton(), dialsReading(codes.gearBox), placeOf(art, gear2)});
     scene.onWall("zoom49", {480, 200}, 70, {darkBox().showing(codeDigits(computerCode)), Fitting{}});
     // The dark box lights from the gear box, once its last gear is in.
     art.hint(23, bringHint(art.picture(gear2), machine(sodium.darker(0.3), steel).closed()));

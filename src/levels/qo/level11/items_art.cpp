@@ -24,6 +24,15 @@ Picture gearPicture() {
     return Picture().add(gearWheel(sodium, 12)).ball({}, 12, lemon.lighter(0.3), 1.2);
 }
 
+// The gear that the box makes is its light gear: steel, with a green lamp at its hub like the dark box's figures, so
+// that it reads as no copy of the brass gear that went in.
+Picture lightGearPicture() {
+    return Picture()
+        .glow(around({}, 70, 70), emerald.light.faded(0.5))
+        .add(gearWheel(silver, 12))
+        .ball({}, 15, emerald.lighter(0.35), 1.2);
+}
+
 Picture numberPlatePicture() {
     return Picture()
         .plate(around({}, 96, 40), lemon, 4, 1.5)
@@ -73,7 +82,8 @@ void drawItems(LevelArt& art) {
     art.item(button, pushButton(truckRed, steel));
     art.items({weight1, weight2, weight3, weight4}, paperWeight());
     art.item(powerDriver, icon("drill", hazard));
-    art.items({gear1, gear2}, gearPicture());
+    art.item(gear1, gearPicture());
+    art.item(gear2, lightGearPicture());
     art.item(symbol, tile(Outline::Star, gold, "sun"));
     art.item(wheel, icon("steering-wheel", ebony.lighter(0.3)));
     art.item(drillBit, icon("needle-drill", silver));

@@ -1,6 +1,7 @@
 #include "levels/qo/level11/room.h"
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
@@ -67,6 +68,24 @@ Solve skippable(std::string solved, Needs clue, int video, bool anyTime = false)
     return solve;
 }
 
+// Until the light gear that the box has made is taken out of its firebox, the box's button says no, and the gear
+// glows where it waits to be taken.
+void buttonWaitsForTheGear(Play& play) {
+    // The button and the gear are there only once the brass gear has gone in.
+    auto& wired = play.keep<bool>(false);
+    play.scope().everyFrame([&play, &wired] {
+        const stage::Clip box = play.clip()["box4"];
+        const stage::Clip button = box.find("k1");
+        if (wired || !button) return;
+        wired = true;
+        play.scope().onPress(button, [&play, button, box] {
+            if (play.is(gear2.flag)) return;
+            play.refuse(button);
+            if (const stage::Clip gear = box.find("obj35")) pulse(play.scope(), gear, wantColour, refusalShows);
+        });
+    });
+}
+
 // A scene records that a door has opened, once it is seen open.
 std::function<void(Play&)> recordsOpened(std::string deed, std::string flag) {
     return [deed = std::move(deed), flag = std::move(flag)](Play& play) {
@@ -107,14 +126,14 @@ std::vector<Screen> yardGate() {
         closeUp("zoom6", "main1", "wall1")
             .lend(cutter, "plier_hit1")
             .usesUp(cutter, {"plier_hit1", "plier_hit2"})
-            .hint(2)
+            .hint(2, cutter.flag)
             .jumps({"main1"})
             .closedWhen("plier_hit1"),
         closeUp("zoom7", "main1", "tire1")
             .lend(cutter, "plier_hit2")
             .usesUp(cutter, {"plier_hit1", "plier_hit2"})
             .gives(tyre1, "oc1")
-            .hint(3),
+            .hint(3, cutter.flag),
         closeUp("zoom8", "main1").lying(tyre2, "tire2"),
         closeUp("zoom9", "main1", "carback1")
             .click("open_play2")
@@ -128,12 +147,12 @@ std::vector<Screen> yardGate() {
             .lend(chainHook, "hook_hit1")
             .usesUp(chainHook, {"hook_hit1", "hook_hit2"})
             .gives(tyre3, "oc")
-            .hint(4),
+            .hint(4, chainHook.flag),
         closeUp("zoom12", "main1", "tire3")
             .lend(chainHook, "hook_hit2")
             .usesUp(chainHook, {"hook_hit1", "hook_hit2"})
             .gives(tyre4, "oc")
-            .hint(5),
+            .hint(5, chainHook.flag),
         closeUp("zoom13", "main1", "steps")
             .sockets({.places = inTurn({tyre1, tyre2, tyre3, tyre4}, numbered("tire_hit", 1, 4), "i"),
                       .flag = "tire_solved"})
@@ -164,7 +183,7 @@ std::vector<Screen> rampAndShed() {
             .with("chain")
             .drop(pulley, "i49_hit")
             .gives(symbolBox, "obj62")
-            .hint(44),
+            .hint(44, pulley.flag),
         closeUp("zoom15", "main3", "toolbox").click("open_play5").sound(slide).press("k1", "puzzlesolved44"),
         closeUp("zoom16", "main3", "num_clip2")
             .click("")
@@ -176,9 +195,13 @@ std::vector<Screen> rampAndShed() {
                    .dial = "N"})
             .gives(cuttingPlier, "oc")
             .hint(7),
-        closeUp("zoom17", "main3", "box1").drop(cuttingPlier, "plier_hit3").gives(carJack, "oc").hint(8),
+        closeUp("zoom17", "main3", "box1")
+            .drop(cuttingPlier, "plier_hit3")
+            .gives(carJack, "oc")
+            .hint(8, cuttingPlier.flag),
         closeUp("zoom19", "main3", "car1")
             .drop(jack, "carjack_hit1")
+            .hint(9, jack.flag)
             .click("open_play6")
             .sound(slide)
             .gives(keyBox, "oc")
@@ -204,11 +227,16 @@ std::vector<Screen> rampAndShed() {
         closeUp("zoom24", "main3", "box2")
             .drop(lever, "i22_hit")
             .keepsInput()
+            .hint(12, lever.flag)
             .click("puzzlesolved39")
             .sound(slide)
             .gives(viseRod, "obj23")
             .hint(12),
-        closeUp("zoom25", "main3", "keyhole1").drop(shedKey, "i19_hit").hint(13).jumps({"main3"}).closedWhen("i19_hit"),
+        closeUp("zoom25", "main3", "keyhole1")
+            .drop(shedKey, "i19_hit")
+            .hint(13, shedKey.flag)
+            .jumps({"main3"})
+            .closedWhen("i19_hit"),
         closeUp("zoom26", "main3").lying(circle1, "boxsymbol1"),
         closeUp("zoom27", "main3").lying(circle4, "boxsymbol2"),
     };
@@ -245,12 +273,15 @@ std::vector<Screen> compressorShed() {
         closeUp("zoom35", "main4").lying(glove, "glouse1"),
         closeUp("zoom36", "main4", "bucket2").drop(glove, "i24_hit").gives(viseHandle, "obj25").hint(17),
         closeUp("zoom37", "main4").lying(circle2, "boxsymbol3"),
-        closeUp("zoom38", "main4", "cupboard1").drop(glassPiece, "glass_hit").gives(spring, "obj27").hint(18),
+        closeUp("zoom38", "main4", "cupboard1")
+            .drop(glassPiece, "glass_hit")
+            .gives(spring, "obj27")
+            .hint(18, glassPiece.flag),
         closeUp("zoom39", "main4", "box3")
             .sockets(
                 {.places = inTurn({piece1, piece2}, {"circle_hit1", "circle_hit2"}, "i"), .flag = "puzzlesolved22"})
             .gives(button, "obj28")
-            .hint(19),
+            .hint(19, piece1.flag),
         closeUp("zoom57", "main4").lying(emptyCan, "petrolcan1"),
     };
 }
@@ -286,15 +317,18 @@ std::vector<Screen> yardOffice() {
             .hint(21),
         closeUp("zoom48", "main5", "box4")
             .drop(powerDriver, "i33_hit")
+            .hint(22, powerDriver.flag)
             .drop(gear1, "i34_hit")
+            .hint(22, gear1.flag)
             .gives(gear2, "obj35")
             .press("k1", "puzzlesolved9")
             .needs(gear2.flag)
             .lock({.answer = {2, 2, 2, 2}, .solved = "puzzlesolved10", .handle = "", .dial = "q"})
             .drop(gear2, "i35_hit")
             .hint(22)
-            .jumps({.to = "main5", .asItPlays = true}),
-        closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23),
+            .jumps({.to = "main5", .asItPlays = true})
+            .onShow(buttonWaitsForTheGear),
+        closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23, "puzzlesolved10"),
         closeUp("zoom50", "main5", "computer")
             .click("puzzlesolved41", "k1")
             .sound(click)
@@ -312,7 +346,7 @@ std::vector<Screen> yardOffice() {
         closeUp("zoom52", "main5", "puzzle_clip2")
             .drop(symbol, "i36_hit")
             .keepsInput()
-            .hint(26)
+            .hint(26, symbol.flag)
             .puzzle(WheelPanel(), {.solved = "puzzlesolved46"})
             .after(300ms)
             .gives(wheel, "obj37")
@@ -323,19 +357,24 @@ std::vector<Screen> yardOffice() {
             .drop(wheel, "i37_hit")
             .gives(drillBit, "obj38")
             .gives(boxKey, "obj39")
-            .hint(27),
+            .hint(27, wheel.flag),
         closeUp("zoom54", "main5").lying(tube, "wire"),
         closeUp("zoom56", "main5").lying(circle3, "boxsymbol4"),
         closeUp("zoom59", "main5", "puzzle_sclip2")
             .drop(button, "i28_hit")
             .keepsInput()
+            .hint(29, button.flag)
             .click("puzzlesolved19")
             .sound(click)
             .puzzle(PairMaze(), {.solved = "puzzlesolved20"})
             .after(300ms)
             .gives(lidKey, "obj64")
             .hint(29),
-        closeUp("zoom60", "main5", "keyhole3").drop(doorKey, "i58_hit").hint(30).jumps({"main5"}).closedWhen("i58_hit"),
+        closeUp("zoom60", "main5", "keyhole3")
+            .drop(doorKey, "i58_hit")
+            .hint(30, Needs{viseRod.flag, viseHandle.flag})
+            .jumps({"main5"})
+            .closedWhen("i58_hit"),
     };
     for (int n = 0; n < 4; ++n)
         office.push_back(
@@ -356,10 +395,11 @@ std::vector<Screen> partsStore() {
         closeUp("zoom61", "main6").lying(gasCylinder, "cylinder1"),
         closeUp("zoom62", "main6", "box7")
             .drop(gasRod, "i46_hit")
+            .hint(31, gasRod.flag)
             .drop(lidKey, "i64_hit")
             .gives(file, "obj65")
             .offeredOnScene()
-            .hint(31),
+            .hint(31, lidKey.flag),
         closeUp("zoom63", "main6", "puzzle_clip3")
             .click("puzzlesolved33")
             .sound(click)
@@ -369,7 +409,7 @@ std::vector<Screen> partsStore() {
             .usesUp(cluePaper)
             .gives(cardKey, "obj47")
             .hint(32),
-        closeUp("zoom64", "main6", "keyholes3").drop(cardKey, "i47_hit").gives(idCard, "obj48").hint(33),
+        closeUp("zoom64", "main6", "keyholes3").drop(cardKey, "i47_hit").gives(idCard, "obj48").hint(33, cardKey.flag),
         closeUp("zoom65", "main6", "num_clip8")
             .lock({.answer = {2, 4, 9},
                    .clue = "puzzlesolved28",
@@ -453,7 +493,7 @@ std::vector<Screen> innerViews() {
             .drop(boxKey, "i39_hit")
             .gives(gauge, "obj57")
             .usesUp(keyBox, gauge.flag)
-            .hint(40),
+            .hint(40, boxKey.flag),
         innerView("iner4", viseRod, "box9")
             .drop(viseHandle, "i25_hit")
             .gives(doorKey, "obj58")
