@@ -43,6 +43,27 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
 }
 
+// The badges that a board's goal shares with the paper that shows it.
+Picture tokensBadge() {
+    return motifBadge(icon("anvil", iron.lighter(0.3)));
+}
+Picture plateRackBadge() {
+    return motifBadge(icon("crane", hazard));
+}
+Picture signsBadge() {
+    return motifBadge(icon("traffic-cone", truckRed));
+}
+
+// A board whose goal waits for a paper found elsewhere: the goal bears the paper's badge in its corner, and the card
+// beside the board shows that badge by its "?" until the paper is read.
+Fitting badgedBoard(Fitting board, Picture badge) {
+    return [board = std::move(board), badge = std::move(badge)](Mount& mount) {
+        board.draw()(mount);
+        mount.badge = badge;
+        if (!mount.goal.empty()) mount.goal.fit(badge, around(mount.goal.bounds().at(1, 0), 64));
+    };
+}
+
 // The crusher's control board: six offset rows of tokens.
 Fitting tokenBoard() {
     std::vector<Point> places;
@@ -115,6 +136,21 @@ Prop printed(Prop prop, const Code& code, Point at, double scale) {
 
 Prop paperWith(const Picture& clue, const Material& sheet = paper) {
     return note(sheet).showing(clue);
+}
+
+// A clue paper folded shut: its flap bears the badge of the board that it helps, and a tap turns the flap aside.
+Fitting foldedShut(const Picture& badge, const Material& sheet = paper) {
+    const Rect flap = around({}, 340, 176);
+    Picture cover = Picture().dropShadow(box(flap, 6), 4).plate(flap, sheet.darker(0.06), 6, 1.5);
+    cover.stroke(line(flap.at(0, 0.5), flap.at(1, 0.5)), sheet.dark.faded(0.4), 1.4).fit(badge, around({}, 120));
+    return draggedOff(cover, 340, {250, 130});
+}
+
+// The can's screw cap sits on its spout; a tap screws it off and lays it by.
+Fitting capOff(Point spout) {
+    Picture cap = Picture().plate(around({}, 60, 36), iron.lighter(0.35), 8, 2);
+    for (const double x : {-18.0, -6.0, 6.0, 18.0}) cap.stroke(line({x, -14}, {x, 14}), iron.dark.faded(0.6), 2);
+    return draggedOff(cap, 60, spout + Point{250, 210}).in(around(spout, 60, 36));
 }
 
 Prop wreck(const Material& paint, double width = 340) {
@@ -255,7 +291,7 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
                  {panel(steel, 240, 120).showing(clueRow(codes.pipeBox)), placeOf(art, gauge)});
     scene.onWall("zoom32", {420, 130}, 60,
                  {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -110}), dials(codes.pipeBox)});
-    scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), tokenBoard()});
+    scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), badgedBoard(tokenBoard(), tokensBadge())});
     scene.on("zoom33", bench[0], 0.1, 60, stand());
     scene.on("zoom35", bench[0], 0.3, 44, stand());
     scene.on("zoom36", bench[0], 0.5, 60, {bucket(steel), placeOf(art, glove)});
@@ -313,8 +349,9 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.on("zoom62", bench[0], 0.2, 70, {chest(walnut, brass), placeOf(art, gasRod), keyhole()});
     scene.on("zoom64", bench[0], 0.55, 50, {strongbox(steel, brass), keyhole()});
     scene.on("zoom68", bench[0], 0.85, 60, {toolbox(oilBlue, steel), Fitting{}});
-    scene.onWall("zoom63", {470, 150}, 80, {puzzlePanel(iron, brass), Fitting{}, rackBoard()});
-    scene.onWall("zoom67", {620, 140}, 80, {puzzlePanel(steel, truckRed), signBoard()});
+    scene.onWall("zoom63", {470, 150}, 80,
+                 {puzzlePanel(iron, brass), Fitting{}, badgedBoard(rackBoard(), plateRackBadge())});
+    scene.onWall("zoom67", {620, 140}, 80, {puzzlePanel(steel, truckRed), badgedBoard(signBoard(), signsBadge())});
     scene.onWall("zoom65", {370, 270}, 60,
                  {badged(locker(oilBlue, steel), codes.storeLock, {0, -120}), dials(codes.storeLock)});
     // Behind the opened locker's door stands the licence.
@@ -402,13 +439,14 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                {0, -78}, 0.4),
                        placeOf(art, stethoscope), dials(codes.symbolBox)});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
-    art.view("iner6", paperWith(art.goal("zoom34")));
+    art.view("iner6", {paperWith(art.goal("zoom34")), foldedShut(tokensBadge())});
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());
     art.view("iner9", {holder(art.picture(carJack)), placeOf(art, jackRod)});
-    art.view("iner10", {holder(art.picture(emptyCan)), Fitting{}, placeOf(art, funnel), placeOf(art, fullCan)});
+    art.view("iner10",
+             {holder(art.picture(emptyCan)), capOff({-84, -96}), placeOf(art, funnel), placeOf(art, fullCan)});
     art.view("iner11", {holder(art.picture(gasCylinder)), placeOf(art, tube), placeOf(art, drillBit)});
-    art.view("iner12", {paperWith(art.goal("zoom67"), painted(0xD8E4EC)), Fitting{}});
-    art.view("iner13", {paperWith(art.goal("zoom63")), Fitting{}});
+    art.view("iner12", {paperWith(art.goal("zoom67"), painted(0xD8E4EC)), foldedShut(signsBadge(), painted(0xD8E4EC))});
+    art.view("iner13", {paperWith(art.goal("zoom63")), foldedShut(plateRackBadge())});
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void drawItems(LevelArt& art) {
     art.item(file, icon("full-folder", hazard));
     art.item(carKey, icon("car-key", iron));
     art.item(licence, licencePicture());
-    art.item(cluePaper, paperScrap(paper, "cog"));
+    art.item(cluePaper, paperScrap(paper, "crane"));
 }
 
 }  // namespace vantorels::levels::qo::level11
