@@ -22,12 +22,12 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     return {.gateBox = art.code("zoom5", numbers(6), icon("love-letter", truckRed)),
-            .shedBox = art.code("zoom16", shapes(6), icon("toolbox", truckRed)),
+            .shedBox = art.code("zoom16", shapes(4), icon("toolbox", truckRed)),
             .carBox = art.code("zoom23", dicePips(6), icon("car-key", iron)),
             .pipeBox = art.code("zoom32", bars(9), icon("speedometer", steel)),
-            .weightBox = art.code("zoom45", gems(6), icon("weight", glass)),
-            .notesBox = art.code("zoom47", tools(6), icon("spanner", oilBlue)),
-            .gearBox = art.code("zoom48", tallies(6), icon("cog", sodium)),
+            .weightBox = art.code("zoom45", gems(4), icon("weight", glass)),
+            .notesBox = art.code("zoom47", tools(4), icon("spanner", oilBlue)),
+            .gearBox = art.code("zoom48", tallies(4), icon("cog", sodium)),
             .nineDials = art.code("zoom51", numbers(10), icon("computer-fan", emerald)),
             .storeLock = art.code("zoom65", numbers(10), icon("id-card", oilBlue)),
             .symbolBox = art.code("iner5", clockHands(12), icon("stethoscope", ebony.lighter(0.4)))};
@@ -36,6 +36,12 @@ Codes codesOf(const LevelArt& art) {
 // The chalk-rimmed hollow of an item, where it belongs.
 Fitting placeOf(const LevelArt& art, const Item& item) {
     return inlay(0, 120, hollowFor(art.picture(item)));
+}
+
+// The hollow of an item that is drawn as an icon, with the icon's inner lines chalked in, so that the place says
+// what fits it even where its bare outline could be something else.
+Fitting chalkedPlaceOf(const LevelArt& art, const Item& item, std::string_view iconName) {
+    return inlay(0, 120, Picture().add(hollowFor(art.picture(item))).add(chalkedIcon(iconName)));
 }
 
 // Where a tool acts, the chalk outline of that tool.
@@ -173,9 +179,17 @@ Prop panel(const Material& metal, double width, double height) {
             .trim = steel};
 }
 
-Prop darkBox() {
+// A display that is off: its glass holds the faint unlit figures and a sheen, and its frame bears the badge of the box
+// whose work lights it.
+Prop darkBox(const Code& lightsIt, int figures) {
     const Rect face = around({}, 320, 120);
-    return {.body = Picture().plate(face.inset(-16), iron, 12, 2.5).recess(face, ebony.darker(0.5), 6),
+    Picture body = Picture().plate(face.inset(-16), iron, 12, 2.5).recess(face, ebony.darker(0.5), 6);
+    body.text(std::string(static_cast<std::size_t>(figures), '8'), around({}, 290, 60),
+              {.size = 40, .color = rgb(0x1C2A22), .bold = true});
+    body.fill(polygon({face.at(0.06, 0.9), face.at(0.2, 0.1), face.at(0.3, 0.1), face.at(0.16, 0.9)}),
+              white.faded(0.08));
+    body.fit(motifBadge(lightsIt.motif), around(face.at(0, 1), 44));
+    return {.body = body,
             .contents = Picture().recess(face, painted(0x0E1A14), 6),
             .face = face,
             .cavity = face,
@@ -288,7 +302,7 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     scene.add(Furniture(oilDrum(oilBlue)).picture, {680, 470});
     scene.onFloor("pump", {130, 460}, 150, {machine(oilBlue, brass), Fitting{}, placeOf(art, airGun), Fitting{}});
     scene.onWall("zoom31", {300, 130}, 70,
-                 {panel(steel, 240, 120).showing(clueRow(codes.pipeBox)), placeOf(art, gauge)});
+                 {panel(steel, 240, 120).showing(clueRow(codes.pipeBox)), chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
                  {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -110}), dials(codes.pipeBox)});
     scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), badgedBoard(tokenBoard(), tokensBadge())});
@@ -314,9 +328,13 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom47", {270, 220}, 60,
                  {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}), Fitting{}, dials(codes.notesBox)});
     scene.onWall("zoom48", {370, 200}, 70,
-                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}), placeOf(art, powerDriver),
-                  placeOf(art, gear1), bigButton(), dialsReading(codes.gearBox), placeOf(art, gear2)});
-    scene.onWall("zoom49", {480, 200}, 70, {darkBox().showing(codeDigits(computerCode)), Fitting{}});
+                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}),
+                  chalkedPlaceOf(art, powerDriver, "drill"), placeOf(art, gear1), bigButton(),
+                  dialsReading(codes.gearBox), placeOf(art, gear2)});
+    scene.onWall("zoom49", {480, 200}, 70,
+                 {darkBox(codes.gearBox, static_cast<int>(std::string_view(computerCode).size()))
+                      .showing(codeDigits(computerCode)),
+                  Fitting{}});
     // The dark box lights from the gear box, once its last gear is in.
     art.hint(23, bringHint(art.picture(gear2), machine(sodium.darker(0.3), steel).closed()));
     scene.on("zoom50", table[0], 0.5, 90,
@@ -325,12 +343,17 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom51", {590, 200}, 70,
                  {badged(strongbox(iron, gold), codes.nineDials, {0, -110}), dials(codes.nineDials)});
     scene.onWall("zoom52", {590, 110}, 60, {puzzlePanel(steel, hazard), placeOf(art, symbol), wheelBoard()});
-    scene.onFloor("zoom53", {140, 470}, 70, {chest(oak, iron), placeOf(art, wheel)});
+    scene.onFloor("zoom53", {140, 470}, 70, {chest(oak, iron), chalkedPlaceOf(art, wheel, "steering-wheel")});
     scene.onFloor("zoom54", {230, 470}, 50, pallet());
     scene.on("zoom56", table[0], 0.1, 44, stand());
     scene.on("zoom30", table[0], 0.9, 44, stand());
     scene.onWall("zoom59", {585, 300}, 70,
-                 {puzzlePanel(iron, steel), placeOf(art, button), bigButton(truckRed), pairMazeBoard()});
+                 {puzzlePanel(iron, steel),
+                  inlay(0, 120,
+                        Picture()
+                            .add(hollowFor(art.picture(button)))
+                            .add(chalkedLines(circle({-1, -2}, 34).append(arc({-1, -2}, 24, -80, -15))))),
+                  bigButton(truckRed), pairMazeBoard()});
     scene.onWall("zoom60", {680, 280}, 50, {panel(steel, 120, 160), keyhole()});
     scene.passage("main6", {680, 280}, Sign::Right, {640, 220, 70, 120});
     scene.passage("main4", wayBack, Sign::Down);

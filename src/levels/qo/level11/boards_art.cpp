@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "levels/qo/level11/art.h"
@@ -69,15 +70,19 @@ Fitting digitBoard() {
                  DigitPad::accepted)
             .at(display)
             .untouchable();
+        // Three keys to a row, with the clear key and the enter key either side of the 0; they shrink to leave a gap
+        // between rows as well as between columns.
+        const auto keyAt = [&area](int row, int column) { return area.at(0.36 + 0.14 * column, 0.32 + 0.19 * row); };
+        const double keyScale = std::min({1.0, area.w * 0.14 * 0.88 / 44, area.h * 0.19 * 0.88 / 42});
         for (int key = 1; key <= 10; ++key) {
             const int place = key == 10 ? 10 : key - 1;  // 0 sits below the 8
             const int row = key == 10 ? 3 : place / 3;
             const int column = key == 10 ? 1 : place % 3;
             mount.clip.put(keyCap(std::string(1, DigitPad::digit(key)), paper), DigitPad::key(key))
-                .at(area.at(0.36 + 0.14 * column, 0.34 + 0.16 * row));
+                .at(keyAt(row, column), keyScale);
         }
-        mount.clip.put(keyCap("C", truckRed), DigitPad::reset).at(area.at(0.36, 0.82));
-        mount.clip.put(keyCap("⏎", emerald), DigitPad::enter).at(area.at(0.64, 0.82));
+        mount.clip.put(keyCap("C", truckRed), DigitPad::reset).at(keyAt(3, 0), keyScale);
+        mount.clip.put(keyCap("⏎", emerald), DigitPad::enter).at(keyAt(3, 2), keyScale);
         Picture goal = Picture().recess(around({}, reach + 20, 44), painted(0x0E1A14), 6);
         goal.text(pad.code(), around({}, reach, 36), {.size = 24, .color = rgb(0x9CF07C), .bold = true});
         mount.goal = goal;
