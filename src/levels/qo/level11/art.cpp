@@ -152,6 +152,16 @@ Fitting foldedShut(const Picture& badge, const Material& sheet = paper) {
     return draggedOff(cover, 340, {250, 130});
 }
 
+// A plate screwed over a machine's works, which a tap takes off and sets down beside it.
+Fitting servicePlate() {
+    const Rect plate = around({}, 300, 200);
+    Picture cover = Picture().dropShadow(box(plate, 10), 4).plate(plate, steel.darker(0.1), 10, 2);
+    for (const double x : {0.06, 0.94})
+        for (const double y : {0.08, 0.92}) cover.ball(plate.at(x, y), 7, steel.lighter(0.2), 1.2);
+    cover.stroke(line(plate.at(0.2, 0.5), plate.at(0.8, 0.5)), ink.faded(0.3), 3);
+    return draggedOff(cover, 300, {230, 170});
+}
+
 // The can's screw cap sits on its spout; a tap screws it off and lays it by.
 Fitting capOff(Point spout) {
     Picture cap = Picture().plate(around({}, 60, 36), iron.lighter(0.35), 8, 2);
@@ -259,14 +269,14 @@ void drawRamp(LevelArt& art) {
                           .light = sodium.base,
                           .lamp = {360, 260},
                           .dressing = Picture()
-                                          .add(warningSign("hazard-sign", hazard), {160, 220}, 0.6)
+                                          .add(warningSign("hazard-sign", hazard.darker(0.45)), {160, 215}, 0.45)
                                           .add(art::tyres(4), {90, 440}, 1.2)
                                           .add(Furniture(oilDrum(oilBlue)).picture, {620, 440})
                                           .add(Furniture(oilDrum(truckRed)).picture, {680, 450})
-                                          .add(vintageCar(painted(0x5C6A3A)), {470, 250}, 0.5)
                                           .add(Furniture(crateStack(pine.darker(0.3), 2)).picture, {220, 300}, 0.7)}));
     scene.flat("cap2", {360, 380}, 200, {hatch(hazard.darker(0.3), steel), Fitting{}, placeOf(art, rope)});
-    scene.passage("main3", {360, 380}, Sign::Down, {300, 330, 120, 90});
+    // Down the rope into the hatch: a ladder sign, so that it is never taken for the way back below it.
+    scene.passage("main3", {360, 372}, Sign::ClimbDown, {300, 330, 120, 90});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -300,7 +310,8 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", workshop({.accent = oilBlue, .light = lamplight}));
     const auto bench = scene.add(workbench(pine.darker(0.3), 260), {460, 400});
     scene.add(Furniture(oilDrum(oilBlue)).picture, {680, 470});
-    scene.onFloor("pump", {130, 460}, 150, {machine(oilBlue, brass), Fitting{}, placeOf(art, airGun), Fitting{}});
+    scene.onFloor("pump", {130, 460}, 150,
+                  {machine(oilBlue, brass), servicePlate(), placeOf(art, airGun).kept(), Fitting{}});
     scene.onWall("zoom31", {300, 130}, 70,
                  {panel(steel, 240, 120).showing(clueRow(codes.pipeBox)), chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
