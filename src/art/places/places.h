@@ -26,6 +26,9 @@ struct Palette {
     // It varies the textures and the sky. Indoors an even seed also swaps left and right, and the ceiling lamp, which
     // hangs down to y 105 at most, is in the middle for seeds 1, 4, 7..., left of it for 2, 5... and right for 3, 6...
     unsigned seed = 1;
+    // Without the picture or tool board that a room hangs on its side wall, where the level's own finds would be
+    // taken for it, or it for one of them.
+    bool plainWalls = false;
 };
 
 // ---- Homes

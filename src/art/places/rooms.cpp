@@ -281,9 +281,9 @@ Place workshop(const Palette& palette) {
                         .ceiling = Ceiling::Beams,
                         .dado = Finish{Pattern::Brick, redBrick.darker(0.15)},
                         .trim = oak});
-    return room.withWindow({.kind = WindowKind::Factory, .width = 96, .height = 96, .frame = room.trim()}, 155)
-        .onRightWall(toolBoard(112), 160)
-        .nearRight(crateStack(pine.darker(), 1).picture)
+    room.withWindow({.kind = WindowKind::Factory, .width = 96, .height = 96, .frame = room.trim()}, 155);
+    if (!palette.plainWalls) room.onRightWall(toolBoard(112), 160);
+    return room.nearRight(crateStack(pine.darker(), 1).picture)
         .overhead(hangingLamp(86, palette.accent.value_or(painted(0x8A3226)), room.light()))
         .place();
 }
@@ -311,11 +311,9 @@ Place office(const Palette& palette) {
                .dado = wainscot,
                .trim = oak.darker(0.1)},
               painted(0x2F5A48));
-    return room.withWindow({.width = 92, .height = 130, .frame = room.trim()}, 155)
-        .onRightWall(framedIcon("scales", room.accent(), 76, 90), 150)
-        .nearLeft(pottedPlant())
-        .overhead(hangingLamp(76, room.accent(), room.light()))
-        .place();
+    room.withWindow({.width = 92, .height = 130, .frame = room.trim()}, 155);
+    if (!palette.plainWalls) room.onRightWall(framedIcon("scales", room.accent(), 76, 90), 150);
+    return room.nearLeft(pottedPlant()).overhead(hangingLamp(76, room.accent(), room.light())).place();
 }
 
 Place bankHall(const Palette& palette) {

@@ -307,7 +307,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
 }
 
 void drawCompressorShed(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main4", workshop({.accent = oilBlue, .light = lamplight}));
+    ScreenArt& scene = art.scene("main4", workshop({.accent = oilBlue, .light = lamplight, .plainWalls = true}));
     const auto bench = scene.add(workbench(pine.darker(0.3), 260), {460, 400});
     scene.add(Furniture(oilDrum(oilBlue)).picture, {680, 470});
     scene.onFloor("pump", {130, 460}, 150,
@@ -329,7 +329,7 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
 }
 
 void drawOffice(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main5", office({.accent = hazard, .light = lamplight}));
+    ScreenArt& scene = art.scene("main5", office({.accent = hazard, .light = lamplight, .plainWalls = true}));
     const auto table = scene.add(desk(oak, 240), {360, 450});
     const auto shelf = scene.add(wallShelf(oak, 200), {130, 120});
     for (int n = 0; n < 4; ++n) scene.on("zoom" + std::to_string(41 + n), shelf[0], 0.12 + 0.25 * n, 44, stand());
