@@ -2,6 +2,7 @@
 // from the lobby through the studio floor and the gallery to the props store, and leaves by the roof.
 #include "levels/qo/level10/art.h"
 
+#include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/pair_board.h"
 #include "levels/puzzles/art/ring_board.h"
@@ -58,6 +59,44 @@ Picture noticeBoard(const Code& code, const Material& frame, double width, doubl
         .plate(board, frame, 4)
         .recess(board.inset(5), paper, 2)
         .fit(clueRow(code), board.inset(9));
+}
+
+// A sheet pinned to the wall that gives a code away in plain sight, for locks whose answer nothing else gives away.
+// Its badge is printed large at its head, or beside a code of two rows, so that it says across the room which lock it
+// is for.
+Picture pinnedPoster(const Code& code, double width, double height) {
+    Code bare = code;
+    bare.motif = {};
+    const Picture row = clueRow(bare);
+    const Rect sheetArea = around({}, width, height);
+    const bool beside = code.size() > 6;
+    const double badge = beside ? height * 0.5 : height * 0.36;
+    const double margin = height * 0.08;
+    const Rect head = beside
+                          ? Rect{sheetArea.x + margin, sheetArea.y + margin, badge + margin, sheetArea.h - 2 * margin}
+                          : Rect{sheetArea.x + margin, sheetArea.y + margin, sheetArea.w - 2 * margin, badge + margin};
+    const Rect body = beside ? Rect{head.right(), sheetArea.y + margin, sheetArea.right() - head.right() - margin,
+                                    sheetArea.h - 2 * margin}
+                             : Rect{sheetArea.x + margin, head.bottom(), sheetArea.w - 2 * margin,
+                                    sheetArea.bottom() - head.bottom() - margin};
+    const Path paperEdge = ragged(sheetArea, height * 0.015);
+    Picture poster;
+    poster.dropShadow(paperEdge, height * 0.04)
+        .add(sheet(paperEdge, paper))
+        .add(motifBadge(code.motif), head.centre(), badge / 100)
+        .fit(row, body);
+    // Drawing pins at its top corners.
+    const double pin = height * 0.04;
+    for (const double x : {sheetArea.x + 2 * pin, sheetArea.right() - 2 * pin})
+        poster.ball({x, sheetArea.y + 1.6 * pin}, pin, onAirRed, pin / 4);
+    return poster;
+}
+
+// The same as a prop of its own, drawn large enough to fill its close-up.
+Subject posterSubject(const Code& code, double width, double height) {
+    const double scale = 360 / width;
+    return Subject(Prop{.body = pinnedPoster(code, width * scale, height * scale),
+                        .face = around({}, width * scale, height * scale)});
 }
 
 void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
@@ -128,10 +167,7 @@ Subject doorPlateSubject(const Code& code) {
 }
 
 void drawLobby(LevelArt& art, const Codes& codes) {
-    const Picture dressing = Picture()
-                                 .add(onAirSign(false), {359, 62})
-                                 .add(noticeBoard(codes.cashBox, acoustic, 90, 70), {72, 150})
-                                 .add(noticeBoard(codes.studioDoor, painted(0x27423A), 210, 84), {585, 140});
+    const Picture dressing = Picture().add(onAirSign(false), {359, 62});
     ScreenArt& scene = art.scene(
         "main1",
         interior(
@@ -147,7 +183,9 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     scene.onWall("door1", {470, 300}, 150, steelDoor(studioBlack, silver));
     scene.extras().put(Picture().hitArea(box(around({470, 300}, 140, 150))), doorPlate);
     scene.passage("main2", {470, 250}, Sign::Up, {420, 180, 100, 140});
-    scene.onWall("zoom7", {580, 262}, 56, doorPlateSubject(codes.studioDoor));
+    scene.onWall("zoom7", {600, 262}, 84, doorPlateSubject(codes.studioDoor));
+    scene.onWall(cashBoxPoster, {68, 150}, 104, posterSubject(codes.cashBox, 104, 88));
+    scene.onWall(studioDoorPoster, {585, 140}, 200, posterSubject(codes.studioDoor, 200, 100));
     scene.on("zoom1", desk[0], 0.2, 58, {strongbox(onAirRed, steel), dials(codes.cashBox)});
     std::vector<Point> reels;
     for (int reel = 0; reel < 12; ++reel) reels.push_back(polar(100, 30.0 * reel));
@@ -162,7 +200,7 @@ void drawLobby(LevelArt& art, const Codes& codes) {
                  {boardedHole(pine, painted(0xD8C8A8)).showing(clueRow(codes.wallSafe)), tool(Motion::Strike)});
     scene.onWall("zoom4", {270, 175}, 60, {wallSafe(), dials(codes.wallSafe)});
     scene.onFloor("zoom5", {600, 462}, 80, holder(studioLight()));
-    scene.onWall("zoom6", {660, 300}, 46,
+    scene.onWall("zoom6", {676, 318}, 46,
                  {vent(), tool(Motion::Turn, chalkedTool(art, smallScrewdriver, "screwdriver", 80))});
     scene.add(camera(), {80, 460}, 0.6);
     say(scene, "main1pop", "qo10_lobby", {359, 424});

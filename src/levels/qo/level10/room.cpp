@@ -115,6 +115,8 @@ std::vector<Screen> screens() {
             .hint(6)
             .jumps({"main1", "puzzlesolved48"})
             .closedWhen("puzzlesolved47"),
+        closeUp(cashBoxPoster, "main1"),
+        closeUp(studioDoorPoster, "main1"),
 
         // The studio floor
         scene("main2")

@@ -50,6 +50,10 @@ inline constexpr Item ropeWithHook{40, "Hook with rope", "ropewithhook"};
 // A tap on the shut studio door is a tap on the coin plate beside it, which opens it.
 inline constexpr const char* doorPlate = "doorplate";
 
+// The two sheets pinned up in the lobby, each with the code of one of its locks.
+inline constexpr const char* cashBoxPoster = "shapesposter";
+inline constexpr const char* studioDoorPoster = "moonposter";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level10
