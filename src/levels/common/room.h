@@ -292,6 +292,9 @@ Room resolved(Room room);
 // A place that waits for an item is a clip of this name, so that a tap on it can say that it is empty.
 inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 
+// What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
+inline constexpr std::string_view socketsCoverName = "socketsCover";
+
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
 

@@ -114,6 +114,18 @@ void fill(const Sockets& sockets, const Socket& socket, Board& board, const Item
 }
 
 void armTask(const Sockets& sockets, Board& board) {
+    // What the places keep shut says no to a tap, and lights the places that still wait.
+    if (const Clip cover = board.clip().find(socketsCoverName)) {
+        const Point home = cover.position();
+        board.scope().onClick(cover, [&board, &sockets, cover, home] {
+            board.refuse(cover);
+            jiggle(board.scope(), cover, home);
+            for (const Socket& socket : sockets.places) {
+                if (!board.is(socket.flag))
+                    pulse(board.scope(), board.clip()[socket.part].find(emptyPlaceName), wantColour, refusalShows);
+            }
+        });
+    }
     for (const Socket& button : sockets.places) {
         if (!button.items.empty()) continue;
         board.scope().onClick(board.clip()[button.part], [&] {

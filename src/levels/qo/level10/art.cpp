@@ -160,7 +160,7 @@ Subject doorPlateSubject(const Code& code) {
                 louvres.stroke(line({cell.x + 5, y}, {cell.right() - 5, y}), ink.faded(0.6), 2);
             }
         }
-        mount.clip.put(louvres).until(mount.end - 1).fadeOut(mount.acted, mount.end);
+        mount.clip.put(louvres, std::string(socketsCoverName)).until(mount.end - 1).fadeOut(mount.acted, mount.end);
     };
     return Subject(puzzlePanel(iron, brass), Fitting(covered).in(holes).kept(),
                    dials(code, {.columns = 5}).in(dialRoom));
