@@ -189,6 +189,9 @@ TEST_F(QoLevel5, ALocksDialsStandAtTheStartOnEveryVisit) {
     tap("downbtn");
     wait(1s);
     gameMc.gotoAndStop("zoom20");
+    // It turns back in sight, from where it was left.
+    EXPECT_EQ(gameMc["fmain2_lock2.N1"].frame(), 3);
+    wait(500ms);
     EXPECT_EQ(gameMc["fmain2_lock2.N1"].frame(), 1);
 }
 

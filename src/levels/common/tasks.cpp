@@ -147,6 +147,26 @@ void armTask(const Sockets& sockets, Board& board) {
     });
 }
 
+// Dials that start afresh at each showing are seen to do so: each turns back, face by face, from where it was left to
+// its first face, while input waits.
+void sweepBack(const Lock& lock, const std::vector<Clip>& dials, Board& board) {
+    constexpr stage::Millis step{70};
+    int longest = 0;
+    for (std::size_t index = 0; index < dials.size(); ++index) {
+        const Clip& dial = dials[index];
+        const std::string name = dialName(lock, index);
+        const int left = std::clamp(board.dialFace(name).value_or(1), 1, std::max(1, dial.frameCount() - 1));
+        dial.gotoAndStop(left);
+        board.turnedDial(name, 1);
+        for (int face = left - 1; face >= 1; --face)
+            board.scope().after(step * (left - face), [dial, face] { dial.gotoAndStop(face); });
+        longest = std::max(longest, left - 1);
+    }
+    if (longest == 0) return;
+    board.enablefalse();
+    board.scope().after(step * longest, [&board] { board.enabletrue(); });
+}
+
 void armTask(const Lock& lock, Board& board) {
     std::vector<Clip> dials;
     for (std::size_t index = 0; index < lock.answer.size(); ++index)
@@ -158,9 +178,9 @@ void armTask(const Lock& lock, Board& board) {
         if (board.options().handleTurns) handle.gotoAndStop(2);
         return true;
     };
+    if (board.options().dialsReset) sweepBack(lock, dials, board);
     for (std::size_t index = 0; index < dials.size(); ++index) {
         const Clip& dial = dials[index];
-        if (board.options().dialsReset) dial.gotoAndStop(1);
         board.scope().onClick(dial, [&, index, dial, checkfun_open] {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
