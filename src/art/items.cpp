@@ -134,8 +134,8 @@ Picture tile(Outline outline, const Material& material, std::string_view emblem)
     return sized(picture);
 }
 
-Picture coin(const Material& metal, std::string_view emblem) {
-    return sized(struck(circle({}, 47), metal, emblem));
+Picture coin(const Material& metal, std::string_view emblem, Outline outline) {
+    return sized(struck(outline == Outline::Round ? circle({}, 47) : smoothOf(outline), metal, emblem));
 }
 
 Picture medallion(const Material& metal, std::string_view emblem, const Material& ribbon) {

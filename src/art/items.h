@@ -16,8 +16,8 @@ Picture uprightKey(const Material& metal = gold, Bow bow = Bow::Heart);
 Picture gem(const Material& material = ruby, Outline cut = Outline::Hexagon);
 Picture tile(Outline outline, const Material& material = jade, std::string_view emblem = {});
 
-// An emblem is the name of an icon.
-Picture coin(const Material& metal = gold, std::string_view emblem = "crown");
+// An emblem is the name of an icon. Coins that go to different places are struck in different outlines.
+Picture coin(const Material& metal = gold, std::string_view emblem = "crown", Outline outline = Outline::Round);
 Picture medallion(const Material& metal = gold, std::string_view emblem = "sun", const Material& ribbon = ruby);
 Picture token(const Material& material = sapphire, std::string_view emblem = "spades");
 

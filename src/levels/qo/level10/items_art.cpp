@@ -27,7 +27,7 @@ Picture mobilePhone(const Material& shell) {
 void drawItems(LevelArt& art) {
     art.item(greenCoin, coin(emerald, "clapperboard"));
     art.item(chisel, drawn("chisel", steel));
-    art.item(redCoin, coin(ruby, "clapperboard"));
+    art.item(redCoin, coin(ruby, "clapperboard", Outline::Hexagon));
     art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
     art.item(woodBox, smallBox(walnut, brass));
     art.item(emptyRemote, remote(rubber));
@@ -65,7 +65,7 @@ void drawItems(LevelArt& art) {
     art.item(rope, drawn("rope-coil", painted(0xB08A50)));
     art.item(knife, drawn("bowie-knife", steel));
     art.item(hook, drawn("meat-hook", iron));
-    art.item(yellowCoin, coin(gold, "clapperboard"));
+    art.item(yellowCoin, coin(gold, "clapperboard", Outline::Square));
     art.item(fullRemote, remote(rubber).ball({20, -30}, 6, emerald));
     art.item(mobilePaper, paperScrap(art::paper, "phone"));
     // Cut from its cable, the bared coil has no tail, so its outline is not the whole wire's.
