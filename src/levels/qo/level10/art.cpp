@@ -51,16 +51,6 @@ Codes codesOf(const LevelArt& art) {
             .selector = selectorCode(art, gems(6), icon("rod-of-asclepius", steel))};
 }
 
-// A board on the wall that shows a code in plain sight, for locks whose answer nothing else gives away.
-Picture noticeBoard(const Code& code, const Material& frame, double width, double height) {
-    const Rect board = around({}, width, height);
-    return Picture()
-        .dropShadow(box(board), 3)
-        .plate(board, frame, 4)
-        .recess(board.inset(5), paper, 2)
-        .fit(clueRow(code), board.inset(9));
-}
-
 // A sheet pinned to the wall that gives a code away in plain sight, for locks whose answer nothing else gives away.
 // Its badge is printed large at its head, or beside a code of two rows, so that it says across the room which lock it
 // is for.
@@ -209,11 +199,8 @@ void drawLobby(LevelArt& art, const Codes& codes) {
 // ---- The studio floor
 
 void drawStudio(LevelArt& art, const Codes& codes) {
-    const Picture dressing = Picture()
-                                 .add(onAirSign(true), {359, 56})
-                                 .add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5)
-                                 .add(noticeBoard(codes.cueBox, studioBlack, 90, 60), {620, 130})
-                                 .add(noticeBoard(codes.arrow, steel, 60, 36), {424, 98});
+    const Picture dressing =
+        Picture().add(onAirSign(true), {359, 56}).add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5);
     ScreenArt& scene = art.scene(
         "main2", interior({.wall = {Pattern::Riveted, acoustic},
                            .floor = {Pattern::Boards, ebony.lighter(0.2)},
@@ -223,6 +210,8 @@ void drawStudio(LevelArt& art, const Codes& codes) {
                            .dressing = dressing,
                            .lamps = Picture().add(studioLight(-20), {60, 420}).add(studioLight(200), {660, 420})}));
     const auto newsDesk = scene.add(desk(studioBlack, 260), {359, 380});
+    scene.onWall(cueBoxPoster, {620, 128}, 100, posterSubject(codes.cueBox, 100, 76));
+    scene.onWall(arrowPoster, {446, 96}, 76, posterSubject(codes.arrow, 76, 46));
     const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
     scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));
     scene.passage("main3", {230, 230}, Sign::Up, {190, 170, 80, 130});

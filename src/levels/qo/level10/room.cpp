@@ -126,6 +126,8 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved17")
             .lasts(12),
         closeUp("zoom8", "main2").marks("puzzlesolved51"),
+        closeUp(cueBoxPoster, "main2"),
+        closeUp(arrowPoster, "main2"),
         closeUp("zoom9", "main2", "puzz9")
             .puzzle(PressSequence({2, {1, 2, 1, 1, 2, 2}}, {.clicks = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved5", .clue = "puzzlesolved51"})

@@ -50,9 +50,11 @@ inline constexpr Item ropeWithHook{40, "Hook with rope", "ropewithhook"};
 // A tap on the shut studio door is a tap on the coin plate beside it, which opens it.
 inline constexpr const char* doorPlate = "doorplate";
 
-// The two sheets pinned up in the lobby, each with the code of one of its locks.
+// The sheets pinned up in the lobby and on the studio floor, each with the code of one of its locks.
 inline constexpr const char* cashBoxPoster = "shapesposter";
 inline constexpr const char* studioDoorPoster = "moonposter";
+inline constexpr const char* cueBoxPoster = "numbersposter";
+inline constexpr const char* arrowPoster = "arrowposter";
 
 Room room();
 
