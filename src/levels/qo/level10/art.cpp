@@ -149,6 +149,11 @@ Subject doorPlateSubject(const Code& code) {
                 const double y = cell.y + cell.h * slat / 4;
                 louvres.stroke(line({cell.x + 5, y}, {cell.right() - 5, y}), ink.faded(0.6), 2);
             }
+            // Numbered as the sheet on the wall numbers its moons.
+            const Point middle = cell.centre();
+            louvres.outlined(circle(middle, 13), rgb(0x23345C), 2)
+                .text(std::to_string(window + 1), around(middle, 22, 24),
+                      {.size = 17, .color = paper.light, .face = Face::Sans});
         }
         mount.clip.put(louvres, std::string(socketsCoverName)).until(mount.end - 1).fadeOut(mount.acted, mount.end);
     };
