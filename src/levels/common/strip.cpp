@@ -322,6 +322,7 @@ void Strip::collect(const Item& item) {
     const Clip fly = context_.gameMc[options_.flyClip];
     fly.gotoAndStop(hooks_.frame(item));
     fly.setPosition(fly.positionFor(context_.stage.pointer()));
+    fly.setAlpha(1);
     fly.show();
 
     // Aim at where the slot will be once the strip has finished scrolling.
@@ -330,18 +331,17 @@ void Strip::collect(const Item& item) {
         slots_[index].position() + Point{0, shape_.cell.y / 2} + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(foot) - Point{0, options_.flightRise};
     scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
-                 [this, fly, item] {
-                     fly.hide();
-                     land(item);
-                 });
+                 [this, fly, item] { land(item, fly); });
 }
 
-void Strip::land(const Item& item) {
+// The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
+void Strip::land(const Item& item, const Clip& fly) {
     const Clip slot = slots_[inventory_.size()];
     flying_ = 0;
     inventory_.add(item);
     rearrange();
     slot.setScale(0);
+    scope_.tween(fly, {.alpha = 0, .time = 200ms, .ease = Ease::QuadIn}, [fly] { fly.hide(); });
     scope_.tween(slot, {.scale = 1, .time = 200ms}, [this] {
         gate_.lift(this);
         hooks_.landed();

@@ -60,7 +60,7 @@ private:
     void downFun(int index);
     void upFun();
     void moveFun();
-    void land(const Item& item);
+    void land(const Item& item, const stage::Clip& fly);
     void sendBack(Press press, bool refused);
     void backHome();
     std::optional<Item> shownIn(int slot) const;
