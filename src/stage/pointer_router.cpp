@@ -58,9 +58,8 @@ void PointerRouter::leave() {
     dispatch(Pointer::Leave, target);
 }
 
-bool PointerRouter::handCursor() const {
-    if (!onStage_) return false;
-    for (const Node* node = targetAt(position_).get(); node; node = node->parent) {
+bool PointerRouter::handCursorAt(Point position) const {
+    for (const Node* node = targetAt(position).get(); node; node = node->parent) {
         if (node->hand) return *node->hand;
         if (std::ranges::any_of(node->listeners, &Listener::showsHand)) return true;
     }

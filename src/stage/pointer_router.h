@@ -23,7 +23,9 @@ public:
     // Where the pointer was last pressed, whether or not anything heard it, and whether it is still down.
     Point pressedAt() const { return pressedAt_; }
     bool down() const { return down_; }
-    bool handCursor() const;
+    bool handCursor() const { return onStage_ && handCursorAt(position_); }
+    // Whether the hand would show over that point: something there takes taps.
+    bool handCursorAt(Point position) const;
     // The node that events at this point start from: the root over nothing, null where input is off.
     NodePtr targetAt(Point position) const;
 

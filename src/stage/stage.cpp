@@ -77,6 +77,10 @@ bool Stage::handCursor() const {
     return core_->pointer.handCursor();
 }
 
+bool Stage::handCursorAt(Point position) const {
+    return core_->pointer.handCursorAt(position);
+}
+
 Clip Stage::clipAt(Point position) const {
     const NodePtr target = core_->pointer.targetAt(position);
     return target ? Clip(target->named().weak_from_this()) : Clip();

@@ -52,6 +52,7 @@ public:
     Point pointerPressedAt() const;
     bool pointerDown() const;
     bool handCursor() const;
+    bool handCursorAt(Point position) const;  // over what takes taps there
     // The clip that a press here would name; absent where that clip's input is off.
     Clip clipAt(Point position) const;
 

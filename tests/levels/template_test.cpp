@@ -424,20 +424,31 @@ TEST_F(Template, ATapMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
     const Point home = pointOn("Home_btn");
     tap("m2mc1");
     tap(home);
-    wait();
+    wait(1500ms);
     EXPECT_EQ(screen(), "main2") << "nor is a late tap made on the controls that every screen shares";
     EXPECT_THAT(calls, IsEmpty());
+    EXPECT_TRUE(stage.clipAt(home).glowing()) << "but it says no, so that the button does not look dead";
 
-    // Made a second late, the way back would go as the player taps it again, and that tap would go on past.
     resume("zoom2");
     const Point back = pointOn("downbtn");
     tap("m2zm2");
     tap(back);
-    wait();
-    EXPECT_EQ(screen(), "zoom2") << "a late tap on the way out is let go";
     tap(back);
     wait();
-    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(screen(), "main2") << "a late tap on the way out is made, and one more does not go on past";
+}
+
+TEST_F(Template, TapsMadeWhileInputIsOffBeyondTheFirstFewSayNo) {
+    resume("zoom2");
+    const Point stick = pointOn("m2zm2");
+    const Point back = pointOn("downbtn");
+    tap(stick);
+    ASSERT_FALSE(gameMc.input());
+    for (int taps = 0; taps < 4; ++taps) tap(stick);
+    tap(back);
+    wait(1500ms);
+    EXPECT_EQ(screen(), "zoom2") << "only the first four are made, here where the stick lay";
+    EXPECT_TRUE(stage.clipAt(back).glowing()) << "the fifth flashes a no on what it was aimed at";
 }
 
 struct JumpAfterTheWheel : Template {

@@ -16,8 +16,10 @@ namespace {
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on. A tap that
 // waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
-// How many such taps are kept: enough for a player who taps a little faster than the moves play.
+// How many such taps are made: enough for a player who taps a little faster than the moves play. The ones after them
+// say no, up to a number that no player reaches in one animation.
 constexpr std::size_t lateTapsKept = 4;
+constexpr std::size_t lateTapsHeard = 16;
 // How long an inner view whose item is used up stays open, so that what was done there is seen.
 constexpr stage::Millis spentViewLingers = 700ms;
 
@@ -108,11 +110,13 @@ void Game::noteLateTap() {
     const stage::Stage& stage = context_.stage;
     if (distance(stage.pointer(), stage.pointerPressedAt()) > tapSlop) return;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
-    if (late_.size() == lateTapsKept) return;
-    late_.push_back(LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now()});
+    if (late_.size() == lateTapsHeard) return;
+    late_.push_back(
+        LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now(), .kept = late_.size() < lateTapsKept});
 }
 
-// A short animation does not swallow the player's last tap, but a tap never lands on a screen it was not aimed at.
+// A short animation does not swallow the player's taps, but a tap never lands on a screen it was not aimed at: once
+// that screen has gone, the new one in its place shows why nothing came of it.
 void Game::deliverLateTap() {
     if (late_.empty()) return;
     scope_.after(0ms, [this] {
@@ -120,24 +124,37 @@ void Game::deliverLateTap() {
         if (late_.empty() || !gate_.open()) return;
         const LateTap tap = late_.front();
         late_.pop_front();
-        for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
         // A tap that is not made, or that starts nothing, lets the next one go at once.
         const auto next = [this] {
             if (gate_.open()) deliverLateTap();
         };
-        if (over_ || stage.pointerDown() || stage.now() - tap.when > lateTapKept) return late_.clear();
+        if (over_ || stage.pointerDown()) return late_.clear();
         if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return late_.clear();
-        // Only a tap on the screen's own things and on the side bar: a late Home or pause would surprise, and a late
-        // way out would leave the screen a second after the tap, when the player has tapped again and goes on past.
+        // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
+        // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
+        // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
         const Clip target = stage.clipAt(tap.at);
-        if (showing_->leadsOut(target)) return late_.clear();
-        if (!showing_->shows(target) && !context_.gameMc.find("mcContent").contains(target)) return next();
+        const bool own = showing_->shows(target) || context_.gameMc.find("mcContent").contains(target);
+        if (!own || !tap.kept || stage.now() - tap.when > lateTapKept) {
+            refuseLateTap(tap.at);
+            return next();
+        }
+        for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
         makingLateTap_ = true;
         stage.pointerPress(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
         next();
     });
+}
+
+// What was tapped flashes red a moment, so that it does not look dead; a tap over the bare set needs no answer.
+void Game::refuseLateTap(Point at) {
+    const stage::Stage& stage = context_.stage;
+    if (!stage.handCursorAt(at)) return;
+    const Clip target = stage.clipAt(at);
+    const Clip thing = showing_ && showing_->shows(target) ? showing_->thingAt(at) : Clip{};
+    pulse(scope_, thing ? thing : target, refusalColour, refusalShows);
 }
 
 // The cues are hidden while the player knows what to do, and each press starts the wait again.

@@ -82,6 +82,7 @@ private:
     void awaitHesitation();
     void noteLateTap();
     void deliverLateTap();
+    void refuseLateTap(Point at);
 
     const LevelContext& context_;
     const Room& room_;
@@ -97,11 +98,12 @@ private:
 
     // The taps made while input was off, on the showing that they were aimed at, in turn. Each is made again once
     // input is back, if that showing is still on and nothing has been pressed since: so taps that come faster than
-    // the moves they start are all made, one move after another.
+    // the moves they start are all made, one move after another, a way out included.
     struct LateTap {
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
+        bool kept;  // one of the first few, which are made; the rest say no
     };
     std::deque<LateTap> late_;
     bool makingLateTap_ = false;
