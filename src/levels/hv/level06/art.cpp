@@ -1,0 +1,658 @@
+// The sixth night: the tower stair comes down through the house into the lord's glasshouse, where someone grew the
+// plants of a poison, and through the still room where it was made to the cellar where it was hidden.
+#include "levels/hv/framework/art.h"
+
+#include <string>
+
+#include "art/clues.h"
+#include "art/kit.h"
+#include "art/menus/scenery.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/hv/level06/room.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+
+namespace vantorels::levels::hv::level06 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material leafGreen = painted(0x3E7A3A);
+constexpr Material darkLeaf = painted(0x24502A);
+constexpr Material soil = painted(0x4A3424);
+constexpr Material terracotta = painted(0xB0603A);
+constexpr Material potIron = painted(0x3A3C46);
+constexpr Material stillCopper = painted(0xC46A3A);
+constexpr Material furnaceBrick = painted(0x8A4A34);
+constexpr Material cellarBrick = painted(0x6A4A3C);
+constexpr Material spiritBlue = painted(0x9ED6E6);
+constexpr Material nightshade = painted(0x5A2A6E);
+constexpr Material foxglove = painted(0xC25A9A);
+constexpr Material hemlock = painted(0xE6E2C8);
+constexpr Material packetPaper = painted(0xD8C49A);
+constexpr Material vellum = painted(0xE8DDBE);
+constexpr Material oldOak = painted(0x5A3E26);
+constexpr Color chalk = rgb(0xF2EFE6);
+
+struct Codes {
+    Code cabinet, still, wineRack, trunk;
+};
+
+// ---- Items
+
+// A short iron trowel with a turned ash handle.
+Picture gardenTrowel() {
+    return Picture()
+        .roller(box({-56, -8, 46, 16}, 7), pine.darker(0.1), 1.6)
+        .fill(box({-12, -4, 18, 8}), nightIron.base)
+        .solid(svg("M4-4L30-18Q62-20 64 0Q62 20 30 18L4 4z"), steel, 1.8)
+        .stroke(line({10, 0}, {56, 0}), steel.dark, 1.4);
+}
+
+// The garden almanac: a green cloth book with the sun and a cloud on its cover.
+Picture almanacBook() {
+    return Picture()
+        .icon("black-book", around({}, 96), leafGreen.darker(0.1))
+        .icon("sun-cloud", around({6, -4}, 44), gold);
+}
+
+// A paper seed packet, its top folded over, with a seedling printed on its front.
+Picture packet() {
+    return Picture()
+        .solid(svg("M-34-44H34L38 46H-38z"), packetPaper, 1.8)
+        .solid(svg("M-34-44H34L30-26H-30z"), packetPaper.darker(0.12), 1.4)
+        .fill(box({-26, -16, 52, 44}, 4), paper.base)
+        .icon("seedling", around({0, 6}, 40), leafGreen);
+}
+
+// A marble pestle: a stout club, round at its grinding end.
+Picture marblePestle() {
+    return Picture()
+        .roller(svg("M-60-7L40-15Q58-16 60 0Q58 16 40 15L-60 7Q-66 0-60-7z"), marble, 1.8)
+        .stroke(line({-50, -2}, {30, -6}), marble.light, 2);
+}
+
+// A lidded glass phial of clear spirit, corked.
+Picture spiritPhial() {
+    return Picture().add(Picture()
+                             .roller(box({-13, -36, 26, 72}, 10), spiritBlue, 1.8)
+                             .fill(box({-9, -8, 18, 40}, 7), spiritBlue.dark.faded(0.5))
+                             .roller(box({-9, -50, 18, 16}, 3), oak, 1.4)
+                             .stroke(line({-6, -28}, {-6, 26}), white.faded(0.6), 2.5),
+                         {}, 1, 35);
+}
+
+// A copper funnel with a short spout.
+Picture copperFunnel() {
+    return Picture()
+        .solid(svg("M-44-34H44L8 10V40H-8V10z"), copper, 2)
+        .solid(ellipse(around({0, -34}, 88, 14)), copper.darker(0.25), 1.6)
+        .stroke(svg("M-30-26L-4 4"), copper.light, 2);
+}
+
+// The cellar lamp: a brass spirit lamp with a glass chimney and a ring to carry it by.
+Picture lampBody(bool lit) {
+    Picture lamp;
+    if (lit) lamp.glow(around({0, -14}, 150, 150), firelight.faded(0.7));
+    lamp.stroke(svg("M-16-50Q0-70 16-50"), brass.dark, 5)
+        .roller(box({-18, -48, 36, 44}, 14), glass, 1.6)
+        .solid(ellipse(around({0, 18}, 78, 46)), brass, 2)
+        .plate({-30, 34, 60, 10}, brass.darker(0.2), 3)
+        .fill(box({-5, -4, 10, 6}), ink);
+    if (lit) lamp.solid(svg("M0-36Q-8-22 0-8Q8-22 0-36z"), amber, 1);
+    return lamp;
+}
+
+// The poison bottle: ridged dark green glass, so that a hand knows it in the dark, with a stopper and a skull label.
+Picture poisonFlask() {
+    Picture bottle;
+    bottle
+        .solid(svg("M-10-48H10V-30Q30-22 30 0V40Q30 48 22 48H-22Q-30 48-30 40V0Q-30-22-10-30z"), emerald.darker(0.3), 2)
+        .roller(box({-8, -58, 16, 12}, 3), ebony, 1.4);
+    for (const double x : {-20.0, 20.0}) bottle.stroke(line({x, -4}, {x, 40}), emerald.light.faded(0.5), 2);
+    bottle.plate({-16, 0, 32, 30}, paper, 2, 1.2).icon("death-skull", around({0, 15}, 22), ink);
+    return bottle;
+}
+
+void drawItems(LevelArt& art) {
+    art.item(trowel, gardenTrowel());
+    art.item(almanac, almanacBook());
+    art.item(stillKey, key(brass, Bow::Trefoil));
+    art.item(seedPacket, packet());
+    art.item(pestle, marblePestle());
+    art.item(cellarKey, key(nightIron, Bow::Ring));
+    art.items({phial1, phial2, phial3}, spiritPhial());
+    art.item(funnel, copperFunnel());
+    art.item(cellarLamp, lampBody(true));
+    art.item(poisonBottle, poisonFlask());
+}
+
+// ---- The glasshouse
+
+// One poisonous plant in a clay pot, drawn from its icon.
+Picture plantInPot(std::string_view plant, const Material& leaves) {
+    return Picture()
+        .contactShadow({0, 40}, 60)
+        .solid(svg("M-24 4H24L18 40H-18z"), terracotta, 1.6)
+        .plate({-27, -2, 54, 10}, terracotta.lighter(0.1), 3)
+        .icon(plant, around({0, -30}, 64), leaves);
+}
+
+// The glass of a wall: panes of night in a grid of iron glazing bars, over a low brick plinth.
+Picture glazing(const Rect& area, int columns, int rows) {
+    Picture glass;
+    glass.fill(box(area), downwards(area, rgb(0x101A36), rgb(0x2C3E64)));
+    const double width = area.w / columns;
+    const double height = area.h / rows;
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            glass.stroke(line({area.x + column * width + 6, area.y + row * height + 4},
+                              {area.x + column * width + width * 0.4, area.y + row * height + 4}),
+                         white.faded(0.12), 2);
+    for (int column = 0; column <= columns; ++column)
+        glass.stroke(line({area.x + column * width, area.y}, {area.x + column * width, area.bottom()}), ink, 5)
+            .stroke(line({area.x + column * width, area.y}, {area.x + column * width, area.bottom()}), nightIron.base,
+                    3);
+    for (int row = 1; row < rows; ++row)
+        glass.stroke(line({area.x, area.y + row * height}, {area.right(), area.y + row * height}), nightIron.base, 3);
+    return glass;
+}
+
+// The lord's potting bench: a slatted top on trestles, clay pots stacked on it, and the gardener's tools laid down.
+Prop pottingBench() {
+    Picture body;
+    body.contactShadow({0, 160}, 440);
+    for (const double x : {-190.0, 170.0}) body.column(box({x, 10, 20, 150}, 3), oak.darker(0.2), 1.6);
+    body.plate({-200, 100, 400, 14}, oak.darker(0.3), 3)
+        .add(planks({-220, -10, 440, 26}, 5, oak, Run::Down))
+        .stroke(box({-220, -10, 440, 26}), ink, 2);
+    // Under the top, a sack of potting earth and a stack of empty pots.
+    body.add(sacks(painted(0x9A8460)), {-100, 160}, 0.9);
+    for (int pot = 0; pot < 3; ++pot)
+        body.solid(svg("M-30 0H30L22 40H-22z"), terracotta.darker(0.05 * pot), 1.6).add(Picture(), {}, 1);
+    body.add(Picture().solid(svg("M-30 0H30L22 40H-22z"), terracotta, 1.6), {100, 60})
+        .add(Picture().solid(svg("M-30 0H30L22 40H-22z"), terracotta.darker(0.1), 1.6), {100, 46});
+    body.add(plantInPot("sprout", leafGreen), {-150, -50}, 0.9).add(plantInPot("fern", darkLeaf), {160, -50}, 1.1);
+    body.add(Picture().icon("watering-can", around({}, 80), painted(0x5A7A6A)), {90, -48});
+    return {.body = body, .face = around({-20, -30}, 200, 60), .cavity = around({-20, -34}, 190, 60)};
+}
+
+// A wrought-iron garden seat with a cushion, where the gardener read.
+Prop gardenSeat() {
+    Picture body;
+    body.contactShadow({0, 160}, 360);
+    for (const double x : {-150.0, 150.0})
+        body.stroke(svg("M" + std::to_string(x) + " 160V-20Q" + std::to_string(x) + " -60 " +
+                        std::to_string(x > 0 ? x - 30 : x + 30) + " -50"),
+                    ink, 12)
+            .stroke(svg("M" + std::to_string(x) + " 160V-20Q" + std::to_string(x) + " -60 " +
+                        std::to_string(x > 0 ? x - 30 : x + 30) + " -50"),
+                    nightIron.base, 8);
+    body.add(fretwork({-140, -130, 280, 90}, nightIron.base))
+        .stroke(line({-150, -130}, {150, -130}), nightIron.base, 8)
+        .add(padded(box({-160, 30, 320, 40}, 14), painted(0x3E5A7A)))
+        .stroke(line({-150, 100}, {150, 100}), nightIron.base, 6);
+    return {.body = body, .face = around({0, 10}, 220, 60), .cavity = around({0, 10}, 220, 60)};
+}
+
+// The fountain in the middle of the glasshouse: a stone basin under a lily pad, which a tap pushes aside from what
+// lies on the bottom.
+Prop fountain() {
+    Picture body;
+    body.contactShadow({0, 166}, 420)
+        .column(svg("M-40 166L-30 30H30L40 166z"), stone, 2)
+        .solid(svg("M-210-20H210L170 60H-170z"), stone.lighter(0.05), 2.5)
+        .solid(ellipse(around({0, -20}, 420, 70)), stone.darker(0.15), 2)
+        .solid(ellipse(around({0, -20}, 370, 52)), painted(0x1E4A5A), 1.5)
+        .add(engraved(svg("M-180 20H180"), 2))
+        .column(box({-12, -150, 24, 130}, 4), stone, 1.6)
+        .solid(ellipse(around({0, -150}, 90, 20)), stone.lighter(0.1), 1.6);
+    // The jet falls back from the top in threads of water.
+    for (const double x : {-36.0, 36.0})
+        body.stroke(svg("M0-156Q" + std::to_string(x) + " -170 " + std::to_string(x * 2.4) + " -26"),
+                    spiritBlue.light.faded(0.6), 3);
+    body.add(Picture().icon("lotus-flower", around({}, 60), rose), {-120, -26});
+    const Picture pad = Picture().solid(svg("M0-30A60 30 0 1 1-10-30L0 0z"), leafGreen, 1.6);
+    return {.body = body,
+            .contents = Picture(),
+            .leaves = {sliding(pad, {140, 4})},
+            .face = around({40, -16}, 140, 40),
+            .cavity = around({40, -18}, 130, 40)};
+}
+
+// The poison bed: a raised bed of dark earth along the glass, with a stake for each of its six plants, and under them
+// a patch of earth where something was dug in.
+Prop poisonBed() {
+    Picture body;
+    body.contactShadow({0, 166}, 470)
+        .add(timber({-232, 40, 464, 126}, oldOak, 6))
+        .add(masonry({-232, 40, 464, 126}, 8, 2, cellarBrick))
+        .fill(box({-226, -150, 452, 200}), soil.base)
+        .add(speckles({-226, -150, 452, 200}, 9))
+        .plate({-236, 36, 472, 14}, stone, 3);
+    Picture dug;
+    dug.solid(ellipse(around({0, 110}, 120, 36)), soil.darker(0.3), 1.4);
+    return {.body = body,
+            .contents = dug,
+            .face = {-220, -150, 440, 180},
+            .faceOnLeaf = false,
+            .cavity = around({0, 100}, 120, 50)};
+}
+
+// The six plants of the bed: nightshade, foxglove, hemlock, monkshood, the death cap and the yew.
+Symbols bedPlants() {
+    return iconSymbols(
+        {"berry-bush", "dandelion-flower", "curled-leaf", "lotus-flower", "spotted-mushroom", "pine-tree"},
+        {nightshade, foxglove, hemlock, painted(0x4A5AC8), painted(0xC23A2A), darkLeaf});
+}
+
+// A glazed door in an iron frame, into the house's still room.
+Prop glassDoor() {
+    const Rect slab{-100, -150, 200, 312};
+    Picture leaf;
+    leaf.plate(slab, painted(0x2E3A30), 4);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column)
+            leaf.fill(box({slab.x + 16 + column * 88.0, slab.y + 16 + row * 62.0, 80, 54}),
+                      downwards({0, slab.y, 1, 240}, rgb(0x2A2E2A), rgb(0x4A402A)));
+    leaf.plate({-84, 110, 168, 40}, painted(0x2E3A30).darker(0.2), 3).ball({74, 40}, 7, brass);
+    Picture beyond;
+    beyond.fill(box(slab), rgb(0x2A2218)).glow(around({0, 20}, 200, 260), lamplight.faded(0.45));
+    return {.body = Picture().contactShadow({0, 166}, 240).add(beyond),
+            .contents = Picture(),
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .front = Picture().stroke(box(slab.inset(-8)), nightIron.base, 14).stroke(box(slab.inset(-8)), ink, 2),
+            .face = {-90, -10, 180, 150},
+            .cavity = {-70, -30, 140, 160},
+            .trim = brass};
+}
+
+// A slate on a stake at the end of the bed, where the lord chalked how much of each plant went into a measure.
+Prop gardenSlate(const Picture& measures) {
+    Picture body;
+    body.contactShadow({0, 166}, 120)
+        .column(box({-10, 60, 20, 106}), oldOak, 1.6)
+        .plate({-170, -130, 340, 200}, oldOak, 8)
+        .plate({-156, -116, 312, 172}, painted(0x2A3A36), 4);
+    body.icon("berry-bush", around({-120, 40}, 40), nightshade)
+        .icon("dandelion-flower", around({120, 40}, 40), foxglove);
+    return Prop{.body = body, .face = around({0, -30}, 290, 140), .cavity = around({0, -30}, 290, 140)}.showing(
+        measures);
+}
+
+// A tall palm in a tub, to fill the glasshouse's corners.
+Picture tubbedPalm(unsigned seed) {
+    return Picture()
+        .add(palmTree(leafGreen.darker(0.1), seed), {0, -40}, 0.7)
+        .solid(svg("M-40-40H40L32 0H-32z"), painted(0x4A3A2A), 1.6);
+}
+
+// The tower's iron stair, winding down into the glasshouse from the dark above.
+Picture spiralStair() {
+    Picture stair;
+    stair.column(box({-8, -300, 16, 300}), nightIron, 1.6);
+    for (int step = 0; step < 9; ++step) {
+        const double y = -step * 34.0;
+        const double reach = (step % 2 == 0) ? 70 : -60;
+        stair.solid(svg("M0 " + std::to_string(y) + "L" + std::to_string(reach) + " " + std::to_string(y - 6) + "V" +
+                        std::to_string(y + 4) + "L0 " + std::to_string(y + 10) + "z"),
+                    nightIron.lighter(0.1), 1.4);
+    }
+    stair.stroke(svg("M70-6Q-80-60 70-140Q-80-200 70-280"), nightIron.base, 4);
+    return stair;
+}
+
+void drawGlasshouse(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Brick, cellarBrick},
+                  .floor = {Pattern::Chequer, painted(0x7A6A5A)},
+                  .ceiling = Ceiling::Beams,
+                  .trim = nightIron,
+                  .table = oak,
+                  .light = moonlight,
+                  .lamp = {420, 140},
+                  .gloom = 0.78};
+    room.leftWall.add(glazing({0, 60, 135, 200}, 3, 4));
+    room.rightWall.add(glazing({0, 60, 135, 200}, 3, 4));
+    room.leftWall.add(ivy(110, 140, darkLeaf, 3), {10, 60});
+    ScreenArt& scene = art.scene("main1", interior(room));
+    // The back wall is glass above a plinth of brick, with the violet moon over the park.
+    scene.add(glazing({72, 44, 574, 220}, 8, 4));
+    scene.add(menus::moon(24, moonGlow), {480, 100});
+    scene.add(lightShaft(220, {420, 450}, moonGlow), {440, 120});
+    scene.add(spiralStair(), {112, 380});
+    scene.add(tubbedPalm(2), {600, 330});
+    scene.add(tubbedPalm(5), {250, 330}, 0.8);
+    scene.add(fern(leafGreen, 4), {320, 330}, 0.7);
+    scene.add(fern(darkLeaf, 7), {520, 330}, 0.8);
+    scene.onFloor("zoom1", {190, 440}, 140, pottingBench());
+    scene.onFloor("zoom2", {64, 470}, 90, gardenSeat());
+    scene.onFloor("zoom3", {359, 420}, 150, fountain());
+    scene.onFloor(
+        "zoom4", {520, 470}, 170,
+        {poisonBed(),
+         Fitting(tileBoard({.faces = counters(bedPlants(), terracotta),
+                            .places = {{0.12, 0.3}, {0.37, 0.3}, {0.62, 0.3}, {0.12, 0.75}, {0.37, 0.75}, {0.62, 0.75}},
+                            .size = 80,
+                            .ground = soil.darker(0.2)}))
+             .in({-220, -150, 400, 180})
+             .kept(),
+         Fitting(inlay(-30, 90, chalkedLines(svg("M4-4L30-18Q62-20 64 0Q62 20 30 18L4 4z"), 3)))
+             .in(around({0, 100}, 110, 60))});
+    scene.onFloor("zoom5", {268, 335}, 64, gardenSlate(cluePart(codes.still, {0, 1})));
+    scene.onFloor("sdoor", {650, 336}, 130, {glassDoor(), keyhole()});
+    scene.passage("main2", {650, 270}, Sign::Right, {610, 200, 80, 130});
+}
+
+// ---- The still room
+
+// The copper still on its brick furnace: the pot, its head and the swan neck to the worm in its tub, with a mortar on
+// the furnace's shelf. The herbs ground and the fire measured, it drips a phial full of spirit.
+Prop copperStill() {
+    Picture body;
+    body.contactShadow({0, 166}, 460)
+        .add(masonry({-150, 30, 240, 136}, 6, 4, furnaceBrick))
+        .stroke(box({-150, 30, 240, 136}), ink, 2)
+        .fill(svg("M-60 166V120Q-30 96 0 120V166z"), ink)
+        .glow(around({-30, 150}, 90, 40), firelight.faded(0.6))
+        .solid(ellipse(around({-30, -10}, 200, 120)), stillCopper, 2.5)
+        .stroke(svg("M-100-10Q-30 20 40-10"), stillCopper.dark, 2)
+        .solid(svg("M-70-60Q-30-130 10-60z"), stillCopper.lighter(0.1), 2)
+        .add(tube(svg("M-30-100Q40-150 130-90L150 0"), 12, stillCopper));
+    // The worm's tub, with the tap below it where a phial fills.
+    body.add(timber({110, -20, 100, 150}, oldOak, 4))
+        .stroke(line({110, 20}, {210, 20}), nightIron.base, 5)
+        .stroke(line({110, 90}, {210, 90}), nightIron.base, 5)
+        .add(tube(svg("M160 130V150"), 8, brass));
+    // The mortar stands on a shelf at the furnace's side.
+    body.plate({-230, 20, 80, 10}, oldOak, 2)
+        .solid(svg("M-226-20H-154L-164 20H-216z"), marble, 1.8)
+        .solid(ellipse(around({-190, -20}, 72, 12)), marble.darker(0.3), 1.4);
+    return {.body = body, .face = {-150, 40, 240, 80}, .faceOnLeaf = false, .cavity = around({160, 150}, 70, 30)};
+}
+
+// The rack on the wall where the distiller kept his phials, one spirit to a shelf, with a drawer below.
+Prop phialRackProp() {
+    Picture body;
+    body.dropShadow(box({-210, -160, 420, 300}, 6), 6)
+        .plate({-210, -160, 420, 300}, oldOak, 6)
+        .recess({-190, -146, 380, 230}, oldOak.darker(0.5), 4);
+    const Picture drawer = Picture().plate({-120, 96, 240, 40}, oldOak.lighter(0.08), 4).ball({0, 116}, 7, brass);
+    return {.body = body,
+            .contents = compartment({-120, 96, 240, 40}, oldOak.darker(0.6)),
+            .leaves = {sliding(drawer, {0, 30})},
+            .face = {-170, -140, 300, 220},
+            .faceOnLeaf = false,
+            .cavity = around({0, 116}, 200, 40)};
+}
+
+// The phials of the rack: spirit in slim phials, tincture in round flasks, poison in squat bottles.
+Symbols rackPhials() {
+    return squareTiles(
+        iconSymbols({"vial", "round-bottom-flask", "standing-potion"}, {spiritBlue, amber, emerald.darker(0.2)}),
+        oldOak.darker(0.3));
+}
+
+// The beam where the herbs hang to dry, bunch by bunch, and the cellar's key on its nail among them.
+Prop dryingRack() {
+    Picture body;
+    body.plate({-230, -150, 460, 24}, oldOak, 4);
+    const Material herbs[] = {leafGreen, painted(0x8A7A3A), darkLeaf, painted(0x6A4A7A), leafGreen.darker(0.2)};
+    for (int bunch = 0; bunch < 5; ++bunch) {
+        const double x = -180 + bunch * 90.0;
+        if (bunch == 2) continue;
+        body.stroke(line({x, -126}, {x, -90}), painted(0xC9A46A).base, 3)
+            .icon("herbs-bundle", around({x, -40}, 90, 110), herbs[bunch]);
+    }
+    body.ball({0, -110}, 6, nightIron);
+    return {.body = body, .face = around({0, -40}, 100, 120), .cavity = around({0, -50}, 90, 110)};
+}
+
+// The shelf by the trapdoor where the cellar lamp stands, empty of spirit: its filler cap waits for a funnel, the shelf
+// beside it for three phials.
+Prop lampShelf() {
+    Picture body;
+    body.dropShadow(box({-220, 60, 440, 24}, 4), 5)
+        .plate({-220, 60, 440, 24}, oldOak, 4)
+        .solid(svg("M-200 84L-170 150H-150L-180 84z"), oldOak.darker(0.2), 1.6)
+        .solid(svg("M200 84L170 150H150L180 84z"), oldOak.darker(0.2), 1.6);
+    const Picture cold = Picture().add(lampBody(false), {-110, 0}, 1.4);
+    return {.body = body,
+            .contents = Picture(),
+            .leaves = {fading(cold)},
+            .face = {-40, -40, 240, 100},
+            .faceOnLeaf = false,
+            .cavity = around({-110, 0}, 130, 130)};
+}
+
+// The trapdoor down to the cellar, in the flagged floor.
+Prop cellarTrapdoor() {
+    return trapdoor(oldOak, nightIron);
+}
+
+void drawStillRoom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Limewash, painted(0xB8AE96)},
+                  .floor = {Pattern::Flagstones, stone.darker(0.35)},
+                  .ceiling = Ceiling::Beams,
+                  .dado = Finish{Pattern::Tiles, painted(0x4A6A5A)},
+                  .trim = oldOak,
+                  .table = oldOak,
+                  .light = firelight,
+                  .lamp = {330, 300},
+                  .gloom = 0.74};
+    room.leftWall.add(wallShelf(oldOak, 100).picture, {20, 160});
+    room.leftWall.add(bottles(90, 3), {24, 150});
+    room.rightWall.add(sconce(firelight), {70, 170});
+    ScreenArt& scene = art.scene("main2", interior(room));
+    // Shelves of jars along the back wall, over the still.
+    for (const double y : {110.0, 170.0}) {
+        scene.add(wallShelf(oldOak, 160).picture, {359, y});
+        scene.add(flasks(140, static_cast<unsigned>(y)), {359, y - 2});
+    }
+    scene.onFloor("zoom6", {150, 380}, 190, {cabinet(oldOak, brass), dials(codes.cabinet)});
+    scene.onWall("zoom7", {190, 150}, 90, blackboard(oldOak, painted(0x27423A)).showing(cluePart(codes.still, {2, 3})));
+    scene.onFloor("zoom8", {359, 420}, 190,
+                  {copperStill(), Fitting(inlay(-20, 80)).in(around({-190, -30}, 80, 60)), dials(codes.still)});
+    scene.onWall("zoom9", {530, 150}, 100, {phialRackProp(), shiftBoard(rackPhials())});
+    scene.onWall("zoom10", {359, 70}, 110, dryingRack());
+    scene.onWall("zoom11", {560, 280}, 90,
+                 {lampShelf(), Fitting(inlay(0, 70)).in(around({-110, -50}, 60, 50)),
+                  hollows({{0.45, 0.4}, {0.7, 0.4}, {0.95, 0.4}}, 0, 70)});
+    scene.flat("zoom12", {560, 440}, 110, {cellarTrapdoor(), keyhole()});
+    scene.passage("main3", {560, 420}, Sign::Down, {510, 400, 100, 70});
+    scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
+    art.screen("zoom12").passage("main3", {359, 240}, Sign::Down, {260, 130, 200, 220});
+}
+
+// ---- The cellar
+
+// A wine rack of pigeonholes against the vault, with a drawer under it.
+Prop wineRack() {
+    Picture body;
+    body.contactShadow({0, 166}, 420).plate({-200, -166, 400, 332}, oldOak, 4);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const Point centre{-166 + column * 66.0, -136 + row * 56.0};
+            body.recess(around(centre, 56, 46), ebony, 3);
+            if ((row + column) % 3 != 0)
+                body.solid(circle(centre, 17), emerald.darker(0.5), 1.4).fill(circle(centre, 6), ink);
+        }
+    body.plate({-190, -80, 380, 170}, oldOak.darker(0.2), 4).plate({-190, 96, 380, 64}, oldOak.darker(0.15), 4);
+    const Picture drawer = Picture().plate({-150, 102, 300, 52}, oldOak.lighter(0.05), 4).ball({0, 128}, 7, nightIron);
+    return {.body = body,
+            .contents = compartment({-150, 102, 300, 52}, ebony),
+            .leaves = {sliding(drawer, {0, 40})},
+            .face = {-170, -70, 340, 150},
+            .faceOnLeaf = false,
+            .cavity = around({0, 128}, 260, 52),
+            .trim = nightIron};
+}
+
+// Four bottles of the lord's wine lying in their bin, each label marked with the flag of the ship that brought it and
+// its place on the rack.
+Prop bottleBin(const Code& code) {
+    Picture body;
+    body.contactShadow({0, 166}, 420).plate({-210, -120, 420, 286}, oldOak.darker(0.2), 5);
+    Picture labels;
+    for (int place = 0; place < 4; ++place) {
+        const double y = -90 + place * 64.0;
+        labels.roller(box({-190, y, 380, 50}, 24), emerald.darker(0.5), 2)
+            .plate({-20, y + 4, 150, 42}, vellum, 3, 1.4)
+            .fill(circle({8, y + 25}, 15), ink.faded(0.85))
+            .text(std::to_string(place + 1), around({8, y + 25}, 26), {.size = 20, .color = gold.light})
+            .fit(code.symbol(place), around({80, y + 25}, 70, 36));
+    }
+    labels.add(motifBadge(code.motif), {-150, -140}, 0.3);
+    return Prop{.body = body, .face = {-200, -110, 400, 270}, .cavity = {-200, -110, 400, 270}}.showing(labels);
+}
+
+// The iron grille over the arch at the cellar's end, eight panels of lattice in a frame, and the lamp's hook beside
+// it. Laid whole, its bolt draws and it swings aside on the steps that go up to the tower.
+Prop towerGrille() {
+    Picture body;
+    body.fill(box({-200, -166, 400, 332}), ink)
+        .add(masonry({-236, -166, 472, 332}, 8, 6, cellarBrick.darker(0.2)))
+        .fill(svg("M-160 166V-60Q-160-160 0-160Q160-160 160-60V166z"), rgb(0x0A080C));
+    // Beyond: steps up to the clock tower's door, its clock carved over it.
+    Picture beyond;
+    for (int step = 0; step < 5; ++step)
+        beyond.plate({-120 + step * 12.0, 130 - step * 30.0, 240 - step * 24.0, 26}, stone.darker(0.3 + step * 0.05), 2,
+                     1.2);
+    beyond.plate({-60, -110, 120, 130}, oldOak.darker(0.2), 4)
+        .stroke(line({-60, -60}, {60, -60}), nightIron.base, 6)
+        .solid(circle({0, -136}, 20), stone, 1.6)
+        .stroke(line({0, -136}, {0, -150}), ink, 2)
+        .stroke(line({0, -136}, {10, -136}), ink, 2);
+    const Picture grille = Picture()
+                               .plate({-150, -130, 300, 296}, nightIron.darker(0.3), 6)
+                               .add(rivets({-146, -126, 292, 288}, nightIron));
+    return {.body = body.add(Picture().glow(around({0, 40}, 300, 300), firelight.faded(0.25))),
+            .contents = beyond,
+            .leaves = {swinging(grille, Side::Left, nightIron.darker(0.5))},
+            .front = Picture().ball({200, -40}, 8, nightIron).stroke(svg("M200-40V-20Q200-4 186-4"), nightIron.base, 5),
+            .face = {-140, -120, 280, 280},
+            .faceOnLeaf = false,
+            .cavity = around({0, 140}, 110, 40)};
+}
+
+// The grille's panels of cast lattice, with a quatrefoil at the heart, cut into its square plates.
+Symbols grillePlates() {
+    const Rect all{0, 0, 300, 300};
+    Picture lattice;
+    lattice.fill(box(all), nightIron.dark);
+    for (int k = -300; k <= 300; k += 50) {
+        lattice.stroke(line({k + 0.0, 0}, {k + 300.0, 300}), nightIron.base, 8)
+            .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), nightIron.base, 8);
+    }
+    lattice.stroke(box(all), nightIron.light, 10)
+        .solid(circle({150, 150}, 70), nightIron, 3)
+        .icon("clockwork", around({150, 150}, 110), brass);
+    Symbols plates = cutUp(lattice, 3, 3, nightIron);
+    plates[8] = Picture();
+    return plates;
+}
+
+// One move, drawn on the start of the grille: the plate that goes first and where to.
+Picture grilleHint(const Symbols& plates, const GapSlide& grille, const Picture& goal) {
+    Picture start;
+    start.recess(around({}, 304), ebony, 6);
+    const Layout& layout = grille.rules().start;
+    for (int place = 0; place < std::ssize(layout); ++place)
+        start.add(plates.at(layout[place] - 1), Point{(place % 3 - 1) * 100.0, (place / 3 - 1) * 100.0});
+    const Point from{100, -100};
+    const Point to{100, 0};
+    start.stroke(line(from, to - Point{0, 26}), ink, 14)
+        .stroke(line(from, to - Point{0, 26}), chalk, 8)
+        .fill(polygon({to - Point{0, 6}, to + Point{-22, -34}, to + Point{22, -34}}), chalk)
+        .add(ui::pointingHand(1.2), from + Point{30, 10});
+    return inARow({start, lookHint(goal)});
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Brick, cellarBrick},
+                  .floor = {Pattern::Flagstones, stone.darker(0.5)},
+                  .ceiling = Ceiling::Vault,
+                  .trim = oldOak,
+                  .table = oldOak,
+                  .light = firelight,
+                  .lamp = {200, 220},
+                  .gloom = 0.86};
+    room.leftWall.add(cask(oak).picture, {50, 330});
+    room.rightWall.add(cask(oak).picture, {60, 330});
+    room.rightWall.add(cobweb(60), {0, 60});
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.add(stairs(stone, 6).picture, {80, 330});
+    scene.add(candles(), {120, 300}, 0.8);
+    scene.onFloor("zoom13", {230, 340}, 170, {wineRack(), dials(codes.wineRack)});
+    scene.onFloor("zoom14", {390, 350}, 90, bottleBin(codes.wineRack));
+    scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
+    scene.onWall("zoom16", {520, 230}, 130,
+                 Subject(towerGrille(), Fitting(inlay(0, 70)).in(around({200, -10}, 60, 60)),
+                         tileBoard({.faces = grillePlates(), .columns = 3}))
+                     .opensIn(2));
+    scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
+}
+
+// ---- Inner views
+
+// The seed packet opened: on its back, the rows of the lord's seed bed drawn as the fruit they bear.
+Prop packetBack(const Code& code) {
+    Picture back;
+    back.dropShadow(box({-170, -150, 340, 300}, 4), 6)
+        .add(sheet(box({-170, -150, 340, 300}, 4), packetPaper))
+        .icon("seedling", around({-130, -116}, 40), leafGreen);
+    for (int row = 0; row < 4; ++row)
+        back.stroke(line({-140, -70 + row * 52.0}, {140, -70 + row * 52.0}), soil.base.faded(0.4), 6);
+    return Prop{.body = back, .face = around({0, 10}, 290, 220), .cavity = around({0, 10}, 290, 220)}.showing(
+        clueRow(code));
+}
+
+// The almanac open at the week the lord last wrote in it: the weather of four days.
+Prop almanacPages(const Code& code) {
+    Prop opened = book(leafGreen.darker(0.1), gold);
+    return opened.showing(clueRow(code));
+}
+
+// The poison bottle in the hand: its label, turned, bears a seal with the letter S and the tower's clock.
+Prop bottleLabel() {
+    Picture body;
+    body.dropShadow(box({-120, -160, 240, 320}, 30), 8).add(poisonFlask(), {}, 3.2);
+    Picture seal;
+    seal.plate({-70, -40, 140, 110}, paper, 6, 1.6)
+        .solid(circle({0, 0}, 30), ruby.darker(0.2), 2)
+        .text("S", around({0, 0}, 40), {.size = 34, .color = gold.light})
+        .icon("clock-tower", around({0, 50}, 30), ink);
+    return {.body = body,
+            .contents = seal,
+            .leaves = {fading(
+                Picture().plate({-70, -40, 140, 110}, paper, 6, 1.6).icon("death-skull", around({0, 15}, 70), ink))},
+            .face = around({0, 15}, 140, 110),
+            .cavity = around({0, 15}, 140, 110)};
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", packetBack(codes.trunk));
+    art.view("iner2", almanacPages(codes.cabinet));
+    art.view("iner3", bottleLabel());
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.cabinet = art.code("zoom6", weather(6), icon("sun-cloud", gold)),
+                      .still = art.code("zoom8", dicePips(6), icon("round-bottom-flask", copper)),
+                      .wineRack = art.code("zoom13", nautical(6), icon("wine-bottle", emerald)),
+                      .trunk = art.code("zoom15", fruit(6), icon("seedling", leafGreen))};
+    drawGlasshouse(art, codes);
+    drawStillRoom(art, codes);
+    drawCellar(art, codes);
+    drawInnerViews(art, codes);
+    art.hint(16, grilleHint(grillePlates(), art.puzzle<GapSlide>("zoom16"), art.goal("zoom16")));
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level06
