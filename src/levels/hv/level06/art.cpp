@@ -93,6 +93,11 @@ Picture copperFunnel() {
         .stroke(svg("M-30-26L-4 4"), copper.light, 2);
 }
 
+// Where the funnel goes in the jar's mouth: its hollow with its lines chalked in.
+Picture funnelPlace() {
+    return hollowFor(copperFunnel()).add(chalkedLines(svg("M-44-34H44L8 10V40H-8V10z"), 3));
+}
+
 // The cellar lamp: a brass spirit lamp with a glass chimney and a ring to carry it by.
 Picture lampBody(bool lit) {
     Picture lamp;
@@ -161,6 +166,17 @@ Picture glazing(const Rect& area, int columns, int rows) {
     return glass;
 }
 
+// Behind every close-up of the glasshouse: night through the glass over a low brick wall, and the chequered floor.
+Picture glasshouseBackdrop() {
+    Picture back;
+    back.add(glazing({0, 0, viewRect.w, 300}, 6, 3))
+        .add(menus::moon(30, moonGlow), {560, 80})
+        .add(texture({Pattern::Brick, cellarBrick}, {0, 300, viewRect.w, 80}))
+        .fill(box({0, 296, viewRect.w, 8}), stone.base)
+        .add(texture({Pattern::Chequer, painted(0x7A6A5A)}, {0, 380, viewRect.w, viewRect.h - 380}));
+    return back.overlay(vignette());
+}
+
 // The lord's potting bench: a slatted top on trestles, clay pots stacked on it, and the gardener's tools laid down.
 Prop pottingBench() {
     Picture body;
@@ -177,7 +193,7 @@ Prop pottingBench() {
         .add(Picture().solid(svg("M-30 0H30L22 40H-22z"), terracotta.darker(0.1), 1.6), {100, 46});
     body.add(plantInPot("sprout", leafGreen), {-150, -50}, 0.9).add(plantInPot("fern", darkLeaf), {160, -50}, 1.1);
     body.add(Picture().icon("watering-can", around({}, 80), painted(0x5A7A6A)), {90, -48});
-    return {.body = body, .face = around({-20, -30}, 200, 60), .cavity = around({-20, -34}, 190, 60)};
+    return {.body = body, .face = around({-20, -40}, 200, 80), .cavity = around({-20, -44}, 200, 90)};
 }
 
 // A wrought-iron garden seat with a cushion, where the gardener read.
@@ -195,7 +211,7 @@ Prop gardenSeat() {
         .stroke(line({-150, -130}, {150, -130}), nightIron.base, 8)
         .add(padded(box({-160, 30, 320, 40}, 14), painted(0x3E5A7A)))
         .stroke(line({-150, 100}, {150, 100}), nightIron.base, 6);
-    return {.body = body, .face = around({0, 10}, 220, 60), .cavity = around({0, 10}, 220, 60)};
+    return {.body = body, .face = around({0, 0}, 220, 90), .cavity = around({0, -4}, 220, 100)};
 }
 
 // The fountain in the middle of the glasshouse: a stone basin under a lily pad, which a tap pushes aside from what
@@ -233,13 +249,16 @@ Prop poisonBed() {
         .fill(box({-226, -150, 452, 200}), soil.base)
         .add(speckles({-226, -150, 452, 200}, 9))
         .plate({-236, 36, 472, 14}, stone, 3);
+    // The one bare patch of the bed, in front of its row, where the earth was turned not long ago.
+    body.solid(ellipse(around({0, 0}, 150, 50)), soil.darker(0.25), 1.4)
+        .add(engraved(svg("M-50-4Q0-14 50-4M-40 10Q0 2 40 10"), 2));
     Picture dug;
-    dug.solid(ellipse(around({0, 110}, 120, 36)), soil.darker(0.3), 1.4);
+    dug.solid(ellipse(around({0, 0}, 130, 40)), soil.darker(0.5), 1.4);
     return {.body = body,
             .contents = dug,
-            .face = {-220, -150, 440, 180},
+            .face = {-220, -150, 440, 120},
             .faceOnLeaf = false,
-            .cavity = around({0, 100}, 120, 50)};
+            .cavity = around({0, -6}, 140, 60)};
 }
 
 // The six plants of the bed: nightshade, foxglove, hemlock, monkshood, the death cap and the yew.
@@ -277,8 +296,6 @@ Prop gardenSlate(const Picture& measures) {
         .column(box({-10, 60, 20, 106}), oldOak, 1.6)
         .plate({-170, -130, 340, 200}, oldOak, 8)
         .plate({-156, -116, 312, 172}, painted(0x2A3A36), 4);
-    body.icon("berry-bush", around({-120, 40}, 40), nightshade)
-        .icon("dandelion-flower", around({120, 40}, 40), foxglove);
     return Prop{.body = body, .face = around({0, -30}, 290, 140), .cavity = around({0, -30}, 290, 140)}.showing(
         measures);
 }
@@ -327,21 +344,24 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
     scene.add(tubbedPalm(5), {250, 330}, 0.8);
     scene.add(fern(leafGreen, 4), {320, 330}, 0.7);
     scene.add(fern(darkLeaf, 7), {520, 330}, 0.8);
-    scene.onFloor("zoom1", {190, 440}, 140, pottingBench());
-    scene.onFloor("zoom2", {64, 470}, 90, gardenSeat());
-    scene.onFloor("zoom3", {359, 420}, 150, fountain());
+    scene.onFloor("zoom1", {190, 440}, 140, Subject(pottingBench()).against(glasshouseBackdrop()));
+    scene.onFloor("zoom2", {64, 470}, 90, Subject(gardenSeat()).against(glasshouseBackdrop()));
+    scene.onFloor("zoom3", {359, 420}, 150, Subject(fountain()).against(glasshouseBackdrop()));
     scene.onFloor(
         "zoom4", {520, 470}, 170,
-        {poisonBed(),
-         Fitting(tileBoard({.faces = counters(bedPlants(), terracotta),
-                            .places = {{0.12, 0.3}, {0.37, 0.3}, {0.62, 0.3}, {0.12, 0.75}, {0.37, 0.75}, {0.62, 0.75}},
-                            .size = 80,
-                            .ground = soil.darker(0.2)}))
-             .in({-220, -150, 400, 180})
-             .kept(),
-         Fitting(inlay(-30, 90, chalkedLines(svg("M4-4L30-18Q62-20 64 0Q62 20 30 18L4 4z"), 3)))
-             .in(around({0, 100}, 110, 60))});
-    scene.onFloor("zoom5", {268, 335}, 64, gardenSlate(cluePart(codes.still, {0, 1})));
+        Subject(
+            poisonBed(),
+            Fitting(
+                tileBoard({.faces = counters(bedPlants(), terracotta),
+                           .places = {{0.083, 0.5}, {0.25, 0.5}, {0.417, 0.5}, {0.583, 0.5}, {0.75, 0.5}, {0.917, 0.5}},
+                           .size = 64,
+                           .ground = soil.darker(0.2)}))
+                .in({-226, -150, 452, 100})
+                .kept(),
+            Fitting(inlay(-30, 90)).in(around({0, -2}, 110, 60)))
+            .against(glasshouseBackdrop()));
+    scene.onFloor("zoom5", {268, 335}, 64,
+                  Subject(gardenSlate(cluePart(codes.still, {0, 1}))).against(glasshouseBackdrop()));
     scene.onFloor("sdoor", {650, 336}, 130, {glassDoor(), keyhole()});
     scene.passage("main2", {650, 270}, Sign::Right, {610, 200, 80, 130});
 }
@@ -410,21 +430,27 @@ Prop dryingRack() {
     return {.body = body, .face = around({0, -40}, 100, 120), .cavity = around({0, -50}, 90, 110)};
 }
 
-// The shelf by the trapdoor where the cellar lamp stands, empty of spirit: its filler cap waits for a funnel, the shelf
-// beside it for three phials.
+// The shelf by the trapdoor where the cellar lamp stands dry. Spirit for it is poured through a funnel into the
+// stoneware jar beside it, whose tap runs down into the lamp's filler; three phials fill it, and the lamp lights.
 Prop lampShelf() {
     Picture body;
     body.dropShadow(box({-220, 60, 440, 24}, 4), 5)
         .plate({-220, 60, 440, 24}, oldOak, 4)
         .solid(svg("M-200 84L-170 150H-150L-180 84z"), oldOak.darker(0.2), 1.6)
-        .solid(svg("M200 84L170 150H150L180 84z"), oldOak.darker(0.2), 1.6);
-    const Picture cold = Picture().add(lampBody(false), {-110, 0}, 1.4);
+        .solid(svg("M200 84L170 150H150L180 84z"), oldOak.darker(0.2), 1.6)
+        .column(svg("M-30 60Q-50-20-30-80H50Q70-20 50 60z"), painted(0xC8B89A), 2)
+        .fill(box({-36, -40, 92, 14}), painted(0x6A5A8A).base)
+        .solid(ellipse(around({10, -82}, 72, 16)), painted(0xA8987A), 1.6)
+        .solid(ellipse(around({10, -82}, 44, 10)), ebony, 1.2)
+        .add(tube(svg("M-30 20H-80Q-96 20-96 36"), 7, brass))
+        .ball({-60, 20}, 6, brass);
+    const Picture cold = Picture().add(lampBody(false), {-120, 20}, 1.1);
     return {.body = body,
             .contents = Picture(),
             .leaves = {fading(cold)},
-            .face = {-40, -40, 240, 100},
+            .face = {70, -50, 150, 100},
             .faceOnLeaf = false,
-            .cavity = around({-110, 0}, 130, 130)};
+            .cavity = around({-120, 12}, 110, 110)};
 }
 
 // The trapdoor down to the cellar, in the flagged floor.
@@ -445,23 +471,25 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
     room.leftWall.add(wallShelf(oldOak, 100).picture, {20, 160});
     room.leftWall.add(bottles(90, 3), {24, 150});
     room.rightWall.add(sconce(firelight), {70, 170});
+    room.rightWall.add(window({.width = 70, .height = 100, .frame = oldOak, .sky = Sky::Night}), {60, 150});
     ScreenArt& scene = art.scene("main2", interior(room));
-    // Shelves of jars along the back wall, over the still.
-    for (const double y : {110.0, 170.0}) {
-        scene.add(wallShelf(oldOak, 160).picture, {359, y});
-        scene.add(flasks(140, static_cast<unsigned>(y)), {359, y - 2});
+    // Shelves of jars and flasks along the back wall, between the slate and the beam of herbs.
+    for (const double y : {120.0, 180.0}) {
+        scene.add(wallShelf(oldOak, 140).picture, {290, y});
+        scene.add(flasks(120, static_cast<unsigned>(y)), {290, y - 2});
     }
-    scene.onFloor("zoom6", {150, 380}, 190, {cabinet(oldOak, brass), dials(codes.cabinet)});
-    scene.onWall("zoom7", {190, 150}, 90, blackboard(oldOak, painted(0x27423A)).showing(cluePart(codes.still, {2, 3})));
-    scene.onFloor("zoom8", {359, 420}, 190,
-                  {copperStill(), Fitting(inlay(-20, 80)).in(around({-190, -30}, 80, 60)), dials(codes.still)});
-    scene.onWall("zoom9", {530, 150}, 100, {phialRackProp(), shiftBoard(rackPhials())});
-    scene.onWall("zoom10", {359, 70}, 110, dryingRack());
-    scene.onWall("zoom11", {560, 280}, 90,
-                 {lampShelf(), Fitting(inlay(0, 70)).in(around({-110, -50}, 60, 50)),
-                  hollows({{0.45, 0.4}, {0.7, 0.4}, {0.95, 0.4}}, 0, 70)});
-    scene.flat("zoom12", {560, 440}, 110, {cellarTrapdoor(), keyhole()});
-    scene.passage("main3", {560, 420}, Sign::Down, {510, 400, 100, 70});
+    scene.add(hangingLamp(60, painted(0x5A4A2A), firelight), {250, 44});
+    scene.onWall("zoom10", {455, 96}, 120, dryingRack());
+    scene.onFloor("zoom6", {160, 390}, 180, {cabinet(oldOak, brass), dials(codes.cabinet)});
+    scene.onWall("zoom7", {166, 120}, 84, blackboard(oldOak, painted(0x27423A)).showing(cluePart(codes.still, {2, 3})));
+    scene.onFloor("zoom8", {350, 440}, 240,
+                  {copperStill(), Fitting(inlay(-60, 90)).in(around({-190, -50}, 90, 70)).kept(), dials(codes.still)});
+    scene.onWall("zoom9", {580, 150}, 90, {phialRackProp(), shiftBoard(rackPhials())});
+    scene.onWall("zoom11", {590, 290}, 96,
+                 {lampShelf(), Fitting(inlay(0, 90, funnelPlace())).in(around({10, -122}, 90, 70)).kept(),
+                  Fitting(hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 70, {"vial", "vial", "vial"})).kept()});
+    scene.flat("zoom12", {570, 446}, 110, {cellarTrapdoor(), keyhole()});
+    scene.passage("main3", {570, 426}, Sign::Down, {520, 406, 100, 70});
     scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
     art.screen("zoom12").passage("main3", {359, 240}, Sign::Down, {260, 130, 200, 220});
 }
@@ -494,22 +522,47 @@ Prop wineRack() {
 // its place on the rack.
 Prop bottleBin(const Code& code) {
     Picture body;
-    body.contactShadow({0, 166}, 420).plate({-210, -120, 420, 286}, oldOak.darker(0.2), 5);
+    body.contactShadow({0, 166}, 440)
+        .add(timber({-220, -130, 440, 296}, oldOak.darker(0.2), 3))
+        .recess({-204, -116, 408, 268}, ebony, 4);
+    for (int place = 0; place < 4; ++place) {
+        const double y = -94 + place * 64.0;
+        body.roller(svg("M-196 " + std::to_string(y) + "H120L150 " + std::to_string(y + 14) + "H196V" +
+                        std::to_string(y + 36) + "H150L120 " + std::to_string(y + 50) + "H-196z"),
+                    emerald.darker(0.55), 2)
+            .stroke(line({-180, y + 10}, {100, y + 10}), emerald.light.faded(0.3), 3);
+    }
     Picture labels;
     for (int place = 0; place < 4; ++place) {
-        const double y = -90 + place * 64.0;
-        labels.roller(box({-190, y, 380, 50}, 24), emerald.darker(0.5), 2)
-            .plate({-20, y + 4, 150, 42}, vellum, 3, 1.4)
-            .fill(circle({8, y + 25}, 15), ink.faded(0.85))
-            .text(std::to_string(place + 1), around({8, y + 25}, 26), {.size = 20, .color = gold.light})
-            .fit(code.symbol(place), around({80, y + 25}, 70, 36));
+        const double y = -94 + place * 64.0;
+        labels.plate({-90, y + 5, 150, 40}, vellum, 3, 1.4)
+            .fill(circle({-64, y + 25}, 15), ink.faded(0.85))
+            .text(std::to_string(place + 1), around({-64, y + 25}, 26), {.size = 20, .color = gold.light})
+            .fit(code.symbol(place), around({8, y + 25}, 70, 34));
     }
-    labels.add(motifBadge(code.motif), {-150, -140}, 0.3);
-    return Prop{.body = body, .face = {-200, -110, 400, 270}, .cavity = {-200, -110, 400, 270}}.showing(labels);
+    labels.add(motifBadge(code.motif), {120, -140}, 0.3);
+    return Prop{.body = body, .face = {-100, -100, 180, 250}, .cavity = {-100, -100, 180, 250}}.showing(labels);
 }
 
-// The iron grille over the arch at the cellar's end, eight panels of lattice in a frame, and the lamp's hook beside
-// it. Laid whole, its bolt draws and it swings aside on the steps that go up to the tower.
+// The grille's cast lattice, 300 across; laid whole, a clockwork rose stands at its heart.
+Picture castLattice(bool rose = true) {
+    const Rect all{0, 0, 300, 300};
+    Picture lattice;
+    lattice.fill(box(all), radial({150, 120}, 240, rgb(0x3A2A22), rgb(0x0E0A0C)));
+    for (int k = -300; k <= 300; k += 50) {
+        lattice.stroke(line({k + 0.0, 0}, {k + 300.0, 300}), ink, 13)
+            .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), ink, 13)
+            .stroke(line({k + 0.0, 0}, {k + 300.0, 300}), painted(0x8A7A8A).base, 8)
+            .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), painted(0x8A7A8A).base, 8);
+    }
+    lattice = Picture().within(box(all), lattice);
+    lattice.stroke(box(all), painted(0xA898A8).base, 10);
+    if (rose) lattice.solid(circle({150, 150}, 70), nightIron, 3).icon("clockwork", around({150, 150}, 110), brass);
+    return lattice;
+}
+
+// The iron grille over the arch at the cellar's end: eight plates of lattice in a frame, too dark to make out until a
+// lamp hangs on the hook of its top rail. Laid whole, it swings aside on the steps that go up to the clock tower.
 Prop towerGrille() {
     Picture body;
     body.fill(box({-200, -166, 400, 332}), ink)
@@ -525,31 +578,26 @@ Prop towerGrille() {
         .solid(circle({0, -136}, 20), stone, 1.6)
         .stroke(line({0, -136}, {0, -150}), ink, 2)
         .stroke(line({0, -136}, {10, -136}), ink, 2);
-    const Picture grille = Picture()
-                               .plate({-150, -130, 300, 296}, nightIron.darker(0.3), 6)
-                               .add(rivets({-146, -126, 292, 288}, nightIron));
+    // Unlit, the grille's lattice is barely to be made out in the dark.
+    Picture grille;
+    grille.plate({-150, -130, 300, 296}, nightIron.darker(0.3), 6).add(rivets({-146, -126, 292, 288}, nightIron));
+    grille.add(Picture().fit(castLattice(false), {-140, -120, 280, 280}))
+        .fill(box({-140, -120, 280, 280}), ink.faded(0.7));
     return {.body = body.add(Picture().glow(around({0, 40}, 300, 300), firelight.faded(0.25))),
             .contents = beyond,
             .leaves = {swinging(grille, Side::Left, nightIron.darker(0.5))},
-            .front = Picture().ball({200, -40}, 8, nightIron).stroke(svg("M200-40V-20Q200-4 186-4"), nightIron.base, 5),
             .face = {-140, -120, 280, 280},
-            .faceOnLeaf = false,
             .cavity = around({0, 140}, 110, 40)};
 }
 
-// The grille's panels of cast lattice, with a quatrefoil at the heart, cut into its square plates.
+// Where the lamp hangs on the grille's top rail: its hollow under a hook, its chimney and ring chalked in.
+Picture lampPlace() {
+    return hollowFor(lampBody(false)).add(chalkedLines(svg("M-16-50Q0-70 16-50M-18-48H18V-4H-18z"), 3));
+}
+
+// The grille's panels of cast lattice, cut into its square plates.
 Symbols grillePlates() {
-    const Rect all{0, 0, 300, 300};
-    Picture lattice;
-    lattice.fill(box(all), nightIron.dark);
-    for (int k = -300; k <= 300; k += 50) {
-        lattice.stroke(line({k + 0.0, 0}, {k + 300.0, 300}), nightIron.base, 8)
-            .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), nightIron.base, 8);
-    }
-    lattice.stroke(box(all), nightIron.light, 10)
-        .solid(circle({150, 150}, 70), nightIron, 3)
-        .icon("clockwork", around({150, 150}, 110), brass);
-    Symbols plates = cutUp(lattice, 3, 3, nightIron);
+    Symbols plates = cutUp(castLattice(), 3, 3, nightIron);
     plates[8] = Picture();
     return plates;
 }
@@ -584,12 +632,21 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     room.rightWall.add(cobweb(60), {0, 60});
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.add(stairs(stone, 6).picture, {80, 330});
+    scene.add(lightShaft(90, {120, 330}, firelight), {70, 60});
     scene.add(candles(), {120, 300}, 0.8);
+    scene.add(hangingLantern(50, firelight), {300, 60});
+    scene.add(cobweb(70), {72, 130});
+    // The lord's casks, stacked two high at the back, and bottles binned on the wall above them.
+    for (const double x : {340.0, 404.0}) scene.add(cask(oak.darker(0.15)).picture, {x, 300}, 0.8);
+    scene.add(cask(oak.darker(0.2)).picture, {372, 246}, 0.8);
+    scene.add(wallShelf(oldOak, 130).picture, {372, 160});
+    scene.add(bottles(110, 5), {372, 158});
+    scene.add(puddle(90, firelight, 3), {420, 460});
     scene.onFloor("zoom13", {230, 340}, 170, {wineRack(), dials(codes.wineRack)});
-    scene.onFloor("zoom14", {390, 350}, 90, bottleBin(codes.wineRack));
+    scene.onFloor("zoom14", {400, 400}, 90, bottleBin(codes.wineRack));
     scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
-    scene.onWall("zoom16", {520, 230}, 130,
-                 Subject(towerGrille(), Fitting(inlay(0, 70)).in(around({200, -10}, 60, 60)),
+    scene.onWall("zoom16", {540, 236}, 150,
+                 Subject(towerGrille(), Fitting(inlay(0, 80, lampPlace())).in(around({0, -150}, 80, 60)).kept(),
                          tileBoard({.faces = grillePlates(), .columns = 3}))
                      .opensIn(2));
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
@@ -611,8 +668,7 @@ Prop packetBack(const Code& code) {
 
 // The almanac open at the week the lord last wrote in it: the weather of four days.
 Prop almanacPages(const Code& code) {
-    Prop opened = book(leafGreen.darker(0.1), gold);
-    return opened.showing(clueRow(code));
+    return book(leafGreen.darker(0.1), gold).showing(clueRow(code)).opened();
 }
 
 // The poison bottle in the hand: its label, turned, bears a seal with the letter S and the tower's clock.
