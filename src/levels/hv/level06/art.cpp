@@ -75,6 +75,11 @@ Picture marblePestle() {
         .stroke(line({-50, -2}, {30, -6}), marble.light, 2);
 }
 
+// Where the pestle stands in the mortar: its hollow, its club chalked in.
+Picture pestlePlace() {
+    return hollowFor(marblePestle()).add(chalkedLines(svg("M-60-7L40-15Q58-16 60 0Q58 16 40 15L-60 7Q-66 0-60-7z"), 3));
+}
+
 // A lidded glass phial of clear spirit, corked.
 Picture spiritPhial() {
     return Picture().add(Picture()
@@ -177,7 +182,7 @@ Picture glasshouseBackdrop() {
     return back.overlay(vignette());
 }
 
-// The lord's potting bench: a slatted top on trestles, clay pots stacked on it, and the gardener's tools laid down.
+// The lord's potting bench: a slatted top on trestles, clay pots on it and under it, where the trowel was left.
 Prop pottingBench() {
     Picture body;
     body.contactShadow({0, 160}, 440);
@@ -187,12 +192,9 @@ Prop pottingBench() {
         .stroke(box({-220, -10, 440, 26}), ink, 2);
     // Under the top, a sack of potting earth and a stack of empty pots.
     body.add(sacks(painted(0x9A8460)), {-100, 160}, 0.9);
-    for (int pot = 0; pot < 3; ++pot)
-        body.solid(svg("M-30 0H30L22 40H-22z"), terracotta.darker(0.05 * pot), 1.6).add(Picture(), {}, 1);
     body.add(Picture().solid(svg("M-30 0H30L22 40H-22z"), terracotta, 1.6), {100, 60})
         .add(Picture().solid(svg("M-30 0H30L22 40H-22z"), terracotta.darker(0.1), 1.6), {100, 46});
     body.add(plantInPot("sprout", leafGreen), {-150, -50}, 0.9).add(plantInPot("fern", darkLeaf), {160, -50}, 1.1);
-    body.add(Picture().icon("watering-can", around({}, 80), painted(0x5A7A6A)), {90, -48});
     return {.body = body, .face = around({-20, -40}, 200, 80), .cavity = around({-20, -44}, 200, 90)};
 }
 
@@ -231,6 +233,8 @@ Prop fountain() {
         body.stroke(svg("M0-156Q" + std::to_string(x) + " -170 " + std::to_string(x * 2.4) + " -26"),
                     spiritBlue.light.faded(0.6), 3);
     body.add(Picture().icon("lotus-flower", around({}, 60), rose), {-120, -26});
+    // Something of brass glints on the bottom, at the edge of the lily pad.
+    body.glow(around({96, -12}, 40, 20), gold.light.faded(0.7)).fill(circle({96, -12}, 4), gold.light);
     const Picture pad = Picture().solid(svg("M0-30A60 30 0 1 1-10-30L0 0z"), leafGreen, 1.6);
     return {.body = body,
             .contents = Picture(),
@@ -459,7 +463,7 @@ Prop cellarTrapdoor() {
 }
 
 void drawStillRoom(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Limewash, painted(0xB8AE96)},
+    Interior room{.wall = {Pattern::Limewash, painted(0x9A9078)},
                   .floor = {Pattern::Flagstones, stone.darker(0.35)},
                   .ceiling = Ceiling::Beams,
                   .dado = Finish{Pattern::Tiles, painted(0x4A6A5A)},
@@ -467,7 +471,7 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
                   .table = oldOak,
                   .light = firelight,
                   .lamp = {330, 300},
-                  .gloom = 0.74};
+                  .gloom = 0.8};
     room.leftWall.add(wallShelf(oldOak, 100).picture, {20, 160});
     room.leftWall.add(bottles(90, 3), {24, 150});
     room.rightWall.add(sconce(firelight), {70, 170});
@@ -483,7 +487,8 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom6", {160, 390}, 180, {cabinet(oldOak, brass), dials(codes.cabinet)});
     scene.onWall("zoom7", {166, 120}, 84, blackboard(oldOak, painted(0x27423A)).showing(cluePart(codes.still, {2, 3})));
     scene.onFloor("zoom8", {350, 440}, 240,
-                  {copperStill(), Fitting(inlay(-60, 90)).in(around({-190, -50}, 90, 70)).kept(), dials(codes.still)});
+                  {copperStill(), Fitting(inlay(-60, 90, pestlePlace())).in(around({-190, -50}, 90, 70)).kept(),
+                   dials(codes.still)});
     scene.onWall("zoom9", {580, 150}, 90, {phialRackProp(), shiftBoard(rackPhials())});
     scene.onWall("zoom11", {590, 290}, 96,
                  {lampShelf(), Fitting(inlay(0, 90, funnelPlace())).in(around({10, -122}, 90, 70)).kept(),
