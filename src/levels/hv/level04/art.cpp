@@ -27,7 +27,6 @@ constexpr Material bottleGreen = painted(0x1E4A3A);
 constexpr Material moonSilver = painted(0xC9CEE6);
 constexpr Material cardStock = painted(0xF2E4D0);
 constexpr Material lacquer = painted(0x2A1A3A);
-constexpr Color chalk = rgb(0xF2EFE6);
 
 struct Codes {
     Code vanity, wardrobe, musicBox, jewels;
@@ -181,21 +180,6 @@ Prop musicStand(const Picture& steps) {
     for (const double y : {-130.0, -118.0, -106.0, -94.0, -82.0}) staves.append(line({-176, y}, {176, y}));
     stand.stroke(staves, ink.faded(0.5), 1.5).icon("musical-notes", around({-120, -106}, 40), ink.faded(0.7));
     return Prop{.body = stand, .face = around({0, -10}, 330, 130), .cavity = around({0, -10}, 330, 130)}.showing(steps);
-}
-
-// The floor's hint: one slide from where the tiles start, and the rose as it should lie.
-Picture floorHint(const Symbols& tiles, const GapSlide& rose, const Picture& goal) {
-    Picture start;
-    start.recess(around({}, 304), ebony, 6);
-    for (int place = 0; place < std::ssize(rose.start()); ++place)
-        start.add(tiles.at(rose.start()[place] - 1), Point{(place % 3 - 1) * 100.0, (place / 3 - 1) * 100.0});
-    const Point from{-100, 0};
-    const Point to{-100, 100};
-    start.stroke(line(from, to - Point{0, 26}), ink, 14)
-        .stroke(line(from, to - Point{0, 26}), chalk, 8)
-        .fill(polygon({to - Point{0, 6}, to + Point{-22, -34}, to + Point{22, -34}}), chalk)
-        .add(ui::pointingHand(1.2), from + Point{30, 10});
-    return inARow({start, lookHint(goal)});
 }
 
 // The rose of marble in the middle of the ballroom floor, cut into square tiles. Once it lies whole, it sinks and
@@ -690,7 +674,7 @@ movie::Movie draw() {
     drawBedroom(art, codes);
     drawDressingRoom(art, codes);
     drawInnerViews(art, codes);
-    art.hint(1, floorHint(roseTiles(), art.puzzle<GapSlide>("zoom3"), art.goal("zoom3")));
+    art.hint(1, firstMoveHint(roseTiles(), art.puzzle<GapSlide>("zoom3").rules().start, 3, 4, 7, art.goal("zoom3")));
     return art.finish(look(), art.screen("main1").still());
 }
 

@@ -1,7 +1,10 @@
 #include "levels/puzzles/art/tile_board.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "art/ui.h"
+#include "levels/common/art/fittings.h"
 #include "levels/puzzles/swap.h"
 
 namespace vantorels::levels {
@@ -163,6 +166,28 @@ Symbols squareTiles(const Symbols& symbols, const Material& ground) {
         if (!symbol.empty()) face.plate(tileBox, ground, 7).add(symbol, {}, 0.72);
     }
     return faces;
+}
+
+Picture firstMoveHint(const Symbols& tiles, const Layout& start, int columns, int from, int to, const Picture& goal) {
+    const int rows = (static_cast<int>(start.size()) + columns - 1) / columns;
+    const auto centre = [&](int position) {
+        return Point{((position - 1) % columns - (columns - 1) / 2.0) * 100,
+                     ((position - 1) / columns - (rows - 1) / 2.0) * 100};
+    };
+    Picture board;
+    board.recess(around({}, columns * 100.0 + 4, rows * 100.0 + 4), ebony, 6);
+    for (int position = 1; position <= std::ssize(start); ++position)
+        board.add(tiles.at(start[position - 1] - 1), centre(position));
+    constexpr Color chalk = rgb(0xF2EFE6);
+    const Point tail = centre(from);
+    const Point head = centre(to);
+    const Point way = (head - tail) * (1 / std::hypot(head.x - tail.x, head.y - tail.y));
+    const Point across{-way.y, way.x};
+    board.stroke(line(tail, head - way * 26), ink, 14)
+        .stroke(line(tail, head - way * 26), chalk, 8)
+        .fill(polygon({head - way * 6, head - way * 34 + across * 22, head - way * 34 - across * 22}), chalk)
+        .add(ui::pointingHand(1.2), tail + Point{30, 10});
+    return inARow({board, lookHint(goal)});
 }
 
 std::vector<Point> onACircle(int count, double radius, double turn) {

@@ -29,6 +29,13 @@ art::Symbols byPicture(const art::Symbols& tiles, const Layout& layout);
 art::Symbols counters(const art::Symbols& symbols, const art::Material& rim = art::brass);
 art::Symbols squareTiles(const art::Symbols& symbols, const art::Material& ground = art::paper);
 
+// ---- Hints
+
+// One move, for a board whose tiles go only where they may: the tiles of `start` laid in a grid, a chalk arrow with the
+// pointing hand from the tile at `from` to the place at `to` (positions counted from 1), and beside it the goal.
+art::Picture firstMoveHint(const art::Symbols& tiles, const Layout& start, int columns, int from, int to,
+                           const art::Picture& goal);
+
 // ---- Places
 
 // Evenly round a circle, from the top; the radius is a fraction of the face.
