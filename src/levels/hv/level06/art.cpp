@@ -35,7 +35,6 @@ constexpr Material hemlock = painted(0xE6E2C8);
 constexpr Material packetPaper = painted(0xD8C49A);
 constexpr Material vellum = painted(0xE8DDBE);
 constexpr Material oldOak = painted(0x5A3E26);
-constexpr Color chalk = rgb(0xF2EFE6);
 
 struct Codes {
     Code cabinet, still, wineRack, trunk;
@@ -607,22 +606,6 @@ Symbols grillePlates() {
     return plates;
 }
 
-// One move, drawn on the start of the grille: the plate that goes first and where to.
-Picture grilleHint(const Symbols& plates, const GapSlide& grille, const Picture& goal) {
-    Picture start;
-    start.recess(around({}, 304), ebony, 6);
-    const Layout& layout = grille.rules().start;
-    for (int place = 0; place < std::ssize(layout); ++place)
-        start.add(plates.at(layout[place] - 1), Point{(place % 3 - 1) * 100.0, (place / 3 - 1) * 100.0});
-    const Point from{100, -100};
-    const Point to{100, 0};
-    start.stroke(line(from, to - Point{0, 26}), ink, 14)
-        .stroke(line(from, to - Point{0, 26}), chalk, 8)
-        .fill(polygon({to - Point{0, 6}, to + Point{-22, -34}, to + Point{22, -34}}), chalk)
-        .add(ui::pointingHand(1.2), from + Point{30, 10});
-    return inARow({start, lookHint(goal)});
-}
-
 void drawCellar(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Brick, cellarBrick},
                   .floor = {Pattern::Flagstones, stone.darker(0.5)},
@@ -712,7 +695,8 @@ movie::Movie draw() {
     drawStillRoom(art, codes);
     drawCellar(art, codes);
     drawInnerViews(art, codes);
-    art.hint(16, grilleHint(grillePlates(), art.puzzle<GapSlide>("zoom16"), art.goal("zoom16")));
+    art.hint(16,
+             firstMoveHint(grillePlates(), art.puzzle<GapSlide>("zoom16").rules().start, 3, 3, 6, art.goal("zoom16")));
     return art.finish(look(), art.screen("main1").still());
 }
 
