@@ -347,6 +347,11 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
     scene.add(tubbedPalm(5), {250, 330}, 0.8);
     scene.add(fern(leafGreen, 4), {320, 330}, 0.7);
     scene.add(fern(darkLeaf, 7), {520, 330}, 0.8);
+    // Foxgloves and nightshade grown tall along the glass, and ivy let down from the roof's beams.
+    scene.add(bush(darkLeaf, 90, foxglove.base, 3), {440, 332}, 0.7);
+    scene.add(bush(leafGreen.darker(0.2), 80, nightshade.light, 6), {200, 332}, 0.7);
+    scene.add(ivy(80, 90, darkLeaf, 5), {300, 44});
+    scene.add(ivy(70, 70, leafGreen.darker(0.1), 8), {520, 44});
     scene.onFloor("zoom1", {190, 440}, 140, Subject(pottingBench()).against(glasshouseBackdrop()));
     scene.onFloor("zoom2", {64, 470}, 90, Subject(gardenSeat()).against(glasshouseBackdrop()));
     scene.onFloor("zoom3", {359, 420}, 150, Subject(fountain()).against(glasshouseBackdrop()));
