@@ -1,4 +1,5 @@
 #include "art/props/parts.h"
+#include "art/ui.h"
 #include "levels/qo/level06/art.h"
 #include "levels/qo/level06/dam_puzzles.h"
 
@@ -72,6 +73,66 @@ ClipArt ballClip() {
     return flipbook(frames);
 }
 
+// A gate's output: a ball of a first round bears a small arrow up to the pool, where a tap sends it to be used
+// again; the ball of the last round is ringed gold, as the wanted ball beside it is.
+ClipArt outputClip() {
+    std::vector<Picture> frames;
+    for (int frame = 1; frame <= 5; ++frame) {
+        Picture face = ballFace(frame);
+        if (frame == GateRules::Plus || frame == GateRules::Minus)
+            face.ball({17, -17}, 9, lemon, 1.2).add(ui::sign(ui::Sign::Up, ink), {17, -17}, 0.13);
+        frames.push_back(face);
+    }
+    return flipbook(frames);
+}
+
+// The rounds a gate has fired, "0/2" to "2/2", over a lamp for each round that lights green once it has run.
+ClipArt roundsClip() {
+    std::vector<Picture> frames;
+    for (int done = 0; done <= GateRules::tries; ++done) {
+        Picture face = Picture().recess(around({}, 50, 46), painted(0x142019), 6);
+        face.text(std::to_string(done) + "/" + std::to_string(GateRules::tries), around({0, -8}, 46, 22),
+                  {.size = 18, .color = rgb(0xE8E0B0), .bold = true});
+        for (int n = 0; n < GateRules::tries; ++n) {
+            const Point at{-10.0 + 20 * n, 12};
+            if (n < done)
+                face.ball(at, 5, emerald, 1).glow(around(at, 22, 22), emerald.light.faded(0.5));
+            else
+                face.ball(at, 5, ebony.lighter(0.3), 1);
+        }
+        frames.push_back(face);
+    }
+    return flipbook(frames);
+}
+
+// What the gate's last round must put out: the ball ringed gold after "2/2". Pending, met (green and ticked) or
+// missed (red and crossed, with the sign of the reset button, since only a fresh start can mend it).
+ClipArt wantClip(int gate) {
+    const Picture target = gate == 1 ? plusBall() : minusBall();
+    const std::string last = std::to_string(GateRules::tries) + "/" + std::to_string(GateRules::tries);
+    std::vector<Picture> frames;
+    for (const int verdict : {ParityGates::Pending, ParityGates::Met, ParityGates::Missed}) {
+        const Material rim = verdict == ParityGates::Met      ? emerald
+                             : verdict == ParityGates::Missed ? ruby
+                                                              : paper.darker(0.2);
+        Picture face = Picture()
+                           .plate(around({}, 66, 34), paper, 6, 1.2)
+                           .stroke(box(around({}, 66, 34), 6), rim.base, verdict == ParityGates::Pending ? 1 : 3);
+        face.text(last, around({-16, 0}, 32, 24), {.size = 15, .color = ink, .bold = true})
+            .add(target, {16, 0}, 0.3)
+            .stroke(circle({16, 0}, 12), gold.base, 2.5);
+        if (verdict == ParityGates::Met)
+            face.ball({33, -16}, 9, emerald, 1).add(ui::sign(ui::Sign::Tick, ink), {33, -16}, 0.13);
+        if (verdict == ParityGates::Missed)
+            face.ball({33, -16}, 9, ruby, 1)
+                .text("✕", around({33, -16}, 16, 16), {.size = 13, .color = paper.light, .bold = true})
+                .ball({33, 16}, 9, steel, 1)
+                .icon("anticlockwise-rotation", around({33, 16}, 12), ink);
+        frames.push_back(face);
+    }
+    return flipbook(frames);
+}
+
 Picture pressButton(const Material& cap, std::string_view sign) {
     return Picture()
         .ball({}, 22, steel, 1.5)
@@ -80,14 +141,18 @@ Picture pressButton(const Material& cap, std::string_view sign) {
         .hitArea(circle({}, 24));
 }
 
-// The sign that each gate works by: alike makes a plus; two plusses make a plus.
+// The sign that each gate works by, two rows: alike makes a plus; two plusses make a plus and two minuses a minus.
 Picture gateSign(int gate) {
-    Picture sign = Picture().plate(around({}, 120, 40), paper, 6, 1.2);
-    if (gate == 1)
-        sign.add(plusBall(), {-44, 0}, 0.36).add(plusBall(), {-22, 0}, 0.36).text("=", around({0, 0}, 16, 30), bold);
-    else
-        sign.add(plusBall(), {-44, 0}, 0.36).add(plusBall(), {-22, 0}, 0.36).text("→", around({0, 0}, 16, 30), bold);
-    return sign.add(plusBall(), {30, 0}, 0.4);
+    Picture sign = Picture().plate(around({}, 120, 62), paper, 6, 1.2);
+    const auto row = [&sign](double y, bool first, bool out) {
+        sign.add(first ? plusBall() : minusBall(), {-44, y}, 0.34)
+            .add(first ? plusBall() : minusBall(), {-22, y}, 0.34)
+            .text("→", around({2, y}, 20, 26), bold)
+            .add(out ? plusBall() : minusBall(), {30, y}, 0.38);
+    };
+    row(-15, true, true);
+    row(15, false, gate == 1);
+    return sign;
 }
 
 // Pink, violet, blue, green and white, each with a sign of its own.
@@ -209,11 +274,12 @@ Fitting leverRow() {
 Fitting gatesBoard() {
     return [](Mount& mount) {
         const Rect area = mount.area;
+        const auto middleOf = [&area](int gate) { return area.at(gate == 1 ? 0.27 : 0.73, 0.68); };
         Picture ground = Picture().recess(area, painted(0x20302C), 10);
         for (int gate = 1; gate <= 2; ++gate) {
-            const Point middle = area.at(gate == 1 ? 0.27 : 0.73, 0.6);
-            ground.plate(around(middle, 150, 120), hallGreen.darker(0.2), 10, 2)
-                .add(gateSign(gate), middle + Point{0, -86}, 0.9)
+            const Point middle = middleOf(gate);
+            ground.plate(around(middle + Point{6, 4}, 190, 128), hallGreen.darker(0.2), 10, 2)
+                .add(gateSign(gate), middle + Point{0, -100}, 0.9)
                 .stroke(line(middle + Point{-30, -26}, middle + Point{0, 10}), steel.base, 4)
                 .stroke(line(middle + Point{30, -26}, middle + Point{0, 10}), steel.base, 4)
                 .stroke(line(middle + Point{0, 10}, middle + Point{0, 40}), steel.base, 4);
@@ -228,34 +294,22 @@ Fitting gatesBoard() {
             .at(area.at(0.2, 0.14))
             .hidden()
             .untouchable();
+        const ClipArt output = outputClip();
+        const ClipArt rounds = roundsClip();
         for (int gate = 1; gate <= 2; ++gate) {
-            const Point middle = area.at(gate == 1 ? 0.27 : 0.73, 0.6);
+            const Point middle = middleOf(gate);
             mount.clip.put(ball, ParityGates::input(2 * gate - 1)).at(middle + Point{-30, -34});
             mount.clip.put(ball, ParityGates::input(2 * gate)).at(middle + Point{30, -34});
             mount.clip.put(pressButton(signalOrange, "play-button"), ParityGates::button(gate))
-                .at(middle + Point{-52, 30});
-            mount.clip.put(ball, ParityGates::output(gate)).at(middle + Point{0, 44});
-            // What the gate's last output must be, chalked under it.
-            mount.clip
-                .put(Picture()
-                         .add(gate == 1 ? plusBall() : minusBall(), {}, 0.26)
-                         .stroke(circle({}, 10), paper.base, 1.5),
-                     "want" + std::to_string(gate))
-                .at(middle + Point{34, 44})
-                .untouchable();
-            std::vector<Picture> tries;
-            for (int used = 0; used <= GateRules::tries; ++used) {
-                Picture marks;
-                for (int n = 0; n < GateRules::tries; ++n)
-                    marks.ball({-8.0 + 16 * n, 0}, 5, n < used ? ruby : ebony.lighter(0.3), 1);
-                tries.push_back(marks);
-            }
-            mount.clip.put(flipbook(tries), ParityGates::tries(gate)).at(middle + Point{52, 12}).untouchable();
+                .at(middle + Point{-56, 30});
+            mount.clip.put(output, ParityGates::output(gate)).at(middle + Point{0, 44});
+            mount.clip.put(wantClip(gate), ParityGates::want(gate)).at(middle + Point{60, 44}).untouchable();
+            mount.clip.put(rounds, ParityGates::tries(gate)).at(middle + Point{70, -14}).untouchable();
         }
         mount.clip.put(pressButton(steel, "anticlockwise-rotation"), ParityGates::reset).at(area.at(0.93, 0.14));
         Picture goal = ground;
-        goal.add(ballFace(GateRules::LastPlus), area.at(0.27, 0.6) + Point{0, 44})
-            .add(ballFace(GateRules::LastMinus), area.at(0.73, 0.6) + Point{0, 44});
+        goal.add(ballFace(GateRules::LastPlus), middleOf(1) + Point{0, 44})
+            .add(ballFace(GateRules::LastMinus), middleOf(2) + Point{0, 44});
         mount.hint = goal;
     };
 }

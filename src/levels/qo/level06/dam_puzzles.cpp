@@ -54,7 +54,10 @@ void ParityGates::showGoal(const Clip& clip) const {
     for (int n = 1; n <= 4; ++n) clip.find(input(n)).gotoAndStop(GateRules::Empty);
     clip.find(output(1)).gotoAndStop(GateRules::LastPlus);
     clip.find(output(2)).gotoAndStop(GateRules::LastMinus);
-    for (int gate = 1; gate <= 2; ++gate) clip.find(tries(gate)).gotoAndStop(1 + GateRules::tries);
+    for (int gate = 1; gate <= 2; ++gate) {
+        clip.find(tries(gate)).gotoAndStop(1 + GateRules::tries);
+        clip.find(want(gate)).gotoAndStop(Met);
+    }
 }
 
 void ParityGates::play(Board& board) const {
@@ -88,6 +91,7 @@ void ParityGates::play(Board& board) const {
         for (int gate = 1; gate <= 2; ++gate) {
             clip[output(gate)].gotoAndStop(GateRules::Empty);
             clip[tries(gate)].gotoAndStop(1);
+            clip[want(gate)].gotoAndStop(Pending);
         }
     };
     arm();
@@ -125,6 +129,7 @@ void ParityGates::play(Board& board) const {
             out.gotoAndStop(GateRules::fired(gate, first.frame(), second.frame(), left == 0));
             first.gotoAndStop(GateRules::Empty);
             second.gotoAndStop(GateRules::Empty);
+            if (left == 0) clip[want(gate)].gotoAndStop(out.frame() == GateRules::wanted(gate) ? Met : Missed);
             if (GateRules::solved(clip[output(1)].frame(), clip[output(2)].frame())) board.solve(300ms);
         });
         board.scope().onClick(out, [&board, &now, gate, out, toPool] {

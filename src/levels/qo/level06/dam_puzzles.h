@@ -41,7 +41,8 @@ struct GateRules {
     static bool plus(int ball) { return ball % 2 == 0; }
     static int fired(int gate, int first, int second, bool last);
     // Gate 1 must end on a plus and gate 2 on a minus.
-    static bool solved(int output1, int output2) { return output1 == LastPlus && output2 == LastMinus; }
+    static int wanted(int gate) { return gate == 1 ? LastPlus : LastMinus; }
+    static bool solved(int output1, int output2) { return output1 == wanted(1) && output2 == wanted(2); }
 };
 
 class ParityGates final : public Puzzle {
@@ -51,6 +52,9 @@ public:
     static std::string button(int gate) { return "a" + std::to_string(gate); }
     static std::string output(int gate) { return "o" + std::to_string(gate); }
     static std::string tries(int gate) { return "num" + std::to_string(gate); }  // frame 1 + firings
+    // Beside each output, the ball that its last round must put out, and whether it did.
+    static std::string want(int gate) { return "want" + std::to_string(gate); }
+    enum Verdict { Pending = 1, Met = 2, Missed = 3 };
     static constexpr const char* reset = "r_btn";
     static constexpr const char* selection = "mcSelected";  // a ring over the holder chosen, hidden without one
 
