@@ -59,22 +59,31 @@ Picture symbolGrid(const Code& code, int columns, const Material& ground = paper
     return card.add(motifBadge(code.motif), {(columns * cell) / 2.0, -(rows * cell) / 2.0 - 10}, 0.3);
 }
 
-// A generator runs off a box of cells elsewhere in the dam: under its keys a plate shows that box, its outline with
-// what it takes, and a right code waits, with the plate ringed, until the box is full.
-Fitting poweredKeys(const Code& code, Picture source) {
-    return [code, source = std::move(source)](Mount& mount) {
+// A generator runs off a box of cells elsewhere in the dam: under its keys a paper label pictures that box, small,
+// grey and with its badge, filled with what it takes and an arrow from it to the bolt, so that it reads as a sign and
+// the box bearing that badge as the place to fill. A right code waits, with the label ringed, until the box is full.
+Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
+    return [code, motif = std::move(motif), source = std::move(source)](Mount& mount) {
         const Rect face = mount.area;
-        const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.5, 170.0), std::min(face.h * 0.17, 44.0));
+        const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.55, 190.0), std::min(face.h * 0.19, 50.0));
         Mount keys = mount;
         keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
         keyBoard(code, {.waitsOn = strip}).draw()(keys);
         mount.acted = keys.acted;
         mount.hint = keys.hint;
         Picture plate;
-        plate.dropShadow(box(strip, 8), 3).plate(strip, steel.darker(0.3), 8, 1.5);
-        const Rect bolt = around({strip.x + strip.h * 0.55, strip.centre().y}, strip.h * 0.7);
-        plate.icon("electric", bolt, lemon.base);
-        plate.fit(source, Rect{strip.x + strip.h, strip.y + 4, strip.w - strip.h - 6, strip.h - 8});
+        plate.dropShadow(box(strip, 6), 3).plate(strip, paper, 6, 1.5);
+        const Rect box = Rect{strip.x + 5, strip.y + 5, strip.w * 0.62, strip.h - 10};
+        plate.plate(box, painted(0x7D8A80), 4, 1.2);
+        plate.fit(source, Rect{box.x + 4, box.y + 4, box.w - box.h * 0.9 - 6, box.h - 8});
+        plate.fit(motifBadge(motif), around({box.x + box.w - box.h * 0.42, box.centre().y}, box.h * 0.82));
+        const double from = box.x + box.w + 4;
+        const double bolt = strip.x + strip.w - strip.h * 0.45;
+        const double y = strip.centre().y;
+        plate.stroke(line({from, y}, {bolt - strip.h * 0.3, y}), ink, 2.5)
+            .stroke(line({bolt - strip.h * 0.3 - 6, y - 5}, {bolt - strip.h * 0.3, y}), ink, 2.5)
+            .stroke(line({bolt - strip.h * 0.3 - 6, y + 5}, {bolt - strip.h * 0.3, y}), ink, 2.5);
+        plate.icon("electric", around({bolt, y}, strip.h * 0.6), amber);
         mount.clip.put(plate);
     };
 }
@@ -406,10 +415,11 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {40, 470}, 90,
                   {machine(signalOrange, steel), inlay(),
-                   poweredKeys(codes.levers20, Picture()
-                                                   .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
-                                                   .icon("wire-coil", around({64, 0}, 50), ruby)
-                                                   .icon("wire-coil", around({118, 0}, 50), sapphire))});
+                   poweredKeys(codes.levers20, icon("lever", signalOrange),
+                               Picture()
+                                   .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
+                                   .icon("wire-coil", around({64, 0}, 50), ruby)
+                                   .icon("wire-coil", around({118, 0}, 50), sapphire))});
     // The spanner hangs by its jaw from the one hook in the middle of a dark board, so that it stands out as a thing
     // of its own.
     Prop toolBoard = pegboard(painted(0x34413C), false);
@@ -503,8 +513,9 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60, {feeder(icon("switch-weapon", steel), fiveCells()), Fitting{}, hollows()});
-    scene.onWall("zoom48", {360, 210}, 56,
-                 {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, fiveCells())});
+    scene.onWall(
+        "zoom48", {360, 210}, 56,
+        {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, icon("switch-weapon", steel), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});
