@@ -329,22 +329,40 @@ void drawRoad(LevelArt& art) {
                       .cavity = gate.inset(30),
                       .trim = steel};
     // The pocket that thaws in the drift as the kit warms it, and stays for the charge.
-    const Fitting thaw = Fitting([](Mount& mount) {
-                             const Point at = mount.area.centre();
-                             mount.acted = mount.end - 2;
-                             mount.clip
-                                 .put(Picture()
-                                          .solid(ellipse(around({0, 6}, 150, 92)), iceBlue.darker(0.25), 1.5)
-                                          .solid(ellipse(around({0, 14}, 120, 64)), iceBlue.darker(0.5), 0))
-                                 .at(at)
-                                 .from(mount.first)
-                                 .fadeIn(mount.first, mount.acted);
-                             mount.clip.put(Picture().glow(around({}, 240, 160), lamplight.faded(0.8)))
-                                 .at(at)
-                                 .from(mount.first)
-                                 .fadeIn(mount.first, (mount.first + mount.acted) / 2)
-                                 .fadeOut((mount.first + mount.acted) / 2, mount.acted);
-                         }).kept();
+    const Fitting thaw =
+        Fitting([](Mount& mount) {
+            const Point at = mount.area.centre();
+            mount.acted = mount.end - 2;
+            mount.clip
+                .put(Picture()
+                         .solid(ellipse(around({0, 6}, 150, 92)), iceBlue.darker(0.25), 1.5)
+                         .solid(ellipse(around({0, 14}, 120, 64)), iceBlue.darker(0.5), 0))
+                .at(at)
+                .from(mount.first)
+                .fadeIn(mount.first, mount.acted);
+            mount.clip.put(Picture().glow(around({}, 240, 160), lamplight.faded(0.8)))
+                .at(at)
+                .from(mount.first)
+                .fadeIn(mount.first, (mount.first + mount.acted) / 2)
+                .fadeOut((mount.first + mount.acted) / 2, mount.acted);
+            // The warmth that thaws it: puffs of warm air drift from the car's running kit, off to
+            // the right of the gate and below it, over the snow into the drift.
+            const Point kit = at + Point{470, 80};
+            const int span = std::max(mount.acted - mount.first, 10);
+            for (int puff = 0; puff < 5; ++puff) {
+                const int start = mount.first + span * puff / 10;
+                const int end = start + span / 2;
+                mount.clip
+                    .put(Picture()
+                             .glow(around({}, 110, 70), lamplight.faded(0.5))
+                             .glow(around({}, 46, 30), lamplight.faded(0.25)))
+                    .at(Pose{.x = kit.x, .y = kit.y, .alpha = 0})
+                    .from(mount.first)
+                    .untouchable()
+                    .move(start, (start + end) / 2, Pose{.x = (kit.x + at.x) / 2, .y = at.y - 70, .alpha = 1})
+                    .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
+            }
+        }).kept();
     scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay()});
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
