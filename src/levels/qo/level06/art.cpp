@@ -375,7 +375,22 @@ void drawRoad(LevelArt& art) {
                                  .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
                      .cavity = around({0, 40}, 160, 80)};
-    scene.onFloor("stonez1", {250, 470}, 80, stone);
+    // Once the kit runs, a hand and an arrow over the stone say that it can now be pushed aside.
+    const Fitting pushCue = [](Mount& mount) {
+        const Point at = mount.area.centre();
+        mount.clip
+            .put(Picture()
+                     .stroke(line({-60, 0}, {50, 0}), lemon.light, 12)
+                     .fill(svg("M80 0L40-30L40 30z"), lemon.light)
+                     .stroke(svg("M80 0L40-30L40 30z"), ink.faded(0.7), 3)
+                     .add(ui::tapSign(), {-20, -70}, 1.6),
+                 std::string(stonePushCue))
+            .at(at + Point{-20, -190}, 1.6)
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
+    };
+    scene.onFloor("stonez1", {250, 470}, 80, {stone, pushCue});
     const Prop jeep{.body = Picture().add(vintageCar(signalOrange.darker(0.2)), {}, 1.3).add(snowCap({0, -80}, 220)),
                     .contents = Picture().glow(around({200, -10}, 140, 80), lamplight.faded(0.7)),
                     .face = around({0, 0}, 300, 120),

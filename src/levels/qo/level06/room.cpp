@@ -130,6 +130,7 @@ std::vector<Screen> screens() {
             .click("puzzlesolved3")
             .needs({"firestick_hit", "bomb"})
             .after(200ms)
+            .whileWaiting([](Play& play) { play.clip().find(stonePushCue).setVisible(true); })
             .with("car")
             .awaits("puzzlesolved3", "puzzlesolved5")
             .with("doorz1")

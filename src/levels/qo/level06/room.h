@@ -59,6 +59,9 @@ inline constexpr Item plusBalls[]{plusBall1, plusBall2, plusBall3};
 inline constexpr Item minusBalls[]{minusBall1, minusBall2, minusBall3};
 inline constexpr Item panelCells[]{cell1, cell2, cell3, cell4, cell5, cell6};
 
+// Over the stone, the sign that it can be pushed: shown from when the car's kit runs until the stone is moved.
+inline constexpr std::string_view stonePushCue = "pushCue";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level06
