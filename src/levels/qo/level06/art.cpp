@@ -15,7 +15,9 @@ namespace {
 using namespace art;
 using ui::Sign;
 
-constexpr Point wayBack{359, 446};
+// A room's way back stands on a free patch of its floor, off the middle of the foot of the stage, where a close-up
+// has its own back arrow: a habit of tapping there never walks the player out of the room.
+constexpr double wayBackY = 446;
 
 // Each is named after the thing that it opens.
 struct Codes {
@@ -463,7 +465,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
         "zoom63", {660, 180}, 50,
         note(paper).showing(Picture(written("ZDRHM")).add(motifBadge(icon("key-card", sapphire)), {150, -60}, 0.3)));
     scene.onWall("zoom64", {560, 130}, 52, poster(sapphire).showing(gateChart()));
-    scene.passage("main1", wayBack, Sign::Down);
+    scene.passage("main1", {150, wayBackY}, Sign::Down);
 }
 
 // ---- The control room
@@ -511,7 +513,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
     scene.onWall("zoom32", {540, 336}, 56, {bigPanel(steel.darker(0.1)), inlay(), letterBoard()});
-    scene.passage("main2", wayBack, Sign::Down);
+    scene.passage("main2", {478, 383}, Sign::Down);
 }
 
 // ---- The switchgear room
@@ -556,7 +558,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
     scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
     scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), pressButton("h1")});
-    scene.passage("main2", wayBack, Sign::Down);
+    scene.passage("main2", {150, wayBackY}, Sign::Down);
 }
 
 // ---- The generator gallery and the spillway
@@ -589,7 +591,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom55", {560, 180}, 80, {hatch(iron, brass), dials(codes.hatch55)});
     scene.onFloor("zoom56", {560, 470}, 70, holder(icon("oil-drum", painted(0x2F5F7A))));
     scene.passage("main6", {359, 250}, Sign::Up, {310, 180, 100, 120});
-    scene.passage("main3", wayBack, Sign::Down);
+    scene.passage("main3", {50, wayBackY}, Sign::Down);
 
     // The spillway's chute, frozen solid, with the sluice at its head.
     Picture chute;
@@ -613,7 +615,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
         "zoom57", {220, 440}, 120,
         {coveredBoard(signalOrange, 420, 280).showing(clueSlip(codes.hatch55)), inlay(), keyBoard(codes.rods57)});
     spillway.onFloor("zoom58", {520, 440}, 140, {vaultDoor(steel, brass), dials(codes.sluice58), Fitting{}});
-    spillway.passage("main5", wayBack, Sign::Down);
+    spillway.passage("main5", {70, wayBackY}, Sign::Down);
 }
 
 // The computer's printout comes folded in half along its crease: a tap anywhere on it unfolds it to the right.
