@@ -649,8 +649,22 @@ Prop foldedPrintout(const Picture& printed) {
     return prop;
 }
 
+// The match box seen close: a tap strikes its match, which rises out of the box and leaves it empty, and the match
+// comes up burning, to be taken.
+Prop matchBoxOpened() {
+    constexpr double scale = 3.6;
+    const Point at{0, 160 - 32 * scale};
+    const Picture match = Picture().add(standingMatch(), at, scale);
+    return {.body = Picture().contactShadow({0, 160}, 84 * scale).add(matchBoxCase(), at, scale),
+            .leaves = {{.picture = match,
+                        .hinge = at + Point{30 * scale, -12 * scale},
+                        .open = Pose{.y = -90, .alpha = 0}}},
+            .face = {-85, 36, 170, 130},
+            .cavity = {-85, 36, 170, 130}};
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", holder(art.picture(matchBox)));
+    art.view("iner1", matchBoxOpened());
     art.view("iner2", {toolbox(painted(0x2F6A8A), steel), inlay()});
     art.view("iner3", foldedPrintout(art.goal("zoom30")));
     art.view("iner4", note(paper).showing(clueRow(codes.drawer31)));

@@ -17,6 +17,9 @@ inline constexpr art::Material violet = art::painted(0x7A4FB0);
 void drawItems(LevelArt& art);
 art::Picture plusBall();
 art::Picture minusBall();
+// The match box as it lies, and the one match that stands in it until it is struck.
+art::Picture matchBoxCase();
+art::Picture standingMatch();
 
 // ---- boards_art.cpp
 

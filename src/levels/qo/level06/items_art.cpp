@@ -12,12 +12,7 @@ Picture iconItem(std::string_view name, const Material& material, double size = 
 }
 
 Picture matchBoxPicture() {
-    return Picture()
-        .plate(around({0, 6}, 84, 52), signalOrange, 5, 1.5)
-        .plate(around({0, 6}, 60, 30), paper, 3, 1)
-        .icon("fire", around({0, 6}, 24), ruby)
-        .column(box(around({30, -26}, 6, 30), 2), pine, 1)
-        .ball({30, -42}, 5, ruby, 1);
+    return Picture().add(matchBoxCase()).add(standingMatch());
 }
 
 // The sluice lever: a square-socketed shaft with a crossbar grip, so that it reads apart from the door's ball-knobbed
@@ -58,11 +53,14 @@ Picture driveStick(const Material& shell) {
         .ball({-32, 0}, 5, ebony, 1);
 }
 
+// The match struck: its head burning, a flame with a bright core and a warm glow round it.
 Picture fireStickPicture() {
     return Picture()
         .add(Picture().column(box(around({0, 10}, 14, 80), 5), signalOrange, 1.5), Pose{.rotation = 35})
-        .add(Picture().plate(around({0, -36}, 16, 16), ruby, 3, 1.2), Pose{.rotation = 35})
-        .stroke(svg("M22-34q8-10 0-18q12 6 6 22"), lemon.light, 3);
+        .add(Picture().plate(around({0, -36}, 16, 16), ruby.darker(0.4), 3, 1.2), Pose{.rotation = 35})
+        .glow(around({22, -44}, 70, 80), lemon.light.faded(0.45))
+        .fill(svg("M22-32q-16-10-6-28q4 8 8 4q-2-14 8-22q0 14 8 22q6 14-6 24z"), signalOrange.light)
+        .fill(svg("M22-34q-8-6-2-16q4 6 6 2q2 8 4 12q0 4-8 2z"), lemon.light);
 }
 
 // Each wire has a course of its own, so that their places differ in shape and not only in colour.
@@ -136,6 +134,17 @@ void drawItems(LevelArt& art) {
     art.item(gateLever, Picture().add(sluiceLever(), {}, 1.1));
     art.item(yellowKey, key(gold, Bow::Trefoil));
     art.item(gearPaper, paperWith("gears", amber));
+}
+
+Picture matchBoxCase() {
+    return Picture()
+        .plate(around({0, 6}, 84, 52), signalOrange, 5, 1.5)
+        .plate(around({0, 6}, 60, 30), paper, 3, 1)
+        .icon("fire", around({0, 6}, 24), ruby);
+}
+
+Picture standingMatch() {
+    return Picture().column(box(around({30, -26}, 6, 30), 2), pine, 1).ball({30, -42}, 5, ruby, 1);
 }
 
 }  // namespace vantorels::levels::qo::level06
