@@ -268,6 +268,20 @@ Fitting leverRow() {
             const Rect cell = mount.area.cell(index, count, 1);
             mount.clip.put(part, levers[index].part).at(cell.centre(), std::min(cell.w / 100, cell.h / 180));
         }
+        // Below them, the goal painted small: every lever thrown over to the right, and then the cover opens.
+        const double size = std::min(mount.area.w / 12, 26.0);
+        const Point foot = mount.area.at(0.5, 1) + Point{0, size * 0.2};
+        Picture goal = Picture().plate(around(foot, size * (count + 2.6), size * 1.3), paper, 5, 1.2);
+        for (int index = 0; index < count; ++index) {
+            const Point base = foot + Point{size * (index - (count - 1) / 2.0 - 0.7), size * 0.35};
+            goal.add(Picture()
+                         .stroke(line({0, 0}, {0, -size * 0.8}), steel.dark, size * 0.14)
+                         .ball({0, -size * 0.8}, size * 0.16, ruby, 0.8),
+                     Pose{.x = base.x, .y = base.y, .rotation = 35});
+        }
+        const Point tick = foot + Point{size * (count / 2.0 + 0.4), 0};
+        goal.ball(tick, size * 0.4, emerald, 1).add(ui::sign(ui::Sign::Tick, ink), tick, size * 0.006);
+        mount.clip.put(goal).untouchable();
     };
 }
 
