@@ -135,6 +135,7 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved3", "puzzlesolved5")
             .with("doorz1")
             .awaits("puzzlesolved5", "puzzlesolved4")
+            .lasts(48)  // long enough to watch the car's warmth drift into the drift and thaw it
             .after(1200ms)
             .drop(snowBomb, "bomb_hit")
             .hint(36),
