@@ -1,0 +1,510 @@
+// A pilot boat adrift at night on the basin, left by the ring's men: her wet deck under a flare's red light, the
+// wheelhouse with its wheel, chart table and flare locker, and the cramped engine room below by a caged bulb.
+#include "levels/pd/framework/art.h"
+
+#include "levels/pd/level05/art.h"
+#include "levels/pd/level05/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level05 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+struct Codes {
+    Code locker, flarebox, keybox, wheel, start;
+};
+
+// ---- The heading: eight points of the compass, north at the top, each an arrow as the chart draws the course.
+
+constexpr int headingCount = 8;
+
+Codes codesOf(const LevelArt& art) {
+    return {.locker = art.code("zoom7", tallies(9), icon("anchor", steel)),
+            .flarebox = art.code("zoom11", clockHands(12), icon("life-buoy", ruby)),
+            .keybox = art.code("zoom12", digits(), icon("boat-engine", brass)),
+            .wheel = art.code("zoom14", arrows(headingCount), icon("compass", gold)),
+            .start = sequenceOf(art, "zoom18", shapes(4), icon("boat-propeller", brass))};
+}
+
+// The spokes, rim and hub of a ship's wheel, `radius` to the tips of its handles.
+Picture shipsWheel(double radius) {
+    Picture wheel;
+    const double rim = radius * 0.72;
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        const double angle = spoke * 45.0;
+        wheel.stroke(line(polar(radius * 0.16, angle), polar(radius * 0.86, angle)), ink, radius * 0.12)
+            .stroke(line(polar(radius * 0.16, angle), polar(radius * 0.86, angle)), teak.base, radius * 0.08)
+            .ball(polar(radius * 0.9, angle), radius * 0.08, teak.lighter(0.15), 1.5);
+    }
+    // One handle is bound in white twine, so that the wheel's turn can be followed.
+    wheel.ball(polar(radius * 0.9, 0), radius * 0.085, hullWhite, 1.5);
+    wheel.stroke(circle({}, rim), ink, radius * 0.16).stroke(circle({}, rim), teak.base, radius * 0.12);
+    wheel.stroke(circle({}, rim), teak.light.faded(0.5), radius * 0.03);
+    return wheel.ball({}, radius * 0.18, brass, 2).ball({}, radius * 0.07, brass.darker(0.2), 1);
+}
+
+// The compass card under its glass, north marked red, with the ship's heading as an arrow from its middle.
+Picture compassBowl(double radius, const Code& code, int heading) {
+    Picture bowl;
+    bowl.dropShadow(circle({}, radius + 8), 4)
+        .ball({}, radius + 8, brass, 2.5)
+        .outlined(circle({}, radius), paper.light, 2);
+    for (int point = 0; point < 16; ++point) {
+        const double angle = point * 22.5;
+        const bool main = point % 2 == 0;
+        bowl.stroke(line(polar(radius * (main ? 0.78 : 0.86), angle), polar(radius * 0.96, angle)), ink,
+                    main ? 3 : 1.5);
+    }
+    bowl.solid(svg("M0-1L-7-12L0-34L7-12z").transformed(posed({0, -radius + 34}, radius / 60).matrix()), ruby, 1);
+    if (heading > 0) bowl.add(code.dials.at(0).at(heading - 1), {}, radius / 70);
+    return bowl.add(sheen(circle({}, radius)));
+}
+
+// A lit arrow over the wheel's top, turning to starboard: the way that each tap turns her.
+Picture turnArrow(double radius) {
+    const Path bow = arc({}, radius, -60, 40);
+    const Picture head =
+        Picture().outlined(polygon({{-6, -radius - 12}, {14, -radius}, {-6, -radius + 12}}), lemon.light, 2);
+    return Picture().stroke(bow, ink, 10).stroke(bow, lemon.light, 6).add(head, Point{}, 1, 40);
+}
+
+// The wheel and the compass in its binnacle above it: each tap on either turns her one point to starboard, and the
+// lock opens as soon as her heading is the chart's course.
+Fitting helm(Code code) {
+    return [code = std::move(code)](Mount& mount) {
+        const Lock& lock = mount.task<Lock>();
+        const double radius = std::min(mount.area.w / 2.2, mount.area.h / 3.0);
+        const Point wheelAt = mount.area.centre() + Point{0, radius * 0.55};
+        const Point bowlAt = mount.area.centre() + Point{0, -radius * 0.95};
+        mount.acted = std::max(mount.acted, mount.first + 12);
+        mount.clip.put(Picture().glow(around(bowlAt, radius * 3), lemon.light))
+            .during(mount.first, mount.acted)
+            .fadeIn(mount.first, mount.first + 3);
+
+        ClipArt dial(headingCount + 1);
+        dial.put(Picture().hitArea(box(around({0, radius * 0.75}, radius * 2.2, radius * 3.4))));
+        for (int heading = 1; heading <= headingCount; ++heading) {
+            ClipArt turning(5);
+            turning.playsOnce()
+                .put(shipsWheel(radius))
+                .at({0, radius * 1.5}, 1, (heading - 2) * 45.0)
+                .move(1, 5, posed({0, radius * 1.5}, 1, (heading - 1) * 45.0), Ease::QuadOut);
+            dial.put(turning).on(heading);
+            dial.put(compassBowl(radius * 0.55, code, heading)).on(heading);
+            dial.put(Picture().add(turnArrow(radius * 1.02), {0, radius * 1.5})).on(heading).untouchable();
+        }
+        mount.clip.put(dial, *lock.dial + "1").at(bowlAt).startsOn(1);
+
+        ClipArt shown(2);
+        shown.put(veiledBadge(code.motif)).on(1);
+        shown.put(motifBadge(code.motif)).on(2);
+        mount.clip.put(shown, Lock::clueBadge).at(bowlAt + Point{radius * 1.1, 0}, 0.4).startsOn(1).untouchable();
+        (void)wheelAt;
+        mount.hint = compassBowl(60, code, code.answer[0]);
+    };
+}
+
+// ---- Items
+
+Picture boathookPicture() {
+    Picture hook;
+    hook.stroke(line({-60, 40}, {44, -26}), ink, 11).stroke(line({-60, 40}, {44, -26}), oak.base, 7);
+    hook.stroke(svg("M40-24L58-36M50-30Q66-24 60-8"), ink, 8)
+        .stroke(svg("M40-24L58-36M50-30Q66-24 60-8"), brass.base, 4.5);
+    return hook.ball({-60, 40}, 6, brass, 1);
+}
+
+Picture keyOnFloat() {
+    Picture tag;
+    tag.add(key(brass, Bow::Ring), {-14, 10}, 0.7, -30)
+        .roller(box({10, -34, 34, 52}, 14), painted(0xE8742A), 1.8)
+        .stroke(line({12, -10}, {42, -10}), paper.light.faded(0.7), 3);
+    return tag;
+}
+
+Picture flarePicture() {
+    Picture flareStick;
+    flareStick.roller(box({-50, -11, 84, 22}, 5), pilotRed, 1.6)
+        .plate({34, -13, 20, 26}, painted(0xE8DCC0), 3, 1.4)
+        .fill(box({-30, -11, 10, 22}), paper.light.faded(0.7))
+        .column(box({-56, -8, 8, 16}, 2), ebony, 1.2);
+    return Picture().add(flareStick, {}, 1, -20);
+}
+
+Picture engineCardPicture() {
+    Picture card;
+    card.dropShadow(box(around({}, 88, 64))).solid(box(around({}, 88, 64), 3), paper, 1.4);
+    card.fill(box({-44, -32, 88, 14}), engineGreen.base);
+    card.icon("boat-engine", around({-18, 8}, 34), ink.faded(0.7));
+    for (double y = -4; y < 26; y += 10) card.stroke(line({4, y}, {34, y}), ink.faded(0.5), 2.5);
+    return card;
+}
+
+Picture chartRoll() {
+    Picture roll;
+    roll.solid(box({-46, -20, 92, 40}, 4), paper.lighter(0.1), 1.5)
+        .stroke(svg("M-34-6Q-10-14 6-2T32 0"), sapphire.base.faded(0.7), 2.5)
+        .fill(box({-36, 6, 30, 8}), sandstone.base.faded(0.7))
+        .column(box({-52, -24, 14, 48}, 6), paper.darker(0.1), 1.4);
+    return Picture().add(roll, {}, 1, -20);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(boathook, boathookPicture());
+    art.item(wheelhouseKey, keyOnFloat());
+    art.item(oilCan, icon("oil-can", copper));
+    art.item(logbook, Picture().fit(book(painted(0x24406A), brass).closed(), around({}, 96)));
+    art.item(seaChart, chartRoll());
+    art.item(flare, flarePicture());
+    art.item(engineCard, engineCardPicture());
+    art.item(rope, icon("rope-coil", oak));
+    art.item(startingCrank, crank(steel, oak));
+    art.item(ignitionKey, key(steel, Bow::Square));
+}
+
+// ---- Props of the deck
+
+// The anchor winch at the bow, its drum wound with chain; the boathook was dropped across it.
+Prop anchorWinch() {
+    Picture body;
+    body.contactShadow({0, 120}, 320);
+    body.plate({-150, 40, 300, 80}, pilotRed.darker(0.2), 6, 2)
+        .roller(box({-120, -30, 240, 80}, 36), steel.darker(0.2), 2)
+        .add(rivetRow({-130, 100}, {130, 100}, 8, steel, 4));
+    for (double x = -100; x <= 100; x += 20) body.stroke(svg("M" + std::to_string(x) + "-24V44"), iron.light, 3);
+    body.ball({-150, 10}, 30, steel, 2).ball({150, 10}, 30, steel, 2);
+    return {.body = body, .face = around({0, 10}, 240, 90), .cavity = around({0, -60}, 260, 80)};
+}
+
+// Over the side: the black water, the rubbing strake, and a cork float bobbing just out of reach. On the rail the
+// boathook's empty clips bear its outline in chalk.
+Prop overTheSide() {
+    Picture body;
+    body.fill(box({-260, -40, 520, 230}), downwards({-260, -40, 520, 230}, rgb(0x16304A), nightWater));
+    for (double y = 0; y < 180; y += 26)
+        body.stroke(svg("M-250 " + std::to_string(y) + "Q-120 " + std::to_string(y - 8) + " 0 " + std::to_string(y) +
+                        "T250 " + std::to_string(y)),
+                    moonlight.faded(0.18), 2);
+    body.plate({-270, -150, 540, 40}, hullWhite, 4, 2).plate({-270, -114, 540, 18}, teak, 3, 1.6);
+    for (const double x : {-160.0, 160.0}) body.plate({x - 14, -160, 28, 24}, steel, 3, 1.2);
+    body.add(chalkedLines(svg("M-180-140L170-132M160-140L188-152M176-146Q200-140 192-124"), 4));
+    body.glow(around({60, 70}, 160, 90), moonlight.faded(0.3));
+    body.stroke(svg("M60 60Q90 50 120 62"), white.faded(0.35), 3);
+    return {.body = body, .face = around({0, -40}, 420, 120), .cavity = around({60, 50}, 160, 110)};
+}
+
+// The wheelhouse door: white planks, a brass porthole, and a lock.
+Prop wheelhouseDoor() {
+    Prop leaf = door(hullWhite, brass);
+    leaf.body.ball({0, -120}, 34, brass, 2).fill(circle({0, -120}, 26), rgb(0x1A2A3A));
+    return leaf;
+}
+
+// The fish box at the stern: a plastic crate of ice gone to water, with an oil can left on its lid.
+Prop fishBox() {
+    Picture body;
+    body.contactShadow({0, 70}, 240);
+    body.plate({-110, -20, 220, 90}, painted(0x2F6A9A), 8, 2);
+    for (double x = -90; x <= 90; x += 30) body.fill(box({x - 8, 0, 16, 50}, 4), painted(0x1F4A6A).base);
+    body.plate({-118, -34, 236, 18}, painted(0x3A7AAA), 6, 1.6);
+    return {.body = body, .face = around({0, 20}, 200, 80), .cavity = around({0, -76}, 180, 80)};
+}
+
+// The bracket on the mast where a hand flare is held: a clip with the flare's outline chalked in it.
+Prop flareBracket() {
+    Picture body;
+    body.column(box({-24, -220, 48, 440}), hullWhite.darker(0.15), 2).add(rivetRow({0, -200}, {0, 200}, 9, steel, 3));
+    body.plate({-80, -30, 160, 18}, steel, 4, 1.4).plate({-80, 30, 160, 18}, steel, 4, 1.4);
+    return {.body = body, .face = around({0, 10}, 200, 120), .cavity = around({0, 10}, 200, 120)};
+}
+
+// The slate on the wheelhouse side where the crew chalk their tallies; it shows only in the flare's light.
+Prop tallySlate(const Code& code) {
+    return blackboard(teak, painted(0x27323A)).showing(clueTiles(code, steel));
+}
+
+// The stern locker, a bench seat with a padlocked lid.
+Prop sternLocker() {
+    Prop box = chest(teak, steel);
+    box.body.stroke(line({-150, -10}, {150, -10}), ink.faded(0.4), 2);
+    return box;
+}
+
+// The engine-room hatch in the deck, too heavy to lift by hand: a block hangs over it from the davit, its hook
+// empty, and a coil of rope is chalked beside it.
+Prop engineHatch() {
+    Prop lid = hatch(painted(0x5B6A78), steel);
+    lid.body.stroke(line({0, -260}, {0, -150}), ink, 6)
+        .plate({-22, -300, 44, 50}, steel.darker(0.2), 10, 2)
+        .ball({0, -276}, 12, brass, 1.5)
+        .stroke(svg("M0-150Q0-130 14-130Q26-130 26-144"), iron.light, 5);
+    return lid;
+}
+
+// ---- Props of the wheelhouse
+
+// The pilot's console under the windows: the radio, and a shelf where the logbook lies.
+Prop console() {
+    Picture body;
+    body.contactShadow({0, 100}, 300);
+    body.plate({-140, -60, 280, 160}, teak.darker(0.1), 6, 2).plate({-150, -76, 300, 22}, teak.lighter(0.1), 4, 1.6);
+    body.add(props::radio(oak, brass).closed(), {80, 10}, 0.35);
+    return {.body = body, .face = around({-50, 10}, 140, 100), .cavity = around({-60, -110}, 150, 60)};
+}
+
+// The chart table's drawer pulled out: a tray of the pilot's light cards, face down.
+Prop chartTable() {
+    Prop tray = puzzlePanel(teak.darker(0.2), brass);
+    tray.body.plate({-200, -190, 400, 30}, teak.lighter(0.1), 4, 1.6);
+    return tray;
+}
+
+// The flare locker on the wall: red steel, for the rockets and hand flares.
+Prop flareLocker() {
+    Prop box = wallCabinet(pilotRed, steel);
+    box.body.icon("life-buoy", around({0, -134}, 30), paper.base.faded(0.85));
+    return box;
+}
+
+// The dashboard beside the wheel: the ignition lock and the engine lamps, dark until the key turns.
+Prop dashboard() {
+    Picture body;
+    body.plate({-170, -90, 340, 180}, ebony.lighter(0.2), 10, 2).plate({-150, -70, 300, 60}, ebony, 6, 1.4);
+    for (int lamp = 0; lamp < 3; ++lamp) body.add(pilotLamp({-90 + lamp * 90.0, -40}, 14, amber, false));
+    body.add(gauge({-90, 44}, 30, steel, -60)).add(gauge({90, 44}, 30, steel, -60));
+    return {.body = body, .face = around({0, 44}, 100, 80), .cavity = around({0, 44}, 100, 80)};
+}
+
+Picture litDashboard() {
+    Picture lit;
+    for (int lamp = 0; lamp < 3; ++lamp)
+        lit.add(pilotLamp({-90 + lamp * 90.0, -40}, 14, amber, true))
+            .glow(around({-90 + lamp * 90.0, -40}, 50), rgb(0xFFC060, 0.5));
+    return lit;
+}
+
+// The wheel on its pedestal, seen from the helm.
+Prop wheelStand() {
+    Picture body;
+    body.contactShadow({0, 220}, 260);
+    body.plate({-50, -20, 100, 240}, teak.darker(0.15), 8, 2).plate({-70, 200, 140, 20}, teak.darker(0.3), 4, 1.6);
+    body.plate({-60, -200, 120, 90}, brass.darker(0.1), 30, 2);
+    return {.body = body, .face = around({0, 0}, 300, 420), .cavity = around({0, 0}, 200, 200)};
+}
+
+// ---- Props of the engine room
+
+// The brass plate of the engine builder, riveted to the bulkhead, with the engine's number on it.
+Prop enginePlate(const Code& code) {
+    return plaque(brass, engineGreen.darker(0.2)).showing(clueTiles(code, brass));
+}
+
+// The engine: its oil filler, its crank socket at the front, and its four starting controls.
+Prop engine() {
+    Picture body;
+    body.contactShadow({0, 170}, 440);
+    body.plate({-210, -80, 420, 250}, engineGreen, 14, 2.5)
+        .plate({-180, -150, 360, 80}, engineGreen.lighter(0.1), 10, 2);
+    for (double x = -150; x <= 150; x += 75) body.ball({x, -110}, 18, steel, 1.5);
+    body.add(pipework({{-210, -40}, {-250, -40}, {-250, 160}}, 16, copper));
+    body.plate({-230, 150, 460, 26}, iron.darker(0.2), 4, 1.6);
+    return {.body = body, .face = around({0, 40}, 380, 200), .cavity = around({0, 40}, 360, 180)};
+}
+
+// The fuel lines, as they run when their plates lie in place: from the tank at the top left down to the pump.
+Picture fuelDiagram() {
+    constexpr Rect frame{0, 0, 300, 300};
+    Picture diagram;
+    diagram.fill(box(frame), engineGreen.darker(0.3).base);
+    const Path run = svg("M40 0V60Q40 100 80 100H220Q260 100 260 140V160Q260 200 220 200H80Q40 200 40 240V300");
+    diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
+    diagram.plate({10, 6, 60, 36}, steel, 4, 1.4).plate({10, 262, 60, 32}, steel, 4, 1.4);
+    diagram.icon("oil-drum", around({150, 40}, 56), paper.base.faded(0.6))
+        .icon("boat-engine", around({160, 260}, 60), paper.base.faded(0.6));
+    return diagram.stroke(box(frame), ink, 3);
+}
+
+Prop crankRack() {
+    Picture body;
+    body.plate({-150, -90, 300, 180}, engineGreen.darker(0.15), 4, 2).add(rivets(around({}, 280, 160), steel, 5));
+    for (const double x : {-70.0, 70.0})
+        body.stroke(
+            svg("M" + std::to_string(x) + "-40V-10Q" + std::to_string(x) + " 6 " + std::to_string(x + 14) + " 6"),
+            iron.light, 7);
+    return {.body = body, .face = around({}, 240, 140), .cavity = around({}, 240, 140)};
+}
+
+// ---- Scenes
+
+Picture harbourLights(double y) {
+    Picture lights;
+    const Color warm = rgb(0xFFD890);
+    for (int i = 0; i < 22; ++i) {
+        const double x = 16 + i * 33 + (i % 3) * 7;
+        lights.fill(circle({x, y - (i % 4) * 3.0}, 2.2), warm).glow(around({x, y}, 14), rgb(0xFFD890, 0.4));
+        lights.stroke(line({x, y + 8}, {x, y + 24 + (i % 3) * 6.0}), rgb(0xFFD890, 0.25), 2);
+    }
+    return lights;
+}
+
+void drawDeck(LevelArt& art, const Codes& codes) {
+    Exterior deck{.sky = Sky::Night,
+                  .distance = Distance::Sea,
+                  .ground = {Pattern::Boards, teak.darker(0.35)},
+                  .facades = {{.finish = {Pattern::Boards, hullWhite.darker(0.2)},
+                               .left = 0,
+                               .right = 300,
+                               .top = 120,
+                               .roof = Roof::Coping,
+                               .trim = pilotRed}},
+                  .light = moonlight,
+                  .lamp = {520, 180},
+                  .horizon = 300,
+                  .behind = Picture().add(harbourLights(292)),
+                  .dressing = Picture()
+                                  .text("PILOT", {20, 128, 260, 40}, {.size = 34, .color = pilotRed.base})
+                                  .add(railings(418, 70, steel.darker(0.1)), {509, 300})
+                                  .column(box({592, 60, 16, 240}), hullWhite.darker(0.1), 1.6)
+                                  .plate({572, 70, 56, 34}, steel, 6, 1.4)
+                                  .add(art::rope({600, 64}, {700, 300}, 14))
+                                  .add(art::rope({600, 64}, {310, 130}, 20))
+                                  .add(lifebuoy(), {470, 250})
+                                  .add(tyres(1), {690, 330})
+                                  .add(puddle(140, moonlight, 2), {420, 470}),
+                  .lamps = Picture().glow(around({600, 20}, 220, 120), moonlight.faded(0.3)),
+                  .openGround = true,
+                  .seed = 5};
+    ScreenArt& scene = art.scene("main1", exterior(deck));
+
+    scene.onWall("zoom3", {150, 250}, 120, {wheelhouseDoor(), keyhole()});
+    scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
+    art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
+    scene.onWall("zoom6", {250, 196}, 60, tallySlate(codes.locker));
+    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110)});
+    scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
+    scene.onWall("zoom2", {500, 330}, 110, {overTheSide(), tool(Motion::Reach)});
+    scene.onFloor("zoom4", {470, 440}, 90, fishBox());
+    scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
+    scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100)});
+    scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});
+    art.screen("zoom8").passage("main3", {359, 300}, Sign::Down, {250, 220, 220, 180});
+
+    // The flare's red light on the wet deck, and the slate that it lights.
+    scene.extras()
+        .put(Picture()
+                 .add(flarePicture(), {600, 196}, 0.5, -70)
+                 .glow(around({600, 180}, 520, 420), rgb(0xFF5A40, 0.35))
+                 .glow(around({600, 170}, 60), rgb(0xFFE0C0, 0.9)),
+             "flarelight")
+        .untouchable();
+    art.screen("zoom6")
+        .extras()
+        .put(Picture().glow(around({359, 250}, 700, 500), rgb(0xFF5A40, 0.18)), "flarelight")
+        .untouchable();
+}
+
+void drawWheelhouse(LevelArt& art, const Codes& codes) {
+    Picture windows;
+    for (int pane = 0; pane < 3; ++pane) {
+        const Rect glass{130.0 + pane * 160, 60, 140, 110};
+        windows.add(Picture().within(box(glass, 8), basinAtNight(3 + pane)).stroke(box(glass, 8), teak.dark, 8));
+    }
+    Interior house{.wall = {Pattern::Panelling, teak.darker(0.2)},
+                   .floor = {Pattern::Boards, teak.darker(0.4)},
+                   .ceiling = Ceiling::Beams,
+                   .trim = teak,
+                   .light = bulbLight,
+                   .lamp = {359, 90},
+                   .gloom = 0.72,
+                   .dressing = Picture().add(windows).add(hangingLamp(40, brass, bulbLight), {359, 20}),
+                   .seed = 7};
+    ScreenArt& scene = art.scene("main2", interior(house));
+
+    scene.onFloor("zoom14", {359, 470}, 150, {wheelStand(), helm(codes.wheel)});
+    scene.onFloor("zoom9", {130, 420}, 120, console());
+    scene.onFloor("zoom10", {600, 420}, 120,
+                  {chartTable(), pairBoard(iconSymbols({"lighthouse", "buoy", "fishing-boat", "sailboat"},
+                                                       {paper, ruby, sapphire, amber}),
+                                           4, icon("compass", brass), teak.darker(0.3))});
+    scene.onWall("zoom11", {620, 230}, 70, {flareLocker(), dials(codes.flarebox)});
+    scene.onWall("zoom12", {90, 240}, 56, {strongbox(steel, brass), dials(codes.keybox)});
+    scene.onWall("zoom13", {230, 300}, 60, {dashboard(), keyhole()});
+    scene.passage("main1", {60, 446}, Sign::Down);
+
+    art.screen("zoom13").extras().put(Picture().add(litDashboard(), viewRect.centre()), "dashlit").untouchable();
+}
+
+void drawEngineRoom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Riveted, engineGreen.darker(0.35)},
+                  .floor = {Pattern::Chequer, steel.darker(0.3)},
+                  .ceiling = Ceiling::Beams,
+                  .trim = steel.darker(0.2),
+                  .light = bulbLight,
+                  .lamp = {359, 110},
+                  .gloom = 0.8,
+                  .dressing = Picture()
+                                  .add(ladder(260, steel.darker(0.2)), {640, 120})
+                                  .add(pipework({{40, 90}, {680, 90}}, 18, copper.darker(0.1)))
+                                  .add(pipework({{60, 90}, {60, 400}}, 14, iron))
+                                  .add(oilDrum(painted(0x7A3A2A)).picture, {40, 420}, 0.8),
+                  .lamps = Picture().add(hangingLantern(30, bulbLight), {359, 40}),
+                  .seed = 9};
+    ScreenArt& scene = art.scene("main3", interior(room));
+
+    scene.onFloor("zoom18", {359, 450}, 190,
+                  {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)), inlay(0, 90),
+                   keyBoard(codes.start)});
+    TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
+    lines.faces[8] = Picture();
+    scene.onWall("zoom17", {150, 210}, 110, {puzzlePanel(steel.darker(0.2), brass), tileBoard(lines)});
+    scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));
+    scene.onWall("zoom16", {470, 260}, 70, crankRack());
+    scene.passage("main1", {640, 200}, Sign::Up, {600, 120, 90, 200});
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(painted(0x24406A), brass).showing(clueSlip(codes.flarebox)).opened());
+    art.view("iner2", treasureMap().showing(clueSlip(codes.wheel)));
+    art.view("iner3", note().showing(clueTrail(codes.start)));
+}
+
+}  // namespace
+
+Picture basinAtNight(unsigned seed) {
+    Picture basin = landscape(Sky::Night, Distance::Sea, {0, 0, viewRect.w, 300}, seed);
+    basin.fill(box({0, 300, viewRect.w, viewRect.h - 300}),
+               downwards({0, 300, viewRect.w, viewRect.h - 300}, rgb(0x16304A), nightWater));
+    return basin.add(harbourLights(296));
+}
+
+Picture pilotBoat() {
+    const Path hull = svg("M-200-40H190L220-70L206-10Q196 14 160 20H-180Q-206 0-200-40z");
+    Picture boat;
+    boat.solid(svg("M-120-130H40L60-40H-120z"), hullWhite, 2)
+        .fill(box({-104, -116, 130, 30}), rgb(0x1A2A3A))
+        .text("PILOT", {-110, -72, 160, 28}, {.size = 22, .color = pilotRed.base})
+        .column(box({-60, -200, 10, 70}), steel, 1.2)
+        .solid(hull, hullWhite, 2.5)
+        .within(hull, Picture().fill(box({-220, -8, 460, 40}), pilotRed.base));
+    return boat;
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawDeck(art, codes);
+    drawWheelhouse(art, codes);
+    drawEngineRoom(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level05

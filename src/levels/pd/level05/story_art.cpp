@@ -1,0 +1,82 @@
+// The cut-scenes before and after the night on the pilot boat.
+#include "levels/pd/framework/art.h"
+#include "levels/pd/level05/art.h"
+
+namespace vantorels::levels::pd::level05 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+// The harbour police's launch, its blue lamp lit; its waterline is at the origin.
+Picture policeLaunch() {
+    const Path hull = svg("M-90-26H80L104-40L92-6Q86 8 66 10H-80Q-96 0-90-26z");
+    Picture launch;
+    launch.solid(box({-40, -66, 70, 40}, 4), paper, 2)
+        .fill(box({-32, -58, 54, 14}), rgb(0x1A2A3A))
+        .column(box({-6, -90, 6, 24}), steel, 1)
+        .glow(around({-3, -94}, 60), rgb(0x4A8AFF, 0.6))
+        .ball({-3, -94}, 6, sapphire, 1)
+        .solid(hull, painted(0x1F3A66), 2.2);
+    return launch;
+}
+
+Picture wake(double length) {
+    Picture trail;
+    for (int line = 0; line < 3; ++line)
+        trail.stroke(
+            svg("M0 " + std::to_string(line * 6) + "Q" + std::to_string(-length / 2) + " " +
+                std::to_string(line * 10 + 6) + " " + std::to_string(-length) + " " + std::to_string(line * 16 + 10)),
+            white.faded(0.45 - line * 0.1), 3);
+    return trail;
+}
+
+// The pilot boat races over the basin with the police launch behind her.
+Picture chase() {
+    Picture night = basinAtNight(2);
+    night.add(wake(260), {560, 316}).add(pilotBoat(), {560, 312}, 0.7);
+    night.add(wake(140), {170, 330}).add(policeLaunch(), {170, 326}, 0.9);
+    night.glow(around({110, 300}, 260, 80), rgb(0x4A8AFF, 0.25));
+    return night.overlay(ui::vignette(viewRect));
+}
+
+// The boat adrift, dark, and her dinghy rowing off into the night.
+Picture adrift(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main1").still().add(
+        figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {430, foot},
+        0.58);
+}
+
+Picture underWay(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main2").stillAtEnd().add(
+        figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Right}), {250, foot}, 0.6);
+}
+
+// The course's end: the old lighthouse on its rock, flashing, and the boat making for it.
+Picture lighthouse() {
+    Picture night = basinAtNight(4);
+    Picture tower;
+    tower.solid(svg("M-40 0L-26-230H26L40 0z"), hullWhite, 2)
+        .fill(box({-30, -160, 60, 20}), pilotRed.base)
+        .fill(box({-34, -80, 68, 20}), pilotRed.base)
+        .plate({-36, -270, 72, 40}, steel.darker(0.3), 4, 1.5)
+        .fill(box({-26, -262, 52, 26}), rgb(0xFFF0B0))
+        .solid(svg("M-44-270L0-300L44-270z"), steel.darker(0.3), 1.5);
+    night.solid(svg("M430 300Q470 270 540 276Q620 270 660 300z"), fieldstone.darker(0.3), 2);
+    night.add(tower, {545, 290}, 0.8);
+    night.glow(around({545, 80}, 200), rgb(0xFFF0B0, 0.6)).fill(svg("M545 80L100 40L100 120z"), rgb(0xFFF0B0, 0.18));
+    night.add(wake(200), {250, 350}).add(pilotBoat(), {250, 346}, 0.45);
+    return night.overlay(ui::vignette(viewRect));
+}
+
+}  // namespace
+
+void drawCutScenes(LevelArt& art) {
+    openingScene(art, {{chase(), "pd5_chase"}, {adrift(art), "pd5_adrift"}});
+    closingScene(art, {{underWay(art), "pd5_course"}, {lighthouse(), "pd5_lighthouse"}});
+}
+
+}  // namespace vantorels::levels::pd::level05
