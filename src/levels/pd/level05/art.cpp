@@ -168,6 +168,19 @@ void drawItems(LevelArt& art) {
     art.item(ignitionKey, key(steel, Bow::Square));
 }
 
+// An empty place for an item: its hollow, with its own lines in chalk over it, so that it reads as the item.
+Picture chalkedPlace(const Picture& item, const Picture& lines) {
+    return Picture().add(hollowFor(item)).add(lines);
+}
+
+Picture flareLines() {
+    return Picture().add(chalkedLines(svg("M-50-11H34V11H-50zM34-13H54V13H34zM-30-11V11"), 4), {}, 1, -20);
+}
+
+Picture crankLines() {
+    return chalkedLines(svg("M-40-30H0V30H40M-46-36V-24M40 24V36"), 5);
+}
+
 // ---- Props of the deck
 
 // The anchor winch at the bow, its drum wound with chain; the boathook was dropped across it.
@@ -186,14 +199,15 @@ Prop anchorWinch() {
 // boathook's empty clips bear its outline in chalk.
 Prop overTheSide() {
     Picture body;
-    body.fill(box({-260, -40, 520, 230}), downwards({-260, -40, 520, 230}, rgb(0x16304A), nightWater));
+    body.fill(svg("M-260-40Q-130-52 0-40T260-40V190H-260z"),
+              downwards({-260, -40, 520, 230}, rgb(0x16304A, 0.55), nightWater));
     for (double y = 0; y < 180; y += 26)
         body.stroke(svg("M-250 " + std::to_string(y) + "Q-120 " + std::to_string(y - 8) + " 0 " + std::to_string(y) +
                         "T250 " + std::to_string(y)),
                     moonlight.faded(0.18), 2);
     body.plate({-270, -150, 540, 40}, hullWhite, 4, 2).plate({-270, -114, 540, 18}, teak, 3, 1.6);
     for (const double x : {-160.0, 160.0}) body.plate({x - 14, -160, 28, 24}, steel, 3, 1.2);
-    body.add(chalkedLines(svg("M-180-140L170-132M160-140L188-152M176-146Q200-140 192-124"), 4));
+    body.add(chalkedLines(svg("M-180-136L170-130M160-138L190-154M178-146Q204-138 194-120"), 7));
     body.glow(around({60, 70}, 160, 90), moonlight.faded(0.3));
     body.stroke(svg("M60 60Q90 50 120 62"), white.faded(0.35), 3);
     return {.body = body, .face = around({0, -40}, 420, 120), .cavity = around({60, 50}, 160, 110)};
@@ -330,6 +344,15 @@ Picture fuelDiagram() {
     return diagram.stroke(box(frame), ink, 3);
 }
 
+// The panel of the fuel lines: once they are slid back, it shows them joined, the fuel running to the pump.
+Prop fuelPanel() {
+    Prop panel = puzzlePanel(steel.darker(0.2), brass);
+    const double scale = std::min(panel.cavity.w, panel.cavity.h) / 300;
+    panel.contents.add(fuelDiagram(), panel.cavity.centre() - Point{150 * scale, 150 * scale}, scale)
+        .add(pilotLamp(panel.cavity.centre() + Point{0, -120 * scale}, 12, jade, true));
+    return panel;
+}
+
 Prop crankRack() {
     Picture body;
     body.plate({-150, -90, 300, 180}, engineGreen.darker(0.15), 4, 2).add(rivets(around({}, 280, 160), steel, 5));
@@ -386,12 +409,23 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom6", {250, 196}, 60, tallySlate(codes.locker));
-    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110)});
+    scene.onWall("zoom5", {600, 190}, 60,
+                 {flareBracket(), inlay(-20, 110, chalkedPlace(flarePicture(), flareLines()))});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
-    scene.onWall("zoom2", {500, 330}, 110, {overTheSide(), tool(Motion::Reach)});
+    scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), tool(Motion::Reach)});
+    scene.extras().put(Picture().add(keyOnFloat(), {520, 322}, 0.3, 12), "bobbing").untouchable();
     scene.onFloor("zoom4", {470, 440}, 90, fishBox());
+    // The key's cork float bobs beside the hull until the boathook brings it in.
+    art.screen("zoom2")
+        .extras()
+        .put(Picture()
+                 .add(keyOnFloat(), {430, 262}, 0.9, 12)
+                 .stroke(svg("M380 290Q430 280 480 292"), white.faded(0.4), 3),
+             "bobbing")
+        .untouchable();
     scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
-    scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100)});
+    scene.onFloor("zoom8", {110, 470}, 110,
+                  {engineHatch(), inlay(0, 100, chalkedPlace(icon("rope-coil", oak), chalkedIcon("rope-coil")))});
     scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});
     art.screen("zoom8").passage("main3", {359, 300}, Sign::Down, {250, 220, 220, 180});
 
@@ -402,6 +436,14 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                  .glow(around({600, 180}, 520, 420), rgb(0xFF5A40, 0.35))
                  .glow(around({600, 170}, 60), rgb(0xFFE0C0, 0.9)),
              "flarelight")
+        .untouchable();
+    scene.extras()
+        .put(Picture()
+                 .fill(circle({270, 96}, 14), rgb(0x9AA4B0, 0.45))
+                 .fill(circle({286, 74}, 20), rgb(0x9AA4B0, 0.35))
+                 .fill(circle({310, 48}, 26), rgb(0x9AA4B0, 0.25))
+                 .stroke(svg("M430 480Q520 462 610 480T718 470"), white.faded(0.5), 4),
+             "running")
         .untouchable();
     art.screen("zoom6")
         .extras()
@@ -437,7 +479,22 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {230, 300}, 60, {dashboard(), keyhole()});
     scene.passage("main1", {60, 446}, Sign::Down);
 
+    scene.extras().put(Picture().glow(around({230, 296}, 90, 40), rgb(0xFFC060, 0.6)), "dashlit").untouchable();
     art.screen("zoom13").extras().put(Picture().add(litDashboard(), viewRect.centre()), "dashlit").untouchable();
+}
+
+// The haze over a running engine and the shake lines beside it, `scale` times the close-up's size.
+Picture runningEngine(Point top, double scale) {
+    Picture running;
+    for (const double x : {-150.0, -50.0, 50.0, 150.0})
+        running.stroke(svg("M" + std::to_string(x) + " 0Q" + std::to_string(x + 12) + "-20 " + std::to_string(x) +
+                           "-40T" + std::to_string(x) + "-80"),
+                       rgb(0xFFE2A8, 0.45), 4);
+    for (const double side : {-1.0, 1.0})
+        running.stroke(svg("M" + std::to_string(side * 230) + " 40V120M" + std::to_string(side * 250) + " 50V110"),
+                       rgb(0xFFFFFF, 0.55), 4);
+    running.glow(around({0, 60}, 520, 260), rgb(0xFFE2A8, 0.25));
+    return Picture().add(running, top, scale);
 }
 
 void drawEngineRoom(LevelArt& art, const Codes& codes) {
@@ -458,14 +515,18 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
 
     scene.onFloor("zoom18", {359, 450}, 190,
-                  {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)), inlay(0, 90),
-                   keyBoard(codes.start)});
+                  {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)),
+                   inlay(0, 90, chalkedPlace(crank(steel, oak), crankLines())), keyBoard(codes.start)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     lines.faces[8] = Picture();
-    scene.onWall("zoom17", {150, 210}, 110, {puzzlePanel(steel.darker(0.2), brass), tileBoard(lines)});
+    scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
     scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));
     scene.onWall("zoom16", {470, 260}, 70, crankRack());
     scene.passage("main1", {640, 200}, Sign::Up, {600, 120, 90, 200});
+
+    // Once she runs, the engine shakes in a haze of heat and the bulb burns brighter.
+    scene.extras().put(runningEngine({359, 330}, 0.45), "running").untouchable();
+    art.screen("zoom18").extras().put(runningEngine({290, 150}, 1), "running").untouchable();
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {

@@ -33,10 +33,15 @@ std::vector<Screen> screens() {
         scene("main1")
             .leadsTo("main2", "door_open")
             .leadsTo("main3", "hatch_open")
+            .hides("bobbing", "float_hooked")
             .shows("flarelight", "flare_lit")
             .shows("running", "engine_running"),
         closeUp("zoom1", "main1").lying(boathook, "hook"),
-        closeUp("zoom2", "main1", "floatmc").drop(boathook, "float_hooked").gives(wheelhouseKey).hint(1),
+        closeUp("zoom2", "main1", "floatmc")
+            .drop(boathook, "float_hooked")
+            .gives(wheelhouseKey)
+            .hint(1)
+            .hides("bobbing", "float_hooked"),
         closeUp("zoom3", "main1", "doormc")
             .drop(wheelhouseKey, "door_open")
             .hint(2)
@@ -56,7 +61,7 @@ std::vector<Screen> screens() {
             .closedWhen("hatch_open"),
 
         // The wheelhouse
-        scene("main2").leadsTo("main1").shows("dashlit", "ignition_on").shows("running", "engine_running"),
+        scene("main2").leadsTo("main1").shows("dashlit", "ignition_on"),
         closeUp("zoom9", "main2").lying(logbook, "log"),
         closeUp("zoom10", "main2", "drawermc")
             .puzzle(lightCards(), {.solved = "cards_matched", .reset = "resetbtn"})
@@ -76,8 +81,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {6}, .clue = "course_read", .solved = "course_set", .handle = ""})
             .needs("engine_running")
             .hint(14)
-            .endsLevel(1500ms)
-            .shows("running", "engine_running"),
+            .endsLevel(1500ms),
 
         // The engine room
         scene("main3").leadsTo("main1").shows("running", "engine_running"),

@@ -1,0 +1,62 @@
+// Prandel 5 opens with its chase and begins play on the pilot boat's deck; her wheel waits for her engine.
+#include "levels/level_rig.h"
+#include "levels/pd/framework/level.h"
+#include "levels/pd/level05/room.h"
+
+namespace vantorels::levels::pd::level05 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+
+struct PrandelLevel5 : testing::Test, test::LevelRig {
+    PrandelLevel5() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(PrandelLevel5, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnTheDeck) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    tap("startPromo.backbtn");
+    EXPECT_EQ(screen(), "promo1");
+    tap("startPromo.backbtn");
+    EXPECT_THAT(calls, ElementsAre("add_promo1"));
+    EXPECT_FALSE(level().inPlay());
+
+    gameMc.gotoAndStop("main1");
+    EXPECT_TRUE(level().inPlay());
+    EXPECT_EQ(level().record().labelname(), "main1");
+}
+
+TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
+    resume("zoom14", {"course_read"});
+    turnDials("wheelmc.n", {6});
+    wait();
+    EXPECT_FALSE(is("course_set"));
+
+    resume("zoom14", {"course_read", "engine_running"});
+    turnDials("wheelmc.n", {6});
+    wait(5s);
+    EXPECT_TRUE(is("course_set"));
+    EXPECT_EQ(screen(), "promo2");
+    tap("endPromo.backbtn");
+    tap("endPromo.backbtn");
+    EXPECT_THAT(calls, ElementsAre("add_promo"));
+}
+
+TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnition) {
+    const auto startHer = [this](const Needs& flags) {
+        resume("zoom18", flags);
+        for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
+        wait();
+        return is("engine_running");
+    };
+    EXPECT_FALSE(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}));
+    EXPECT_FALSE(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}));
+    EXPECT_TRUE(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::pd::level05
