@@ -376,6 +376,16 @@ Picture harbourLights(double y) {
     return lights;
 }
 
+// The searchlight on the wheelhouse roof, dark: nobody is at the helm to work it.
+Picture searchlight() {
+    Picture lamp;
+    lamp.column(box({-6, -10, 12, 24}), steel.darker(0.2), 1.2)
+        .roller(box({-30, -40, 60, 34}, 12), steel, 1.6)
+        .fill(circle({30, -23}, 13), rgb(0x2A3440))
+        .stroke(circle({30, -23}, 13), steel.light, 2);
+    return lamp;
+}
+
 void drawDeck(LevelArt& art, const Codes& codes) {
     Exterior deck{.sky = Sky::Night,
                   .distance = Distance::Sea,
@@ -399,6 +409,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                                   .add(art::rope({600, 64}, {310, 130}, 20))
                                   .add(lifebuoy(), {470, 250})
                                   .add(tyres(1), {690, 330})
+                                  .add(searchlight(), {230, 96})
+                                  .add(bollard(), {600, 392}, 1.1)
                                   .add(puddle(140, moonlight, 2), {420, 470}),
                   .lamps = Picture().glow(around({600, 20}, 220, 120), moonlight.faded(0.3)),
                   .openGround = true,
