@@ -420,7 +420,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom3", {150, 250}, 120, {wheelhouseDoor(), keyhole()});
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
-    scene.onWall("zoom6", {250, 196}, 60, tallySlate(codes.locker));
+    scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));
     scene.onWall("zoom5", {600, 190}, 60,
                  {flareBracket(), inlay(-20, 110, chalkedPlace(flarePicture(), flareLines()))});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
@@ -457,9 +457,11 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                  .stroke(svg("M430 480Q520 462 610 480T718 470"), white.faded(0.5), 4),
              "running")
         .untouchable();
+    // Until the flare burns, the slate is too dark to read: only its frame catches the moon.
     art.screen("zoom6")
         .extras()
-        .put(Picture().glow(around({359, 250}, 700, 500), rgb(0xFF5A40, 0.18)), "flarelight")
+        .put(Picture().fill(box(viewRect), rgb(0x03060C, 0.86)).glow(around({359, 240}, 560, 360), rgb(0x8AA0C0, 0.12)),
+             "dark")
         .untouchable();
 }
 
@@ -541,9 +543,35 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     art.screen("zoom18").extras().put(runningEngine({290, 150}, 1), "running").untouchable();
 }
 
+// The ring's chart of the basin: north at the top, the boat's mark where she lay, and their course pencilled from
+// it to the old lighthouse, its heading drawn as the compass draws it.
+Prop chartOfTheBasin(const Code& code) {
+    const Rect sheetArea = around({}, 500, 340);
+    const Rect sea = sheetArea.inset(26);
+    const double heading = (code.answer[0] - 1) * 45.0;
+    const Point from = sea.centre() + polar(110, heading + 180);
+    const Point to = sea.centre() + polar(110, heading);
+    Picture chart;
+    chart.dropShadow(box(sheetArea), 5).add(sheet(box(sheetArea), paper));
+    chart.fill(box(sea), downwards(sea, rgb(0xCFE3EA), rgb(0xA9CBD8))).stroke(box(sea), ink.faded(0.6), 2);
+    chart.solid(svg("M-224-144H-60Q-90-100-150-90Q-200-84-224-60z"), sandstone.lighter(0.2), 1.5);
+    // The rose that sets north at the top.
+    const Point rose = sea.at(0.9, 0.2);
+    for (int ring = 1; ring <= 2; ++ring) chart.stroke(circle(rose, ring * 15.0), ink.faded(0.3), 1.2);
+    chart.solid(svg("M0-38L7 0H-7z").transformed(posed(rose).matrix()), ruby, 1)
+        .solid(svg("M0 38L7 0H-7z").transformed(posed(rose).matrix()), marble, 1);
+    // The course, dashed in pencil, from the boat's mark to the lighthouse.
+    for (double part = 0; part < 1; part += 0.1)
+        chart.stroke(line(from + (to - from) * part, from + (to - from) * (part + 0.06)), ink, 4);
+    chart.add(pilotBoat(), from + Point{0, 8}, 0.12).icon("lighthouse", around(to + Point{0, -14}, 44), ink);
+    chart.add(code.dials.at(0).at(code.answer[0] - 1), sea.centre() + polar(64, heading + 90), 0.5);
+    chart.add(motifBadge(code.motif), sea.at(0.1, 0.86), 0.4);
+    return Prop{.body = chart, .face = sheetArea.inset(24), .cavity = sheetArea.inset(22)};
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(painted(0x24406A), brass).showing(clueSlip(codes.flarebox)).opened());
-    art.view("iner2", treasureMap().showing(clueSlip(codes.wheel)));
+    art.view("iner2", chartOfTheBasin(codes.wheel));
     art.view("iner3", note().showing(clueTrail(codes.start)));
 }
 

@@ -49,7 +49,8 @@ std::vector<Screen> screens() {
             .closedWhen("door_open"),
         closeUp("zoom4", "main1").lying(oilCan, "oilcan"),
         closeUp("zoom5", "main1", "bracketmc").drop(flare, "flare_lit").hint(5).shows("flarelight", "flare_lit"),
-        closeUp("zoom6", "main1").marks("tally_seen").shownWhen("flare_lit"),
+        // The crew's slate can be read only by the flare's light.
+        closeUp("zoom6", "main1", "slatemc").awaits("flare_lit", "tally_seen").hides("dark", "flare_lit"),
         closeUp("zoom7", "main1", "lockermc")
             .lock({.answer = {4, 2, 5}, .clue = "tally_seen", .solved = "locker_open"})
             .gives(rope)

@@ -44,9 +44,17 @@ Picture chase() {
 // The boat adrift, dark, and her dinghy rowing off into the night.
 Picture adrift(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main1").still().add(
-        figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {430, foot},
-        0.58);
+    Picture dinghy;
+    dinghy.fill(svg("M-40 0H40L30 12H-30z"), rgb(0x141A22))
+        .fill(circle({-12, -8}, 6), rgb(0x141A22))
+        .fill(circle({12, -8}, 6), rgb(0x141A22))
+        .stroke(line({-30, 2}, {-50, 14}), rgb(0x141A22), 3)
+        .stroke(line({30, 2}, {50, 14}), rgb(0x141A22), 3);
+    return art.screen("main1")
+        .still()
+        .add(dinghy, {560, 256}, 0.7)
+        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {430, foot},
+             0.58);
 }
 
 Picture underWay(LevelArt& art) {
