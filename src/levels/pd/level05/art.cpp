@@ -291,7 +291,9 @@ Prop dashboard() {
     Picture body;
     body.plate({-170, -90, 340, 180}, ebony.lighter(0.2), 10, 2).plate({-150, -70, 300, 60}, ebony, 6, 1.4);
     for (int lamp = 0; lamp < 3; ++lamp) body.add(pilotLamp({-90 + lamp * 90.0, -40}, 14, amber, false));
-    body.add(gauge({-90, 44}, 30, steel, -60)).add(gauge({90, 44}, 30, steel, -60));
+    // Beside the ignition, the switches of the running lights and the horn, bare of any reading.
+    for (const double x : {-110.0, -70.0, 70.0, 110.0})
+        body.plate({x - 12, 30, 24, 34}, steel.darker(0.2), 4, 1.2).column(box({x - 4, 26, 8, 20}, 3), ebony, 1);
     return {.body = body, .face = around({0, 44}, 100, 80), .cavity = around({0, 44}, 100, 80)};
 }
 
@@ -457,6 +459,13 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                  .stroke(svg("M430 480Q520 462 610 480T718 470"), white.faded(0.5), 4),
              "running")
         .untouchable();
+    art.screen("zoom5")
+        .extras()
+        .put(Picture()
+                 .glow(around({380, 214}, 700, 520), rgb(0xFF5A40, 0.4))
+                 .glow(around({380, 214}, 90), rgb(0xFFE8C8, 0.95)),
+             "flarelight")
+        .untouchable();
     // Until the flare burns, the slate is too dark to read: only its frame catches the moon.
     art.screen("zoom6")
         .extras()
@@ -487,7 +496,7 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom10", {600, 420}, 120,
                   {chartTable(), pairBoard(iconSymbols({"lighthouse", "buoy", "fishing-boat", "sailboat"},
                                                        {paper, ruby, sapphire, amber}),
-                                           4, icon("compass", brass), teak.darker(0.3))});
+                                           4, icon("wave-crest", paper), teak.darker(0.3))});
     scene.onWall("zoom11", {620, 230}, 70, {flareLocker(), dials(codes.flarebox)});
     scene.onWall("zoom12", {90, 240}, 56, {strongbox(steel, brass), dials(codes.keybox)});
     scene.onWall("zoom13", {230, 300}, 60, {dashboard(), keyhole()});
