@@ -32,7 +32,8 @@ Codes codesOf(const LevelArt& art) {
             .start = sequenceOf(art, "zoom18", shapes(4), icon("boat-propeller", brass))};
 }
 
-// The spokes, rim and hub of a ship's wheel, `radius` to the tips of its handles.
+}  // namespace
+
 Picture shipsWheel(double radius) {
     Picture wheel;
     const double rim = radius * 0.72;
@@ -48,6 +49,8 @@ Picture shipsWheel(double radius) {
     wheel.stroke(circle({}, rim), teak.light.faded(0.5), radius * 0.03);
     return wheel.ball({}, radius * 0.18, brass, 2).ball({}, radius * 0.07, brass.darker(0.2), 1);
 }
+
+namespace {
 
 // The compass card under its glass, north marked red, with the ship's heading as an arrow from its middle.
 Picture compassBowl(double radius, const Code& code, int heading) {
@@ -80,7 +83,6 @@ Fitting helm(Code code) {
     return [code = std::move(code)](Mount& mount) {
         const Lock& lock = mount.task<Lock>();
         const double radius = std::min(mount.area.w / 2.2, mount.area.h / 3.0);
-        const Point wheelAt = mount.area.centre() + Point{0, radius * 0.55};
         const Point bowlAt = mount.area.centre() + Point{0, -radius * 0.95};
         mount.acted = std::max(mount.acted, mount.first + 12);
         mount.clip.put(Picture().glow(around(bowlAt, radius * 3), lemon.light))
@@ -105,7 +107,6 @@ Fitting helm(Code code) {
         shown.put(veiledBadge(code.motif)).on(1);
         shown.put(motifBadge(code.motif)).on(2);
         mount.clip.put(shown, Lock::clueBadge).at(bowlAt + Point{radius * 1.1, 0}, 0.4).startsOn(1).untouchable();
-        (void)wheelAt;
         mount.hint = compassBowl(60, code, code.answer[0]);
     };
 }

@@ -17,6 +17,8 @@ inline constexpr art::Color bulbLight = art::rgb(0xFFE2A8);
 
 // The pilot boat seen from her side, her waterline at the origin: white above, red below, "PILOT" on her wheelhouse.
 art::Picture pilotBoat();
+// The spokes, rim and hub of a ship's wheel, `radius` to the tips of its handles.
+art::Picture shipsWheel(double radius);
 // The basin at night as far as the harbour lights, filling the view: the sky, the far quays and the dark water.
 art::Picture basinAtNight(unsigned seed);
 

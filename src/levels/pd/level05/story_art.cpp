@@ -59,8 +59,11 @@ Picture adrift(LevelArt& art) {
 
 Picture underWay(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main2").stillAtEnd().add(
-        figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Right}), {250, foot}, 0.6);
+    // Prandel at the helm, the wheel before him, the basin going by beyond the windows.
+    return art.screen("main2")
+        .stillAtEnd()
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm}), {359, foot}, 0.6)
+        .add(shipsWheel(56), {359, foot - 62});
 }
 
 // The course's end: the old lighthouse on its rock, flashing, and the boat making for it.
