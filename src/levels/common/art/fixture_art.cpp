@@ -37,7 +37,15 @@ public:
           result_{ClipArt(fixture.last.frame)},
           face_(fixture.last.frame),
           inside_(fixture.last.frame),
-          beside_(fixture.last.frame) {}
+          beside_(fixture.last.frame) {
+        // A clue and a reward that lie in one cavity share it, so the reward never hides part of the clue.
+        const bool rewarded =
+            std::ranges::any_of(fixture.phases, [](const Phase& phase) { return !phase.rewards.empty(); });
+        if (prop_.shown.empty() || !rewarded) return;
+        const Rect& cavity = prop_.cavity;
+        shown_.fit(prop_.shown, {cavity.x, cavity.y, cavity.w * 0.64, cavity.h});
+        rewardRoom_ = {cavity.x + cavity.w * 0.64, cavity.y, cavity.w * 0.36, cavity.h};
+    }
 
     FixtureArt build() {
         if (std::ssize(subject_.fittings) > count_)
@@ -146,7 +154,7 @@ private:
 
     void putContents() {
         if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, opening_);
-        if (!prop_.shown.empty()) bringToLight(prop_.shown, {}, count_ - 1);
+        if (!prop_.shown.empty()) bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
     }
 
     // A reward is behind the leaves while they move, and in front of everything once it can be taken.
@@ -156,7 +164,7 @@ private:
         int place = 0;
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
-                const Pose pose = rewardPose(prop_.cavity, place++, total);
+                const Pose pose = rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 Picture picture = onOffer(items_[reward.item]);
                 // What an item has become looks as if it were held already, so it asks to be taken.
                 if (on_ == Screen::Kind::InnerView && layering == Layering::Offered)
@@ -199,6 +207,8 @@ private:
     const Fixture& fixture_;
     const Subject& subject_;
     const art::Prop& prop_;
+    Picture shown_;    // the shown clue, where a reward lies beside it
+    Rect rewardRoom_;  // where rewards lie, when not the whole cavity
     const ItemPictures& items_;
     Screen::Kind on_;
     int count_;
