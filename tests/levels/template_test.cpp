@@ -438,6 +438,31 @@ TEST_F(Template, ATapMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
     EXPECT_EQ(screen(), "main2") << "a late tap on the way out is made, and one more does not go on past";
 }
 
+TEST_F(Template, ADropMadeWhileAnItemFliesIsMadeOnceItHasLanded) {
+    const auto drag = [this](Point from, Point to) {
+        stage.pointerPress(from);
+        stage.pointerMove(to);
+        stage.pointerRelease(to);
+    };
+    resume("main2", {}, {3});
+    const Point trunk = pointOn("zoom3");
+    Point slot = slotOf(3);
+    tap("m2mc1");
+    ASSERT_FALSE(gameMc.input());
+    drag(slot, trunk);
+    EXPECT_FALSE(is("i3_hit"));
+    wait();
+    EXPECT_TRUE(is("i3_hit")) << "the item is carried to its place as it was drawn there";
+    EXPECT_EQ(screen(), "zoom3");
+
+    resume("main2", {}, {4, 3});
+    slot = slotOf(4);
+    tap("m2mc1");
+    drag(slot, trunk);
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1) << "a wrong one is refused, as it would have been at once";
+}
+
 TEST_F(Template, TapsMadeWhileInputIsOffBeyondTheFirstFewSayNo) {
     resume("zoom2");
     const Point stick = pointOn("m2zm2");

@@ -108,11 +108,13 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
 void Game::noteLateTap() {
     if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
     const stage::Stage& stage = context_.stage;
-    if (distance(stage.pointer(), stage.pointerPressedAt()) > tapSlop) return;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
     if (late_.size() == lateTapsHeard) return;
-    late_.push_back(
-        LateTap{.at = stage.pointer(), .on = showing_, .when = stage.now(), .kept = late_.size() < lateTapsKept});
+    late_.push_back(LateTap{.from = stage.pointerPressedAt(),
+                            .at = stage.pointer(),
+                            .on = showing_,
+                            .when = stage.now(),
+                            .kept = late_.size() < lateTapsKept});
 }
 
 // A short animation does not swallow the player's taps, but a tap never lands on a screen it was not aimed at: once
@@ -133,15 +135,18 @@ void Game::deliverLateTap() {
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
-        const Clip target = stage.clipAt(tap.at);
+        // A drag, say of an item onto its place, is made as it was drawn, if it began on something of this screen.
+        const bool drag = distance(tap.from, tap.at) > tapSlop;
+        const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || context_.gameMc.find("mcContent").contains(target);
         if (!own || !tap.kept || stage.now() - tap.when > lateTapKept) {
-            refuseLateTap(tap.at);
+            refuseLateTap(drag ? tap.from : tap.at);
             return next();
         }
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
         makingLateTap_ = true;
-        stage.pointerPress(tap.at);
+        stage.pointerPress(drag ? tap.from : tap.at);
+        if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
         next();

@@ -100,6 +100,7 @@ private:
     // input is back, if that showing is still on and nothing has been pressed since: so taps that come faster than
     // the moves they start are all made, one move after another, a way out included.
     struct LateTap {
+        Point from;  // where the finger came down: a drag, if far from where it lifted
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
