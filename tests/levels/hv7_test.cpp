@@ -1,0 +1,49 @@
+// The rules of Holvane level 7 that its walkthrough does not reach.
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level07/room.h"
+#include "levels/level_rig.h"
+
+namespace vantorels::levels::hv::level07 {
+
+movie::Movie draw();
+
+namespace {
+
+struct HolvaneLevel7 : testing::Test, test::LevelRig {
+    HolvaneLevel7() : LevelRig(makeLevel, room(), draw()) {}
+
+    bool trunkOpensWith(const Needs& seen) {
+        resume("zoom8", seen);
+        turnDials("trunk.n", {5, 2, 6, 1});
+        tap("trunk.lock1");
+        wait();
+        return is("trunk_open");
+    }
+};
+
+// The animals' numbers can be read only on the mended frieze, and the trunk takes them only once it is whole.
+TEST_F(HolvaneLevel7, TheTrunkWaitsForTheMendedFrieze) {
+    EXPECT_FALSE(trunkOpensWith({}));
+    EXPECT_TRUE(trunkOpensWith({"frieze_mended"}));
+}
+
+// A meshed train stands still until the pendulum hangs in its shaft; then the clock goes, and its drum gives up the
+// letter, whichever of the two was done first.
+TEST_F(HolvaneLevel7, TheWorksGoOnlyWithThePendulumHung) {
+    const Needs meshed{"works_oiled", "gear1_set", "gear2_set", "gear3_set", "gear4_set", "train_meshed"};
+    resume("zoom3", meshed);
+    wait();
+    EXPECT_FALSE(is("clock_going"));
+
+    Needs hung = meshed;
+    hung.flags.push_back("pendulum_hung");
+    resume("zoom3", hung);
+    wait();
+    EXPECT_TRUE(is("clock_going"));
+    tap("works.mc");
+    wait();
+    EXPECT_TRUE(is("letter_taken"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level07
