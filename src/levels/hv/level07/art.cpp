@@ -181,49 +181,53 @@ Prop clockCase() {
     return cupboard;
 }
 
-// The going train's three wheels, drawn behind the pins of the board: where the board puts them.
-constexpr double trainRadius = 62;
-constexpr double trainSpan = 107;  // between neighbouring wheels, so that two teeth of each mesh
+// The going train's three wheels on the board: each meshes with the next at two teeth.
+constexpr double trainRadius = 60;
+constexpr double trainSpan = 104;  // between neighbouring wheels
 
-// The clock's works in their iron frame: the going train, a row of empty arbors where four wheels were taken out, an
-// oil cup and, under the frame, the drum where the striking work keeps what it was given.
+// The clock's works in their iron frame. Along its top bar: the oil cup, the four bare arbors whose wheels were taken
+// out, and the striking drum; below, the going train.
 Prop clockWorks() {
     Picture body;
     body.contactShadow({0, 166}, 470)
-        .plate({-236, -166, 472, 320}, frameIron, 10)
-        .plate({-222, -152, 444, 292}, ebony.lighter(0.05), 6);
+        .plate({-236, -166, 472, 332}, frameIron, 10)
+        .plate({-222, -152, 444, 304}, ebony.lighter(0.05), 6);
     for (const double x : {-226.0, 226.0}) body.column(box({x - 10, -166, 20, 332}), frameIron.lighter(0.1), 1.8);
+    // Below the bar, the going train's three wheels, standing still.
     for (int wheel = -1; wheel <= 1; ++wheel)
-        body.add(greatGear(trainRadius + 14, clockBrass.darker(0.35), 24), {wheel * trainSpan, 14});
-    // The row of arbors over the train, bare.
-    body.plate({-200, -142, 400, 60}, frameIron.darker(0.2), 8);
-    // The oil cup, and the drum under the frame.
-    body.solid(svg("M-226 96H-180L-188 130H-218z"), clockBrass, 1.6);
-    body.plate({60, 110, 160, 48}, frameIron.darker(0.1), 6).add(rivets({66, 114, 148, 40}, nightIron, 3));
-    const Picture drumLid = Picture().plate({70, 114, 140, 40}, clockBrass.darker(0.2), 6).ball({140, 134}, 6, brass);
+        body.add(greatGear(74, clockBrass.darker(0.45), 24), {wheel * trainSpan, 31});
+    body.plate({-160, -140, 300, 56}, frameIron.darker(0.2), 8);
+    for (const double x : {-120.0, -45.0, 30.0, 105.0}) body.ball({x, -112}, 7, steel);
+    // The oil cup, with a drop of old oil dried in it.
+    body.solid(svg("M-210-96H-170L-176-70H-204z"), clockBrass, 1.6).fill(ellipse(around({-190, -94}, 36, 7)), ink);
+    // The striking drum, shut.
+    body.solid(circle({182, -112}, 30), clockBrass.darker(0.25), 2).add(rivets({160, -134, 44, 44}, nightIron, 3));
+    const Picture drumLid = Picture().solid(circle({182, -112}, 24), clockBrass, 1.8).ball({182, -112}, 5, nightIron);
     return {.body = body,
-            .contents = compartment({70, 114, 140, 40}, ebony),
-            .leaves = {sliding(drumLid, {0, 44})},
-            .face = {-222, -152, 444, 292},
+            .contents = Picture().fill(circle({182, -112}, 24), ebony.base),
+            .leaves = {sliding(drumLid, {0, -70})},
+            .face = {-222, -152, 444, 304},
             .faceOnLeaf = false,
-            .cavity = around({140, 134}, 130, 40),
+            .cavity = around({182, -112}, 56, 50),
             .trim = clockBrass};
 }
 
 // The pins of the going train: ruby on the first wheel, gold on the middle one, steel on the last.
 Symbols trainPins() {
-    return counters(iconSymbols({"diamond-hard", "diamond-hard", "diamond-hard"}, {pinRuby, clockBrass, pinSteel}),
-                    frameIron);
+    Symbols pins;
+    for (const Material& metal : {pinRuby, clockBrass, pinSteel})
+        pins.push_back(Picture().ball({}, 44, metal, 3).fill(circle({-12, -14}, 12), white.faded(0.55)));
+    return pins;
 }
 
 Fitting goingTrainBoard() {
-    const auto ring = [](double x, Point button, const Material& colour) {
-        return RingBoard::Ring{{x, 14}, trainRadius, 0, button, colour};
+    const auto ring = [](double x, const Material& colour) {
+        return RingBoard::Ring{{x, -10}, trainRadius, 0, {x, 96}, colour};
     };
     return Fitting(ringBoard({.faces = trainPins(),
-                              .rings = {ring(-trainSpan, {-trainSpan, 110}, pinRuby), ring(0, {0, 110}, clockBrass),
-                                        ring(trainSpan, {trainSpan, 110}, pinSteel)},
+                              .rings = {ring(-trainSpan, pinRuby), ring(0, clockBrass), ring(trainSpan, pinSteel)},
                               .size = 30}))
+        .in({-222, -70, 444, 222})
         .kept();
 }
 
@@ -242,54 +246,69 @@ Prop pendulumShaft() {
 }
 
 // The setting dials: a small dial for each of the tower's four faces, north, east, south and west, with a crank
-// between each two that turns the pair of them by an hour, and one under the west dial that turns it alone.
+// between each two that turns the pair of them by an hour, and one under the west dial that turns it alone. Set
+// right, the little drawer under them springs open.
 Prop settingPanel() {
     Picture body;
-    body.dropShadow(box({-230, -150, 460, 300}, 8), 6)
-        .plate({-230, -150, 460, 300}, towerOak, 8)
-        .plate({-214, -134, 428, 268}, frameIron, 6)
-        .add(rivets({-220, -140, 440, 280}, clockBrass, 4));
-    // The shafts that run from each dial to its face, out of the top of the panel.
-    for (int face = 0; face < 4; ++face) body.add(tube(svg("M" + num(-150 + face * 100.0) + " -150V-40"), 8, steel));
+    body.dropShadow(box({-230, -166, 460, 332}, 8), 6)
+        .plate({-230, -166, 460, 332}, towerOak, 8)
+        .plate({-214, -118, 428, 228}, frameIron, 6)
+        .add(rivets({-222, -158, 444, 316}, clockBrass, 4));
+    // The shafts that run from each dial up to its face, and each face's letter.
     const char* const winds[] = {"N", "E", "S", "W"};
-    for (int face = 0; face < 4; ++face)
-        body.text(winds[face], around({-150 + face * 100.0, -112}, 30), {.size = 22, .color = clockBrass.light});
-    return {.body = body, .face = {-214, -134, 428, 268}, .cavity = around({0, 100}, 120, 50)};
+    for (int face = 0; face < 4; ++face) {
+        const double x = -150 + face * 100.0;
+        body.add(tube(svg("M" + num(x) + " -166V-118"), 8, steel))
+            .plate({x + 12, -156, 30, 30}, clockBrass, 4, 1.4)
+            .text(winds[face], around({x + 27, -141}, 24), {.size = 20, .color = ink});
+    }
+    body.plate({-70, 118, 140, 40}, frameIron.darker(0.1), 4);
+    const Picture drawer = Picture().plate({-64, 122, 128, 32}, towerOak.lighter(0.1), 4).ball({0, 138}, 5, brass);
+    return {.body = body,
+            .contents = compartment({-64, 122, 128, 32}, ebony),
+            .leaves = {sliding(drawer, {0, 14})},
+            .face = {-214, -118, 428, 228},
+            .faceOnLeaf = false,
+            .cavity = around({0, 138}, 110, 34)};
 }
 
 Fitting facesBoard() {
-    return coupledBoard({.buttons = {{0.23, 0.86}, {0.45, 0.86}, {0.67, 0.86}, {0.85, 0.86}},
-                         .dials = {{0.15, 0.45}, {0.38, 0.45}, {0.62, 0.45}, {0.85, 0.45}},
-                         .size = 78,
+    return coupledBoard({.buttons = {{0.27, 0.82}, {0.5, 0.82}, {0.73, 0.82}, {0.9, 0.82}},
+                         .dials = {{0.15, 0.38}, {0.38, 0.38}, {0.62, 0.38}, {0.85, 0.38}},
+                         .size = 82,
                          .faces = clockHands(12)});
 }
 
-// The hatch to the attic in the boards over the chamber, and the winch on the wall that lets its ladder down. The
-// winch's square arbor wants the winding key.
+// The hatch to the attic in the boards over the chamber, and the winch on the wall that lets its ladder down on a
+// chain. The winch's square arbor wants the winding key.
 Prop ladderWinch() {
     Picture body;
-    body.add(Picture().fill(box({-236, -166, 472, 110}), towerOak.darker(0.3).base))
-        .add(planks({-236, -166, 472, 110}, 9, towerOak.darker(0.15), Run::Across))
-        .fill(box({-170, -150, 160, 84}), rgb(0x0C0A10))
-        .add(tube(svg("M-40-110V-20"), 5, steel))
-        .plate({-40, 0, 220, 150}, violetStone.darker(0.1), 4)
-        .solid(ellipse(around({70, 60}, 150, 90)), frameIron, 2)
-        .roller(box({20, 40, 100, 40}, 10), nightIron.lighter(0.2), 1.6)
-        .add(tube(svg("M20 50Q-40 40-40-20"), 5, steel))
-        .solid(box({120, 48, 28, 24}, 3), nightIron.darker(0.2), 1.6)
-        .fill(box({128, 54, 12, 12}), ink);
+    body.fill(box({-236, -166, 472, 120}), towerOak.darker(0.35).base)
+        .add(planks({-236, -166, 472, 120}, 9, towerOak.darker(0.15), Run::Across))
+        .stroke(line({-236, -46}, {236, -46}), towerOak.dark, 6)
+        .plate({-196, -154, 196, 100}, towerOak.darker(0.3), 4)
+        .fill(box({-186, -144, 176, 80}), rgb(0x0C0A10))
+        .add(texture({Pattern::Ashlar, violetStone.darker(0.25)}, {-236, -46, 472, 212}))
+        .plate({0, 10, 200, 150}, towerOak, 6)
+        .add(rivets({6, 16, 188, 138}, nightIron, 4))
+        .solid(circle({100, 84}, 52), frameIron, 2)
+        .roller(box({40, 66, 120, 36}, 12), nightIron.lighter(0.25), 1.6)
+        .solid(box({84, 70, 32, 28}, 3), nightIron.darker(0.2), 1.6)
+        .fill(box({93, 77, 14, 14}), ink)
+        .stroke(svg("M160 84Q200 84 200 40V-60H-20"), ink, 7)
+        .stroke(svg("M160 84Q200 84 200 40V-60H-20"), steel.base, 4);
     const Picture shutFlap =
-        Picture().plate({-170, -150, 160, 84}, towerOak.lighter(0.08), 4).ball({-30, -108}, 6, nightIron);
+        Picture().plate({-186, -144, 176, 80}, towerOak.lighter(0.08), 3).ball({-40, -104}, 6, nightIron);
     Picture below;
-    below.fill(box({-170, -150, 160, 84}), rgb(0x1A1420))
-        .add(ladder(220, towerOak.lighter(0.1)), {-90, 70}, 0.8)
-        .glow(around({-90, -110}, 160, 80), moonGlow.faded(0.45));
+    below.fill(box({-186, -144, 176, 80}), rgb(0x1A1420))
+        .glow(around({-98, -104}, 160, 80), moonGlow.faded(0.45))
+        .add(ladder(260, towerOak.lighter(0.15)), {-98, 130}, 1);
     return {.body = body,
             .contents = below,
-            .leaves = {sliding(shutFlap, {170, 0})},
-            .face = around({134, 60}, 90, 70),
+            .leaves = {sliding(shutFlap, {0, -76})},
+            .face = around({100, 84}, 110, 80),
             .faceOnLeaf = false,
-            .cavity = around({-90, -108}, 150, 80)};
+            .cavity = around({-98, -104}, 160, 70)};
 }
 
 // The door from the chamber to the servants' rooms, low and iron-bound.
@@ -314,32 +333,66 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", interior(room));
     // The great dial fills the back wall, and the drive rods run from the works up to it.
     scene.add(dialFromBehind(96), {359, 150});
-    scene.add(tube(svg("M359 246V300"), 8, steel));
-    scene.add(greatGear(50, frameIron.lighter(0.1), 22), {240, 90});
-    scene.add(greatGear(30, clockBrass.darker(0.3), 14), {470, 84});
-    scene.add(tube(svg("M240 90H200V40"), 6, steel));
-    scene.add(hangingLantern(60, firelight), {560, 44});
+    scene.add(tube(svg("M359 246V320"), 8, steel));
+    scene.add(greatGear(40, frameIron.lighter(0.1), 20), {250, 76});
+    scene.add(tube(svg("M250 76H210V40"), 6, steel));
+    scene.add(hangingLantern(50, firelight), {200, 44});
+    // The going weight on its chain from the beams, hanging by the works.
+    scene.add(Picture()
+                  .stroke(line({262, 40}, {262, 262}), ink, 5)
+                  .stroke(line({262, 40}, {262, 262}), steel.base, 3)
+                  .column(box({248, 262, 28, 70}, 4), nightIron, 1.6)
+                  .plate({246, 258, 32, 8}, nightIron.lighter(0.2), 2));
+    // The hatch to the attic in the boards over the chamber, its chain down to the winch.
+    scene.add(Picture()
+                  .plate({480, 26, 90, 24}, towerOak.darker(0.3), 3)
+                  .stroke(line({525, 50}, {525, 96}), ink, 4)
+                  .stroke(line({525, 50}, {525, 96}), steel.base, 2));
     // The clockmaker's bench on the left, with its tool board over it and its lamp.
-    const auto bench = scene.add(workbench(towerOak.lighter(0.05), 190), {150, 360});
-    scene.add(tableLamp(painted(0x3A4A6A)), {96, 254}, 0.6);
-    scene.add(Picture().add(gearWheel(clockBrass.darker(0.2), 12), {}, 0.4), {190, 252});
+    scene.add(workbench(towerOak.lighter(0.05), 190), {150, 360});
+    scene.add(tableLamp(painted(0x3A4A6A)), {90, 254}, 0.6);
+    scene.add(Picture().add(gearWheel(clockBrass.darker(0.2), 12), {}, 0.34), {200, 252});
+    scene.add(Picture().add(books(40, 3), {}, 0.8), {150, 254});
     scene.onWall("zoom1", {150, 170}, 130, Subject(toolRack(codes.clockCase)).against(chamberBackdrop()));
-    (void)bench;
     scene.onFloor("zoom2", {48, 440}, 150, Subject(clockCase(), dials(codes.clockCase)).against(chamberBackdrop()));
     scene.onFloor("zoom3", {359, 400}, 170,
-                  Subject(clockWorks(), inlay(-30, 80).in(around({-203, 80}, 70, 50)),
-                          Fitting(hollows({{0.14, 0.12}, {0.38, 0.12}, {0.62, 0.12}, {0.86, 0.12}}, 0, 50)).kept(),
+                  Subject(clockWorks(), Fitting(inlay(-30, 74)).in(around({-190, -122}, 60, 56)).kept(),
+                          Fitting(hollows({{0.23, 0.13}, {0.40, 0.13}, {0.57, 0.13}, {0.74, 0.13}}, 0, 56)).kept(),
                           goingTrainBoard())
                       .opensIn(4)
                       .against(chamberBackdrop()));
-    scene.onFloor("zoom4", {500, 420}, 90,
+    scene.onFloor("zoom4", {520, 430}, 90,
                   Subject(pendulumShaft(), inlay(0, 200).in(around({0, 10}, 120, 240))).against(chamberBackdrop()));
-    scene.onWall("zoom5", {540, 210}, 96, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
-    scene.onWall("zoom6", {240, 200}, 90, Subject(ladderWinch(), inlay(0, 90)).against(chamberBackdrop()));
+    scene.onWall("zoom5", {522, 228}, 92, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
+    scene.onWall("zoom6", {522, 122}, 82, Subject(ladderWinch(), inlay(0, 90)).against(chamberBackdrop()));
     scene.onFloor("sdoor", {650, 336}, 120, {servantsDoor(), keyhole()});
     scene.passage("main3", {650, 270}, Sign::Right, {610, 200, 80, 130});
-    scene.passage("main2", {230, 160}, Sign::Up, {190, 120, 80, 70});
+    scene.passage("main2", {462, 78}, Sign::Up, {436, 56, 52, 48});
     art.screen("zoom6").passage("main2", {250, 110}, Sign::Up, {130, 40, 230, 150});
+}
+
+// Behind every close-up of the servants' rooms: a limewashed garret wall under the slope of the roof, and its boards.
+Picture garretBackdrop() {
+    Picture back;
+    back.add(texture({Pattern::Limewash, servantsGrey.lighter(0.15)}, {0, 0, viewRect.w, 380}))
+        .fill(svg("M0 0H" + num(viewRect.w) + "V40L0 150z"), towerOak.darker(0.2).base)
+        .stroke(svg("M0 150L" + num(viewRect.w) + " 40"), towerOak.dark, 14)
+        .add(texture({Pattern::Planks, servantsGrey.darker(0.3)}, {0, 290, viewRect.w, 90}))
+        .add(texture({Pattern::Boards, towerOak.lighter(0.1)}, {0, 380, viewRect.w, viewRect.h - 380}))
+        .fill(box({0, 374, viewRect.w, 10}), towerOak.dark);
+    return back.overlay(vignette());
+}
+
+// Behind every close-up of the attic: bare planks under the rafters, lit by the moon through the dormer.
+Picture atticBackdrop() {
+    Picture back;
+    back.add(texture({Pattern::Planks, atticPine.darker(0.25)}, {0, 0, viewRect.w, 380}))
+        .stroke(svg("M0 120L260 0M" + num(viewRect.w) + " 120L" + num(viewRect.w - 260) + " 0"), atticPine.dark, 22)
+        .add(cobweb(90), {0, 0})
+        .glow(around({359, 120}, 500, 300), moonGlow.faded(0.25))
+        .add(texture({Pattern::Boards, atticPine.darker(0.15)}, {0, 380, viewRect.w, viewRect.h - 380}))
+        .fill(box({0, 374, viewRect.w, 10}), atticPine.darker(0.5).base);
+    return back.overlay(vignette());
 }
 
 // ---- The attic
@@ -429,6 +482,43 @@ Prop dollsCradle() {
     return {.body = body, .face = around({60, 0}, 120, 60), .cavity = around({60, 0}, 120, 60)};
 }
 
+// A nursery rocking horse, dappled, on its bow rockers.
+Picture rockingHorse() {
+    const Material dapple = painted(0xD8D0C0);
+    Picture horse;
+    horse.contactShadow({0, 0}, 150)
+        .stroke(svg("M-80-14Q0 14 80-14"), atticPine.dark, 12)
+        .stroke(svg("M-80-14Q0 14 80-14"), atticPine.lighter(0.1).base, 8);
+    for (const double x : {-50.0, -30.0, 30.0, 50.0}) horse.stroke(line({x, -4}, {x * 0.6, -50}), atticPine.dark, 7);
+    horse.solid(ellipse(around({0, -62}, 110, 40)), dapple, 2)
+        .solid(svg("M-10-72H30L22-98Q14-104 6-100z"), ruby.darker(0.2), 1.6)
+        .add(Picture().icon("horse-head", around({}, 60), dapple), {58, -98})
+        .stroke(svg("M-54-66Q-80-60-76-30"), painted(0x5A4030).base, 7);
+    return horse;
+}
+
+// The maid's washstand: a jug in its basin on a marble top.
+Picture washstand() {
+    return Picture()
+        .contactShadow({0, 0}, 110)
+        .column(box({-46, -60, 10, 60}), towerOak, 1.4)
+        .column(box({36, -60, 10, 60}), towerOak, 1.4)
+        .plate({-54, -70, 108, 12}, marble, 3)
+        .solid(ellipse(around({0, -72}, 80, 18)), paper, 1.6)
+        .solid(svg("M-16-76Q-22-110-10-118H10Q22-110 16-76z"), paper, 1.6)
+        .stroke(svg("M16-108Q30-104 18-86"), paper.dark, 3);
+}
+
+// A row of pegs with the footman's livery coat and the maid's apron hung on them.
+Picture pegRail() {
+    Picture rail;
+    rail.plate({-70, -6, 140, 12}, towerOak, 2);
+    for (const double x : {-44.0, 0.0, 44.0}) rail.ball({x, 0}, 4, brass);
+    rail.add(draped(svg("M-60 2H-28L-22 96H-66z"), painted(0x3A2A5A), 4))
+        .add(draped(svg("M-6 2H6L20 70H-20z"), paper, 3));
+    return rail;
+}
+
 void drawAttic(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Planks, atticPine.darker(0.25)},
                   .floor = {Pattern::Boards, atticPine.darker(0.15)},
@@ -436,40 +526,48 @@ void drawAttic(LevelArt& art, const Codes& codes) {
                   .trim = atticPine.darker(0.4),
                   .table = atticPine,
                   .light = moonGlow,
-                  .lamp = {359, 120},
+                  .lamp = {359, 130},
                   .gloom = 0.82};
     room.leftWall.add(cobweb(80), {0, 170});
     room.rightWall.add(cobweb(60), {20, 170});
-    room.lamps.add(lightShaft(200, {300, 470}, moonGlow), {359, 110});
+    room.lamps.add(lightShaft(220, {330, 470}, moonGlow), {359, 130});
     ScreenArt& scene = art.scene("main2", interior(room));
-    scene.onWall("zoom9", {359, 112}, 96, Subject(dormerWindow(), dials(codes.dormer)));
+    scene.onWall("zoom9", {359, 124}, 126, Subject(dormerWindow(), dials(codes.dormer)).against(atticBackdrop()));
     // The nursery end: the frieze along the wall, the rocking horse and the cradle; dust sheets at the other end.
-    scene.onWall("zoom7", {220, 236}, 150,
+    scene.onWall("zoom7", {220, 250}, 150,
                  Subject(friezeBoard(codes.trunk),
-                         tileBoard({.faces = friezePanels(codes.trunk), .columns = 6, .ground = nurseryBlue})));
-    scene.onFloor("zoom8", {400, 420}, 150, {nurseryTrunk(), dials(codes.trunk)});
-    scene.onFloor("zoom10", {150, 430}, 110, dollsCradle());
-    scene.add(coveredHeap(painted(0xB8B0A0)).closed(), {580, 360}, 0.55);
-    scene.add(coveredHeap(painted(0xA8A090)).closed(), {520, 340}, 0.4);
-    scene.add(Picture().icon("rocking-chair", around({}, 90), atticPine.lighter(0.1)), {560, 280});
+                         tileBoard({.faces = friezePanels(codes.trunk), .columns = 6, .ground = nurseryBlue}))
+                     .against(atticBackdrop()));
+    scene.add(rockingHorse(), {272, 352}, 0.8);
+    scene.onFloor("zoom8", {420, 430}, 150, Subject(nurseryTrunk(), dials(codes.trunk)).against(atticBackdrop()));
+    scene.onFloor("zoom10", {140, 440}, 116, Subject(dollsCradle()).against(atticBackdrop()));
+    scene.add(coveredHeap(painted(0xB8B0A0)).closed(), {560, 350}, 0.6);
+    scene.add(coveredHeap(painted(0xA8A090)).closed(), {500, 326}, 0.42);
+    scene.add(Picture().icon("rocking-chair", around({}, 90), atticPine.lighter(0.1)), {555, 266});
+    scene.add(chair(atticPine.darker(0.1), nurseryBlue).picture, {470, 330}, 0.6);
     scene.add(hangingLantern(40, firelight), {200, 150});
-    scene.passage("main1", {600, 450}, Sign::Down, {550, 410, 100, 70});
+    scene.passage("main1", {620, 450}, Sign::Down, {570, 410, 100, 70});
 }
 
 // ---- The servants' rooms
 
-// The footman's tin box under his bed, with its four number dials.
+// The footman's tin box at the foot of his bed, with its four number dials.
 Prop tinBox() {
     return strongbox(painted(0x5A6A7A), steel);
 }
 
-// The butler's writing slope on a chair, the wages book left on it.
+// The butler's little writing desk by the stair, its slope up and the wages book left on it.
 Prop writingSlope() {
     Picture body;
-    body.contactShadow({0, 166}, 340)
-        .add(chair(towerOak, servantsGrey).picture, {0, 166}, 1.3)
-        .solid(svg("M-150-30L150-60V20H-150z"), towerOak.lighter(0.1), 2);
-    return {.body = body, .face = around({0, -20}, 200, 70), .cavity = around({0, -20}, 200, 70)};
+    body.contactShadow({0, 166}, 380);
+    for (const double x : {-150.0, 130.0}) body.column(box({x, 40, 20, 126}, 3), towerOak, 1.6);
+    body.plate({-170, 20, 340, 26}, towerOak.lighter(0.05), 4)
+        .add(timber({-160, 46, 320, 40}, towerOak.darker(0.1), 2))
+        .solid(svg("M-160 20L-150-50H150L160 20z"), towerOak.lighter(0.12), 2)
+        .fill(box({-150, -48, 300, 10}), towerOak.dark)
+        .add(Picture().icon("feather", around({}, 60), paper), {150, -70}, 1, 20)
+        .solid(box({110, -60, 30, 16}, 3), ebony, 1.4);
+    return {.body = body, .face = around({-20, -20}, 220, 70), .cavity = around({-20, -20}, 220, 70)};
 }
 
 // The maid's bedside stool, a candle and the almanac on it.
@@ -478,34 +576,37 @@ Prop bedsideStool() {
     body.contactShadow({0, 166}, 260)
         .column(box({-100, 20, 24, 146}), towerOak, 1.6)
         .column(box({76, 20, 24, 146}), towerOak, 1.6)
+        .stroke(line({-88, 110}, {88, 110}), towerOak.dark, 8)
         .plate({-130, 0, 260, 24}, towerOak.lighter(0.1), 4)
         .add(candles(), {-80, 0}, 1.4);
     return {.body = body, .face = around({40, -40}, 150, 80), .cavity = around({40, -40}, 150, 80)};
 }
 
-// The lamp room shelf, where the boy trimmed the lamps and oiled the clock: cloths, a lamp glass and the oil can.
+// The lamp shelf by the stair, where the boy trimmed the lamps and oiled the clock: a lamp, folded cloths and the can.
 Prop lampShelf() {
     Picture body;
     body.dropShadow(box({-220, 40, 440, 22}, 3), 5)
         .plate({-220, 40, 440, 22}, towerOak, 3)
-        .add(hangingLantern(0, firelight), {-150, -20}, 1.2)
-        .add(Picture().fill(box({-10, -6, 90, 46}), ticking.base).stroke(line({0, 10}, {76, 10}), ink.faded(0.4), 2),
-             {100, 0});
+        .solid(svg("M-200 62L-170 130H-150L-180 62z"), towerOak.darker(0.2), 1.6)
+        .solid(svg("M200 62L170 130H150L180 62z"), towerOak.darker(0.2), 1.6)
+        .add(tableLamp(painted(0x6A8A6A)), {-150, 40}, 1.3)
+        .plate({100, 10, 90, 30}, ticking, 3, 1.4)
+        .plate({106, -14, 80, 24}, ticking.darker(0.1), 3, 1.4);
     return {.body = body, .face = around({0, 0}, 140, 80), .cavity = around({0, 0}, 140, 80)};
 }
 
-// The footman's boots by the door: the right one, tipped, lets fall what was stuffed into its toe.
+// The footman's boots on their mat by the door: the right one, tipped over, lets fall what was stuffed into its toe.
 Prop bootRow() {
     Picture body;
-    body.contactShadow({0, 166}, 400).plate({-200, 150, 400, 16}, towerOak, 3);
-    body.add(Picture().icon("leather-boot", around({}, 140), ebony.lighter(0.1)), {-110, 90});
-    const Picture boot = Picture().icon("leather-boot", around({}, 140), ebony.lighter(0.15));
+    body.contactShadow({0, 160}, 400).plate({-200, 150, 400, 16}, painted(0x6A3A2A), 3);
+    body.add(Picture().icon("leather-boot", around({}, 150), ebony.lighter(0.1)), {-100, 76});
+    const Picture boot = Picture().icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18));
     return {.body = body,
             .contents = Picture(),
-            .leaves = {falling(boot, {60, 40}, 80)},
-            .face = around({70, 90}, 120, 140),
+            .leaves = {sliding(boot, {110, 34}, 84)},
+            .face = around({70, 76}, 130, 150),
             .faceOnLeaf = false,
-            .cavity = around({40, 140}, 120, 40)};
+            .cavity = around({50, 130}, 100, 40)};
 }
 
 void drawServantsRooms(LevelArt& art, const Codes& codes) {
@@ -516,20 +617,24 @@ void drawServantsRooms(LevelArt& art, const Codes& codes) {
                   .trim = towerOak,
                   .table = towerOak,
                   .light = firelight,
-                  .lamp = {300, 200},
-                  .gloom = 0.8};
+                  .lamp = {380, 150},
+                  .gloom = 0.8,
+                  .dressing = Picture().add(rug(painted(0x6A4A5A), paper).closed(), {380, 450}, 0.45)};
     room.leftWall.add(window({.width = 60, .height = 90, .frame = towerOak, .sky = Sky::Night}), {70, 200});
-    room.rightWall.add(wallShelf(towerOak, 100).picture, {60, 220});
+    room.rightWall.add(wallShelf(towerOak, 100).picture, {60, 200});
+    room.rightWall.add(books(80, 5), {60, 198});
     ScreenArt& scene = art.scene("main3", interior(room));
-    // Two narrow iron beds under the slope of the roof, a washstand between them.
+    // Two narrow iron beds under the slope of the roof, the washstand and the pegs between them.
+    scene.add(pegRail(), {380, 210}, 0.8);
+    scene.add(washstand(), {380, 336}, 0.8);
     scene.add(bed(ticking, nightIron).picture, {250, 360}, 0.75);
-    scene.add(bed(painted(0x7A6A8A), nightIron).picture, {500, 360}, 0.75);
-    scene.onFloor("zoom11", {250, 440}, 100, {tinBox(), dials(codes.box)});
-    scene.onFloor("zoom12", {110, 440}, 110, writingSlope());
-    scene.onFloor("zoom13", {380, 380}, 80, bedsideStool());
-    scene.onWall("zoom14", {600, 220}, 100, lampShelf());
-    scene.onFloor("zoom15", {620, 450}, 110, bootRow());
-    scene.add(hangingLantern(60, firelight), {380, 60});
+    scene.add(bed(painted(0x7A6A8A), nightIron).picture, {520, 360}, 0.75);
+    scene.onFloor("zoom11", {250, 446}, 100, Subject(tinBox(), dials(codes.box)).against(garretBackdrop()));
+    scene.onFloor("zoom12", {110, 446}, 110, Subject(writingSlope()).against(garretBackdrop()));
+    scene.onFloor("zoom13", {420, 400}, 70, Subject(bedsideStool()).against(garretBackdrop()));
+    scene.onWall("zoom14", {520, 200}, 110, Subject(lampShelf()).against(garretBackdrop()));
+    scene.onFloor("zoom15", {630, 456}, 110, Subject(bootRow()).against(garretBackdrop()));
+    scene.add(hangingLantern(60, firelight), {300, 60});
     scene.passage("main1", {40, 320}, Sign::Left, {10, 260, 60, 120});
 }
 
