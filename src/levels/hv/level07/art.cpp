@@ -10,6 +10,7 @@
 #include "art/menus/scenery.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
+#include "levels/common/art/fittings.h"
 #include "levels/hv/level07/room.h"
 #include "levels/puzzles/art/coupled_board.h"
 #include "levels/puzzles/art/ring_board.h"
@@ -176,9 +177,7 @@ Prop toolRack(const Code& code) {
 
 // The clock case: a tall oak cupboard against the wall, glazed over its weights, where the winding key hangs.
 Prop clockCase() {
-    Prop cupboard = grandfatherClock(towerOak, clockBrass);
-    cupboard.contents.add(Picture().add(windingCrank().silhouette(ink.faded(0.4)), {0, 0}, 0.9));
-    return cupboard;
+    return grandfatherClock(towerOak, clockBrass);
 }
 
 // The going train's three wheels on the board: each meshes with the next at two teeth.
@@ -437,9 +436,7 @@ Symbols friezePanels(const Code& code) {
 
 // The nursery's old trunk, its lid painted with a rocking horse.
 Prop nurseryTrunk() {
-    Prop trunk = chest(atticPine, nightIron);
-    trunk.contents.add(Picture().add(pendulumItem().silhouette(ink.faded(0.35)), {0, 0}, 0.5, 90));
-    return trunk;
+    return chest(atticPine, nightIron);
 }
 
 // The dormer window of the attic: a casement whose latch has four numbered dials. Opened, its sill outside holds
@@ -667,6 +664,19 @@ Prop letterOpened() {
             .cavity = around({0, 60}, 300, 160)};
 }
 
+// The first move on a board of buttons: the row of its buttons, the pointing hand on the one to press, and the goal.
+Picture firstPressHint(const std::vector<Material>& buttons, int first, const Picture& goal) {
+    Picture row;
+    const double left = -(std::ssize(buttons) - 1) * 60.0;
+    row.recess(around({}, std::ssize(buttons) * 120.0, 120), ebony, 8);
+    for (int button = 0; button < std::ssize(buttons); ++button)
+        row.ball({left + button * 120, 0}, 34, buttons[button], 2.5)
+            .icon("clockwise-rotation", around({left + button * 120, 0}, 40), white.faded(0.85));
+    row.stroke(circle({left + first * 120, 0}, 46), rgb(0xF2EFE6), 6)
+        .add(ui::pointingHand(1.2), {left + first * 120 + 30, 14});
+    return inARow({row, lookHint(goal)});
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", wagesPages(codes.box));
     art.view("iner2", almanacPages(codes.dormer));
@@ -686,6 +696,8 @@ movie::Movie draw() {
     drawAttic(art, codes);
     drawServantsRooms(art, codes);
     drawInnerViews(art, codes);
+    art.hint(2, firstPressHint({ruby, sapphire, amber, amethyst}, 0, art.goal("zoom5")));
+    art.hint(13, firstPressHint({pinRuby, clockBrass, pinSteel}, 0, art.goal("zoom3")));
     return art.finish(look(), art.screen("main1").still());
 }
 
