@@ -177,7 +177,18 @@ Prop toolRack(const Code& code) {
 
 // The clock case: a tall oak cupboard against the wall, glazed over its weights, where the winding key hangs.
 Prop clockCase() {
-    return grandfatherClock(towerOak, clockBrass);
+    Prop cupboard = grandfatherClock(towerOak, clockBrass);
+    // Its own dial stopped with the tower's, at eleven.
+    const Point centre{0, -88};
+    Path hours;
+    for (int hour = 0; hour < 12; ++hour)
+        hours.append(line(centre + polar(hour % 3 == 0 ? 36 : 40, hour * 30), centre + polar(44, hour * 30)));
+    cupboard.body.ball(centre, 46, paper.lighter(0.35), 1.5)
+        .stroke(hours, ink, 2.2)
+        .stroke(line(centre, centre + polar(24, -30)), ink, 4.5)
+        .stroke(line(centre, centre + polar(36, 0)), ink, 2.8)
+        .ball(centre, 4, clockBrass, 1);
+    return cupboard;
 }
 
 // The going train's three wheels on the board: each meshes with the next at two teeth.
@@ -350,7 +361,6 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     // The clockmaker's bench on the left, with its tool board over it and its lamp.
     scene.add(workbench(towerOak.lighter(0.05), 190), {150, 360});
     scene.add(tableLamp(painted(0x3A4A6A)), {90, 254}, 0.6);
-    scene.add(Picture().add(gearWheel(clockBrass.darker(0.2), 12), {}, 0.34), {200, 252});
     scene.add(Picture().add(books(40, 3), {}, 0.8), {150, 254});
     scene.onWall("zoom1", {150, 170}, 130, Subject(toolRack(codes.clockCase)).against(chamberBackdrop()));
     scene.onFloor("zoom2", {48, 440}, 150, Subject(clockCase(), dials(codes.clockCase)).against(chamberBackdrop()));
@@ -538,8 +548,8 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     scene.add(rockingHorse(), {272, 352}, 0.8);
     scene.onFloor("zoom8", {420, 430}, 150, Subject(nurseryTrunk(), dials(codes.trunk)).against(atticBackdrop()));
     scene.onFloor("zoom10", {140, 440}, 116, Subject(dollsCradle()).against(atticBackdrop()));
-    scene.add(coveredHeap(painted(0xB8B0A0)).closed(), {560, 350}, 0.6);
-    scene.add(coveredHeap(painted(0xA8A090)).closed(), {500, 326}, 0.42);
+    scene.add(coveredHeap(painted(0xB8B0A0)).closed(), {590, 350}, 0.55);
+    scene.add(coveredHeap(painted(0xA8A090)).closed(), {530, 326}, 0.4);
     scene.add(Picture().icon("rocking-chair", around({}, 90), atticPine.lighter(0.1)), {555, 266});
     scene.add(chair(atticPine.darker(0.1), nurseryBlue).picture, {470, 330}, 0.6);
     scene.add(hangingLantern(40, firelight), {200, 150});
@@ -607,7 +617,7 @@ Prop bootRow() {
 }
 
 void drawServantsRooms(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Limewash, servantsGrey.lighter(0.2)},
+    Interior room{.wall = {Pattern::Plaster, painted(0x9A9080)},
                   .floor = {Pattern::Boards, towerOak.lighter(0.1)},
                   .ceiling = Ceiling::Attic,
                   .dado = Finish{Pattern::Planks, servantsGrey.darker(0.3)},
@@ -615,7 +625,7 @@ void drawServantsRooms(LevelArt& art, const Codes& codes) {
                   .table = towerOak,
                   .light = firelight,
                   .lamp = {380, 150},
-                  .gloom = 0.8,
+                  .gloom = 0.86,
                   .dressing = Picture().add(rug(painted(0x6A4A5A), paper).closed(), {380, 450}, 0.45)};
     room.leftWall.add(window({.width = 60, .height = 90, .frame = towerOak, .sky = Sky::Night}), {70, 200});
     room.rightWall.add(wallShelf(towerOak, 100).picture, {60, 200});
@@ -689,7 +699,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.clockCase = art.code("zoom2", tools(6), icon("clockwork", clockBrass)),
-                      .trunk = art.code("zoom8", animals(6), icon("rocking-chair", atticPine)),
+                      .trunk = art.code("zoom8", animals(6), icon("spinning-top", ruby)),
                       .dormer = art.code("zoom9", romanNumerals(12), icon("calendar", painted(0x6A7A9A))),
                       .box = art.code("zoom11", digits(10), icon("coins", gold))};
     drawChamber(art, codes);
