@@ -55,6 +55,12 @@ Picture windingCrank() {
         .fill(box({42, 56, 12, 12}), ink);
 }
 
+// Where the winding key fits the winch: its hollow, the crank's lines chalked in.
+Picture crankPlace() {
+    return hollowFor(windingCrank())
+        .add(chalkedLines(svg("M-60-10h22v60h-22zM-54-16h110v14h-110zM40-16h16v70h-16zM34 50h28v24h-28z"), 3));
+}
+
 // The clock's pendulum: a long brass rod and its heavy bob.
 Picture pendulumItem() {
     return Picture().add(pendulum(100, clockBrass), {0, -70}, 1.0);
@@ -210,15 +216,17 @@ Prop clockWorks() {
     for (const double x : {-120.0, -45.0, 30.0, 105.0}) body.ball({x, -112}, 7, steel);
     // The oil cup, with a drop of old oil dried in it.
     body.solid(svg("M-210-96H-170L-176-70H-204z"), clockBrass, 1.6).fill(ellipse(around({-190, -94}, 36, 7)), ink);
-    // The striking drum, shut.
-    body.solid(circle({182, -112}, 30), clockBrass.darker(0.25), 2).add(rivets({160, -134, 44, 44}, nightIron, 3));
-    const Picture drumLid = Picture().solid(circle({182, -112}, 24), clockBrass, 1.8).ball({182, -112}, 5, nightIron);
+    // The striking work's little locker, shut.
+    body.plate({148, -140, 72, 56}, frameIron.darker(0.2), 4).add(rivets({152, -136, 64, 48}, nightIron, 3));
+    const Picture lockerDoor = Picture()
+                                   .plate({154, -134, 60, 44}, clockBrass.darker(0.2), 3)
+                                   .icon("ringing-bell", around({184, -112}, 26), clockBrass.dark);
     return {.body = body,
-            .contents = Picture().fill(circle({182, -112}, 24), ebony.base),
-            .leaves = {sliding(drumLid, {0, -70})},
+            .contents = compartment({154, -134, 60, 44}, ebony),
+            .leaves = {swinging(lockerDoor, Side::Right, clockBrass.darker(0.4))},
             .face = {-222, -152, 444, 304},
             .faceOnLeaf = false,
-            .cavity = around({182, -112}, 56, 50),
+            .cavity = around({184, -112}, 56, 40),
             .trim = clockBrass};
 }
 
@@ -373,7 +381,8 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {520, 430}, 90,
                   Subject(pendulumShaft(), inlay(0, 200).in(around({0, 10}, 120, 240))).against(chamberBackdrop()));
     scene.onWall("zoom5", {522, 228}, 92, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
-    scene.onWall("zoom6", {522, 122}, 82, Subject(ladderWinch(), inlay(0, 90)).against(chamberBackdrop()));
+    scene.onWall("zoom6", {522, 122}, 82,
+                 Subject(ladderWinch(), inlay(0, 96, crankPlace())).against(chamberBackdrop()));
     scene.onFloor("sdoor", {650, 336}, 120, {servantsDoor(), keyhole()});
     scene.passage("main3", {650, 270}, Sign::Right, {610, 200, 80, 130});
     scene.passage("main2", {462, 78}, Sign::Up, {436, 56, 52, 48});
@@ -667,11 +676,16 @@ Prop letterOpened() {
     sketch.icon("crypt-entrance", around({0, 50}, 130), ink.faded(0.2))
         .ball({120, 110}, 22, plum, 1.6)
         .text("S", around({120, 110}, 28), {.size = 24, .color = gold.light});
-    return {.body = body,
-            .contents = sketch,
-            .leaves = {fading(Picture().plate({-150, -10, 300, 150}, vellum, 3, 1.2))},
-            .face = around({0, 60}, 300, 160),
-            .cavity = around({0, 60}, 300, 160)};
+    return {
+        .body = body,
+        .contents = sketch,
+        .leaves = {fading(Picture()
+                              .fill(box({-150, -10, 300, 150}), downwards({0, -10, 1, 150}, vellum.dark, vellum.base))
+                              .stroke(line({-150, -10}, {150, -10}), vellum.dark.faded(0.8), 3)
+                              .ball({0, 60}, 26, plum, 1.8)
+                              .text("S", around({0, 60}, 34), {.size = 30, .color = gold.light}))},
+        .face = around({0, 60}, 300, 160),
+        .cavity = around({0, 60}, 300, 160)};
 }
 
 // The first move on a board of buttons: the row of its buttons, the pointing hand on the one to press, and the goal.
