@@ -366,6 +366,14 @@ void drawChamber(LevelArt& art, const Codes& codes) {
                   .plate({480, 26, 90, 24}, towerOak.darker(0.3), 3)
                   .stroke(line({525, 50}, {525, 96}), ink, 4)
                   .stroke(line({525, 50}, {525, 96}), steel.base, 2));
+    // Once the ladder is down, the hatch stands open over the winch, the ladder's head hanging out of it.
+    scene.extras()
+        .put(Picture()
+                 .fill(box({482, 28, 86, 20}), rgb(0x0C0A10))
+                 .glow(around({525, 36}, 90, 30), moonGlow.faded(0.5))
+                 .add(ladder(60, towerOak.lighter(0.15)), {500, 80}, 0.7),
+             "hatchopen")
+        .at({0, 0});
     // The clockmaker's bench on the left, with its tool board over it and its lamp.
     scene.add(workbench(towerOak.lighter(0.05), 190), {150, 360});
     scene.add(tableLamp(painted(0x3A4A6A)), {90, 254}, 0.6);

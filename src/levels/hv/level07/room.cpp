@@ -39,6 +39,7 @@ std::vector<Screen> screens() {
     return {
         // The clock chamber
         scene("main1")
+            .shows("hatchopen", "ladder_down")
             .leadsTo("main2", "ladder_down")
             .leadsTo("main3", "servants_open")
             .with("sdoor")
