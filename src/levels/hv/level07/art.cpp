@@ -355,12 +355,13 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     scene.add(greatGear(40, frameIron.lighter(0.1), 20), {250, 76});
     scene.add(tube(svg("M250 76H210V40"), 6, steel));
     scene.add(hangingLantern(50, firelight), {200, 44});
-    // The going weight on its chain from the beams, hanging by the works.
-    scene.add(Picture()
-                  .stroke(line({262, 40}, {262, 262}), ink, 5)
-                  .stroke(line({262, 40}, {262, 262}), steel.base, 3)
-                  .column(box({248, 262, 28, 70}, 4), nightIron, 1.6)
-                  .plate({246, 258, 32, 8}, nightIron.lighter(0.2), 2));
+    // The going and striking weights on their chains from the beams, hanging either side of the works.
+    for (const double x : {262.0, 462.0})
+        scene.add(Picture()
+                      .stroke(line({x, 40}, {x, 262}), ink, 5)
+                      .stroke(line({x, 40}, {x, 262}), steel.base, 3)
+                      .column(box({x - 14, 262, 28, 70}, 4), nightIron, 1.6)
+                      .plate({x - 16, 258, 32, 8}, nightIron.lighter(0.2), 2));
     // The hatch to the attic in the boards over the chamber, its chain down to the winch.
     scene.add(Picture()
                   .plate({480, 26, 90, 24}, towerOak.darker(0.3), 3)
