@@ -398,6 +398,16 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     art.screen("zoom6").passage("main2", {250, 110}, Sign::Up, {130, 40, 230, 150});
 }
 
+// A row of pegs with the footman's livery coat and the maid's apron hung on them.
+Picture pegRail() {
+    Picture rail;
+    rail.plate({-70, -6, 140, 12}, towerOak, 2);
+    for (const double x : {-44.0, 0.0, 44.0}) rail.ball({x, 0}, 4, brass);
+    rail.add(draped(svg("M-60 2H-28L-22 96H-66z"), painted(0x3A2A5A), 4))
+        .add(draped(svg("M-6 2H6L20 70H-20z"), paper, 3));
+    return rail;
+}
+
 // Behind every close-up of the servants' rooms: a limewashed garret wall under the slope of the roof, and its boards.
 Picture garretBackdrop() {
     Picture back;
@@ -405,8 +415,11 @@ Picture garretBackdrop() {
         .fill(svg("M0 0H" + num(viewRect.w) + "V40L0 150z"), towerOak.darker(0.2).base)
         .stroke(svg("M0 150L" + num(viewRect.w) + " 40"), towerOak.dark, 14)
         .add(texture({Pattern::Planks, servantsGrey.darker(0.3)}, {0, 290, viewRect.w, 90}))
+        .add(window({.width = 70, .height = 90, .frame = towerOak, .sky = Sky::Night}), {600, 180})
+        .add(pegRail(), {110, 170})
         .add(texture({Pattern::Boards, towerOak.lighter(0.1)}, {0, 380, viewRect.w, viewRect.h - 380}))
-        .fill(box({0, 374, viewRect.w, 10}), towerOak.dark);
+        .fill(box({0, 374, viewRect.w, 10}), towerOak.dark)
+        .glow(around({600, 200}, 260, 200), moonGlow.faded(0.2));
     return back.overlay(vignette());
 }
 
@@ -534,16 +547,6 @@ Picture washstand() {
         .stroke(svg("M16-108Q30-104 18-86"), paper.dark, 3);
 }
 
-// A row of pegs with the footman's livery coat and the maid's apron hung on them.
-Picture pegRail() {
-    Picture rail;
-    rail.plate({-70, -6, 140, 12}, towerOak, 2);
-    for (const double x : {-44.0, 0.0, 44.0}) rail.ball({x, 0}, 4, brass);
-    rail.add(draped(svg("M-60 2H-28L-22 96H-66z"), painted(0x3A2A5A), 4))
-        .add(draped(svg("M-6 2H6L20 70H-20z"), paper, 3));
-    return rail;
-}
-
 void drawAttic(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Planks, atticPine.darker(0.25)},
                   .floor = {Pattern::Boards, atticPine.darker(0.15)},
@@ -625,7 +628,11 @@ Prop bootRow() {
     Picture body;
     body.contactShadow({0, 160}, 400).plate({-200, 150, 400, 16}, painted(0x6A3A2A), 3);
     body.add(Picture().icon("leather-boot", around({}, 150), ebony.lighter(0.1)), {-100, 76});
-    const Picture boot = Picture().icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18));
+    // A glint of brass shows at the mouth of the right one.
+    const Picture boot = Picture()
+                             .icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18))
+                             .glow(around({56, 10}, 70, 30), gold.light.faded(0.6))
+                             .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
     return {.body = body,
             .contents = Picture(),
             .leaves = {sliding(boot, {110, 34}, 84)},
