@@ -553,7 +553,8 @@ Prop bottleBin(const Code& code) {
     return Prop{.body = body, .face = {-100, -100, 180, 250}, .cavity = {-100, -100, 180, 250}}.showing(labels);
 }
 
-// The grille's cast lattice, 300 across; laid whole, a clockwork rose stands at its heart.
+// The grille's cast lattice, 300 across; laid whole, a clockwork rose stands at its heart inside a band of iron whose
+// arcs cut across the corner plates, so that no two plates look alike.
 Picture castLattice(bool rose = true) {
     const Rect all{0, 0, 300, 300};
     Picture lattice;
@@ -563,6 +564,9 @@ Picture castLattice(bool rose = true) {
             .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), ink, 13)
             .stroke(line({k + 0.0, 0}, {k + 300.0, 300}), painted(0x8A7A8A).base, 8)
             .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), painted(0x8A7A8A).base, 8);
+    }
+    if (rose) {
+        lattice.stroke(circle({150, 150}, 172), ink, 20).stroke(circle({150, 150}, 172), brass.darker(0.35).base, 12);
     }
     lattice = Picture().within(box(all), lattice);
     lattice.stroke(box(all), painted(0xA898A8).base, 10);

@@ -1,0 +1,78 @@
+// The rules of Holvane level 6 that its walkthrough does not reach.
+#include <cstdlib>
+
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level06/room.h"
+#include "levels/level_rig.h"
+#include "render/painter.h"
+
+namespace vantorels::levels::hv::level06 {
+
+movie::Movie draw();
+
+namespace {
+
+struct HolvaneLevel6 : testing::Test, test::LevelRig {
+    HolvaneLevel6() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+// What marks a plate apart from the plain lattice, quarter by quarter: how much of each quarter is brass (the band and
+// the rose) and how much the dark iron of the rose's disc. The lattice's grey bars and the gaps between them are
+// neither, so where the lattice happens to fall on a plate does not count.
+std::vector<double> marks(const render::Image& image) {
+    std::vector<double> share(8);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.row(y)[x];
+            const int red = pixel >> 16 & 255, blue = pixel & 255;
+            const auto quarter = static_cast<std::size_t>((y * 2 / image.height * 2 + x * 2 / image.width) * 2);
+            if (red - blue > 50) share[quarter] += 1;
+            if (blue - red > 12) share[quarter + 1] += 1;
+        }
+    }
+    for (double& part : share) part /= image.width * image.height / 4.0;
+    return share;
+}
+
+// How far apart the marks of two plates are: the largest difference in any quarter.
+double unlike(const render::Image& one, const render::Image& other) {
+    const std::vector<double> a = marks(one), b = marks(other);
+    double most = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) most = std::max(most, std::abs(a[k] - b[k]));
+    return most;
+}
+
+// The part of the image under a box of the stage.
+render::Image cropped(const render::Image& image, const vantorels::Rect& place) {
+    render::Image part = render::Image::transparent(static_cast<int>(place.w), static_cast<int>(place.h));
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x)
+            part.row(y)[x] = image.row(static_cast<int>(place.y) + y)[static_cast<int>(place.x) + x];
+    }
+    return part;
+}
+
+// The grating is won by the plates that its tiles show, so a grating laid out to look whole must be whole: no two of
+// its plates may look alike. Each plate is shown in turn on the same tile, so that all are painted alike.
+TEST_F(HolvaneLevel6, NoTwoPlatesOfTheGratingLookAlike) {
+    resume("zoom16", {"lamp_hung"});
+    wait();
+    const stage::Clip tile = gameMc["grating.i1"];
+    const vantorels::Rect place = tile.bounds();
+    std::vector<render::Image> plates;
+    for (int plate = 1; plate <= 8; ++plate) {
+        tile.gotoAndStop(plate);
+        render::Painter painter(800, 480);
+        painter.paint(stage);
+        plates.push_back(cropped(painter.image(), place));
+    }
+    for (std::size_t one = 0; one < plates.size(); ++one) {
+        for (std::size_t other = one + 1; other < plates.size(); ++other) {
+            EXPECT_GT(unlike(plates[one], plates[other]), 0.05)
+                << "plate " << one + 1 << " looks like plate " << other + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level06
