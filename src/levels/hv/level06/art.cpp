@@ -398,7 +398,7 @@ Prop copperStill() {
     body.plate({-230, 20, 80, 10}, oldOak, 2)
         .solid(svg("M-226-20H-154L-164 20H-216z"), marble, 1.8)
         .solid(ellipse(around({-190, -20}, 72, 12)), marble.darker(0.3), 1.4);
-    return {.body = body, .face = {-150, 40, 240, 80}, .faceOnLeaf = false, .cavity = around({160, 150}, 70, 30)};
+    return {.body = body, .face = {-148, 48, 236, 118}, .faceOnLeaf = false, .cavity = around({160, 150}, 70, 30)};
 }
 
 // The rack on the wall where the distiller kept his phials, one spirit to a shelf, with a drawer below.
