@@ -74,5 +74,29 @@ TEST_F(HolvaneLevel6, NoTwoPlatesOfTheGratingLookAlike) {
     }
 }
 
+// The lamp stands dry until the third phial has run into it: a tap on it says no till then, a tap on a phial's place
+// is not taken for one on the lamp, and once the lamp is lit it is taken as any reward.
+TEST_F(HolvaneLevel6, TheDryLampRefusesATapUntilTheThirdPhialIsIn) {
+    const auto lamp = [this] {
+        const vantorels::Rect shelf = gameMc["lamp"].bounds();
+        return Point{shelf.x + shelf.w * 0.17, shelf.y + shelf.h * 0.5};
+    };
+    resume("zoom11", {"funnel_set", "phial1_poured"}, {phial2.id, phial3.id});
+    wait();
+    tap(lamp());
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    tap(gameMc["lamp.p2"].bounds().centre());
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1);
+
+    resume("zoom11", {"funnel_set", "phial1_poured", "phial2_poured", "phial3_poured"});
+    wait();
+    tap(lamp());
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(is({"lamp_taken"}));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level06

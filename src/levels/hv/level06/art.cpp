@@ -438,6 +438,13 @@ Prop dryingRack() {
     return {.body = body, .face = around({0, -40}, 100, 120), .cavity = around({0, -50}, 90, 110)};
 }
 
+// Chalked on the spirit jar under its band: the three phials that it takes to fill the lamp.
+Picture phialTally() {
+    Picture tally;
+    for (const double x : {-26.0, 0.0, 26.0}) tally.add(chalkedIcon("vial"), {x, 0}, 0.38);
+    return tally;
+}
+
 // The shelf by the trapdoor where the cellar lamp stands dry. Spirit for it is poured through a funnel into the
 // stoneware jar beside it, whose tap runs down into the lamp's filler; three phials fill it, and the lamp lights.
 Prop lampShelf() {
@@ -448,11 +455,13 @@ Prop lampShelf() {
         .solid(svg("M200 84L170 150H150L180 84z"), oldOak.darker(0.2), 1.6)
         .column(svg("M-30 60Q-50-20-30-80H50Q70-20 50 60z"), painted(0xC8B89A), 2)
         .fill(box({-36, -40, 92, 14}), painted(0x6A5A8A).base)
+        .add(phialTally(), {10, 14})
         .solid(ellipse(around({10, -82}, 72, 16)), painted(0xA8987A), 1.6)
         .solid(ellipse(around({10, -82}, 44, 10)), ebony, 1.2)
         .add(tube(svg("M-30 20H-80Q-96 20-96 36"), 7, brass))
         .ball({-60, 20}, 6, brass);
-    const Picture cold = Picture().add(lampBody(false), {-120, 20}, 1.1);
+    // The dry lamp takes a tap, so that it can say it is not to be had yet.
+    const Picture cold = Picture().add(lampBody(false), {-120, 20}, 1.1).hitArea(box(around({-120, 12}, 110, 110)));
     return {.body = body,
             .contents = Picture(),
             .leaves = {fading(cold)},
@@ -603,9 +612,13 @@ Prop towerGrille() {
             .cavity = around({0, 140}, 110, 40)};
 }
 
-// Where the lamp hangs on the grille's top rail: its hollow under a hook, its chimney and ring chalked in.
+// Where the lamp hangs on the grille's top rail: its hollow under a hook, with the lamp drawn in chalk over it, its
+// ring, its chimney with the flame standing in it, its round brass body and its foot, so that it reads as the lamp.
 Picture lampPlace() {
-    return hollowFor(lampBody(false)).add(chalkedLines(svg("M-16-50Q0-70 16-50M-18-48H18V-4H-18z"), 3));
+    return hollowFor(lampBody(false))
+        .add(chalkedLines(svg("M-16-50Q0-70 16-50M-18-48H18V-4H-18zM0-36Q-8-22 0-8Q8-22 0-36z"
+                              "M-39 18Q-39-5 0-5Q39-5 39 18Q39 41 0 41Q-39 41-39 18zM-30 34H30V44H-30z"),
+                          3));
 }
 
 // The grille's panels of cast lattice, cut into its square plates.
@@ -643,7 +656,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom14", {400, 400}, 90, bottleBin(codes.wineRack));
     scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
     scene.onWall("zoom16", {540, 236}, 150,
-                 Subject(towerGrille(), Fitting(inlay(0, 80, lampPlace())).in(around({0, -150}, 80, 60)).kept(),
+                 Subject(towerGrille(), Fitting(inlay(0, 100, lampPlace())).in(around({0, -152}, 100, 76)).kept(),
                          tileBoard({.faces = grillePlates(), .columns = 3}))
                      .opensIn(2));
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});

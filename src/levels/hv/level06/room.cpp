@@ -1,5 +1,6 @@
 #include "levels/hv/level06/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/hv/framework/level.h"
 #include "levels/puzzles/gap_slide.h"
@@ -29,6 +30,16 @@ Shift phialRack() {
 GapSlide cellarGrating() {
     return GapSlide({.links = gridLinks(3, 3), .start = {2, 3, 6, 1, 5, 9, 4, 7, 8}, .goal = inOrder(9), .gap = 9},
                     {.tile = "i", .moveTime = 250ms});
+}
+
+// The cellar lamp stands dry on its shelf until the third phial has run into it: till then a tap on it says no, so that
+// it is plainly not to be taken yet. Taps on the jar's places for the phials go on to them.
+void lampStandsDry(Play& play) {
+    if (play.watches()) return;
+    const stage::Clip shelf = play.clip()["lamp"];
+    play.scope().on(shelf, stage::Pointer::Click, [&play, shelf](const stage::PointerEvent& event) {
+        if (!play.is(Needs{"phial3_poured"}) && event.target.path() == shelf.path()) play.refuse(shelf);
+    });
 }
 
 std::vector<Screen> screens() {
@@ -64,6 +75,7 @@ std::vector<Screen> screens() {
         closeUp("zoom9", "main2", "rack").puzzle(phialRack(), {.solved = "rack_sorted"}).gives(phial2).hint(8),
         closeUp("zoom10", "main2").lying(cellarKey, "ckey"),
         closeUp("zoom11", "main2", "lamp")
+            .onShow(lampStandsDry)
             .drop(funnel, "funnel_set")
             .hint(12)
             .sockets({inTurn({phial1, phial2, phial3}, numbered("phial", 1, 3, "_poured"), "p")})
