@@ -215,8 +215,8 @@ Prop gardenSeat() {
     return {.body = body, .face = around({0, 0}, 220, 90), .cavity = around({0, -4}, 220, 100)};
 }
 
-// The fountain in the middle of the glasshouse: a stone basin under a lily pad, which a tap pushes aside from what
-// lies on the bottom.
+// The fountain in the middle of the glasshouse: a stone basin under a lily pad in flower, which a tap pushes aside
+// from what lies on the bottom.
 Prop fountain() {
     Picture body;
     body.contactShadow({0, 166}, 420)
@@ -231,10 +231,12 @@ Prop fountain() {
     for (const double x : {-36.0, 36.0})
         body.stroke(svg("M0-156Q" + std::to_string(x) + " -170 " + std::to_string(x * 2.4) + " -26"),
                     spiritBlue.light.faded(0.6), 3);
-    body.add(Picture().icon("lotus-flower", around({}, 60), rose), {-120, -26});
     // Something of brass glints on the bottom, at the edge of the lily pad.
     body.glow(around({96, -12}, 40, 20), gold.light.faded(0.7)).fill(circle({96, -12}, 4), gold.light);
-    const Picture pad = Picture().solid(svg("M0-30A60 30 0 1 1-10-30L0 0z"), leafGreen, 1.6);
+    // The lily's flower stands on its pad and rides aside with it.
+    const Picture pad = Picture()
+                            .solid(svg("M0-30A60 30 0 1 1-10-30L0 0z"), leafGreen, 1.6)
+                            .icon("lotus-flower", around({-30, -6}, 50), rose);
     return {.body = body,
             .contents = Picture(),
             .leaves = {sliding(pad, {140, 4})},
