@@ -700,10 +700,18 @@ Prop bottleLabel() {
             .cavity = around({0, 15}, 140, 110)};
 }
 
+// What the seal tells, written on a strip across the bottle's foot once the label is turned, so that it reads as the
+// trail going on and not as a code for a lock here.
+ClipArt sealRead() {
+    const Rect strip = around({}, 420, 60);
+    return textClip("seal_hv6", strip.inset(8), {.size = 20, .color = paper.light, .wraps = true},
+                    Picture().dropShadow(box(strip, 10), 4).plate(strip, ebony, 10, 1.6));
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", packetBack(codes.trunk));
     art.view("iner2", almanacPages(codes.cabinet));
-    art.view("iner3", bottleLabel());
+    art.view("iner3", bottleLabel()).extras().put(sealRead(), "seal").at({viewRect.w / 2, 376});
 }
 
 }  // namespace

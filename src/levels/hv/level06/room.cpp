@@ -104,7 +104,7 @@ std::vector<Screen> screens() {
             .awaits("label_read")
             .lasts(60)
             .endsLevel(300ms),
-        innerView("iner3", poisonBottle, "bottlemc").click("label_read").sound("").hint(17),
+        innerView("iner3", poisonBottle, "bottlemc").shows("seal", "label_read").click("label_read").sound("").hint(17),
     };
 }
 
