@@ -504,7 +504,7 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {350, 440}, 240,
                   {copperStill(), Fitting(inlay(-60, 90, pestlePlace())).in(around({-190, -50}, 90, 70)).kept(),
                    dials(codes.still)});
-    scene.onWall("zoom9", {580, 150}, 90, {phialRackProp(), shiftBoard(rackPhials())});
+    scene.onWall("zoom9", {572, 150}, 108, {phialRackProp(), shiftBoard(rackPhials())});
     scene.onWall("zoom11", {590, 290}, 96,
                  {lampShelf(), Fitting(inlay(0, 90, funnelPlace())).in(around({10, -122}, 90, 70)).kept(),
                   Fitting(hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 70, {"vial", "vial", "vial"})).kept()});
