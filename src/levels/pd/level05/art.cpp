@@ -129,12 +129,15 @@ Picture keyOnFloat() {
     return tag;
 }
 
+// A hand flare: a red tube with a grey striker cap at one end and a white band that bears a flame.
 Picture flarePicture() {
     Picture flareStick;
     flareStick.roller(box({-50, -11, 84, 22}, 5), pilotRed, 1.6)
-        .plate({34, -13, 20, 26}, painted(0xE8DCC0), 3, 1.4)
-        .fill(box({-30, -11, 10, 22}), paper.light.faded(0.7))
+        .plate({34, -13, 20, 26}, steel.lighter(0.1), 3, 1.4)
+        .fill(box({-36, -11, 26, 22}), paper.light)
+        .icon("flame", around({-23, 0}, 20), pilotRed.base)
         .column(box({-56, -8, 8, 16}, 2), ebony, 1.2);
+    for (double x = 37; x < 52; x += 4) flareStick.stroke(line({x, -10}, {x, 10}), ink.faded(0.5), 1.2);
     return Picture().add(flareStick, {}, 1, -20);
 }
 
@@ -142,7 +145,7 @@ Picture engineCardPicture() {
     Picture card;
     card.dropShadow(box(around({}, 88, 64))).solid(box(around({}, 88, 64), 3), paper, 1.4);
     card.fill(box({-44, -32, 88, 14}), engineGreen.base);
-    card.icon("boat-engine", around({-18, 8}, 34), ink.faded(0.7));
+    card.icon("boat-propeller", around({-18, 8}, 34), ink.faded(0.7));
     for (double y = -4; y < 26; y += 10) card.stroke(line({4, y}, {34, y}), ink.faded(0.5), 2.5);
     return card;
 }
@@ -169,17 +172,28 @@ void drawItems(LevelArt& art) {
     art.item(ignitionKey, key(steel, Bow::Square));
 }
 
-// An empty place for an item: its hollow, with its own lines in chalk over it, so that it reads as the item.
-Picture chalkedPlace(const Picture& item, const Picture& lines) {
-    return Picture().add(hollowFor(item)).add(lines);
+// An empty place for an item: a patch darker than the surface round it, where the item once kept off the weather, and
+// the item's lines in chalk on it. Nothing of the item is filled or shaded, so it reads as a drawing, not the thing.
+Picture chalkedPlace(const Rect& patch, const Picture& lines) {
+    return Picture()
+        .fill(box(patch, std::min(patch.w, patch.h) / 2), rgb(0x06080C, 0.55))
+        .stroke(box(patch.inset(3), std::min(patch.w, patch.h) / 2 - 3), rgb(0xEEE2C0, 0.35), 2)
+        .add(lines);
 }
 
 Picture flareLines() {
-    return Picture().add(chalkedLines(svg("M-50-11H34V11H-50zM34-13H54V13H34zM-30-11V11"), 4), {}, 1, -20);
+    Picture lines;
+    lines.add(chalkedLines(svg("M-50-11H34V11H-50zM34-13H54V13H34zM-36-11V11M-10-11V11M-56-8H-50V8H-56"), 2.6))
+        .add(chalkedIcon("flame"), {-23, 0}, 0.16);
+    return Picture().add(chalkedPlace(around({2, 0}, 128, 46), lines), {}, 1, -20);
+}
+
+Picture ropeLines() {
+    return chalkedPlace(around({}, 124, 124), Picture().add(chalkedIcon("rope-coil"), {}, 0.9));
 }
 
 Picture crankLines() {
-    return chalkedLines(svg("M-40-30H0V30H40M-46-36V-24M40 24V36"), 5);
+    return chalkedPlace(around({}, 120, 96), chalkedLines(svg("M-40-30H0V30H40M-46-36V-24M40 24V36"), 3));
 }
 
 // ---- Props of the deck
@@ -424,8 +438,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));
-    scene.onWall("zoom5", {600, 190}, 60,
-                 {flareBracket(), inlay(-20, 110, chalkedPlace(flarePicture(), flareLines()))});
+    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110, flareLines())});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
     scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), tool(Motion::Reach)});
     scene.extras().put(Picture().add(keyOnFloat(), {520, 322}, 0.3, 12), "bobbing").untouchable();
@@ -439,8 +452,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
              "bobbing")
         .untouchable();
     scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
-    scene.onFloor("zoom8", {110, 470}, 110,
-                  {engineHatch(), inlay(0, 100, chalkedPlace(icon("rope-coil", oak), chalkedIcon("rope-coil")))});
+    scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100, ropeLines())});
     scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});
     art.screen("zoom8").passage("main3", {359, 300}, Sign::Down, {250, 220, 220, 180});
 
@@ -540,7 +552,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom18", {359, 450}, 190,
                   {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)),
-                   inlay(0, 90, chalkedPlace(crank(steel, oak), crankLines())), keyBoard(codes.start)});
+                   inlay(0, 90, crankLines()), keyBoard(codes.start)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     lines.faces[8] = Picture();
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
