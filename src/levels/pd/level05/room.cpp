@@ -1,6 +1,8 @@
 #include "levels/pd/level05/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/pd/framework/level.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/pair_match.h"
@@ -25,6 +27,18 @@ GapSlide fuelLines() {
 PressSequence startingOrder() {
     return PressSequence({.buttons = 4, .answer = {3, 1, 4, 2}},
                          {.feedback = PressStyle::Feedback::Latches, .refusesWrong = true});
+}
+
+// Until the engine runs the wheel has no way on her to answer to: a press on it, as a tap or the start of a drag, is
+// refused with a shake, so that the player knows it is the boat and not the gesture that is wrong.
+void wheelDead(Play& play) {
+    if (play.watches() || play.is(Needs{"engine_running"})) return;
+    const stage::Clip wheel = play.clip()["wheelmc"];
+    const Point home = wheel.position();
+    play.scope().onPress(wheel, [&play, wheel, home] {
+        play.refuse(wheel);
+        jiggle(play.scope(), wheel, home);
+    });
 }
 
 std::vector<Screen> screens() {
@@ -82,7 +96,8 @@ std::vector<Screen> screens() {
             .lock({.answer = {6}, .clue = "course_read", .solved = "course_set", .handle = ""})
             .needs("engine_running")
             .hint(14)
-            .endsLevel(1500ms),
+            .endsLevel(1500ms)
+            .onShow(wheelDead),
 
         // The engine room
         scene("main3").leadsTo("main1").shows("running", "engine_running"),
