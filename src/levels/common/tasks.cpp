@@ -203,13 +203,14 @@ void armTask(const Lock& lock, Board& board) {
         }
     }
     if (handle) {
-        // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red.
+        // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red and stay lit
+        // a while, as every refusal does, so that the answer is not missed.
         const Point home = handle.position();
         board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
             handle.setPosition(home);
             if (checkfun_open()) return;
             board.playsound(board.sounds().refused);
-            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour);
+            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
             jiggle(board.scope(), handle, home);
         });
         return;
