@@ -348,16 +348,21 @@ Prop engine() {
     return {.body = body, .face = around({0, 40}, 380, 200), .cavity = around({0, 40}, 360, 180)};
 }
 
-// The fuel lines, as they run when their plates lie in place: from the tank at the top left down to the pump.
+// The fuel lines, as they run when their plates lie in place: from the tank at the top left, to and fro through the
+// middle of each plate, down to the pump at the bottom right. Every plate shows a whole bend or a whole straight, and
+// the three straights are told apart by what stands on them: the tank's drum, a valve, the engine.
 Picture fuelDiagram() {
     constexpr Rect frame{0, 0, 300, 300};
     Picture diagram;
     diagram.fill(box(frame), engineGreen.darker(0.3).base);
-    const Path run = svg("M40 0V60Q40 100 80 100H220Q260 100 260 140V160Q260 200 220 200H80Q40 200 40 240V300");
+    const Path run =
+        svg("M50 16V30Q50 50 70 50H230Q250 50 250 70V130Q250 150 230 150H70Q50 150 50 170V230Q50 250 70 "
+            "250H230Q250 250 250 270V300");
     diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
-    diagram.plate({10, 6, 60, 36}, steel, 4, 1.4).plate({10, 262, 60, 32}, steel, 4, 1.4);
-    diagram.icon("oil-drum", around({150, 40}, 56), paper.base.faded(0.6))
-        .icon("boat-engine", around({160, 260}, 60), paper.base.faded(0.6));
+    diagram.plate({24, 4, 52, 20}, steel, 4, 1.4).plate({224, 280, 52, 18}, steel, 4, 1.4);
+    diagram.icon("oil-drum", around({150, 82}, 30), paper.base.faded(0.7));
+    diagram.ball({150, 150}, 15, pilotRed, 1.5).stroke(circle({150, 150}, 9), ink, 2.5);
+    diagram.icon("boat-engine", around({150, 218}, 30), paper.base.faded(0.7));
     return diagram.stroke(box(frame), ink, 3);
 }
 
@@ -479,11 +484,18 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                  .glow(around({380, 214}, 90), rgb(0xFFE8C8, 0.95)),
              "flarelight")
         .untouchable();
-    // Until the flare burns, the slate is too dark to read: only its frame catches the moon.
+    // Until the flare burns, the slate is too dark to read: only its frame and the ghost of its marks catch the moon,
+    // and a flame chalked in the middle says that light is what it wants.
     art.screen("zoom6")
         .extras()
-        .put(Picture().fill(box(viewRect), rgb(0x03060C, 0.86)).glow(around({359, 240}, 560, 360), rgb(0x8AA0C0, 0.12)),
-             "dark")
+        .put(
+            Picture()
+                .fill(box(viewRect), rgb(0x03060C, 0.86))
+                .glow(around({359, 240}, 560, 360), rgb(0x8AA0C0, 0.12))
+                .stroke(box(around({359, 240}, 420, 300), 10), rgb(0x8AA0C0, 0.22), 4)
+                .stroke(svg("M230 170H300M240 210H320M250 250H290"), rgb(0x8AA0C0, 0.1), 5)
+                .add(Picture().fill(circle({}, 62), rgb(0x06080C, 0.6)).add(chalkedIcon("flame"), {}, 0.8), {359, 300}),
+            "dark")
         .untouchable();
 }
 
