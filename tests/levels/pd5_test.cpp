@@ -35,11 +35,14 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     turnDials("wheelmc.n", {6});
     wait();
     EXPECT_FALSE(is("course_set"));
+    EXPECT_GE(timesPlayed("refused"), 1) << "a dead wheel says no to a tap";
 
+    const int refusals = timesPlayed("refused");
     resume("zoom14", {"course_read", "engine_running"});
     turnDials("wheelmc.n", {6});
     wait(5s);
     EXPECT_TRUE(is("course_set"));
+    EXPECT_EQ(timesPlayed("refused"), refusals) << "a running boat's wheel turns without a refusal";
     EXPECT_EQ(screen(), "promo2");
     tap("endPromo.backbtn");
     tap("endPromo.backbtn");
