@@ -299,12 +299,17 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     EXPECT_FALSE(gameMc["_spent"].showing()) << "it does not fade twice";
 }
 
-TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulse) {
+TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
     resume("zoom25", {}, {22});
     const stage::Clip place = gameMc["m4zm25.emptyPlace"];
+    const Point rest = place.position();
     tap("m4zm25.emptyPlace");
     EXPECT_TRUE(place.glowing());
+    wait(60ms);
+    EXPECT_NE(place.position(), rest) << "it shakes: it wants something, and is nothing to take";
+    tap("m4zm25.emptyPlace");
     wait(1s);
+    EXPECT_EQ(place.position(), rest) << "and comes to rest where it was, however often it is tapped";
     EXPECT_TRUE(place.glowing()) << "still lit for a glance";
     wait(2s);
     EXPECT_FALSE(place.glowing());

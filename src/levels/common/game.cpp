@@ -91,7 +91,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
-        if (event.target.name() == emptyPlaceName) pulse(scope_, event.target, wantColour, refusalShows);
+        if (event.target.name() == emptyPlaceName) answerEmptyPlace(event.target);
         zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -102,6 +102,15 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
+}
+
+// A tap on a place that waits for an item lights its outline and jiggles it: it wants something, and is nothing to
+// take.
+void Game::answerEmptyPlace(const Clip& place) {
+    pulse(scope_, place, wantColour, refusalShows);
+    auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
+    if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
+    jiggle(scope_, place, rest->second);
 }
 
 // A press while input is off is heard by nobody, but its release still reaches the stage.
@@ -216,6 +225,7 @@ void Game::show(const Screen& screen) {
 
 void Game::endShowing() {
     if (!showing_) return;
+    placesAtRest_.clear();
     showing_->close();
     context_.stage.retire(std::exchange(showing_, nullptr));
 }

@@ -83,6 +83,7 @@ private:
     void noteLateTap();
     void deliverLateTap();
     void refuseLateTap(Point at);
+    void answerEmptyPlace(const stage::Clip& place);
 
     const LevelContext& context_;
     const Room& room_;
@@ -107,6 +108,7 @@ private:
         bool kept;  // one of the first few, which are made; the rest say no
     };
     std::deque<LateTap> late_;
+    std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest
     bool makingLateTap_ = false;
     bool pressHeard_ = false;
 
