@@ -41,18 +41,6 @@ void wheelDead(Play& play) {
     });
 }
 
-// A tap on the chalked place of a missing item shakes it as well as lighting it, so that it says "something goes
-// here" and cannot be taken for a thing to pick up.
-std::function<void(Play&)> shakesWhenTapped(std::string fixture) {
-    return [fixture = std::move(fixture)](Play& play) {
-        if (play.watches()) return;
-        const stage::Clip place = play.clip()[fixture].find(emptyPlaceName);
-        if (!place) return;
-        const Point home = place.position();
-        play.scope().onClick(place, [&play, place, home] { jiggle(play.scope(), place, home); });
-    };
-}
-
 std::vector<Screen> screens() {
     return {
         // The deck
@@ -74,11 +62,7 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "door_open")
             .closedWhen("door_open"),
         closeUp("zoom4", "main1").lying(oilCan, "oilcan"),
-        closeUp("zoom5", "main1", "bracketmc")
-            .drop(flare, "flare_lit")
-            .hint(5)
-            .shows("flarelight", "flare_lit")
-            .onShow(shakesWhenTapped("bracketmc")),
+        closeUp("zoom5", "main1", "bracketmc").drop(flare, "flare_lit").hint(5).shows("flarelight", "flare_lit"),
         // The crew's slate can be read only by the flare's light.
         closeUp("zoom6", "main1", "slatemc").awaits("flare_lit", "tally_seen").hides("dark", "flare_lit"),
         closeUp("zoom7", "main1", "lockermc")
@@ -89,8 +73,7 @@ std::vector<Screen> screens() {
             .drop(rope, "hatch_open")
             .hint(7)
             .leadsTo("main3", "hatch_open")
-            .closedWhen("hatch_open")
-            .onShow(shakesWhenTapped("hatchmc")),
+            .closedWhen("hatch_open"),
 
         // The wheelhouse
         scene("main2").leadsTo("main1").shows("dashlit", "ignition_on"),
