@@ -398,7 +398,7 @@ Fitting mazeBoard() {
         const Point pad{right, area.centre().y};
         const std::pair<Point, std::string_view> arrows[]{
             {{-30, 0}, "plain-arrow"}, {{30, 0}, "plain-arrow"}, {{0, -30}, "plain-arrow"}, {{0, 30}, "plain-arrow"}};
-        const double turns[]{180, 0, 270, 90};
+        const double turns[]{90, -90, 180, 0};  // the arrow is drawn pointing down
         for (int move = 0; move < 4; ++move)
             mount.clip.put(pressButton(signalOrange, arrows[move].second), BallMaze::arrow(move))
                 .at(pad + arrows[move].first * 1.2, 0.9, turns[move]);

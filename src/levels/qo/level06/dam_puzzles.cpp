@@ -268,9 +268,20 @@ void BallMaze::play(Board& board) const {
             if (now.balls[index] != MazeRules::None) select(index);
         });
     }
+    // An arrow pressed before any ball is chosen lights every ball a moment: one of them must be tapped first.
+    const auto beckon = [&board, &now, clip] {
+        const auto ringBalls = [&now, clip](bool lit) {
+            for (int index = 0; index < MazeRules::cells; ++index)
+                if (now.balls[index] != MazeRules::None)
+                    clip[cell(index)][highlight].setVisible(lit || index == now.selected);
+        };
+        ringBalls(true);
+        board.scope().after(1200ms, [ringBalls] { ringBalls(false); });
+    };
     for (int move = 0; move < 4; ++move) {
         const Clip button = clip[arrow(move)];
-        board.scope().onPress(button, [&board, &now, clip, select, button, move] {
+        board.scope().onPress(button, [&board, &now, clip, select, beckon, button, move] {
+            if (now.selected < 0) beckon();
             const auto target = now.selected < 0
                                     ? std::nullopt
                                     : MazeRules::moved(now.balls, now.selected, static_cast<MazeRules::Move>(move));
