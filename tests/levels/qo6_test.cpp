@@ -127,6 +127,14 @@ TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
 }
 
+TEST_F(QoLevel6, TheTallyCountsNothingUntilItsChipIsIn) {
+    resume("zoom15");
+    tap("puzz15.r1");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 1);
+}
+
 TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) {
     const levels::Needs fitted{"spanner_hit1", "spanner_hit2", "spanner_hit3", "spanner_hit4", "puzzlesolved37"};
     resume("zoom53", fitted);

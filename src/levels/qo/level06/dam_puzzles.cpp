@@ -29,13 +29,14 @@ void ColourTally::play(Board& board) const {
             pressed.gotoAndStop(index);
             board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp] {
                 if (pressed.frame() == 2) return;
+                // Without its chip the panel counts nothing: its dark lamp flashes at every press instead.
+                if (!board.clueFound()) return board.refuse(lamp);
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
                 board.playsound(board.sounds().click);
                 const int count = ++counts[colour];
                 board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
-                // Every count right but the chip not yet in: its dark lamp flashes, to say what the panel waits for.
-                if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
+                if (counts == goal) board.solve(300ms);
             });
         }
     }
