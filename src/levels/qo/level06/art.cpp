@@ -377,17 +377,11 @@ void drawRoad(LevelArt& art) {
                                  .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
                      .cavity = around({0, 40}, 160, 80)};
-    // Once the kit runs, a hand and an arrow over the stone say that it can now be pushed aside.
+    // Once the kit runs, a hand tapping the stone says that a tap will now push it aside.
     const Fitting pushCue = [](Mount& mount) {
         const Point at = mount.area.centre();
-        mount.clip
-            .put(Picture()
-                     .stroke(line({-60, 0}, {50, 0}), lemon.light, 12)
-                     .fill(svg("M80 0L40-30L40 30z"), lemon.light)
-                     .stroke(svg("M80 0L40-30L40 30z"), ink.faded(0.7), 3)
-                     .add(ui::tapSign(), {-20, -70}, 1.6),
-                 std::string(stonePushCue))
-            .at(at + Point{-20, -190}, 1.6)
+        mount.clip.put(ui::tapSign(), std::string(stonePushCue))
+            .at(at + Point{0, -90}, 4, 200)
             .on(mount.rest)
             .hidden()
             .untouchable();
