@@ -28,9 +28,10 @@ void ColourTally::play(Board& board) const {
             const Clip other = board.clip()[toggle(colour, 3 - index)];
             pressed.gotoAndStop(index);
             board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp] {
-                if (pressed.frame() == 2) return;
                 // Without its chip the panel counts nothing: its dark lamp flashes at every press instead.
                 if (!board.clueFound()) return board.refuse(lamp);
+                // The sunk toggle of a pair says no: the one that stands up is the one to press.
+                if (pressed.frame() == 2) return board.refuse(pressed);
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
                 board.playsound(board.sounds().click);
