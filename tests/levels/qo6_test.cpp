@@ -143,6 +143,22 @@ TEST_F(QoLevel6, TheTallyRefusesPressesWithoutItsChipAndOnTheSunkToggle) {
     EXPECT_EQ(gameMc["puzz15.tr"].frame(), 2);
 }
 
+TEST_F(QoLevel6, ABallDraggedFromThePoolOntoAGateInputGoesIn) {
+    resume("zoom16", {"pbtn_hit1", "pbtn_hit2", "pbtn_hit3", "pbtn_hit4", "pbtn_hit5", "pbtn_hit6", "puzzlesolved52"});
+    wait();
+    stage.pointerPress(pointOn("puzz16.p4"));
+    stage.pointerMove(pointOn("puzz16.i3"));
+    stage.pointerRelease(pointOn("puzz16.i3"));
+    EXPECT_EQ(gameMc["puzz16.i3"].frame(), GateRules::Minus);
+    EXPECT_EQ(gameMc["puzz16.p4"].frame(), GateRules::Empty);
+    // A drag onto a full input leaves both balls where they were.
+    stage.pointerPress(pointOn("puzz16.p1"));
+    stage.pointerMove(pointOn("puzz16.i3"));
+    stage.pointerRelease(pointOn("puzz16.i3"));
+    EXPECT_EQ(gameMc["puzz16.i3"].frame(), GateRules::Minus);
+    EXPECT_EQ(gameMc["puzz16.p1"].frame(), GateRules::Plus);
+}
+
 TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) {
     const levels::Needs fitted{"spanner_hit1", "spanner_hit2", "spanner_hit3", "spanner_hit4", "puzzlesolved37"};
     resume("zoom53", fitted);

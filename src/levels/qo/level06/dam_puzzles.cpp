@@ -1,6 +1,7 @@
 #include "levels/qo/level06/dam_puzzles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantorels::levels::qo::level06 {
 
@@ -66,6 +67,7 @@ void ParityGates::play(Board& board) const {
     struct Working {
         std::array<int, 2> left{GateRules::tries, GateRules::tries};
         int selected = 0;
+        int dragged = 0;  // the holder that the finger went down on
     };
     Working& now = board.keep<Working>();
     const Clip clip = board.clip();
@@ -98,21 +100,38 @@ void ParityGates::play(Board& board) const {
     };
     arm();
 
-    for (int n = 1; n <= 6; ++n) board.scope().onClick(clip[holder(n)], [select, n] { select(n); });
+    const auto tapInput = [&board, &now, clip, select, toPool](const Clip& place) {
+        const Clip chosen = now.selected == 0 ? Clip{} : clip[holder(now.selected)];
+        if (place.frame() == GateRules::Empty && chosen && chosen.frame() != GateRules::Empty) {
+            place.gotoAndStop(chosen.frame());
+            chosen.gotoAndStop(GateRules::Empty);
+            board.playsound(board.sounds().click);
+        } else if (place.frame() != GateRules::Empty) {
+            toPool(place, place.frame());
+        }
+        select(0);
+    };
+    for (int n = 1; n <= 6; ++n) {
+        board.scope().onClick(clip[holder(n)], [select, n] { select(n); });
+        board.scope().onPress(clip[holder(n)], [&now, n] { now.dragged = n; });
+    }
     for (int n = 1; n <= 4; ++n) {
         const Clip place = clip[input(n)];
-        board.scope().onClick(place, [&board, &now, clip, place, select, toPool] {
-            const Clip chosen = now.selected == 0 ? Clip{} : clip[holder(now.selected)];
-            if (place.frame() == GateRules::Empty && chosen && chosen.frame() != GateRules::Empty) {
-                place.gotoAndStop(chosen.frame());
-                chosen.gotoAndStop(GateRules::Empty);
-                board.playsound(board.sounds().click);
-            } else if (place.frame() != GateRules::Empty) {
-                toPool(place, place.frame());
-            }
-            select(0);
-        });
+        board.scope().onClick(place, [tapInput, place] { tapInput(place); });
     }
+    // A ball dragged from the pool and let go over an empty input goes in, as a tap on each would put it.
+    board.scope().on(board.gameMc(), stage::Pointer::Release,
+                     [&now, clip, select, tapInput](const stage::PointerEvent& event) {
+                         const int from = std::exchange(now.dragged, 0);
+                         if (from == 0) return;
+                         for (int n = 1; n <= 4; ++n) {
+                             const Clip place = clip[input(n)];
+                             if (!place.touchableAt(event.position) || place.frame() != GateRules::Empty) continue;
+                             select(from);
+                             tapInput(place);
+                             return;
+                         }
+                     });
     for (int gate = 1; gate <= 2; ++gate) {
         const Clip first = clip[input(2 * gate - 1)];
         const Clip second = clip[input(2 * gate)];
