@@ -127,19 +127,13 @@ TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
 }
 
-TEST_F(QoLevel6, TheTallyRefusesPressesWithoutItsChipAndOnTheSunkToggle) {
-    resume("zoom15");
-    tap("puzz15.r1");
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_EQ(gameMc["puzz15.r1"].frame(), 1);
-    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 1);
-
+TEST_F(QoLevel6, TheTallyRefusesAPressOnTheSunkToggle) {
     resume("zoom15", "circuitsymbol_hit");
     tap("puzz15.r2");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    tap("puzz15.r1");
+    tap("puzz15.r1");
     EXPECT_EQ(timesPlayed("refused"), 2);
-    tap("puzz15.r1");
-    tap("puzz15.r1");
-    EXPECT_EQ(timesPlayed("refused"), 3);
     EXPECT_EQ(gameMc["puzz15.tr"].frame(), 2);
 }
 

@@ -29,8 +29,6 @@ void ColourTally::play(Board& board) const {
             const Clip other = board.clip()[toggle(colour, 3 - index)];
             pressed.gotoAndStop(index);
             board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp] {
-                // Without its chip the panel counts nothing: its dark lamp flashes at every press instead.
-                if (!board.clueFound()) return board.refuse(lamp);
                 // The sunk toggle of a pair says no: the one that stands up is the one to press.
                 if (pressed.frame() == 2) return board.refuse(pressed);
                 pressed.gotoAndStop(2);
@@ -38,7 +36,8 @@ void ColourTally::play(Board& board) const {
                 board.playsound(board.sounds().click);
                 const int count = ++counts[colour];
                 board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
-                if (counts == goal) board.solve(300ms);
+                // Every count right but the chip not yet in: its dark lamp flashes, to say what the panel waits for.
+                if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
             });
         }
     }
