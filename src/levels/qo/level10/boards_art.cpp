@@ -16,12 +16,31 @@ constexpr TextStyle printed{.size = 15, .color = ink, .face = Face::Sans};
 
 const Material kinds[]{ruby, sapphire, emerald, amber, amethyst, rose};
 
+// A piece wears its colour and, in white, the shape of the socket it fills.
 Picture pieceOfKind(int kind) {
-    return Picture().add(shapes(6).at(kind - 1), Point{}, 0.42).outlined(circle({}, 26), kinds[kind - 1].base, 3);
+    return Picture().ball({}, 26, kinds[kind - 1], 1.5).add(shapes(6).at(kind - 1).silhouette(white), Point{}, 0.36);
 }
 
 Picture pushCap(const Material& cap, const Material& trim) {
     return Picture().dropShadow(circle({}, 24), 3).ball({}, 24, trim, 2).ball({}, 17, cap, 1.5);
+}
+
+Picture emptyHole() {
+    return Picture().ball({}, 30, iron, 2).fill(circle({}, 22), ink);
+}
+
+// A segment's copper tab points the same way for the same number on every segment.
+Picture segmentFace(int position) {
+    return Picture()
+        .ball({}, 30, steel, 2)
+        .add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 60.0 * (position - 1))
+        .ball({}, 13, iron)
+        .text(std::to_string(position), around({}, 22, 22), label);
+}
+
+template <typename Paint>
+Picture arrowTo(double degrees, double size, const Paint& paint) {
+    return Picture().add(Picture().icon("plain-arrow", around({}, size), paint), Point{}, 1, degrees);
 }
 
 }  // namespace
@@ -32,63 +51,76 @@ Fitting chuteBoard() {
         const ChuteRules& rules = machine.rules();
         const Rect area = mount.area;
         const double scale = std::min(area.w / 520, area.h / 360);
+        const auto at = [&](double across, double down) { return area.at(across, down); };
         Picture ground;
         ground.recess(area, ebony, 10);
 
-        // The chart that the machine's makers printed on it: each piece's chute setting, and the setting that feeds
-        // the hole into the ring.
-        const Rect chart{area.x + area.w * 0.64, area.y + area.h * 0.04, area.w * 0.34, area.h * 0.92};
+        // The chart that the machine's makers printed on it: the setting that lets each piece fall into the hole,
+        // and the setting in which the hole empties into the ring.
+        const Rect chart{area.x + area.w * 0.6, area.y + area.h * 0.04, area.w * 0.38, area.h * 0.92};
         ground.plate(chart, paper, 6);
         const int rows = static_cast<int>(rules.releases.size()) + 1;
         for (int row = 0; row < rows; ++row) {
             const Rect line = chart.inset(6).cell(row, 1, rows);
             const bool fill = row == static_cast<int>(rules.releases.size());
             const std::vector<int>& setting = fill ? rules.fill : rules.releases[row].setting;
-            const Point first{line.x + line.w * 0.14, line.centre().y};
-            if (fill)
-                ground.icon("bottom-right-3d-arrow", around(first, line.h * 0.8, line.h * 0.8), ink);
-            else
-                ground.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, line.h / 64);
-            for (int at = 0; at < std::ssize(setting); ++at) {
+            const double size = line.h / 64;
+            const Point first{line.x + line.w * 0.1, line.centre().y};
+            const Point last{line.x + line.w * 0.9, line.centre().y};
+            if (fill) {
+                ground.stroke(art::line({line.x, line.y}, {line.x + line.w, line.y}), ink.faded(0.5), 1.5);
+                ground.add(emptyHole(), first, size);
+                // Into the ring, at the socket nearest the hole.
+                Picture ring;
+                for (int socket = 0; socket < ChuteRules::sockets; ++socket) {
+                    const double angle = 60.0 * socket * std::numbers::pi / 180;
+                    ring.ball({-20 * std::cos(angle), 20 * std::sin(angle)}, 8, socket == 0 ? copper : iron, 1);
+                }
+                ground.add(ring, last, size);
+            } else {
+                ground.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, size);
+                ground.add(emptyHole(), last, size * 0.8);
+            }
+            ground.add(arrowTo(-90, 26, ink), {line.x + line.w * 0.76, line.centre().y}, size);
+            for (int place = 0; place < std::ssize(setting); ++place) {
                 const Rect cell =
-                    around({line.x + line.w * (0.36 + 0.18 * at), line.centre().y}, line.w * 0.17, line.h);
-                ground.text(setting[at] == 0 ? "-" : std::to_string(setting[at]), cell,
+                    around({line.x + line.w * (0.26 + 0.13 * place), line.centre().y}, line.w * 0.12, line.h);
+                ground.text(setting[place] == 0 ? "-" : std::to_string(setting[place]), cell,
                             {.size = line.h * 0.5, .color = ink, .face = Face::Sans});
             }
         }
+        // The way a piece goes: from the hopper through the segments into the hole, and along the pipe into the ring.
+        const int segments = static_cast<int>(rules.positions.size());
+        const auto segmentX = [](int segment) { return 0.08 + 0.145 * (segment - 1); };
+        for (int segment = 1; segment <= segments; ++segment)
+            ground.add(arrowTo(0, 22, brass), at(segmentX(segment), 0.165), scale);
+        ground.add(arrowTo(0, 30, brass), at(0.08, 0.645), scale);
         mount.clip.put(ground);
         mount.hint = ground;
 
-        const auto at = [&](double across, double down) { return area.at(across, down); };
-        // The pieces wait in the hopper above, until they fall.
         for (int release = 1; release <= std::ssize(rules.releases); ++release) {
             const int kind = rules.kindOf[rules.releases[release - 1].piece - 2];
             mount.clip.put(pieceOfKind(kind), machine.piece(release))
-                .at(at(0.06 + 0.1 * (release - 1), 0.09), 0.7 * scale);
+                .at(at(0.06 + 0.095 * (release - 1), 0.075), 0.62 * scale);
         }
-        // The four segments, each with its number showing, over their buttons.
-        for (int segment = 1; segment <= std::ssize(rules.positions); ++segment) {
-            const Point centre = at(0.08 + 0.15 * (segment - 1), 0.32);
+        // The four segments, each with its number showing, over the buttons that turn them on.
+        for (int segment = 1; segment <= segments; ++segment) {
             std::vector<Picture> faces;
-            for (int position = 1; position <= rules.positions[segment - 1]; ++position) {
-                Picture face;
-                face.ball({}, 30, steel, 2)
-                    .add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1,
-                         360.0 / rules.positions[segment - 1] * (position - 1));
-                face.ball({}, 13, iron).text(std::to_string(position), around({}, 22, 22), label);
-                faces.push_back(face);
-            }
-            mount.clip.put(flipbook(faces), machine.segment(segment)).at(centre, scale);
-            mount.clip.put(pushCap(kinds[segment - 1], mount.trim), machine.button(segment))
-                .at(at(0.08 + 0.15 * (segment - 1), 0.52), scale);
+            for (int position = 1; position <= rules.positions[segment - 1]; ++position)
+                faces.push_back(segmentFace(position));
+            mount.clip.put(flipbook(faces), machine.segment(segment)).at(at(segmentX(segment), 0.3), scale);
+            mount.clip
+                .put(pushCap(steel, mount.trim).icon("clockwise-rotation", around({}, 24, 24), ink),
+                     machine.button(segment))
+                .at(at(segmentX(segment), 0.48), scale);
         }
         // The hole, empty or holding a piece, piped to the socket that it feeds.
-        std::vector<Picture> hole{Picture().ball({}, 30, iron, 2).fill(circle({}, 22), ink)};
+        std::vector<Picture> hole{emptyHole()};
         for (int piece = 2; piece <= 7; ++piece)
             hole.push_back(Picture(hole.front()).add(pieceOfKind(rules.kindOf[piece - 2]), Point{}, 0.8));
-        const Point holeAt = at(0.08, 0.82);
-        const Point ringAt = at(0.38, 0.78);
-        const double radius = 70 * scale;
+        const Point holeAt = at(0.08, 0.81);
+        const Point ringAt = at(0.39, 0.77);
+        const double radius = 62 * scale;
         const Point fedAt = ringAt + Point{-radius, 0};
         mount.clip.put(Picture().stroke(line(holeAt, fedAt), copper.base, 8 * scale));
         mount.clip.put(flipbook(hole), ChuteMachine::hole).at(holeAt, scale);
@@ -101,17 +133,26 @@ Fitting chuteBoard() {
                                   .add(shapes(6).at(kind - 1).silhouette(white.faded(0.45)), Point{}, 0.36));
         for (int kind = 1; kind <= ChuteRules::sockets; ++kind)
             sockets.push_back(Picture().ball({}, 24, iron, 1.5).add(pieceOfKind(kind), Point{}, 0.8));
-        for (int socket = 1; socket <= ChuteRules::sockets; ++socket) {
+        const auto socketAt = [](Point centre, double ringRadius, int socket) {
             // The fed socket is the one nearest the hole, and the ring turns clockwise.
-            const double angle = 180 + 60.0 * (socket - ChuteRules::sockets);
-            const Point place = ringAt + Point{radius * std::cos(angle * std::numbers::pi / 180),
-                                               radius * std::sin(angle * std::numbers::pi / 180)};
-            mount.clip.put(flipbook(sockets), machine.socket(socket)).at(place, scale).startsOn(socket);
-        }
+            const double angle = (180 + 60.0 * (socket - ChuteRules::sockets)) * std::numbers::pi / 180;
+            return centre + Point{ringRadius * std::cos(angle), ringRadius * std::sin(angle)};
+        };
+        for (int socket = 1; socket <= ChuteRules::sockets; ++socket)
+            mount.clip.put(flipbook(sockets), machine.socket(socket))
+                .at(socketAt(ringAt, radius, socket), scale)
+                .startsOn(socket);
         mount.clip
             .put(pushCap(silver, mount.trim).icon("clockwise-rotation", around({}, 26, 26), ink),
                  ChuteMachine::ringButton)
             .at(ringAt, scale);
+
+        // The goal: every socket of the ring filled with its piece.
+        Picture goal;
+        goal.ball({}, 24, silver, 2);
+        for (int socket = 1; socket <= ChuteRules::sockets; ++socket)
+            goal.add(sockets[ChuteRules::sockets + socket - 1], socketAt({}, 62, socket));
+        mount.goal = goal;
     };
 }
 
