@@ -1,12 +1,14 @@
 // The rules of Qo level 10's own mechanisms, played without a screen.
 #include <gtest/gtest.h>
 
+#include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level10/room.h"
 #include "levels/qo/level10/studio_puzzles.h"
+#include "source_folder.h"
 
 namespace vantorels::levels::qo::level10 {
 
@@ -56,6 +58,10 @@ TEST_F(Studio, APieceFallsOnlyInItsSettingOnlyOnceAndFillsOnlyItsOwnSocket) {
     state.segments = {2, 1, 1, 1};
     EXPECT_FALSE(chutes.drop(state));
     EXPECT_EQ(state.hole, ChuteRules::emptyHole);
+}
+
+TEST(StudioHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level10/walkthrough.txt", "main1");
 }
 
 // The walkthrough's solutions, on the rules alone.

@@ -135,13 +135,17 @@ std::vector<Screen> screens() {
             .gives(emptyRemote)
             .hint(7),
         lockedCloseUp(10, "main2", lock({8, 4, 5, 9}, {}, "puzzlesolved49", 10)).gives(batteries).hint(8),
-        closeUp("zoom11", "main2", "puzz11").drop(fullRemote, "fullremote_hit").hint(9),
+        closeUp("zoom11", "main2", "puzz11").drop(fullRemote, "fullremote_hit").hint(9, fullRemote.flag),
         lockedCloseUp(12, "main2", lock({6, 5, 2, 5, 6}, "fullremote_hit", "puzzlesolved6", 12)).gives(book).hint(10),
         lockedCloseUp(13, "main2", lock({2, 3, 4, 1}, "puzzlesolved65", "puzzlesolved7", 13))
             .usesUp(book)
             .gives(greyKey)
             .hint(11),
-        closeUp("zoom14", "main2", "puzz14").drop(greyKey, "greykey_hit").gives(tape).gives(battery, "mc1").hint(12),
+        closeUp("zoom14", "main2", "puzz14")
+            .drop(greyKey, "greykey_hit")
+            .gives(tape)
+            .gives(battery, "mc1")
+            .hint(12, greyKey.flag),
         closeUp("zoom15", "main2", "puzz15")
             .click("puzzlesolved8", "h1")
             .drop(battery, "battery_hit")
@@ -180,8 +184,11 @@ std::vector<Screen> screens() {
         closeUp("zoom22", "main2").lying(wire, "puzz22"),
         closeUp("zoom23", "main2", "puzz23")
             .drop(copperWire, "copperwire_hit")
+            .hint(20, copperWire.flag)
             .drop(tape, "tape_hit")
+            .hint(20, tape.flag)
             .drop(cutter, "cutter_hit")
+            .hint(20, cutter.flag)
             .click("puzzlesolved16", "h1")
             .hint(20),
         lockedCloseUp(24, "main2", lock({1, 2, 1, 2, 1, 2, 2, 1}, "puzzlesolved16", "puzzlesolved17", 24))
@@ -204,7 +211,7 @@ std::vector<Screen> screens() {
             .with("hookanim")
             .drop(ropeWithHook, "hookwithrope_hit")
             .lasts(30)
-            .hint(47)
+            .hint(47, ropeWithHook.flag)
             .jumps({"main6", "puzzlesolved50", 300ms}),
         closeUp("zoom26", "main4").marks("puzzlesolved52"),
         closeUp("zoom27", "main4").marks("puzzlesolved53"),
@@ -257,7 +264,10 @@ std::vector<Screen> screens() {
             .usesUp(mobilePaper)
             .gives(lever)
             .hint(31),
-        closeUp("zoom43", "main5", "puzz43").drop(lever, "lever_hit").hint(32).leadsTo("zoom44", "lever_hit"),
+        closeUp("zoom43", "main5", "puzz43")
+            .drop(lever, "lever_hit")
+            .hint(32, lever.flag)
+            .leadsTo("zoom44", "lever_hit"),
         closeUp("zoom44", "zoom43").marks("puzzlesolved59"),
         lockedCloseUp(45, "main5", lock({5, 4, 3, 2}, "puzzlesolved59", "puzzlesolved29", 45)).gives(rodPlate).hint(33),
         closeUp("zoom46", "main5", "puzz46")
@@ -267,12 +277,15 @@ std::vector<Screen> screens() {
             .usesUp(rodPlate)
             .gives(bigScrewdriver)
             .hint(34),
-        closeUp("zoom47", "main5", "puzz47").drop(bigScrewdriver, "screwdriverplus_hit").gives(fireButton).hint(35),
-        closeUp("zoom48", "main5", "puzz48").drop(fireButton, "firesymbol_hit").hint(36),
+        closeUp("zoom47", "main5", "puzz47")
+            .drop(bigScrewdriver, "screwdriverplus_hit")
+            .gives(fireButton)
+            .hint(35, bigScrewdriver.flag),
+        closeUp("zoom48", "main5", "puzz48").drop(fireButton, "firesymbol_hit").hint(36, fireButton.flag),
         lockedCloseUp(49, "main5", lock({4, 3, 1, 5, 2}, "firesymbol_hit", "puzzlesolved30", 49))
             .gives(handle)
             .hint(37),
-        closeUp("zoom50", "main5", "puzz50").drop(handle, "handle_hit").gives(thirdPaper).hint(38),
+        closeUp("zoom50", "main5", "puzz50").drop(handle, "handle_hit").gives(thirdPaper).hint(38, handle.flag),
         closeUp("zoom51", "main5", "puzz51")
             .puzzle(lightingDesk(), {.solved = "puzzlesolved40", .clue = "puzzlesolved61"})
             .after(500ms)
@@ -281,14 +294,15 @@ std::vector<Screen> screens() {
             .hint(39),
         closeUp("zoom52", "main5", "puzz52")
             .drop(spanner, "spanner_hit")
+            .hint(40, spanner.flag)
             .puzzle(fuseSlide(), skippable("puzzlesolved426", {}, 0))
             .gives(triangleSymbol)
             .gives(rope, "mc1")
             .hint(40),
-        closeUp("zoom53", "main5", "puzz53").drop(triangleSymbol, "trianglesymbol_hit").hint(41),
+        closeUp("zoom53", "main5", "puzz53").drop(triangleSymbol, "trianglesymbol_hit").hint(41, triangleSymbol.flag),
         closeUp("zoom54", "main5").marks("puzzlesolved62"),
         lockedCloseUp(55, "main5", lock({4, 8, 6, 3}, "puzzlesolved63", "puzzlesolved31", 55)).gives(knife).hint(42),
-        closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43),
+        closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43, knife.flag),
 
         // The roof
         scene("main6").leadsTo("main4").with("puzzm6").click("").lasts(24).endsLevel(),
@@ -323,7 +337,7 @@ std::vector<Screen> screens() {
             .drop(hook, "hook_hit")
             .gives(ropeWithHook)
             .usesUp(rope, ropeWithHook.flag)
-            .hint(44),
+            .hint(44, hook.flag),
     };
 }
 
