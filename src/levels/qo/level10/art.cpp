@@ -219,6 +219,19 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall(arrowPoster, {446, 96}, 76, posterSubject(codes.arrow, 76, 46));
     const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
     scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));
+    // The wardrobe is the way on: a sign over it, the corridor's light at its edge, and a latch handle, which leads
+    // to the keypad that opens it until it does.
+    scene.add(Picture()
+                  .plate(around({232, 184}, 44, 16), studioBlack, 3, 1.5)
+                  .icon("exit-door", around({232, 184}, 12, 12), painted(0x7CF08A)),
+              {});
+    scene.extras().put(Picture()
+                           .hitArea(box(around({213, 275}, 72, 130)))
+                           .glow(around({232, 335}, 120, 14), rgb(0xFFD27A))
+                           .stroke(line({184, 334}, {280, 334}), rgb(0xFFE6A0), 1.5)
+                           .column(box({252, 302, 20, 6}, 3), brass, 1)
+                           .ball({268, 305}, 5, brass, 1),
+                       wardrobeLatch);
     scene.passage("main3", {230, 230}, Sign::Up, {190, 170, 80, 130});
     scene.onWall("zoom8", {110, 110}, 44, note(paper).showing(clueRow(codes.cueButtons)));
     scene.onWall("zoom9", {170, 170}, 46, {keypad(), keyBoard(codes.cueButtons)});

@@ -122,6 +122,7 @@ std::vector<Screen> screens() {
         scene("main2")
             .leadsTo("main1")
             .leadsTo("main3", "puzzlesolved17")
+            .hides(wardrobeLatch, "puzzlesolved17")
             .with("door2")
             .awaits("puzzlesolved17")
             .lasts(12),
@@ -346,7 +347,7 @@ std::vector<Screen> screens() {
 Room room() {
     Options options = standardOptions(
         {.click = "tvclick", .collect = "tvitemcollect", .move = "tvarrowsnd", .slide = slide}, "tvtweenMc1");
-    options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {doorPlate, "zoom7"}};
+    options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {doorPlate, "zoom7"}, {wardrobeLatch, "zoom24"}};
     options.names.handle = "";
     options.dialsReset = true;
     options.afterEnding = "cong";

@@ -49,6 +49,8 @@ inline constexpr Item ropeWithHook{40, "Hook with rope", "ropewithhook"};
 
 // A tap on the shut studio door is a tap on the coin plate beside it, which opens it.
 inline constexpr const char* doorPlate = "doorplate";
+// So too a tap on the shut wardrobe door of the studio floor: it is a tap on the keypad that opens it.
+inline constexpr const char* wardrobeLatch = "wardrobelatch";
 
 // The sheets pinned up in the lobby and on the studio floor, each with the code of one of its locks.
 inline constexpr const char* cashBoxPoster = "shapesposter";
