@@ -175,6 +175,20 @@ Fitting counterBoard() {
             goal.recess(around(centre, 46, 56), paper, 4)
                 .text(std::to_string(rules.goal[at - 1]), around(centre, 40, 44), {.size = 34, .color = ink});
         }
+        // Both buttons are wired to the lamp, and each shows a tick once pressed: the panel opens when both do.
+        const Material caps[]{emerald, ruby};
+        const auto buttonAt = [&](int at) { return area.at(0.3 + 0.4 * (at - 1), 0.86); };
+        const auto pressed = [&](int at) {
+            return Picture()
+                .glow(around({}, 70), caps[at - 1].light)
+                .add(pushCap(caps[at - 1].darker(0.3), mount.trim), Point{}, 0.88)
+                .icon("check-mark", around({}, 22), white);
+        };
+        Picture wiring;
+        for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at)
+            wiring.stroke(line(area.at(0.5, 0.86), buttonAt(at)), copper.base, 4);
+        mount.clip.put(wiring);
+        for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at) goal.add(pressed(at), buttonAt(at));
         mount.goal = goal;
         mount.hint = goal;
         mount.clip
@@ -182,15 +196,9 @@ Fitting counterBoard() {
                 flipbook({Picture().ball({}, 12, iron), Picture().glow(around({}, 50), lamplight).ball({}, 12, lemon)}),
                 CounterPanel::secondStage)
             .at(area.at(0.5, 0.86));
-        const Material caps[]{emerald, ruby};
-        for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at) {
-            const Point centre = area.at(0.3 + 0.4 * (at - 1), 0.86);
-            mount.clip
-                .put(flipbook({pushCap(caps[at - 1], mount.trim),
-                               Picture().add(pushCap(caps[at - 1].darker(0.3), mount.trim), Point{}, 0.88)}),
-                     panel.button(at))
-                .at(centre);
-        }
+        for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at)
+            mount.clip.put(flipbook({pushCap(caps[at - 1], mount.trim), pressed(at)}), panel.button(at))
+                .at(buttonAt(at));
     };
 }
 
