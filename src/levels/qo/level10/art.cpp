@@ -2,6 +2,7 @@
 // from the lobby through the studio floor and the gallery to the props store, and leaves by the roof.
 #include "levels/qo/level10/art.h"
 
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/pair_board.h"
@@ -130,6 +131,16 @@ Picture onAirSign(bool lit) {
 // wants. `size` is the one that the item is drawn at.
 Picture chalkedTool(const LevelArt& art, const Item& tool, std::string_view icon, double size) {
     return Picture().add(hollowFor(art.picture(tool))).add(chalkedIcon(icon), Point{}, size / 100);
+}
+
+// A note whose clue is on its back: a turn-over arrow curls on its folded corner until it is turned.
+Prop turnedNote() {
+    Prop page = note(paper);
+    page.faceOnLeaf = false;
+    page.leaves.push_back(fading(Picture()
+                                     .ball({172, 116}, 20, paper.lighter(0.2), 1.5)
+                                     .icon("anticlockwise-rotation", around({172, 116}, 28), ink)));
+    return page;
 }
 
 // The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
@@ -322,7 +333,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.on("zoom33", console[0], 0.32, 46, {jewelBox(painted(0x5A5A5A), silver), dials(codes.filmCan)});
     scene.on("zoom34", console[0], 0.56, 60, {puzzlePanel(studioBlack, silver), counterBoard()});
     scene.onFloor("zoom35", {660, 460}, 70, holder(crate(pine).closed()));
-    scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach)});
+    scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach, chalkedTool(art, stick, "wood-stick", 80))});
     scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
     scene.onWall("zoom38", {380, 110}, 60, {plaque(silver, ebony), hollows()});
     scene.onWall("door3", {560, 290}, 130, steelDoor(iron, silver));
@@ -357,7 +368,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.on("zoom51", bench[0], 0.2, 60,
              {puzzlePanel(studioBlack, silver), tileBoard({.faces = squareTiles(shapes(4)), .columns = 4})});
     scene.onWall("zoom52", {470, 140}, 60,
-                 {fuseBox(painted(0x6A5A3A)), tool(Motion::Turn),
+                 {fuseBox(painted(0x6A5A3A)), tool(Motion::Turn, chalkedTool(art, spanner, "spanner", 80)),
                   tileBoard({.faces = squareTiles({Picture(), icon("star-medal", gold), icon("sun", lemon),
                                                    icon("moon", silver), Picture().plate(around({}, 90, 90), iron)}),
                              .columns = 3})});
@@ -405,14 +416,14 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     const auto clasp = [](double x) { return bigButton().in(around({x, -4}, 70, 70)).kept(); };
     art.view("iner3", Subject(art::book(ruby, gold).showing(clueRow(codes.bookSafe)), Fitting(), clasp(20), clasp(-65),
                               clasp(105)));
-    art.view("iner4", note(paper).showing(clueRow(codes.filmCan)));
+    art.view("iner4", turnedNote().showing(clueRow(codes.filmCan)));
     art.view("iner5", note(paper).showing(clueRow(codes.reelSafe)).opened());
     art.view("iner6", Prop{.body = Picture().add(art.picture(mobile), Point{}, 3.2),
                            .face = around({0, -10}, 130, 190),
                            .cavity = around({0, -10}, 120, 180)});
-    art.view("iner7", note(paper).showing(clueRow(codes.trunk)));
+    art.view("iner7", turnedNote().showing(clueRow(codes.trunk)));
     art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
-    art.view("iner9", note(paper).showing(art.goal("zoom51")));
+    art.view("iner9", turnedNote().showing(art.goal("zoom51")));
     // The cutter's outline waits on the coil for the cable to be cut.
     art.view("iner10", Subject(Prop{.body = Picture().add(art.picture(wire), Point{}, 3.0),
                                     .face = around({}, 200, 200),
