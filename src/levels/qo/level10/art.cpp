@@ -143,6 +143,21 @@ Prop turnedNote() {
     return page;
 }
 
+// The tool chest's code counts once the triangle stands in the plaque beside its note, and the note says so: after
+// the digits, a plus and the plaque with its triangle in place.
+Picture toolChestNote(const Code& code) {
+    const Picture row = clueRow(code);
+    const Rect bounds = row.bounds();
+    const Point at{bounds.x + bounds.w + 50, bounds.centre().y};
+    const Path triangle = svg("M0-26L28 22H-28z");
+    const Picture plaque =
+        Picture().plate(around({}, 84, 84), brass, 10).fill(triangle, emerald.base).stroke(triangle, ink, 2);
+    return Picture()
+        .add(row)
+        .add(Picture().stroke(svg("M-20 0H20M0-20V20"), ink, 9), at)
+        .add(plaque, at + Point{80, 0});
+}
+
 // The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
 // the last coin is in.
 Subject doorPlateSubject(const Code& code) {
@@ -373,7 +388,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                                                    icon("moon", silver), Picture().plate(around({}, 90, 90), iron)}),
                              .columns = 3})});
     scene.onWall("zoom53", {560, 130}, 44, {plaque(brass, ebony)});
-    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(clueRow(codes.toolChest)));
+    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(codes.toolChest)));
     scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), dials(codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);
