@@ -84,6 +84,7 @@ TEST(YardMaze, EveryPassageGoesBothWays) {
 
 TEST(YardWheels, ATransferLightsTheMiddleSymbolOnceAndTheWheelsComeRoundInSixTurns) {
     const WheelRules::Wheels start = WheelRules::start();
+    EXPECT_FALSE(WheelRules::solved(start)) << "nothing is lit at the start";
     EXPECT_FALSE(WheelRules::transferred(start, 1)) << "piece 3 shows 3, piece 12 shows 6";
 
     WheelRules::Wheels wheels = start;

@@ -94,40 +94,67 @@ Fitting wheelBoard() {
     return [](Mount& mount) {
         const Rect area = mount.area;
         const Symbols symbols = wheelSymbols();
-        const double radius = std::min(area.w / 8.4, area.h / 3.2);
-        const Point centres[3]{area.at(0.5, 0.4) - Point{radius * 2.7, 0}, area.at(0.5, 0.4),
-                               area.at(0.5, 0.4) + Point{radius * 2.7, 0}};
+        // Three wheels in a row, far enough apart that the two pieces each button joins stand clear on either side of
+        // it in one brass window; the cards below hang from their buttons and list the pairs each one lights.
+        const double scale = std::clamp((area.w - 92) / 476, 0.5, 1.0);
+        const double radius = 54 * scale;
+        const double apart = 2 * radius + 48 * scale + 40;
+        const double rim = radius + 28 * scale;
+        const Point middle{area.x + area.w / 2, area.y + rim + 10};
+        const Point centres[3]{middle - Point{apart, 0}, middle, middle + Point{apart, 0}};
+        const Point between[2]{(centres[0] + centres[1]) * 0.5, (centres[1] + centres[2]) * 0.5};
         Picture ground = Picture().recess(area, painted(0x262A30), 8);
         for (const Point& centre : centres)
-            ground.solid(circle(centre, radius + 26), tarmac, 2).stroke(circle(centre, radius), steel.dark, 3);
-        // The partners that each button joins: the outer symbol above, the middle one it lights below.
-        const auto legend = [&](Point at, int side) {
-            Picture card = Picture().plate(around({}, 150, 84), paper, 6, 1.5);
-            int row = 0;
-            for (const WheelRules::Transfer& transfer : WheelRules::transfers()) {
-                if ((side == 1) != (transfer.outer == 3)) continue;
-                const double x = -54.0 + 36 * row++;
-                card.add(symbols[transfer.outerSymbol - 1], {x, -20}, 0.26)
-                    .text("↓", around({x, 4}, 20, 18), {.size = 14, .color = ink, .bold = true})
-                    .add(symbols[transfer.innerSymbol - 1], {x, 26}, 0.26);
+            ground.solid(circle(centre, rim), tarmac, 2).stroke(circle(centre, radius), steel.dark, 3);
+        const double window = apart - 2 * radius + 52 * scale;
+        for (const Point& at : between)
+            ground.plate(around(at, window + 10, 56 * scale + 10), brass.darker(0.25), 28 * scale + 5, 2)
+                .recess(around(at, window, 56 * scale), painted(0x1C2026), 28 * scale, 1);
+        const Picture bolt = Picture().ball({}, 13, hazard, 1.5).icon("lightning-frequency", around({}, 16), ink);
+        const double cardWidth = std::min(212.0, area.w / 2 - 10);
+        const double cardTop = middle.y + rim + 18;
+        const double rowHeight = std::min(46.0, (area.y + area.h - cardTop - 50) / 4);
+        // One row a pair, laid out as the pieces stand at the button: the two that face each other across it, then the
+        // middle wheel's piece lit.
+        const auto legend = [&](int side) {
+            std::vector<const WheelRules::Transfer*> rows;
+            for (const WheelRules::Transfer& transfer : WheelRules::transfers())
+                if ((side == 1) == (transfer.outer == 3)) rows.push_back(&transfer);
+            const double height = rowHeight * static_cast<double>(rows.size()) + 40;
+            const Point at{area.x + area.w * (side == 1 ? 0.25 : 0.75), cardTop + height / 2};
+            ground.stroke(line(between[side - 1], {between[side - 1].x, cardTop + 8}), brass.dark, 4);
+            Picture card = Picture()
+                               .plate(around({}, cardWidth, height), paper, 6, 1.5)
+                               .add(bolt, {between[side - 1].x - at.x, -height / 2 + 20});
+            const double fit = rowHeight / 46 * 0.78;
+            for (std::size_t n = 0; n < rows.size(); ++n) {
+                const double y = -height / 2 + 40 + rowHeight * (static_cast<double>(n) + 0.5);
+                const Picture outer = wheelPiece(symbols[rows[n]->outerSymbol - 1], false);
+                const Picture inner = wheelPiece(symbols[rows[n]->innerSymbol - 1], false);
+                const double x = -cardWidth / 2 + 28;
+                const double step = (cardWidth - 56) / 4;
+                card.add(side == 1 ? outer : inner, {x, y}, fit)
+                    .add(side == 1 ? inner : outer, {x + step * 1.25, y}, fit)
+                    .text("→", around({x + step * 2.6, y}, 30, 30), {.size = 22, .color = ink, .bold = true})
+                    .add(wheelPiece(symbols[rows[n]->innerSymbol - 1], true), {x + step * 4, y}, fit);
             }
             ground.add(card, at);
         };
-        legend(area.at(0.3, 0.86), 1);
-        legend(area.at(0.7, 0.86), 2);
+        legend(1);
+        legend(2);
         mount.clip.put(ground);
+        const Picture spent = Picture().ball({}, 24, tarmac.darker(0.3), 1.5).hitArea(circle({}, 26));
         for (int wheel = 0; wheel < 3; ++wheel) {
             std::vector<Picture> faces;
             for (const Picture& symbol : symbols) faces.push_back(wheelPiece(symbol, false));
             if (wheel == 1) {
                 for (const Picture& symbol : symbols) faces.push_back(wheelPiece(symbol, true));
             } else {
-                const Picture spent = Picture().ball({}, 24, tarmac.darker(0.3), 1.5).hitArea(circle({}, 26));
                 for (int n = 0; n < 6; ++n) faces.push_back(spent);
             }
             for (int piece = 1; piece <= 6; ++piece)
                 mount.clip.put(flipbook(faces), WheelPanel::piece(6 * wheel + piece))
-                    .at(onWheel(centres[wheel], radius, piece))
+                    .at(onWheel(centres[wheel], radius, piece), scale)
                     .startsOn(piece)
                     .untouchable();
             mount.clip
@@ -137,19 +164,22 @@ Fitting wheelBoard() {
                          .icon("clockwise-rotation", around({}, 24), ink)
                          .hitArea(circle({}, 24)),
                      WheelPanel::turn(wheel + 1))
-                .at(centres[wheel]);
+                .at(centres[wheel], scale);
         }
-        const Point between[2]{(centres[0] + centres[1]) * 0.5, (centres[1] + centres[2]) * 0.5};
         for (int side = 0; side < 2; ++side)
             mount.clip
-                .put(Picture()
-                         .ball({}, 18, hazard, 2)
-                         .icon("lightning-frequency", around({}, 22), ink)
-                         .hitArea(circle({}, 22)),
+                .put(Picture().ball({}, 18, hazard, 2).add(bolt, {}, 1.2).hitArea(circle({}, 22)),
                      WheelPanel::sides[side])
                 .at(between[side]);
+        // What is wanted: the middle wheel all lit; the outer wheels only give, whatever is left on them.
         Picture goal;
-        for (int piece = 1; piece <= 6; ++piece) goal.add(wheelPiece(symbols[piece - 1], true), onWheel({}, 60, piece));
+        for (int wheel = 0; wheel < 3; ++wheel) {
+            const Point centre{(wheel - 1) * apart, 0};
+            goal.solid(circle(centre, rim), tarmac, 2).stroke(circle(centre, radius), steel.dark, 3);
+            for (int piece = 1; piece <= 6; ++piece)
+                goal.add(wheel == 1 ? wheelPiece(symbols[piece - 1], true) : spent, onWheel(centre, radius, piece),
+                         scale);
+        }
         mount.goal = goal;
         mount.hint = goal;
     };
