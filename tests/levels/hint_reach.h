@@ -133,12 +133,28 @@ struct Progress {
 };
 
 // Each hint that a screen in reach offers, at every step of the way through the level, asks first for a step that is
-// not yet done and can be done then, with what is held or can be taken.
-inline void expectEveryHintDoable(const Room& room, const std::string& walkthrough, const std::string& start) {
+// not yet done and can be done then, with what is held or can be taken. With `earlyTaps`, the same holds after any one
+// tap that the player could take sooner than the walkthrough does.
+inline void expectEveryHintDoable(const Room& room, const std::string& walkthrough, const std::string& start,
+                                  bool earlyTaps = false) {
     Progress progress{room};
     progress.seen.insert(start);
     std::ifstream file(walkthrough);
     ASSERT_TRUE(file) << walkthrough;
+    const auto hintsHold = [&room](const Progress& at, const std::string& when) {
+        for (const Screen& screen : room.screens) {
+            if (!at.reachable(screen)) continue;
+            for (const Fixture& fixture : screen.fixtures) {
+                const Phase* phase = at.current(fixture);
+                if (!phase || phase->hint == 0 || !at.is(phase->hintNeeds.value_or(phase->clue())) ||
+                    (phase->hintUntil && at.is(*phase->hintUntil)))
+                    continue;
+                EXPECT_TRUE(at.doable(*phase))
+                    << when << ", hint " << phase->hint << " on " << screen.label << " asks for " << fixture.clip
+                    << "'s " << (phase->done().empty() ? "click" : phase->done().flags.front());
+            }
+        }
+    };
     std::string line;
     int number = 0;
     while (std::getline(file, line)) {
@@ -150,16 +166,20 @@ inline void expectEveryHintDoable(const Room& room, const std::string& walkthrou
         progress.seen.insert(label);
         if (const Screen* screen = room.find(label); screen && !screen->back.empty())
             progress.seen.insert(screen->back);
+        const std::string when = "before line " + std::to_string(number);
+        hintsHold(progress, when);
         for (const Screen& screen : room.screens) {
-            if (!progress.reachable(screen)) continue;
+            if (!earlyTaps || !progress.reachable(screen)) continue;
             for (const Fixture& fixture : screen.fixtures) {
                 const Phase* phase = progress.current(fixture);
-                if (!phase || phase->hint == 0 || !progress.is(phase->hintNeeds.value_or(phase->clue())) ||
-                    (phase->hintUntil && progress.is(*phase->hintUntil)))
+                if (!phase || !std::holds_alternative<Click>(phase->task) || phase->done().empty() ||
+                    !progress.doable(*phase))
                     continue;
-                EXPECT_TRUE(progress.doable(*phase))
-                    << "before line " << number << ", hint " << phase->hint << " on " << screen.label << " asks for "
-                    << fixture.clip << "'s " << (phase->done().empty() ? "click" : phase->done().flags.front());
+                Progress early = progress;
+                const Needs tapped = phase->done();
+                early.flags.insert(tapped.flags.begin(), tapped.flags.end());
+                early.settle();
+                hintsHold(early, when + " with " + fixture.clip + " tapped early");
             }
         }
         if (flag != "-") progress.flags.insert(flag);

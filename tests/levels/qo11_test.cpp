@@ -131,7 +131,7 @@ TEST(YardPlates, TheBoltedPlateNeitherLeavesNorIsEnteredAndTheRackIsSolvedAround
 }
 
 TEST(YardHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
-    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level11/walkthrough.txt", "main1");
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level11/walkthrough.txt", "main1", true);
 }
 
 struct QoLevel11 : testing::Test, test::LevelRig {

@@ -363,7 +363,8 @@ Fitting draggedOff(Picture cover, double size, Point aside) {
                    .on(mount.rest)
                    .hidden()
                    .untouchable();
-               mount.hint = Picture().add(cover, {}, 100 / across);
+               // A hint shows the cover where it sits, on the thing it covers, so that the player knows which to tap.
+               mount.mark = Picture().add(cover, over);
            })
         .kept();
 }

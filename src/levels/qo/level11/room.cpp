@@ -251,6 +251,7 @@ std::vector<Screen> compressorShed() {
             .click("puzzlesolved25")
             .sound("")
             .drop(airGun, "i21_hit")
+            .hint(48, airGun.flag)
             .click("puzzlesolved26")
             .sound("")
             .gives(crumpledPaper, "obj63")
