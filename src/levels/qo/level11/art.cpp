@@ -313,9 +313,10 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     scene.onFloor("pump", {130, 460}, 150,
                   {machine(oilBlue, brass), servicePlate(), placeOf(art, airGun).kept(), Fitting{}});
     scene.onWall("zoom31", {300, 130}, 70,
-                 {panel(steel, 240, 120).showing(clueRow(codes.pipeBox)), chalkedPlaceOf(art, gauge, "speedometer")});
+                 {badged(panel(steel, 240, 120), codes.pipeBox, {-92, 0}, 36).showing(clueRow(codes.pipeBox)),
+                  chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
-                 {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -110}), dials(codes.pipeBox)});
+                 {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -158}), dials(codes.pipeBox)});
     scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), badgedBoard(tokenBoard(), tokensBadge())});
     scene.on("zoom33", bench[0], 0.1, 60, stand());
     scene.on("zoom35", bench[0], 0.3, 44, stand());
