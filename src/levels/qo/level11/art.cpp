@@ -38,6 +38,22 @@ Fitting placeOf(const LevelArt& art, const Item& item) {
     return inlay(0, 120, hollowFor(art.picture(item)));
 }
 
+// The light gear's place, once the tally lock has opened: the brass gear sits turning in the works beside it, and
+// the hollow is chalked round the hub where the light gear's lamp goes, so that it is plainly a new want.
+Fitting lightGearPlace(const LevelArt& art) {
+    const Fitting place = inlay(0, 120,
+                                Picture()
+                                    .add(hollowFor(art.picture(gear2)))
+                                    .stroke(circle({}, 15), paper.light.faded(0.8), 3)
+                                    .stroke(circle({}, 34), paper.light.faded(0.35), 2));
+    const Picture brassGear = art.picture(gear1);
+    return [place, brassGear](Mount& mount) {
+        const double across = std::min(mount.area.w, mount.area.h);
+        mount.clip.put(brassGear).at(mount.area.at(0.16, 0.26), across / 260).from(mount.rest).untouchable();
+        place.draw()(mount);
+    };
+}
+
 // The hollow of an item that is drawn as an icon, with the icon's inner lines chalked in, so that the place says
 // what fits it even where its bare outline could be something else.
 Fitting chalkedPlaceOf(const LevelArt& art, const Item& item, std::string_view iconName) {
@@ -342,7 +358,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom48", {370, 200}, 70,
                  {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}),
                   chalkedPlaceOf(art, powerDriver, "drill"), placeOf(art, gear1), bigButton(),
-                  dialsReading(codes.gearBox), placeOf(art, gear2)});
+                  dialsReading(codes.gearBox), lightGearPlace(art)});
     scene.onWall("zoom49", {480, 200}, 70,
                  {darkBox(codes.gearBox, static_cast<int>(std::string_view(computerCode).size()))
                       .showing(codeDigits(computerCode)),
