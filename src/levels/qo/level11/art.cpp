@@ -255,7 +255,8 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
                   .behind = far,
                   .dressing = Picture().add(art::tyres(3), {660, 470}, 0.9).add(puddle(180, moonlight), {420, 460})}));
     scene.onWall("zoom6", {360, 240}, 130,
-                 {panel(iron.lighter(0.2), 300, 260), toolFor(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
+                 {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)),
+                  toolFor(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
     scene.onWall("zoom9", {360, 240}, 120, {wreck(truckRed, 300), Fitting{}});
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
     scene.onFloor("zoom5", {230, 330}, 80,
