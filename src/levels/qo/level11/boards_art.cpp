@@ -34,7 +34,7 @@ Picture wheelPiece(const Picture& symbol, bool lit) {
 
 Point onWheel(Point centre, double radius, int piece) {
     // Piece 3 faces right and piece 6 left, where the transfer buttons stand between the wheels.
-    return centre + polar(radius, 60.0 * (piece - 1) - 30 - 90);
+    return centre + polar(radius, 60.0 * (piece - 1) - 30);
 }
 
 }  // namespace
