@@ -94,9 +94,9 @@ Picture sawFrame(double width, const Material& timber, const Material& blade, co
 
 Picture warningSign(std::string_view icon, const Material& plate) {
     Picture sign;
-    sign.dropShadow(regularPolygon({}, 34, 3, -90), 3);
-    sign.solid(regularPolygon({}, 34, 3, -90), plate, 2.5)
-        .stroke(regularPolygon({}, 27, 3, -90), ink, 2.5)
+    sign.dropShadow(regularPolygon({}, 34, 3), 3);
+    sign.solid(regularPolygon({}, 34, 3), plate, 2.5)
+        .stroke(regularPolygon({}, 27, 3), ink, 2.5)
         .icon(icon, around({0, 5}, 26), ink);
     return sign;
 }

@@ -38,6 +38,18 @@ Fitting placeOf(const LevelArt& art, const Item& item) {
     return inlay(0, 120, hollowFor(art.picture(item)));
 }
 
+// A hazard notice screwed to the wall: a square board with its triangle and lines of print, so that it reads as a
+// sign and never as a way on.
+Picture wallNotice() {
+    const Rect board = around({}, 84, 100);
+    Picture notice = Picture().dropShadow(box(board, 4), 3).plate(board, paper.darker(0.08), 4, 2);
+    notice.add(warningSign("hazard-sign", hazard), {0, -14}, 0.9);
+    for (const double y : {28.0, 38.0}) notice.stroke(line({-28, y}, {28, y}), ink.faded(0.55), 3);
+    for (const Point at : {Point{-34, -42}, Point{34, -42}, Point{-34, 42}, Point{34, 42}})
+        notice.ball(at, 3, steel, 0.8);
+    return notice;
+}
+
 // The light gear's place, once the tally lock has opened: the brass gear sits turning in the works beside it, and
 // the hollow is chalked round the hub where the light gear's lamp goes, so that it is plainly a new want.
 Fitting lightGearPlace(const LevelArt& art) {
@@ -286,7 +298,7 @@ void drawRamp(LevelArt& art) {
                           .light = sodium.base,
                           .lamp = {360, 260},
                           .dressing = Picture()
-                                          .add(warningSign("hazard-sign", hazard.darker(0.45)), {160, 215}, 0.45)
+                                          .add(wallNotice(), {160, 212}, 0.6)
                                           .add(art::tyres(4), {90, 440}, 1.2)
                                           .add(Furniture(oilDrum(oilBlue)).picture, {620, 440})
                                           .add(Furniture(oilDrum(truckRed)).picture, {680, 450})
