@@ -22,7 +22,8 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     return {.gateBox = art.code("zoom5", numbers(6), icon("love-letter", truckRed)),
-            .shedBox = art.code("zoom16", shapes(4), icon("toolbox", truckRed)),
+            // The silver case's own likeness, so that the clue in the red toolbox points away from where it lies.
+            .shedBox = art.code("zoom16", shapes(4), Picture().fit(strongbox(steel, brass).closed(), around({}, 100))),
             .carBox = art.code("zoom23", dicePips(6), icon("car-key", iron)),
             .pipeBox = art.code("zoom32", bars(9), icon("speedometer", steel)),
             .weightBox = art.code("zoom45", gems(4), icon("weight", glass)),
