@@ -172,7 +172,7 @@ inline void expectEveryHintDoable(const Room& room, const std::string& walkthrou
             if (!earlyTaps || !progress.reachable(screen)) continue;
             for (const Fixture& fixture : screen.fixtures) {
                 const Phase* phase = progress.current(fixture);
-                if (!phase || !std::holds_alternative<Click>(phase->task) || phase->done().empty() ||
+                if (!phase || !std::holds_alternative<levels::Click>(phase->task) || phase->done().empty() ||
                     !progress.doable(*phase))
                     continue;
                 Progress early = progress;
