@@ -61,7 +61,7 @@ TEST_F(Studio, APieceFallsOnlyInItsSettingOnlyOnceAndFillsOnlyItsOwnSocket) {
 }
 
 TEST(StudioHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
-    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level10/walkthrough.txt", "main1");
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level10/walkthrough.txt", "main1", true);
 }
 
 // The walkthrough's solutions, on the rules alone.

@@ -150,6 +150,7 @@ std::vector<Screen> screens() {
         closeUp("zoom15", "main2", "puzz15")
             .click("puzzlesolved8", "h1")
             .drop(battery, "battery_hit")
+            .hint(13, battery.flag)
             .lock({.answer = {8}, .solved = "puzzlesolved9", .handle = "", .dial = "arrow"})
             .hint(13),
         closeUp("zoom16", "main2", "puzz16")
@@ -170,7 +171,7 @@ std::vector<Screen> screens() {
             .after(300ms)
             .hint(16),
         lockedCloseUp(19, "main2", lock({4, 1, 2, 3}, "puzzlesolved12", "puzzlesolved13", 19)).gives(cd).hint(17),
-        closeUp("zoom20", "main2", "puzz20").click("puzzlesolved14", "h1").drop(cd, "cd_hit").hint(18),
+        closeUp("zoom20", "main2", "puzz20").click("puzzlesolved14", "h1").drop(cd, "cd_hit").hint(18, cd.flag),
         closeUp("zoom21", "main2", "puzz21")
             .puzzle(PressSequence({16, {16, 11, 15, 14, 10, 5, 2, 6, 7, 3, 8, 12}},
                                   {.feedback = PressStyle::Feedback::Latches,
