@@ -273,30 +273,20 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     EXPECT_FALSE(spent.showing());
 
     resume("zoom5", "puzzlesolved3", {8, 3});
-    const Point slot = slotOf(8);
-    tap(slot);
+    tap(slotOf(8));
+    // What it is made into, taken from its view, flies onto its slot and takes its place: the two never show
+    // together, and nothing fades.
     tap("iner1mc.mc");
-    bool faded = false;
-    for (int step = 0; step < 40 && !faded; ++step) {
+    for (int step = 0; step < 40; ++step) {
         wait(50ms);
-        faded = gameMc["_spent"].showing();
+        EXPECT_FALSE(gameMc["_spent"].showing());
+        EXPECT_FALSE(slotShows(3));
     }
-    EXPECT_TRUE(faded) << "one that is spent by a deed fades from its slot, even while it is looked into";
-    EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), slot), 10);
-    wait(300ms);
-    EXPECT_THAT(inventory(), ElementsAre(8, 3, 10)) << "it is held until its view closes";
-    EXPECT_FALSE(slotShows(1)) << "nothing is drawn over it while it fades";
-    EXPECT_EQ(gameMc["mcContent.mcContainer.i2"].frame(), 3);
-    EXPECT_TRUE(slotShows(2) && slotShows(3));
-    wait(400ms);
-    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3) << "then the items below it move up";
-    EXPECT_TRUE(slotShows(1) && slotShows(2));
-    EXPECT_FALSE(slotShows(3));
+    EXPECT_THAT(inventory(), ElementsAre(10, 3));
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
     wait();
     EXPECT_EQ(screen(), "zoom5") << "with nothing left in it, the view closes by itself";
-    EXPECT_THAT(inventory(), ElementsAre(3, 10));
-    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 3);
-    EXPECT_FALSE(gameMc["_spent"].showing()) << "it does not fade twice";
+    EXPECT_THAT(inventory(), ElementsAre(10, 3));
 }
 
 TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
@@ -604,10 +594,10 @@ TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     tap("iner1mc.mc");
     wait(1s);
     EXPECT_EQ(screen(), "iner1");
-    EXPECT_THAT(inventory(), ElementsAre(8, 13, 10));
+    EXPECT_THAT(inventory(), ElementsAre(10, 13));
     wait();
     EXPECT_EQ(screen(), "zoom5");
-    EXPECT_THAT(inventory(), ElementsAre(13, 10));
+    EXPECT_THAT(inventory(), ElementsAre(10, 13));
 
     resume("main3", "key2_taken", {8, 10});
     EXPECT_THAT(inventory(), ElementsAre(10));

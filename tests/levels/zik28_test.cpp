@@ -100,7 +100,7 @@ TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAre
     tap(slotOf(10));
     tapAndWait("iner7mc.mc");
     tap("closeBtn");
-    EXPECT_THAT(inventory(), ElementsAre(15, 14));
+    EXPECT_THAT(inventory(), ElementsAre(14, 15)) << "what the box is made into takes its slot";
 }
 
 TEST_F(Zik28, ThePuzzleBoxHintsAtTheToyOnly) {

@@ -301,8 +301,23 @@ bool Game::taken(const Item& item) const {
 bool Game::collect(const Item& item) {
     if (over_ || inventory_.full()) return false;
     sound_.playsound(room_.options.sounds.collect);
-    strip_.collect(item);
+    strip_.collect(item, madeFrom(item));
     return true;
+}
+
+// The held item that is spent the moment this one is taken, and nothing else with it: this one is made from it.
+int Game::madeFrom(const Item& item) const {
+    for (const Screen& screen : room_.screens) {
+        for (const Spent& spent : screen.spent) {
+            if (!inventory_.holds(spent.item.id) || inventory_.leaving(spent.item.id) || record_.is(spent.when) ||
+                std::ranges::count(spent.when.flags, item.flag) == 0)
+                continue;
+            const bool onlyThis = std::ranges::all_of(
+                spent.when.flags, [&](const std::string& flag) { return flag == item.flag || record_.is(flag); });
+            if (onlyThis) return spent.item.id;
+        }
+    }
+    return 0;
 }
 
 void Game::useUp(const Item& item) {
@@ -348,6 +363,8 @@ void Game::spend(bool viewedToo) {
             }
         }
     }
+    // The item looked into has been made into the one taken from its view.
+    if (viewedToo && viewed_ != 0 && !inventory_.holds(viewed_)) closeSpentView();
     strip_.rearrange();
 }
 

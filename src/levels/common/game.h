@@ -75,6 +75,7 @@ private:
     void fade() const;
     void openInnerView(const Item& item);
     void closeSpentView();
+    int madeFrom(const Item& item) const;
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();

@@ -36,6 +36,16 @@ void Inventory::remove(int id) {
     leaving_.erase(id);
 }
 
+void Inventory::replace(int id, const Item& item) {
+    const auto place = std::ranges::find(held_, id);
+    if (place == held_.end() || holds(item.id)) return add(item);
+    *place = item.id;
+    bringBack(id);
+    leaving_.erase(id);
+    record_.setInventory(held_);
+    record_.set(std::string(item.flag));
+}
+
 void Inventory::release(int id) {
     if (holds(id)) leaving_.insert(id);
 }

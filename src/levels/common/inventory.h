@@ -22,6 +22,8 @@ public:
 
     void add(const Item& item);
     void remove(int id);
+    // The item takes the slot of the one that it is made from, which goes.
+    void replace(int id, const Item& item);
 
     // An item that is put aside keeps its slot and is not seen there. That is never saved, so nothing can be lost so.
     void putAside(int id) { aside_.insert(id); }

@@ -312,11 +312,19 @@ void Strip::letGo() {
     rearrange();
 }
 
-void Strip::collect(const Item& item) {
+std::optional<int> Strip::slotOf(int id) const {
+    for (int index = 0; index < inventory_.size(); ++index)
+        if (inventory_.inSlot(index)->id == id) return index;
+    return std::nullopt;
+}
+
+void Strip::collect(const Item& item, int replaces) {
     settleSlots();
     gate_.block(this);
     flying_ = item.id;
-    const int index = inventory_.size();
+    const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
+    replacing_ = replaced ? replaces : 0;
+    const int index = replaced.value_or(inventory_.size());
     reveal(index);
 
     const Clip fly = context_.gameMc[options_.flyClip];
@@ -336,9 +344,14 @@ void Strip::collect(const Item& item) {
 
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
 void Strip::land(const Item& item, const Clip& fly) {
-    const Clip slot = slots_[inventory_.size()];
     flying_ = 0;
-    inventory_.add(item);
+    const int replaces = std::exchange(replacing_, 0);
+    const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
+    const Clip slot = slots_[replaced.value_or(inventory_.size())];
+    if (replaced)
+        inventory_.replace(replaces, item);
+    else
+        inventory_.add(item);
     rearrange();
     slot.setScale(0);
     scope_.tween(fly, {.alpha = 0, .time = 200ms, .ease = Ease::QuadIn}, [fly] { fly.hide(); });

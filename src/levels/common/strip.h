@@ -34,7 +34,9 @@ public:
     void rearrange();
 
     // Flies the item from the pointer to the first free slot, with input off. It is held from the moment it lands.
-    void collect(const Item& item);
+    // An item that is made from one held, which it spends, flies onto that one's slot and takes its place, so that the
+    // two never stand in the strip together.
+    void collect(const Item& item, int replaces = 0);
     bool inFlight(const Item& item) const { return flying_ == item.id; }
 
     // The item has been used up: its picture goes into the place at that point, or fades from its slot. While it
@@ -61,6 +63,7 @@ private:
     void upFun();
     void moveFun();
     void land(const Item& item, const stage::Clip& fly);
+    std::optional<int> slotOf(int id) const;
     void sendBack(Press press, bool refused);
     void backHome();
     std::optional<Item> shownIn(int slot) const;
@@ -108,7 +111,8 @@ private:
     };
     std::optional<Swipe> swipe_;
     int flying_ = 0;
-    int filled_ = 0;  // slots, when they were last brought up to date
+    int replacing_ = 0;  // the held item that the flying one is made from
+    int filled_ = 0;     // slots, when they were last brought up to date
     struct Gap {
         int slot;
         int item;
