@@ -278,7 +278,7 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.on("zoom20", rack[1], 0.75, 46, computer(studioBlack).showing(clueRow(codes.mixerKeys)));
     scene.onWall("zoom21", {520, 150}, 60,
                  {puzzlePanel(studioBlack, silver), keyBoard(codes.mixerKeys, {.columns = 4})});
-    scene.onFloor("zoom22", {520, 460}, 60, holder(crate().closed()));
+    scene.onFloor("zoom22", {520, 460}, 60, crate());
     scene.onWall("zoom23", {660, 250}, 54, fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)));
     scene.onWall("zoom24", {300, 270}, 48, {keypad(iron), dials(codes.exitDoor)});
     scene.passage("main1", wayBack, Sign::Down);
@@ -347,7 +347,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.on("zoom32", console[0], 0.1, 46, {drawers(studioBlack, silver), dials(codes.archive)});
     scene.on("zoom33", console[0], 0.32, 46, {jewelBox(painted(0x5A5A5A), silver), dials(codes.filmCan)});
     scene.on("zoom34", console[0], 0.56, 60, {puzzlePanel(studioBlack, silver), counterBoard()});
-    scene.onFloor("zoom35", {660, 460}, 70, holder(crate(pine).closed()));
+    scene.onFloor("zoom35", {660, 460}, 70, crate(pine));
     scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach, chalkedTool(art, stick, "wood-stick", 80))});
     scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
     scene.onWall("zoom38", {380, 110}, 60, {plaque(silver, ebony), hollows()});
