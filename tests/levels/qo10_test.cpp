@@ -1,4 +1,6 @@
 // The rules of Qo level 10's own mechanisms, played without a screen.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
@@ -124,6 +126,22 @@ TEST_F(StudioLevel, AKeyedCodeOutlastsItsCloseUpWhileTheDialsStartAfresh) {
     turnDials("puzz10.n", {8, 4});
     leaveAndReturn("zoom10");
     EXPECT_EQ(gameMc["puzz10.n1"].frame(), 1);
+}
+
+// A way on that is not open yet answers a tap by showing what opens it, and once open it is a way through.
+TEST_F(StudioLevel, AShutWayShowsWhatOpensIt) {
+    for (const auto& [scene, way, opener, through] :
+         {std::tuple{"main3", corridorDoorway, "zoom25", "main4"}, std::tuple{"main4", storeDoor, "zoom39", "main5"}}) {
+        resume(scene, {"puzzlesolved71"});
+        tap(way);
+        wait(1s);
+        EXPECT_EQ(screen(), opener);
+    }
+    resume("main3", {"puzzlesolved71", "puzzlesolved67"});
+    EXPECT_FALSE(gameMc[corridorDoorway].visible());
+    tap("main4");
+    wait(1s);
+    EXPECT_EQ(screen(), "main4");
 }
 
 TEST_F(StudioLevel, TheKeyOrderPanelIsDeadUntilTheCdIsInAndThenKeepsItsLitKeys) {

@@ -305,6 +305,7 @@ void drawCorridor(LevelArt& art) {
         .icon("stairs", around({100, -30}, 50, 44), ink);
     scene.onWall("zoom25", {359, 170}, 70, note(paper).showing(plan));
     scene.add(doorway(iron, 96, 200, lamplight), {560, 380});
+    scene.extras().put(Picture().hitArea(box(around({560, 290}, 96, 180))), corridorDoorway);
     scene.passage("main4", {560, 280}, Sign::Up, {515, 190, 90, 180});
     scene.passage("main2", wayBack, Sign::Down);
     say(scene, "main3pop", "qo10_corridor", {359, 424});
@@ -352,6 +353,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
     scene.onWall("zoom38", {380, 110}, 60, {plaque(silver, ebony), hollows()});
     scene.onWall("door3", {560, 290}, 130, steelDoor(iron, silver));
+    scene.extras().put(Picture().hitArea(box(around({555, 290}, 96, 130))), storeDoor);
     scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
     scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
     scene.onWall("hookanim", {660, 140}, 60, hatch(iron, brass));

@@ -199,7 +199,11 @@ std::vector<Screen> screens() {
             .closedWhen("puzzlesolved17"),
 
         // The corridor behind the studio
-        scene("main3").leadsTo("main2").leadsTo("main4", "puzzlesolved67").onShow(remark("main3pop", "puzzlesolved71")),
+        scene("main3")
+            .leadsTo("main2")
+            .leadsTo("main4", "puzzlesolved67")
+            .hides(corridorDoorway, "puzzlesolved67")
+            .onShow(remark("main3pop", "puzzlesolved71")),
         closeUp("zoom25", "main3").marks("puzzlesolved67"),
 
         // The control gallery
@@ -207,6 +211,7 @@ std::vector<Screen> screens() {
             .leadsTo("main3")
             .leadsTo("main5", "claverkey_hit")
             .leadsTo("main6", "puzzlesolved50")
+            .hides(storeDoor, "claverkey_hit")
             .with("door3")
             .awaits("claverkey_hit")
             .lasts(12)
@@ -348,7 +353,8 @@ std::vector<Screen> screens() {
 Room room() {
     Options options = standardOptions(
         {.click = "tvclick", .collect = "tvitemcollect", .move = "tvarrowsnd", .slide = slide}, "tvtweenMc1");
-    options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {doorPlate, "zoom7"}, {wardrobeLatch, "zoom24"}};
+    options.aliases = {{"bmain1", "main1"},       {"dmain3", "main3"},         {doorPlate, "zoom7"},
+                       {wardrobeLatch, "zoom24"}, {corridorDoorway, "zoom25"}, {storeDoor, "zoom39"}};
     options.names.handle = "";
     options.dialsReset = true;
     options.afterEnding = "cong";

@@ -51,6 +51,10 @@ inline constexpr Item ropeWithHook{40, "Hook with rope", "ropewithhook"};
 inline constexpr const char* doorPlate = "doorplate";
 // So too a tap on the shut wardrobe door of the studio floor: it is a tap on the keypad that opens it.
 inline constexpr const char* wardrobeLatch = "wardrobelatch";
+// The corridor's doorway, until the plan beside it has been read, is a tap on the plan.
+inline constexpr const char* corridorDoorway = "corridordoorway";
+// The gallery's shut door to the props store is a tap on the key plate beside it.
+inline constexpr const char* storeDoor = "storedoor";
 
 // The sheets pinned up in the lobby and on the studio floor, each with the code of one of its locks.
 inline constexpr const char* cashBoxPoster = "shapesposter";
