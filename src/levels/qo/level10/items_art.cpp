@@ -66,7 +66,12 @@ void drawItems(LevelArt& art) {
     art.item(knife, drawn("bowie-knife", steel));
     art.item(hook, drawn("meat-hook", iron));
     art.item(yellowCoin, coin(gold, "clapperboard", Outline::Square));
-    art.item(fullRemote, remote(rubber).ball({20, -30}, 6, emerald));
+    // Powered, the remote glows and wears a badge of its battery, so it is never taken for the empty one.
+    art.item(fullRemote, Picture()
+                             .glow(around({}, 120, 130), emerald.base.faded(0.45))
+                             .add(remote(rubber))
+                             .ball({26, 32}, 18, emerald, 1.5)
+                             .icon("battery-100", around({26, 32}, 24, 24), paper));
     art.item(mobilePaper, paperScrap(art::paper, "phone"));
     // Cut from its cable, the bared coil has no tail, so its outline is not the whole wire's.
     art.item(copperWire, Picture().within(box({-46, -46, 66, 92}), drawn("wire-coil", copper)));
