@@ -1,0 +1,76 @@
+// The comics that open and close the case's first level.
+#include "levels/qo/framework/comic_art.h"
+#include "levels/qo/level01/art.h"
+
+namespace vantorels::levels::qo::level01 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Rect middle = around({359, 240}, 330, stageHeight);
+
+constexpr Person auctioneer{.build = Build::Heavy,
+                            .hair = Hair::Bald,
+                            .hairColor = stone,
+                            .whiskers = Whiskers::Moustache,
+                            .coat = Coat::Suit,
+                            .coatColor = painted(0x2A2A34),
+                            .trim = claret};
+
+constexpr Person porter{.hairColor = ebony,
+                        .whiskers = Whiskers::Stubble,
+                        .hat = Hat::PeakedCap,
+                        .hatColor = porterBlue,
+                        .coat = Coat::Uniform,
+                        .coatColor = porterBlue,
+                        .trim = gold};
+
+// Qo's own door, on the day her agency opens: her name on its glass, and a magnifying glass painted beside it.
+Picture agencyDoor() {
+    Picture street = texture({Pattern::Brick, redBrick.darker(0.2)}, viewRect);
+    const Rect doorway = around({359, 290}, 200, 380);
+    street.plate(doorway.inset(-14), stone, 4, 2).plate(doorway, saleGreen, 6, 3);
+    const Rect pane = around({359, 200}, 150, 120);
+    street.solid(box(pane, 4), glass, 2)
+        .text("QO", {pane.x, pane.y + 14, pane.w, 56}, {.size = 52, .color = gold.light, .outline = ink})
+        .icon("magnifying-glass", around({359, 294}, 60), gold);
+    street.ball({430, 330}, 9, brass).add(streetLamp(), {140, 470}, 0.9);
+    return street.overlay(vignette());
+}
+
+Picture welcome() {
+    return comic::burst(saleGreen).add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.3);
+}
+
+Picture alarmed() {
+    return comic::burst(claret)
+        .add(bust(auctioneer, {.mood = Mood::Shocked}), {359, 484}, 1.25)
+        .add(icon("cut-diamond", glass), Pose{.x = 470, .y = 120, .rotation = 12, .alpha = 0.9});
+}
+
+}  // namespace
+
+void drawComics(LevelArt& art) {
+    const Picture arriving = art.screen("main1").still().add(
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
+    introComic(art, {{"qo1_agency", {{agencyDoor(), middle}, {welcome(), middle}}},
+                     {"qo1_theft", {{alarmed(), middle}, {arriving, middle.moved({-100, 0})}}}});
+
+    const Picture caught = art.screen("main3")
+                               .still()
+                               .add(figure(porter, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
+                               .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
+    const Picture back = art.screen("main1")
+                             .stillAtEnd()
+                             .add(figure(auctioneer, {.mood = Mood::Happy}), {250, 470}, 0.9)
+                             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
+    const Picture call = comic::burst(sapphire)
+                             .add(bust(people::qo, {.mood = Mood::Stern}), {359, 484}, 1.1)
+                             .add(icon("rotary-phone", ruby), Pose{.x = 500, .y = 140, .rotation = -12})
+                             .add(icon("bank", marble), Pose{200, 120, 1.2, 1.2});
+    outroComic(art, {{"qo1_porter", {{caught, middle}, {back, middle}}}, {"qo1_bank", {{call, middle}}}});
+}
+
+}  // namespace vantorels::levels::qo::level01
