@@ -7,6 +7,8 @@
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/shift_board.h"
 #include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/shift.h"
+#include "levels/puzzles/swap.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
 #include "levels/qo/level01/room.h"
@@ -63,24 +65,23 @@ Prop badged(Prop prop, const Code& code, Point at, double size = 56) {
 }
 
 // A sign over a door, to tell the store's from the office's.
-Prop signedDoor(Prop door, std::string_view iconName, const Material& plate) {
-    const Rect sign = around({0, door.face.y - 34}, 96, 44);
-    door.body.plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(8), gold);
-    return door;
+Picture doorSign(std::string_view iconName, const Material& plate) {
+    const Rect sign = around({}, 84, 40);
+    return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);
 }
 
-// The lot board on its easel: three legs, and a board painted with the lot number up for sale.
+// The lot board on its easel: three legs, and a card painted with the lot number up for sale.
 Prop easel(const Code& code) {
-    const Rect board = around({0, -60}, 220, 170);
+    const Rect board = around({0, -150}, 300, 230);
     Picture legs;
-    legs.add(tube(line({-80, 40}, {-40, -150}), 12, oak))
-        .add(tube(line({80, 40}, {40, -150}), 12, oak))
-        .add(tube(line({0, 46}, {0, -120}), 10, oak.darker(0.2)))
-        .plate({-110, 20, 220, 14}, oak, 3, 1.5);
-    legs.plate(board, saleGreen, 6, 2.5).stroke(box(board.inset(8), 3), gold.base, 2);
-    legs.text("LOT", {board.x, board.y + 10, board.w, 30}, {.size = 24, .color = gold.light});
-    const Prop shown{.body = legs, .cavity = Rect{board.x + 16, board.y + 44, board.w - 32, board.h - 56}};
-    return badged(shown.showing(clueRow(code)), code, {board.right() - 22, board.y + 22}, 34);
+    legs.add(tube(line({-110, 80}, {-60, -250}), 14, oak))
+        .add(tube(line({110, 80}, {60, -250}), 14, oak))
+        .add(tube(line({0, 86}, {0, -200}), 12, oak.darker(0.2)))
+        .plate({-150, -36, 300, 18}, oak, 3, 1.5);
+    legs.plate(board, saleGreen, 8, 2.5).plate(board.inset(12), paper, 4, 1.5);
+    legs.text("LOT", {board.x, board.y + 18, board.w, 40}, {.size = 32, .color = saleGreen.base});
+    const Prop shown{.body = legs, .cavity = Rect{board.x + 24, board.y + 62, board.w - 48, board.h - 80}};
+    return badged(shown.showing(clueRow(code)), code, {board.right() - 34, board.y + 34}, 40);
 }
 
 // A card of the evening's sale: the three times at which its lots are called, on the wall above the gavel box.
@@ -116,17 +117,33 @@ Symbols lotCrates() {
     return crates;
 }
 
+// Tiles as a board lays them out at its start, for the prop's face before the board is at work.
+Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {
+    Picture laid;
+    const double cell = area.w / 3;
+    for (int place = 0; place < std::ssize(start); ++place)
+        laid.add(tiles.at(start[place] - 1),
+                 Point{area.x + cell * (place % 3 + 0.5), area.y + cell * (place / 3 + 0.5)}, cell / 110);
+    return laid;
+}
+
+// Unlit, as the rack without power or the cabinet with a pane missing.
+Picture unlit(Picture picture) {
+    return picture.overlay(Picture().fill(box(around({}, 2000)), black.faded(0.55)));
+}
+
 // The rack: the crates stand in a steel frame whose front slides up once they are in order; its motor is fed from a
 // fuse box at its side, whose cover is screwed down.
 constexpr Rect rackBoard{-225, -160, 330, 320};
 constexpr Rect rackFuse{124, -110, 96, 220};
 
-Prop crateRack() {
+Prop crateRack(const Layout& start) {
     const Rect frame = around({0, 0}, 480, 350);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, steel.darker(0.2), 6, 3).add(rivets(frame.inset(14), steel));
-    body.plate(rackFuse.inset(-6), porterBlue, 6, 2).add(pilotLamp({172, -136}, 9, ruby, false));
-    const Picture front = Picture().plate(rackBoard, steel.darker(0.45), 4).add(scratches(rackBoard));
+    body.plate(rackFuse.inset(-6), porterBlue, 6, 2);
+    const Picture front =
+        Picture().plate(rackBoard, steel.darker(0.45), 4).add(unlit(laidOut(lotCrates(), start, rackBoard.inset(10))));
     return {.body = body,
             .contents = compartment(rackBoard, pine.darker(0.3)),
             .leaves = {sliding(front, {0, -330})},
@@ -153,12 +170,14 @@ Picture stainedGlassPicture() {
 constexpr Rect glassBoard{-150, -150, 300, 300};
 constexpr Rect glassCorner{160, 90, 70, 70};
 
-Prop glassCabinet() {
+Prop glassCabinet(const Layout& start) {
     const Rect frame = around({34, 0}, 420, 360);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, mahogany, 8, 3).add(moulding(frame.inset(8), 10, gold));
     body.recess(glassCorner.inset(-6), ebony, 4);
-    const Picture door = Picture().plate(glassBoard.inset(-8), mahogany.darker(0.2), 4, 2);
+    const Picture door = Picture()
+                             .plate(glassBoard.inset(-8), mahogany.darker(0.2), 4, 2)
+                             .add(unlit(laidOut(cutUp(stainedGlassPicture(), 3, 3), start, glassBoard)));
     return {.body = body,
             .contents = compartment(glassBoard, velvet),
             .leaves = {swinging(door, Side::Left, mahogany.darker(0.4))},
@@ -196,12 +215,13 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
     for (const double x : {260.0, 310.0, 410.0, 460.0}) scene.add(chair(mahogany, velvet), {x, 372}, 0.5);
 
     const auto stand = scene.add(pedestal(marble, 96), {359, 352});
-    scene.on("zoom10", stand[0], 0.5, 86, {emptyCase(), inlay(0, 96)});
+    scene.on("zoom10", stand[0], 0.5, 86, {emptyCase(), inlay(0, 96).in(around({0, -16}, 110, 84))});
 
-    scene.onFloor("zoom8", {96, 334}, 168, {signedDoor(door(oak, iron), "wooden-crate", porterBlue), keyhole()});
+    scene.onFloor("zoom8", {96, 334}, 168, {door(oak, iron), keyhole()});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {signedDoor(door(mahogany, gold), "desk", claret), keyhole()});
+    scene.onFloor("zoom9", {624, 334}, 168, {door(mahogany, gold), keyhole()});
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(doorSign("wooden-crate", porterBlue), {96, 150}).add(doorSign("desk", claret), {624, 150});
 
     scene.onWall("zoom5", {200, 112}, 64, timetable(codes.gavelBox));
     scene.onWall("zoom6", {200, 220}, 72, {wallCabinet(mahogany, gold), dials(codes.gavelBox)});
@@ -224,9 +244,10 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom12", {104, 420}, 170,
                   {badged(cabinet(pine, iron), codes.cupboard, {0, -190}), dials(codes.cupboard)});
     scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
-    scene.onWall("zoom14", {410, 180}, 150,
-                 {crateRack(), tool(Motion::Turn, screws(porterBlue)).in(rackFuse), inlay(90, 80).in(rackFuse).kept(),
-                  shiftBoard(lotCrates())});
+    scene.onWall(
+        "zoom14", {410, 180}, 150,
+        {crateRack(art.puzzle<Shift>("zoom14").rules().start), tool(Motion::Turn, screws(porterBlue)).in(rackFuse),
+         inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
     scene.onFloor("zoom16", {520, 470}, 130,
                   {badged(locker(porterBlue, steel), codes.locker, {0, -200}), keyBoard(codes.locker, {.columns = 2})});
@@ -242,16 +263,16 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", top[0], 0.75, 70, {strongbox(claret, gold), dials(codes.cashBox)});
     scene.on("zoom20", top[0], 0.2, 56, deskPlate(codes.safe));
     scene.onWall("zoom19", {560, 170}, 130,
-                 {glassCabinet(), inlay(0, 70, {}).in(glassCorner).kept(),
+                 {glassCabinet(art.puzzle<Swap>("zoom19").rules().start), inlay(0, 70, {}).in(glassCorner).kept(),
                   tileBoard({.faces = cutUp(stainedGlassPicture(), 3, 3), .columns = 3})});
     scene.onWall("zoom21", {560, 170}, 130, {wallSafe(iron, gold), dials(codes.safe)});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", book(saleGreen, gold).showing(clueRow(codes.cupboard)));
+    art.view("iner1", book(saleGreen, gold).showing(clueRow(codes.cupboard)).opened());
     art.view("iner2", {holder(bustPicture(false)), tool(Motion::Strike)});
-    art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)));
+    art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)).opened());
     art.view("iner4", jewelBox(velvet, gold));
 }
 

@@ -19,13 +19,14 @@ constexpr Person auctioneer{.build = Build::Heavy,
                             .coatColor = painted(0x2A2A34),
                             .trim = claret};
 
-constexpr Person porter{.hairColor = ebony,
+constexpr Person porter{.build = Build::Broad,
+                        .hairColor = ebony,
                         .whiskers = Whiskers::Stubble,
-                        .hat = Hat::PeakedCap,
-                        .hatColor = porterBlue,
-                        .coat = Coat::Uniform,
-                        .coatColor = porterBlue,
-                        .trim = gold};
+                        .hat = Hat::FlatCap,
+                        .hatColor = leather,
+                        .coat = Coat::Jersey,
+                        .coatColor = painted(0x8A5A2A),
+                        .trim = porterBlue};
 
 // Qo's own door, on the day her agency opens: her name on its glass, and a magnifying glass painted beside it.
 Picture agencyDoor() {
@@ -65,12 +66,15 @@ void drawComics(LevelArt& art) {
     const Picture back = art.screen("main1")
                              .stillAtEnd()
                              .add(figure(auctioneer, {.mood = Mood::Happy}), {250, 470}, 0.9)
-                             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
-    const Picture call = comic::burst(sapphire)
-                             .add(bust(people::qo, {.mood = Mood::Stern}), {359, 484}, 1.1)
-                             .add(icon("rotary-phone", ruby), Pose{.x = 500, .y = 140, .rotation = -12})
-                             .add(icon("bank", marble), Pose{200, 120, 1.2, 1.2});
-    outroComic(art, {{"qo1_porter", {{caught, middle}, {back, middle}}}, {"qo1_bank", {{call, middle}}}});
+                             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
+                             .glow(around({359, 250}, 120), rgb(0xCFF2FF, 0.6))
+                             .add(diamondPicture(), {359, 250}, 0.6);
+    const Picture ringing = comic::burst(sapphire)
+                                .add(icon("rotary-phone", ruby), {359, 330}, 2.0)
+                                .add(icon("bank", marble), {359, 140}, 1.1);
+    const Picture listening = comic::burst(amber).add(bust(people::qo, {.mood = Mood::Stern}), {359, 484}, 1.2);
+    outroComic(art, {{"qo1_porter", {{caught, middle}, {back, middle}}},
+                     {"qo1_bank", {{ringing, middle}, {listening, middle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level01
