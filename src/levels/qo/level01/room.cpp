@@ -29,8 +29,7 @@ Swap stainedGlass() {
 
 // The porter's locker answers the bids of the last sale: its four paddles pressed in the order of the chalkboard.
 PressSequence bidLamps() {
-    return PressSequence({4, {2, 4, 1, 3}},
-                         {.feedback = PressStyle::Feedback::Counts, .clicks = true, .refusesWrong = true});
+    return PressSequence({4, {2, 4, 1, 3}}, {.clicks = true, .refusesWrong = true});
 }
 
 std::vector<Screen> screens() {
@@ -50,10 +49,22 @@ std::vector<Screen> screens() {
             .lock({{2, 7, 10}, "clue_saw2", "puz2_Corrected", "lock2"})
             .gives(gavel)
             .hint(2),
-        closeUp("zoom7", "main1", "m1zoom7").drop(ticket, "i3_hit").gives(screwdriver).hint(3),
-        closeUp("zoom8", "main1", "m1zoom8").drop(storeKey, "i1_hit").hint(4).jumps({"main1"}).closedWhen("i1_hit"),
-        closeUp("zoom9", "main1", "m1zoom9").drop(officeKey, "i9_hit").hint(5).jumps({"main1"}).closedWhen("i9_hit"),
-        closeUp("zoom10", "main1", "m1zoom10").drop(diamond, "i14_hit").hint(6).lasts(30).endsLevel(600ms),
+        closeUp("zoom7", "main1", "m1zoom7").drop(ticket, "i3_hit").gives(screwdriver).hint(3, ticket.flag),
+        closeUp("zoom8", "main1", "m1zoom8")
+            .drop(storeKey, "i1_hit")
+            .hint(4, storeKey.flag)
+            .jumps({"main1"})
+            .closedWhen("i1_hit"),
+        closeUp("zoom9", "main1", "m1zoom9")
+            .drop(officeKey, "i9_hit")
+            .hint(5, officeKey.flag)
+            .jumps({"main1"})
+            .closedWhen("i9_hit"),
+        closeUp("zoom10", "main1", "m1zoom10")
+            .drop(diamond, "i14_hit")
+            .hint(6, diamond.flag)
+            .lasts(30)
+            .endsLevel(600ms),
         closeUp("zoom11", "main1"),
 
         // The porters' store
@@ -63,12 +74,12 @@ std::vector<Screen> screens() {
             .sound("qo1cage")
             .gives(crowbar)
             .hint(7),
-        closeUp("zoom13", "main2", "m2zoom13").drop(crowbar, "i6_hit").gives(fuse).hint(8),
+        closeUp("zoom13", "main2", "m2zoom13").drop(crowbar, "i6_hit").gives(fuse).hint(8, crowbar.flag),
         closeUp("zoom14", "main2", "m2zoom14")
             .drop(screwdriver, "i4_hit")
-            .hint(9)
+            .hint(9, screwdriver.flag)
             .drop(fuse, "i7_hit")
-            .hint(10)
+            .hint(10, fuse.flag)
             .puzzle(crateRack(), {.solved = "puz4_Corrected", .reset = "btnrest"})
             .sound(slide)
             .gives(bust)
@@ -90,7 +101,7 @@ std::vector<Screen> screens() {
             .hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(glassPane, "i12_hit")
-            .hint(14)
+            .hint(14, glassPane.flag)
             .puzzle(stainedGlass(), {.solved = "puz7_Corrected", .reset = "btnrest"})
             .sound(slide)
             .hint(15)
@@ -100,7 +111,7 @@ std::vector<Screen> screens() {
             .shows("m3zoom20.clue", "i10_hit")
             .drop(lens, "i10_hit")
             .sets("clue_saw6")
-            .hint(16),
+            .hint(16, lens.flag),
         closeUp("zoom21", "main3", "m3zoom21")
             .lock({{2, 5, 1, 3}, "clue_saw6", "puz8_Corrected", "lock5"})
             .gives(jewelCase)
@@ -113,7 +124,7 @@ std::vector<Screen> screens() {
             .drop(gavel, "i5_hit")
             .gives(officeKey)
             .usesUp(bust, officeKey.flag)
-            .hint(18),
+            .hint(18, gavel.flag),
         innerView("iner3", ledger).marks("clue_saw5"),
         innerView("iner4", jewelCase, "iner4mc")
             .click("box_clicked")
