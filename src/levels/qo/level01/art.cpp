@@ -91,8 +91,8 @@ Prop timetable(const Code& code) {
 
 Prop salePoster() {
     Prop bill = poster(claret);
-    bill.body.fit(diamondPicture(), around({0, -10}, 120))
-        .text("1", {-90, 50, 60, 50}, {.size = 40, .color = gold.light});
+    bill.body.fit(diamondPicture(), around({0, -16}, 110))
+        .text("LOT 1", {-100, 44, 200, 50}, {.size = 40, .color = claret.base});
     return bill;
 }
 
@@ -257,6 +257,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", office({.accent = claret, .light = lamplight}));
     const auto top = scene.add(desk(mahogany, 300), {300, 470});
+    scene.add(bookcase(mahogany, 150, 3, 4), {150, 330}, 0.95);
     scene.add(tableLamp(saleGreen), {180, 360}, 0.8);
 
     scene.on("zoom17", top[0], 0.45, 60, tray(brass, claret));
