@@ -127,9 +127,9 @@ Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {
     return laid;
 }
 
-// Unlit, as the rack without power or the cabinet with a pane missing.
-Picture unlit(Picture picture) {
-    return picture.overlay(Picture().fill(box(around({}, 2000)), black.faded(0.55)));
+// The tiles laid out as the board starts, dimmed: the rack without power, or the cabinet with a pane missing.
+Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
+    return laidOut(tiles, start, area).fill(box(area), black.faded(0.55));
 }
 
 // The rack: the crates stand in a steel frame whose front slides up once they are in order; its motor is fed from a
@@ -143,7 +143,7 @@ Prop crateRack(const Layout& start) {
     body.dropShadow(box(frame), 8).plate(frame, steel.darker(0.2), 6, 3).add(rivets(frame.inset(14), steel));
     body.plate(rackFuse.inset(-6), porterBlue, 6, 2);
     const Picture front =
-        Picture().plate(rackBoard, steel.darker(0.45), 4).add(unlit(laidOut(lotCrates(), start, rackBoard.inset(10))));
+        Picture().plate(rackBoard, steel.darker(0.45), 4).add(unlit(lotCrates(), start, rackBoard.inset(10)));
     return {.body = body,
             .contents = compartment(rackBoard, pine.darker(0.3)),
             .leaves = {sliding(front, {0, -330})},
@@ -177,7 +177,7 @@ Prop glassCabinet(const Layout& start) {
     body.recess(glassCorner.inset(-6), ebony, 4);
     const Picture door = Picture()
                              .plate(glassBoard.inset(-8), mahogany.darker(0.2), 4, 2)
-                             .add(unlit(laidOut(cutUp(stainedGlassPicture(), 3, 3), start, glassBoard)));
+                             .add(unlit(cutUp(stainedGlassPicture(), 3, 3), start, glassBoard));
     return {.body = body,
             .contents = compartment(glassBoard, velvet),
             .leaves = {swinging(door, Side::Left, mahogany.darker(0.4))},
@@ -236,8 +236,21 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
     say(scene, "pop1", "qo1_saleroom", {359, 112});
 }
 
+// Lots waiting for the sale, wrapped in dust sheets and leaning on the wall: two framed pictures and a tall clock's
+// case, shapes only, so that nothing on them reads as something to take.
+Picture wrappedLots() {
+    const Material sheet = painted(0xC9BFA8);
+    Picture lots;
+    lots.contactShadow({10, 0}, 150)
+        .add(draped(svg("M-70 0L-64-120H-4L2 0z"), sheet, 4))
+        .add(draped(svg("M-20 0L-14-90H54L60 0z"), sheet.darker(0.1), 3))
+        .add(draped(svg("M64 0V-150Q80-170 96-150V0z"), sheet.lighter(0.1), 2));
+    return lots;
+}
+
 void drawStore(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", storeroom({.accent = porterBlue, .light = lamplight, .seed = 2}));
+    scene.add(wrappedLots(), {330, 352}, 0.9);
     scene.add(crateStack(pine.darker(0.2), 3), {660, 470}, 0.8);
     scene.add(cartons(), {620, 340}, 0.6);
 
@@ -256,7 +269,9 @@ void drawStore(LevelArt& art, const Codes& codes) {
 
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", office({.accent = claret, .light = lamplight}));
-    const auto top = scene.add(desk(mahogany, 300), {300, 470});
+    scene.add(carpet(claret, 420, 90), {330, 440}).add(framedView(Distance::City, Sky::Night, 110, 80), {360, 150});
+    scene.add(pottedPlant(brass), {650, 480}, 0.8);
+    const auto top = scene.add(desk(mahogany, 320), {320, 472}, 1.05);
     scene.add(bookcase(mahogany, 150, 3, 4), {150, 330}, 0.95);
     scene.add(tableLamp(saleGreen), {180, 360}, 0.8);
 
