@@ -132,7 +132,7 @@ Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
     return laidOut(tiles, start, area).fill(box(area), black.faded(0.55));
 }
 
-// The rack: the crates stand in a steel frame whose front slides up once they are in order; its motor is fed from a
+// The rack: the crates stand in a steel frame whose front gives way once they are in order; its motor is fed from a
 // fuse box at its side, whose cover is screwed down.
 constexpr Rect rackBoard{-225, -160, 330, 320};
 constexpr Rect rackFuse{124, -110, 96, 220};
@@ -146,7 +146,7 @@ Prop crateRack(const Layout& start) {
         Picture().plate(rackBoard, steel.darker(0.45), 4).add(unlit(lotCrates(), start, rackBoard.inset(10)));
     return {.body = body,
             .contents = compartment(rackBoard, pine.darker(0.3)),
-            .leaves = {sliding(front, {0, -330})},
+            .leaves = {fading(front)},
             .face = rackBoard.inset(10),
             .cavity = rackBoard.inset(70),
             .trim = steel};
@@ -215,7 +215,7 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
     for (const double x : {260.0, 310.0, 410.0, 460.0}) scene.add(chair(mahogany, velvet), {x, 372}, 0.5);
 
     const auto stand = scene.add(pedestal(marble, 96), {359, 352});
-    scene.on("zoom10", stand[0], 0.5, 86, {emptyCase(), inlay(0, 96).in(around({0, -16}, 110, 84))});
+    scene.on("zoom10", stand[0], 0.5, 86, {emptyCase(), inlay(0, 96).in(around({0, -8}, 110, 80))});
 
     scene.onFloor("zoom8", {96, 334}, 168, {door(oak, iron), keyhole()});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
