@@ -30,4 +30,8 @@ ClipArt messageBox(std::string_view key) {
     return message;
 }
 
+void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
+    screen.extras().put(messageBox(key), clip).at(at);
+}
+
 }  // namespace vantorels::levels::qo

@@ -54,10 +54,6 @@ Codes codesOf(const LevelArt& art) {
             .safe = art.code("zoom21", gems(6), icon("cut-diamond", glass))};
 }
 
-void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
-    screen.extras().put(messageBox(key), clip).at(at);
-}
-
 // A prop that bears, large, the badge of a code whose lock or clue it holds.
 Prop badged(Prop prop, const Code& code, Point at, double size = 56) {
     prop.body.fit(motifBadge(code.motif), around(at, size));

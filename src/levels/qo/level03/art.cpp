@@ -49,10 +49,6 @@ Codes codesOf(const LevelArt& art) {
             .safe = art.code("zoom59", zodiac(10), icon("gem-pendant", gold))};
 }
 
-void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
-    screen.extras().put(messageBox(key), clip).at(at);
-}
-
 // ---- Scenes
 
 void drawLane(LevelArt& art, const Codes& codes) {

@@ -90,10 +90,6 @@ Subject posterSubject(const Code& code, double width, double height) {
                         .face = around({}, width * scale, height * scale)});
 }
 
-void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point at) {
-    screen.extras().put(messageBox(key), clip).at(at);
-}
-
 // A studio light on its stand.
 Picture studioLight(double turn = 0) {
     Picture lamp;
