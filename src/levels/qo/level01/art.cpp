@@ -189,6 +189,11 @@ Subject deskPlate(const Code& code) {
     return Subject(badged(framed, code, {-120, -54}, 30), magnified(clueRow(code)));
 }
 
+// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
 // ---- Scenes
 
 void drawSaleroom(LevelArt& art, const Codes& codes) {
@@ -252,11 +257,11 @@ void drawStore(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom12", {104, 420}, 170,
                   {badged(cabinet(pine, iron), codes.cupboard, {0, -190}), dials(codes.cupboard)});
-    scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
-    scene.onWall(
-        "zoom14", {410, 180}, 150,
-        {crateRack(art.puzzle<Shift>("zoom14").rules().start), tool(Motion::Turn, screws(porterBlue)).in(rackFuse),
-         inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
+    scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Pry, crowbar, planks())});
+    scene.onWall("zoom14", {410, 180}, 150,
+                 {crateRack(art.puzzle<Shift>("zoom14").rules().start),
+                  toolFor(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
+                  inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
     scene.onFloor("zoom16", {520, 470}, 130,
                   {badged(locker(porterBlue, steel), codes.locker, {0, -200}), keyBoard(codes.locker, {.columns = 2})});
@@ -283,7 +288,10 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(saleGreen, gold).showing(clueRow(codes.cupboard)).opened());
-    art.view("iner2", {holder(bustPicture(false)), tool(Motion::Strike)});
+    // The whole bust gives way to the broken one, with the hollow in which the key lay.
+    Prop bust = holder(bustPicture(true));
+    bust.leaves = {fading(holder(bustPicture(false)).body)};
+    art.view("iner2", {bust, toolFor(art, Motion::Strike, gavel)});
     art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)).opened());
     art.view("iner4", jewelBox(velvet, gold));
 }
