@@ -13,22 +13,22 @@ namespace {
 constexpr const char* click = "qo1click";
 constexpr const char* slide = "qo1slide";
 
-// Nine lot crates on the porters' rack, each to stand under its number. An arrow at the end of a row moves its crates
-// one place on to the right, one below a column moves them one place down; three moves undo the start.
+// Nine lot crates on the porters' rack, to stand in the order of their numbers. An arrow at the end of a row moves its
+// crates one place on to the right, one below a column moves them one place down; three moves undo the start.
 Shift crateRack() {
     return Shift({.columns = 3, .start = {5, 3, 1, 4, 9, 6, 8, 2, 7}, .goal = inOrder(9)},
                  {.names = {{ShiftRules::Way::Right, "r"}, {ShiftRules::Way::Down, "d"}}},
                  {.tile = "i", .clicks = true});
 }
 
-// The stained glass of the office's panel, in nine panes; any two change places.
+// The stained glass of the office's cabinet, in nine panes; any two change places.
 Swap stainedGlass() {
     return Swap({.start = {4, 2, 7, 1, 9, 6, 3, 8, 5}, .goal = inOrder(9)},
                 {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .clicks = true, .tapAgainCancels = true});
 }
 
-// The porter's locker answers the bids of the last sale: its four paddles pressed in the order of the chalkboard.
-PressSequence bidLamps() {
+// The porter's locker opens to the bids of the last sale: its four paddles pressed in the order of the chalkboard.
+PressSequence paddleLocker() {
     return PressSequence({4, {2, 4, 1, 3}}, {.clicks = true, .refusesWrong = true});
 }
 
@@ -86,7 +86,7 @@ std::vector<Screen> screens() {
             .hint(11),
         closeUp("zoom15", "main2").marks("clue_saw4"),
         closeUp("zoom16", "main2", "m2zoom16")
-            .puzzle(bidLamps(), {.solved = "puz5_Corrected", .clue = "clue_saw4"})
+            .puzzle(paddleLocker(), {.solved = "puz5_Corrected", .clue = "clue_saw4"})
             .sound("qo1cage")
             .gives(lens)
             .hint(12),
