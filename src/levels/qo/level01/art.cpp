@@ -92,8 +92,11 @@ Prop salePoster() {
     return bill;
 }
 
-Prop chairOf(const Material& seat) {
-    return holder(Furniture(chair(mahogany, seat)).picture);
+// A chair of the front row, up close, on the saleroom's parquet.
+Subject chairOf(const Material& seat) {
+    Picture room = texture({Pattern::Damask, saleGreen}, viewRect);
+    room.add(floorInPerspective({Pattern::Parquet, walnut}, {359, 120}, 330, 1));
+    return Subject(holder(Furniture(chair(mahogany, seat)).picture)).against(room.overlay(vignette()));
 }
 
 // The case on its pedestal, a velvet cushion inside with the diamond's hollow.
