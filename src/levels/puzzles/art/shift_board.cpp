@@ -33,19 +33,25 @@ Pose buttonPose(Way way, int line, const Rect& grid, double cell) {
 
 }  // namespace
 
+Rect shiftGrid(const Shift& puzzle, const Rect& face) {
+    const ShiftRules& rules = puzzle.rules();
+    const ShiftButtons& buttons = puzzle.buttons();
+    // Each side that has buttons takes the room of one more line.
+    const auto room = [&](Way way) { return buttons.names.contains(way) ? 1.0 : 0.0; };
+    const Rect free = face.inset(frameWidth);
+    const double cell = std::min(free.w / (rules.columns + room(Way::Left) + room(Way::Right)),
+                                 free.h / (rules.rows() + room(Way::Up) + room(Way::Down)));
+    const Point offCentre{room(Way::Left) - room(Way::Right), room(Way::Up) - room(Way::Down)};
+    return around(free.centre() + offCentre * (cell / 2), cell * rules.columns, cell * rules.rows());
+}
+
 Fitting shiftBoard(Symbols faces) {
     return [faces = std::move(faces)](Mount& mount) {
         const auto& puzzle = mount.puzzle<Shift>();
         const ShiftRules& rules = puzzle.rules();
         const ShiftButtons& buttons = puzzle.buttons();
-
-        // Each side that has buttons takes the room of one more line.
-        const auto room = [&](Way way) { return buttons.names.contains(way) ? 1.0 : 0.0; };
-        const Rect free = mount.area.inset(frameWidth);
-        const double cell = std::min(free.w / (rules.columns + room(Way::Left) + room(Way::Right)),
-                                     free.h / (rules.rows() + room(Way::Up) + room(Way::Down)));
-        const Point offCentre{room(Way::Left) - room(Way::Right), room(Way::Up) - room(Way::Down)};
-        const Rect grid = around(free.centre() + offCentre * (cell / 2), cell * rules.columns, cell * rules.rows());
+        const Rect grid = shiftGrid(puzzle, mount.area);
+        const double cell = grid.w / rules.columns;
 
         mount.area = grid.inset(-frameWidth);
         tileBoard({.faces = faces, .columns = rules.columns}).draw()(mount);

@@ -136,13 +136,14 @@ Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
 constexpr Rect rackBoard{-225, -160, 330, 320};
 constexpr Rect rackFuse{124, -110, 96, 220};
 
-Prop crateRack(const Layout& start) {
+Prop crateRack(const Shift& puzzle) {
     const Rect frame = around({0, 0}, 480, 350);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, steel.darker(0.2), 6, 3).add(rivets(frame.inset(14), steel));
     body.plate(rackFuse.inset(-6), porterBlue, 6, 2);
-    const Picture front =
-        Picture().plate(rackBoard, steel.darker(0.45), 4).add(unlit(lotCrates(), start, rackBoard.inset(10)));
+    const Picture front = Picture()
+                              .plate(rackBoard, steel.darker(0.45), 4)
+                              .add(unlit(lotCrates(), puzzle.rules().start, shiftGrid(puzzle, rackBoard.inset(10))));
     return {.body = body,
             .contents = compartment(rackBoard, pine.darker(0.3)),
             .leaves = {fading(front)},
@@ -262,7 +263,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                   {badged(cabinet(pine, iron), codes.cupboard, {0, -190}), dials(codes.cupboard)});
     scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Pry, crowbar, planks())});
     scene.onWall("zoom14", {410, 180}, 150,
-                 {crateRack(art.puzzle<Shift>("zoom14").rules().start),
+                 {crateRack(art.puzzle<Shift>("zoom14")),
                   toolFor(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
                   inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
