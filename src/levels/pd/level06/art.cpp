@@ -1,0 +1,632 @@
+// The old lighthouse at dawn in a sea fog: its foot on wet black rock with the oil store and the fog bell, the keeper's
+// quarters on the landing of its whitewashed stair, and the lantern room round the great amber lens.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level06/art.h"
+#include "levels/pd/level06/room.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level06 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+struct Codes {
+    Code store, chest, cupboard, shutter;
+};
+
+// ---- Light signals: the flashes of a lamp as the code book writes them, a dot for a short flash and a bar for a
+// long one, lit on the dark.
+
+Symbols lightSignals() {
+    constexpr std::string_view patterns[] = {"s", "ss", "sss", "l", "ls", "sl", "ll", "lss"};
+    constexpr double shortFlash = 14;
+    constexpr double longFlash = 30;
+    constexpr double gap = 6;
+    Symbols signals;
+    for (const std::string_view pattern : patterns) {
+        Picture face;
+        face.ball({}, 48, iron, 2).solid(circle({}, 42), painted(0x1C2430), 1.2);
+        double width = gap * static_cast<double>(pattern.size() - 1);
+        for (const char flash : pattern) width += flash == 's' ? shortFlash : longFlash;
+        double x = -width / 2;
+        for (const char flash : pattern) {
+            const Rect lit{x, -7, flash == 's' ? shortFlash : longFlash, 14};
+            face.glow(lit.inset(-8), rgb(0xFFF2A0, 0.6)).outlined(box(lit, 7), flashYellow, 1.5);
+            x += lit.w + gap;
+        }
+        signals.push_back(face);
+    }
+    return signals;
+}
+
+Codes codesOf(const LevelArt& art) {
+    return {.store = art.code("zoom4", digits(), icon("stone-tower", granite)),
+            .chest = art.code("zoom9", arrows(8), icon("windsock", ruby)),
+            .cupboard = art.code("zoom12", moonPhases(8), icon("moon", lemon)),
+            .shutter = art.code("zoom16", lightSignals(), icon("seagull", silver))};
+}
+
+// ---- Items
+
+// The keeper's diary: a tall notebook in brown leather, an elastic band round it and a ribbon hanging out.
+Picture diaryPicture() {
+    Picture diary;
+    diary.dropShadow(box({-30, -44, 60, 88}, 4))
+        .solid(box({-30, -44, 60, 88}, 4), leather, 1.6)
+        .fill(box({-30, -44, 8, 88}), leather.dark.faded(0.6))
+        .stroke(line({16, -44}, {16, 44}), ink, 5)
+        .stroke(line({16, -44}, {16, 44}), painted(0x2A2A2A).light, 3)
+        .solid(svg("M-8 44L-8 60L-3 55L2 60L2 44z"), ruby, 1);
+    return Picture().add(diary, {}, 1, -8);
+}
+
+// The ring's code book: a squat book bound in navy cloth, a white gull stamped on it and a strap across its edge.
+Picture codeBookPicture() {
+    Picture book;
+    book.dropShadow(box({-46, -32, 92, 64}, 4))
+        .solid(box({-46, -32, 92, 64}, 4), painted(0x23345A), 1.6)
+        .fill(box({-46, -32, 10, 64}), rgb(0x101828, 0.6))
+        .icon("seagull", around({4, -2}, 44), paper.light)
+        .plate({34, -8, 18, 16}, silver, 3, 1.2);
+    return Picture().add(book, {}, 1, 6);
+}
+
+Picture matchesPicture() {
+    Picture box;
+    box.plate({-44, -18, 88, 36}, painted(0x3A6A8A), 3, 1.6)
+        .plate({-44, -5, 88, 10}, paper, 0, 1)
+        .icon("lighthouse", around({0, 0}, 30), ruby.base)
+        .column(art::box({-8, -46, 5, 34}), pine, 1)
+        .ball({-5.5, -48}, 5, ruby, 1);
+    return Picture().add(box, {}, 1, -14);
+}
+
+// Where the matches are wanted: their own hollow, with the lighthouse of their label and the match in chalk.
+Picture matchesPlace() {
+    const Picture chalk =
+        Picture().add(chalkedLines(svg("M-42-5H42M-42 5H42M-5.5-44V-18"), 3)).add(chalkedIcon("lighthouse"), {}, 0.26);
+    return hollowFor(matchesPicture()).add(chalk, {}, 1, -14);
+}
+
+// The keeper's round shaving mirror in a brass rim, on a loop to hang it by.
+Picture mirrorPicture() {
+    Picture glassDisc;
+    glassDisc.stroke(svg("M-8-44Q0-58 8-44"), brass.dark, 4)
+        .ball({}, 42, brass, 2)
+        .fill(circle({}, 34), radial({-10, -12}, 44, rgb(0xEAF6FA), rgb(0x8AA8B4)))
+        .add(sheen(circle({}, 34)));
+    return glassDisc;
+}
+
+// One prism of the great lens: a curved bar of amber glass with bright edges.
+Picture prismPicture() {
+    const Path bar = sector({0, 60}, 62, 96, -140, -40);
+    return Picture()
+        .dropShadow(bar, 3)
+        .solid(bar, lensAmber, 1.8)
+        .stroke(arc({0, 60}, 90, -134, -46), white.faded(0.7), 3)
+        .stroke(arc({0, 60}, 70, -128, -52), lensAmber.dark.faded(0.5), 2);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(spanner, icon("spanner", steel));
+    art.item(towerKey, key(bronze, Bow::Heart));
+    art.item(oilCan, icon("oil-can", copper));
+    art.item(windingCrank, crank(brass, walnut));
+    art.item(diary, diaryPicture());
+    art.item(matches, matchesPicture());
+    art.item(mirror, mirrorPicture());
+    art.item(codeBook, codeBookPicture());
+    art.item(hatchKey, key(steel, Bow::Square));
+    art.item(lensPrism, prismPicture());
+}
+
+// ---- Pictures that the puzzles are cut from
+
+// The picture painted across the stove's tiles, blue on white: the lighthouse on its rock, a ship under sail and the
+// sun coming up, with a border round it. Every tile holds a part that tells where it goes.
+Picture delftPicture() {
+    const Color blue = delftBlue.base;
+    const Color pale = delftBlue.light.faded(0.55);
+    Picture painting;
+    painting.fill(box({0, 0, 300, 300}), rgb(0xF6F3EA));
+    // The sun and its rays over the sea, top left.
+    painting.fill(circle({64, 110}, 26), pale).stroke(circle({64, 110}, 26), blue, 3);
+    for (int ray = 0; ray < 9; ++ray)
+        painting.stroke(line(Point{64, 110} + polar(34, -170 + ray * 20.0), Point{64, 110} + polar(50, -170 + ray * 20.0)),
+                        blue, 3);
+    // The sea.
+    for (int wave = 0; wave < 5; ++wave) {
+        const double y = 150 + wave * 26.0;
+        painting.stroke(svg("M0 " + std::to_string(y) + "Q25 " + std::to_string(y - 10) + " 50 " + std::to_string(y) +
+                            "T100 " + std::to_string(y) + "T150 " + std::to_string(y) + "T200 " + std::to_string(y) +
+                            "T250 " + std::to_string(y) + "T300 " + std::to_string(y)),
+                        wave % 2 ? pale : blue, 3);
+    }
+    // The ship under sail, bottom left.
+    painting.fill(svg("M20 232H120L108 252H34z"), blue)
+        .fill(svg("M68 228V160L112 220z"), pale)
+        .stroke(svg("M68 228V160L112 220zM66 160V232"), blue, 3)
+        .fill(svg("M62 226V176L30 222z"), pale)
+        .stroke(svg("M62 226V176L30 222z"), blue, 3);
+    // The rock and the lighthouse, right.
+    painting.fill(svg("M170 250Q190 214 230 210Q270 206 292 252z"), blue);
+    painting.fill(svg("M214 212L222 84H250L258 212z"), rgb(0xF6F3EA))
+        .stroke(svg("M214 212L222 84H250L258 212z"), blue, 4)
+        .fill(box({219, 120, 34, 12}), blue)
+        .fill(box({216, 166, 40, 12}), blue)
+        .fill(box({218, 60, 36, 24}), pale)
+        .stroke(box({218, 60, 36, 24}), blue, 3)
+        .fill(svg("M214 60L236 38L258 60z"), blue);
+    for (const double angle : {-170.0, -150.0, -30.0, -10.0})
+        painting.stroke(line(Point{236, 72} + polar(26, angle), Point{236, 72} + polar(60, angle)), blue, 2.5);
+    // Gulls, top right.
+    painting.stroke(svg("M150 40Q160 30 170 40Q180 30 190 40M180 70Q188 62 196 70Q204 62 212 70"), blue, 3);
+    // The border.
+    return painting.stroke(box({6, 6, 288, 288}), blue, 6).stroke(box({14, 14, 272, 272}), pale, 2);
+}
+
+}  // namespace
+
+Picture greatLens(double size) {
+    const double r = size / 2;
+    Picture lens;
+    lens.fill(circle({}, r), radial({-r * 0.2, -r * 0.25}, r * 1.1, rgb(0xFFF4D0), lensAmber.dark));
+    for (int ring = 1; ring <= 5; ++ring) {
+        const double radius = r * (0.16 + ring * 0.16);
+        lens.stroke(circle({}, radius), lensAmber.dark.faded(0.8), r * 0.05)
+            .stroke(circle({}, radius - r * 0.035), white.faded(0.55), r * 0.02);
+    }
+    lens.fill(circle({}, r * 0.2), radial({-r * 0.05, -r * 0.06}, r * 0.22, white, lensAmber.light))
+        .stroke(circle({}, r * 0.2), lensAmber.dark, r * 0.03);
+    // The brass frame: a rim, and bars across at the quarters, thicker below where it bears the weight.
+    lens.stroke(circle({}, r * 0.97), ink, r * 0.08).stroke(circle({}, r * 0.97), brass.base, r * 0.055);
+    for (const double angle : {45.0, 135.0, 225.0, 315.0})
+        lens.stroke(line(polar(r * 0.22, angle), polar(r * 0.95, angle)), ink, r * 0.05)
+            .stroke(line(polar(r * 0.22, angle), polar(r * 0.95, angle)), brass.light, r * 0.028);
+    lens.ball(polar(r * 0.97, 90), r * 0.07, brass, 1.5).ball(polar(r * 0.97, 270), r * 0.05, brass, 1.5);
+    return lens;
+}
+
+namespace {
+
+// ---- Props of the foot
+
+// The landing steps cut into the rock, an iron mooring ring, and the rope the keeper's boat was tied with.
+Prop landing() {
+    Picture body;
+    body.contactShadow({0, 110}, 360);
+    body.add(hewn(svg("M-180 110L-170 40H180L190 110z"), wetRock, 3))
+        .add(hewn(svg("M-150 40L-140-20H150L160 40z"), wetRock.lighter(0.1), 4))
+        .fill(svg("M-150 34H160V40H-150z"), rgb(0x0A1014, 0.4));
+    body.stroke(circle({130, 0}, 26), ink, 10).stroke(circle({130, 0}, 26), iron.base, 6).ball({130, -26}, 8, iron, 1.5);
+    for (int coil = 0; coil < 3; ++coil)
+        body.stroke(ellipse(around({-100, 30 - coil * 8.0}, 110 - coil * 14.0, 30)), ink, 9)
+            .stroke(ellipse(around({-100, 30 - coil * 8.0}, 110 - coil * 14.0, 30)), painted(0xC8B48A).base, 6);
+    body.stroke(svg("M-46 22Q40 40 104 4"), ink, 9).stroke(svg("M-46 22Q40 40 104 4"), painted(0xC8B48A).base, 6);
+    body.add(speckles({-170, 50, 340, 50}, 5));
+    return {.body = body, .face = around({20, -60}, 220, 80), .cavity = around({20, -56}, 220, 80)};
+}
+
+// The builder's plate of cast iron set in the granite over the door: the tower's picture and the year it was lit,
+// painted white.
+Prop builderPlate(const Code& code) {
+    Picture body;
+    const Rect plate = around({}, 340, 200);
+    body.dropShadow(box(plate, 14), 5)
+        .outlined(box(plate, 14), flatLit(iron.darker(0.1), plate), 2.5)
+        .stroke(box(plate.inset(10), 8), paper.base.faded(0.5), 2)
+        .add(rivets(plate.inset(18), steel, 5));
+    return Prop{.body = body, .face = plate.inset(30), .cavity = plate.inset(26)}.showing(clueRow(code));
+}
+
+// The oil store, a stone hut against the tower, with a combination padlock on its plank door.
+Prop storeDoor() {
+    Prop leaf = door(painted(0x6A4030), iron);
+    leaf.body.add(hinges({-90, -150, 180, 300}, Side::Left, iron));
+    leaf.contents.icon("oil-drum", around({0, 120}, 50), painted(0x4A2A20).base);
+    return leaf;
+}
+
+// The fog bell on its iron bracket, and under it the box that holds its striker's works, its cover bolted down.
+Prop fogBell() {
+    Prop box = fuseBox(painted(0x3C4A50), brass);
+    box.body.stroke(line({0, -150}, {0, -110}), ink, 8)
+        .stroke(line({0, -150}, {0, -110}), iron.base, 5)
+        .add(bell(110, bronze), {0, -200}, 0.8);
+    return box;
+}
+
+// ---- Props of the stair
+
+// The keeper's table top: an oilcloth with a tin mug on it, and the last things he left lying there.
+Prop tableTop() {
+    Picture body;
+    body.contactShadow({0, 80}, 420);
+    body.plate({-220, 40, 440, 40}, oak, 4, 2)
+        .fill(svg("M-200 40L-170-60H170L200 40z"), painted(0xB8D0C0).base)
+        .stroke(svg("M-200 40L-170-60H170L200 40z"), ink, 2);
+    for (double x = -160; x <= 160; x += 40)
+        body.stroke(line({x * 1.1, 38}, {x, -58}), painted(0x7AA090).base.faded(0.6), 3);
+    body.solid(box({150, -110, 40, 56}, 6), painted(0xE8E4DA), 1.6).stroke(svg("M190-96Q210-86 190-70"), ink, 4);
+    return {.body = body, .face = around({-20, -10}, 300, 90), .cavity = around({-30, -10}, 300, 90)};
+}
+
+// The wash stand on the wall: a nail where the mirror hangs over a shelf with a soap dish and a brush.
+Prop washStand() {
+    Picture body;
+    body.plate({-130, 80, 260, 20}, keeperGreen, 3, 1.6)
+        .stroke(svg("M-110 100L-96 130M110 100L96 130"), ink, 4)
+        .solid(ellipse(around({-70, 70}, 60, 18)), marble, 1.4)
+        .solid(box({50, 40, 20, 40}, 4), oak, 1.4)
+        .solid(ellipse(around({60, 36}, 30, 20)), paper.darker(0.1), 1.2)
+        .ball({0, -100}, 6, iron, 1.4);
+    return {.body = body, .face = around({0, -20}, 160, 160), .cavity = around({0, -30}, 150, 150)};
+}
+
+// The tiled wall behind the stove, framed in blue: its nine tiles are loose in their grooves, and the wall behind them
+// is hollow.
+Prop tiledWall() {
+    Prop panel = puzzlePanel(delftBlue.darker(0.35), brass);
+    panel.body.plate({-210, 170, 420, 26}, iron, 4, 2);
+    return panel;
+}
+
+// The lighting-up card pinned to the wall: on what nights the lamp is lit early, by the moon.
+Prop lightingCard(const Code& code) {
+    Picture card;
+    const Rect sheetArea = around({}, 380, 230);
+    card.dropShadow(box(sheetArea), 4).add(sheet(box(sheetArea), paper));
+    card.fill(box({sheetArea.x, sheetArea.y, sheetArea.w, 36}), flatLit(keeperGreen, sheetArea))
+        .icon("lighthouse", around({-150, -97}, 28), paper.light)
+        .icon("lantern-flame", around({150, -97}, 28), paper.light);
+    card.ball({0, -108}, 6, ruby, 1);
+    return Prop{.body = card, .face = sheetArea.inset(26), .cavity = sheetArea.inset(30).moved({0, 18})}.showing(
+        clueRow(code));
+}
+
+// ---- Props of the lantern room
+
+// The tank of lamp oil under its pump: three handles, each wired on to the gauges it drives.
+Prop oilTank() {
+    Picture body;
+    body.contactShadow({0, 150}, 380);
+    body.roller(box({-200, -30, 400, 170}, 60), copper.darker(0.1), 2.2)
+        .add(rivetRow({-170, -10}, {170, -10}, 10, brass, 4))
+        .plate({-220, 130, 440, 20}, iron, 4, 2);
+    body.column(box({150, -110, 40, 84}, 6), brass, 1.8).ball({170, -116}, 22, brass, 1.8);
+    return {.body = body, .face = around({-30, 20}, 320, 240), .cavity = around({-30, 20}, 320, 200)};
+}
+
+Picture oilCanWork() {
+    return Picture().add(chalkedIcon("oil-can"), {}, 0.5);
+}
+
+// The burner in the lens's pedestal, behind its glass door: the mantle, and behind it the round hollow of the
+// reflector, where a mirror throws the flame's light forward.
+Prop burner() {
+    Picture body;
+    const Rect pedestal{-180, -160, 360, 320};
+    body.dropShadow(box(pedestal, 12), 5)
+        .outlined(box(pedestal, 12), flatLit(brass.darker(0.25), pedestal), 2.5)
+        .recess(pedestal.inset(22), painted(0x1A1612), 8, 2)
+        .add(rivets(pedestal.inset(10), brass, 4));
+    body.column(box({-16, 10, 32, 100}, 4), brass, 1.6)
+        .solid(svg("M-36 110H36L30 130H-30z"), brass.darker(0.1), 1.6)
+        .solid(box({-24, -20, 48, 34}, 10), paper.darker(0.05), 1.4);
+    return {.body = body, .face = pedestal.inset(30), .cavity = pedestal.inset(30)};
+}
+
+// The frame of the great lens's panels, of brass, with the slot at its side where the missing prism goes.
+Prop lensFrame() {
+    Picture body;
+    const Rect frame{-230, -165, 460, 330};
+    body.dropShadow(box(frame, 20), 5)
+        .outlined(box(frame, 20), flatLit(brass.darker(0.1), frame), 2.5)
+        .recess(around({40, 0}, 320, 310), painted(0x2A1E10), 10, 2)
+        .recess(around({-170, 0}, 100, 130), painted(0x2A1E10), 10, 2)
+        .add(rivetRow({-216, -150}, {216, -150}, 12, brass, 4))
+        .add(rivetRow({-216, 150}, {216, 150}, 12, brass, 4));
+    return {.body = body, .face = around({40, 0}, 320, 310), .cavity = around({40, 0}, 300, 300)};
+}
+
+// The clockwork that turns the lens: its gears behind glass, the square of its winding arbor, and over them a plate
+// with a lamp for each thing the lantern needs before it may turn.
+Prop clockwork() {
+    Picture body;
+    const Rect casing{-200, -150, 400, 290};
+    body.contactShadow({0, 150}, 380);
+    body.dropShadow(box(casing, 10), 5)
+        .outlined(box(casing, 10), flatLit(keeperGreen, casing), 2.5)
+        .recess({-180, -30, 360, 150}, painted(0x1A2420), 8, 2)
+        .add(greatGear(60, brass, 20), {-90, 50})
+        .add(greatGear(44, brass.darker(0.1), 16), {20, 60})
+        .add(greatGear(30, brass, 12), {110, 40})
+        .add(sheen(box({-180, -30, 360, 150}, 8)));
+    body.plate({-170, -136, 340, 90}, brass.darker(0.2), 8, 2);
+    const char* const signs[] = {"lantern-flame", "bullseye", "seagull"};
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        const double x = -110 + lamp * 110.0;
+        body.add(pilotLamp({x, -108}, 14, amber, false)).icon(signs[lamp], around({x, -70}, 30), paper.light.faded(0.8));
+    }
+    body.plate({150, 40, 36, 36}, iron.darker(0.2), 4, 1.5).plate({160, 50, 16, 16}, ebony, 2, 1);
+    return {.body = body, .face = around({120, 58}, 130, 110), .cavity = around({0, 40}, 200, 120)};
+}
+
+Picture crankPlace() {
+    return hollowFor(crank(brass, walnut));
+}
+
+// The lamp on the clockwork's plate for a thing that is done, lit with its glow.
+Picture litLamp(double x) {
+    return Picture().add(pilotLamp({x, -108}, 14, amber, true)).glow(around({x, -108}, 60), rgb(0xFFC060, 0.6));
+}
+
+// The signal shutter on the lantern's seaward side: black louvres over a lamp of its own, four drums for the call it
+// flashes, and a lever that sets it.
+Prop signalShutter() {
+    Picture body;
+    const Rect casing{-200, -160, 400, 320};
+    body.dropShadow(box(casing, 12), 5)
+        .outlined(box(casing, 12), flatLit(iron.darker(0.2), casing), 2.5)
+        .add(rivets(casing.inset(12), steel, 4));
+    Picture louvres;
+    louvres.plate({-170, -140, 340, 130}, ebony.lighter(0.1), 6, 2);
+    for (double y = -130; y < -20; y += 18) louvres.plate({-160, y, 320, 12}, iron.darker(0.3), 2, 1.2);
+    Prop shutter{.body = body,
+                 .contents = Picture()
+                                 .fill(box({-170, -140, 340, 130}, 6), painted(0x1A1612).base)
+                                 .glow(around({0, -75}, 300, 140), rgb(0xFFF2A0, 0.8))
+                                 .ball({0, -75}, 40, lensAmber, 2)
+                                 .icon("seagull", around({0, -78}, 50), ink),
+                 .leaves = {sliding(louvres, {0, -150})},
+                 .face = around({0, 80}, 360, 140),
+                 .faceOnLeaf = false,
+                 .cavity = {-170, -140, 340, 130}};
+    return shutter;
+}
+
+// ---- The foot
+
+Picture oilStoreHut() {
+    Picture hut;
+    hut.add(masonry({30, 170, 200, 164}, 5, 6, fieldstone.darker(0.15)))
+        .stroke(box({30, 170, 200, 164}), ink, 2)
+        .solid(svg("M16 176L130 120L244 176z"), slate, 2)
+        .stroke(svg("M40 166L130 124L220 166"), slate.light.faded(0.5), 2);
+    return hut;
+}
+
+// The tower's round: light falls on its left, and its right turns away into the fog.
+Picture towerShading() {
+    return Picture()
+        .fill(box({250, 0, 80, 330}), gradient({250, 0}, {330, 0}, rgb(0x101418, 0.35), rgb(0x101418, 0)))
+        .fill(box({390, 0, 80, 330}), gradient({390, 0}, {470, 0}, rgb(0x101418, 0), rgb(0x101418, 0.55)))
+        .fill(box({250, 0, 220, 330}), downwards({250, 0, 220, 330}, rgb(0xE8DCD4, 0.35), rgb(0xE8DCD4, 0)));
+}
+
+void drawFoot(LevelArt& art, const Codes& codes) {
+    Exterior foot{.sky = Sky::Day,
+                  .distance = Distance::Sea,
+                  .ground = {Pattern::Rock, wetRock},
+                  .facades = {{.finish = {Pattern::Ashlar, granite},
+                               .left = 250,
+                               .right = 470,
+                               .top = -10,
+                               .roof = Roof::Coping,
+                               .trim = granite}},
+                  .light = dawnLight,
+                  .lamp = {180, 120},
+                  .horizon = 330,
+                  .behind = dawnFog({0, 0, viewRect.w, 330}, 300, 6),
+                  .dressing = Picture()
+                                  .add(towerShading())
+                                  .add(oilStoreHut())
+                                  .stroke(svg("M470 96H560"), ink, 9)
+                                  .stroke(svg("M470 96H560"), iron.base, 6)
+                                  .stroke(svg("M480 96L520 130"), iron.base, 4)
+                                  .add(puddle(120, dawnRose, 3), {330, 440})
+                                  .add(puddle(90, dawnRose, 5), {90, 400}),
+                  .lamps = Picture().glow(around({150, 110}, 300, 160), rgb(0xFFE0C8, 0.25)),
+                  .openGround = true,
+                  .seed = 6};
+    ScreenArt& scene = art.scene("main2", exterior(foot));
+
+    scene.onWall("zoom5", {360, 250}, 150, {door(keeperGreen, brass), keyhole()});
+    scene.passage("main3", {360, 250}, Sign::Up, {320, 180, 80, 140});
+    art.screen("zoom5").passage("main3", {359, 260}, Sign::Up, {280, 110, 160, 300});
+    scene.onWall("zoom2", {360, 110}, 80, builderPlate(codes.store));
+    scene.onWall("zoom4", {130, 262}, 124, {storeDoor(), dials(codes.store)});
+    scene.onWall("zoom3", {560, 200}, 110, {fogBell(), tool(Motion::Turn, bolts(painted(0x3C4A50)))});
+    scene.onFloor("zoom1", {600, 460}, 170, landing());
+    scene.add(Picture().add(icon("spanner", steel), {610, 416}, 0.3, 20));
+}
+
+// ---- The stair
+
+// The iron stair winding up round its newel to the hatch in the vault, its treads painted the keeper's green.
+Picture spiralStair() {
+    Picture stair;
+    stair.column(box({592, 30, 18, 420}), keeperGreen.darker(0.2), 2);
+    for (int step = 0; step < 12; ++step) {
+        const double y = 430 - step * 32.0;
+        const bool left = step % 2 == 0;
+        const Path tread = left ? svg("M600 " + std::to_string(y) + "L520 " + std::to_string(y + 8) + "V" +
+                                      std::to_string(y + 16) + "L600 " + std::to_string(y + 10) + "z")
+                                : svg("M600 " + std::to_string(y) + "L690 " + std::to_string(y + 8) + "V" +
+                                      std::to_string(y + 16) + "L600 " + std::to_string(y + 10) + "z");
+        stair.solid(tread, keeperGreen, 1.6);
+    }
+    stair.stroke(svg("M520 440Q560 410 690 380Q620 350 520 312Q560 280 690 250Q620 220 520 184Q560 150 690 120"), ink, 5)
+        .stroke(svg("M520 440Q560 410 690 380Q620 350 520 312Q560 280 690 250Q620 220 520 184Q560 150 690 120"),
+                keeperGreen.light, 2.5);
+    return stair;
+}
+
+void drawStair(LevelArt& art, const Codes& codes) {
+    Interior quarters{.wall = {Pattern::Limewash, painted(0xE6DDC8)},
+                      .floor = {Pattern::Flagstones, granite},
+                      .ceiling = Ceiling::Vault,
+                      .trim = keeperGreen,
+                      .light = lamplight,
+                      .lamp = {220, 200},
+                      .gloom = 0.55,
+                      .dressing = Picture()
+                                      .add(window({.width = 70,
+                                                   .height = 96,
+                                                   .frame = keeperGreen,
+                                                   .sky = Sky::Day,
+                                                   .distance = Distance::Sea,
+                                                   .outside = dawnFog({-35, -48, 70, 96}, 60, 3)}),
+                                           {350, 150})
+                                      .add(bed(painted(0x8A3A34), keeperGreen).picture, {430, 336}, 0.7)
+                                      .add(kitchenRange(iron).picture, {190, 336}, 0.9)
+                                      .add(spiralStair()),
+                      .lamps = Picture().glow(around({190, 270}, 200, 120), rgb(0xFF9A50, 0.35)),
+                      .seed = 11};
+    ScreenArt& scene = art.scene("main3", interior(quarters));
+
+    scene.onWall("zoom8", {190, 150}, 110, {tiledWall(), tileBoard({.faces = cutUp(delftPicture(), 3, 3, marble), .columns = 3})});
+    scene.onWall("zoom10", {270, 110}, 56, lightingCard(codes.cupboard));
+    scene.onWall("zoom7", {470, 180}, 64, washStand());
+    scene.onFloor("zoom6", {360, 450}, 130, tableTop());
+    scene.onFloor("zoom9", {190, 460}, 130, {chest(painted(0x3A5A7A), brass), dials(codes.chest)});
+    scene.onWall("zoom11", {600, 110}, 84, {hatch(keeperGreen, brass), keyhole()});
+    scene.passage("main4", {600, 110}, Sign::Up, {560, 76, 80, 70});
+    art.screen("zoom11").passage("main4", {359, 240}, Sign::Up, {260, 140, 200, 200});
+    scene.passage("main2", {60, 446}, Sign::Down);
+}
+
+// ---- The lantern room
+
+// The lantern's glazing all round, its bars set slantwise, and the fog and the dawn beyond.
+Picture lanternGlazing() {
+    Picture glazing;
+    const Rect glass{40, 50, 638, 190};
+    glazing.within(box(glass), dawnFog(glass, 150, 8));
+    for (double x = glass.x - 190; x < glass.right(); x += 80) {
+        glazing.stroke(line({x, glass.bottom()}, {x + 190, glass.y}), ink, 6)
+            .stroke(line({x, glass.bottom()}, {x + 190, glass.y}), copper.darker(0.3).base, 3);
+    }
+    glazing.stroke(box(glass), ink, 10).stroke(box(glass), copper.darker(0.2).base, 6);
+    return Picture().within(box(glass.inset(-4)), glazing);
+}
+
+void drawLanternRoom(LevelArt& art, const Codes& codes) {
+    Interior lantern{.wall = {Pattern::Riveted, painted(0x55615A)},
+                     .floor = {Pattern::TreadPlate, painted(0x7A3A2C)},
+                     .ceiling = Ceiling::Beams,
+                     .trim = copper.darker(0.2),
+                     .light = dawnLight,
+                     .lamp = {359, 140},
+                     .gloom = 0.5,
+                     .dressing = Picture()
+                                     .add(lanternGlazing())
+                                     .plate({300, 250, 118, 150}, brass.darker(0.3), 8, 2)
+                                     .add(greatLens(200), {359, 160}),
+                     .seed = 13};
+    ScreenArt& scene = art.scene("main4", interior(lantern));
+
+    scene.onWall("zoom15", {359, 160}, 190,
+                 Subject(lensFrame(), Fitting(inlay(-90, 90)).in(around({-170, 0}, 100, 130)).kept(),
+                         shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))));
+    scene.onWall("zoom14", {359, 320}, 90,
+                 Subject(burner(), Fitting(inlay(0, 110)).in(around({0, -70}, 130)).kept(),
+                         Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
+    scene.onFloor("zoom13", {140, 460}, 150,
+                  Subject(oilTank(), Fitting(tool(Motion::Pour, oilCanWork())).in(around({170, -130}, 100)).kept(),
+                          coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
+                                        .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})));
+    scene.onFloor("zoom17", {580, 460}, 140, {clockwork(), inlay(0, 100, crankPlace())});
+    scene.onWall("zoom12", {90, 280}, 80, {wallCabinet(keeperGreen, brass), dials(codes.cupboard)});
+    scene.onWall("zoom16", {630, 290}, 80, {signalShutter(), dials(codes.shutter)});
+    scene.passage("main3", wayBack, Sign::Down);
+
+    scene.extras()
+        .put(Picture().glow(around({359, 160}, 260), rgb(0xFFE8A0, 0.7)).glow(around({359, 330}, 80), rgb(0xFFE8A0, 0.8)),
+             "lamplight")
+        .untouchable();
+    scene.extras()
+        .put(Picture()
+                 .fill(svg("M359 160L40 100V220z"), rgb(0xFFF2C0, 0.22))
+                 .fill(svg("M359 160L678 100V220z"), rgb(0xFFF2C0, 0.22)),
+             "lensglow")
+        .untouchable();
+    scene.extras().put(Picture().glow(around({359, 160}, 640, 200), rgb(0xFFF2C0, 0.5)), "turning").untouchable();
+    art.screen("zoom14")
+        .extras()
+        .put(Picture()
+                 .glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6))
+                 .add(icon("flame", amber), {359, 210}, 0.6)
+                 .glow(around({359, 214}, 60), rgb(0xFFFFFF, 0.9)),
+             "lamplight")
+        .untouchable();
+    art.screen("zoom15").extras().put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow").untouchable();
+    // The clockwork's plate lights a lamp for each thing that the lantern needs before it may turn.
+    for (int lamp = 0; lamp < 3; ++lamp)
+        art.screen("zoom17")
+            .extras()
+            .put(Picture().add(litLamp(-110 + lamp * 110.0), viewRect.centre()), "lamp" + std::to_string(lamp + 1))
+            .untouchable();
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(leather, brass).showing(clueSlip(codes.chest)).opened());
+    art.view("iner2", book(painted(0x23345A), silver).showing(clueRow(codes.shutter)).opened());
+}
+
+}  // namespace
+
+Picture dawnFog(const Rect& area, double horizon, unsigned seed) {
+    const double sea = area.y + horizon;
+    Picture fog;
+    fog.fill(box(area), downwards({area.x, area.y, area.w, horizon}, rgb(0x9AA6B4), dawnRose));
+    fog.glow(around({area.x + area.w * 0.25, sea - horizon * 0.2}, area.w * 0.5, horizon * 0.6), rgb(0xFFE0C0, 0.8))
+        .fill(circle({area.x + area.w * 0.25, sea - horizon * 0.2}, std::max(6.0, horizon * 0.08)), rgb(0xFFF0DC, 0.8));
+    fog.fill(box({area.x, sea, area.w, area.bottom() - sea}), downwards({area.x, sea, area.w, area.bottom() - sea + 1},
+                                                                        rgb(0x8A9A9C), rgb(0x4A5C60)));
+    for (int band = 0; band < 4; ++band) {
+        const double y = sea - horizon * 0.1 + band * std::max(4.0, (area.bottom() - sea) / 4);
+        fog.fill(ellipse(around({area.x + area.w * ((band * 37 + seed * 13) % 100) / 100.0, y}, area.w * 0.9,
+                                std::max(6.0, horizon * 0.12))),
+                 rgb(0xF0E6E0, 0.35));
+    }
+    return fog.fill(box({area.x, sea - 2, area.w, 4}), rgb(0xF4E8E0, 0.6));
+}
+
+Picture lighthouse(bool lit) {
+    Picture tower;
+    tower.add(hewn(svg("M-160 0Q-120-40-60-44H70Q130-40 170 0z"), wetRock, 2));
+    tower.solid(svg("M-44-40L-30-340H30L44-40z"), granite, 2);
+    for (double y = -70; y > -340; y -= 30) tower.stroke(line({-44 + (-40 - y) * 0.047, y}, {44 - (-40 - y) * 0.047, y}), granite.dark.faded(0.5), 1.5);
+    tower.fill(svg("M-44-40L-30-340H0L0-40z"), rgb(0xFFFFFF, 0.08))
+        .plate({-44, -352, 88, 12}, ebony, 2, 1.5)
+        .add(railings(88, 16, ebony), {0, -352})
+        .plate({-26, -400, 52, 48}, steel.darker(0.3), 3, 1.5)
+        .fill(box({-20, -394, 40, 36}), lit ? rgb(0xFFF0B0) : rgb(0x3A3020))
+        .solid(svg("M-32-400Q0-432 32-400z"), copper.darker(0.3), 1.5)
+        .ball({0, -428}, 4, copper, 1);
+    if (lit) tower.glow(around({0, -376}, 180), rgb(0xFFF0B0, 0.7));
+    return tower;
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawFoot(art, codes);
+    drawStair(art, codes);
+    drawLanternRoom(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main2").still());
+}
+
+}  // namespace vantorels::levels::pd::level06

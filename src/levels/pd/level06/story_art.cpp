@@ -1,0 +1,76 @@
+// The cut-scenes before and after the morning at the lighthouse.
+#include "levels/pd/framework/art.h"
+#include "levels/pd/level06/art.h"
+
+namespace vantorels::levels::pd::level06 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+// A motor launch low in the water, dark but for the lamp at her bow; her waterline is at the origin.
+Picture ringLaunch() {
+    const Path hull = svg("M-80-20H70L96-34L84-4Q78 8 60 10H-70Q-86 0-80-20z");
+    Picture launch;
+    launch.solid(box({-50, -52, 60, 32}, 4), painted(0x2A2E34), 1.8)
+        .fill(box({-42, -46, 44, 12}), rgb(0x10141A))
+        .solid(hull, painted(0x1E2228), 2)
+        .glow(around({86, -34}, 50), rgb(0xFFF2A0, 0.7))
+        .ball({86, -34}, 4, lemon, 1);
+    return launch;
+}
+
+Picture wake(double length) {
+    Picture trail;
+    for (int line = 0; line < 3; ++line)
+        trail.stroke(svg("M0 " + std::to_string(line * 5) + "Q" + std::to_string(-length / 2) + " " +
+                         std::to_string(line * 8 + 5) + " " + std::to_string(-length) + " " +
+                         std::to_string(line * 12 + 8)),
+                     white.faded(0.4 - line * 0.1), 3);
+    return trail;
+}
+
+// The lighthouse out of the fog at first light, its lantern dark.
+Picture landfall() {
+    Picture dawn = dawnFog(viewRect, 320, 2);
+    dawn.add(lighthouse(false), {470, 360}, 0.85);
+    dawn.fill(box({0, 250, viewRect.w, 90}), downwards({0, 250, viewRect.w, 90}, rgb(0xF0E6E0, 0), rgb(0xF0E6E0, 0.5)));
+    return dawn.overlay(ui::vignette(viewRect));
+}
+
+// Prandel at the foot of the tower, before the keeper's locked door.
+Picture lockedOut(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main2")
+        .still()
+        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {520, foot},
+             0.6);
+}
+
+// In the lantern, the lamp burns and the lens turns; Prandel watches its beam go out over the sea.
+Picture callSent(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main4")
+        .stillAtEnd()
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {520, foot},
+             0.6);
+}
+
+// The ring's launch comes in to the rock out of the fog, answering the call.
+Picture answered() {
+    Picture dawn = dawnFog(viewRect, 320, 5);
+    dawn.add(lighthouse(true), {540, 360}, 0.85);
+    dawn.fill(svg("M540 46L0 0V120z"), rgb(0xFFF2C0, 0.25));
+    dawn.add(wake(180), {250, 350}).add(ringLaunch(), {250, 346}, 0.9);
+    return dawn.overlay(ui::vignette(viewRect));
+}
+
+}  // namespace
+
+void drawCutScenes(LevelArt& art) {
+    openingScene(art, {{landfall(), "pd6_landfall"}, {lockedOut(art), "pd6_lockedout"}});
+    closingScene(art, {{callSent(art), "pd6_call"}, {answered(), "pd6_answered"}});
+}
+
+}  // namespace vantorels::levels::pd::level06
