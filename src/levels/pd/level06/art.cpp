@@ -2,6 +2,9 @@
 // quarters on the landing of its whitewashed stair, and the lantern room round the great amber lens.
 #include "levels/pd/framework/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/props/leaves.h"
 #include "levels/pd/level06/art.h"
 #include "levels/pd/level06/room.h"
@@ -140,8 +143,9 @@ Picture delftPicture() {
     // The sun and its rays over the sea, top left.
     painting.fill(circle({64, 110}, 26), pale).stroke(circle({64, 110}, 26), blue, 3);
     for (int ray = 0; ray < 9; ++ray)
-        painting.stroke(line(Point{64, 110} + polar(34, -170 + ray * 20.0), Point{64, 110} + polar(50, -170 + ray * 20.0)),
-                        blue, 3);
+        painting.stroke(
+            line(Point{64, 110} + polar(34, -170 + ray * 20.0), Point{64, 110} + polar(50, -170 + ray * 20.0)), blue,
+            3);
     // The sea.
     for (int wave = 0; wave < 5; ++wave) {
         const double y = 150 + wave * 26.0;
@@ -206,7 +210,9 @@ Prop landing() {
     body.add(hewn(svg("M-180 110L-170 40H180L190 110z"), wetRock, 3))
         .add(hewn(svg("M-150 40L-140-20H150L160 40z"), wetRock.lighter(0.1), 4))
         .fill(svg("M-150 34H160V40H-150z"), rgb(0x0A1014, 0.4));
-    body.stroke(circle({130, 0}, 26), ink, 10).stroke(circle({130, 0}, 26), iron.base, 6).ball({130, -26}, 8, iron, 1.5);
+    body.stroke(circle({130, 0}, 26), ink, 10)
+        .stroke(circle({130, 0}, 26), iron.base, 6)
+        .ball({130, -26}, 8, iron, 1.5);
     for (int coil = 0; coil < 3; ++coil)
         body.stroke(ellipse(around({-100, 30 - coil * 8.0}, 110 - coil * 14.0, 30)), ink, 9)
             .stroke(ellipse(around({-100, 30 - coil * 8.0}, 110 - coil * 14.0, 30)), painted(0xC8B48A).base, 6);
@@ -215,15 +221,15 @@ Prop landing() {
     return {.body = body, .face = around({20, -60}, 220, 80), .cavity = around({20, -56}, 220, 80)};
 }
 
-// The builder's plate of cast iron set in the granite over the door: the tower's picture and the year it was lit,
-// painted white.
+// The builder's plate set in the granite over the door: cream enamel in an iron rim, with the year the tower was
+// first lit painted on it.
 Prop builderPlate(const Code& code) {
     Picture body;
     const Rect plate = around({}, 340, 200);
     body.dropShadow(box(plate, 14), 5)
         .outlined(box(plate, 14), flatLit(iron.darker(0.1), plate), 2.5)
-        .stroke(box(plate.inset(10), 8), paper.base.faded(0.5), 2)
-        .add(rivets(plate.inset(18), steel, 5));
+        .outlined(box(plate.inset(14), 8), flatLit(paper.darker(0.05), plate.inset(14)), 1.5)
+        .add(rivets(plate.inset(7), steel, 4));
     return Prop{.body = body, .face = plate.inset(30), .cavity = plate.inset(26)}.showing(clueRow(code));
 }
 
@@ -235,26 +241,45 @@ Prop storeDoor() {
     return leaf;
 }
 
-// The fog bell on its iron bracket, and under it the box that holds its striker's works, its cover bolted down.
+// The fog bell on its iron post, and on the post the box of its striker's works, its cover bolted down.
 Prop fogBell() {
-    Prop box = fuseBox(painted(0x3C4A50), brass);
-    box.body.stroke(line({0, -150}, {0, -110}), ink, 8)
-        .stroke(line({0, -150}, {0, -110}), iron.base, 5)
-        .add(bell(110, bronze), {0, -200}, 0.8);
-    return box;
+    const Material post = painted(0x2C363C);
+    const Rect shell{-130, -40, 260, 180};
+    const Rect cover = shell.inset(12);
+    Picture body;
+    body.contactShadow({0, 170}, 200)
+        .column(box({-14, -170, 28, 340}), post, 2)
+        .plate({-40, 150, 80, 20}, post.darker(0.2), 4, 1.6)
+        .stroke(svg("M0-160H120"), ink, 12)
+        .stroke(svg("M0-160H120"), post.base, 8)
+        .stroke(svg("M14-120L70-160"), post.base, 5)
+        .add(bell(96, bronze), {110, -102}, 0.7)
+        .dropShadow(box(shell, 8), 6)
+        .plate(shell, post.darker(0.1), 8, 2.5);
+    Picture leaf;
+    leaf.plate(cover, post.lighter(0.1), 6, 2)
+        .add(scratches(cover, 7))
+        .glow(around({60, 110}, 90, 50), rust.base.faded(0.3));
+    Picture inside = Picture().recess(cover, painted(0x161C20), 6, 2);
+    inside.add(greatGear(34, brass.darker(0.2), 12), {-70, 20}).add(greatGear(22, brass.darker(0.3), 10), {-30, 70});
+    return {.body = body,
+            .contents = inside,
+            .leaves = {swinging(leaf, Side::Left, post)},
+            .front = hinges(cover, Side::Left, steel),
+            .face = cover.inset(20),
+            .cavity = cover.inset(30, 20)};
 }
 
 // ---- Props of the stair
 
 // The keeper's table top: an oilcloth with a tin mug on it, and the last things he left lying there.
 Prop tableTop() {
+    const Path cloth = svg("M-200 40L-170-60H170L200 40z");
     Picture body;
-    body.contactShadow({0, 80}, 420);
-    body.plate({-220, 40, 440, 40}, oak, 4, 2)
-        .fill(svg("M-200 40L-170-60H170L200 40z"), painted(0xB8D0C0).base)
-        .stroke(svg("M-200 40L-170-60H170L200 40z"), ink, 2);
+    body.contactShadow({0, 40}, 400).fill(cloth, painted(0xB8D0C0).base).stroke(cloth, ink, 2);
     for (double x = -160; x <= 160; x += 40)
         body.stroke(line({x * 1.1, 38}, {x, -58}), painted(0x7AA090).base.faded(0.6), 3);
+    body.fill(svg("M-200 40H200V52H-200z"), painted(0x8AA898).dark.faded(0.7));
     body.solid(box({150, -110, 40, 56}, 6), painted(0xE8E4DA), 1.6).stroke(svg("M190-96Q210-86 190-70"), ink, 4);
     return {.body = body, .face = around({-20, -10}, 300, 90), .cavity = around({-30, -10}, 300, 90)};
 }
@@ -305,8 +330,12 @@ Prop oilTank() {
     return {.body = body, .face = around({-30, 20}, 320, 240), .cavity = around({-30, 20}, 320, 200)};
 }
 
+// The tank's filler, its cap off, with the can that it wants chalked round it.
 Picture oilCanWork() {
-    return Picture().add(chalkedIcon("oil-can"), {}, 0.5);
+    return Picture()
+        .fill(circle({}, 44), rgb(0x06080C, 0.55))
+        .stroke(circle({}, 41), rgb(0xEEE2C0, 0.4), 2)
+        .add(chalkedIcon("oil-can"), {}, 0.62);
 }
 
 // The burner in the lens's pedestal, behind its glass door: the mantle, and behind it the round hollow of the
@@ -324,17 +353,26 @@ Prop burner() {
     return {.body = body, .face = pedestal.inset(30), .cavity = pedestal.inset(30)};
 }
 
-// The frame of the great lens's panels, of brass, with the slot at its side where the missing prism goes.
+// The great lens seen from the front: bands of amber prisms above and below, in a brass cage, round its middle panel
+// of nine pieces. In the left-hand band one prism is missing, and its slot shows its shape.
 Prop lensFrame() {
+    const Rect cage{-230, -168, 460, 336};
+    const Rect panel = around({40, 0}, 320, 316);
     Picture body;
-    const Rect frame{-230, -165, 460, 330};
-    body.dropShadow(box(frame, 20), 5)
-        .outlined(box(frame, 20), flatLit(brass.darker(0.1), frame), 2.5)
-        .recess(around({40, 0}, 320, 310), painted(0x2A1E10), 10, 2)
-        .recess(around({-170, 0}, 100, 130), painted(0x2A1E10), 10, 2)
-        .add(rivetRow({-216, -150}, {216, -150}, 12, brass, 4))
-        .add(rivetRow({-216, 150}, {216, 150}, 12, brass, 4));
-    return {.body = body, .face = around({40, 0}, 320, 310), .cavity = around({40, 0}, 300, 300)};
+    body.dropShadow(box(cage, 40), 5).outlined(box(cage, 40), flatLit(brass.darker(0.15), cage), 2.5);
+    const Rect band{-218, -150, 90, 300};
+    body.within(box(band, 20), Picture()
+                                   .fill(box(band), downwards(band, lensAmber.light, lensAmber.dark))
+                                   .add(Picture().fill(box(band), rgb(0xFFFFFF, 0.01))));
+    for (double y = band.y + 24; y < band.bottom(); y += 24)
+        body.stroke(svg("M" + std::to_string(band.x) + " " + std::to_string(y) + "Q" + std::to_string(band.x + 45) +
+                        " " + std::to_string(y - 8) + " " + std::to_string(band.right()) + " " + std::to_string(y)),
+                    white.faded(0.5), 3);
+    body.stroke(box(band, 20), ink, 3)
+        .recess(panel, painted(0x2A1E10), 10, 2)
+        .add(rivetRow({-200, -160}, {200, -160}, 10, brass, 4))
+        .add(rivetRow({-200, 160}, {200, 160}, 10, brass, 4));
+    return {.body = body, .face = panel, .cavity = panel.inset(10)};
 }
 
 // The clockwork that turns the lens: its gears behind glass, the square of its winding arbor, and over them a plate
@@ -354,7 +392,8 @@ Prop clockwork() {
     const char* const signs[] = {"lantern-flame", "bullseye", "seagull"};
     for (int lamp = 0; lamp < 3; ++lamp) {
         const double x = -110 + lamp * 110.0;
-        body.add(pilotLamp({x, -108}, 14, amber, false)).icon(signs[lamp], around({x, -70}, 30), paper.light.faded(0.8));
+        body.add(pilotLamp({x, -108}, 14, amber, false))
+            .icon(signs[lamp], around({x, -70}, 30), paper.light.faded(0.8));
     }
     body.plate({150, 40, 36, 36}, iron.darker(0.2), 4, 1.5).plate({160, 50, 16, 16}, ebony, 2, 1);
     return {.body = body, .face = around({120, 58}, 130, 110), .cavity = around({0, 40}, 200, 120)};
@@ -386,7 +425,7 @@ Prop signalShutter() {
                                  .glow(around({0, -75}, 300, 140), rgb(0xFFF2A0, 0.8))
                                  .ball({0, -75}, 40, lensAmber, 2)
                                  .icon("seagull", around({0, -78}, 50), ink),
-                 .leaves = {sliding(louvres, {0, -150})},
+                 .leaves = {gathered(louvres, {0, -140}, 1, 0.12)},
                  .face = around({0, 80}, 360, 140),
                  .faceOnLeaf = false,
                  .cavity = {-170, -140, 340, 130}};
@@ -404,11 +443,31 @@ Picture oilStoreHut() {
     return hut;
 }
 
+// Wrack on the wet rock where the tide leaves it.
+Picture seaweed(const Rect& area) {
+    Picture wrack;
+    for (double x = area.x; x < area.right(); x += 14)
+        wrack.stroke(svg("M" + std::to_string(x) + " " + std::to_string(area.bottom()) + "q6-" +
+                         std::to_string(area.h * 0.6) + " 14-" + std::to_string(area.h)),
+                     painted(0x4A5A2A).base, 5);
+    return wrack;
+}
+
+// Gulls wheeling in the fog.
+Picture gulls() {
+    Picture flock;
+    for (const Point at : {Point{0, 0}, Point{60, 30}, Point{110, -10}})
+        flock.stroke(svg("M" + std::to_string(at.x - 16) + " " + std::to_string(at.y) + "q8-10 16 0q8-10 16 0"),
+                     rgb(0x3A4048, 0.8), 3);
+    return flock;
+}
+
 // The tower's round: light falls on its left, and its right turns away into the fog.
 Picture towerShading() {
     return Picture()
-        .fill(box({250, 0, 80, 330}), gradient({250, 0}, {330, 0}, rgb(0x101418, 0.35), rgb(0x101418, 0)))
-        .fill(box({390, 0, 80, 330}), gradient({390, 0}, {470, 0}, rgb(0x101418, 0), rgb(0x101418, 0.55)))
+        .fill(box({250, 0, 70, 330}), gradient({250, 0}, {320, 0}, rgb(0x101418, 0.4), rgb(0x101418, 0)))
+        .fill(box({320, 0, 60, 330}), gradient({320, 0}, {380, 0}, rgb(0xFFF0E0, 0), rgb(0xFFF0E0, 0.12)))
+        .fill(box({380, 0, 90, 330}), gradient({380, 0}, {470, 0}, rgb(0x101418, 0), rgb(0x101418, 0.6)))
         .fill(box({250, 0, 220, 330}), downwards({250, 0, 220, 330}, rgb(0xE8DCD4, 0.35), rgb(0xE8DCD4, 0)));
 }
 
@@ -429,11 +488,12 @@ void drawFoot(LevelArt& art, const Codes& codes) {
                   .dressing = Picture()
                                   .add(towerShading())
                                   .add(oilStoreHut())
-                                  .stroke(svg("M470 96H560"), ink, 9)
-                                  .stroke(svg("M470 96H560"), iron.base, 6)
-                                  .stroke(svg("M480 96L520 130"), iron.base, 4)
-                                  .add(puddle(120, dawnRose, 3), {330, 440})
-                                  .add(puddle(90, dawnRose, 5), {90, 400}),
+                                  .add(boulder(wetRock, 150, 4).picture, {60, 470})
+                                  .add(boulder(wetRock.lighter(0.1), 110, 7).picture, {250, 478})
+                                  .add(seaweed({0, 452, 140, 20}))
+                                  .add(seaweed({200, 462, 110, 18}))
+                                  .add(puddle(120, fogPale, 3), {390, 440})
+                                  .add(gulls(), {560, 60}),
                   .lamps = Picture().glow(around({150, 110}, 300, 160), rgb(0xFFE0C8, 0.25)),
                   .openGround = true,
                   .seed = 6};
@@ -444,30 +504,43 @@ void drawFoot(LevelArt& art, const Codes& codes) {
     art.screen("zoom5").passage("main3", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom2", {360, 110}, 80, builderPlate(codes.store));
     scene.onWall("zoom4", {130, 262}, 124, {storeDoor(), dials(codes.store)});
-    scene.onWall("zoom3", {560, 200}, 110, {fogBell(), tool(Motion::Turn, bolts(painted(0x3C4A50)))});
+    scene.onFloor("zoom3", {575, 392}, 190, {fogBell(), tool(Motion::Turn, bolts(painted(0x3C4A50)))});
     scene.onFloor("zoom1", {600, 460}, 170, landing());
-    scene.add(Picture().add(icon("spanner", steel), {610, 416}, 0.3, 20));
 }
 
 // ---- The stair
 
-// The iron stair winding up round its newel to the hatch in the vault, its treads painted the keeper's green.
+// The iron stair winding up round its newel to the hatch in the vault, its treads painted the keeper's green. Its rail
+// winds with it, in front of the newel on the way from left to right and behind it on the way back.
 Picture spiralStair() {
-    Picture stair;
-    stair.column(box({592, 30, 18, 420}), keeperGreen.darker(0.2), 2);
-    for (int step = 0; step < 12; ++step) {
-        const double y = 430 - step * 32.0;
-        const bool left = step % 2 == 0;
-        const Path tread = left ? svg("M600 " + std::to_string(y) + "L520 " + std::to_string(y + 8) + "V" +
-                                      std::to_string(y + 16) + "L600 " + std::to_string(y + 10) + "z")
-                                : svg("M600 " + std::to_string(y) + "L690 " + std::to_string(y + 8) + "V" +
-                                      std::to_string(y + 16) + "L600 " + std::to_string(y + 10) + "z");
-        stair.solid(tread, keeperGreen, 1.6);
+    constexpr double newel = 605;
+    constexpr double reach = 85;
+    constexpr double turns = 6;
+    constexpr double bottom = 440;
+    constexpr double rise = 330;
+    const auto railAt = [&](double turn) {
+        return Point{newel - reach * std::cos(turn * std::numbers::pi), bottom - 34 - turn / (2 * turns) * rise};
+    };
+    Picture back;
+    Picture front;
+    for (int half = 0; half < 2 * turns; ++half) {
+        std::vector<Point> run;
+        for (int i = 0; i <= 12; ++i) run.push_back(railAt(half + i / 12.0));
+        Picture& side = half % 2 == 0 ? front : back;
+        side.stroke(polyline(run), ink, 5).stroke(polyline(run), keeperGreen.light.faded(half % 2 ? 0.5 : 1), 2.5);
     }
-    stair.stroke(svg("M520 440Q560 410 690 380Q620 350 520 312Q560 280 690 250Q620 220 520 184Q560 150 690 120"), ink, 5)
-        .stroke(svg("M520 440Q560 410 690 380Q620 350 520 312Q560 280 690 250Q620 220 520 184Q560 150 690 120"),
-                keeperGreen.light, 2.5);
-    return stair;
+    Picture stair;
+    stair.add(back).column(box({newel - 9, 30, 18, 420}), keeperGreen.darker(0.2), 2);
+    for (int step = 0; step <= 2 * turns; ++step) {
+        const Point tip = railAt(step) + Point{0, 34};
+        const Path tread = svg("M" + std::to_string(newel) + " " + std::to_string(tip.y - 6) + "L" +
+                               std::to_string(tip.x) + " " + std::to_string(tip.y) + "V" + std::to_string(tip.y + 10) +
+                               "L" + std::to_string(newel) + " " + std::to_string(tip.y + 4) + "z");
+        stair.solid(tread, keeperGreen, 1.6)
+            .stroke(line(tip, tip - Point{0, 34}), ink, 4)
+            .stroke(line(tip, tip - Point{0, 34}), keeperGreen.light, 2);
+    }
+    return stair.add(front);
 }
 
 void drawStair(LevelArt& art, const Codes& codes) {
@@ -485,18 +558,20 @@ void drawStair(LevelArt& art, const Codes& codes) {
                                                    .sky = Sky::Day,
                                                    .distance = Distance::Sea,
                                                    .outside = dawnFog({-35, -48, 70, 96}, 60, 3)}),
-                                           {350, 150})
-                                      .add(bed(painted(0x8A3A34), keeperGreen).picture, {430, 336}, 0.7)
-                                      .add(kitchenRange(iron).picture, {190, 336}, 0.9)
+                                           {380, 150})
+                                      .add(bed(painted(0x8A3A34), keeperGreen).picture, {420, 336}, 0.7)
+                                      .add(kitchenRange(iron).picture, {150, 336}, 0.9)
                                       .add(spiralStair()),
-                      .lamps = Picture().glow(around({190, 270}, 200, 120), rgb(0xFF9A50, 0.35)),
+                      .lamps = Picture().glow(around({150, 270}, 200, 120), rgb(0xFF9A50, 0.35)),
                       .seed = 11};
     ScreenArt& scene = art.scene("main3", interior(quarters));
 
-    scene.onWall("zoom8", {190, 150}, 110, {tiledWall(), tileBoard({.faces = cutUp(delftPicture(), 3, 3, marble), .columns = 3})});
-    scene.onWall("zoom10", {270, 110}, 56, lightingCard(codes.cupboard));
-    scene.onWall("zoom7", {470, 180}, 64, washStand());
-    scene.onFloor("zoom6", {360, 450}, 130, tableTop());
+    scene.onWall("zoom8", {262, 170}, 100,
+                 {tiledWall(), tileBoard({.faces = cutUp(delftPicture(), 3, 3, marble), .columns = 3})});
+    scene.onWall("zoom10", {480, 100}, 56, lightingCard(codes.cupboard));
+    scene.onWall("zoom7", {480, 196}, 60, washStand());
+    const std::vector<Surface> top = scene.add(table(oak, 190), {380, 470});
+    scene.on("zoom6", top[0], 0.5, 130, tableTop());
     scene.onFloor("zoom9", {190, 460}, 130, {chest(painted(0x3A5A7A), brass), dials(codes.chest)});
     scene.onWall("zoom11", {600, 110}, 84, {hatch(keeperGreen, brass), keyhole()});
     scene.passage("main4", {600, 110}, Sign::Up, {560, 76, 80, 70});
@@ -530,13 +605,14 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                      .dressing = Picture()
                                      .add(lanternGlazing())
                                      .plate({300, 250, 118, 150}, brass.darker(0.3), 8, 2)
-                                     .add(greatLens(200), {359, 160}),
+                                     .add(greatLens(250), {359, 160})
+                                     .solid(svg("M244 40Q359-10 474 40z"), copper.darker(0.3), 2),
                      .seed = 13};
     ScreenArt& scene = art.scene("main4", interior(lantern));
 
     scene.onWall("zoom15", {359, 160}, 190,
-                 Subject(lensFrame(), Fitting(inlay(-90, 90)).in(around({-170, 0}, 100, 130)).kept(),
-                         shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))));
+                 Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
+                         Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
     scene.onWall("zoom14", {359, 320}, 90,
                  Subject(burner(), Fitting(inlay(0, 110)).in(around({0, -70}, 130)).kept(),
                          Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
@@ -550,7 +626,9 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.passage("main3", wayBack, Sign::Down);
 
     scene.extras()
-        .put(Picture().glow(around({359, 160}, 260), rgb(0xFFE8A0, 0.7)).glow(around({359, 330}, 80), rgb(0xFFE8A0, 0.8)),
+        .put(Picture()
+                 .glow(around({359, 160}, 260), rgb(0xFFE8A0, 0.7))
+                 .glow(around({359, 330}, 80), rgb(0xFFE8A0, 0.8)),
              "lamplight")
         .untouchable();
     scene.extras()
@@ -568,7 +646,10 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                  .glow(around({359, 214}, 60), rgb(0xFFFFFF, 0.9)),
              "lamplight")
         .untouchable();
-    art.screen("zoom15").extras().put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow").untouchable();
+    art.screen("zoom15")
+        .extras()
+        .put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow")
+        .untouchable();
     // The clockwork's plate lights a lamp for each thing that the lantern needs before it may turn.
     for (int lamp = 0; lamp < 3; ++lamp)
         art.screen("zoom17")
@@ -590,8 +671,8 @@ Picture dawnFog(const Rect& area, double horizon, unsigned seed) {
     fog.fill(box(area), downwards({area.x, area.y, area.w, horizon}, rgb(0x9AA6B4), dawnRose));
     fog.glow(around({area.x + area.w * 0.25, sea - horizon * 0.2}, area.w * 0.5, horizon * 0.6), rgb(0xFFE0C0, 0.8))
         .fill(circle({area.x + area.w * 0.25, sea - horizon * 0.2}, std::max(6.0, horizon * 0.08)), rgb(0xFFF0DC, 0.8));
-    fog.fill(box({area.x, sea, area.w, area.bottom() - sea}), downwards({area.x, sea, area.w, area.bottom() - sea + 1},
-                                                                        rgb(0x8A9A9C), rgb(0x4A5C60)));
+    fog.fill(box({area.x, sea, area.w, area.bottom() - sea}),
+             downwards({area.x, sea, area.w, area.bottom() - sea + 1}, rgb(0x8A9A9C), rgb(0x4A5C60)));
     for (int band = 0; band < 4; ++band) {
         const double y = sea - horizon * 0.1 + band * std::max(4.0, (area.bottom() - sea) / 4);
         fog.fill(ellipse(around({area.x + area.w * ((band * 37 + seed * 13) % 100) / 100.0, y}, area.w * 0.9,
@@ -605,7 +686,8 @@ Picture lighthouse(bool lit) {
     Picture tower;
     tower.add(hewn(svg("M-160 0Q-120-40-60-44H70Q130-40 170 0z"), wetRock, 2));
     tower.solid(svg("M-44-40L-30-340H30L44-40z"), granite, 2);
-    for (double y = -70; y > -340; y -= 30) tower.stroke(line({-44 + (-40 - y) * 0.047, y}, {44 - (-40 - y) * 0.047, y}), granite.dark.faded(0.5), 1.5);
+    for (double y = -70; y > -340; y -= 30)
+        tower.stroke(line({-44 + (-40 - y) * 0.047, y}, {44 - (-40 - y) * 0.047, y}), granite.dark.faded(0.5), 1.5);
     tower.fill(svg("M-44-40L-30-340H0L0-40z"), rgb(0xFFFFFF, 0.08))
         .plate({-44, -352, 88, 12}, ebony, 2, 1.5)
         .add(railings(88, 16, ebony), {0, -352})

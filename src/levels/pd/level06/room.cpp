@@ -16,12 +16,12 @@ Swap stoveTiles() {
 // The three pumps of the lamp's oil tank. The first raises the pressure of the burner's gauge; the second, the
 // burner's and the tank's together; the third, the tank's and the vapour's. Each gauge wants its red mark.
 CoupledDials oilPumps() {
-    return CoupledDials(
-        {.groups = {{1}, {1, 2}, {2, 3}}, .values = {6, 6, 6}, .start = {1, 1, 1}, .goal = {5, 4, 2}});
+    return CoupledDials({.groups = {{1}, {1, 2}, {2, 3}}, .values = {6, 6, 6}, .start = {1, 1, 1}, .goal = {5, 4, 2}});
 }
 
-// The panels of the great lens, nine prisms in a frame: a row slides sideways and a column up or down, and the panel
-// that leaves at one end comes in at the other. Set back in order they make the lens's rings whole.
+// The middle panel of the great lens, in nine pieces: a row slides sideways and a column up or down, and the piece
+// that leaves at one end comes in at the other. Set back in order they make the lens's rings whole, and then the
+// prism that the ring's men took can go back into its slot beside them.
 Shift lensPrisms() {
     ShiftRules rules{.columns = 3, .goal = inOrder(9)};
     rules.start = rules.shifted(rules.goal, ShiftRules::Way::Down, 0);
@@ -101,9 +101,9 @@ std::vector<Screen> screens() {
             .hint(11)
             .shows("lamplight", "lamp_lit"),
         closeUp("zoom15", "main4", "lensmc")
-            .drop(lensPrism, "prism_fitted")
+            .puzzle(lensPrisms(), {.solved = "panels_set", .reset = "resetbtn"})
             .hint(12)
-            .puzzle(lensPrisms(), {.solved = "lens_focused", .reset = "resetbtn"})
+            .drop(lensPrism, "lens_focused")
             .hint(13)
             .shows("lensglow", "lens_focused"),
         closeUp("zoom16", "main4", "shuttermc")

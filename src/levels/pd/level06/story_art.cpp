@@ -24,17 +24,17 @@ Picture ringLaunch() {
 Picture wake(double length) {
     Picture trail;
     for (int line = 0; line < 3; ++line)
-        trail.stroke(svg("M0 " + std::to_string(line * 5) + "Q" + std::to_string(-length / 2) + " " +
-                         std::to_string(line * 8 + 5) + " " + std::to_string(-length) + " " +
-                         std::to_string(line * 12 + 8)),
-                     white.faded(0.4 - line * 0.1), 3);
+        trail.stroke(
+            svg("M0 " + std::to_string(line * 5) + "Q" + std::to_string(-length / 2) + " " +
+                std::to_string(line * 8 + 5) + " " + std::to_string(-length) + " " + std::to_string(line * 12 + 8)),
+            white.faded(0.4 - line * 0.1), 3);
     return trail;
 }
 
 // The lighthouse out of the fog at first light, its lantern dark.
 Picture landfall() {
     Picture dawn = dawnFog(viewRect, 320, 2);
-    dawn.add(lighthouse(false), {470, 360}, 0.85);
+    dawn.add(lighthouse(false), {470, 385}, 0.65);
     dawn.fill(box({0, 250, viewRect.w, 90}), downwards({0, 250, viewRect.w, 90}, rgb(0xF0E6E0, 0), rgb(0xF0E6E0, 0.5)));
     return dawn.overlay(ui::vignette(viewRect));
 }
@@ -42,26 +42,22 @@ Picture landfall() {
 // Prandel at the foot of the tower, before the keeper's locked door.
 Picture lockedOut(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main2")
-        .still()
-        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {520, foot},
-             0.6);
+    return art.screen("main2").still().add(
+        figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {520, foot}, 0.6);
 }
 
 // In the lantern, the lamp burns and the lens turns; Prandel watches its beam go out over the sea.
 Picture callSent(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main4")
-        .stillAtEnd()
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {520, foot},
-             0.6);
+    return art.screen("main4").stillAtEnd().add(
+        figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {520, foot}, 0.6);
 }
 
 // The ring's launch comes in to the rock out of the fog, answering the call.
 Picture answered() {
     Picture dawn = dawnFog(viewRect, 320, 5);
-    dawn.add(lighthouse(true), {540, 360}, 0.85);
-    dawn.fill(svg("M540 46L0 0V120z"), rgb(0xFFF2C0, 0.25));
+    dawn.add(lighthouse(true), {540, 385}, 0.65);
+    dawn.fill(svg("M540 140L0 90V200z"), rgb(0xFFF2C0, 0.25));
     dawn.add(wake(180), {250, 350}).add(ringLaunch(), {250, 346}, 0.9);
     return dawn.overlay(ui::vignette(viewRect));
 }
