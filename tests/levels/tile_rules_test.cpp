@@ -52,6 +52,10 @@ TEST(ShiftRules, OneLineMovesByOneCellAndWrapsRound) {
     EXPECT_EQ(rules.shifted(rules.start, Right, 2), (Layout{1, 2, 3, 4, 5, 6, 7, 8, 12, 9, 10, 11}));
     EXPECT_EQ(rules.shifted(rules.start, Down, 0), (Layout{9, 2, 3, 4, 1, 6, 7, 8, 5, 10, 11, 12}));
     EXPECT_EQ(rules.shifted(rules.start, Up, 3), (Layout{1, 2, 3, 8, 5, 6, 7, 12, 9, 10, 11, 4}));
+
+    // A start made by shifting the goal, before the start is set, moves its columns as well as its rows.
+    const ShiftRules fromGoal{.columns = 3, .goal = inOrder(9)};
+    EXPECT_EQ(fromGoal.shifted(fromGoal.goal, Down, 0), (Layout{7, 2, 3, 1, 5, 6, 4, 8, 9}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // comes in at the other.
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "levels/puzzles/tile_puzzle.h"
@@ -17,7 +18,8 @@ struct ShiftRules {
     // The positions that the goal holds to; the others may show anything. Empty: all of them.
     std::vector<int> counted;
 
-    int rows() const { return static_cast<int>(start.size()) / columns; }
+    // From the start or the goal, whichever is set: a start is often made by shifting the goal.
+    int rows() const { return static_cast<int>(std::max(start.size(), goal.size())) / columns; }
     // How many lines can move that way: the columns for Up and Down, otherwise the rows.
     int lines(Way way) const { return way == Way::Up || way == Way::Down ? columns : rows(); }
     // Lines count from 0, from the left or from the top.

@@ -74,7 +74,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main3").marks("card_seen"),
         closeUp("zoom11", "main3", "hatchmc")
             .drop(hatchKey, "hatch_open")
-            .hint(6)
+            .hint(6, hatchKey.flag)
             .leadsTo("main4", "hatch_open")
             .closedWhen("hatch_open"),
 

@@ -1,0 +1,110 @@
+// Prandel 6 opens with its landfall and begins play at the lighthouse's foot; its three puzzles can be solved from
+// their start, and the lens's clockwork waits for the lamp, the lens and the call.
+#include "levels/hint_reach.h"
+#include "levels/level_rig.h"
+#include "levels/pd/framework/level.h"
+#include "levels/pd/level06/puzzles.h"
+#include "levels/pd/level06/room.h"
+#include "source_folder.h"
+
+namespace vantorels::levels::pd::level06 {
+
+movie::Movie draw();
+
+namespace {
+
+using testing::ElementsAre;
+using Way = ShiftRules::Way;
+
+TEST(LighthousePuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
+    const SwapRules tiles = stoveTiles().rules();
+    EXPECT_FALSE(tiles.allows(1, 9)) << "only tiles side by side or one above the other change places";
+    Layout wall = tiles.start;
+    for (const auto& [first, second] : std::vector<std::pair<int, int>>{{3, 6}, {8, 9}, {4, 7}, {5, 6}, {1, 2}}) {
+        EXPECT_FALSE(tiles.solved(wall));
+        ASSERT_TRUE(tiles.allows(first, second));
+        std::swap(wall[first - 1], wall[second - 1]);
+    }
+    EXPECT_TRUE(tiles.solved(wall));
+
+    const CoupledRules pumps = oilPumps().rules();
+    Layout gauges = pumps.start;
+    for (const int pump : {1, 1, 2, 2, 3}) {
+        EXPECT_FALSE(pumps.solved(gauges));
+        gauges = pumps.pressed(gauges, pump);
+    }
+    EXPECT_TRUE(pumps.solved(gauges));
+
+    const ShiftRules prisms = lensPrisms().rules();
+    Layout lens = prisms.start;
+    for (const auto& [way, line] :
+         std::vector<std::pair<Way, int>>{{Way::Right, 2}, {Way::Down, 2}, {Way::Left, 1}, {Way::Up, 0}}) {
+        EXPECT_FALSE(prisms.solved(lens));
+        lens = prisms.shifted(lens, way, line);
+    }
+    EXPECT_TRUE(prisms.solved(lens));
+}
+
+TEST(LighthouseHints, EveryHintAsksForAStepThatCanBeTakenThen) {
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/pd/level06/walkthrough.txt", "main2", true);
+}
+
+struct PrandelLevel6 : testing::Test, test::LevelRig {
+    PrandelLevel6() : LevelRig(makeLevel, room(), draw()) {}
+};
+
+TEST_F(PrandelLevel6, TheOpeningHandsOnToTheMenuWhichBeginsPlayAtTheFoot) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    tap("startPromo.backbtn");
+    EXPECT_EQ(screen(), "promo1");
+    tap("startPromo.backbtn");
+    EXPECT_THAT(calls, ElementsAre("add_promo1"));
+
+    gameMc.gotoAndStop("main2");
+    EXPECT_TRUE(level().inPlay());
+    EXPECT_EQ(level().record().labelname(), "main2");
+}
+
+TEST_F(PrandelLevel6, TheMatchesLightTheLampOnlyOnceItsOilIsPumpedUp) {
+    resume("zoom14", {"mirror_fitted"}, {matches.id});
+    use(matches.id, "burnermc");
+    wait();
+    EXPECT_FALSE(is("lamp_lit"));
+    EXPECT_THAT(inventory(), ElementsAre(matches.id));
+
+    resume("zoom14", {"mirror_fitted", "pressure_up"}, {matches.id});
+    use(matches.id, "burnermc");
+    wait();
+    EXPECT_TRUE(is("lamp_lit"));
+}
+
+// Each of the lamp, the lens and the call lights its lamp on the clockwork's plate; the crank winds it only once all
+// three are lit, and then the closing scene plays.
+TEST_F(PrandelLevel6, TheClockworkTakesTheCrankOnlyOnceTheLanternIsReady) {
+    const std::vector<std::string> ready{"lamp_lit", "lens_focused", "call_set"};
+    for (std::size_t missing = 0; missing < ready.size(); ++missing) {
+        levels::Needs flags;
+        for (std::size_t other = 0; other < ready.size(); ++other)
+            if (other != missing) flags.flags.push_back(ready[other]);
+        resume("zoom17", flags, {windingCrank.id});
+        EXPECT_FALSE(gameMc["lamp" + std::to_string(missing + 1)].visible()) << ready[missing];
+        use(windingCrank.id, "clockworkmc");
+        wait();
+        EXPECT_FALSE(is("lens_turning")) << "without " << ready[missing];
+        EXPECT_THAT(inventory(), ElementsAre(windingCrank.id));
+    }
+
+    resume("zoom17", {"lamp_lit", "lens_focused", "call_set"}, {windingCrank.id});
+    use(windingCrank.id, "clockworkmc");
+    wait(5s);
+    EXPECT_TRUE(is("lens_turning"));
+    EXPECT_EQ(screen(), "promo2");
+    tap("endPromo.backbtn");
+    tap("endPromo.backbtn");
+    EXPECT_THAT(calls, ElementsAre("add_promo"));
+}
+
+}  // namespace
+}  // namespace vantorels::levels::pd::level06
