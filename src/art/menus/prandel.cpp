@@ -179,11 +179,11 @@ Look prandelLook() {
                         {"binoculars", amber},
                         {"ship-bow", steel},
                         {"ship-wheel", pine},
-                        {"whistle", brass},
+                        {"lighthouse", paper},
                         {"life-buoy", ruby},
                         {"diving-helmet", copper},
                         {"compass", gold},
-                        {"lighthouse", paper},
+                        {"whistle", brass},
                         {"cargo-ship", lemon},
                         {"handcuffs", silver}},
             .titleButton = "Titlecontinue2"};

@@ -253,6 +253,8 @@ Prop fogBell() {
         .stroke(svg("M0-160H120"), ink, 12)
         .stroke(svg("M0-160H120"), post.base, 8)
         .stroke(svg("M14-120L70-160"), post.base, 5)
+        .stroke(line({110, -160}, {110, -128}), ink, 5)
+        .stroke(line({110, -160}, {110, -128}), iron.light, 2.5)
         .add(bell(96, bronze), {110, -102}, 0.7)
         .dropShadow(box(shell, 8), 6)
         .plate(shell, post.darker(0.1), 8, 2.5);
@@ -338,6 +340,11 @@ Picture oilCanWork() {
         .add(chalkedIcon("oil-can"), {}, 0.62);
 }
 
+// Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it.
+constexpr Point burnerGauge{122, -100};
+constexpr double emptyNeedle = -120;
+constexpr double fullNeedle = 60;
+
 // The burner in the lens's pedestal, behind its glass door: the mantle, and behind it the round hollow of the
 // reflector, where a mirror throws the flame's light forward.
 Prop burner() {
@@ -349,7 +356,8 @@ Prop burner() {
         .add(rivets(pedestal.inset(10), brass, 4));
     body.column(box({-16, 10, 32, 100}, 4), brass, 1.6)
         .solid(svg("M-36 110H36L30 130H-30z"), brass.darker(0.1), 1.6)
-        .solid(box({-24, -20, 48, 34}, 10), paper.darker(0.05), 1.4);
+        .solid(box({-24, -20, 48, 34}, 10), paper.darker(0.05), 1.4)
+        .add(gauge(burnerGauge, 28, brass, emptyNeedle));
     return {.body = body, .face = pedestal.inset(30), .cavity = pedestal.inset(30)};
 }
 
@@ -443,14 +451,21 @@ Picture oilStoreHut() {
     return hut;
 }
 
-// Wrack on the wet rock where the tide leaves it.
-Picture seaweed(const Rect& area) {
-    Picture wrack;
-    for (double x = area.x; x < area.right(); x += 14)
-        wrack.stroke(svg("M" + std::to_string(x) + " " + std::to_string(area.bottom()) + "q6-" +
-                         std::to_string(area.h * 0.6) + " 14-" + std::to_string(area.h)),
-                     painted(0x4A5A2A).base, 5);
-    return wrack;
+// A heap of black rocks, wet from the tide, with weed along their foot and the dawn catching their edges.
+Picture wetRocks(const Rect& area, unsigned seed) {
+    Picture heap;
+    const int count = 2;
+    for (int rock = 0; rock < count; ++rock) {
+        const Rect one = area.cell(rock, count).inset(-area.w / 8, rock * area.h * 0.15);
+        const Point a{one.x, one.bottom()};
+        const Point b = one.at(0.12, 0.35);
+        const Point c = one.at(0.45, 0.0);
+        const Point d = one.at(0.85, 0.2);
+        const Point e{one.right(), one.bottom()};
+        heap.add(hewn(polygon({a, b, c, d, e}), wetRock, seed + rock))
+            .stroke(polyline({b, c, d}), rgb(0xFFE4D0, 0.3), 3);
+    }
+    return heap.fill(box({area.x, area.bottom() - 6, area.w, 8}, 4), painted(0x3A4A26).base.faded(0.8));
 }
 
 // Gulls wheeling in the fog.
@@ -484,15 +499,14 @@ void drawFoot(LevelArt& art, const Codes& codes) {
                   .light = dawnLight,
                   .lamp = {180, 120},
                   .horizon = 330,
-                  .behind = dawnFog({0, 0, viewRect.w, 330}, 300, 6),
+                  .behind = dawnFog({0, 0, viewRect.w, 330}, 300, 6, 0.82),
                   .dressing = Picture()
                                   .add(towerShading())
                                   .add(oilStoreHut())
-                                  .add(boulder(wetRock, 150, 4).picture, {60, 470})
-                                  .add(boulder(wetRock.lighter(0.1), 110, 7).picture, {250, 478})
-                                  .add(seaweed({0, 452, 140, 20}))
-                                  .add(seaweed({200, 462, 110, 18}))
-                                  .add(puddle(120, fogPale, 3), {390, 440})
+                                  .fill(box({0, 300, viewRect.w, 44}),
+                                        downwards({0, 300, viewRect.w, 44}, rgb(0xF0E6E0, 0), rgb(0xF0E6E0, 0.45)))
+                                  .add(wetRocks({-10, 410, 220, 70}, 4))
+                                  .add(wetRocks({200, 440, 130, 40}, 9))
                                   .add(gulls(), {560, 60}),
                   .lamps = Picture().glow(around({150, 110}, 300, 160), rgb(0xFFE0C8, 0.25)),
                   .openGround = true,
@@ -505,7 +519,7 @@ void drawFoot(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {360, 110}, 80, builderPlate(codes.store));
     scene.onWall("zoom4", {130, 262}, 124, {storeDoor(), dials(codes.store)});
     scene.onFloor("zoom3", {575, 392}, 190, {fogBell(), tool(Motion::Turn, bolts(painted(0x3C4A50)))});
-    scene.onFloor("zoom1", {600, 460}, 170, landing());
+    scene.onFloor("zoom1", {625, 472}, 150, landing());
 }
 
 // ---- The stair
@@ -646,6 +660,10 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                  .glow(around({359, 214}, 60), rgb(0xFFFFFF, 0.9)),
              "lamplight")
         .untouchable();
+    art.screen("zoom14")
+        .extras()
+        .put(Picture().add(gauge(burnerGauge, 28, brass, fullNeedle), viewRect.centre()), "pressure")
+        .untouchable();
     art.screen("zoom15")
         .extras()
         .put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow")
@@ -665,12 +683,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 
 }  // namespace
 
-Picture dawnFog(const Rect& area, double horizon, unsigned seed) {
+Picture dawnFog(const Rect& area, double horizon, unsigned seed, double sun) {
     const double sea = area.y + horizon;
     Picture fog;
     fog.fill(box(area), downwards({area.x, area.y, area.w, horizon}, rgb(0x9AA6B4), dawnRose));
-    fog.glow(around({area.x + area.w * 0.25, sea - horizon * 0.2}, area.w * 0.5, horizon * 0.6), rgb(0xFFE0C0, 0.8))
-        .fill(circle({area.x + area.w * 0.25, sea - horizon * 0.2}, std::max(6.0, horizon * 0.08)), rgb(0xFFF0DC, 0.8));
+    fog.glow(around({area.x + area.w * sun, sea - horizon * 0.2}, area.w * 0.5, horizon * 0.6), rgb(0xFFE0C0, 0.8))
+        .fill(circle({area.x + area.w * sun, sea - horizon * 0.2}, std::max(6.0, horizon * 0.08)), rgb(0xFFF0DC, 0.8));
     fog.fill(box({area.x, sea, area.w, area.bottom() - sea}),
              downwards({area.x, sea, area.w, area.bottom() - sea + 1}, rgb(0x8A9A9C), rgb(0x4A5C60)));
     for (int band = 0; band < 4; ++band) {

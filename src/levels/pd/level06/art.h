@@ -18,9 +18,9 @@ inline constexpr art::Color dawnRose = art::rgb(0xE7B4A6);
 inline constexpr art::Color dawnLight = art::rgb(0xFFE4C8);
 inline constexpr art::Color flashYellow = art::rgb(0xFFF2A0);
 
-// The sea at dawn under a fog, filling `area` with its horizon `horizon` from its top: a rose sky with a hidden sun,
-// the grey water and the bands of fog lying on it.
-art::Picture dawnFog(const Rect& area, double horizon, unsigned seed);
+// The sea at dawn under a fog, filling `area` with its horizon `horizon` from its top: a rose sky with the sun low in
+// it at `sun` of the way across, the grey water and the bands of fog lying on it.
+art::Picture dawnFog(const Rect& area, double horizon, unsigned seed, double sun = 0.25);
 // The lighthouse on its rock, its foot at the origin, 420 high: the granite tower, its black gallery and the lantern.
 art::Picture lighthouse(bool lit);
 // The great lens, seen whole: rings of amber prisms round a bull's-eye, in a brass frame, `size` across.

@@ -14,7 +14,7 @@ Swap stoveTiles() {
 }
 
 // The three pumps of the lamp's oil tank. The first raises the pressure of the burner's gauge; the second, the
-// burner's and the tank's together; the third, the tank's and the vapour's. Each gauge wants its red mark.
+// burner's and the tank's together; the third, the tank's and the vapour's. Each gauge wants the mark on its face.
 CoupledDials oilPumps() {
     return CoupledDials({.groups = {{1}, {1, 2}, {2, 3}}, .values = {6, 6, 6}, .start = {1, 1, 1}, .goal = {5, 4, 2}});
 }
@@ -99,7 +99,8 @@ std::vector<Screen> screens() {
             .drop(matches, "lamp_lit")
             .needs("pressure_up")
             .hint(11)
-            .shows("lamplight", "lamp_lit"),
+            .shows("lamplight", "lamp_lit")
+            .shows("pressure", "pressure_up"),
         closeUp("zoom15", "main4", "lensmc")
             .puzzle(lensPrisms(), {.solved = "panels_set", .reset = "resetbtn"})
             .hint(12)

@@ -46,11 +46,24 @@ Picture lockedOut(LevelArt& art) {
         figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {520, foot}, 0.6);
 }
 
-// In the lantern, the lamp burns and the lens turns; Prandel watches its beam go out over the sea.
-Picture callSent(LevelArt& art) {
+// In the lantern the lamp burns and the great lens turns; Prandel watches its beams go out over the sea.
+Picture callSent() {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main4").stillAtEnd().add(
-        figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {520, foot}, 0.6);
+    Picture lantern = dawnFog(viewRect, 300, 7);
+    for (double x = -200; x < viewRect.w; x += 110)
+        lantern.stroke(line({x, viewRect.h}, {x + 240, 0}), ink, 8)
+            .stroke(line({x, viewRect.h}, {x + 240, 0}), copper.darker(0.3).base, 4);
+    lantern.fill(svg("M300 200L-20 120V300z"), rgb(0xFFF2C0, 0.35))
+        .fill(svg("M300 200L740 110V300z"), rgb(0xFFF2C0, 0.3));
+    lantern.fill(box({0, 330, viewRect.w, viewRect.h - 330}), painted(0x7A3A2C).dark)
+        .plate({240, 300, 120, 120}, brass.darker(0.3), 8, 2)
+        .glow(around({300, 200}, 340), rgb(0xFFE8A0, 0.8))
+        .add(greatLens(230), {300, 200})
+        .glow(around({300, 200}, 80), rgb(0xFFFFFF, 0.9));
+    return lantern
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Left}), {520, foot},
+             0.6)
+        .overlay(ui::vignette(viewRect));
 }
 
 // The ring's launch comes in to the rock out of the fog, answering the call.
@@ -66,7 +79,7 @@ Picture answered() {
 
 void drawCutScenes(LevelArt& art) {
     openingScene(art, {{landfall(), "pd6_landfall"}, {lockedOut(art), "pd6_lockedout"}});
-    closingScene(art, {{callSent(art), "pd6_call"}, {answered(), "pd6_answered"}});
+    closingScene(art, {{callSent(), "pd6_call"}, {answered(), "pd6_answered"}});
 }
 
 }  // namespace vantorels::levels::pd::level06
