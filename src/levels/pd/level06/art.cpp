@@ -557,6 +557,23 @@ Picture spiralStair() {
     return stair.add(front);
 }
 
+// The keeper's stove, a round iron belly on three legs, the fire glowing through its mica window and its flue going
+// up through the vault. It has nothing to open: its door is riveted shut over the window.
+Picture potBellyStove() {
+    Picture stove;
+    stove.contactShadow({0, 0}, 120)
+        .column(box({-9, -300, 18, 190}), iron.darker(0.2), 1.6)
+        .stroke(svg("M-36-6L-44 0M36-6L44 0M0-6V0"), ink, 6)
+        .solid(svg("M-40-20Q-52-70-34-110H34Q52-70 40-20z"), iron, 2)
+        .plate({-44, -24, 88, 12}, iron.darker(0.2), 4, 1.6)
+        .plate({-38, -122, 76, 14}, iron.darker(0.2), 4, 1.6)
+        .solid(ellipse(around({0, -128}, 60, 14)), iron.lighter(0.1), 1.6);
+    stove.fill(box({-18, -76, 36, 28}, 6), radial({0, -62}, 30, rgb(0xFFD070), rgb(0xC0401A)))
+        .stroke(box({-18, -76, 36, 28}, 6), ink, 2)
+        .add(rivetRow({-22, -80}, {22, -80}, 4, iron, 2.5));
+    return stove;
+}
+
 void drawStair(LevelArt& art, const Codes& codes) {
     Interior quarters{.wall = {Pattern::Limewash, painted(0xE6DDC8)},
                       .floor = {Pattern::Flagstones, granite},
@@ -574,7 +591,7 @@ void drawStair(LevelArt& art, const Codes& codes) {
                                                    .outside = dawnFog({-35, -48, 70, 96}, 60, 3)}),
                                            {380, 150})
                                       .add(bed(painted(0x8A3A34), keeperGreen).picture, {420, 336}, 0.7)
-                                      .add(kitchenRange(iron).picture, {150, 336}, 0.9)
+                                      .add(potBellyStove(), {150, 336})
                                       .add(spiralStair()),
                       .lamps = Picture().glow(around({150, 270}, 200, 120), rgb(0xFF9A50, 0.35)),
                       .seed = 11};
@@ -667,6 +684,15 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     art.screen("zoom15")
         .extras()
         .put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow")
+        .untouchable();
+    // Wound, the clockwork turns the lens, and its beam sweeps the lantern.
+    art.screen("zoom17")
+        .extras()
+        .put(Picture()
+                 .fill(svg("M359-40L-40 160V300z"), rgb(0xFFF2C0, 0.3))
+                 .fill(svg("M359-40L760 140V280z"), rgb(0xFFF2C0, 0.22))
+                 .glow(around({359, 0}, 420, 160), rgb(0xFFF2C0, 0.6)),
+             "turning")
         .untouchable();
     // The clockwork's plate lights a lamp for each thing that the lantern needs before it may turn.
     for (int lamp = 0; lamp < 3; ++lamp)

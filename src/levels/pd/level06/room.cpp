@@ -117,7 +117,8 @@ std::vector<Screen> screens() {
             .endsLevel(2000ms)
             .shows("lamp1", "lamp_lit")
             .shows("lamp2", "lens_focused")
-            .shows("lamp3", "call_set"),
+            .shows("lamp3", "call_set")
+            .shows("turning", "lens_turning"),
 
         innerView("iner1", diary).marks("diary_read"),
         innerView("iner2", codeBook).marks("code_read"),
