@@ -82,6 +82,16 @@ Rect stillArea() {
     return around(viewRect.centre(), film.w / scale, film.h / scale);
 }
 
+Picture wake(double length) {
+    Picture trail;
+    for (int line = 0; line < 3; ++line)
+        trail.stroke(
+            svg("M0 " + std::to_string(line * 6) + "Q" + std::to_string(-length / 2) + " " +
+                std::to_string(line * 10 + 6) + " " + std::to_string(-length) + " " + std::to_string(line * 16 + 10)),
+            white.faded(0.45 - line * 0.1), 3);
+    return trail;
+}
+
 SeriesLook look() {
     return {.key = "pd", .stretch = 1.15, .drawTemplate = drawTemplate};
 }

@@ -21,6 +21,9 @@ struct Still {
 // wide frame. Whatever stands on the floor of a scene must stand above its foot.
 Rect stillArea();
 
+// The wake of a boat under way: three white lines trailing `length` behind her stern, which is at the origin.
+art::Picture wake(double length);
+
 // A tap on a still shows the next; after the last the case menu takes the level on.
 void openingScene(LevelArt& art, const std::vector<Still>& stills);
 void closingScene(LevelArt& art, const std::vector<Still>& stills);

@@ -22,16 +22,6 @@ Picture policeLaunch() {
     return launch;
 }
 
-Picture wake(double length) {
-    Picture trail;
-    for (int line = 0; line < 3; ++line)
-        trail.stroke(
-            svg("M0 " + std::to_string(line * 6) + "Q" + std::to_string(-length / 2) + " " +
-                std::to_string(line * 10 + 6) + " " + std::to_string(-length) + " " + std::to_string(line * 16 + 10)),
-            white.faded(0.45 - line * 0.1), 3);
-    return trail;
-}
-
 // The pilot boat races over the basin with the police launch behind her.
 Picture chase() {
     Picture night = basinAtNight(2);

@@ -21,16 +21,6 @@ Picture ringLaunch() {
     return launch;
 }
 
-Picture wake(double length) {
-    Picture trail;
-    for (int line = 0; line < 3; ++line)
-        trail.stroke(
-            svg("M0 " + std::to_string(line * 5) + "Q" + std::to_string(-length / 2) + " " +
-                std::to_string(line * 8 + 5) + " " + std::to_string(-length) + " " + std::to_string(line * 12 + 8)),
-            white.faded(0.4 - line * 0.1), 3);
-    return trail;
-}
-
 // The lighthouse out of the fog at first light, its lantern dark.
 Picture landfall() {
     Picture dawn = dawnFog(viewRect, 320, 2);
