@@ -574,6 +574,17 @@ Picture potBellyStove() {
     return stove;
 }
 
+// An opening in the floor where the stair goes down, its top treads showing in the dark below.
+Picture stairwell(const Rect& mouth) {
+    Picture well;
+    well.fill(box(mouth, 6), downwards(mouth, rgb(0x0A0C0E), rgb(0x1E2420))).stroke(box(mouth, 6), ink, 3);
+    for (int step = 0; step < 3; ++step) {
+        const Rect tread{mouth.x + 10 + step * 8.0, mouth.y + 8 + step * 14.0, mouth.w * 0.6, 8};
+        well.solid(box(tread, 2), keeperGreen.darker(0.3 + step * 0.15), 1.2);
+    }
+    return well.stroke(line({mouth.x, mouth.y}, {mouth.right(), mouth.y}), granite.light.faded(0.6), 3);
+}
+
 void drawStair(LevelArt& art, const Codes& codes) {
     Interior quarters{.wall = {Pattern::Limewash, painted(0xE6DDC8)},
                       .floor = {Pattern::Flagstones, granite},
@@ -592,6 +603,7 @@ void drawStair(LevelArt& art, const Codes& codes) {
                                            {380, 150})
                                       .add(bed(painted(0x8A3A34), keeperGreen).picture, {420, 336}, 0.7)
                                       .add(potBellyStove(), {150, 336})
+                                      .add(stairwell({14, 408, 100, 64}))
                                       .add(spiralStair()),
                       .lamps = Picture().glow(around({150, 270}, 200, 120), rgb(0xFF9A50, 0.35)),
                       .seed = 11};
@@ -635,6 +647,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                      .gloom = 0.5,
                      .dressing = Picture()
                                      .add(lanternGlazing())
+                                     .add(stairwell({304, 418, 110, 60}))
                                      .plate({300, 250, 118, 150}, brass.darker(0.3), 8, 2)
                                      .add(greatLens(250), {359, 160})
                                      .solid(svg("M244 40Q359-10 474 40z"), copper.darker(0.3), 2),
