@@ -340,6 +340,14 @@ Picture oilCanWork() {
         .add(chalkedIcon("oil-can"), {}, 0.62);
 }
 
+// The small brass plate with which a part of the lantern bears the sign that the clockwork's plate gives it.
+Picture badgePlate(std::string_view sign) {
+    return Picture()
+        .dropShadow(circle({}, 24), 3)
+        .ball({}, 24, brass.darker(0.2), 1.6)
+        .icon(sign, around({}, 30), paper.light.faded(0.85));
+}
+
 // Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it.
 constexpr Point burnerGauge{122, -100};
 constexpr double emptyNeedle = -120;
@@ -357,7 +365,8 @@ Prop burner() {
     body.column(box({-16, 10, 32, 100}, 4), brass, 1.6)
         .solid(svg("M-36 110H36L30 130H-30z"), brass.darker(0.1), 1.6)
         .solid(box({-24, -20, 48, 34}, 10), paper.darker(0.05), 1.4)
-        .add(gauge(burnerGauge, 28, brass, emptyNeedle));
+        .add(gauge(burnerGauge, 28, brass, emptyNeedle))
+        .add(badgePlate("lantern-flame"), {-122, -100});
     return {.body = body, .face = pedestal.inset(30), .cavity = pedestal.inset(30)};
 }
 
@@ -379,7 +388,8 @@ Prop lensFrame() {
     body.stroke(box(band, 20), ink, 3)
         .recess(panel, painted(0x2A1E10), 10, 2)
         .add(rivetRow({-200, -160}, {200, -160}, 10, brass, 4))
-        .add(rivetRow({-200, 160}, {200, 160}, 10, brass, 4));
+        .add(rivetRow({-200, 160}, {200, 160}, 10, brass, 4))
+        .add(badgePlate("bullseye"), {-173, -110});
     return {.body = body, .face = panel, .cavity = panel.inset(10)};
 }
 
@@ -424,6 +434,7 @@ Prop signalShutter() {
     body.dropShadow(box(casing, 12), 5)
         .outlined(box(casing, 12), flatLit(iron.darker(0.2), casing), 2.5)
         .add(rivets(casing.inset(12), steel, 4));
+    body.add(badgePlate("seagull"), {-165, 125});
     Picture louvres;
     louvres.plate({-170, -140, 340, 130}, ebony.lighter(0.1), 6, 2);
     for (double y = -130; y < -20; y += 18) louvres.plate({-160, y, 320, 12}, iron.darker(0.3), 2, 1.2);
