@@ -378,9 +378,7 @@ Prop lensFrame() {
     Picture body;
     body.dropShadow(box(cage, 40), 5).outlined(box(cage, 40), flatLit(brass.darker(0.15), cage), 2.5);
     const Rect band{-218, -150, 90, 300};
-    body.within(box(band, 20), Picture()
-                                   .fill(box(band), downwards(band, lensAmber.light, lensAmber.dark))
-                                   .add(Picture().fill(box(band), rgb(0xFFFFFF, 0.01))));
+    body.fill(box(band, 20), downwards(band, lensAmber.light, lensAmber.dark));
     for (double y = band.y + 24; y < band.bottom(); y += 24)
         body.stroke(svg("M" + std::to_string(band.x) + " " + std::to_string(y) + "Q" + std::to_string(band.x + 45) +
                         " " + std::to_string(y - 8) + " " + std::to_string(band.right()) + " " + std::to_string(y)),
