@@ -27,6 +27,23 @@ TEST_F(HolvaneLevel7, TheTrunkWaitsForTheMendedFrieze) {
     EXPECT_TRUE(trunkOpensWith({"frieze_mended"}));
 }
 
+// The right answer opens nothing while its clue is unseen; the lever's refusal shakes the veiled badge, which says
+// what there is still to find.
+TEST_F(HolvaneLevel7, ARefusedTryShakesTheVeiledBadgeUntilTheClueIsSeen) {
+    const auto badgeShakes = [this](const Needs& seen) {
+        resume("zoom8", seen);
+        const Point home = (*this)["trunk.mcClue"].position();
+        turnDials("trunk.n", {5, 2, 6, 1});
+        tap("trunk.lock1");
+        wait(50ms);
+        return (*this)["trunk.mcClue"].position() != home;
+    };
+    EXPECT_TRUE(badgeShakes({}));
+    EXPECT_FALSE(is("trunk_open"));
+    EXPECT_FALSE(badgeShakes({"frieze_mended"}));
+    EXPECT_TRUE(is("trunk_open"));
+}
+
 // A meshed train stands still until the pendulum hangs in its shaft; then the clock goes, and its drum gives up the
 // letter, whichever of the two was done first.
 TEST_F(HolvaneLevel7, TheWorksGoOnlyWithThePendulumHung) {

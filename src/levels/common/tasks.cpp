@@ -188,7 +188,8 @@ void armTask(const Lock& lock, Board& board) {
             if (lock.handle->empty()) checkfun_open();
         });
     }
-    if (const Clip badge = board.clip().find(Lock::clueBadge)) {
+    const Clip badge = board.clip().find(Lock::clueBadge);
+    if (badge) {
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
         // While veiled, a tap on the badge is answered as a tap on an empty place is: it says that the lock waits for
         // what bears that picture, and is no button.
@@ -206,12 +207,18 @@ void armTask(const Lock& lock, Board& board) {
         // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red and stay lit
         // a while, as every refusal does, so that the answer is not missed.
         const Point home = handle.position();
-        board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
+        const Point badgeHome = badge ? badge.position() : Point{};
+        board.scope().onClick(handle, [&board, dials, handle, home, badge, badgeHome, checkfun_open] {
             handle.setPosition(home);
             if (checkfun_open()) return;
             board.playsound(board.sounds().refused);
             for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
             jiggle(board.scope(), handle, home);
+            // A lock whose clue is still unseen opens to no answer, so its veiled badge says why: it is what to find.
+            if (badge && !board.clueFound()) {
+                pulse(board.scope(), badge, wantColour, refusalShows);
+                jiggle(board.scope(), badge, badgeHome);
+            }
         });
         return;
     }
