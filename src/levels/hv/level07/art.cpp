@@ -118,6 +118,8 @@ void drawItems(LevelArt& art) {
     art.item(oilCan, clockOilCan());
     art.items({gear1, gear2, gear3, gear4}, brassGear());
     art.item(letter, silasLetter());
+    // The key that Silas sealed in with his letter: black iron, its bow the tomb's cross, and its tag the same cross.
+    art.item(trapKey, key(nightIron, Bow::Trefoil));
 }
 
 // ---- The clock chamber
@@ -335,6 +337,22 @@ Prop servantsDoor() {
     return plain;
 }
 
+// The trapdoor in the chamber's boards. Below it the tower's stair winds down, lit by the moon from the churchyard.
+Prop towerTrapdoor() {
+    Prop trap = trapdoor(towerOak.darker(0.1), nightIron);
+    const Rect well = around({}, 342, 248);
+    Picture stair;
+    stair.fill(box(well), downwards(well, rgb(0x0C0A14), rgb(0x2A2440)));
+    // The treads wind down and away, each narrower and darker than the one above it, into the moonlight below.
+    for (int tread = 0; tread < 5; ++tread) {
+        const double width = 300 - tread * 44;
+        stair.plate({-width / 2 + tread * 10.0, -100 + tread * 40.0, width, 24}, stone.darker(0.12 * tread), 3);
+    }
+    stair.glow(around({30, 110}, 280, 110), moonGlow.faded(0.5));
+    trap.contents = stair;
+    return trap;
+}
+
 void drawChamber(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Ashlar, violetStone.darker(0.2)},
                   .floor = {Pattern::Boards, towerOak},
@@ -393,6 +411,8 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {522, 122}, 82,
                  Subject(ladderWinch(), inlay(0, 96, crankPlace())).against(chamberBackdrop()));
     scene.onFloor("sdoor", {650, 336}, 120, {servantsDoor(), keyhole()});
+    // The trapdoor over the stair down the tower, locked until the key in Silas's letter turns in it.
+    scene.flat("zoom16", {214, 446}, 150, {towerTrapdoor(), keyhole()});
     scene.passage("main3", {650, 270}, Sign::Right, {610, 200, 80, 130});
     scene.passage("main2", {462, 78}, Sign::Up, {436, 56, 52, 48});
     art.screen("zoom6").passage("main2", {250, 110}, Sign::Up, {130, 40, 230, 150});
@@ -502,7 +522,7 @@ Prop dormerWindow() {
     return {.body = body,
             .contents = night,
             .leaves = {swingingIn(casement, Side::Left)},
-            .face = around({0, 20}, 250, 100),
+            .face = around({0, 10}, 290, 150),
             .faceOnLeaf = true,
             .cavity = around({0, 110}, 140, 40),
             .trim = nightIron};
@@ -689,7 +709,10 @@ Prop letterOpened() {
     body.dropShadow(box({-170, -150, 340, 300}, 4), 6).add(sheet(box({-170, -150, 340, 300}, 4), vellum));
     body.add(handwriting({-140, -120, 280, 90}, 4, ink.faded(0.35)));
     Picture sketch;
-    sketch.icon("crypt-entrance", around({0, 50}, 130), ink.faded(0.2))
+    const auto pencil = ink.faded(0.55);
+    sketch.stroke(svg("M-70 120V20L0-30L70 20V120M-92 120H92M-30 120V52Q0 26 30 52V120M0-30V-62M-14-50H14"), pencil, 4)
+        .stroke(svg("M-120 120Q-132 60-112 20Q-96 60-104 120M112 120Q132 60 116 20Q98 60 104 120"), pencil, 3)
+        .stroke(svg("M-20 150Q0 130 20 150M-40 176Q0 150 40 176"), pencil, 3)
         .ball({120, 110}, 22, plum, 1.6)
         .text("S", around({120, 110}, 28), {.size = 24, .color = gold.light});
     return {

@@ -31,8 +31,11 @@ CoupledDials towerFaces() {
 
 // The nursery frieze, six panels of a procession of animals, hung out of order: any two change places.
 Swap nurseryFrieze() {
-    return Swap({.start = {3, 5, 1, 6, 2, 4}, .goal = inOrder(6)},
-                {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .tapAgainCancels = true});
+    return Swap({.start = {3, 5, 1, 6, 2, 4}, .goal = inOrder(6)}, {.tile = "i",
+                                                                    .restTime = 300ms,
+                                                                    .glow = {.color = movie::rgb(0xFFD860), .blur = 14},
+                                                                    .lift = 1.1,
+                                                                    .tapAgainCancels = true});
 }
 
 std::vector<Screen> screens() {
@@ -58,14 +61,13 @@ std::vector<Screen> screens() {
             .puzzle(goingTrain(), {.solved = "train_meshed"})
             .hint(13)
             .awaits("pendulum_hung", "clock_going")
-            .gives(letter)
-            .awaits("letter_read")
-            .lasts(60)
-            .endsLevel(300ms),
+            .gives(letter),
         closeUp("zoom4", "main1", "shaft").drop(pendulumBob, "pendulum_hung").hint(6),
         closeUp("zoom5", "main1", "faces").puzzle(towerFaces(), {.solved = "faces_set"}).gives(gear4).hint(2),
         closeUp("zoom6", "main1", "hatch").drop(windingKey, "ladder_down").hint(3).leadsTo("main2", "ladder_down"),
-        innerView("iner3", letter, "lettermc").click("letter_read").sound("").hint(14),
+        innerView("iner3", letter, "lettermc").click("letter_read").sound("").gives(trapKey).hint(14),
+        // The trapdoor in the boards, over the stair down the tower to the churchyard: the way on.
+        closeUp("zoom16", "main1", "trap").drop(trapKey, "trap_open").hint(15).endsLevel(2500ms),
 
         // The attic
         scene("main2").leadsTo("main1"),

@@ -17,6 +17,7 @@ inline constexpr Item gear2{8, "brass gear", "gear2_taken"};
 inline constexpr Item gear3{9, "brass gear", "gear3_taken"};
 inline constexpr Item gear4{10, "brass gear", "gear4_taken"};
 inline constexpr Item letter{11, "Silas's letter", "letter_taken"};
+inline constexpr Item trapKey{12, "trapdoor key", "trapkey_taken"};
 
 Room room();
 
