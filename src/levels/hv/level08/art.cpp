@@ -1,0 +1,591 @@
+// The eighth night: down from the clock tower into the churchyard, where the family's tomb stands open by a hand's
+// breadth, through the mausoleum to the catacombs under it, until four seals open the crypt door.
+#include "levels/hv/framework/art.h"
+
+#include <string>
+
+#include "art/clues.h"
+#include "art/kit.h"
+#include "art/menus/scenery.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/common/art/fittings.h"
+#include "levels/hv/level08/room.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+
+namespace vantorels::levels::hv::level08 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material graveStone = painted(0x7A7A78);
+constexpr Material darkStone = painted(0x4A4A52);
+constexpr Material lichen = painted(0xA8B060);
+constexpr Material moss = painted(0x4A6A32);
+constexpr Material yewGreen = painted(0x1E3A2A);
+constexpr Material turf = painted(0x2E4A2E);
+constexpr Material graveEarth = painted(0x4A3626);
+constexpr Material tombMarble = painted(0xB8B4C4);
+constexpr Material bone = painted(0xE2D6B4);
+constexpr Material sextonOak = painted(0x4A3422);
+constexpr Material tombBronze = painted(0x8A6A3A);
+constexpr Material catacombRock = painted(0x8A7058);
+constexpr Material vellum = painted(0xE8DDBE);
+constexpr Material registerCalf = painted(0x5A2A22);
+constexpr Material sealWax = painted(0x8A2A3A);
+constexpr Color mist = rgb(0xB8B0D0);
+constexpr Color lanternLight = rgb(0xFFC878);
+
+struct Codes {
+    Code chest, gate, ossuary, sarcophagus;
+};
+
+// ---- Items
+
+// The sexton's spade: an ash shaft with a D grip and a worn iron blade.
+Picture sextonSpade() {
+    return Picture()
+        .stroke(svg("M-58-14Q-70 0-58 14H-44V-14z"), ink, 5)
+        .stroke(svg("M-58-14Q-70 0-58 14H-44V-14z"), pine.darker(0.1).base, 3)
+        .roller(box({-46, -6, 60, 12}, 5), pine.darker(0.1), 1.6)
+        .solid(svg("M12-10H22L26-24H64Q70 0 64 24H26L22 10H12z"), steel.darker(0.2), 1.8)
+        .stroke(line({34, -14}, {58, -14}), steel.light.faded(0.6), 2);
+}
+
+// The burial register: a calf-bound book with a cross on its cover.
+Picture burialRegister() {
+    return Picture().icon("book-cover", around({}, 96), registerCalf).icon("family-tree", around({4, -2}, 40), gold);
+}
+
+// A key carved from bone, its bow a little skull.
+Picture boneKeyPicture() {
+    return Picture()
+        .roller(box({-16, -5, 72, 10}, 4), bone, 1.6)
+        .solid(svg("M44 4H52V18H44zM30 4H38V14H30z"), bone, 1.4)
+        .solid(circle({-30, 0}, 24), bone, 1.8)
+        .fill(circle({-38, -4}, 5), ink.faded(0.8))
+        .fill(circle({-22, -4}, 5), ink.faded(0.8))
+        .fill(svg("M-30 4L-34 12H-26z"), ink.faded(0.7));
+}
+
+// The churchyard lantern: black iron and glass, dark or lit.
+Picture lanternPicture(bool lit) {
+    Picture lamp;
+    if (lit) lamp.glow(around({0, 4}, 170, 170), lanternLight.faded(0.7));
+    lamp.stroke(svg("M-14-54Q0-72 14-54"), ink, 5)
+        .solid(svg("M-26-44H26L20-54H-20z"), nightIron, 1.6)
+        .fill(box({-22, -44, 44, 70}), lit ? radial({0, -8}, 40, rgb(0xFFF0C0), rgb(0xE8902A)) : Paint(rgb(0x2A2838)))
+        .stroke(box({-22, -44, 44, 70}), nightIron.base, 4)
+        .stroke(line({0, -44}, {0, 26}), nightIron.base, 3)
+        .solid(svg("M-30 26H30L24 40H-24z"), nightIron, 1.6);
+    if (lit)
+        lamp.solid(svg("M0-22Q-8-8 0 6Q8-8 0-22z"), amber, 1);
+    else
+        lamp.fill(box({-3, -4, 6, 10}), paper.base);
+    return lamp;
+}
+
+// A bar of old iron, bent a little at one end: a railing torn from a grave.
+Picture ironBarPicture() {
+    return Picture()
+        .add(tube(svg("M-62 10L44-6Q58-8 64-20"), 10, nightIron))
+        .solid(svg("M-70 4L-56 2L-54 18L-68 20z"), nightIron.darker(0.2), 1.4);
+}
+
+// One of the family's seals: a bronze disc with its emblem, and a ring of wax round it.
+Picture seal(std::string_view emblem, const Material& metal) {
+    return Picture()
+        .solid(circle({}, 46), sealWax, 2)
+        .solid(circle({}, 36), metal, 2)
+        .icon(emblem, around({}, 52), ink.faded(0.85));
+}
+
+const Material moonMetal = silver;
+const Material roseMetal = copper;
+const Material batMetal = painted(0x8A8AA0);
+const Material ravenMetal = gold;
+
+void drawItems(LevelArt& art) {
+    art.item(spade, sextonSpade());
+    art.item(register_, burialRegister());
+    art.item(boneKey, boneKeyPicture());
+    art.item(darkLantern, lanternPicture(false));
+    art.item(litLantern, lanternPicture(true));
+    art.item(ironBar, ironBarPicture());
+    art.item(moonSeal, seal("moon", moonMetal));
+    art.item(roseSeal, seal("rose", roseMetal));
+    art.item(batSeal, seal("bat", batMetal));
+    art.item(ravenSeal, seal("raven", ravenMetal));
+}
+
+// ---- The churchyard
+
+// A headstone's outline in its area: 0 round-headed, 1 pointed, 2 with shoulders, 3 with a cross on top.
+Path headstoneOutline(const Rect& area, int shape) {
+    switch (shape) {
+        case 0: return archway(area, area.w * 0.45);
+        case 1: return lancet(area);
+        case 2: return chamfered(area, area.w * 0.18);
+        default: {
+            const double middle = area.x + area.w / 2;
+            return polygon({{area.x, area.bottom()},
+                            {area.x, area.y + area.h * 0.36},
+                            {middle - area.w * 0.16, area.y + area.h * 0.36},
+                            {middle - area.w * 0.16, area.y},
+                            {middle + area.w * 0.16, area.y},
+                            {middle + area.w * 0.16, area.y + area.h * 0.36},
+                            {area.right(), area.y + area.h * 0.36},
+                            {area.right(), area.bottom()}});
+        }
+    }
+}
+
+// An old headstone, leaning a little, with moss at its foot and lichen on its face.
+Picture headstone(const Rect& area, int shape, const Material& rock, unsigned seed) {
+    Picture stone;
+    stone.contactShadow({area.x + area.w / 2, area.bottom()}, area.w * 1.3)
+        .solid(headstoneOutline(area, shape), rock, 2.2)
+        .add(engraved(headstoneOutline(area.inset(10), shape), 1.6));
+    for (unsigned k = 0; k < 5; ++k) {
+        const double x = area.x + 14 + ((seed * 37 + k * 53) % 100) / 100.0 * (area.w - 40);
+        const double y = area.y + area.h * 0.3 + ((seed * 71 + k * 29) % 100) / 100.0 * area.h * 0.6;
+        stone.fill(blob(around({x, y}, 18 + k * 3, 12 + k * 2), seed + k), lichen.base.faded(0.45));
+    }
+    for (int tuftAt = 0; tuftAt < 4; ++tuftAt)
+        stone.add(tuft({area.x + 8 + tuftAt * area.w / 3.4, area.bottom() + 2}, 16 + (seed + tuftAt) % 3 * 6, moss));
+    return stone;
+}
+
+// The inscription of one headstone: its number in a roundel at the top, the lines of its epitaph, and among them the
+// one letter that is picked out in gilt. The lock's badge is cut under it.
+Picture epitaph(const Code& code, int place, const Rect& area) {
+    Picture text;
+    const double middle = area.x + area.w / 2;
+    text.fill(box(area, 6), graveStone.lighter(0.25).base.faded(0.9))
+        .ball({middle, area.y + 24}, 18, darkStone, 1.4)
+        .text(std::to_string(place + 1), around({middle, area.y + 24}, 30), {.size = 24, .color = white});
+    for (int row = 0; row < 2; ++row)
+        text.stroke(line({area.x + 16, area.y + 56 + row * 14.0}, {area.right() - 16, area.y + 56 + row * 14.0}),
+                    ink.faded(0.3), 3);
+    text.plate(around({middle, area.y + area.h * 0.62}, 74, 74), gold.lighter(0.2), 6, 1.8)
+        .fit(code.symbol(place), around({middle, area.y + area.h * 0.62}, 60, 60));
+    text.stroke(line({area.x + 16, area.bottom() - 40}, {area.right() - 16, area.bottom() - 40}), ink.faded(0.3), 3);
+    return text.add(motifBadge(code.motif), {middle, area.bottom() - 16}, 0.24);
+}
+
+// Two old headstones side by side in the grass, the epitaphs of two of the four dead.
+Prop twoHeadstones(const Code& code, int first, int shape1, int shape2) {
+    Picture body;
+    body.fill(ellipse(around({0, 150}, 470, 60)), turf.darker(0.2).base)
+        .add(headstone({-210, -150, 180, 296}, shape1, graveStone, first + 1), {}, 1, -2)
+        .add(headstone({30, -140, 180, 286}, shape2, graveStone.darker(0.1), first + 3), {}, 1, 2);
+    Picture both;
+    both.add(epitaph(code, first, {-190, -60, 140, 190}), {}, 1, -2)
+        .add(epitaph(code, first + 1, {50, -50, 140, 190}), {}, 1, 2);
+    return Prop{.body = body, .face = {-200, -60, 400, 200}, .cavity = {-200, -64, 400, 202}}.showing(both);
+}
+
+// A table tomb of the family, its slab green with moss, and on its side a carved panel with half a year: the day the
+// tomb by the yew was sealed, spread over two tombs.
+Prop tableTomb(const Code& code, std::vector<int> dials, const Material& rock, std::string_view carving) {
+    Picture body;
+    body.contactShadow({0, 160}, 470)
+        .add(masonry({-220, -60, 440, 220}, 4, 3, rock))
+        .stroke(box({-220, -60, 440, 220}), ink, 2)
+        .solid(box({-236, -96, 472, 40}, 4), rock.lighter(0.08), 2.2)
+        .fill(blob(around({-140, -90}, 140, 22), 3), moss.base.faded(0.7))
+        .fill(blob(around({150, -86}, 100, 16), 5), moss.base.faded(0.6))
+        .icon(carving, around({-170, 40}, 60), rock.darker(0.35))
+        .icon(carving, around({170, 40}, 60), rock.darker(0.35));
+    for (const double x : {-214.0, 214.0}) body.add(tuft({x, 160}, 28, moss));
+    Picture plate;
+    plate.plate({-120, -40, 240, 170}, vellum.darker(0.15), 4, 2)
+        .add(Picture().fit(cluePart(code, dials), {-110, -20, 220, 110}))
+        .add(motifBadge(code.motif), {0, 112}, 0.26);
+    return Prop{.body = body, .face = {-120, -40, 240, 170}, .cavity = {-120, -40, 240, 170}}.showing(plate);
+}
+
+// The sexton's chest by the church wall, oak bound in iron, where his tools and register are kept.
+Prop sextonsChest() {
+    return chest(sextonOak, nightIron);
+}
+
+// The fresh mound under the yew, where something was buried not long ago.
+Prop turnedEarth() {
+    Prop mound = dirtMound(graveEarth);
+    mound.body.add(
+        Picture().column(box({-8, -150, 16, 110}), sextonOak, 1.6).column(box({-40, -126, 80, 14}), sextonOak, 1.6),
+        {150, 0});
+    return mound;
+}
+
+// The mausoleum's wrought-iron gate, standing open by a hand's breadth but chained shut round its bars.
+Prop mausoleumGate() {
+    Prop gateway = gate(nightIron, tombMarble.darker(0.2));
+    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
+        .glow(around({0, 40}, 160, 220), moonGlow.faded(0.25));
+    return gateway;
+}
+
+// Mist that lies low among the graves.
+Picture groundMist(double width, unsigned seed) {
+    Picture low;
+    for (unsigned k = 0; k < 7; ++k) {
+        const double x = -width / 2 + ((seed * 41 + k * 67) % 100) / 100.0 * width;
+        low.glow(around({x, ((seed + k) % 3) * 8.0}, 180 + k * 14, 40), mist.faded(0.22));
+    }
+    return low;
+}
+
+// A yew, dark and ragged, its trunk split.
+Picture yew(unsigned seed) {
+    return Picture().add(firTree(yewGreen, seed), {}, 1).add(groundMist(200, seed), {0, 10});
+}
+
+void drawChurchyard(LevelArt& art, const Codes& codes) {
+    Picture behind;
+    behind.add(menus::moon(28, moonGlow), {580, 70});
+    // The church's flank at the back, two dark lancets in it, and the mausoleum's pediment on the right.
+    behind.solid(svg("M-10 330V120H300V330z"), violetStone.darker(0.45), 2);
+    for (const double x : {70.0, 190.0})
+        behind.fill(lancet({x, 160, 44, 100}), rgb(0x1A1426)).stroke(lancet({x, 160, 44, 100}), violetStone.base, 3);
+    behind.solid(polygon({{300, 120}, {150, 60}, {-10, 120}}), violetStone.darker(0.5), 2);
+    Picture mausoleum;
+    mausoleum.solid(box({440, 150, 250, 180}), tombMarble.darker(0.35), 2)
+        .solid(polygon({{420, 150}, {565, 96}, {710, 150}}), tombMarble.darker(0.3), 2)
+        .icon("raven", around({565, 130}, 36), tombMarble.darker(0.6));
+    for (const double x : {460.0, 670.0}) mausoleum.add(pillar(tombMarble.darker(0.3), 180), {x, 330}, 0.6);
+    behind.add(mausoleum);
+    Picture dressing;
+    dressing.add(groundMist(760, 3), {380, 330});
+    for (const double x : {40.0, 330.0, 720.0}) dressing.add(railings(120, 60, nightIron.darker(0.2)), {x, 340});
+    ScreenArt& scene = art.scene("main1", exterior({.sky = Sky::Night,
+                                                    .distance = Distance::Forest,
+                                                    .ground = {Pattern::Grass, turf},
+                                                    .light = moonGlow,
+                                                    .lamp = {560, 200},
+                                                    .horizon = 330,
+                                                    .behind = behind,
+                                                    .dressing = dressing,
+                                                    .openGround = true}));
+    scene.add(yew(4), {330, 350}, 0.7);
+    scene.add(headstone({0, 0, 40, 70}, 1, graveStone.darker(0.3), 9), {380, 290});
+    scene.add(headstone({0, 0, 36, 60}, 0, graveStone.darker(0.35), 7), {250, 300});
+    scene.add(groundMist(700, 8), {380, 460});
+    scene.onFloor("zoom1", {110, 420}, 130, twoHeadstones(codes.chest, 0, 0, 3));
+    scene.onFloor("zoom2", {660, 460}, 130, twoHeadstones(codes.chest, 2, 1, 2));
+    scene.onFloor("zoom3", {230, 356}, 110, {sextonsChest(), dials(codes.chest)});
+    scene.onFloor("zoom4", {380, 420}, 130, turnedEarth());
+    scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));
+    scene.onFloor("zoom6", {520, 440}, 120, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
+    scene.onFloor("zoom7", {565, 330}, 110, {mausoleumGate(), dials(codes.gate)});
+    scene.passage("main2", {565, 262}, Sign::Up, {530, 230, 70, 90});
+    art.screen("zoom7").passage("main2", {359, 200}, Sign::Up, {280, 100, 160, 200});
+}
+
+// ---- The mausoleum
+
+// A band of carved skulls over the ossuary, each with a rune cut into its brow and its number under it.
+Prop skullFrieze(const Code& code) {
+    Picture body;
+    body.dropShadow(box({-230, -110, 460, 220}, 4), 6).plate({-230, -110, 460, 220}, tombMarble.darker(0.2), 4);
+    body.stroke(line({-220, -90}, {220, -90}), ink.faded(0.4), 3)
+        .stroke(line({-220, 90}, {220, 90}), ink.faded(0.4), 3);
+    Picture skulls;
+    for (int place = 0; place < 4; ++place) {
+        const double x = -165 + place * 110.0;
+        skulls
+            .solid(
+                svg("M" + std::to_string(x - 40) + " -10Q" + std::to_string(x - 40) + " -70 " + std::to_string(x) +
+                    " -70Q" + std::to_string(x + 40) + " -70 " + std::to_string(x + 40) + " -10V20H" +
+                    std::to_string(x + 24) + "V40H" + std::to_string(x - 24) + "V20H" + std::to_string(x - 40) + "z"),
+                bone, 2)
+            .fill(ellipse(around({x - 16, 2}, 20, 18)), ink.faded(0.85))
+            .fill(ellipse(around({x + 16, 2}, 20, 18)), ink.faded(0.85))
+            .fit(code.symbol(place), around({x, -40}, 40, 40))
+            .ball({x, 66}, 14, darkStone, 1.2)
+            .text(std::to_string(place + 1), around({x, 66}, 24), {.size = 18, .color = white});
+    }
+    skulls.add(motifBadge(code.motif), {200, -66}, 0.26);
+    return Prop{.body = body, .face = {-210, -90, 420, 180}, .cavity = {-210, -80, 420, 166}}.showing(skulls);
+}
+
+// The ossuary: a stone chest of bones with carved skulls at its corners, locked with a keyhole shaped for bone.
+Prop ossuaryChest() {
+    Prop chest = reliquary(tombMarble.darker(0.1), nightIron);
+    for (const double x : {-150.0, 150.0}) chest.body.icon("death-skull", around({x, 100}, 40), bone.darker(0.2));
+    chest.contents.add(Picture().icon("crossed-bones", around({0, 40}, 90), bone.darker(0.3)));
+    return chest;
+}
+
+// The lamp that burns for ever before the tomb, a bronze bowl on a column, with a hook for a lantern beside it.
+Prop eternalFlame() {
+    Picture body;
+    body.contactShadow({0, 166}, 240)
+        .column(box({-26, -20, 52, 186}), tombMarble.darker(0.1), 2)
+        .plate({-44, 140, 88, 26}, tombMarble.darker(0.2), 3)
+        .solid(svg("M-70-60H70Q60-10 0-10Q-60-10-70-60z"), tombBronze, 2)
+        .glow(around({0, -110}, 200, 200), firelight.faded(0.6))
+        .solid(svg("M0-150Q-26-100 0-62Q26-100 0-150z"), amber, 1.2)
+        .solid(svg("M0-130Q-10-96 0-70Q10-96 0-130z"), lemon, 0.8)
+        .stroke(svg("M90 -120V-150H140V-130"), nightIron.base, 5);
+    return {.body = body,
+            .face = around({140, -70}, 110, 120),
+            .faceOnLeaf = false,
+            .cavity = around({140, -70}, 110, 120)};
+}
+
+// The stair down to the catacombs, a black mouth in the floor behind a low arch, with a bracket for a lantern. Lit,
+// its steps come out of the dark.
+Prop catacombStair() {
+    Picture body;
+    body.add(masonry({-230, -160, 460, 320}, 6, 6, tombMarble.darker(0.45)))
+        .fill(archway({-130, -110, 260, 270}, 90), rgb(0x06050A))
+        .stroke(archway({-130, -110, 260, 270}, 90), tombMarble.base, 6)
+        .stroke(svg("M150-60H176V-24"), nightIron.base, 6);
+    Picture steps;
+    steps.fill(archway({-130, -110, 260, 270}, 90), rgb(0x2A1C12));
+    for (int step = 0; step < 6; ++step)
+        steps.plate({-120 + step * 10.0, 130 - step * 34.0, 240 - step * 20.0, 26}, stone.darker(0.2 + step * 0.08), 2,
+                    1.2);
+    steps.glow(around({0, 40}, 260, 260), lanternLight.faded(0.4));
+    return {.body = body,
+            .contents = steps,
+            .leaves = {fading(Picture().fill(archway({-130, -110, 260, 270}, 90), rgb(0x06050A)))},
+            .face = around({176, 10}, 100, 120),
+            .faceOnLeaf = false,
+            .cavity = around({0, 60}, 180, 120)};
+}
+
+// The nine squares of the founder's arms: a shield with the raven between the moon and the rose, on the tomb's lid.
+Picture foundersArms() {
+    Picture arms;
+    arms.fill(box({0, 0, 300, 300}), radial({150, 120}, 220, tombMarble.light, tombMarble.dark))
+        .stroke(box({0, 0, 300, 300}), tombBronze.base, 10)
+        .solid(svg("M60 40H240V150Q240 240 150 276Q60 240 60 150z"), violetStone, 3)
+        .stroke(svg("M60 150H240M150 40V276"), gold.base, 4)
+        .icon("raven", around({150, 110}, 110), ink)
+        .icon("moon", around({100, 200}, 60), silver)
+        .icon("rose", around({200, 200}, 60), ruby)
+        .icon("crown", around({150, 20}, 60, 36), gold);
+    for (const Point corner : {Point{24, 24}, Point{276, 24}, Point{24, 276}, Point{276, 276}})
+        arms.ball(corner, 10, tombBronze);
+    return arms;
+}
+
+Symbols lidSquares() {
+    return cutUp(foundersArms(), 3, 3, tombMarble);
+}
+
+// The founder's tomb: a marble chest whose lid carries his arms in nine squares, and a crack at its lip where a bar
+// could prise it up. Open, the raven seal lies on the shroud inside.
+Prop foundersTomb() {
+    Picture body;
+    body.contactShadow({0, 166}, 470)
+        .add(masonry({-220, 60, 440, 106}, 5, 2, tombMarble.darker(0.15)))
+        .stroke(box({-220, 60, 440, 106}), ink, 2);
+    Picture inside;
+    inside.recess({-200, 30, 400, 40}, ebony, 3).fill(box({-190, 36, 380, 30}), painted(0xD8D0C0).base.faded(0.6));
+    Picture lid;
+    lid.solid(box({-230, -150, 460, 214}, 6), tombMarble, 2.4)
+        .recess({-130, -140, 260, 196}, tombMarble.darker(0.3), 4);
+    lid.stroke(svg("M-200 60L-180 50L-160 62"), ink, 2);
+    return {.body = body,
+            .contents = inside,
+            .leaves = {sliding(lid, {0, -120})},
+            .face = {-125, -136, 250, 188},
+            .cavity = around({0, 50}, 200, 36)};
+}
+
+// The crypt door at the back of the mausoleum: bronze, with the family's four seals to be set in a ring round its
+// raven. Open, steps go down into a violet light.
+Prop cryptDoor() {
+    const Rect slab{-140, -160, 280, 326};
+    Picture leaf;
+    leaf.plate(slab, tombBronze, 6).add(rivets(slab.inset(14), tombBronze.darker(0.2)));
+    leaf.solid(circle({0, -10}, 110), tombBronze.darker(0.15), 2).icon("raven", around({0, -10}, 70), ink.faded(0.7));
+    Picture beyond;
+    beyond.fill(box(slab), rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.55));
+    for (int step = 0; step < 4; ++step)
+        beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
+                     violetStone.darker(0.2 + step * 0.1), 2, 1.2);
+    return {.body = Picture().add(masonry({-230, -166, 460, 332}, 5, 6, tombMarble.darker(0.4))).add(beyond),
+            .contents = Picture(),
+            .leaves = {sinking(leaf)},
+            .front = Picture()
+                         .stroke(box(slab.inset(-10)), tombMarble.darker(0.1).base, 16)
+                         .stroke(box(slab.inset(-10)), ink, 2),
+            .face = around({0, -10}, 240, 240),
+            .cavity = around({0, 80}, 160, 120),
+            .trim = tombBronze};
+}
+
+void drawMausoleum(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Ashlar, tombMarble.darker(0.35)},
+                  .floor = {Pattern::Chequer, painted(0x5A5668)},
+                  .ceiling = Ceiling::Vault,
+                  .trim = tombMarble.darker(0.2),
+                  .table = tombMarble.darker(0.2),
+                  .light = moonGlow,
+                  .lamp = {359, 120},
+                  .gloom = 0.84};
+    room.leftWall.add(window({.kind = WindowKind::Arched, .width = 40, .height = 110, .frame = nightIron}), {70, 150});
+    room.rightWall.add(cobweb(60), {0, 60});
+    room.lamps.add(lightShaft(160, {200, 470}, moonGlow), {80, 150});
+    ScreenArt& scene = art.scene("main2", interior(room));
+    scene.add(banner("raven", plum, 120), {160, 120});
+    scene.add(banner("raven", plum, 120), {560, 120});
+    scene.onWall("zoom13", {359, 210}, 150,
+                 {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
+                                       {"moon", "rose", "bat", "raven"})});
+    scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
+    scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
+    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), inlay(0, 100)));
+    scene.onFloor("zoom12", {380, 440}, 190, {foundersTomb(), shiftBoard(lidSquares()), tool(Motion::Pry)});
+    scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100)));
+    scene.passage("main3", {620, 250}, Sign::Down, {580, 190, 80, 90});
+    scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
+    art.screen("zoom11").passage("main3", {359, 290}, Sign::Down, {260, 180, 200, 200});
+}
+
+// ---- The catacombs
+
+// A wall of twelve burial niches, each closed by a plaque face to the wall; the families' plaques turn to show their
+// emblems, and the wall's keystone niche opens when all four families are found.
+Prop nicheWall() {
+    Picture body;
+    body.add(masonry({-236, -166, 472, 332}, 8, 7, catacombRock.darker(0.2)))
+        .fill(box({-236, -166, 472, 332}), ink.faded(0.3));
+    Picture keystone;
+    keystone.plate({-40, 120, 80, 44}, catacombRock, 3).icon("death-skull", around({0, 142}, 30), bone.darker(0.2));
+    return {.body = body,
+            .contents = compartment({-40, 120, 80, 44}, ebony),
+            .leaves = {sinking(keystone)},
+            .face = {-220, -150, 440, 260},
+            .faceOnLeaf = false,
+            .cavity = around({0, 142}, 80, 44)};
+}
+
+// The old plan of the catacombs: passages cut in the rock, from the stair at the top left to the chamber of the rose.
+Picture passagePlan() {
+    Picture plan;
+    plan.fill(box({0, 0, 300, 300}), radial({150, 150}, 230, catacombRock.light, catacombRock.dark));
+    const Path tunnels = svg("M30 40H150V150H260V260M150 150V260H60M150 40V20M260 150V60H220");
+    plan.stroke(tunnels, ink, 34).stroke(tunnels, graveEarth.lighter(0.3).base, 24);
+    plan.icon("stairs", around({40, 40}, 44), bone)
+        .icon("rose", around({260, 262}, 56), ruby)
+        .icon("death-skull", around({60, 260}, 40), bone)
+        .icon("candle-flame", around({220, 60}, 40), amber)
+        .icon("spider-web", around({240, 200}, 50), white.faded(0.5))
+        .icon("crossed-bones", around({90, 140}, 50), bone.darker(0.2));
+    return plan.stroke(box({0, 0, 300, 300}), tombBronze.base, 8);
+}
+
+Symbols planTiles() {
+    Symbols tiles = cutUp(passagePlan(), 3, 3, catacombRock);
+    tiles[8] = Picture();
+    return tiles;
+}
+
+// The slab of the plan, set into the floor; laid whole, its rose chamber sinks and shows what was kept there.
+Prop planSlab() {
+    Picture body;
+    body.contactShadow({0, 160}, 440).plate({-180, -160, 360, 320}, catacombRock.darker(0.3), 6);
+    return {.body = body,
+            .contents = compartment(around({110, 110}, 90, 70), ebony),
+            .face = {-150, -150, 300, 300},
+            .faceOnLeaf = false,
+            .cavity = around({0, 0}, 120, 90)};
+}
+
+// The sarcophagus of the lord's grandmother in the catacombs, her family's shapes cut round its dials.
+Prop grandmothersSarcophagus() {
+    Prop coffin = stoneChest(catacombRock.lighter(0.1), nightIron);
+    coffin.body.icon("bat", around({-180, 100}, 40), catacombRock.darker(0.4))
+        .icon("bat", around({180, 100}, 40), catacombRock.darker(0.4));
+    return coffin;
+}
+
+// Bones heaped in a low niche, and among them an iron bar.
+Prop boneNiche() {
+    Picture body;
+    body.add(masonry({-230, -150, 460, 300}, 6, 5, catacombRock.darker(0.25)))
+        .fill(archway({-180, -100, 360, 250}, 80), rgb(0x140E0A));
+    for (int k = 0; k < 9; ++k)
+        body.icon(k % 3 == 0 ? "death-skull" : "broken-bone", around({-140 + k * 34.0, 110 - (k % 2) * 14.0}, 50),
+                  bone.darker(0.15 + (k % 3) * 0.1));
+    return {.body = body, .face = around({0, 40}, 200, 100), .cavity = around({0, 30}, 220, 100)};
+}
+
+void drawCatacombs(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::RoughStone, catacombRock},
+                  .floor = {Pattern::Earth, graveEarth},
+                  .ceiling = Ceiling::Vault,
+                  .trim = catacombRock.darker(0.3),
+                  .table = catacombRock.darker(0.3),
+                  .light = lanternLight,
+                  .lamp = {120, 180},
+                  .gloom = 0.86};
+    room.rightWall.add(cobweb(60), {0, 60});
+    room.leftWall.add(hangingRoots(100, 100, 3), {20, 40});
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.add(stairs(stone, 6).picture, {80, 330});
+    scene.add(lanternPicture(true), {130, 140}, 0.6);
+    scene.add(cobweb(70), {600, 100});
+    scene.onWall("zoom14", {250, 200}, 160,
+                 {nicheWall(), pairBoard(iconSymbols({"hourglass", "dove", "candlebright", "scythe"},
+                                                     {sandstone, paper, amber, steel}),
+                                         4, icon("death-skull", bone), catacombRock)});
+    scene.flat("zoom15", {420, 430}, 130, {planSlab(), tileBoard({.faces = planTiles(), .columns = 3})});
+    scene.onFloor("zoom16", {560, 390}, 150, {grandmothersSarcophagus(), dials(codes.sarcophagus)});
+    scene.onWall("zoom17", {580, 200}, 100, boneNiche());
+    scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
+}
+
+// ---- Inner views
+
+// The burial register open at the family's page: the tree of four generations from the founder, each with the shape
+// on his shield.
+Picture familyTree(const Code& code) {
+    Picture tree;
+    tree.add(motifBadge(code.motif), {-150, -60}, 0.3);
+    for (int place = 0; place < 4; ++place) {
+        const double x = -120 + place * 80.0;
+        if (place > 0) tree.stroke(line({x - 80, 0}, {x, 0}), ink.faded(0.6), 3);
+        tree.ball({x, 0}, 32, vellum.darker(0.1), 1.6)
+            .fit(code.symbol(place), around({x, 0}, 44, 44))
+            .text(std::to_string(place + 1), around({x, 48}, 24), {.size = 18, .color = ink});
+    }
+    return tree;
+}
+
+Prop registerPages(const Code& code) {
+    return book(registerCalf, gold).showing(familyTree(code)).opened();
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", registerPages(codes.sarcophagus));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.chest = art.code("zoom3", letters("ADELMORSTU"), icon("tombstone", graveStone)),
+                      .gate = art.code("zoom7", digits(10), icon("hourglass", sandstone)),
+                      .ossuary = art.code("zoom9", runes(8), icon("death-skull", bone)),
+                      .sarcophagus = art.code("zoom16", shapes(8), icon("family-tree", moss))};
+    drawChurchyard(art, codes);
+    drawMausoleum(art, codes);
+    drawCatacombs(art, codes);
+    drawInnerViews(art, codes);
+    art.hint(12, firstMoveHint(planTiles(), art.puzzle<GapSlide>("zoom15").rules().start, 3, 8, 9, art.goal("zoom15")));
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level08
