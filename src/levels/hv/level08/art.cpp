@@ -30,6 +30,7 @@ constexpr Material yewGreen = painted(0x1E3A2A);
 constexpr Material turf = painted(0x2E4A2E);
 constexpr Material graveEarth = painted(0x4A3626);
 constexpr Material tombMarble = painted(0xB8B4C4);
+constexpr Material mausoleumStone = painted(0x5E5470);
 constexpr Material bone = painted(0xE2D6B4);
 constexpr Material sextonOak = painted(0x4A3422);
 constexpr Material tombBronze = painted(0x8A6A3A);
@@ -46,14 +47,24 @@ struct Codes {
 
 // ---- Items
 
-// The sexton's spade: an ash shaft with a D grip and a worn iron blade.
+// The sexton's spade: an ash shaft with a crossbar grip, and a broad iron blade with treads on its shoulders.
+const Path spadeOutline =
+    svg("M-66-20H-56V-4H-10V4H-56V20H-66z"
+        "M-10-6H8L10-26H52Q66-26 66-12V12Q66 26 52 26H10L8 6H-10z");
+
 Picture sextonSpade() {
     return Picture()
-        .stroke(svg("M-58-14Q-70 0-58 14H-44V-14z"), ink, 5)
-        .stroke(svg("M-58-14Q-70 0-58 14H-44V-14z"), pine.darker(0.1).base, 3)
-        .roller(box({-46, -6, 60, 12}, 5), pine.darker(0.1), 1.6)
-        .solid(svg("M12-10H22L26-24H64Q70 0 64 24H26L22 10H12z"), steel.darker(0.2), 1.8)
-        .stroke(line({34, -14}, {58, -14}), steel.light.faded(0.6), 2);
+        .roller(box({-68, -22, 12, 44}, 5), pine.darker(0.1), 1.6)
+        .roller(box({-58, -5, 60, 10}, 4), pine.darker(0.1), 1.6)
+        .solid(svg("M-4-7H10V7H-4z"), nightIron, 1.4)
+        .solid(svg("M8-6L10-26H52Q66-26 66-12V12Q66 26 52 26H10L8 6z"), steel.darker(0.15), 1.8)
+        .stroke(line({14, -20}, {14, 20}), steel.dark, 3)
+        .stroke(line({30, -18}, {58, -18}), steel.light.faded(0.6), 2);
+}
+
+// Where the spade goes into the mound: its hollow, its grip, shaft and blade chalked in.
+Picture spadePlace() {
+    return hollowFor(sextonSpade()).add(chalkedLines(spadeOutline, 3));
 }
 
 // The burial register: a calf-bound book with a cross on its cover.
@@ -87,6 +98,26 @@ Picture lanternPicture(bool lit) {
     else
         lamp.fill(box({-3, -4, 6, 10}), paper.base);
     return lamp;
+}
+
+// Where a lantern hangs: its hollow under a hook, its ring, cage and flame chalked in.
+Picture lanternPlace() {
+    return hollowFor(lanternPicture(false))
+        .add(chalkedLines(svg("M-14-54Q0-72 14-54M-22-44H22V26H-22zM0-44V26M-30 26H30L24 40H-24z"
+                              "M0-22Q-8-8 0 6Q8-8 0-22z"),
+                          3));
+}
+
+// A wrought bracket on a wall, its arm reaching out to a hook at `hook`, relative to where it is fixed.
+Picture bracket(Point hook) {
+    const std::string arm = "M0 0H" + std::to_string(hook.x) + "V" + std::to_string(hook.y - 10);
+    return Picture()
+        .plate({-8, -20, 16, 40}, nightIron, 3)
+        .stroke(svg(arm), ink, 8)
+        .stroke(svg(arm), nightIron.base, 5)
+        .stroke(svg("M0 16Q" + std::to_string(hook.x * 0.5) + " 16 " + std::to_string(hook.x * 0.8) + " 0"),
+                nightIron.base, 3)
+        .stroke(svg("M" + std::to_string(hook.x) + " " + std::to_string(hook.y - 12) + "q-8 0-8 8"), nightIron.base, 3);
 }
 
 // A bar of old iron, bent a little at one end: a railing torn from a grave.
@@ -171,22 +202,22 @@ Picture epitaph(const Code& code, int place, const Rect& area) {
     for (int row = 0; row < 2; ++row)
         text.stroke(line({area.x + 16, area.y + 56 + row * 14.0}, {area.right() - 16, area.y + 56 + row * 14.0}),
                     ink.faded(0.3), 3);
-    text.plate(around({middle, area.y + area.h * 0.62}, 74, 74), gold.lighter(0.2), 6, 1.8)
-        .fit(code.symbol(place), around({middle, area.y + area.h * 0.62}, 60, 60));
+    const Rect gilt = around({middle, area.y + area.h * 0.6}, 84, 84);
+    text.fill(box(gilt, 4), gold.light.faded(0.75))
+        .add(engraved(box(gilt.inset(4), 3), 1.4))
+        .fit(code.symbol(place), gilt.inset(10));
     text.stroke(line({area.x + 16, area.bottom() - 40}, {area.right() - 16, area.bottom() - 40}), ink.faded(0.3), 3);
     return text.add(motifBadge(code.motif), {middle, area.bottom() - 16}, 0.24);
 }
 
-// Two old headstones side by side in the grass, the epitaphs of two of the four dead.
-Prop twoHeadstones(const Code& code, int first, int shape1, int shape2) {
+// One of the four old headstones in the grass, its epitaph among its lichen.
+Prop grave(const Code& code, int place, int shape, const Material& rock) {
+    const Rect stone{-120, -160, 240, 306};
     Picture body;
-    body.fill(ellipse(around({0, 150}, 470, 60)), turf.darker(0.2).base)
-        .add(headstone({-210, -150, 180, 296}, shape1, graveStone, first + 1), {}, 1, -2)
-        .add(headstone({30, -140, 180, 286}, shape2, graveStone.darker(0.1), first + 3), {}, 1, 2);
-    Picture both;
-    both.add(epitaph(code, first, {-190, -60, 140, 190}), {}, 1, -2)
-        .add(epitaph(code, first + 1, {50, -50, 140, 190}), {}, 1, 2);
-    return Prop{.body = body, .face = {-200, -60, 400, 200}, .cavity = {-200, -64, 400, 202}}.showing(both);
+    body.fill(ellipse(around({0, 150}, 340, 44)), turf.darker(0.2).base)
+        .add(headstone(stone, shape, rock, static_cast<unsigned>(place + 2)));
+    const Rect panel{-84, -70, 168, 200};
+    return Prop{.body = body, .face = panel, .cavity = panel}.showing(epitaph(code, place, panel));
 }
 
 // A table tomb of the family, its slab green with moss, and on its side a carved panel with half a year: the day the
@@ -236,7 +267,7 @@ Picture groundMist(double width, unsigned seed) {
     Picture low;
     for (unsigned k = 0; k < 7; ++k) {
         const double x = -width / 2 + ((seed * 41 + k * 67) % 100) / 100.0 * width;
-        low.glow(around({x, ((seed + k) % 3) * 8.0}, 180 + k * 14, 40), mist.faded(0.22));
+        low.glow(around({x, ((seed + k) % 3) * 8.0}, 200 + k * 14, 46), mist.faded(0.34));
     }
     return low;
 }
@@ -248,17 +279,19 @@ Picture yew(unsigned seed) {
 
 void drawChurchyard(LevelArt& art, const Codes& codes) {
     Picture behind;
-    behind.add(menus::moon(28, moonGlow), {580, 70});
     // The church's flank at the back, two dark lancets in it, and the mausoleum's pediment on the right.
     behind.solid(svg("M-10 330V120H300V330z"), violetStone.darker(0.45), 2);
     for (const double x : {70.0, 190.0})
         behind.fill(lancet({x, 160, 44, 100}), rgb(0x1A1426)).stroke(lancet({x, 160, 44, 100}), violetStone.base, 3);
     behind.solid(polygon({{300, 120}, {150, 60}, {-10, 120}}), violetStone.darker(0.5), 2);
     Picture mausoleum;
-    mausoleum.solid(box({440, 150, 250, 180}), tombMarble.darker(0.35), 2)
-        .solid(polygon({{420, 150}, {565, 96}, {710, 150}}), tombMarble.darker(0.3), 2)
+    mausoleum.solid(box({440, 150, 250, 180}), mausoleumStone, 2)
+        .solid(polygon({{420, 150}, {565, 96}, {710, 150}}), mausoleumStone.lighter(0.1), 2)
         .icon("raven", around({565, 130}, 36), tombMarble.darker(0.6));
-    for (const double x : {460.0, 670.0}) mausoleum.add(pillar(tombMarble.darker(0.3), 180), {x, 330}, 0.6);
+    for (const double x : {460.0, 670.0}) mausoleum.add(pillar(mausoleumStone.lighter(0.2), 180), {x, 330}, 0.6);
+    mausoleum.add(ivy(90, 120, moss, 2), {640, 150}).add(ivy(60, 80, moss, 7), {470, 150});
+    for (int step = 0; step < 3; ++step)
+        mausoleum.plate({480 + step * 8.0, 316 + step * 6.0, 170 - step * 16.0, 8}, mausoleumStone.darker(0.1), 1, 1);
     behind.add(mausoleum);
     Picture dressing;
     dressing.add(groundMist(760, 3), {380, 330});
@@ -275,13 +308,17 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
     scene.add(yew(4), {330, 350}, 0.7);
     scene.add(headstone({0, 0, 40, 70}, 1, graveStone.darker(0.3), 9), {380, 290});
     scene.add(headstone({0, 0, 36, 60}, 0, graveStone.darker(0.35), 7), {250, 300});
-    scene.add(groundMist(700, 8), {380, 460});
-    scene.onFloor("zoom1", {110, 420}, 130, twoHeadstones(codes.chest, 0, 0, 3));
-    scene.onFloor("zoom2", {660, 460}, 130, twoHeadstones(codes.chest, 2, 1, 2));
+    scene.add(groundMist(760, 8), {380, 470});
+    scene.add(groundMist(500, 5), {300, 380});
+    scene.onFloor("zoom1", {56, 452}, 96, grave(codes.chest, 0, 0, graveStone));
+    scene.onFloor("zoom2", {176, 470}, 90, grave(codes.chest, 1, 3, graveStone.darker(0.1)));
+    scene.onFloor("zoom18", {560, 468}, 92, grave(codes.chest, 2, 1, graveStone.darker(0.05)));
+    scene.onFloor("zoom19", {672, 452}, 96, grave(codes.chest, 3, 2, darkStone.lighter(0.25)));
     scene.onFloor("zoom3", {230, 356}, 110, {sextonsChest(), dials(codes.chest)});
-    scene.onFloor("zoom4", {380, 420}, 130, turnedEarth());
+    scene.onFloor("zoom4", {370, 440}, 140,
+                  Subject(turnedEarth(), inlay(-60, 120, Picture().add(spadePlace(), {}, 1, -60))));
     scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));
-    scene.onFloor("zoom6", {520, 440}, 120, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
+    scene.onFloor("zoom6", {440, 350}, 90, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
     scene.onFloor("zoom7", {565, 330}, 110, {mausoleumGate(), dials(codes.gate)});
     scene.passage("main2", {565, 262}, Sign::Up, {530, 230, 70, 90});
     art.screen("zoom7").passage("main2", {359, 200}, Sign::Up, {280, 100, 160, 200});
@@ -332,7 +369,7 @@ Prop eternalFlame() {
         .glow(around({0, -110}, 200, 200), firelight.faded(0.6))
         .solid(svg("M0-150Q-26-100 0-62Q26-100 0-150z"), amber, 1.2)
         .solid(svg("M0-130Q-10-96 0-70Q10-96 0-130z"), lemon, 0.8)
-        .stroke(svg("M90 -120V-150H140V-130"), nightIron.base, 5);
+        .add(bracket({110, -20}), {30, -130});
     return {.body = body,
             .face = around({140, -70}, 110, 120),
             .faceOnLeaf = false,
@@ -346,7 +383,7 @@ Prop catacombStair() {
     body.add(masonry({-230, -160, 460, 320}, 6, 6, tombMarble.darker(0.45)))
         .fill(archway({-130, -110, 260, 270}, 90), rgb(0x06050A))
         .stroke(archway({-130, -110, 260, 270}, 90), tombMarble.base, 6)
-        .stroke(svg("M150-60H176V-24"), nightIron.base, 6);
+        .add(bracket({60, 20}), {140, -60});
     Picture steps;
     steps.fill(archway({-130, -110, 260, 270}, 90), rgb(0x2A1C12));
     for (int step = 0; step < 6; ++step)
@@ -425,8 +462,8 @@ Prop cryptDoor() {
 }
 
 void drawMausoleum(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Ashlar, tombMarble.darker(0.35)},
-                  .floor = {Pattern::Chequer, painted(0x5A5668)},
+    Interior room{.wall = {Pattern::Ashlar, mausoleumStone},
+                  .floor = {Pattern::Chequer, painted(0x4A4458)},
                   .ceiling = Ceiling::Vault,
                   .trim = tombMarble.darker(0.2),
                   .table = tombMarble.darker(0.2),
@@ -439,14 +476,25 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(room));
     scene.add(banner("raven", plum, 120), {160, 120});
     scene.add(banner("raven", plum, 120), {560, 120});
+    // Urns on plinths either side of the crypt door, mourning angels carved beside them and candles on the floor.
+    for (const double x : {250.0, 468.0}) {
+        scene.add(relief("angel-wings", mausoleumStone.lighter(0.15), 60, 90), {x, 170});
+        scene.add(Picture()
+                      .plate({-26, 0, 52, 60}, mausoleumStone.lighter(0.1), 3)
+                      .add(amphora(tombMarble.darker(0.1)), {0, -40}, 0.8),
+                  {x, 250});
+    }
+    scene.add(candles(), {268, 360}, 0.8);
+    scene.add(candles(), {500, 368}, 0.7);
+    scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 210}, 150,
                  {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
                                        {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
-    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), inlay(0, 100)));
+    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), inlay(0, 100, lanternPlace())));
     scene.onFloor("zoom12", {380, 440}, 190, {foundersTomb(), shiftBoard(lidSquares()), tool(Motion::Pry)});
-    scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100)));
+    scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100, lanternPlace())));
     scene.passage("main3", {620, 250}, Sign::Down, {580, 190, 80, 90});
     scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
     art.screen("zoom11").passage("main3", {359, 290}, Sign::Down, {260, 180, 200, 200});
@@ -536,6 +584,17 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
     scene.add(stairs(stone, 6).picture, {80, 330});
     scene.add(lanternPicture(true), {130, 140}, 0.6);
     scene.add(cobweb(70), {600, 100});
+    // The walls are lined with the bones of the old dead, skulls in rows on their stacked long bones.
+    for (int row = 0; row < 2; ++row) {
+        Picture rank;
+        rank.fill(box({0, 0, 250, 40}), ink.faded(0.5));
+        for (int k = 0; k < 9; ++k)
+            rank.icon(k % 2 == row ? "death-skull" : "broken-bone", around({14 + k * 28.0, 20}, 30),
+                      bone.darker(0.25 + 0.05 * (k % 3)));
+        scene.add(rank, {340, 262 + row * 40.0});
+    }
+    scene.add(hangingRoots(120, 80, 6), {420, 40});
+    scene.add(wallTorch(), {700, 180}, 0.8);
     scene.onWall("zoom14", {250, 200}, 160,
                  {nicheWall(), pairBoard(iconSymbols({"hourglass", "dove", "candlebright", "scythe"},
                                                      {sandstone, paper, amber, steel}),

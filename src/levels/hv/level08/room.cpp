@@ -35,14 +35,16 @@ std::vector<Screen> screens() {
     return {
         // The churchyard
         scene("main1").leadsTo("main2", "gate_open"),
-        closeUp("zoom1", "main1").marks("epitaphs1_read"),
-        closeUp("zoom2", "main1").marks("epitaphs2_read"),
+        closeUp("zoom1", "main1").marks("epitaph1_read"),
+        closeUp("zoom2", "main1").marks("epitaph2_read"),
+        closeUp("zoom18", "main1").marks("epitaph3_read"),
+        closeUp("zoom19", "main1").marks("epitaph4_read"),
         closeUp("zoom3", "main1", "chest")
-            .lock({.answer = {7, 3, 8, 9}, .clue = {"epitaphs1_read", "epitaphs2_read"}, .solved = "chest_open"})
+            .lock({.answer = {7, 3, 8, 9}, .clue = numbered("epitaph", 1, 4, "_read"), .solved = "chest_open"})
             .gives(spade)
             .gives(register_)
             .hint(1),
-        closeUp("zoom4", "main1", "earth").drop(spade, "earth_dug").gives(boneKey).hint(2),
+        closeUp("zoom4", "main1", "earth").drop(spade, "earth_dug").gives(boneKey).hint(2, spade.flag),
         closeUp("zoom5", "main1").marks("date1_read"),
         closeUp("zoom6", "main1").marks("date2_read"),
         closeUp("zoom7", "main1", "gate")
@@ -56,24 +58,30 @@ std::vector<Screen> screens() {
         closeUp("zoom8", "main2").marks("skulls_read"),
         closeUp("zoom9", "main2", "ossuary")
             .drop(boneKey, "ossuary_unlocked")
-            .hint(4)
+            .hint(4, boneKey.flag)
             .lock({.answer = {5, 2, 7, 3}, .clue = "skulls_read", .solved = "ossuary_open"})
             .gives(darkLantern)
             .hint(5),
-        closeUp("zoom10", "main2", "flame").drop(darkLantern, "lantern_lit").gives(litLantern).hint(6),
-        closeUp("zoom11", "main2", "stair").drop(litLantern, "stair_lit").hint(7).leadsTo("main3", "stair_lit"),
+        closeUp("zoom10", "main2", "flame")
+            .drop(darkLantern, "lantern_lit")
+            .gives(litLantern)
+            .hint(6, darkLantern.flag),
+        closeUp("zoom11", "main2", "stair")
+            .drop(litLantern, "stair_lit")
+            .hint(7, litLantern.flag)
+            .leadsTo("main3", "stair_lit"),
         closeUp("zoom12", "main2", "tomb")
             .puzzle(foundersLid(), {.solved = "lid_set"})
             .hint(8)
             .drop(ironBar, "lid_prised")
             .gives(ravenSeal)
-            .hint(9),
+            .hint(9, Needs{ironBar.flag}),
         closeUp("zoom13", "main2", "door")
             .sockets({{{{moonSeal}, "seal1_set", "s1"},
                        {{roseSeal}, "seal2_set", "s2"},
                        {{batSeal}, "seal3_set", "s3"},
                        {{ravenSeal}, "seal4_set", "s4"}}})
-            .hint(10)
+            .hint(10, Needs{moonSeal.flag, roseSeal.flag, batSeal.flag, ravenSeal.flag})
             .endsLevel(2500ms),
 
         // The catacombs
