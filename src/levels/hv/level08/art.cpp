@@ -306,8 +306,11 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing,
                                                     .openGround = true}));
     scene.add(yew(4), {330, 350}, 0.7);
-    scene.add(headstone({0, 0, 40, 70}, 1, graveStone.darker(0.3), 9), {380, 290});
-    scene.add(headstone({0, 0, 36, 60}, 0, graveStone.darker(0.35), 7), {250, 300});
+    // Far off by the church, a stone angel in the mist, too dark and far to be read.
+    scene.add(Picture()
+                  .plate({-22, -10, 44, 16}, darkStone.darker(0.3), 2, 1.2)
+                  .icon("angel-outfit", around({0, -44}, 60, 70), darkStone.darker(0.35)),
+              {330, 316});
     scene.add(groundMist(760, 8), {380, 470});
     scene.add(groundMist(500, 5), {300, 380});
     scene.onFloor("zoom1", {56, 452}, 96, grave(codes.chest, 0, 0, graveStone));
@@ -418,44 +421,58 @@ Symbols lidSquares() {
     return cutUp(foundersArms(), 3, 3, tombMarble);
 }
 
-// The founder's tomb: a marble chest whose lid carries his arms in nine squares, and a crack at its lip where a bar
-// could prise it up. Open, the raven seal lies on the shroud inside.
+// The founder's tomb: a marble chest whose lid carries his arms in nine squares, its lip cracked open at the left
+// where a bar can be set in to prise it. Open, the raven seal lies on the shroud inside.
 Prop foundersTomb() {
     Picture body;
     body.contactShadow({0, 166}, 470)
-        .add(masonry({-220, 60, 440, 106}, 5, 2, tombMarble.darker(0.15)))
-        .stroke(box({-220, 60, 440, 106}), ink, 2);
+        .add(masonry({-220, 70, 440, 96}, 5, 2, tombMarble.darker(0.15)))
+        .stroke(box({-220, 70, 440, 96}), ink, 2);
+    for (const double x : {-150.0, 150.0})
+        body.add(carved("death-skull", around({x, 118}, 50, 50), tombMarble.darker(0.15)));
+    body.add(carved("hourglass", around({0, 118}, 50, 50), tombMarble.darker(0.15)));
     Picture inside;
-    inside.recess({-200, 30, 400, 40}, ebony, 3).fill(box({-190, 36, 380, 30}), painted(0xD8D0C0).base.faded(0.6));
+    inside.recess({-200, 36, 400, 40}, ebony, 3).fill(box({-190, 42, 380, 30}), painted(0xD8D0C0).base.faded(0.6));
     Picture lid;
-    lid.solid(box({-230, -150, 460, 214}, 6), tombMarble, 2.4)
-        .recess({-130, -140, 260, 196}, tombMarble.darker(0.3), 4);
-    lid.stroke(svg("M-200 60L-180 50L-160 62"), ink, 2);
+    lid.solid(box({-230, -126, 460, 182}, 6), tombMarble, 2.4)
+        .add(engraved(box({-218, -114, 436, 158}, 4), 2))
+        .recess({-124, -122, 248, 174}, tombMarble.darker(0.3), 4)
+        .add(Picture().fit(foundersArms(), around({0, -35}, 170, 170)))
+        .solid(box({-236, 52, 472, 20}, 3), tombMarble.darker(0.1), 2);
+    for (const double x : {-180.0, 180.0})
+        lid.add(carved("rose", around({x, -70}, 50, 50), tombMarble))
+            .add(carved("moon", around({x, 4}, 46, 46), tombMarble));
+    // The crack under the lip, where the bar goes in.
+    lid.fill(svg("M-226 66L-120 60L-116 70L-226 72z"), ink);
     return {.body = body,
             .contents = inside,
-            .leaves = {sliding(lid, {0, -120})},
-            .face = {-125, -136, 250, 188},
-            .cavity = around({0, 50}, 200, 36)};
+            .leaves = {sliding(lid, {0, -52})},
+            .face = {-122, -120, 244, 170},
+            .cavity = around({0, 56}, 200, 36)};
 }
 
 // The crypt door at the back of the mausoleum: bronze, with the family's four seals to be set in a ring round its
 // raven. Open, steps go down into a violet light.
 Prop cryptDoor() {
-    const Rect slab{-140, -160, 280, 326};
+    const Rect slab{-150, -160, 300, 326};
+    const Path doorway = archway(slab, 110);
     Picture leaf;
-    leaf.plate(slab, tombBronze, 6).add(rivets(slab.inset(14), tombBronze.darker(0.2)));
-    leaf.solid(circle({0, -10}, 110), tombBronze.darker(0.15), 2).icon("raven", around({0, -10}, 70), ink.faded(0.7));
+    leaf.solid(doorway, tombBronze, 2.4)
+        .add(engraved(archway(slab.inset(16), 96), 2))
+        .add(rivetRow({-130, 150}, {130, 150}, 9, tombBronze.darker(0.2)))
+        .solid(circle({0, -10}, 112), tombBronze.darker(0.15), 2)
+        .icon("raven", around({0, -10}, 70), ink.faded(0.7));
     Picture beyond;
-    beyond.fill(box(slab), rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.55));
+    beyond.fill(doorway, rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.55));
     for (int step = 0; step < 4; ++step)
         beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
                      violetStone.darker(0.2 + step * 0.1), 2, 1.2);
-    return {.body = Picture().add(masonry({-230, -166, 460, 332}, 5, 6, tombMarble.darker(0.4))).add(beyond),
+    return {.body = Picture().add(masonry({-236, -166, 472, 332}, 5, 6, mausoleumStone.darker(0.2))).add(beyond),
             .contents = Picture(),
             .leaves = {sinking(leaf)},
             .front = Picture()
-                         .stroke(box(slab.inset(-10)), tombMarble.darker(0.1).base, 16)
-                         .stroke(box(slab.inset(-10)), ink, 2),
+                         .stroke(archway(slab.inset(-10), 120), tombMarble.darker(0.1).base, 16)
+                         .stroke(archway(slab.inset(-10), 120), ink, 2),
             .face = around({0, -10}, 240, 240),
             .cavity = around({0, 80}, 160, 120),
             .trim = tombBronze};
@@ -476,24 +493,27 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(room));
     scene.add(banner("raven", plum, 120), {160, 120});
     scene.add(banner("raven", plum, 120), {560, 120});
-    // Urns on plinths either side of the crypt door, mourning angels carved beside them and candles on the floor.
+    // Urns on pedestals either side of the crypt door, with a mourning angel carved over each.
     for (const double x : {250.0, 468.0}) {
-        scene.add(relief("angel-wings", mausoleumStone.lighter(0.15), 60, 90), {x, 170});
+        scene.add(carved("angel-wings", around({x, 150}, 60, 50), mausoleumStone));
         scene.add(Picture()
-                      .plate({-26, 0, 52, 60}, mausoleumStone.lighter(0.1), 3)
-                      .add(amphora(tombMarble.darker(0.1)), {0, -40}, 0.8),
-                  {x, 250});
+                      .contactShadow({0, 0}, 70)
+                      .column(box({-18, -70, 36, 70}), mausoleumStone.lighter(0.15), 1.6)
+                      .plate({-26, -78, 52, 10}, mausoleumStone.lighter(0.25), 2)
+                      .add(amphora(tombMarble.darker(0.1)), {0, -112}, 0.8),
+                  {x, 330});
     }
     scene.add(candles(), {268, 360}, 0.8);
     scene.add(candles(), {500, 368}, 0.7);
     scene.add(ivy(60, 90, moss, 4), {40, 130});
-    scene.onWall("zoom13", {359, 210}, 150,
+    scene.onWall("zoom13", {359, 206}, 170,
                  {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
                                        {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), inlay(0, 100, lanternPlace())));
-    scene.onFloor("zoom12", {380, 440}, 190, {foundersTomb(), shiftBoard(lidSquares()), tool(Motion::Pry)});
+    scene.onFloor("zoom12", {380, 440}, 190,
+                  {foundersTomb(), shiftBoard(lidSquares()), Fitting(inlay(-4, 130)).in(around({-168, 64}, 150, 46))});
     scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100, lanternPlace())));
     scene.passage("main3", {620, 250}, Sign::Down, {580, 190, 80, 90});
     scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
@@ -507,7 +527,8 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
 Prop nicheWall() {
     Picture body;
     body.add(masonry({-236, -166, 472, 332}, 8, 7, catacombRock.darker(0.2)))
-        .fill(box({-236, -166, 472, 332}), ink.faded(0.3));
+        .fill(archway({-226, -166, 452, 300}, 60), ink.faded(0.55))
+        .stroke(archway({-226, -166, 452, 300}, 60), catacombRock.light, 4);
     Picture keystone;
     keystone.plate({-40, 120, 80, 44}, catacombRock, 3).icon("death-skull", around({0, 142}, 30), bone.darker(0.2));
     return {.body = body,
@@ -584,14 +605,15 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
     scene.add(stairs(stone, 6).picture, {80, 330});
     scene.add(lanternPicture(true), {130, 140}, 0.6);
     scene.add(cobweb(70), {600, 100});
-    // The walls are lined with the bones of the old dead, skulls in rows on their stacked long bones.
+    // The walls are lined with the bones of the old dead: skulls in rows on shelves of their stacked long bones.
     for (int row = 0; row < 2; ++row) {
         Picture rank;
-        rank.fill(box({0, 0, 250, 40}), ink.faded(0.5));
+        rank.recess({0, 0, 252, 38}, catacombRock.darker(0.6), 3);
         for (int k = 0; k < 9; ++k)
-            rank.icon(k % 2 == row ? "death-skull" : "broken-bone", around({14 + k * 28.0, 20}, 30),
+            rank.icon(k % 2 == row ? "death-skull" : "crossed-bones", around({14 + k * 28.0, 20}, 28),
                       bone.darker(0.25 + 0.05 * (k % 3)));
-        scene.add(rank, {340, 262 + row * 40.0});
+        rank.plate({-6, 36, 264, 8}, catacombRock.darker(0.2), 2, 1.2);
+        scene.add(rank, {330, 250 + row * 46.0});
     }
     scene.add(hangingRoots(120, 80, 6), {420, 40});
     scene.add(wallTorch(), {700, 180}, 0.8);
@@ -599,7 +621,7 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
                  {nicheWall(), pairBoard(iconSymbols({"hourglass", "dove", "candlebright", "scythe"},
                                                      {sandstone, paper, amber, steel}),
                                          4, icon("death-skull", bone), catacombRock)});
-    scene.flat("zoom15", {420, 430}, 130, {planSlab(), tileBoard({.faces = planTiles(), .columns = 3})});
+    scene.flat("zoom15", {410, 430}, 160, {planSlab(), tileBoard({.faces = planTiles(), .columns = 3})});
     scene.onFloor("zoom16", {560, 390}, 150, {grandmothersSarcophagus(), dials(codes.sarcophagus)});
     scene.onWall("zoom17", {580, 200}, 100, boneNiche());
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
