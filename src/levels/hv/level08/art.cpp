@@ -196,7 +196,7 @@ Picture headstone(const Rect& area, int shape, const Material& rock, unsigned se
 Picture epitaph(const Code& code, int place, const Rect& area) {
     Picture text;
     const double middle = area.x + area.w / 2;
-    text.fill(box(area, 6), graveStone.lighter(0.25).base.faded(0.9))
+    text.fill(box(area, 6), graveStone.lighter(0.2).base.faded(0.55))
         .ball({middle, area.y + 24}, 18, darkStone, 1.4)
         .text(std::to_string(place + 1), around({middle, area.y + 24}, 30), {.size = 24, .color = white});
     for (int row = 0; row < 2; ++row)
@@ -207,7 +207,7 @@ Picture epitaph(const Code& code, int place, const Rect& area) {
         .add(engraved(box(gilt.inset(4), 3), 1.4))
         .fit(code.symbol(place), gilt.inset(10));
     text.stroke(line({area.x + 16, area.bottom() - 40}, {area.right() - 16, area.bottom() - 40}), ink.faded(0.3), 3);
-    return text.add(motifBadge(code.motif), {middle, area.bottom() - 16}, 0.24);
+    return text.add(motifBadge(code.motif), {middle, area.bottom() - 18}, 0.32);
 }
 
 // One of the four old headstones in the grass, its epitaph among its lichen.
@@ -234,9 +234,9 @@ Prop tableTomb(const Code& code, std::vector<int> dials, const Material& rock, s
         .icon(carving, around({170, 40}, 60), rock.darker(0.35));
     for (const double x : {-214.0, 214.0}) body.add(tuft({x, 160}, 28, moss));
     Picture plate;
-    plate.plate({-120, -40, 240, 170}, vellum.darker(0.15), 4, 2)
-        .add(Picture().fit(cluePart(code, dials), {-110, -20, 220, 110}))
-        .add(motifBadge(code.motif), {0, 112}, 0.26);
+    plate.plate({-120, -40, 240, 170}, tombBronze, 6, 2)
+        .add(rivets({-112, -32, 224, 154}, tombBronze.darker(0.2), 4))
+        .add(Picture().fit(cluePart(code, dials), {-104, -24, 208, 138}));
     return Prop{.body = body, .face = {-120, -40, 240, 170}, .cavity = {-120, -40, 240, 170}}.showing(plate);
 }
 
@@ -585,9 +585,9 @@ Prop boneNiche() {
     body.add(masonry({-230, -150, 460, 300}, 6, 5, catacombRock.darker(0.25)))
         .fill(archway({-180, -100, 360, 250}, 80), rgb(0x140E0A));
     for (int k = 0; k < 9; ++k)
-        body.icon(k % 3 == 0 ? "death-skull" : "broken-bone", around({-140 + k * 34.0, 110 - (k % 2) * 14.0}, 50),
+        body.icon(k % 3 == 0 ? "death-skull" : "crossed-bones", around({-140 + k * 34.0, 110 - (k % 2) * 14.0}, 50),
                   bone.darker(0.15 + (k % 3) * 0.1));
-    return {.body = body, .face = around({0, 40}, 200, 100), .cavity = around({0, 30}, 220, 100)};
+    return {.body = body, .face = around({0, 40}, 200, 100), .cavity = around({0, 66}, 240, 80)};
 }
 
 void drawCatacombs(LevelArt& art, const Codes& codes) {
@@ -601,6 +601,9 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
                   .gloom = 0.86};
     room.rightWall.add(cobweb(60), {0, 60});
     room.leftWall.add(hangingRoots(100, 100, 3), {20, 40});
+    // The lantern hung at the foot of the stair throws its warm light across the bones.
+    room.lamps.add(Picture().glow(around({150, 200}, 420, 320), lanternLight.faded(0.28)));
+    room.lamps.add(Picture().glow(around({700, 190}, 140, 140), firelight.faded(0.3)));
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.add(stairs(stone, 6).picture, {80, 330});
     scene.add(lanternPicture(true), {130, 140}, 0.6);
