@@ -539,18 +539,25 @@ Prop nicheWall() {
             .cavity = around({0, 142}, 80, 44)};
 }
 
-// The old plan of the catacombs: passages cut in the rock, from the stair at the top left to the chamber of the rose.
+// The old plan of the catacombs, cut in dark stone: pale passages from the stair at the top left, by the chamber of
+// the skull, the candle and the bones, to the chamber of the rose at the right.
 Picture passagePlan() {
     Picture plan;
-    plan.fill(box({0, 0, 300, 300}), radial({150, 150}, 230, catacombRock.light, catacombRock.dark));
-    const Path tunnels = svg("M30 40H150V150H260V260M150 150V260H60M150 40V20M260 150V60H220");
-    plan.stroke(tunnels, ink, 34).stroke(tunnels, graveEarth.lighter(0.3).base, 24);
-    plan.icon("stairs", around({40, 40}, 44), bone)
-        .icon("rose", around({260, 262}, 56), ruby)
-        .icon("death-skull", around({60, 260}, 40), bone)
-        .icon("candle-flame", around({220, 60}, 40), amber)
-        .icon("spider-web", around({240, 200}, 50), white.faded(0.5))
-        .icon("crossed-bones", around({90, 140}, 50), bone.darker(0.2));
+    plan.fill(box({0, 0, 300, 300}),
+              radial({150, 150}, 230, catacombRock.darker(0.3).base, catacombRock.darker(0.6).base));
+    const Path tunnels = svg("M40 50H250M150 50V250M150 150H250M150 250H50M50 50V150");
+    plan.stroke(tunnels, ink, 36).stroke(tunnels, bone.darker(0.15).base, 26);
+    const std::pair<Point, double> chambers[] = {
+        {{40, 50}, 34}, {{250, 50}, 28}, {{50, 150}, 28}, {{250, 150}, 38}, {{50, 250}, 28}};
+    for (const auto& [centre, radius] : chambers)
+        plan.fill(circle(centre, radius + 5), ink).fill(circle(centre, radius), bone.darker(0.15).base);
+    plan.glow(around({250, 150}, 110, 110), ruby.light.faded(0.5))
+        .icon("stairs", around({40, 50}, 44), ink.faded(0.8))
+        .icon("rose", around({250, 150}, 60), ruby)
+        .icon("death-skull", around({50, 250}, 40), ink.faded(0.8))
+        .icon("candle-flame", around({250, 50}, 40), amber.darker(0.2))
+        .icon("spider-web", around({150, 250}, 56), ink.faded(0.45))
+        .icon("crossed-bones", around({50, 150}, 40), ink.faded(0.7));
     return plan.stroke(box({0, 0, 300, 300}), tombBronze.base, 8);
 }
 
@@ -560,15 +567,15 @@ Symbols planTiles() {
     return tiles;
 }
 
-// The slab of the plan, set into the floor; laid whole, its rose chamber sinks and shows what was kept there.
+// The slab of the plan, set into the floor; laid whole, its rose chamber gives up what was kept there.
 Prop planSlab() {
     Picture body;
     body.contactShadow({0, 160}, 440).plate({-180, -160, 360, 320}, catacombRock.darker(0.3), 6);
     return {.body = body,
-            .contents = compartment(around({110, 110}, 90, 70), ebony),
+            .contents = Picture(),
             .face = {-150, -150, 300, 300},
             .faceOnLeaf = false,
-            .cavity = around({0, 0}, 120, 90)};
+            .cavity = around({100, 0}, 90, 90)};
 }
 
 // The sarcophagus of the lord's grandmother in the catacombs, her family's shapes cut round its dials.
