@@ -511,7 +511,7 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
                                        {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
-    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), inlay(0, 100, lanternPlace())));
+    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace())));
     scene.onFloor("zoom12", {380, 440}, 190,
                   {foundersTomb(), shiftBoard(lidSquares()), Fitting(inlay(-4, 130)).in(around({-168, 64}, 150, 46))});
     scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100, lanternPlace())));
