@@ -338,19 +338,18 @@ Prop skullFrieze(const Code& code) {
     Picture skulls;
     for (int place = 0; place < 4; ++place) {
         const double x = -165 + place * 110.0;
-        skulls
-            .solid(
-                svg("M" + std::to_string(x - 40) + " -10Q" + std::to_string(x - 40) + " -70 " + std::to_string(x) +
-                    " -70Q" + std::to_string(x + 40) + " -70 " + std::to_string(x + 40) + " -10V20H" +
-                    std::to_string(x + 24) + "V40H" + std::to_string(x - 24) + "V20H" + std::to_string(x - 40) + "z"),
-                bone, 2)
-            .fill(ellipse(around({x - 16, 2}, 20, 18)), ink.faded(0.85))
-            .fill(ellipse(around({x + 16, 2}, 20, 18)), ink.faded(0.85))
-            .fit(code.symbol(place), around({x, -40}, 40, 40))
+        Picture skull;
+        skull.solid(svg("M-40-10Q-40-72 0-72Q40-72 40-10Q40 10 26 16V38H-26V16Q-40 10-40-10z"), bone, 2)
+            .fill(ellipse(around({-16, 0}, 22, 20)), ink.faded(0.85))
+            .fill(ellipse(around({16, 0}, 22, 20)), ink.faded(0.85))
+            .fill(svg("M0 10L-6 22H6z"), ink.faded(0.7));
+        for (const double tooth : {-13.0, 0.0, 13.0}) skull.stroke(line({tooth, 28}, {tooth, 38}), ink.faded(0.6), 2);
+        skulls.add(skull, {x, 0})
+            .fit(code.symbol(place), around({x, -42}, 40, 40))
             .ball({x, 66}, 14, darkStone, 1.2)
             .text(std::to_string(place + 1), around({x, 66}, 24), {.size = 18, .color = white});
     }
-    skulls.add(motifBadge(code.motif), {200, -66}, 0.26);
+    skulls.add(motifBadge(code.motif), {0, -80}, 0.26);
     return Prop{.body = body, .face = {-210, -90, 420, 180}, .cavity = {-210, -80, 420, 166}}.showing(skulls);
 }
 
