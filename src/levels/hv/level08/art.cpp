@@ -282,7 +282,9 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
     // The church's flank at the back, two dark lancets in it, and the mausoleum's pediment on the right.
     behind.solid(svg("M-10 330V120H300V330z"), violetStone.darker(0.45), 2);
     for (const double x : {70.0, 190.0})
-        behind.fill(lancet({x, 160, 44, 100}), rgb(0x1A1426)).stroke(lancet({x, 160, 44, 100}), violetStone.base, 3);
+        behind.fill(lancet({x, 160, 44, 100}), downwards({x, 160, 44, 100}, rgb(0x3A2A5A), rgb(0x1A1426)))
+            .stroke(line({x + 22, 170}, {x + 22, 260}), violetStone.darker(0.3).base, 2)
+            .stroke(lancet({x, 160, 44, 100}), violetStone.base, 3);
     behind.solid(polygon({{300, 120}, {150, 60}, {-10, 120}}), violetStone.darker(0.5), 2);
     Picture mausoleum;
     mausoleum.solid(box({440, 150, 250, 180}), mausoleumStone, 2)
@@ -306,11 +308,6 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing,
                                                     .openGround = true}));
     scene.add(yew(4), {330, 350}, 0.7);
-    // Far off by the church, a stone angel in the mist, too dark and far to be read.
-    scene.add(Picture()
-                  .plate({-22, -10, 44, 16}, darkStone.darker(0.3), 2, 1.2)
-                  .icon("angel-outfit", around({0, -44}, 60, 70), darkStone.darker(0.35)),
-              {330, 316});
     scene.add(groundMist(760, 8), {380, 470});
     scene.add(groundMist(500, 5), {300, 380});
     scene.onFloor("zoom1", {56, 452}, 96, grave(codes.chest, 0, 0, graveStone));
