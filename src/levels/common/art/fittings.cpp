@@ -171,7 +171,8 @@ Fitting magnified(Picture clue) {
             .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
             .from(mount.rest)
             .untouchable();
-        tool(Motion::Hold).draw()(mount);
+        // The chalk outline of the glass over the plate says what reads it, and goes as the glass is held there.
+        tool(Motion::Hold, hollowFor(wanted(mount))).draw()(mount);
     };
 }
 

@@ -241,8 +241,7 @@ Prop chartTable() {
     Picture plate;
     plate.recess({-130, 74, 260, 68}, mahogany.darker(0.5), 4)
         .plate({-120, 78, 240, 60}, brass, 4)
-        .add(engraved(tinyScript({-106, 88, 150, 42}), 1.6))
-        .add(chalkedIcon("magnifying-glass"), {82, 108}, 0.4);
+        .add(engraved(tinyScript({-106, 88, 150, 42}), 1.6));
     return {.body = table,
             .contents = plate,
             .leaves = {sliding(drawer, {0, 70})},
