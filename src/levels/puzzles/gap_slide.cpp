@@ -21,7 +21,11 @@ void GapSlide::play(Board& board) const {
     int& vacated = board.keep<int>(0);
     onTap(board, [this, &board, &layout, &vacated](int position) {
         const std::optional<int> gap = rules_.destination(layout, position, vacated);
-        if (!gap) return;
+        // A tile with no empty place beside it shakes where it is, so that the tap is seen to have been heard.
+        if (!gap) {
+            if (layout.at(position - 1) != rules_.gap) refuse(board, position);
+            return;
+        }
         vacated = position;
         layout = exchanged(layout, position, *gap);
         mark(tile(board, position), true);

@@ -65,13 +65,14 @@ Picture mirrorMotif() {
 }
 
 Fitting ringBoard() {
-    std::vector<Point> places = onACircle(8, 0.43);
-    for (const Point place : onACircle(8, 0.30)) places.push_back(place);
-    for (const Point place : onACircle(8, 0.17)) places.push_back(place);
+    // The rings lie far enough apart, and the tiles are small enough, that every track shows between them.
+    std::vector<Point> places = onACircle(8, 0.45);
+    for (const Point place : onACircle(8, 0.315)) places.push_back(place);
+    for (const Point place : onACircle(8, 0.18)) places.push_back(place);
     places.push_back({0.5, 0.5});
     Symbols faces = counters(iconSymbols({"fishing-hook", "oak-leaf", "sun"}, {sapphire, emerald, amber}), silver);
     faces.emplace_back();
-    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 44, .ground = lakeBlue.darker(0.5)});
+    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 32, .ground = lakeBlue.darker(0.5)});
     // The goal is what the mirror shows once it is clean: until then its card bears the mirror's badge, veiled, and
     // the goal that the mirror shows bears it too.
     return [board](Mount& mount) {
