@@ -97,6 +97,14 @@ void Clock::schedule(Task task) {
     timers_.insert(place, std::move(task));
 }
 
+std::optional<Point> Clock::heading(const Node& node) const {
+    std::optional<Point> end;
+    for (const Motion& motion : motions_) {
+        if (motion.to.position && motion.node.lock().get() == &node) end = motion.to.position;
+    }
+    return end;
+}
+
 // Tweens are posed before every callback, so that what it sees does not depend on the display's rate.
 void Clock::moveTo(Millis time) {
     now_ = std::max(now_, time);

@@ -20,6 +20,8 @@ public:
     Millis now() const { return now_; }
     std::optional<Millis> quietFor() const;
     bool tweening() const { return !motions_.empty(); }
+    // Where a tween that is moving the node will leave it; none if nothing moves it.
+    std::optional<Point> heading(const Node& node) const;
 
     void after(Owner owner, Millis delay, Script step);
     void every(Owner owner, Millis interval, Script step);

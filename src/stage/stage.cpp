@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "stage/core.h"
+#include "stage/hit_test.h"
 
 namespace vantorels::stage {
 
@@ -84,6 +85,16 @@ bool Stage::handCursorAt(Point position) const {
 Clip Stage::clipAt(Point position) const {
     const NodePtr target = core_->pointer.targetAt(position);
     return target ? Clip(target->named().weak_from_this()) : Clip();
+}
+
+Point Stage::arrival(Point position) const {
+    for (const Node* node = nodeAt(*core_->tree.root(), position, nullptr); node; node = node->parent) {
+        const std::optional<Point> end = core_->clock.heading(*node);
+        if (!end) continue;
+        const Matrix parent = node->parent ? node->parent->matrixToStage() : Matrix{};
+        return parent(parent.inverted()(position) + (*end - node->pose.position()));
+    }
+    return position;
 }
 
 std::uint64_t Stage::revision() const {

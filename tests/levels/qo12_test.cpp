@@ -191,6 +191,30 @@ TEST_F(QoLevel12, TapsMadeFasterThanTheRingsMoveAreAllMadeInTurn) {
     EXPECT_TRUE(is("swape_done12"));
 }
 
+// A tap on a tile on its way is made on that tile once it has arrived, not on whatever the finger was over, and a
+// tile that cannot move says no.
+TEST_F(QoLevel12, ATapOnATileOnItsWayIsMadeWhereItArrives) {
+    resume("zoom12");
+    const Room level = room();
+    const GapSlideRules& rings = puzzleOf<GapSlide>(level, "zoom12").rules();
+    const stage::Clip board = gameMc["fzoom12_rotpuz"];
+    const Point from = pointOn("fzoom12_rotpuz.m22");
+    const Point to = pointOn("fzoom12_rotpuz.m25");
+    // The tile leaves the ring for the empty hub, and is tapped a third of the way there, off its own place.
+    tap(from);
+    wait(100ms);
+    tap(from + (to - from) * 0.3);
+    wait(2s);
+    EXPECT_EQ(board["m22"].frame(), rings.start[22 - 1]) << "tapped again, it goes back";
+    EXPECT_EQ(board["m25"].frame(), rings.gap);
+
+    tap("fzoom12_rotpuz.m1");
+    EXPECT_TRUE(board["m1"].glowing());
+    wait(2s);
+    EXPECT_EQ(board["m1"].frame(), rings.start[1 - 1]);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
 TEST_F(QoLevel12, TheVentLightsTheRodsOutlineOnceTheHammerHasKnockedItsPlateLoose) {
     resume("zoom14", {"hammer_taken1", "fishingrod_taken1"}, {36, 10});
     use(36, "fzoom14_ventilator");

@@ -80,6 +80,21 @@ TEST_F(PointerTest, WhatIsTouched) {
     EXPECT_EQ(stage.clipAt({415, 110}), root);
 }
 
+// A point over a clip on its way is the same point of it where the tween leaves it, in the parent's scale, whether or
+// not the clip takes input.
+TEST_F(PointerTest, APointOverAMovingClipArrivesWithIt) {
+    panel.setPose(posed({0, 0}, 2));
+    panel.setInput(false);
+    Scope scope(stage);
+    scope.tween(button, {.position = Point{60, 0}, .time = 1s});
+    stage.advance(500ms);
+    const Point over = button.bounds().centre();
+    EXPECT_EQ(stage.arrival(over + Point{2, 0}), (Point{(60 + 20) * 2 + 2, 40}));
+    EXPECT_EQ(stage.arrival(onNothing), onNothing);
+    stage.advance(1s);
+    EXPECT_EQ(stage.arrival(onButton), onButton) << "at rest, nothing carries it";
+}
+
 TEST_F(PointerTest, ABlockedSubtreeHearsNothingAndCoversButTheRootHearsReleaseAndLeave) {
     for (const Clip& clip : {root, floor, button}) {
         clip.on(Pointer::Press, noteTarget("press"));

@@ -119,8 +119,9 @@ void Game::noteLateTap() {
     const stage::Stage& stage = context_.stage;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
     if (late_.size() == lateTapsHeard) return;
-    late_.push_back(LateTap{.from = stage.pointerPressedAt(),
-                            .at = stage.pointer(),
+    // A tap on a piece on its way is made where the piece comes to rest.
+    late_.push_back(LateTap{.from = stage.arrival(stage.pointerPressedAt()),
+                            .at = stage.arrival(stage.pointer()),
                             .on = showing_,
                             .when = stage.now(),
                             .kept = late_.size() < lateTapsKept});
