@@ -215,6 +215,13 @@ TEST_F(QoLevel12, ATapOnATileOnItsWayIsMadeWhereItArrives) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
+TEST_F(QoLevel12, TheShutInnerDoorLeadsToItsLock) {
+    resume("main2");
+    tap("main2_door");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom15");
+}
+
 TEST_F(QoLevel12, TheVentLightsTheRodsOutlineOnceTheHammerHasKnockedItsPlateLoose) {
     resume("zoom14", {"hammer_taken1", "fishingrod_taken1"}, {36, 10});
     use(36, "fzoom14_ventilator");

@@ -278,6 +278,8 @@ Room room() {
         {.click = "Level1_Click", .collect = "itemcollect", .move = "Level1_Arrow_click", .slide = "Level1_slide"},
         "QO12_dragMc");
     options.names = {.dial = "N", .reward = "oc"};
+    // A tap on the shut inner door is a tap on its lock.
+    options.aliases = {{"main2_door", "zoom15"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.handleTurns = false;
     options.coinsOnInstructions = false;
