@@ -91,6 +91,16 @@ Picture innerLines(const Item& item) {
             .add(chalked(drop), Point{4, 76})
             .add(chalked(drop), Point{28, 62});
     }
+    // The empty pot shows its open mouth; the pot of sand its heap of sand, in the sand's colour.
+    if (item.id == pot.id)
+        return Picture()
+            .solid(ellipse(around({0, -20}, 56, 10)), ebony.darker(0.3))
+            .add(chalked(ellipse(around({0, -20}, 56, 10))));
+    if (item.id == sandPot.id)
+        return Picture()
+            .solid(svg("M-32-18C-26-40-8-48 2-44C14-50 28-38 32-18z"), sand, 1.5)
+            .ball({-10, -30}, 5, sand.darker(0.15))
+            .ball({12, -28}, 4, sand.darker(0.15));
     if (item.id == weight.id)
         return Picture().text("5", {-30, -18, 60, 64}, {.size = 46, .color = rgb(0xEEE2C0), .outline = ink});
     return {};
@@ -143,6 +153,24 @@ Fitting shutterAndButton(const Material& metal) {
         bigButton().draw()(mount);
         mount.area = face;
     };
+}
+
+// The crate's first lock, with the place of what its second takes already waiting beside it, drawn as the second's
+// tool will draw it there: so both are seen to be needed from the start.
+Fitting withSecondPlace(const Fitting& first, Rect firstPart, const Picture& secondPlace, Rect secondPart) {
+    return Fitting([first, firstPart, secondPlace, secondPart](Mount& mount) {
+               const Rect face = mount.area;
+               mount.area = Rect{face.x + face.w * firstPart.x, face.y + face.h * firstPart.y, face.w * firstPart.w,
+                                 face.h * firstPart.h};
+               first.draw()(mount);
+               const Rect second{face.x + face.w * secondPart.x, face.y + face.h * secondPart.y, face.w * secondPart.w,
+                                 face.h * secondPart.h};
+               mount.area = face;
+               Pose place = fitting(secondPlace.bounds(), second);
+               if (place.scaleX > 1) place = posed(second.centre() - secondPlace.bounds().centre());
+               mount.clip.put(secondPlace).at(place).until(mount.end);
+           })
+        .kept();
 }
 
 // A fitting drawn over one part of the face, given in fractions of it, which stays through the phases after it: as
@@ -281,11 +309,14 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
               hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.7}, {0.8, 0.7}})});
     scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), toolFor(art, Motion::Reach, tong)});
     scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), placeOf(art, slideMagnet)});
-    scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), inlay()});
-    // Two locks: the copper key turns in the left one and stays there, the sand goes into the right one.
-    scene.onFloor("zoom42", {305, 470}, 80,
-                  {crate(driftwood, iron), keptOn(keyhole(), {0, 0, 0.5, 1}),
-                   keptOn(toolFor(art, Motion::Pour, sandPot), {0.5, 0, 0.5, 1})});
+    scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), placeOf(art, pot)});
+    // Two locks: the copper key turns in the left one and stays there, the sand goes into the right one, whose place
+    // shows from the start.
+    scene.onFloor(
+        "zoom42", {305, 470}, 80,
+        {crate(driftwood, iron),
+         withSecondPlace(keyhole(), {0, 0, 0.5, 1}, Picture().add(placeFor(art, sandPot), {}, 0.9), {0.5, 0, 0.5, 1}),
+         keptOn(toolFor(art, Motion::Pour, sandPot), {0.5, 0, 0.5, 1})});
     scene.onFloor("zoom41", {610, 370}, 170,
                   {Prop{.body = Picture().add(vintageCar(rust), {}, 1.38),
                         .face = around({50, -10}, 160, 80),
