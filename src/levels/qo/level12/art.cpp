@@ -301,7 +301,10 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
                    toolFor(art, Motion::Cut, saw)});
     scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
     scene.onWall("zoom4", {228, 230}, 50, wallHook(oak, iron));
-    scene.onFloor("zoom1", {200, 462}, 80, pictureOf(Picture().add(Furniture(stump(oak)).picture)));
+    // The hammer head lies loose on the stump's cut top, not on its side where it would read as a latch.
+    Prop stumpTop = pictureOf(Picture().add(Furniture(stump(oak)).picture));
+    stumpTop.face = stumpTop.cavity = around({0, -8}, 240, 96);
+    scene.onFloor("zoom1", {200, 462}, 80, stumpTop);
     scene.onFloor("zoom2", {440, 336}, 70, holder(icon("wood-pile", oak)));
     scene.onFloor("zoom3", {420, 462}, 100, {crate(pine, iron), placeOf(art, sawHandle)});
     scene.on("zoom6", scene.add(stump(oak.darker(0.2)), {80, 476}, 0.9)[0], 0.5, 80,
