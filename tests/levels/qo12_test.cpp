@@ -148,6 +148,12 @@ TEST_F(QoLevel12, ADrawerWaitsForItsClueAndItsHandleKeepsItsPlaceAsItOpens) {
     resume("zoom11", "Clue2_Saw");
     tap("fzoom11_cup1.puz");
     wait();
+    // The shutter, once raised, is still up when the box is come back to.
+    tap("downbtn");
+    wait();
+    tap("zoom11");
+    wait();
+    ASSERT_EQ(screen(), "zoom11");
     turnDials("fzoom11_cup1.N", {4, 3, 2, 1});
     tap("fzoom11_cup1.lock1");
     EXPECT_TRUE(is("num2_Corrected"));

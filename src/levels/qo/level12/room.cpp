@@ -115,8 +115,9 @@ std::vector<Screen> screens() {
             .gives(photoKey)
             .hint(5),
         closeUp("zoom10", "main2", "fzoom10_bowl").drop(photoKey, "i7_Hit").sets("Clue2_Saw").gives(bowlSymbol).hint(6),
+        // The shutter over the reels stays up once raised.
         closeUp("zoom11", "main2", "fzoom11_cup1")
-            .click("", "puz")
+            .click("shutter11_up", "puz")
             .hint(7, "Clue2_Saw")
             .lock({{4, 3, 2, 1}, "Clue2_Saw", "num2_Corrected"})
             .gives(mirror)
