@@ -35,7 +35,7 @@ Prop boiler(const Material& metal, const Material& trim) {
             .trim = trim};
 }
 
-Prop stove(const Material& enamel, const Material& trim) {
+Prop stove(const Material& enamel, const Material& trim, bool bare) {
     const Rect shell{-180, -66, 360, 222};
     const Rect door{-156, -16, 312, 160};
     Picture body;
@@ -43,14 +43,13 @@ Prop stove(const Material& enamel, const Material& trim) {
         .plate({-150, -136, 300, 40}, enamel, 14)
         .add(topOf(shell, 34, iron))
         .add(bothSides(
-            Picture().solid(ellipse({40, -94, 96, 22}), ebony).stroke(ellipse({62, -89, 52, 11}), steel.base, 2)))
-        .add(tube(svg("M-116-128C-116-174-56-174-56-128M-52-104l22-24"), 6, copper.darker(0.2)))
-        .add(padded(svg("M-128-86Q-134-138-86-138Q-38-138-44-86Q-86-78-128-86z"), copper))
-        .ball({-86, -141}, 6, ebony)
-        .add(gauge({84, -117}, 15, trim, 30))
-        .plate(shell, enamel, 8, 2.5)
-        .roller(box({-186, -69, 372, 10}, 5), trim);
-    for (int knob = 0; knob < 5; ++knob) {
+            Picture().solid(ellipse({40, -94, 96, 22}), ebony).stroke(ellipse({62, -89, 52, 11}), steel.base, 2)));
+    if (!bare)
+        body.add(tube(svg("M-116-128C-116-174-56-174-56-128M-52-104l22-24"), 6, copper.darker(0.2)))
+            .add(padded(svg("M-128-86Q-134-138-86-138Q-38-138-44-86Q-86-78-128-86z"), copper))
+            .ball({-86, -141}, 6, ebony);
+    body.add(gauge({84, -117}, 15, trim, 30)).plate(shell, enamel, 8, 2.5).roller(box({-186, -69, 372, 10}, 5), trim);
+    for (int knob = 0; !bare && knob < 5; ++knob) {
         const Point at{-124.0 + knob * 62, -38};
         body.ball(at, 14, ebony).stroke(line(at, at + polar(11, knob * 50 - 70)), white, 2.5);
     }

@@ -189,7 +189,7 @@ Prop book(const Material& binding, const Material& trim) {
             .trim = trim};
 }
 
-Prop envelope(const Material& material, const Material& wax) {
+Prop envelope(const Material& material, const Material& wax, bool written) {
     const Rect pocket{-194, -86, 388, 228};
     const Material manila = material.darker(0.1);
     Picture sealed = sheet(box(pocket, 5), manila);
@@ -201,9 +201,9 @@ Prop envelope(const Material& material, const Material& wax) {
     Picture opened;
     opened.solid(svg("M-194-84L0-166L194-84z"), manila.darker(0.1), 1.6)
         .solid(box(pocket, 5), manila.darker(0.3), 1.6)
-        .add(sheet(page, material.lighter(0.4)))
-        .add(handwriting({-150, -120, 280, 22}, 1))
-        .add(sheet(svg("M-194 30L-120 76H120L194 30V142H-194z"), manila));
+        .add(sheet(page, material.lighter(0.4)));
+    if (written) opened.add(handwriting({-150, -120, 280, 22}, 1));
+    opened.add(sheet(svg("M-194 30L-120 76H120L194 30V142H-194z"), manila));
     return {.body = Picture().dropShadow(box(pocket), 6),
             .contents = opened,
             .leaves = {fading(sealed)},

@@ -143,8 +143,9 @@ Prop machine(const Material& enamel = painted(0x3F7370), const Material& trim = 
 Prop boiler(const Material& metal = copper, const Material& trim = brass);
 // The boiler's firebox door, for what holds the firebox itself shut.
 inline constexpr Rect boilerFireboxDoor{58, 12, 148, 126};
-// Stands, 380x335, face 270x135; the oven door drops.
-Prop stove(const Material& enamel = painted(0xE4DCC4), const Material& trim = steel);
+// Stands, 380x335, face 270x135; the oven door drops. A bare one has no kettle and no knobs, for a scene where they
+// would look as if they did something.
+Prop stove(const Material& enamel = painted(0xE4DCC4), const Material& trim = steel, bool bare = false);
 // Stands, 270x340, face 190x150; door. Pale, small.
 Prop fridge(const Material& enamel = painted(0x9CCFC4), const Material& trim = silver);
 // Stands, 400x335, face 280x130; the drawer pulls out.
@@ -210,8 +211,9 @@ Prop scroll(const Material& material = paper, const Material& ribbon = ruby);
 Prop bottle(const Material& material = emerald);
 // Lies, 350x290, face 240x150; the cover opens. Pale.
 Prop book(const Material& binding = painted(0x7A2430), const Material& trim = gold);
-// Lies, 390x230, face 150x120 (the seal); the letter comes out. Pale.
-Prop envelope(const Material& material = paper, const Material& wax = ruby);
+// Lies, 390x230, face 150x120 (the seal); the letter comes out. Pale. An unwritten letter bears only what it shows, so
+// that no line of writing is taken for a clue.
+Prop envelope(const Material& material = paper, const Material& wax = ruby, bool written = true);
 // Lies, 380x300, face 260x140; the cover opens. Pale.
 Prop folder(const Material& card = painted(0xD2A75C));
 // Hangs, 420x290, face 280x170; the boards fall.

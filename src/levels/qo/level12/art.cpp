@@ -308,9 +308,9 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {440, 336}, 70, holder(icon("wood-pile", oak)));
     scene.onFloor("zoom3", {420, 462}, 100, {crate(pine, iron), placeOf(art, sawHandle)});
     scene.on("zoom6", scene.add(stump(oak.darker(0.2)), {80, 476}, 0.9)[0], 0.5, 80,
-             {envelope(paper, ruby).showing(clueStrings(codes.drawer)),
+             {envelope(paper, ruby, false).showing(clueStrings(codes.drawer)),
               hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.7}, {0.8, 0.7}})});
-    scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel), toolFor(art, Motion::Reach, tong)});
+    scene.onFloor("zoom8", {140, 345}, 90, {stove(iron.darker(0.1), steel, true), toolFor(art, Motion::Reach, tong)});
     scene.onFloor("zoom28", {540, 468}, 80, {emblem("sitting-dog", bronze, fieldstone), placeOf(art, slideMagnet)});
     scene.onFloor("zoom40", {676, 472}, 70, {dirtMound(sand), placeOf(art, pot)});
     // Two locks: the copper key turns in the left one and stays there, the sand goes into the right one, whose place
