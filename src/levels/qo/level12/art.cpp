@@ -300,7 +300,11 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
                   {boardedHole(pine, oak.darker(0.2)), knockedLoose(steel, placeFor(art, hammer)).kept(),
                    toolFor(art, Motion::Cut, saw)});
     scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
-    scene.onWall("zoom4", {228, 230}, 50, wallHook(oak, iron));
+    // The saw handle hangs from the hook by its grip, so it reads as a thing hung up to be taken, and the hook as the
+    // plate's own.
+    Prop hookPlate = wallHook(oak, iron);
+    hookPlate.face = hookPlate.cavity = around({14, 6}, 120, 104);
+    scene.onWall("zoom4", {228, 230}, 50, hookPlate);
     // The hammer head lies loose on the stump's cut top, not on its side where it would read as a latch.
     Prop stumpTop = pictureOf(Picture().add(Furniture(stump(oak)).picture));
     stumpTop.face = stumpTop.cavity = around({0, -8}, 240, 96);
