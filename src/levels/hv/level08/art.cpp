@@ -15,6 +15,7 @@
 #include "levels/puzzles/art/shift_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/shift.h"
 
 namespace vantorels::levels::hv::level08 {
 namespace {
@@ -101,11 +102,15 @@ Picture lanternPicture(bool lit) {
 }
 
 // Where a lantern hangs: its hollow under a hook, its ring, cage and flame chalked in.
-Picture lanternPlace() {
-    return hollowFor(lanternPicture(false))
-        .add(chalkedLines(svg("M-14-54Q0-72 14-54M-22-44H22V26H-22zM0-44V26M-30 26H30L24 40H-24z"
-                              "M0-22Q-8-8 0 6Q8-8 0-22z"),
-                          3));
+// The flame lights a cold lantern, and the stair's bracket wants a burning one: the stair's outline burns, with rays.
+Picture lanternPlace(bool lit) {
+    Picture place = hollowFor(lanternPicture(lit))
+                        .add(chalkedLines(svg("M-14-54Q0-72 14-54M-22-44H22V26H-22zM0-44V26M-30 26H30L24 40H-24z"), 3));
+    if (lit)
+        place.add(chalkedLines(svg("M0-22Q-8-8 0 6Q8-8 0-22zM-34-30L-46-38M34-30L46-38M-38-4H-52M38-4H52M-34 20L-46 28"
+                                   "M34 20L46 28"),
+                               3));
+    return place;
 }
 
 // A wrought bracket on a wall, its arm reaching out to a hook at `hook`, relative to where it is fixed.
@@ -419,7 +424,7 @@ Symbols lidSquares() {
 
 // The founder's tomb: a marble chest whose lid carries his arms in nine squares, its lip cracked open at the left
 // where a bar can be set in to prise it. Open, the raven seal lies on the shroud inside.
-Prop foundersTomb() {
+Prop foundersTomb(const Shift& lidPuzzle) {
     Picture body;
     body.contactShadow({0, 166}, 470)
         .add(masonry({-220, 70, 440, 96}, 5, 2, tombMarble.darker(0.15)))
@@ -429,21 +434,23 @@ Prop foundersTomb() {
     body.add(carved("hourglass", around({0, 118}, 50, 50), tombMarble.darker(0.15)));
     Picture inside;
     inside.recess({-200, 36, 400, 40}, ebony, 3).fill(box({-190, 42, 380, 30}), painted(0xD8D0C0).base.faded(0.6));
+    // The lid is tall enough for the arms' squares to be read, and the arms lie just where the board lays them.
+    const Rect face{-150, -186, 300, 234};
     Picture lid;
-    lid.solid(box({-230, -126, 460, 182}, 6), tombMarble, 2.4)
-        .add(engraved(box({-218, -114, 436, 158}, 4), 2))
-        .recess({-124, -122, 248, 174}, tombMarble.darker(0.3), 4)
-        .add(Picture().fit(foundersArms(), around({0, -35}, 170, 170)))
+    lid.solid(box({-230, -196, 460, 252}, 6), tombMarble, 2.4)
+        .add(engraved(box({-218, -184, 436, 228}, 4), 2))
+        .recess(face.inset(-2), tombMarble.darker(0.3), 4)
+        .add(Picture().fit(foundersArms(), shiftGrid(lidPuzzle, face)))
         .solid(box({-236, 52, 472, 20}, 3), tombMarble.darker(0.1), 2);
-    for (const double x : {-180.0, 180.0})
-        lid.add(carved("rose", around({x, -70}, 50, 50), tombMarble))
-            .add(carved("moon", around({x, 4}, 46, 46), tombMarble));
+    for (const double x : {-190.0, 190.0})
+        lid.add(carved("rose", around({x, -110}, 50, 50), tombMarble))
+            .add(carved("moon", around({x, -20}, 46, 46), tombMarble));
     // The crack under the lip, where the bar goes in.
     lid.fill(svg("M-226 66L-120 60L-116 70L-226 72z"), ink);
     return {.body = body,
             .contents = inside,
             .leaves = {sliding(lid, {0, -52})},
-            .face = {-122, -120, 244, 170},
+            .face = face,
             .cavity = around({0, 56}, 200, 36)};
 }
 
@@ -507,10 +514,11 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
                                        {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
-    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace())));
+    scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));
     scene.onFloor("zoom12", {380, 440}, 190,
-                  {foundersTomb(), shiftBoard(lidSquares()), Fitting(inlay(-4, 130)).in(around({-168, 64}, 150, 46))});
-    scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100, lanternPlace())));
+                  {foundersTomb(art.puzzle<Shift>("zoom12")), shiftBoard(lidSquares()),
+                   Fitting(inlay(-4, 130)).in(around({-168, 64}, 150, 46))});
+    scene.onWall("zoom11", {620, 220}, 110, Subject(catacombStair(), inlay(0, 100, lanternPlace(true))));
     scene.passage("main3", {620, 250}, Sign::Down, {580, 190, 80, 90});
     scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
     art.screen("zoom11").passage("main3", {359, 290}, Sign::Down, {260, 180, 200, 200});
