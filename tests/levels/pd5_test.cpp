@@ -1,7 +1,9 @@
 // Prandel 5 opens with its chase and begins play on the pilot boat's deck; her wheel waits for her engine.
+#include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level05/room.h"
+#include "source_folder.h"
 
 namespace vantorels::levels::pd::level05 {
 
@@ -10,6 +12,10 @@ movie::Movie draw();
 namespace {
 
 using testing::ElementsAre;
+
+TEST(PilotBoatHints, EveryHintAsksForAStepThatCanBeTakenThen) {
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/pd/level05/walkthrough.txt", "main1", true);
+}
 
 struct PrandelLevel5 : testing::Test, test::LevelRig {
     PrandelLevel5() : LevelRig(makeLevel, room(), draw()) {}

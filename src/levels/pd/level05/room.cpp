@@ -62,7 +62,10 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "door_open")
             .closedWhen("door_open"),
         closeUp("zoom4", "main1").lying(oilCan, "oilcan"),
-        closeUp("zoom5", "main1", "bracketmc").drop(flare, "flare_lit").hint(5).shows("flarelight", "flare_lit"),
+        closeUp("zoom5", "main1", "bracketmc")
+            .drop(flare, "flare_lit")
+            .hint(5, Needs{"flare_taken"})
+            .shows("flarelight", "flare_lit"),
         // The crew's slate can be read only by the flare's light.
         closeUp("zoom6", "main1", "slatemc").awaits("flare_lit", "tally_seen").hides("dark", "flare_lit"),
         closeUp("zoom7", "main1", "lockermc")
@@ -71,7 +74,7 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom8", "main1", "hatchmc")
             .drop(rope, "hatch_open")
-            .hint(7)
+            .hint(7, Needs{"rope_taken"})
             .leadsTo("main3", "hatch_open")
             .closedWhen("hatch_open"),
 
@@ -91,11 +94,14 @@ std::vector<Screen> screens() {
             .lock({.answer = {3, 8, 1, 6}, .clue = "plate_seen", .solved = "keybox_open"})
             .gives(ignitionKey)
             .hint(9),
-        closeUp("zoom13", "main2", "dashmc").drop(ignitionKey, "ignition_on").hint(10).shows("dashlit", "ignition_on"),
+        closeUp("zoom13", "main2", "dashmc")
+            .drop(ignitionKey, "ignition_on")
+            .hint(10, Needs{"ignition_taken"})
+            .shows("dashlit", "ignition_on"),
         closeUp("zoom14", "main2", "wheelmc")
             .lock({.answer = {6}, .clue = "course_read", .solved = "course_set", .handle = ""})
             .needs("engine_running")
-            .hint(14)
+            .hint(14, Needs{"course_read", "engine_running"})
             .endsLevel(1500ms)
             .onShow(wheelDead),
 
