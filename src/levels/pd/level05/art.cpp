@@ -77,8 +77,20 @@ Picture turnArrow(double radius) {
     return Picture().stroke(bow, ink, 10).stroke(bow, lemon.light, 6).add(head, Point{}, 1, 40);
 }
 
+// The engine's rev counter, on an arm of the binnacle at `from`: the propeller of the engine's starting controls on
+// its face, and a lamp that is lit green while the engine runs.
+Picture revCounter(Point at, Point from, double radius, bool lit) {
+    Picture counter;
+    counter.stroke(line(at, from), ink, radius * 0.34).stroke(line(at, from), brass.base, radius * 0.24);
+    counter.add(gaugeFace(at, radius, brass))
+        .icon("boat-propeller", around(at + Point{0, radius * 0.34}, radius * 0.42), ink.faded(0.75))
+        .add(pilotLamp(at + Point{0, radius * 1.45}, radius * 0.26, jade, lit));
+    return counter;
+}
+
 // The wheel and the compass in its binnacle above it: each tap on either turns her one point to starboard, and the
-// lock opens as soon as her heading is the chart's course.
+// lock opens as soon as her heading is the chart's course. The rev counter beside them says whether the engine runs,
+// and only while it does has the wheel its arrow; the course's badge is set in a plate on the binnacle's other arm.
 Fitting helm(Code code) {
     return [code = std::move(code)](Mount& mount) {
         const Lock& lock = mount.task<Lock>();
@@ -88,6 +100,33 @@ Fitting helm(Code code) {
         mount.clip.put(Picture().glow(around(bowlAt, radius * 3), lemon.light))
             .during(mount.first, mount.acted)
             .fadeIn(mount.first, mount.first + 3);
+
+        const Point revsAt = bowlAt + Point{-radius * 1.4, radius * 0.1};
+        const double revsRadius = radius * 0.36;
+        mount.clip
+            .put(Picture()
+                     .add(revCounter(revsAt, bowlAt, revsRadius, false))
+                     .add(gaugeNeedle(revsRadius, brass), revsAt, 1, -120),
+                 "revsdead")
+            .untouchable();
+        ClipArt runs(8);
+        runs.autoplay().put(Picture()
+                                .glow(around(revsAt, revsRadius * 3), jade.light.faded(0.3))
+                                .add(revCounter(revsAt, bowlAt, revsRadius, true)));
+        runs.put(gaugeNeedle(revsRadius, brass))
+            .at(revsAt, 1, -4)
+            .move(1, 4, posed(revsAt, 1, 12))
+            .move(5, 8, posed(revsAt, 1, -4));
+        mount.clip.put(runs, "revs").untouchable();
+
+        const Point plateAt = bowlAt + Point{radius * 1.4, radius * 0.1};
+        mount.clip
+            .put(Picture()
+                     .stroke(line(plateAt, bowlAt), ink, revsRadius * 0.34)
+                     .stroke(line(plateAt, bowlAt), brass.base, revsRadius * 0.24)
+                     .plate(around(plateAt, radius * 0.62, radius * 0.62), brass.darker(0.15), radius * 0.08, 2)
+                     .add(screws(around(plateAt, radius * 0.46, radius * 0.46), steel, radius * 0.035)))
+            .untouchable();
 
         ClipArt dial(headingCount + 1);
         dial.put(Picture().hitArea(box(around({0, radius * 0.75}, radius * 2.2, radius * 3.4))));
@@ -99,14 +138,15 @@ Fitting helm(Code code) {
                 .move(1, 5, posed({0, radius * 1.5}, 1, (heading - 1) * 45.0), Ease::QuadOut);
             dial.put(turning).on(heading);
             dial.put(compassBowl(radius * 0.55, code, heading)).on(heading);
-            dial.put(Picture().add(turnArrow(radius * 1.02), {0, radius * 1.5})).on(heading).untouchable();
         }
         mount.clip.put(dial, *lock.dial + "1").at(bowlAt).startsOn(1);
+        mount.clip.put(Picture().add(turnArrow(radius * 1.02), bowlAt + Point{0, radius * 1.5}), "turnarrow")
+            .untouchable();
 
         ClipArt shown(2);
         shown.put(veiledBadge(code.motif)).on(1);
         shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(bowlAt + Point{radius * 1.1, 0}, 0.4).startsOn(1).untouchable();
+        mount.clip.put(shown, Lock::clueBadge).at(plateAt, 0.5).startsOn(1).untouchable();
         mount.hint = compassBowl(60, code, code.answer[0]);
     };
 }

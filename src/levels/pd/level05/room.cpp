@@ -30,13 +30,17 @@ PressSequence startingOrder() {
 }
 
 // Until the engine runs the wheel has no way on her to answer to: a press on it, as a tap or the start of a drag, is
-// refused with a shake, so that the player knows it is the boat and not the gesture that is wrong.
+// refused with a shake of the wheel, and the dead rev counter beside it flashes red with it, so that the player sees
+// that it is the engine and not the gesture that is wanting.
 void wheelDead(Play& play) {
     if (play.watches() || play.is(Needs{"engine_running"})) return;
-    const stage::Clip wheel = play.clip()["wheelmc"];
+    const stage::Clip helm = play.clip()["wheelmc"];
+    const stage::Clip wheel = helm["n1"];
+    const stage::Clip revs = helm["revsdead"];
     const Point home = wheel.position();
-    play.scope().onPress(wheel, [&play, wheel, home] {
+    play.scope().onPress(helm, [&play, wheel, revs, home] {
         play.refuse(wheel);
+        pulse(play.scope(), revs, refusalColour, refusalShows);
         jiggle(play.scope(), wheel, home);
     });
 }
@@ -79,7 +83,12 @@ std::vector<Screen> screens() {
             .closedWhen("hatch_open"),
 
         // The wheelhouse
-        scene("main2").leadsTo("main1").shows("dashlit", "ignition_on"),
+        scene("main2")
+            .leadsTo("main1")
+            .shows("dashlit", "ignition_on")
+            .shows("wheelmc.revs", "engine_running")
+            .hides("wheelmc.revsdead", "engine_running")
+            .shows("wheelmc.turnarrow", "engine_running"),
         closeUp("zoom9", "main2").lying(logbook, "log"),
         closeUp("zoom10", "main2", "drawermc")
             .puzzle(lightCards(), {.solved = "cards_matched", .reset = "resetbtn"})
@@ -103,6 +112,9 @@ std::vector<Screen> screens() {
             .needs("engine_running")
             .hint(14, Needs{"course_read", "engine_running"})
             .endsLevel(1500ms)
+            .shows("wheelmc.revs", "engine_running")
+            .hides("wheelmc.revsdead", "engine_running")
+            .shows("wheelmc.turnarrow", "engine_running")
             .onShow(wheelDead),
 
         // The engine room
