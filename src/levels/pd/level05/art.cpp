@@ -250,8 +250,11 @@ Prop anchorWinch() {
     return {.body = body, .face = around({0, 10}, 240, 90), .cavity = around({0, -60}, 260, 80)};
 }
 
-// Over the side: the black water, the rubbing strake, and a cork float bobbing just out of reach. On the rail the
-// boathook's empty clips bear its outline in chalk.
+// Over the side: the black water below the rail and the rubbing strake. The float that bobs on it is the boathook's
+// fitting; once hooked it lies in against the hull, below the rail.
+constexpr Point floatAt{60, 50};
+constexpr Point hookedAt{40, -58};
+
 Prop overTheSide() {
     Picture body;
     body.fill(svg("M-260-40Q-130-52 0-40T260-40V190H-260z"),
@@ -261,11 +264,51 @@ Prop overTheSide() {
                         "T250 " + std::to_string(y)),
                     moonlight.faded(0.18), 2);
     body.plate({-270, -150, 540, 40}, hullWhite, 4, 2).plate({-270, -114, 540, 18}, teak, 3, 1.6);
-    for (const double x : {-160.0, 160.0}) body.plate({x - 14, -160, 28, 24}, steel, 3, 1.2);
-    body.add(chalkedLines(svg("M-180-136L170-130M160-138L190-154M178-146Q204-138 194-120"), 7));
-    body.glow(around({60, 70}, 160, 90), moonlight.faded(0.3));
-    body.stroke(svg("M60 60Q90 50 120 62"), white.faded(0.35), 3);
-    return {.body = body, .face = around({0, -40}, 420, 120), .cavity = around({60, 50}, 160, 110)};
+    body.glow(around(floatAt + Point{0, 20}, 160, 90), moonlight.faded(0.3));
+    return {.body = body, .face = around({0, -40}, 420, 120), .cavity = around(hookedAt, 210, 96)};
+}
+
+// The key's cork float, bobbing in its ripple.
+Picture floatInWater() {
+    return Picture()
+        .add(keyOnFloat(), {}, 0.9, 12)
+        .stroke(svg("M-50 28Q0 18 50 30"), white.faded(0.4), 3)
+        .stroke(svg("M-34 40Q0 34 34 42"), white.faded(0.2), 2);
+}
+
+// The float is out of reach from the rail: the boathook's hollow, rimmed in chalk, reaches down over the water to its
+// line, so a tap on either bobs the float away and says what fetches it. Brought, the boathook comes down the same way,
+// catches the line and draws the float in against the hull, where the key can be taken off it.
+Fitting hookedFloat() {
+    return [](Mount& mount) {
+        // The hook's bill is at the far end of its picture; turned so, it hangs down from the rail to the float.
+        const Pose reaching = posed(floatAt + Point{50, -44}, 1, 165);
+        const Pose drawnIn = posed(hookedAt + Point{50, -44}, 1, 165);
+        const Pose off = [&] {
+            Pose pose = posed(floatAt + Point{160, -150}, 1, 165);
+            pose.alpha = 0;
+            return pose;
+        }();
+        const Picture hook = boathookPicture();
+        mount.clip
+            .put(Picture().add(hollowFor(hook), reaching).add(floatInWater(), floatAt), std::string(emptyPlaceName))
+            .until(mount.first - 1);
+
+        const int span = mount.acted - mount.first;
+        const int caught = mount.first + span / 2;
+        mount.clip.put(floatInWater())
+            .at(floatAt)
+            .during(mount.first, mount.acted)
+            .move(caught, mount.acted - 2, posed(hookedAt), Ease::QuadInOut)
+            .fadeOut(mount.acted - 2, mount.acted);
+        mount.clip.put(hook)
+            .at(off)
+            .during(mount.first, mount.acted)
+            .move(mount.first, caught, reaching, Ease::QuadOut)
+            .move(caught, mount.acted - 2, drawnIn, Ease::QuadInOut)
+            .fadeOut(mount.acted - 2, mount.acted);
+        mount.hint = hook;
+    };
 }
 
 // The wheelhouse door: white planks, a brass porthole, and a lock.
@@ -485,17 +528,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));
     scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110, flareLines())});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
-    scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), tool(Motion::Reach)});
-    scene.extras().put(Picture().add(keyOnFloat(), {520, 322}, 0.3, 12), "bobbing").untouchable();
+    scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), hookedFloat().in(around(floatAt, 220, 130))});
     scene.onFloor("zoom4", {470, 440}, 90, fishBox());
-    // The key's cork float bobs beside the hull until the boathook brings it in.
-    art.screen("zoom2")
-        .extras()
-        .put(Picture()
-                 .add(keyOnFloat(), {430, 262}, 0.9, 12)
-                 .stroke(svg("M380 290Q430 280 480 292"), white.faded(0.4), 3),
-             "bobbing")
-        .untouchable();
     scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
     scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100, ropeLines())});
     scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});

@@ -51,15 +51,10 @@ std::vector<Screen> screens() {
         scene("main1")
             .leadsTo("main2", "door_open")
             .leadsTo("main3", "hatch_open")
-            .hides("bobbing", "float_hooked")
             .shows("flarelight", "flare_lit")
             .shows("running", "engine_running"),
         closeUp("zoom1", "main1").lying(boathook, "hook"),
-        closeUp("zoom2", "main1", "floatmc")
-            .drop(boathook, "float_hooked")
-            .gives(wheelhouseKey)
-            .hint(1)
-            .hides("bobbing", "float_hooked"),
+        closeUp("zoom2", "main1", "floatmc").drop(boathook, "float_hooked").gives(wheelhouseKey).hint(1),
         closeUp("zoom3", "main1", "doormc")
             .drop(wheelhouseKey, "door_open")
             .hint(2)
