@@ -55,16 +55,18 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     EXPECT_THAT(calls, ElementsAre("add_promo"));
 }
 
-TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnition) {
+TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
     const auto startHer = [this](const Needs& flags) {
         resume("zoom18", flags);
+        const int refusals = timesPlayed("refused");
         for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
         wait();
-        return is("engine_running");
+        return std::pair{is("engine_running"), timesPlayed("refused") > refusals};
     };
-    EXPECT_FALSE(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}));
-    EXPECT_FALSE(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}));
-    EXPECT_TRUE(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}));
+    const std::pair refused{false, true};
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}), refused);
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}), refused);
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}), std::pair(true, false));
 }
 
 }  // namespace

@@ -649,6 +649,27 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     // Once she runs, the engine shakes in a haze of heat and the bulb burns brighter.
     scene.extras().put(runningEngine({359, 330}, 0.45), "running").untouchable();
     art.screen("zoom18").extras().put(runningEngine({290, 150}, 1), "running").untouchable();
+    // What the engine waits for before it will start: a lamp for the fuel, by the tank's drum of the fuel lines, and
+    // one for the ignition, by its key. Each lights as its own is done.
+    const Point fuelLamp{150, 190};
+    const Point ignitionLamp{430, 190};
+    ScreenArt& engineArt = art.screen("zoom18");
+    engineArt.extras()
+        .put(Picture()
+                 .plate(around(fuelLamp + Point{-22, 0}, 96, 50), ebony.lighter(0.2), 8, 1.6)
+                 .icon("oil-drum", around(fuelLamp + Point{-44, 0}, 34), paper.base.faded(0.8))
+                 .add(pilotLamp(fuelLamp, 13, jade, false)),
+             "fuelwaits")
+        .untouchable();
+    engineArt.extras()
+        .put(Picture()
+                 .plate(around(ignitionLamp + Point{22, 0}, 96, 50), ebony.lighter(0.2), 8, 1.6)
+                 .add(key(steel, Bow::Square), ignitionLamp + Point{46, 0}, 0.3, -90)
+                 .add(pilotLamp(ignitionLamp, 13, jade, false)),
+             "ignitionwaits")
+        .untouchable();
+    engineArt.extras().put(pilotLamp(fuelLamp, 13, jade, true), "fuellamp").untouchable();
+    engineArt.extras().put(pilotLamp(ignitionLamp, 13, jade, true), "ignitionlamp").untouchable();
 }
 
 // The ring's chart of the basin: north at the top, the boat's mark where she lay, and their course pencilled from

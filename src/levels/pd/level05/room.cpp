@@ -45,6 +45,19 @@ void wheelDead(Play& play) {
     });
 }
 
+// Oiled and cranked, the engine still waits for its fuel and its ignition: a press on its starting controls before
+// then flashes the lamp of whichever is wanting, red.
+void engineWaits(Play& play) {
+    if (play.watches() || play.is(Needs{"fuel_on", "ignition_on"})) return;
+    const stage::Clip engine = play.clip()["enginemc"];
+    play.scope().onPress(engine, [&play] {
+        if (!play.is(Needs{"oil_filled", "crank_fitted"})) return;
+        play.playsound(play.sounds().refused);
+        for (const auto& [flag, lamp] : {std::pair{"fuel_on", "fuelwaits"}, std::pair{"ignition_on", "ignitionwaits"}})
+            if (!play.is(Needs{flag})) pulse(play.scope(), play.clip()[lamp], refusalColour, refusalShows);
+    });
+}
+
 std::vector<Screen> screens() {
     return {
         // The deck
@@ -125,7 +138,10 @@ std::vector<Screen> screens() {
             .puzzle(startingOrder(), {.solved = "engine_running", .clue = "card_read", .reset = "resetbtn"})
             .needs({"fuel_on", "ignition_on"})
             .hint(13)
-            .shows("running", "engine_running"),
+            .shows("running", "engine_running")
+            .shows("fuellamp", "fuel_on")
+            .shows("ignitionlamp", "ignition_on")
+            .onShow(engineWaits),
 
         innerView("iner1", logbook).marks("log_read"),
         innerView("iner2", seaChart).marks("course_read"),
