@@ -180,7 +180,7 @@ Look prandelLook() {
                         {"ship-bow", steel},
                         {"ship-wheel", pine},
                         {"lighthouse", paper},
-                        {"life-buoy", ruby},
+                        {"wax-seal", ruby},
                         {"diving-helmet", copper},
                         {"compass", gold},
                         {"whistle", brass},

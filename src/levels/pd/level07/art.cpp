@@ -33,8 +33,8 @@ Symbols waxSeals() {
                    sealWax, 2)
             .stroke(circle({}, 32), sealWax.dark, 3)
             .stroke(circle({-1, -1}, 31), sealWax.light.faded(0.6), 1.5)
-            .icon(emblem, around({}, 40), sealWax.dark)
-            .icon(emblem, around({-1.5, -1.5}, 40), sealWax.light.faded(0.35));
+            .icon(emblem, around({1.5, 1.5}, 44), sealWax.dark)
+            .icon(emblem, around({}, 44), rgb(0xFFE2B0));
         seals.push_back(seal);
     }
     return seals;
@@ -127,6 +127,22 @@ Prop counterWindow() {
     return {.body = body, .face = around({0, 40}, 260, 60), .cavity = around({0, 50}, 260, 50)};
 }
 
+// The morning's forms, one for each dial from left to right, each with its typed lines and, at its foot, the wax seal
+// that was pressed on it; the board's badge stands before the first.
+Picture stampedForms(const Code& code) {
+    Picture forms;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{dial * 130.0, 0};
+        const Rect sheet = around(at, 116, 170);
+        forms.dropShadow(box(sheet, 3), 3).solid(box(sheet, 3), paper, 1.5);
+        for (int row = 0; row < 4; ++row)
+            forms.stroke(line(at + Point{-44, -68 + row * 14.0}, at + Point{row % 2 ? 20.0 : 40.0, -68 + row * 14.0}),
+                         ink.faded(0.35), 3);
+        forms.add(code.symbol(dial), at + Point{0, 28}, 0.95).ball(at + Point{0, -80}, 6, sealWax.darker(0.3), 1);
+    }
+    return forms.add(motifBadge(code.motif), Point{-120, 0}, 0.8);
+}
+
 // The notice board by the door: the morning's stamped forms pinned up on green baize, each under its seal.
 Prop noticeBoard(const Code& code) {
     Picture body;
@@ -134,7 +150,7 @@ Prop noticeBoard(const Code& code) {
     body.dropShadow(box(board, 6), 5)
         .plate(board, counterWood, 6, 2.5)
         .plate(board.inset(14), painted(0x2F5A3A), 2, 1.5);
-    return Prop{.body = body, .face = board.inset(26), .cavity = board.inset(26)}.showing(clueCards(code));
+    return Prop{.body = body, .face = board.inset(26), .cavity = board.inset(26)}.showing(stampedForms(code));
 }
 
 // A parcel held at customs on the inspection bench: brown paper, tied with string and knotted under a lead seal.
@@ -166,8 +182,7 @@ Picture parcelString() {
 
 // The gate to the clerks' room: brass bars between mahogany posts, and on its lectern a pass that wants the stamp.
 Prop clerksGate() {
-    Prop leaf = gate(grilleBrass, counterWood);
-    return leaf;
+    return gate(grilleBrass, marble);
 }
 
 Picture passForm() {
@@ -303,9 +318,11 @@ void drawClerksRoom(LevelArt& art, const Codes& codes) {
         .seed = 23};
     ScreenArt& scene = art.scene("main2", interior(room));
 
-    scene.onWall("zoom11", {359, 200}, 180,
-                 {vaultDoor(vaultSteel, grilleBrass), inlay(0, 90, wheelPlace()), keyBoard(codes.keys)});
-    scene.passage("main3", {359, 200}, Sign::Up, {300, 140, 120, 120});
+    scene.onFloor("zoom11", {359, 340}, 200,
+                  Subject(vaultDoor(vaultSteel, grilleBrass),
+                          Fitting(inlay(0, 110, wheelPlace())).in(around({0, -40}, 110)).kept(),
+                          Fitting(keyBoard(codes.keys)).in(around({0, 80}, 220, 60))));
+    scene.passage("main3", {359, 250}, Sign::Up, {300, 190, 120, 120});
     art.screen("zoom11").passage("main3", {359, 240}, Sign::Up, {260, 150, 200, 180});
     scene.onWall("zoom7", {150, 230}, 90,
                  {pigeonholes(),
@@ -351,11 +368,12 @@ Prop ringLocker() {
 Prop readingStand() {
     Picture body;
     body.contactShadow({0, 160}, 200)
-        .column(box({-14, -40, 28, 200}), counterWood, 2)
+        .column(box({-14, -20, 28, 180}), counterWood, 2)
         .plate({-70, 150, 140, 14}, counterWood.darker(0.2), 4, 1.5)
-        .solid(svg("M-170-40L170-40L150-140H-150z"), counterWood, 2.5)
-        .fill(svg("M-150-60L150-60L136-126H-136z"), painted(0x2F5A3A).base);
-    return {.body = body, .face = around({0, -90}, 260, 80), .cavity = around({0, -90}, 260, 80)};
+        .solid(svg("M-230-20L230-20L210-216H-210z"), counterWood, 2.5)
+        .fill(svg("M-208-38L208-38L192-200H-192z"), painted(0x2F5A3A).base)
+        .plate({-230, -30, 460, 14}, counterWood.darker(0.15), 3, 1.5);
+    return {.body = body, .face = around({0, -118}, 380, 160), .cavity = around({0, -118}, 380, 160)};
 }
 
 // Rows of small steel deposit boxes down the walls of the vault, each with its brass number plate.
@@ -385,7 +403,9 @@ void drawVault(LevelArt& art, const Codes& codes) {
                  {ringLocker(), tileBoard({.faces = cutUp(crestPicture(), 3, 3, shadeGreen), .columns = 3})});
     scene.onFloor("zoom14", {590, 460}, 130,
                   {floorSafe(vaultSteel.darker(0.1), grilleBrass), keyhole(), dials(codes.box)});
-    scene.onFloor("zoom15", {380, 460}, 130, {readingStand(), inlay(0, 120), dials(codes.ledger)});
+    scene.onFloor("zoom15", {380, 460}, 130,
+                  Subject(readingStand(), Fitting(inlay(0, 140)).in(around({-120, -118}, 140)).kept(),
+                          Fitting(dials(codes.ledger)).in(around({75, -118}, 250, 170))));
     scene.passage("main2", {90, 446}, Sign::Down);
 
     scene.extras()
