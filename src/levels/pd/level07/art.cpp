@@ -182,7 +182,29 @@ Picture parcelString() {
 
 // The gate to the clerks' room: brass bars between mahogany posts, and on its lectern a pass that wants the stamp.
 Prop clerksGate() {
-    return gate(grilleBrass, marble);
+    const Rect mouth{-120, -150, 240, 310};
+    Path bars;
+    for (double x = -100; x <= 100; x += 25) bars.append(line({x, -150}, {x, 160}));
+    Picture leaf;
+    leaf.hitArea(box(mouth))
+        .add(tube(bars, 7, grilleBrass))
+        .add(tube(svg("M-120-150H120M-120-100H120M-120 110H120M-120 160H120"), 9, grilleBrass))
+        .plate({-100, -62, 200, 140}, grilleBrass, 8);
+    const Picture post = Picture()
+                             .column(box({120, -190, 40, 350}), counterWood, 2)
+                             .ball({140, -200}, 20, grilleBrass, 2)
+                             .plate({112, 150, 56, 14}, counterWood.darker(0.2), 3);
+    Picture beyond;
+    beyond.fill(box(mouth), downwards(mouth, painted(0x4A6A52).base, painted(0x2A3A2E).base))
+        .add(hangingLamp(40, shadeGreen, lampGreen), {0, -150})
+        .fill(box({mouth.x, 100, mouth.w, 60}), oak.dark);
+    return {.body = Picture().contactShadow({0, 164}, 360).fill(box(mouth), rgb(0x1A1A16)),
+            .contents = beyond,
+            .leaves = {swingingIn(leaf, Side::Left)},
+            .front = bothSides(post),
+            .face = {-100, -56, 200, 130},
+            .cavity = {-85, -30, 170, 160},
+            .trim = grilleBrass};
 }
 
 Picture passForm() {

@@ -55,7 +55,7 @@ std::vector<Screen> screens() {
             .gives(keyCard, "mc2")
             .hint(5),
         closeUp("zoom9", "main2").marks("docket_seen"),
-        closeUp("zoom10", "main2", "drawermc").drop(drawerKey, "drawer_open").gives(memo).hint(6),
+        closeUp("zoom10", "main2", "drawermc").drop(drawerKey, "drawer_open").gives(memo).hint(6, drawerKey.flag),
         closeUp("zoom11", "main2", "vaultmc")
             .drop(vaultWheel, "wheel_fitted")
             .hint(7)
@@ -80,7 +80,7 @@ std::vector<Screen> screens() {
             .shownWhen("vault_lit"),
         closeUp("zoom15", "main3", "standmc")
             .drop(ringLedger, "ledger_laid")
-            .hint(13)
+            .hint(13, ringLedger.flag)
             .lock({.answer = {3, 7, 4, 4}, .clue = "ledger_read", .solved = "ledger_open"})
             .hint(14)
             .endsLevel(1500ms)
