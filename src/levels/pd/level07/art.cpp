@@ -31,10 +31,10 @@ Symbols waxSeals() {
         seal.solid(svg("M0-46Q16-48 26-38Q44-36 44-18Q50 0 42 16Q44 36 24 40Q10 50-6 44Q-26 48-36 32Q-50 20-44 2"
                        "Q-50-18-36-30Q-26-46 0-46z"),
                    sealWax, 2)
-            .stroke(circle({}, 32), sealWax.dark, 3)
-            .stroke(circle({-1, -1}, 31), sealWax.light.faded(0.6), 1.5)
-            .icon(emblem, around({1.5, 1.5}, 44), sealWax.dark)
-            .icon(emblem, around({}, 44), rgb(0xFFE2B0));
+            .stroke(circle({}, 37), sealWax.dark, 3)
+            .stroke(circle({-1, -1}, 36), sealWax.light.faded(0.6), 1.5)
+            .icon(emblem, around({2, 2}, 54), sealWax.dark)
+            .icon(emblem, around({}, 54), rgb(0xFFE2B0));
         seals.push_back(seal);
     }
     return seals;
@@ -132,7 +132,7 @@ Prop counterWindow() {
 Picture stampedForms(const Code& code) {
     Picture forms;
     for (int dial = 0; dial < code.size(); ++dial) {
-        const Point at{dial * 130.0, 0};
+        const Point at{dial * 124.0, 0};
         const Rect sheet = around(at, 116, 170);
         forms.dropShadow(box(sheet, 3), 3).solid(box(sheet, 3), paper, 1.5);
         for (int row = 0; row < 4; ++row)
@@ -140,13 +140,13 @@ Picture stampedForms(const Code& code) {
                          ink.faded(0.35), 3);
         forms.add(code.symbol(dial), at + Point{0, 28}, 0.95).ball(at + Point{0, -80}, 6, sealWax.darker(0.3), 1);
     }
-    return forms.add(motifBadge(code.motif), Point{-120, 0}, 0.8);
+    return forms.add(motifBadge(code.motif), Point{-44, -70}, 0.6);
 }
 
 // The notice board by the door: the morning's stamped forms pinned up on green baize, each under its seal.
 Prop noticeBoard(const Code& code) {
     Picture body;
-    const Rect board = around({}, 380, 240);
+    const Rect board = around({}, 400, 220);
     body.dropShadow(box(board, 6), 5)
         .plate(board, counterWood, 6, 2.5)
         .plate(board.inset(14), painted(0x2F5A3A), 2, 1.5);
@@ -257,7 +257,7 @@ Picture longCounter() {
 }
 
 void drawHall(LevelArt& art, const Codes& codes) {
-    Interior hall{.wall = {Pattern::Plaster, hallCream},
+    Interior hall{.wall = {Pattern::Limewash, hallCream},
                   .floor = {Pattern::Chequer, marble},
                   .ceiling = Ceiling::Coffered,
                   .dado = Finish{Pattern::Panelling, counterWood},
@@ -398,13 +398,14 @@ Prop readingStand() {
     return {.body = body, .face = around({0, -118}, 380, 160), .cavity = around({0, -118}, 380, 160)};
 }
 
-// Rows of small steel deposit boxes down the walls of the vault, each with its brass number plate.
+// Rows of small steel deposit boxes flush in the walls of the vault, with nothing on their faces to take hold of.
 Picture depositBoxes(const Rect& area) {
     Picture wall;
     wall.plate(area, vaultSteel.darker(0.3), 2, 2);
     for (double y = area.y + 6; y + 30 <= area.bottom(); y += 34)
         for (double x = area.x + 6; x + 40 <= area.right(); x += 46)
-            wall.plate({x, y, 40, 30}, vaultSteel, 2, 1.2).plate({x + 14, y + 11, 12, 8}, grilleBrass, 1, 0.8);
+            wall.fill(box({x, y, 40, 30}, 2), vaultSteel.darker(0.1).base)
+                .stroke(box({x, y, 40, 30}, 2), ink.faded(0.5), 1.2);
     return wall;
 }
 
@@ -416,7 +417,10 @@ void drawVault(LevelArt& art, const Codes& codes) {
                    .light = lampGreen,
                    .lamp = {359, 110},
                    .gloom = 0.6,
-                   .dressing = Picture().add(depositBoxes({40, 120, 150, 250})).add(depositBoxes({530, 120, 150, 250})),
+                   .dressing = Picture()
+                                   .add(depositBoxes({40, 120, 150, 250}))
+                                   .add(depositBoxes({310, 150, 190, 170}))
+                                   .add(depositBoxes({530, 120, 150, 250})),
                    .seed = 29};
     ScreenArt& scene = art.scene("main3", interior(vault));
 
