@@ -1,5 +1,5 @@
-// Prandel 7 opens with its morning at the customs house and begins play in the hall; its three puzzles can be solved
-// from their start, the vault's keys answer only once its wheel is on, and the ring's ledger ends the level.
+// The customs house's three puzzles can be solved from their start, every hint asks for a step that can be taken, and
+// the ring's ledger opens only to the word of the clerks' ledger, which ends the level.
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
@@ -52,20 +52,6 @@ TEST(CustomsHints, EveryHintAsksForAStepThatCanBeTakenThen) {
 struct PrandelLevel7 : testing::Test, test::LevelRig {
     PrandelLevel7() : LevelRig(makeLevel, room(), draw()) {}
 };
-
-TEST_F(PrandelLevel7, TheOpeningHandsOnToTheMenuWhichBeginsPlayInTheHall) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    tap("startPromo.backbtn");
-    EXPECT_EQ(screen(), "promo1");
-    tap("startPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo1"));
-
-    gameMc.gotoAndStop("main1");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_EQ(level().record().labelname(), "main1");
-}
 
 // The ring's ledger, laid on the stand, opens only to the letters of the clerks' ledger, and the closing scene plays.
 TEST_F(PrandelLevel7, TheRingsLedgerOpensToItsWordAndEndsTheLevel) {

@@ -315,11 +315,6 @@ Prop sealedCabinet() {
     return cabinet;
 }
 
-// The round vault door, set in the back wall behind a rail, with its hub waiting for the wheel.
-Picture wheelPlace() {
-    return Picture().add(hollowFor(valveWheel(vaultSteel, 6)));
-}
-
 void drawClerksRoom(LevelArt& art, const Codes& codes) {
     Interior room{
         .wall = {Pattern::Panelling, painted(0x4A6A52)},
@@ -341,8 +336,7 @@ void drawClerksRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(room));
 
     scene.onFloor("zoom11", {359, 340}, 200,
-                  Subject(vaultDoor(vaultSteel, grilleBrass),
-                          Fitting(inlay(0, 110, wheelPlace())).in(around({0, -40}, 110)).kept(),
+                  Subject(vaultDoor(vaultSteel, grilleBrass), Fitting(inlay(0, 110)).in(around({0, -40}, 110)).kept(),
                           Fitting(keyBoard(codes.keys)).in(around({0, 80}, 220, 60))));
     scene.passage("main3", {359, 250}, Sign::Up, {300, 190, 120, 120});
     art.screen("zoom11").passage("main3", {359, 240}, Sign::Up, {260, 150, 200, 180});
