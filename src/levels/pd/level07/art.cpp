@@ -282,6 +282,17 @@ void drawHall(LevelArt& art, const Codes& codes) {
 
 // ---- The clerks' room
 
+// A clerk's lamp: a brass stand under a green glass shade, lit.
+Picture bankersLamp() {
+    return Picture()
+        .glow(around({0, -10}, 150, 50), rgb(0xE8FFD0, 0.5))
+        .solid(ellipse(around({0, 0}, 60, 14)), grilleBrass, 1.5)
+        .column(box({-4, -70, 8, 66}), grilleBrass, 1.2)
+        .solid(svg("M-50-64Q-48-92 0-94Q48-92 50-64z"), shadeGreen, 1.8)
+        .stroke(svg("M-44-70Q-40-86 0-88"), white.faded(0.35), 3)
+        .fill(box({-46, -66, 92, 5}), rgb(0xFFF6D0, 0.8));
+}
+
 // The head clerk's desk top, blotter and inkstand, where his ledger lies.
 Prop deskTop() {
     const Path top = svg("M-200 40L-170-60H170L200 40z");
@@ -292,7 +303,8 @@ Prop deskTop() {
         .fill(svg("M-120 30L-100-40H100L120 30z"), painted(0x2F5A3A).base)
         .fill(svg("M-200 40H200V52H-200z"), counterWood.dark.faded(0.7))
         .solid(box({130, -70, 40, 24}, 3), grilleBrass, 1.5)
-        .ball({150, -74}, 8, ebony, 1);
+        .ball({150, -74}, 8, ebony, 1)
+        .add(bankersLamp(), {-150, -30});
     return {.body = body, .face = around({-10, -10}, 240, 70), .cavity = around({-10, -10}, 240, 70)};
 }
 
