@@ -348,8 +348,8 @@ void drawClerksRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(room));
 
     scene.onFloor("zoom11", {359, 340}, 200,
-                  Subject(vaultDoor(vaultSteel, grilleBrass), Fitting(inlay(0, 110)).in(around({0, -40}, 110)).kept(),
-                          Fitting(keyBoard(codes.keys)).in(around({0, 80}, 220, 60))));
+                  Subject(vaultDoor(vaultSteel, grilleBrass), Fitting(inlay(0, 100)).in(around({0, -62}, 100)).kept(),
+                          Fitting(keyBoard(codes.keys)).in(around({0, 62}, 236, 120))));
     scene.passage("main3", {359, 250}, Sign::Up, {300, 190, 120, 120});
     art.screen("zoom11").passage("main3", {359, 240}, Sign::Up, {260, 150, 200, 180});
     scene.onWall("zoom7", {150, 230}, 90,
