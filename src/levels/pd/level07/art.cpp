@@ -380,7 +380,7 @@ Picture crestPicture() {
     Picture crest;
     crest.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, shadeGreen.light, shadeGreen.dark));
     crest.solid(svg("M150 40L250 80V160Q250 230 150 270Q50 230 50 160V80z"), grilleBrass, 4)
-        .solid(svg("M150 62L228 94V160Q228 214 150 246Q72 214 72 160V94z"), sealWax, 2)
+        .solid(svg("M150 62L228 94V160Q228 214 150 246Q72 214 72 160V94z"), painted(0x23406A), 2)
         .icon("anchor", around({150, 150}, 110), grilleBrass)
         .icon("crown", around({150, 24}, 40), grilleBrass)
         .stroke(box({8, 8, 284, 284}), grilleBrass.base, 6);
