@@ -1,0 +1,452 @@
+// The last night: through the crypt door into the vault under the mausoleum, the family's hidden chapel beside it and
+// the lord's tomb beyond, where the Violet Heart is set whole again and Silas, who came back for it, is found out.
+#include "levels/hv/framework/art.h"
+
+#include <cmath>
+#include <string>
+
+#include "art/clues.h"
+#include "art/kit.h"
+#include "art/props/parts.h"
+#include "art/texts.h"
+#include "levels/common/art/fittings.h"
+#include "levels/hv/level09/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::hv::level09 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Material vaultStone = painted(0x4A4060);
+constexpr Material chapelStone = painted(0x6A5A84);
+constexpr Material tombMarble = painted(0xC4BCD4);
+constexpr Material tombBronze = painted(0x8A6A3A);
+constexpr Material heartViolet = painted(0x8A3AC8);
+constexpr Material altarCloth = painted(0x5A1E4A);
+constexpr Material waxRed = painted(0x9A2A3A);
+constexpr Material vaultFloorStone = painted(0x3A3448);
+constexpr Color candleLight = rgb(0xFFD08A);
+constexpr Color violetLight = rgb(0xB070F0);
+
+// Silas Holvane, the lord's nephew: dark-coated, his hair slicked back, his look sly.
+constexpr people::Person silas{.build = people::Build::Slim,
+                               .hair = people::Hair::Short,
+                               .hairColor = ebony,
+                               .whiskers = people::Whiskers::Moustache,
+                               .coat = people::Coat::Suit,
+                               .coatColor = painted(0x1E1A2A),
+                               .trousers = painted(0x1A1624),
+                               .trim = painted(0x6A2A8A)};
+
+struct Codes {
+    Code strongbox, altar, reliquary, tomb, door;
+};
+
+// ---- Items
+
+Picture taperPicture(bool lit) {
+    Picture candle;
+    if (lit) candle.glow(around({0, -60}, 150, 150), candleLight.faded(0.7));
+    candle.roller(box({-9, -50, 18, 110}, 4), paper.darker(0.05), 1.6)
+        .stroke(line({0, -50}, {0, -60}), ink, 2.4)
+        .solid(svg("M-24 60H24L18 72H-18z"), brass, 1.4);
+    if (lit) candle.solid(svg("M0-92Q-12-72 0-58Q12-72 0-92z"), amber, 1);
+    return candle;
+}
+
+Picture chapelKeyPicture() {
+    return Picture()
+        .roller(box({-20, -5, 80, 10}, 4), nightIron, 1.6)
+        .solid(svg("M48 4H56V20H48zM34 4H42V14H34z"), nightIron, 1.4)
+        .solid(lancet(around({-34, 0}, 40, 50)), nightIron, 1.8)
+        .fill(lancet(around({-34, 2}, 18, 26)), ink.faded(0.8));
+}
+
+Picture tombKeyPicture() {
+    return Picture()
+        .roller(box({-18, -5, 80, 10}, 4), gold, 1.6)
+        .solid(svg("M50 4H58V22H50zM36 4H44V14H36z"), gold, 1.4)
+        .solid(circle({-32, 0}, 24), gold, 1.8)
+        .icon("coffin", around({-32, 0}, 30), ink.faded(0.8));
+}
+
+Picture signetPicture() {
+    return Picture()
+        .stroke(circle({0, 16}, 34), gold.dark, 14)
+        .stroke(circle({0, 16}, 34), gold.base, 9)
+        .solid(box({-28, -52, 56, 44}, 8), gold, 2)
+        .icon("raven", around({0, -30}, 34), ink.faded(0.8));
+}
+
+Picture crownPicture() {
+    return Picture().icon("jewel-crown", around({}, 130), gold).ball({0, -6}, 10, heartViolet, 1);
+}
+
+Picture sceptrePicture() {
+    return Picture().icon("winged-scepter", around({}, 140), gold).ball({0, -40}, 9, heartViolet, 1);
+}
+
+Picture gemPicture() {
+    return Picture()
+        .glow(around({}, 140, 140), violetLight.faded(0.6))
+        .solid(svg("M0 56L-52-6L-30-44H30L52-6z"), heartViolet, 2)
+        .stroke(svg("M-52-6H52M-30-44L0-6L30-44M0-6V56M-14-6L0 56L14-6"), heartViolet.light.faded(0.7), 2);
+}
+
+// The empty setting of the pendant: a gold heart of claws on its chain, its middle an open socket.
+Picture settingPicture() {
+    return Picture()
+        .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
+        .solid(svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z"), gold, 2.2)
+        .fill(svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z"), ink.faded(0.85));
+}
+
+// The Violet Heart: the great gem set in its heart of gold.
+Picture heartPicture() {
+    return Picture()
+        .glow(around({0, -6}, 180, 180), violetLight.faded(0.7))
+        .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
+        .solid(svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z"), gold, 2.2)
+        .solid(svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z"), heartViolet, 1.6)
+        .stroke(svg("M-30-20L0 34L30-20M0-26V34"), heartViolet.light.faded(0.7), 2);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(taper, taperPicture(false));
+    art.item(litTaper, taperPicture(true));
+    art.item(chapelKey, chapelKeyPicture());
+    art.item(signet, signetPicture());
+    art.item(crown, crownPicture());
+    art.item(sceptre, sceptrePicture());
+    art.item(tombKey, tombKeyPicture());
+    art.item(violetGem, gemPicture());
+    art.item(heartSetting, settingPicture());
+    art.item(violetHeart, heartPicture());
+}
+
+// ---- The crypt vault
+
+// A relief of the pendant cut in the vault's wall, each of its four facets set with a coloured stone and numbered.
+Prop facetRelief(const Code& code) {
+    Picture body;
+    body.dropShadow(box({-220, -150, 440, 300}, 6), 6).plate({-220, -150, 440, 300}, tombMarble.darker(0.25), 6);
+    Picture face;
+    face.solid(svg("M0 130L-150-10Q-190-80-140-120Q-70-160 0-90Q70-160 140-120Q190-80 150-10z"), tombMarble.darker(0.1),
+               2.4)
+        .add(engraved(svg("M0 110L-126-10Q-160-70-120-100Q-64-132 0-70Q64-132 120-100Q160-70 126-10z"), 2));
+    const Point places[] = {{-96, -60}, {-32, -20}, {32, -20}, {96, -60}};
+    for (int place = 0; place < 4; ++place) {
+        face.ball(places[place], 30, tombMarble.lighter(0.1), 1.4)
+            .fit(code.symbol(place), around(places[place], 44, 44))
+            .ball(places[place] + Point{0, 46}, 12, vaultStone, 1.2)
+            .text(std::to_string(place + 1), around(places[place] + Point{0, 46}, 20), {.size = 16, .color = white});
+    }
+    face.add(motifBadge(code.motif), {0, 60}, 0.3);
+    return Prop{.body = body, .face = {-210, -140, 420, 280}, .cavity = {-210, -140, 420, 280}}.showing(face);
+}
+
+// The family's strongbox, iron on a stone plinth; a wax seal with the raven over its lock waits for the lord's ring.
+Prop vaultStrongbox() {
+    Prop box = strongbox(nightIron, gold);
+    box.body.solid(circle({150, -90}, 26), waxRed, 1.6).icon("raven", around({150, -90}, 30), ink.faded(0.6));
+    return box;
+}
+
+// The mosaic of the vault's floor: the raven in a ring of the family's violet under a crown.
+Picture floorMosaic() {
+    Picture mosaic;
+    mosaic.fill(box({0, 0, 300, 300}), radial({150, 150}, 220, chapelStone.light, vaultFloorStone.dark))
+        .stroke(circle({150, 150}, 120), heartViolet.base, 14)
+        .stroke(circle({150, 150}, 120), gold.base, 3)
+        .icon("raven", around({150, 160}, 140), ink)
+        .icon("crown", around({150, 58}, 70, 44), gold)
+        .icon("moon", around({60, 250}, 50), silver)
+        .icon("rose", around({240, 250}, 50), ruby)
+        .icon("bat", around({60, 50}, 50), painted(0x8A8AA0))
+        .icon("gem-pendant", around({240, 50}, 50), heartViolet);
+    return mosaic.stroke(box({0, 0, 300, 300}), tombBronze.base, 8);
+}
+
+Symbols floorSlabs() {
+    return cutUp(floorMosaic(), 3, 3, vaultFloorStone);
+}
+
+Prop floorPanel() {
+    Picture body;
+    body.contactShadow({0, 160}, 440).plate({-180, -160, 360, 320}, vaultFloorStone.darker(0.2), 6);
+    return {.body = body,
+            .contents = compartment(around({0, 0}, 90, 90), ebony),
+            .face = {-150, -150, 300, 300},
+            .faceOnLeaf = false,
+            .cavity = around({0, 0}, 90, 90)};
+}
+
+// A recess in the vault's wall where a taper was left on an iron pricket.
+Prop taperNiche() {
+    Picture body;
+    body.add(masonry({-200, -150, 400, 300}, 5, 5, vaultStone))
+        .fill(archway({-110, -110, 220, 230}, 90), rgb(0x120C1A))
+        .plate({-120, 100, 240, 16}, vaultStone.lighter(0.15), 2);
+    return {.body = body, .face = around({0, 10}, 200, 160), .cavity = around({0, 30}, 160, 140)};
+}
+
+// The low door to the hidden chapel, a pointed slab of oak with a lancet keyhole plate.
+Prop chapelDoor() {
+    Prop doorway = door(painted(0x3A2A22), nightIron);
+    doorway.body.add(carved("church", around({0, -250}, 60, 50), vaultStone));
+    return doorway;
+}
+
+// The last door out of the crypt: bronze, six bosses of the family's emblems round a hollow cut to the heart's shape.
+Prop lastDoorProp() {
+    Prop slab = stoneDoor(vaultStone.lighter(0.1), tombBronze);
+    slab.contents.glow(around({0, 40}, 260, 300), moonGlow.faded(0.5));
+    return slab;
+}
+
+// The closing words over the open door.
+ClipArt closingWords() {
+    const Rect strip = around({}, 520, 110);
+    return textClip("closing_hv9", strip.inset(10), {.size = 20, .color = paper.light, .wraps = true},
+                    Picture().dropShadow(box(strip, 10), 4).plate(strip, plum, 10, 1.6));
+}
+
+Symbols doorBosses() {
+    return iconSymbols({"raven", "moon", "rose", "bat", "crown", "gem-pendant"},
+                       {painted(0x2A2238), silver, ruby, painted(0x8A8AA0), gold, heartViolet});
+}
+
+void drawVault(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Ashlar, vaultStone},
+                  .floor = {Pattern::Chequer, vaultFloorStone},
+                  .ceiling = Ceiling::Vault,
+                  .trim = tombMarble.darker(0.3),
+                  .table = tombMarble.darker(0.3),
+                  .light = violetLight,
+                  .lamp = {359, 110},
+                  .gloom = 0.84};
+    room.rightWall.add(cobweb(60), {0, 60});
+    room.lamps.add(Picture().glow(around({360, 200}, 420, 300), violetLight.faded(0.2)));
+    ScreenArt& scene = art.scene("main1", interior(room));
+    scene.add(banner("raven", plum, 120), {120, 110});
+    scene.add(banner("gem-pendant", plum, 120), {600, 110});
+    scene.onWall(
+        "zoom6", {359, 200}, 170,
+        {lastDoorProp(), Fitting(inlay(0, 80)).in(around({0, -10}, 100, 100)),
+         keyBoard(codes.door, {.form = KeyBoard::Form::Round,
+                               .places = {{0.2, 0.2}, {0.8, 0.2}, {0.2, 0.5}, {0.8, 0.5}, {0.2, 0.8}, {0.8, 0.8}},
+                               .keys = tombBronze,
+                               .lamps = true})});
+    scene.onWall("zoom1", {160, 210}, 100, facetRelief(codes.strongbox));
+    scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 60), dials(codes.strongbox)});
+    scene.flat("zoom3", {330, 430}, 150, {floorPanel(), tileBoard({.faces = floorSlabs(), .columns = 3})});
+    scene.onWall("zoom4", {590, 220}, 80, taperNiche());
+    scene.onFloor("zoom5", {90, 380}, 150, {chapelDoor(), keyhole()});
+    scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
+    art.screen("zoom5").passage("main2", {359, 200}, Sign::Left, {260, 100, 200, 200});
+    art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 400});
+}
+
+// ---- The hidden chapel
+
+// The chapel's painted ceiling: four signs of the heavens among gold stars, in the order that the ribs number them.
+Prop zodiacCeiling(const Code& code) {
+    Picture body;
+    body.plate({-230, -150, 460, 300}, painted(0x1E1A4A), 6);
+    for (int star = 0; star < 24; ++star)
+        body.icon("star-formation", around({-210.0 + (star * 73) % 420, -130.0 + (star * 47) % 260}, 14),
+                  gold.light.faded(0.5));
+    return Prop{.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}.showing(clueRow(code));
+}
+
+// The family's arms carved over the reliquary: four quarters, each with its shape, numbered as they are read.
+Prop coatOfArms(const Code& code) {
+    Picture body;
+    body.dropShadow(box({-200, -160, 400, 320}, 6), 6).plate({-200, -160, 400, 320}, chapelStone, 6);
+    Picture shield;
+    shield.solid(svg("M-130-120H130V10Q130 110 0 150Q-130 110-130 10z"), violetStone, 3)
+        .stroke(svg("M-130 0H130M0-120V150"), gold.base, 4);
+    const Point places[] = {{-62, -60}, {62, -60}, {-62, 56}, {62, 56}};
+    for (int place = 0; place < 4; ++place)
+        shield.fit(code.symbol(place), around(places[place], 64, 64))
+            .ball(places[place] + Point{-44, -38}, 12, plum, 1)
+            .text(std::to_string(place + 1), around(places[place] + Point{-44, -38}, 20), {.size = 16, .color = white});
+    shield.add(motifBadge(code.motif), {0, -140}, 0.26);
+    return Prop{.body = body, .face = {-180, -150, 360, 300}, .cavity = {-180, -150, 360, 300}}.showing(shield);
+}
+
+// The chapel's altar: a stone table under a violet cloth, its front a locked panel.
+Prop chapelAltar() {
+    Prop altar = stoneChest(tombMarble.darker(0.1), gold);
+    altar.body.icon("star-formation", around({-160, 90}, 40), gold).icon("star-formation", around({160, 90}, 40), gold);
+    return altar;
+}
+
+// The sanctuary lamp, which has burned since the chapel was walled up.
+Prop sanctuaryLamp() {
+    Picture body;
+    body.contactShadow({0, 166}, 220)
+        .column(box({-22, -20, 44, 186}), tombMarble.darker(0.1), 2)
+        .solid(svg("M-64-60H64Q54-10 0-10Q-54-10-64-60z"), tombBronze, 2)
+        .glow(around({0, -110}, 200, 200), violetLight.faded(0.5))
+        .solid(svg("M0-150Q-26-100 0-62Q26-100 0-150z"), amber, 1.2);
+    return {
+        .body = body, .face = around({0, -90}, 140, 120), .faceOnLeaf = false, .cavity = around({0, -90}, 140, 120)};
+}
+
+// A prie-dieu before the altar, where the lord's ring was dropped in haste.
+Prop prieDieu() {
+    Picture body;
+    body.contactShadow({0, 150}, 300)
+        .plate({-110, -40, 220, 24}, painted(0x3A2A22), 3)
+        .column(box({-100, -16, 24, 166}), painted(0x3A2A22), 2)
+        .column(box({76, -16, 24, 166}), painted(0x3A2A22), 2)
+        .plate({-120, 110, 240, 30}, altarCloth, 6);
+    return {.body = body, .face = around({0, 60}, 220, 120), .cavity = around({0, 90}, 200, 60)};
+}
+
+// The grille to the lord's tomb, its lock plate marked with a coffin.
+Prop tombGate() {
+    Prop gateway = gate(nightIron, chapelStone.darker(0.2));
+    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
+        .glow(around({0, 40}, 160, 220), violetLight.faded(0.3));
+    return gateway;
+}
+
+void drawChapel(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Ashlar, chapelStone},
+                  .floor = {Pattern::Chequer, painted(0x4A4458)},
+                  .ceiling = Ceiling::Vault,
+                  .trim = gold,
+                  .table = tombMarble.darker(0.2),
+                  .light = candleLight,
+                  .lamp = {359, 140},
+                  .gloom = 0.8};
+    room.leftWall.add(window({.kind = WindowKind::Arched, .width = 40, .height = 110, .frame = nightIron}), {70, 150});
+    ScreenArt& scene = art.scene("main2", interior(room));
+    scene.onWall("zoom7", {359, 70}, 150, zodiacCeiling(codes.altar));
+    scene.onFloor("zoom8", {359, 380}, 170, {chapelAltar(), dials(codes.altar)});
+    scene.add(candles(), {280, 300}, 0.6);
+    scene.add(candles(), {440, 300}, 0.6);
+    scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
+    scene.onFloor("zoom10", {180, 400}, 110, {reliquary(tombMarble.darker(0.1), gold), dials(codes.reliquary)});
+    scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), tool(Motion::Hold)));
+    scene.onFloor("zoom12", {420, 460}, 90, prieDieu());
+    scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole()});
+    scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
+    scene.passage("main1", {359, 446}, Sign::Down);
+    art.screen("zoom13").passage("main3", {359, 200}, Sign::Right, {280, 100, 160, 200});
+}
+
+// ---- The lord's tomb
+
+// A bronze plaque of the eight nights: for each, the emblem of that night over the sign that it left, for the dials
+// of the tomb from left to right.
+Prop nightsPlaque(const Code& code, std::vector<int> dials) {
+    Picture body;
+    body.dropShadow(box({-220, -140, 440, 280}, 6), 6).plate({-220, -140, 440, 280}, tombBronze, 6, 2);
+    return Prop{.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}.showing(
+        cluePart(code, dials));
+}
+
+// The lord's tomb: a marble chest sealed with red wax, his arms on its side.
+Prop lordsTomb() {
+    Prop chest = stoneChest(tombMarble, tombBronze);
+    chest.body.solid(circle({0, -120}, 30), waxRed, 1.6).icon("raven", around({0, -120}, 36), ink.faded(0.6));
+    return chest;
+}
+
+// A jeweller's stand on the tomb's ledge, with the pendant's setting and places for the crown and sceptre whose gold
+// it is made of.
+Prop settingStand() {
+    Picture body;
+    body.contactShadow({0, 160}, 400).plate({-200, -150, 400, 310}, painted(0x2A2040), 8);
+    return {.body = body,
+            .contents = Picture(),
+            .face = {-180, -130, 360, 270},
+            .faceOnLeaf = false,
+            .cavity = around({0, 0}, 100, 100)};
+}
+
+Subject settingSubject() {
+    constexpr double radius = 54;
+    const double across = radius * std::sqrt(3.0) / 2;
+    RingBoard board{
+        .faces = counters(iconSymbols({"gem-pendant", "crystal-earrings", "pearl-necklace", "fire-gem", "gems"},
+                                      {heartViolet, amethyst, paper, ruby, emerald}),
+                          gold),
+        .rings = {{{0, -radius + 6}, radius, 180, {-140, -90}, amethyst},
+                  {{across, radius / 2 + 6}, radius, 300, {150, 60}, paper},
+                  {{-across, radius / 2 + 6}, radius, 60, {-150, 60}, ruby}},
+        .size = 34};
+    return Subject(settingStand(), hollows({{0.12, 0.15}, {0.88, 0.15}}, 0, 70, {"crown", "winged-scepter"}),
+                   ringBoard(board));
+}
+
+// Silas in the shadows of the tomb's far arch, come back for the pendant.
+Prop silasInShadow() {
+    Picture body;
+    body.add(masonry({-220, -160, 440, 320}, 5, 6, vaultStone.darker(0.2)))
+        .fill(archway({-120, -130, 240, 290}, 100), rgb(0x0A0812))
+        .add(people::bust(silas, {.mood = people::Mood::Sly}), {0, 150}, 0.8)
+        .glow(around({0, 0}, 200, 260), rgb(0x0A0812).faded(0.3));
+    return {.body = body, .face = around({0, 0}, 240, 280), .cavity = around({0, 0}, 240, 280)};
+}
+
+void drawTomb(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::RoughStone, vaultStone},
+                  .floor = {Pattern::Flagstones, vaultFloorStone},
+                  .ceiling = Ceiling::Vault,
+                  .trim = tombMarble.darker(0.3),
+                  .table = tombMarble.darker(0.3),
+                  .light = violetLight,
+                  .lamp = {359, 120},
+                  .gloom = 0.86};
+    room.rightWall.add(cobweb(60), {0, 60});
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.onWall("zoom14", {160, 170}, 100, nightsPlaque(codes.tomb, {0, 1, 2, 3}));
+    scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
+    scene.onFloor("zoom16", {359, 420}, 220, {lordsTomb(), tool(Motion::Hold), dials(codes.tomb, {.columns = 4})});
+    scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
+    scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
+    scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
+}
+
+// ---- Inner views
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", Prop{.body = Picture().add(settingPicture(), {}, 2.6),
+                           .face = around({}, 260, 260),
+                           .cavity = around({}, 200, 200)});
+    Picture back;
+    back.add(heartPicture(), {}, 2.6);
+    art.view("iner2",
+             Prop{.body = back, .face = around({0, 60}, 380, 130), .cavity = around({0, 60}, 380, 130)}.showing(
+                 clueRow(codes.door)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.strongbox = art.code("zoom2", gems(8), icon("gem-pendant", heartViolet)),
+                      .altar = art.code("zoom8", zodiac(12), icon("star-formation", gold)),
+                      .reliquary = art.code("zoom10", shapes(8), icon("raven", violetStone)),
+                      .tomb = art.code("zoom16",
+                                       std::vector<Symbols>{moonPhases(8), clockHands(12), romanNumerals(8), arrows(8),
+                                                            tallies(9), dicePips(6), tools(6), letters("ADELMORSTU")},
+                                       icon("coffin", tombMarble)),
+                      .door = sequenceOf(art, "zoom6", doorBosses(), icon("gem-pendant", heartViolet))};
+    drawVault(art, codes);
+    drawChapel(art, codes);
+    drawTomb(art, codes);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::hv::level09
