@@ -7,6 +7,7 @@
 
 #include "art/clues.h"
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "art/texts.h"
 #include "levels/common/art/fittings.h"
@@ -149,11 +150,9 @@ Prop facetRelief(const Code& code) {
     return Prop{.body = body, .face = {-210, -140, 420, 280}, .cavity = {-210, -140, 420, 280}}.showing(face);
 }
 
-// The family's strongbox, iron on a stone plinth; a wax seal with the raven over its lock waits for the lord's ring.
+// The family's strongbox, iron bound in gold; its lock is sealed until the lord's ring is pressed into it.
 Prop vaultStrongbox() {
-    Prop box = strongbox(nightIron, gold);
-    box.body.solid(circle({150, -90}, 26), waxRed, 1.6).icon("raven", around({150, -90}, 30), ink.faded(0.6));
-    return box;
+    return strongbox(nightIron, gold);
 }
 
 // The mosaic of the vault's floor: the raven in a ring of the family's violet under a crown.
@@ -201,11 +200,32 @@ Prop chapelDoor() {
     return doorway;
 }
 
-// The last door out of the crypt: bronze, six bosses of the family's emblems round a hollow cut to the heart's shape.
+// The last door out of the crypt: a bronze leaf under a marble arch, six bosses of the family's emblems in a ring round
+// a hollow cut to the heart's shape. Open, it sinks on the stair up into the moonlight.
 Prop lastDoorProp() {
-    Prop slab = stoneDoor(vaultStone.lighter(0.1), tombBronze);
-    slab.contents.glow(around({0, 40}, 260, 300), moonGlow.faded(0.5));
-    return slab;
+    const Rect slab{-150, -160, 300, 326};
+    const Path doorway = archway(slab, 110);
+    Picture leaf;
+    leaf.solid(doorway, tombBronze, 2.4)
+        .add(engraved(archway(slab.inset(16), 96), 2))
+        .add(rivetRow({-130, 150}, {130, 150}, 9, tombBronze.darker(0.2)))
+        .solid(circle({0, -100}, 50), tombBronze.darker(0.15), 2)
+        .add(engraved(box({-130, -56, 260, 182}, 8), 1.6));
+    Picture beyond;
+    beyond.fill(doorway, rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.6));
+    for (int step = 0; step < 4; ++step)
+        beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
+                     violetStone.darker(0.2 + step * 0.1), 2, 1.2);
+    return {.body = Picture().add(masonry({-236, -166, 472, 332}, 5, 6, vaultStone.darker(0.1))).add(beyond),
+            .contents = Picture(),
+            .leaves = {sinking(leaf)},
+            .front = Picture()
+                         .stroke(archway(slab.inset(-10), 120), tombMarble.darker(0.1).base, 16)
+                         .stroke(archway(slab.inset(-10), 120), ink, 2)
+                         .icon("raven", around({0, -186}, 40), tombMarble.darker(0.5)),
+            .face = around({0, -10}, 250, 250),
+            .cavity = around({0, 80}, 160, 120),
+            .trim = tombBronze};
 }
 
 // The closing words over the open door.
@@ -235,12 +255,11 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.add(banner("raven", plum, 120), {120, 110});
     scene.add(banner("gem-pendant", plum, 120), {600, 110});
     scene.onWall(
-        "zoom6", {359, 200}, 170,
-        {lastDoorProp(), Fitting(inlay(0, 80)).in(around({0, -10}, 100, 100)),
-         keyBoard(codes.door, {.form = KeyBoard::Form::Round,
-                               .places = {{0.2, 0.2}, {0.8, 0.2}, {0.2, 0.5}, {0.8, 0.5}, {0.2, 0.8}, {0.8, 0.8}},
-                               .keys = tombBronze,
-                               .lamps = true})});
+        "zoom6", {359, 196}, 180,
+        {lastDoorProp(), Fitting(inlay(0, 70)).in(around({0, -100}, 80, 80)).kept(),
+         Fitting(keyBoard(codes.door,
+                          {.form = KeyBoard::Form::Round, .columns = 3, .size = 58, .keys = tombBronze, .lamps = true}))
+             .in({-120, -50, 240, 170})});
     scene.onWall("zoom1", {160, 210}, 100, facetRelief(codes.strongbox));
     scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 60), dials(codes.strongbox)});
     scene.flat("zoom3", {330, 430}, 150, {floorPanel(), tileBoard({.faces = floorSlabs(), .columns = 3})});
@@ -248,7 +267,7 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom5", {90, 380}, 150, {chapelDoor(), keyhole()});
     scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Left, {260, 100, 200, 200});
-    art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 400});
+    art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 360});
 }
 
 // ---- The hidden chapel
@@ -353,38 +372,49 @@ Prop nightsPlaque(const Code& code, std::vector<int> dials) {
         cluePart(code, dials));
 }
 
-// The lord's tomb: a marble chest sealed with red wax, his arms on its side.
+// The lord's tomb, a marble chest.
 Prop lordsTomb() {
-    Prop chest = stoneChest(tombMarble, tombBronze);
-    chest.body.solid(circle({0, -120}, 30), waxRed, 1.6).icon("raven", around({0, -120}, 36), ink.faded(0.6));
-    return chest;
+    return stoneChest(tombMarble, tombBronze);
 }
 
-// A jeweller's stand on the tomb's ledge, with the pendant's setting and places for the crown and sceptre whose gold
-// it is made of.
+// The red wax that seals its lid, stamped with the raven, which a flame melts away.
+Picture waxSeal() {
+    return Picture()
+        .fill(blob(around({}, 150, 130), 4), waxRed.base)
+        .solid(circle({}, 50), waxRed.lighter(0.1), 2)
+        .icon("raven", around({}, 60), ink.faded(0.6));
+}
+
+// A jeweller's case on the tomb's ledge, lined in violet velvet: the crown and the sceptre lie at its ends, and between
+// them the pendant's setting is worked on three rings of stones.
 Prop settingStand() {
     Picture body;
-    body.contactShadow({0, 160}, 400).plate({-200, -150, 400, 310}, painted(0x2A2040), 8);
+    body.contactShadow({0, 160}, 460)
+        .plate({-236, -150, 472, 310}, painted(0x3A2A22), 10)
+        .recess({-222, -136, 444, 282}, painted(0x4A2A6A), 8)
+        .add(rivets({-228, -142, 456, 294}, gold, 4));
+    for (const double x : {-176.0, 176.0}) body.fill(ellipse(around({x, 0}, 90, 200)), painted(0x5A3A7A).base);
     return {.body = body,
             .contents = Picture(),
-            .face = {-180, -130, 360, 270},
+            .face = {-226, -136, 452, 272},
             .faceOnLeaf = false,
             .cavity = around({0, 0}, 100, 100)};
 }
 
 Subject settingSubject() {
-    constexpr double radius = 54;
+    constexpr double radius = 50;
     const double across = radius * std::sqrt(3.0) / 2;
     RingBoard board{
         .faces = counters(iconSymbols({"gem-pendant", "crystal-earrings", "pearl-necklace", "fire-gem", "gems"},
                                       {heartViolet, amethyst, paper, ruby, emerald}),
                           gold),
-        .rings = {{{0, -radius + 6}, radius, 180, {-140, -90}, amethyst},
-                  {{across, radius / 2 + 6}, radius, 300, {150, 60}, paper},
-                  {{-across, radius / 2 + 6}, radius, 60, {-150, 60}, ruby}},
-        .size = 34};
-    return Subject(settingStand(), hollows({{0.12, 0.15}, {0.88, 0.15}}, 0, 70, {"crown", "winged-scepter"}),
-                   ringBoard(board));
+        .rings = {{{0, -radius + 6}, radius, 180, {0, -124}, amethyst},
+                  {{across, radius / 2 + 6}, radius, 300, {100, 110}, paper},
+                  {{-across, radius / 2 + 6}, radius, 60, {-100, 110}, ruby}},
+        .size = 32};
+    return Subject(settingStand(),
+                   Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80, {"crown", "winged-scepter"})).kept(),
+                   Fitting(ringBoard(board)).in(around({0, 0}, 290, 272)));
 }
 
 // Silas in the shadows of the tomb's far arch, come back for the pendant.
@@ -410,7 +440,9 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.onWall("zoom14", {160, 170}, 100, nightsPlaque(codes.tomb, {0, 1, 2, 3}));
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
-    scene.onFloor("zoom16", {359, 420}, 220, {lordsTomb(), tool(Motion::Hold), dials(codes.tomb, {.columns = 4})});
+    scene.onFloor("zoom16", {359, 420}, 220,
+                  {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
+                   dials(codes.tomb, {.columns = 4})});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
@@ -422,11 +454,16 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", Prop{.body = Picture().add(settingPicture(), {}, 2.6),
                            .face = around({}, 260, 260),
                            .cavity = around({}, 200, 200)});
+    // The back of the pendant, turned over: plain gold, engraved with the order of the last door's bosses.
     Picture back;
-    back.add(heartPicture(), {}, 2.6);
-    art.view("iner2",
-             Prop{.body = back, .face = around({0, 60}, 380, 130), .cavity = around({0, 60}, 380, 130)}.showing(
-                 clueRow(codes.door)));
+    back.dropShadow(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), 8)
+        .solid(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), gold, 3)
+        .add(engraved(svg("M0 176L-168 8Q-212-82-160-130Q-92-186 0-98Q92-186 160-130Q212-82 168 8z"), 2))
+        .stroke(svg("M-120-230Q0-300 120-230"), gold.base, 8)
+        .fill(box({-214, -74, 428, 140}, 12), gold.light.faded(0.9))
+        .add(engraved(box({-208, -68, 416, 128}, 10), 1.6));
+    art.view("iner2", Prop{.body = back, .face = {-206, -66, 412, 124}, .cavity = {-206, -66, 412, 124}}.showing(
+                          clueRow(codes.door)));
 }
 
 }  // namespace
