@@ -113,15 +113,22 @@ TEST_F(CaseMenuTest, ALevelLeftHalfWayIsSavedAndLeavesNothingBehind) {
     EXPECT_EQ(start(1).clip.label(), "add");
 }
 
+// Whichever level is finished last, the story's end among them, completes the case, and does so again each time.
 TEST_F(CaseMenuTest, TheLastLevelCompletesTheCaseEveryTimeItIsFinished) {
-    machine.saves.writeRecord("HV1_08.conf",
-                              {{"endTime", 1}, {"isAllreadyEnter_level", storage::Array{1, 2, 3, 4, 5, 6, 7, 9}}});
-    open(1);
-    TinyLevel& level = start(8);
-    takeNotes();
-    for (int time = 0; time < 2; ++time) {
-        level.finish();
-        EXPECT_THAT(takeNotes(), ElementsAre("gCount1 9", "caseComplete 1", "bonus HV 8"));
+    const std::pair<int, storage::Array> lastOfAll[] = {{8, storage::Array{1, 2, 3, 4, 5, 6, 7, 9}},
+                                                        {9, storage::Array{1, 2, 3, 4, 5, 6, 7, 8}}};
+    for (const auto& [last, others] : lastOfAll) {
+        machine.saves.writeRecord("HV1_08.conf", {{"endTime", 1}, {"isAllreadyEnter_level", others}});
+        open(1);
+        TinyLevel& level = start(last);
+        takeNotes();
+        for (int time = 0; time < 2; ++time) {
+            level.finish();
+            EXPECT_THAT(takeNotes(), ElementsAre("gCount1 9", "caseComplete 1", "bonus HV " + std::to_string(last)))
+                << "level " << last;
+        }
+        tap(level.clip["home"]);
+        takeNotes();
     }
 }
 

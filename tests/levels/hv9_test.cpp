@@ -1,0 +1,111 @@
+// The rules of Holvane level 9 that its walkthrough does not reach, and its boards solved on their rules alone.
+#include <gtest/gtest.h>
+
+#include "levels/common/statement.h"
+#include "levels/hint_reach.h"
+#include "levels/hv/framework/level.h"
+#include "levels/hv/level09/room.h"
+#include "levels/level_rig.h"
+#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/ring_turn.h"
+#include "levels/puzzles/swap.h"
+#include "source_folder.h"
+
+namespace vantorels::levels::hv::level09 {
+
+movie::Movie draw();
+
+namespace {
+
+using test::words;
+
+struct HolvaneLevel9 : testing::Test, test::LevelRig {
+    HolvaneLevel9() : LevelRig(makeLevel, room(), draw()) {}
+
+    bool tombOpensWith(const Needs& seen) {
+        resume("zoom16", seen);
+        turnDials("tomb.n", {3, 5, 6, 3, 4, 5, 3, 8});
+        tap("tomb.lock1");
+        wait();
+        return is("tomb_opened");
+    }
+
+    void press(const std::vector<int>& bosses) {
+        for (const int boss : bosses) {
+            tap("lastdoor.n" + std::to_string(boss));
+            wait(400ms);
+        }
+        wait();
+    }
+};
+
+// The eight nights are told on two plaques, and the tomb takes its answer only once both have been read.
+TEST_F(HolvaneLevel9, TheTombWaitsForBothPlaquesOfTheNights) {
+    EXPECT_FALSE(tombOpensWith({"wax_melted", "nights1_read"}));
+    EXPECT_TRUE(tombOpensWith({"wax_melted", "nights1_read", "nights2_read"}));
+}
+
+// The taper from the vault is cold: the wax on the tomb melts only under the one lit at the sanctuary lamp.
+TEST_F(HolvaneLevel9, TheTombsWaxMeltsOnlyUnderTheLitTaper) {
+    resume("zoom16", {"taper_taken"}, {taper.id});
+    use(taper.id, "tomb");
+    wait();
+    EXPECT_FALSE(is("wax_melted"));
+    EXPECT_EQ(inventory(), std::vector<int>{taper.id});
+
+    resume("zoom16", {"taper_lit", "littaper_taken"}, {litTaper.id});
+    use(litTaper.id, "tomb");
+    wait();
+    EXPECT_TRUE(is("wax_melted"));
+}
+
+// The last door's bosses answer only once the order on the heart's back has been read, and only boss for boss.
+TEST_F(HolvaneLevel9, TheLastDoorOpensOnlyInTheOrderReadOnTheHeart) {
+    const std::vector<int> order{4, 1, 6, 3};
+    resume("zoom6", {"heart_set"});
+    press(order);
+    EXPECT_FALSE(is("door_opened"));
+
+    resume("zoom6", {"heart_set", "heart_read"});
+    press({4, 1, 3, 6});
+    EXPECT_FALSE(is("door_opened"));
+
+    resume("zoom6", {"heart_set", "heart_read"});
+    press(order);
+    EXPECT_TRUE(is("door_opened"));
+}
+
+TEST(HolvaneLevel9Boards, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
+    const Room level = room();
+
+    const SwapRules& floor = test::puzzleOf<Swap>(level, "zoom3").rules();
+    Layout slabs = floor.start;
+    const std::vector<std::string> taps = words("i1 i4 i2 i7 i3 i7 i4 i9 i6 i9 i7 i8");
+    for (std::size_t index = 0; index < taps.size(); index += 2) {
+        const int one = std::stoi(taps[index].substr(1)), other = std::stoi(taps[index + 1].substr(1));
+        ASSERT_TRUE(floor.allows(one, other)) << taps[index];
+        std::swap(slabs.at(one - 1), slabs.at(other - 1));
+    }
+    EXPECT_TRUE(floor.solved(slabs));
+
+    const RingRules& setting = test::puzzleOf<RingTurn>(level, "zoom17").rules();
+    Layout stones = setting.start;
+    EXPECT_FALSE(setting.solved(stones));
+    for (const std::string& tap : words("turn1 turn3 turn2 turn3 turn1"))
+        stones = setting.turned(stones, tap.back() - '0');
+    EXPECT_TRUE(setting.solved(stones));
+
+    const PressRules& door = test::puzzleOf<PressSequence>(level, "zoom6").rules();
+    int entered = 0;
+    for (const int boss : {4, 1, 6, 3}) entered = door.after(entered, boss);
+    EXPECT_TRUE(door.solved(entered));
+    // A wrong boss clears what was entered.
+    EXPECT_EQ(door.after(door.after(0, 4), 2), 0);
+}
+
+TEST(HolvaneLevel9Hints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/hv/level09/walkthrough.txt", "main1", true);
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level09
