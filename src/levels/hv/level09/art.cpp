@@ -240,20 +240,43 @@ Symbols doorBosses() {
                        {painted(0x2A2238), silver, ruby, painted(0x8A8AA0), gold, heartViolet});
 }
 
+// The old dead of the family on the vault's side walls: two shelves of walled-up niches, each with its skull carved.
+Picture buriedShelves() {
+    Picture shelves;
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 2; ++k) {
+            const Rect slot{k * 52.0, row * 70.0, 44, 56};
+            shelves.recess(slot, vaultStone.darker(0.4), 3)
+                .plate(slot.inset(5), tombMarble.darker(0.35), 2, 1)
+                .icon("death-skull", around(slot.centre(), 20), tombMarble.darker(0.6));
+        }
+    }
+    return shelves;
+}
+
 void drawVault(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Ashlar, vaultStone},
-                  .floor = {Pattern::Chequer, vaultFloorStone},
+    Interior room{.wall = {Pattern::Brick, vaultStone},
+                  .floor = {Pattern::Flagstones, vaultFloorStone},
                   .ceiling = Ceiling::Vault,
                   .trim = tombMarble.darker(0.3),
                   .table = tombMarble.darker(0.3),
                   .light = violetLight,
-                  .lamp = {359, 110},
-                  .gloom = 0.84};
+                  .lamp = {359, 150},
+                  .gloom = 0.86};
     room.rightWall.add(cobweb(60), {0, 60});
-    room.lamps.add(Picture().glow(around({360, 200}, 420, 300), violetLight.faded(0.2)));
+    room.leftWall.add(buriedShelves(), {30, 150});
+    room.rightWall.add(buriedShelves(), {30, 150});
+    // The violet light of the last door, and the braziers' embers at the pillars.
+    room.lamps.add(Picture().glow(around({360, 200}, 420, 300), violetLight.faded(0.25)));
+    for (const double x : {232.0, 486.0})
+        room.lamps.add(Picture().glow(around({x, 250}, 140, 120), firelight.faded(0.3)));
     ScreenArt& scene = art.scene("main1", interior(room));
-    scene.add(banner("raven", plum, 120), {120, 110});
-    scene.add(banner("gem-pendant", plum, 120), {600, 110});
+    for (const double x : {232.0, 486.0}) {
+        scene.add(pillar(vaultStone.lighter(0.2), 250), {x, 330}, 0.9);
+        scene.add(brazier(tombBronze), {x, 330}, 0.5);
+    }
+    scene.add(banner("raven", plum, 110), {150, 110});
+    scene.add(banner("gem-pendant", plum, 110), {570, 110});
     scene.onWall(
         "zoom6", {359, 196}, 180,
         {lastDoorProp(), Fitting(inlay(0, 70)).in(around({0, -100}, 80, 80)).kept(),
@@ -300,7 +323,7 @@ Prop coatOfArms(const Code& code) {
 
 // The chapel's altar: a stone table under a violet cloth, its front a locked panel.
 Prop chapelAltar() {
-    Prop altar = stoneChest(tombMarble.darker(0.1), gold);
+    Prop altar = stoneChest(painted(0x8A6A9A), gold);
     altar.body.icon("star-formation", around({-160, 90}, 40), gold).icon("star-formation", around({160, 90}, 40), gold);
     return altar;
 }
@@ -337,22 +360,32 @@ Prop tombGate() {
 }
 
 void drawChapel(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Ashlar, chapelStone},
-                  .floor = {Pattern::Chequer, painted(0x4A4458)},
+    Interior room{.wall = {Pattern::Plaster, painted(0xB8A8C8)},
+                  .floor = {Pattern::Chequer, painted(0x8A7A9A)},
                   .ceiling = Ceiling::Vault,
+                  .dado = Finish{Pattern::Panelling, painted(0x4A2A22)},
                   .trim = gold,
                   .table = tombMarble.darker(0.2),
                   .light = candleLight,
-                  .lamp = {359, 140},
-                  .gloom = 0.8};
+                  .lamp = {359, 200},
+                  .gloom = 0.78};
     room.leftWall.add(window({.kind = WindowKind::Arched, .width = 40, .height = 110, .frame = nightIron}), {70, 150});
+    room.rightWall.add(banner("gem-pendant", plum, 110), {60, 150});
+    room.lamps.add(Picture().glow(around({359, 280}, 460, 260), candleLight.faded(0.3)));
     ScreenArt& scene = art.scene("main2", interior(room));
+    // A lancet of violet glass stands behind the altar, and the walled-up chapel's painted saints either side.
+    scene.add(Picture()
+                  .fill(lancet({322, 150, 76, 130}), downwards({322, 150, 76, 130}, rgb(0x9A5AD0), rgb(0x3A1A5A)))
+                  .stroke(line({360, 160}, {360, 280}), gold.dark, 3)
+                  .stroke(line({326, 220}, {394, 220}), gold.dark, 3)
+                  .stroke(lancet({322, 150, 76, 130}), gold.base, 4));
+    for (const double x : {270.0, 450.0}) scene.add(hangingLantern(60, candleLight), {x, 40}, 0.8);
     scene.onWall("zoom7", {359, 70}, 150, zodiacCeiling(codes.altar));
     scene.onFloor("zoom8", {359, 380}, 170, {chapelAltar(), dials(codes.altar)});
     scene.add(candles(), {280, 300}, 0.6);
     scene.add(candles(), {440, 300}, 0.6);
     scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
-    scene.onFloor("zoom10", {180, 400}, 110, {reliquary(tombMarble.darker(0.1), gold), dials(codes.reliquary)});
+    scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
     scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), tool(Motion::Hold)));
     scene.onFloor("zoom12", {420, 460}, 90, prieDieu());
     scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole()});
@@ -428,16 +461,20 @@ Prop silasInShadow() {
 }
 
 void drawTomb(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::RoughStone, vaultStone},
-                  .floor = {Pattern::Flagstones, vaultFloorStone},
-                  .ceiling = Ceiling::Vault,
-                  .trim = tombMarble.darker(0.3),
+    Interior room{.wall = {Pattern::Ashlar, tombMarble.darker(0.35)},
+                  .floor = {Pattern::Chequer, painted(0x3A3448)},
+                  .ceiling = Ceiling::Coffered,
+                  .trim = tombBronze,
                   .table = tombMarble.darker(0.3),
-                  .light = violetLight,
-                  .lamp = {359, 120},
-                  .gloom = 0.86};
+                  .light = moonGlow,
+                  .lamp = {359, 330},
+                  .gloom = 0.88};
     room.rightWall.add(cobweb(60), {0, 60});
+    for (Picture* wall : {&room.leftWall, &room.rightWall}) wall->add(sconce(firelight), {70, 150});
+    // A cold light falls from a grating high over the tomb.
+    room.lamps.add(lightShaft(120, {359, 470}, moonGlow), {359, 20});
     ScreenArt& scene = art.scene("main3", interior(room));
+    for (const double x : {260.0, 458.0}) scene.add(pillar(tombMarble.darker(0.2), 260), {x, 330}, 0.9);
     scene.onWall("zoom14", {160, 170}, 100, nightsPlaque(codes.tomb, {0, 1, 2, 3}));
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
     scene.onFloor("zoom16", {359, 420}, 220,
