@@ -479,7 +479,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
-                   dials(codes.tomb, {.columns = 4})});
+                   Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
