@@ -460,6 +460,13 @@ Prop silasInShadow() {
     return {.body = body, .face = around({0, 0}, 240, 280), .cavity = around({0, 0}, 240, 280)};
 }
 
+// What Silas says from the dark, under his arch.
+ClipArt silasWords() {
+    const Rect strip = around({}, 520, 90);
+    return textClip("silas_hv9", strip.inset(10), {.size = 20, .color = paper.light, .wraps = true},
+                    Picture().dropShadow(box(strip, 10), 4).plate(strip, plum, 10, 1.6));
+}
+
 void drawTomb(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Ashlar, tombMarble.darker(0.35)},
                   .floor = {Pattern::Chequer, painted(0x3A3448)},
@@ -482,6 +489,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
                    Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
+    art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
     scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
 }
 
