@@ -1,5 +1,8 @@
 #include "levels/hv/framework/art.h"
 
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
 #include "levels/common/art/hud.h"
 
 namespace vantorels::levels::hv {
@@ -59,6 +62,31 @@ Picture familyPortrait(const people::Person& sitter, people::Mood mood) {
 
 Path lancet(const Rect& area) {
     return svg("M0 1V.45Q0 .17 .5 0Q1 .17 1 .45V1z").transformed({area.w, 0, 0, area.h, area.x, area.y});
+}
+
+Prop cryptDoorway(const Picture& boss, const Material& wall, const Material& bronze, const Material& arch,
+                  double face) {
+    const Rect slab{-150, -160, 300, 326};
+    const Path doorway = archway(slab, 110);
+    Picture leaf;
+    leaf.solid(doorway, bronze, 2.4)
+        .add(engraved(archway(slab.inset(16), 96), 2))
+        .add(rivetRow({-130, 150}, {130, 150}, 9, bronze.darker(0.2)))
+        .add(boss);
+    Picture beyond;
+    beyond.fill(doorway, rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.55));
+    for (int step = 0; step < 4; ++step)
+        beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
+                     violetStone.darker(0.2 + step * 0.1), 2, 1.2);
+    return {.body = Picture().add(props::masonry({-236, -166, 472, 332}, 5, 6, wall)).add(beyond),
+            .contents = Picture(),
+            .leaves = {sinking(leaf)},
+            .front = Picture()
+                         .stroke(archway(slab.inset(-10), 120), arch.base, 16)
+                         .stroke(archway(slab.inset(-10), 120), ink, 2),
+            .face = around({0, -10}, face, face),
+            .cavity = around({0, 80}, 160, 120),
+            .trim = bronze};
 }
 
 SeriesLook look() {

@@ -32,4 +32,9 @@ art::Picture familyPortrait(const art::people::Person& sitter, art::people::Mood
 // A pointed window or door, filling the area.
 art::Path lancet(const Rect& area);
 
+// The family's bronze door in the crypt, under a marble arch in a wall of masonry: `boss` is drawn on its leaf, which
+// sinks open on steps into a violet light. Its face is square, `face` across, round the leaf's middle.
+art::Prop cryptDoorway(const art::Picture& boss, const art::Material& wall, const art::Material& bronze,
+                       const art::Material& arch, double face = 240);
+
 }  // namespace vantorels::levels::hv

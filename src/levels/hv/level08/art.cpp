@@ -457,28 +457,10 @@ Prop foundersTomb(const Shift& lidPuzzle) {
 // The crypt door at the back of the mausoleum: bronze, with the family's four seals to be set in a ring round its
 // raven. Open, steps go down into a violet light.
 Prop cryptDoor() {
-    const Rect slab{-150, -160, 300, 326};
-    const Path doorway = archway(slab, 110);
-    Picture leaf;
-    leaf.solid(doorway, tombBronze, 2.4)
-        .add(engraved(archway(slab.inset(16), 96), 2))
-        .add(rivetRow({-130, 150}, {130, 150}, 9, tombBronze.darker(0.2)))
-        .solid(circle({0, -10}, 112), tombBronze.darker(0.15), 2)
-        .icon("raven", around({0, -10}, 70), ink.faded(0.7));
-    Picture beyond;
-    beyond.fill(doorway, rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.55));
-    for (int step = 0; step < 4; ++step)
-        beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
-                     violetStone.darker(0.2 + step * 0.1), 2, 1.2);
-    return {.body = Picture().add(masonry({-236, -166, 472, 332}, 5, 6, mausoleumStone.darker(0.2))).add(beyond),
-            .contents = Picture(),
-            .leaves = {sinking(leaf)},
-            .front = Picture()
-                         .stroke(archway(slab.inset(-10), 120), tombMarble.darker(0.1).base, 16)
-                         .stroke(archway(slab.inset(-10), 120), ink, 2),
-            .face = around({0, -10}, 240, 240),
-            .cavity = around({0, 80}, 160, 120),
-            .trim = tombBronze};
+    return cryptDoorway(Picture()
+                            .solid(circle({0, -10}, 112), tombBronze.darker(0.15), 2)
+                            .icon("raven", around({0, -10}, 70), ink.faded(0.7)),
+                        mausoleumStone.darker(0.2), tombBronze, tombMarble.darker(0.1));
 }
 
 void drawMausoleum(LevelArt& art, const Codes& codes) {

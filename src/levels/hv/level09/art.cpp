@@ -98,12 +98,16 @@ Picture gemPicture() {
         .stroke(svg("M-52-6H52M-30-44L0-6L30-44M0-6V56M-14-6L0 56L14-6"), heartViolet.light.faded(0.7), 2);
 }
 
+// The pendant's heart of gold, and the socket in its middle where the gem sits.
+const Path heartOutline = svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z");
+const Path heartSocket = svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z");
+
 // The empty setting of the pendant: a gold heart of claws on its chain, its middle an open socket.
 Picture settingPicture() {
     return Picture()
         .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
-        .solid(svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z"), gold, 2.2)
-        .fill(svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z"), ink.faded(0.85));
+        .solid(heartOutline, gold, 2.2)
+        .fill(heartSocket, ink.faded(0.85));
 }
 
 // The Violet Heart: the great gem set in its heart of gold.
@@ -111,8 +115,8 @@ Picture heartPicture() {
     return Picture()
         .glow(around({0, -6}, 180, 180), violetLight.faded(0.7))
         .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
-        .solid(svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z"), gold, 2.2)
-        .solid(svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z"), heartViolet, 1.6)
+        .solid(heartOutline, gold, 2.2)
+        .solid(heartSocket, heartViolet, 1.6)
         .stroke(svg("M-30-20L0 34L30-20M0-26V34"), heartViolet.light.faded(0.7), 2);
 }
 
@@ -200,32 +204,13 @@ Prop chapelDoor() {
     return doorway;
 }
 
-// The last door out of the crypt: a bronze leaf under a marble arch, six bosses of the family's emblems in a ring round
-// a hollow cut to the heart's shape. Open, it sinks on the stair up into the moonlight.
+// The last door out of the crypt, the family's bronze door with a hollow cut to the heart's shape in its head and a
+// panel below for its six bosses.
 Prop lastDoorProp() {
-    const Rect slab{-150, -160, 300, 326};
-    const Path doorway = archway(slab, 110);
-    Picture leaf;
-    leaf.solid(doorway, tombBronze, 2.4)
-        .add(engraved(archway(slab.inset(16), 96), 2))
-        .add(rivetRow({-130, 150}, {130, 150}, 9, tombBronze.darker(0.2)))
-        .solid(circle({0, -100}, 50), tombBronze.darker(0.15), 2)
-        .add(engraved(box({-130, -56, 260, 182}, 8), 1.6));
-    Picture beyond;
-    beyond.fill(doorway, rgb(0x120A20)).glow(around({0, 60}, 260, 300), moonGlow.faded(0.6));
-    for (int step = 0; step < 4; ++step)
-        beyond.plate({-110 + step * 14.0, 130 - step * 30.0, 220 - step * 28.0, 22},
-                     violetStone.darker(0.2 + step * 0.1), 2, 1.2);
-    return {.body = Picture().add(masonry({-236, -166, 472, 332}, 5, 6, vaultStone.darker(0.1))).add(beyond),
-            .contents = Picture(),
-            .leaves = {sinking(leaf)},
-            .front = Picture()
-                         .stroke(archway(slab.inset(-10), 120), tombMarble.darker(0.1).base, 16)
-                         .stroke(archway(slab.inset(-10), 120), ink, 2)
-                         .icon("raven", around({0, -186}, 40), tombMarble.darker(0.5)),
-            .face = around({0, -10}, 250, 250),
-            .cavity = around({0, 80}, 160, 120),
-            .trim = tombBronze};
+    return cryptDoorway(Picture()
+                            .solid(circle({0, -100}, 50), tombBronze.darker(0.15), 2)
+                            .add(engraved(box({-130, -56, 260, 182}, 8), 1.6)),
+                        vaultStone.darker(0.1), tombBronze, tombMarble.darker(0.1), 250);
 }
 
 // The closing words over the open door.
