@@ -191,6 +191,17 @@ Fitting servicePlate() {
     return draggedOff(cover, 300, {230, 170});
 }
 
+// A steel flap latched over the gate box's lock: four dial windows are pressed into it and its badge is riveted on,
+// so that the box reads as locked from the first look, and a tap swings the flap aside to bare the dials.
+Fitting lockFlap(const Code& code) {
+    const Rect flap = around({}, 320, 170);
+    Picture cover = Picture().dropShadow(box(flap, 12), 4).plate(flap, iron.lighter(0.15), 12, 2.5);
+    for (int n = 0; n < 4; ++n) cover.recess(around({-96.0 + 64 * n, -6}, 46, 62), iron.darker(0.45), 6);
+    cover.plate(around({0, 62}, 90, 18), steel, 8, 1.5).fit(motifBadge(code.motif), around({128, -58}, 40));
+    for (const Point at : {Point{-146, -70}, Point{146, 70}, Point{-146, 70}}) cover.ball(at, 6, steel, 1.2);
+    return draggedOff(cover, 300, {250, 150});
+}
+
 // The can's screw cap sits on its spout; a tap screws it off and lays it by.
 Fitting capOff(Point spout) {
     Picture cap = Picture().plate(around({}, 60, 36), iron.lighter(0.35), 8, 2);
@@ -272,8 +283,9 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
                   toolFor(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
     scene.onWall("zoom9", {360, 240}, 120, {wreck(truckRed, 300), Fitting{}});
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
-    scene.onFloor("zoom5", {230, 330}, 80,
-                  {badged(strongbox(iron, steel), codes.gateBox, {0, -120}), Fitting{}, dials(codes.gateBox)});
+    scene.onFloor(
+        "zoom5", {230, 330}, 80,
+        {badged(strongbox(iron, steel), codes.gateBox, {0, -120}), lockFlap(codes.gateBox), dials(codes.gateBox)});
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), toolFor(art, Motion::Cut, cutter, chains(steel))});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), Fitting{}});
