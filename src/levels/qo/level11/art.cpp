@@ -202,6 +202,15 @@ Fitting lockFlap(const Code& code) {
     return draggedOff(cover, 300, {250, 150});
 }
 
+// A wooden lid sits on the bucket; a tap lifts it off and lays it by, and what the bucket held is seen inside.
+Fitting bucketLid() {
+    Picture lid =
+        Picture().dropShadow(box(around({}, 300, 56), 26), 4).plate(around({}, 300, 56), pine.darker(0.15), 26, 2.5);
+    for (const double x : {-80.0, 0.0, 80.0}) lid.stroke(line({x, -22}, {x, 22}), pine.dark.faded(0.6), 2.5);
+    lid.plate(around({0, -40}, 80, 24), oak.darker(0.2), 10, 2);
+    return draggedOff(lid, 280, {-240, 160});
+}
+
 // The can's screw cap sits on its spout; a tap screws it off and lays it by.
 Fitting capOff(Point spout) {
     Picture cap = Picture().plate(around({}, 60, 36), iron.lighter(0.35), 8, 2);
@@ -288,7 +297,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
         {badged(strongbox(iron, steel), codes.gateBox, {0, -120}), lockFlap(codes.gateBox), dials(codes.gateBox)});
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), toolFor(art, Motion::Cut, cutter, chains(steel))});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
-    scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), Fitting{}});
+    scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
     scene.flat("zoom11", {300, 430}, 110, {manhole(iron), toolFor(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom12", {120, 440}, 100, {holder(art::tyres(2)), toolFor(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom13", {560, 470}, 120, {holder(Furniture(stairs(steel, 4)).picture), hollows()});
