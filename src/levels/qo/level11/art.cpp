@@ -78,6 +78,25 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
 }
 
+// The tyre's chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack on
+// the floor before the tyre from then on, so that what was cut stays in sight.
+Fitting chainCutOff(const LevelArt& art) {
+    const Fitting cut = toolFor(art, Motion::Cut, cutter, chains(steel));
+    Picture ends;
+    for (const double side : {-1.0, 1.0})
+        for (int link = 0; link < 4; ++link) {
+            const Point at{side * (70.0 + 30 * link), 8.0 * (link % 2)};
+            ends.stroke(box(around(at, link % 2 ? 18 : 36, link % 2 ? 30 : 20), 10), steel.dark, 9)
+                .stroke(box(around(at, link % 2 ? 18 : 36, link % 2 ? 30 : 20), 10), steel.light, 5);
+        }
+    return Fitting([cut, ends](Mount& mount) {
+               cut.draw()(mount);
+               const double across = std::min(mount.area.w, mount.area.h);
+               mount.clip.put(ends).at(mount.area.at(0.5, 0.98), across / 220).from(mount.acted).untouchable();
+           })
+        .kept();
+}
+
 // The badges that a board's goal shares with the paper that shows it.
 Picture tokensBadge() {
     return motifBadge(icon("anvil", iron.lighter(0.3)));
@@ -295,7 +314,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.onFloor(
         "zoom5", {230, 330}, 80,
         {badged(strongbox(iron, steel), codes.gateBox, {0, -120}), lockFlap(codes.gateBox), dials(codes.gateBox)});
-    scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), toolFor(art, Motion::Cut, cutter, chains(steel))});
+    scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), chainCutOff(art)});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
     scene.flat("zoom11", {300, 430}, 110, {manhole(iron), toolFor(art, Motion::Reach, chainHook)});
