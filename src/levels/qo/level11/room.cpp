@@ -157,7 +157,9 @@ std::vector<Screen> yardGate() {
             .sockets({.places = inTurn({tyre1, tyre2, tyre3, tyre4}, numbered("tire_hit", 1, 4), "i"),
                       .flag = "tire_solved"})
             .sets("puzzlesolved34")
-            .hint(45),
+            .hint(45)
+            // With the last wheel in, the steps stand over the fence: back in the yard, where the way over shows.
+            .jumps({.to = "main1", .after = 600ms, .asItPlays = true}),
     };
 }
 
