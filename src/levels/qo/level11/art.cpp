@@ -309,7 +309,10 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {360, 240}, 130,
                  {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)),
                   toolFor(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
-    scene.onWall("zoom9", {360, 240}, 120, {wreck(truckRed, 300), Fitting{}});
+    // What the car held lies before it at a size that reads, the chain's links as plain as they are in the side bar.
+    Prop car = wreck(truckRed, 300);
+    car.cavity = around({0, 20}, 240, 110);
+    scene.onWall("zoom9", {360, 240}, 120, {car, Fitting{}});
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
     scene.onFloor(
         "zoom5", {230, 330}, 80,
