@@ -226,7 +226,16 @@ void Strip::upFun() {
         if (!inventory_.holds(press.item.id)) spend(press.item, at);
         return;
     }
-    if (putBack || !press_ || press_->slot != press.slot) return letGo();
+    if (!press_ || press_->slot != press.slot) return letGo();
+    if (putBack) {
+        // On another item: into its inner view, if that takes it, or else that item refuses it.
+        const std::optional<int> under = slotAt(pointer);
+        const std::optional<Item> onto = under ? shownIn(*under) : std::nullopt;
+        if (!open || !onto || onto->id == press.item.id) return letGo();
+        if (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)) return letGo();
+        press_.reset();
+        return sendBack(press, true, slots_[*under]);
+    }
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
     sendBack(press, open);
@@ -262,12 +271,12 @@ void Strip::spend(const Item& item, std::optional<Point> into) {
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
-void Strip::sendBack(Press press, bool refused) {
+void Strip::sendBack(Press press, bool refused, std::optional<Clip> refusedBy) {
     // While the item is still carried, the pointer passes through it to the place it was let go on. Back in its slot,
-    // the item itself glows red for a while.
+    // the item itself glows red for a while. Let go on another item in the strip, that one glows red instead.
     if (refused) {
         hooks_.refused();
-        pulse(scope_, press.slot, refusalColour, refusalShows);
+        pulse(scope_, refusedBy.value_or(press.slot), refusalColour, refusalShows);
     }
     press.carried.stopDrag();
     txtObject_.setText("");
@@ -310,6 +319,12 @@ void Strip::letGo() {
     press_.reset();
     txtObject_.setText("");
     rearrange();
+}
+
+std::optional<int> Strip::slotAt(Point point) const {
+    for (int index = 0; index < static_cast<int>(slots_.size()); ++index)
+        if (slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
+    return std::nullopt;
 }
 
 std::optional<int> Strip::slotOf(int id) const {
