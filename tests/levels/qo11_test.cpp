@@ -170,6 +170,31 @@ TEST_F(QoLevel11, SomeScenesCopiesOfferWhatTheirCloseUpsGive) {
     }
 }
 
+// Props with nothing to give rock at a tap; the cabinet's doors do so until the lever is in, and the bucket and the car
+// once emptied, but never while a find still waits in them.
+TEST_F(QoLevel11, PropsWithNothingToGiveRockAtATap) {
+    const struct {
+        const char* label;
+        const char* prop;
+        Needs flags;
+        bool rocks;
+    } cases[]{{"zoom10", "bucket1", {"open_play3", hook.flag}, true},
+              {"zoom10", "bucket1", {"open_play3"}, false},
+              {"zoom9", "carback1", {"plier_hit1", "open_play2", rope.flag, chain.flag}, true},
+              {"zoom24", "box2", {}, true}};
+    for (const auto& each : cases) {
+        resume(each.label, each.flags);
+        wait();
+        const Point home = gameMc[each.prop].position();
+        tap(gameMc[each.prop].bounds().at(0.5, 0.75));
+        wait(60ms);
+        EXPECT_EQ(gameMc[each.prop].position() != home, each.rocks)
+            << each.label << (each.rocks ? " rocks" : " holds a find");
+        wait();
+        EXPECT_EQ(gameMc[each.prop].position(), home) << each.label;
+    }
+}
+
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     resume("zoom62", {}, {lidKey.id});
     use(lidKey.id, "box7");

@@ -93,6 +93,22 @@ std::function<void(Play&)> recordsOpened(std::string deed, std::string flag) {
     };
 }
 
+// A prop that has nothing to give for now, or nothing more, rocks on its place at a tap, so that it never looks dead.
+std::function<void(Play&)> rocksWhen(std::string clip, std::function<bool(const Play&)> idle) {
+    return [clip = std::move(clip), idle = std::move(idle)](Play& play) {
+        if (play.watches()) return;
+        const stage::Clip prop = play.clip()[clip];
+        const Point home = prop.position();
+        play.scope().onPress(prop, [&play, prop, home, idle] {
+            if (idle(play)) jiggle(play.scope(), prop, home);
+        });
+    };
+}
+
+std::function<void(Play&)> rocksOnceEmptied(std::string clip, Needs taken) {
+    return rocksWhen(std::move(clip), [taken = std::move(taken)](const Play& play) { return play.is(taken); });
+}
+
 // A find that opens at a click and holds something.
 Statement clickedOpen(std::string label, std::string back, std::string clip, std::string flag, Item item,
                       std::string child, const char* sound) {
@@ -141,8 +157,10 @@ std::vector<Screen> yardGate() {
             .gives(rope, "oc1")
             .gives(chain, "oc2")
             .hint(47)
-            .shownWhen("plier_hit1"),
-        clickedOpen("zoom10", "main1", "bucket1", "open_play3", hook, "oc", click),
+            .shownWhen("plier_hit1")
+            .onShow(rocksOnceEmptied("carback1", {rope.flag, chain.flag})),
+        clickedOpen("zoom10", "main1", "bucket1", "open_play3", hook, "oc", click)
+            .onShow(rocksOnceEmptied("bucket1", {hook.flag})),
         closeUp("zoom11", "main1", "cap1")
             .lend(chainHook, "hook_hit1")
             .usesUp(chainHook, {"hook_hit1", "hook_hit2"})
@@ -233,7 +251,10 @@ std::vector<Screen> rampAndShed() {
             .click("puzzlesolved39")
             .sound(slide)
             .gives(viseRod, "obj23")
-            .hint(12),
+            .hint(12)
+            // Its glass doors neither open nor take anything: only the drawer below works.
+            .onShow(rocksWhen("box2",
+                              [](const Play& play) { return !play.is(Needs{"i22_hit"}) || play.is(viseRod.flag); })),
         closeUp("zoom25", "main3", "keyhole1")
             .drop(shedKey, "i19_hit")
             .hint(13, shedKey.flag)
