@@ -1,5 +1,5 @@
 // An item let go on another item in the side bar: that one's inner view opens where it takes the item, and otherwise
-// that one's slot says no.
+// the item is only put back.
 #include <vector>
 
 #include "art/kit.h"
@@ -56,16 +56,13 @@ TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOpensThatView) {
     EXPECT_TRUE(is("chain_hit"));
 }
 
-TEST_F(BarDrops, OntoAnItemThatCannotTakeItIsRefused) {
+TEST_F(BarDrops, OntoAnItemWhoseViewWantsSomethingElseItIsOnlyPutBack) {
     resume("main1", {hook.flag, rope.flag}, {hook.id, rope.id});
     dragOnto(rope.id, hook.id);
     wait(500ms);
     EXPECT_EQ(screen(), "main1");
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    // Let go on its own slot, or between slots, it is only put back.
-    dragOnto(rope.id, rope.id);
-    wait(500ms);
-    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_EQ(inventory(), (std::vector<int>{hook.id, rope.id}));
+    EXPECT_EQ(timesPlayed("refused"), 0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   },
               .frame = [this](const Item& item) { return room_.frameOf(item, record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
+              .droppedOn = [this](const Item& item, const Item& onto) { dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
       scope_(context.stage),
@@ -274,11 +274,9 @@ void Game::openInnerView(const Item& item) {
 
 // An item let go on another in the strip goes nowhere by itself: where that one's inner view waits for it, the view
 // opens, so that the player sees where it goes.
-bool Game::dropInto(const Item& item, const Item& onto) {
+void Game::dropInto(const Item& item, const Item& onto) {
     const Screen* view = room_.innerViewOf(onto.id);
-    if (!view || viewed_ != 0 || !record_.is(view->opensWhen) || !dropPlace(*view, item, record_)) return false;
-    openInnerView(onto);
-    return viewed_ == onto.id;
+    if (view && dropPlace(*view, item, record_)) openInnerView(onto);
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,

@@ -74,7 +74,7 @@ private:
     void move(const std::string& label);
     void fade() const;
     void openInnerView(const Item& item);
-    bool dropInto(const Item& item, const Item& onto);
+    void dropInto(const Item& item, const Item& onto);
     void closeSpentView();
     int madeFrom(const Item& item) const;
     void spend(bool viewedToo);

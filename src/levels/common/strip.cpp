@@ -227,14 +227,13 @@ void Strip::upFun() {
         return;
     }
     if (!press_ || press_->slot != press.slot) return letGo();
+    // On another item whose inner view takes it, that view opens, so that the player sees where it goes; anywhere
+    // else over the strip it has only been put back.
     if (putBack) {
-        // On another item: into its inner view, if that takes it, or else that item refuses it.
         const std::optional<int> under = slotAt(pointer);
         const std::optional<Item> onto = under ? shownIn(*under) : std::nullopt;
-        if (!open || !onto || onto->id == press.item.id) return letGo();
-        if (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)) return letGo();
-        press_.reset();
-        return sendBack(press, true, slots_[*under]);
+        if (open && onto && onto->id != press.item.id && hooks_.droppedOn) hooks_.droppedOn(press.item, *onto);
+        return letGo();
     }
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
@@ -271,12 +270,12 @@ void Strip::spend(const Item& item, std::optional<Point> into) {
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
-void Strip::sendBack(Press press, bool refused, std::optional<Clip> refusedBy) {
+void Strip::sendBack(Press press, bool refused) {
     // While the item is still carried, the pointer passes through it to the place it was let go on. Back in its slot,
-    // the item itself glows red for a while. Let go on another item in the strip, that one glows red instead.
+    // the item itself glows red for a while.
     if (refused) {
         hooks_.refused();
-        pulse(scope_, refusedBy.value_or(press.slot), refusalColour, refusalShows);
+        pulse(scope_, press.slot, refusalColour, refusalShows);
     }
     press.carried.stopDrag();
     txtObject_.setText("");

@@ -24,9 +24,8 @@ public:
         std::function<int(const Item&)> frame;     // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
-        // Let go on another item in the strip: true if that one's inner view takes it and has opened, so that the
-        // player sees where it goes. Otherwise that item's slot says no.
-        std::function<bool(const Item& item, const Item& onto)> droppedOn;
+        // Let go on another item in the strip: where that one's inner view takes it, the view opens.
+        std::function<void(const Item& item, const Item& onto)> droppedOn;
         stage::Script refused;
         stage::Script landed;
     };
@@ -67,7 +66,7 @@ private:
     void moveFun();
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
-    void sendBack(Press press, bool refused, std::optional<stage::Clip> refusedBy = std::nullopt);
+    void sendBack(Press press, bool refused);
     std::optional<int> slotAt(Point point) const;
     void backHome();
     std::optional<Item> shownIn(int slot) const;
