@@ -221,13 +221,16 @@ Fitting lockFlap(const Code& code) {
     return draggedOff(cover, 300, {250, 150});
 }
 
-// A wooden lid sits on the bucket; a tap lifts it off and lays it by, and what the bucket held is seen inside.
+// A round wooden lid sits on the bucket's mouth; a tap lifts it off and lays it by, and what the bucket held is seen
+// inside.
 Fitting bucketLid() {
+    const Rect rim = around({}, 276, 112);
+    Picture planks;
+    for (const double x : {-70.0, 0.0, 70.0}) planks.stroke(line({x, -60}, {x, 60}), pine.dark.faded(0.6), 3);
     Picture lid =
-        Picture().dropShadow(box(around({}, 300, 56), 26), 4).plate(around({}, 300, 56), pine.darker(0.15), 26, 2.5);
-    for (const double x : {-80.0, 0.0, 80.0}) lid.stroke(line({x, -22}, {x, 22}), pine.dark.faded(0.6), 2.5);
-    lid.plate(around({0, -40}, 80, 24), oak.darker(0.2), 10, 2);
-    return draggedOff(lid, 280, {-240, 160});
+        Picture().dropShadow(ellipse(rim), 4).column(ellipse(rim), pine.darker(0.15)).within(ellipse(rim), planks);
+    lid.roller(box(around({0, -4}, 90, 26), 12), oak.darker(0.2));
+    return draggedOff(lid, 276, {-250, 170}).in(around({0, -34}, 276, 112));
 }
 
 // The can's screw cap sits on its spout; a tap screws it off and lays it by.
