@@ -3,6 +3,7 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level05/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level05 {
@@ -22,18 +23,7 @@ struct PrandelLevel5 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel5, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnTheDeck) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    tap("startPromo.backbtn");
-    EXPECT_EQ(screen(), "promo1");
-    tap("startPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo1"));
-    EXPECT_FALSE(level().inPlay());
-
-    gameMc.gotoAndStop("main1");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_EQ(level().record().labelname(), "main1");
+    test::expectOpeningHandsOnTo(*this, "main1");
 }
 
 TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {

@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level06/puzzles.h"
 #include "levels/pd/level06/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level06 {
@@ -54,17 +55,7 @@ struct PrandelLevel6 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel6, TheOpeningHandsOnToTheMenuWhichBeginsPlayAtTheFoot) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    tap("startPromo.backbtn");
-    EXPECT_EQ(screen(), "promo1");
-    tap("startPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo1"));
-
-    gameMc.gotoAndStop("main2");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_EQ(level().record().labelname(), "main2");
+    test::expectOpeningHandsOnTo(*this, "main2");
 }
 
 TEST_F(PrandelLevel6, TheMatchesLightTheLampOnlyOnceItsOilIsPumpedUp) {

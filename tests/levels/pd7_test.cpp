@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level07/puzzles.h"
 #include "levels/pd/level07/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level07 {
@@ -54,6 +55,10 @@ struct PrandelLevel7 : testing::Test, test::LevelRig {
 };
 
 // The ring's ledger, laid on the stand, opens only to the letters of the clerks' ledger, and the closing scene plays.
+TEST_F(PrandelLevel7, TheOpeningHandsOnToTheMenuWhichBeginsPlayInTheHall) {
+    test::expectOpeningHandsOnTo(*this, "main1");
+}
+
 TEST_F(PrandelLevel7, TheRingsLedgerOpensToItsWordAndEndsTheLevel) {
     resume("zoom15", {"vault_lit", "ledger_read"}, {ringLedger.id});
     use(ringLedger.id, "standmc");
