@@ -60,6 +60,20 @@ TEST_F(HolvaneLevel9, TheTombsWaxMeltsOnlyUnderTheLitTaper) {
 }
 
 // The last door's bosses answer only once the order on the heart's back has been read, and only boss for boss.
+// Set in the door, the heart's back could not be read again, and the door's order is engraved only there: so the door
+// takes the heart only once that back has been read, and the level can never be left without its answer.
+TEST_F(HolvaneLevel9, TheDoorTakesTheHeartOnlyOnceItsBackHasBeenRead) {
+    for (const bool read : {false, true}) {
+        Needs held{violetHeart.flag};
+        if (read) held.flags.push_back("heart_read");
+        resume("zoom6", held, {violetHeart.id});
+        use(violetHeart.id, "lastdoor");
+        wait();
+        EXPECT_EQ(is("heart_set"), read);
+        EXPECT_EQ(inventory().empty(), read);
+    }
+}
+
 TEST_F(HolvaneLevel9, TheLastDoorOpensOnlyInTheOrderReadOnTheHeart) {
     const std::vector<int> order{4, 1, 6, 3};
     resume("zoom6", {"heart_set"});

@@ -50,8 +50,11 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "chapel_open"),
         closeUp("zoom6", "main1", "lastdoor")
             .shows("closing", Needs{"door_opened"})
+            // The door takes the heart only once its back has been read: set in the door, the order engraved there
+            // could not be read again.
             .drop(violetHeart, "heart_set")
-            .hint(15, violetHeart.flag)
+            .needs("heart_read")
+            .hint(15, Needs{violetHeart.flag, "heart_read"})
             .puzzle(lastDoor(), {.solved = "door_opened", .clue = "heart_read"})
             .hint(16)
             .endsLevel(4000ms),
