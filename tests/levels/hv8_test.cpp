@@ -9,7 +9,6 @@
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/shift.h"
-#include "render/painter.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::hv::level08 {
@@ -32,44 +31,14 @@ struct HolvaneLevel8 : testing::Test, test::LevelRig {
     }
 };
 
-// How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
-double apart(const render::Image& one, const render::Image& other) {
-    double sum = 0;
-    for (int y = 0; y < one.height; ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            const std::uint32_t a = one.row(y)[x], b = other.row(y)[x];
-            for (const int shift : {0, 8, 16}) sum += std::abs(int(a >> shift & 255) - int(b >> shift & 255));
-        }
-    }
-    return sum / (3.0 * 255 * one.width * one.height);
-}
-
-// Both picture boards are won by what their tiles show, so no two of their pictures may look alike: each is shown in
-// turn on the board's first tile, so that all are painted alike.
+// Both picture boards are won by what their tiles show, so no two of their pictures may look alike.
 TEST_F(HolvaneLevel8, NoTwoPicturesOfABoardLookAlike) {
-    const std::pair<std::string, int> boards[] = {{"plan", 8}, {"tomb", 9}};
-    for (const auto& [board, pictures] : boards) {
-        resume(board == "plan" ? "zoom15" : "zoom12");
-        wait();
-        const stage::Clip tile = gameMc[board + ".i1"];
-        const vantorels::Rect place = tile.bounds();
-        std::vector<render::Image> faces;
-        for (int picture = 1; picture <= pictures; ++picture) {
-            tile.gotoAndStop(picture);
-            render::Painter painter(800, 480);
-            painter.paint(stage);
-            render::Image face = render::Image::transparent(int(place.w), int(place.h));
-            for (int y = 0; y < face.height; ++y)
-                for (int x = 0; x < face.width; ++x)
-                    face.row(y)[x] = painter.image().row(int(place.y) + y)[int(place.x) + x];
-            faces.push_back(std::move(face));
-        }
-        for (std::size_t one = 0; one < faces.size(); ++one)
-            for (std::size_t other = one + 1; other < faces.size(); ++other)
-                EXPECT_GT(apart(faces[one], faces[other]), 0.04)
-                    << board << ": picture " << one + 1 << " looks like picture " << other + 1 << " ("
-                    << apart(faces[one], faces[other]) << ")";
-    }
+    resume("zoom15");
+    wait();
+    expectNoTwoPicturesAlike("plan.i1", 8);
+    resume("zoom12");
+    wait();
+    expectNoTwoPicturesAlike("tomb.i1", 9);
 }
 
 // The word is spread over four graves, and the chest takes it only once every one of them has been read.

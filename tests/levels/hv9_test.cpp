@@ -89,6 +89,13 @@ TEST_F(HolvaneLevel9, TheLastDoorOpensOnlyInTheOrderReadOnTheHeart) {
     EXPECT_TRUE(is("door_opened"));
 }
 
+// The floor is won by what its slabs show, so no two of them may look alike.
+TEST_F(HolvaneLevel9, NoTwoSlabsOfTheFloorLookAlike) {
+    resume("zoom3");
+    wait();
+    expectNoTwoPicturesAlike("floor.i1", 9);
+}
+
 TEST(HolvaneLevel9Boards, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
     const Room level = room();
 

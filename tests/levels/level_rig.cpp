@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "render/painter.h"
+
 namespace vantorels::test {
 
 std::vector<std::string> words(const std::string& line) {
@@ -103,6 +105,43 @@ void LevelRig::rootcallfunction() {
     level_->saveData();
     level_->removeLevel();
     root_.remove();
+}
+
+namespace {
+
+// How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
+double apart(const render::Image& one, const render::Image& other) {
+    double sum = 0;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const std::uint32_t a = one.row(y)[x], b = other.row(y)[x];
+            for (const int shift : {0, 8, 16}) sum += std::abs(int(a >> shift & 255) - int(b >> shift & 255));
+        }
+    }
+    return sum / (3.0 * 255 * one.width * one.height);
+}
+
+}  // namespace
+
+void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
+    const stage::Clip clip = gameMc[tile];
+    const Rect place = clip.bounds();
+    std::vector<render::Image> faces;
+    for (int picture = 1; picture <= pictures; ++picture) {
+        clip.gotoAndStop(picture);
+        render::Painter painter(800, 480);
+        painter.paint(stage);
+        render::Image face = render::Image::transparent(int(place.w), int(place.h));
+        for (int y = 0; y < face.height; ++y)
+            for (int x = 0; x < face.width; ++x)
+                face.row(y)[x] = painter.image().row(int(place.y) + y)[int(place.x) + x];
+        faces.push_back(std::move(face));
+    }
+    for (std::size_t one = 0; one < faces.size(); ++one)
+        for (std::size_t other = one + 1; other < faces.size(); ++other)
+            EXPECT_GT(apart(faces[one], faces[other]), 0.04)
+                << tile << ": picture " << one + 1 << " looks like picture " << other + 1 << " ("
+                << apart(faces[one], faces[other]) << ")";
 }
 
 }  // namespace vantorels::test

@@ -47,6 +47,9 @@ public:
     void use(int item, std::string_view path);
     void turnDials(const std::string& prefix, const std::vector<int>& values);
     void wait(stage::Millis time = 3s) { stage.advance(time); }
+    // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
+    // that all are painted alike, and fails the test for any two that look alike.
+    void expectNoTwoPicturesAlike(std::string_view tile, int pictures);
 
     stage::Clip operator[](std::string_view path) const { return gameMc[path]; }
     std::string screen() const { return gameMc.label(); }

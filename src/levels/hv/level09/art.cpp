@@ -170,7 +170,10 @@ Picture floorMosaic() {
         .icon("moon", around({60, 250}, 50), silver)
         .icon("rose", around({240, 250}, 50), ruby)
         .icon("bat", around({60, 50}, 50), painted(0x8A8AA0))
-        .icon("gem-pendant", around({240, 50}, 50), heartViolet);
+        .icon("gem-pendant", around({240, 50}, 50), heartViolet)
+        // The ring's sides carry motifs of their own, so that its two side slabs are not taken for each other.
+        .icon("hourglass", around({50, 150}, 44), gold)
+        .icon("fleur-de-lys", around({250, 150}, 44), silver);
     return mosaic.stroke(box({0, 0, 300, 300}), tombBronze.base, 8);
 }
 
