@@ -457,6 +457,24 @@ ClipArt tapCue() {
     return tap.autoplay();
 }
 
+ClipArt dragCue(Point from, Point to) {
+    Pose lifted = posed(from + Point{8, 9});
+    lifted.alpha = 0;
+    Pose gone = posed(to + Point{8, 9});
+    gone.alpha = 0;
+    ClipArt drag(60);
+    drag.put(Picture().overlay(Picture().stroke(circle({}, 10), white.faded(0.9), 2.5)))
+        .at(posed(from))
+        .during(8, 42)
+        .move(12, 40, posed(to), Ease::QuadInOut);
+    drag.put(Picture().overlay(ui::pointingHand(1.1)))
+        .at(lifted)
+        .move(1, 8, posed(from), Ease::QuadOut)
+        .move(12, 40, posed(to), Ease::QuadInOut)
+        .move(44, 52, gone, Ease::QuadIn);
+    return drag.autoplay();
+}
+
 Picture hollowFor(const Picture& item) {
     // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing; nothing of the item's
     // own colours shows, so it cannot be taken for the item.

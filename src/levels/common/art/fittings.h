@@ -117,6 +117,9 @@ art::Prop wholeCloseUp();
 // The sign that a tap is wanted, for a clip named as the tap cue: a hand that taps over and over, with a ring where its
 // fingertip lands, so that it asks for a tap and cannot be taken for a thing to bring.
 art::ClipArt tapCue();
+// The sign that a drag is wanted: a hand that presses at `from`, glides to `to` and lifts, over and over, so that it
+// cannot be taken for a sign to tap. The points are in the coordinates of the clip that it is put on, at its origin.
+art::ClipArt dragCue(Point from, Point to);
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);

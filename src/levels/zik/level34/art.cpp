@@ -323,8 +323,11 @@ Fitting bottleLanes(const Picture& motif) {
         mount.badge = motifBadge(motif);
         mount.goal = lanesPicture(LaneRules::goal()).fit(mount.badge, around({220, 80}, 70));
         mount.hint = lanesPicture(LaneRules::goal());
-        // The hand rests by the stand, under the spare, so that a press on the spare still takes the spare.
-        mount.clip.put(ui::pointingHand(1.1)).at(standArea.at(0.8, 0.9)).untouchable();
+        // A hand carries the spare from its stand into a lane's head, over and over, so that it reads as a drag and
+        // not as a tap. It takes no presses, so that a press on the spare still takes the spare.
+        mount.clip.put(dragCue(standArea.centre(), {lanes.right() - 8, lanes.centre().y}))
+            .until(mount.rest)
+            .untouchable();
     };
 }
 
