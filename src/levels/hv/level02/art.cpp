@@ -137,7 +137,6 @@ Subject range() {
                                .fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
                                .icon("raven", around({150, 150}, 220), ink),
                            3, 3, copper);
-    plates[8] = Picture();
     return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
 }
 

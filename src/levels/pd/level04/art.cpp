@@ -367,7 +367,6 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", exterior(side));
 
     TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
-    plates.faces[8] = Picture();
     scene.onWall("zoom8", {200, 170}, 130,
                  {puzzlePanel(hullRed.darker(0.2), steel).showing(clueTiles(codes.toolbox, steel)), tileBoard(plates)});
     scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), tool(Motion::Strike, rivetedPatch())});

@@ -640,7 +640,6 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                   {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)),
                    inlay(0, 90, crankLines()), keyBoard(codes.start)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
-    lines.faces[8] = Picture();
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
     scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));
     scene.onWall("zoom16", {470, 260}, 70, crankRack());

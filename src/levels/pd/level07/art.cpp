@@ -431,10 +431,8 @@ void drawVault(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(vault));
 
     scene.onWall("zoom12", {359, 90}, 90, {vaultLamp(), inlay(0, 90)});
-    // The crest's last square is the gap the others slide into, so it is left bare.
-    Symbols crestTiles = cutUp(crestPicture(), 3, 3, shadeGreen);
-    crestTiles[8] = Picture();
-    scene.onWall("zoom13", {230, 240}, 100, {ringLocker(), tileBoard({.faces = crestTiles, .columns = 3})});
+    scene.onWall("zoom13", {230, 240}, 100,
+                 {ringLocker(), tileBoard({.faces = cutUp(crestPicture(), 3, 3, shadeGreen), .columns = 3})});
     scene.onFloor("zoom14", {590, 460}, 130,
                   {floorSafe(vaultSteel.darker(0.1), grilleBrass), keyhole(), dials(codes.box)});
     scene.onFloor("zoom15", {380, 460}, 130,

@@ -5,6 +5,7 @@
 
 #include "art/ui.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/swap.h"
 
 namespace vantorels::levels {
@@ -106,10 +107,14 @@ Fitting tileBoard(TileBoard board) {
     return [board = std::move(board)](Mount& mount) {
         const auto& puzzle = mount.puzzle<TilePuzzle>();
         const int count = static_cast<int>(puzzle.start().size());
+        // The picture that is a slide's gap is an empty place, so it is left bare however the faces were cut.
+        Symbols faces = board.faces;
+        if (const auto* slide = dynamic_cast<const GapSlide*>(&puzzle); slide && slide->rules().gap > 0)
+            faces.at(slide->rules().gap - 1) = Picture();
         const Arrangement laid =
             board.columns > 0 ? inGrid(board, count, mount) : onTracks(board, puzzle.links(), mount);
 
-        ClipArt tile = flipbook(board.faces);
+        ClipArt tile = flipbook(faces);
         tile.put(Picture().hitArea(box(around({}, 100))));
         if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
         if (puzzle.marksWays()) tile.put(wayMarks(), wayMarkName).untouchable();
@@ -120,7 +125,7 @@ Fitting tileBoard(TileBoard board) {
         for (int index = 0; index < count; ++index) {
             const Pose pose = posed(laid.centres.at(index), laid.size / 100);
             tiles.put(tile, puzzle.tileName(index + 1)).at(pose).startsOn(puzzle.start()[index]);
-            mount.goal.add(board.faces.at(puzzle.goal().at(index) - 1), pose);
+            mount.goal.add(faces.at(puzzle.goal().at(index) - 1), pose);
         }
         mount.clip.put(tiles);
         if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
