@@ -112,7 +112,7 @@ Look zikLook() {
             .buttonsOnPage = 7,
             .emblems = {{"magnifying-glass", brass}, {"love-letter", rose},        {"fizzing-flask", glass},
                         {"pocket-watch", gold},      {"unlit-bomb", iron},         {"smoking-pipe", clay},
-                        {"photo-camera", silver},    {"crossed-pistols", silver},  {"full-pizza", amber},
+                        {"beehive", gold},           {"crossed-pistols", silver},  {"full-pizza", amber},
                         {"cargo-crane", gold},       {"passport", sapphire},       {"strong-man", amber},
                         {"gem-necklace", gold},      {"processor", emerald},       {"spy", silver},
                         {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},

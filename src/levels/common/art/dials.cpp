@@ -38,6 +38,9 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
     Picture blank;
     if (drum)
         blank.roller(box(window, 7), {paper.light, paper.light, mix(paper.dark, ink, 0.35)}, 2);
+    else if (form == DialStyle::Form::Cell)
+        blank.solid(regularPolygon({}, 52, 6, 30), trim, 2)
+            .outlined(regularPolygon({}, 43, 6, 30), roundLit(paper, window), 1.5);
     else
         blank.ball({}, 48, trim, 2).outlined(circle({}, 41), roundLit(paper, window), 1.5);
 

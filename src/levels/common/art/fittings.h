@@ -15,7 +15,9 @@ Fitting plainest(const Task& task);
 // ---- Locks
 
 struct DialStyle {
-    enum class Form { Drum, Knob };
+    // A drum rolls its symbols past a window, a knob turns them, and a cell, a six-sided cup of wax, turns them
+    // like a knob inside its rim.
+    enum class Form { Drum, Knob, Cell };
 
     Form form = Form::Drum;
     int columns = 0;         // 0: as many as suit the face

@@ -1,0 +1,317 @@
+// The beekeeper has not come to market, and her hives have gone quiet. Zik gets in by her apiary, searches the honey
+// house, goes down into the wax cellar and opens the honey store, where a rival dealer has shut her in.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level07/room.h"
+
+namespace vantorels::levels::zik::level07 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person beekeeper{.sex = people::Sex::Woman,
+                                   .build = people::Build::Broad,
+                                   .hair = people::Hair::Bun,
+                                   .hairColor = stone,
+                                   .hat = people::Hat::WideBrim,
+                                   .hatColor = marble,
+                                   .coat = people::Coat::Overcoat,
+                                   .coatColor = marble.darker(0.1),
+                                   .trousers = painted(0x6B5A3A),
+                                   .trim = lemon};
+
+constexpr Material hivePaint = painted(0xE9DDB8);
+constexpr Material honeyWall = painted(0xB9853A);
+constexpr Material wax = painted(0xE8B53A);
+constexpr Material storePaint = painted(0x3E5A3A);
+
+struct Codes {
+    Code hiveLid, jarCabinet, cashBox, drawers, combSafe, dance;
+};
+
+// ---- Pictures of the level's own
+
+// Rows of six-sided cells over the area, filled with honey.
+Picture honeycomb(const Rect& area, double cell = 16) {
+    Picture comb;
+    comb.fill(box(area), wax.dark);
+    const double dx = cell * 1.73;
+    int row = 0;
+    for (double y = area.y; y < area.bottom() + cell; y += cell * 1.5, ++row) {
+        for (double x = area.x + (row % 2 ? dx / 2 : 0); x < area.right() + dx; x += dx)
+            comb.fill(regularPolygon({x, y}, cell * 0.86, 6, 30), wax.base)
+                .stroke(regularPolygon({x, y}, cell * 0.86, 6, 30), wax.light, 1.5);
+    }
+    return Picture().within(box(area), comb);
+}
+
+Picture waxBee() {
+    return tile(Outline::Hexagon, lemon, "bee");
+}
+
+Picture hiveToolPicture() {
+    Picture bar;
+    bar.roller(svg("M-60-9H34L56-18V18L34 9H-60Z"), steel, 1.8).roller(box({-70, -12, 44, 24}, 8), ruby, 1.5);
+    return Picture().add(bar, {}, 1, -30);
+}
+
+Picture jarPicture() {
+    return icon("honey-jar", amber);
+}
+
+// A hive of two boxes under a gabled roof. Its upper box has a front board that comes away, to show the comb.
+Prop hive(const Material& paint, const Material& trim) {
+    const Rect upper{-160, -96, 320, 116};
+    Prop prop{.face = upper.inset(18), .cavity = upper.inset(22), .trim = trim};
+    prop.body.contactShadow({0, 164}, 360);
+    for (const double x : {-130.0, 118.0}) prop.body.column(box({x, 120, 14, 44}), oak.darker(0.2), 1.5);
+    prop.body.plate({-172, 112, 344, 14}, oak, 3, 1.5)
+        .plate({-160, 20, 320, 94}, paint, 4)
+        .recess({-70, 96, 140, 10}, ebony, 3)
+        .plate(upper, paint, 4)
+        .solid(svg("M-190-92L0-150L190-92V-80H-190Z"), painted(0x7A4A32), 2);
+    prop.contents = honeycomb(upper.inset(8));
+    const Picture board = Picture()
+                              .plate(upper.inset(6), paint.darker(0.05), 3)
+                              .stroke(svg("M-150-60H150M-150-20H150M-150 10H150"), paint.dark.faded(0.4), 1.5);
+    prop.leaves = {falling(board, {40, 200}, 14)};
+    return prop;
+}
+
+// A prop that is only looked at.
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+Prop jarShelf() {
+    Picture shelf;
+    shelf.dropShadow(box({-220, -130, 440, 260}), 6).plate({-220, -130, 440, 260}, pine.darker(0.2), 6);
+    for (const double y : {-20.0, 110.0}) shelf.plate({-214, y, 428, 14}, oak, 2, 1.5);
+    for (int index = 0; index < 5; ++index) {
+        shelf.icon("honey-jar", around({-170.0 + 85 * index, -64}, 78), amber);
+        // The row below has been cleared out: only rings of honey are left where the jars stood.
+        shelf.stroke(ellipse(around({-170.0 + 85 * index, 104}, 56, 12)), amber.dark.faded(0.6), 3);
+    }
+    return still(shelf);
+}
+
+Prop portrait() {
+    const Rect area = around({}, 220, 260);
+    Picture scene;
+    scene.within(box(area), landscape(Sky::Day, Distance::Forest, area, 2))
+        .add(people::figure(beekeeper, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {0, 124},
+             0.5);
+    return photoFrame(silver).showing(scene);
+}
+
+Prop candleShelf() {
+    Picture shelf;
+    shelf.dropShadow(box({-200, -90, 400, 180}), 5)
+        .plate({-200, -90, 400, 180}, walnut, 5)
+        .plate({-194, 64, 388, 14}, oak);
+    shelf.add(candles(), {-110, 64}, 1.6).add(candles(), {110, 64}, 1.6).icon("beehive", around({0, -10}, 110), wax);
+    return still(shelf);
+}
+
+Prop jarWithLabel() {
+    Picture jar;
+    jar.icon("honey-jar", around({}, 360), amber);
+    Prop prop{.body = jar, .cavity = around({0, 40}, 190, 110)};
+    prop.body.plate(prop.cavity.inset(-8), paper, 8);
+    return prop;
+}
+
+// Eight numbered candles and the empty mould.
+Symbols numbersAndGap() {
+    Symbols faces = numbers(8);
+    faces.push_back(Picture());
+    return faces;
+}
+
+// The shed's painted board: a bee over a flower, cut into nine squares.
+Picture beeOverFlower() {
+    const Rect area{0, 0, 300, 300};
+    Picture board;
+    board.fill(box(area), sapphire.light)
+        .icon("sunflower", around({150, 210}, 190), lemon)
+        .icon("bee", around({150, 80}, 130), amber)
+        .stroke(svg("M20 290Q150 240 280 290"), emerald.base, 10);
+    return board;
+}
+
+// ---- Items
+
+void drawItems(LevelArt& art) {
+    art.item(hiveTool, hiveToolPicture());
+    art.item(honeyJar, jarPicture());
+    art.item(doorKey, key(iron, Bow::Ring));
+    art.items({bee1, bee2, bee3}, waxBee());
+    art.item(notebook, icon("notebook", leather));
+    art.item(crank, items::crank(steel, oak));
+    art.item(brassKey, key(brass, Bow::Heart));
+    art.item(scroll, icon("tied-scroll", paper));
+    art.item(hammer, icon("claw-hammer", steel));
+    art.item(storeKey, key(silver, Bow::Crown));
+}
+
+// ---- The apiary
+
+Place apiary() {
+    return exterior({.sky = Sky::Day,
+                     .distance = Distance::Forest,
+                     .ground = {Pattern::Grass, turf},
+                     .facades = {{.finish = {Pattern::Planks, honeyWall},
+                                  .left = 360,
+                                  .right = 800,
+                                  .top = 150,
+                                  .roof = Roof::Tiled,
+                                  .trim = oak}},
+                     .light = rgb(0xFFF1C8),
+                     .lamp = {300, 200},
+                     .horizon = 330,
+                     .openGround = true,
+                     .seed = 7});
+}
+
+void drawApiary(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", apiary());
+    scene.add(bush(foliage, 90, lemon.base), {60, 350}).add(bush(foliage, 70, rose.base), {330, 345});
+    scene.onWall("zoom3", {430, 210}, 70, poster(emerald.darker(0.2)).showing(clueRow(codes.hiveLid)));
+    scene.onWall("zoom7", {430, 290}, 50, portrait());
+    scene.onFloor("zoom6", {560, 340}, 150, {door(painted(0x6B4A2A), brass), keyhole()});
+    scene.passage("main2", {560, 290}, Sign::Up, {515, 200, 90, 140});
+    art.screen("zoom6").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
+    scene.onWall("zoom5", {670, 220}, 80,
+                 {puzzlePanel(oak, brass), tileBoard({.faces = cutUp(beeOverFlower(), 3, 3), .columns = 3})});
+    scene.onFloor("zoom2", {110, 420}, 120, {hive(hivePaint, brass), tool(Motion::Pry, planks(pine))});
+    scene.onFloor("zoom4", {260, 440}, 120,
+                  {hive(lemon.lighter(0.2), wax), dials(codes.hiveLid, {.form = DialStyle::Form::Cell})});
+    scene.onFloor("zoom1", {410, 455}, 70, bucket(steel));
+}
+
+// ---- The honey house
+
+Place honeyHouse() {
+    return interior({.wall = {Pattern::Planks, honeyWall.darker(0.1)},
+                     .floor = {Pattern::Boards, oak},
+                     .ceiling = Ceiling::Beams,
+                     .trim = walnut,
+                     .table = pine,
+                     .light = rgb(0xFFD98A),
+                     .lamp = {360, 170},
+                     .gloom = 0.6,
+                     .seed = 2});
+}
+
+void drawHoneyHouse(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", honeyHouse());
+    scene.onWall("zoom8", {160, 150}, 72, {wallCabinet(pine, brass), dials(codes.jarCabinet)});
+    scene.onWall("zoom9", {280, 150}, 76, {puzzlePanel(oak, gold), keyBoard(codes.dance, {.columns = 3})});
+    scene.onWall("zoom10", {400, 140}, 64, poster(amber.darker(0.2)).showing(clueTiles(codes.cashBox)));
+    scene.onWall("zoom14", {540, 150}, 90, jarShelf());
+    scene.onFloor("zoom11", {160, 440}, 80, {strongbox(iron, steel), dials(codes.cashBox)});
+    scene.onFloor("zoom12", {320, 430}, 110, {machine(steel, brass), inlay()});
+    scene.onFloor("zoom13", {530, 455}, 130, {trapdoor(oak, iron), hollows()});
+    scene.passage("main3", {530, 440}, Sign::Down, {480, 410, 100, 60});
+    art.screen("zoom13").passage("main3", {359, 330}, Sign::Down, {260, 200, 200, 200});
+    scene.passage("main1", {30, 320}, Sign::Left);
+}
+
+// ---- The wax cellar
+
+Place waxCellar() {
+    return cellar({.wall = wax.darker(0.55), .light = firelight, .seed = 3});
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", waxCellar());
+    scene.onWall("zoom15", {140, 150}, 60, note(paper).showing(cluePart(codes.combSafe, {0, 1})));
+    scene.onWall("zoom16", {240, 150}, 64,
+                 {plaque(brass, walnut).showing(cluePart(codes.combSafe, {2, 3})), knockedLoose(iron)});
+    scene.onWall("zoom17", {360, 140}, 80,
+                 {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap()), .columns = 3})});
+    scene.onWall("zoom20", {490, 150}, 72,
+                 {wallSafe(iron, wax), dials(codes.combSafe, {.form = DialStyle::Form::Cell})});
+    scene.onFloor("zoom18", {140, 450}, 100, {chest(oak, brass), keyhole()});
+    scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.onFloor("zoom22", {430, 450}, 80, candleShelf());
+    scene.onFloor("zoom21", {610, 420}, 160, {door(storePaint, iron), keyhole()});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+// ---- The honey store: the beekeeper, free
+
+Subject freeingTheKeeper() {
+    using enum people::Stance;
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {{.look = people::figure(beekeeper, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+              .at = {470, 440},
+              .size = 0.72,
+              .becomes = people::figure(beekeeper, {.stance = HandsUp, .mood = people::Mood::Happy}),
+              .change = 31},
+             {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
+              .at = {220, 440},
+              .enters = posed({40, 440}, 0.9)}},
+            {{"rescued", {420, 40, 260, 90}, {470, 220}, 38}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
+}
+
+// Pails of stolen honey stacked along the walls.
+Place honeyStore() {
+    Picture dressing;
+    for (int index = 0; index < 4; ++index) {
+        dressing.add(inShade(Picture().icon("full-wood-bucket", around({}, 90), oak)), {110.0 + 40 * index, 330});
+        dressing.add(inShade(Picture().icon("honey-jar", around({}, 70), amber)), {560.0 + 36 * index, 330});
+    }
+    return interior({.wall = {Pattern::Limewash, paper.darker(0.3)},
+                     .floor = {Pattern::Flagstones, stone},
+                     .ceiling = Ceiling::Vault,
+                     .trim = oak,
+                     .light = rgb(0xFFE8B0),
+                     .lamp = {360, 160},
+                     .gloom = 0.6,
+                     .dressing = dressing,
+                     .seed = 4});
+}
+
+void drawHoneyStore(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", honeyStore());
+    scene.onFloor("keeper", {359, 460}, 598, freeingTheKeeper());
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", jarWithLabel().showing(clueRow(codes.jarCabinet)));
+    art.view("iner2", note(paper).showing(clueTrail(codes.dance)));
+    art.view("iner3", props::scroll().showing(clueRow(codes.drawers)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{
+        .hiveLid = art.code("zoom4", fruit(6), icon("beehive", wax)),
+        .jarCabinet = art.code("zoom8", digits(), icon("honey-jar", amber)),
+        .cashBox = art.code("zoom11", clockHands(6), icon("calendar", ruby)),
+        .drawers = art.code("zoom19", moonPhases(8), icon("tied-scroll", paper)),
+        .combSafe = art.code("zoom20", shapes(6), icon("honeycomb", wax)),
+        .dance = sequenceOf(art, "zoom9",
+                            iconSymbols({"sunflower", "daisy", "clover", "rose", "dandelion-flower", "lotus-flower"},
+                                        {lemon, marble, emerald, ruby, amber, rose}),
+                            icon("bee", lemon))};
+    drawApiary(art, codes);
+    drawHoneyHouse(art, codes);
+    drawCellar(art, codes);
+    drawHoneyStore(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level07
