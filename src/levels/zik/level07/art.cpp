@@ -66,20 +66,20 @@ Picture jarPicture() {
 
 // A hive of two boxes under a gabled roof. Its upper box has a front board that comes away, to show the comb.
 Prop hive(const Material& paint, const Material& trim) {
-    const Rect upper{-160, -96, 320, 116};
-    Prop prop{.face = upper.inset(18), .cavity = upper.inset(22), .trim = trim};
-    prop.body.contactShadow({0, 164}, 360);
-    for (const double x : {-130.0, 118.0}) prop.body.column(box({x, 120, 14, 44}), oak.darker(0.2), 1.5);
-    prop.body.plate({-172, 112, 344, 14}, oak, 3, 1.5)
-        .plate({-160, 20, 320, 94}, paint, 4)
-        .recess({-70, 96, 140, 10}, ebony, 3)
+    const Rect upper{-160, -108, 320, 158};
+    Prop prop{.face = upper.inset(12), .cavity = upper.inset(22), .trim = trim};
+    prop.body.contactShadow({0, 168}, 360);
+    for (const double x : {-130.0, 116.0}) prop.body.column(box({x, 128, 14, 40}), oak.darker(0.2), 1.5);
+    prop.body.plate({-172, 118, 344, 12}, oak, 3, 1.5)
+        .plate({-160, 52, 320, 66}, paint, 4)
+        .recess({-70, 100, 140, 10}, ebony, 3)
         .plate(upper, paint, 4)
-        .solid(svg("M-190-92L0-150L190-92V-80H-190Z"), painted(0x7A4A32), 2);
+        .solid(svg("M-190-104L0-166L190-104V-92H-190Z"), painted(0x7A4A32), 2);
     prop.contents = honeycomb(upper.inset(8));
     const Picture board = Picture()
                               .plate(upper.inset(6), paint.darker(0.05), 3)
-                              .stroke(svg("M-150-60H150M-150-20H150M-150 10H150"), paint.dark.faded(0.4), 1.5);
-    prop.leaves = {falling(board, {40, 200}, 14)};
+                              .stroke(svg("M-150-62H150M-150-14H150M-150 30H150"), paint.dark.faded(0.4), 1.5);
+    prop.leaves = {falling(board, {40, 220}, 14)};
     return prop;
 }
 
@@ -196,7 +196,27 @@ void drawApiary(LevelArt& art, const Codes& codes) {
 
 // ---- The honey house
 
+// Frames of comb hung up to drain, on a rail along the back wall.
+Picture drainingFrames() {
+    std::vector<Picture> frames;
+    for (int index = 0; index < 5; ++index)
+        frames.push_back(Picture().plate({-20, 0, 40, 56}, pine, 2, 1.5).add(honeycomb({-16, 4, 32, 48}, 6)));
+    return strung({96, 214}, {340, 214}, 4, 50, frames);
+}
+
 Place honeyHouse() {
+    Picture dressing;
+    dressing
+        .add(window({.kind = WindowKind::Sash,
+                     .width = 120,
+                     .height = 96,
+                     .sky = Sky::Day,
+                     .distance = Distance::Forest,
+                     .seed = 2}),
+             {470, 258})
+        .add(inShade(drainingFrames()))
+        .add(inShade(Picture().icon("bee", around({}, 40), wax)), {600, 240}, 1, 20)
+        .add(inShade(Picture().icon("bee", around({}, 30), wax)), {640, 270}, 1, -15);
     return interior({.wall = {Pattern::Planks, honeyWall.darker(0.1)},
                      .floor = {Pattern::Boards, oak},
                      .ceiling = Ceiling::Beams,
@@ -205,6 +225,7 @@ Place honeyHouse() {
                      .light = rgb(0xFFD98A),
                      .lamp = {360, 170},
                      .gloom = 0.6,
+                     .dressing = dressing,
                      .seed = 2});
 }
 
@@ -216,7 +237,7 @@ void drawHoneyHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {540, 150}, 90, jarShelf());
     scene.onFloor("zoom11", {160, 440}, 80, {strongbox(iron, steel), dials(codes.cashBox)});
     scene.onFloor("zoom12", {320, 430}, 110, {machine(steel, brass), inlay()});
-    scene.onFloor("zoom13", {530, 455}, 130, {trapdoor(oak, iron), hollows()});
+    scene.flat("zoom13", {530, 430}, 150, {trapdoor(oak, iron), hollows()});
     scene.passage("main3", {530, 440}, Sign::Down, {480, 410, 100, 60});
     art.screen("zoom13").passage("main3", {359, 330}, Sign::Down, {260, 200, 200, 200});
     scene.passage("main1", {30, 320}, Sign::Left);
@@ -230,6 +251,9 @@ Place waxCellar() {
 
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", waxCellar());
+    std::vector<Picture> dipped(7, Picture().roller(box({-5, 0, 10, 46}, 4), paper.darker(0.05), 1.2));
+    scene.add(inShade(strung({150, 70}, {570, 70}, 14, 60, dipped)));
+    for (const Point at : {Point{80, 440}, Point{212, 470}, Point{520, 452}}) scene.add(candles(), at, 1.2);
     scene.onWall("zoom15", {140, 150}, 60, note(paper).showing(cluePart(codes.combSafe, {0, 1})));
     scene.onWall("zoom16", {240, 150}, 64,
                  {plaque(brass, walnut).showing(cluePart(codes.combSafe, {2, 3})), knockedLoose(iron)});

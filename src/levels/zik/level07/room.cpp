@@ -29,7 +29,7 @@ std::vector<Screen> screens() {
         // The apiary
         scene("main1").leadsTo("main2", "i3_hit"),
         closeUp("zoom1", "main1").lying(hiveTool, "m1zm1"),
-        closeUp("zoom2", "main1", "m1zm2").drop(hiveTool, "i1_hit").gives(honeyJar).hint(1),
+        closeUp("zoom2", "main1", "m1zm2").drop(hiveTool, "i1_hit").gives(honeyJar).hint(1, hiveTool.flag),
         closeUp("zoom3", "main1").marks("clue1_saw"),
         closeUp("zoom4", "main1", "m1zm4")
             .lock({.answer = {4, 2, 6, 1}, .clue = "clue1_saw", .solved = "num1_corrected"})
@@ -42,7 +42,7 @@ std::vector<Screen> screens() {
             .hint(3),
         closeUp("zoom6", "main1", "m1zm6")
             .drop(doorKey, "i3_hit")
-            .hint(4)
+            .hint(4, doorKey.flag)
             .leadsTo("main2", "i3_hit")
             .closedWhen("i3_hit"),
         closeUp("zoom7", "main1"),
@@ -63,7 +63,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {2, 5, 3, 6}, .clue = "clue4_saw", .solved = "num5_corrected"})
             .gives(crank)
             .hint(7),
-        closeUp("zoom12", "main2", "m2zm12").drop(crank, "i7_hit").gives(bee3).hint(8),
+        closeUp("zoom12", "main2", "m2zm12").drop(crank, "i7_hit").gives(bee3).hint(8, crank.flag),
         closeUp("zoom13", "main2", "m2zm13")
             .sockets(
                 {.places = inTurn({bee1, bee2, bee3}, {"bee_hit1", "bee_hit2", "bee_hit3"}, "a"), .flag = "bees_hit"})
@@ -75,13 +75,13 @@ std::vector<Screen> screens() {
         // The wax cellar
         scene("main3").leadsTo("main2"),
         closeUp("zoom15", "main3").marks("clue5_saw"),
-        closeUp("zoom16", "main3", "m3zm16").drop(hammer, "i11_hit").hint(13),
+        closeUp("zoom16", "main3", "m3zm16").drop(hammer, "i11_hit").hint(13, hammer.flag),
         closeUp("zoom17", "main3", "m3zm17")
             .puzzle(candleMoulds(), {.solved = "num6_corrected", .skip = "skip2", .reset = "reset2"})
             .after(300ms)
             .gives(brassKey)
             .hint(10),
-        closeUp("zoom18", "main3", "m3zm18").drop(brassKey, "i9_hit").gives(scroll).hint(11),
+        closeUp("zoom18", "main3", "m3zm18").drop(brassKey, "i9_hit").gives(scroll).hint(11, brassKey.flag),
         closeUp("zoom19", "main3", "m3zm19")
             .lock({.answer = {3, 7, 5}, .clue = "clue6_saw", .solved = "num7_corrected"})
             .gives(hammer)
@@ -90,7 +90,10 @@ std::vector<Screen> screens() {
             .lock({.answer = {2, 6, 1, 4}, .clue = "clue7_saw", .solved = "num8_corrected"})
             .gives(storeKey)
             .hint(14),
-        closeUp("zoom21", "main3", "m3zm21").drop(storeKey, "i12_hit", "a1").hint(15).jumps({.to = "main4"}),
+        closeUp("zoom21", "main3", "m3zm21")
+            .drop(storeKey, "i12_hit", "a1")
+            .hint(15, storeKey.flag)
+            .jumps({.to = "main4"}),
         closeUp("zoom22", "main3"),
 
         // The honey store: the beekeeper, free
