@@ -83,29 +83,43 @@ Prop hive(const Material& paint, const Material& trim) {
     return prop;
 }
 
+// A jar of the market's honey: squat and lidded, unlike the beekeeper's own pot in the side bar.
+Picture marketJar() {
+    return Picture()
+        .roller(box(around({0, 8}, 58, 66), 14), amber, 1.8)
+        .plate({-25, -34, 50, 14}, steel.darker(0.2), 3, 1.5)
+        .plate({-18, -2, 36, 24}, paper, 3, 1);
+}
+
 // A prop that is only looked at.
 Prop still(const Picture& picture) {
     return {.body = picture};
 }
 
+// The honey for market, locked behind glass: its lower shelf has been cleared, and only rings of honey are left where
+// the jars stood.
 Prop jarShelf() {
+    const Rect front{-220, -130, 440, 260};
     Picture shelf;
-    shelf.dropShadow(box({-220, -130, 440, 260}), 6).plate({-220, -130, 440, 260}, pine.darker(0.2), 6);
+    shelf.dropShadow(box(front), 6).plate(front, pine.darker(0.2), 6);
     for (const double y : {-20.0, 110.0}) shelf.plate({-214, y, 428, 14}, oak, 2, 1.5);
     for (int index = 0; index < 5; ++index) {
-        shelf.icon("honey-jar", around({-170.0 + 85 * index, -64}, 78), amber);
-        // The row below has been cleared out: only rings of honey are left where the jars stood.
+        shelf.add(marketJar(), {-170.0 + 85 * index, -60});
         shelf.stroke(ellipse(around({-170.0 + 85 * index, 104}, 56, 12)), amber.dark.faded(0.6), 3);
     }
+    shelf.fill(box(front.inset(8), 4), glass.base.faded(0.25))
+        .stroke(svg("M-190 100L-120-110M-150 100L-80-110M120 100L170-30"), white.faded(0.35), 6)
+        .stroke(box(front.inset(8), 4), pine.dark, 4);
     return still(shelf);
 }
 
 Prop portrait() {
-    const Rect area = around({}, 220, 260);
+    const Rect area = around({}, 300, 210);
     Picture scene;
     scene.within(box(area), landscape(Sky::Day, Distance::Forest, area, 2))
-        .add(people::figure(beekeeper, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {0, 124},
-             0.5);
+        .add(hive(hivePaint, brass).closed(), {80, 50}, 0.3)
+        .add(people::figure(beekeeper, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {-50, 104},
+             0.4);
     return photoFrame(silver).showing(scene);
 }
 
@@ -114,7 +128,7 @@ Prop candleShelf() {
     shelf.dropShadow(box({-200, -90, 400, 180}), 5)
         .plate({-200, -90, 400, 180}, walnut, 5)
         .plate({-194, 64, 388, 14}, oak);
-    shelf.add(candles(), {-110, 64}, 1.6).add(candles(), {110, 64}, 1.6).icon("beehive", around({0, -10}, 110), wax);
+    for (const double x : {-130.0, 0.0, 130.0}) shelf.add(candles(), {x, 64}, 1.8);
     return still(shelf);
 }
 
@@ -214,9 +228,7 @@ Place honeyHouse() {
                      .distance = Distance::Forest,
                      .seed = 2}),
              {470, 258})
-        .add(inShade(drainingFrames()))
-        .add(inShade(Picture().icon("bee", around({}, 40), wax)), {600, 240}, 1, 20)
-        .add(inShade(Picture().icon("bee", around({}, 30), wax)), {640, 270}, 1, -15);
+        .add(inShade(drainingFrames()));
     return interior({.wall = {Pattern::Planks, honeyWall.darker(0.1)},
                      .floor = {Pattern::Boards, oak},
                      .ceiling = Ceiling::Beams,
@@ -258,7 +270,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {240, 150}, 64,
                  {plaque(brass, walnut).showing(cluePart(codes.combSafe, {2, 3})), knockedLoose(iron)});
     scene.onWall("zoom17", {360, 140}, 80,
-                 {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap()), .columns = 3})});
+                 {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap(), wax), .columns = 3})});
     scene.onWall("zoom20", {490, 150}, 72,
                  {wallSafe(iron, wax), dials(codes.combSafe, {.form = DialStyle::Form::Cell})});
     scene.onFloor("zoom18", {140, 450}, 100, {chest(oak, brass), keyhole()});
@@ -291,7 +303,7 @@ Place honeyStore() {
     Picture dressing;
     for (int index = 0; index < 4; ++index) {
         dressing.add(inShade(Picture().icon("full-wood-bucket", around({}, 90), oak)), {110.0 + 40 * index, 330});
-        dressing.add(inShade(Picture().icon("honey-jar", around({}, 70), amber)), {560.0 + 36 * index, 330});
+        dressing.add(inShade(marketJar()), {560.0 + 36 * index, 320}, 0.6);
     }
     return interior({.wall = {Pattern::Limewash, paper.darker(0.3)},
                      .floor = {Pattern::Flagstones, stone},
