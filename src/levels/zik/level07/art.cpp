@@ -194,7 +194,10 @@ Place apiary() {
 
 void drawApiary(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", apiary());
-    scene.add(bush(foliage, 90, lemon.base), {60, 350}).add(bush(foliage, 70, rose.base), {330, 345});
+    scene.add(tree(foliage, 3), {230, 345}, 0.75).add(picketFence(330, driftwood, 60), {175, 345});
+    scene.add(bush(foliage, 90, lemon.base), {60, 352})
+        .add(bush(foliage, 80, rose.base), {330, 350})
+        .add(bush(foliage, 70, marble.base), {190, 356});
     scene.onWall("zoom3", {430, 210}, 70, poster(emerald.darker(0.2)).showing(clueRow(codes.hiveLid)));
     scene.onWall("zoom7", {430, 290}, 50, portrait());
     scene.onFloor("zoom6", {560, 340}, 150, {door(painted(0x6B4A2A), brass), keyhole()});
@@ -213,12 +216,22 @@ void drawApiary(LevelArt& art, const Codes& codes) {
 // Frames of comb hung up to drain, on a rail along the back wall.
 Picture drainingFrames() {
     std::vector<Picture> frames;
-    for (int index = 0; index < 5; ++index)
+    for (int index = 0; index < 2; ++index)
         frames.push_back(Picture().plate({-20, 0, 40, 56}, pine, 2, 1.5).add(honeycomb({-16, 4, 32, 48}, 6)));
-    return strung({96, 214}, {340, 214}, 4, 50, frames);
+    return strung({560, 236}, {660, 236}, 3, 50, frames);
+}
+
+// An old straw hive, kept for show.
+Picture skep() {
+    Picture dome;
+    dome.solid(svg("M-40 0Q-44-56 0-62Q44-56 40 0Z"), sandstone, 2);
+    for (double y = -52; y < 0; y += 10) dome.stroke(line({-42, y}, {42, y}), sandstone.dark, 2);
+    return Picture().within(svg("M-40 0Q-44-56 0-62Q44-56 40 0Z"), dome).recess({-8, -14, 16, 12}, ebony, 6);
 }
 
 Place honeyHouse() {
+    Picture skeps;
+    skeps.plate({0, 222, 110, 10}, oak, 2, 1.5).add(skep(), {30, 222}, 0.6).add(skep(), {80, 222}, 0.6);
     Picture dressing;
     dressing
         .add(window({.kind = WindowKind::Sash,
@@ -237,18 +250,21 @@ Place honeyHouse() {
                      .light = rgb(0xFFD98A),
                      .lamp = {360, 170},
                      .gloom = 0.6,
+                     .leftWall = inShade(skeps),
+                     .rightWall = inShade(skeps),
                      .dressing = dressing,
                      .seed = 2});
 }
 
 void drawHoneyHouse(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", honeyHouse());
-    scene.onWall("zoom8", {160, 150}, 72, {wallCabinet(pine, brass), dials(codes.jarCabinet)});
-    scene.onWall("zoom9", {280, 150}, 76, {puzzlePanel(oak, gold), keyBoard(codes.dance, {.columns = 3})});
-    scene.onWall("zoom10", {400, 140}, 64, poster(amber.darker(0.2)).showing(clueTiles(codes.cashBox)));
-    scene.onWall("zoom14", {540, 150}, 90, jarShelf());
-    scene.onFloor("zoom11", {160, 440}, 80, {strongbox(iron, steel), dials(codes.cashBox)});
-    scene.onFloor("zoom12", {320, 430}, 110, {machine(steel, brass), inlay()});
+    scene.onWall("zoom8", {160, 150}, 84, {wallCabinet(pine, brass), dials(codes.jarCabinet)});
+    scene.onWall("zoom9", {285, 150}, 86, {puzzlePanel(oak, gold), keyBoard(codes.dance, {.columns = 3})});
+    scene.onWall("zoom10", {405, 145}, 74, poster(amber.darker(0.2)).showing(clueTiles(codes.cashBox)));
+    scene.onWall("zoom14", {545, 150}, 104, jarShelf());
+    const auto bench = scene.add(workbench(pine.darker(0.2), 190), {175, 372});
+    scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
+    scene.onFloor("zoom12", {350, 440}, 130, {machine(steel, brass), inlay()});
     scene.flat("zoom13", {530, 430}, 150, {trapdoor(oak, iron), hollows()});
     scene.passage("main3", {530, 440}, Sign::Down, {480, 410, 100, 60});
     art.screen("zoom13").passage("main3", {359, 330}, Sign::Down, {260, 200, 200, 200});
@@ -265,13 +281,18 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", waxCellar());
     std::vector<Picture> dipped(7, Picture().roller(box({-5, 0, 10, 46}, 4), paper.darker(0.05), 1.2));
     scene.add(inShade(strung({150, 70}, {570, 70}, 14, 60, dipped)));
+    Picture blocks;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3 - row; ++column)
+            blocks.plate({column * 44.0 + row * 22.0, -row * 26.0 - 26, 42, 24}, wax.darker(0.1), 3, 1.5);
+    scene.add(inShade(blocks), {440, 330});
     for (const Point at : {Point{80, 440}, Point{212, 470}, Point{520, 452}}) scene.add(candles(), at, 1.2);
-    scene.onWall("zoom15", {140, 150}, 60, note(paper).showing(cluePart(codes.combSafe, {0, 1})));
-    scene.onWall("zoom16", {240, 150}, 64,
+    scene.onWall("zoom15", {135, 160}, 70, note(paper).showing(cluePart(codes.combSafe, {0, 1})));
+    scene.onWall("zoom16", {245, 160}, 76,
                  {plaque(brass, walnut).showing(cluePart(codes.combSafe, {2, 3})), knockedLoose(iron)});
-    scene.onWall("zoom17", {360, 140}, 80,
+    scene.onWall("zoom17", {365, 150}, 92,
                  {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap(), wax), .columns = 3})});
-    scene.onWall("zoom20", {490, 150}, 72,
+    scene.onWall("zoom20", {490, 160}, 84,
                  {wallSafe(iron, wax), dials(codes.combSafe, {.form = DialStyle::Form::Cell})});
     scene.onFloor("zoom18", {140, 450}, 100, {chest(oak, brass), keyhole()});
     scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
