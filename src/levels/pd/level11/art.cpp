@@ -1,0 +1,531 @@
+// The harbour tavern by night: the smoky taproom with its long bar and its one-armed bandit, the back room where the
+// card players sit under one lamp and the informer waits for his price, and the cellar of barrels under the trapdoor.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level11/art.h"
+#include "levels/pd/level11/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level11 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+struct Codes {
+    Code cashBox, bank, bolts, cage, barrel;
+};
+
+// ---- Playing cards: a white card for each, with its corner rank and its suit, red or black and shaped apart.
+
+constexpr std::string_view cardNames[] = {"card-king-hearts",   "card-7-clubs",    "card-ace-spades",
+                                          "card-jack-diamonds", "card-2-diamonds", "card-queen-clubs",
+                                          "card-9-hearts",      "card-10-spades"};
+
+Picture playingCard(std::string_view name) {
+    const bool red = name.find("hearts") != std::string_view::npos || name.find("diamonds") != std::string_view::npos;
+    const Rect card = around({}, 70, 98);
+    return Picture()
+        .dropShadow(box(card, 7), 3)
+        .solid(box(card, 7), paper, 2)
+        .icon(name, around({}, 92), red ? rgb(0xB8202A) : rgb(0x141418));
+}
+
+Symbols playingCards() {
+    Symbols cards;
+    for (const std::string_view name : cardNames) cards.push_back(playingCard(name));
+    return cards;
+}
+
+Codes codesOf(const LevelArt& art) {
+    return {.cashBox = art.code("zoom5", dicePips(6), icon("rolling-dices", paper)),
+            .bank = art.code("zoom8", playingCards(), icon("poker-hand", paper)),
+            .bolts = sequenceOf(art, "zoom11", numbers(5), icon("bolt-drop", barBrass)),
+            .cage = art.code("zoom14", digits(), icon("wine-bottle", wineRed)),
+            .barrel = art.code("zoom15", tallies(9), icon("barrel", tarredOak))};
+}
+
+// ---- Items
+
+Picture coinPicture() {
+    return art::coin(silver, "anchor");
+}
+
+// The card club's brass token, stamped with a spade and holed for the door's slot.
+Picture tokenPicture() {
+    return Picture()
+        .dropShadow(svg("M-40-30H40L50 0L40 30H-40L-50 0z"), 3)
+        .solid(svg("M-40-30H40L50 0L40 30H-40L-50 0z"), barBrass, 2)
+        .stroke(svg("M-34-22H34L42 0L34 22H-34L-42 0z"), barBrass.dark, 1.5)
+        .icon("spades", around({}, 40), barBrass.dark);
+}
+
+// A matchbox with a blue label and a gull on it, the ring's mark.
+Picture matchboxPicture() {
+    const Rect box{-50, -32, 100, 64};
+    return Picture()
+        .dropShadow(art::box(box, 4), 3)
+        .solid(art::box(box, 4), painted(0x2A4A8A), 2)
+        .plate(box.inset(10, 8), paper, 3, 1.2)
+        .icon("seagull", around({0, 0}, 38), ink)
+        .fill(art::box({box.x, box.y + 48, box.w, 8}), painted(0x6A3A20).base);
+}
+
+// A hurricane lantern with a wire bail and a glass chimney.
+Picture lanternPicture() {
+    return Picture()
+        .dropShadow(box({-30, -40, 60, 90}, 8), 3)
+        .stroke(svg("M-22-44Q0-78 22-44"), iron.base, 4)
+        .solid(box({-26, -46, 52, 12}, 4), iron, 1.6)
+        .solid(ellipse(around({0, 4}, 48, 70)), painted(0xF4E4C0), 1.6)
+        .glow(around({0, 6}, 40, 50), rgb(0xFFE0A0, 0.7))
+        .stroke(line({-24, 4}, {24, 4}), iron.base, 3)
+        .solid(box({-30, 36, 60, 18}, 4), tarredOak.lighter(0.2), 1.6);
+}
+
+// A cigar box key: small and brass, with a round bow.
+Picture cigarKeyPicture() {
+    return key(barBrass, Bow::Ring);
+}
+
+Picture deliveryNotePicture() {
+    Picture slip;
+    const Path paperEdge = svg("M-36-46H36V46H-36z");
+    slip.dropShadow(paperEdge, 3).solid(paperEdge, painted(0xEEE2C0), 1.5);
+    for (int row = 0; row < 4; ++row)
+        slip.stroke(line({-26, -30 + row * 12.0}, {26, -30 + row * 12.0}), ink.faded(0.4), 2);
+    slip.icon("wine-bottle", around({0, 24}, 34), wineRed.base);
+    return Picture().add(slip, {}, 1, -6);
+}
+
+// The iron ring of the trapdoor, on its square staple.
+Picture trapRingPicture() {
+    return Picture()
+        .dropShadow(circle({}, 40), 3)
+        .stroke(circle({}, 34), ink, 14)
+        .stroke(circle({}, 34), iron.base, 9)
+        .stroke(circle({-3, -3}, 34), iron.light.faded(0.6), 2)
+        .plate({-14, -48, 28, 20}, iron, 3, 1.5);
+}
+
+// The landlord's card of the bolts: a stiff white card with a bolt printed on it.
+Picture boltCardPicture() {
+    const Rect card = around({}, 90, 60);
+    return Picture()
+        .dropShadow(box(card, 4), 3)
+        .solid(box(card, 4), painted(0xF0ECE0), 1.5)
+        .stroke(box(card.inset(5), 3), wineRed.base, 2)
+        .icon("bolt-drop", around({0, 0}, 40), iron.dark);
+}
+
+// A long iron key with a square bow, for the rum cage.
+Picture cageKeyPicture() {
+    return key(iron, Bow::Square);
+}
+
+}  // namespace
+
+Picture rumBottle() {
+    Picture bottle;
+    bottle.dropShadow(svg("M-10-60H10V-30Q28-20 28 0V56H-28V0Q-28-20-10-30z"), 3)
+        .solid(svg("M-10-60H10V-30Q28-20 28 0V56H-28V0Q-28-20-10-30z"), painted(0x5A3414), 2)
+        .fill(svg("M-20 0Q-20-14-6-22V48H-20z"), white.faded(0.25))
+        .solid(box({-12, -70, 24, 14}, 3), wineRed, 1.5)
+        .plate({-22, 8, 44, 34}, paper, 3, 1.2)
+        .icon("anchor", around({0, 25}, 26), wineRed.dark);
+    return bottle;
+}
+
+Picture pursePicture() {
+    const Path bag = svg("M-16-34Q-44-10-44 20Q-44 50 0 50Q44 50 44 20Q44-10 16-34z");
+    return Picture()
+        .dropShadow(bag, 3)
+        .solid(bag, purseLeather, 2)
+        .stroke(svg("M-20-32Q0-24 20-32"), ink, 4)
+        .solid(svg("M-16-34L-24-52L0-42L24-52L16-34z"), purseLeather.lighter(0.15), 1.6)
+        .ball({-10, -48}, 5, silver, 1)
+        .add(art::coin(silver, "anchor"), {10, 18}, 0.4);
+}
+
+namespace {
+
+void drawItems(LevelArt& art) {
+    art.item(coin, coinPicture());
+    art.item(token, tokenPicture());
+    art.item(matchbox, matchboxPicture());
+    art.item(lantern, lanternPicture());
+    art.item(cigarKey, cigarKeyPicture());
+    art.item(deliveryNote, deliveryNotePicture());
+    art.item(trapRing, trapRingPicture());
+    art.item(boltCard, boltCardPicture());
+    art.item(cageKey, cageKeyPicture());
+    art.item(rum, rumBottle());
+    art.item(purse, pursePicture());
+}
+
+// Pipe smoke drifting in slow bands across a room.
+Picture smoke(double density, unsigned seed) {
+    Picture haze;
+    for (int band = 0; band < 6; ++band) {
+        const double y = 80 + band * 58 + (seed * 13 + band * 29) % 30;
+        const double x = (seed * 37 + band * 71) % 300;
+        haze.stroke(svg("M" + std::to_string(x - 200) + " " + std::to_string(y) + "Q" + std::to_string(x + 60) + " " +
+                        std::to_string(y - 40) + " " + std::to_string(x + 300) + " " + std::to_string(y) + "T" +
+                        std::to_string(x + 820) + " " + std::to_string(y + 10)),
+                    rgb(0xD8D4C8, density * (0.5 + 0.1 * (band % 3))), 26 + band % 3 * 10);
+    }
+    return haze;
+}
+
+// ---- The taproom
+
+// A bar stool with a round leather seat: a coin has rolled onto it.
+Prop barStool() {
+    Picture body;
+    body.contactShadow({0, 150}, 200)
+        .stroke(svg("M-60 150L-30-10M60 150L30-10M0 150V-10"), ink, 12)
+        .stroke(svg("M-60 150L-30-10M60 150L30-10M0 150V-10"), tarredOak.base, 8)
+        .stroke(svg("M-50 90H50"), barBrass.base, 6)
+        .solid(ellipse(around({0, -20}, 200, 60)), wineRed, 2.5)
+        .fill(ellipse(around({-20, -30}, 110, 24)), white.faded(0.15));
+    return {.body = body, .face = around({0, -24}, 150, 40), .cavity = around({0, -24}, 150, 40)};
+}
+
+// The record hand of the house, framed over the bar: four cards in a fan, in the order they were laid down.
+Picture recordHand(const Code& code) {
+    Picture hand;
+    hand.fill(box(around({}, 380, 170)), radial({0, 0}, 220, baize.base, baize.dark));
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const double x = -120 + dial * 80.0;
+        hand.add(code.symbol(dial), Point{x, 10}, 1.25, (dial - 1.5) * 6);
+    }
+    return hand.add(motifBadge(code.motif), Point{-170, -60}, 0.55);
+}
+
+// The one-armed bandit by the door: three reels of cards, a coin slot, a lever, and a tray that pays out.
+Prop bandit() {
+    const Rect cabinet{-110, -200, 220, 380};
+    Picture body;
+    body.contactShadow({0, 180}, 260)
+        .solid(box(cabinet, 22), wineRed, 2.5)
+        .plate({-90, -180, 180, 50}, barBrass, 10, 1.8)
+        .icon("poker-hand", around({0, -155}, 40), wineRed.dark)
+        .recess({-90, -110, 180, 90}, painted(0x141010), 6, 2);
+    for (int reel = 0; reel < 3; ++reel)
+        body.plate({-84 + reel * 58.0, -104, 52, 78}, paper, 4, 1.2)
+            .icon(cardNames[reel * 2 + 1], around({-58 + reel * 58.0, -65}, 60), reel == 1 ? rgb(0xB8202A) : ink);
+    body.stroke(svg("M110-60H140V-150"), ink, 12)
+        .stroke(svg("M110-60H140V-150"), steel.base, 8)
+        .ball({140, -160}, 16, ruby, 1.6)
+        .plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8)
+        .recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
+    return {.body = body, .face = around({0, 30}, 160, 90), .cavity = around({0, 125}, 110, 48), .trim = barBrass};
+}
+
+// The coin slot, a brass plate with a coin's hollow: where the coin goes in.
+Picture coinSlot() {
+    return Picture().plate({-60, -40, 120, 80}, barBrass, 10, 1.8).add(hollowFor(coinPicture()), {}, 0.8);
+}
+
+// The door of the back room: dark planks, a brass slot for the club's token, and a spade painted over it.
+Prop backRoomDoor() {
+    Prop door = art::door(tarredOak, barBrass);
+    door.body.icon("spades", around({0, -220}, 40), barBrass.base);
+    return door;
+}
+
+Picture tokenSlot() {
+    return Picture().plate({-70, -44, 140, 88}, barBrass, 8, 1.8).add(hollowFor(tokenPicture()), {}, 1);
+}
+
+// The landlord's cash box on the bar: black tin, with a pair of dice painted on its lid.
+Prop cashBox() {
+    Prop box = strongbox(painted(0x2A2A2E), barBrass);
+    box.body.icon("rolling-dices", around({0, -110}, 34), paper.base.faded(0.8));
+    return box;
+}
+
+// The shelves of bottles behind the bar, the long counter, and brass pumps that are only brass.
+Picture barBack() {
+    Picture bar;
+    bar.plate({150, 110, 420, 180}, tarredOak.darker(0.2), 2, 2);
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const double y = 160 + shelf * 56.0;
+        bar.plate({150, y, 420, 8}, tarredOak, 1, 1.2);
+        for (double x = 168; x < 560; x += 58) bar.add(bottles(56, static_cast<unsigned>(x + shelf * 7)), {x + 24, y});
+    }
+    bar.fill(box({150, 110, 420, 180}), rgb(0xFFC870, 0.06));
+    return bar;
+}
+
+Picture longBar() {
+    Picture counter;
+    counter.solid(box({120, 300, 480, 90}), tarredOak, 2.5)
+        .solid(box({110, 290, 500, 16}, 3), tarredOak.lighter(0.25), 2)
+        .fill(box({110, 290, 500, 4}), white.faded(0.2));
+    for (double x = 150; x <= 560; x += 82) counter.plate({x, 316, 64, 60}, tarredOak.darker(0.15), 4, 1.5);
+    counter.stroke(line({110, 384}, {610, 384}), barBrass.base, 5);
+    return counter;
+}
+
+// A net hung from the beams, with its cork floats.
+Picture fishingNet() {
+    Picture net;
+    for (int i = 0; i <= 6; ++i) {
+        net.stroke(svg("M" + std::to_string(i * 16) + " 0Q" + std::to_string(i * 18) + " 90 " + std::to_string(i * 22) +
+                       " 170"),
+                   rgb(0xB8A888, 0.6), 1.5);
+    }
+    for (int j = 1; j <= 5; ++j)
+        net.stroke(svg("M0 " + std::to_string(j * 30) + "Q70 " + std::to_string(j * 30 + 14) + " 130 " +
+                       std::to_string(j * 30)),
+                   rgb(0xB8A888, 0.6), 1.5);
+    for (int k = 0; k < 4; ++k) net.ball({10.0 + k * 36, 8}, 7, painted(0xC89A4A), 1.2);
+    return net;
+}
+
+void drawTaproom(LevelArt& art, const Codes& codes) {
+    Interior room{
+        .wall = {Pattern::Brick, smokedBrick},
+        .floor = {Pattern::Boards, tarredOak.lighter(0.1)},
+        .ceiling = Ceiling::Beams,
+        .dado = Finish{Pattern::Planks, tarredOak},
+        .trim = tarredOak,
+        .light = lampAmber,
+        .lamp = {359, 200},
+        .gloom = 0.6,
+        .leftWall = fishingNet(),
+        .dressing = Picture().add(barBack()).add(longBar()),
+        .lamps = Picture().add(hangingLantern(60, lampAmber), {250, 0}).add(hangingLantern(60, lampAmber), {470, 0}),
+        .seed = 41};
+    ScreenArt& scene = art.scene("main1", interior(room));
+
+    scene.onWall("zoom2", {360, 70}, 110, photoFrame(barBrass).showing(recordHand(codes.bank)));
+    scene.onFloor("zoom5", {500, 292}, 80, {cashBox(), dials(codes.cashBox)});
+    scene.onFloor("zoom1", {250, 460}, 90, barStool());
+    scene.onFloor("zoom3", {90, 440}, 150,
+                  Subject(bandit(), Fitting(inlay(0, 100, coinSlot())).in(around({0, 30}, 120, 80))));
+    scene.onFloor("zoom4", {640, 430}, 190,
+                  Subject(backRoomDoor(), Fitting(inlay(0, 110, tokenSlot())).in(around({0, -20}, 140, 90))));
+    scene.passage("main2", {640, 320}, Sign::Up, {590, 250, 100, 160});
+    art.screen("zoom4").passage("main2", {359, 260}, Sign::Up, {260, 140, 200, 260});
+    scene.extras().put(smoke(0.10, 1)).untouchable();
+}
+
+// ---- The back room
+
+// The card players' table, green baize under the lamp, with the cards of the last game face down.
+Prop cardTable() {
+    Prop panel = puzzlePanel(tarredOak, barBrass);
+    panel.body.icon("poker-hand", around({0, -150}, 26), paper.base.faded(0.8));
+    return panel;
+}
+
+// The club's bank: an iron safe in the wall, a card fan painted on its door.
+Prop clubBank() {
+    Prop safe = wallSafe(painted(0x3A3A40), barBrass);
+    safe.body.icon("poker-hand", around({0, -120}, 30), barBrass.base);
+    return safe;
+}
+
+// The slate of the dice players, with the last throws chalked on it.
+Prop diceSlate(const Code& code) {
+    return blackboard(tarredOak).showing(clueRow(code));
+}
+
+// A coat on a hook, the matchbox sticking out of its pocket.
+Prop coatOnHook() {
+    Picture body;
+    const Path coat = svg("M-20-120L20-120L70-60L80 120H-80L-70-60z");
+    body.dropShadow(coat, 4)
+        .solid(coat, painted(0x3A4050), 2.5)
+        .stroke(svg("M0-120V120"), ink.faded(0.5), 2)
+        .plate({20, 10, 50, 40}, painted(0x2E3442), 4, 1.5)
+        .ball({0, -130}, 12, barBrass, 1.5);
+    return {.body = body, .face = around({45, 10}, 90, 50), .cavity = around({45, 10}, 90, 50)};
+}
+
+// The informer's cigar box, on the sideboard.
+Prop cigarBox() {
+    Prop box = chest(mahogany, barBrass);
+    box.body.icon("smoking-pipe", around({0, -90}, 30), barBrass.base.faded(0.8));
+    return box;
+}
+
+// The trapdoor to the cellar, in the floor boards.
+Prop cellarTrapdoor() {
+    return trapdoor(tarredOak, iron);
+}
+
+// The informer at the table's far end, behind the place where his price is to be laid.
+Prop informerSeat() {
+    Picture body;
+    body.add(informer(), {0, 120}, 0.9)
+        .contactShadow({0, 140}, 420)
+        .solid(box({-210, 40, 420, 100}, 6), baize, 2.5)
+        .fill(box({-210, 40, 420, 10}), white.faded(0.12))
+        .plate({-220, 130, 440, 18}, tarredOak, 3, 1.8);
+    return {.body = body, .face = around({0, 80}, 380, 80), .cavity = around({0, 80}, 380, 80)};
+}
+
+void drawBackRoom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Damask, painted(0x4A2030)},
+                  .floor = {Pattern::Boards, tarredOak},
+                  .ceiling = Ceiling::Plain,
+                  .dado = Finish{Pattern::Panelling, tarredOak},
+                  .trim = tarredOak,
+                  .light = lampAmber,
+                  .lamp = {359, 260},
+                  .gloom = 0.8,
+                  .lamps = Picture().add(hangingLamp(90, baize, lampAmber), {359, 0}),
+                  .seed = 43};
+    ScreenArt& scene = art.scene("main2", interior(room));
+
+    scene.onWall("zoom8", {100, 160}, 90, {clubBank(), dials(codes.bank)});
+    scene.onWall("zoom9", {620, 130}, 100, diceSlate(codes.cashBox));
+    scene.onWall("zoom6", {215, 190}, 80, coatOnHook());
+    scene.onFloor(
+        "zoom16", {470, 340}, 180,
+        Subject(informerSeat(), Fitting(hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 80)).in(around({0, 80}, 380, 80))));
+    const std::vector<Surface> top = scene.add(table(tarredOak, 180), {280, 470});
+    scene.on("zoom7", top[0], 0.5, 110,
+             {cardTable(),
+              pairBoard(iconSymbols({"card-ace-spades", "card-king-hearts", "card-queen-clubs", "card-jack-diamonds"},
+                                    {paper, wineRed, paper, wineRed}),
+                        4, icon("spades", wineRed), wineRed.darker(0.2))});
+    const std::vector<Surface> side = scene.add(sideboard(tarredOak, 150), {560, 470});
+    scene.on("zoom10", side[0], 0.5, 80, {cigarBox(), keyhole()});
+    scene.onFloor("zoom11", {90, 470}, 110,
+                  Subject(cellarTrapdoor(), Fitting(inlay(0, 90)).in(around({-90, 0}, 100)).kept(),
+                          Fitting(keyBoard(codes.bolts)).in(around({60, 0}, 220, 100))));
+    scene.passage("main3", {90, 400}, Sign::Down, {40, 380, 100, 60});
+    art.screen("zoom11").passage("main3", {359, 300}, Sign::Down, {260, 220, 200, 160});
+    scene.passage("main1", {690, 446}, Sign::Down);
+    scene.extras().put(smoke(0.16, 2)).untouchable();
+}
+
+// ---- The cellar
+
+Prop lanternHook() {
+    Picture body;
+    body.stroke(svg("M0-120V-40Q0-10 24-10"), ink, 9)
+        .stroke(svg("M0-120V-40Q0-10 24-10"), iron.base, 5)
+        .plate({-24, -140, 48, 24}, iron, 3, 1.5);
+    return {.body = body, .face = around({0, 40}, 120, 100), .cavity = around({0, 40}, 120, 100)};
+}
+
+// The tavern's old painted sign, "the Gull and Anchor", kept in the cellar and cut into tiles on the cupboard door.
+Picture oldSign() {
+    Picture sign;
+    sign.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, rgb(0x2A4A7A), rgb(0x0E1A30)));
+    sign.stroke(box({8, 8, 284, 284}), barBrass.base, 8)
+        .solid(circle({150, 160}, 100), painted(0xE8D8A8), 3)
+        .icon("anchor", around({150, 170}, 140), wineRed.base)
+        .icon("seagull", around({150, 60}, 70), paper.light)
+        .fill(box({30, 250, 240, 24}), barBrass.dark.faded(0.6));
+    return sign;
+}
+
+Prop smugglersCupboard() {
+    return puzzlePanel(tarredOak.darker(0.1), iron);
+}
+
+// The wire cage where the good bottles are kept, under a padlock and dials.
+Prop rumCage() {
+    Prop cage = wallCabinet(tarredOak, iron);
+    cage.body.icon("wine-bottle", around({0, -130}, 30), wineRed.base);
+    return cage;
+}
+
+// The false barrel: its head is a lid, with the barrel's own count cut into a dial ring.
+Prop falseBarrel() {
+    Prop cask = barrel(oak.darker(0.1), iron);
+    return cask;
+}
+
+Picture caskRack() {
+    Picture rack;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) {
+            const Point at{40.0 + i * 60 + row * 30, 330.0 - row * 58};
+            rack.solid(ellipse(around(at, 58, 58)), oak.darker(0.2), 2)
+                .stroke(circle(at, 22), iron.base, 3)
+                .ball(at, 5, oak.darker(0.5), 1);
+        }
+    return rack;
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    Interior cellar{.wall = {Pattern::RoughStone, cellarStone},
+                    .floor = {Pattern::Concrete, cellarStone.darker(0.3)},
+                    .ceiling = Ceiling::Vault,
+                    .trim = cellarStone.darker(0.3),
+                    .light = lampAmber,
+                    .lamp = {359, 140},
+                    .gloom = 0.75,
+                    .dressing = Picture().add(caskRack()).add(caskRack(), {460, 0}),
+                    .seed = 47};
+    ScreenArt& scene = art.scene("main3", interior(cellar));
+
+    scene.onWall("zoom12", {359, 100}, 80, {lanternHook(), inlay(0, 90)});
+    Symbols signTilesArt = cutUp(oldSign(), 3, 3, tarredOak);
+    signTilesArt[8] = Picture();
+    scene.onWall("zoom13", {200, 220}, 100, {smugglersCupboard(), tileBoard({.faces = signTilesArt, .columns = 3})});
+    scene.onFloor("zoom14", {560, 380}, 140, {rumCage(), keyhole(), dials(codes.cage)});
+    scene.onFloor("zoom15", {360, 460}, 110, {falseBarrel(), dials(codes.barrel)});
+    scene.passage("main2", {80, 446}, Sign::Up);
+
+    scene.extras()
+        .put(Picture()
+                 .fill(box(viewRect), rgb(0x020406, 0.84))
+                 .glow(around({359, 100}, 140), rgb(0xFFC870, 0.14))
+                 .add(chalkedIcon("lantern-flame"), Point{359, 110}, 0.3),
+             "dark")
+        .untouchable();
+    scene.extras().put(Picture().glow(around({359, 240}, 560, 400), rgb(0xFFC870, 0.3)), "glow").untouchable();
+    art.screen("zoom12")
+        .extras()
+        .put(Picture().glow(around({359, 300}, 420, 300), rgb(0xFFC870, 0.6)), "glow")
+        .untouchable();
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", note(painted(0x2A4A8A)).showing(clueRow(codes.barrel)));
+    art.view("iner2", note(painted(0xF0ECE0)).showing(clueTrail(codes.bolts)));
+    art.view("iner3", note(painted(0xEEE2C0)).showing(clueSlip(codes.cage)));
+}
+
+}  // namespace
+
+Picture informer(people::Stance stance) {
+    using namespace people;
+    constexpr Person oldSailor{.build = Build::Slim,
+                               .skin = tanSkin,
+                               .hair = Hair::Short,
+                               .hairColor = painted(0xB0B0A8),
+                               .whiskers = Whiskers::Beard,
+                               .hat = Hat::FlatCap,
+                               .hatColor = painted(0x3A3A40),
+                               .coat = Coat::Jersey,
+                               .coatColor = painted(0x24406A),
+                               .trousers = painted(0x2A2A30),
+                               .trim = wineRed};
+    return bust(oldSailor, {.stance = stance, .mood = Mood::Sly});
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawTaproom(art, codes);
+    drawBackRoom(art, codes);
+    drawCellar(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level11
