@@ -128,17 +128,16 @@ Prop stoneDoor(const Material& rock, const Material& trim) {
             .trim = trim};
 }
 
-Prop trapdoor(const Material& wood, const Material& metal) {
+Prop trapdoor(const Material& wood, const Material& metal, bool ringed) {
     const Rect kerb = around({}, 390, 296);
     const Rect slab = kerb.inset(24);
     Picture leaf = planks(slab, 5, wood);
     const Picture strap = Picture()
                               .solid(svg("M-171-11H70l14-8l26 19l-26 19l-14-8H-171z"), metal)
                               .add(rivetRow({-150, 0}, {84, 0}, 6, metal.lighter()));
-    leaf.add(strap, Point{0, -98})
-        .add(strap, Point{0, 98})
-        .add(tube(circle({146, 12}, 17), 5, metal))
-        .ball({146, -6}, 7, metal);
+    leaf.add(strap, Point{0, -98}).add(strap, Point{0, 98});
+    if (ringed) leaf.add(tube(circle({146, 12}, 17), 5, metal));
+    leaf.ball({146, -6}, 7, metal);
     Picture shaft = compartment(slab, stone);
     // Iron staples set into the lining lead down, rather than a ladder that could pass for a loose one.
     shaft.add(tube(svg("M-26-124v10h52v-10M-22-104v8h44v-8M-18-87v7h36v-7"), 5, metal.darker(0.2)));

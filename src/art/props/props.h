@@ -121,8 +121,8 @@ Prop steelDoor(const Material& metal = steel, const Material& trim = brass);
 Prop gate(const Material& bars = iron, const Material& piers = stone);
 // Stands, 390x340, face 220x170; slides up.
 Prop stoneDoor(const Material& rock = sandstone, const Material& trim = bronze);
-// Lies, 400x300, face 260x150; door. Not small.
-Prop trapdoor(const Material& wood = oak, const Material& metal = iron);
+// Lies, 400x300, face 260x150; door. Not small. Without its ring, only the staple that takes one is left at (146, -6).
+Prop trapdoor(const Material& wood = oak, const Material& metal = iron, bool ringed = true);
 // Lies, 330x330, face 200x130; the cover is dragged off. Not small.
 Prop manhole(const Material& metal = iron);
 

@@ -205,7 +205,7 @@ Picture recordHand(const Code& code) {
     return hand.add(motifBadge(code.motif), Point{-170, -60}, 0.55);
 }
 
-// The one-armed bandit by the door: three reels of cards, a coin slot, a lever, and a tray that pays out.
+// The slot machine by the door: three reels of fruit and bells, a coin slot, and a tray that pays out.
 Prop bandit() {
     const Rect cabinet{-110, -200, 220, 380};
     Picture body;
@@ -214,14 +214,12 @@ Prop bandit() {
         .plate({-90, -180, 180, 50}, barBrass, 10, 1.8)
         .icon("poker-hand", around({0, -155}, 40), wineRed.dark)
         .recess({-90, -110, 180, 90}, painted(0x141010), 6, 2);
+    constexpr std::string_view reels[] = {"cherry", "ringing-bell", "lemon"};
+    const Material reelColours[] = {ruby, barBrass, lemon};
     for (int reel = 0; reel < 3; ++reel)
         body.plate({-84 + reel * 58.0, -104, 52, 78}, paper, 4, 1.2)
-            .icon(cardNames[reel * 2 + 1], around({-58 + reel * 58.0, -65}, 60), reel == 1 ? rgb(0xB8202A) : ink);
-    body.stroke(svg("M110-60H140V-150"), ink, 12)
-        .stroke(svg("M110-60H140V-150"), steel.base, 8)
-        .ball({140, -160}, 16, ruby, 1.6)
-        .plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8)
-        .recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
+            .icon(reels[reel], around({-58 + reel * 58.0, -65}, 44), reelColours[reel]);
+    body.plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8).recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
     return {.body = body, .face = around({0, 30}, 160, 90), .cavity = around({0, 125}, 110, 48), .trim = barBrass};
 }
 
@@ -318,10 +316,18 @@ void drawTaproom(LevelArt& art, const Codes& codes) {
 // ---- The back room
 
 // The card players' table, green baize under the lamp, with the cards of the last game face down.
+// The winnings go to the pot at its right, ringed in brass.
 Prop cardTable() {
-    Prop panel = puzzlePanel(tarredOak, barBrass);
-    panel.body.icon("poker-hand", around({0, -150}, 26), paper.base.faded(0.8));
-    return panel;
+    const Rect top = around({}, 560, 300);
+    const Rect pot = around({210, 0}, 110, 150);
+    Picture body;
+    body.dropShadow(box(top, 40), 6)
+        .solid(box(top, 40), tarredOak, 2.5)
+        .outlined(box(top.inset(22), 26), radial({-40, -20}, 320, baize.light, baize.dark), 1.5)
+        .stroke(box(top.inset(30), 20), barBrass.base.faded(0.5), 2)
+        .stroke(box(pot, 14), barBrass.base, 3)
+        .icon("poker-hand", around({210, -100}, 30), barBrass.base.faded(0.8));
+    return {.body = body, .face = around({-60, 0}, 380, 230), .cavity = pot.inset(10)};
 }
 
 // The club's bank: an iron safe in the wall, a card fan painted on its door.
@@ -338,14 +344,20 @@ Prop diceSlate(const Code& code) {
 
 // A coat on a hook, the matchbox sticking out of its pocket.
 Prop coatOnHook() {
+    const Material wool = painted(0x2E3A5A);
     Picture body;
-    const Path coat = svg("M-20-120L20-120L70-60L80 120H-80L-70-60z");
-    body.dropShadow(coat, 4)
-        .solid(coat, painted(0x3A4050), 2.5)
-        .stroke(svg("M0-120V120"), ink.faded(0.5), 2)
-        .plate({20, 10, 50, 40}, painted(0x2E3442), 4, 1.5)
-        .ball({0, -130}, 12, barBrass, 1.5);
-    return {.body = body, .face = around({45, 10}, 90, 50), .cavity = around({45, 10}, 90, 50)};
+    const Path coat = svg("M-26-112Q-60-104-74-80L-84 120H84L74-80Q60-104 26-112L0-70z");
+    body.plate({-110, -150, 220, 22}, tarredOak, 4, 1.8)
+        .column(box({-8, -140, 16, 30}, 4), tarredOak.lighter(0.2), 1.5)
+        .dropShadow(coat, 4)
+        .solid(coat, wool, 2.5)
+        .solid(svg("M-74-80Q-98-20-92 110L-70 110L-62-40z"), wool.darker(0.15), 2)
+        .solid(svg("M74-80Q98-20 92 110L70 110L62-40z"), wool.darker(0.15), 2)
+        .solid(svg("M-26-112L0-70L-8 0L-40-70z"), wool.lighter(0.15), 1.8)
+        .solid(svg("M26-112L0-70L8 0L40-70z"), wool.lighter(0.15), 1.8);
+    for (const double y : {20.0, 60.0}) body.ball({-14, y}, 6, barBrass, 1.2).ball({14, y}, 6, barBrass, 1.2);
+    body.plate({20, 26, 54, 46}, wool.darker(0.2), 4, 1.5).plate({18, 20, 58, 14}, wool.lighter(0.1), 3, 1.5);
+    return {.body = body, .face = around({47, 10}, 80, 40), .cavity = around({47, 10}, 80, 40)};
 }
 
 // The informer's cigar box, on the sideboard.
@@ -357,18 +369,20 @@ Prop cigarBox() {
 
 // The trapdoor to the cellar, in the floor boards.
 Prop cellarTrapdoor() {
-    return trapdoor(tarredOak, iron);
+    return trapdoor(tarredOak, iron, false);
 }
 
 // The informer at the table's far end, behind the place where his price is to be laid.
 Prop informerSeat() {
     Picture body;
-    body.add(informer(), {0, 120}, 0.9)
-        .contactShadow({0, 140}, 420)
-        .solid(box({-210, 40, 420, 100}, 6), baize, 2.5)
-        .fill(box({-210, 40, 420, 10}), white.faded(0.12))
-        .plate({-220, 130, 440, 18}, tarredOak, 3, 1.8);
-    return {.body = body, .face = around({0, 80}, 380, 80), .cavity = around({0, 80}, 380, 80)};
+    body.add(informer(), {0, 60}, 0.9)
+        .contactShadow({0, 250}, 420)
+        .column(box({-190, 80, 24, 170}), tarredOak, 2)
+        .column(box({166, 80, 24, 170}), tarredOak, 2)
+        .solid(box({-210, -20, 420, 100}, 6), baize, 2.5)
+        .fill(box({-210, -20, 420, 10}), white.faded(0.12))
+        .plate({-220, 70, 440, 18}, tarredOak, 3, 1.8);
+    return {.body = body, .face = around({0, 20}, 380, 80), .cavity = around({0, 20}, 380, 80)};
 }
 
 void drawBackRoom(LevelArt& art, const Codes& codes) {
@@ -388,22 +402,22 @@ void drawBackRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {620, 130}, 100, diceSlate(codes.cashBox));
     scene.onWall("zoom6", {215, 190}, 80, coatOnHook());
     scene.onFloor(
-        "zoom16", {470, 340}, 180,
-        Subject(informerSeat(), Fitting(hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 80)).in(around({0, 80}, 380, 80))));
-    const std::vector<Surface> top = scene.add(table(tarredOak, 180), {280, 470});
+        "zoom16", {500, 420}, 200,
+        Subject(informerSeat(), Fitting(hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 80)).in(around({0, 20}, 380, 80))));
+    const std::vector<Surface> top = scene.add(table(tarredOak, 170), {270, 470});
     scene.on("zoom7", top[0], 0.5, 110,
              {cardTable(),
               pairBoard(iconSymbols({"card-ace-spades", "card-king-hearts", "card-queen-clubs", "card-jack-diamonds"},
                                     {paper, wineRed, paper, wineRed}),
                         4, icon("spades", wineRed), wineRed.darker(0.2))});
-    const std::vector<Surface> side = scene.add(sideboard(tarredOak, 150), {560, 470});
+    const std::vector<Surface> side = scene.add(sideboard(tarredOak, 110), {660, 470});
     scene.on("zoom10", side[0], 0.5, 80, {cigarBox(), keyhole()});
-    scene.onFloor("zoom11", {90, 470}, 110,
-                  Subject(cellarTrapdoor(), Fitting(inlay(0, 90)).in(around({-90, 0}, 100)).kept(),
-                          Fitting(keyBoard(codes.bolts)).in(around({60, 0}, 220, 100))));
+    scene.flat("zoom11", {90, 440}, 120,
+               Subject(cellarTrapdoor(), Fitting(inlay(0, 70)).in(around({146, 12}, 70)).kept(),
+                       Fitting(keyBoard(codes.bolts)).in(around({-30, 0}, 260, 110))));
     scene.passage("main3", {90, 400}, Sign::Down, {40, 380, 100, 60});
     art.screen("zoom11").passage("main3", {359, 300}, Sign::Down, {260, 220, 200, 160});
-    scene.passage("main1", {690, 446}, Sign::Down);
+    scene.passage("main1", {359, 446}, Sign::Down);
     scene.extras().put(smoke(0.16, 2)).untouchable();
 }
 
@@ -411,10 +425,9 @@ void drawBackRoom(LevelArt& art, const Codes& codes) {
 
 Prop lanternHook() {
     Picture body;
-    body.stroke(svg("M0-120V-40Q0-10 24-10"), ink, 9)
-        .stroke(svg("M0-120V-40Q0-10 24-10"), iron.base, 5)
-        .plate({-24, -140, 48, 24}, iron, 3, 1.5);
-    return {.body = body, .face = around({0, 40}, 120, 100), .cavity = around({0, 40}, 120, 100)};
+    const Path hook = svg("M0-130V-22Q0-4 14-8Q22-12 20-22");
+    body.stroke(hook, ink, 9).stroke(hook, iron.base, 5).plate({-24, -146, 48, 24}, iron, 3, 1.5);
+    return {.body = body, .face = around({0, 40}, 120, 96), .cavity = around({0, 40}, 120, 96)};
 }
 
 // The tavern's old painted sign, "the Gull and Anchor", kept in the cellar and cut into tiles on the cupboard door.

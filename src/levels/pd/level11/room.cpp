@@ -67,7 +67,7 @@ std::vector<Screen> screens() {
             .leadsTo("main3", "trapdoor_open"),
         closeUp("zoom16", "main2", "informermc")
             .sockets({{{{rum}, "rum_paid", "p1"}, {{purse}, "purse_paid", "p2"}}, "price_paid"})
-            .hint(14)
+            .hint(14, Needs{rum.flag, purse.flag})
             .endsLevel(1500ms),
 
         // The cellar
