@@ -184,7 +184,7 @@ Look prandelLook() {
                         {"diving-helmet", copper},
                         {"compass", gold},
                         {"whistle", brass},
-                        {"cargo-ship", lemon},
+                        {"poker-hand", ruby},
                         {"handcuffs", silver}},
             .titleButton = "Titlecontinue2"};
 }

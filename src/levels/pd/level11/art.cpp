@@ -205,22 +205,28 @@ Picture recordHand(const Code& code) {
     return hand.add(motifBadge(code.motif), Point{-170, -60}, 0.55);
 }
 
-// The slot machine by the door: three reels of fruit and bells, a coin slot, and a tray that pays out.
-Prop bandit() {
-    const Rect cabinet{-110, -200, 220, 380};
+// The club's token machine by the door, in oak and brass like a ship's binnacle: through its porthole the tokens
+// stand stacked, and its plate shows that a coin buys one. What it pays out drops into the tray at its foot.
+Prop tokenMachine() {
     Picture body;
     body.contactShadow({0, 180}, 260)
-        .solid(box(cabinet, 22), wineRed, 2.5)
-        .plate({-90, -180, 180, 50}, barBrass, 10, 1.8)
-        .icon("poker-hand", around({0, -155}, 40), wineRed.dark)
-        .recess({-90, -110, 180, 90}, painted(0x141010), 6, 2);
-    constexpr std::string_view reels[] = {"cherry", "ringing-bell", "lemon"};
-    const Material reelColours[] = {ruby, barBrass, lemon};
-    for (int reel = 0; reel < 3; ++reel)
-        body.plate({-84 + reel * 58.0, -104, 52, 78}, paper, 4, 1.2)
-            .icon(reels[reel], around({-58 + reel * 58.0, -65}, 44), reelColours[reel]);
-    body.plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8).recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
-    return {.body = body, .face = around({0, 30}, 160, 90), .cavity = around({0, 125}, 110, 48), .trim = barBrass};
+        .solid(svg("M-110 180V-150Q-110-210 0-214Q110-210 110-150V180z"), tarredOak.lighter(0.15), 2.5)
+        .stroke(svg("M-96 170V-146Q-96-196 0-200Q96-196 96-146V170"), barBrass.base, 3)
+        .ball({0, -122}, 62, barBrass, 2)
+        .outlined(circle({0, -122}, 50), radial({-14, -136}, 60, rgb(0x5A4A3A), rgb(0x1A120C)), 1.5);
+    for (int stack = 0; stack < 4; ++stack)
+        body.add(tokenPicture(), Point{0, -100 - stack * 12.0}, 0.62);
+    body.fill(svg("M-36-160Q-10-168 10-150"), white.faded(0.35))
+        .plate({-80, -46, 160, 34}, paper, 4, 1.2)
+        .add(coinPicture(), Point{-48, -29}, 0.26)
+        .stroke(svg("M-20-29H16M8-36L16-29L8-22"), ink, 3)
+        .add(tokenPicture(), Point{48, -29}, 0.3)
+        .plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8)
+        .recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
+    return {.body = body,
+            .face = around({0, 30}, 160, 70),
+            .cavity = around({0, 125}, 110, 48),
+            .trim = barBrass};
 }
 
 // The coin slot, a brass plate with a coin's hollow: where the coin goes in.
@@ -305,7 +311,7 @@ void drawTaproom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom5", {500, 292}, 80, {cashBox(), dials(codes.cashBox)});
     scene.onFloor("zoom1", {250, 460}, 90, barStool());
     scene.onFloor("zoom3", {90, 440}, 150,
-                  Subject(bandit(), Fitting(inlay(0, 100, coinSlot())).in(around({0, 30}, 120, 80))));
+                  Subject(tokenMachine(), Fitting(inlay(0, 90, coinSlot())).in(around({0, 34}, 120, 64))));
     scene.onFloor("zoom4", {640, 430}, 190,
                   Subject(backRoomDoor(), Fitting(inlay(0, 110, tokenSlot())).in(around({0, -20}, 140, 90))));
     scene.passage("main2", {640, 320}, Sign::Up, {590, 250, 100, 160});
@@ -386,7 +392,7 @@ Prop informerSeat() {
 }
 
 void drawBackRoom(LevelArt& art, const Codes& codes) {
-    Interior room{.wall = {Pattern::Damask, painted(0x4A2030)},
+    Interior room{.wall = {Pattern::Boards, painted(0x34484A)},
                   .floor = {Pattern::Boards, tarredOak},
                   .ceiling = Ceiling::Plain,
                   .dado = Finish{Pattern::Panelling, tarredOak},
@@ -394,7 +400,7 @@ void drawBackRoom(LevelArt& art, const Codes& codes) {
                   .light = lampAmber,
                   .lamp = {359, 260},
                   .gloom = 0.8,
-                  .lamps = Picture().add(hangingLamp(90, baize, lampAmber), {359, 0}),
+                  .lamps = Picture().add(hangingLantern(90, lampAmber), {300, 0}),
                   .seed = 43};
     ScreenArt& scene = art.scene("main2", interior(room));
 
