@@ -465,8 +465,13 @@ Prop falseBarrel() {
     return cask;
 }
 
+// Casks lying in two rows on a rack of squared beams.
 Picture caskRack() {
     Picture rack;
+    rack.plate({0, 356, 260, 14}, tarredOak, 2, 1.5)
+        .plate({20, 298, 240, 12}, tarredOak, 2, 1.5)
+        .column(box({4, 298, 14, 72}), tarredOak.darker(0.2), 1.5)
+        .column(box({242, 298, 14, 72}), tarredOak.darker(0.2), 1.5);
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 4; ++i) {
             const Point at{40.0 + i * 60 + row * 30, 330.0 - row * 58};
