@@ -214,8 +214,7 @@ Prop tokenMachine() {
         .stroke(svg("M-96 170V-146Q-96-196 0-200Q96-196 96-146V170"), barBrass.base, 3)
         .ball({0, -122}, 62, barBrass, 2)
         .outlined(circle({0, -122}, 50), radial({-14, -136}, 60, rgb(0x5A4A3A), rgb(0x1A120C)), 1.5);
-    for (int stack = 0; stack < 4; ++stack)
-        body.add(tokenPicture(), Point{0, -100 - stack * 12.0}, 0.62);
+    for (int stack = 0; stack < 4; ++stack) body.add(tokenPicture(), Point{0, -100 - stack * 12.0}, 0.62);
     body.fill(svg("M-36-160Q-10-168 10-150"), white.faded(0.35))
         .plate({-80, -46, 160, 34}, paper, 4, 1.2)
         .add(coinPicture(), Point{-48, -29}, 0.26)
@@ -223,10 +222,7 @@ Prop tokenMachine() {
         .add(tokenPicture(), Point{48, -29}, 0.3)
         .plate({-70, 90, 140, 70}, barBrass.darker(0.2), 8, 1.8)
         .recess({-60, 98, 120, 54}, painted(0x221410), 6, 1.5);
-    return {.body = body,
-            .face = around({0, 30}, 160, 70),
-            .cavity = around({0, 125}, 110, 48),
-            .trim = barBrass};
+    return {.body = body, .face = around({0, 30}, 160, 70), .cavity = around({0, 125}, 110, 48), .trim = barBrass};
 }
 
 // The coin slot, a brass plate with a coin's hollow: where the coin goes in.
