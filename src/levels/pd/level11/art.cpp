@@ -512,8 +512,29 @@ void drawCellar(LevelArt& art, const Codes& codes) {
         .untouchable();
 }
 
+// The matchbox slid open: its tray of matches below, and above it the white inside of the sleeve, where someone has
+// pencilled the count of the false cask.
+Prop openMatchbox() {
+    const Rect sleeve = around({0, -70}, 460, 180);
+    const Rect tray = around({0, 110}, 420, 120);
+    Picture body;
+    body.dropShadow(box(sleeve, 6), 5)
+        .solid(box(sleeve, 6), painted(0x2A4A8A), 2.5)
+        .plate(sleeve.inset(14), paper, 3, 1.5)
+        .dropShadow(box(tray, 4), 4)
+        .solid(box(tray, 4), painted(0xB08050), 2.5)
+        .recess(tray.inset(12), painted(0x7A5030), 2, 1.5);
+    for (int match = 0; match < 7; ++match) {
+        const double y = tray.y + 24 + match * 11.0;
+        body.stroke(line({-170.0 + match % 2 * 14, y}, {150.0 + match % 3 * 8, y}), ink, 8)
+            .stroke(line({-170.0 + match % 2 * 14, y}, {150.0 + match % 3 * 8, y}), painted(0xE8C890).base, 5)
+            .ball({158.0 + match % 3 * 8, y}, 6, wineRed, 1.2);
+    }
+    return {.body = body, .face = sleeve.inset(24), .cavity = sleeve.inset(24)};
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", note(painted(0x2A4A8A)).showing(clueRow(codes.barrel)));
+    art.view("iner1", openMatchbox().showing(clueRow(codes.barrel)));
     art.view("iner2", note(painted(0xF0ECE0)).showing(clueTrail(codes.bolts)));
     art.view("iner3", note(painted(0xEEE2C0)).showing(clueSlip(codes.cage)));
 }
