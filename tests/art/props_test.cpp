@@ -56,6 +56,7 @@ std::vector<std::pair<std::string, Prop>> catalogue() {
             PROP(gate),
             PROP(stoneDoor),
             PROP(trapdoor),
+            PROP(trapdoor, oak, iron, false),
             PROP(manhole),
             PROP(puzzleBox),
             PROP(puzzlePanel),
