@@ -259,27 +259,16 @@ Symbols valveHeads() {
 const std::vector<Point> valvePlaces{{-120, -55}, {-60, -100}, {0, -55},   {0, 55},   {-60, 100},
                                      {-120, 55},  {60, -100},  {120, -55}, {120, 55}, {60, 100}};
 
-// The fitters' card beside the rings: the heads' numbers where each belongs.
-Picture valveCard() {
-    Picture card;
-    card.plate({-70, -64, 140, 128}, paper, 4, 1.5);
-    const Symbols numerals = numbers(10);
-    for (std::size_t place = 0; place < valvePlaces.size(); ++place)
-        card.ball(valvePlaces[place] * 0.4, 11, bellBrass, 1).add(numerals[place], valvePlaces[place] * 0.4, 0.2);
-    return card.stroke(svg("M-48-40L-24-22M48-40L24-22"), ink.faded(0.3), 1.5);
-}
-
-// The air manifold on the bell's wall: where the barge's hose is coupled, and the ten valve heads on their two rings,
-// with the fitters' card of how they must stand.
+// The air manifold on the bell's wall: where the barge's hose is coupled at the top, and the ten valve heads on their
+// two rings below it.
 Prop manifold() {
     Picture body;
-    const Rect plate{-230, -150, 460, 300};
+    const Rect plate{-230, -190, 460, 380};
     body.dropShadow(box(plate, 12), 4)
         .plate(plate, bellCopper, 12, 2.5)
         .plate(plate.inset(12), bellCopper.darker(0.25), 8, 1.5)
         .add(rivets(plate.inset(6), bellBrass, 4))
-        .add(tube(svg("M0-150V-120"), 18, bellBrass))
-        .add(valveCard(), {185, -105}, 0.5);
+        .add(tube(svg("M0-190V-150"), 18, bellBrass));
     return {.body = body, .face = plate.inset(20), .cavity = plate.inset(20), .trim = bellBrass};
 }
 
@@ -293,9 +282,12 @@ Fitting valveRings() {
 // The bell's plank seat round its wall, where the diver's slate and knife were left.
 Prop seatTop() {
     Picture body;
-    const Rect top{-190, -20, 380, 40};
-    body.contactShadow({0, 20}, 380).plate(top, oak, 4, 2).fill(box({top.x, top.y, top.w, 6}), white.faded(0.2));
-    return {.body = body, .face = around({0, -20}, 300, 60), .cavity = around({0, -30}, 300, 60)};
+    const Rect top{-200, 0, 400, 44};
+    body.contactShadow({0, 44}, 400)
+        .add(topOf(top, 90, oak.darker(0.1)))
+        .plate(top, oak, 4, 2)
+        .fill(box({top.x, top.y, top.w, 6}), white.faded(0.2));
+    return {.body = body, .face = around({0, -40}, 320, 110), .cavity = around({0, -40}, 320, 110)};
 }
 
 // The bell's floor hatch, a round lid in the deck plating with a rack where the diver's helmet is hung before he
@@ -323,8 +315,8 @@ void drawBell(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(bell));
 
     scene.onWall("zoom8", {359, 210}, 170,
-                 Subject(manifold(), Fitting(inlay(0, 90)).in(around({-170, -100}, 90)).kept(),
-                         Fitting(valveRings()).in(around({0, 0}, 420, 260))));
+                 Subject(manifold(), Fitting(inlay(0, 90)).in(around({0, -130}, 150, 90)).kept(),
+                         Fitting(valveRings()).in(around({0, 50}, 420, 260))));
     scene.onWall("zoom9", {580, 250}, 90, {wallCabinet(bellCopper.darker(0.1), bellBrass), dials(codes.cupboard)});
     const std::vector<Surface> seat = scene.add(bench(oak.darker(0.2), 200), {170, 470});
     scene.on("zoom7", seat[0], 0.5, 140, seatTop());
@@ -336,8 +328,9 @@ void drawBell(LevelArt& art, const Codes& codes) {
     // The sea stands in the bell's skirt over the hatch until the air is let in to push it down.
     scene.extras()
         .put(Picture()
-                 .fill(box({300, 380, 340, 100}), rgb(0x2E5A44, 0.8))
-                 .stroke(svg("M300 384q20-6 40 0t40 0t40 0t40 0t40 0t40 0t40 0t40 0"), seaGreen.faded(0.4), 3),
+                 .fill(ellipse(around({470, 440}, 320, 90)), rgb(0x1E4A3A, 0.9))
+                 .stroke(ellipse(around({470, 440}, 320, 90)), seaGreen.faded(0.5), 3)
+                 .stroke(svg("M360 430q20-6 40 0t40 0M480 452q20-6 40 0t40 0"), seaGreen.faded(0.4), 2.5),
              "water")
         .untouchable();
 }
@@ -358,8 +351,8 @@ Picture stencilPicture() {
     Picture stencil;
     stencil.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, pine.light, pine.base));
     for (double y = 0; y < 300; y += 50) stencil.stroke(line({0, y}, {300, y}), pine.dark.faded(0.5), 2);
-    stencil.icon("sinking-ship", around({150, 190}, 200), ink.faded(0.2))
-        .icon("seagull", around({150, 70}, 100), ink.faded(0.15))
+    stencil.icon("sinking-ship", around({150, 190}, 210), painted(0x23406A).base)
+        .icon("seagull", around({150, 64}, 110), painted(0x8A2A1E).base)
         .stroke(box({6, 6, 288, 288}), pine.dark, 6);
     return stencil;
 }
@@ -459,8 +452,20 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
         .untouchable();
 }
 
+// The diver's slate seen close: the depths he chalked on the wreck's hold door, on a grey board in its wooden frame.
+Prop slateBoard() {
+    Picture body;
+    const Rect frame = around({}, 520, 320);
+    body.dropShadow(box(frame, 14), 6)
+        .plate(frame, oak, 14, 2.5)
+        .plate(frame.inset(22), slateGrey, 4, 1.5)
+        .stroke(svg("M-160-160q160-90 320 0"), painted(0xE8C060).base, 5)
+        .add(scratches(frame.inset(30), 8));
+    return {.body = body, .face = frame.inset(40), .cavity = frame.inset(40)};
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", note(slateGrey).showing(clueRow(codes.hold)));
+    art.view("iner1", slateBoard().showing(clueRow(codes.hold)));
     art.view("iner2", note(bellBrass).showing(clueRow(codes.box)));
 }
 
