@@ -190,6 +190,18 @@ Picture compressor() {
     return engine;
 }
 
+// The shallow steel tray by the compressor where the bell's air hose is coiled down between dives.
+Prop hoseTray() {
+    Picture body;
+    const Rect rim{-170, -30, 340, 60};
+    body.contactShadow({0, 30}, 360)
+        .add(topOf(rim, 70, deckGrey.darker(0.3)))
+        .plate(rim, deckGrey.darker(0.1), 6, 2)
+        .fill(box({rim.x, rim.y, rim.w, 6}), white.faded(0.2))
+        .add(rivetRow({-150, 0}, {150, 0}, 8, steel, 3.5));
+    return {.body = body, .face = around({0, -60}, 260, 90), .cavity = around({0, -60}, 260, 90), .trim = steel};
+}
+
 void drawBarge(LevelArt& art, const Codes& codes) {
     Exterior deck{.sky = Sky::Storm,
                   .distance = Distance::Sea,
@@ -225,7 +237,7 @@ void drawBarge(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {400, 370}, Sign::Up, {350, 310, 100, 120});
     art.screen("zoom6").passage("main2", {359, 290}, Sign::Up, {290, 180, 140, 220});
     scene.onWall("zoom5", {640, 250}, 70, testPlate(codes.cupboard));
-    scene.onFloor("zoom1", {650, 470}, 100, holder(airHosePicture()));
+    scene.onFloor("zoom1", {650, 470}, 110, hoseTray());
 }
 
 // ---- Inside the bell
@@ -409,20 +421,25 @@ Picture wreck() {
 }
 
 void drawSeabed(LevelArt& art, const Codes& codes) {
-    Cave seabed{.rock = murkGreen.darker(0.2),
-                .ground = {Pattern::Sand, painted(0x8A8A60)},
-                .light = seaGreen,
-                .lamp = {359, 200},
-                .dressing = Picture()
-                                .add(wreck())
-                                .add(weed(100, 80, 1))
-                                .add(weed(420, 60, 2))
-                                .add(weed(690, 90, 3))
-                                .stroke(circle({320, 300}, 4), white.faded(0.6), 1.5)
-                                .stroke(circle({330, 270}, 6), white.faded(0.6), 1.5)
-                                .stroke(circle({316, 236}, 5), white.faded(0.6), 1.5)
-                                .icon("angler-fish", around({220, 130}, 60), murkGreen.dark),
-                .seed = 13};
+    Cave seabed{
+        .rock = murkGreen.darker(0.2),
+        .ground = {Pattern::Sand, painted(0x8A8A60)},
+        .light = seaGreen,
+        .lamp = {359, 200},
+        .dressing = Picture()
+                        .fill(box({0, 0, 720, 260}), downwards({0, 0, 720, 260}, rgb(0x0E2A20), rgb(0x1E4A3A, 0)))
+                        .add(lightShaft(90, {240, 380}, seaGreen.faded(0.8)), {200, 0})
+                        .add(lightShaft(70, {560, 330}, seaGreen.faded(0.85)), {520, 0})
+                        .stroke(line({359, 0}, {359, 96}), ink, 3)
+                        .add(wreck())
+                        .add(weed(100, 80, 1))
+                        .add(weed(420, 60, 2))
+                        .add(weed(690, 90, 3))
+                        .stroke(circle({320, 300}, 4), white.faded(0.6), 1.5)
+                        .stroke(circle({330, 270}, 6), white.faded(0.6), 1.5)
+                        .stroke(circle({316, 236}, 5), white.faded(0.6), 1.5)
+                        .icon("angler-fish", around({220, 130}, 60), murkGreen.dark),
+        .seed = 13};
     ScreenArt& scene = art.scene("main3", cavern(seabed));
 
     scene.onWall("zoom11", {359, 150}, 110, {lampHook(), inlay(0, 90)});
