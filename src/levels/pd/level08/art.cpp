@@ -481,9 +481,22 @@ Prop slateBoard() {
     return {.body = body, .face = frame.inset(40), .cavity = frame.inset(40)};
 }
 
+// The cargo tag seen close: a brass plate punched on its wire, stamped with the times of the strongbox's clock lock.
+Prop tagFace() {
+    Picture body;
+    const Path plate = svg("M-260-130H220L280 0L220 130H-260z");
+    body.dropShadow(plate, 6)
+        .solid(plate, bellBrass, 3)
+        .stroke(svg("M-244-114H210L262 0L210 114H-244z"), bellBrass.dark, 2.5)
+        .fill(circle({236, 0}, 14), ink)
+        .stroke(svg("M236-14q40-80 80-60"), steel.base, 4)
+        .add(scratches(around({-20, 0}, 440, 220), 5));
+    return {.body = body, .face = around({-20, 0}, 440, 220), .cavity = around({-20, 0}, 440, 220)};
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", slateBoard().showing(clueRow(codes.hold)));
-    art.view("iner2", note(bellBrass).showing(clueRow(codes.box)));
+    art.view("iner2", tagFace().showing(clueRow(codes.box)));
 }
 
 }  // namespace
