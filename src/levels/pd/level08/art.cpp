@@ -280,7 +280,10 @@ Prop manifold() {
         .plate(plate, bellCopper, 12, 2.5)
         .plate(plate.inset(12), bellCopper.darker(0.25), 8, 1.5)
         .add(rivets(plate.inset(6), bellBrass, 4))
-        .add(tube(svg("M0-190V-150"), 18, bellBrass));
+        .add(tube(svg("M0-190V-150"), 18, bellBrass))
+        .add(gauge({-150, -128}, 26, bellBrass, 0))
+        .add(gauge({150, -128}, 26, bellBrass, 0))
+        .add(tube(svg("M-124-128H-60M60-128H124"), 8, bellBrass));
     return {.body = body, .face = plate.inset(20), .cavity = plate.inset(20), .trim = bellBrass};
 }
 
