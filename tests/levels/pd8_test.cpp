@@ -46,7 +46,7 @@ TEST(SalvagePuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
 }
 
 TEST(SalvageHints, EveryHintAsksForAStepThatCanBeTakenThen) {
-    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/pd/level08/walkthrough.txt", "main1", false);
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/pd/level08/walkthrough.txt", "main1", true);
 }
 
 struct PrandelLevel8 : testing::Test, test::LevelRig {
