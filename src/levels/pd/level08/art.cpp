@@ -281,10 +281,13 @@ Prop manifold() {
         .plate(plate.inset(12), bellCopper.darker(0.25), 8, 1.5)
         .add(rivets(plate.inset(6), bellBrass, 4))
         .add(tube(svg("M0-190V-150"), 18, bellBrass))
-        .add(gauge({-150, -128}, 26, bellBrass, 0))
-        .add(gauge({150, -128}, 26, bellBrass, 0))
+        .add(gauge({-150, -128}, 26, bellBrass, -120))
+        .add(gauge({150, -128}, 26, bellBrass, -120))
         .add(tube(svg("M-124-128H-60M60-128H124"), 8, bellBrass));
-    return {.body = body, .face = plate.inset(20), .cavity = plate.inset(20), .trim = bellBrass};
+    // Once the valves stand right the air comes in, and both gauges rise.
+    Picture risen;
+    risen.add(gauge({-150, -128}, 26, bellBrass, 40)).add(gauge({150, -128}, 26, bellBrass, 40));
+    return {.body = body, .contents = risen, .face = plate.inset(20), .cavity = plate.inset(20), .trim = bellBrass};
 }
 
 Fitting valveRings() {
