@@ -450,9 +450,8 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom11", {359, 150}, 110, {lampHook(), inlay(0, 90)});
     scene.passage("main2", {450, 110}, Sign::Up, {420, 80, 80, 70});
-    Symbols crates = cutUp(stencilPicture(), 3, 3, pine);
-    crates[8] = Picture();
-    scene.onWall("zoom12", {180, 250}, 150, {crateRack(), tileBoard({.faces = crates, .columns = 3})});
+    scene.onWall("zoom12", {180, 250}, 150,
+                 {crateRack(), tileBoard({.faces = cutUp(stencilPicture(), 3, 3, pine), .columns = 3})});
     scene.onWall("zoom14", {610, 250}, 100, {holdDoor(), dials(codes.hold)});
     scene.onFloor("zoom13", {470, 470}, 120,
                   {nettedCase(), tool(Motion::Cut, ropes("diving-dagger")), tool(Motion::Pry, planks())});
