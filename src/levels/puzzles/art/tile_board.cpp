@@ -128,6 +128,12 @@ Fitting tileBoard(TileBoard board) {
             mount.goal.add(faces.at(puzzle.goal().at(index) - 1), pose);
         }
         mount.clip.put(tiles);
+        if (!board.goal.empty()) {
+            Rect spread = around(laid.centres.front(), laid.size);
+            for (const Point centre : laid.centres) spread = spread.united(around(centre, laid.size));
+            mount.goal = laid.ground;
+            mount.goal.fit(board.goal, spread);
+        }
         if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
             mount.clip.put(swapSigns(laid, puzzle.links())).until(mount.rest);
         mount.hint = mount.goal;

@@ -15,6 +15,9 @@ struct TileBoard {
     std::vector<Point> places;
     double size = 0;  // of a tile that lies apart; 0: as large as leaves room for the tracks
     art::Material ground = art::ebony;
+    // What the goal card shows over the board's ground, fitted to where the tiles lie, in place of the faces in their
+    // finished order: for a picture whose finished tiles are themselves what solving uncovers, such as a clue.
+    art::Picture goal;
 };
 
 Fitting tileBoard(TileBoard board);

@@ -1,0 +1,464 @@
+// The ring's warehouse on the quay, the morning after the fire: the burnt floor under its charred beams, the
+// foreman's office with its scorched safe, and the cellar below it, cool and dry, which the fire never reached.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level09/art.h"
+#include "levels/pd/level09/puzzles.h"
+#include "levels/pd/level09/room.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level09 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+// The tools that hung on the warehouse wall, in the order of their dials.
+constexpr std::string_view toolNames[] = {"claw-hammer", "hand-saw",    "monkey-wrench", "wood-axe",
+                                          "chisel",      "screwdriver", "pincers",       "trowel"};
+constexpr std::string_view word = "AEGLNOSTUW";
+
+struct Codes {
+    Code tools, safe, trunk, chest;
+};
+
+Codes codesOf(const LevelArt& art) {
+    std::vector<std::string_view> names(std::begin(toolNames), std::end(toolNames));
+    return {.tools = art.code("zoom5", iconSymbols(names, {steel, oak, iron, ruby, amber, sapphire, jade, rust}),
+                              icon("hammer-nails", oak)),
+            .safe = art.code("zoom10", digits(), icon("flame", ember)),
+            .trunk = art.code("zoom15", tallies(8), icon("cargo-crate", pine)),
+            .chest = art.code("zoom17", letters(word), icon("seagull", paper))};
+}
+
+// ---- Items
+
+// A coal shovel: a long ash handle with a D grip over a square steel blade.
+Picture shovelPicture() {
+    Picture shovel;
+    shovel.dropShadow(svg("M-18 30H18L22 62H-22z"), 3)
+        .column(box({-5, -64, 10, 96}), oak, 1.6)
+        .stroke(svg("M-14-58Q-14-76 0-76Q14-76 14-58z"), ink, 6)
+        .stroke(svg("M-14-58Q-14-76 0-76Q14-76 14-58z"), oak.base, 3.5)
+        .solid(svg("M-20 28H20L24 64Q0 70-24 64z"), steel, 1.8)
+        .solid(box({-7, 18, 14, 16}, 2), iron, 1.4);
+    return Picture().add(shovel, {}, 1, 30);
+}
+
+// The foreman's tin: a dented red tea tin, blackened at one corner.
+Picture tinPicture() {
+    Picture tin;
+    tin.dropShadow(box({-44, -26, 88, 62}, 6), 3)
+        .solid(box({-44, -20, 88, 56}, 6), painted(0xB83A2E), 1.8)
+        .solid(box({-48, -30, 96, 16}, 4), painted(0xC84A3A), 1.6)
+        .plate({-26, -4, 52, 28}, paper, 2, 1.2)
+        .icon("flame", around({0, 10}, 22), ember.dark)
+        .fill(svg("M20-30H48V10Q34 6 30-10z"), charcoal.dark.faded(0.45));
+    return tin;
+}
+
+// A hand brush: a wooden back over a thick row of bristles.
+Picture brushPicture() {
+    Picture brush;
+    brush.dropShadow(box({-50, -10, 100, 34}, 6), 3);
+    for (double x = -44; x <= 44; x += 6) brush.stroke(line({x, 2}, {x * 1.08, 30}), painted(0x6A5030).dark, 4);
+    for (double x = -44; x <= 44; x += 6) brush.stroke(line({x, 2}, {x * 1.08, 28}), painted(0xC8A870).base, 2);
+    brush.solid(svg("M-54 4Q-54-20-30-22H40Q58-22 58 4z"), oak, 1.8)
+        .solid(box({34, -40, 16, 30}, 6), oak.darker(0.1), 1.5)
+        .stroke(line({-40, -12}, {30, -12}), white.faded(0.35), 2);
+    return brush;
+}
+
+// The pages that the ring tore from its day book and burnt, black at every edge.
+Picture pagesPicture() {
+    Picture pages;
+    for (int leaf = 2; leaf >= 0; --leaf) {
+        const Path page = ragged(around({leaf * 6.0 - 6, leaf * -4.0 + 4}, 84, 96), 8, leaf + 3);
+        pages.dropShadow(page, 2).add(sheet(page, paper)).stroke(page, charcoal.dark, 5);
+    }
+    pages.add(handwriting(around({0, 0}, 56, 56), 5));
+    return Picture().add(pages, {}, 1, -8);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(shovel, shovelPicture());
+    art.item(tinBox, tinPicture());
+    art.item(brush, brushPicture());
+    art.item(crowbar, Picture().add(icon("crowbar", iron), {}, 1, 0));
+    art.item(handLamp, icon("old-lantern", brass));
+    art.item(safeKey, key(iron, Bow::Square));
+    art.item(burntPages, pagesPicture());
+    art.item(cellarKey, key(steel, Bow::Ring));
+    art.item(crank, art::crank(iron, oak));
+    art.item(chestKey, key(brass, Bow::Trefoil));
+}
+
+// ---- The burnt warehouse
+
+// A charred post where a roof beam still rests, its foot deep in ash.
+Prop burntPost() {
+    Picture body;
+    body.contactShadow({0, 150}, 360)
+        .add(timber({-40, -160, 80, 310}, charcoal, 3))
+        .fill(box({-40, -160, 80, 310}), downwards({-40, -160, 80, 310}, charcoal.dark.faded(0.2), black.faded(0.5)))
+        .add(crack({-20, -120}, {-10, 40}, 4))
+        .add(crack({18, -60}, {10, 100}, 5))
+        .solid(svg("M-200 136Q-120 110-60 120Q0 104 60 120Q130 110 200 136V150H-200z"), ash, 1.5);
+    return {.body = body, .face = {-160, 20, 320, 120}, .cavity = {-170, 30, 340, 110}};
+}
+
+// The ash of a burnt stack of crates, with charred staves sticking out of it.
+Prop ashHeap() {
+    Picture body;
+    body.contactShadow({0, 140}, 400).add(hewn(ellipse({-212, 48, 424, 120}), ash.darker(0.2)));
+    Picture heap = hewn(svg("M-190 128Q-150 90-120 50Q-96 0-56-12Q-20-52 24-36Q70-30 96 14Q140 50 190 126Q110 164 0 "
+                            "160Q-110 164-190 128z"),
+                        ash, 2);
+    for (const auto& [from, to] : std::vector<std::pair<Point, Point>>{
+             {{-80, 40}, {-120, -30}}, {{40, 20}, {70, -60}}, {{100, 80}, {150, 20}}, {{-20, 60}, {-30, -10}}})
+        heap.stroke(line(from, to), ink, 14).stroke(line(from, to), charcoal.base, 10);
+    heap.add(speckles({-150, 20, 300, 120}, 7));
+    const Rect pit{-150, 56, 300, 100};
+    Picture dug = Picture().outlined(ellipse(pit), downwards(pit, ash.dark, black));
+    return {.body = body,
+            .contents = dug,
+            .leaves = {{.picture = heap, .hinge = {0, 150}, .open = {.scaleY = 0.2, .alpha = 0}}},
+            .face = {-110, 10, 220, 130},
+            .cavity = {-110, 30, 220, 112}};
+}
+
+// A crate that the fire only scorched, its lid burnt away.
+Prop scorchedCrate() {
+    const Rect front{-180, -60, 360, 180};
+    Picture body;
+    body.contactShadow({0, 120}, 380)
+        .add(planks(front, 5, pine.darker(0.25)))
+        .stroke(box(front), ink, 2.5)
+        .fill(box(front), downwards(front, charcoal.dark.faded(0.75), rgb(0x000000, 0)))
+        .fill(svg("M-180-60H180L150-110H-150z"), rgb(0x1A1410))
+        .solid(svg("M-180-60L-150-110H-130L-160-60z"), charcoal, 1.5)
+        .solid(svg("M180-60L150-110H130L160-60z"), charcoal, 1.5)
+        .icon("cargo-crate", around({0, 40}, 60), charcoal.dark.faded(0.6));
+    return {.body = body, .face = {-150, -110, 300, 60}, .cavity = {-150, -112, 300, 56}};
+}
+
+// Where the tools hung, the smoke could not reach the brick: each left its pale shape behind, in the order of the
+// locker's dials, with the wall's badge before the first and its hook above each.
+Picture scorchedOutlines(const Code& code) {
+    Picture wall;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{dial * 112.0, 0};
+        const std::string_view name = toolNames[code.answer.at(dial) - 1];
+        wall.icon(name, around(at, 104), rgb(0xE8D8C4)).ball(at + Point{0, -62}, 6, iron, 1.2);
+    }
+    return wall.add(motifBadge(code.motif), Point{-96, 0}, 0.55);
+}
+
+// The stretch of brick wall where the warehouse's tools hung, grey with the ash that fell on it.
+Prop toolWall(const Code& code) {
+    const Rect wall = around({}, 440, 260);
+    Picture body;
+    body.dropShadow(box(wall), 4)
+        .add(masonry(wall, 8, 9, sootBrick))
+        .fill(box(wall), downwards(wall, black.faded(0.35), black.faded(0.7)))
+        .stroke(box(wall), ink, 2.5)
+        .plate({wall.x - 6, wall.y - 14, wall.w + 12, 16}, charcoal, 2, 1.5);
+    return Prop{.body = body, .face = wall.inset(24, 34), .cavity = wall.inset(24, 34)}.showing(scorchedOutlines(code));
+}
+
+// The fall of ash over the wall: a tool's work, which the brush sweeps away.
+Picture ashFall() {
+    Picture fall;
+    fall.fill(box(around({}, 400, 200)), ash.base.faded(0.1));
+    for (int streak = 0; streak < 9; ++streak) {
+        const double x = -180 + streak * 45.0;
+        fall.stroke(line({x, -90}, {x + 10, 90}), ash.dark.faded(0.4), 10);
+    }
+    return fall.add(speckles(around({}, 380, 180), 11));
+}
+
+// The warehouse's tool locker, its green paint blistered by the heat.
+Prop toolLocker() {
+    Prop box = locker(painted(0x4A6A4A), steel);
+    box.body.add(scratches(around({40, -80}, 140, 120), 3)).icon("hammer-nails", around({0, -150}, 30), oak.base);
+    return box;
+}
+
+// The carter's tally of the crates that went down to the cellar, pinned by the loading door and singed at its foot.
+Prop tallySheet(const Code& code) {
+    Prop sheet = note(paper).showing(clueSlip(code));
+    sheet.body.fill(svg("M-205 150Q-100 120 0 140Q110 118 205 150V160H-205z"), charcoal.dark.faded(0.4));
+    return sheet;
+}
+
+// The office door: its panels charred, a fallen roof beam jammed across it.
+Picture fallenBeam() {
+    Picture beam;
+    beam.add(timber({-180, -22, 360, 44}, charcoal, 9), Point{}, 1, -14)
+        .add(crack({-120, -4}, {-40, 6}, 2), Point{}, 1, -14)
+        .glow(around({120, -24}, 60, 30), ember.base.faded(0.5));
+    return beam;
+}
+
+Prop officeDoor() {
+    Prop door = art::door(charcoal.lighter(0.15), iron);
+    door.body.add(Picture().fill(box({-150, -170, 300, 40}), black.faded(0.5)));
+    return door;
+}
+
+// The burnt drum where the fire began, welded to the floor by the heat, the ring's gull chalked on its side.
+Prop burntDrum() {
+    Picture body;
+    body.contactShadow({0, 150}, 260)
+        .solid(box({-100, -130, 200, 280}, 12), charcoal, 2.5)
+        .fill(box({-100, -130, 200, 280}, 12), downwards({-100, -130, 200, 280}, rust.base.faded(0.5), black))
+        .stroke(line({-100, -60}, {100, -60}), ink, 6)
+        .stroke(line({-100, 60}, {100, 60}), ink, 6)
+        .solid(ellipse(around({0, -130}, 200, 36)), charcoal.darker(0.2), 2)
+        .icon("seagull", around({0, 0}, 110), rgb(0xF0ECE0, 0.85))
+        .solid(svg("M-160 150Q-60 128 0 138Q80 126 160 150V160H-160z"), ash, 1.5);
+    return {.body = body, .face = around({0, 0}, 160, 100), .cavity = around({0, 0}, 160, 100)};
+}
+
+void drawWarehouse(LevelArt& art, const Codes& codes) {
+    Interior floor{.wall = {Pattern::Brick, sootBrick},
+                   .floor = {Pattern::Concrete, ash},
+                   .ceiling = Ceiling::Beams,
+                   .trim = charcoal,
+                   .light = smokyDay,
+                   .lamp = {420, 60},
+                   .gloom = 0.55,
+                   .dressing = burntRoof(viewRect),
+                   .seed = 41};
+    ScreenArt& scene = art.scene("main1", interior(floor));
+
+    scene.onFloor("zoom1", {80, 456}, 110, burntPost());
+    scene.onWall("zoom4", {210, 170}, 150, {toolWall(codes.tools), tool(Motion::Wipe, ashFall())});
+    scene.onFloor("zoom5", {345, 390}, 90, {toolLocker(), dials(codes.tools)});
+    scene.onFloor("zoom2", {240, 462}, 150, {ashHeap(), tool(Motion::Pry)});
+    scene.onFloor("zoom8", {450, 330}, 56, burntDrum());
+    scene.onFloor("zoom3", {440, 456}, 100, scorchedCrate());
+    scene.onWall("zoom6", {650, 130}, 70, tallySheet(codes.trunk));
+    scene.onFloor("zoom7", {600, 430}, 150, {officeDoor(), tool(Motion::Pry, fallenBeam())});
+    scene.passage("main2", {600, 320}, Sign::Up, {550, 250, 100, 140});
+    art.screen("zoom7").passage("main2", {359, 240}, Sign::Up, {280, 140, 160, 220});
+    scene.add(policeTape(300), {560, 200}, 0.8, 4);
+}
+
+// ---- The foreman's office
+
+// The foreman's key board, its tags hung face to the wall.
+Prop keyBoard() {
+    Prop board = puzzlePanel(oak.darker(0.3), iron);
+    board.body
+        .fill(box(around({0, 0}, 400, 335)), downwards(around({0, 0}, 400, 335), black.faded(0.6), rgb(0x000000, 0)))
+        .icon("house-keys", around({0, -150}, 28), paper.base.faded(0.8));
+    return board;
+}
+
+// The safe in the office wall: it stood the fire, black with soot.
+Prop scorchedSafe() {
+    Prop safe = wallSafe(charcoal.lighter(0.3), brass.darker(0.2));
+    safe.body.icon("flame", around({0, -130}, 26), ember.base);
+    return safe;
+}
+
+// The foreman's desk top, its leather burnt through, where the pages are laid and pieced together.
+Prop deskTop() {
+    const Path top = svg("M-220 60L-190-90H190L220 60z");
+    Picture body;
+    body.contactShadow({0, 60}, 440)
+        .fill(top, walnut.darker(0.2).base)
+        .stroke(top, ink, 2)
+        .fill(svg("M-150 50L-130-78H130L150 50z"), charcoal.base)
+        .fill(svg("M-220 60H220V74H-220z"), walnut.dark.faded(0.7))
+        .icon("burning-book", around({-180, -60}, 34), ash.base);
+    return {.body = body, .face = around({0, -14}, 290, 130), .cavity = around({0, -14}, 290, 130)};
+}
+
+// The burnt page pieced together: a leaf of the ring's day book with its gull at the head, and across its middle the
+// four letters that the ring wrote large, in numbered boxes. With `letters` false, the boxes are bare: what the goal
+// card shows before the page is whole.
+Picture dayBookPage(const Code& code, bool withLetters) {
+    const Rect page{0, 0, 300, 300};
+    Picture leaf;
+    leaf.add(sheet(ragged(page.inset(6), 10, 9), paper))
+        .stroke(ragged(page.inset(6), 10, 9), charcoal.dark, 10)
+        .icon("seagull", around({150, 48}, 60), ink.faded(0.3))
+        .add(handwriting({40, 86, 220, 30}, 2))
+        .add(handwriting({40, 216, 220, 50}, 3));
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Rect cell = around({60 + dial * 60.0, 160}, 54, 62);
+        leaf.stroke(box(cell, 3), ink.faded(0.6), 2.5)
+            .text(std::to_string(dial + 1), {cell.x + 2, cell.y - 15, 16, 14}, {.size = 12, .color = ink.faded(0.5)});
+        if (withLetters) leaf.add(code.symbol(dial), cell.centre(), 0.5);
+    }
+    return leaf;
+}
+
+Symbols pageTiles(const Code& code) {
+    return cutUp(dayBookPage(code, true), 3, 3, charcoal);
+}
+
+// The trapdoor down to the cellar, in the office floor.
+Prop cellarHatch() {
+    Prop hatch = trapdoor(oak.darker(0.35), iron);
+    return hatch;
+}
+
+// The office window, its glass cracked by the heat, and the quay beyond it.
+Prop crackedWindow() {
+    Picture body;
+    const Rect pane = around({}, 300, 220);
+    body.add(window({.kind = WindowKind::Factory,
+                     .width = 300,
+                     .height = 220,
+                     .frame = charcoal,
+                     .sky = Sky::Day,
+                     .distance = Distance::Sea,
+                     .seed = 5}))
+        .add(crack({-100, -80}, {20, 60}, 3))
+        .add(crack({60, -90}, {110, 40}, 6))
+        .fill(box(pane), downwards(pane, black.faded(0.6), rgb(0x000000, 0)));
+    return {.body = body, .face = pane.inset(40), .cavity = pane.inset(40)};
+}
+
+void drawOffice(LevelArt& art, const Codes& codes) {
+    Interior office{.wall = {Pattern::Plaster, scorchedPaint},
+                    .floor = {Pattern::Boards, walnut.darker(0.3)},
+                    .ceiling = Ceiling::Plain,
+                    .dado = Finish{Pattern::Panelling, charcoal.lighter(0.2)},
+                    .trim = charcoal,
+                    .light = smokyDay,
+                    .lamp = {560, 120},
+                    .gloom = 0.55,
+                    .dressing = Picture()
+                                    .fill(box({0, 0, viewRect.w, 160}),
+                                          downwards({0, 0, viewRect.w, 160}, black.faded(0.55), rgb(0x000000, 0)))
+                                    .add(bookcase(charcoal.lighter(0.1), 110, 3, 9).picture, {660, 340}, 0.8),
+                    .seed = 43};
+    ScreenArt& scene = art.scene("main2", interior(office));
+
+    scene.onWall("zoom10", {150, 200}, 110, {scorchedSafe(), keyhole(), dials(codes.safe)});
+    scene.onWall(
+        "zoom9", {330, 150}, 90,
+        {keyBoard(), pairBoard(iconSymbols({"anchor", "ship-wheel", "lantern", "seagull"}, {brass, oak, steel, paper}),
+                               4, icon("house-keys", iron), oak.darker(0.2))});
+    scene.onWall("zoom13", {560, 140}, 110, crackedWindow());
+    const std::vector<Surface> top = scene.add(desk(walnut.darker(0.3), 230), {470, 468});
+    TileBoard page{
+        .faces = pageTiles(codes.chest), .columns = 3, .ground = charcoal, .goal = dayBookPage(codes.chest, false)};
+    scene.on(
+        "zoom11", top[0], 0.5, 130,
+        Subject(deskTop(), Fitting(inlay(0, 120)).in(around({0, -14}, 200, 130)), Fitting(tileBoard(std::move(page)))));
+    scene.onFloor("zoom12", {230, 466}, 150, {cellarHatch(), keyhole()});
+    scene.passage("main3", {230, 400}, Sign::Down, {170, 360, 120, 80});
+    art.screen("zoom12").passage("main3", {359, 260}, Sign::Down, {260, 160, 200, 200});
+    scene.passage("main1", {60, 446}, Sign::Down);
+}
+
+// ---- The cellar
+
+// The iron hook at the foot of the cellar stair, where a lamp hangs.
+Prop lampHook() {
+    Prop hook = wallHook(oak.darker(0.2), iron);
+    return hook;
+}
+
+// The rack of the ring's crates, their ends stencilled with its gull across all nine.
+Picture gullStencil() {
+    Picture ends;
+    ends.fill(box({0, 0, 300, 300}), flatLit(pine.darker(0.1), {0, 0, 300, 300}));
+    ends.icon("seagull", around({150, 150}, 250), rgb(0x2A2A30)).stroke(svg("M20 20H280V280H20z"), ink.faded(0.6), 6);
+    return ends;
+}
+
+Prop crateRack() {
+    Prop rack = puzzlePanel(oak.darker(0.2), iron);
+    rack.body.icon("seagull", around({0, -150}, 26), paper.base.faded(0.8));
+    return rack;
+}
+
+// The ring's book chest, iron-bound, dry as the day it came down.
+Prop bookChest() {
+    Prop box = chest(walnut, brass);
+    box.body.icon("seagull", around({0, -30}, 40), brass.base.faded(0.7));
+    return box;
+}
+
+void drawCellar(LevelArt& art, const Codes& codes) {
+    Interior cellar{.wall = {Pattern::RoughStone, cellarStone},
+                    .floor = {Pattern::Flagstones, cellarStone.darker(0.2)},
+                    .ceiling = Ceiling::Vault,
+                    .trim = oak.darker(0.3),
+                    .light = cellarLamp,
+                    .lamp = {130, 190},
+                    .gloom = 0.6,
+                    .dressing = Picture()
+                                    .add(crateStack(pine.darker(0.25), 3).picture, {640, 420}, 0.9)
+                                    .add(cask(oak).picture, {470, 420})
+                                    .add(cobweb(70), {560, 132}),
+                    .seed = 47};
+    ScreenArt& scene = art.scene("main3", interior(cellar));
+
+    scene.onWall("zoom14", {130, 220}, 70, {lampHook(), inlay(0, 110)});
+    scene.onWall("zoom16", {360, 210}, 130,
+                 Subject(crateRack(), Fitting(inlay(0, 80)).in(around({-160, 120}, 80)).kept(),
+                         Fitting(shiftBoard(cutUp(gullStencil(), 3, 3, pine))).in(around({10, 10}, 300, 290))));
+    scene.onFloor("zoom15", {580, 456}, 120, {strongbox(iron, steel), dials(codes.trunk)});
+    scene.onFloor("zoom17", {330, 462}, 140, {bookChest(), keyhole(), dials(codes.chest)});
+    scene.passage("main2", {60, 446}, Sign::Up);
+
+    scene.extras()
+        .put(Picture()
+                 .fill(box(viewRect), rgb(0x04060A, 0.85))
+                 .glow(around({130, 220}, 120), rgb(0xFFE2A8, 0.12))
+                 .add(chalkedIcon("old-lantern"), Point{130, 220}, 0.3),
+             "dark")
+        .untouchable();
+    scene.extras().put(Picture().glow(around({200, 240}, 560, 420), rgb(0xFFE2A8, 0.32)), "glow").untouchable();
+    art.screen("zoom14")
+        .extras()
+        .put(Picture().glow(around({359, 260}, 420, 300), rgb(0xFFE2A8, 0.6)), "glow")
+        .untouchable();
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    Prop tin = liddedBox(around({0, 20}, 300, 180), Picture().solid(box({-160, -90, 320, 30}, 6), painted(0xC84A3A), 2),
+                         painted(0xB83A2E), paper);
+    art.view("iner1", tin.showing(clueSlip(codes.safe)).opened());
+}
+
+}  // namespace
+
+Picture burntRoof(const Rect& area) {
+    Picture roof;
+    // Through the burnt roof: a grey sky, and the beams that are left black across it.
+    const Rect hole{area.x + 300, area.y, 300, 70};
+    roof.fill(ragged(hole, 14, 3), downwards(hole, rgb(0xD8D8D4), rgb(0xB0AEA8)));
+    for (double x = 320; x <= 580; x += 70) roof.add(timber({x, area.y, 16, 80}, charcoal, static_cast<unsigned>(x)));
+    roof.add(timber({280, 54, 340, 18}, charcoal, 2));
+    // Smoke stains above where the flames licked up the brick.
+    for (const double x : {120.0, 330.0, 520.0}) roof.glow(around({x, 110}, 200, 160), rgb(0x100C0A, 0.55));
+    // A roof beam that fell and lies charred across the back of the floor.
+    roof.add(timber({160, 300, 380, 26}, charcoal, 7), Point{}, 1, 0);
+    roof.add(lightShaft(120, {480, 330}, rgb(0xF0EEE8, 0.22)), {440, 60});
+    return roof;
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawWarehouse(art, codes);
+    drawOffice(art, codes);
+    drawCellar(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level09

@@ -1,0 +1,45 @@
+// The cut-scene after the burnt warehouse.
+#include "levels/pd/framework/art.h"
+#include "levels/pd/level09/art.h"
+
+namespace vantorels::levels::pd::level09 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+// Prandel lifts the ring's books out of their chest in the cellar, dry under the lamp.
+Picture booksFound(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main3")
+        .stillAtEnd()
+        .glow(around({330, 380}, 280, 160), rgb(0xFFE2A8, 0.4))
+        .add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Happy, .facing = Facing::Left}), {480, foot},
+             0.6);
+}
+
+// Out on the quay the warehouse still smokes; the books go to the harbour police.
+Picture smokingShell() {
+    Picture quay;
+    quay.fill(box(viewRect), downwards(viewRect, rgb(0x9A9890), rgb(0xD8D0C4)));
+    quay.fill(box({0, 330, viewRect.w, 50}), downwards({0, 330, viewRect.w, 50}, rgb(0x4A6A80), rgb(0x2A4A60)));
+    quay.fill(box({0, 380, viewRect.w, 100}), painted(0x7A746C).base);
+    const Path shell = svg("M120 380V190L200 150L260 200L300 160L380 210L440 170L520 190V380z");
+    quay.solid(shell, sootBrick.darker(0.2), 2.5);
+    for (double x = 150; x <= 480; x += 60) quay.fill(box({x, 250, 30, 50}, 3), rgb(0x120C0A));
+    for (const double x : {220.0, 330.0, 430.0})
+        quay.glow(around({x, 120}, 160, 140), rgb(0x3A3836, 0.55))
+            .glow(around({x + 20, 60}, 200, 110), rgb(0x5A5856, 0.4));
+    quay.add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Stern, .facing = Facing::Left}),
+             {600, stillArea().bottom() - 8}, 0.6);
+    return quay.overlay(ui::vignette(viewRect));
+}
+
+}  // namespace
+
+void drawCutScenes(LevelArt& art) {
+    closingScene(art, {{booksFound(art), "pd9_books"}, {smokingShell(), "pd9_quay"}});
+}
+
+}  // namespace vantorels::levels::pd::level09
