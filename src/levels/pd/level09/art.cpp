@@ -102,12 +102,13 @@ void drawItems(LevelArt& art) {
 Prop burntPost() {
     Picture body;
     body.contactShadow({0, 150}, 360)
-        .add(timber({-40, -160, 80, 310}, charcoal, 3))
-        .fill(box({-40, -160, 80, 310}), downwards({-40, -160, 80, 310}, charcoal.dark.faded(0.2), black.faded(0.5)))
-        .add(crack({-20, -120}, {-10, 40}, 4))
-        .add(crack({18, -60}, {10, 100}, 5))
+        .add(timber({-60, -170, 120, 320}, charcoal, 3))
+        .fill(box({-60, -170, 120, 320}), downwards({-60, -170, 120, 320}, black.faded(0.5), charcoal.dark.faded(0.2)))
+        .add(crack({-30, -130}, {-14, 40}, 4))
+        .add(crack({26, -60}, {14, 100}, 5))
+        .glow(around({20, 60}, 40, 90), ember.base.faded(0.35))
         .solid(svg("M-200 136Q-120 110-60 120Q0 104 60 120Q130 110 200 136V150H-200z"), ash, 1.5);
-    return {.body = body, .face = {-160, 20, 320, 120}, .cavity = {-170, 30, 340, 110}};
+    return {.body = body, .face = {-180, 0, 360, 140}, .cavity = {-190, 0, 380, 140}};
 }
 
 // The ash of a burnt stack of crates, with charred staves sticking out of it.
@@ -140,8 +141,7 @@ Prop scorchedCrate() {
         .fill(box(front), downwards(front, charcoal.dark.faded(0.75), rgb(0x000000, 0)))
         .fill(svg("M-180-60H180L150-110H-150z"), rgb(0x1A1410))
         .solid(svg("M-180-60L-150-110H-130L-160-60z"), charcoal, 1.5)
-        .solid(svg("M180-60L150-110H130L160-60z"), charcoal, 1.5)
-        .icon("cargo-crate", around({0, 40}, 60), charcoal.dark.faded(0.6));
+        .solid(svg("M180-60L150-110H130L160-60z"), charcoal, 1.5);
     return {.body = body, .face = {-150, -110, 300, 60}, .cavity = {-150, -112, 300, 56}};
 }
 
@@ -150,11 +150,11 @@ Prop scorchedCrate() {
 Picture scorchedOutlines(const Code& code) {
     Picture wall;
     for (int dial = 0; dial < code.size(); ++dial) {
-        const Point at{dial * 112.0, 0};
+        const Point at{dial * 136.0, 0};
         const std::string_view name = toolNames[code.answer.at(dial) - 1];
         wall.icon(name, around(at, 104), rgb(0xE8D8C4)).ball(at + Point{0, -62}, 6, iron, 1.2);
     }
-    return wall.add(motifBadge(code.motif), Point{-96, 0}, 0.55);
+    return wall.add(motifBadge(code.motif), Point{-106, 0}, 0.55);
 }
 
 // The stretch of brick wall where the warehouse's tools hung, grey with the ash that fell on it.
@@ -172,10 +172,11 @@ Prop toolWall(const Code& code) {
 // The fall of ash over the wall: a tool's work, which the brush sweeps away.
 Picture ashFall() {
     Picture fall;
-    fall.fill(box(around({}, 400, 200)), ash.base.faded(0.1));
-    for (int streak = 0; streak < 9; ++streak) {
-        const double x = -180 + streak * 45.0;
-        fall.stroke(line({x, -90}, {x + 10, 90}), ash.dark.faded(0.4), 10);
+    fall.fill(ragged(around({}, 400, 200), 12, 5), ash.base.faded(0.05));
+    for (unsigned drift = 0; drift < 14; ++drift) {
+        const Point at{-170.0 + drift * 53 % 340, -70.0 + drift * 37 % 150};
+        fall.fill(blob(around(at, 90 + drift % 4 * 12, 50 + drift % 3 * 10), drift),
+                  (drift % 2 ? ash.light : ash.base).faded(0.2));
     }
     return fall.add(speckles(around({}, 380, 180), 11));
 }
@@ -245,7 +246,6 @@ void drawWarehouse(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {600, 430}, 150, {officeDoor(), tool(Motion::Pry, fallenBeam())});
     scene.passage("main2", {600, 320}, Sign::Up, {550, 250, 100, 140});
     art.screen("zoom7").passage("main2", {359, 240}, Sign::Up, {280, 140, 160, 220});
-    scene.add(policeTape(300), {560, 200}, 0.8, 4);
 }
 
 // ---- The foreman's office
@@ -268,15 +268,17 @@ Prop scorchedSafe() {
 
 // The foreman's desk top, its leather burnt through, where the pages are laid and pieced together.
 Prop deskTop() {
-    const Path top = svg("M-220 60L-190-90H190L220 60z");
+    const Path top = svg("M-236 150L-200-150H200L236 150z");
     Picture body;
-    body.contactShadow({0, 60}, 440)
+    body.contactShadow({0, 150}, 470)
         .fill(top, walnut.darker(0.2).base)
         .stroke(top, ink, 2)
-        .fill(svg("M-150 50L-130-78H130L150 50z"), charcoal.base)
-        .fill(svg("M-220 60H220V74H-220z"), walnut.dark.faded(0.7))
-        .icon("burning-book", around({-180, -60}, 34), ash.base);
-    return {.body = body, .face = around({0, -14}, 290, 130), .cavity = around({0, -14}, 290, 130)};
+        .fill(svg("M-170 136L-150-136H150L170 136z"), charcoal.base)
+        .add(scratches(around({0, 0}, 300, 260), 8))
+        .fill(svg("M-236 150H236V166H-236z"), walnut.dark.faded(0.7))
+        .icon("burning-book", around({-196, -110}, 34), ash.base)
+        .glow(around({150, 90}, 80, 50), black.faded(0.5));
+    return {.body = body, .face = around({0, 0}, 290, 270), .cavity = around({0, 0}, 290, 270)};
 }
 
 // The burnt page pieced together: a leaf of the ring's day book with its gull at the head, and across its middle the
@@ -336,8 +338,11 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                     .lamp = {560, 120},
                     .gloom = 0.55,
                     .dressing = Picture()
-                                    .fill(box({0, 0, viewRect.w, 160}),
-                                          downwards({0, 0, viewRect.w, 160}, black.faded(0.55), rgb(0x000000, 0)))
+                                    .fill(box({0, 0, viewRect.w, 200}),
+                                          downwards({0, 0, viewRect.w, 200}, black.faded(0.3), rgb(0x000000, 0)))
+                                    .glow(around({240, 60}, 380, 200), rgb(0x0C0806, 0.55))
+                                    .glow(around({560, 70}, 300, 180), rgb(0x0C0806, 0.45))
+                                    .glow(around({40, 240}, 160, 360), rgb(0x0C0806, 0.5))
                                     .add(bookcase(charcoal.lighter(0.1), 110, 3, 9).picture, {660, 340}, 0.8),
                     .seed = 43};
     ScreenArt& scene = art.scene("main2", interior(office));
@@ -353,8 +358,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
         .faces = pageTiles(codes.chest), .columns = 3, .ground = charcoal, .goal = dayBookPage(codes.chest, false)};
     scene.on(
         "zoom11", top[0], 0.5, 130,
-        Subject(deskTop(), Fitting(inlay(0, 120)).in(around({0, -14}, 200, 130)), Fitting(tileBoard(std::move(page)))));
-    scene.onFloor("zoom12", {230, 466}, 150, {cellarHatch(), keyhole()});
+        Subject(deskTop(), Fitting(inlay(0, 140)).in(around({0, 0}, 200, 200)), Fitting(tileBoard(std::move(page)))));
+    scene.flat("zoom12", {230, 430}, 150, {cellarHatch(), keyhole()});
     scene.passage("main3", {230, 400}, Sign::Down, {170, 360, 120, 80});
     art.screen("zoom12").passage("main3", {359, 260}, Sign::Down, {260, 160, 200, 200});
     scene.passage("main1", {60, 446}, Sign::Down);
@@ -384,9 +389,17 @@ Prop crateRack() {
 
 // The ring's book chest, iron-bound, dry as the day it came down.
 Prop bookChest() {
-    Prop box = chest(walnut, brass);
-    box.body.icon("seagull", around({0, -30}, 40), brass.base.faded(0.7));
-    return box;
+    Prop ringChest = chest(walnut, brass);
+    ringChest.body.icon("seagull", around({0, -30}, 40), brass.base.faded(0.7));
+    for (int book = 0; book < 3; ++book) {
+        const Rect spine =
+            around(ringChest.cavity.centre() + Point{book * 8.0 - 8, 30 - book * 26.0}, 200 - book * 16, 26);
+        ringChest.contents.solid(box(spine, 3), book == 1 ? ebony : leather.darker(0.2), 1.6)
+            .fill(box({spine.x + 12, spine.y, 14, spine.h}), brass.base)
+            .fill(box({spine.right() - 26, spine.y, 14, spine.h}), brass.base);
+    }
+    ringChest.contents.icon("seagull", around(ringChest.cavity.centre() + Point{8, -22}, 30), paper.base);
+    return ringChest;
 }
 
 void drawCellar(LevelArt& art, const Codes& codes) {
@@ -398,9 +411,13 @@ void drawCellar(LevelArt& art, const Codes& codes) {
                     .lamp = {130, 190},
                     .gloom = 0.6,
                     .dressing = Picture()
-                                    .add(crateStack(pine.darker(0.25), 3).picture, {640, 420}, 0.9)
-                                    .add(cask(oak).picture, {470, 420})
-                                    .add(cobweb(70), {560, 132}),
+                                    .add(stairs(oak.darker(0.2), 7).picture, {6, 470})
+                                    .add(wallShelf(oak.darker(0.2), 130).picture, {600, 220})
+                                    .add(crateStack(pine.darker(0.25), 3).picture, {650, 420}, 0.9)
+                                    .add(cask(oak).picture, {480, 420})
+                                    .add(cask(oak).picture, {500, 340}, 0.8)
+                                    .add(cobweb(70), {540, 130})
+                                    .add(cobweb(60), {230, 130}),
                     .seed = 47};
     ScreenArt& scene = art.scene("main3", interior(cellar));
 
@@ -436,16 +453,33 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 
 Picture burntRoof(const Rect& area) {
     Picture roof;
-    // Through the burnt roof: a grey sky, and the beams that are left black across it.
-    const Rect hole{area.x + 300, area.y, 300, 70};
-    roof.fill(ragged(hole, 14, 3), downwards(hole, rgb(0xD8D8D4), rgb(0xB0AEA8)));
-    for (double x = 320; x <= 580; x += 70) roof.add(timber({x, area.y, 16, 80}, charcoal, static_cast<unsigned>(x)));
-    roof.add(timber({280, 54, 340, 18}, charcoal, 2));
-    // Smoke stains above where the flames licked up the brick.
-    for (const double x : {120.0, 330.0, 520.0}) roof.glow(around({x, 110}, 200, 160), rgb(0x100C0A, 0.55));
-    // A roof beam that fell and lies charred across the back of the floor.
-    roof.add(timber({160, 300, 380, 26}, charcoal, 7), Point{}, 1, 0);
-    roof.add(lightShaft(120, {480, 330}, rgb(0xF0EEE8, 0.22)), {440, 60});
+    // Smoke stains spread up the brick from where the flames licked it, darkest under the roof.
+    roof.fill(box({area.x, area.y, area.w, 230}),
+              downwards({area.x, area.y, area.w, 230}, black.faded(0.25), rgb(0x000000, 0)));
+    for (const double x : {60.0, 250.0, 420.0, 640.0}) roof.glow(around({x, 150}, 220, 260), rgb(0x0C0806, 0.5));
+    // Through the burnt roof: a grey sky, and the rafters that are left black across it.
+    const Rect hole{area.x + 300, area.y, 300, 66};
+    roof.fill(ragged(hole, 14, 3), downwards(hole, rgb(0xE0DEDA), rgb(0xB8B6B0)));
+    for (double x = 320; x <= 580; x += 70) roof.add(timber({x, area.y, 14, 74}, charcoal, static_cast<unsigned>(x)));
+    roof.add(lightShaft(150, {500, 330}, rgb(0xF4F2EE, 0.18)), {450, 60});
+    // A burnt factory window, its panes blown out.
+    roof.add(window({.kind = WindowKind::Factory,
+                     .width = 110,
+                     .height = 90,
+                     .frame = charcoal,
+                     .sky = Sky::Day,
+                     .distance = Distance::Sea,
+                     .seed = 9}),
+             {520, 150})
+        .fill(box({465, 105, 110, 40}), downwards({465, 105, 110, 40}, black.faded(0.4), rgb(0x000000, 0)));
+    // A roof beam that broke and hangs down from the rafters to the floor, charred through, an ember still in it.
+    roof.add(timber({-10, -170, 20, 340}, charcoal, 7), Point{385, 180}, 1, -28)
+        .glow(around({430, 262}, 26, 16), ember.base.faded(0.45));
+    // Drifts of ash along the foot of the walls.
+    for (unsigned drift = 0; drift < 9; ++drift) {
+        const double x = 20 + drift * 84.0;
+        roof.fill(blob(around({x, 334}, 140, 16), drift), ash.darker(0.3).base.faded(0.35));
+    }
     return roof;
 }
 

@@ -11,7 +11,7 @@ namespace vantorels::levels::pd::level09 {
 // falls through the burnt roof; below, the cellar's cool stone, which the fire never reached.
 inline constexpr art::Material charcoal{art::rgb(0x5A504A), art::rgb(0x2E2724), art::rgb(0x120E0C)};
 inline constexpr art::Material ash{art::rgb(0xB4AEA6), art::rgb(0x8A847C), art::rgb(0x4E4A46)};
-inline constexpr art::Material sootBrick{art::rgb(0x8A5A48), art::rgb(0x5E3A2E), art::rgb(0x2A1A14)};
+inline constexpr art::Material sootBrick{art::rgb(0x6E5048), art::rgb(0x46342E), art::rgb(0x1E1612)};
 inline constexpr art::Material scorchedPaint{art::rgb(0xC8B490), art::rgb(0x9A8462), art::rgb(0x4A3A26)};
 inline constexpr art::Material cellarStone{art::rgb(0x9AA4AA), art::rgb(0x6A747C), art::rgb(0x2E363C)};
 inline constexpr art::Material ember{art::rgb(0xFFB070), art::rgb(0xE06A2A), art::rgb(0x7A2A10)};

@@ -15,7 +15,7 @@ Picture booksFound(LevelArt& art) {
     return art.screen("main3")
         .stillAtEnd()
         .glow(around({330, 380}, 280, 160), rgb(0xFFE2A8, 0.4))
-        .add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Happy, .facing = Facing::Left}), {480, foot},
+        .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {500, foot},
              0.6);
 }
 
@@ -27,7 +27,12 @@ Picture smokingShell() {
     quay.fill(box({0, 380, viewRect.w, 100}), painted(0x7A746C).base);
     const Path shell = svg("M120 380V190L200 150L260 200L300 160L380 210L440 170L520 190V380z");
     quay.solid(shell, sootBrick.darker(0.2), 2.5);
-    for (double x = 150; x <= 480; x += 60) quay.fill(box({x, 250, 30, 50}, 3), rgb(0x120C0A));
+    // Its roof is gone: the charred rafters stand black against the smoke, and embers still glow in the windows.
+    for (double x = 140; x <= 500; x += 40)
+        quay.stroke(line({x, 200 - (static_cast<int>(x) % 80) * 0.4}, {x + 10, 150}), ink, 6);
+    for (double x = 150; x <= 480; x += 60)
+        quay.fill(box({x, 250, 30, 50}, 3), rgb(0x120C0A)).glow(around({x + 15, 290}, 40, 24), ember.base.faded(0.5));
+    quay.fill(box({100, 372, 440, 10}), ash.dark).add(policeTape(420), {330, 340});
     for (const double x : {220.0, 330.0, 430.0})
         quay.glow(around({x, 120}, 160, 140), rgb(0x3A3836, 0.55))
             .glow(around({x + 20, 60}, 200, 110), rgb(0x5A5856, 0.4));
