@@ -51,7 +51,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main1").marks("tally_seen"),
         closeUp("zoom7", "main1", "officedoor")
             .drop(crowbar, "door_open")
-            .hint(4)
+            .hint(4, crowbar.flag)
             .leadsTo("main2", "door_open")
             .closedWhen("door_open"),
         closeUp("zoom8", "main1"),
@@ -64,19 +64,19 @@ std::vector<Screen> screens() {
             .hint(5),
         closeUp("zoom10", "main2", "safemc")
             .drop(safeKey, "safe_unlocked")
-            .hint(6)
+            .hint(6, safeKey.flag)
             .lock({.answer = {8, 4, 10, 3}, .clue = "note_read", .solved = "safe_open"})
             .gives(burntPages, "mc1")
             .gives(cellarKey, "mc2")
             .hint(7),
         closeUp("zoom11", "main2", "deskmc")
             .drop(burntPages, "pages_laid")
-            .hint(8)
+            .hint(8, burntPages.flag)
             .puzzle(burntPage(), {.solved = "pages_whole", .reset = "resetbtn"})
             .hint(9),
         closeUp("zoom12", "main2", "hatchmc")
             .drop(cellarKey, "hatch_open")
-            .hint(10)
+            .hint(10, cellarKey.flag)
             .leadsTo("main3", "hatch_open")
             .closedWhen("hatch_open"),
         closeUp("zoom13", "main2"),
@@ -91,14 +91,14 @@ std::vector<Screen> screens() {
             .shownWhen("cellar_lit"),
         closeUp("zoom16", "main3", "rackmc")
             .drop(crank, "crank_fitted")
-            .hint(13)
+            .hint(13, crank.flag)
             .puzzle(crateStencils(), {.solved = "gull_whole", .reset = "resetbtn"})
             .gives(chestKey)
             .hint(14)
             .shownWhen("cellar_lit"),
         closeUp("zoom17", "main3", "bookchestmc")
             .drop(chestKey, "chest_unlocked")
-            .hint(15)
+            .hint(15, chestKey.flag)
             .lock({.answer = {3, 9, 4, 4}, .clue = "pages_whole", .solved = "books_found"})
             .hint(16)
             .endsLevel(1500ms)
