@@ -250,6 +250,14 @@ void drawWarehouse(LevelArt& art, const Codes& codes) {
 
 // ---- The foreman's office
 
+// A patch where the fire blistered the paint and blackened what was under it, browned at its rim.
+Picture scorchMark(Point centre, double width, double height, unsigned seed) {
+    const Rect area = around(centre, width, height);
+    return Picture()
+        .fill(ragged(area, 18, seed), rgb(0x4A2A14, 0.45))
+        .fill(ragged(area.inset(width * 0.12, height * 0.12), 14, seed + 1), rgb(0x140C08, 0.7));
+}
+
 // The foreman's key board, its tags hung face to the wall.
 Prop keyBoard() {
     Prop board = puzzlePanel(oak.darker(0.3), iron);
@@ -263,6 +271,10 @@ Prop keyBoard() {
 Prop scorchedSafe() {
     Prop safe = wallSafe(charcoal.lighter(0.3), brass.darker(0.2));
     safe.body.icon("flame", around({0, -130}, 26), ember.base);
+    for (Leaf& door : safe.leaves) {
+        const Rect face = door.picture.bounds();
+        door.picture.fill(box(face), downwards(face, black.faded(0.55), rgb(0x000000, 0)));
+    }
     return safe;
 }
 
@@ -343,6 +355,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                                     .glow(around({240, 60}, 380, 200), rgb(0x0C0806, 0.55))
                                     .glow(around({560, 70}, 300, 180), rgb(0x0C0806, 0.45))
                                     .glow(around({40, 240}, 160, 360), rgb(0x0C0806, 0.5))
+                                    .add(scorchMark({470, 40}, 260, 120, 3))
+                                    .add(scorchMark({690, 120}, 120, 200, 5))
+                                    .add(scorchMark({560, 420}, 200, 40, 8))
                                     .add(bookcase(charcoal.lighter(0.1), 110, 3, 9).picture, {660, 340}, 0.8),
                     .seed = 43};
     ScreenArt& scene = art.scene("main2", interior(office));
@@ -381,9 +396,19 @@ Picture gullStencil() {
     return ends;
 }
 
-Prop crateRack() {
+// Before its crank is on, the rack's crate ends already show the gull in its muddled order, where the board will lay
+// them, so that they don't jump when it starts.
+constexpr Rect rackBoard = around({10, 10}, 300, 290);
+
+Prop crateRack(const Symbols& ends) {
     Prop rack = puzzlePanel(oak.darker(0.2), iron);
     rack.body.icon("seagull", around({0, -150}, 26), paper.base.faded(0.8));
+    const Shift puzzle = crateStencils();
+    const Rect grid = shiftGrid(puzzle, rackBoard);
+    Picture laid;
+    for (int place = 0; place < 9; ++place)
+        laid.add(ends.at(puzzle.start().at(place) - 1), grid.cell(place, 3, 3).centre(), grid.w / 300);
+    rack.leaves.front().picture.add(laid);
     return rack;
 }
 
@@ -420,11 +445,12 @@ void drawCellar(LevelArt& art, const Codes& codes) {
                                     .add(cobweb(60), {230, 130}),
                     .seed = 47};
     ScreenArt& scene = art.scene("main3", interior(cellar));
+    const Symbols stencils = cutUp(gullStencil(), 3, 3, pine);
 
     scene.onWall("zoom14", {130, 220}, 70, {lampHook(), inlay(0, 110)});
     scene.onWall("zoom16", {360, 210}, 130,
-                 Subject(crateRack(), Fitting(inlay(0, 80)).in(around({-160, 120}, 80)).kept(),
-                         Fitting(shiftBoard(cutUp(gullStencil(), 3, 3, pine))).in(around({10, 10}, 300, 290))));
+                 Subject(crateRack(stencils), Fitting(inlay(0, 80)).in(around({-160, 120}, 80)).kept(),
+                         Fitting(shiftBoard(stencils)).in(rackBoard)));
     scene.onFloor("zoom15", {580, 456}, 120, {strongbox(iron, steel), dials(codes.trunk)});
     scene.onFloor("zoom17", {330, 462}, 140, {bookChest(), keyhole(), dials(codes.chest)});
     scene.passage("main2", {60, 446}, Sign::Up);
