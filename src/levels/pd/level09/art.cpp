@@ -17,8 +17,8 @@ using namespace art;
 using ui::Sign;
 
 // The tools that hung on the warehouse wall, in the order of their dials.
-constexpr std::string_view toolNames[] = {"claw-hammer", "hand-saw",    "monkey-wrench", "wood-axe",
-                                          "chisel",      "screwdriver", "pincers",       "trowel"};
+constexpr std::string_view toolNames[] = {"claw-hammer", "hand-saw",  "monkey-wrench", "wood-axe",
+                                          "chisel",      "rope-coil", "pincers",       "trowel"};
 constexpr std::string_view word = "AEGLNOSTUW";
 
 struct Codes {
@@ -151,8 +151,7 @@ Picture scorchedOutlines(const Code& code) {
     Picture wall;
     for (int dial = 0; dial < code.size(); ++dial) {
         const Point at{dial * 136.0, 0};
-        const std::string_view name = toolNames[code.answer.at(dial) - 1];
-        wall.icon(name, around(at, 104), rgb(0xE8D8C4)).ball(at + Point{0, -62}, 6, iron, 1.2);
+        wall.add(code.symbol(dial).silhouette(rgb(0xE8D8C4)), at, 1.04).ball(at + Point{0, -62}, 6, iron, 1.2);
     }
     return wall.add(motifBadge(code.motif), Point{-106, 0}, 0.55);
 }
@@ -294,8 +293,8 @@ Prop deskTop() {
 }
 
 // The burnt page pieced together: a leaf of the ring's day book with its gull at the head, and across its middle the
-// four letters that the ring wrote large, in numbered boxes. With `letters` false, the boxes are bare: what the goal
-// card shows before the page is whole.
+// four letters that the ring wrote large, in numbered boxes. With `withLetters` false, the boxes are bare: what the
+// goal card shows before the page is whole.
 Picture dayBookPage(const Code& code, bool withLetters) {
     const Rect page{0, 0, 300, 300};
     Picture leaf;
@@ -363,10 +362,10 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", interior(office));
 
     scene.onWall("zoom10", {150, 200}, 110, {scorchedSafe(), keyhole(), dials(codes.safe)});
-    scene.onWall(
-        "zoom9", {330, 150}, 90,
-        {keyBoard(), pairBoard(iconSymbols({"anchor", "ship-wheel", "lantern", "seagull"}, {brass, oak, steel, paper}),
-                               4, icon("house-keys", iron), oak.darker(0.2))});
+    scene.onWall("zoom9", {330, 150}, 90,
+                 {keyBoard(),
+                  pairBoard(iconSymbols({"anchor", "ship-wheel", "life-buoy", "seagull"}, {brass, oak, steel, paper}),
+                            4, icon("house-keys", iron), oak.darker(0.2))});
     scene.onWall("zoom13", {560, 140}, 110, crackedWindow());
     const std::vector<Surface> top = scene.add(desk(walnut.darker(0.3), 230), {470, 468});
     TileBoard page{
