@@ -182,7 +182,7 @@ Look prandelLook() {
                         {"lighthouse", paper},
                         {"wax-seal", ruby},
                         {"diving-helmet", copper},
-                        {"compass", gold},
+                        {"burning-book", amber},
                         {"whistle", brass},
                         {"poker-hand", ruby},
                         {"handcuffs", silver}},

@@ -9,12 +9,13 @@ using namespace art::people;
 
 namespace {
 
-// Prandel lifts the ring's books out of their chest in the cellar, dry under the lamp.
+// Prandel finds the ring's books in their chest in the cellar, dry under the lamp. The cellar is raised a little in
+// the frame, so that the chest on its floor is seen whole.
 Picture booksFound(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    return art.screen("main3")
-        .stillAtEnd()
-        .glow(around({330, 380}, 280, 160), rgb(0xFFE2A8, 0.4))
+    return Picture()
+        .add(art.screen("main3").stillAtEnd(), Point{0, -60})
+        .glow(around({330, 330}, 300, 180), rgb(0xFFE2A8, 0.4))
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {500, foot},
              0.6);
 }
