@@ -1,0 +1,622 @@
+// The freighter at anchor by night: her deck stacked with painted containers under the floodlights, the captain's
+// cabin in her deckhouse, and the rust-red hold below, where the reefer box hums.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level10/art.h"
+#include "levels/pd/level10/room.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/pair_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level10 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+struct Codes {
+    Code chest, hatch, crate, power, reefer;
+};
+
+// ---- Container codes: the side of a container in its owner's paint, its code stencilled on it in white. The letters
+// differ as well as the paint.
+
+struct Owner {
+    std::string_view code;
+    Material paint;
+};
+
+constexpr Owner owners[] = {
+    {"KRV", painted(0xB8352C)}, {"TOL", painted(0x2C5A9A)}, {"MAZ", painted(0x3E7A3A)}, {"HVE", painted(0xD88A2A)},
+    {"SPN", painted(0x6A3A7A)}, {"BUX", painted(0x2A8A8A)}, {"ODR", painted(0x8A5A3A)}, {"LYC", painted(0x5A6470)},
+};
+
+Picture containerSide(const Owner& owner) {
+    Picture side;
+    const Rect body{-48, -28, 96, 56};
+    side.solid(box(body, 2), owner.paint, 2);
+    for (double x = body.x + 8; x < body.right() - 4; x += 8)
+        side.stroke(line({x, body.y + 3}, {x, body.bottom() - 3}), owner.paint.dark.faded(0.55), 2);
+    side.fill(box({body.x, body.y, body.w, 5}), white.faded(0.18))
+        .plate({body.x - 2, body.y - 2, 8, 8}, iron, 1, 1)
+        .plate({body.right() - 6, body.y - 2, 8, 8}, iron, 1, 1)
+        .plate({body.x - 2, body.bottom() - 6, 8, 8}, iron, 1, 1)
+        .plate({body.right() - 6, body.bottom() - 6, 8, 8}, iron, 1, 1)
+        .text(std::string(owner.code), {-44, -22, 88, 44},
+              {.size = 34, .color = rgb(0xFFFFFF), .face = movie::Face::Mono, .outline = rgb(0x101010)});
+    return side;
+}
+
+Symbols containerCodes() {
+    Symbols codes;
+    for (const Owner& owner : owners) codes.push_back(containerSide(owner));
+    return codes;
+}
+
+Codes codesOf(const LevelArt& art) {
+    return {.chest = art.code("zoom9", digits(), icon("life-buoy", rustRed)),
+            .hatch = art.code("zoom7", nautical(), icon("cargo-crate", hatchYellow)),
+            .crate = art.code("zoom13", clockHands(12), icon("ship-wheel", cabinTeak)),
+            .power = sequenceOf(art, "zoom14", numbers(4), icon("snowflake-1", glass)),
+            .reefer = art.code("zoom15", containerCodes(), icon("cargo-ship", steel))};
+}
+
+// ---- Items
+
+// A seal cutter: short jaws on two long red-gripped arms, for the steel bolt seals of containers.
+Picture sealCutterPicture() {
+    Picture cutter;
+    cutter.dropShadow(svg("M-10-10L60-60L70-50L10 0L70 50L60 60L-10 10z"), 3)
+        .stroke(line({-4, -4}, {58, -52}), ink, 12)
+        .stroke(line({-4, 4}, {58, 52}), ink, 12)
+        .stroke(line({-4, -4}, {58, -52}), steel.base, 8)
+        .stroke(line({-4, 4}, {58, 52}), steel.base, 8)
+        .stroke(line({30, -28}, {64, -56}), ink, 15)
+        .stroke(line({30, 28}, {64, 56}), ink, 15)
+        .stroke(line({30, -28}, {64, -56}), ruby.base, 11)
+        .stroke(line({30, 28}, {64, 56}), ruby.base, 11)
+        .solid(svg("M-4-8L-52-14L-62 0L-52 14L-4 8z"), steel, 2)
+        .ball({-4, 0}, 8, iron, 1.5);
+    return Picture().add(cutter, {4, 0}, 1, -20);
+}
+
+// The ship's logbook, in black boards with a brass corner and her wheel on its cover.
+Picture logbookPicture() {
+    Picture book;
+    book.dropShadow(box({-38, -48, 76, 96}, 4))
+        .solid(box({-38, -48, 76, 96}, 4), ebony.lighter(0.15), 1.8)
+        .fill(box({-38, -48, 12, 96}), cabinTeak.dark.faded(0.8))
+        .icon("ship-wheel", around({6, -4}, 44), brass)
+        .solid(box({22, 32, 16, 16}), brass, 1);
+    return book;
+}
+
+// The stowage plan: a blue sheet folded in three, with the stack's grid on it.
+Picture stowagePlanPicture() {
+    Picture plan;
+    const Rect sheet{-44, -36, 88, 72};
+    plan.dropShadow(box(sheet, 2), 3).solid(box(sheet, 2), painted(0x9CC0E8), 1.5);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            plan.stroke(box({-30.0 + column * 20, -26.0 + row * 18, 18, 16}), painted(0x2A4A7A).base, 2);
+    plan.stroke(line({-44, -12}, {44, -12}), painted(0x6A90C0).dark.faded(0.4), 1.5);
+    return Picture().add(plan, {}, 1, -6);
+}
+
+// The crane's lever: a yellow shaft with a black knob and a square foot.
+Picture craneLeverPicture() {
+    return Picture()
+        .dropShadow(svg("M-8 50L-8-40L8-40L8 50z"), 3)
+        .column(box({-7, -40, 14, 80}), hatchYellow, 1.8)
+        .ball({0, -48}, 15, ebony.lighter(0.2), 1.8)
+        .plate({-16, 38, 32, 22}, iron, 2, 1.8);
+}
+
+// The hatch wrench: a long T-bar with a square socket.
+Picture hatchWrenchPicture() {
+    Picture wrench;
+    wrench.dropShadow(svg("M-60-8H60V8H-60z"), 3)
+        .column(box({-62, -7, 124, 14}, 3), iron, 1.8)
+        .column(box({-7, -4, 14, 70}, 2), iron, 1.8)
+        .plate({-13, 56, 26, 22}, steel, 3, 1.8)
+        .fill(box({-6, 62, 12, 10}), ink);
+    return Picture().add(wrench, {0, -16}, 1, 20);
+}
+
+// The engineer's card: a white card with a snowflake, for the reefer.
+Picture engineCardPicture() {
+    Picture card;
+    card.dropShadow(box({-40, -28, 80, 56}, 4), 3)
+        .solid(box({-40, -28, 80, 56}, 4), marble, 1.5)
+        .fill(box({-40, -28, 80, 12}), painted(0x2A8AC0).base)
+        .icon("snowflake-1", around({0, 8}, 32), glass.dark);
+    return Picture().add(card, {}, 1, 8);
+}
+
+// The manifest on its clipboard: typed sheets under a steel clip, a container at its head.
+Picture manifestPicture() {
+    Picture board;
+    board.dropShadow(box({-36, -50, 72, 100}, 4))
+        .solid(box({-36, -50, 72, 100}, 4), cabinTeak, 1.8)
+        .solid(box({-30, -40, 60, 84}), paper, 1.2);
+    for (int row = 0; row < 5; ++row) board.stroke(line({-22, -10 + row * 10.0}, {22, -10 + row * 10.0}), ink, 2);
+    board.icon("cargo-ship", around({0, -26}, 26), steel.dark).plate({-16, -56, 32, 14}, steel, 3, 1.5);
+    return board;
+}
+
+// The reefer's door handle: a long steel bar with a flat grip.
+Picture reeferHandlePicture() {
+    return Picture()
+        .dropShadow(svg("M-8-60H8V60H-8z"), 3)
+        .column(box({-6, -64, 12, 128}, 4), steel, 1.8)
+        .plate({-14, -20, 28, 44}, ruby, 5, 1.8)
+        .ball({0, -64}, 9, steel, 1.5)
+        .ball({0, 64}, 9, steel, 1.5);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(sealCutter, sealCutterPicture());
+    art.item(cabinKey, key(brass, Bow::Ring));
+    art.item(logbook, logbookPicture());
+    art.item(stowagePlan, stowagePlanPicture());
+    art.item(craneLever, craneLeverPicture());
+    art.item(hatchWrench, hatchWrenchPicture());
+    art.item(deskKey, key(silver, Bow::Diamond));
+    art.item(engineCard, engineCardPicture());
+    art.item(manifest, manifestPicture());
+    art.item(reeferHandle, reeferHandlePicture());
+}
+
+// ---- The deck
+
+// A floodlight on its pole: a square lamp tipped down, and the cone of white light it throws.
+Picture floodlightPole(double height, bool facingLeft) {
+    const double lean = facingLeft ? -1 : 1;
+    Picture pole;
+    pole.column(box({-5, -height, 10, height}), houseWhite.darker(0.3), 1.5)
+        .solid(box({-18, -height - 20, 36, 24}, 3), iron, 1.8)
+        .fill(box({-14 + lean * 2, -height + 2, 28, 6}), floodlight);
+    return pole;
+}
+
+Picture floodGlow(Point lamp, double reach) {
+    return Picture()
+        .glow(around(lamp, 60), floodlight.faded(0.15))
+        .glow(around(lamp + Point{0, reach * 0.6}, reach * 1.4, reach), floodlight.faded(0.8));
+}
+
+// Stacked containers in the dark beyond the floodlights: tiers of long sides, without doors to open.
+Picture containerTiers(double left, double floor, int bays, int tiers, unsigned seed) {
+    Picture stack;
+    for (int tier = 0; tier < tiers; ++tier)
+        for (int bay = 0; bay < bays; ++bay) {
+            const Owner& owner = owners[(seed + tier * 3 + bay * 5) % std::size(owners)];
+            const Rect side{left + bay * 122.0, floor - (tier + 1) * 52.0, 120, 50};
+            stack.solid(box(side, 2), owner.paint.darker(0.25), 1.6);
+            for (double x = side.x + 6; x < side.right() - 3; x += 7)
+                stack.stroke(line({x, side.y + 3}, {x, side.bottom() - 3}), owner.paint.dark.faded(0.5), 1.5);
+            stack.fill(box({side.x, side.y, side.w, 4}), white.faded(0.12))
+                .stroke(box(side.inset(2), 1), rustRed.dark.faded(0.35), 1);
+        }
+    return stack;
+}
+
+// The lifebuoy on the deckhouse rail, with the ship's number painted on a board below it.
+Prop lifebuoyBoard(const Code& code) {
+    Picture body;
+    const Rect board{-200, -30, 400, 150};
+    body.dropShadow(box(board, 4), 4).plate(board, houseWhite, 4, 2);
+    body.add(lifebuoy(), {0, -90}, 2.4).add(rivets(board.inset(8), iron, 3));
+    return Prop{.body = body, .face = board.inset(20), .cavity = board.inset(18)}.showing(clueRow(code));
+}
+
+// The bosun's store: a short container with a steel bolt seal through its door bars.
+Prop storeContainer() {
+    const Rect end{-170, -150, 340, 300};
+    const Material paint = painted(0x2C5A9A);
+    Picture body;
+    body.contactShadow({0, 150}, 360).fill(box(end), ink).add(compartment(end.inset(14), iron.darker(0.3)));
+    const auto door = [&](double x0) {
+        Picture leaf;
+        const Rect rect{x0, end.y, end.w / 2, end.h};
+        leaf.solid(box(rect), paint, 2.5);
+        for (double x = rect.x + 14; x < rect.right() - 6; x += 14)
+            leaf.stroke(line({x, rect.y + 8}, {x, rect.bottom() - 8}), paint.dark.faded(0.5), 3);
+        for (const double x : {rect.x + 40, rect.right() - 40})
+            leaf.add(tube(line({x, rect.y + 4}, {x, rect.bottom() - 4}), 9, steel));
+        return leaf;
+    };
+    Picture left = door(end.x);
+    Picture right = door(0);
+    right.text("BOSUN", {20, -130, 130, 40}, {.size = 30, .color = white.faded(0.85), .face = movie::Face::Mono});
+    return {.body = body,
+            .contents = Picture().recess(around({0, 60}, 200, 40), iron.darker(0.2), 2),
+            .leaves = {swinging(left, Side::Left, iron.darker(0.2)), swinging(right, Side::Right, iron.darker(0.2))},
+            .face = around({0, 10}, 160, 120),
+            .cavity = around({0, 40}, 220, 120),
+            .trim = steel};
+}
+
+// The steel bolt seal on the door bars: what the cutter bites through.
+Picture boltSeal() {
+    return Picture()
+        .stroke(svg("M-30-30V20Q-30 40 0 40Q30 40 30 20V-30"), ink, 10)
+        .stroke(svg("M-30-30V20Q-30 40 0 40Q30 40 30 20V-30"), steel.base, 6)
+        .plate({-40, -46, 80, 30}, lemon, 4, 2)
+        .text("0417", {-36, -44, 72, 26}, {.size = 18, .color = ink, .face = movie::Face::Mono});
+}
+
+// The door of the deckhouse, steel with rounded corners and dogs round its rim.
+Prop cabinDoor() {
+    const Rect mouth{-100, -160, 200, 320};
+    Picture leaf;
+    leaf.hitArea(box(mouth, 30))
+        .solid(box(mouth, 30), houseWhite, 3)
+        .stroke(box(mouth.inset(14), 22), houseWhite.dark, 3);
+    for (const double y : {-120.0, 0.0, 120.0}) leaf.plate({82, y - 8, 26, 16}, iron, 4, 1.5);
+    leaf.solid(circle({0, -80}, 30), glass, 2.5).stroke(circle({0, -80}, 30), iron.base, 5);
+    Picture beyond;
+    beyond.fill(box(mouth, 30), downwards(mouth, cabinTeak.base, cabinTeak.dark))
+        .add(hangingLantern(40, holdLamp), {0, -150});
+    return {.body = Picture().contactShadow({0, 164}, 280).fill(box(mouth, 30), ink),
+            .contents = beyond,
+            .leaves = {swinging(leaf, Side::Right, houseWhite.darker(0.2))},
+            .face = {-60, -10, 120, 120},
+            .cavity = mouth.inset(30),
+            .trim = brass};
+}
+
+// The cargo marks stencilled on four containers at the foot of the stack: one sign on each, numbered from the left.
+Picture stencilledMarks(const Code& code) {
+    Picture row;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Owner& owner = owners[(dial * 3 + 1) % std::size(owners)];
+        const Point at{dial * 104.0, 0};
+        const Rect side = around(at, 100, 150);
+        row.solid(box(side, 2), owner.paint.darker(0.1), 2);
+        for (double x = side.x + 8; x < side.right() - 4; x += 9)
+            row.stroke(line({x, side.y + 4}, {x, side.bottom() - 4}), owner.paint.dark.faded(0.4), 2);
+        row.ball(at + Point{0, 12}, 40, marble, 1.5)
+            .add(code.symbol(dial), at + Point{0, 12}, 0.72)
+            .text(std::to_string(dial + 1), {at.x - 20, side.y + 4, 40, 30},
+                  {.size = 24, .color = white, .face = movie::Face::Mono, .outline = ink});
+    }
+    return row.add(motifBadge(code.motif), Point{-30, 86}, 0.4);
+}
+
+Prop stackFoot(const Code& code) {
+    Picture body;
+    const Rect frame = around({}, 440, 200);
+    body.dropShadow(box(frame, 4), 4).plate(frame, hullBlack, 4, 2);
+    return Prop{.body = body, .face = frame.inset(10), .cavity = frame.inset(10)}.showing(stencilledMarks(code));
+}
+
+// The nine containers of the stack, each in its owner's paint and with its emblem, so that no two differ by paint
+// alone.
+Symbols stackFaces() {
+    constexpr std::string_view emblems[] = {"anchor",      "lighthouse", "sailboat", "compass",  "ship-wheel",
+                                            "cargo-crate", "seagull",    "trident",  "life-buoy"};
+    Symbols faces;
+    for (int tile = 0; tile < 9; ++tile) faces.push_back(containerEnd(owners[tile % 8].paint, emblems[tile]));
+    faces[8] = containerEnd(painted(0xC8C4B4), emblems[8]);
+    return faces;
+}
+
+// The stack on the foredeck and the crane over it, whose lever socket stands by its controls.
+Prop craneStack() {
+    Picture body;
+    const Rect frame = around({0, 20}, 340, 330);
+    body.contactShadow({0, 186}, 380)
+        .plate(frame, hullBlack.lighter(0.1), 6, 2.5)
+        .add(hazardStripes({frame.x, frame.bottom() - 16, frame.w, 16}))
+        .add(rivets(frame.inset(6), iron, 3));
+    return {.body = body, .face = frame.inset(18), .cavity = around({0, 20}, 120, 80), .trim = hatchYellow};
+}
+
+// The hold's hatch cover: yellow-rimmed steel panels, dogged down with a bolt that takes the wrench.
+Prop holdHatch() {
+    const Rect cover{-220, -120, 440, 240};
+    Picture leaf;
+    leaf.hitArea(box(cover)).solid(box(cover, 6), deckGreen.lighter(0.1), 3);
+    for (const double x : {-110.0, 0.0, 110.0}) leaf.stroke(line({x, cover.y + 6}, {x, cover.bottom() - 6}), ink, 3);
+    leaf.stroke(box(cover.inset(4), 6), hatchYellow.base, 6).add(rivets(cover.inset(16), iron, 4));
+    Picture below;
+    below.fill(box(cover), downwards(cover, rustRed.dark, rgb(0x100806))).add(ladder(180, iron), {0, 80});
+    return {.body = Picture().contactShadow({0, 124}, 460).fill(box(cover), ink),
+            .contents = below,
+            .leaves = {lifting(leaf, Picture().solid(box({-220, -120, 440, 60}, 6), iron.darker(0.2), 2), 220)},
+            .face = {-200, -100, 400, 200},
+            .cavity = cover.inset(30),
+            .trim = hatchYellow};
+}
+
+// A seaman's toolbox by the hatch coaming, open, where the cutter lies.
+Prop deckToolbox() {
+    Picture body;
+    body.contactShadow({0, 60}, 300)
+        .solid(box({-140, -20, 280, 80}, 4), ruby, 2.5)
+        .fill(box({-140, -20, 280, 10}), white.faded(0.2))
+        .solid(svg("M-140-20L-150-70H150L140-20z"), ruby.darker(0.2), 2)
+        .add(carryHandle({0, -70}, 90, 30, ebony, steel));
+    return {.body = body, .face = around({0, -30}, 220, 60), .cavity = around({0, -34}, 240, 60)};
+}
+
+// The crane: its yellow post and boom over the stack, and its hook on a wire.
+Picture crane(Point foot) {
+    Picture crane;
+    crane.column(box({foot.x - 14, foot.y - 330, 28, 330}), hatchYellow.darker(0.15), 2)
+        .add(tube(line(foot + Point{0, -300}, foot + Point{-230, -380}), 16, hatchYellow.darker(0.1)))
+        .stroke(line(foot + Point{-220, -376}, foot + Point{-220, -200}), ink, 2)
+        .stroke(svg("M" + std::to_string(foot.x - 226) + " " + std::to_string(foot.y - 200) + "q6 14 12 0"), iron.base,
+                4);
+    return crane;
+}
+
+// The deckhouse's lit portholes, and her name on its front.
+Picture deckhouseDressing() {
+    Picture house;
+    for (const double x : {50.0, 200.0})
+        house.solid(circle({x, 160}, 18), painted(0xFFD890), 2).stroke(circle({x, 160}, 18), iron.base, 4);
+    house.text("NORDVIK", {20, 114, 220, 28}, {.size = 22, .color = rustRed.base, .face = movie::Face::Sans})
+        .stroke(svg("M30 240q4 60-2 120M180 200q-4 40 2 90"), rustRed.base.faded(0.5), 5);
+    return house;
+}
+
+void drawDeck(LevelArt& art, const Codes& codes) {
+    Exterior deck{.sky = Sky::Night,
+                  .distance = Distance::Sea,
+                  .ground = {Pattern::TreadPlate, deckGreen.darker(0.2)},
+                  .facades = {{.finish = {Pattern::Riveted, houseWhite.darker(0.25)},
+                               .left = 0,
+                               .right = 250,
+                               .top = 110,
+                               .roof = Roof::Coping,
+                               .trim = rustRed}},
+                  .light = floodlight,
+                  .lamp = {480, 220},
+                  .horizon = 300,
+                  .behind = Picture().add(containerTiers(270, 300, 4, 3, 1)),
+                  .dressing = Picture()
+                                  .add(deckhouseDressing())
+                                  .add(railings(468, 60, rustRed.darker(0.2)), {484, 300})
+                                  .add(floodlightPole(180, true), {300, 300})
+                                  .add(floodlightPole(200, false), {690, 300})
+                                  .add(crane({680, 300})),
+                  .lamps = Picture().add(floodGlow({300, 110}, 160)).add(floodGlow({690, 90}, 180)),
+                  .openGround = true,
+                  .seed = 10};
+    ScreenArt& scene = art.scene("main3", exterior(deck));
+
+    scene.onWall("zoom4", {125, 250}, 120, {cabinDoor(), keyhole()});
+    scene.passage("main2", {125, 250}, Sign::Up, {90, 190, 70, 120});
+    art.screen("zoom4").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
+    scene.onWall("zoom2", {212, 170}, 60, lifebuoyBoard(codes.chest));
+    scene.onWall("zoom5", {400, 215}, 120, stackFoot(codes.hatch));
+    scene.onFloor("zoom6", {590, 430}, 150,
+                  Subject(craneStack(), Fitting(inlay(0, 90)).in(around({-150, 150}, 90)).kept(),
+                          Fitting(tileBoard({.faces = stackFaces(), .columns = 3})).in(around({20, 10}, 280, 280))));
+    scene.onFloor("zoom3", {310, 420}, 110, {storeContainer(), tool(Motion::Cut, boltSeal())});
+    scene.onFloor("zoom7", {430, 470}, 130, {holdHatch(), inlay(0, 90), dials(codes.hatch)});
+    scene.passage("main1", {430, 440}, Sign::Down, {380, 410, 100, 60});
+    art.screen("zoom7").passage("main1", {359, 300}, Sign::Down, {250, 200, 220, 180});
+    scene.onFloor("zoom1", {150, 460}, 80, deckToolbox());
+}
+
+// ---- The captain's cabin
+
+// The captain's sea chest at the foot of his bunk, its lid bound in brass.
+Prop seaChest() {
+    Prop chest = art::chest(cabinTeak, brass);
+    chest.body.icon("anchor", around({0, 80}, 30), brass.base.faded(0.6));
+    return chest;
+}
+
+// The rack of port cards on the bulkhead, each face down under the ship's flag.
+Prop cardRack() {
+    Prop panel = puzzlePanel(cabinTeak.darker(0.2), brass);
+    panel.body.icon("harbor-dock", around({0, -150}, 26), brass.base.faded(0.8));
+    return panel;
+}
+
+// The captain's desk top: a blotter, a brass lamp and his logbook.
+Prop captainsDesk() {
+    const Path top = svg("M-200 40L-170-60H170L200 40z");
+    Picture body;
+    body.contactShadow({0, 40}, 400)
+        .fill(top, cabinTeak.base)
+        .stroke(top, ink, 2)
+        .fill(svg("M-120 30L-100-40H100L120 30z"), painted(0x6A2A2A).base)
+        .fill(svg("M-200 40H200V52H-200z"), cabinTeak.dark.faded(0.7))
+        .add(tableLamp(brass), {150, -40}, 1.2);
+    return {.body = body, .face = around({-20, -10}, 240, 70), .cavity = around({-20, -10}, 240, 70)};
+}
+
+// Framed charts and a barometer on the panelled bulkheads, a bunk with a grey blanket.
+Picture cabinDressing() {
+    Picture cabin;
+    cabin.add(framedView(Distance::Sea, Sky::Dusk, 90, 66), {250, 150})
+        .add(framedIcon("compass", painted(0x2A3A4A), 60), {470, 140});
+    cabin.solid(box({520, 290, 190, 70}, 6), painted(0x6A6E70), 2)
+        .solid(box({520, 270, 60, 30}, 8), marble, 1.5)
+        .column(box({510, 250, 14, 130}), cabinTeak, 1.5);
+    return cabin;
+}
+
+void drawCabin(LevelArt& art, const Codes& codes) {
+    Interior cabin{.wall = {Pattern::Panelling, cabinTeak.darker(0.1)},
+                   .floor = {Pattern::Boards, cabinTeak.darker(0.35)},
+                   .ceiling = Ceiling::Beams,
+                   .trim = cabinTeak.darker(0.3),
+                   .light = holdLamp,
+                   .lamp = {330, 170},
+                   .gloom = 0.55,
+                   .dressing = Picture()
+                                   .add(window({.kind = WindowKind::Round,
+                                                .width = 70,
+                                                .height = 70,
+                                                .frame = brass,
+                                                .sky = Sky::Night,
+                                                .distance = Distance::Sea}),
+                                        {110, 160})
+                                   .add(cabinDressing()),
+                   .lamps = Picture().add(hangingLantern(60, holdLamp), {359, 0}),
+                   .seed = 31};
+    ScreenArt& scene = art.scene("main2", interior(cabin));
+
+    scene.onWall("zoom10", {360, 220}, 100,
+                 {cardRack(), pairBoard(iconSymbols({"anchor", "lighthouse", "sailboat", "compass"},
+                                                    {rustRed, steel, painted(0x2C5A9A), hatchYellow}),
+                                        4, icon("harbor-dock", brass), cabinTeak.darker(0.3))});
+    const std::vector<Surface> top = scene.add(desk(cabinTeak, 230), {200, 470});
+    scene.on("zoom8", top[0], 0.3, 110, captainsDesk());
+    scene.onFloor("zoom11", {260, 470}, 80, {drawers(cabinTeak, brass), keyhole()});
+    scene.onFloor("zoom9", {570, 460}, 130, {seaChest(), dials(codes.chest)});
+    scene.passage("main3", wayBack, Sign::Down);
+}
+
+// ---- The hold
+
+// The reefer box: a white refrigerated container with its machine grille and its door, whose handle is gone.
+Prop reeferBox() {
+    const Rect end{-200, -150, 400, 300};
+    Picture body;
+    body.contactShadow({0, 150}, 420).solid(box(end, 4), marble.darker(0.1), 2.5);
+    body.add(louvres({end.x + 20, end.y + 20, 120, 100}, 8, steel));
+    body.text("BUX 3", {end.x + 20, end.y + 130, 120, 30}, {.size = 24, .color = ink, .face = movie::Face::Mono});
+    Picture leaf;
+    const Rect door{-30, -140, 220, 280};
+    leaf.solid(box(door, 3), marble, 2.5);
+    for (double x = door.x + 14; x < door.right() - 6; x += 14)
+        leaf.stroke(line({x, door.y + 6}, {x, door.bottom() - 6}), marble.dark.faded(0.5), 2);
+    Picture inside;
+    inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)));
+    return {.body = body,
+            .contents = inside,
+            .leaves = {swinging(leaf, Side::Right, marble.darker(0.3))},
+            .face = {-20, -130, 200, 260},
+            .cavity = door.inset(20),
+            .trim = steel};
+}
+
+// The reefer's power panel on the hold's bulkhead, with a lamp that lights when the box has power.
+Prop powerPanel() {
+    Prop panel = fuseBox(painted(0x6A7A70), steel);
+    panel.body.icon("snowflake-1", around({0, -150}, 26), glass.base);
+    return panel;
+}
+
+// A crate lashed down in the hold, locked with a wheel badge.
+Prop lashedCrate() {
+    Prop box = crate(pine.darker(0.1), iron);
+    box.body.add(tube(svg("M-200-120L200 120M200-120L-200 120"), 6, hatchYellow.darker(0.2)));
+    return box;
+}
+
+// The hold floor by the ladder, where the engineer dropped his card among the lashing chains.
+Prop holdFloor() {
+    Picture body;
+    const Rect floor = around({}, 420, 140);
+    body.fill(box(floor), deckGreen.darker(0.5).base);
+    for (double x = -180; x <= 180; x += 60) body.add(tube(svg("M" + std::to_string(x) + " -60q20 60 0 120"), 6, iron));
+    return {.body = body, .face = floor.inset(20), .cavity = floor.inset(30)};
+}
+
+// The hold's ribs and the frames of the hull, rust-red, with a shaft of the floodlights down through the hatch.
+Picture holdDressing() {
+    Picture hold;
+    for (const double x : {70.0, 180.0, 540.0, 650.0}) hold.column(box({x - 10, 40, 20, 360}), rustRed.darker(0.2), 2);
+    hold.add(lightShaft(200, {300, 400}, floodlight.faded(0.3)), {359, 0})
+        .add(ladder(300, iron), {359, 360})
+        .add(containerTiers(40, 400, 1, 4, 2))
+        .add(containerTiers(556, 400, 1, 3, 5));
+    return hold;
+}
+
+void drawHold(LevelArt& art, const Codes& codes) {
+    Interior hold{.wall = {Pattern::Riveted, rustRed.darker(0.25)},
+                  .floor = {Pattern::TreadPlate, iron.darker(0.2)},
+                  .ceiling = Ceiling::Pipes,
+                  .trim = rustRed.darker(0.4),
+                  .light = holdLamp,
+                  .lamp = {359, 140},
+                  .gloom = 0.65,
+                  .dressing = holdDressing(),
+                  .seed = 41};
+    ScreenArt& scene = art.scene("main1", interior(hold));
+
+    scene.onFloor("zoom15", {470, 420}, 170, {reeferBox(), inlay(0, 100), dials(codes.reefer)});
+    scene.onWall("zoom14", {230, 200}, 80, {powerPanel(), keyBoard(codes.power, {.columns = 4})});
+    scene.onFloor("zoom13", {180, 440}, 110, {lashedCrate(), dials(codes.crate)});
+    scene.onFloor("zoom12", {359, 470}, 90, holdFloor());
+    scene.passage("main3", {359, 300}, Sign::Up, {320, 250, 80, 90});
+
+    const Picture lamp = Picture().glow(around({0, 0}, 60), rgb(0x8AE0FF, 0.8)).ball({}, 8, glass, 1.5);
+    scene.extras().put(Picture().add(lamp, {560, 310}), "powerlamp").untouchable();
+    art.screen("zoom14").extras().put(Picture().add(lamp, {359, 90}, 1.6), "powerlamp").untouchable();
+    art.screen("zoom15").extras().put(Picture().add(lamp, {220, 100}, 1.6), "powerlamp").untouchable();
+}
+
+// ---- What is read in the hand
+
+// The manifest: the containers loaded at the last port, one under another, numbered, the stowaway's box among them.
+Picture manifestSheet(const Code& code) {
+    Picture sheet;
+    for (int dial = 0; dial < code.size(); ++dial)
+        sheet
+            .text(std::to_string(dial + 1) + ".", {-150, -78 + dial * 44.0, 40, 40},
+                  {.size = 26, .color = ink, .face = movie::Face::Mono})
+            .add(code.symbol(dial), Point{-60, -58 + dial * 44.0}, 0.7)
+            .stroke(line({0, -58 + dial * 44.0}, {140, -58 + dial * 44.0}), ink.faded(0.35), 3);
+    return sheet.add(motifBadge(code.motif), Point{110, -80}, 0.45);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(ebony.lighter(0.15), brass).showing(clueSlip(codes.crate)).opened());
+    art.view("iner2", note(painted(0x9CC0E8)).showing(art.goal("zoom6")));
+    art.view("iner3", note(marble).showing(clueTrail(codes.power)));
+    art.view("iner4", note(paper).showing(manifestSheet(codes.reefer)));
+}
+
+}  // namespace
+
+Picture containerEnd(const Material& paint, std::string_view emblem) {
+    Picture end;
+    const Rect body{-50, -50, 100, 100};
+    end.solid(box(body, 2), paint, 2);
+    for (double x = body.x + 7; x < body.right() - 4; x += 7)
+        end.stroke(line({x, body.y + 4}, {x, body.bottom() - 4}), paint.dark.faded(0.5), 1.5);
+    for (const double x : {-30.0, -12.0, 12.0, 30.0}) end.add(tube(line({x, -46}, {x, 46}), 4, steel));
+    end.ball({}, 26, marble, 1.5).icon(emblem, around({}, 38), paint.dark);
+    return end;
+}
+
+Picture freighterAtAnchor(double scale) {
+    Picture ship;
+    ship.solid(svg("M-300 0L-280 60H270L310-10z"), hullBlack, 2.5)
+        .stroke(svg("M-290 30H290"), rustRed.base, 4)
+        .solid(box({-260, -110, 110, 110}), houseWhite, 2);
+    for (int bay = 0; bay < 6; ++bay)
+        for (int tier = 0; tier < 2; ++tier)
+            ship.solid(box({-130.0 + bay * 66, -40.0 - tier * 34, 64, 32}), owners[(bay + tier * 3) % 8].paint, 1.5);
+    ship.column(box({250, -160, 10, 160}), hatchYellow, 1.5)
+        .glow(around({-200, -130}, 200, 80), floodlight.faded(0.6))
+        .glow(around({60, -120}, 300, 100), floodlight.faded(0.6));
+    return Picture().add(ship, {}, scale);
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawDeck(art, codes);
+    drawCabin(art, codes);
+    drawHold(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main3").still());
+}
+
+}  // namespace vantorels::levels::pd::level10
