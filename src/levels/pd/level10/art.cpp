@@ -4,6 +4,7 @@
 
 #include "art/props/leaves.h"
 #include "levels/pd/level10/art.h"
+#include "levels/pd/level10/puzzles.h"
 #include "levels/pd/level10/room.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/pair_board.h"
@@ -269,29 +270,40 @@ Prop cabinDoor() {
             .trim = brass};
 }
 
-// The cargo marks stencilled on four containers at the foot of the stack: one sign on each, numbered from the left.
-Picture stencilledMarks(const Code& code) {
-    Picture row;
-    for (int dial = 0; dial < code.size(); ++dial) {
-        const Owner& owner = owners[(dial * 3 + 1) % std::size(owners)];
-        const Point at{dial * 104.0, 0};
-        const Rect side = around(at, 100, 150);
-        row.solid(box(side, 2), owner.paint.darker(0.1), 2);
-        for (double x = side.x + 8; x < side.right() - 4; x += 9)
-            row.stroke(line({x, side.y + 4}, {x, side.bottom() - 4}), owner.paint.dark.faded(0.4), 2);
-        row.ball(at + Point{0, 12}, 40, marble, 1.5)
-            .add(code.symbol(dial), at + Point{0, 12}, 0.72)
-            .text(std::to_string(dial + 1), {at.x - 20, side.y + 4, 40, 30},
-                  {.size = 24, .color = white, .face = movie::Face::Mono, .outline = ink});
-    }
-    return row.add(motifBadge(code.motif), Point{-30, 86}, 0.4);
+// The foot of the stack by the hatch: four container doors side by side, and on each a cargo mark stencilled in a
+// white disc, numbered from the left. The doors are the prop; the marks are what is read.
+constexpr double markPitch = 104;
+
+Point markAt(int dial) {
+    return {(dial - 1.5) * markPitch, 0};
 }
 
-Prop stackFoot(const Code& code) {
+Prop stackFoot() {
     Picture body;
-    const Rect frame = around({}, 440, 200);
+    const Rect frame = around({}, 450, 210);
     body.dropShadow(box(frame, 4), 4).plate(frame, hullBlack, 4, 2);
-    return Prop{.body = body, .face = frame.inset(10), .cavity = frame.inset(10)}.showing(stencilledMarks(code));
+    for (int dial = 0; dial < 4; ++dial) {
+        const Owner& owner = owners[(dial * 3 + 1) % std::size(owners)];
+        const Rect side = around(markAt(dial), 100, 190);
+        body.solid(box(side, 2), owner.paint.darker(0.1), 2);
+        for (double x = side.x + 8; x < side.right() - 4; x += 9)
+            body.stroke(line({x, side.y + 4}, {x, side.bottom() - 4}), owner.paint.dark.faded(0.4), 2);
+        body.add(tube(line({side.x + 14, side.y + 6}, {side.x + 14, side.bottom() - 6}), 5, steel))
+            .add(tube(line({side.right() - 14, side.y + 6}, {side.right() - 14, side.bottom() - 6}), 5, steel));
+    }
+    return {.body = body, .face = frame.inset(10), .cavity = frame.inset(6)};
+}
+
+Picture stencilledMarks(const Code& code) {
+    Picture marks;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at = markAt(dial);
+        marks.ball(at + Point{0, 14}, 40, marble, 1.5)
+            .add(code.symbol(dial), at + Point{0, 14}, 0.72)
+            .text(std::to_string(dial + 1), {at.x - 22, -90, 44, 34},
+                  {.size = 28, .color = white, .face = movie::Face::Mono, .outline = ink});
+    }
+    return marks.add(motifBadge(code.motif), Point{-190, -78}, 0.42);
 }
 
 // The nine containers of the stack, each in its owner's paint and with its emblem, so that no two differ by paint
@@ -305,15 +317,41 @@ Symbols stackFaces() {
     return faces;
 }
 
-// The stack on the foredeck and the crane over it, whose lever socket stands by its controls.
+// Where the stack's board lies on its prop, and where the crane's post stands beside it with its socket for the
+// lever and its tool locker.
+constexpr Rect stackBoard = around({50, 10}, 280, 280);
+constexpr Point leverSocket{-160, 120};
+constexpr Rect toolLocker = around({-160, -50}, 96, 150);
+
+// The stack on the foredeck as it stands before the crane can move it: the containers out of their order, lashed to
+// the deck, and the crane's yellow post beside them with an empty socket for its lever and a shut tool locker.
 Prop craneStack() {
     Picture body;
-    const Rect frame = around({0, 20}, 340, 330);
-    body.contactShadow({0, 186}, 380)
+    const Rect frame = around({0, 20}, 460, 330);
+    body.contactShadow({0, 186}, 480)
         .plate(frame, hullBlack.lighter(0.1), 6, 2.5)
         .add(hazardStripes({frame.x, frame.bottom() - 16, frame.w, 16}))
-        .add(rivets(frame.inset(6), iron, 3));
-    return {.body = body, .face = frame.inset(18), .cavity = around({0, 20}, 120, 80), .trim = hatchYellow};
+        .add(rivets(frame.inset(6), iron, 3))
+        .column(box({-210, -140, 100, 310}, 4), hatchYellow.darker(0.1), 2.5);
+    const Symbols faces = stackFaces();
+    const Layout start = containerStack().rules().start;
+    const double cell = stackBoard.w / 3;
+    for (int place = 0; place < 9; ++place)
+        body.add(faces[start[place] - 1],
+                 Point{stackBoard.x + (place % 3 + 0.5) * cell, stackBoard.y + (place / 3 + 0.5) * cell}, cell / 100);
+    Picture inside;
+    inside.add(compartment(toolLocker.inset(8), iron.darker(0.3)));
+    Picture door;
+    door.solid(box(toolLocker, 4), hatchYellow, 2.5)
+        .stroke(box(toolLocker.inset(10), 3), hatchYellow.dark, 2)
+        .icon("wrench", around(toolLocker.centre(), 50), hatchYellow.dark);
+    return {.body = body,
+            .contents = inside,
+            .leaves = {swinging(door, Side::Left, hatchYellow.darker(0.3))},
+            .face = frame.inset(18),
+            .faceOnLeaf = false,
+            .cavity = toolLocker.inset(14),
+            .trim = hatchYellow};
 }
 
 // The hold's hatch cover: yellow-rimmed steel panels, dogged down with a bolt that takes the wrench.
@@ -394,12 +432,14 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {125, 250}, Sign::Up, {90, 190, 70, 120});
     art.screen("zoom4").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom2", {212, 170}, 60, lifebuoyBoard(codes.chest));
-    scene.onWall("zoom5", {400, 215}, 120, stackFoot(codes.hatch));
+    scene.onWall("zoom5", {400, 215}, 120, stackFoot().showing(stencilledMarks(codes.hatch)));
     scene.onFloor("zoom6", {590, 430}, 150,
-                  Subject(craneStack(), Fitting(inlay(0, 90)).in(around({-150, 150}, 90)).kept(),
-                          Fitting(tileBoard({.faces = stackFaces(), .columns = 3})).in(around({20, 10}, 280, 280))));
+                  Subject(craneStack(), Fitting(inlay(0, 90)).in(around(leverSocket, 90)).kept(),
+                          Fitting(tileBoard({.faces = stackFaces(), .columns = 3})).in(stackBoard)));
     scene.onFloor("zoom3", {310, 420}, 110, {storeContainer(), tool(Motion::Cut, boltSeal())});
-    scene.onFloor("zoom7", {430, 470}, 130, {holdHatch(), inlay(0, 90), dials(codes.hatch)});
+    scene.onFloor("zoom7", {430, 470}, 130,
+                  Subject(holdHatch(), Fitting(inlay(20, 110)).in(around({-120, 40}, 120)).kept(),
+                          Fitting(dials(codes.hatch)).in(around({70, 0}, 260, 160))));
     scene.passage("main1", {430, 440}, Sign::Down, {380, 410, 100, 60});
     art.screen("zoom7").passage("main1", {359, 300}, Sign::Down, {250, 200, 220, 180});
     scene.onFloor("zoom1", {150, 460}, 80, deckToolbox());
@@ -485,7 +525,7 @@ Prop reeferBox() {
     Picture body;
     body.contactShadow({0, 150}, 420).solid(box(end, 4), marble.darker(0.1), 2.5);
     body.add(louvres({end.x + 20, end.y + 20, 120, 100}, 8, steel));
-    body.text("BUX 3", {end.x + 20, end.y + 130, 120, 30}, {.size = 24, .color = ink, .face = movie::Face::Mono});
+    body.icon("snowflake-1", around({end.x + 80, end.y + 190}, 70), glass.dark);
     Picture leaf;
     const Rect door{-30, -140, 220, 280};
     leaf.solid(box(door, 3), marble, 2.5);
@@ -504,24 +544,27 @@ Prop reeferBox() {
 // The reefer's power panel on the hold's bulkhead, with a lamp that lights when the box has power.
 Prop powerPanel() {
     Prop panel = fuseBox(painted(0x6A7A70), steel);
-    panel.body.icon("snowflake-1", around({0, -150}, 26), glass.base);
+    panel.body.icon("snowflake-1", around({130, -90}, 30), glass.base);
     return panel;
 }
 
 // A crate lashed down in the hold, locked with a wheel badge.
 Prop lashedCrate() {
     Prop box = crate(pine.darker(0.1), iron);
-    box.body.add(tube(svg("M-200-120L200 120M200-120L-200 120"), 6, hatchYellow.darker(0.2)));
+    box.body.add(tube(svg("M-150-200V200M150-200V200"), 8, hatchYellow.darker(0.2)));
     return box;
 }
 
-// The hold floor by the ladder, where the engineer dropped his card among the lashing chains.
-Prop holdFloor() {
+// A pallet at the foot of the ladder, a coil of rope on it: where the engineer dropped his card.
+Prop holdPallet() {
     Picture body;
-    const Rect floor = around({}, 420, 140);
-    body.fill(box(floor), deckGreen.darker(0.5).base);
-    for (double x = -180; x <= 180; x += 60) body.add(tube(svg("M" + std::to_string(x) + " -60q20 60 0 120"), 6, iron));
-    return {.body = body, .face = floor.inset(20), .cavity = floor.inset(30)};
+    body.contactShadow({0, 70}, 440);
+    for (const double x : {-180.0, -10.0, 160.0}) body.column(box({x - 10, 30, 40, 40}), pine.darker(0.3), 2);
+    body.add(planks({-200, -10, 400, 44}, 5, pine.darker(0.1)));
+    for (int turn = 0; turn < 4; ++turn)
+        body.stroke(ellipse(around({120, -22}, 150 - turn * 26, 44 - turn * 8)), ink, 12)
+            .stroke(ellipse(around({120, -22}, 150 - turn * 26, 44 - turn * 8)), painted(0xC8A870).base, 8);
+    return {.body = body, .face = around({-80, -10}, 200, 50), .cavity = around({-90, -14}, 180, 40)};
 }
 
 // The hold's ribs and the frames of the hull, rust-red, with a shaft of the floodlights down through the hatch.
@@ -550,7 +593,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom15", {470, 420}, 170, {reeferBox(), inlay(0, 100), dials(codes.reefer)});
     scene.onWall("zoom14", {230, 200}, 80, {powerPanel(), keyBoard(codes.power, {.columns = 4})});
     scene.onFloor("zoom13", {180, 440}, 110, {lashedCrate(), dials(codes.crate)});
-    scene.onFloor("zoom12", {359, 470}, 90, holdFloor());
+    scene.onFloor("zoom12", {359, 470}, 90, holdPallet());
     scene.passage("main3", {359, 300}, Sign::Up, {320, 250, 80, 90});
 
     const Picture lamp = Picture().glow(around({0, 0}, 60), rgb(0x8AE0FF, 0.8)).ball({}, 8, glass, 1.5);

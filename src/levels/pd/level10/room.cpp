@@ -47,7 +47,7 @@ std::vector<Screen> screens() {
             .hint(4),
         closeUp("zoom7", "main3", "hatchmc")
             .drop(hatchWrench, "hatch_unbolted")
-            .hint(5)
+            .hint(5, hatchWrench.flag)
             .lock({.answer = {6, 2, 9, 4}, .clue = "marks_seen", .solved = "hatch_open"})
             .hint(6)
             .leadsTo("main1", "hatch_open")
