@@ -419,7 +419,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                   .behind = Picture().add(containerTiers(270, 300, 4, 3, 1)),
                   .dressing = Picture()
                                   .add(deckhouseDressing())
-                                  .add(railings(468, 60, rustRed.darker(0.2)), {484, 300})
+                                  .add(bollard(), {40, 440}, 1.2)
                                   .add(floodlightPole(180, true), {300, 300})
                                   .add(floodlightPole(200, false), {690, 300})
                                   .add(crane({680, 300})),
@@ -486,9 +486,10 @@ Picture cabinDressing() {
 }
 
 void drawCabin(LevelArt& art, const Codes& codes) {
-    Interior cabin{.wall = {Pattern::Panelling, cabinTeak.darker(0.1)},
-                   .floor = {Pattern::Boards, cabinTeak.darker(0.35)},
+    Interior cabin{.wall = {Pattern::Riveted, painted(0xD8CFB4)},
+                   .floor = {Pattern::Carpet, painted(0x2E5A4A)},
                    .ceiling = Ceiling::Beams,
+                   .dado = Finish{Pattern::Panelling, cabinTeak.darker(0.1)},
                    .trim = cabinTeak.darker(0.3),
                    .light = holdLamp,
                    .lamp = {330, 170},
@@ -532,7 +533,10 @@ Prop reeferBox() {
     for (double x = door.x + 14; x < door.right() - 6; x += 14)
         leaf.stroke(line({x, door.y + 6}, {x, door.bottom() - 6}), marble.dark.faded(0.5), 2);
     Picture inside;
-    inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)));
+    inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)))
+        .add(people::figure(stowaway, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
+             {80, door.bottom() - 6}, 0.42)
+        .glow(around({80, -20}, 200, 260), rgb(0xE8F6FF, 0.3));
     return {.body = body,
             .contents = inside,
             .leaves = {swinging(leaf, Side::Right, marble.darker(0.3))},
@@ -548,10 +552,12 @@ Prop powerPanel() {
     return panel;
 }
 
-// A crate lashed down in the hold, locked with a wheel badge.
+// A crate lashed down to the floor of the hold at both corners.
 Prop lashedCrate() {
     Prop box = crate(pine.darker(0.1), iron);
-    box.body.add(tube(svg("M-150-200V200M150-200V200"), 8, hatchYellow.darker(0.2)));
+    box.body.add(tube(svg("M-178 150L-230 168M178 150L230 168"), 8, hatchYellow.darker(0.2)))
+        .ball({-232, 168}, 9, iron, 1.5)
+        .ball({232, 168}, 9, iron, 1.5);
     return box;
 }
 
@@ -640,7 +646,12 @@ Picture freighterAtAnchor(double scale) {
     Picture ship;
     ship.solid(svg("M-300 0L-280 60H270L310-10z"), hullBlack, 2.5)
         .stroke(svg("M-290 30H290"), rustRed.base, 4)
-        .solid(box({-260, -110, 110, 110}), houseWhite, 2);
+        .solid(box({-260, -110, 110, 110}), houseWhite, 2)
+        .solid(box({-250, -150, 90, 40}), houseWhite.lighter(0.1), 2)
+        .column(box({-230, -200, 26, 50}), rustRed, 1.5);
+    for (int row = 0; row < 3; ++row)
+        for (int window = 0; window < 4; ++window)
+            ship.fill(box({-250.0 + window * 24, -96.0 + row * 30, 14, 12}, 2), rgb(0xFFD890, row == 1 ? 0.5 : 0.9));
     for (int bay = 0; bay < 6; ++bay)
         for (int tier = 0; tier < 2; ++tier)
             ship.solid(box({-130.0 + bay * 66, -40.0 - tier * 34, 64, 32}), owners[(bay + tier * 3) % 8].paint, 1.5);

@@ -18,6 +18,17 @@ inline constexpr art::Material cabinTeak{art::rgb(0xB07A48), art::rgb(0x7E4E2A),
 inline constexpr art::Color floodlight = art::rgb(0xF0F6FF);
 inline constexpr art::Color holdLamp = art::rgb(0xFFD890);
 
+// The stowaway: a thin young deckhand in a knitted cap.
+inline constexpr art::people::Person stowaway{.hair = art::people::Hair::Short,
+                                              .hairColor = art::painted(0x6A4A2A),
+                                              .whiskers = art::people::Whiskers::Stubble,
+                                              .hat = art::people::Hat::Beanie,
+                                              .hatColor = art::painted(0x3E6A8A),
+                                              .coat = art::people::Coat::Jersey,
+                                              .coatColor = art::painted(0x6A6E74),
+                                              .trousers = art::painted(0x3A3E50),
+                                              .trim = rustRed};
+
 // A container's door end, 100 wide, in its paint, with its owner's emblem: the stack's tiles and the ones on deck.
 art::Picture containerEnd(const art::Material& paint, std::string_view emblem);
 // The freighter at anchor by night, her deck lit, seen from the police launch; `scale` 1 is 600 long.

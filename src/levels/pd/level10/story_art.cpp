@@ -19,7 +19,10 @@ Picture atAnchor() {
                downwards({0, 300, viewRect.w, viewRect.h - 300}, rgb(0x14223A), rgb(0x060A14)));
     night.add(freighterAtAnchor(0.9), {380, 300});
     for (double x = 140; x < 640; x += 46) night.stroke(line({x, 330}, {x + 26, 330}), floodlight.faded(0.4), 2);
-    night.add(wake(160), {120, 400}).solid(svg("M60 380H150L170 368L160 398H70z"), houseWhite.darker(0.2), 2);
+    night.add(wake(160), {120, 352})
+        .solid(svg("M60 338H150L170 326L160 356H70z"), houseWhite.darker(0.2), 2)
+        .solid(box({86, 316, 40, 22}, 3), houseWhite.darker(0.1), 1.5)
+        .ball({100, 306}, 5, sapphire, 1);
     return night.overlay(ui::vignette(viewRect));
 }
 
@@ -34,24 +37,13 @@ Picture gullOnTheDoor() {
     return door.overlay(ui::vignette(viewRect));
 }
 
-// The stowaway: a thin young deckhand in a knitted cap.
-constexpr Person stowaway{.hair = Hair::Short,
-                          .hairColor = painted(0x6A4A2A),
-                          .whiskers = Whiskers::Stubble,
-                          .hat = Hat::Beanie,
-                          .hatColor = painted(0x3E6A8A),
-                          .coat = Coat::Jersey,
-                          .coatColor = painted(0x6A6E74),
-                          .trousers = painted(0x3A3E50),
-                          .trim = rustRed};
-
 // The reefer's door open, its frost breathing out, and the stowaway stepping out to Prandel.
 Picture freed(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main1")
         .stillAtEnd()
         .glow(around({470, 330}, 300, 200), rgb(0xC8E8FF, 0.35))
-        .add(figure(stowaway, {.stance = Stance::Standing, .mood = Mood::Worried, .facing = Facing::Left}), {420, foot},
+        .add(figure(stowaway, {.stance = Stance::Standing, .mood = Mood::Worried, .facing = Facing::Left}), {520, foot},
              0.6)
         .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Right}), {220, foot},
              0.6);
