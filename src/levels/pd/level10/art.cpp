@@ -457,7 +457,7 @@ Prop seaChest() {
 // The rack of port cards on the bulkhead, each face down under the ship's flag.
 Prop cardRack() {
     Prop panel = puzzlePanel(cabinTeak.darker(0.2), brass);
-    panel.body.icon("harbor-dock", around({0, -150}, 26), brass.base.faded(0.8));
+    panel.body.icon("harbor-dock", around({0, -128}, 26), brass.base.faded(0.8));
     return panel;
 }
 
@@ -478,7 +478,7 @@ Prop captainsDesk() {
 Picture cabinDressing() {
     Picture cabin;
     cabin.add(framedView(Distance::Sea, Sky::Dusk, 90, 66), {250, 150})
-        .add(framedIcon("compass", painted(0x2A3A4A), 60), {470, 140});
+        .add(framedView(Distance::City, Sky::Night, 70, 56), {470, 140});
     cabin.solid(box({520, 290, 190, 70}, 6), painted(0x6A6E70), 2)
         .solid(box({520, 270, 60, 30}, 8), marble, 1.5)
         .column(box({510, 250, 14, 130}), cabinTeak, 1.5);
@@ -598,8 +598,8 @@ void drawHold(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom15", {470, 420}, 170, {reeferBox(), inlay(0, 100), dials(codes.reefer)});
     scene.onWall("zoom14", {230, 200}, 80, {powerPanel(), keyBoard(codes.power, {.columns = 4})});
-    scene.onFloor("zoom13", {180, 440}, 110, {lashedCrate(), dials(codes.crate)});
-    scene.onFloor("zoom12", {359, 470}, 90, holdPallet());
+    scene.onFloor("zoom13", {200, 446}, 120, {lashedCrate(), dials(codes.crate)});
+    scene.onFloor("zoom12", {610, 466}, 120, holdPallet());
     scene.passage("main3", {359, 300}, Sign::Up, {320, 250, 80, 90});
 
     const Picture lamp = Picture().glow(around({0, 0}, 60), rgb(0x8AE0FF, 0.8)).ball({}, 8, glass, 1.5);
