@@ -525,22 +525,22 @@ Prop reeferBox() {
     const Rect end{-200, -150, 400, 300};
     Picture body;
     body.contactShadow({0, 150}, 420).solid(box(end, 4), marble.darker(0.1), 2.5);
-    body.add(louvres({end.x + 20, end.y + 20, 120, 100}, 8, steel));
-    body.icon("snowflake-1", around({end.x + 80, end.y + 190}, 70), glass.dark);
+    body.add(louvres({end.x + 16, end.y + 20, 90, 100}, 8, steel));
+    body.icon("snowflake-1", around({end.x + 60, end.y + 190}, 60), glass.dark);
     Picture leaf;
-    const Rect door{-30, -140, 220, 280};
+    const Rect door{-90, -140, 280, 280};
     leaf.solid(box(door, 3), marble, 2.5);
     for (double x = door.x + 14; x < door.right() - 6; x += 14)
         leaf.stroke(line({x, door.y + 6}, {x, door.bottom() - 6}), marble.dark.faded(0.5), 2);
     Picture inside;
     inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)))
         .add(people::figure(stowaway, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
-             {80, door.bottom() - 6}, 0.42)
-        .glow(around({80, -20}, 200, 260), rgb(0xE8F6FF, 0.3));
+             {50, door.bottom() - 6}, 0.42)
+        .glow(around({50, -20}, 240, 260), rgb(0xE8F6FF, 0.3));
     return {.body = body,
             .contents = inside,
             .leaves = {swinging(leaf, Side::Right, marble.darker(0.3))},
-            .face = {-20, -130, 200, 260},
+            .face = door.inset(10),
             .cavity = door.inset(20),
             .trim = steel};
 }
@@ -596,7 +596,9 @@ void drawHold(LevelArt& art, const Codes& codes) {
                   .seed = 41};
     ScreenArt& scene = art.scene("main1", interior(hold));
 
-    scene.onFloor("zoom15", {470, 420}, 170, {reeferBox(), inlay(0, 100), dials(codes.reefer)});
+    scene.onFloor("zoom15", {470, 420}, 170,
+                  Subject(reeferBox(), Fitting(inlay(0, 110)).in(around({-40, 70}, 100, 130)).kept(),
+                          Fitting(dials(codes.reefer)).in(around({60, -50}, 250, 120))));
     scene.onWall("zoom14", {230, 200}, 80, {powerPanel(), keyBoard(codes.power, {.columns = 4})});
     scene.onFloor("zoom13", {200, 446}, 120, {lashedCrate(), dials(codes.crate)});
     scene.onFloor("zoom12", {610, 466}, 120, holdPallet());
@@ -613,13 +615,15 @@ void drawHold(LevelArt& art, const Codes& codes) {
 // The manifest: the containers loaded at the last port, one under another, numbered, the stowaway's box among them.
 Picture manifestSheet(const Code& code) {
     Picture sheet;
-    for (int dial = 0; dial < code.size(); ++dial)
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const double y = -72 + dial * 48.0;
         sheet
-            .text(std::to_string(dial + 1) + ".", {-150, -78 + dial * 44.0, 40, 40},
-                  {.size = 26, .color = ink, .face = movie::Face::Mono})
-            .add(code.symbol(dial), Point{-60, -58 + dial * 44.0}, 0.7)
-            .stroke(line({0, -58 + dial * 44.0}, {140, -58 + dial * 44.0}), ink.faded(0.35), 3);
-    return sheet.add(motifBadge(code.motif), Point{110, -80}, 0.45);
+            .text(std::to_string(dial + 1) + ".", {-130, y - 20, 40, 40},
+                  {.size = 28, .color = ink, .face = movie::Face::Mono})
+            .add(code.symbol(dial), Point{-40, y}, 0.85)
+            .stroke(line({20, y}, {90, y}), ink.faded(0.35), 3);
+    }
+    return sheet.add(motifBadge(code.motif), Point{70, -100}, 0.4);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
