@@ -25,6 +25,14 @@ struct Codes {
 // ---- Container codes: the side of a container in its owner's paint, its code stencilled on it in white. The letters
 // differ as well as the paint.
 
+// The upright ribs of a container's steel, `pitch` apart, in the shadow of its paint.
+Picture corrugations(const Rect& area, const Material& paint, double pitch, double width) {
+    Picture ribs;
+    for (double x = area.x + pitch; x < area.right() - pitch / 2; x += pitch)
+        ribs.stroke(line({x, area.y + 4}, {x, area.bottom() - 4}), paint.dark.faded(0.5), width);
+    return ribs;
+}
+
 struct Owner {
     std::string_view code;
     Material paint;
@@ -39,8 +47,7 @@ Picture containerSide(const Owner& owner) {
     Picture side;
     const Rect body{-48, -28, 96, 56};
     side.solid(box(body, 2), owner.paint, 2);
-    for (double x = body.x + 8; x < body.right() - 4; x += 8)
-        side.stroke(line({x, body.y + 3}, {x, body.bottom() - 3}), owner.paint.dark.faded(0.55), 2);
+    side.add(corrugations(body, owner.paint, 8, 2));
     side.fill(box({body.x, body.y, body.w, 5}), white.faded(0.18))
         .plate({body.x - 2, body.y - 2, 8, 8}, iron, 1, 1)
         .plate({body.right() - 6, body.y - 2, 8, 8}, iron, 1, 1)
@@ -197,8 +204,7 @@ Picture containerTiers(double left, double floor, int bays, int tiers, unsigned 
             const Owner& owner = owners[(seed + tier * 3 + bay * 5) % std::size(owners)];
             const Rect side{left + bay * 122.0, floor - (tier + 1) * 52.0, 120, 50};
             stack.solid(box(side, 2), owner.paint.darker(0.25), 1.6);
-            for (double x = side.x + 6; x < side.right() - 3; x += 7)
-                stack.stroke(line({x, side.y + 3}, {x, side.bottom() - 3}), owner.paint.dark.faded(0.5), 1.5);
+            stack.add(corrugations(side, owner.paint, 7, 1.5));
             stack.fill(box({side.x, side.y, side.w, 4}), white.faded(0.12))
                 .stroke(box(side.inset(2), 1), rustRed.dark.faded(0.35), 1);
         }
@@ -224,8 +230,7 @@ Prop storeContainer() {
         Picture leaf;
         const Rect rect{x0, end.y, end.w / 2, end.h};
         leaf.solid(box(rect), paint, 2.5);
-        for (double x = rect.x + 14; x < rect.right() - 6; x += 14)
-            leaf.stroke(line({x, rect.y + 8}, {x, rect.bottom() - 8}), paint.dark.faded(0.5), 3);
+        leaf.add(corrugations(rect, paint, 14, 3));
         for (const double x : {rect.x + 40, rect.right() - 40})
             leaf.add(tube(line({x, rect.y + 4}, {x, rect.bottom() - 4}), 9, steel));
         return leaf;
@@ -286,8 +291,7 @@ Prop stackFoot() {
         const Owner& owner = owners[(dial * 3 + 1) % std::size(owners)];
         const Rect side = around(markAt(dial), 100, 190);
         body.solid(box(side, 2), owner.paint.darker(0.1), 2);
-        for (double x = side.x + 8; x < side.right() - 4; x += 9)
-            body.stroke(line({x, side.y + 4}, {x, side.bottom() - 4}), owner.paint.dark.faded(0.4), 2);
+        body.add(corrugations(side, owner.paint, 9, 2));
         body.add(tube(line({side.x + 14, side.y + 6}, {side.x + 14, side.bottom() - 6}), 5, steel))
             .add(tube(line({side.right() - 14, side.y + 6}, {side.right() - 14, side.bottom() - 6}), 5, steel));
     }
@@ -530,8 +534,7 @@ Prop reeferBox() {
     Picture leaf;
     const Rect door{-90, -140, 280, 280};
     leaf.solid(box(door, 3), marble, 2.5);
-    for (double x = door.x + 14; x < door.right() - 6; x += 14)
-        leaf.stroke(line({x, door.y + 6}, {x, door.bottom() - 6}), marble.dark.faded(0.5), 2);
+    leaf.add(corrugations(door, marble, 14, 2));
     Picture inside;
     inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)))
         .add(people::figure(stowaway, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
@@ -639,8 +642,7 @@ Picture containerEnd(const Material& paint, std::string_view emblem) {
     Picture end;
     const Rect body{-50, -50, 100, 100};
     end.solid(box(body, 2), paint, 2);
-    for (double x = body.x + 7; x < body.right() - 4; x += 7)
-        end.stroke(line({x, body.y + 4}, {x, body.bottom() - 4}), paint.dark.faded(0.5), 1.5);
+    end.add(corrugations(body, paint, 7, 1.5));
     for (const double x : {-30.0, -12.0, 12.0, 30.0}) end.add(tube(line({x, -46}, {x, 46}), 4, steel));
     end.ball({}, 26, marble, 1.5).icon(emblem, around({}, 38), paint.dark);
     return end;
