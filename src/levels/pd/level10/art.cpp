@@ -251,8 +251,7 @@ Picture boltSeal() {
     return Picture()
         .stroke(svg("M-30-30V20Q-30 40 0 40Q30 40 30 20V-30"), ink, 10)
         .stroke(svg("M-30-30V20Q-30 40 0 40Q30 40 30 20V-30"), steel.base, 6)
-        .plate({-40, -46, 80, 30}, lemon, 4, 2)
-        .text("0417", {-36, -44, 72, 26}, {.size = 18, .color = ink, .face = movie::Face::Mono});
+        .plate({-40, -46, 80, 30}, lemon, 4, 2);
 }
 
 // The door of the deckhouse, steel with rounded corners and dogs round its rim.
