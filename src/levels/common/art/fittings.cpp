@@ -166,13 +166,17 @@ Picture finelyEngraved() {
 }
 
 Fitting magnified(Picture clue) {
-    return [clue = std::move(clue)](Mount& mount) {
+    return revealed(Motion::Hold, std::move(clue));
+}
+
+Fitting revealed(Motion motion, Picture clue) {
+    return [motion, clue = std::move(clue)](Mount& mount) {
         mount.clip.put(clue, "clue")
             .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
             .from(mount.rest)
             .untouchable();
-        // The chalk outline of the glass over the plate says what reads it, and goes as the glass is held there.
-        tool(Motion::Hold, hollowFor(wanted(mount))).draw()(mount);
+        // The chalk outline of the item over the prop says what brings the clue out, and goes as the item is used.
+        tool(motion, hollowFor(wanted(mount))).draw()(mount);
     };
 }
 

@@ -47,6 +47,9 @@ art::Picture finelyEngraved();
 // The magnifier is held over the prop, and `clue` stands out on it from then on. The clue is the child `clue`,
 // drawn from the phase's rest: the level shows it with the drop's flag (`shows("<clip>.clue", flag)`).
 Fitting magnified(art::Picture clue);
+// The same for any item that brings out what is on the prop, such as a spray that raises hidden ink: the item is seen
+// at work with `motion`, and `clue` shows from then on.
+Fitting revealed(Motion motion, art::Picture clue);
 
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);

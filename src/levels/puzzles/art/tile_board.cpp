@@ -140,6 +140,19 @@ Fitting tileBoard(TileBoard board) {
     };
 }
 
+Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {
+    Picture laid;
+    const double cell = area.w / 3;
+    for (int place = 0; place < std::ssize(start); ++place)
+        laid.add(tiles.at(start[place] - 1),
+                 Point{area.x + cell * (place % 3 + 0.5), area.y + cell * (place / 3 + 0.5)}, cell / 110);
+    return laid;
+}
+
+Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
+    return laidOut(tiles, start, area).fill(box(area), black.faded(0.55));
+}
+
 Symbols cutUp(const Picture& picture, int columns, int rows, const Material& ground) {
     const Rect whole{0, 0, 100.0 * columns, 100.0 * rows};
     const Picture fitted = Picture().fill(box(whole), flatLit(ground, whole)).fit(picture, whole);

@@ -32,6 +32,12 @@ art::Symbols byPicture(const art::Symbols& tiles, const Layout& layout);
 art::Symbols counters(const art::Symbols& symbols, const art::Material& rim = art::brass);
 art::Symbols squareTiles(const art::Symbols& symbols, const art::Material& ground = art::paper);
 
+// Tiles as a board lays them out at its start, in a grid of three columns over the area: for a prop's face before its
+// board is at work, such as a cabinet with a pane missing.
+art::Picture laidOut(const art::Symbols& tiles, const Layout& start, const Rect& area);
+// The same, dimmed: the board without power.
+art::Picture unlit(const art::Symbols& tiles, const Layout& start, const Rect& area);
+
 // ---- Hints
 
 // One move, for a board whose tiles go only where they may: the tiles of `start` laid in a grid, a chalk arrow with the

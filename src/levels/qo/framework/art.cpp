@@ -1,5 +1,6 @@
 #include "levels/qo/framework/art.h"
 
+#include "art/clues.h"
 #include "art/places/place.h"
 #include "art/texts.h"
 #include "levels/common/art/how_to_play.h"
@@ -75,6 +76,11 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
 
 SeriesLook look() {
     return {.key = "qo", .drawTemplate = drawTemplate};
+}
+
+Prop badged(Prop prop, const Code& code, Point at, double size) {
+    prop.body.fit(motifBadge(code.motif), around(at, size));
+    return prop;
 }
 
 }  // namespace vantorels::levels::qo

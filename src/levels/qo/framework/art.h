@@ -1,11 +1,16 @@
 // The screens, controls and panels of a Qo level.
 #pragma once
 
+#include "art/code.h"
+#include "art/props/prop.h"
 #include "levels/common/art/level_art.h"
 
 namespace vantorels::levels::qo {
 
 // For LevelArt::finish.
 SeriesLook look();
+
+// A prop that bears, large, the badge of a code whose lock or clue it holds.
+art::Prop badged(art::Prop prop, const art::Code& code, Point at, double size);
 
 }  // namespace vantorels::levels::qo

@@ -116,21 +116,6 @@ Symbols lotCrates() {
     return crates;
 }
 
-// Tiles as a board lays them out at its start, for the prop's face before the board is at work.
-Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {
-    Picture laid;
-    const double cell = area.w / 3;
-    for (int place = 0; place < std::ssize(start); ++place)
-        laid.add(tiles.at(start[place] - 1),
-                 Point{area.x + cell * (place % 3 + 0.5), area.y + cell * (place / 3 + 0.5)}, cell / 110);
-    return laid;
-}
-
-// The tiles laid out as the board starts, dimmed: the rack without power, or the cabinet with a pane missing.
-Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
-    return laidOut(tiles, start, area).fill(box(area), black.faded(0.55));
-}
-
 // The rack: the crates stand in a steel frame whose front gives way once they are in order; its motor is fed from a
 // fuse box at its side, whose cover is screwed down.
 constexpr Rect rackBoard{-225, -160, 330, 320};

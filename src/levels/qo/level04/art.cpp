@@ -1,0 +1,334 @@
+// The peacock's emerald was sold to a perfumer, who left a scented copy in its place. Qo follows the scent through his
+// shop, his distillery and his rose glasshouse at night, and sets the emerald back in the necklace.
+#include "levels/qo/level04/art.h"
+
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/peg_jump.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/framework/message_art.h"
+#include "levels/qo/level04/room.h"
+
+namespace vantorels::levels::qo::level04 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+
+// An essence bottle of the scent organ: each of its own shape and colour, with its flower on the label.
+Picture essenceBottle(std::string_view flower, const Material& glassColour, const Path& shape) {
+    return Picture()
+        .solid(shape, glassColour, 2)
+        .add(sheen(shape))
+        .plate(around({0, -58}, 22, 16), gold, 3, 1.2)
+        .solid(circle({0, 6}, 26), paper, 1.5)
+        .icon(flower, around({0, 6}, 38), glassColour.darker(0.35));
+}
+
+Symbols essences() {
+    return {essenceBottle("rose", roseMadder, svg("M-30 50V-20Q-30-44 -10-50H10Q30-44 30-20V50z")),
+            essenceBottle("jasmine", amber, svg("M-10-52H10V-34Q40-26 40 10Q40 50 0 50Q-40 50-40 10Q-40-26-10-34z")),
+            essenceBottle("lotus", sapphire, svg("M0-52L40 8L0 56L-40 8z")),
+            essenceBottle("daisy", jade, svg("M-36 50V-30H36V50z"))};
+}
+
+Symbols flowers() {
+    return iconSymbols({"rose", "jasmine", "lotus", "daisy", "sunflower", "trefoil-lily"},
+                       {roseMadder, lemon, amethyst, paper, amber, sapphire});
+}
+
+struct Codes {
+    Code till, tester, cupboard, organ, seedChest, safe;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.till = art.code("zoom2", digits(), icon("price-tag", gold)),
+            .tester = art.code("zoom6", clockHands(12), icon("alarm-clock", brass)),
+            .cupboard = art.code("zoom11", flowers(), icon("open-book", roseMadder)),
+            .organ = sequenceOf(art, "zoom15", essences(), icon("perfume-bottle", blush)),
+            .seedChest = art.code("zoom18", tallies(5), icon("seedling", leafGreen)),
+            .safe = art.code("zoom21", gems(6), icon("droplets", sapphire))};
+}
+
+// A sign over a door, to tell the distillery's from the glasshouse's.
+Picture doorSign(std::string_view iconName, const Material& plate) {
+    const Rect sign = around({}, 84, 40);
+    return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);
+}
+
+// The price card that stands by the till: the price of the house's rose, in large figures.
+Prop priceCard(const Code& code) {
+    return badged(note(paper).showing(clueRow(code)), code, {-130, -60}, 40);
+}
+
+// The shop's hours, painted on a card that hangs on the wall beside the tester cabinet.
+Prop openingHours(const Code& code) {
+    return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
+}
+
+// A wreath of dried roses, its stems bound with wire round a little parcel; the secateurs' outline is chalked on the
+// wire.
+Picture wreath() {
+    Picture ring;
+    ring.add(tube(circle({}, 110), 34, painted(0x6A5A32)));
+    for (int k = 0; k < 14; ++k) {
+        const Point at = polar(110, k * 360.0 / 14);
+        ring.solid(circle(at, 17), roseMadder.darker(0.2 * (k % 2)), 1.5).icon("rose", around(at, 26), blush);
+    }
+    return ring.plate(around({0, 10}, 90, 60), painted(0xC9A878), 6, 2);
+}
+
+Prop wreathProp() {
+    return {.body = wreath(), .face = around({0, 10}, 150, 110), .cavity = around({0, 10}, 80, 50)};
+}
+
+// The necklace on its velvet bust, on the counter, its heart's setting empty.
+Prop necklaceStand() {
+    Picture stand;
+    stand.solid(svg("M-80 110Q-80 20-40 0Q-34-70 0-80Q34-70 40 0Q80 20 80 110z"), velvet, 2)
+        .add(necklacePicture(false), {0, 6}, 0.9);
+    return {.body = stand, .face = around({0, 48}, 60, 60), .cavity = around({0, 48}, 50, 50)};
+}
+
+// A display of the house's scents on glass shelves: to look at only.
+Prop scentDisplay() {
+    Picture shelves;
+    shelves.plate(around({}, 300, 260), mahogany, 8, 2);
+    for (const double y : {-60.0, 30.0, 110.0}) shelves.plate(around({0, y}, 270, 8), glass, 2, 1);
+    shelves.add(bottles(240, 3), {0, -62}).add(bottles(240, 5), {0, 28}).add(bottles(240, 8), {0, 108});
+    return holder(shelves);
+}
+
+// ---- The distillery
+
+// The stopper tray: nine holes along lines, and its card: a single stopper left, and how a stopper jumps.
+Picture stopperFace(int picture) {
+    if (picture == 1) return Picture().fill(circle({}, 30), ebony.dark.faded(0.7)).stroke(circle({}, 30), ink, 2);
+    return Picture().ball({}, 40, glass.lighter(0.1), 2).ball({}, 26, blush, 1).stroke(circle({}, 40), ink, 2);
+}
+
+constexpr Rect trayBoard{-170, -150, 300, 300};
+constexpr Rect traySocket{160, -130, 70, 90};
+
+Picture trayCard() {
+    Picture card = Picture().plate(around({}, 110, 220), paper, 6, 1.5);
+    for (int k = 0; k < 9; ++k) {
+        const Point at{-32.0 + 32 * (k % 3), -70.0 + 32 * (k / 3)};
+        card.add(stopperFace(k == 4 ? 2 : 1), at, 0.3);
+    }
+    // A stopper jumps its neighbour into the hole beyond, and the one jumped is lifted out.
+    card.add(stopperFace(2), {-32, 40}, 0.28).add(stopperFace(2), {0, 40}, 0.28).add(stopperFace(1), {32, 40}, 0.28);
+    card.stroke(svg("M-32 24Q0-2 30 24"), ruby.base, 4).fill(svg("M34 30L22 22L34 14Z"), ruby.base);
+    card.add(stopperFace(1), {-32, 80}, 0.28).add(stopperFace(1), {0, 80}, 0.28).add(stopperFace(2), {32, 80}, 0.28);
+    return card;
+}
+
+Prop stopperTray(const PegJump& puzzle) {
+    const Rect frame = around({20, 0}, 470, 350);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, walnut, 8, 3).add(moulding(frame.inset(8), 10, gold));
+    body.recess(traySocket.inset(-6), ebony, 4).add(trayCard(), {195, 60}, 0.9);
+    const Picture lid = Picture()
+                            .plate(trayBoard.inset(-6), walnut.darker(0.2), 4, 2)
+                            .add(unlit(Symbols{stopperFace(1), stopperFace(2)}, puzzle.rules().start, trayBoard));
+    return {.body = body,
+            .contents = compartment(trayBoard, velvet),
+            .leaves = {fading(lid)},
+            .face = trayBoard,
+            .cavity = trayBoard.inset(80),
+            .trim = gold};
+}
+
+Fitting trayBoardFitting() {
+    std::vector<Point> places;
+    for (int k = 0; k < 9; ++k) places.push_back({0.17 + 0.33 * (k % 3), 0.17 + 0.33 * (k / 3)});
+    return tileBoard({.faces = {stopperFace(1), stopperFace(2)}, .places = places, .size = 80, .ground = walnut});
+}
+
+// The scent organ: tiers of a walnut stand, its four essence bottles on the lowest.
+Prop scentOrgan() {
+    const Rect stand = around({0, 0}, 420, 320);
+    Picture body;
+    body.dropShadow(box(stand), 8).plate(stand, walnut, 8, 3);
+    for (int tier = 0; tier < 2; ++tier) {
+        const double y = -120 + 56.0 * tier;
+        body.plate(around({0, y + 20}, 380, 10), oak, 2, 1).add(flasks(340, 3 + tier), {0, y + 14});
+    }
+    return {.body = body,
+            .contents = compartment(around({0, 110}, 140, 60), velvet),
+            .leaves = {sliding(Picture().plate(around({0, 110}, 150, 70), walnut.darker(0.2), 4, 2), {0, 70})},
+            .face = around({0, 50}, 360, 110),
+            .cavity = around({0, 110}, 120, 50),
+            .trim = gold};
+}
+
+// A vat of rose petals steeping, to look at only.
+Prop petalVat() {
+    Picture vat;
+    vat.add(Furniture(cask(oak)).picture, {0, 60}, 2.2);
+    for (int k = 0; k < 18; ++k)
+        vat.solid(circle({-60.0 + 7 * k, -40.0 + 6 * ((k * 7) % 4)}, 9), roseMadder.lighter(0.1 * (k % 3)), 1);
+    return holder(vat);
+}
+
+// ---- The glasshouse
+
+// The cold frame's glass painted with a rose, in nine panes, the last one gone.
+Picture rosePainting() {
+    Picture rose;
+    const Rect all = around({}, 300, 300);
+    rose.fill(box(all), gradient({0, -150}, {0, 150}, rgb(0x2E5A3A), rgb(0x14301E)));
+    rose.add(icon("rose", roseMadder), {0, -10}, 2.4);
+    rose.add(icon("curled-leaf", leafGreen.lighter(0.2)), {-90, 90}, 0.9)
+        .add(icon("curled-leaf", leafGreen), {90, 90}, 0.9, 180);
+    return rose;
+}
+
+Symbols framePanes() {
+    Symbols panes = cutUp(rosePainting(), 3, 3);
+    panes.back() = Picture();
+    return panes;
+}
+
+constexpr Rect frameBoard{-150, -150, 300, 300};
+constexpr Rect crankSocket{170, -40, 80, 80};
+
+Prop coldFrame(const Layout& start) {
+    const Rect frame = around({40, 0}, 440, 360);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, ironwork, 8, 3).add(rivets(frame.inset(14), steel));
+    body.recess(crankSocket.inset(-6), ebony, 4);
+    body.add(Picture().plate(around({}, 90, 90), paper, 6, 1.5).add(rosePainting(), {}, 0.26), {210, 110});
+    const Picture glassFront =
+        Picture().plate(frameBoard.inset(-8), ironwork.darker(0.2), 4, 2).add(unlit(framePanes(), start, frameBoard));
+    return {.body = body,
+            .contents = compartment(frameBoard, ebony),
+            .leaves = {sliding(glassFront, {-330, 0})},
+            .face = frameBoard,
+            .cavity = frameBoard.inset(60),
+            .trim = ironwork};
+}
+
+// The grower's blotter, blank until the scent's mist brings up its ink.
+Subject blotter(const Code& code) {
+    Prop pad = note(blush.lighter(0.3));
+    return Subject(badged(pad, code, {-130, -60}, 36), revealed(Motion::Pour, clueRow(code)));
+}
+
+// A bed of roses in the moonlight, to look at only.
+Prop roseBed() {
+    Picture bed;
+    bed.plate(around({0, 60}, 320, 60), painted(0x4A3020), 6, 2);
+    for (int k = 0; k < 5; ++k) bed.add(bush(leafGreen, 90, roseMadder.base, k + 1), {-128.0 + 64 * k, 40});
+    return holder(bed);
+}
+
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
+// The iron glazing of the glasshouse, over the night sky.
+Picture glazing() {
+    Picture bars;
+    for (double x = 30; x < 718; x += 110) bars.stroke(line({x, 0}, {359 + (x - 359) * 0.55, 186}), ironwork.base, 5);
+    for (const double y : {60.0, 130.0}) bars.stroke(line({0, y}, {718, y}), ironwork.base, 4);
+    return bars.stroke(line({0, 186}, {718, 186}), ironwork.base, 8).fill(box({0, 0, 718, 186}), rgb(0xBFE0FF, 0.08));
+}
+
+// ---- Scenes
+
+void drawShop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene(
+        "main1",
+        shop({.wall = blush.darker(0.25), .wallPattern = Pattern::Stripes, .accent = roseMadder, .light = lamplight}));
+    scene.add(carpet(roseMadder, 460, 90), {359, 440});
+    const auto top = scene.add(counter(walnut, 340, marble), {359, 430}, 1.05);
+
+    scene.onFloor("zoom8", {96, 334}, 168, {door(oak, brass), keyhole()});
+    scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
+    scene.onFloor("zoom9", {624, 334}, 168, {door(ironwork, brass), keyhole()});
+    scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(doorSign("round-bottom-flask", copper), {96, 150}).add(doorSign("greenhouse", leafGreen), {624, 150});
+
+    scene.onWall("zoom5", {210, 110}, 64, openingHours(codes.tester));
+    scene.onWall("zoom6", {210, 214}, 76, {wallCabinet(mahogany, gold), dials(codes.tester)});
+    scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), toolFor(art, Motion::Cut, secateurs, ropes())});
+    scene.onWall("zoom4", {360, 150}, 90, scentDisplay());
+
+    scene.on("zoom2", top[0], 0.22, 76,
+             {badged(cashRegister(brass, walnut), codes.till, {0, -140}, 50), dials(codes.till)});
+    scene.on("zoom1", top[0], 0.45, 50, priceCard(codes.till));
+    scene.on("zoom3", top[0], 0.64, 54, tray(brass, roseMadder));
+    scene.on("zoom10", top[0], 0.85, 64, {necklaceStand(), inlay(0, 60)});
+    say(scene, "pop1", "qo4_shop", {359, 112});
+}
+
+void drawDistillery(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", cellar({.wall = redBrick.darker(0.1),
+                                                  .wallPattern = Pattern::Brick,
+                                                  .accent = copper,
+                                                  .light = firelight,
+                                                  .seed = 2}));
+    const auto bench = scene.add(workbench(oak, 260), {420, 470}, 1.0);
+    scene.add(pipework({{200, 60}, {200, 120}, {300, 120}}, 14, copper));
+
+    scene.onFloor("zoom11", {100, 430}, 170,
+                  {badged(cabinet(oak, brass), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
+    scene.onFloor("zoom12", {230, 470}, 170,
+                  {boiler(copper, brass), toolFor(art, Motion::Turn, spanner, bolts(copper)).in(boilerFireboxDoor)});
+    scene.on("zoom13", bench[0], 0.3, 96,
+             {stopperTray(art.puzzle<PegJump>("zoom13")), inlay(0, 70).in(traySocket).kept(), trayBoardFitting()});
+    scene.onWall("zoom14", {600, 130}, 84, blackboard(walnut).showing(clueRow(codes.organ)));
+    scene.on("zoom15", bench[0], 0.78, 110,
+             {badged(scentOrgan(), codes.organ, {-170, -130}, 44), keyBoard(codes.organ, {.columns = 4})});
+    scene.onFloor("zoom16", {640, 470}, 110, petalVat());
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawGlasshouse(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", garden({.trim = stone, .accent = roseMadder, .sky = Sky::Night}));
+    scene.add(glazing());
+    scene.add(lightShaft(200, {0, 300}), {460, 0});
+    const auto bench = scene.add(workbench(pine, 240), {470, 470}, 1.0);
+
+    scene.on("zoom17", bench[0], 0.2, 56, tray(steel, leafGreen));
+    scene.on("zoom20", bench[0], 0.55, 56, blotter(codes.safe));
+    scene.onFloor("zoom18", {600, 480}, 96,
+                  {badged(chest(pine, iron), codes.seedChest, {0, -120}, 50), dials(codes.seedChest)});
+    scene.onWall("zoom19", {250, 220}, 150,
+                 {coldFrame(art.puzzle<GapSlide>("zoom19").rules().start), inlay(0, 70).in(crankSocket).kept(),
+                  tileBoard({.faces = framePanes(), .columns = 3})});
+    scene.onWall("zoom21", {250, 220}, 150, {wallSafe(iron, gold), dials(codes.safe)});
+    scene.onFloor("zoom22", {240, 476}, 130, roseBed());
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(roseMadder, gold).showing(clueRow(codes.cupboard)).opened());
+    Prop cake = holder(waxCakePicture(true));
+    cake.leaves = {fading(holder(waxCakePicture(false)).body)};
+    art.view("iner2", {cake, toolFor(art, Motion::Strike, pestle)});
+    art.view("iner3", book(leafGreen, gold).showing(clueRow(codes.seedChest)).opened());
+    art.view("iner4", art::jewelBox(velvet, gold));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawShop(art, codes);
+    drawDistillery(art, codes);
+    drawGlasshouse(art, codes);
+    drawInnerViews(art, codes);
+    drawComics(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level04

@@ -1,0 +1,28 @@
+// What the files that draw the perfumery share.
+#pragma once
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+
+namespace vantorels::levels::qo::level04 {
+
+inline constexpr art::Material roseMadder = art::painted(0xA8385A);
+inline constexpr art::Material blush = art::painted(0xE8B8C0);
+inline constexpr art::Material leafGreen = art::painted(0x3E6A3A);
+inline constexpr art::Material beeswax = art::painted(0xE0B04A);
+inline constexpr art::Material ironwork = art::painted(0x2E3A36);
+
+// ---- items_art.cpp
+
+void drawItems(LevelArt& art);
+art::Picture emeraldPicture();
+art::Picture waxCakePicture(bool broken);
+// The peacock necklace, its heart's setting empty or holding its emerald.
+art::Picture necklacePicture(bool whole);
+
+// ---- story_art.cpp
+
+// After the scenes, which the comics show.
+void drawComics(LevelArt& art);
+
+}  // namespace vantorels::levels::qo::level04

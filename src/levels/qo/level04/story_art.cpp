@@ -1,0 +1,74 @@
+// The comics that open and close the perfumery.
+#include "levels/qo/framework/comic_art.h"
+#include "levels/qo/level04/art.h"
+
+namespace vantorels::levels::qo::level04 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Rect middle = around({359, 240}, 330, stageHeight);
+
+constexpr Person bride{.sex = Sex::Woman,
+                       .skin = tanSkin,
+                       .hair = Hair::Long,
+                       .hairColor = ebony,
+                       .coat = Coat::Dress,
+                       .coatColor = painted(0xC42A5A),
+                       .trim = gold};
+
+constexpr Person perfumer{.build = Build::Slim,
+                          .hairColor = silver,
+                          .whiskers = Whiskers::Moustache,
+                          .hat = Hat::Bowler,
+                          .hatColor = ebony,
+                          .coat = Coat::Overcoat,
+                          .coatColor = painted(0x6A2A44),
+                          .trim = blush};
+
+// The necklace held up to the lamp: its heart is glass, and a scent of roses rises from it.
+Picture fakeHeart() {
+    return comic::burst(roseMadder)
+        .add(bust(bride, {.mood = Mood::Shocked}), {359, 484}, 1.2)
+        .add(necklacePicture(true), {359, 300}, 1.1)
+        .add(icon("rose", blush), Pose{.x = 470, .y = 110, .rotation = 12, .alpha = 0.9})
+        .add(icon("bottle-vapors", blush), Pose{.x = 250, .y = 120, .rotation = -10, .alpha = 0.9});
+}
+
+Picture thinking() {
+    return comic::burst(amber)
+        .add(bust(people::qo, {.mood = Mood::Stern}), {345, 484}, 1.05)
+        .add(icon("perfume-bottle", roseMadder), {345, 86}, 1.1)
+        .add(icon("magnifying-glass", brass), {410, 114}, 1.1);
+}
+
+// The bathhouse across the street, steam pouring from its roof.
+Picture steamingBathhouse() {
+    Picture street = landscape(Sky::Night, Distance::City, viewRect);
+    street.plate(around({359, 330}, 420, 300), painted(0xC8B89A), 8, 3)
+        .plate(around({359, 380}, 120, 200), walnut, 6, 2)
+        .icon("bathtub", around({359, 230}, 80), sapphire);
+    for (const double x : {260.0, 359.0, 460.0}) street.add(icon("steam", rgb(0xFFFFFF, 0.8)), {x, 150}, 1.2);
+    return street.overlay(vignette());
+}
+
+}  // namespace
+
+void drawComics(LevelArt& art) {
+    const Picture arriving = art.screen("main1").still().add(
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
+    introComic(art, {{"qo4_glass", {{fakeHeart(), middle}}},
+                     {"qo4_scent", {{thinking(), middle}, {arriving, middle.moved({-100, 0})}}}});
+
+    const Picture caught = art.screen("main1")
+                               .stillAtEnd()
+                               .add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {520, 468})
+                               .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
+    const Picture fleeing =
+        steamingBathhouse().add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {300, 480}, 0.7);
+    outroComic(art, {{"qo4_flight", {{caught, middle}, {fleeing, middle}}}});
+}
+
+}  // namespace vantorels::levels::qo::level04
