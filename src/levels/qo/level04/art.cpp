@@ -119,7 +119,7 @@ Picture trayCard() {
     Picture card = Picture().plate(around({}, 110, 220), paper, 6, 1.5);
     for (int k = 0; k < 9; ++k) {
         const Point at{-32.0 + 32 * (k % 3), -70.0 + 32 * (k / 3)};
-        card.add(stopperFace(k == 4 ? 2 : 1), at, 0.3);
+        card.add(stopperFace(k == 0 ? 2 : 1), at, 0.3);
     }
     // A stopper jumps its neighbour into the hole beyond, and the one jumped is lifted out.
     card.add(stopperFace(2), {-32, 40}, 0.28).add(stopperFace(2), {0, 40}, 0.28).add(stopperFace(1), {32, 40}, 0.28);
@@ -155,10 +155,12 @@ Prop scentOrgan() {
     const Rect stand = around({0, 0}, 420, 320);
     Picture body;
     body.dropShadow(box(stand), 8).plate(stand, walnut, 8, 3);
-    for (int tier = 0; tier < 2; ++tier) {
-        const double y = -120 + 56.0 * tier;
-        body.plate(around({0, y + 20}, 380, 10), oak, 2, 1).add(flasks(340, 3 + tier), {0, y + 14});
+    // Its still's copper pipes rise behind the keys, like an organ's.
+    for (int pipe = 0; pipe < 11; ++pipe) {
+        const double x = -150 + 30.0 * pipe, height = 150 - 14 * std::abs(pipe - 5);
+        body.column(box({x - 9, -20 - height, 18, height}, 4), copper, 1.5);
     }
+    body.plate(around({0, -14}, 380, 14), oak, 2, 1);
     return {.body = body,
             .contents = compartment(around({0, 110}, 140, 60), velvet),
             .leaves = {sliding(Picture().plate(around({0, 110}, 150, 70), walnut.darker(0.2), 4, 2), {0, 70})},
@@ -196,14 +198,13 @@ Symbols framePanes() {
 }
 
 constexpr Rect frameBoard{-150, -150, 300, 300};
-constexpr Rect crankSocket{170, -40, 80, 80};
+constexpr Rect crankSocket{164, -40, 72, 80};
 
 Prop coldFrame(const Layout& start) {
-    const Rect frame = around({40, 0}, 440, 360);
+    const Rect frame = around({34, 0}, 420, 360);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, ironwork, 8, 3).add(rivets(frame.inset(14), steel));
     body.recess(crankSocket.inset(-6), ebony, 4);
-    body.add(Picture().plate(around({}, 90, 90), paper, 6, 1.5).add(rosePainting(), {}, 0.26), {210, 110});
     const Picture glassFront =
         Picture().plate(frameBoard.inset(-8), ironwork.darker(0.2), 4, 2).add(unlit(framePanes(), start, frameBoard));
     return {.body = body,
@@ -274,19 +275,19 @@ void drawDistillery(LevelArt& art, const Codes& codes) {
                                                   .accent = copper,
                                                   .light = firelight,
                                                   .seed = 2}));
-    const auto bench = scene.add(workbench(oak, 260), {420, 470}, 1.0);
-    scene.add(pipework({{200, 60}, {200, 120}, {300, 120}}, 14, copper));
+    const auto bench = scene.add(workbench(oak, 260), {480, 470}, 1.0);
+    scene.add(pipework({{270, 60}, {270, 300}}, 14, copper));
 
-    scene.onFloor("zoom11", {100, 430}, 170,
+    scene.onFloor("zoom11", {90, 420}, 150,
                   {badged(cabinet(oak, brass), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
-    scene.onFloor("zoom12", {230, 470}, 170,
+    scene.onFloor("zoom12", {246, 476}, 160,
                   {boiler(copper, brass), toolFor(art, Motion::Turn, spanner, bolts(copper)).in(boilerFireboxDoor)});
     scene.on("zoom13", bench[0], 0.3, 96,
              {stopperTray(art.puzzle<PegJump>("zoom13")), inlay(0, 70).in(traySocket).kept(), trayBoardFitting()});
     scene.onWall("zoom14", {600, 130}, 84, blackboard(walnut).showing(clueRow(codes.organ)));
     scene.on("zoom15", bench[0], 0.78, 110,
              {badged(scentOrgan(), codes.organ, {-170, -130}, 44), keyBoard(codes.organ, {.columns = 4})});
-    scene.onFloor("zoom16", {640, 470}, 110, petalVat());
+    scene.onFloor("zoom16", {666, 476}, 96, petalVat());
     scene.passage("main1", wayBack, Sign::Down);
 }
 

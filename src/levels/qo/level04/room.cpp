@@ -23,14 +23,9 @@ PegJump stopperTray() {
         jumps.push_back({line[0], line[1], line[2]});
         jumps.push_back({line[2], line[1], line[0]});
     }
-    std::vector<Layout> goals;
-    for (int hole = 0; hole < 9; ++hole) {
-        Layout goal(9, 1);
-        goal[hole] = 2;
-        goals.push_back(goal);
-    }
-    return PegJump({.jumps = jumps, .start = {2, 2, 1, 2, 1, 2, 1, 2, 1}, .goals = goals, .hole = 1},
-                   {.tile = "i", .glow = {.blur = 10}, .clicks = true});
+    return PegJump(
+        {.jumps = jumps, .start = {2, 2, 1, 2, 1, 2, 1, 2, 1}, .goals = {{2, 1, 1, 1, 1, 1, 1, 1, 1}}, .hole = 1},
+        {.tile = "i", .glow = {.blur = 10}, .clicks = true});
 }
 
 // The cold frame's glass is painted with a rose in nine panes, one of them missing; a pane beside the gap slides into
