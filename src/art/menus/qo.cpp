@@ -155,7 +155,7 @@ Look qoLook() {
             .emblems = {{"cut-diamond", glass},
                         {"bank", marble},
                         {"feather-necklace", jade},
-                        {"pearl-necklace", marble},
+                        {"perfume-bottle", rose},
                         {"bathtub", copper},
                         {"dam", glass},
                         {"carnival-mask", silver},

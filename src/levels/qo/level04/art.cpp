@@ -91,7 +91,7 @@ Prop wreathProp() {
 Prop necklaceStand() {
     Picture stand;
     stand.solid(svg("M-80 110Q-80 20-40 0Q-34-70 0-80Q34-70 40 0Q80 20 80 110z"), velvet, 2)
-        .add(necklacePicture(false), {0, 6}, 0.9);
+        .add(necklacePicture(Heart::Empty), {0, 6}, 0.9);
     return {.body = stand, .face = around({0, 48}, 60, 60), .cavity = around({0, 48}, 50, 50)};
 }
 

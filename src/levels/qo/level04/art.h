@@ -17,8 +17,9 @@ inline constexpr art::Material ironwork = art::painted(0x2E3A36);
 void drawItems(LevelArt& art);
 art::Picture emeraldPicture();
 art::Picture waxCakePicture(bool broken);
-// The peacock necklace, its heart's setting empty or holding its emerald.
-art::Picture necklacePicture(bool whole);
+// The peacock necklace; its heart's setting empty, holding the scented copy, or holding the emerald.
+enum class Heart { Empty, Glass, Emerald };
+art::Picture necklacePicture(Heart heart);
 
 // ---- story_art.cpp
 

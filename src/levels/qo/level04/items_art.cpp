@@ -82,7 +82,7 @@ Picture waxCakePicture(bool broken) {
         .recess(around({0, 4}, 44, 20), ebony, 6);
 }
 
-Picture necklacePicture(bool whole) {
+Picture necklacePicture(Heart heart) {
     Picture necklace;
     necklace.add(tube(arc({0, -40}, 70, 30, 330), 6, gold));
     for (const double angle : {120.0, 150.0, 210.0, 240.0})
@@ -90,8 +90,14 @@ Picture necklacePicture(bool whole) {
             .solid(circle(Point{0, -40} + polar(78, angle), 5), jade, 1);
     necklace.solid(svg("M-44 30Q0 4 44 30L0 92z"), gold, 2)
         .solid(svg("M-32 34Q0 16 32 34L0 80z"), sapphire.darker(0.2), 1.5);
-    if (whole) return necklace.add(emeraldPicture(), {0, 46}, 0.42);
-    return necklace.add(hollowFor(emeraldPicture()), {0, 46}, 0.42);
+    switch (heart) {
+        case Heart::Empty: return necklace.add(hollowFor(emeraldPicture()), {0, 46}, 0.42);
+        case Heart::Glass:
+            return necklace.solid(svg("M-11 29H11L17 38V54L11 63H-11L-17 54V38z"), glass.lighter(0.3), 1.5)
+                .add(sheen(svg("M-11 29H11L17 38V54L11 63H-11L-17 54V38z")));
+        case Heart::Emerald: return necklace.add(emeraldPicture(), {0, 46}, 0.42);
+    }
+    return necklace;
 }
 
 void drawItems(LevelArt& art) {

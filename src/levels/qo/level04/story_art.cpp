@@ -31,17 +31,16 @@ constexpr Person perfumer{.build = Build::Slim,
 // The necklace held up to the lamp: its heart is glass, and a scent of roses rises from it.
 Picture fakeHeart() {
     return comic::burst(roseMadder)
-        .add(bust(bride, {.mood = Mood::Shocked}), {359, 484}, 1.2)
-        .add(necklacePicture(true), {359, 300}, 1.1)
-        .add(icon("rose", blush), Pose{.x = 470, .y = 110, .rotation = 12, .alpha = 0.9})
-        .add(icon("bottle-vapors", blush), Pose{.x = 250, .y = 120, .rotation = -10, .alpha = 0.9});
+        .add(bust(bride, {.mood = Mood::Shocked}), {290, 484}, 1.15)
+        .add(necklacePicture(Heart::Glass), {475, 215}, 0.85)
+        .add(icon("rose", blush), Pose{.x = 475, .y = 100, .scaleX = 0.6, .scaleY = 0.6, .rotation = 12, .alpha = 0.9});
 }
 
 Picture thinking() {
     return comic::burst(amber)
         .add(bust(people::qo, {.mood = Mood::Stern}), {345, 484}, 1.05)
-        .add(icon("perfume-bottle", roseMadder), {345, 86}, 1.1)
-        .add(icon("magnifying-glass", brass), {410, 114}, 1.1);
+        .add(icon("perfume-bottle", roseMadder), {240, 220}, 1.0)
+        .add(icon("magnifying-glass", brass), {480, 220}, 1.0);
 }
 
 // The bathhouse across the street, steam pouring from its roof.
