@@ -54,12 +54,6 @@ Codes codesOf(const LevelArt& art) {
             .safe = art.code("zoom21", gems(6), icon("cut-diamond", glass))};
 }
 
-// A prop that bears, large, the badge of a code whose lock or clue it holds.
-Prop badged(Prop prop, const Code& code, Point at, double size = 56) {
-    prop.body.fit(motifBadge(code.motif), around(at, size));
-    return prop;
-}
-
 // A sign over a door, to tell the store's from the office's.
 Picture doorSign(std::string_view iconName, const Material& plate) {
     const Rect sign = around({}, 84, 40);
@@ -220,7 +214,7 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom1", {560, 466}, 110, easel(codes.rostrum));
     scene.onFloor("zoom2", {440, 474}, 110,
-                  {badged(drawers(mahogany, gold), codes.rostrum, {0, -150}), dials(codes.rostrum)});
+                  {badged(drawers(mahogany, gold), codes.rostrum, {0, -150}, 56), dials(codes.rostrum)});
     scene.onFloor("zoom3", {170, 474}, 104, chairOf(velvet));
     scene.onFloor("zoom4", {280, 474}, 104, chairOf(saleGreen.lighter(0.2)));
     say(scene, "pop1", "qo1_saleroom", {359, 112});
@@ -245,15 +239,16 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.add(cartons(), {620, 340}, 0.6);
 
     scene.onFloor("zoom12", {104, 420}, 170,
-                  {badged(cabinet(pine, iron), codes.cupboard, {0, -190}), dials(codes.cupboard)});
+                  {badged(cabinet(pine, iron), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
     scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Pry, crowbar, planks())});
     scene.onWall("zoom14", {410, 180}, 150,
                  {crateRack(art.puzzle<Shift>("zoom14")),
                   toolFor(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
                   inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
-    scene.onFloor("zoom16", {520, 470}, 130,
-                  {badged(locker(porterBlue, steel), codes.locker, {0, -200}), keyBoard(codes.locker, {.columns = 2})});
+    scene.onFloor(
+        "zoom16", {520, 470}, 130,
+        {badged(locker(porterBlue, steel), codes.locker, {0, -200}, 56), keyBoard(codes.locker, {.columns = 2})});
     scene.passage("main1", wayBack, Sign::Down);
 }
 

@@ -162,12 +162,6 @@ Prop pallet() {
     return crate(pine.darker(0.2), iron);
 }
 
-// A prop that bears, large, the badge of a code whose lock or clue it holds.
-Prop badged(Prop prop, const Code& code, Point at, double size = 60) {
-    prop.body.fit(motifBadge(code.motif), around(at, size));
-    return prop;
-}
-
 // A paper slip round a code's clue, as wide as the clue needs.
 Picture slip(const Code& code) {
     const Picture row = clueRow(code);
@@ -319,7 +313,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
     scene.onFloor(
         "zoom5", {230, 330}, 80,
-        {badged(strongbox(iron, steel), codes.gateBox, {0, -120}), lockFlap(codes.gateBox), dials(codes.gateBox)});
+        {badged(strongbox(iron, steel), codes.gateBox, {0, -120}, 60), lockFlap(codes.gateBox), dials(codes.gateBox)});
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), chainCutOff(art)});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
@@ -363,7 +357,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom21", {565, 470}, 160, {wreck(oilBlue, 340), keyhole()});
     art.screen("zoom21").onWall("door", {140, 170}, 120, {wallCabinet(oak, brass), Fitting{}});
     scene.on("zoom15", bench[0], 0.2, 70,
-             {badged(toolbox(truckRed, steel), codes.shedBox, {0, -80}).showing(clueRow(codes.shedBox)), Fitting{},
+             {badged(toolbox(truckRed, steel), codes.shedBox, {0, -80}, 60).showing(clueRow(codes.shedBox)), Fitting{},
               bigButton()});
     scene.on("zoom16", bench[0], 0.55, 60, {strongbox(steel, brass), Fitting{}, dials(codes.shedBox)});
     scene.on("zoom20", bench[0], 0.88, 50, stand());
@@ -372,7 +366,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
     scene.on("zoom27", rack[1], 0.5, 44, stand());
     scene.onFloor("zoom19", {120, 470}, 100, {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), Fitting{}});
     scene.onWall("zoom23", {400, 140}, 70,
-                 {badged(wallSafe(iron, brass), codes.carBox, {0, -100}), dials(codes.carBox)});
+                 {badged(wallSafe(iron, brass), codes.carBox, {0, -100}, 60), dials(codes.carBox)});
     scene.onWall("zoom24", {420, 250}, 60, {cabinet(oak, brass), placeOf(art, lever), Fitting{}});
     scene.onWall("zoom25", {690, 250}, 44, {panel(steel, 120, 160), keyhole()});
     scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), placeOf(art, pulley)});
@@ -392,7 +386,7 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
                  {badged(panel(steel, 240, 120), codes.pipeBox, {-92, 0}, 36).showing(clueRow(codes.pipeBox)),
                   chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
-                 {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -158}), dials(codes.pipeBox)});
+                 {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -158}, 60), dials(codes.pipeBox)});
     scene.onWall("zoom34", {580, 150}, 90, {puzzlePanel(iron, brass), badgedBoard(tokenBoard(), tokensBadge())});
     scene.on("zoom33", bench[0], 0.1, 60, stand());
     scene.on("zoom35", bench[0], 0.3, 44, stand());
@@ -411,12 +405,12 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     const auto shelf = scene.add(wallShelf(oak, 200), {130, 120});
     for (int n = 0; n < 4; ++n) scene.on("zoom" + std::to_string(41 + n), shelf[0], 0.12 + 0.25 * n, 44, stand());
     scene.onWall("zoom45", {90, 220}, 60,
-                 {badged(wallSafe(steel, brass), codes.weightBox, {0, -100}), Fitting{}, dials(codes.weightBox)});
+                 {badged(wallSafe(steel, brass), codes.weightBox, {0, -100}, 60), Fitting{}, dials(codes.weightBox)});
     scene.onWall("zoom46", {180, 210}, 50, paperWith(clueRow(codes.notesBox)));
     scene.onWall("zoom47", {270, 220}, 60,
-                 {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}), Fitting{}, dials(codes.notesBox)});
+                 {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}, 60), Fitting{}, dials(codes.notesBox)});
     scene.onWall("zoom48", {370, 200}, 70,
-                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}),
+                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}, 60),
                   chalkedPlaceOf(art, powerDriver, "drill"), placeOf(art, gear1), bigButton(),
                   dialsReading(codes.gearBox), lightGearPlace(art)});
     scene.onWall("zoom49", {480, 200}, 70,
@@ -425,11 +419,12 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                   Fitting{}});
     // The dark box lights from the gear box, once its last gear is in.
     art.hint(23, bringHint(art.picture(gear2), machine(sodium.darker(0.3), steel).closed()));
-    scene.on("zoom50", table[0], 0.5, 90,
-             {badged(computer(painted(0xCFC6AC), false), codes.nineDials, {0, -150}).showing(clueRow(codes.nineDials)),
-              Fitting{}, digitBoard()});
+    scene.on(
+        "zoom50", table[0], 0.5, 90,
+        {badged(computer(painted(0xCFC6AC), false), codes.nineDials, {0, -150}, 60).showing(clueRow(codes.nineDials)),
+         Fitting{}, digitBoard()});
     scene.onWall("zoom51", {590, 200}, 70,
-                 {badged(strongbox(iron, gold), codes.nineDials, {0, -110}), dials(codes.nineDials)});
+                 {badged(strongbox(iron, gold), codes.nineDials, {0, -110}, 60), dials(codes.nineDials)});
     scene.onWall("zoom52", {590, 110}, 60, {puzzlePanel(steel, hazard), placeOf(art, symbol), wheelBoard()});
     scene.onFloor("zoom53", {140, 470}, 70, {chest(oak, iron), chalkedPlaceOf(art, wheel, "steering-wheel")});
     scene.onFloor("zoom54", {230, 470}, 50, pallet());
@@ -464,7 +459,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                  {puzzlePanel(iron, brass), Fitting{}, badgedBoard(rackBoard(), plateRackBadge())});
     scene.onWall("zoom67", {620, 140}, 80, {puzzlePanel(steel, truckRed), badgedBoard(signBoard(), signsBadge())});
     scene.onWall("zoom65", {370, 270}, 60,
-                 {badged(locker(oilBlue, steel), codes.storeLock, {0, -120}), dials(codes.storeLock)});
+                 {badged(locker(oilBlue, steel), codes.storeLock, {0, -120}, 60), dials(codes.storeLock)});
     // Behind the opened locker's door stands the licence.
     art.screen("zoom65").onWall("zoom66", {415, 290}, 110, stand());
     scene.passage("main7", {690, 300}, Sign::Right, {650, 240, 60, 100});
@@ -546,7 +541,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", {holder(art.picture(hook)), placeOf(art, chain)});
     art.view("iner3", {holder(art.picture(keyBox)), keyhole()});
     art.view("iner4", {holder(art.picture(viseRod)), placeOf(art, viseHandle)});
-    art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}), codes.symbolBox,
+    art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}, 60), codes.symbolBox,
                                {0, -78}, 0.4),
                        placeOf(art, stethoscope), dials(codes.symbolBox)});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});

@@ -189,12 +189,6 @@ Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
 
-// A prop that bears, large, the badge of a code whose lock or clue it holds.
-Prop badged(Prop prop, const Code& code, Point at, double size = 64) {
-    prop.body.fit(motifBadge(code.motif), around(at, size));
-    return prop;
-}
-
 // A little lock plate on the cabin door, for its own close-up.
 Prop lockPlate() {
     const Rect plate = around({}, 200, 300);
@@ -382,7 +376,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
               keyhole()});
     scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), placeOf(art, bowl), toolFor(art, Motion::Hold, cloth)});
     scene.onFloor("zoom35", {430, 470}, 100,
-                  {badged(cabinet(walnut, brass), codes.workDrawer, {0, -164}), dials(codes.workDrawer)});
+                  {badged(cabinet(walnut, brass), codes.workDrawer, {0, -164}, 64), dials(codes.workDrawer)});
     scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
     scene.passage("main4", {660, 300}, Sign::Right, {620, 220, 90, 120});
     scene.passage("main2", wayBack, Sign::Down);
