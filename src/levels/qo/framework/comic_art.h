@@ -2,6 +2,7 @@
 #pragma once
 
 #include "art/comic.h"
+#include "art/people.h"
 #include "levels/common/art/level_art.h"
 
 namespace vantorels::levels::qo {
@@ -10,6 +11,15 @@ struct Page {
     std::string_view caption;  // a key of the table of texts
     std::vector<art::comic::Panel> panels;
 };
+
+// The bride whose peacock necklace goes, and comes back, in the case's third and fourth levels.
+inline constexpr art::people::Person bride{.sex = art::people::Sex::Woman,
+                                           .skin = art::people::tanSkin,
+                                           .hair = art::people::Hair::Long,
+                                           .hairColor = art::ebony,
+                                           .coat = art::people::Coat::Dress,
+                                           .coatColor = art::painted(0xC42A5A),
+                                           .trim = art::gold};
 
 void introComic(LevelArt& art, const std::vector<Page>& pages);
 void outroComic(LevelArt& art, const std::vector<Page>& pages);

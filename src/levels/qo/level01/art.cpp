@@ -54,12 +54,6 @@ Codes codesOf(const LevelArt& art) {
             .safe = art.code("zoom21", gems(6), icon("cut-diamond", glass))};
 }
 
-// A sign over a door, to tell the store's from the office's.
-Picture doorSign(std::string_view iconName, const Material& plate) {
-    const Rect sign = around({}, 84, 40);
-    return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);
-}
-
 // The lot board on its easel: three legs, and a card painted with the lot number up for sale.
 Prop easel(const Code& code) {
     const Rect board = around({0, -150}, 300, 230);

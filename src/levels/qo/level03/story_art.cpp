@@ -9,14 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Person bride{.sex = Sex::Woman,
-                       .skin = tanSkin,
-                       .hair = Hair::Long,
-                       .hairColor = ebony,
-                       .coat = Coat::Dress,
-                       .coatColor = painted(0xC42A5A),
-                       .trim = gold};
-
 constexpr Rect middle = around({359, 240}, 330, stageHeight);
 
 Picture shawledBride(Mood mood) {

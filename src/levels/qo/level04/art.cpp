@@ -55,12 +55,6 @@ Codes codesOf(const LevelArt& art) {
             .safe = art.code("zoom21", gems(6), icon("droplets", sapphire))};
 }
 
-// A sign over a door, to tell the distillery's from the glasshouse's.
-Picture doorSign(std::string_view iconName, const Material& plate) {
-    const Rect sign = around({}, 84, 40);
-    return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);
-}
-
 // The price card that stands by the till: the price of the house's rose, in large figures.
 Prop priceCard(const Code& code) {
     return badged(note(paper).showing(clueRow(code)), code, {-130, -60}, 40);

@@ -11,14 +11,6 @@ namespace {
 
 constexpr Rect middle = around({359, 240}, 330, stageHeight);
 
-constexpr Person bride{.sex = Sex::Woman,
-                       .skin = tanSkin,
-                       .hair = Hair::Long,
-                       .hairColor = ebony,
-                       .coat = Coat::Dress,
-                       .coatColor = painted(0xC42A5A),
-                       .trim = gold};
-
 constexpr Person perfumer{.build = Build::Slim,
                           .hairColor = silver,
                           .whiskers = Whiskers::Moustache,
