@@ -255,8 +255,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), toolFor(art, Motion::Cut, secateurs, ropes())});
     scene.onWall("zoom4", {360, 150}, 90, scentDisplay());
 
-    scene.on("zoom2", top[0], 0.22, 76,
-             {badged(cashRegister(brass, walnut), codes.till, {0, -140}, 50), dials(codes.till)});
+    scene.on("zoom2", top[0], 0.22, 76, {badged(drawers(walnut, brass), codes.till, {0, -150}, 56), dials(codes.till)});
     scene.on("zoom1", top[0], 0.45, 50, priceCard(codes.till));
     scene.on("zoom3", top[0], 0.64, 54, tray(brass, roseMadder));
     scene.on("zoom10", top[0], 0.85, 64, {necklaceStand(), inlay(0, 60)});
@@ -270,11 +269,14 @@ void drawDistillery(LevelArt& art, const Codes& codes) {
                                                   .light = firelight,
                                                   .seed = 2}));
     const auto bench = scene.add(workbench(oak, 260), {480, 470}, 1.0);
-    scene.add(pipework({{270, 60}, {270, 300}}, 14, copper));
+    // The still's copper worm climbs the wall and runs over to the bench, where the essences are drawn off.
+    scene.add(pipework({{226, 372}, {226, 170}, {560, 170}, {560, 60}}, 14, copper));
+    for (const double x : {300.0, 380.0, 460.0}) scene.add(ivy(60, 70, roseMadder.darker(0.3), unsigned(x)), {x, 180});
+    scene.add(sacks(painted(0xC9A878)), {640, 400}, 0.9);
 
-    scene.onFloor("zoom11", {90, 420}, 150,
+    scene.onFloor("zoom11", {84, 420}, 146,
                   {badged(cabinet(oak, brass), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
-    scene.onFloor("zoom12", {246, 476}, 160,
+    scene.onFloor("zoom12", {222, 470}, 150,
                   {boiler(copper, brass), toolFor(art, Motion::Turn, spanner, bolts(copper)).in(boilerFireboxDoor)});
     scene.on("zoom13", bench[0], 0.3, 96,
              {stopperTray(art.puzzle<PegJump>("zoom13")), inlay(0, 70).in(traySocket).kept(), trayBoardFitting()});
@@ -294,7 +296,7 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
     scene.on("zoom17", bench[0], 0.2, 56, tray(steel, leafGreen));
     scene.on("zoom20", bench[0], 0.55, 56, blotter(codes.safe));
     scene.onFloor("zoom18", {600, 480}, 96,
-                  {badged(chest(pine, iron), codes.seedChest, {0, -120}, 50), dials(codes.seedChest)});
+                  {badged(chest(pine, iron), codes.seedChest, {-150, 30}, 50), dials(codes.seedChest)});
     scene.onWall("zoom19", {250, 220}, 150,
                  {coldFrame(art.puzzle<GapSlide>("zoom19").rules().start), inlay(0, 70).in(crankSocket).kept(),
                   tileBoard({.faces = framePanes(), .columns = 3})});
