@@ -39,9 +39,12 @@ Picture thinking() {
 Picture steamingBathhouse() {
     Picture street = landscape(Sky::Night, Distance::City, viewRect);
     street.plate(around({359, 330}, 420, 300), painted(0xC8B89A), 8, 3)
-        .plate(around({359, 380}, 120, 200), walnut, 6, 2)
-        .icon("bathtub", around({359, 230}, 80), sapphire);
-    for (const double x : {260.0, 359.0, 460.0}) street.add(icon("steam", rgb(0xFFFFFF, 0.8)), {x, 150}, 1.2);
+        .add(doorway(walnut, 110, 190, rgb(0xFFF2D8)), {359, 480})
+        .add(litWindow(walnut, 56, 78), {240, 330})
+        .add(litWindow(walnut, 56, 78), {478, 330})
+        .plate(around({359, 226}, 140, 50), sapphire, 8, 2)
+        .icon("bathtub", around({359, 226}, 40), paper);
+    for (const double x : {260.0, 359.0, 460.0}) street.add(icon("steam", rgb(0xFFFFFF, 0.8)), {x, 130}, 1.2);
     return street.overlay(vignette());
 }
 
@@ -55,10 +58,10 @@ void drawComics(LevelArt& art) {
 
     const Picture caught = art.screen("main1")
                                .stillAtEnd()
-                               .add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {520, 468})
-                               .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
+                               .add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {440, 468})
+                               .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {230, 470});
     const Picture fleeing =
-        steamingBathhouse().add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {300, 480}, 0.7);
+        steamingBathhouse().add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {300, 490}, 0.6);
     outroComic(art, {{"qo4_flight", {{caught, middle}, {fleeing, middle}}}});
 }
 
