@@ -65,8 +65,7 @@ Prop openingHours(const Code& code) {
     return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
 }
 
-// A wreath of dried roses, its stems bound with wire round a little parcel; the secateurs' outline is chalked on the
-// wire.
+// A wreath of dried roses, with a little parcel tied across it in twine; the secateurs' outline is chalked on the knot.
 Picture wreath() {
     Picture ring;
     ring.add(tube(circle({}, 110), 34, painted(0x6A5A32)));
