@@ -9,6 +9,7 @@
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/jump_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/swap.h"
@@ -164,27 +165,6 @@ Picture starToken(StarCell cell) {
     return {};
 }
 
-// Three cells on a line, before a jump and after it.
-Picture jumpRule() {
-    const auto cells = [](StarCell first, StarCell middle, StarCell last, bool arc) {
-        Picture row;
-        row.stroke(line({-30, 0}, {30, 0}), ink.faded(0.6), 3);
-        for (int at = 0; at < 3; ++at)
-            row.add(starToken(std::array{first, middle, last}[at]), {-30.0 + 30 * at, 0}, 0.34);
-        if (arc) {
-            row.stroke(svg("M-30-18Q0-52 26-22"), ruby.base, 4).fill(svg("M32-14L16-22L30-32Z"), ruby.base);
-        } else {
-            row.stroke(svg("M-8-8L8 8M8-8L-8 8"), ruby.base, 4);
-        }
-        return row;
-    };
-    return Picture()
-        .plate(around({0, -8}, 220, 76), sandstone.lighter(0.1), 8, 1.5)
-        .add(cells(Token, Token, Empty, true), {-64, 4})
-        .fill(svg("M-14-6H4V-14L16 0L4 14V6H-14Z"), ink.faded(0.75))
-        .add(cells(Empty, Empty, Token, false), {64, 4});
-}
-
 Fitting starBoard() {
     return [](Mount& mount) {
         const Rect& area = mount.area;
@@ -212,7 +192,8 @@ Fitting starBoard() {
             goal.stroke(line(polar(96, -90 + 72.0 * k), polar(96, -90 + 72.0 * (k + 2))), ink.faded(0.6), 4);
         for (int k = 1; k < 5; ++k) goal.add(starToken(Empty), polar(96, -90 + 72.0 * k), 0.5);
         for (int k = 0; k < 5; ++k) goal.add(starToken(Empty), polar(96 * 0.382, -54 + 72.0 * k), 0.5);
-        goal.add(starToken(Seal), polar(96, -90), 0.7).add(jumpRule(), {0, 200}, 1.3);
+        goal.add(starToken(Seal), polar(96, -90), 0.7)
+            .add(jumpRule(starToken(Token), starToken(Empty), sandstone.lighter(0.1)), {0, 200}, 1.3);
         mount.goal = mount.hint = goal;
     };
 }

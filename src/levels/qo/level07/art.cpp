@@ -1,0 +1,377 @@
+// The countess's silver mask has gone from its stand while the lights of the ball were out. Qo follows it from the
+// ballroom through the mask-maker's workshop to the palazzo's water-gate on the canal, and sets it back on its stand.
+#include "levels/qo/level07/art.h"
+
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/jump_rule.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/swap.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/framework/message_art.h"
+#include "levels/qo/level07/room.h"
+
+namespace vantorels::levels::qo::level07 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+constexpr Rect wideRoom{36, 44, 646, 286};
+
+// A carnival mask, painted on a round button of the mask-maker's cabinet, with the sign that tells it from the others.
+Picture maskButton(std::string_view sign, const Material& paint) {
+    return Picture()
+        .solid(circle({}, 44), paint, 2)
+        .add(icon("carnival-mask", papier), {0, 6}, 0.62)
+        .icon(sign, around({0, -22}, 30), gold);
+}
+
+Symbols paintedMasks() {
+    return {maskButton("sun", ruby), maskButton("moon", sapphire), maskButton("flat-star", jade),
+            maskButton("hearts", amber)};
+}
+
+// The masks of the carnival, as the paint cupboard's dials and the dance card show them.
+Symbols carnivalMasks() {
+    return iconSymbols({"carnival-mask", "duality-mask", "tribal-mask", "bat-mask", "double-face-mask", "jester-hat"},
+                       {silver, gold, jade, ruby, sapphire, amber});
+}
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code musicCabinet, buffet, paintCupboard, maskCabinet, boatChest, niche;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.musicCabinet = art.code("zoom2", digits(), icon("violin", amber)),
+            .buffet = art.code("zoom6", clockHands(12), icon("wine-glass", glass)),
+            .paintCupboard = art.code("zoom12", carnivalMasks(), icon("ballerina-shoes", ballroomRose)),
+            .maskCabinet = sequenceOf(art, "zoom16", paintedMasks(), icon("paint-brush", ochre)),
+            .boatChest = art.code("zoom18", moonPhases(8), icon("anchor", brass)),
+            .niche = art.code("zoom21", shapes(6), icon("binoculars", gold))};
+}
+
+// The badge of a code, large, on the prop that holds its lock or its clue.
+Prop badged(Prop prop, const Code& code, Point at, double size = 56) {
+    prop.body.fit(motifBadge(code.motif), around(at, size));
+    return prop;
+}
+
+// A painted shield over a door, to tell the workshop's from the water-gate's.
+Picture doorShield(std::string_view iconName, const Material& paint) {
+    const Path shield = svg("M-40-26H40V0Q40 26 0 40Q-40 26-40 0z");
+    return Picture().dropShadow(shield, 3).solid(shield, paint, 2).icon(iconName, around({0, 2}, 44), gold);
+}
+
+// ---- The ballroom
+
+// The orchestra's music stand, with the programme of the evening's dances clipped to it.
+Prop musicStand(const Code& code) {
+    const Rect sheet = around({0, -170}, 280, 200);
+    Picture stand;
+    stand.contactShadow({0, 86}, 160)
+        .add(tube(line({0, 80}, {0, -60}), 10, brass))
+        .add(tube(line({0, 80}, {-70, 90}), 8, brass))
+        .add(tube(line({0, 80}, {70, 90}), 8, brass))
+        .plate({-150, -76, 300, 14}, brass, 3, 1.5);
+    stand.plate(sheet.inset(-8), ballroomRose, 6, 2).plate(sheet, paper, 4, 1.5);
+    stand.text("DANCES", {sheet.x, sheet.y + 10, sheet.w, 36}, {.size = 28, .color = ballroomRose.base});
+    const Prop shown{.body = stand, .cavity = Rect{sheet.x + 22, sheet.y + 52, sheet.w - 44, sheet.h - 64}};
+    return badged(shown.showing(clueRow(code)), code, {sheet.right() - 30, sheet.y + 26}, 36);
+}
+
+// The supper card on the wall above the buffet: the three hours at which it is served.
+Prop supperCard(const Code& code) {
+    return badged(plaque(silver, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
+}
+
+Prop carnivalPoster() {
+    Prop bill = poster(ballroomRose);
+    bill.body.fit(silverMaskPicture(), around({0, -16}, 110))
+        .text("BALL", {-100, 44, 200, 50}, {.size = 40, .color = ballroomRose.base});
+    return bill;
+}
+
+// A seat of the ballroom, up close, on its marble floor.
+Subject seatOf(const Furniture& seat) {
+    Picture room = texture({Pattern::Damask, ballroomRose.darker(0.3)}, viewRect);
+    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
+    return Subject(holder(seat.picture)).against(room.overlay(vignette()));
+}
+
+// The countess's mask stand: a velvet head on a column, under glass, with the hollow of the mask on its face.
+Prop maskStand() {
+    return glassCase(ebony, silver);
+}
+
+void drawBallroom(LevelArt& art, const Codes& codes) {
+    Picture dressing;
+    dressing.add(carpet(ballroomRose, 520, 110), {359, 420});
+    for (const double x : {150.0, 570.0}) dressing.add(banner("carnival-mask", lagoon, 120), {x, 60});
+    dressing.add(fairyLights({60, 70}, {660, 70}, 40, {lamplight, rgb(0xFF8FB0), rgb(0x9FD0FF)}));
+    Picture lamps;
+    lamps.add(chandelier(80, gold), {240, 0}).add(chandelier(80, gold), {480, 0});
+    lamps.add(sconce(), {150, 160}).add(sconce(), {568, 160});
+    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Damask, ballroomRose.darker(0.2)},
+                                                    .floor = {Pattern::Chequer, marble},
+                                                    .ceiling = Ceiling::Coffered,
+                                                    .trim = gold,
+                                                    .table = walnut,
+                                                    .gloom = 0.55,
+                                                    .back = wideRoom,
+                                                    .dressing = dressing,
+                                                    .lamps = lamps}));
+    const auto stand = scene.add(pedestal(marble, 96), {359, 352});
+    scene.on("zoom10", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, -8}, 120, 80))});
+
+    scene.onFloor("zoom8", {96, 334}, 168, {door(walnut, gold), keyhole()});
+    scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
+    scene.onFloor("zoom9", {624, 334}, 168, {door(lagoon, gold), keyhole()});
+    scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(doorShield("paint-brush", ochre), {96, 150}).add(doorShield("anchor", lagoon), {624, 150});
+
+    scene.onWall("zoom5", {200, 112}, 64, supperCard(codes.buffet));
+    scene.onWall("zoom6", {200, 220}, 72,
+                 {badged(wallCabinet(walnut, silver), codes.buffet, {0, -130}), dials(codes.buffet)});
+    scene.onWall("zoom11", {282, 150}, 62, carnivalPoster());
+    scene.onWall("zoom7", {476, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
+
+    scene.onFloor("zoom1", {560, 466}, 110, musicStand(codes.musicCabinet));
+    scene.onFloor("zoom2", {440, 474}, 110,
+                  {badged(drawers(walnut, gold), codes.musicCabinet, {0, -150}), dials(codes.musicCabinet)});
+    scene.onFloor("zoom3", {170, 474}, 104, seatOf(chair(gold, velvet)));
+    scene.onFloor("zoom4", {280, 474}, 104, seatOf(chair(walnut, lagoon)));
+    say(scene, "pop1", "qo7_ballroom", {359, 112});
+}
+
+// ---- The mask-maker's workshop
+
+// Masks drying on a line across the workshop, faces only, so that none reads as a thing to take.
+Picture dryingMasks() {
+    std::vector<Picture> masks;
+    for (const Material& paint : {ruby, papier, jade, gold, sapphire, papier, ballroomRose})
+        masks.push_back(Picture().add(icon("carnival-mask", paint.darker(0.25)), {0, 22}, 0.5));
+    return strung({90, 70}, {630, 70}, 30, 76, masks);
+}
+
+// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
+// The holes of the solitaire, at fractions of its face: by rows from the tip.
+std::vector<Point> solitairePlaces() {
+    std::vector<Point> places;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column <= row; ++column)
+            places.push_back({0.5 + 0.2 * (column - row / 2.0), 0.16 + 0.23 * row});
+    return places;
+}
+
+Picture pegHole() {
+    return Picture().fill(circle({}, 28), ebony.dark.faded(0.7)).stroke(circle({}, 28), gold.base.faded(0.5), 2);
+}
+
+constexpr Rect solitaireFace{-200, -150, 400, 300};
+
+Point onFace(Point fraction, const Rect& face) {
+    return {face.x + face.w * fraction.x, face.y + face.h * fraction.y};
+}
+
+// The mask-maker's solitaire: a walnut box whose lid holds a triangle of holes, the masks in them as they wait, and a
+// hollow where the one that went missing belongs. A ribbon ties the lid shut.
+Prop solitaireBox() {
+    const Rect frame = solitaireFace.inset(-40);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, walnut, 10, 3).add(moulding(frame.inset(8), 10, gold));
+    Picture lid = Picture().plate(solitaireFace, ochre.darker(0.45), 6, 2);
+    const Layout& start = solitaireRules().start;
+    const std::vector<Point> places = solitairePlaces();
+    for (int place = 0; place < std::ssize(places); ++place) {
+        const Point at = onFace(places[place], solitaireFace);
+        lid.add(pegHole(), at, 0.9);
+        if (start[place] == 1 && place != 8) lid.add(maskPegPicture(), at, 0.8);
+    }
+    lid.stroke(circle(onFace(places[0], solitaireFace), 36), gold.light, 4);
+    return {.body = body,
+            .contents = compartment(solitaireFace, velvet),
+            .leaves = {fading(lid)},
+            .face = solitaireFace,
+            .cavity = solitaireFace.inset(110, 70),
+            .trim = gold};
+}
+
+Fitting solitaireBoard() {
+    return [](Mount& mount) {
+        const Rect& area = mount.area;
+        tileBoard({.faces = {maskPegPicture(), pegHole()},
+                   .places = solitairePlaces(),
+                   .size = 0.13 * area.h,
+                   .ground = ochre.darker(0.45)})
+            .draw()(mount);
+        // One mask is left, on the gilded tip; every other hole is empty. Beneath, how a mask goes.
+        Picture goal = Picture().plate(around({0, 60}, 300, 360), ochre.darker(0.45), 12, 2);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column <= row; ++column)
+                goal.add(pegHole(), {52.0 * (column - row / 2.0), -60.0 + 48 * row}, 0.55);
+        goal.stroke(circle({0, -60}, 20), gold.light, 3).add(maskPegPicture(), {0, -60}, 0.5);
+        goal.add(jumpRule(maskPegPicture(), pegHole(), papier), {0, 170}, 1.2);
+        mount.goal = mount.hint = goal;
+    };
+}
+
+// The mask-maker's sketch pinned to the wall: the order in which his four masks are painted.
+Prop sketch(const Code& code) {
+    return badged(note(papier).showing(clueRow(code)), code, {-110, -60}, 36);
+}
+
+void drawWorkshop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
+    scene.add(dryingMasks());
+    scene.add(Furniture(workbench(pine.darker(0.2), 240)).picture, {350, 470});
+    scene.add(bottles(80, 3), {300, 362}).add(flasks(60, 5), {410, 362});
+
+    scene.onFloor("zoom12", {104, 420}, 170,
+                  {badged(cabinet(pine, iron), codes.paintCupboard, {0, -190}), dials(codes.paintCupboard)});
+    scene.onFloor("zoom13", {620, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Cut, pliers, chains(steel))});
+    scene.onWall(
+        "zoom14", {350, 300}, 120,
+        {solitaireBox(), tool(Motion::Cut, ropes("scissors")),
+         inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(), solitaireBoard()});
+    scene.onWall("zoom15", {470, 170}, 70, sketch(codes.maskCabinet));
+    scene.onWall("zoom16", {600, 210}, 110,
+                 {badged(wallCabinet(ballroomRose, gold), codes.maskCabinet, {0, -130}),
+                  keyBoard(codes.maskCabinet, {.columns = 2})});
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+// ---- The water-gate
+
+// The canal at night: dark green water with the lamps' light broken on it.
+Picture canal(const Rect& area) {
+    Picture water;
+    water.fill(box(area), gradient({0, area.y}, {0, area.bottom()}, rgb(0x173E48), rgb(0x0C242C)));
+    for (int ripple = 0; ripple < 9; ++ripple) {
+        const double y = area.y + 8 + ripple * (area.h - 12) / 9;
+        const double x = area.x + 40 + (ripple * 97) % static_cast<int>(area.w - 120);
+        water.stroke(line({x, y}, {x + 60 + ripple % 3 * 20, y}), rgb(0xFFE2A0, 0.35), 2);
+    }
+    return water;
+}
+
+// The house across the canal, seen through the water-gate's arch: lit windows and, by its door, a painted sign.
+Picture houseOpposite() {
+    Picture house = Picture().plate({-140, -120, 280, 150}, ochre.darker(0.35), 2, 1.5);
+    for (const double x : {-100.0, -40.0, 40.0, 100.0}) house.add(litWindow(walnut, 26, 40), {x, -70});
+    house.plate(around({0, -6}, 60, 30), papier.darker(0.2), 3, 1);
+    return house;
+}
+
+// The sign across the canal, too far to read by eye; the opera glasses bring its shapes close.
+Subject farSign(const Code& code) {
+    Prop view = plaque(papier.darker(0.1), ochre.darker(0.3));
+    view.body.add(finelyEngraved(), view.cavity.centre());
+    return Subject(badged(view, code, {-120, -54}, 30), magnified(clueRow(code)));
+}
+
+// The gondola moored at the steps: its cushioned seat, up close.
+Subject gondolaSeat() {
+    Picture seat;
+    seat.contactShadow({0, 40}, 220)
+        .solid(svg("M-130 30Q-120-30-90-40H90Q120-30 130 30z"), ebony, 2.5)
+        .plate(around({0, -30}, 200, 34), velvet, 10, 2)
+        .add(fretwork({-110, 0, 220, 16}, gold.base));
+    return Subject(holder(seat)).against(canal(viewRect).overlay(vignette()));
+}
+
+constexpr Rect frescoBoard{-150, -150, 300, 300};
+constexpr Rect frescoGap{-150, -50, 100, 100};
+
+// The fresco over the niche: the lion of the town in nine squares, one of them fallen out. Solved, it swings aside.
+Prop frescoPanel(const Layout& start) {
+    const Rect frame = frescoBoard.inset(-24);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, stone, 8, 3).add(moulding(frame.inset(6), 10, gold));
+    const Symbols squares = cutUp(lionFrescoPicture(), 3, 3);
+    Picture door = Picture().plate(frescoBoard.inset(-6), stone.darker(0.2), 4, 2);
+    const double cell = frescoBoard.w / 3;
+    for (int place = 0; place < std::ssize(start); ++place) {
+        if (place == 3) continue;
+        door.add(squares.at(start[place] - 1),
+                 Point{frescoBoard.x + cell * (place % 3 + 0.5), frescoBoard.y + cell * (place / 3 + 0.5)}, cell / 110);
+    }
+    door.recess(frescoGap.inset(6), stone.darker(0.5), 4);
+    return {.body = body,
+            .contents = compartment(frescoBoard, stone.darker(0.5)),
+            .leaves = {swinging(door, Side::Left, stone.darker(0.4))},
+            .face = frescoBoard,
+            .cavity = frescoBoard.inset(60),
+            .trim = gold};
+}
+
+void drawWaterGate(LevelArt& art, const Codes& codes) {
+    Picture dressing;
+    // Through the arch at the back, the canal and the house across it.
+    dressing.fill(box({220, 70, 280, 200}), gradient({0, 70}, {0, 270}, rgb(0x0E1A38), rgb(0x2A3A5C)));
+    dressing.add(houseOpposite(), {360, 230});
+    dressing.add(canal({220, 236, 280, 34}));
+    dressing.add(stoneArchway(stone, 300, 230), {360, 270});
+    // The canal runs in under the arch, between the quay and the steps.
+    dressing.add(canal({150, 270, 420, 70}));
+    dressing.add(railings(120, 60), {120, 330}).add(railings(120, 60), {600, 330});
+    Picture lamps;
+    lamps.add(hangingLantern(60), {190, 40}).add(hangingLantern(60), {530, 40});
+    ScreenArt& scene = art.scene("main3", interior({.wall = {Pattern::Ashlar, stone.darker(0.2)},
+                                                    .floor = {Pattern::Flagstones, stone},
+                                                    .trim = stone.darker(0.3),
+                                                    .table = stone,
+                                                    .light = lamplight,
+                                                    .gloom = 0.7,
+                                                    .back = wideRoom,
+                                                    .dressing = dressing,
+                                                    .lamps = lamps}));
+    // The gondola, moored along the quay, its prow to the right.
+    scene.add(
+        Picture()
+            .solid(svg("M-190 0Q-200-30-210-40Q-150 10 0 10Q150 10 200-50L215-60Q212-30 190 0Q0 30-190 0z"), ebony, 2.5)
+            .stroke(svg("M200-50L210-80M195-60H220"), steel.base, 4),
+        {360, 320});
+
+    scene.onFloor("zoom17", {300, 330}, 90, gondolaSeat());
+    scene.onFloor("zoom18", {560, 470}, 120, {chest(oak, brass), dials(codes.boatChest)});
+    scene.onWall("zoom19", {110, 190}, 120,
+                 {frescoPanel(art.puzzle<Swap>("zoom19").rules().start), inlay(0, 70).in(frescoGap).kept(),
+                  tileBoard({.faces = cutUp(lionFrescoPicture(), 3, 3), .columns = 3})});
+    scene.onWall("zoom21", {110, 190}, 120, {wallSafe(iron, gold), dials(codes.niche)});
+    scene.onWall("zoom20", {360, 224}, 56, farSign(codes.niche));
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(ballroomRose, gold).showing(clueRow(codes.paintCupboard)).opened());
+    // The whole mould gives way to the cut one, with the hollow in which the key lay.
+    Prop mask = holder(mouldPicture(true));
+    mask.leaves = {fading(holder(mouldPicture(false)).body)};
+    art.view("iner2", {mask, toolFor(art, Motion::Cut, cakeKnife)});
+    art.view("iner3", book(lagoon, gold).showing(clueRow(codes.boatChest)).opened());
+    art.view("iner4", jewelBox(ballroomRose, gold));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawBallroom(art, codes);
+    drawWorkshop(art, codes);
+    drawWaterGate(art, codes);
+    drawInnerViews(art, codes);
+    drawComics(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level07

@@ -1,0 +1,70 @@
+// The comics that open and close the masked ball.
+#include "levels/qo/framework/comic_art.h"
+#include "levels/qo/level07/art.h"
+
+namespace vantorels::levels::qo::level07 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+constexpr Rect middle = around({359, 240}, 330, stageHeight);
+
+constexpr Person countess{.sex = Sex::Woman,
+                          .build = Build::Slim,
+                          .hair = Hair::Bun,
+                          .hairColor = stone,
+                          .coat = Coat::Dress,
+                          .coatColor = ballroomRose,
+                          .trim = silver};
+
+// The thief is a gondolier of the carnival, masked like every guest.
+constexpr Person gondolier{.build = Build::Broad,
+                           .hairColor = ebony,
+                           .eyewear = Eyewear::Mask,
+                           .hat = Hat::WideBrim,
+                           .hatColor = papier,
+                           .coat = Coat::Jersey,
+                           .coatColor = painted(0x2A3A5C),
+                           .trim = ruby};
+
+// The town thanks Qo for its dam with a card to the carnival's ball, a mask printed on it.
+Picture invitation() {
+    const Picture card = Picture()
+                             .plate(around({}, 220, 150), papier, 8, 2)
+                             .stroke(box(around({}, 196, 126), 4), gold.base, 2)
+                             .add(silverMaskPicture(), {0, -8}, 0.9);
+    return comic::burst(lagoon)
+        .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.2)
+        .add(card, Pose{.x = 470, .y = 130, .rotation = 10});
+}
+
+Picture lightsOut() {
+    return comic::burst(ebony)
+        .add(bust(countess, {.mood = Mood::Shocked}), {359, 484}, 1.25)
+        .add(icon("carnival-mask", silver), Pose{.x = 470, .y = 120, .rotation = 12, .alpha = 0.5})
+        .fill(svg("M440 70L500 170M500 70L440 170"), ruby.base);
+}
+
+}  // namespace
+
+void drawComics(LevelArt& art) {
+    const Picture arriving = art.screen("main1").still().add(
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
+    introComic(art, {{"qo7_invite", {{invitation(), middle}}},
+                     {"qo7_dark", {{lightsOut(), middle}, {arriving, middle.moved({-100, 0})}}}});
+
+    const Picture caught = art.screen("main3")
+                               .still()
+                               .add(figure(gondolier, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
+                               .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
+    const Picture dancing = art.screen("main1")
+                                .stillAtEnd()
+                                .add(figure(countess, {.mood = Mood::Happy}), {250, 470}, 0.9)
+                                .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
+                                .glow(around({359, 236}, 70), rgb(0xE6F0FF, 0.6));
+    outroComic(art, {{"qo7_caught", {{caught, middle}}}, {"qo7_dance", {{dancing, middle}}}});
+}
+
+}  // namespace vantorels::levels::qo::level07
