@@ -21,12 +21,12 @@ using ui::Sign;
 constexpr Point wayBack{359, 446};
 constexpr Rect wideRoom{36, 44, 646, 286};
 
-// A carnival mask, painted on a round button of the mask-maker's cabinet, with the sign that tells it from the others.
+// A mask of the mask-maker's, as its button shows it: the sign painted large on its brow, the mask below it.
 Picture maskButton(std::string_view sign, const Material& paint) {
     return Picture()
-        .solid(circle({}, 44), paint, 2)
-        .add(icon("carnival-mask", papier), {0, 6}, 0.62)
-        .icon(sign, around({0, -22}, 30), gold);
+        .solid(circle({}, 46), paint, 2)
+        .icon(sign, around({0, -12}, 50), papier)
+        .add(icon("carnival-mask", papier), {0, 26}, 0.4);
 }
 
 Symbols paintedMasks() {
@@ -207,6 +207,11 @@ Prop solitaireBox() {
 Fitting solitaireBoard() {
     return [](Mount& mount) {
         const Rect& area = mount.area;
+        // The gilded tip, where the last mask is to stand.
+        mount.clip.put(Picture().fill(circle({}, 34), gold.base.faded(0.35)).stroke(circle({}, 34), gold.light, 5))
+            .at(onFace(solitairePlaces()[0], area))
+            .until(mount.acted)
+            .untouchable();
         tileBoard({.faces = {maskPegPicture(), pegHole()},
                    .places = solitairePlaces(),
                    .size = 0.13 * area.h,
@@ -231,20 +236,17 @@ Prop sketch(const Code& code) {
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
     scene.add(dryingMasks());
-    scene.add(Furniture(workbench(pine.darker(0.2), 240)).picture, {350, 470});
-    scene.add(bottles(80, 3), {300, 362}).add(flasks(60, 5), {410, 362});
+    const auto bench = scene.add(workbench(pine.darker(0.2), 260), {350, 474});
 
     scene.onFloor("zoom12", {104, 420}, 170,
                   {badged(cabinet(pine, iron), codes.paintCupboard, {0, -190}), dials(codes.paintCupboard)});
     scene.onFloor("zoom13", {620, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Cut, pliers, chains(steel))});
-    scene.onWall(
-        "zoom14", {350, 300}, 120,
-        {solitaireBox(), tool(Motion::Cut, ropes("scissors")),
-         inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(), solitaireBoard()});
+    scene.on("zoom14", bench[0], 0.5, 110,
+             {solitaireBox(), tool(Motion::Cut, ropes("scissors")),
+              inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(), solitaireBoard()});
     scene.onWall("zoom15", {470, 170}, 70, sketch(codes.maskCabinet));
     scene.onWall("zoom16", {600, 210}, 110,
-                 {badged(wallCabinet(ballroomRose, gold), codes.maskCabinet, {0, -130}),
-                  keyBoard(codes.maskCabinet, {.columns = 2})});
+                 {puzzlePanel(ballroomRose, gold), keyBoard(codes.maskCabinet, {.columns = 2})});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -314,11 +316,13 @@ Prop frescoPanel(const Layout& start) {
 
 void drawWaterGate(LevelArt& art, const Codes& codes) {
     Picture dressing;
-    // Through the arch at the back, the canal and the house across it.
-    dressing.fill(box({220, 70, 280, 200}), gradient({0, 70}, {0, 270}, rgb(0x0E1A38), rgb(0x2A3A5C)));
-    dressing.add(houseOpposite(), {360, 230});
-    dressing.add(canal({220, 236, 280, 34}));
-    dressing.add(stoneArchway(stone, 300, 230), {360, 270});
+    // Through the arch at the back, the canal and the house across it under the night sky.
+    constexpr Rect opening{210, 40, 300, 230};
+    Picture view;
+    view.fill(box(opening), gradient({0, opening.y}, {0, opening.bottom()}, rgb(0x0E1A38), rgb(0x34466A)));
+    view.fill(circle({450, 90}, 16), rgb(0xF4F0D8)).glow(around({450, 90}, 60), rgb(0xF4F0D8, 0.3));
+    view.add(houseOpposite(), {360, 230}).add(canal({opening.x, 236, opening.w, 40}));
+    dressing.add(stoneArchway(stone, 300, 230), {360, 270}).within(archway(opening, 150), view);
     // The canal runs in under the arch, between the quay and the steps.
     dressing.add(canal({150, 270, 420, 70}));
     dressing.add(railings(120, 60), {120, 330}).add(railings(120, 60), {600, 330});

@@ -89,10 +89,7 @@ Picture silverMaskPicture() {
 }
 
 Picture maskPegPicture() {
-    return Picture()
-        .ball({}, 40, ochre.darker(0.3), 2)
-        .add(icon("carnival-mask", gold), {}, 0.55)
-        .ball({0, 0}, 4, ruby);
+    return Picture().ball({}, 42, papier, 2).add(icon("carnival-mask", ruby), {0, 2}, 0.62);
 }
 
 Picture mouldPicture(bool cut) {
