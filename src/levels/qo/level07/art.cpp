@@ -110,11 +110,19 @@ Prop maskStand() {
 void drawBallroom(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(carpet(ballroomRose, 520, 110), {359, 420});
-    for (const double x : {150.0, 570.0}) dressing.add(banner("carnival-mask", lagoon, 120), {x, 60});
+    // The tall window at the back looks out on the carnival's night; banners of the town's mask hang beside it.
+    dressing.add(window({.kind = WindowKind::Arched,
+                         .width = 130,
+                         .height = 190,
+                         .frame = gold,
+                         .sky = Sky::Night,
+                         .distance = Distance::City,
+                         .curtains = velvet}),
+                 {359, 190});
+    for (const double x : {200.0, 518.0}) dressing.add(banner("carnival-mask", lagoon, 120), {x, 60});
     dressing.add(fairyLights({60, 70}, {660, 70}, 40, {lamplight, rgb(0xFF8FB0), rgb(0x9FD0FF)}));
     Picture lamps;
     lamps.add(chandelier(80, gold), {240, 0}).add(chandelier(80, gold), {480, 0});
-    lamps.add(sconce(), {150, 160}).add(sconce(), {568, 160});
     ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Damask, ballroomRose.darker(0.2)},
                                                     .floor = {Pattern::Chequer, marble},
                                                     .ceiling = Ceiling::Coffered,
@@ -124,7 +132,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                                                     .back = wideRoom,
                                                     .dressing = dressing,
                                                     .lamps = lamps}));
-    const auto stand = scene.add(pedestal(marble, 96), {359, 352});
+    const auto stand = scene.add(pedestal(marble, 96), {250, 360});
     scene.on("zoom10", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, -8}, 120, 80))});
 
     scene.onFloor("zoom8", {96, 334}, 168, {door(walnut, gold), keyhole()});
@@ -133,17 +141,18 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
     scene.add(doorShield("paint-brush", ochre), {96, 150}).add(doorShield("anchor", lagoon), {624, 150});
 
-    scene.onWall("zoom5", {200, 112}, 64, supperCard(codes.buffet));
-    scene.onWall("zoom6", {200, 220}, 72,
-                 {badged(wallCabinet(walnut, silver), codes.buffet, {0, -130}), dials(codes.buffet)});
-    scene.onWall("zoom11", {282, 150}, 62, carnivalPoster());
-    scene.onWall("zoom7", {476, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
+    scene.onWall("zoom7", {200, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
+    scene.onWall("zoom11", {268, 130}, 56, carnivalPoster());
+    scene.onWall("zoom5", {505, 124}, 64, supperCard(codes.buffet));
+    const auto buffet = scene.add(sideboard(walnut, 150), {486, 372}, 0.9);
+    scene.on("zoom6", buffet[0], 0.5, 72,
+             {badged(wallCabinet(walnut, silver), codes.buffet, {0, -130}), dials(codes.buffet)});
 
-    scene.onFloor("zoom1", {560, 466}, 110, musicStand(codes.musicCabinet));
-    scene.onFloor("zoom2", {440, 474}, 110,
+    scene.onFloor("zoom1", {150, 466}, 110, musicStand(codes.musicCabinet));
+    scene.onFloor("zoom2", {268, 474}, 110,
                   {badged(drawers(walnut, gold), codes.musicCabinet, {0, -150}), dials(codes.musicCabinet)});
-    scene.onFloor("zoom3", {170, 474}, 104, seatOf(chair(gold, velvet)));
-    scene.onFloor("zoom4", {280, 474}, 104, seatOf(chair(walnut, lagoon)));
+    scene.onFloor("zoom3", {450, 474}, 104, seatOf(chair(gold, velvet)));
+    scene.onFloor("zoom4", {570, 474}, 104, seatOf(chair(walnut, lagoon)));
     say(scene, "pop1", "qo7_ballroom", {359, 112});
 }
 
@@ -236,6 +245,7 @@ Prop sketch(const Code& code) {
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
     scene.add(dryingMasks());
+    scene.add(framedIcon("drama-masks", lagoon.darker(0.2), 90, 76), {250, 190});
     const auto bench = scene.add(workbench(pine.darker(0.2), 260), {350, 474});
 
     scene.onFloor("zoom12", {104, 420}, 170,

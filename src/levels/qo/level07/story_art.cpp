@@ -32,19 +32,21 @@ constexpr Person gondolier{.build = Build::Broad,
 // The town thanks Qo for its dam with a card to the carnival's ball, a mask printed on it.
 Picture invitation() {
     const Picture card = Picture()
+                             .dropShadow(box(around({}, 220, 150), 8), 6)
                              .plate(around({}, 220, 150), papier, 8, 2)
                              .stroke(box(around({}, 196, 126), 4), gold.base, 2)
                              .add(silverMaskPicture(), {0, -8}, 0.9);
-    return comic::burst(lagoon)
-        .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.2)
-        .add(card, Pose{.x = 470, .y = 130, .rotation = 10});
+    return comic::burst(lagoon).add(card, Pose{.x = 359, .y = 240, .scaleX = 1.4, .scaleY = 1.4, .rotation = -6});
+}
+
+Picture delighted() {
+    return comic::burst(ballroomRose).add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.2);
 }
 
 Picture lightsOut() {
     return comic::burst(ebony)
         .add(bust(countess, {.mood = Mood::Shocked}), {359, 484}, 1.25)
-        .add(icon("carnival-mask", silver), Pose{.x = 470, .y = 120, .rotation = 12, .alpha = 0.5})
-        .fill(svg("M440 70L500 170M500 70L440 170"), ruby.base);
+        .add(icon("carnival-mask", silver), Pose{.x = 470, .y = 120, .rotation = 12, .alpha = 0.5});
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ Picture lightsOut() {
 void drawComics(LevelArt& art) {
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
-    introComic(art, {{"qo7_invite", {{invitation(), middle}}},
+    introComic(art, {{"qo7_invite", {{invitation(), middle}, {delighted(), middle}}},
                      {"qo7_dark", {{lightsOut(), middle}, {arriving, middle.moved({-100, 0})}}}});
 
     const Picture caught = art.screen("main3")
