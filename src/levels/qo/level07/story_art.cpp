@@ -29,6 +29,11 @@ constexpr Person gondolier{.build = Build::Broad,
                            .coatColor = painted(0x2A3A5C),
                            .trim = ruby};
 
+constexpr Person masked(Person person) {
+    person.eyewear = Eyewear::Mask;
+    return person;
+}
+
 // The town thanks Qo for its dam with a card to the carnival's ball, a mask printed on it.
 Picture invitation() {
     const Picture card = Picture()
@@ -61,11 +66,11 @@ void drawComics(LevelArt& art) {
                                .still()
                                .add(figure(gondolier, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
-    const Picture dancing = art.screen("main1")
-                                .stillAtEnd()
-                                .add(figure(countess, {.mood = Mood::Happy}), {250, 470}, 0.9)
-                                .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
-                                .glow(around({359, 236}, 70), rgb(0xE6F0FF, 0.6));
+    const Picture dancing =
+        art.screen("main1")
+            .stillAtEnd()
+            .add(figure(masked(countess), {.mood = Mood::Happy}), {330, 470}, 0.9)
+            .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
     outroComic(art, {{"qo7_caught", {{caught, middle}}}, {"qo7_dance", {{dancing, middle}}}});
 }
 
