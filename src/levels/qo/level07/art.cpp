@@ -289,11 +289,13 @@ Subject farSign(const Code& code) {
     return Subject(badged(view, code, {-120, -54}, 30), magnified(clueRow(code)));
 }
 
-// The gondola moored at the steps: its cushioned seat, up close.
+// The gondola moored at the steps: its cushioned seat, up close, on the black hull with its gilded rail.
 Subject gondolaSeat() {
+    const Path hull = svg("M-300 60Q-330 0-340-70Q-200 20 0 20Q200 20 340-70Q330 0 300 60Q0 100-300 60z");
     Picture seat;
-    seat.contactShadow({0, 40}, 220)
-        .solid(svg("M-130 30Q-120-30-90-40H90Q120-30 130 30z"), ebony, 2.5)
+    seat.solid(hull, ebony, 2.5)
+        .stroke(svg("M-330-40Q-200 34 0 34Q200 34 330-40"), gold.base, 3)
+        .solid(svg("M-130 30Q-120-30-90-40H90Q120-30 130 30z"), ebony.lighter(0.15), 2.5)
         .plate(around({0, -30}, 200, 34), velvet, 10, 2)
         .add(fretwork({-110, 0, 220, 16}, gold.base));
     return Subject(holder(seat)).against(canal(viewRect).overlay(vignette()));
