@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/clues.h"
 #include "art/icons.h"
 #include "art/places/place.h"
 #include "art/ui.h"
@@ -214,6 +215,11 @@ Fitting tool(Motion motion, Picture work) {
             layer.move(frame, frame + each, pose(index));
         layer.fadeOut(frame, mount.acted);
     };
+}
+
+Prop badged(Prop prop, const Code& code, Point at, double size) {
+    prop.body.fit(motifBadge(code.motif), around(at, size));
+    return prop;
 }
 
 Picture bolts(const Material& plate) {

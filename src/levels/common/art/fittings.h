@@ -42,6 +42,9 @@ enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 // prop itself says what is wanted.
 Fitting tool(Motion motion, art::Picture work = {});
 
+// The prop with the badge of a code, large, on its body: it holds that code's lock or clue.
+art::Prop badged(art::Prop prop, const art::Code& code, Point at, double size = 56);
+
 // A brass plate, 240 by 100, engraved too finely to read without the magnifier.
 art::Picture finelyEngraved();
 // The magnifier is held over the prop, and `clue` stands out on it from then on. The clue is the child `clue`,

@@ -280,4 +280,8 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
     return movie;
 }
 
+Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
 }  // namespace vantorels::levels

@@ -92,4 +92,7 @@ private:
     std::vector<Story> stories_;
 };
 
+// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
+Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work = {});
+
 }  // namespace vantorels::levels

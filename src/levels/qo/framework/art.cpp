@@ -78,11 +78,6 @@ SeriesLook look() {
     return {.key = "qo", .drawTemplate = drawTemplate};
 }
 
-Prop badged(Prop prop, const Code& code, Point at, double size) {
-    prop.body.fit(motifBadge(code.motif), around(at, size));
-    return prop;
-}
-
 Picture doorSign(std::string_view iconName, const Material& plate) {
     const Rect sign = around({}, 84, 40);
     return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);

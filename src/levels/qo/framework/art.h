@@ -10,8 +10,6 @@ namespace vantorels::levels::qo {
 // For LevelArt::finish.
 SeriesLook look();
 
-// A prop that bears, large, the badge of a code whose lock or clue it holds.
-art::Prop badged(art::Prop prop, const art::Code& code, Point at, double size);
 // A plate over a door, whose icon tells where it leads.
 art::Picture doorSign(std::string_view iconName, const art::Material& plate);
 

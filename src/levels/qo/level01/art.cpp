@@ -166,11 +166,6 @@ Subject deskPlate(const Code& code) {
     return Subject(badged(framed, code, {-120, -54}, 30), magnified(clueRow(code)));
 }
 
-// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // ---- Scenes
 
 void drawSaleroom(LevelArt& art, const Codes& codes) {
@@ -233,11 +228,11 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.add(cartons(), {620, 340}, 0.6);
 
     scene.onFloor("zoom12", {104, 420}, 170,
-                  {badged(cabinet(pine, iron), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
-    scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Pry, crowbar, planks())});
+                  {badged(cabinet(pine, iron), codes.cupboard, {0, -190}), dials(codes.cupboard)});
+    scene.onFloor("zoom13", {250, 470}, 100, {crate(pine, iron), chalkedTool(art, Motion::Pry, crowbar, planks())});
     scene.onWall("zoom14", {410, 180}, 150,
                  {crateRack(art.puzzle<Shift>("zoom14")),
-                  toolFor(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
+                  chalkedTool(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
                   inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
     scene.onFloor(
@@ -269,7 +264,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The whole bust gives way to the broken one, with the hollow in which the key lay.
     Prop bust = holder(bustPicture(true));
     bust.leaves = {fading(holder(bustPicture(false)).body)};
-    art.view("iner2", {bust, toolFor(art, Motion::Strike, gavel)});
+    art.view("iner2", {bust, chalkedTool(art, Motion::Strike, gavel)});
     art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)).opened());
     art.view("iner4", jewelBox(velvet, gold));
 }

@@ -214,11 +214,6 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(message, clip).at(at);
 }
 
-// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // A tab at the top of a cover, that pulls it up.
 Fitting pullTab(const std::string& name) {
     return [name](Mount& mount) {
@@ -399,7 +394,8 @@ void drawRoad(LevelArt& art) {
 
     scene.onFloor("zoom1", {90, 350}, 80, holder(Furniture(stump(oak.darker(0.2))).picture));
     scene.onFloor("zoom2", {150, 460}, 70, snowHeap());
-    scene.onFloor("zoom3", {680, 470}, 80, {coveredHeap(painted(0x4C6A8A)), toolFor(art, Motion::Cut, knife, ropes())});
+    scene.onFloor("zoom3", {680, 470}, 80,
+                  {coveredHeap(painted(0x4C6A8A)), chalkedTool(art, Motion::Cut, knife, ropes())});
     scene.onFloor("zoom4", {44, 470}, 70, {crate(pine, iron)});
     scene.onWall("zoom6", {200, 190}, 60, holder(warningSign("snowflake-2", lemon)));
     scene.onWall("zoom8", {520, 180}, 50, wallHook(oak, iron));

@@ -54,12 +54,6 @@ Codes codesOf(const LevelArt& art) {
             .niche = art.code("zoom21", shapes(6), icon("binoculars", gold))};
 }
 
-// The badge of a code, large, on the prop that holds its lock or its clue.
-Prop badged(Prop prop, const Code& code, Point at, double size = 56) {
-    prop.body.fit(motifBadge(code.motif), around(at, size));
-    return prop;
-}
-
 // A painted shield over a door, to tell the workshop's from the water-gate's.
 Picture doorShield(std::string_view iconName, const Material& paint) {
     const Path shield = svg("M-40-26H40V0Q40 26 0 40Q-40 26-40 0z");
@@ -166,11 +160,6 @@ Picture dryingMasks() {
     return strung({90, 70}, {630, 70}, 30, 76, masks);
 }
 
-// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // The holes of the solitaire, at fractions of its face: by rows from the tip.
 std::vector<Point> solitairePlaces() {
     std::vector<Point> places;
@@ -250,7 +239,7 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom12", {104, 420}, 170,
                   {badged(cabinet(pine, iron), codes.paintCupboard, {0, -190}), dials(codes.paintCupboard)});
-    scene.onFloor("zoom13", {620, 470}, 100, {crate(pine, iron), toolFor(art, Motion::Cut, pliers, chains(steel))});
+    scene.onFloor("zoom13", {620, 470}, 100, {crate(pine, iron), chalkedTool(art, Motion::Cut, pliers, chains(steel))});
     scene.on("zoom14", bench[0], 0.5, 110,
              {solitaireBox(), tool(Motion::Cut, ropes("scissors")),
               inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(), solitaireBoard()});
@@ -371,7 +360,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The whole mould gives way to the cut one, with the hollow in which the key lay.
     Prop mask = holder(mouldPicture(true));
     mask.leaves = {fading(holder(mouldPicture(false)).body)};
-    art.view("iner2", {mask, toolFor(art, Motion::Cut, cakeKnife)});
+    art.view("iner2", {mask, chalkedTool(art, Motion::Cut, cakeKnife)});
     art.view("iner3", book(lagoon, gold).showing(clueRow(codes.boatChest)).opened());
     art.view("iner4", jewelBox(ballroomRose, gold));
 }

@@ -73,15 +73,10 @@ Fitting chalkedPlaceOf(const LevelArt& art, const Item& item, std::string_view i
     return inlay(0, 120, Picture().add(hollowFor(art.picture(item))).add(chalkedIcon(iconName)));
 }
 
-// Where a tool acts, the chalk outline of that tool.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // The tyre's chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack on
 // the floor before the tyre from then on, so that what was cut stays in sight.
 Fitting chainCutOff(const LevelArt& art) {
-    const Fitting cut = toolFor(art, Motion::Cut, cutter, chains(steel));
+    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel));
     Picture ends;
     for (const double side : {-1.0, 1.0})
         for (int link = 0; link < 4; ++link) {
@@ -305,7 +300,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
                   .dressing = Picture().add(art::tyres(3), {660, 470}, 0.9).add(puddle(180, moonlight), {420, 460})}));
     scene.onWall("zoom6", {360, 240}, 130,
                  {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)),
-                  toolFor(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
+                  chalkedTool(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
     // What the car held lies before it at a size that reads, the chain's links as plain as they are in the side bar.
     Prop car = wreck(truckRed, 300);
     car.cavity = around({0, 20}, 240, 110);
@@ -317,8 +312,8 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), chainCutOff(art)});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
-    scene.flat("zoom11", {300, 430}, 110, {manhole(iron), toolFor(art, Motion::Reach, chainHook)});
-    scene.onFloor("zoom12", {120, 440}, 100, {holder(art::tyres(2)), toolFor(art, Motion::Reach, chainHook)});
+    scene.flat("zoom11", {300, 430}, 110, {manhole(iron), chalkedTool(art, Motion::Reach, chainHook)});
+    scene.onFloor("zoom12", {120, 440}, 100, {holder(art::tyres(2)), chalkedTool(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom13", {560, 470}, 120, {holder(Furniture(stairs(steel, 4)).picture), hollows()});
     scene.onFloor("zoom2", {660, 450}, 60, pallet());
     scene.onFloor("zoom3", {40, 350}, 50, pallet());
@@ -361,7 +356,8 @@ void drawShed(LevelArt& art, const Codes& codes) {
               bigButton()});
     scene.on("zoom16", bench[0], 0.55, 60, {strongbox(steel, brass), Fitting{}, dials(codes.shedBox)});
     scene.on("zoom20", bench[0], 0.88, 50, stand());
-    scene.on("zoom17", rack[0], 0.3, 60, {crate(pine, iron), toolFor(art, Motion::Cut, cuttingPlier, chains(steel))});
+    scene.on("zoom17", rack[0], 0.3, 60,
+             {crate(pine, iron), chalkedTool(art, Motion::Cut, cuttingPlier, chains(steel))});
     scene.on("zoom26", rack[0], 0.8, 44, stand());
     scene.on("zoom27", rack[1], 0.5, 44, stand());
     scene.onFloor("zoom19", {120, 470}, 100, {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), Fitting{}});
@@ -508,10 +504,11 @@ void drawTruckBay(LevelArt& art) {
     const auto onTruck = [&](Point local) { return at + local * scale; };
     scene.add(truckPicture(), at, scale);
     scene.onWall("zoom74", onTruck({-262, -80}), 60,
-                 {truckFront(), placeOf(art, numberPlate), toolFor(art, Motion::Turn, screwdriver, screws())});
+                 {truckFront(), placeOf(art, numberPlate), chalkedTool(art, Motion::Turn, screwdriver, screws())});
     scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), keyhole(), Fitting{}});
     scene.onWall("zoom75", onTruck({25, -80}), 50, {fuelTank(), Fitting{}, placeOf(art, fuelCan)});
-    scene.onWall("zoom76", onTruck({230, -60}), 60, {silencer(), toolFor(art, Motion::Turn, screwdriver, screws())});
+    scene.onWall("zoom76", onTruck({230, -60}), 60,
+                 {silencer(), chalkedTool(art, Motion::Turn, screwdriver, screws())});
     scene.passage("main6", wayBack, Sign::Down);
 }
 

@@ -26,11 +26,6 @@ Picture card(const Picture& clue, const Rect& area) {
     return Picture().plate(area, paper, 6, 1.5).fit(clue, area.inset(8));
 }
 
-// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // The pump's button fills the can that stands under its nozzle: the empty can stays there until the pump has run.
 Fitting pumpButton(const Picture& can, const Rect& canPlace) {
     return [can, canPlace](Mount& mount) {
@@ -171,18 +166,19 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom5", {660, 250}, 64, {fuseBox(painted(0xB8352C), steel), dials(codes.fuseBox)});
     scene.onFloor("zoom7", {516, 350}, 150, {shopDoor(), keyhole()});
     scene.passage("main2", {516, 300}, Sign::Up, {470, 210, 92, 130});
-    scene.onWall("zoom40", {640, 170}, 74,
-                 {grime(painted(0x8C6A3A), marble).showing(clueRow(codes.toolbox)), toolFor(art, Motion::Wipe, cloth)});
+    scene.onWall(
+        "zoom40", {640, 170}, 74,
+        {grime(painted(0x8C6A3A), marble).showing(clueRow(codes.toolbox)), chalkedTool(art, Motion::Wipe, cloth)});
     scene.onFloor("zoom38", {620, 380}, 96, {newspaperBox(), dials(codes.newspaperBox)});
     scene.onFloor("zoom3", {400, 400}, 80,
                   {oilDrumLid(cluePart(codes.newspaperBox, {1})), draggedOff(sacking(), 160, {150, 40})});
     scene.flat("zoom2", {330, 452}, 70, note(paper).showing(cluePart(codes.newspaperBox, {0})));
     scene.onFloor("zoom1", {440, 466}, 80, bucket(steel));
-    scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), toolFor(art, Motion::Strike, mineAxe, planks())});
+    scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), chalkedTool(art, Motion::Strike, mineAxe, planks())});
     // Dug up, the cash box lies loose on the sand beside its pit, to be carried off and opened.
     Prop mound = dirtMound(painted(0xC89A5A));
     mound.cavity = {96, 40, 130, 96};
-    scene.onFloor("zoom44", {560, 470}, 120, {mound, toolFor(art, Motion::Reach, shovel)});
+    scene.onFloor("zoom44", {560, 470}, 120, {mound, chalkedTool(art, Motion::Reach, shovel)});
 }
 
 void drawShop(LevelArt& art, const Codes& codes) {
