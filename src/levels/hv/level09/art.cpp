@@ -254,15 +254,11 @@ void drawVault(LevelArt& art, const Codes& codes) {
     room.rightWall.add(cobweb(60), {0, 60});
     room.leftWall.add(buriedShelves(), {30, 150});
     room.rightWall.add(buriedShelves(), {30, 150});
-    // The violet light of the last door, and the braziers' embers at the pillars.
+    // The violet light of the last door. No flame burns down here: the only one to light the taper by is the
+    // sanctuary lamp in the chapel.
     room.lamps.add(Picture().glow(around({360, 200}, 420, 300), violetLight.faded(0.25)));
-    for (const double x : {232.0, 486.0})
-        room.lamps.add(Picture().glow(around({x, 250}, 140, 120), firelight.faded(0.3)));
     ScreenArt& scene = art.scene("main1", interior(room));
-    for (const double x : {232.0, 486.0}) {
-        scene.add(pillar(vaultStone.lighter(0.2), 250), {x, 330}, 0.9);
-        scene.add(brazier(tombBronze), {x, 330}, 0.5);
-    }
+    for (const double x : {232.0, 486.0}) scene.add(pillar(vaultStone.lighter(0.2), 250), {x, 330}, 0.9);
     scene.add(banner("raven", plum, 110), {150, 110});
     scene.add(banner("gem-pendant", plum, 110), {570, 110});
     scene.onWall(
@@ -375,7 +371,7 @@ void drawChapel(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
     scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
     scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), tool(Motion::Hold)));
-    scene.onFloor("zoom12", {420, 460}, 90, prieDieu());
+    scene.onFloor("zoom12", {470, 450}, 90, prieDieu());
     scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole()});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
     scene.passage("main1", {359, 446}, Sign::Down);
