@@ -280,6 +280,19 @@ Symbols fruit(int count) {
                          {"lemon", lemon}});
 }
 
+Symbols flowers(int count) {
+    return signs(count, {{"sunflower", gold},
+                         {"rose", ruby},
+                         {"daisy", marble},
+                         {"lotus-flower", rose},
+                         {"clover", emerald},
+                         {"dandelion-flower", lemon},
+                         {"vanilla-flower", amethyst},
+                         {"cotton-flower", paper},
+                         {"spoted-flower", amber},
+                         {"vine-flower", sapphire}});
+}
+
 Symbols tools(int count) {
     return signs(count, {{"claw-hammer", ruby},
                          {"scissors", sapphire},

@@ -33,6 +33,7 @@ Symbols nautical(int count = 10);
 Symbols weather(int count = 10);
 Symbols fruit(int count = 10);
 Symbols tools(int count = 10);
+Symbols flowers(int count = 10);
 
 // Any icons. The materials are used in turn; with none, each icon gets a strong colour of its own.
 Symbols iconSymbols(const std::vector<std::string_view>& names, const std::vector<Material>& materials = {});

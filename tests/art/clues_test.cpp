@@ -38,10 +38,10 @@ Code codeOf(std::vector<int> answer) {
 
 TEST(Symbols, CanBeToldApartWhenSmallAndWithoutColour) {
     int number = 0;
-    for (const Symbols& set :
-         {digits(),     numbers(20), letters(),      romanNumerals(20), dicePips(12), tallies(),     bars(10),
-          clockHands(), arrows(8),   moonPhases(10), shapes(),          gems(),       cardSuits(12), runes(12),
-          zodiac(),     chess(12),   animals(12),    nautical(),        weather(),    fruit(),       tools()}) {
+    for (const Symbols& set : {digits(),      numbers(20),  letters(), romanNumerals(20), dicePips(12), tallies(),
+                               bars(10),      clockHands(), arrows(8), moonPhases(10),    shapes(),     gems(),
+                               cardSuits(12), runes(12),    zodiac(),  chess(12),         animals(12),  nautical(),
+                               weather(),     fruit(),      tools(),   flowers()}) {
         SCOPED_TRACE(++number);
         std::vector<std::vector<int>> seen;
         for (const Picture& symbol : set) {
@@ -55,6 +55,7 @@ TEST(Symbols, CanBeToldApartWhenSmallAndWithoutColour) {
 TEST(Symbols, RefuseToRepeatThemselves) {
     EXPECT_THROW(arrows(9), std::invalid_argument);
     EXPECT_THROW(fruit(11), std::invalid_argument);
+    EXPECT_THROW(flowers(11), std::invalid_argument);
 }
 
 TEST(Clues, ShowEveryDialOfShortAndLongCodes) {
