@@ -101,6 +101,11 @@ Picture swarm(const Rect& area, int count) {
     return bees;
 }
 
+// The bees about a place, and the chalk outline of what will send them off.
+Picture guarded(const Picture& remedy, int bees) {
+    return Picture().add(hollowFor(remedy), {}, 0.9).add(swarm(around({}, 220, 130), bees));
+}
+
 // A painted hive on its stand: two boxes under a gabled roof, which lifts off.
 Prop hive(const Material& paint) {
     Picture body;
@@ -114,8 +119,8 @@ Prop hive(const Material& paint) {
                              .solid(polygon({{-140, -128}, {0, -190}, {140, -128}}), paint.darker(0.35), 2)
                              .plate({-145, -136, 290, 14}, paint.darker(0.2), 3, 2);
     return {.body = body,
-            .leaves = {{.picture = roof, .hinge = {-140, -130}, .open = {.y = -60, .rotation = -14}}},
-            .face = around({0, -80}, 200, 84),
+            .leaves = {{.picture = roof, .hinge = {-140, -130}, .open = {.x = -40, .y = -30, .rotation = -12}}},
+            .face = around({0, -50}, 230, 170),
             .faceOnLeaf = false,
             .cavity = around({0, -160}, 170, 60)};
 }
@@ -130,7 +135,7 @@ Prop extractor() {
     body.plate({-34, 60, 68, 26}, brass, 6, 1.5).ball({0, 116}, 8, brass);
     const Picture honeyRun = Picture().solid(svg("M-14 90Q0 120 14 90V140Q0 160-14 140Z"), honey, 1.5);
     return {.body = body,
-            .contents = Picture().add(honeyRun, {0, 30}),
+            .contents = Picture().add(honeyRun, {0, 30}).add(items::crank(steel, oak), {0, 72}, 0.45),
             .face = around({0, -45}, 250, 140),
             .faceOnLeaf = false,
             .cavity = around({0, 60}, 140, 80)};
@@ -147,6 +152,9 @@ Picture cell(bool capped) {
         picture.fill(circle({0, 6}, 22), honey.dark).fill(circle({-8, -4}, 8), lemon.light.faded(0.7));
     return picture.hitArea(circle({}, 44));
 }
+
+// Cells of 44 drawn at 0.85 touch along their sides at this distance, with a thin seam of the frame between them.
+constexpr double cellApart = 68;
 
 Point cellPlace(int index, double apart) {
     if (index == 1) return {};
@@ -169,8 +177,8 @@ Fitting capsBoard(Picture motif) {
             ClipArt face(2);
             face.put(cell(false)).on(1);
             face.put(sealing).on(2);
-            mount.clip.put(face, CapRules::name(index)).at(middle + cellPlace(index, 80 * k), k * 0.85);
-            goal.add(cell(true), cellPlace(index, 80), 0.85);
+            mount.clip.put(face, CapRules::name(index)).at(middle + cellPlace(index, cellApart * k), k * 0.85);
+            goal.add(cell(true), cellPlace(index, cellApart), 0.85);
         }
         mount.clip.put(motifBadge(motif)).at(mount.area.at(0, 0) + Point{20, 20}, 0.4).untouchable();
         mount.goal = goal;
@@ -185,14 +193,15 @@ Prop niche() {
     body.plate({-100, 96, 200, 16}, stone, 3, 1.5);
     const Picture dark = Picture().fill(box({-118, -128, 236, 246}, 58), rgb(0x0B0908).faded(0.94));
     const Picture flame = Picture()
-                              .glow(around({-60, 20}, 220, 220), firelight.faded(0.7))
-                              .solid(svg("M-60 8Q-70 20-60 34Q-50 20-60 8Z"), amber, 1);
+                              .add(candleStick(), {-70, 72}, 0.85)
+                              .glow(around({-70, 40}, 240, 240), firelight.faded(0.7))
+                              .solid(svg("M-70 30Q-82 16-70 0Q-58 16-70 30Z"), amber, 1);
     return {.body = body,
             .contents = flame,
             .leaves = {{.picture = dark, .hinge = {}, .open = {.alpha = 0}}},
             .face = around({-60, 60}, 100, 90),
             .faceOnLeaf = false,
-            .cavity = around({40, -30}, 150, 110)};
+            .cavity = around({0, -50}, 220, 120)};
 }
 
 Picture waxSeal() {
@@ -239,29 +248,46 @@ void drawApiary(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {165, 290}, Sign::Up, {115, 180, 100, 150});
     art.screen("zoom3").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
     scene.onWall("zoom2", {272, 215}, 62, plaque(brass, oak).showing(clueRow(codes.mailbox)));
-    scene.onFloor("zoom6", {640, 350}, 120, {treeHollow(), tool(Motion::Reach, swarm(around({}, 160, 120), 9))});
-    scene.onFloor("zoom4", {395, 410}, 112, {hive(hiveBlue), tool(Motion::Hold, swarm(around({}, 220, 120), 12))});
+    scene.onFloor("zoom6", {640, 350}, 120,
+                  {treeHollow(), tool(Motion::Reach, guarded(icon("gloves", painted(0xE9DDB4)), 9))});
+    scene.onFloor("zoom4", {395, 410}, 112, {hive(hiveBlue), tool(Motion::Hold, guarded(smokerCan(), 12))});
     scene.onFloor("zoom5", {530, 415}, 112, {hive(hiveYellow), dials(codes.hive)});
     scene.onFloor("zoom1", {75, 440}, 84, {mailbox(painted(0x3F6B3A), brass), dials(codes.mailbox)});
     scene.onFloor("zoom7", {255, 465}, 84, crate(pine));
     scene.onFloor("zoom8", {660, 470}, 66, flowerPot(clay, lemon));
 }
 
+Picture honeyHouseDressing() {
+    return Picture()
+        .add(carpet(painted(0x8C6A3A), 300, 60), {395, 420})
+        .add(window({.width = 90,
+                     .height = 100,
+                     .sky = Sky::Day,
+                     .distance = Distance::Forest,
+                     .curtains = painted(0xE8D9A0)}),
+             {640, 150})
+        .add(framedIcon("bee", honey.darker(0.45)), {280, 150});
+}
+
 void drawHoneyHouse(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Planks, painted(0xC58E44)},
-                                                    .floor = {Pattern::Boards, oak.darker(0.1)},
-                                                    .ceiling = Ceiling::Beams,
-                                                    .trim = walnut,
-                                                    .light = rgb(0xFFE3A0),
-                                                    .gloom = 0.5,
-                                                    .seed = 6}));
+    ScreenArt& scene = art.scene(
+        "main2", interior({.wall = {Pattern::Planks, painted(0xC58E44)},
+                           .floor = {Pattern::Boards, oak.darker(0.1)},
+                           .ceiling = Ceiling::Beams,
+                           .trim = walnut,
+                           .light = rgb(0xFFE3A0),
+                           .gloom = 0.5,
+                           .dressing = honeyHouseDressing(),
+                           .lamps = Picture().add(hangingLamp(40, honey.darker(0.2), rgb(0xFFE3A0)), {250, 44}),
+                           .seed = 6}));
     const auto bench = scene.add(workbench(pine.darker(0.2), 180), {605, 352});
     scene.onWall("zoom11", {115, 150}, 72, {wallCabinet(oak, brass), dials(codes.cupboard)});
     scene.onWall("zoom12", {205, 150}, 58, poster(painted(0xE8A33A)).showing(clueRow(codes.cupboard)));
     scene.onWall("zoom14", {359, 135}, 92, {puzzlePanel(walnut, brass), capsBoard(icon("honeycomb", honey))});
     scene.onWall("zoom13", {520, 150}, 62, poster(painted(0x5E8C4A)).showing(cluePart(codes.hive, {2, 3})));
     scene.onFloor("zoom15", {395, 405}, 130,
-                  {extractor(), hollows({{0.25, 0.5}, {0.5, 0.5}, {0.75, 0.5}}, 0, 80), inlay(0, 90)});
+                  {extractor(), inlay(0, 80).in(around({0, 72}, 90, 50)),
+                   hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 80).in(around({0, -45}, 250, 140))});
     scene.on("zoom16", bench[0], 0.5, 70, {strongbox(iron, brass), dials(codes.strongbox)});
     scene.flat("zoom17", {160, 440}, 120, {trapdoor(oak, iron), keyhole()});
     scene.passage("main3", {160, 430}, Sign::Down, {110, 395, 100, 80});
@@ -278,7 +304,8 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom22", {215, 160}, 56, blackboard().showing(clueRow(codes.candles)));
     scene.onWall("zoom23", {355, 135}, 88, {puzzlePanel(walnut, brass), tileBoard({.faces = tablets, .columns = 3})});
     scene.onWall("zoom25", {495, 160}, 70,
-                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80), inlay(0, 60)});
+                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80).in(around({-70, 70}, 90, 90)),
+                  inlay(0, 60).in(around({50, 75}, 80, 70))});
     scene.onWall("zoom27", {580, 150}, 52, note(paper).showing(cluePart(codes.chest, {2, 3})));
     scene.onFloor("zoom24", {260, 450}, 104, {chest(oak, iron), tool(Motion::Cut, waxSeal()), dials(codes.chest)});
     scene.onFloor("zoom28", {110, 455}, 70, basket());

@@ -60,10 +60,11 @@ std::vector<Screen> screens() {
             .after(400ms)
             .gives(crank)
             .hint(7),
+        // The crank goes on first, so that the three frames stand in the cage as it spins.
         closeUp("zoom15", "main2", "m2zm15")
-            .sockets({inTurn({frame1, frame2, frame3}, {"frame_hit1", "frame_hit2", "frame_hit3"}, "a")})
-            .hint(8)
             .drop(crank, "crank_hit")
+            .hint(8)
+            .sockets({inTurn({frame1, frame2, frame3}, {"frame_hit1", "frame_hit2", "frame_hit3"}, "a")})
             .gives(jar)
             .hint(9),
         closeUp("zoom16", "main2", "m2zm16")
