@@ -35,15 +35,15 @@ std::vector<Screen> screens() {
         closeUp("zoom2", "main1").marks("board_saw"),
         closeUp("zoom3", "main1", "m1zm3")
             .drop(houseKey, "door_hit")
-            .hint(2)
+            .hint(2, Needs{houseKey.flag})
             .leadsTo("main2", "door_hit")
             .closedWhen("door_hit"),
-        closeUp("zoom4", "main1", "m1zm4").drop(smoker, "smoke_hit").gives(frame1).hint(3),
+        closeUp("zoom4", "main1", "m1zm4").drop(smoker, "smoke_hit").gives(frame1).hint(3, Needs{smoker.flag}),
         closeUp("zoom5", "main1", "m1zm5")
             .lock({.answer = {2, 5, 1, 4}, .clue = {"packet_read", "chart_saw"}, .solved = "hive_open"})
             .gives(frame2)
             .hint(4),
-        closeUp("zoom6", "main1", "m1zm6").drop(gloves, "gloves_hit").gives(frame3).hint(5),
+        closeUp("zoom6", "main1", "m1zm6").drop(gloves, "gloves_hit").gives(frame3).hint(5, Needs{gloves.flag}),
         closeUp("zoom7", "main1").lying(gloves, "m1zm7"),
         closeUp("zoom8", "main1").lying(seedPacket, "m1zm8"),
 
@@ -63,17 +63,17 @@ std::vector<Screen> screens() {
         // The crank goes on first, so that the three frames stand in the cage as it spins.
         closeUp("zoom15", "main2", "m2zm15")
             .drop(crank, "crank_hit")
-            .hint(8)
+            .hint(8, Needs{crank.flag})
             .sockets({inTurn({frame1, frame2, frame3}, {"frame_hit1", "frame_hit2", "frame_hit3"}, "a")})
             .gives(jar)
-            .hint(9),
+            .hint(9, Needs{frame1.flag, frame2.flag, frame3.flag}),
         closeUp("zoom16", "main2", "m2zm16")
             .lock({.answer = {4, 2, 6, 1}, .clue = "label_read", .solved = "strongbox_open"})
             .gives(cellarKey)
             .hint(10),
         closeUp("zoom17", "main2", "m2zm17")
             .drop(cellarKey, "trap_hit")
-            .hint(11)
+            .hint(11, Needs{cellarKey.flag})
             .leadsTo("main3", "trap_hit")
             .closedWhen("trap_hit"),
 
@@ -91,17 +91,21 @@ std::vector<Screen> screens() {
             .gives(candle)
             .hint(13),
         closeUp("zoom28", "main3").lying(matches, "m3zm28"),
-        closeUp("zoom25", "main3", "m3zm25").drop(candle, "candle_hit").hint(14).drop(matches, "niche_lit").hint(15),
+        closeUp("zoom25", "main3", "m3zm25")
+            .drop(candle, "candle_hit")
+            .hint(14, Needs{candle.flag})
+            .drop(matches, "niche_lit")
+            .hint(15, Needs{matches.flag}),
         closeUp("zoom27", "main3").marks("almanac_saw"),
         closeUp("zoom24", "main3", "m3zm24")
             .drop(knife, "seal_cut")
-            .hint(16)
+            .hint(16, Needs{knife.flag})
             .lock({.answer = {1, 3, 5, 7}, .clue = {"niche_lit", "almanac_saw"}, .solved = "chest_open"})
             .gives(hiveTool)
             .hint(17),
         closeUp("zoom26", "main3", "m3zm26")
             .drop(hiveTool, "planks_hit")
-            .hint(18)
+            .hint(18, Needs{hiveTool.flag})
             .jumps({.to = "main4", .after = 200ms}),
 
         // The wax store
