@@ -280,6 +280,7 @@ void drawHoneyHouse(LevelArt& art, const Codes& codes) {
                            .dressing = honeyHouseDressing(),
                            .lamps = Picture().add(hangingLamp(40, honey.darker(0.2), rgb(0xFFE3A0)), {250, 44}),
                            .seed = 6}));
+    scene.add(sacks(painted(0xE8E0C8)), {95, 372}, 0.9).add(pottedPlant(clay, foliage), {700, 372}, 0.8);
     const auto bench = scene.add(workbench(pine.darker(0.2), 180), {605, 352});
     scene.onWall("zoom11", {115, 150}, 72, {wallCabinet(oak, brass), dials(codes.cupboard)});
     scene.onWall("zoom12", {205, 150}, 58, poster(painted(0xE8A33A)).showing(clueRow(codes.cupboard)));
@@ -297,6 +298,7 @@ void drawHoneyHouse(LevelArt& art, const Codes& codes) {
 
 void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", cellar({.accent = amber, .light = firelight, .seed = 6}));
+    scene.add(candles(), {290, 330}).add(candles(), {470, 330}, 0.8);
     Symbols tablets = squareTiles(numbers(8), wax);
     tablets.push_back(Picture());
     scene.onWall("zoom21", {125, 150}, 80,
