@@ -1,5 +1,5 @@
-// What the walkthrough of Zik level 6 does not prove: the comb window's rules and reach, the slide's, and a hive lock
-// whose clue lies in two places.
+// What the walkthrough of Zik level 6 does not prove: the cork rack's rules and reach, the slide's, and the pickers'
+// bin, whose clue lies in two places.
 #include <map>
 #include <queue>
 
@@ -7,7 +7,7 @@
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/framework/level.h"
-#include "levels/zik/level06/comb_caps.h"
+#include "levels/zik/level06/cork_rack.h"
 #include "levels/zik/level06/room.h"
 #include "source_folder.h"
 
@@ -45,29 +45,29 @@ int fewestMoves(const Layout& start, Moves moves, Solved solved) {
     return -1;
 }
 
-TEST(Zik6Rules, CellsThatTouchEachOtherFlipTogether) {
-    for (int cell = 1; cell <= CapRules::cells; ++cell)
-        for (const int other : CapRules::touching(cell)) {
-            const std::vector<int> back = CapRules::touching(other);
-            EXPECT_NE(std::ranges::find(back, cell), back.end()) << cell << " and " << other;
+TEST(Zik6Rules, CorksThatTouchEachOtherTurnTogether) {
+    for (int cork = 1; cork <= CorkRules::corks; ++cork)
+        for (const int other : CorkRules::touching(cork)) {
+            const std::vector<int> back = CorkRules::touching(other);
+            EXPECT_NE(std::ranges::find(back, cork), back.end()) << cork << " and " << other;
         }
-    using enum CapRules::Face;
-    EXPECT_EQ(CapRules::tapped(Layout(7, Open), 1), Layout(7, Capped));
-    EXPECT_EQ(CapRules::tapped(Layout(7, Open), 2), (Layout{Capped, Capped, Capped, Open, Open, Open, Capped}));
+    using enum CorkRules::Face;
+    EXPECT_EQ(CorkRules::tapped(Layout(7, Out), 1), Layout(7, Home));
+    EXPECT_EQ(CorkRules::tapped(Layout(7, Out), 2), (Layout{Home, Home, Home, Out, Out, Out, Home}));
 }
 
-TEST(Zik6Rules, TheCombWindowIsThreeTapsFromItsStart) {
-    const Layout start = puzzleOn<CombCaps>("zoom14").rules().start;
-    EXPECT_FALSE(CapRules::solved(start));
+TEST(Zik6Rules, TheCorkRackIsThreeTapsFromItsStart) {
+    const Layout start = puzzleOn<CorkRack>("zoom14").rules().start;
+    EXPECT_FALSE(CorkRules::solved(start));
     const auto taps = [](const Layout& layout) {
         std::vector<Layout> after;
-        for (int cell = 1; cell <= CapRules::cells; ++cell) after.push_back(CapRules::tapped(layout, cell));
+        for (int cork = 1; cork <= CorkRules::corks; ++cork) after.push_back(CorkRules::tapped(layout, cork));
         return after;
     };
-    EXPECT_EQ(fewestMoves(start, taps, CapRules::solved), 3);
+    EXPECT_EQ(fewestMoves(start, taps, CorkRules::solved), 3);
 }
 
-TEST(Zik6Rules, TheWaxTabletsAreSixSlidesFromTheirStart) {
+TEST(Zik6Rules, TheCaskEndsAreSixSlidesFromTheirStart) {
     const GapSlideRules& rules = puzzleOn<GapSlide>("zoom23").rules();
     const auto slides = [&rules](const Layout& layout) {
         std::vector<Layout> after;
@@ -86,7 +86,7 @@ TEST(Zik6Hints, EveryHintAsksForAStepThatCanBeTakenThen) {
 struct Zik6 : testing::Test, test::LevelRig {
     Zik6() : LevelRig(makeLevel, room(), draw()) {}
 
-    void dialHiveCode() {
+    void dialBinCode() {
         for (const char* dial : {"n1", "n2", "n2", "n2", "n2", "n4", "n4", "n4"}) {
             tap(std::string("m1zm5.") + dial);
             wait();
@@ -96,14 +96,14 @@ struct Zik6 : testing::Test, test::LevelRig {
     }
 };
 
-TEST_F(Zik6, TheYellowHiveWaitsForBothHalvesOfItsCode) {
+TEST_F(Zik6, ThePickersBinWaitsForBothHalvesOfItsCode) {
     resume("zoom5", {"packet_read"});
-    dialHiveCode();
-    EXPECT_FALSE(is("hive_open"));
+    dialBinCode();
+    EXPECT_FALSE(is("bin_open"));
 
     resume("zoom5", {"packet_read", "chart_saw"});
-    dialHiveCode();
-    EXPECT_TRUE(is("hive_open"));
+    dialBinCode();
+    EXPECT_TRUE(is("bin_open"));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ Look zikLook() {
             .mount = snapshot,
             .buttonsOnPage = 7,
             .emblems = {{"magnifying-glass", brass}, {"love-letter", rose},        {"fizzing-flask", glass},
-                        {"pocket-watch", gold},      {"unlit-bomb", iron},         {"beehive", amber},
+                        {"pocket-watch", gold},      {"unlit-bomb", iron},         {"grapes", amethyst},
                         {"beehive", gold},           {"crossed-pistols", silver},  {"full-pizza", amber},
                         {"cargo-crane", gold},       {"passport", sapphire},       {"strong-man", amber},
                         {"gem-necklace", gold},      {"processor", emerald},       {"spy", silver},
