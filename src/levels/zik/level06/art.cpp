@@ -135,27 +135,35 @@ Picture vineRow(double from, double to, double y, double scale, unsigned seed) {
     return row;
 }
 
-// The hillside behind the press house: rows of vines climbing to a crest, and cypresses along it.
-Picture hillside() {
-    Picture hill;
-    const Path slope = svg("M300 330C420 300 520 200 718 170V340H300Z");
-    hill.fill(slope, downwards({300, 170, 418, 170}, rgb(0x9C8A3E), rgb(0x6C6A2E)));
-    for (const double x : {560.0, 610.0, 675.0}) {
-        const double foot = x < 600 ? 220 : 192;
-        hill.fill(ellipse({x - 10, foot - 80, 20, 84}), rgb(0x334026))
-            .fill(ellipse({x - 6, foot - 78, 8, 70}), rgb(0x4A5A30));
-    }
-    const double rows[][3] = {{500, 250, 0.35}, {430, 282, 0.45}, {380, 306, 0.55}, {330, 328, 0.65}};
-    unsigned seed = 1;
-    for (const auto& row : rows) hill.add(vineRow(row[0], 718, row[1], row[2], seed++));
-    return hill;
+// Rows of vines drawn as stripes along a hill seen from afar.
+Picture rowsOn(const Path& hill, const Rect& area, double apart, Color row) {
+    Picture stripes;
+    for (double y = area.y + apart; y < area.y + area.h; y += apart)
+        stripes.stroke(line({area.x, y + 14}, {area.x + area.w, y - 14}), row, apart * 0.35);
+    return Picture().within(hill, stripes);
 }
 
-// The gold of the low sun, slanting over the rows.
-Picture sunlight() {
-    return Picture()
-        .glow(around({620, 150}, 520, 300), lateSun.faded(0.65))
-        .fill(polygon({{718, 60}, {718, 160}, {300, 420}, {380, 420}}), lateSun.faded(0.88));
+// The valley in the late sun: a hazy ridge, a hill of rows crowned with cypresses, and the near slope whose vines
+// climb behind the press house.
+Picture hillside() {
+    Picture hills;
+    hills.fill(box({0, 0, 718, 330}), downwards({0, 0, 718, 330}, lateSun.faded(0.75), lateSun.faded(0.45)));
+    hills.glow(around({495, 90}, 600, 340), lateSun.faded(0.4));
+    const Path ridge = svg("M0 262C120 226 220 250 330 232C450 214 560 246 718 226V330H0Z");
+    hills.fill(ridge, downwards({0, 214, 718, 116}, rgb(0xB79C86), rgb(0x8E8A70)));
+    const Path middle = svg("M0 300C90 270 190 262 300 284C400 300 430 270 520 262C600 256 660 268 718 276V330H0Z");
+    hills.fill(middle, downwards({0, 256, 718, 74}, rgb(0x9C9A4E), rgb(0x747A3A)));
+    hills.add(rowsOn(middle, {0, 256, 718, 74}, 9, rgb(0x4E5E2A).faded(0.3)));
+    for (const double x : {210.0, 238.0, 470.0, 500.0, 530.0}) {
+        const double foot = x < 300 ? 270 : 266;
+        hills.fill(ellipse({x - 8, foot - 62, 16, 66}), rgb(0x34402A));
+    }
+    const Path slope = svg("M300 330C420 300 520 214 718 190V340H300Z");
+    hills.fill(slope, downwards({300, 190, 418, 150}, rgb(0xA89A48), rgb(0x707034)));
+    const double rows[][3] = {{520, 238, 0.35}, {450, 270, 0.45}, {390, 300, 0.55}, {330, 326, 0.65}};
+    unsigned seed = 1;
+    for (const auto& row : rows) hills.add(vineRow(row[0], 718, row[1], row[2], seed++));
+    return hills;
 }
 
 // Nets and thorns: what keeps a bunch from a bare hand, and the chalk outline of the tool that gets past them.
@@ -251,7 +259,7 @@ Prop winePress() {
                                 .solid(svg("M188 132Q196 150 190 176H200Q204 150 200 132Z"), wine, 1.2)
                                 .fill(ellipse(around({196, 180}, 40, 10)), wine.base.faded(0.3));
     return {.body = body,
-            .contents = Picture().add(running).add(items::crank(iron, oak), {0, -214}, 0.45),
+            .contents = running,
             .face = around({0, 10}, 230, 150),
             .faceOnLeaf = false,
             .cavity = around({196, 150}, 90, 80)};
@@ -341,7 +349,6 @@ Prop niche() {
     body.plate({-100, 96, 200, 16}, stone, 3, 1.5);
     const Picture dark = Picture().fill(box({-118, -128, 236, 246}, 58), rgb(0x0B0908).faded(0.94));
     const Picture flame = Picture()
-                              .add(candleStick(), {-70, 72}, 0.85)
                               .glow(around({-70, 40}, 240, 240), firelight.faded(0.7))
                               .solid(svg("M-70 30Q-82 16-70 0Q-58 16-70 30Z"), amber, 1);
     return {.body = body,
@@ -423,8 +430,8 @@ void drawVineRows(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(vineRow(300, 718, 392, 0.9, 11)).add(picketFence(200), {120, 345}, 0.7);
     dressing.add(bush(vineLeaf.darker(0.2), 90, rose.base), {330, 470});
-    ScreenArt& scene = art.scene("main1", exterior({.sky = Sky::Dusk,
-                                                    .distance = Distance::Mountains,
+    ScreenArt& scene = art.scene("main1", exterior({.sky = Sky::Day,
+                                                    .distance = Distance::None,
                                                     .ground = {Pattern::Grass, painted(0x8A8A3A)},
                                                     .facades = {{.finish = {Pattern::RoughStone, sandstone},
                                                                  .right = 300,
@@ -435,8 +442,8 @@ void drawVineRows(LevelArt& art, const Codes& codes) {
                                                     .lamp = {600, 200},
                                                     .behind = hillside(),
                                                     .dressing = dressing,
-                                                    .lamps = sunlight(),
-                                                    .seed = 6}));
+                                                    .openGround = true,
+                                                    .seed = 7}));
     scene.onFloor("zoom3", {165, 338}, 170, {door(oak, iron), keyhole()});
     scene.passage("main2", {165, 290}, Sign::Up, {115, 180, 100, 150});
     art.screen("zoom3").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
@@ -453,7 +460,7 @@ void drawVineRows(LevelArt& art, const Codes& codes) {
 
 Picture pressHouseDressing() {
     return Picture()
-        .add(window({.width = 90, .height = 100, .sky = Sky::Dusk, .distance = Distance::Mountains}), {640, 150})
+        .add(window({.width = 90, .height = 100, .sky = Sky::Day, .distance = Distance::Forest}), {640, 150})
         .add(vat(150), {640, 380})
         .add(vat(110), {80, 360})
         .add(grapeBasket(), {250, 392})
@@ -478,7 +485,7 @@ void drawPressHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {359, 135}, 92, {puzzlePanel(oak, brass), corkRack(icon("champagne-cork", cork))});
     scene.onWall("zoom13", {520, 150}, 62, poster(painted(0x7A4A5E)).showing(cluePart(codes.bin, {2, 3})));
     scene.onFloor("zoom15", {330, 420}, 140,
-                  {winePress(), inlay(0, 70).in(around({0, -214}, 80, 50)),
+                  {winePress(), inlay(0, 100).in(around({0, -236}, 120, 80)).kept(),
                    hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 80).in(around({0, 10}, 230, 150))});
     scene.on("zoom16", bench[0], 0.5, 70, {strongbox(iron, brass), dials(codes.cashBox)});
     scene.flat("zoom17", {160, 440}, 120, {trapdoor(oak, iron), keyhole()});
@@ -507,7 +514,7 @@ void drawBarrelCellar(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom22", {215, 160}, 56, blackboard().showing(clueRow(codes.candles)));
     scene.onWall("zoom23", {355, 135}, 88, {puzzlePanel(walnut, brass), tileBoard({.faces = ends, .columns = 3})});
     scene.onWall("zoom25", {495, 160}, 70,
-                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80).in(around({-70, 70}, 90, 90)),
+                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80).in(around({-70, 70}, 90, 90)).kept(),
                   inlay(0, 60).in(around({50, 75}, 80, 70))});
     scene.onWall("zoom27", {580, 150}, 52, note(paper).showing(cluePart(codes.chest, {2, 3})));
     scene.onFloor("zoom24", {250, 455}, 104, {chest(oak, iron), tool(Motion::Cut, waxSeal()), dials(codes.chest)});
@@ -533,7 +540,7 @@ void drawCaskStore(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     Picture label;
-    label.add(bottleOfWine(), {-150, 20}, 2.4).plate({-100, -120, 240, 220}, paper, 8, 2);
+    label.add(bottleOfWine(), {-205, 20}, 2.4).plate({-100, -120, 240, 220}, paper, 8, 2);
     label.icon("grapes", around({20, -96}, 40), grape).stroke(svg("M-60 80H100"), ink.faded(0.4), 2);
     art.view("iner1", Prop{.body = label, .cavity = around({20, -10}, 210, 120)}.showing(clueRow(codes.cashBox)));
     Picture packet;
