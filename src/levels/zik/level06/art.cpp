@@ -4,6 +4,7 @@
 #include "levels/zik/framework/art.h"
 
 #include <cmath>
+#include <string>
 
 #include "art/kit.h"
 #include "levels/puzzles/art/key_board.h"
@@ -32,7 +33,7 @@ constexpr people::Person vintner{.sex = people::Sex::Woman,
                                  .hairColor = painted(0x3A2A22),
                                  .hat = people::Hat::WideBrim,
                                  .hatColor = painted(0xD9C38E),
-                                 .coat = people::Coat::Jersey,
+                                 .coat = people::Coat::Dress,
                                  .coatColor = painted(0x7A1F33),
                                  .trousers = painted(0x4A4F5A),
                                  .trim = painted(0xE8D9B0)};
@@ -167,11 +168,31 @@ Picture hillside() {
 }
 
 // Nets and thorns: what keeps a bunch from a bare hand, and the chalk outline of the tool that gets past them.
+// A bramble cane arching from one point over another to a third, and a point along it.
+struct Cane {
+    Point from, bend, to;
+
+    Path path() const {
+        const auto at = [](Point point) { return std::to_string(point.x) + " " + std::to_string(point.y); };
+        return svg("M" + at(from) + "Q" + at(bend) + " " + at(to));
+    }
+    Point along(double t) const {
+        const double u = 1 - t;
+        return {u * u * from.x + 2 * u * t * bend.x + t * t * to.x, u * u * from.y + 2 * u * t * bend.y + t * t * to.y};
+    }
+};
+
 Picture bramblesOver(const Picture& tool) {
+    const Material bark = painted(0x6A2E2A);
     Picture thorns;
-    for (int stem = 0; stem < 7; ++stem) {
-        const double x = -110 + stem * 36;
-        thorns.icon("thorny-vine", around({x, std::fmod(stem * 37.0, 60) - 30}, 90), walnut.darker(0.2));
+    for (int stem = 0; stem < 6; ++stem) {
+        const double x = -120 + stem * 48;
+        const Cane cane{{x, 60}, {x + 40, stem % 2 ? -100.0 : -80.0}, {x + 90, 50}};
+        thorns.stroke(cane.path(), bark.dark, 9).stroke(cane.path(), bark.base, 5);
+        for (double t = 0.15; t < 0.9; t += 0.14) {
+            const Point at = cane.along(t);
+            thorns.fill(polygon({{at.x - 4, at.y - 2}, {at.x + 4, at.y - 2}, {at.x, at.y - 13}}), bark.dark);
+        }
     }
     return thorns.add(hollowFor(tool), {0, 0}, 0.9);
 }
