@@ -111,10 +111,10 @@ void drawItems(LevelArt& art) {
 // A clump of vine leaves, and a few ripe bunches hanging under it, for the rows seen from afar.
 Picture vineClump(double width, unsigned seed) {
     Picture clump;
-    for (int leaf = 0; leaf < 5; ++leaf) {
-        const double x = width * (leaf - 2) / 5.0 + std::fmod(seed * 7.3 + leaf * 3.1, 6.0);
+    for (int leaf = 0; leaf < 3; ++leaf) {
+        const double x = width * (leaf - 1) / 3.0 + std::fmod(seed * 7.3 + leaf * 3.1, 6.0);
         const double y = -std::fmod(seed * 3.7 + leaf * 5.9, 8.0);
-        clump.icon("vine-leaf", around({x, y}, width * 0.42), leaf % 2 ? vineLeaf : vineLeaf.darker(0.15));
+        clump.icon("vine-leaf", around({x, y}, width * 0.5), leaf % 2 ? vineLeaf : vineLeaf.darker(0.15));
     }
     for (int bunch = 0; bunch < 2; ++bunch) {
         const double x = width * (bunch ? 0.22 : -0.18);
@@ -481,7 +481,7 @@ void drawVineRows(LevelArt& art, const Codes& codes) {
 
 Picture pressHouseDressing() {
     return Picture()
-        .add(window({.width = 90, .height = 100, .sky = Sky::Day, .distance = Distance::Forest}), {640, 150})
+        .add(window({.width = 90, .height = 100, .sky = Sky::Dusk, .distance = Distance::Forest}), {640, 150})
         .add(vat(150), {640, 380})
         .add(vat(110), {80, 360})
         .add(grapeBasket(), {250, 392})
