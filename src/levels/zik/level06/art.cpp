@@ -253,7 +253,7 @@ Prop pickersBin() {
 Prop brambleHedge() {
     Picture body;
     body.contactShadow({0, 140}, 340);
-    body.add(bush(vineLeaf.darker(0.35), 320, rose.base), {0, 140});
+    body.add(bush(vineLeaf.darker(0.35), 320, paper.light), {0, 140});
     body.fill(ellipse(around({0, 50}, 170, 110)), rgb(0x1B1A10).faded(0.2));
     return {.body = body, .face = around({0, 30}, 260, 170), .faceOnLeaf = false, .cavity = around({0, 60}, 130, 90)};
 }
@@ -450,7 +450,7 @@ Subject freeingTheVintner() {
 void drawVineRows(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(vineRow(300, 718, 392, 0.9, 11)).add(picketFence(200), {120, 345}, 0.7);
-    dressing.add(bush(vineLeaf.darker(0.2), 90, rose.base), {330, 470});
+    dressing.add(bush(vineLeaf.darker(0.1), 80), {330, 472});
     ScreenArt& scene = art.scene("main1", exterior({.sky = Sky::Day,
                                                     .distance = Distance::None,
                                                     .ground = {Pattern::Grass, painted(0x8A8A3A)},
