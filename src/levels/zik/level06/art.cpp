@@ -283,7 +283,7 @@ Prop winePress() {
             .contents = running,
             .face = around({0, 10}, 230, 150),
             .faceOnLeaf = false,
-            .cavity = around({196, 150}, 90, 80)};
+            .cavity = around({222, 96}, 90, 150)};
 }
 
 // A cork in a bottle's neck seen end on: standing out, it shows its side and casts a shadow; home, it is flush.
