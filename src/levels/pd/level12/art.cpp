@@ -1,0 +1,627 @@
+// The old sea fort in a storm at dusk: its gate over the flooded ditch, the gun battery on its ramparts, and the
+// chief's room in the keep, where the ring's feathers are pinned up on a chart of its jobs.
+#include "levels/pd/framework/art.h"
+
+#include "art/props/leaves.h"
+#include "levels/pd/level12/art.h"
+#include "levels/pd/level12/puzzles.h"
+#include "levels/pd/level12/room.h"
+#include "levels/puzzles/art/ring_board.h"
+#include "levels/puzzles/art/shift_board.h"
+#include "levels/puzzles/art/tile_board.h"
+
+namespace vantorels::levels::pd::level12 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+struct Codes {
+    Code chest, locker, desk, box;
+};
+
+// ---- The feathers of the ring: a gull's feather, each with its own pattern, so that no two differ by colour alone.
+
+const Path featherOutline = svg("M0-50Q20-34 19 2Q17 30 3 44L0 50L-3 44Q-17 28-18 4Q-18-32 0-50z");
+
+enum class Markings { Plain, BlackTip, TwoBars, Spotted, DarkVane, WhiteTip, Barred, WhiteSpot };
+
+Picture featherOf(Markings markings) {
+    constexpr Color pale = rgb(0xF2F0EA);
+    constexpr Color dark = rgb(0x1E2024);
+    const bool black = markings == Markings::WhiteTip || markings == Markings::WhiteSpot;
+    Picture marks;
+    marks.fill(box({-24, -54, 48, 108}),
+               downwards({-24, -54, 48, 108}, black ? rgb(0x3A3C42) : pale, black ? dark : rgb(0xC8C6C0)));
+    switch (markings) {
+        case Markings::Plain: break;
+        case Markings::BlackTip: marks.fill(box({-24, -54, 48, 26}), dark); break;
+        case Markings::TwoBars: marks.fill(box({-24, -30, 48, 11}), dark).fill(box({-24, -6, 48, 11}), dark); break;
+        case Markings::Spotted:
+            for (const Point spot : {Point{-7, -26}, Point{7, -8}, Point{-6, 12}}) marks.fill(circle(spot, 6), dark);
+            break;
+        case Markings::DarkVane: marks.fill(box({-24, -54, 24, 108}), dark); break;
+        case Markings::WhiteTip: marks.fill(box({-24, -54, 48, 24}), pale); break;
+        case Markings::Barred:
+            for (double y = -40; y < 40; y += 14)
+                marks.fill(polygon({{-24, y + 8}, {24, y - 4}, {24, y + 1}, {-24, y + 13}}), dark);
+            break;
+        case Markings::WhiteSpot: marks.fill(circle({0, -20}, 9), pale); break;
+    }
+    Picture quill;
+    quill.dropShadow(featherOutline, 3)
+        .within(featherOutline, marks)
+        .stroke(featherOutline, ink, 2)
+        .stroke(svg("M0 56Q2 0 0-46"), black ? rgb(0x9A9CA0) : rgb(0x8A8070), 2.4);
+    return Picture().add(quill, {}, 1, 18);
+}
+
+Symbols featherPatterns() {
+    Symbols feathers;
+    for (const Markings markings : {Markings::Plain, Markings::BlackTip, Markings::TwoBars, Markings::Spotted,
+                                    Markings::DarkVane, Markings::WhiteTip, Markings::Barred, Markings::WhiteSpot})
+        feathers.push_back(featherOf(markings));
+    return feathers;
+}
+
+Codes codesOf(const LevelArt& art) {
+    return {.chest = art.code("zoom4", digits(), icon("castle", fortStone)),
+            .locker = art.code("zoom10", tallies(), icon("cannon-ball", gunIron)),
+            .desk = art.code("zoom13", featherPatterns(), icon("feather", paper)),
+            .box = art.code("zoom14", zodiac(), icon("night-sky", sapphire))};
+}
+
+// ---- Items
+
+Picture crowbarPicture() {
+    Picture bar;
+    bar.dropShadow(svg("M-56 30L40-40Q52-48 56-36"), 3)
+        .stroke(svg("M-56 34L40-38Q52-48 58-34L50-30"), ink, 11)
+        .stroke(svg("M-56 34L40-38Q52-48 58-34L50-30"), ruby.darker(0.2).base, 7)
+        .stroke(svg("M-52 30L36-36"), white.faded(0.4), 2);
+    return bar;
+}
+
+// A storm lantern: a tin frame round a glass, its ring on top.
+Picture lanternPicture() {
+    Picture lamp;
+    lamp.dropShadow(box({-26, -30, 52, 70}, 6), 3)
+        .stroke(circle({0, -46}, 10), ink, 4)
+        .solid(box({-30, 32, 60, 12}, 3), tarredOak.lighter(0.1), 1.5)
+        .solid(box({-24, -22, 48, 56}, 8), painted(0xF4E0A0), 1.5)
+        .glow(around({0, 6}, 60), rgb(0xFFE090, 0.5))
+        .stroke(svg("M-24-10H24M-24 18H24M0-22V34"), gunIron.base, 3)
+        .solid(svg("M-30-22L-20-36H20L30-22z"), gunIron, 1.5);
+    return lamp;
+}
+
+// The fort's keys: three big iron keys on a ring.
+Picture fortKeysPicture() {
+    Picture keys;
+    keys.stroke(circle({0, -32}, 14), ink, 5).stroke(circle({0, -32}, 14), gunIron.light, 2.5);
+    for (const double turn : {-28.0, 0.0, 28.0})
+        keys.add(Picture().add(key(gunIron.lighter(0.2), Bow::Ring), {0, 4}, 0.7, 90), {0, -20}, 1, turn);
+    return keys;
+}
+
+// The gun's ramrod: a long staff with a swab of tow at one end and a brass cap at the other.
+Picture ramrodPicture() {
+    Picture rod;
+    rod.dropShadow(box({-58, -5, 116, 10}, 4), 3)
+        .column(box({-50, -4, 100, 8}, 3), tarredOak.lighter(0.2), 1.4)
+        .solid(box({38, -11, 22, 22}, 8), painted(0xC8B48A), 1.5)
+        .solid(box({-60, -7, 12, 14}, 3), brass, 1.4);
+    return Picture().add(rod, {}, 1, -34);
+}
+
+Picture handcuffsPicture() {
+    Picture cuffs;
+    for (const double x : {-24.0, 24.0})
+        cuffs.stroke(circle({x, 8}, 20), ink, 9)
+            .stroke(circle({x, 8}, 20), silver.base, 6)
+            .stroke(svg("M" + std::to_string(x - 14) + " -4A20 20 0 0 1 " + std::to_string(x + 6) + " -11"), white, 2);
+    cuffs.stroke(svg("M-8-10Q0-24 8-10"), ink, 6).stroke(svg("M-8-10Q0-24 8-10"), silver.light, 3);
+    return cuffs;
+}
+
+// The chief's signet: a heavy gold ring whose bezel bears the black gull.
+Picture signetPicture() {
+    Picture ring;
+    ring.dropShadow(circle({0, 12}, 30), 3)
+        .stroke(circle({0, 14}, 28), ink, 12)
+        .stroke(circle({0, 14}, 28), gold.base, 8)
+        .stroke(svg("M-18-4A28 28 0 0 1 10-12"), gold.light, 3)
+        .solid(ellipse(around({0, -20}, 52, 38)), gold, 2)
+        .fill(ellipse(around({0, -20}, 40, 28)), ebony.base)
+        .icon("seagull", around({0, -20}, 34), paper.light);
+    return ring;
+}
+
+// The chief's orders for the ring's last run, folded, under a black wax gull.
+Picture ordersPicture() {
+    Picture letter;
+    letter.dropShadow(box({-42, -30, 84, 60}, 2), 3)
+        .solid(box({-42, -30, 84, 60}, 2), paper, 1.5)
+        .stroke(svg("M-42-30L0 4L42-30"), ink.faded(0.45), 1.5)
+        .solid(circle({0, 4}, 13), ebony, 1.2)
+        .icon("seagull", around({0, 4}, 18), paper.base);
+    return Picture().add(letter, {}, 1, -8);
+}
+
+void drawItems(LevelArt& art) {
+    art.item(crowbar, crowbarPicture());
+    art.item(lantern, lanternPicture());
+    art.item(fortKeys, fortKeysPicture());
+    art.item(ramrod, ramrodPicture());
+    art.item(feather, featherPatterns()[7]);
+    art.item(cannonball, ball(gunIron));
+    art.item(handcuffs, handcuffsPicture());
+    art.item(chiefsKey, key(chiefRed.lighter(0.2), Bow::Crown));
+    art.item(orders, ordersPicture());
+    art.item(signet, signetPicture());
+}
+
+// ---- The weather
+
+}  // namespace
+
+Picture rain(const Rect& area, unsigned seed, double strength) {
+    Picture drops;
+    Scatter scatter(seed);
+    for (int i = 0; i < static_cast<int>(160 * strength); ++i) {
+        const Point at{area.x + scatter.between(0, area.w), area.y + scatter.between(0, area.h)};
+        const double length = scatter.between(14, 30);
+        drops.stroke(line(at, at + Point{-length * 0.35, length}), rgb(0xD8E4F0, scatter.between(0.12, 0.3)), 1.2);
+    }
+    return drops;
+}
+
+namespace {
+
+// Storm clouds rolling over the last red of the sunset, and the white of the breakers under them.
+Picture stormSky(const Rect& area, unsigned seed) {
+    Picture sky = landscape(Sky::Dusk, Distance::Sea, area, seed);
+    Scatter scatter(seed + 3);
+    for (int i = 0; i < 9; ++i) {
+        const Point at{area.x + scatter.between(-40, area.w + 40), area.y + scatter.between(-10, area.h * 0.45)};
+        sky.fill(ellipse(around(at, scatter.between(160, 300), scatter.between(40, 80))),
+                 rgb(0x242A3A, scatter.between(0.5, 0.8)));
+    }
+    sky.stroke(svg("M560 20L540 70L556 72L530 130"), rgb(0xF8F4FF, 0.8), 2.5)
+        .glow(around({545, 70}, 140, 120), rgb(0xE8E8FF, 0.18));
+    return sky;
+}
+
+// ---- The fort gate
+
+// The gatehouse: a round-arched gate in the curtain wall, its portcullis half down over the great doors, and the
+// battlements above.
+Picture gatehouse() {
+    Picture house;
+    const Path arch = svg("M230 420V250Q230 150 359 150Q488 150 488 250V420z");
+    house.fill(svg("M200 420V238Q200 120 359 120Q518 120 518 238V420z"), fortStone.darker(0.2).base)
+        .stroke(svg("M200 420V238Q200 120 359 120Q518 120 518 238V420"), ink, 2.5);
+    for (int stone = 0; stone < 11; ++stone) {
+        const double angle = 180 + stone * 18;
+        house.stroke(line(Point{359, 250} + polar(130, angle - 90), Point{359, 250} + polar(160, angle - 90)),
+                     ink.faded(0.5), 2);
+    }
+    house.fill(arch, tarredOak.darker(0.3).base)
+        .stroke(line({359, 150}, {359, 420}), ink, 3)
+        .add(rivets({250, 200, 218, 210}, gunIron, 7));
+    Path grille;
+    for (double x = 244; x <= 474; x += 23) grille.append(line({x, 150}, {x, 236}));
+    for (double y = 170; y <= 230; y += 22) grille.append(line({232, y}, {486, y}));
+    house.within(arch, Picture().add(tube(grille, 7, gunIron)).fill(box({230, 228, 260, 12}), ink));
+    for (double y = 238; y <= 246; y += 8)
+        house.add(Picture().add(tube(svg("M238 0L242 12L246 0"), 5, gunIron)), {(y - 238) * 3, y - 238});
+    return house;
+}
+
+// Stones fallen from the wall by the ditch, the crowbar of the fort's masons left among them.
+Prop rubble() {
+    Picture body;
+    body.contactShadow({0, 80}, 380);
+    Scatter scatter(5);
+    for (int i = 0; i < 7; ++i) {
+        const Point at{scatter.between(-150, 150), scatter.between(10, 70)};
+        const Rect block = around(at, scatter.between(70, 110), scatter.between(40, 60));
+        body.plate(block, fortStone.darker(scatter.between(0, 0.3)), 4, 1.8);
+    }
+    return {.body = body, .face = around({0, 20}, 260, 90), .cavity = around({0, 20}, 260, 90)};
+}
+
+// The datestone over the gate: the year the fort was built, cut in a plaque of pale stone.
+Prop datestone(const Code& code) {
+    Picture body;
+    const Rect plate = around({}, 380, 200);
+    body.dropShadow(box(plate, 6), 5)
+        .plate(plate, fortStone.lighter(0.1), 6, 2.5)
+        .plate(plate.inset(16), painted(0xE4DCC8), 3, 1.5)
+        .icon("castle", around({-150, -70}, 30), fortStone.dark);
+    return Prop{.body = body, .face = plate.inset(30), .cavity = plate.inset(28)}.showing(clueRow(code));
+}
+
+// The sentry box by the gate, its door nailed shut with planks since the fort was given up.
+Prop sentryBox() {
+    Picture shell;
+    const Rect mouth{-100, -150, 200, 300};
+    shell.contactShadow({0, 170}, 300)
+        .solid(svg("M-130 170V-160L0-230L130-160V170z"), tarredOak, 2.5)
+        .solid(svg("M-150-150L0-240L150-150L140-140L0-224L-140-140z"), gunIron, 2)
+        .recess(mouth, tarredOak.darker(0.5), 6, 2);
+    Picture inside = Picture().recess(mouth.inset(10), painted(0x241C16), 4, 1.5);
+    inside.fill(box({-80, 100, 160, 12}), tarredOak.base);
+    return {.body = shell, .contents = inside, .face = mouth.inset(20, 40), .cavity = {-80, -10, 160, 110}};
+}
+
+// The coastguard's iron-bound chest by the gate, with a dial lock on its hasp.
+Prop gateChest() {
+    Prop box = chest(tarredOak, gunIron);
+    box.body.icon("castle", around({0, -150}, 30), fortStone.light);
+    return box;
+}
+
+// The postern: the small door in the great gate, with a big keyhole plate.
+Prop postern() {
+    Prop leaf = door(tarredOak, gunIron);
+    leaf.body.add(hinges({-90, -150, 180, 300}, Side::Left, gunIron));
+    return leaf;
+}
+
+void drawGate(LevelArt& art, const Codes& codes) {
+    Exterior gate{.sky = Sky::Dusk,
+                  .distance = Distance::Sea,
+                  .ground = {Pattern::Flagstones, fortStone.darker(0.3)},
+                  .facades = {{.finish = {Pattern::Ashlar, fortStone.darker(0.1)},
+                               .top = 70,
+                               .roof = Roof::Ruined,
+                               .trim = fortStone}},
+                  .light = stormDusk,
+                  .lamp = {359, 220},
+                  .horizon = 420,
+                  .behind = stormSky({0, 0, viewRect.w, 420}, 12),
+                  .dressing = Picture()
+                                  .add(battlements(718, 60, fortStone), {0, 70})
+                                  .add(gatehouse())
+                                  .add(wallTorch(), {160, 200})
+                                  .add(wallTorch(), {558, 200})
+                                  .add(puddle(160, stormDusk, 3), {200, 460})
+                                  .add(puddle(120, stormDusk, 5), {560, 470}),
+                  .lamps = Picture()
+                               .glow(around({160, 190}, 200, 160), rgb(0xFFB060, 0.3))
+                               .glow(around({558, 190}, 200, 160), rgb(0xFFB060, 0.3))
+                               .add(rain({0, 0, viewRect.w, viewRect.h}, 4)),
+                  .seed = 12};
+    ScreenArt& scene = art.scene("main1", exterior(gate));
+
+    scene.onWall("zoom2", {359, 100}, 90, datestone(codes.chest));
+    scene.onWall("zoom5", {359, 340}, 120, {postern(), keyhole()});
+    scene.passage("main2", {359, 320}, Sign::Up, {320, 270, 80, 130});
+    art.screen("zoom5").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
+    scene.onFloor("zoom1", {110, 460}, 150, rubble());
+    scene.onFloor("zoom3", {640, 380}, 120, {sentryBox(), tool(Motion::Pry, planks(tarredOak.lighter(0.2)))});
+    scene.onFloor("zoom4", {150, 370}, 120, {gateChest(), dials(codes.chest)});
+}
+
+// ---- The battery
+
+// A great gun on its wooden carriage, its muzzle through an embrasure of the parapet.
+Picture cannon(double scale, bool left) {
+    Picture gun;
+    gun.contactShadow({0, 36}, 180)
+        .solid(svg("M-70 30L-60-10H60L70 30z"), tarredOak, 2)
+        .ball({-44, 30}, 18, tarredOak.darker(0.2), 1.5)
+        .ball({44, 30}, 18, tarredOak.darker(0.2), 1.5)
+        .solid(svg("M-80-30Q-90-18-80-6L120-14V-26z"), gunIron, 2)
+        .solid(box({112, -30, 16, 20}, 4), gunIron.lighter(0.1), 1.5)
+        .ball({-86, -18}, 10, gunIron, 1.5)
+        .stroke(svg("M-70-26L110-24"), white.faded(0.3), 2);
+    return Picture().add(gun, {}, left ? -scale : scale, 0).add(Picture(), {});
+}
+
+// The gun that stands nearest, with its ramrod laid along the carriage.
+Prop nearGun() {
+    Picture body;
+    body.add(cannon(2.2, false), {0, 30});
+    return {.body = body, .face = around({-20, -10}, 300, 90), .cavity = around({-20, -10}, 300, 90)};
+}
+
+// The flagstaff at the corner of the ramparts; the storm has torn the flag away, and a black feather is caught high in
+// its halyard, out of reach.
+Prop flagstaff() {
+    Picture body;
+    body.contactShadow({0, 160}, 120)
+        .plate({-40, 140, 80, 20}, fortStone, 3, 1.5)
+        .column(box({-7, -220, 14, 362}), tarredOak.lighter(0.1), 1.5)
+        .ball({0, -226}, 10, brass, 1.2)
+        .stroke(svg("M4-210Q30-60 6 140"), ink.faded(0.6), 1.5)
+        .add(Picture().stroke(svg("M0 0L30 14L0 28"), painted(0x8A8A7A).base, 2), {6, -212});
+    return {.body = body, .face = around({30, -150}, 120, 120), .cavity = around({0, 40}, 160, 140)};
+}
+
+// The powder magazine: an iron door in a low vault of the rampart, which the fort's crest locks on two rings.
+Prop magazine() {
+    Picture shell;
+    const Rect mouth{-150, -150, 300, 290};
+    shell.contactShadow({0, 150}, 420)
+        .solid(svg("M-200 150V-120Q-200-220 0-220Q200-220 200-120V150z"), fortStone, 2.5)
+        .recess(mouth, painted(0x14100C), 6, 2);
+    Picture door;
+    door.plate(mouth, gunIron.darker(0.1), 4, 2.5).add(rivets(mouth.inset(10), gunIron.lighter(0.2), 6));
+    return {.body = shell,
+            .contents = Picture().fill(box(mouth.inset(6)), painted(0x3A3028).base),
+            .leaves = {swingingIn(door, Side::Right)},
+            .face = mouth.inset(20),
+            .cavity = mouth.inset(20),
+            .trim = brass};
+}
+
+// Inside the magazine: a hook for a lantern, and on the wall the gunners' chalk tallies of the shot in the locker,
+// lost in the dark until the lantern hangs there.
+Fitting lanternHook(const Code& code) {
+    return [code](Mount& mount) {
+        const Rect hook{mount.area.x, mount.area.y, 110, 130};
+        const Rect wall{mount.area.x + 120, mount.area.y + 10, mount.area.w - 130, mount.area.h - 20};
+        mount.clip.put(Picture().fit(clueRow(code), wall.inset(8))).from(mount.acted);
+        mount.clip.put(Picture().fill(box(wall), rgb(0x0A0806, 0.96)).add(chalkedIcon("lantern"), wall.centre(), 0.4))
+            .until(mount.acted);
+        mount.clip.put(Picture().glow(around(hook.centre(), 280, 240), rgb(0xFFD890, 0.35))).from(mount.acted);
+        Mount onHook{.clip = mount.clip,
+                     .area = hook,
+                     .phase = mount.phase,
+                     .items = mount.items,
+                     .trim = mount.trim,
+                     .rest = mount.rest,
+                     .first = mount.first,
+                     .acted = mount.acted,
+                     .end = mount.end};
+        inlay(0, 90).draw()(onHook);
+        mount.hint = onHook.hint;
+        mount.mark = onHook.mark;
+    };
+}
+
+// The shot rack: nine balls painted with the gunners' marks, and the order they keep painted on its plate.
+Prop shotRackProp() {
+    Prop rack = puzzlePanel(tarredOak, gunIron);
+    rack.body.icon("cannon-ball", around({0, -150}, 26), gunIron.light);
+    return rack;
+}
+
+Symbols gunnersMarks() {
+    Symbols marks;
+    const Material paints[] = {ruby, lemon, paper};
+    const std::string_view emblems[] = {"anchor", "castle", "crown"};
+    for (const std::string_view emblem : emblems)
+        for (const Material& paint : paints) {
+            Picture shot;
+            shot.ball({}, 46, gunIron, 2).icon(emblem, around({0, 2}, 52), paint.base);
+            marks.push_back(shot);
+        }
+    return marks;
+}
+
+// The plates of the fort's crest on the magazine door: a brass boss each, with its emblem struck in black.
+Symbols crestPlates() {
+    Symbols plates;
+    for (const std::string_view emblem : {"anchor", "castle", "crown", "cannon", "ship-wheel", "trident", "sun",
+                                          "tower-flag", "crossed-swords", "sailboat"}) {
+        Picture plate;
+        plate.ball({}, 48, brass, 2).icon(emblem, around({0, 2}, 60), ebony.base);
+        plates.push_back(plate);
+    }
+    return plates;
+}
+
+// The ready locker of the battery, where the ring kept the irons for its prisoners.
+Prop readyLocker() {
+    Prop box = strongbox(gunIron.lighter(0.1), brass);
+    box.body.icon("cannon-ball", around({0, -110}, 30), gunIron.light);
+    return box;
+}
+
+// The bridge to the keep hangs raised on its chains; their counterweight is a basket of shot, one ball short.
+Prop counterweight() {
+    Picture body;
+    body.contactShadow({0, 160}, 260)
+        .column(box({-150, -220, 24, 380}), fortStone, 2)
+        .column(box({126, -220, 24, 380}), fortStone, 2)
+        .add(tube(svg("M-100-220V-40M100-220V-40"), 6, gunIron))
+        .add(tube(svg("M-100-40L0-10L100-40"), 5, gunIron));
+    Picture basket;
+    basket.solid(svg("M-110-10H110L90 80H-90z"), gunIron.darker(0.1), 2.5);
+    for (const double x : {-60.0, 0.0, 60.0}) basket.ball({x, -26}, 26, gunIron, 1.8);
+    body.add(basket, {0, 0});
+    return {.body = body, .face = around({0, -40}, 200, 80), .cavity = around({0, -40}, 200, 80)};
+}
+
+// The keep across the inner ditch, its raised bridge against its gate, and a light in the chief's window.
+Picture stoneTowerBeyond() {
+    Picture keep;
+    keep.solid(box({480, 110, 180, 200}), fortStone.darker(0.25), 2.5)
+        .add(battlements(200, 30, fortStone.darker(0.2)), {470, 80})
+        .fill(archway({600, 150, 26, 40}, 13), rgb(0xFFC070))
+        .glow(around({613, 170}, 90), rgb(0xFFC070, 0.35))
+        .solid(box({520, 190, 80, 110}), tarredOak, 2)
+        .add(tube(svg("M522 190L470 140M598 190L650 140"), 4, gunIron));
+    return keep;
+}
+
+void drawBattery(LevelArt& art, const Codes& codes) {
+    Exterior battery{.sky = Sky::Dusk,
+                     .distance = Distance::Sea,
+                     .ground = {Pattern::Flagstones, fortStone.darker(0.25)},
+                     .facades = {{.finish = {Pattern::Ashlar, fortStone.darker(0.15)},
+                                  .left = 0,
+                                  .right = 200,
+                                  .top = 150,
+                                  .roof = Roof::Coping,
+                                  .trim = fortStone}},
+                     .light = stormDusk,
+                     .lamp = {420, 200},
+                     .horizon = 300,
+                     .behind = stormSky({0, 0, viewRect.w, 300}, 21),
+                     .dressing = Picture()
+                                     .add(battlements(718, 70, fortStone.darker(0.1)), {0, 300})
+                                     .add(cannon(0.8, false), {330, 350})
+                                     .add(cannon(0.8, false), {470, 350})
+                                     .add(stoneTowerBeyond()),
+                     .lamps = Picture().add(rain({0, 0, viewRect.w, viewRect.h}, 9)),
+                     .openGround = true,
+                     .seed = 21};
+    ScreenArt& scene = art.scene("main2", exterior(battery));
+
+    scene.onWall(
+        "zoom8", {100, 270}, 150,
+        Subject(
+            magazine(),
+            ringBoard({.faces = crestPlates(),
+                       .rings = {{.button = {-110, -110}, .colour = brass}, {.button = {110, -110}, .colour = brass}},
+                       .places = {{-80, -40},
+                                  {-40, -80},
+                                  {0, -40},
+                                  {0, 40},
+                                  {-40, 80},
+                                  {-80, 40},
+                                  {40, -80},
+                                  {80, -40},
+                                  {80, 40},
+                                  {40, 80}},
+                       .size = 40}),
+            lanternHook(codes.locker))
+            .opensIn(1));
+    scene.onFloor("zoom6", {260, 440}, 200, nearGun());
+    scene.onFloor("zoom7", {660, 330}, 170, {flagstaff(), tool(Motion::Reach)});
+    scene.onWall("zoom9", {270, 220}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
+    scene.onFloor("zoom10", {440, 440}, 100, {readyLocker(), dials(codes.locker)});
+    scene.onFloor("zoom11", {560, 330}, 130, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
+    scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
+    art.screen("zoom11").passage("main3", {359, 150}, Sign::Up, {300, 80, 118, 120});
+    scene.passage("main1", {60, 446}, Sign::Down);
+}
+
+// ---- The chief's room
+
+// The chart of the ring's jobs on the chief's wall: a feather pinned under each numbered place, and the fourth place
+// still bare, its feather's outline chalked on the card.
+Prop featherChart(const Code& code) {
+    Picture body;
+    const Rect board = around({}, 440, 260);
+    body.dropShadow(box(board, 4), 5)
+        .plate(board, tarredOak, 4, 2.5)
+        .plate(board.inset(12), painted(0xD8C8A0), 2, 1.5)
+        .add(motifBadge(code.motif), board.at(0, 0) + Point{34, 34}, 0.5);
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{-150 + dial * 100.0, 20};
+        body.plate(around(at, 84, 170), paper, 3, 1.2)
+            .text(std::to_string(dial + 1), around(at + Point{0, -70}, 30, 24), {.size = 20, .color = ink});
+        if (dial != 2) body.add(code.symbol(dial), at + Point{0, 10}, 1.15).ball(at + Point{0, -48}, 5, chiefRed, 1);
+    }
+    return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
+}
+
+// The chief's writing desk, its flap locked with four feather dials.
+Prop chiefsDesk() {
+    Prop desk = cabinet(tarredOak.lighter(0.1), brass);
+    desk.body.icon("feather", around({0, -150}, 30), paper.base);
+    return desk;
+}
+
+// The strongbox under the window, with a keyhole and a lock of the stars.
+Prop starBox() {
+    Prop box = floorSafe(chiefRed.darker(0.3), gold);
+    return box;
+}
+
+// The panelling of the chief's room: the ring's black gull carved across nine squares, one of them gone.
+Picture gullCarving() {
+    Picture carving;
+    carving.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, tarredOak.light, tarredOak.dark))
+        .ball({150, 150}, 120, chiefRed, 3)
+        .icon("seagull", around({150, 160}, 210), ebony.base)
+        .stroke(box({8, 8, 284, 284}), gold.base, 6);
+    return carving;
+}
+
+Prop gullDoor() {
+    Prop panel = puzzlePanel(tarredOak.darker(0.1), gold);
+    panel.body.icon("ring", around({0, 150}, 28), gold.base);
+    return panel;
+}
+
+// The chief, run to earth behind the panelling with his hands up.
+Prop chiefAtBay() {
+    Picture body;
+    const Rect gap{-150, -160, 300, 320};
+    body.recess(gap, painted(0x1A120E), 6, 2)
+        .fit(people::figure({.build = people::Build::Heavy,
+                             .hair = people::Hair::Short,
+                             .hairColor = painted(0x2A2420),
+                             .whiskers = people::Whiskers::Beard,
+                             .coat = people::Coat::Suit,
+                             .coatColor = painted(0x1E2228),
+                             .trousers = painted(0x16181C),
+                             .trim = chiefRed},
+                            {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}),
+             gap.inset(20, 10));
+    return {.body = body, .face = around({0, 20}, 160, 80), .cavity = around({0, 20}, 160, 80)};
+}
+
+void drawChiefsRoom(LevelArt& art, const Codes& codes) {
+    Interior room{.wall = {Pattern::Ashlar, fortStone.darker(0.1)},
+                  .floor = {Pattern::Flagstones, fortStone.darker(0.35)},
+                  .ceiling = Ceiling::Beams,
+                  .trim = tarredOak,
+                  .light = fireGlow,
+                  .lamp = {120, 300},
+                  .gloom = 0.55,
+                  .dressing = Picture()
+                                  .add(arrowSlit(120, Sky::Storm), {359, 150})
+                                  .add(carpet(chiefRed, 420, 70), {359, 440})
+                                  .add(banner("seagull", ebony, 150), {520, 110}),
+                  .seed = 31};
+    ScreenArt& scene = art.scene("main3", interior(room));
+    scene.add(fireplace(fortStone, true).picture, {110, 400}, 0.8);
+
+    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 110).in(around({50, 30}, 84, 170))});
+    scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});
+    scene.onFloor("zoom14", {610, 460}, 110, {starBox(), keyhole(), dials(codes.box)});
+    scene.onWall("zoom15", {620, 230}, 110,
+                 Subject(gullDoor(), tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3}),
+                         Fitting(inlay(0, 70)).in(around({0, 150}, 70))));
+    scene.onWall("zoom16", {620, 230}, 110, chiefAtBay());
+    scene.passage("main2", {60, 446}, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", note(paper).showing(clueRow(codes.box)));
+}
+
+}  // namespace
+
+Picture fortOnTheRock() {
+    Picture fort;
+    fort.solid(svg("M-300 0Q-260-80-180-90L180-100Q260-80 300 0z"), fortStone.darker(0.4), 2)
+        .solid(box({-200, -220, 400, 130}), fortStone.darker(0.1), 2.5)
+        .add(battlements(400, 30, fortStone), {-200, -250})
+        .solid(box({-60, -320, 120, 100}), fortStone, 2.5)
+        .add(battlements(120, 24, fortStone), {-60, -344})
+        .fill(box({-10, -300, 20, 30}), rgb(0xFFC060))
+        .glow(around({0, -285}, 90), rgb(0xFFC060, 0.4));
+    return fort;
+}
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawGate(art, codes);
+    drawBattery(art, codes);
+    drawChiefsRoom(art, codes);
+    drawInnerViews(art, codes);
+    drawCutScenes(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::pd::level12

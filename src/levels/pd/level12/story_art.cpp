@@ -1,0 +1,53 @@
+// The cut-scene after the chief of the ring is caught on the sea fort.
+#include "levels/pd/framework/art.h"
+#include "levels/pd/level12/art.h"
+
+namespace vantorels::levels::pd::level12 {
+
+using namespace art;
+using namespace art::people;
+
+namespace {
+
+// The ring's chief, in his black coat with the red scarf of the gull.
+constexpr Person chief{.build = Build::Heavy,
+                       .hair = Hair::Short,
+                       .hairColor = painted(0x2A2420),
+                       .whiskers = Whiskers::Beard,
+                       .coat = Coat::Suit,
+                       .coatColor = painted(0x1E2228),
+                       .trousers = painted(0x16181C),
+                       .trim = chiefRed};
+
+// Prandel leads the chief in handcuffs across the battery, in the last of the storm.
+Picture ledAway(LevelArt& art) {
+    const double foot = stillArea().bottom() - 8;
+    return art.screen("main2")
+        .stillAtEnd()
+        .add(figure(chief, {.stance = Stance::HandsUp, .mood = Mood::Angry}), {300, foot}, 0.62)
+        .add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Stern, .facing = Facing::Left}), {450, foot},
+             0.62);
+}
+
+// At dawn the storm has passed; the police launch takes the chief away from the fort on its rock.
+Picture dawnOverTheFort() {
+    Picture dawn = landscape(Sky::Day, Distance::Sea, {0, 0, viewRect.w, 330}, 8);
+    dawn.add(fortOnTheRock(), {440, 340}, 0.9);
+    dawn.fill(box({0, 330, viewRect.w, viewRect.h - 330}),
+              downwards({0, 330, viewRect.w, viewRect.h - 330}, rgb(0x6A8AA8), rgb(0x24405A)));
+    Picture launch;
+    launch.solid(svg("M-90 0H90L70 24H-76z"), painted(0x24406A), 2)
+        .solid(box({-30, -26, 60, 26}, 3), paper, 1.5)
+        .solid(box({-4, -40, 8, 14}), ruby, 1)
+        .glow(around({0, -36}, 40), rgb(0x4A9CFF, 0.5));
+    dawn.add(wake(160), {90, 370}).add(launch, {180, 360});
+    return dawn.overlay(ui::vignette(viewRect));
+}
+
+}  // namespace
+
+void drawCutScenes(LevelArt& art) {
+    closingScene(art, {{ledAway(art), "pd12_caught"}, {dawnOverTheFort(), "pd12_dawn"}});
+}
+
+}  // namespace vantorels::levels::pd::level12
