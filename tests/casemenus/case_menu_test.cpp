@@ -132,6 +132,19 @@ TEST_F(CaseMenuTest, TheLastLevelCompletesTheCaseEveryTimeItIsFinished) {
     }
 }
 
+// The story's end, finished after the eleven before it, completes the Prandel case: the hub shows its message at the
+// case's own frame.
+TEST_F(CaseMenuTest, TheBlackGullFinishedLastCompletesThePrandelCase) {
+    machine.saves.writeRecord(
+        "TimeSave-1-75.conf",
+        {{"endTime", 1}, {"isAllreadyEnter_level", storage::Array{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}});
+    open(2);
+    TinyLevel& level = start(12);
+    takeNotes();
+    level.finish();
+    EXPECT_THAT(takeNotes(), ElementsAre("gCount2 12", "caseComplete 2", "bonus PD 12"));
+}
+
 TEST_F(CaseMenuTest, PrandelRelaysCutScenesAndReplaysItsPoliceman) {
     open(2);
     const stage::Clip policeman = clip["policeman"];

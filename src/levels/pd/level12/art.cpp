@@ -213,8 +213,6 @@ Picture gatehouse() {
     for (double x = 244; x <= 474; x += 23) grille.append(line({x, 150}, {x, 236}));
     for (double y = 170; y <= 230; y += 22) grille.append(line({232, y}, {486, y}));
     house.within(arch, Picture().add(tube(grille, 7, gunIron)).fill(box({230, 228, 260, 12}), ink));
-    for (double y = 238; y <= 246; y += 8)
-        house.add(Picture().add(tube(svg("M238 0L242 12L246 0"), 5, gunIron)), {(y - 238) * 3, y - 238});
     return house;
 }
 
@@ -282,7 +280,6 @@ void drawGate(LevelArt& art, const Codes& codes) {
                   .horizon = 420,
                   .behind = stormSky({0, 0, viewRect.w, 420}, 12),
                   .dressing = Picture()
-                                  .add(battlements(718, 60, fortStone), {0, 70})
                                   .add(gatehouse())
                                   .add(wallTorch(), {160, 200})
                                   .add(wallTorch(), {558, 200})
@@ -299,9 +296,9 @@ void drawGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom5", {359, 340}, 120, {postern(), keyhole()});
     scene.passage("main2", {359, 320}, Sign::Up, {320, 270, 80, 130});
     art.screen("zoom5").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
-    scene.onFloor("zoom1", {110, 460}, 150, rubble());
-    scene.onFloor("zoom3", {640, 380}, 120, {sentryBox(), tool(Motion::Pry, planks(tarredOak.lighter(0.2)))});
-    scene.onFloor("zoom4", {150, 370}, 120, {gateChest(), dials(codes.chest)});
+    scene.onFloor("zoom1", {70, 470}, 120, rubble());
+    scene.onFloor("zoom3", {640, 440}, 130, {sentryBox(), tool(Motion::Pry, planks(tarredOak.lighter(0.2)))});
+    scene.onFloor("zoom4", {170, 440}, 130, {gateChest(), dials(codes.chest)});
 }
 
 // ---- The battery
@@ -336,8 +333,16 @@ Prop flagstaff() {
         .column(box({-7, -220, 14, 362}), tarredOak.lighter(0.1), 1.5)
         .ball({0, -226}, 10, brass, 1.2)
         .stroke(svg("M4-210Q30-60 6 140"), ink.faded(0.6), 1.5)
-        .add(Picture().stroke(svg("M0 0L30 14L0 28"), painted(0x8A8A7A).base, 2), {6, -212});
-    return {.body = body, .face = around({30, -150}, 120, 120), .cavity = around({0, 40}, 160, 140)};
+        .solid(svg("M7-214L40-204L30-196L44-186L8-190z"), velvet.darker(0.3), 1.2)
+        .plate({6, 40, 16, 8}, brass, 2, 1);
+    return {.body = body, .face = around({40, -170}, 110, 100), .cavity = around({0, 60}, 160, 140)};
+}
+
+// The black feather, caught by its quill in the halyard at the top of the staff.
+Picture caughtFeather() {
+    return Picture()
+        .stroke(svg("M-60-40Q0-10 60 30"), ink.faded(0.7), 2)
+        .add(featherOf(Markings::WhiteSpot), {}, 0.9, 40);
 }
 
 // The powder magazine: an iron door in a low vault of the rampart, which the fort's crest locks on two rings.
@@ -361,10 +366,12 @@ Prop magazine() {
 // lost in the dark until the lantern hangs there.
 Fitting lanternHook(const Code& code) {
     return [code](Mount& mount) {
-        const Rect hook{mount.area.x, mount.area.y, 110, 130};
-        const Rect wall{mount.area.x + 120, mount.area.y + 10, mount.area.w - 130, mount.area.h - 20};
-        mount.clip.put(Picture().fit(clueRow(code), wall.inset(8))).from(mount.acted);
-        mount.clip.put(Picture().fill(box(wall), rgb(0x0A0806, 0.96)).add(chalkedIcon("lantern"), wall.centre(), 0.4))
+        const Rect hook = around({mount.area.centre().x, mount.area.y + 60}, 100, 110);
+        const Rect wall{mount.area.x + 10, mount.area.y + 125, mount.area.w - 20, mount.area.h - 135};
+        mount.clip.put(Picture().plate(wall, painted(0xD8D0BC), 4, 1.5).fit(clueRow(code), wall.inset(10)))
+            .from(mount.acted);
+        mount.clip
+            .put(Picture().fill(box(wall.inset(-4)), rgb(0x0A0806)).add(chalkedIcon("lantern"), wall.centre(), 0.4))
             .until(mount.acted);
         mount.clip.put(Picture().glow(around(hook.centre(), 280, 240), rgb(0xFFD890, 0.35))).from(mount.acted);
         Mount onHook{.clip = mount.clip,
@@ -440,11 +447,12 @@ Prop counterweight() {
 Picture stoneTowerBeyond() {
     Picture keep;
     keep.solid(box({480, 110, 180, 200}), fortStone.darker(0.25), 2.5)
-        .add(battlements(200, 30, fortStone.darker(0.2)), {470, 80})
+        .add(battlements(200, 30, fortStone.darker(0.2)), {570, 110})
         .fill(archway({600, 150, 26, 40}, 13), rgb(0xFFC070))
         .glow(around({613, 170}, 90), rgb(0xFFC070, 0.35))
         .solid(box({520, 190, 80, 110}), tarredOak, 2)
-        .add(tube(svg("M522 190L470 140M598 190L650 140"), 4, gunIron));
+        .add(tube(svg("M522 190L470 142L404 222M598 190L650 140"), 4, gunIron))
+        .ball({470, 142}, 9, gunIron, 1.5);
     return keep;
 }
 
@@ -454,7 +462,7 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                      .ground = {Pattern::Flagstones, fortStone.darker(0.25)},
                      .facades = {{.finish = {Pattern::Ashlar, fortStone.darker(0.15)},
                                   .left = 0,
-                                  .right = 200,
+                                  .right = 320,
                                   .top = 150,
                                   .roof = Roof::Coping,
                                   .trim = fortStone}},
@@ -463,9 +471,8 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                      .horizon = 300,
                      .behind = stormSky({0, 0, viewRect.w, 300}, 21),
                      .dressing = Picture()
-                                     .add(battlements(718, 70, fortStone.darker(0.1)), {0, 300})
-                                     .add(cannon(0.8, false), {330, 350})
-                                     .add(cannon(0.8, false), {470, 350})
+                                     .add(battlements(718, 70, fortStone.darker(0.1)), {359, 300})
+                                     .add(cannon(0.7, false), {290, 350})
                                      .add(stoneTowerBeyond()),
                      .lamps = Picture().add(rain({0, 0, viewRect.w, viewRect.h}, 9)),
                      .openGround = true,
@@ -473,7 +480,7 @@ void drawBattery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", exterior(battery));
 
     scene.onWall(
-        "zoom8", {100, 270}, 150,
+        "zoom8", {95, 280}, 140,
         Subject(
             magazine(),
             ringBoard({.faces = crestPlates(),
@@ -489,16 +496,30 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                                   {80, 40},
                                   {40, 80}},
                        .size = 40}),
-            lanternHook(codes.locker))
+            Fitting(lanternHook(codes.locker)).in({-140, -140, 280, 270}))
             .opensIn(1));
     scene.onFloor("zoom6", {260, 440}, 200, nearGun());
-    scene.onFloor("zoom7", {660, 330}, 170, {flagstaff(), tool(Motion::Reach)});
-    scene.onWall("zoom9", {270, 220}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
-    scene.onFloor("zoom10", {440, 440}, 100, {readyLocker(), dials(codes.locker)});
-    scene.onFloor("zoom11", {560, 330}, 130, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
+    scene.onFloor("zoom7", {688, 330}, 170, {flagstaff(), tool(Motion::Reach, caughtFeather())});
+    scene.onWall("zoom9", {250, 200}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
+    scene.onFloor("zoom10", {490, 445}, 100, {readyLocker(), dials(codes.locker)});
+    scene.onFloor("zoom11", {420, 330}, 110, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
     scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
     art.screen("zoom11").passage("main3", {359, 150}, Sign::Up, {300, 80, 118, 120});
     scene.passage("main1", {60, 446}, Sign::Down);
+
+    // The bridge to the keep stands raised against its gate until the counterweight is whole, and then lies across.
+    scene.extras()
+        .put(Picture()
+                 .plate({522, 186, 76, 116}, tarredOak.lighter(0.1), 3, 2)
+                 .add(rivets({530, 196, 60, 96}, gunIron, 4)),
+             "raised")
+        .untouchable();
+    scene.extras()
+        .put(Picture()
+                 .fill(box({520, 186, 80, 116}), rgb(0x120C08))
+                 .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2),
+             "lowered")
+        .untouchable();
 }
 
 // ---- The chief's room
@@ -506,6 +527,8 @@ void drawBattery(LevelArt& art, const Codes& codes) {
 // The chart of the ring's jobs on the chief's wall: a feather pinned under each numbered place, and the fourth place
 // still bare, its feather's outline chalked on the card.
 Prop featherChart(const Code& code) {
+    // The pier, the cold store, the lighthouse and this fort, where the feathers were left.
+    constexpr std::string_view jobs[] = {"anchor", "snowflake-1", "lighthouse", "castle"};
     Picture body;
     const Rect board = around({}, 440, 260);
     body.dropShadow(box(board, 4), 5)
@@ -516,7 +539,8 @@ Prop featherChart(const Code& code) {
         const Point at{-150 + dial * 100.0, 20};
         body.plate(around(at, 84, 170), paper, 3, 1.2)
             .text(std::to_string(dial + 1), around(at + Point{0, -70}, 30, 24), {.size = 20, .color = ink});
-        if (dial != 2) body.add(code.symbol(dial), at + Point{0, 10}, 1.15).ball(at + Point{0, -48}, 5, chiefRed, 1);
+        if (dial != 2) body.add(code.symbol(dial), at + Point{0, 6}, 1.15).ball(at + Point{0, -52}, 5, chiefRed, 1);
+        body.icon(jobs[dial], around(at + Point{0, 68}, 26), ink.faded(0.35));
     }
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
 }
@@ -584,12 +608,13 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.add(fireplace(fortStone, true).picture, {110, 400}, 0.8);
 
-    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 110).in(around({50, 30}, 84, 170))});
+    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 130).in(around({50, 26}, 84, 150))});
     scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});
     scene.onFloor("zoom14", {610, 460}, 110, {starBox(), keyhole(), dials(codes.box)});
-    scene.onWall("zoom15", {620, 230}, 110,
-                 Subject(gullDoor(), tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3}),
-                         Fitting(inlay(0, 70)).in(around({0, 150}, 70))));
+    scene.onWall(
+        "zoom15", {620, 230}, 110,
+        Subject(gullDoor(), Fitting(tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3})).kept(),
+                Fitting(inlay(0, 70)).in(around({0, 150}, 70))));
     scene.onWall("zoom16", {620, 230}, 110, chiefAtBay());
     scene.passage("main2", {60, 446}, Sign::Down);
 }
@@ -604,9 +629,9 @@ Picture fortOnTheRock() {
     Picture fort;
     fort.solid(svg("M-300 0Q-260-80-180-90L180-100Q260-80 300 0z"), fortStone.darker(0.4), 2)
         .solid(box({-200, -220, 400, 130}), fortStone.darker(0.1), 2.5)
-        .add(battlements(400, 30, fortStone), {-200, -250})
+        .add(battlements(400, 30, fortStone), {0, -250})
         .solid(box({-60, -320, 120, 100}), fortStone, 2.5)
-        .add(battlements(120, 24, fortStone), {-60, -344})
+        .add(battlements(120, 24, fortStone), {0, -344})
         .fill(box({-10, -300, 20, 30}), rgb(0xFFC060))
         .glow(around({0, -285}, 90), rgb(0xFFC060, 0.4));
     return fort;

@@ -52,12 +52,16 @@ std::vector<Screen> screens() {
             .hint(2),
         closeUp("zoom5", "main1", "posternmc")
             .drop(fortKeys, "postern_open")
-            .hint(3)
+            .hint(3, fortKeys.flag)
             .leadsTo("main2", "postern_open")
             .closedWhen("postern_open"),
 
         // The battery on the ramparts
-        scene("main2").leadsTo("main1").leadsTo("main3", "bridge_down"),
+        scene("main2")
+            .leadsTo("main1")
+            .leadsTo("main3", "bridge_down")
+            .hides("raised", "bridge_down")
+            .shows("lowered", "bridge_down"),
         closeUp("zoom6", "main2").lying(ramrod, "ramrod"),
         closeUp("zoom7", "main2", "flagmc").drop(ramrod, "feather_down").gives(feather).hint(4),
         closeUp("zoom8", "main2", "magazinemc")
@@ -85,7 +89,7 @@ std::vector<Screen> screens() {
             .hint(11),
         closeUp("zoom14", "main3", "boxmc")
             .drop(chiefsKey, "box_unlocked")
-            .hint(12)
+            .hint(12, chiefsKey.flag)
             .lock({.answer = {5, 11, 2, 8}, .clue = "orders_read", .solved = "box_open"})
             .gives(signet)
             .hint(13),

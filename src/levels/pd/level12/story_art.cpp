@@ -32,7 +32,7 @@ Picture ledAway(LevelArt& art) {
 // At dawn the storm has passed; the police launch takes the chief away from the fort on its rock.
 Picture dawnOverTheFort() {
     Picture dawn = landscape(Sky::Day, Distance::Sea, {0, 0, viewRect.w, 330}, 8);
-    dawn.add(fortOnTheRock(), {440, 340}, 0.9);
+    dawn.add(fortOnTheRock(), {470, 334}, 0.5);
     dawn.fill(box({0, 330, viewRect.w, viewRect.h - 330}),
               downwards({0, 330, viewRect.w, viewRect.h - 330}, rgb(0x6A8AA8), rgb(0x24405A)));
     Picture launch;
