@@ -219,14 +219,19 @@ Picture gatehouse() {
 // Stones fallen from the wall by the ditch, the crowbar of the fort's masons left among them.
 Prop rubble() {
     Picture body;
-    body.contactShadow({0, 80}, 380);
+    body.contactShadow({0, 84}, 420);
     Scatter scatter(5);
-    for (int i = 0; i < 7; ++i) {
-        const Point at{scatter.between(-150, 150), scatter.between(10, 70)};
-        const Rect block = around(at, scatter.between(70, 110), scatter.between(40, 60));
-        body.plate(block, fortStone.darker(scatter.between(0, 0.3)), 4, 1.8);
-    }
-    return {.body = body, .face = around({0, 20}, 260, 90), .cavity = around({0, 20}, 260, 90)};
+    constexpr int rows[] = {4, 3, 2};
+    for (int row = 0; row < 3; ++row)
+        for (int block = 0; block < rows[row]; ++block) {
+            const Point at{(block - (rows[row] - 1) / 2.0) * 96 + scatter.between(-10, 10), 60 - row * 40.0};
+            Picture stone;
+            stone.plate(around({}, 90, 42), fortStone.darker(scatter.between(0, 0.3)), 5, 1.8)
+                .stroke(line({-30, -8}, {-10, 6}), ink.faded(0.3), 1.2);
+            body.add(stone, at, 1, scatter.between(-8, 8));
+        }
+    body.add(puddle(160, stormDusk, 7), {150, 90});
+    return {.body = body, .face = around({0, -40}, 220, 70), .cavity = around({0, -40}, 220, 70)};
 }
 
 // The datestone over the gate: the year the fort was built, cut in a plaque of pale stone.
@@ -296,9 +301,9 @@ void drawGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom5", {359, 340}, 120, {postern(), keyhole()});
     scene.passage("main2", {359, 320}, Sign::Up, {320, 270, 80, 130});
     art.screen("zoom5").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
-    scene.onFloor("zoom1", {70, 470}, 120, rubble());
+    scene.onFloor("zoom1", {70, 462}, 130, rubble());
     scene.onFloor("zoom3", {640, 440}, 130, {sentryBox(), tool(Motion::Pry, planks(tarredOak.lighter(0.2)))});
-    scene.onFloor("zoom4", {170, 440}, 130, {gateChest(), dials(codes.chest)});
+    scene.onFloor("zoom4", {205, 442}, 130, {gateChest(), dials(codes.chest)});
 }
 
 // ---- The battery
@@ -447,6 +452,7 @@ Prop counterweight() {
 Picture stoneTowerBeyond() {
     Picture keep;
     keep.solid(box({480, 110, 180, 200}), fortStone.darker(0.25), 2.5)
+        .stroke(svg("M480 150H660M480 190H660M480 230H660M480 270H660"), ink.faded(0.35), 1.5)
         .add(battlements(200, 30, fortStone.darker(0.2)), {570, 110})
         .fill(archway({600, 150, 26, 40}, 13), rgb(0xFFC070))
         .glow(around({613, 170}, 90), rgb(0xFFC070, 0.35))
@@ -545,10 +551,19 @@ Prop featherChart(const Code& code) {
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
 }
 
-// The chief's writing desk, its flap locked with four feather dials.
+// The chief's bureau: plain dark oak doors with the black gull inlaid in gold, its lock of four feather dials.
 Prop chiefsDesk() {
-    Prop desk = cabinet(tarredOak.lighter(0.1), brass);
-    desk.body.icon("feather", around({0, -150}, 30), paper.base);
+    Prop desk = cabinet(tarredOak.lighter(0.1), gold);
+    const Rect mouth{-152, -134, 304, 140};
+    desk.leaves.clear();
+    for (const Side side : {Side::Left, Side::Right}) {
+        const Rect area = mouth.cell(side == Side::Left ? 0 : 1, 2);
+        desk.leaves.push_back(swinging(timber(area, tarredOak.lighter(0.1), 3)
+                                           .add(fieldedPanel(area.inset(12), tarredOak.lighter(0.1)))
+                                           .icon("seagull", around(area.centre(), 70), gold.base)
+                                           .ball(area.at(side == Side::Left ? 0.94 : 0.06, 0.55), 6.5, gold),
+                                       side, tarredOak));
+    }
     return desk;
 }
 
@@ -574,22 +589,32 @@ Prop gullDoor() {
     return panel;
 }
 
-// The chief, run to earth behind the panelling with his hands up.
+// The chief, run to earth in the passage behind the panelling, its carved door swung open beside him.
 Prop chiefAtBay() {
     Picture body;
-    const Rect gap{-150, -160, 300, 320};
-    body.recess(gap, painted(0x1A120E), 6, 2)
-        .fit(people::figure({.build = people::Build::Heavy,
-                             .hair = people::Hair::Short,
-                             .hairColor = painted(0x2A2420),
-                             .whiskers = people::Whiskers::Beard,
-                             .coat = people::Coat::Suit,
-                             .coatColor = painted(0x1E2228),
-                             .trousers = painted(0x16181C),
-                             .trim = chiefRed},
-                            {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}),
-             gap.inset(20, 10));
-    return {.body = body, .face = around({0, 20}, 160, 80), .cavity = around({0, 20}, 160, 80)};
+    const Rect frame{-190, -190, 380, 380};
+    const Rect gap = frame.inset(34);
+    Picture passage;
+    passage.fill(box(gap), downwards(gap, rgb(0x2A2018), rgb(0x0C0806)))
+        .glow(around({40, -60}, 260, 200), rgb(0xFFB060, 0.25));
+    for (int step = 0; step < 5; ++step) {
+        const double y = gap.bottom() - 26 - step * 30;
+        passage
+            .fill(box({gap.x + 40 + step * 22, y, gap.w - 80 - step * 44, 14}),
+                  fortStone.darker(0.4 + step * 0.08).base)
+            .stroke(line({gap.x + 40 + step * 22, y}, {gap.right() - 40 - step * 22, y}), fortStone.light.faded(0.4),
+                    1.5);
+    }
+    body.dropShadow(box(frame, 8), 5)
+        .plate(frame, tarredOak.darker(0.1), 8, 2.5)
+        .stroke(box(frame.inset(10), 4), gold.base, 3)
+        .within(box(gap), passage)
+        .stroke(box(gap), ink, 2.5)
+        .fit(people::figure(ringChief, {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}),
+             gap.inset(30, 6))
+        .solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
+               tarredOak.darker(0.2), 2);
+    return {.body = body, .face = around({0, 6}, 180, 80), .cavity = around({0, 6}, 180, 80)};
 }
 
 void drawChiefsRoom(LevelArt& art, const Codes& codes) {
@@ -603,7 +628,8 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
                   .dressing = Picture()
                                   .add(arrowSlit(120, Sky::Storm), {359, 150})
                                   .add(carpet(chiefRed, 420, 70), {359, 440})
-                                  .add(banner("seagull", ebony, 150), {520, 110}),
+                                  .add(banner("seagull", ebony, 150), {520, 110})
+                                  .add(framedView(Distance::Sea, Sky::Storm, 110, 70), {440, 150}),
                   .seed = 31};
     ScreenArt& scene = art.scene("main3", interior(room));
     scene.add(fireplace(fortStone, true).picture, {110, 400}, 0.8);

@@ -16,6 +16,16 @@ inline constexpr art::Material chiefRed{art::rgb(0xB04A3A), art::rgb(0x7A2420), 
 inline constexpr art::Color stormDusk = art::rgb(0xE8A080);
 inline constexpr art::Color fireGlow = art::rgb(0xFFC080);
 
+// The ring's chief, in his black coat with the red scarf of the gull.
+inline constexpr art::people::Person ringChief{.build = art::people::Build::Heavy,
+                                               .hair = art::people::Hair::Short,
+                                               .hairColor = art::painted(0x2A2420),
+                                               .whiskers = art::people::Whiskers::Beard,
+                                               .coat = art::people::Coat::Suit,
+                                               .coatColor = art::painted(0x1E2228),
+                                               .trousers = art::painted(0x16181C),
+                                               .trim = chiefRed};
+
 // The sea fort on its rock, under a storm at dusk, with the police launch at its foot.
 art::Picture fortOnTheRock();
 // Rain driven across a picture of `area`.

@@ -9,22 +9,12 @@ using namespace art::people;
 
 namespace {
 
-// The ring's chief, in his black coat with the red scarf of the gull.
-constexpr Person chief{.build = Build::Heavy,
-                       .hair = Hair::Short,
-                       .hairColor = painted(0x2A2420),
-                       .whiskers = Whiskers::Beard,
-                       .coat = Coat::Suit,
-                       .coatColor = painted(0x1E2228),
-                       .trousers = painted(0x16181C),
-                       .trim = chiefRed};
-
 // Prandel leads the chief in handcuffs across the battery, in the last of the storm.
 Picture ledAway(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main2")
         .stillAtEnd()
-        .add(figure(chief, {.stance = Stance::HandsUp, .mood = Mood::Angry}), {300, foot}, 0.62)
+        .add(figure(ringChief, {.stance = Stance::HandsUp, .mood = Mood::Angry}), {300, foot}, 0.62)
         .add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Stern, .facing = Facing::Left}), {450, foot},
              0.62);
 }
