@@ -652,14 +652,20 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }  // namespace
 
 Picture fortOnTheRock() {
+    const Material rock = fortStone.darker(0.45);
     Picture fort;
-    fort.solid(svg("M-300 0Q-260-80-180-90L180-100Q260-80 300 0z"), fortStone.darker(0.4), 2)
-        .solid(box({-200, -220, 400, 130}), fortStone.darker(0.1), 2.5)
-        .add(battlements(400, 30, fortStone), {0, -250})
-        .solid(box({-60, -320, 120, 100}), fortStone, 2.5)
-        .add(battlements(120, 24, fortStone), {0, -344})
-        .fill(box({-10, -300, 20, 30}), rgb(0xFFC060))
-        .glow(around({0, -285}, 90), rgb(0xFFC060, 0.4));
+    fort.solid(svg("M-320 10L-270-30L-220-44L-150-80L-60-74L30-92L130-80L220-56L320 10z"), rock, 2)
+        .stroke(svg("M-220-44L-190-10M-60-74L-40-30M130-80L150-40"), rock.dark.faded(0.6), 2)
+        .solid(box({-210, -190, 420, 120}), fortStone.darker(0.1), 2.5)
+        .stroke(svg("M-210-160H210M-210-130H210M-210-100H210"), ink.faded(0.3), 1.5)
+        .add(battlements(420, 36, fortStone), {0, -190})
+        .fill(archway({-26, -130, 52, 60}, 26), rgb(0x1A1410))
+        .solid(box({-70, -300, 140, 110}), fortStone, 2.5)
+        .stroke(svg("M-70-270H70M-70-240H70M-70-210H70"), ink.faded(0.3), 1.5)
+        .add(battlements(140, 30, fortStone.lighter(0.05)), {0, -300})
+        .fill(archway({-10, -270, 20, 32}, 10), rgb(0xFFC060))
+        .glow(around({0, -255}, 90), rgb(0xFFC060, 0.4))
+        .add(flagpole(90, velvet, "police-badge"), {40, -330}, 0.6);
     return fort;
 }
 

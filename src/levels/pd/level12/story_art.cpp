@@ -21,16 +21,15 @@ Picture ledAway(LevelArt& art) {
 
 // At dawn the storm has passed; the police launch takes the chief away from the fort on its rock.
 Picture dawnOverTheFort() {
-    Picture dawn = landscape(Sky::Day, Distance::Sea, {0, 0, viewRect.w, 330}, 8);
+    Picture dawn = landscape(Sky::Day, Distance::Sea, {0, 0, viewRect.w, viewRect.h}, 8);
     dawn.add(fortOnTheRock(), {470, 334}, 0.5);
-    dawn.fill(box({0, 330, viewRect.w, viewRect.h - 330}),
-              downwards({0, 330, viewRect.w, viewRect.h - 330}, rgb(0x6A8AA8), rgb(0x24405A)));
     Picture launch;
     launch.solid(svg("M-90 0H90L70 24H-76z"), painted(0x24406A), 2)
         .solid(box({-30, -26, 60, 26}, 3), paper, 1.5)
-        .solid(box({-4, -40, 8, 14}), ruby, 1)
+        .stroke(line({-86, 6}, {86, 6}), paper.light, 3)
+        .solid(box({-4, -40, 8, 14}), sapphire, 1)
         .glow(around({0, -36}, 40), rgb(0x4A9CFF, 0.5));
-    dawn.add(wake(160), {90, 370}).add(launch, {180, 360});
+    dawn.add(wake(160), {110, 352}).add(launch, {200, 340});
     return dawn.overlay(ui::vignette(viewRect));
 }
 
