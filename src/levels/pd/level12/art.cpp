@@ -551,6 +551,18 @@ Prop featherChart(const Code& code) {
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
 }
 
+// What stands on the chief's mantelpiece: a pair of candlesticks, and between them the folded orders he left there.
+Prop mantelpiece() {
+    Picture body;
+    body.contactShadow({0, 0}, 300);
+    for (const double x : {-110.0, 110.0})
+        body.solid(box({x - 14, -20, 28, 20}, 3), brass, 1.5)
+            .column(box({x - 8, -110, 16, 90}), paper.lighter(0.1), 1.2)
+            .solid(svg("M" + std::to_string(x) + "-112q-8-14 0-30q8 16 0 30z"), painted(0xFFC060), 1)
+            .glow(around({x, -126}, 70), rgb(0xFFC060, 0.4));
+    return {.body = body, .face = around({0, -40}, 160, 70), .cavity = around({0, -40}, 160, 70)};
+}
+
 // The chief's bureau: plain dark oak doors with the black gull inlaid in gold, its lock of four feather dials.
 Prop chiefsDesk() {
     Prop desk = cabinet(tarredOak.lighter(0.1), gold);
@@ -632,7 +644,8 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
                                   .add(framedView(Distance::Sea, Sky::Storm, 110, 70), {440, 150}),
                   .seed = 31};
     ScreenArt& scene = art.scene("main3", interior(room));
-    scene.add(fireplace(fortStone, true).picture, {110, 400}, 0.8);
+    const std::vector<Surface> mantel = scene.add(fireplace(fortStone, true), {110, 400}, 0.8);
+    scene.on("zoom17", mantel[0], 0.5, 70, mantelpiece());
 
     scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 130).in(around({50, 26}, 84, 150))});
     scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});

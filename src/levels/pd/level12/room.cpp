@@ -84,9 +84,9 @@ std::vector<Screen> screens() {
         closeUp("zoom12", "main3", "chartmc").drop(feather, "feather_pinned").hint(10),
         closeUp("zoom13", "main3", "deskmc")
             .lock({.answer = {3, 6, 8, 2}, .clue = "feather_pinned", .solved = "desk_open"})
-            .gives(chiefsKey, "mc1")
-            .gives(orders, "mc2")
+            .gives(chiefsKey)
             .hint(11),
+        closeUp("zoom17", "main3").lying(orders, "orders"),
         closeUp("zoom14", "main3", "boxmc")
             .drop(chiefsKey, "box_unlocked")
             .hint(12, chiefsKey.flag)
