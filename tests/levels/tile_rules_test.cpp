@@ -58,5 +58,14 @@ TEST(ShiftRules, OneLineMovesByOneCellAndWrapsRound) {
     EXPECT_EQ(fromGoal.shifted(fromGoal.goal, Down, 0), (Layout{7, 2, 3, 1, 5, 6, 4, 8, 9}));
 }
 
+TEST(ShiftButtons, ArrowsNameEachLineByItsWayFromOne) {
+    using enum ShiftRules::Way;
+    const ShiftButtons arrows = ShiftButtons::arrows();
+    EXPECT_EQ(arrows.name(Left, 1), "l2");
+    EXPECT_EQ(arrows.name(Up, 0), "u1");
+    EXPECT_EQ(arrows.name(Right, 2), "r3");
+    EXPECT_EQ(arrows.name(Down, 2), "d3");
+}
+
 }  // namespace
 }  // namespace vantorels::levels

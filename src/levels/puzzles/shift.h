@@ -32,6 +32,12 @@ struct ShiftButtons {
     int firstNumber = 1;
 
     std::string name(ShiftRules::Way way, int line) const { return names.at(way) + std::to_string(firstNumber + line); }
+
+    // An arrow at both ends of every line, named by its way's initial: "l2" moves the second row left.
+    static ShiftButtons arrows() {
+        using enum ShiftRules::Way;
+        return {.names = {{Down, "d"}, {Up, "u"}, {Right, "r"}, {Left, "l"}}};
+    }
 };
 
 // The pictures change at once: nothing slides.

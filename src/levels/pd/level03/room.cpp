@@ -26,12 +26,7 @@ Shift flagLocker() {
     rules.start = rules.shifted(rules.goal, ShiftRules::Way::Right, 0);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Down, 2);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Right, 1);
-    return Shift(std::move(rules),
-                 {.names = {{ShiftRules::Way::Down, "d"},
-                            {ShiftRules::Way::Up, "u"},
-                            {ShiftRules::Way::Right, "r"},
-                            {ShiftRules::Way::Left, "l"}}},
-                 {.tile = "q", .clicks = true});
+    return Shift(std::move(rules), ShiftButtons::arrows(), {.tile = "q", .clicks = true});
 }
 
 // The signal lamps at the foot of the mast, flashed in the order of the ring's recognition signal.

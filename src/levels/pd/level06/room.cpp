@@ -28,12 +28,7 @@ Shift lensPrisms() {
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Right, 1);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Up, 2);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Left, 2);
-    return Shift(std::move(rules),
-                 {.names = {{ShiftRules::Way::Down, "d"},
-                            {ShiftRules::Way::Up, "u"},
-                            {ShiftRules::Way::Right, "r"},
-                            {ShiftRules::Way::Left, "l"}}},
-                 {.tile = "q", .clicks = true});
+    return Shift(std::move(rules), ShiftButtons::arrows(), {.tile = "q", .clicks = true});
 }
 
 namespace {

@@ -23,12 +23,7 @@ Shift shotRack() {
     rules.start = rules.shifted(rules.goal, ShiftRules::Way::Right, 0);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Down, 1);
     rules.start = rules.shifted(rules.start, ShiftRules::Way::Left, 2);
-    return Shift(std::move(rules),
-                 {.names = {{ShiftRules::Way::Down, "d"},
-                            {ShiftRules::Way::Up, "u"},
-                            {ShiftRules::Way::Right, "r"},
-                            {ShiftRules::Way::Left, "l"}}},
-                 {.tile = "q", .clicks = true});
+    return Shift(std::move(rules), ShiftButtons::arrows(), {.tile = "q", .clicks = true});
 }
 
 // The ring's black gull, carved across the panelling of the chief's room in eight sliding squares and a gap.
