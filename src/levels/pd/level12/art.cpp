@@ -379,15 +379,8 @@ Fitting lanternHook(const Code& code) {
             .put(Picture().fill(box(wall.inset(-4)), rgb(0x0A0806)).add(chalkedIcon("lantern"), wall.centre(), 0.4))
             .until(mount.acted);
         mount.clip.put(Picture().glow(around(hook.centre(), 280, 240), rgb(0xFFD890, 0.35))).from(mount.acted);
-        Mount onHook{.clip = mount.clip,
-                     .area = hook,
-                     .phase = mount.phase,
-                     .items = mount.items,
-                     .trim = mount.trim,
-                     .rest = mount.rest,
-                     .first = mount.first,
-                     .acted = mount.acted,
-                     .end = mount.end};
+        Mount onHook = mount.onto(mount.clip);
+        onHook.area = hook;
         inlay(0, 90).draw()(onHook);
         mount.hint = onHook.hint;
         mount.mark = onHook.mark;
