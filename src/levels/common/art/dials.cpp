@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "art/clues.h"
 #include "levels/common/art/fittings.h"
@@ -41,13 +43,21 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
     else if (form == DialStyle::Form::Cell)
         blank.solid(regularPolygon({}, 52, 6, 30), trim, 2)
             .outlined(regularPolygon({}, 43, 6, 30), roundLit(paper, window), 1.5);
-    else
+    else if (form == DialStyle::Form::Button) {
+        blank.ball({}, 52, trim, 2)
+            .stroke(circle({}, 46), trim.dark, 2)
+            .outlined(circle({}, 35), roundLit(paper, window), 1.5);
+        for (int hole = 0; hole < 4; ++hole) {
+            const double angle = std::numbers::pi / 4 + hole * std::numbers::pi / 2;
+            blank.recess(around({41 * std::cos(angle), 41 * std::sin(angle)}, 8), ebony, 4);
+        }
+    } else
         blank.ball({}, 48, trim, 2).outlined(circle({}, 41), roundLit(paper, window), 1.5);
 
     // The last frame is passed through on the way back to the first.
     ClipArt clip(static_cast<int>(symbols.size()) + 1);
     clip.put(blank);
-    const Pose shown = posed({}, drum ? 0.76 : 0.6);
+    const Pose shown = posed({}, drum ? 0.76 : form == DialStyle::Form::Button ? 0.5 : 0.6);
     Pose arriving = shown;
     (drum ? arriving.y : arriving.rotation) = -16;
     int frame = 0;

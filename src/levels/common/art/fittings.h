@@ -16,8 +16,8 @@ Fitting plainest(const Task& task);
 
 struct DialStyle {
     // A drum rolls its symbols past a window, a knob turns them, and a cell, a six-sided cup of wax, turns them
-    // like a knob inside its rim.
-    enum class Form { Drum, Knob, Cell };
+    // like a knob inside its rim. A button, a big coat button, turns them inside the ring of its four thread holes.
+    enum class Form { Drum, Knob, Cell, Button };
 
     Form form = Form::Drum;
     int columns = 0;         // 0: as many as suit the face

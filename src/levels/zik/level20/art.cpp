@@ -1,0 +1,378 @@
+// The town's tailor has not opened on the morning of the mayor's wedding fitting. Zik gets in by his shop floor,
+// searches the cutting room behind it, climbs to the cloth stockroom under the roof and opens the fitting room, where a
+// rival cutter has shut him in.
+#include "levels/zik/framework/art.h"
+
+#include "art/kit.h"
+#include "art/props/leaves.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/zik/level20/room.h"
+
+namespace vantorels::levels::zik::level20 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr people::Person tailor{.build = people::Build::Slim,
+                                .hair = people::Hair::Short,
+                                .hairColor = stone,
+                                .whiskers = people::Whiskers::Moustache,
+                                .eyewear = people::Eyewear::Glasses,
+                                .coat = people::Coat::Suit,
+                                .coatColor = painted(0x3A4660),
+                                .trousers = painted(0x2E3548),
+                                .trim = ruby};
+
+constexpr Material plum = painted(0x6E3A4E);
+constexpr Material tweed = painted(0x8A7A5C);
+constexpr Material serge = painted(0x2F3F66);
+constexpr Material horn = painted(0xEDE3CC);  // the big buttons of the dials
+constexpr Material fittingPaint = painted(0x5A2E3E);
+
+struct Codes {
+    Code till, cabinet, cashBox, drawers, wardrobe, stitches;
+};
+
+// ---- Pictures of the level's own
+
+// A brass coat button, stamped with an anchor, with its four thread holes: the side bar's and the door's.
+Picture brassButton() {
+    Picture button;
+    button.ball({}, 44, brass, 2)
+        .stroke(circle({}, 36), brass.dark, 2.5)
+        .icon("anchor", around({0, -2}, 40), brass.dark);
+    for (const Point hole : {Point{-14, 20}, Point{14, 20}, Point{-14, 30}, Point{14, 30}})
+        button.recess(around(hole, 7), ebony, 3.5);
+    return button;
+}
+
+// A spool of thread between two wooden flanges.
+Picture spool(const Material& thread, double scale = 1) {
+    Picture reel;
+    reel.roller(box({-15, -22, 30, 44}, 4), thread, 1.5)
+        .stroke(svg("M-15-12H15M-15-2H15M-15 8H15"), thread.dark.faded(0.5), 1.2)
+        .plate({-20, -28, 40, 7}, pine, 2, 1.2)
+        .plate({-20, 21, 40, 7}, pine, 2, 1.2);
+    return Picture().add(reel, {}, scale);
+}
+
+// A dress form on its stand: a padded torso, a turned neck, a pole and three feet.
+Picture dressForm(const Material& cover, const Material& stand = walnut) {
+    const Path torso =
+        svg("M-44-150Q-56-104-40-72Q-30-48-42-20H42Q30-48 40-72Q56-104 44-150Q22-162 0-162Q-22-162-44-150Z");
+    Picture form;
+    form.contactShadow({0, 120}, 120)
+        .column(box({-5, -22, 10, 136}), stand, 1.5)
+        .stroke(svg("M0 110L-46 122M0 110L46 122M0 110L0 124"), stand.dark, 7)
+        .add(padded(torso, cover))
+        .stroke(svg("M0-160V-22"), cover.dark.faded(0.45), 1.5)
+        .column(box({-9, -178, 18, 20}, 4), stand, 1.5)
+        .ball({0, -182}, 8, stand, 1.5);
+    return form;
+}
+
+// Bolts of cloth lying on a shelf, their rolled ends towards the room.
+Picture clothBolts(const std::vector<Material>& cloths, double width = 64) {
+    Picture bolts;
+    for (std::size_t index = 0; index < cloths.size(); ++index) {
+        const double x = (static_cast<double>(index) - (static_cast<double>(cloths.size()) - 1) / 2) * width;
+        bolts.ball({x, 0}, width * 0.45, cloths[index], 1.5)
+            .stroke(circle({x, 0}, width * 0.3), cloths[index].dark.faded(0.6), 1.5)
+            .stroke(circle({x, 0}, width * 0.16), cloths[index].dark.faded(0.6), 1.5)
+            .ball({x, 0}, width * 0.06, pine, 1);
+    }
+    return bolts;
+}
+
+// A round hat box with a striped band and a lid.
+Picture hatBox(const Material& paint, double width = 90) {
+    const double height = width * 0.62;
+    Picture box_;
+    box_.roller(box({-width / 2, -height, width, height}, 6), paint, 1.8)
+        .plate({-width / 2, -height * 0.6, width, height * 0.16}, paint.darker(0.25), 0, 1)
+        .solid(ellipse(around({0, -height}, width + 8, width * 0.2)), paint.lighter(0.15), 1.8);
+    return box_;
+}
+
+// The fashion plate in the window: a wedding suit over a lady's gown, cut into nine squares for the board.
+Picture fashionPlate() {
+    const Rect area{0, 0, 300, 300};
+    Picture plate;
+    plate.fill(box(area), rose.light)
+        .fill(box({0, 230, 300, 70}), rose.base.faded(0.5))
+        .icon("dress", around({210, 170}, 190), ruby)
+        .icon("shirt", around({90, 130}, 150), serge)
+        .icon("bow-tie", around({90, 70}, 60), ink)
+        .stroke(svg("M20 270Q150 236 280 270"), gold.base, 8);
+    return plate;
+}
+
+// Eight numbered spools and the empty peg.
+Symbols numbersAndGap() {
+    Symbols faces = numbers(8);
+    faces.push_back(Picture());
+    return faces;
+}
+
+// A prop that is only looked at.
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
+// The treadle sewing machine: black and gold on its table, with a drawer below that the hand wheel's turn frees.
+Prop sewingMachine() {
+    Picture body;
+    body.contactShadow({0, 168}, 400)
+        .stroke(svg("M-170 40L-150 168M170 40L150 168M-150 168H150M-120 120L120 160M120 120L-120 160"), iron.dark, 8)
+        .plate({-200, 20, 400, 26}, oak, 4)
+        .solid(svg("M-150 20V-40Q-150-60-130-60H120Q140-60 140-40V-110Q140-130 120-130H-40Q-60-130-60-110V-60"), ebony,
+               2.5)
+        .solid(svg("M-150 20V-60H150V20Z"), ebony, 2.5)
+        .add(flourish({-10, -40}, 180, gold))
+        .column(box({-128, -60, 16, 60}), steel, 1.5)
+        .stroke(svg("M-120 0V18"), steel.light, 2)
+        .plate({-190, 48, 260, 60}, oak.darker(0.1), 3);
+    const Picture front = Picture().plate({-180, 52, 240, 50}, oak, 3).ball({-60, 77}, 8, brass);
+    Prop prop{.body = body, .face = {100, -130, 120, 120}, .cavity = {-176, 56, 232, 44}, .trim = gold};
+    prop.leaves = {pulled(front, 30)};
+    return prop;
+}
+
+// The great wardrobe of the stockroom, its doors closed over the finished suits.
+Prop wardrobe() {
+    Prop prop = cabinet(walnut, brass);
+    prop.trim = horn;
+    return prop;
+}
+
+Prop portrait() {
+    const Rect area = around({}, 300, 210);
+    Picture picture;
+    picture.fill(box(area), plum.light)
+        .add(dressForm(serge), {90, 60}, 0.55)
+        .add(people::figure(tailor, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {-50, 104}, 0.4);
+    return photoFrame(gold).showing(picture);
+}
+
+Prop tapeWithTag() {
+    Picture tape;
+    tape.icon("measure-tape", around({-40, 0}, 320), lemon);
+    Prop prop{.body = tape, .cavity = around({60, 40}, 200, 110)};
+    prop.body.plate(prop.cavity.inset(-8), paper, 8);
+    return prop;
+}
+
+// ---- Items
+
+void drawItems(LevelArt& art) {
+    art.item(scissors, icon("scissors", steel));
+    art.item(tapeMeasure, icon("measure-tape", lemon));
+    art.item(doorKey, key(iron, Bow::Ring));
+    art.items({button1, button2, button3}, brassButton());
+    art.item(patternBook, icon("notebook", serge));
+    art.item(handWheel, valveWheel(silver, 6));
+    art.item(smallKey, key(brass, Bow::Heart));
+    art.item(paperPattern, icon("tied-scroll", paper));
+    art.item(hammer, icon("claw-hammer", steel));
+    art.item(fittingKey, key(silver, Bow::Crown));
+}
+
+// ---- The shop floor
+
+Place shopFloor() {
+    Picture dressing;
+    dressing
+        .add(window({.kind = WindowKind::Sash,
+                     .width = 180,
+                     .height = 120,
+                     .sky = Sky::Day,
+                     .distance = Distance::City,
+                     .seed = 5}),
+             {200, 190})
+        .add(clothBolts({serge, tweed, ruby, emerald}, 30), {560, 150})
+        .plate({490, 170, 140, 8}, walnut, 1, 1.2)
+        .add(clothBolts({marble, plum, sapphire, amber}, 30), {560, 200})
+        .plate({490, 220, 140, 8}, walnut, 1, 1.2);
+    return interior({.wall = {Pattern::Stripes, plum},
+                     .floor = {Pattern::Parquet, oak},
+                     .ceiling = Ceiling::Plain,
+                     .dado = Finish{Pattern::Panelling, walnut},
+                     .trim = walnut,
+                     .table = walnut,
+                     .light = rgb(0xFFE6C0),
+                     .lamp = {360, 170},
+                     .gloom = 0.5,
+                     .dressing = dressing,
+                     .seed = 5});
+}
+
+void drawShop(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main1", shopFloor());
+    scene.onWall("zoom3", {200, 190}, 80, poster(rose.darker(0.3)).showing(clueRow(codes.till)));
+    scene.onWall("zoom7", {330, 160}, 50, portrait());
+    scene.onWall("zoom5", {445, 170}, 80,
+                 {puzzlePanel(walnut, gold), tileBoard({.faces = cutUp(fashionPlate(), 3, 3), .columns = 3})});
+    scene.onFloor("zoom23", {90, 420}, 110, still(dressForm(ruby)));
+    scene.add(dressForm(tweed), {170, 400}, 0.42).add(dressForm(serge), {250, 395}, 0.4);
+    const auto till = scene.add(counter(walnut, 240, marble), {340, 376});
+    Prop tillProp = cashRegister(brass, walnut);
+    tillProp.trim = horn;
+    scene.on("zoom4", till[0], 0.35, 90, {tillProp, dials(codes.till, {.form = DialStyle::Form::Button})});
+    scene.on("zoom2", till[0], 0.78, 70,
+             {liddedBox({-150, -60, 300, 120}, Picture().plate({-150, -60, 300, 120}, paper.darker(0.15), 4),
+                        paper.darker(0.3), paper),
+              tool(Motion::Cut, ropes("scissors"))});
+    scene.onFloor("zoom1", {510, 450}, 70, basket(pine, rose));
+    scene.onFloor("zoom6", {640, 330}, 150, {door(walnut, brass), keyhole()});
+    scene.passage("main2", {640, 280}, Sign::Up, {595, 190, 90, 150});
+    art.screen("zoom6").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
+}
+
+// ---- The cutting room
+
+Place cuttingRoom() {
+    std::vector<Picture> patterns{Picture().add(sheet(svg("M-18 0H18L24 60H-24Z"), paper)),
+                                  Picture().add(sheet(svg("M-22 0H22V48L0 58L-22 48Z"), paper.darker(0.05)))};
+    Picture dressing;
+    dressing
+        .add(window({.kind = WindowKind::Factory,
+                     .width = 130,
+                     .height = 90,
+                     .sky = Sky::Day,
+                     .distance = Distance::City,
+                     .seed = 3}),
+             {470, 120})
+        .add(inShade(strung({540, 80}, {660, 80}, 6, 50, patterns)));
+    Picture spools;
+    for (int index = 0; index < 5; ++index)
+        spools.add(spool(index % 2 ? ruby : sapphire, 0.6), {20.0 + 24 * index, 200});
+    return interior({.wall = {Pattern::Plaster, paper.darker(0.2)},
+                     .floor = {Pattern::Boards, pine},
+                     .ceiling = Ceiling::Beams,
+                     .trim = oak,
+                     .table = pine,
+                     .light = rgb(0xFFF2D8),
+                     .lamp = {360, 150},
+                     .gloom = 0.55,
+                     .leftWall = inShade(spools),
+                     .dressing = dressing,
+                     .seed = 3});
+}
+
+void drawCuttingRoom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main2", cuttingRoom());
+    scene.onWall("zoom8", {150, 150}, 84, {wallCabinet(pine, brass), dials(codes.cabinet)});
+    scene.onWall("zoom9", {280, 150}, 86, {puzzlePanel(oak, brass), keyBoard(codes.stitches, {.columns = 3})});
+    scene.onWall("zoom10", {400, 150}, 74, poster(sapphire.darker(0.3)).showing(clueTiles(codes.cashBox)));
+    scene.onWall("zoom14", {590, 210}, 100,
+                 still(Picture()
+                           .plate({-200, -120, 400, 250}, oak.darker(0.2), 4)
+                           .add(clothBolts({serge, tweed, ruby, emerald, plum}, 74), {0, -60})
+                           .plate({-196, -12, 392, 12}, oak)
+                           .add(clothBolts({marble, amber, sapphire, ebony, rose}, 74), {0, 70})));
+    const auto bench = scene.add(table(pine, 200), {170, 372});
+    scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
+    scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), inlay()});
+    scene.onWall("zoom13", {540, 300}, 140, {door(serge, brass), hollows()});
+    scene.passage("main3", {540, 250}, Sign::Up, {495, 180, 90, 140});
+    art.screen("zoom13").passage("main3", {359, 300}, Sign::Up, {290, 130, 138, 260});
+    scene.passage("main1", {30, 320}, Sign::Left);
+}
+
+// ---- The stockroom under the roof
+
+Place stockroom() {
+    Picture dressing;
+    dressing.add(inShade(hatBox(rose, 70)), {120, 340}).add(inShade(hatBox(sapphire, 60)), {120, 300});
+    return attic({.wall = tweed.darker(0.3), .light = lamplight, .seed = 2});
+}
+
+void drawStockroom(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", stockroom());
+    scene.add(inShade(clothBolts({serge, plum, tweed, emerald, ruby, amber}, 40)), {470, 330});
+    scene.onWall("zoom15", {135, 170}, 70, note(paper).showing(cluePart(codes.wardrobe, {0, 1})));
+    scene.onWall("zoom16", {245, 170}, 76,
+                 {plaque(brass, walnut).showing(cluePart(codes.wardrobe, {2, 3})), knockedLoose(iron)});
+    scene.onWall("zoom17", {365, 170}, 92,
+                 {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap(), pine), .columns = 3})});
+    scene.onFloor("zoom20", {490, 360}, 130, {wardrobe(), dials(codes.wardrobe, {.form = DialStyle::Form::Button})});
+    scene.onFloor("zoom18", {140, 450}, 100, {chest(leather, brass), keyhole()});
+    scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
+    scene.onFloor("zoom22", {445, 455}, 80, still(Picture().add(hatBox(rose)).add(hatBox(sapphire, 70), {0, -58})));
+    scene.onFloor("zoom21", {630, 400}, 160, {door(fittingPaint, gold), keyhole()});
+    scene.passage("main2", {359, 446}, Sign::Down);
+}
+
+// ---- The fitting room: the tailor, free
+
+Subject freeingTheTailor() {
+    using enum people::Stance;
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {{.look = people::figure(tailor, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+              .at = {470, 440},
+              .size = 0.72,
+              .becomes = people::figure(tailor, {.stance = HandsUp, .mood = people::Mood::Happy}),
+              .change = 31},
+             {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
+              .at = {220, 440},
+              .enters = posed({40, 440}, 0.9)}},
+            {{"rescued", {420, 40, 260, 90}, {470, 220}, 38}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
+}
+
+// Mirrors and curtains, and the wedding suit on its form.
+Place fittingRoom() {
+    Picture dressing;
+    dressing.add(dustyMirror(gold).body, {150, 210}, 0.5).add(inShade(dressForm(serge)), {600, 330}, 0.7);
+    return interior({.wall = {Pattern::Damask, fittingPaint},
+                     .floor = {Pattern::Carpet, ruby.darker(0.3)},
+                     .ceiling = Ceiling::Coffered,
+                     .trim = gold.darker(0.3),
+                     .light = rgb(0xFFE0B8),
+                     .lamp = {360, 160},
+                     .gloom = 0.6,
+                     .dressing = dressing,
+                     .seed = 4});
+}
+
+void drawFittingRoom(LevelArt& art) {
+    ScreenArt& scene = art.scene("main4", fittingRoom());
+    scene.onFloor("tailor", {359, 460}, 598, freeingTheTailor());
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", tapeWithTag().showing(clueRow(codes.cabinet)));
+    art.view("iner2", note(paper).showing(clueTrail(codes.stitches)));
+    art.view("iner3", props::scroll().showing(clueRow(codes.drawers)));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes{.till = art.code("zoom4",
+                                       iconSymbols({"shirt", "dress", "bow-tie", "skirt", "socks", "gloves"},
+                                                   {sapphire, ruby, ebony, amethyst, emerald, leather}),
+                                       icon("dress", ruby)),
+                      .cabinet = art.code("zoom8", digits(), icon("measure-tape", lemon)),
+                      .cashBox = art.code("zoom11", clockHands(6), icon("calendar", ruby)),
+                      .drawers = art.code("zoom19", dicePips(6), icon("tied-scroll", paper)),
+                      .wardrobe = art.code("zoom20", shapes(6), icon("shirt-button", horn)),
+                      .stitches = sequenceOf(art, "zoom9",
+                                             iconSymbols({"sewing-needle", "scissors", "shirt-button", "measure-tape",
+                                                          "hanger", "sewing-string"},
+                                                         {steel, silver, amber, lemon, oak, ruby}),
+                                             icon("notebook", serge))};
+    drawShop(art, codes);
+    drawCuttingRoom(art, codes);
+    drawStockroom(art, codes);
+    drawFittingRoom(art);
+    drawInnerViews(art, codes);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::zik::level20
