@@ -116,7 +116,7 @@ Look zikLook() {
                         {"cargo-crane", gold},       {"passport", sapphire},       {"strong-man", amber},
                         {"gem-necklace", gold},      {"processor", emerald},       {"spy", silver},
                         {"gas-pump", ruby},          {"steam-locomotive", copper}, {"footsteps", paper},
-                        {"slot-machine", ruby},      {"poker-hand", marble},       {"spyglass", brass},
+                        {"slot-machine", ruby},      {"sewing-machine", silver},   {"spyglass", brass},
                         {"water-mill", pine},        {"pool-triangle", emerald},   {"trojan-horse", amber},
                         {"sarcophagus", gold},       {"penguin", marble},          {"telescope", brass},
                         {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},

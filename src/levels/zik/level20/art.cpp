@@ -37,14 +37,12 @@ struct Codes {
 
 // ---- Pictures of the level's own
 
-// A brass coat button, stamped with an anchor, with its four thread holes: the side bar's and the door's.
+// A brass coat button with its four thread holes: the side bar's and the door's.
 Picture brassButton() {
     Picture button;
-    button.ball({}, 44, brass, 2)
-        .stroke(circle({}, 36), brass.dark, 2.5)
-        .icon("anchor", around({0, -2}, 40), brass.dark);
-    for (const Point hole : {Point{-14, 20}, Point{14, 20}, Point{-14, 30}, Point{14, 30}})
-        button.recess(around(hole, 7), ebony, 3.5);
+    button.ball({}, 44, brass, 2).stroke(circle({}, 34), brass.dark, 3).stroke(circle({}, 38), brass.light, 1.5);
+    for (const Point hole : {Point{-10, -10}, Point{10, -10}, Point{-10, 10}, Point{10, 10}})
+        button.recess(around(hole, 9), ebony, 4.5);
     return button;
 }
 
@@ -73,15 +71,16 @@ Picture dressForm(const Material& cover, const Material& stand = walnut) {
     return form;
 }
 
-// Bolts of cloth lying on a shelf, their rolled ends towards the room.
-Picture clothBolts(const std::vector<Material>& cloths, double width = 64) {
+// Bolts of cloth standing on a shelf, each wound on its board, whose end shows above the cloth.
+Picture clothBolts(const std::vector<Material>& cloths, double width = 40, double height = 110) {
     Picture bolts;
+    const double step = width * 1.08;
     for (std::size_t index = 0; index < cloths.size(); ++index) {
-        const double x = (static_cast<double>(index) - (static_cast<double>(cloths.size()) - 1) / 2) * width;
-        bolts.ball({x, 0}, width * 0.45, cloths[index], 1.5)
-            .stroke(circle({x, 0}, width * 0.3), cloths[index].dark.faded(0.6), 1.5)
-            .stroke(circle({x, 0}, width * 0.16), cloths[index].dark.faded(0.6), 1.5)
-            .ball({x, 0}, width * 0.06, pine, 1);
+        const double x = (static_cast<double>(index) - (static_cast<double>(cloths.size()) - 1) / 2) * step;
+        const double top = -height * (index % 3 == 1 ? 0.9 : 1);
+        bolts.plate({x - width * 0.36, top - 6, width * 0.72, 10}, pine, 1, 1)
+            .roller(box({x - width / 2, top, width, -top}, 2), cloths[index], 1.5)
+            .stroke(line({x - width / 2, top * 0.55}, {x + width / 2, top * 0.55}), cloths[index].dark.faded(0.4), 1.2);
     }
     return bolts;
 }
@@ -123,20 +122,38 @@ Prop still(const Picture& picture) {
 
 // The treadle sewing machine: black and gold on its table, with a drawer below that the hand wheel's turn frees.
 Prop sewingMachine() {
+    const Path arm = svg("M20 0V-128Q20-150-2-150H-136Q-156-150-156-130V-64H-114V-108H-18V0Z");
     Picture body;
     body.contactShadow({0, 168}, 400)
         .stroke(svg("M-170 40L-150 168M170 40L150 168M-150 168H150M-120 120L120 160M120 120L-120 160"), iron.dark, 8)
         .plate({-200, 20, 400, 26}, oak, 4)
-        .solid(svg("M-150 20V-40Q-150-60-130-60H120Q140-60 140-40V-110Q140-130 120-130H-40Q-60-130-60-110V-60"), ebony,
-               2.5)
-        .solid(svg("M-150 20V-60H150V20Z"), ebony, 2.5)
-        .add(flourish({-10, -40}, 180, gold))
-        .column(box({-128, -60, 16, 60}), steel, 1.5)
-        .stroke(svg("M-120 0V18"), steel.light, 2)
+        .plate({-176, -4, 300, 26}, ebony, 6, 2)
+        .solid(arm, ebony, 2.5)
+        .add(flourish({-66, -130}, 110, gold))
+        .add(flourish({-30, 9}, 150, gold))
+        .column(box({-140, -64, 10, 50}), steel, 1.5)
+        .stroke(line({-135, -14}, {-135, -2}), steel.light, 2)
+        .plate({-162, -64, 54, 10}, steel, 2, 1.2)
         .plate({-190, 48, 260, 60}, oak.darker(0.1), 3);
     const Picture front = Picture().plate({-180, 52, 240, 50}, oak, 3).ball({-60, 77}, 8, brass);
-    Prop prop{.body = body, .face = {100, -130, 120, 120}, .cavity = {-176, 56, 232, 44}, .trim = gold};
+    Prop prop{.body = body, .face = {40, -150, 120, 120}, .cavity = {-176, 56, 232, 44}, .trim = gold};
     prop.leaves = {pulled(front, 30)};
+    return prop;
+}
+
+// A parcel in brown paper on the counter, tied with string. The paper tears away to show its box.
+Prop parcel() {
+    const Material kraft = painted(0xC49A64);
+    const Rect front{-170, -100, 340, 200};
+    Prop prop{.face = front.inset(30), .cavity = front.inset(34), .trim = steel};
+    prop.body.contactShadow({0, 104}, 380).plate(front, kraft.darker(0.25), 6).add(compartment(front.inset(12), paper));
+    const Picture wrap =
+        Picture()
+            .plate(front, kraft, 6)
+            .stroke(svg("M-170-40L-110-100M170-30L100-100M-170 60L-120 100"), kraft.dark.faded(0.5), 1.5)
+            .plate({60, -86, 96, 56}, paper, 4, 1.2)
+            .add(handwriting({68, -80, 80, 44}, 3));
+    prop.leaves = {falling(wrap, {40, 260}, -12)};
     return prop;
 }
 
@@ -191,10 +208,10 @@ Place shopFloor() {
                      .distance = Distance::City,
                      .seed = 5}),
              {200, 190})
-        .add(clothBolts({serge, tweed, ruby, emerald}, 30), {560, 150})
-        .plate({490, 170, 140, 8}, walnut, 1, 1.2)
-        .add(clothBolts({marble, plum, sapphire, amber}, 30), {560, 200})
-        .plate({490, 220, 140, 8}, walnut, 1, 1.2);
+        .add(clothBolts({serge, tweed, ruby, emerald}, 20, 44), {530, 160})
+        .plate({480, 160, 100, 8}, walnut, 1, 1.2)
+        .add(clothBolts({marble, plum, sapphire, amber}, 20, 44), {530, 226})
+        .plate({480, 226, 100, 8}, walnut, 1, 1.2);
     return interior({.wall = {Pattern::Stripes, plum},
                      .floor = {Pattern::Parquet, oak},
                      .ceiling = Ceiling::Plain,
@@ -212,18 +229,15 @@ void drawShop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", shopFloor());
     scene.onWall("zoom3", {200, 190}, 80, poster(rose.darker(0.3)).showing(clueRow(codes.till)));
     scene.onWall("zoom7", {330, 160}, 50, portrait());
-    scene.onWall("zoom5", {445, 170}, 80,
+    scene.onWall("zoom5", {425, 170}, 76,
                  {puzzlePanel(walnut, gold), tileBoard({.faces = cutUp(fashionPlate(), 3, 3), .columns = 3})});
-    scene.onFloor("zoom23", {90, 420}, 110, still(dressForm(ruby)));
-    scene.add(dressForm(tweed), {170, 400}, 0.42).add(dressForm(serge), {250, 395}, 0.4);
+    scene.onFloor("zoom23", {120, 430}, 130,
+                  still(Picture().add(dressForm(tweed), {70, -10}, 0.9).add(dressForm(ruby), {-70, 0})));
     const auto till = scene.add(counter(walnut, 240, marble), {340, 376});
     Prop tillProp = cashRegister(brass, walnut);
     tillProp.trim = horn;
     scene.on("zoom4", till[0], 0.35, 90, {tillProp, dials(codes.till, {.form = DialStyle::Form::Button})});
-    scene.on("zoom2", till[0], 0.78, 70,
-             {liddedBox({-150, -60, 300, 120}, Picture().plate({-150, -60, 300, 120}, paper.darker(0.15), 4),
-                        paper.darker(0.3), paper),
-              tool(Motion::Cut, ropes("scissors"))});
+    scene.on("zoom2", till[0], 0.8, 64, {parcel(), tool(Motion::Cut, ropes("scissors"))});
     scene.onFloor("zoom1", {510, 450}, 70, basket(pine, rose));
     scene.onFloor("zoom6", {640, 330}, 150, {door(walnut, brass), keyhole()});
     scene.passage("main2", {640, 280}, Sign::Up, {595, 190, 90, 150});
@@ -266,17 +280,19 @@ void drawCuttingRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom8", {150, 150}, 84, {wallCabinet(pine, brass), dials(codes.cabinet)});
     scene.onWall("zoom9", {280, 150}, 86, {puzzlePanel(oak, brass), keyBoard(codes.stitches, {.columns = 3})});
     scene.onWall("zoom10", {400, 150}, 74, poster(sapphire.darker(0.3)).showing(clueTiles(codes.cashBox)));
-    scene.onWall("zoom14", {590, 210}, 100,
+    scene.onWall("zoom14", {630, 190}, 84,
                  still(Picture()
+                           .dropShadow(box({-200, -120, 400, 250}), 5)
                            .plate({-200, -120, 400, 250}, oak.darker(0.2), 4)
-                           .add(clothBolts({serge, tweed, ruby, emerald, plum}, 74), {0, -60})
+                           .add(clothBolts({serge, tweed, ruby, emerald, plum}, 70, 100), {0, -10})
                            .plate({-196, -12, 392, 12}, oak)
-                           .add(clothBolts({marble, amber, sapphire, ebony, rose}, 74), {0, 70})));
+                           .add(clothBolts({marble, amber, sapphire, ebony, rose}, 70, 100), {0, 118})
+                           .plate({-196, 116, 392, 12}, oak)));
     const auto bench = scene.add(table(pine, 200), {170, 372});
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
     scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), inlay()});
-    scene.onWall("zoom13", {540, 300}, 140, {door(serge, brass), hollows()});
-    scene.passage("main3", {540, 250}, Sign::Up, {495, 180, 90, 140});
+    scene.onWall("zoom13", {520, 300}, 140, {door(serge, brass), hollows()});
+    scene.passage("main3", {520, 250}, Sign::Up, {475, 180, 90, 140});
     art.screen("zoom13").passage("main3", {359, 300}, Sign::Up, {290, 130, 138, 260});
     scene.passage("main1", {30, 320}, Sign::Left);
 }
@@ -284,14 +300,18 @@ void drawCuttingRoom(LevelArt& art, const Codes& codes) {
 // ---- The stockroom under the roof
 
 Place stockroom() {
-    Picture dressing;
-    dressing.add(inShade(hatBox(rose, 70)), {120, 340}).add(inShade(hatBox(sapphire, 60)), {120, 300});
     return attic({.wall = tweed.darker(0.3), .light = lamplight, .seed = 2});
+}
+
+// A finished coat on its hanger, waiting on the rail to be fetched.
+Picture hungCoat(const Material& cloth) {
+    return Picture().icon("hanger", around({0, 10}, 34), steel).icon("shirt", around({0, 44}, 58), cloth);
 }
 
 void drawStockroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", stockroom());
-    scene.add(inShade(clothBolts({serge, plum, tweed, emerald, ruby, amber}, 40)), {470, 330});
+    scene.add(inShade(clothBolts({serge, plum, tweed, emerald, ruby, amber}, 22, 64)), {236, 346})
+        .add(inShade(strung({420, 92}, {620, 92}, 6, 40, {hungCoat(serge), hungCoat(tweed), hungCoat(plum)})));
     scene.onWall("zoom15", {135, 170}, 70, note(paper).showing(cluePart(codes.wardrobe, {0, 1})));
     scene.onWall("zoom16", {245, 170}, 76,
                  {plaque(brass, walnut).showing(cluePart(codes.wardrobe, {2, 3})), knockedLoose(iron)});
