@@ -49,7 +49,7 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
             .outlined(circle({}, 35), roundLit(paper, window), 1.5);
         for (int hole = 0; hole < 4; ++hole) {
             const double angle = std::numbers::pi / 4 + hole * std::numbers::pi / 2;
-            blank.recess(around({41 * std::cos(angle), 41 * std::sin(angle)}, 8), ebony, 4);
+            blank.recess(around({41 * std::cos(angle), 41 * std::sin(angle)}, 10), ebony, 5);
         }
     } else
         blank.ball({}, 48, trim, 2).outlined(circle({}, 41), roundLit(paper, window), 1.5);

@@ -136,8 +136,12 @@ Prop sewingMachine() {
         .plate({-162, -64, 54, 10}, steel, 2, 1.2)
         .plate({-190, 48, 260, 60}, oak.darker(0.1), 3);
     const Picture front = Picture().plate({-180, 52, 240, 50}, oak, 3).ball({-60, 77}, 8, brass);
-    Prop prop{.body = body, .face = {40, -150, 120, 120}, .cavity = {-176, 56, 232, 44}, .trim = gold};
-    prop.leaves = {pulled(front, 30)};
+    Prop prop{.body = body,
+              .contents = drawerTray({-180, 52, 240, 84}, pine.darker(0.2)),
+              .face = {40, -150, 120, 120},
+              .cavity = {-160, 58, 200, 50},
+              .trim = gold};
+    prop.leaves = {pulled(front, 60)};
     return prop;
 }
 
