@@ -71,18 +71,24 @@ Picture dressForm(const Material& cover, const Material& stand = walnut) {
     return form;
 }
 
-// Bolts of cloth standing on a shelf, each wound on its board, whose end shows above the cloth.
-Picture clothBolts(const std::vector<Material>& cloths, double width = 40, double height = 110) {
-    Picture bolts;
-    const double step = width * 1.08;
+// Cloth folded in piles, one pile for every colour given, each pile of `layers` folds.
+Picture clothBolts(const std::vector<Material>& cloths, double width = 40, double height = 110, int layers = 4) {
+    Picture piles;
+    const double step = width * 1.1;
+    const double fold = height / layers;
     for (std::size_t index = 0; index < cloths.size(); ++index) {
         const double x = (static_cast<double>(index) - (static_cast<double>(cloths.size()) - 1) / 2) * step;
-        const double top = -height * (index % 3 == 1 ? 0.9 : 1);
-        bolts.plate({x - width * 0.36, top - 6, width * 0.72, 10}, pine, 1, 1)
-            .roller(box({x - width / 2, top, width, -top}, 2), cloths[index], 1.5)
-            .stroke(line({x - width / 2, top * 0.55}, {x + width / 2, top * 0.55}), cloths[index].dark.faded(0.4), 1.2);
+        const Material& cloth = cloths[index];
+        for (int layer = 0; layer < layers; ++layer) {
+            const double shift = ((index + layer) % 3 - 1.0) * width * 0.03;
+            const Rect folded{x - width / 2 + shift, -(layer + 1) * fold, width, fold};
+            piles.roller(box(folded, fold * 0.45), layer % 2 ? cloth.darker(0.08) : cloth, 1.2)
+                .stroke(line({folded.x + fold * 0.4, folded.y + fold * 0.5},
+                             {folded.right() - fold * 0.4, folded.y + fold * 0.5}),
+                        cloth.dark.faded(0.35), 1);
+        }
     }
-    return bolts;
+    return piles;
 }
 
 // A round hat box with a striped band and a lid.
