@@ -178,8 +178,9 @@ Prop portrait() {
     const Rect area = around({}, 300, 210);
     Picture picture;
     picture.fill(box(area), plum.light)
-        .add(dressForm(serge), {90, 60}, 0.55)
-        .add(people::figure(tailor, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {-50, 104}, 0.4);
+        .fill(box({-150, 70, 300, 35}), plum.base.faded(0.5))
+        .add(dressForm(serge), {80, 28}, 0.6)
+        .add(people::figure(tailor, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {-50, 105}, 0.7);
     return photoFrame(gold).showing(picture);
 }
 
@@ -330,7 +331,13 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom20", {490, 360}, 130, {wardrobe(), dials(codes.wardrobe, {.form = DialStyle::Form::Button})});
     scene.onFloor("zoom18", {140, 450}, 100, {chest(leather, brass), keyhole()});
     scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
-    scene.onFloor("zoom22", {445, 455}, 80, still(Picture().add(hatBox(rose)).add(hatBox(sapphire, 70), {0, -58})));
+    // Hat boxes waiting for their hats, tied with ribbon.
+    const Picture boxes = Picture()
+                              .add(hatBox(rose, 190))
+                              .stroke(line({0, -118}, {0, 0}), ruby.base, 5)
+                              .add(hatBox(sapphire, 150), {0, -128})
+                              .stroke(line({0, -221}, {0, -128}), lemon.base, 5);
+    scene.onFloor("zoom22", {445, 455}, 80, still(Picture().add(boxes, {0, 110})));
     scene.onFloor("zoom21", {630, 400}, 160, {door(fittingPaint, gold), keyhole()});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
