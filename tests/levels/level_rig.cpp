@@ -1,5 +1,6 @@
 #include "levels/level_rig.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "render/painter.h"
@@ -11,6 +12,20 @@ std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> all;
     for (std::string word; in >> word;) all.push_back(word);
     return all;
+}
+
+std::vector<int> boardTaps(const std::string& walkthrough, std::string_view label) {
+    std::ifstream file(walkthrough);
+    for (std::string line; std::getline(file, line);) {
+        const std::vector<std::string> step = words(line);
+        if (step.size() > 3 && step[0] == label && step[2] == "tap") {
+            std::vector<int> taps;
+            for (const std::string& tap : words(line.substr(line.find(':') + 1)))
+                taps.push_back(std::stoi(tap.substr(1)));
+            return taps;
+        }
+    }
+    return {};
 }
 
 LevelRig::LevelRig(Make make, levels::Room room, movie::Movie movie)

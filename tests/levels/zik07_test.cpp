@@ -1,7 +1,5 @@
 // What the walkthrough of Zik level 7 does not reach: its three boards solved on their rules alone, the safe that
 // waits for both halves of its code, and the honeycomb dials.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
@@ -20,23 +18,12 @@ movie::Movie draw();
 namespace {
 
 using test::puzzleOf;
-using test::words;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/zik/level07/walkthrough.txt";
 
 // The walkthrough's taps of a board, by their numbers.
 std::vector<int> solutionOf(std::string_view label) {
-    std::ifstream file(walkthrough);
-    for (std::string line; std::getline(file, line);) {
-        const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") {
-            std::vector<int> taps;
-            for (const std::string& tap : words(line.substr(line.find(':') + 1)))
-                taps.push_back(std::stoi(tap.substr(1)));
-            return taps;
-        }
-    }
-    return {};
+    return test::boardTaps(walkthrough, label);
 }
 
 TEST(Zik7Hints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {

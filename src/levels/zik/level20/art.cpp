@@ -250,6 +250,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
     scene.on("zoom4", till[0], 0.35, 90, {tillProp, dials(codes.till, {.form = DialStyle::Form::Button})});
     scene.on("zoom2", till[0], 0.8, 64, {parcel(), tool(Motion::Cut, ropes("scissors"))});
     scene.onFloor("zoom1", {510, 450}, 70, basket(pine, rose));
+    scene.add(chair(oak, plum), {600, 440}, 0.9);
     scene.onFloor("zoom6", {640, 330}, 150, {door(walnut, brass), keyhole()});
     scene.passage("main2", {640, 280}, Sign::Up, {595, 190, 90, 150});
     art.screen("zoom6").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
@@ -300,6 +301,10 @@ void drawCuttingRoom(LevelArt& art, const Codes& codes) {
                            .add(clothBolts({marble, amber, sapphire, ebony, rose}, 70, 100), {0, 118})
                            .plate({-196, 116, 392, 12}, oak)));
     const auto bench = scene.add(table(pine, 200), {170, 372});
+    // A length of serge laid out for cutting, chalked, and falling over the table's end.
+    scene.add(Picture()
+                  .solid(svg("M74 268H130L126 276H84V318Q80 322 76 318Q72 322 70 316V276Z"), serge, 1.5)
+                  .stroke(svg("M92 271H122"), paper.base, 1.5));
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
     scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), inlay()});
     scene.onWall("zoom13", {520, 300}, 140, {door(serge, brass), hollows()});
