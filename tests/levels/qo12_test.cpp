@@ -114,6 +114,7 @@ TEST_F(Cabin, EachPuzzleIsSolvedFromItsStart) {
         }
     }
     EXPECT_TRUE(disks.solved(state));
+    EXPECT_EQ(state.disks, disks.finish) << "the goal card shows where this play leaves every piece";
 }
 
 struct QoLevel12 : testing::Test, test::LevelRig {

@@ -232,32 +232,58 @@ Fitting disksBoard(const Picture& motif) {
             mount.clip.put(wheel, TwinDisks::diskName(disk)).at(hubs[disk - 1], 0.62);
             mount.clip.put(turnButton(jade), TwinDisks::turnButton(disk)).at(hubs[disk - 1]);
         }
-        // The gate joins cell 5 of the left disk and cell 11 of the right one.
+        // The gate joins cell 5 of the left disk and cell 11 of the right one. Its rod rings those two cells and runs
+        // below the arms that face each other, so that every cell of them shows; its button sits on the rod.
         const Point from = hubs[0] + cellAt(1, rules.gate[0]) * 0.62;
         const Point to = hubs[1] + cellAt(2, rules.gate[1]) * 0.62;
-        mount.clip.put(Picture().add(tube(line(from, to), 14, copper)));
+        constexpr double below = 46;
+        const Point fromLow = from + Point{0, below};
+        const Point toLow = to + Point{0, below};
+        const double ring = piece * 0.62 / 2 + 3;
+        Picture rod;
+        for (const Path& run :
+             {line(from + Point{0, ring}, fromLow), line(fromLow, toLow), line(toLow, to + Point{0, ring})})
+            rod.add(tube(run, 10, copper));
+        for (const Point end : {from, to})
+            rod.stroke(circle(end, ring), ink.faded(0.5), 6).stroke(circle(end, ring), copper.light, 3);
+        mount.clip.put(rod).untouchable();
         mount.clip.put(Picture().ball({}, 22, copper, 2).icon("back-forth", around({}, 26), ink), TwinDisks::gateButton)
-            .at((from + to) * 0.5 + Point{0, 40});
+            .at((fromLow + toLow) * 0.5);
         for (int side = 1; side <= 2; ++side) {
             ClipArt way(16);
             const Point start = side == 1 ? from : to;
             const Point end = side == 1 ? to : from;
+            const double scale = piece * 0.62 / 100;
+            // The piece goes the rod's way: down from its cell, along under the arms, and up into the other.
             way.put(flipbook(faces), "mc")
-                .at(start, piece * 0.62 / 100)
+                .at(start, scale)
                 .startsOn(8)
-                .move(2, 16, Pose{end.x, end.y, piece * 0.62 / 100, piece * 0.62 / 100});
+                .move(2, 5, Pose{start.x, start.y + below, scale, scale})
+                .move(5, 13, Pose{end.x, end.y + below, scale, scale})
+                .move(13, 16, Pose{end.x, end.y, scale, scale});
             mount.clip.put(way, TwinDisks::passage(side)).untouchable();
         }
+        // The goal card shows a finished board in the board's own pieces, the six that count ringed in gold.
         Picture goal = ground;
         for (int disk = 1; disk <= 2; ++disk) {
-            goal.add(Picture().solid(circle({}, 150), walnut.darker(0.2), 2), hubs[disk - 1], 0.62);
-            for (int cell = 1; cell <= DiskRules::cells; ++cell)
-                goal.add(hollowFor(Picture().ball({}, 46, stone)), hubs[disk - 1] + cellAt(disk, cell) * 0.62,
-                         piece * 0.62 / 100);
+            Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
+            for (int arm = 0; arm < 4; ++arm)
+                back.add(tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, brass));
+            goal.add(back, hubs[disk - 1], 0.62);
+            for (int cell = 1; cell <= DiskRules::cells; ++cell) {
+                const Point at = hubs[disk - 1] + cellAt(disk, cell) * 0.62;
+                const int shown = rules.finish[disk - 1][cell - 1];
+                if (shown == rules.empty)
+                    goal.add(hollowFor(Picture().ball({}, 46, stone)), at, piece * 0.62 / 100);
+                else
+                    goal.add(faces[shown - 1], at, piece * 0.62 / 100);
+            }
         }
-        for (const DiskRules::Goal& wanted : rules.goal)
-            goal.add(faces[wanted.piece - 1], hubs[wanted.disk - 1] + cellAt(wanted.disk, wanted.cell) * 0.62,
-                     piece * 0.62 / 100);
+        for (const DiskRules::Goal& wanted : rules.goal) {
+            const Point at = hubs[wanted.disk - 1] + cellAt(wanted.disk, wanted.cell) * 0.62;
+            goal.stroke(circle(at, ring + 1), ink.faded(0.5), 7).stroke(circle(at, ring + 1), gold.light, 4);
+        }
+        goal.add(rod);
         mount.badge = motifBadge(motif);
         goal.fit(mount.badge, around(mount.area.at(0.5, 0) + Point{0, 50}, 84));
         mount.goal = goal;

@@ -216,8 +216,12 @@ void TwinDisks::showStart(const Clip& clip) const {
 }
 
 void TwinDisks::showGoal(const Clip& clip) const {
-    for (const DiskRules::Goal& wanted : rules_.goal)
-        clip.find(cellName(wanted.disk, wanted.cell)).gotoAndStop(wanted.piece);
+    for (int disk = 1; disk <= 2; ++disk) {
+        for (int cell = 1; cell <= DiskRules::cells; ++cell) {
+            if (const Clip shown = clip.find(cellName(disk, cell)))
+                shown.gotoAndStop(rules_.finish[disk - 1][cell - 1]);
+        }
+    }
 }
 
 void TwinDisks::play(Board& board) const {

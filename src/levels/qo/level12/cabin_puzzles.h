@@ -68,6 +68,9 @@ struct DiskRules {
 
     std::array<Layout, 2> start;
     std::vector<Goal> goal;
+    // A finished board that can be played to from the start, as the goal card shows it: the goal's pieces on their
+    // cells and the plain ones where that play leaves them.
+    std::array<Layout, 2> finish;
     std::array<int, 2> gate{};  // the cell of each disk that meets the other's
     int empty = 0;
 

@@ -40,10 +40,12 @@ WheelBridges wheels() {
 }
 
 TwinDisks twinDisks() {
-    return TwinDisks({.start = {Layout{2, 3, 4, 8, 8, 8, 8, 1, 1, 1, 1, 1}, Layout{5, 6, 7, 8, 8, 8, 8, 1, 1, 1, 1, 1}},
-                      .goal = {{1, 1, 6}, {1, 3, 5}, {1, 10, 7}, {2, 1, 4}, {2, 3, 3}, {2, 6, 2}},
-                      .gate = {5, 11},
-                      .empty = 8});
+    return TwinDisks(
+        {.start = {Layout{2, 3, 4, 8, 8, 8, 8, 1, 1, 1, 1, 1}, Layout{5, 6, 7, 8, 8, 8, 8, 1, 1, 1, 1, 1}},
+         .goal = {{1, 1, 6}, {1, 3, 5}, {1, 10, 7}, {2, 1, 4}, {2, 3, 3}, {2, 6, 2}},
+         .finish = {Layout{6, 8, 5, 8, 1, 1, 1, 1, 1, 7, 8, 8}, Layout{4, 8, 3, 8, 8, 2, 8, 1, 1, 1, 1, 1}},
+         .gate = {5, 11},
+         .empty = 8});
 }
 
 Solve skippable(std::string solved, Needs clue, std::string bounce, int video, bool anyTime = false) {
