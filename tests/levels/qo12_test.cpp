@@ -222,6 +222,55 @@ TEST_F(QoLevel12, ATapOnATileOnItsWayIsMadeWhereItArrives) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
+// Turns and trips tapped while a wheel turns or a cart rolls are made in turn once it has stopped.
+TEST_F(QoLevel12, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
+    resume("zoom22", "Clue6_Saw");
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const stage::Clip board = gameMc["fzoom22_swap"];
+    Layout expected = bridges.start;
+    BridgeRules::Carts carts(4, false);
+    const auto frames = [&] {
+        Layout shown;
+        for (int place = 1; place <= 20; ++place) shown.push_back(board["i" + std::to_string(place)].frame());
+        return shown;
+    };
+    std::map<std::string, Point> buttons;
+    for (const std::string& button : words("S2 S5 a2")) buttons[button] = pointOn("fzoom22_swap." + button);
+    for (const std::string& button : words("S5 S5 a2 S2 a2")) {
+        tap(buttons.at(button));
+        wait(100ms);
+        const int number = std::stoi(button.substr(1));
+        if (button[0] == 'S')
+            expected = bridges.turned(expected, number);
+        else
+            bridges.cross(expected, carts, number);
+    }
+    wait(4s);
+    EXPECT_EQ(frames(), expected);
+}
+
+// A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
+TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
+    resume("zoom22", "Clue6_Saw");
+    const stage::Clip board = gameMc["fzoom22_swap"];
+    // Both ends of the third bridge are full; its cart rests at the hub and would go to the outer end, place 9.
+    tap("fzoom22_swap.a3");
+    EXPECT_TRUE(board["i9"].glowing());
+    EXPECT_FALSE(board["i20"].glowing());
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    wait(2s);
+    // The first bridge carries its hub piece out, and the hub wheel turns the bare place to the second bridge, whose
+    // outer end is bare too.
+    tap("fzoom22_swap.a1");
+    wait(2s);
+    tap("fzoom22_swap.S5");
+    wait(2s);
+    tap("fzoom22_swap.a2");
+    EXPECT_TRUE(board["i18"].glowing()) << "its cart rests at the hub, whose place has nothing to give";
+    EXPECT_EQ(timesPlayed("refused"), 2);
+}
+
 TEST_F(QoLevel12, TheShutInnerDoorLeadsToItsLock) {
     resume("main2");
     tap("main2_door");

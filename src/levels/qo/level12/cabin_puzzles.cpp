@@ -109,9 +109,12 @@ void WheelBridges::play(Board& board) const {
             const bool fromOuter = now.carts[bridge - 1];
             const int load = now.layout[(fromOuter ? way.outer : way.hub) - 1];
             if (!rules_.cross(now.layout, now.carts, bridge)) {
-                // The cart shakes where it stands, and the ends that can be reached light up.
+                // The cart shakes where it stands, and the place that stops it flashes red: the one its arrow points
+                // to, which is taken, or the one the arrow comes from, which has nothing to give. The ends that can be
+                // reached light up.
                 const Clip stuck = board.clip()[bridgeName(bridge)][cart];
-                board.refuse(stuck);
+                const int to = fromOuter ? way.hub : way.outer;
+                board.refuse(tile(board, now.layout[to - 1] != rules_.empty ? to : (fromOuter ? way.outer : way.hub)));
                 board.enablefalse();
                 const Point home = stuck.position();
                 board.scope().onEnd([&board, stuck, home] {
