@@ -389,11 +389,13 @@ Fitting bigButton(const Material& material) {
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
-        mount.clip.put(tapCue(), std::string(tapCueName))
-            .at(mount.area.centre() + Point{10, 10})
-            .on(mount.rest)
-            .hidden()
-            .untouchable();
+        // A press on the whole thing is cued by its screen already.
+        if (!mount.task<Click>().target.empty())
+            mount.clip.put(tapCue(), std::string(tapCueName))
+                .at(mount.area.centre() + Point{10, 10})
+                .on(mount.rest)
+                .hidden()
+                .untouchable();
         mount.acted = mount.rest + mount.phase.frames / 4;
         mount.hint = Picture().add(collar).add(cap);
     };

@@ -155,6 +155,32 @@ Fitting shutterAndButton(const Material& metal) {
     };
 }
 
+// The place of what goes in shows from the start, faint behind a pane of glass, and the button beside it slides the
+// pane away: so the place is seen before it can be reached, and the press is seen to open it. Where the press is not
+// kept, the pane is seen shut over the place again when the thing is come back to.
+Fitting paneAndButton(const Picture& place) {
+    return [place](Mount& mount) {
+        const Rect face = mount.area;
+        // As large, and where, as the next phase chalks it.
+        const double size = std::min({face.w * 0.92, face.h * 0.92, 120.0});
+        mount.clip.put(place).at(face.centre(), size / 100).until(mount.end).untouchable();
+        const Rect pane = around(face.centre(), size + 18, size + 18);
+        Picture glass = Picture()
+                            .fill(box(pane, 8), rgb(0xCFE6F0).faded(0.3))
+                            .stroke(line(pane.at(0.12, 0.5), pane.at(0.42, 0.12)), rgb(0xF4FBFF).faded(0.55), 4)
+                            .stroke(line(pane.at(0.24, 0.56), pane.at(0.54, 0.18)), rgb(0xF4FBFF).faded(0.4), 3)
+                            .stroke(box(pane, 8), ink.faded(0.5), 6)
+                            .stroke(box(pane, 8), brass.light, 3);
+        Pose away = posed({});
+        away.y = -pane.h * 0.6;
+        away.alpha = 0;
+        mount.clip.put(glass).until(mount.end).move(mount.first, mount.first + 8, away).untouchable();
+        mount.area = around({face.right() - 44, face.bottom() - 44}, 72, 72);
+        bigButton().draw()(mount);
+        mount.area = face;
+    };
+}
+
 // The crate's first lock, with the place of what its second takes already waiting beside it, drawn as the second's
 // tool will draw it there: so both are seen to be needed from the start.
 Fitting withSecondPlace(const Fitting& first, Rect firstPart, const Picture& secondPlace, Rect secondPart) {
@@ -353,7 +379,8 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
     scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
     scene.onFloor("zoom36", {520, 470}, 90,
-                  {radio(oak, brass), Fitting{}, placeOf(art, musicPlate), placeOf(art, lever), Fitting{}});
+                  {radio(oak, brass), paneAndButton(placeFor(art, musicPlate)), placeOf(art, musicPlate),
+                   placeOf(art, lever), Fitting{}});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -367,8 +394,8 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
-             {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)), bigButton(),
-              placeOf(art, tape), keyBoard(codes.keys)});
+             {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
+              paneAndButton(placeFor(art, tape)), placeOf(art, tape), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60,
