@@ -14,6 +14,8 @@ constexpr Item doorKey{.id = 1, .name = "key", .flag = "key1_taken"};
 constexpr Item pass{.id = 2, .name = "pass", .flag = "pass2_taken"};
 constexpr Item emptyCan{.id = 3, .name = "can", .flag = "can3_taken"};
 constexpr Item fullCan{.id = 4, .name = "can", .flag = "fullcan4_taken"};
+constexpr Item purse{.id = 5, .name = "purse", .flag = "purse5_taken"};
+constexpr Item coin{.id = 6, .name = "coin", .flag = "coin6_taken"};
 
 // The key opens the door, and the pass that let the player in is handed over with it.
 Room doorRoom() {
@@ -21,8 +23,10 @@ Room doorRoom() {
             .saveFile = "spent.conf",
             .screens = {scene("main1"), closeUp("zoom1", "main1", "door").drop(doorKey, "k1_hit", "k1").usesUp(pass),
                         // Filled at the tap, the can is taken full in place of the empty one.
-                        closeUp("zoom2", "main1").lying(fullCan, "tap").usesUp(emptyCan, fullCan.flag)},
-            .otherItems = {doorKey, pass, emptyCan, fullCan}};
+                        closeUp("zoom2", "main1").lying(fullCan, "tap").usesUp(emptyCan, fullCan.flag),
+                        // The coin is the last thing in the purse, which is not made into it.
+                        closeUp("zoom3", "main1").lying(coin, "coin").emptied(purse, coin.flag)},
+            .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin}};
 }
 
 movie::Movie doorMovie() {
@@ -31,14 +35,24 @@ movie::Movie doorMovie() {
     art.item(pass, art::icon("key", art::steel));
     art.item(emptyCan, art::icon("oil-can", art::steel));
     art.item(fullCan, art::icon("oil-can", art::gold));
+    art.item(purse, art::icon("swap-bag", art::leather));
+    art.item(coin, art::icon("two-coins", art::gold));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {360, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onFloor("zoom2", {560, 440}, 90, holder(art::crate().closed()));
+    scene.onFloor("zoom3", {200, 440}, 90, holder(art::crate().closed()));
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
 struct SpentItems : testing::Test, test::LevelRig {
     SpentItems() : LevelRig(zik::makeLevel, doorRoom(), doorMovie()) {}
+
+    int shown() const {
+        int slots = 0;
+        for (const char* slot : {"i1", "i2", "i3"})
+            slots += gameMc[std::string("mcContent.mcContainer.") + slot].visible();
+        return slots;
+    }
 };
 
 TEST_F(SpentItems, LeaveAsTheDeedIsDoneNotWhenItsShowEnds) {
@@ -53,12 +67,6 @@ TEST_F(SpentItems, LeaveAsTheDeedIsDoneNotWhenItsShowEnds) {
 
 TEST_F(SpentItems, OneMadeFromAHeldItemTakesItsSlotSoTheTwoNeverShowTogether) {
     resume("zoom2", {"pass2_taken", "can3_taken"}, {emptyCan.id, pass.id});
-    const auto shown = [this] {
-        int slots = 0;
-        for (const char* slot : {"i1", "i2", "i3"})
-            slots += gameMc[std::string("mcContent.mcContainer.") + slot].visible();
-        return slots;
-    };
     tap("tap");
     for (int step = 0; step < 100 && !is(fullCan.flag); ++step) {
         wait(20ms);
@@ -70,6 +78,25 @@ TEST_F(SpentItems, OneMadeFromAHeldItemTakesItsSlotSoTheTwoNeverShowTogether) {
         EXPECT_EQ(shown(), 2) << "the empty can does not fade beside the full one";
     }
     EXPECT_EQ(inventory(), (std::vector<int>{fullCan.id, pass.id}));
+}
+
+// An emptied container is not turned into what came out of it: the coin flies to a slot of its own, and the purse
+// keeps its slot, itself, until it goes.
+TEST_F(SpentItems, AnEmptiedContainerStaysItselfBesideWhatCameOutOfIt) {
+    resume("zoom3", {purse.flag}, {purse.id});
+    const stage::Clip first = gameMc["mcContent.mcContainer.i1"];
+    const int purseFrame = first.frame();
+    tap("coin");
+    bool besideIt = false;
+    for (int step = 0; step < 100 && !is(coin.flag); ++step) {
+        wait(20ms);
+        EXPECT_EQ(first.frame(), purseFrame) << "the purse's slot never shows the coin while it flies";
+        besideIt = besideIt || shown() == 2;
+    }
+    ASSERT_TRUE(is(coin.flag));
+    EXPECT_TRUE(besideIt);
+    wait();
+    EXPECT_EQ(inventory(), std::vector<int>{coin.id});
 }
 
 }  // namespace

@@ -318,8 +318,8 @@ bool Game::collect(const Item& item) {
 int Game::madeFrom(const Item& item) const {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
-            if (!inventory_.holds(spent.item.id) || inventory_.leaving(spent.item.id) || record_.is(spent.when) ||
-                std::ranges::count(spent.when.flags, item.flag) == 0)
+            if (spent.emptied || !inventory_.holds(spent.item.id) || inventory_.leaving(spent.item.id) ||
+                record_.is(spent.when) || std::ranges::count(spent.when.flags, item.flag) == 0)
                 continue;
             const bool onlyThis = std::ranges::all_of(
                 spent.when.flags, [&](const std::string& flag) { return flag == item.flag || record_.is(flag); });

@@ -186,6 +186,8 @@ struct Passage {
 struct Spent {
     Item item;
     Needs when;
+    // A container emptied of what it held: nothing taken from it is made of it, so it keeps its own slot until it goes.
+    bool emptied = false;
 };
 
 // A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.

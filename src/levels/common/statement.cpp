@@ -191,6 +191,12 @@ Statement& Statement::usesUp(Item item, Needs when) {
     return *this;
 }
 
+Statement& Statement::emptied(Item container, Needs when) {
+    usesUp(container, std::move(when));
+    screen_.spent.back().emptied = true;
+    return *this;
+}
+
 Statement& Statement::hint(int number, std::optional<Needs> needs) {
     phase().hintNeeds = std::move(needs);
     for (Phase& earlier : fixture().phases) {

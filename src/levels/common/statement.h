@@ -70,6 +70,8 @@ public:
     Statement& gives(Item item, std::string child = {});
     // When the phase is done, unless told when.
     Statement& usesUp(Item item, Needs when = {});
+    // The container is spent once all that it holds is taken, but stays itself, empty, until then.
+    Statement& emptied(Item container, Needs when);
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);

@@ -261,7 +261,7 @@ std::vector<Screen> screens() {
             .gives(plate, "oc1")
             .awaits(plate.flag)
             .gives(cupSymbol, "oc2")
-            .usesUp(moldingCup, {plate.flag, cupSymbol.flag}),
+            .emptied(moldingCup, {plate.flag, cupSymbol.flag}),
         innerView("iner7", plate).marks("twopuz_solvd_clue"),
         innerView("iner9", netGun),
         innerView("iner10", woodBox, "finer10_box")
