@@ -240,12 +240,14 @@ Prop puzzleCase(const Material& wood, double width) {
             .trim = brass};
 }
 
-// The sixteen bricks as they must stand, row by row, on a card.
+// The sixteen bricks as they must stand, row by row, on a card, each as large as the card allows, under the badge.
 Picture brickGrid(const Code& code) {
-    Picture card = Picture().plate(around({}, 300, 250), paper, 10, 2);
-    for (int dial = 0; dial < code.size(); ++dial)
-        card.add(code.symbol(dial), {-96 + 64.0 * (dial % 4), -72 + 48.0 * (dial / 4)}, 0.4);
-    return card.add(motifBadge(code.motif), {128, -100}, 0.3);
+    Picture card = Picture().plate(around({0, 10}, 290, 284), paper, 10, 2);
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{-99 + 66.0 * (dial % 4), -64 + 60.0 * (dial / 4)};
+        card.stroke(box(around(at, 62, 56), 6), ink.faded(0.25), 1.5).add(code.symbol(dial), at, 0.54);
+    }
+    return card.add(motifBadge(code.motif), {0, -110}, 0.26);
 }
 
 Prop bigPicture(const Picture& thing, double scale, const Rect& cavity) {
