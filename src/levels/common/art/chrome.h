@@ -37,6 +37,9 @@ void drawChrome(art::ClipArt& gameMc, movie::Movie& movie, const LevelLook& look
 art::ClipArt downButton();
 art::ClipArt closeButton();
 art::ClipArt hintButton();
+// Where the hint button stands, on every screen, while no hint is offered there: the bulb unlit, so that the button
+// goes dark rather than comes and goes.
+art::Picture unlitHint();
 art::ClipArt skipButton();
 art::ClipArt resetButton();
 art::ClipArt videoButton();

@@ -38,6 +38,10 @@ ClipArt hintButton() {
     return button;
 }
 
+Picture unlitHint() {
+    return Picture().add(ui::roundButton(Sign::Hint, roundSize), Pose{.alpha = 0.32});
+}
+
 ClipArt skipButton() {
     return captionedControl("skip");
 }

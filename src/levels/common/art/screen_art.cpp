@@ -313,6 +313,7 @@ void ScreenArt::putControls(ClipArt& clip) const {
         clip.put(downButton(), "downbtn").at(backAt, grown);
 
     Point hintPlace = hintAt;
+    clip.put(unlitHint()).at(hintAt, grown).untouchable();
     for (const Fixture& fixture : screen_.fixtures) {
         std::set<int> hints;
         for (const Phase& phase : fixture.phases) {
