@@ -271,6 +271,24 @@ TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
     EXPECT_EQ(timesPlayed("refused"), 2);
 }
 
+// The cup, once its plate and symbol are out, stays in view and in its slot, empty, until the player closes its view.
+TEST_F(QoLevel12, TheEmptiedCupStaysUntilItsViewIsClosed) {
+    resume("main4", moldingCup.flag, {moldingCup.id});
+    tap(slotOf(moldingCup.id));
+    wait(1s);
+    ASSERT_EQ(screen(), "iner6");
+    tap("finer6_circle.oc1");
+    wait();
+    tap("finer6_circle.oc2");
+    wait();
+    ASSERT_TRUE(is(cupSymbol.flag));
+    EXPECT_EQ(screen(), "iner6");
+    EXPECT_EQ(inventory(), (std::vector<int>{moldingCup.id, plate.id, cupSymbol.id}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{plate.id, cupSymbol.id}));
+}
+
 TEST_F(QoLevel12, TheShutInnerDoorLeadsToItsLock) {
     resume("main2");
     tap("main2_door");

@@ -361,6 +361,9 @@ void Game::spend(bool viewedToo) {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
             if (!record_.is(spent.when) || !inventory_.holds(id) || (id == viewed_ && !viewedToo)) continue;
+            // An emptied container that is looked into stays in its slot, and its view open on it, empty, until the
+            // player leaves it.
+            if (spent.emptied && id == viewed_) continue;
             // A spent item that is still held is looked into: it has faded from its slot already.
             if (!inventory_.leaving(id)) strip_.spend(spent.item);
             // An item stays for as long as the player is looking into it, but gives up its slot, as it is spent.
