@@ -1,0 +1,451 @@
+// The gilded sphinx has gone from the foyer of the picture palace an hour before the premiere. Qo follows it from the
+// foyer through the auditorium up to the projection booth, and sets it back on its plinth.
+#include "levels/qo/level09/art.h"
+
+#include "art/props/leaves.h"
+#include "art/props/parts.h"
+#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/peg_jump.h"
+#include "levels/puzzles/swap.h"
+#include "levels/qo/framework/art.h"
+#include "levels/qo/framework/message_art.h"
+#include "levels/qo/level09/reel_rack.h"
+#include "levels/qo/level09/room.h"
+
+namespace vantorels::levels::qo::level09 {
+namespace {
+
+using namespace art;
+using ui::Sign;
+
+constexpr Point wayBack{359, 446};
+constexpr Rect wideRoom{36, 44, 646, 286};
+
+Symbols templeSigns() {
+    return iconSymbols({"ankh", "eye-of-horus", "scarab-beetle", "lotus", "cobra", "egyptian-pyramids"},
+                       {gold, sapphire, jade, rose, ruby, templeOchre});
+}
+
+// Each is named after the thing that it opens.
+struct Codes {
+    Code booth, usher, stage, organ, strongbox, safe;
+};
+
+Codes codesOf(const LevelArt& art) {
+    return {.booth = art.code("zoom2", digits(), icon("ticket", gold)),
+            .usher = art.code("zoom6", clockHands(12), icon("clapperboard", silver)),
+            .stage = art.code("zoom12", templeSigns(), icon("egyptian-temple", templeOchre)),
+            .organ = sequenceOf(art, "zoom14", romanNumerals(4), icon("piano-keys", marble)),
+            .strongbox = art.code("zoom18", tallies(5), icon("film-spool", silver)),
+            .safe = art.code("zoom21", shapes(6), icon("film-projector", amber))};
+}
+
+// A sign over a door, to tell the auditorium's from the booth's.
+Picture doorSign(std::string_view iconName, const Material& plate) {
+    const Rect sign = around({}, 84, 40);
+    return Picture().dropShadow(box(sign, 6), 3).plate(sign, plate, 6, 1.5).icon(iconName, sign.inset(7), gold);
+}
+
+// ---- The foyer
+
+// A papyrus column of the foyer, painted in bands, with a lotus capital.
+Picture lotusColumn(double height) {
+    Picture column;
+    column.contactShadow({0, 0}, 70).column(box({-24, -height, 48, height}, 6), templeOchre.lighter(0.1), 1.5);
+    for (double y = -height + 60; y < -30; y += 70)
+        column.plate({-25, y, 50, 10}, lotusTeal, 1, 1).plate({-25, y + 12, 50, 4}, gold, 1, 0.8);
+    const Picture capital =
+        Picture()
+            .solid(svg("M-24 0H24V-12H-24z"), templeOchre.darker(0.2), 1.2)
+            .solid(svg("M-46-28Q-30 0 -24 0H24Q30 0 46-28Q20-18 0-22Q-20-18 -46-28z"), lotusTeal, 1.5);
+    return column.add(capital, {0, -height});
+}
+
+// The board of prices over the ticket booth: the three prices of the evening's seats.
+Prop priceBoard(const Code& code) {
+    Prop board = plaque(gold, ebony);
+    return badged(board.showing(clueRow(code)), code, {-120, -54}, 30);
+}
+
+// The poster of tonight's premiere, with the clocks of its three showings.
+Prop premierePoster(const Code& code) {
+    Prop bill = poster(seatRed);
+    bill.body.icon("egyptian-sphinx", around({0, -120}, 90, 60), gold);
+    return badged(bill.showing(clueRow(code)), code, {80, -130}, 34);
+}
+
+// The poster of the film that runs after it: only a picture, to look at.
+Prop nextPoster() {
+    Prop bill = poster(nightBlue);
+    bill.body.icon("egyptian-pyramids", around({0, -20}, 150, 110), templeOchre)
+        .icon("camel-head", around({60, 70}, 50), sandstone);
+    return bill;
+}
+
+// The popcorn cart: a red box on wheels, its glass top full of popcorn.
+Picture popcornCart() {
+    Picture cart;
+    cart.contactShadow({0, 0}, 150)
+        .solid(circle({-50, -14}, 14), iron, 1.5)
+        .solid(circle({50, -14}, 14), iron, 1.5)
+        .plate({-70, -130, 140, 104}, seatRed, 6, 2)
+        .plate({-58, -118, 116, 30}, gold, 3, 1)
+        .icon("popcorn", around({0, -72}, 56), paper)
+        .fill(box({-64, -220, 128, 86}, 6), rgb(0xCFE8F0, 0.35))
+        .stroke(box({-64, -220, 128, 86}, 6), ink, 2)
+        .add(sheen(box({-64, -220, 128, 86}, 6)));
+    for (int k = 0; k < 9; ++k) cart.ball({-48.0 + 12 * k, -146.0 - 6 * (k % 3)}, 9, painted(0xF3E2A0), 0.8);
+    return cart;
+}
+
+Subject cartUpClose() {
+    Picture room = texture({Pattern::Glyphs, templeOchre.darker(0.3)}, viewRect);
+    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
+    return Subject(holder(popcornCart())).against(room.overlay(vignette()));
+}
+
+Subject benchUpClose() {
+    Picture room = texture({Pattern::Glyphs, templeOchre.darker(0.3)}, viewRect);
+    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
+    return Subject(holder(Furniture(chair(ebony, lotusTeal)).picture)).against(room.overlay(vignette()));
+}
+
+// The top of the sphinx's plinth, its gilt rim under the place where it sat.
+Prop plinthTop() {
+    const Picture plinth = Picture()
+                               .contactShadow({0, 120}, 260)
+                               .plate({-130, 40, 260, 80}, sandstone, 4, 2)
+                               .plate({-138, 26, 276, 18}, gold, 3, 1.5)
+                               .add(fretwork({-116, 60, 232, 26}, sandstone.dark));
+    const Rect place = around({0, -50}, 200, 150);
+    return {.body = plinth, .face = place, .cavity = place, .trim = gold};
+}
+
+void drawFoyer(LevelArt& art, const Codes& codes) {
+    Picture dressing;
+    dressing.add(carpet(seatRed, 520, 110), {359, 420});
+    for (const double x : {176.0, 542.0}) dressing.add(lotusColumn(300), {x, 372});
+    dressing.add(relief("egyptian-walk", templeOchre, 90, 120), {250, 130})
+        .add(relief("egyptian-bird", templeOchre, 90, 120), {360, 130});
+    Picture lamps;
+    lamps.add(chandelier(60, gold), {359, 0}).add(sconce(), {226, 170}).add(sconce(), {492, 170});
+    lamps.add(lightShaft(120, {0, 330}, lamplight.faded(0.6)), {359, 40});
+    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Glyphs, templeOchre.darker(0.25)},
+                                                    .floor = {Pattern::Chequer, marble},
+                                                    .ceiling = Ceiling::Coffered,
+                                                    .trim = gold,
+                                                    .table = ebony,
+                                                    .gloom = 0.55,
+                                                    .back = wideRoom,
+                                                    .dressing = dressing,
+                                                    .lamps = lamps}));
+
+    const auto stand = scene.add(pedestal(sandstone, 96), {359, 352});
+    scene.on("zoom10", stand[0], 0.5, 70, {plinthTop(), inlay(0, 130)});
+
+    scene.onFloor("zoom8", {96, 334}, 168, {door(seatRed, gold), keyhole()});
+    scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
+    scene.onFloor("zoom9", {624, 334}, 168, {steelDoor(nightBlue, brass), keyhole()});
+    scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(doorSign("theater-curtains", seatRed), {96, 150}).add(doorSign("film-projector", nightBlue), {624, 150});
+
+    scene.onWall("zoom5", {236, 250}, 70, premierePoster(codes.usher));
+    scene.onWall("zoom6", {290, 320}, 60, {wallCabinet(lotusTeal, gold), dials(codes.usher)});
+    scene.onWall("zoom11", {470, 130}, 64, nextPoster());
+    scene.onWall("zoom7", {428, 320}, 60, {hatch(nightBlue, brass), inlay(0, 90)});
+
+    scene.onWall("zoom1", {482, 250}, 60, priceBoard(codes.booth));
+    scene.onFloor("zoom2", {470, 474}, 110, {badged(drawers(ebony, gold), codes.booth, {0, -150}), dials(codes.booth)});
+    scene.onFloor("zoom3", {180, 474}, 104, benchUpClose());
+    scene.onFloor("zoom4", {270, 474}, 100, cartUpClose());
+    say(scene, "pop1", "qo9_foyer", {359, 112});
+}
+
+// ---- The auditorium
+
+// The organ: its gilt pipes, the console with four stop keys, a fuse panel screwed shut at its side, and a door below
+// the keys.
+constexpr Rect organKeys{-150, -40, 300, 90};
+constexpr Rect organFuse{170, -150, 80, 160};
+constexpr Rect organDoor{-130, 70, 260, 120};
+
+Prop organ() {
+    const Rect frame = around({20, -10}, 470, 400);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, walnut.darker(0.1), 10, 3).add(moulding(frame.inset(8), 10, gold));
+    for (int pipe = 0; pipe < 9; ++pipe) {
+        const double x = -180 + 40 * pipe, rise = 60 + 40 * (4 - std::abs(pipe - 4));
+        body.column(box({x - 12, -80 - rise, 24, rise}, 10), gold, 1.2)
+            .fill(box({x - 6, -92, 12, 6}, 3), ink.faded(0.7));
+    }
+    body.plate(organKeys.inset(-10), ebony, 4, 2).plate(organFuse.inset(-6), nightBlue, 6, 2);
+    return {.body = body,
+            .contents = compartment(organDoor, velvet),
+            .leaves = {swinging(Picture().plate(organDoor, walnut, 6, 2).add(moulding(organDoor.inset(10), 6, gold)),
+                                Side::Left, walnut.darker(0.4))},
+            .face = organKeys,
+            .faceOnLeaf = false,
+            .cavity = organDoor.inset(20),
+            .trim = gold};
+}
+
+// The music on the organ's stand: the stop keys in the order that the tune plays them.
+Prop musicSheet(const Code& code) {
+    Prop sheet = note(paper);
+    sheet.body.add(tube(line({0, 120}, {0, 330}), 10, brass))
+        .add(tube(line({0, 330}, {-70, 400}), 8, brass))
+        .add(tube(line({0, 330}, {70, 400}), 8, brass));
+    for (const double y : {-60.0, -40.0, -20.0}) sheet.body.stroke(line({-110, y}, {110, y}), ink.faded(0.5), 1.5);
+    return badged(sheet.showing(clueRow(code)), code, {100, -100}, 30);
+}
+
+// The screen between its curtains, lit only by the booth's little window above the back rows.
+Picture screenWall() {
+    Picture wall;
+    const Rect screen = around({359, 176}, 300, 150);
+    wall.glow(screen.inset(-30), rgb(0xFFF4DC, 0.25))
+        .plate(screen.inset(-8), ebony, 3, 2)
+        .fill(box(screen), gradient({359, 100}, {359, 250}, rgb(0xEEE8DA), rgb(0xB8B0A0)));
+    wall.add(draped(svg("M0 0H90Q70 90 96 220H-10z"), seatRed, 5), {screen.x - 80, screen.y - 30})
+        .add(draped(svg("M0 0H90L100 220H-6Q20 90 0 0z"), seatRed, 5), {screen.right() - 10, screen.y - 30});
+    wall.plate({screen.x - 100, screen.y - 48, screen.w + 200, 26}, seatRed.darker(0.2), 4, 1.5)
+        .plate({screen.x - 100, screen.y - 26, screen.w + 200, 6}, gold, 1, 1);
+    return wall;
+}
+
+// Rows of seat backs facing the screen, nearer rows larger.
+Picture seatRows() {
+    Picture rows;
+    for (int row = 0; row < 3; ++row) {
+        const double y = 320 + 44 * row, size = 0.6 + 0.2 * row;
+        for (double x = 220 - 20 * row; x <= 500 + 20 * row; x += 46 * size) {
+            const Rect back = around({x, y}, 40 * size, 46 * size);
+            rows.plate(back, seatRed, 8 * size, 1.2)
+                .plate(back.inset(6 * size, 4 * size), seatRed.lighter(0.15), 6 * size, 0);
+        }
+    }
+    return rows;
+}
+
+// A poster of the films to come, on the side wall: only a picture, to look at.
+Prop comingSoon() {
+    Prop bill = poster(lotusTeal);
+    bill.body.icon("theater", around({0, -20}, 150, 120), gold);
+    return bill;
+}
+
+void drawAuditorium(LevelArt& art, const Codes& codes) {
+    Picture dressing = screenWall();
+    Picture lamps;
+    lamps.add(sconce(rgb(0xFFB070)), {90, 170}).add(sconce(rgb(0xFFB070)), {628, 170});
+    lamps.add(lightShaft(60, {0, 260}, rgb(0xFFF4DC, 0.5)), {359, 44});
+    ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Damask, seatRed.darker(0.45)},
+                                                    .floor = {Pattern::Carpet, seatRed.darker(0.3)},
+                                                    .trim = gold,
+                                                    .table = walnut,
+                                                    .gloom = 0.8,
+                                                    .back = wideRoom,
+                                                    .dressing = dressing,
+                                                    .lamps = lamps,
+                                                    .seed = 3}));
+    scene.add(seatRows());
+
+    scene.onFloor("zoom14", {120, 430}, 180,
+                  {organ(), chalkedTool(art, Motion::Turn, screwdriver, screws(nightBlue)).in(organFuse),
+                   inlay(90, 70).in(organFuse).kept(), keyBoard(codes.organ, {.columns = 4})});
+    scene.onFloor("zoom15", {250, 470}, 120, musicSheet(codes.organ));
+    scene.onFloor("zoom12", {600, 430}, 150,
+                  {badged(cabinet(walnut, brass), codes.stage, {0, -190}), dials(codes.stage)});
+    scene.onFloor("zoom13", {470, 470}, 90, {crate(pine, iron), chalkedTool(art, Motion::Pry, crowbar, planks())});
+    scene.onWall("zoom16", {650, 250}, 64, comingSoon());
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+// ---- The projection booth
+
+// The projector on its stand, aimed through the booth's window; beside it the white test card on the wall, where its
+// beam falls once the lens is in.
+constexpr Rect lensMouth{40, -96, 70, 70};
+constexpr Rect testCard{130, -190, 200, 150};
+
+Prop projector() {
+    Picture body;
+    body.contactShadow({-70, 110}, 220);
+    body.add(tube(line({testCard.centre().x, testCard.bottom()}, {testCard.centre().x, 110}), 10, iron))
+        .add(tube(line({testCard.centre().x, 110}, {testCard.centre().x - 60, 130}), 8, iron))
+        .add(tube(line({testCard.centre().x, 110}, {testCard.centre().x + 60, 130}), 8, iron));
+    body.plate(testCard.inset(-8), ebony, 4, 2).plate(testCard, paper.darker(0.05), 2, 1);
+    body.column(box({-120, -20, 30, 130}, 6), iron, 1.5).column(box({-20, -20, 30, 130}, 6), iron, 1.5);
+    body.plate({-180, -150, 220, 130}, iron.lighter(0.1), 14, 2)
+        .solid(circle({-150, -170}, 42), steel, 2)
+        .solid(circle({-40, -170}, 42), steel, 2)
+        .icon("film-spool", around({-150, -170}, 70), iron)
+        .icon("film-spool", around({-40, -170}, 70), iron)
+        .plate({40, -110, 30, 40}, brass.darker(0.2), 4, 1.5);
+    return {.body = body, .face = lensMouth, .cavity = testCard.inset(14), .trim = brass};
+}
+
+// The lens goes into its mount, and the beam throws the safe's symbols onto the test card, where they stay.
+Fitting projected(const Code& code) {
+    return [clue = clueRow(code)](Mount& mount) {
+        Picture beam;
+        beam.fill(polygon({{lensMouth.right() - 6, lensMouth.centre().y - 14},
+                           {testCard.x, testCard.y + 6},
+                           {testCard.x, testCard.bottom() - 6},
+                           {lensMouth.right() - 6, lensMouth.centre().y + 14}}),
+                  rgb(0xFFF4C8, 0.35))
+            .glow(testCard, rgb(0xFFF4C8, 0.5))
+            .add(clue, fitting(clue.bounds(), testCard.inset(16)));
+        mount.clip.put(beam, "clue").from(mount.rest).untouchable();
+        Mount socket = mount;
+        socket.area = lensMouth;
+        inlay(0, 70).draw()(socket);
+        mount.acted = socket.acted;
+        mount.end = socket.end;
+        mount.hint = socket.hint;
+        mount.mark = socket.mark;
+    };
+}
+
+// The reel rack: sixteen spindles on a steel panel, which slides up once one reel is left on the gilded one.
+Picture rackPlace(RackPlace place) {
+    Picture spindle = Picture().solid(circle({}, 40), ebony.lighter(0.1), 1.5).ball({}, 10, steel, 1);
+    if (place == Spindle) return spindle;
+    return Picture()
+        .solid(circle({}, 46), copper.darker(0.2), 2)
+        .solid(circle({}, 38), copper, 1.5)
+        .icon("film-spool", around({}, 70), ebony)
+        .ball({}, 9, steel, 1);
+}
+
+Point rackAt(int place) {
+    return {0.2 + 0.2 * ((place - 1) % 4), 0.2 + 0.2 * ((place - 1) / 4)};
+}
+
+Fitting reelBoard() {
+    return [](Mount& mount) {
+        std::vector<Point> places;
+        for (int place = 1; place <= 16; ++place) places.push_back(rackAt(place));
+        tileBoard({.faces = {rackPlace(Spindle), rackPlace(Reel)},
+                   .places = places,
+                   .size = mount.area.w * 0.16,
+                   .ground = steel.darker(0.35)})
+            .draw()(mount);
+        const Point gilded = mount.area.at(rackAt(gildedSpindle).x, rackAt(gildedSpindle).y);
+        mount.clip.put(Picture().stroke(circle({}, mount.area.w * 0.1), gold.base, 5), "gilded")
+            .at(posed(gilded))
+            .untouchable();
+        // The goal: one reel left, on the gilded spindle. Beneath, how a reel goes: over its neighbour onto the empty
+        // spindle beyond, and the one jumped comes off.
+        Picture goal = Picture().plate(around({0, 55}, 340, 440), steel.darker(0.3), 12, 2);
+        for (int place = 1; place <= 16; ++place) {
+            const Point at{-108 + 72.0 * ((place - 1) % 4), -108 + 72.0 * ((place - 1) / 4)};
+            goal.add(rackPlace(place == gildedSpindle ? Reel : Spindle), at, 0.62);
+            if (place == gildedSpindle) goal.stroke(circle(at, 36), gold.base, 9);
+        }
+        Picture rule = Picture().plate(around({0, 0}, 330, 84), paper.darker(0.1), 8, 1.5);
+        for (int k = 0; k < 3; ++k) rule.add(rackPlace(k < 2 ? Reel : Spindle), {-136.0 + 44 * k, 0}, 0.46);
+        rule.stroke(svg("M-136-24Q-92-62-52-28"), ruby.base, 5).fill(svg("M-46-20L-64-26L-50-38Z"), ruby.base);
+        rule.fill(svg("M-14-6H4V-14L16 0L4 14V6H-14Z"), ink.faded(0.75));
+        for (int k = 0; k < 3; ++k) rule.add(rackPlace(k < 2 ? Spindle : Reel), {48.0 + 44 * k, 0}, 0.46);
+        goal.add(rule, {0, 222});
+        mount.goal = mount.hint = goal;
+    };
+}
+
+// The lantern slide of the cabinet: the sphinx before the pyramids, under a night sky.
+Picture lanternPicture() {
+    Picture picture;
+    const Rect all = around({}, 300, 300);
+    picture.fill(box(all), gradient({0, -150}, {0, 150}, rgb(0x1C2A6A), rgb(0xD88A40)));
+    picture.fill(star({-90, -100}, 6, 14, 5), rgb(0xFFF0C0)).fill(star({80, -110}, 5, 11, 5), rgb(0xFFF0C0));
+    picture.fill(circle({100, -60}, 22), rgb(0xFFF4D8));
+    picture.icon("egyptian-pyramids", around({40, 10}, 240, 150), templeOchre.darker(0.3));
+    picture.fill(box({-150, 80, 300, 70}), rgb(0xC89A50));
+    picture.icon("egyptian-sphinx", around({-50, 60}, 170, 120), gold);
+    return picture;
+}
+
+constexpr Rect slideBoard{-150, -150, 300, 300};
+constexpr Rect slideSlot{160, 90, 80, 70};
+
+Prop slideCabinet() {
+    const Rect frame = around({40, 0}, 430, 360);
+    Picture body;
+    body.dropShadow(box(frame), 8).plate(frame, ebony.lighter(0.15), 8, 3).add(moulding(frame.inset(8), 10, brass));
+    body.recess(slideSlot.inset(-6), ebony, 4);
+    const Picture door = Picture()
+                             .plate(slideBoard.inset(-8), ebony, 4, 2)
+                             .fill(box(slideBoard), gradient({0, -150}, {0, 150}, rgb(0x3A4450), rgb(0x1A2028)))
+                             .icon("egyptian-temple", around({}, 160), steel.darker(0.3));
+    return {.body = body,
+            .contents = compartment(slideBoard, velvet),
+            .leaves = {swinging(door, Side::Left, ebony.darker(0.4))},
+            .face = slideBoard,
+            .cavity = slideBoard.inset(60),
+            .trim = brass};
+}
+
+void drawBooth(LevelArt& art, const Codes& codes) {
+    ScreenArt& scene = art.scene("main3", interior({.wall = {Pattern::Riveted, nightBlue.lighter(0.1)},
+                                                    .floor = {Pattern::Boards, walnut.darker(0.2)},
+                                                    .trim = iron,
+                                                    .table = walnut,
+                                                    .gloom = 0.7,
+                                                    .back = wideRoom,
+                                                    .seed = 5}));
+    // The little window through which the projector shines down onto the screen.
+    scene.add(Picture()
+                  .plate(around({}, 90, 60), ebony, 4, 2)
+                  .fill(box(around({}, 78, 48)), rgb(0x2A2018))
+                  .glow(around({}, 70, 40), rgb(0xFFF4DC, 0.4)),
+              {300, 150});
+    scene.add(hangingLamp(90, nightBlue.lighter(0.2)), {520, 44});
+    scene.add(banner("film-strip", seatRed, 120), {660, 90}).add(banner("film-spool", seatRed, 120), {60, 90});
+    scene.add(cartons(), {676, 440}, 0.75).add(cobweb(60), {38, 40});
+    // A strip of film hung up to dry between the banners, its frames lit from behind.
+    std::vector<Picture> frames;
+    for (int k = 0; k < 7; ++k)
+        frames.push_back(Picture()
+                             .plate(around({0, 14}, 24, 28), ebony, 2, 1)
+                             .fill(box(around({0, 14}, 16, 16)), rgb(0xFFE2A0, 0.55)));
+    scene.add(strung({110, 70}, {300, 70}, 14, 26, frames));
+    const auto top = scene.add(desk(walnut, 240), {520, 472}, 1.0);
+
+    scene.onFloor("zoom20", {170, 430}, 200, Subject(projector(), projected(codes.safe)));
+    scene.onWall("zoom22", {310, 270}, 110, {puzzlePanel(steel, brass), reelBoard()});
+    scene.on("zoom17", top[0], 0.3, 56, tray(steel, nightBlue));
+    scene.on("zoom18", top[0], 0.75, 70, {strongbox(nightBlue, silver), dials(codes.strongbox)});
+    scene.onWall("zoom19", {560, 190}, 130,
+                 {slideCabinet(), inlay(0, 70, {}).in(slideSlot).kept(),
+                  tileBoard({.faces = cutUp(lanternPicture(), 3, 3), .columns = 3})});
+    scene.onWall("zoom21", {560, 190}, 130, {wallSafe(iron, gold), dials(codes.safe)});
+    scene.passage("main1", wayBack, Sign::Down);
+}
+
+void drawInnerViews(LevelArt& art, const Codes& codes) {
+    art.view("iner1", book(lotusTeal, gold).showing(clueRow(codes.stage)).opened());
+    // The taped can gives way to the cut one, open on the key.
+    Prop can = holder(filmCanPicture(false));
+    can.leaves = {fading(holder(filmCanPicture(true)).body)};
+    art.view("iner2", {can, chalkedTool(art, Motion::Cut, scissors)});
+    art.view("iner3", book(nightBlue, silver).showing(clueRow(codes.strongbox)).opened());
+    art.view("iner4", jewelBox(seatRed, gold));
+}
+
+}  // namespace
+
+movie::Movie draw() {
+    LevelArt art(room());
+    drawItems(art);
+    const Codes codes = codesOf(art);
+    drawFoyer(art, codes);
+    drawAuditorium(art, codes);
+    drawBooth(art, codes);
+    drawInnerViews(art, codes);
+    drawComics(art);
+    return art.finish(look(), art.screen("main1").still());
+}
+
+}  // namespace vantorels::levels::qo::level09
