@@ -1,6 +1,8 @@
 #include "levels/common/art/screen_art.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "art/props/parts.h"
@@ -103,6 +105,76 @@ Layer putAtPath(ClipArt& clip, const std::string& path, const Figure& figure) {
     return putAtPath(clip, path.substr(0, dot), holder);
 }
 
+Matrix linearOf(const Pose& pose) {
+    Matrix matrix = pose.matrix();
+    matrix.tx = matrix.ty = 0;
+    return matrix;
+}
+
+// The pose that draws as `matrix` does, turned as near to `like` as it can be, so that a move between two keys still
+// takes the short way round.
+Pose poseOf(const Matrix& matrix, const Pose& like) {
+    const double scaleY = std::hypot(matrix.c, matrix.d);
+    const double sin = -matrix.c / scaleY;
+    const double cos = matrix.d / scaleY;
+    const double turn = std::atan2(sin, cos) * 180 / std::numbers::pi;
+    Pose pose = like;
+    pose.x = matrix.tx;
+    pose.y = matrix.ty;
+    pose.scaleX = cos * matrix.a + sin * matrix.b;
+    pose.scaleY = scaleY;
+    pose.shear = cos * matrix.b - sin * matrix.a;
+    pose.rotation = turn + 360 * std::round((like.rotation - turn) / 360);
+    return pose;
+}
+
+Point middleOf(const movie::Symbol& symbol) {
+    const auto* shape = std::get_if<movie::ShapePtr>(&symbol);
+    return shape ? (*shape)->bounds().centre() : Point{};
+}
+
+// What shows a want, a hollow or a tool's chalked work, is drawn about its middle as if the clip were seen
+// undistorted, so that on a prop drawn foreshortened it keeps the silhouette of what it wants. `undo` takes the clip's
+// coordinates as they are seen to those in which they would be seen undistorted. Null if nothing in it shows a want.
+movie::TimelinePtr facingThePlayer(const movie::Timeline& timeline, const Matrix& undo) {
+    std::shared_ptr<movie::Timeline> turned;
+    const auto own = [&]() -> movie::Timeline& {
+        if (!turned) turned = std::make_shared<movie::Timeline>(timeline);
+        return *turned;
+    };
+    for (std::size_t index = 0; index < timeline.children.size(); ++index) {
+        const movie::Placement& child = timeline.children[index];
+        if (child.name == emptyPlaceName) {
+            movie::Placement& faced = own().children[index];
+            if (faced.keys.empty()) faced.keys.push_back({});
+            const Point middle = middleOf(child.symbol);
+            for (movie::Key& key : faced.keys) {
+                const Matrix seen = key.pose.matrix();
+                Matrix upright = undo * linearOf(key.pose);
+                const Point drift = seen(middle) - upright(middle);
+                upright.tx = drift.x;
+                upright.ty = drift.y;
+                key.pose = poseOf(upright, key.pose);
+            }
+            continue;
+        }
+        const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol);
+        if (!inner) continue;
+        const Matrix placed = linearOf(child.keys.empty() ? Pose{} : child.keys.front().pose);
+        if (movie::TimelinePtr faced = facingThePlayer(**inner, placed.inverted() * undo * placed))
+            own().children[index].symbol = std::move(faced);
+    }
+    return turned;
+}
+
+// A prop that lies flat is drawn foreshortened, but the hollows and chalk on it face the player.
+Figure seenAs(const ClipArt& clip, Stance stance) {
+    if (stance != Stance::Lies) return clip;
+    const movie::TimelinePtr drawn = clip.timeline();
+    const movie::TimelinePtr faced = facingThePlayer(*drawn, Matrix{.d = 1 / foreshortening});
+    return movie::Symbol{faced ? faced : drawn};
+}
+
 }  // namespace
 
 ScreenArt::ScreenArt(LevelArt& level, const Screen& screen, Place place)
@@ -152,7 +224,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
         endProps_.add(closed, pose);
-        putAtPath(props_, name, level_.fixture(screen_, *own, subject).clip).at(pose);
+        putAtPath(props_, name, seenAs(level_.fixture(screen_, *own, subject).clip, stance)).at(pose);
         return;
     }
 
@@ -174,7 +246,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
         putAtPath(props_, closeUp.fixtures.front().clip,
-                  level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip)
+                  seenAs(level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip, stance))
             .at(pose);
     putLying(closeUp, subject.prop, pose);
 
