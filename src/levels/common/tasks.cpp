@@ -323,6 +323,21 @@ void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Mi
     scope.after(std::max(holds, stage::Millis{470ms}), [lit] { lit(false); });
 }
 
+std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener) {
+    return [clip = std::move(clip), opened = std::move(opened), opener = std::move(opener)](Play& play) {
+        const Clip shut = play.clip().find(clip);
+        if (!shut || play.is(opened)) return;
+        shut.setTouch(stage::Touch::Solid);
+        const Point home = shut.position();
+        play.scope().onClick(shut, [&play, shut, home, opened, opener] {
+            if (play.is(opened)) return;
+            play.refuse(shut);
+            jiggle(play.scope(), shut, home);
+            if (const Clip source = play.clip().find(opener)) pulse(play.scope(), source, wantColour, refusalShows);
+        });
+    };
+}
+
 void turnDial(const Clip& dial) {
     dial.gotoAndStop(dial.frame() + 1 < dial.frameCount() ? dial.frame() + 1 : 1);
 }

@@ -33,6 +33,10 @@ void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = m
 // A short jerk to and fro, that ends where it began: what may not move says no.
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
 
+// For a screen's `onShow`: the clip, a door or a scene's copy of a close-up that does not open yet, answers a tap until
+// `opened`: it flashes red and jerks, and `opener`, what opens it, glows, so that the player sees where to go first.
+std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener);
+
 // Steps a dial on. Its last frame is never left showing.
 void turnDial(const stage::Clip& dial);
 

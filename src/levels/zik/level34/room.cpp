@@ -24,23 +24,6 @@ Shift labelTray() {
                  {.tile = "i", .clicks = true});
 }
 
-// A shutter that is still down answers a tap: it rattles and says no, and the switch that raises it lights up.
-std::function<void(Play&)> shutUntil(std::string door, std::string raised, std::string opener) {
-    return [door = std::move(door), raised = std::move(raised), opener = std::move(opener)](Play& play) {
-        const stage::Clip shutter = play.clip().find(door);
-        if (!shutter || play.is(Needs(raised))) return;
-        shutter.setTouch(stage::Touch::Solid);
-        const Point home = shutter.position();
-        play.scope().onClick(shutter, [&play, shutter, home, raised, opener] {
-            if (play.is(Needs(raised))) return;
-            play.refuse(shutter);
-            jiggle(play.scope(), shutter, home);
-            if (const stage::Clip source = play.clip().find(opener))
-                pulse(play.scope(), source, wantColour, refusalShows);
-        });
-    };
-}
-
 const Needs knifeDone{"i29_hit", "i29_hit2", "i29_hit3", "i29_hit4"};
 const Needs openerDone{"i33_hit", "i33_hit2", "i33_hit3"};
 const Needs dropperDone{"i25_hit", "i25_hit2", "i25_hit3"};
