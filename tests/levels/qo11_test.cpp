@@ -266,6 +266,28 @@ TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
     EXPECT_TRUE(is("puzzlesolved40"));
 }
 
+// Before its turn a job on the truck says no at a tap, and the cab door, whose board lists the jobs, glows.
+TEST_F(QoLevel11, TheTrucksJobsSayNoUntilTheirTurnAndTheCabDoorGlows) {
+    const struct {
+        const char* job;
+        Needs flags;
+    } cases[]{{"truckfront", {}},
+              {"cap3", {"s1", "i55_hit", "i54_hit"}},
+              {"silencer1", {"s1", "i55_hit", "i54_hit", "i59_hit", "puzzlesolved16", "i56_hit"}}};
+    for (const auto& each : cases) {
+        resume("main7", each.flags);
+        wait();
+        const Point home = gameMc[each.job].position();
+        tap(gameMc[each.job].bounds().centre());
+        wait(60ms);
+        EXPECT_NE(gameMc[each.job].position(), home) << each.job;
+        EXPECT_TRUE(gameMc["truckkeyhole"].glowing()) << each.job;
+        wait();
+        EXPECT_EQ(screen(), "main7") << each.job;
+        EXPECT_EQ(gameMc[each.job].position(), home) << each.job;
+    }
+}
+
 TEST_F(QoLevel11, TheTrucksKeyWaitsForTheScrewedPlateAndTheFuelForThePlate) {
     resume("zoom77", "s1", {truckKey.id});
     use(truckKey.id, "truckkeyhole");

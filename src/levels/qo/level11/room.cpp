@@ -464,8 +464,14 @@ std::vector<Screen> truckBay() {
     const auto secondNotice = [](Play& play) {
         if (play.is("i56_hit")) play.set("s2");
     };
+    // The truck's jobs wait their turn on its cab door: until then each answers a tap with a no, and the door glows.
+    const auto jobsWait = [](Play& play) {
+        shutUntil("truckfront", "s1", "truckkeyhole")(play);
+        shutUntil("cap3", "i59_hit", "truckkeyhole")(play);
+        shutUntil("silencer1", "s2", "truckkeyhole")(play);
+    };
     return {
-        scene("main7").leadsTo("main6"),
+        scene("main7").leadsTo("main6").onShow(jobsWait),
         closeUp("zoom74", "main7", "truckfront")
             .drop(numberPlate, "i55_hit")
             .lend(screwdriver, "i54_hit")
