@@ -489,6 +489,24 @@ Prop silencer() {
     return {.body = body, .face = around({-40, -80}, 150, 36), .cavity = around({0, 20}, 300, 100), .trim = steel};
 }
 
+// Where each of the truck's jobs stands on its board, in the cab door's coordinates: a tick comes there once it is
+// done.
+constexpr std::array<Point, 3> jobTicks{Point{-70, -146}, Point{40, -146}, Point{140, -146}};
+
+// The truck's key stays turned in the cab door's lock, and the board above ticks off each job as it is done.
+Fitting cabLock() {
+    const Fitting lock = keyhole();
+    const Path tick = svg("M-14 0l9 10l19-21");
+    const Picture ticked =
+        Picture().ball({}, 20, emerald.darker(0.2), 1.5).stroke(tick, ink, 9).stroke(tick, paper.light, 5);
+    return Fitting([lock, ticked](Mount& mount) {
+               lock.draw()(mount);
+               for (std::size_t job = 0; job < jobTicks.size(); ++job)
+                   mount.clip.put(ticked, "jobdone" + std::to_string(job + 1)).at(jobTicks[job]).untouchable();
+           })
+        .kept();
+}
+
 // The cab's door, with the keyhole that starts the truck and the breaker's list of what it still needs.
 Prop cabDoor(const Picture& jobs) {
     Picture body = Picture().plate(around({}, 420, 380), truckRed, 22, 2.5);
@@ -505,7 +523,7 @@ void drawTruckBay(LevelArt& art) {
     scene.add(truckPicture(), at, scale);
     scene.onWall("zoom74", onTruck({-262, -80}), 60,
                  {truckFront(), placeOf(art, numberPlate), chalkedTool(art, Motion::Turn, screwdriver, screws())});
-    scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), keyhole(), Fitting{}});
+    scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), cabLock(), Fitting{}});
     scene.onWall("zoom75", onTruck({25, -80}), 50, {fuelTank(), Fitting{}, placeOf(art, fuelCan)});
     scene.onWall("zoom76", onTruck({230, -60}), 60,
                  {silencer(), chalkedTool(art, Motion::Turn, screwdriver, screws())});

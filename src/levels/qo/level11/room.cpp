@@ -497,6 +497,9 @@ std::vector<Screen> truckBay() {
             .drop(truckKey, "i59_hit")
             .needs("i54_hit")
             .awaits({"i56_hit", "i544_hit", "obj65_taken"})
+            .shows("truckkeyhole.jobdone1", "i54_hit")
+            .shows("truckkeyhole.jobdone2", "i56_hit")
+            .shows("truckkeyhole.jobdone3", "i544_hit")
             .endsLevel(500ms),
     };
 }
