@@ -306,9 +306,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     car.cavity = around({0, 20}, 240, 110);
     scene.onWall("zoom9", {360, 240}, 120, {car, Fitting{}});
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
-    scene.onFloor(
-        "zoom5", {230, 330}, 80,
-        {badged(strongbox(iron, steel), codes.gateBox, {0, -120}, 60), lockFlap(codes.gateBox), dials(codes.gateBox)});
+    scene.onFloor("zoom5", {230, 330}, 80, {strongbox(iron, steel), lockFlap(codes.gateBox), dials(codes.gateBox)});
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), chainCutOff(art)});
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
@@ -419,8 +417,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
         "zoom50", table[0], 0.5, 90,
         {badged(computer(painted(0xCFC6AC), false), codes.nineDials, {0, -150}, 60).showing(clueRow(codes.nineDials)),
          Fitting{}, digitBoard()});
-    scene.onWall("zoom51", {590, 200}, 70,
-                 {badged(strongbox(iron, gold), codes.nineDials, {0, -110}, 60), dials(codes.nineDials)});
+    scene.onWall("zoom51", {590, 200}, 70, {strongbox(iron, gold), dials(codes.nineDials)});
     scene.onWall("zoom52", {590, 110}, 60, {puzzlePanel(steel, hazard), placeOf(art, symbol), wheelBoard()});
     scene.onFloor("zoom53", {140, 470}, 70, {chest(oak, iron), chalkedPlaceOf(art, wheel, "steering-wheel")});
     scene.onFloor("zoom54", {230, 470}, 50, pallet());
