@@ -67,6 +67,13 @@ Fitting lightGearPlace(const LevelArt& art) {
     };
 }
 
+// The rope pulley's place: its rope groove and its hub are chalked into the round hollow, so that it is not taken for
+// the place of any other round thing.
+Fitting pulleyPlace(const LevelArt& art) {
+    return inlay(
+        0, 120, Picture().add(hollowFor(art.picture(pulley))).add(chalkedLines(circle({}, 37).append(circle({}, 16)))));
+}
+
 // The hollow of an item that is drawn as an icon, with the icon's inner lines chalked in, so that the place says
 // what fits it even where its bare outline could be something else.
 Fitting chalkedPlaceOf(const LevelArt& art, const Item& item, std::string_view iconName) {
@@ -363,7 +370,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
                  {badged(wallSafe(iron, brass), codes.carBox, {0, -100}, 60), dials(codes.carBox)});
     scene.onWall("zoom24", {420, 250}, 60, {cabinet(oak, brass), placeOf(art, lever), Fitting{}});
     scene.onWall("zoom25", {690, 250}, 44, {panel(steel, 120, 160), keyhole()});
-    scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), placeOf(art, pulley)});
+    scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), pulleyPlace(art)});
     scene.onFloor("zoom22", {420, 392}, 70, envelope(paper, oilBlue).showing(clueSlip(codes.carBox)).opened());
     scene.passage("main4", {690, 250}, Sign::Right, {650, 200, 60, 100});
     scene.passage("main2", wayBack, Sign::Down);
