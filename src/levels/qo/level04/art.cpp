@@ -202,7 +202,7 @@ Prop coldFrame(const Layout& start) {
         Picture().plate(frameBoard.inset(-8), ironwork.darker(0.2), 4, 2).add(unlit(framePanes(), start, frameBoard));
     return {.body = body,
             .contents = compartment(frameBoard, ebony),
-            .leaves = {sliding(glassFront, {-330, 0})},
+            .leaves = {fading(glassFront)},
             .face = frameBoard,
             .cavity = frameBoard.inset(60),
             .trim = ironwork};
