@@ -129,6 +129,35 @@ TEST_F(StudioLevel, AKeyedCodeOutlastsItsCloseUpWhileTheDialsStartAfresh) {
 }
 
 // A way on that is not open yet answers a tap by showing what opens it, and once open it is a way through.
+// The machine starts afresh at each showing; the scene's copy shows it as it was left, and the close-up is seen
+// turning back from there.
+TEST_F(StudioLevel, TheSortingMachineIsSeenAsItWasLeftAndTurningBack) {
+    resume("zoom16");
+    for (const std::string& press : words("b1 w1 b1 b1 b1")) tap("puzz16." + press);
+    tap("downbtn");
+    wait(1s);
+    ASSERT_EQ(screen(), "main2");
+    EXPECT_EQ(gameMc["puzz16.w1"].frame(), 5);
+    EXPECT_EQ(gameMc["puzz16.hole"].frame(), 7);
+    EXPECT_FALSE(gameMc["puzz16.h1"].visible());
+
+    tap("zoom16");
+    while (screen() != "zoom16") wait(10ms);
+    wait(100ms);
+    // The piece is on its way up from the hole, and the segment is counting down.
+    EXPECT_GT(gameMc["puzz16.w1"].frame(), 1);
+    EXPECT_TRUE(gameMc["puzz16.h1"].visible());
+    EXPECT_EQ(gameMc["puzz16.hole"].frame(), ChuteRules::emptyHole);
+    const Point rising = gameMc["puzz16.h1"].position();
+    wait(1s);
+    EXPECT_EQ(gameMc["puzz16.w1"].frame(), 1);
+    EXPECT_NE(gameMc["puzz16.h1"].position(), rising);
+    // Back at the start, the piece falls again.
+    tap("puzz16.b1");
+    tap("puzz16.w1");
+    EXPECT_EQ(gameMc["puzz16.hole"].frame(), 7);
+}
+
 TEST_F(StudioLevel, AShutWayShowsWhatOpensIt) {
     for (const auto& [scene, way, opener, through] :
          {std::tuple{"main3", corridorDoorway, "zoom25", "main4"}, std::tuple{"main4", storeDoor, "zoom39", "main5"}}) {

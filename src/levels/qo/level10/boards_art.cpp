@@ -96,7 +96,6 @@ Fitting chuteBoard() {
             ground.add(arrowTo(0, 22, brass), at(segmentX(segment), 0.165), scale);
         ground.add(arrowTo(0, 30, brass), at(0.08, 0.645), scale);
         mount.clip.put(ground);
-        mount.hint = ground;
 
         for (int release = 1; release <= std::ssize(rules.releases); ++release) {
             const int kind = rules.kindOf[rules.releases[release - 1].piece - 2];
@@ -146,6 +145,20 @@ Fitting chuteBoard() {
             .put(pushCap(silver, mount.trim).icon("clockwise-rotation", around({}, 26, 26), ink),
                  ChuteMachine::ringButton)
             .at(ringAt, scale);
+
+        // The hint is the first step: the segments in the chart's first setting, those to turn ringed, and the piece
+        // that then falls into the hole.
+        const ChuteRules::Release& first = rules.releases.front();
+        Picture hint;
+        for (int at = 0; at < segments; ++at) {
+            const int set = first.setting[at];
+            const Point place{80.0 * at, 0};
+            hint.add(segmentFace(set == 0 ? 1 : set), place);
+            if (set != 0 && set != 1) hint.stroke(circle(place, 40), lemon.dark, 5);
+        }
+        hint.add(arrowTo(-90, 44, ink), {80.0 * segments, 0})
+            .add(hole[first.piece - 1], {80.0 * segments + 80, 0}, 1.3);
+        mount.hint = hint;
 
         // The goal: every socket of the ring filled with its piece.
         Picture goal;

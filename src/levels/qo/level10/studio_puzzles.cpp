@@ -71,13 +71,102 @@ void ChuteMachine::showGoal(const Clip& clip) const {
     show(clip, state);
 }
 
+ChuteRules::State ChuteMachine::left(Play& play) const {
+    ChuteRules::State state = rules_.start();
+    // A number never written reads 0: that part stands as it started.
+    const auto read = [&play](const std::string& name, int& into) {
+        if (const int kept = play.lasting(name); kept != 0) into = kept;
+    };
+    for (int at = 1; at <= std::ssize(state.segments); ++at) read(segment(at), state.segments[at - 1]);
+    for (int at = 1; at <= std::ssize(state.fallen); ++at) state.fallen[at - 1] = play.lasting(piece(at)) != 0;
+    read(hole, state.hole);
+    for (int at = 1; at <= std::ssize(state.ring); ++at) read(socket(at), state.ring[at - 1]);
+    return state;
+}
+
+void ChuteMachine::leave(Play& play, const ChuteRules::State& state) const {
+    if (play.watches()) return;
+    for (int at = 1; at <= std::ssize(state.segments); ++at) play.lasting(segment(at)) = state.segments[at - 1];
+    for (int at = 1; at <= std::ssize(state.fallen); ++at) play.lasting(piece(at)) = state.fallen[at - 1] ? 1 : 0;
+    play.lasting(hole) = state.hole;
+    for (int at = 1; at <= std::ssize(state.ring); ++at) play.lasting(socket(at)) = state.ring[at - 1];
+}
+
+// The machine opens as it was left and is seen going back to its start while input waits: every piece that has come
+// out rises from its socket or the hole back into its chute, the ring turns back one place at a time and each
+// segment's number counts down to 1.
+void ChuteMachine::turnBack(Board& board, const ChuteRules::State& was) const {
+    constexpr Millis faceStep{70};
+    constexpr Millis ringStep{120};
+    constexpr Millis rising{450};
+    const Clip& clip = board.clip();
+    const ChuteRules::State start = rules_.start();
+    show(clip, was);
+    if (was == start) return;
+
+    Millis longest{0};
+    for (int at = 1; at <= std::ssize(was.segments); ++at) {
+        const Clip dial = clip[segment(at)];
+        const int from = was.segments[at - 1];
+        for (int face = from - 1; face >= 1; --face)
+            board.scope().after(faceStep * (from - face), [dial, face] { dial.gotoAndStop(face); });
+        longest = std::max(longest, faceStep * (from - 1));
+    }
+
+    std::vector<int> emptied;
+    for (const int socket : was.ring) emptied.push_back((socket - 1) % ChuteRules::sockets + 1);
+    for (int release = 1; release <= std::ssize(was.fallen); ++release) {
+        if (!was.fallen[release - 1]) continue;
+        const int fell = rules_.releases[release - 1].piece;
+        const int kind = rules_.kindOf.at(fell - 2);
+        const auto filled = std::ranges::find(was.ring, kind + ChuteRules::sockets);
+        const Clip from = was.hole == fell           ? clip[hole]
+                          : filled != was.ring.end() ? clip[socket(static_cast<int>(filled - was.ring.begin()) + 1)]
+                                                     : Clip{};
+        if (!from) continue;
+        const Clip shown = clip[piece(release)];
+        const Point home = shown.position();
+        shown.setPosition(from.position());
+        shown.show();
+        board.scope().tween(shown, {.position = home, .time = rising, .ease = Ease::QuadInOut});
+        longest = std::max(longest, rising);
+    }
+    clip[hole].gotoAndStop(ChuteRules::emptyHole);
+    // Turned on so many places, the emptied ring turns back as many.
+    int turns = 0;
+    while (turns < ChuteRules::sockets && emptied != start.ring) {
+        std::ranges::rotate(emptied, emptied.begin() + 1);
+        ++turns;
+    }
+    std::ranges::rotate(emptied, emptied.end() - turns);
+    const auto showRing = [this, clip](const std::vector<int>& ring) {
+        for (int at = 1; at <= std::ssize(ring); ++at) clip[socket(at)].gotoAndStop(ring[at - 1]);
+    };
+    showRing(emptied);
+    for (int step = 1; step <= turns; ++step) {
+        std::ranges::rotate(emptied, emptied.begin() + 1);
+        board.scope().after(ringStep * step, [showRing, ring = emptied] { showRing(ring); });
+    }
+    longest = std::max(longest, ringStep * turns);
+
+    board.enablefalse();
+    board.scope().after(longest + faceStep, [this, &board, start] {
+        show(board.clip(), start);
+        board.enabletrue();
+    });
+}
+
 void ChuteMachine::play(Board& board) const {
+    if (board.watches()) return show(board.clip(), left(board));
+    const ChuteRules::State before = left(board);
     ChuteRules::State& state = board.keep<ChuteRules::State>(rules_.start());
-    show(board.clip(), state);
+    leave(board, state);
+    turnBack(board, before);
     const auto moved = [this, &board, &state](bool changed, const Clip& place) {
         if (!changed) return board.refuse(place);
         board.playsound(board.sounds().click);
         show(board.clip(), state);
+        leave(board, state);
         if (rules_.solved(state)) board.solve();
     };
     for (int at = 1; at <= std::ssize(rules_.positions); ++at) {

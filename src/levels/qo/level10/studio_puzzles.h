@@ -11,7 +11,8 @@ namespace vantorels::levels::qo::level10 {
 // Four chute segments, each turned by its button through its positions; a piece falls into the hole when the
 // segments stand in its release setting, and goes from the hole into the socket that the hole feeds when they stand
 // in the fill setting and that socket is the empty one of the piece's kind. A ring button moves every socket's
-// contents one place on.
+// contents one place on. Each showing starts afresh, but until then the machine stands as it was left: the scene's copy
+// shows it so, and the close-up is seen turning back to the start as it opens.
 struct ChuteRules {
     struct Release {
         std::vector<int> setting;  // by segment; 0 for any
@@ -31,6 +32,8 @@ struct ChuteRules {
         std::vector<bool> fallen;   // by release
         int hole = emptyHole;
         std::vector<int> ring;  // by socket: its kind 1 to 6 while empty, kind + 6 once filled
+
+        bool operator==(const State&) const = default;
     };
 
     State start() const;
@@ -62,6 +65,10 @@ public:
 
 private:
     void show(const stage::Clip& clip, const ChuteRules::State& state) const;
+    // How the machine was left, for this stretch of play.
+    ChuteRules::State left(Play& play) const;
+    void leave(Play& play, const ChuteRules::State& state) const;
+    void turnBack(Board& board, const ChuteRules::State& was) const;
 
     ChuteRules rules_;
 };
