@@ -158,6 +158,25 @@ TEST_F(StudioLevel, TheSortingMachineIsSeenAsItWasLeftAndTurningBack) {
     EXPECT_EQ(gameMc["puzz16.hole"].frame(), 7);
 }
 
+// The letter keys take a code before the radio has shown it, but open nothing: a wrong key and the whole code alike
+// are refused, the lamps shaking, and only then does the badge of what is missing light.
+TEST_F(StudioLevel, TheLetterKeysRefuseAnEntryBeforeTheirClueAsWrong) {
+    for (const auto& [keys, settles] : {std::pair{"n1 n3", 100ms}, std::pair{"n1 n2 n3 n4 n5", 450ms}}) {
+        resume("zoom18");
+        const Point home = gameMc["puzz18.mcEntered"].position();
+        for (const std::string& key : words(keys)) tap("puzz18." + key);
+        wait(settles);
+        EXPECT_NE(gameMc["puzz18.mcEntered"].position(), home) << keys;
+        wait(1s);
+        EXPECT_EQ(gameMc["puzz18.mcEntered"].position(), home) << keys;
+        EXPECT_FALSE(is("puzzlesolved12"));
+    }
+    resume("zoom18", "puzzlesolved11");
+    for (const std::string& key : words("n1 n2 n3 n4 n5")) tap("puzz18." + key);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved12"));
+}
+
 TEST_F(StudioLevel, AShutWayShowsWhatOpensIt) {
     for (const auto& [scene, way, opener, through] :
          {std::tuple{"main3", corridorDoorway, "zoom25", "main4"}, std::tuple{"main4", storeDoor, "zoom39", "main5"}}) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels {
 
 using stage::Clip;
@@ -47,22 +49,28 @@ void PressSequence::play(Board& board) const {
         }
     }
     auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed
+    const Clip lamps = board.clip().find(progress);
+    const Point lampsHome = lamps ? lamps.position() : Point{};
+    const Clip badge = board.clip().find(Lock::clueBadge);
+    const Point badgeHome = badge ? badge.position() : Point{};
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];
-        board.scope().onClick(button, [this, &board, &entered, &pressed, button, number] {
+        board.scope().onClick(button, [this, &board, &entered, &pressed, button, number, lamps, lampsHome, badgeHome] {
             if (style_.clicks) board.playsound(board.sounds().click);
             const int press = ++pressed[number];
             // The press after a whole answer that waits for its clue only empties the entry: it is not wrong.
             const bool wrong = !rules_.solved(entered) && rules_.after(entered, number) == 0;
             entered = rules_.after(entered, number);
             showEntered(board.clip(), entered, wrong);
+            // A wrong press is seen to be wrong: the lamps, lit red, shake.
+            if (wrong && style_.refusesWrong && lamps) jiggle(board.scope(), lamps, lampsHome);
 
             if (style_.feedback == Feedback::Counts) {
                 if (entered == 0)
                     raiseAll(board.clip());
                 else
                     button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
-                if (rules_.solved(entered)) refuseUnlessSolved(board);
+                if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
                 return;
             }
             if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
@@ -82,20 +90,26 @@ void PressSequence::play(Board& board) const {
                                         button.setGlow({});
                                     });
             }
-            if (rules_.solved(entered)) refuseUnlessSolved(board);
+            if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
         });
     }
 }
 
-void PressSequence::refuseUnlessSolved(Board& board) const {
+void PressSequence::refuseUnlessSolved(Board& board, Point lampsHome, Point badgeHome) const {
     if (board.solve()) return;
-    // The right order, before the clue is found, opens nothing: the lamps say that it waits, or go out, so that it is
-    // not taken for an answer the panel has kept. The entry itself stays full, and the next press empties it.
-    board.scope().after(style_.moment * 4, [this, &board] {
+    // The right order, before the clue is found, opens nothing, and is refused as any entry is that the board will not
+    // take: the lamps say so and shake, and the clue's badge, where it has one, lights and jerks to say what is
+    // wanted. The entry itself stays full, and the next press empties it.
+    board.scope().after(style_.moment * 4, [this, &board, lampsHome, badgeHome] {
         board.playsound(board.sounds().refused);
         const Clip lamps = board.clip().find(progress);
         const int waiting = static_cast<int>(rules_.answer.size()) + 2;
         lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
+        if (lamps) jiggle(board.scope(), lamps, lampsHome);
+        if (const Clip badge = board.clip().find(Lock::clueBadge)) {
+            pulse(board.scope(), badge, wantColour, refusalShows);
+            jiggle(board.scope(), badge, badgeHome);
+        }
         raiseAll(board.clip());
     });
 }

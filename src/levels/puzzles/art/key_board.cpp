@@ -46,11 +46,11 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
     return flipbook(frames);
 }
 
-// One frame for each number of right presses; one for a whole answer whose clue is still to be found, whose lamps
-// stay green, since it is right, and where what it waits for (the badge of its clue, or what the board names) is
-// ringed, so that it reads as "not yet" rather than "wrong"; and a last one for a wrong press, whose lamps all burn
-// red until the next press.
-ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited) {
+// One frame for each number of right presses; one for a whole answer that opens nothing yet, where what it waits for
+// is ringed: with what the board names, its lamps stay green, since it is right, so that it reads as "not yet"; with
+// the badge of its clue, which nothing has shown yet, they burn red, as after a wrong press. A last frame is for a
+// wrong press, whose lamps all burn red until the next press.
+ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bool forClue, bool power) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
     const int waiting = count + 2;
@@ -64,13 +64,15 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited) {
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
                      .ball(centre, pitch * 0.33, emerald.lighter(), 1))
-            .during(index + 2, waiting);
-        clip.put(Picture()
-                     .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
-                     .ball(centre, pitch * 0.33, ruby.lighter(), 1)
-                     .stroke(line(centre + Point{-cross, -cross}, centre + Point{cross, cross}), white, 1.8)
-                     .stroke(line(centre + Point{cross, -cross}, centre + Point{-cross, cross}), white, 1.8))
-            .on(wrong);
+            .during(index + 2, forClue ? waiting - 1 : waiting);
+        const Picture refused =
+            Picture()
+                .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
+                .ball(centre, pitch * 0.33, ruby.lighter(), 1)
+                .stroke(line(centre + Point{-cross, -cross}, centre + Point{cross, cross}), white, 1.8)
+                .stroke(line(centre + Point{cross, -cross}, centre + Point{-cross, cross}), white, 1.8);
+        clip.put(refused).on(wrong);
+        if (forClue) clip.put(refused).on(waiting);
     }
     if (awaited) {
         const double reach = std::max(awaited->w, awaited->h) * 0.45;
@@ -78,6 +80,8 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited) {
                      .glow(awaited->inset(-reach), gold.light.faded(0.45))
                      .stroke(box(awaited->inset(-6), std::min(awaited->w, awaited->h) / 2 + 6), lemon.light, 3))
             .on(waiting);
+    }
+    if (awaited && power) {
         // The code was right and the lamps stay green; a struck-out bolt beside the power says that it is missing.
         const double side = std::max(34.0, awaited->h * 1.1);
         const Rect bolt = around({awaited->x - side * 0.75, awaited->centre().y}, side);
@@ -157,7 +161,9 @@ Fitting keyBoard(Code code, KeyBoard board) {
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
         if (board.lamps)
-            mount.clip.put(lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge), PressSequence::progress);
+            mount.clip.put(
+                lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge, !board.waitsOn, board.waitsForPower),
+                PressSequence::progress);
 
         std::vector<Rect> cells;
         for (const Point place : board.places)

@@ -70,7 +70,7 @@ Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
         const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.55, 190.0), std::min(face.h * 0.19, 50.0));
         Mount keys = mount;
         keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
-        keyBoard(code, {.waitsOn = strip}).draw()(keys);
+        keyBoard(code, {.waitsOn = strip, .waitsForPower = true}).draw()(keys);
         mount.acted = keys.acted;
         mount.hint = keys.hint;
         Picture plate;
