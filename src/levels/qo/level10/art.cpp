@@ -437,8 +437,21 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7", turnedNote().showing(clueRow(codes.trunk)));
     art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
     art.view("iner9", turnedNote().showing(art.goal("zoom51")));
-    // The cutter's outline waits on the coil for the cable to be cut.
-    art.view("iner10", Subject(Prop{.body = Picture().add(art.picture(wire), Point{}, 3.0),
+    // The cutter's outline waits on the coil for the cable to be cut; once it is, the cable's tail lies cut off beside
+    // the coil.
+    // The cable leaves the coil at its top flange, where the copper wire's outline ends, and hangs down close by it to
+    // beyond the foot of the coil.
+    const Picture& coiled = art.picture(wire);
+    const std::vector<Point> parting{{20, -50}, {20, -10}, {13, -4}, {13, 30}, {22, 34}, {22, 50}};
+    std::vector<Point> coilSide{{-50, -50}};
+    std::vector<Point> tailSide{{50, -50}};
+    for (const Point at : parting) coilSide.push_back(at), tailSide.push_back(at);
+    coilSide.push_back({-50, 50});
+    tailSide.push_back({50, 50});
+    const Picture coil = Picture().within(polygon(coilSide), coiled);
+    const Picture tail = Picture().within(polygon(tailSide), coiled);
+    art.view("iner10", Subject(Prop{.body = Picture().add(coil, Point{}, 3.0),
+                                    .leaves = {sliding(Picture().add(tail, Point{}, 3.0), {46, 38}, 16)},
                                     .face = around({}, 200, 200),
                                     .cavity = around({}, 200, 200)},
                                tool(Motion::Cut, chalkedTool(art, cutter, "box-cutter", 92))));
