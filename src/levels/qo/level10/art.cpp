@@ -352,8 +352,13 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.extras().put(Picture().hitArea(box(around({555, 290}, 96, 130))), storeDoor);
     scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
     scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
-    scene.onWall("hookanim", {660, 140}, 60, hatch(iron, brass));
-    scene.passage("main6", {660, 150}, Sign::Up, {630, 110, 60, 60});
+    // The roof hatch wants the hook on its rope, to be caught in it and pulled: the hook's hollow, and the rope chalked
+    // from its eye.
+    const Picture hookOnRope = Picture()
+                                   .add(chalkedLines(svg("M-30-36C-52-22-50 4-34 16S-20 40-46 48"), 6))
+                                   .add(hollowFor(art.picture(hook)), Point{8, 0}, 1.05);
+    scene.onWall("hookanim", {668, 146}, 86, {hatch(iron, brass), inlay(0, 110, hookOnRope)});
+    scene.passage("main6", {668, 150}, Sign::Up, {632, 114, 72, 64});
     scene.passage("main3", wayBack, Sign::Down);
 }
 
