@@ -47,7 +47,8 @@ void CorkRack::play(Board& board) const {
             for (int at = 1; at <= CorkRules::corks; ++at) layout.push_back(clip.find(CorkRules::name(at)).frame());
             if (CorkRules::solved(layout)) return;
             layout = CorkRules::tapped(std::move(layout), cork);
-            for (int at = 1; at <= CorkRules::corks; ++at) clip.find(CorkRules::name(at)).gotoAndStop(layout.at(at - 1));
+            for (int at = 1; at <= CorkRules::corks; ++at)
+                clip.find(CorkRules::name(at)).gotoAndStop(layout.at(at - 1));
             if (CorkRules::solved(layout)) board.solve();
         });
     }
