@@ -319,7 +319,10 @@ Fitting bottleLanes(const Picture& motif) {
         }
         // The spare is no larger than the others, so that over one lane's head it is over no other.
         const double bottleScale = lanes.h / LaneRules::lanes * 0.85 / 100;
-        mount.clip.put(bottle, LaneRules::name(LaneRules::spare)).at(standArea.centre(), bottleScale);
+        // The spare is taken by a press anywhere on its square, not only on the bottle's painted shape.
+        ClipArt spare = flipbook(laneBottles());
+        spare.put(Picture().hitArea(box(around({}, 110))));
+        mount.clip.put(spare, LaneRules::name(LaneRules::spare)).at(standArea.centre(), bottleScale);
         mount.badge = motifBadge(motif);
         mount.goal = lanesPicture(LaneRules::goal()).fit(mount.badge, around({220, 80}, 70));
         mount.hint = lanesPicture(LaneRules::goal());
