@@ -20,9 +20,17 @@ if(VANTORELS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The standard headers that nearly every file includes, parsed once for each library instead of once for each file.
+set(STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <numbers> <optional> <set> <span>
+    <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # The sloppiness lets the cache keep files built with a precompiled header, which it otherwise refuses.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
