@@ -1,6 +1,7 @@
 // The runner is only worth having if it can fail. These walks spoil the first level, or its walkthrough, in one way
 // each.
 
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -114,6 +115,41 @@ TEST(Runner, TheSameSeedGivesTheSameRun) {
     const std::vector<std::string> first = run(11);
     EXPECT_EQ(run(11), first);
     EXPECT_NE(run(12), first);
+}
+
+// The real window's replay makes these touches again at their times, so they must come in order and be whole taps.
+TEST(Runner, WritesEveryTouchInOrderAndTheSameEachTime) {
+    const test::TempFolder folder;
+    const auto touches = [&](const std::string& name) {
+        const std::filesystem::path file = folder.path() / name;
+        EXPECT_TRUE(walk(zik1, steps(), {.touches = file}).finished);
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = touches("first");
+    EXPECT_EQ(touches("second"), first);
+
+    std::istringstream lines(first);
+    long before = 0;
+    bool down = false;
+    int taps = 0;
+    long at = 0;
+    std::string touch;
+    double x = 0;
+    double y = 0;
+    while (lines >> at >> touch >> x >> y) {
+        EXPECT_GE(at, before);
+        EXPECT_TRUE(x >= 0 && x <= 800 && y >= 0 && y <= 480) << x << ' ' << y;
+        if (touch != "move") {
+            EXPECT_EQ(touch == "press", !down) << touch << " at " << at;
+            down = touch == "press";
+        }
+        taps += touch == "release";
+        before = at;
+    }
+    EXPECT_TRUE(lines.eof());
+    EXPECT_FALSE(down);
+    EXPECT_GT(taps, 100);
 }
 
 TEST(Drive, AnswersEveryLineAndSavesAtTheEndOfItsInput) {

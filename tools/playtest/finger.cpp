@@ -134,21 +134,21 @@ bool Finger::tapIfReachable(const Clip& clip) {
 }
 
 void Finger::pull(Point from, Point to, Millis time) {
-    game_.stage().pointerMove(from);
-    game_.stage().pointerPress(from);
+    game_.touch(Game::Touch::Move, from);
+    game_.touch(Game::Touch::Press, from);
     slide(from, to, time);
 }
 
 void Finger::slide(Point from, Point to, Millis time) {
     constexpr int steps = 12;
     for (int step = 1; step <= steps && from != to; ++step) {
-        game_.stage().pointerMove(from + (to - from) * (1.0 * step / steps));
+        game_.touch(Game::Touch::Move, from + (to - from) * (1.0 * step / steps));
         if (time > 0ms) game_.pass(time / steps);
     }
 }
 
 void Finger::lift(Point point) {
-    game_.stage().pointerRelease(point);
+    game_.touch(Game::Touch::Release, point);
     game_.check();
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/game.h"
 
 #include <algorithm>
+#include <array>
 #include <thread>
 #include <utility>
 
@@ -55,6 +56,18 @@ stage::Stage& Game::stage() const {
 app::App& Game::app() const {
     if (!app_) throw Failure("the app has quit");
     return *app_;
+}
+
+void Game::touch(Touch touch, Point point) {
+    switch (touch) {
+        case Touch::Move: stage().pointerMove(point); break;
+        case Touch::Press: stage().pointerPress(point); break;
+        case Touch::Release: stage().pointerRelease(point); break;
+    }
+    if (!setup_.touches) return;
+    constexpr std::array<const char*, 3> words{"move", "press", "release"};
+    *setup_.touches << epochMillis() - firstEpochMillis_ << ' ' << words[static_cast<std::size_t>(touch)] << ' '
+                    << point.x << ' ' << point.y << '\n';
 }
 
 void Game::pass(Millis time) {

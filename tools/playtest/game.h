@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 
 #include "app/app.h"
@@ -23,7 +24,11 @@ public:
         std::uint64_t luck = 0;
         // With one, time passes in slices of a sixtieth of a second, and it is called after each.
         std::function<void(Game&)> afterSlice;
+        // Where every touch is written, a line each: the time since the first start, what it was, and where.
+        std::ostream* touches = nullptr;
     };
+
+    enum class Touch { Move, Press, Release };
 
     explicit Game(Setup setup);
 
@@ -36,6 +41,9 @@ public:
     app::App& app() const;
     Clip hub() const { return app().hubClip(); }
     Clip level() const { return app().levelClip(); }
+
+    // Hands the pointer to the stage, as the window does.
+    void touch(Touch touch, Point point);
 
     void pass(Millis time);
     // Lets time pass, a timeline frame or so at a time, until the condition holds; false if it never did.
@@ -54,6 +62,7 @@ private:
     void deliverReplies();
 
     Setup setup_;
+    const std::int64_t firstEpochMillis_ = setup_.epochMillis;
     std::mt19937_64 luck_;
     platform::SilentAudio audio_;
     std::unique_ptr<platform::Web> web_;

@@ -125,8 +125,11 @@ int run(int argc, char** argv) {
     auto* chaos = walk->add_option("--chaos", options.chaos, "Disturb it as players do, from this seed");
     auto* shots = walk->add_option("--shots", options.shots, "Write numbered PNGs into this folder");
     walk->add_option("--shot-scale", options.shotScale, "1 gives 800 by 480")->check(CLI::Range(0.1, 4.0));
+    auto* touches = walk->add_option("--touches", options.touches,
+                                     "Write every touch into this file, with its time, to play it again in a window");
     auto* report = walk->add_option("--report", walking.report, "Write what was observed into this file, as JSON");
-    walk->add_option("--seeds", walking.seeds, "One chaos run for each seed of A-B")->excludes(chaos, shots, report);
+    walk->add_option("--seeds", walking.seeds, "One chaos run for each seed of A-B")
+        ->excludes(chaos, shots, report, touches);
     walk->add_option("--walkthrough", walking.walkthrough, "Play this file in place of the level's own");
 
     BenchArguments benching;

@@ -1,6 +1,7 @@
 #include "playtest/walk.h"
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
 
 #include "playtest/album.h"
@@ -23,7 +24,10 @@ public:
           steps_(steps),
           options_(options),
           report_(report),
-          game_({.storage = storage_.path(), .luck = options.chaos.value_or(0), .afterSlice = options.afterSlice}),
+          game_({.storage = storage_.path(),
+                 .luck = options.chaos.value_or(0),
+                 .afterSlice = options.afterSlice,
+                 .touches = touchLog_.is_open() ? &touchLog_ : nullptr}),
           strikes_(steps.size() + 1) {
         if (options.chaos) chaos_.emplace(game_, *options.chaos);
         if (!options.shots.empty()) album_.emplace(game_, options.shots, options.shotScale);
@@ -225,6 +229,7 @@ private:
     Report& report_;
 
     ScratchFolder storage_;
+    std::ofstream touchLog_{options_.touches.empty() ? std::ofstream() : std::ofstream(options_.touches)};
     Game game_;
     LevelView view_{game_};
     Player player_{game_, report_};

@@ -18,6 +18,7 @@ struct WalkOptions {
     std::optional<std::uint64_t> chaos;  // its seed
     std::filesystem::path shots;         // a folder; empty for none
     double shotScale = 1;
+    std::filesystem::path touches;          // a file for every touch, to play them again in a window; empty for none
     std::function<void(Game&)> afterSlice;  // see Game::Setup
 };
 

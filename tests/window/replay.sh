@@ -1,0 +1,65 @@
+#!/bin/bash
+# Plays a level's whole walkthrough in the real window, from the first start to the tick on the level list: the
+# playtest records every touch of a plain walk, and here they are made again with the mouse, at a gentler pace.
+# usage: tests/window/replay.sh LEVEL [PROGRAM]    needs xvfb, xauth, xdotool and imagemagick; leaves its last
+#        picture in /tmp/replay-LEVEL.png and the walk's own in /tmp/replay-LEVEL-walk.png
+set -euo pipefail
+
+level=$1
+program=${2:-build/bin/vantorels}
+if [ "${3:-}" != --on-display ]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$level" "$program" --on-display
+fi
+
+folder=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=none
+
+fail() {
+    echo "replay of $level: $1" >&2
+    cat "$folder/errors" >&2
+    exit 1
+}
+
+build/bin/playtest walk "$level" --touches "$folder/touches" || fail "the walk itself failed"
+build/bin/playtest walk "$level" --shots "$folder/shots" >/dev/null || fail "the walk with shots failed"
+cp "$(ls "$folder"/shots/*-list.png | tail -1)" "/tmp/replay-$level-walk.png"
+
+# The window is 1000 by 600, five fourths of the stage's 800 by 480, so a stage point is a fixed place on the screen.
+scale=1.25
+stretch=1.5 # real time for each unit of the walk's, for loads that take no time on the walk's clock
+has_picture() { [ "$(import -silent -window root miff:- | convert - -format %k info:)" -gt 500 ]; }
+
+"$program" --data "$folder/data" 2>"$folder/errors" &
+game=$!
+deadline=$((SECONDS + 90))
+until has_picture; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed anything"
+    [ $SECONDS -lt $deadline ] || fail "no picture"
+    sleep 0.3
+done
+xdotool search --onlyvisible --name '^Vantorels$' windowmove 0 0 windowsize 1000 600
+sleep 2
+
+start=$(date +%s%N)
+while read -r at touch x y; do
+    due=$((start + ${at%.*} * 1000000 * ${stretch/./} / 10))
+    now=$(date +%s%N)
+    [ "$due" -le "$now" ] || sleep "$(awk "BEGIN { print ($due - $now) / 1e9 }")"
+    kill -0 "$game" 2>/dev/null || fail "the game ended at $at ms of the walk"
+    position=$(awk "BEGIN { printf \"%d %d\", $x * $scale, $y * $scale }")
+    case $touch in
+        move) xdotool mousemove $position ;;
+        press) xdotool mousemove $position mousedown 1 ;;
+        release) xdotool mousemove $position mouseup 1 ;;
+    esac
+done <"$folder/touches"
+
+sleep 3
+import -silent -window root -crop 1000x600+0+0 "/tmp/replay-$level.png"
+kill -TERM "$game"
+wait "$game" || fail "closing gave exit code $?"
+game=
+echo "replay of $level: done; compare /tmp/replay-$level.png with /tmp/replay-$level-walk.png"
