@@ -23,6 +23,10 @@ Prop Prop::showing(const Picture& picture) const {
     return prop;
 }
 
+Prop still(const Picture& picture) {
+    return {.body = picture};
+}
+
 Prop Prop::opened() const {
     Prop prop = *this;
     prop.body.add(contents).add(shown);

@@ -41,6 +41,9 @@ struct Prop {
     Picture closed() const;
 };
 
+// A prop that never opens, such as a plate on a wall or a shelf of jars: only its picture.
+Prop still(const Picture& picture);
+
 // Where the leaf's picture lies when it is open.
 Matrix openMatrix(const Leaf& leaf);
 

@@ -100,10 +100,6 @@ Picture clockFace(double radius, const Material& case_, double minute) {
         .ball({}, radius * 0.1, brass);
 }
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // The clockmaker's masterpiece: a cabinet as tall as a man, with a clock in its door, on feet and under a pediment so
 // that it reads as furniture and not as a way out.
 Prop escapeCabinet() {

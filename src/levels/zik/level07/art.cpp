@@ -92,10 +92,6 @@ Picture marketJar() {
 }
 
 // A prop that is only looked at.
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // The honey for market, locked behind glass: its lower shelf has been cleared, and only rings of honey are left where
 // the jars stood.
 Prop jarShelf() {

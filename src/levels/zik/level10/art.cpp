@@ -468,10 +468,6 @@ Subject powderStore() {
 
 // ---- Scenes
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // The office's back door, out to the cliff path: shutters barred from outside, which swing open as the quarry master
 // comes back down from the powder store.
 Prop backShutters() {

@@ -169,10 +169,6 @@ void drawItems(LevelArt& art) {
 
 // ---- Subjects of this level's own
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A show bill with room for a clue or a picture.
 Prop bill(const Material& border, const Picture& shown, double width = 470, double height = 320) {
     const Rect page = around({}, width, height);

@@ -80,10 +80,6 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of the museum's own
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // The mainframe's console: tape reels above, a screen in the middle, and its switches and slot below.
 inline constexpr Rect consoleScreen{-110, -150, 220, 130};
 inline constexpr Rect powerSwitch{-190, 10, 90, 90};

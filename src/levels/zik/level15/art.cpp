@@ -43,10 +43,6 @@ struct Codes {
     Code seedTin, wallSafe, toolbox, smokingSafe, fireCabinet, radioSafe, briefcase;
 };
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // ---- Items
 
 Picture tubeItem();

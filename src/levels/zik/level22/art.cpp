@@ -208,10 +208,6 @@ Place sluiceVault() {
 
 // ---- Props of this level's own
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A sheet pinned flat, ruled under a ripple of the race: a clue is drawn on it.
 Prop millSheet(const Picture& clue) {
     const Rect sheetArea = around({}, 300, 220);

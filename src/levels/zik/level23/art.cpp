@@ -22,10 +22,6 @@ struct Codes {
     Code score21, desk35;
 };
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // ---- Items
 
 Picture trophyCup(const Material& metal) {

@@ -135,10 +135,6 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of this level's own
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A framed chart of the sky, with room on its paper for what it shows.
 Prop starChart(const Material& frame, const Picture& shown) {
     const Rect page = around({}, 300, 230);

@@ -107,10 +107,6 @@ void drawItems(LevelArt& art) {
 
 // ---- Props of this level's own
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A painted board on a post, as orchards have for their rows.
 Prop rowSign(const Material& paint, const Picture& shown) {
     const Rect board = around({0, -40}, 320, 190);

@@ -34,10 +34,6 @@ struct Codes {
     Code chest, toolbox, vitrine, safeFront, safeInner, cabinet, drawers, locker, wallCabinet, mailbox;
 };
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // ---- Things of the villa's own
 
 // A mason's chisel, whole and sharp: a turned handle, a brass ferrule and a bevelled steel blade.

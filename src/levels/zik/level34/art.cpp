@@ -33,10 +33,6 @@ constexpr Color stripLight = rgb(0xE4F2F0);
 constexpr Material cardboard = painted(0xB08A5A);
 constexpr Color chalkWhite = rgb(0xF2EFE6, 0.85);
 
-Prop still(const Picture& picture) {
-    return {.body = picture};
-}
-
 // A clue on a card, pinned where the work of the plant is written up.
 Prop pinnedCard(const Picture& clue, const Material& card = paper) {
     const Rect sheet = around({}, 300, 220);
