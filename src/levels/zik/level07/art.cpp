@@ -91,7 +91,6 @@ Picture marketJar() {
         .plate({-18, -2, 36, 24}, paper, 3, 1);
 }
 
-// A prop that is only looked at.
 // The honey for market, locked behind glass: its lower shelf has been cleared, and only rings of honey are left where
 // the jars stood.
 Prop jarShelf() {

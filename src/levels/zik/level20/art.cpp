@@ -121,7 +121,6 @@ Symbols numbersAndGap() {
     return faces;
 }
 
-// A prop that is only looked at.
 // The treadle sewing machine: black and gold on its table, with a drawer below that the hand wheel's turn frees.
 Prop sewingMachine() {
     const Path arm = svg("M20 0V-128Q20-150-2-150H-136Q-156-150-156-130V-64H-114V-108H-18V0Z");
