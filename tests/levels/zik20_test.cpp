@@ -1,11 +1,13 @@
-// What the walkthrough of Zik level 20 does not reach: its three boards solved on their rules alone, the wardrobe that
-// waits for both halves of its code, and the button dials.
+// Zik level 20's own rules: its three boards solved from their starts, the hook pole that comes back from the hatch,
+// and the locks whose clues are only found elsewhere.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
-#include "levels/puzzles/gap_slide.h"
-#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level20/room.h"
@@ -21,74 +23,94 @@ using test::puzzleOf;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/zik/level20/walkthrough.txt";
 
-// The walkthrough's taps of a board, by their numbers.
-std::vector<int> solutionOf(std::string_view label) {
-    return test::boardTaps(walkthrough, label);
-}
-
 TEST(Zik20Hints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), walkthrough, "main1", true);
 }
 
-TEST(Zik20Boards, EachIsSolvedFromItsStartByItsOwnRules) {
+// The walkthrough's moves reach each goal by the board's own rules, and none of the boards starts solved.
+TEST(Zik20Boards, TheWalkthroughSolvesEachBoardByItsRules) {
     const Room shop = room();
 
     const SwapRules& plate = puzzleOf<Swap>(shop, "zoom5").rules();
+    const std::vector<int> swaps = test::boardTaps(walkthrough, "zoom5");
+    ASSERT_EQ(swaps.size() % 2, 0U);
     Layout squares = plate.start;
     EXPECT_FALSE(plate.solved(squares));
-    const std::vector<int> swaps = solutionOf("zoom5");
-    ASSERT_EQ(swaps.size() % 2, 0U);
     for (std::size_t tap = 0; tap < swaps.size(); tap += 2) {
         ASSERT_TRUE(plate.allows(swaps[tap], swaps[tap + 1]));
         squares = exchanged(squares, swaps[tap], swaps[tap + 1]);
     }
     EXPECT_TRUE(plate.solved(squares));
 
-    const PressRules& spools = puzzleOf<PressSequence>(shop, "zoom9").rules();
-    int entered = 0;
-    for (const int spool : solutionOf("zoom9")) entered = spools.after(entered, spool);
-    EXPECT_TRUE(spools.solved(entered));
+    const RingRules& carousel = puzzleOf<RingTurn>(shop, "zoom17").rules();
+    Layout spools = carousel.start;
+    EXPECT_FALSE(carousel.solved(spools));
+    for (const int ring : test::boardTaps(walkthrough, "zoom17")) spools = carousel.turned(spools, ring);
+    EXPECT_TRUE(carousel.solved(spools));
 
-    // Every tap of the spool tray moves a spool onto the empty peg; none is refused.
-    const GapSlideRules& tray = puzzleOf<GapSlide>(shop, "zoom17").rules();
-    Layout pegs = tray.start;
-    EXPECT_FALSE(tray.solved(pegs));
-    for (const int peg : solutionOf("zoom17")) {
-        const std::optional<int> gap = tray.destination(pegs, peg);
-        ASSERT_TRUE(gap) << "peg " << peg;
-        pegs = exchanged(pegs, peg, *gap);
-    }
-    EXPECT_TRUE(tray.solved(pegs));
+    const CoupledRules& clasp = puzzleOf<CoupledDials>(shop, "zoom25").rules();
+    Layout buttons = clasp.start;
+    EXPECT_FALSE(clasp.solved(buttons));
+    for (const int button : test::boardTaps(walkthrough, "zoom25")) buttons = clasp.pressed(buttons, button);
+    EXPECT_TRUE(clasp.solved(buttons));
 }
 
 struct Zik20 : testing::Test, test::LevelRig {
     Zik20() : LevelRig(makeLevel, room(), draw()) {}
+
+    bool holds(const Item& item) const { return std::ranges::count(inventory(), item.id) > 0; }
 };
 
-// The wardrobe's code is half on the note and half under the plate: the right code opens it only once both are seen.
-TEST_F(Zik20, TheWardrobeWaitsForBothHalvesOfItsCode) {
-    for (const char* seen : {"clue5_saw", "i11_hit"}) {
-        resume("zoom20", seen);
-        turnDials("m3zm20.n", {6, 3, 1, 5});
-        tap("m3zm20.lock1");
-        wait();
-        EXPECT_FALSE(is("num8_corrected")) << "with only " << seen;
-    }
-    resume("zoom20", {"clue5_saw", "i11_hit"});
-    turnDials("m3zm20.n", {6, 3, 1, 5});
-    tap("m3zm20.lock1");
+// The hook pole pulls the hatch's ladder down and is kept for the top shelf upstairs, where it is left.
+TEST_F(Zik20, TheHookPoleComesBackFromTheHatchForTheTopShelf) {
+    resume("zoom24", hookPole.flag, {hookPole.id});
+    use(hookPole.id, "m1zm24");
     wait();
-    EXPECT_TRUE(is("num8_corrected"));
+    EXPECT_TRUE(is("i1_hit"));
+    EXPECT_TRUE(holds(hookPole));
+
+    resume("zoom21", {hookPole.flag, "i1_hit"}, {hookPole.id});
+    use(hookPole.id, "m3zm21");
+    wait();
+    EXPECT_TRUE(is("i1_hit2"));
+    EXPECT_FALSE(holds(hookPole));
 }
 
-// A button dial turns through its symbols and comes round to the first again, as a drum does.
-TEST_F(Zik20, AButtonDialComesRoundToItsFirstSymbol) {
-    resume("zoom4", "clue1_saw");
-    for (int turn = 0; turn < 6; ++turn) {
-        tap("m1zm4.n1");
-        wait(500ms);
+// A lock whose clue lies elsewhere takes its right code only once that clue has been seen: the drawers want both
+// halves of the measures, the till the carousel set in order, the wardrobe the slip with the chalk rubbed over it.
+TEST_F(Zik20, EachLockWaitsForItsClueToBeFound) {
+    struct Case {
+        const char* screen;
+        const char* clip;
+        std::vector<int> answer;
+        std::vector<Needs> tooSoon;
+        Needs seen;
+        const char* opened;
+    };
+    const std::vector<Case> cases{
+        {"zoom19",
+         "m3zm19",
+         {2, 7, 4, 9},
+         {"clue1a_saw", "clue1b_saw"},
+         {"clue1a_saw", "clue1b_saw"},
+         "num1_corrected"},
+        {"zoom4", "m1zm4", {3, 5, 1, 6}, {Needs{}}, "num2_corrected", "num3_corrected"},
+        {"zoom20", "m3zm20", {6, 3, 1, 5}, {Needs{}}, "i6_hit", "num4_corrected"},
+    };
+    for (const Case& lock : cases) {
+        for (const Needs& partly : lock.tooSoon) {
+            resume(lock.screen, partly);
+            turnDials(std::string(lock.clip) + ".n", lock.answer);
+            tap(std::string(lock.clip) + ".lock1");
+            wait();
+            EXPECT_FALSE(is(lock.opened)) << lock.screen;
+        }
+        resume(lock.screen, lock.seen);
+        turnDials(std::string(lock.clip) + ".n", lock.answer);
+        tap(std::string(lock.clip) + ".lock1");
+        wait();
+        EXPECT_TRUE(is(lock.opened)) << lock.screen;
     }
-    EXPECT_EQ(gameMc["m1zm4.n1"].frame(), 1);
 }
 
 }  // namespace

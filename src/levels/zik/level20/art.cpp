@@ -1,11 +1,12 @@
 // The town's tailor has not opened on the morning of the mayor's wedding fitting. Zik gets in by his shop floor,
-// searches the cutting room behind it, climbs to the cloth stockroom under the roof and opens the fitting room, where a
-// rival cutter has shut him in.
+// climbs to the cloth stockroom under the roof, works into the cutting room behind the shop and at last unclasps the
+// fitting room's curtain, behind which a rival cutter has shut him in.
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
 #include "art/props/leaves.h"
-#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level20/room.h"
 
@@ -32,7 +33,7 @@ constexpr Material horn = painted(0xEDE3CC);  // the big buttons of the dials
 constexpr Material fittingPaint = painted(0x5A2E3E);
 
 struct Codes {
-    Code till, cabinet, cashBox, drawers, wardrobe, stitches;
+    Code till, cabinet, cashBox, drawers, wardrobe;
 };
 
 // ---- Pictures of the level's own
@@ -114,14 +115,36 @@ Picture fashionPlate() {
     return plate;
 }
 
-// Eight numbered spools and the empty peg.
-Symbols numbersAndGap() {
-    Symbols faces = numbers(8);
-    faces.push_back(Picture());
+// The thread colours of the spool carousel, in the order its goal wants them.
+const std::vector<Material> threads{ruby, amber, lemon, emerald, sapphire, amethyst};
+
+// The spools of the carousel, 100 units across.
+Symbols carouselSpools() {
+    Symbols faces;
+    for (const Material& thread : threads) faces.push_back(Picture().add(spool(thread), {}, 1.7));
     return faces;
 }
 
-// The treadle sewing machine: black and gold on its table, with a drawer below that the hand wheel's turn frees.
+// The long pole with a brass hook at its end that lowers the window's blinds and the stockroom's ladder.
+Picture hookPoleItem() {
+    const Path pole = line({-44, 46}, {28, -28});
+    const Path crook = svg("M28-28L34-40Q40-52 29-53Q18-53 20-42");
+    return Picture()
+        .stroke(pole, oak.dark, 10)
+        .stroke(pole, oak.base, 6)
+        .stroke(crook, brass.dark, 9)
+        .stroke(crook, brass.light, 5);
+}
+
+// A flat cake of tailor's chalk, worn to a point.
+Picture chalkItem() {
+    const Material blueChalk = painted(0xB9D3EC);
+    return Picture()
+        .solid(svg("M-44 26Q-46 36-36 36H36Q46 36 44 26L6-36Q0-44-6-36Z"), blueChalk, 2.5)
+        .stroke(svg("M-30 24H30"), blueChalk.dark.faded(0.4), 2);
+}
+
+// The treadle sewing machine: black and gold on its table, with a locked drawer below.
 Prop sewingMachine() {
     const Path arm = svg("M20 0V-128Q20-150-2-150H-136Q-156-150-156-130V-64H-114V-108H-18V0Z");
     Picture body;
@@ -136,10 +159,10 @@ Prop sewingMachine() {
         .stroke(line({-135, -14}, {-135, -2}), steel.light, 2)
         .plate({-162, -64, 54, 10}, steel, 2, 1.2)
         .plate({-190, 48, 260, 60}, oak.darker(0.1), 3);
-    const Picture front = Picture().plate({-180, 52, 240, 50}, oak, 3).ball({-60, 77}, 8, brass);
+    const Picture front = Picture().plate({-180, 52, 240, 50}, oak, 3);
     Prop prop{.body = body,
               .contents = drawerTray({-180, 52, 240, 84}, pine.darker(0.2)),
-              .face = {40, -150, 120, 120},
+              .face = {-110, 56, 100, 42},
               .cavity = {-160, 58, 200, 50},
               .trim = gold};
     prop.leaves = {pulled(front, 60)};
@@ -187,19 +210,40 @@ Prop tapeWithTag() {
     return prop;
 }
 
+// The hatch to the stockroom, high on the shop's wall: open, it shows the ladder that the hook pulled down.
+Prop roofHatch() {
+    Prop prop = hatch(walnut, brass);
+    prop.contents.icon("ladder", prop.cavity.inset(12), oak);
+    return prop;
+}
+
+// The top shelf under the eaves, with a hat box standing at its edge, out of reach but for a hook.
+Prop topShelf() {
+    Prop prop{.face = {-150, -150, 300, 146}, .cavity = {-110, -126, 220, 116}};
+    prop.body.dropShadow(box({-190, -4, 380, 24}), 4)
+        .plate({-190, -4, 380, 24}, pine, 3)
+        .stroke(svg("M-150 20V70L-110 20M150 20V70L110 20"), iron.dark, 6);
+    return prop;
+}
+
+Picture hatBoxOnShelf() {
+    return Picture().add(hatBox(sapphire, 200), {0, -4}).stroke(line({0, -128}, {0, -4}), lemon.base, 6);
+}
+
 // ---- Items
 
 void drawItems(LevelArt& art) {
+    art.item(hookPole, hookPoleItem());
     art.item(scissors, icon("scissors", steel));
     art.item(tapeMeasure, icon("measure-tape", lemon));
-    art.item(doorKey, key(iron, Bow::Ring));
-    art.items({button1, button2, button3}, brassButton());
-    art.item(patternBook, icon("notebook", serge));
-    art.item(handWheel, valveWheel(silver, 6));
-    art.item(smallKey, key(brass, Bow::Heart));
     art.item(paperPattern, icon("tied-scroll", paper));
+    art.item(handWheel, valveWheel(silver, 6));
+    art.item(chalk, chalkItem());
+    art.item(doorKey, key(iron, Bow::Ring));
+    art.items({button1, button2}, brassButton());
+    art.item(smallKey, key(brass, Bow::Heart));
     art.item(hammer, icon("claw-hammer", steel));
-    art.item(fittingKey, key(silver, Bow::Crown));
+    art.item(patternBook, icon("notebook", serge));
 }
 
 // ---- The shop floor
@@ -214,10 +258,8 @@ Place shopFloor() {
                      .distance = Distance::City,
                      .seed = 5}),
              {200, 190})
-        .add(clothBolts({serge, tweed, ruby, emerald}, 20, 44), {530, 160})
-        .plate({480, 160, 100, 8}, walnut, 1, 1.2)
-        .add(clothBolts({marble, plum, sapphire, amber}, 20, 44), {530, 226})
-        .plate({480, 226, 100, 8}, walnut, 1, 1.2);
+        .add(clothBolts({serge, tweed, ruby, emerald}, 20, 44), {530, 140})
+        .plate({480, 140, 100, 8}, walnut, 1, 1.2);
     return interior({.wall = {Pattern::Stripes, plum},
                      .floor = {Pattern::Parquet, oak},
                      .ceiling = Ceiling::Plain,
@@ -233,21 +275,29 @@ Place shopFloor() {
 
 void drawShop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", shopFloor());
-    scene.onWall("zoom3", {200, 190}, 80, poster(rose.darker(0.3)).showing(clueRow(codes.till)));
+    scene.onWall("zoom3", {200, 190}, 80, poster(rose.darker(0.3)).showing(clueRow(codes.cashBox)));
     scene.onWall("zoom7", {330, 160}, 50, portrait());
     scene.onWall("zoom5", {425, 170}, 76,
                  {puzzlePanel(walnut, gold), tileBoard({.faces = cutUp(fashionPlate(), 3, 3), .columns = 3})});
+    scene.onWall("zoom24", {110, 78}, 70, {roofHatch(), chalkedTool(art, Motion::Reach, hookPole)});
+    scene.passage("main3", {110, 120}, Sign::Up, {75, 55, 70, 50});
+    art.screen("zoom24").passage("main3", {359, 300}, Sign::Up, {290, 130, 138, 260});
     scene.onFloor("zoom23", {120, 430}, 130,
-                  still(Picture().add(dressForm(tweed), {70, -10}, 0.9).add(dressForm(ruby), {-70, 0})));
+                  holder(Picture().add(dressForm(tweed), {70, -10}, 0.9).add(dressForm(ruby), {-70, 0})));
     const auto till = scene.add(counter(walnut, 240, marble), {340, 376});
     Prop tillProp = cashRegister(brass, walnut);
     tillProp.trim = horn;
     scene.on("zoom4", till[0], 0.35, 90, {tillProp, dials(codes.till, {.form = DialStyle::Form::Button})});
     scene.on("zoom2", till[0], 0.8, 64, {parcel(), tool(Motion::Cut, ropes("scissors"))});
     scene.onFloor("zoom1", {510, 450}, 70, basket(pine, rose));
-    scene.add(chair(oak, plum), {600, 440}, 0.9);
+    scene.onWall("zoom25", {522, 258}, 110,
+                 {curtain(fittingPaint, gold), hollows({{-0.14, 0.5}, {1.14, 0.5}}, 0, 80).kept(),
+                  coupledBoard({.buttons = {{0.2, 0.78}, {0.4, 0.78}, {0.6, 0.78}, {0.8, 0.78}},
+                                .dials = {{0.2, 0.38}, {0.4, 0.38}, {0.6, 0.38}, {0.8, 0.38}},
+                                .size = 56,
+                                .faces = counters(dicePips(4), horn)})});
     scene.onFloor("zoom6", {640, 330}, 150, {door(walnut, brass), keyhole()});
-    scene.passage("main2", {640, 280}, Sign::Up, {595, 190, 90, 150});
+    scene.passage("main2", {640, 280}, Sign::Right, {595, 190, 90, 150});
     art.screen("zoom6").passage("main2", {359, 300}, Sign::Up, {290, 130, 138, 260});
 }
 
@@ -266,9 +316,6 @@ Place cuttingRoom() {
                      .seed = 3}),
              {470, 120})
         .add(inShade(strung({540, 80}, {660, 80}, 6, 50, patterns)));
-    Picture spools;
-    for (int index = 0; index < 5; ++index)
-        spools.add(spool(index % 2 ? ruby : sapphire, 0.6), {20.0 + 24 * index, 200});
     return interior({.wall = {Pattern::Plaster, paper.darker(0.2)},
                      .floor = {Pattern::Boards, pine},
                      .ceiling = Ceiling::Beams,
@@ -277,7 +324,6 @@ Place cuttingRoom() {
                      .light = rgb(0xFFF2D8),
                      .lamp = {360, 150},
                      .gloom = 0.55,
-                     .leftWall = inShade(spools),
                      .dressing = dressing,
                      .seed = 3});
 }
@@ -285,8 +331,10 @@ Place cuttingRoom() {
 void drawCuttingRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", cuttingRoom());
     scene.onWall("zoom8", {150, 150}, 84, {wallCabinet(pine, brass), dials(codes.cabinet)});
-    scene.onWall("zoom9", {280, 150}, 86, {puzzlePanel(oak, brass), keyBoard(codes.stitches, {.columns = 3})});
-    scene.onWall("zoom10", {400, 150}, 74, poster(sapphire.darker(0.3)).showing(clueTiles(codes.cashBox)));
+    scene.onWall("zoom9", {280, 150}, 70,
+                 photoFrame(oak).showing(
+                     Picture().fill(box(around({}, 300, 210)), tweed.light).add(dressForm(serge), {0, 60}, 0.55)));
+    scene.onWall("zoom10", {400, 150}, 74, poster(sapphire.darker(0.3)).showing(clueTiles(codes.cabinet)));
     scene.onWall("zoom14", {630, 190}, 84,
                  still(Picture()
                            .dropShadow(box({-200, -120, 400, 250}), 5)
@@ -301,10 +349,9 @@ void drawCuttingRoom(LevelArt& art, const Codes& codes) {
                   .solid(svg("M74 268H130L126 276H84V318Q80 322 76 318Q72 322 70 316V276Z"), serge, 1.5)
                   .stroke(svg("M92 271H122"), paper.base, 1.5));
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
-    scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), inlay()});
-    scene.onWall("zoom13", {520, 300}, 140, {door(serge, brass), hollows()});
-    scene.passage("main3", {520, 250}, Sign::Up, {475, 180, 90, 140});
-    art.screen("zoom13").passage("main3", {359, 300}, Sign::Up, {290, 130, 138, 260});
+    scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), keyhole()});
+    // The wedding suit half made, pinned on its form.
+    scene.onFloor("zoom13", {540, 420}, 120, holder(dressForm(serge)));
     scene.passage("main1", {30, 320}, Sign::Left);
 }
 
@@ -322,14 +369,21 @@ Picture hungCoat(const Material& cloth) {
 void drawStockroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", stockroom());
     scene.add(inShade(clothBolts({serge, plum, tweed, emerald, ruby, amber}, 22, 64)), {236, 346})
-        .add(inShade(strung({420, 92}, {620, 92}, 6, 40, {hungCoat(serge), hungCoat(tweed), hungCoat(plum)})));
-    scene.onWall("zoom15", {135, 170}, 70, note(paper).showing(cluePart(codes.wardrobe, {0, 1})));
+        .add(inShade(strung({420, 92}, {560, 92}, 5, 40, {hungCoat(serge), hungCoat(tweed), hungCoat(plum)})));
+    scene.onWall("zoom15", {135, 170}, 70, {note(paper), revealed(Motion::Wipe, clueRow(codes.wardrobe))});
     scene.onWall("zoom16", {245, 170}, 76,
-                 {plaque(brass, walnut).showing(cluePart(codes.wardrobe, {2, 3})), knockedLoose(iron)});
-    scene.onWall("zoom17", {365, 170}, 92,
-                 {puzzlePanel(walnut, brass), tileBoard({.faces = counters(numbersAndGap(), pine), .columns = 3})});
+                 plaque(brass, walnut).showing(Picture().icon("sewing-needle", around({}, 130), ebony)));
+    scene.onWall("zoom17", {370, 175}, 100,
+                 {puzzlePanel(walnut, brass).showing(clueRow(codes.till)), inlay(0, 90).in({98, -40, 80, 80}).kept(),
+                  ringBoard({.faces = carouselSpools(),
+                             .rings = {{.centre = {-45, 0}, .button = {-45, 0}, .colour = brass},
+                                       {.centre = {45, 0}, .button = {45, 0}, .colour = copper}},
+                             .places = {{-90, -45}, {0, -45}, {90, -45}, {-90, 45}, {0, 45}, {90, 45}},
+                             .size = 58})
+                      .in({-160, -110, 250, 220})});
+    scene.onWall("zoom21", {630, 190}, 110, {topShelf(), chalkedTool(art, Motion::Reach, hookPole, hatBoxOnShelf())});
     scene.onFloor("zoom20", {490, 360}, 130, {wardrobe(), dials(codes.wardrobe, {.form = DialStyle::Form::Button})});
-    scene.onFloor("zoom18", {140, 450}, 100, {chest(leather, brass), keyhole()});
+    scene.onFloor("zoom18", {140, 450}, 100, {chest(leather, brass), chalkedTool(art, Motion::Pry, hammer, planks())});
     scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
     // Hat boxes waiting for their hats, tied with ribbon.
     const Picture boxes = Picture()
@@ -338,8 +392,7 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
                               .add(hatBox(sapphire, 150), {0, -128})
                               .stroke(line({0, -221}, {0, -128}), lemon.base, 5);
     scene.onFloor("zoom22", {445, 455}, 80, still(Picture().add(boxes, {0, 110})));
-    scene.onFloor("zoom21", {630, 400}, 160, {door(fittingPaint, gold), keyhole()});
-    scene.passage("main2", {359, 446}, Sign::Down);
+    scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 // ---- The fitting room: the tailor, free
@@ -381,9 +434,9 @@ void drawFittingRoom(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", tapeWithTag().showing(clueRow(codes.cabinet)));
-    art.view("iner2", note(paper).showing(clueTrail(codes.stitches)));
-    art.view("iner3", props::scroll().showing(clueRow(codes.drawers)));
+    art.view("iner1", tapeWithTag().showing(cluePart(codes.drawers, {0, 1})));
+    art.view("iner3", props::scroll().showing(cluePart(codes.drawers, {2, 3})).opened());
+    art.view("iner2", note(paper).showing(art.goal("zoom25")));
 }
 
 }  // namespace
@@ -394,16 +447,11 @@ movie::Movie draw() {
     const Codes codes{.till = art.code("zoom4",
                                        iconSymbols({"shirt", "dress", "bow-tie", "skirt", "socks", "gloves"},
                                                    {sapphire, ruby, ebony, amethyst, emerald, leather}),
-                                       icon("dress", ruby)),
-                      .cabinet = art.code("zoom8", digits(), icon("measure-tape", lemon)),
-                      .cashBox = art.code("zoom11", clockHands(6), icon("calendar", ruby)),
-                      .drawers = art.code("zoom19", dicePips(6), icon("tied-scroll", paper)),
-                      .wardrobe = art.code("zoom20", shapes(6), icon("shirt-button", horn)),
-                      .stitches = sequenceOf(art, "zoom9",
-                                             iconSymbols({"sewing-needle", "scissors", "shirt-button", "measure-tape",
-                                                          "hanger", "sewing-string"},
-                                                         {steel, silver, amber, lemon, oak, ruby}),
-                                             icon("notebook", serge))};
+                                       spool(ruby)),
+                      .cabinet = art.code("zoom8", digits(), icon("calendar", ruby)),
+                      .cashBox = art.code("zoom11", clockHands(6), icon("pocket-watch", brass)),
+                      .drawers = art.code("zoom19", digits(), icon("measure-tape", lemon)),
+                      .wardrobe = art.code("zoom20", shapes(6), icon("shirt-button", horn))};
     drawShop(art, codes);
     drawCuttingRoom(art, codes);
     drawStockroom(art, codes);
