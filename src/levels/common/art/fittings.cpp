@@ -181,6 +181,16 @@ Fitting revealed(Motion motion, Picture clue) {
     };
 }
 
+Fitting withClueBadge(Fitting fitting, Picture motif, Point at, std::string veiled, std::string lit) {
+    return [fitting = std::move(fitting), motif = std::move(motif), at, veiled = std::move(veiled),
+            lit = std::move(lit)](Mount& mount) {
+        const Point place = mount.area.centre() + Point{mount.area.w * at.x, mount.area.h * at.y};
+        mount.clip.put(veiledBadge(motif), veiled).at(place, 0.6).from(mount.rest).untouchable();
+        mount.clip.put(motifBadge(motif), lit).at(place, 0.6).from(mount.rest).untouchable();
+        fitting.draw()(mount);
+    };
+}
+
 Fitting tool(Motion motion, Picture work) {
     return [motion, work = std::move(work)](Mount& mount) {
         const Picture& item = wanted(mount);

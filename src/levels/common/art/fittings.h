@@ -54,6 +54,11 @@ Fitting magnified(art::Picture clue);
 // at work with `motion`, and `clue` shows from then on.
 Fitting revealed(Motion motion, art::Picture clue);
 
+// The fitting, with the badge of a clue beside it, at `at` from the centre of its area in fractions of the area:
+// veiled, as the child `veiled`, and lit, as the child `lit`. The level shows the one or the other by the clue's flag,
+// so that the place says which clue it waits for before it takes anything.
+Fitting withClueBadge(Fitting fitting, art::Picture motif, Point at, std::string veiled, std::string lit);
+
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);

@@ -431,18 +431,7 @@ void drawCourt(LevelArt& art, const Codes& codes) {
 // The strongroom door wears the badge of the guard's order beside its keyhole, veiled until the order has been read.
 // The key stays in the lock, and the badge on the door, until the door is blown.
 Fitting badged(const Fitting& fitting) {
-    return [fitting](Mount& mount) {
-        const Point at = mount.area.centre() + Point{mount.area.w * 0.3, -mount.area.h * 0.25};
-        mount.clip.put(veiledBadge(strongroomMotif()), std::string(orderUnread))
-            .at(at, 0.6)
-            .from(mount.rest)
-            .untouchable();
-        mount.clip.put(motifBadge(strongroomMotif()), std::string(orderRead))
-            .at(at, 0.6)
-            .from(mount.rest)
-            .untouchable();
-        fitting.draw()(mount);
-    };
+    return withClueBadge(fitting, strongroomMotif(), {0.3, -0.25}, std::string(orderUnread), std::string(orderRead));
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
