@@ -13,7 +13,9 @@ Prop boiler(const Material& metal, const Material& trim) {
         .add(tube(svg("M40-84H150q24 0 24 24V0M174-60V-158"), 20, iron))
         .plate({158, -22, 32, 16}, trim, 2)
         .plate({158, -169, 32, 14}, trim, 2)
-        .add(tube(circle({104, -84}, 25).append(svg("M79-84h50M104-109v50")), 6, ruby))
+        // A plain flanged joint in the steam pipe: nothing on it turns.
+        .column(box(around({104, -84}, 18, 34), 3), trim, 1.5)
+        .add(rivetRow({104, -96}, {104, -72}, 2, trim, 3))
         .plate(firebox, iron, 6, 2.5)
         .column(tank, metal, 2.5)
         .add(scratches({-200, -60, 230, 180}))
