@@ -55,14 +55,16 @@ void PegJump::play(Board& board) const {
     struct State {
         Layout layout;
         int chosen = 0;
+        int pressed = 0;
         bool busy = false;
     };
     State& state = board.keep<State>(State{.layout = start()});
-    onTap(board, [this, &board, &state](int place) {
+    const auto tapped = [this, &board, &state](int place) {
         if (state.busy) return;
         tile(board, place).raise();
         if (state.chosen == 0) {
-            if (state.layout[place - 1] == rules_.hole) return;
+            // An empty hole with no peg chosen has nothing to take: it says so.
+            if (state.layout[place - 1] == rules_.hole) return refuse(board, place);
             state.chosen = place;
             return mark(tile(board, place), true);
         }
@@ -89,7 +91,22 @@ void PegJump::play(Board& board) const {
             state.busy = false;
             if (rules_.solved(state.layout)) reachGoal(board);
         });
-    });
+    };
+    onTap(board, tapped);
+    // A peg dragged onto a hole and let go there jumps as the two taps would make it.
+    for (int place = 1; place <= std::ssize(start()); ++place)
+        board.scope().onPress(tile(board, place), [&state, place] { state.pressed = place; });
+    board.scope().on(board.gameMc(), stage::Pointer::Release,
+                     [this, &board, &state, tapped](const stage::PointerEvent& event) {
+                         const int from = std::exchange(state.pressed, 0);
+                         if (from == 0 || state.busy || state.layout[from - 1] == rules_.hole) return;
+                         for (int place = 1; place <= std::ssize(start()); ++place) {
+                             if (place == from || !tile(board, place).touchableAt(event.position)) continue;
+                             if (style().clicks) board.playsound(board.sounds().click);
+                             if (state.chosen != from) tapped(from);
+                             return tapped(place);
+                         }
+                     });
 }
 
 }  // namespace vantorels::levels
