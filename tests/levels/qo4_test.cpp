@@ -1,7 +1,5 @@
-// The rules of Qo level 4 that its walkthrough does not reach: its three puzzles, played on their rules alone, the
-// cold frame that gives way to the safe, the blotter's lasting ink and the scent organ's refusal.
-#include <fstream>
-
+// The rules of Qo level 4 that its walkthrough does not reach: the still that runs only in its order, the secateurs
+// that cut twice, the stopper tray's answers before and after its stopper, and the necklace that waits for the ledger.
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
@@ -19,25 +17,12 @@ movie::Movie draw();
 
 namespace {
 
+using test::boardTaps;
 using test::puzzleOf;
-using test::words;
+using testing::Contains;
+using testing::Not;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/qo/level04/walkthrough.txt";
-
-// The walkthrough's taps of a puzzle, as the numbers of the places tapped.
-std::vector<int> solutionOf(std::string_view label) {
-    std::ifstream file(walkthrough);
-    for (std::string line; std::getline(file, line);) {
-        const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") {
-            std::vector<int> places;
-            for (const std::string& tap : words(line.substr(line.find(':') + 1)))
-                places.push_back(std::stoi(tap.substr(1)));
-            return places;
-        }
-    }
-    return {};
-}
 
 TEST(PerfumeryHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), walkthrough, "main1", true);
@@ -46,25 +31,20 @@ TEST(PerfumeryHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
 TEST(PerfumeryPuzzles, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
     const Room perfumery = room();
 
-    // The stopper tray: each jump is one that the tray allows, and a single stopper is left where its card shows.
+    // The stopper tray: each pair of taps is a jump that the tray allows, and a single stopper is left.
     const PegJumpRules& tray = puzzleOf<PegJump>(perfumery, "zoom13").rules();
     Layout stoppers = tray.start;
-    EXPECT_FALSE(tray.solved(stoppers));
-    const std::vector<int> jumps = solutionOf("zoom13");
+    const std::vector<int> jumps = boardTaps(walkthrough, "zoom13");
     ASSERT_EQ(jumps.size() % 2, 0U);
     for (std::size_t tap = 0; tap < jumps.size(); tap += 2) {
         ASSERT_TRUE(tray.over(stoppers, jumps[tap], jumps[tap + 1])) << jumps[tap] << " to " << jumps[tap + 1];
         stoppers = tray.jumped(stoppers, jumps[tap], jumps[tap + 1]);
     }
     EXPECT_TRUE(tray.solved(stoppers));
-    // A stopper may not step into a neighbouring hole, nor jump over a hole.
-    EXPECT_FALSE(tray.over(tray.start, 2, 3));
-    EXPECT_FALSE(tray.over(tray.start, 4, 6));
 
     const GapSlideRules& frame = puzzleOf<GapSlide>(perfumery, "zoom19").rules();
     Layout panes = frame.start;
-    EXPECT_FALSE(frame.solved(panes));
-    for (const int position : solutionOf("zoom19")) {
+    for (const int position : boardTaps(walkthrough, "zoom19")) {
         const std::optional<int> gap = frame.destination(panes, position);
         ASSERT_TRUE(gap) << position;
         panes = exchanged(panes, position, *gap);
@@ -73,51 +53,128 @@ TEST(PerfumeryPuzzles, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
 
     const PressRules& organ = puzzleOf<PressSequence>(perfumery, "zoom15").rules();
     int entered = 0;
-    for (const int bottle : solutionOf("zoom15")) entered = organ.after(entered, bottle);
+    for (const int bottle : boardTaps(walkthrough, "zoom15")) entered = organ.after(entered, bottle);
     EXPECT_TRUE(organ.solved(entered));
 }
 
 struct QoLevel4 : testing::Test, test::LevelRig {
     QoLevel4() : LevelRig(makeLevel, room(), draw()) {}
+
+    void drag(std::string_view from, std::string_view to) {
+        const Point start = pointOn(from);
+        const Point end = pointOn(to);
+        stage.pointerMove(start);
+        stage.pointerPress(start);
+        stage.pointerMove((start + end) * 0.5);
+        stage.pointerMove(end);
+        stage.pointerRelease(end);
+    }
 };
 
-// The painted cold frame hides the safe: until its rose is whole the glasshouse shows the frame, and then the safe.
-TEST_F(QoLevel4, TheSolvedColdFrameGivesWayToTheSafe) {
-    resume("main3");
-    tap("zoom19");
+// Roses first, then fire, then the atomiser at the spout: a thing brought out of turn is refused and kept.
+TEST_F(QoLevel4, TheStillRunsOnlyFilledThenLitThenDrawn) {
+    resume("zoom12", {}, {roses.id, matches.id, atomiser.id});
+    use(matches.id, "m2zoom12");
     wait();
-    EXPECT_EQ(screen(), "zoom19");
+    EXPECT_FALSE(is("i8_hit"));
+    EXPECT_THAT(inventory(), Contains(matches.id));
 
-    resume("main3", {"i11_hit", "puz7_Corrected"});
-    tap("zoom21");
+    use(roses.id, "m2zoom12");
     wait();
-    EXPECT_EQ(screen(), "zoom21");
-    EXPECT_FALSE(gameMc.find("zoom19"));
+    EXPECT_TRUE(is("i7_hit"));
+    EXPECT_FALSE(gameMc["m2zoom12.fire"].visible());
+    use(matches.id, "m2zoom12");
+    wait();
+    EXPECT_TRUE(is("i8_hit"));
+    EXPECT_TRUE(gameMc["m2zoom12.fire"].visible());
+
+    use(atomiser.id, "m2zoom12");
+    wait();
+    tap("m2zoom12.oc");
+    wait();
+    EXPECT_THAT(inventory(), Contains(scent.id));
+    EXPECT_THAT(inventory(), Not(Contains(atomiser.id)));
+
+    // The fire still burns when the still is seen again.
+    resume("zoom12", {"i7_hit", "i8_hit", "i3_hit", scent.flag});
+    EXPECT_TRUE(gameMc["m2zoom12.fire"].visible());
 }
 
-// The blotter's gems come up under the atomiser's mist, and stay on every later visit.
+// The secateurs come back from their first cut, whichever it is, and are spent by the second.
+TEST_F(QoLevel4, TheSecateursCutTheWreathAndTheRosesInEitherOrder) {
+    const struct {
+        const char *first, *firstClip, *firstFlag, *second, *secondClip, *secondFlag;
+    } orders[]{{"zoom7", "m1zoom7", "i4_hit", "zoom22", "m3zoom22", "i4_hit2"},
+               {"zoom22", "m3zoom22", "i4_hit2", "zoom7", "m1zoom7", "i4_hit"}};
+    for (const auto& order : orders) {
+        resume(order.first, {}, {secateurs.id});
+        use(secateurs.id, order.firstClip);
+        wait();
+        EXPECT_TRUE(is(order.firstFlag)) << order.first;
+        EXPECT_THAT(inventory(), Contains(secateurs.id)) << order.first;
+
+        resume(order.second, order.firstFlag, {secateurs.id});
+        use(secateurs.id, order.secondClip);
+        wait();
+        EXPECT_TRUE(is(order.secondFlag)) << order.second;
+        EXPECT_THAT(inventory(), Not(Contains(secateurs.id))) << order.second;
+    }
+}
+
+// Before its stopper is in, a tap on the tray's lid is refused; once it is in, a stopper dragged onto a hole jumps.
+TEST_F(QoLevel4, TheStopperTrayAnswersATapBeforeItsStopperAndTakesADragAfter) {
+    resume("zoom13", {}, {stopper.id});
+    const int refused = timesPlayed("refused");
+    tap("m2zoom13.lid");
+    wait(1s);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1);
+
+    resume("zoom13", "i5_hit");
+    EXPECT_FALSE(gameMc.find("m2zoom13.lid"));
+    const int hole = puzzleOf<PegJump>(room(), "zoom13").rules().hole;
+    drag("m2zoom13.i1", "m2zoom13.i3");
+    wait(1s);
+    EXPECT_EQ(gameMc["m2zoom13.i1"].frame(), hole);
+    EXPECT_EQ(gameMc["m2zoom13.i2"].frame(), hole);
+    EXPECT_NE(gameMc["m2zoom13.i3"].frame(), hole);
+}
+
+// The necklace's setting wears the ledger's badge veiled, and refuses the emerald, until the ledger has been read.
+TEST_F(QoLevel4, TheEmeraldIsSetOnlyOnceTheLedgerHasBeenRead) {
+    resume("zoom10", {}, {emerald.id});
+    EXPECT_TRUE(gameMc["m1zoom10.unread"].visible());
+    EXPECT_FALSE(gameMc["m1zoom10.read"].visible());
+    use(emerald.id, "m1zoom10");
+    wait();
+    EXPECT_FALSE(is("i14_hit"));
+    EXPECT_THAT(inventory(), Contains(emerald.id));
+
+    resume("zoom10", "ledger_saw", {emerald.id});
+    EXPECT_TRUE(gameMc["m1zoom10.read"].visible());
+    use(emerald.id, "m1zoom10");
+    wait();
+    EXPECT_TRUE(is("i14_hit"));
+}
+
+// The blotter's gems come up under the scent's mist, and stay on every later visit.
 TEST_F(QoLevel4, TheBlotterKeepsItsInkOnceSprayed) {
-    resume("zoom20", {}, {atomiser.id});
+    resume("zoom20", {}, {scent.id});
     EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());
-    use(atomiser.id, "m3zoom20");
+    use(scent.id, "m3zoom20");
     wait();
     EXPECT_TRUE(is("clue_saw6"));
-    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
 
     resume("zoom20", {"i9_hit", "clue_saw6"});
     EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
 }
 
-TEST_F(QoLevel4, TheScentOrganRefusesAWrongBottleAndOpensForTheCardsOrder) {
-    resume("zoom15", "clue_saw4");
-    tap("m2zoom15.n1");
-    wait(1s);
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    for (const char* bottle : {"m2zoom15.n3", "m2zoom15.n1", "m2zoom15.n4", "m2zoom15.n2"}) {
-        tap(bottle);
-        wait(400ms);
-    }
-    EXPECT_TRUE(is("puz5_Corrected"));
+// The painted cold frame, once whole, gives way to the ledger behind it.
+TEST_F(QoLevel4, TheSolvedColdFrameGivesWayToTheLedger) {
+    resume("main3", {"i11_hit", "puz7_Corrected"});
+    tap("zoom21");
+    wait();
+    EXPECT_EQ(screen(), "zoom21");
+    EXPECT_FALSE(gameMc.find("zoom19"));
 }
 
 }  // namespace

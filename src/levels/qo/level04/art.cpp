@@ -20,6 +20,11 @@ using ui::Sign;
 
 constexpr Point wayBack{359, 446};
 
+// The item at work on `work`, its chalk outline drawn there first.
+Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
+    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+}
+
 // An essence bottle of the scent organ: each of its own shape and colour, with its flower on the label.
 Picture essenceBottle(std::string_view flower, const Material& glassColour, const Path& shape) {
     return Picture()
@@ -52,7 +57,7 @@ Codes codesOf(const LevelArt& art) {
             .cupboard = art.code("zoom11", flowers(), icon("open-book", roseMadder)),
             .organ = sequenceOf(art, "zoom15", essences(), icon("perfume-bottle", blush)),
             .seedChest = art.code("zoom18", tallies(5), icon("seedling", leafGreen)),
-            .safe = art.code("zoom21", gems(6), icon("droplets", sapphire))};
+            .safe = art.code("zoom23", gems(6), icon("droplets", sapphire))};
 }
 
 // The price card that stands by the till: the price of the house's rose, in large figures.
@@ -65,7 +70,8 @@ Prop openingHours(const Code& code) {
     return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
 }
 
-// A wreath of dried roses, with a little parcel tied across it in twine; the secateurs' outline is chalked on the knot.
+// A wreath of dried roses, with a little parcel tied across it in twine, which holds the cold frame's crank; the
+// secateurs' outline is chalked on the knot.
 Picture wreath() {
     Picture ring;
     ring.add(tube(circle({}, 110), 34, painted(0x6A5A32)));
@@ -86,6 +92,15 @@ Prop necklaceStand() {
     stand.solid(svg("M-80 110Q-80 20-40 0Q-34-70 0-80Q34-70 40 0Q80 20 80 110z"), velvet, 2)
         .add(necklacePicture(Heart::Empty), {0, 6}, 0.9);
     return {.body = stand, .face = around({0, 48}, 60, 60), .cavity = around({0, 48}, 50, 50)};
+}
+
+Picture ledgerMotif() {
+    return icon("quill-ink", amber);
+}
+
+// The necklace's setting wears the ledger's badge, veiled until its entry has been read.
+Fitting settingOfTheLedger() {
+    return withClueBadge(inlay(0, 60), ledgerMotif(), {0.9, -0.6}, "unread", "read");
 }
 
 // A display of the house's scents on glass shelves: to look at only.
@@ -121,17 +136,30 @@ Picture trayCard() {
     return card;
 }
 
+Picture trayLid(const PegJump& puzzle) {
+    return Picture()
+        .plate(trayBoard.inset(-6), walnut.darker(0.2), 4, 2)
+        .add(unlit(Symbols{stopperFace(1), stopperFace(2)}, puzzle.rules().start, trayBoard));
+}
+
+// The socket for the stopper; until the stopper is in, the lid is also a clip of its own, `lid`, that can answer a tap.
+Fitting stopperSocket(const PegJump& puzzle) {
+    return Fitting([lid = trayLid(puzzle), socket = inlay(0, 70)](Mount& mount) {
+               mount.clip.put(lid, "lid").on(mount.rest);
+               socket.draw()(mount);
+           })
+        .in(traySocket)
+        .kept();
+}
+
 Prop stopperTray(const PegJump& puzzle) {
     const Rect frame = around({20, 0}, 470, 350);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, walnut, 8, 3).add(moulding(frame.inset(8), 10, gold));
     body.recess(traySocket.inset(-6), ebony, 4).add(trayCard(), {195, 60}, 0.9);
-    const Picture lid = Picture()
-                            .plate(trayBoard.inset(-6), walnut.darker(0.2), 4, 2)
-                            .add(unlit(Symbols{stopperFace(1), stopperFace(2)}, puzzle.rules().start, trayBoard));
     return {.body = body,
             .contents = compartment(trayBoard, velvet),
-            .leaves = {fading(lid)},
+            .leaves = {fading(trayLid(puzzle))},
             .face = trayBoard,
             .cavity = trayBoard.inset(80),
             .trim = gold};
@@ -145,7 +173,7 @@ Fitting trayBoardFitting() {
 
 // The scent organ: tiers of a walnut stand, its four essence bottles on the lowest.
 Prop scentOrgan() {
-    const Rect stand = around({0, 0}, 420, 320);
+    const Rect stand = around({0, 30}, 420, 380);
     Picture body;
     body.dropShadow(box(stand), 8).plate(stand, walnut, 8, 3);
     // Its still's copper pipes rise behind the keys, like an organ's.
@@ -155,11 +183,51 @@ Prop scentOrgan() {
     }
     body.plate(around({0, -14}, 380, 14), oak, 2, 1);
     return {.body = body,
-            .contents = compartment(around({0, 110}, 140, 60), velvet),
-            .leaves = {sliding(Picture().plate(around({0, 110}, 150, 70), walnut.darker(0.2), 4, 2), {0, 70})},
+            .contents = compartment(around({0, 190}, 150, 50), velvet),
+            .leaves = {sliding(Picture().plate(around({0, 190}, 160, 56), walnut.darker(0.2), 4, 2), {170, 0})},
             .face = around({0, 50}, 360, 110),
-            .cavity = around({0, 110}, 120, 50),
+            .faceOnLeaf = false,
+            .cavity = around({0, 190}, 130, 44),
             .trim = gold};
+}
+
+// The copper still: its tank, the firebox under its worm, and a brass spout on the left where the essence is drawn
+// off. Its firebox door stays shut; the fire is lit through its grate.
+constexpr Rect stillSpout{-306, 74, 96, 96};
+
+Prop still() {
+    Prop tank = boiler(copper, brass);
+    const Rect door = boilerFireboxDoor;
+    tank.body.plate(door, iron.lighter(0.08), 8)
+        .add(louvres(door.inset(26, 30), 4, iron))
+        .add(rivets(door.inset(11), brass, 4))
+        .add(tube(svg("M-214 52H-258V78"), 12, brass))
+        .plate(around({-258, 80}, 30, 12), brass, 3, 1.5);
+    tank.leaves.clear();
+    tank.contents = {};
+    tank.cavity = stillSpout.inset(8);
+    return tank;
+}
+
+// The fire behind the grate, once the matches have lit it.
+Picture stillFire() {
+    const Rect door = boilerFireboxDoor;
+    Picture fire;
+    fire.glow(door.inset(-10), amber.base.faded(0.7));
+    for (int k = 0; k < 3; ++k)
+        fire.add(icon("flame", k == 1 ? lemon : amber), {door.x + 40.0 + 34 * k, door.y + 78.0 - 10 * (k == 1)},
+                 0.55 + 0.1 * (k == 1));
+    return fire.add(louvres(door.inset(26, 30), 4, iron));
+}
+
+// The matches are struck at the firebox, whose fire then burns as the child `fire`.
+Fitting lighting(const LevelArt& art) {
+    return Fitting([strike = toolFor(art, Motion::Strike, matches)](Mount& mount) {
+               mount.clip.put(stillFire(), "fire").from(mount.rest).untouchable();
+               strike.draw()(mount);
+           })
+        .in(boilerFireboxDoor)
+        .kept();
 }
 
 // A vat of rose petals steeping, to look at only.
@@ -193,11 +261,13 @@ Symbols framePanes() {
 constexpr Rect frameBoard{-150, -150, 300, 300};
 constexpr Rect crankSocket{164, -40, 72, 80};
 
-Prop coldFrame(const Layout& start) {
+// Opened, its crank stays in the socket that turned it aside.
+Prop coldFrame(const Layout& start, bool opened = false) {
     const Rect frame = around({34, 0}, 420, 360);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, ironwork, 8, 3).add(rivets(frame.inset(14), steel));
     body.recess(crankSocket.inset(-6), ebony, 4);
+    if (opened) body.add(Picture().fit(crankPicture(), crankSocket));
     const Picture glassFront =
         Picture().plate(frameBoard.inset(-8), ironwork.darker(0.2), 4, 2).add(unlit(framePanes(), start, frameBoard));
     return {.body = body,
@@ -214,16 +284,12 @@ Subject blotter(const Code& code) {
     return Subject(badged(pad, code, {-130, -60}, 36), revealed(Motion::Pour, clueRow(code)));
 }
 
-// A bed of roses in the moonlight, to look at only.
+// A bed of roses in the moonlight, from which the secateurs cut a bunch.
 Prop roseBed() {
     Picture bed;
     bed.plate(around({0, 60}, 320, 60), painted(0x4A3020), 6, 2);
     for (int k = 0; k < 5; ++k) bed.add(bush(leafGreen, 90, roseMadder.base, k + 1), {-128.0 + 64 * k, 40});
     return holder(bed);
-}
-
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
 }
 
 // The iron glazing of the glasshouse, over the night sky.
@@ -257,7 +323,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", top[0], 0.22, 76, {badged(drawers(walnut, brass), codes.till, {0, -150}, 56), dials(codes.till)});
     scene.on("zoom1", top[0], 0.45, 50, priceCard(codes.till));
     scene.on("zoom3", top[0], 0.64, 54, tray(brass, roseMadder));
-    scene.on("zoom10", top[0], 0.85, 64, {necklaceStand(), inlay(0, 60)});
+    scene.on("zoom10", top[0], 0.85, 64, {necklaceStand(), settingOfTheLedger()});
     say(scene, "pop1", "qo4_shop", {359, 112});
 }
 
@@ -275,10 +341,12 @@ void drawDistillery(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom11", {84, 420}, 146,
                   {badged(cabinet(oak, brass), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
-    scene.onFloor("zoom12", {222, 470}, 150,
-                  {boiler(copper, brass), toolFor(art, Motion::Turn, spanner, bolts(copper)).in(boilerFireboxDoor)});
-    scene.on("zoom13", bench[0], 0.3, 96,
-             {stopperTray(art.puzzle<PegJump>("zoom13")), inlay(0, 70).in(traySocket).kept(), trayBoardFitting()});
+    scene.onFloor("zoom12", {226, 466}, 170,
+                  {still(), toolFor(art, Motion::Pour, roses), lighting(art),
+                   toolFor(art, Motion::Hold, atomiser).in(stillSpout)});
+    scene.on(
+        "zoom13", bench[0], 0.3, 96,
+        {stopperTray(art.puzzle<PegJump>("zoom13")), stopperSocket(art.puzzle<PegJump>("zoom13")), trayBoardFitting()});
     scene.onWall("zoom14", {600, 130}, 84, blackboard(walnut).showing(clueRow(codes.organ)));
     scene.on("zoom15", bench[0], 0.78, 110,
              {badged(scentOrgan(), codes.organ, {-170, -130}, 44), keyBoard(codes.organ, {.columns = 4})});
@@ -299,16 +367,26 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom19", {250, 220}, 150,
                  {coldFrame(art.puzzle<GapSlide>("zoom19").rules().start), inlay(0, 70).in(crankSocket).kept(),
                   tileBoard({.faces = framePanes(), .columns = 3})});
-    scene.onWall("zoom21", {250, 220}, 150, {wallSafe(iron, gold), dials(codes.safe)});
-    scene.onFloor("zoom22", {240, 476}, 130, roseBed());
+    // Once the rose is whole the frame stands open on the ledger kept behind its glass.
+    scene.onWall("zoom21", {250, 220}, 150, coldFrame(art.puzzle<GapSlide>("zoom19").rules().start, true).opened());
+    scene.onWall("zoom23", {596, 262}, 104, {wallSafe(iron, gold), dials(codes.safe)});
+    scene.onFloor("zoom22", {240, 476}, 130, {roseBed(), toolFor(art, Motion::Cut, secateurs)});
     scene.passage("main1", wayBack, Sign::Down);
+}
+
+// The ledger's entry for the emerald, bought of the jeweller: the stone, and the peacock necklace with it at its heart.
+Picture ledgerEntry() {
+    return Picture()
+        .add(motifBadge(ledgerMotif()), {-170, -70}, 0.7)
+        .add(emeraldPicture(), {-90, 10}, 0.9)
+        .stroke(svg("M-40 10H24"), ink, 5)
+        .fill(svg("M40 10L22-2V22z"), ink)
+        .add(necklacePicture(Heart::Emerald), {110, -14}, 1.0);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(roseMadder, gold).showing(clueRow(codes.cupboard)).opened());
-    Prop cake = holder(waxCakePicture(true));
-    cake.leaves = {fading(holder(waxCakePicture(false)).body)};
-    art.view("iner2", {cake, toolFor(art, Motion::Strike, pestle)});
+    art.view("iner2", book(leather.darker(0.2), gold).showing(ledgerEntry()).opened());
     art.view("iner3", book(leafGreen, gold).showing(clueRow(codes.seedChest)).opened());
     art.view("iner4", art::jewelBox(velvet, gold));
 }

@@ -9,14 +9,13 @@ namespace vantorels::levels::qo::level04 {
 inline constexpr art::Material roseMadder = art::painted(0xA8385A);
 inline constexpr art::Material blush = art::painted(0xE8B8C0);
 inline constexpr art::Material leafGreen = art::painted(0x3E6A3A);
-inline constexpr art::Material beeswax = art::painted(0xE0B04A);
 inline constexpr art::Material ironwork = art::painted(0x2E3A36);
 
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);
 art::Picture emeraldPicture();
-art::Picture waxCakePicture(bool broken);
+art::Picture crankPicture();
 // The peacock necklace; its heart's setting empty, holding the scented copy, or holding the emerald.
 enum class Heart { Empty, Glass, Emerald };
 art::Picture necklacePicture(Heart heart);

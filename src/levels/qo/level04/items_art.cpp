@@ -17,18 +17,51 @@ Picture formulaBookPicture() {
         .icon("perfume-bottle", around({0, -6}, 44), gold);
 }
 
-Picture pestlePicture() {
-    return Picture().add(
-        Picture().column(box(around({0, -8}, 16, 70), 8), marble, 1.5).ball({0, 30}, 14, marble.darker(0.1), 1.5),
-        Pose{.rotation = 35});
-}
-
 Picture secateursPicture() {
     return Picture().add(icon("gardening-shears", steel), {}, 0.9, -20);
 }
 
-Picture spannerPicture() {
-    return Picture().add(icon("spanner", steel.lighter(0.1)), {}, 0.95, 30);
+// A bunch of red roses, fresh cut, their stems tied with raffia.
+Picture rosesPicture() {
+    Picture bunch;
+    for (const double angle : {-24.0, -8.0, 8.0, 24.0})
+        bunch.stroke(line({0, 46}, Point{0, 46} + polar(80, angle - 90)), leafGreen.base, 4);
+    bunch.add(icon("curled-leaf", leafGreen), {-20, 10}, 0.35, -30).add(icon("curled-leaf", leafGreen), {20, 14}, 0.35);
+    for (const auto& [x, y] : {std::pair{-30.0, -30.0}, {0.0, -42.0}, {30.0, -30.0}, {-12.0, -16.0}, {14.0, -14.0}})
+        bunch.solid(circle({x, y}, 15), roseMadder, 1.5).icon("rose", around({x, y}, 24), blush);
+    return bunch.plate(around({0, 34}, 26, 10), painted(0xD8C088), 3, 1);
+}
+
+// A box of long matches, open, a red head showing.
+Picture matchesPicture() {
+    return Picture()
+        .plate(around({0, 8}, 84, 44), painted(0x2F5A8A), 4, 2)
+        .plate(around({0, 8}, 74, 16), painted(0x6A4A2E), 2, 1)
+        .icon("flame", around({-20, 8}, 26), amber)
+        .column(box({-6, -40, 60, 8}, 3), painted(0xE8D2A0), 1.2)
+        .ball({56, -36}, 8, ruby, 1.2);
+}
+
+// The tester atomiser once the still has filled it: deep rose essence to its shoulder, and a rose on its side.
+Picture scentPicture() {
+    const Path bottle = svg("M-26 40Q-34 0-18-16H18Q34 0 26 40z");
+    return Picture()
+        .solid(bottle, blush.darker(0.1), 2)
+        .fill(svg("M-25 38Q-31 6-22-6H22Q31 6 25 38z"), roseMadder.base.faded(0.85))
+        .icon("rose", around({0, 14}, 26), blush.lighter(0.2))
+        .plate(around({0, -24}, 18, 14), gold, 2, 1)
+        .stroke(svg("M9-24H30Q44-24 44-8"), ink, 4)
+        .ball({44, 2}, 12, roseMadder, 1.5)
+        .add(sheen(bottle));
+}
+
+// The perfumer's ledger: dark leather, a gold quill stamped on it.
+Picture ledgerPicture() {
+    return Picture()
+        .plate(around({4, 4}, 80, 96), paper.darker(0.1), 4, 1.5)
+        .plate(around({}, 80, 96), leather.darker(0.2), 4, 1.5)
+        .plate(around({-34, 0}, 12, 96), ebony, 3, 1.2)
+        .icon("quill-ink", around({6, 0}, 50), gold);
 }
 
 // A cut-crystal stopper, a faceted knob over its ground-glass stem.
@@ -57,11 +90,11 @@ Picture notebookPicture() {
         .icon("rose", around({6, 0}, 40), blush);
 }
 
+}  // namespace
+
 Picture crankPicture() {
     return items::crank(ironwork.lighter(0.3), roseMadder);
 }
-
-}  // namespace
 
 Picture emeraldPicture() {
     return Picture()
@@ -70,16 +103,6 @@ Picture emeraldPicture() {
         .fill(svg("M-16-24H16L24-12V12L16 24H-16L-24 12V-12z"), rgb(0x7CE0A0, 0.6))
         .stroke(svg("M-26-40L-16-24M26-40L16-24M26 40L16 24M-26 40L-16 24"), rgb(0xFFFFFF, 0.7), 1.5)
         .stroke(svg("M-26-40H26L40-20V20L26 40H-26L-40 20V-20z"), ink, 2);
-}
-
-// A cake of yellow beeswax stamped with a rose; broken, it shows the hollow in which the key lay.
-Picture waxCakePicture(bool broken) {
-    Picture cake;
-    cake.column(box(around({0, 4}, 96, 56), 22), beeswax, 2).icon("rose", around({0, 0}, 34), beeswax.darker(0.3));
-    if (!broken) return cake;
-    return cake.add(crack({-30, -26}, {10, 30}, 2))
-        .add(crack({30, -24}, {-4, 26}, 5))
-        .recess(around({0, 4}, 44, 20), ebony, 6);
 }
 
 Picture necklacePicture(Heart heart) {
@@ -103,15 +126,16 @@ Picture necklacePicture(Heart heart) {
 void drawItems(LevelArt& art) {
     art.item(distilleryKey, key(brass, Bow::Trefoil));
     art.item(formulaBook, formulaBookPicture());
-    art.item(pestle, pestlePicture());
-    art.item(secateurs, secateursPicture());
-    art.item(spanner, spannerPicture());
-    art.item(stopper, stopperPicture());
-    art.item(waxCake, waxCakePicture(false));
-    art.item(glasshouseKey, uprightKey(ironwork.lighter(0.4), Bow::Heart));
     art.item(atomiser, atomiserPicture());
+    art.item(secateurs, secateursPicture());
+    art.item(stopper, stopperPicture());
+    art.item(glasshouseKey, uprightKey(ironwork.lighter(0.4), Bow::Heart));
+    art.item(roses, rosesPicture());
+    art.item(matches, matchesPicture());
+    art.item(scent, scentPicture());
     art.item(notebook, notebookPicture());
     art.item(crank, crankPicture());
+    art.item(ledger, ledgerPicture());
     art.item(jewelBox, smallBox(leafGreen, gold));
     art.item(emerald, emeraldPicture());
 }

@@ -1,6 +1,7 @@
 #include "levels/qo/level04/room.h"
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/peg_jump.h"
 #include "levels/puzzles/press_sequence.h"
@@ -28,6 +29,9 @@ PegJump stopperTray() {
         {.tile = "i", .glow = {.blur = 10}, .clicks = true});
 }
 
+// Until its stopper is in, the tray's lid says no to a tap, and the empty socket beside it lights.
+const auto trayWantsItsStopper = shutUntil("m2zoom13.lid", "i5_hit", "m2zoom13." + std::string(emptyPlaceName));
+
 // The cold frame's glass is painted with a rose in nine panes, one of them missing; a pane beside the gap slides into
 // it, and once the rose is whole the frame slides aside from the safe.
 GapSlide coldFrame() {
@@ -39,7 +43,7 @@ GapSlide coldFrame() {
         {.tile = "i", .glow = {.blur = 10}, .clicks = true});
 }
 
-// The scent organ gives up its secateurs when its four essence bottles are pressed in the order of the formula card.
+// The scent organ gives up its matches when its four essence bottles are pressed in the order of the formula card.
 PressSequence scentOrgan() {
     return PressSequence({4, {3, 1, 4, 2}}, {.clicks = true, .refusesWrong = true});
 }
@@ -47,7 +51,7 @@ PressSequence scentOrgan() {
 std::vector<Screen> screens() {
     return {
         // The perfume shop
-        scene("main1").leadsTo("main2", "i1_hit").leadsTo("main3", "i8_hit").onShow(remark("pop1", "pop1_over")),
+        scene("main1").leadsTo("main2", "i1_hit").leadsTo("main3", "i6_hit").onShow(remark("pop1", "pop1_over")),
         closeUp("zoom1", "main1").marks("clue_saw1"),
         closeUp("zoom2", "main1", "m1zoom2")
             .lock({{4, 7, 2}, "clue_saw1", "puz1_Corrected", "lock1"})
@@ -59,22 +63,31 @@ std::vector<Screen> screens() {
         closeUp("zoom5", "main1").marks("clue_saw2"),
         closeUp("zoom6", "main1", "m1zoom6")
             .lock({{9, 1, 6}, "clue_saw2", "puz2_Corrected", "lock2"})
-            .gives(pestle)
+            .gives(atomiser)
             .hint(2),
-        closeUp("zoom7", "main1", "m1zoom7").drop(secateurs, "i4_hit").gives(spanner).hint(3, secateurs.flag),
+        // The wreath's parcel holds the cold frame's crank; the same secateurs cut roses in the glasshouse.
+        closeUp("zoom7", "main1", "m1zoom7")
+            .lend(secateurs, "i4_hit")
+            .usesUp(secateurs, secateursDone)
+            .gives(crank)
+            .hint(3, secateurs.flag),
         closeUp("zoom8", "main1", "m1zoom8")
             .drop(distilleryKey, "i1_hit")
             .hint(4, distilleryKey.flag)
             .jumps({"main1"})
             .closedWhen("i1_hit"),
         closeUp("zoom9", "main1", "m1zoom9")
-            .drop(glasshouseKey, "i8_hit")
+            .drop(glasshouseKey, "i6_hit")
             .hint(5, glasshouseKey.flag)
             .jumps({"main1"})
-            .closedWhen("i8_hit"),
+            .closedWhen("i6_hit"),
+        // The emerald is set back only once the perfumer's own ledger has shown that it is the necklace's.
         closeUp("zoom10", "main1", "m1zoom10")
-            .drop(emerald, "i13_hit")
-            .hint(6, emerald.flag)
+            .shows("m1zoom10.read", "ledger_saw")
+            .hides("m1zoom10.unread", "ledger_saw")
+            .drop(emerald, "i14_hit")
+            .needs("ledger_saw")
+            .hint(6, Needs{emerald.flag, "ledger_saw"})
             .lasts(30)
             .endsLevel(600ms),
 
@@ -83,22 +96,32 @@ std::vector<Screen> screens() {
         closeUp("zoom11", "main2", "m2zoom11")
             .lock({{2, 5, 1, 4}, "clue_saw3", "puz3_Corrected", "lock3"})
             .sound("qo4cupboard")
-            .gives(atomiser)
+            .gives(stopper)
             .hint(7),
-        closeUp("zoom12", "main2", "m2zoom12").drop(spanner, "i5_hit").gives(stopper).hint(8, spanner.flag),
+        // The still is run in three deeds: filled with roses, its fire lit, and its essence drawn into the atomiser.
+        closeUp("zoom12", "main2", "m2zoom12")
+            .shows("m2zoom12.fire", "i8_hit")
+            .drop(roses, "i7_hit")
+            .hint(8, roses.flag)
+            .drop(matches, "i8_hit")
+            .hint(9, matches.flag)
+            .drop(atomiser, "i3_hit")
+            .hint(10, atomiser.flag)
+            .gives(scent),
         closeUp("zoom13", "main2", "m2zoom13")
-            .drop(stopper, "i6_hit")
-            .hint(9, stopper.flag)
+            .drop(stopper, "i5_hit")
+            .hint(11, stopper.flag)
             .puzzle(stopperTray(), {.solved = "puz4_Corrected", .reset = "btnrest"})
             .sound(click)
-            .gives(waxCake)
-            .hint(10),
+            .gives(glasshouseKey)
+            .hint(12)
+            .onShow(trayWantsItsStopper),
         closeUp("zoom14", "main2").marks("clue_saw4"),
         closeUp("zoom15", "main2", "m2zoom15")
             .puzzle(scentOrgan(), {.solved = "puz5_Corrected", .clue = "clue_saw4"})
             .sound("qo4cupboard")
-            .gives(secateurs)
-            .hint(11),
+            .gives(matches)
+            .hint(13),
         closeUp("zoom16", "main2"),
 
         // The rose glasshouse
@@ -107,35 +130,36 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main3", "m3zoom18")
             .lock({{3, 5, 2}, "clue_saw5", "puz6_Corrected", "lock4"})
             .sound("qo4drawer")
-            .gives(crank)
-            .hint(12),
-        closeUp("zoom19", "main3", "m3zoom19")
-            .drop(crank, "i11_hit")
-            .hint(13, crank.flag)
-            .puzzle(coldFrame(), {.solved = "puz7_Corrected", .reset = "btnrest"})
-            .sound(slide)
-            .hint(14)
-            .closedWhen("puz7_Corrected"),
-        // The blotter shows nothing until the atomiser's mist brings up its ink, which then stays.
+            .gives(secateurs)
+            .hint(14),
+        closeUp("zoom22", "main3", "m3zoom22")
+            .lend(secateurs, "i4_hit2")
+            .usesUp(secateurs, secateursDone)
+            .gives(roses)
+            .hint(15, secateurs.flag),
+        // The blotter shows nothing until the still's scent brings up its ink, which then stays.
         closeUp("zoom20", "main3", "m3zoom20")
             .shows("m3zoom20.clue", "i9_hit")
-            .drop(atomiser, "i9_hit")
+            .drop(scent, "i9_hit")
             .sets("clue_saw6")
-            .hint(15, atomiser.flag),
-        closeUp("zoom21", "main3", "m3zoom21")
+            .hint(16, scent.flag),
+        closeUp("zoom23", "main3", "m3zoom23")
             .lock({{4, 1, 6, 3}, "clue_saw6", "puz8_Corrected", "lock5"})
             .gives(jewelBox)
-            .hint(16)
-            .shownWhen("puz7_Corrected"),
-        closeUp("zoom22", "main3"),
+            .hint(17),
+        closeUp("zoom19", "main3", "m3zoom19")
+            .drop(crank, "i11_hit")
+            .hint(18, crank.flag)
+            .puzzle(coldFrame(), {.solved = "puz7_Corrected", .reset = "btnrest"})
+            .sound(slide)
+            .hint(19)
+            .closedWhen("puz7_Corrected"),
+        // Behind the painted frame, the perfumer keeps his ledger.
+        closeUp("zoom21", "main3").lying(ledger, "m3zoom21").shownWhen("puz7_Corrected"),
 
         // What the things in the inventory hold
         innerView("iner1", formulaBook).marks("clue_saw3"),
-        innerView("iner2", waxCake, "iner2mc")
-            .drop(pestle, "i3_hit")
-            .gives(glasshouseKey)
-            .usesUp(waxCake, glasshouseKey.flag)
-            .hint(17, pestle.flag),
+        innerView("iner2", ledger).marks("ledger_saw"),
         innerView("iner3", notebook).marks("clue_saw5"),
         innerView("iner4", jewelBox, "iner4mc")
             .click("box_clicked")
