@@ -69,6 +69,15 @@ Options standardOptions(Sounds sounds, std::string dragCopy) {
             .afterEnding = "promo2"};
 }
 
+Options infoPanelOptions(Sounds sounds, std::string dragCopy) {
+    Options options = standardOptions(std::move(sounds), std::move(dragCopy));
+    options.names = {.reward = "oc"};
+    options.puzzleButtons = BeforeTheClue::None;
+    options.infoPanel = true;
+    options.soundShutsMenu = true;
+    return options;
+}
+
 std::unique_ptr<LevelContainer> makeLevel(Room room) {
     const int globalLevel = findSeries("qo")->globalLevel(room.number);
     return std::make_unique<QoLevel>(std::move(room), globalLevel);

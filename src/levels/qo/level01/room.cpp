@@ -137,18 +137,16 @@ std::vector<Screen> screens() {
 }  // namespace
 
 Room room() {
-    Options options = standardOptions({.click = click,
-                                       .collect = "qo1itemcollect",
-                                       .move = "qo1arrowsnd",
-                                       .slide = slide,
-                                       .cupboard = "qo1cage",
-                                       .drawer = "qo1drawer"},
-                                      "qo1_tweenMc1");
-    options.names = {.reward = "oc"};
-    options.puzzleButtons = BeforeTheClue::None;
-    options.infoPanel = true;
-    options.soundShutsMenu = true;
-    return {.number = 1, .saveFile = "qo1_1.conf", .options = std::move(options), .screens = screens()};
+    return {.number = 1,
+            .saveFile = "qo1_1.conf",
+            .options = infoPanelOptions({.click = click,
+                                         .collect = "qo1itemcollect",
+                                         .move = "qo1arrowsnd",
+                                         .slide = slide,
+                                         .cupboard = "qo1cage",
+                                         .drawer = "qo1drawer"},
+                                        "qo1_tweenMc1"),
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::qo::level01

@@ -56,7 +56,7 @@ Codes codesOf(const LevelArt& art) {
             .tester = art.code("zoom6", clockHands(12), icon("alarm-clock", brass)),
             .cupboard = art.code("zoom11", flowers(), icon("open-book", roseMadder)),
             .organ = sequenceOf(art, "zoom15", essences(), icon("perfume-bottle", blush)),
-            .seedChest = art.code("zoom18", tallies(5), icon("seedling", leafGreen)),
+            .seedChest = art.code("zoom18", bars(5), icon("seedling", leafGreen)),
             .safe = art.code("zoom23", gems(6), icon("droplets", sapphire))};
 }
 
@@ -183,11 +183,11 @@ Prop scentOrgan() {
     }
     body.plate(around({0, -14}, 380, 14), oak, 2, 1);
     return {.body = body,
-            .contents = compartment(around({0, 190}, 150, 50), velvet),
-            .leaves = {sliding(Picture().plate(around({0, 190}, 160, 56), walnut.darker(0.2), 4, 2), {170, 0})},
+            .contents = compartment(around({-50, 190}, 120, 50), velvet),
+            .leaves = {sliding(Picture().plate(around({-50, 190}, 130, 56), walnut.darker(0.2), 4, 2), {140, 0})},
             .face = around({0, 50}, 360, 110),
             .faceOnLeaf = false,
-            .cavity = around({0, 190}, 130, 44),
+            .cavity = around({-50, 190}, 110, 44),
             .trim = gold};
 }
 

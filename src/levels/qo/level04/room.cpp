@@ -45,7 +45,7 @@ GapSlide coldFrame() {
 
 // The scent organ gives up its matches when its four essence bottles are pressed in the order of the formula card.
 PressSequence scentOrgan() {
-    return PressSequence({4, {3, 1, 4, 2}}, {.clicks = true, .refusesWrong = true});
+    return PressSequence({4, {2, 4, 1, 3}}, {.clicks = true, .refusesWrong = true});
 }
 
 std::vector<Screen> screens() {
@@ -59,6 +59,7 @@ std::vector<Screen> screens() {
             .gives(distilleryKey)
             .hint(1),
         closeUp("zoom3", "main1").lying(formulaBook, "m1zoom3"),
+        innerView("iner1", formulaBook).marks("clue_saw3"),
         closeUp("zoom4", "main1"),
         closeUp("zoom5", "main1").marks("clue_saw2"),
         closeUp("zoom6", "main1", "m1zoom6")
@@ -127,6 +128,7 @@ std::vector<Screen> screens() {
         // The rose glasshouse
         scene("main3").leadsTo("main1"),
         closeUp("zoom17", "main3").lying(notebook, "m3zoom17"),
+        innerView("iner3", notebook).marks("clue_saw5"),
         closeUp("zoom18", "main3", "m3zoom18")
             .lock({{3, 5, 2}, "clue_saw5", "puz6_Corrected", "lock4"})
             .sound("qo4drawer")
@@ -147,6 +149,11 @@ std::vector<Screen> screens() {
             .lock({{4, 1, 6, 3}, "clue_saw6", "puz8_Corrected", "lock5"})
             .gives(jewelBox)
             .hint(17),
+        innerView("iner4", jewelBox, "iner4mc")
+            .click("box_clicked")
+            .sound("")
+            .gives(emerald)
+            .usesUp(jewelBox, emerald.flag),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(crank, "i11_hit")
             .hint(18, crank.flag)
@@ -156,34 +163,23 @@ std::vector<Screen> screens() {
             .closedWhen("puz7_Corrected"),
         // Behind the painted frame, the perfumer keeps his ledger.
         closeUp("zoom21", "main3").lying(ledger, "m3zoom21").shownWhen("puz7_Corrected"),
-
-        // What the things in the inventory hold
-        innerView("iner1", formulaBook).marks("clue_saw3"),
         innerView("iner2", ledger).marks("ledger_saw"),
-        innerView("iner3", notebook).marks("clue_saw5"),
-        innerView("iner4", jewelBox, "iner4mc")
-            .click("box_clicked")
-            .sound("")
-            .gives(emerald)
-            .usesUp(jewelBox, emerald.flag),
     };
 }
 
 }  // namespace
 
 Room room() {
-    Options options = standardOptions({.click = click,
-                                       .collect = "qo4itemcollect",
-                                       .move = "qo4arrowsnd",
-                                       .slide = slide,
-                                       .cupboard = "qo4cupboard",
-                                       .drawer = "qo4drawer"},
-                                      "qo4_tweenMc1");
-    options.names = {.reward = "oc"};
-    options.puzzleButtons = BeforeTheClue::None;
-    options.infoPanel = true;
-    options.soundShutsMenu = true;
-    return {.number = 4, .saveFile = "qo1_04.conf", .options = std::move(options), .screens = screens()};
+    return {.number = 4,
+            .saveFile = "qo1_04.conf",
+            .options = infoPanelOptions({.click = click,
+                                         .collect = "qo4itemcollect",
+                                         .move = "qo4arrowsnd",
+                                         .slide = slide,
+                                         .cupboard = "qo4cupboard",
+                                         .drawer = "qo4drawer"},
+                                        "qo4_tweenMc1"),
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::qo::level04
