@@ -209,15 +209,17 @@ Prop still() {
     return tank;
 }
 
-// The fire behind the grate, once the matches have lit it.
+// The fire behind the grate, once the matches have lit it: it glows white-hot at its foot, and its flames lick up
+// between the bars.
 Picture stillFire() {
-    const Rect door = boilerFireboxDoor;
+    const Rect grate = boilerFireboxDoor.inset(22, 26);
     Picture fire;
-    fire.glow(door.inset(-10), amber.base.faded(0.7));
+    fire.glow(grate.inset(-34), amber.base.faded(0.85))
+        .fill(box(grate, 6), gradient({0, grate.bottom()}, {0, grate.y}, rgb(0xFFE27A), rgb(0xB0300C)));
     for (int k = 0; k < 3; ++k)
-        fire.add(icon("flame", k == 1 ? lemon : amber), {door.x + 40.0 + 34 * k, door.y + 78.0 - 10 * (k == 1)},
-                 0.55 + 0.1 * (k == 1));
-    return fire.add(louvres(door.inset(26, 30), 4, iron));
+        fire.add(icon("flame", k == 1 ? lemon : amber),
+                 {grate.x + grate.w * (0.22 + 0.28 * k), grate.y + grate.h * 0.5}, k == 1 ? 0.42 : 0.34);
+    return fire.add(louvres(boilerFireboxDoor.inset(26, 30), 4, iron));
 }
 
 // The matches are struck at the firebox, whose fire then burns as the child `fire`.

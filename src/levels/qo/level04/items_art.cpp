@@ -1,3 +1,5 @@
+#include <array>
+
 #include "art/props/parts.h"
 #include "levels/qo/level04/art.h"
 #include "levels/qo/level04/room.h"
@@ -23,12 +25,12 @@ Picture secateursPicture() {
 
 // A bunch of red roses, fresh cut, their stems tied with raffia.
 Picture rosesPicture() {
+    constexpr std::array<Point, 5> heads{{{-30, -30}, {0, -42}, {30, -30}, {-12, -16}, {14, -14}}};
     Picture bunch;
-    for (const double angle : {-24.0, -8.0, 8.0, 24.0})
-        bunch.stroke(line({0, 46}, Point{0, 46} + polar(80, angle - 90)), leafGreen.base, 4);
-    bunch.add(icon("curled-leaf", leafGreen), {-20, 10}, 0.35, -30).add(icon("curled-leaf", leafGreen), {20, 14}, 0.35);
-    for (const auto& [x, y] : {std::pair{-30.0, -30.0}, {0.0, -42.0}, {30.0, -30.0}, {-12.0, -16.0}, {14.0, -14.0}})
-        bunch.solid(circle({x, y}, 15), roseMadder, 1.5).icon("rose", around({x, y}, 24), blush);
+    for (const Point& head : heads) bunch.stroke(line({0, 50}, head), leafGreen.base, 4);
+    bunch.add(icon("curled-leaf", leafGreen), {-20, 14}, 0.35, -30).add(icon("curled-leaf", leafGreen), {20, 18}, 0.35);
+    for (const Point& head : heads)
+        bunch.solid(circle(head, 15), roseMadder, 1.5).icon("rose", around(head, 24), blush);
     return bunch.plate(around({0, 34}, 26, 10), painted(0xD8C088), 3, 1);
 }
 

@@ -48,6 +48,15 @@ PressSequence scentOrgan() {
     return PressSequence({4, {2, 4, 1, 3}}, {.clicks = true, .refusesWrong = true});
 }
 
+// The secateurs cut the wreath's twine and the roses, in either order: they come back from the first cut, and are
+// spent by the second.
+Statement cutBySecateurs(Statement screen, std::string flag, Item gives, int hint) {
+    return screen.lend(secateurs, std::move(flag))
+        .usesUp(secateurs, secateursDone)
+        .gives(gives)
+        .hint(hint, secateurs.flag);
+}
+
 std::vector<Screen> screens() {
     return {
         // The perfume shop
@@ -66,12 +75,8 @@ std::vector<Screen> screens() {
             .lock({{9, 1, 6}, "clue_saw2", "puz2_Corrected", "lock2"})
             .gives(atomiser)
             .hint(2),
-        // The wreath's parcel holds the cold frame's crank; the same secateurs cut roses in the glasshouse.
-        closeUp("zoom7", "main1", "m1zoom7")
-            .lend(secateurs, "i4_hit")
-            .usesUp(secateurs, secateursDone)
-            .gives(crank)
-            .hint(3, secateurs.flag),
+        // The wreath's parcel holds the cold frame's crank.
+        cutBySecateurs(closeUp("zoom7", "main1", "m1zoom7"), "i4_hit", crank, 3),
         closeUp("zoom8", "main1", "m1zoom8")
             .drop(distilleryKey, "i1_hit")
             .hint(4, distilleryKey.flag)
@@ -134,11 +139,7 @@ std::vector<Screen> screens() {
             .sound("qo4drawer")
             .gives(secateurs)
             .hint(14),
-        closeUp("zoom22", "main3", "m3zoom22")
-            .lend(secateurs, "i4_hit2")
-            .usesUp(secateurs, secateursDone)
-            .gives(roses)
-            .hint(15, secateurs.flag),
+        cutBySecateurs(closeUp("zoom22", "main3", "m3zoom22"), "i4_hit2", roses, 15),
         // The blotter shows nothing until the still's scent brings up its ink, which then stays.
         closeUp("zoom20", "main3", "m3zoom20")
             .shows("m3zoom20.clue", "i9_hit")

@@ -22,7 +22,7 @@ inline constexpr Item ledger{12, "ledger", "ledger_taken"};
 inline constexpr Item jewelBox{13, "box", "box_taken"};
 inline constexpr Item emerald{14, "emerald", "emerald_taken"};
 
-// The secateurs cut both the wreath's twine and the roses; they are spent once both are cut.
+// The secateurs are spent once they have cut both the wreath's twine and the roses.
 inline const Needs secateursDone{"i4_hit", "i4_hit2"};
 
 Room room();
