@@ -216,6 +216,11 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
 }
 
 // Written like clueRow, with a bare rule where another view fills in the line: no empty place that asks for a piece.
+Picture onCard(const Picture& clue) {
+    const Rect card = around({}, 250, 130);
+    return Picture().dropShadow(box(card, 8), 4).plate(card, paper, 8, 2).fit(clue, card.inset(14));
+}
+
 Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked) {
     // A row that wraps is numbered already. Otherwise each place carries its number under its rule, so that a lone
     // symbol over a row of blanks can't be taken for the first.

@@ -31,6 +31,8 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
 // Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views. Where
 // an empty space could itself be a symbol (a new moon, a blank face), `asked` puts a question mark over each blank.
 Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked = false);
+// A clue written on a pale card, 250 by 130, so that it reads against anything dark or busy behind it.
+Picture onCard(const Picture& clue);
 
 // The code with each dial's symbols moved round until its answer shows the one given, counted from 1. So an answer
 // such as 2, 2, 2, 2 need not look like one, and letters can spell a word.

@@ -1,13 +1,9 @@
-// The rules of Qo level 7 that its walkthrough does not reach: its three puzzles, played on their rules alone, the
-// opera glasses' lasting clue and the mask cabinet's refusal.
-#include <fstream>
-
+// The rules of Qo level 7 that its walkthrough does not reach: the opera glasses that serve twice, in either order,
+// the wall safe whose shapes they gather from two places, and the refusals of its solitaire and its mask cabinet.
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
-#include "levels/puzzles/press_sequence.h"
-#include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level07/room.h"
 #include "source_folder.h"
@@ -18,25 +14,7 @@ movie::Movie draw();
 
 namespace {
 
-using test::puzzleOf;
-using test::words;
-
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/qo/level07/walkthrough.txt";
-
-// The walkthrough's taps of a puzzle, as the numbers of the places tapped.
-std::vector<int> solutionOf(std::string_view label) {
-    std::ifstream file(walkthrough);
-    for (std::string line; std::getline(file, line);) {
-        const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") {
-            std::vector<int> taps;
-            for (const std::string& tap : words(line.substr(line.find(':') + 1)))
-                taps.push_back(std::stoi(tap.substr(1)));
-            return taps;
-        }
-    }
-    return {};
-}
 
 TEST(MaskedBallHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), walkthrough, "main1", true);
@@ -47,7 +25,8 @@ TEST(MaskedBallPuzzles, TheSolitaireIsSolvedFromItsStartByLegalJumps) {
     const PegJumpRules rules = solitaireRules();
     Layout masks = rules.start;
     EXPECT_FALSE(rules.solved(masks));
-    const std::vector<int> taps = solutionOf("zoom14");
+    const std::vector<int> taps = test::boardTaps(walkthrough, "zoom19");
+    ASSERT_FALSE(taps.empty());
     ASSERT_EQ(taps.size() % 2, 0U);
     for (std::size_t tap = 0; tap < taps.size(); tap += 2) {
         ASSERT_TRUE(rules.over(masks, taps[tap], taps[tap + 1])) << taps[tap] << " to " << taps[tap + 1];
@@ -76,28 +55,71 @@ TEST(MaskedBallPuzzles, TheSolitaireJumpsAlongTheTrianglesLinesAndEndsOnItsTip) 
 
 struct QoLevel7 : testing::Test, test::LevelRig {
     QoLevel7() : LevelRig(makeLevel, room(), draw()) {}
+
+    bool holdsGlasses() const { return std::ranges::count(inventory(), operaGlasses.id) == 1; }
 };
 
+// The glasses come back from whichever of the sign and the poster's mask they read first, and are put away after the
+// other; each keeps what it showed.
+TEST_F(QoLevel7, TheOperaGlassesServeTheSignAndTheMaskInEitherOrderAndThenAreSpent) {
+    struct Use {
+        std::string screen, place, read;
+    };
+    const Use sign{"zoom6", "m1zoom6", "i4_hit"};
+    const Use mask{"zoom9", "m2zoom9", "i4_hit2"};
+    for (const auto& [first, second] : {std::pair{sign, mask}, std::pair{mask, sign}}) {
+        SCOPED_TRACE(first.screen + " first");
+        resume(first.screen, {operaGlasses.flag}, {operaGlasses.id});
+        use(operaGlasses.id, first.place);
+        wait();
+        EXPECT_TRUE(is(first.read));
+        EXPECT_TRUE(holdsGlasses());
+
+        resume(second.screen, {operaGlasses.flag, first.read}, {operaGlasses.id});
+        use(operaGlasses.id, second.place);
+        wait();
+        EXPECT_TRUE(is({first.read, second.read}));
+        EXPECT_FALSE(holdsGlasses());
+    }
+}
+
+// The safe's four shapes are half on the sign across the canal and half on the mask: either half alone opens nothing.
+TEST_F(QoLevel7, TheWallSafeOpensOnlyOnceBothHalvesOfItsShapesAreRead) {
+    const std::vector<int> answer{6, 2, 4, 1};
+    for (const char* half : {"i4_hit", "i4_hit2"}) {
+        resume("zoom21", {half});
+        turnDials("m3zoom21.n", answer);
+        tap("m3zoom21.lock5");
+        wait();
+        EXPECT_FALSE(is("puz8_Corrected")) << half;
+    }
+    resume("zoom21", {"i4_hit", "i4_hit2"});
+    turnDials("m3zoom21.n", answer);
+    tap("m3zoom21.lock5");
+    wait();
+    EXPECT_TRUE(is("puz8_Corrected"));
+}
+
 TEST_F(QoLevel7, TheMaskCabinetRefusesAWrongMaskAndOpensForTheSketchedOrder) {
-    resume("zoom16", "clue_saw4");
-    tap("m2zoom16.n1");
+    resume("zoom20", "i8_hit");
+    tap("m3zoom20.n1");
     wait(1s);
     EXPECT_EQ(timesPlayed("refused"), 1);
-    for (const char* mask : {"m2zoom16.n3", "m2zoom16.n1", "m2zoom16.n4", "m2zoom16.n2"}) {
+    for (const char* mask : {"m3zoom20.n3", "m3zoom20.n1", "m3zoom20.n4", "m3zoom20.n2"}) {
         tap(mask);
         wait(400ms);
     }
-    EXPECT_TRUE(is("puz5_Corrected"));
+    EXPECT_TRUE(is("puz7_Corrected"));
 }
 
 // A jump that the rules do not allow is refused on the live board too, visibly.
 TEST_F(QoLevel7, TheSolitaireRefusesAJumpOverAHole) {
-    resume("zoom14", {"i4_hit", "i7_hit"});
-    tap("m2zoom14.i9");
-    tap("m2zoom14.i7");
+    resume("zoom19", {"i10_hit"});
+    tap("m3zoom19.i9");
+    tap("m3zoom19.i7");
     wait(1s);
     EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_FALSE(is("puz4_Corrected"));
+    EXPECT_FALSE(is("puz6_Corrected"));
 }
 
 }  // namespace

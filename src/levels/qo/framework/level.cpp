@@ -78,6 +78,17 @@ Options infoPanelOptions(Sounds sounds, std::string dragCopy) {
     return options;
 }
 
+Options numberedOptions(int number, std::string_view cupboard) {
+    const std::string qo = "qo" + std::to_string(number);
+    return infoPanelOptions({.click = qo + "click",
+                             .collect = qo + "itemcollect",
+                             .move = qo + "arrowsnd",
+                             .slide = qo + "slide",
+                             .cupboard = qo + std::string(cupboard),
+                             .drawer = qo + "drawer"},
+                            qo + "_tweenMc1");
+}
+
 std::unique_ptr<LevelContainer> makeLevel(Room room) {
     const int globalLevel = findSeries("qo")->globalLevel(room.number);
     return std::make_unique<QoLevel>(std::move(room), globalLevel);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "levels/common/level_container.h"
 #include "levels/common/room.h"
@@ -14,6 +15,10 @@ Options standardOptions(Sounds sounds, std::string dragCopy);
 // The same for a level whose sounds are its own, with the info panel: its rewards are `oc`, its puzzles show no
 // buttons before their clue, and a sound shuts the menu.
 Options infoPanelOptions(Sounds sounds, std::string dragCopy);
+
+// The same for a level whose effects are named after its number ("qo7click", "qo7slide" and so on, its cupboard's
+// "qo7" + `cupboard`).
+Options numberedOptions(int number, std::string_view cupboard = "cupboard");
 
 std::unique_ptr<LevelContainer> makeLevel(Room room);
 

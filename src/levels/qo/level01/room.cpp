@@ -6,11 +6,11 @@
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/framework/message.h"
+#include "levels/qo/framework/statements.h"
 
 namespace vantorels::levels::qo::level01 {
 namespace {
 
-constexpr const char* click = "qo1click";
 constexpr const char* slide = "qo1slide";
 
 // Nine lot crates on the porters' rack, to stand in the order of their numbers. An arrow at the end of a row moves its
@@ -50,21 +50,9 @@ std::vector<Screen> screens() {
             .gives(gavel)
             .hint(2),
         closeUp("zoom7", "main1", "m1zoom7").drop(ticket, "i3_hit").gives(screwdriver).hint(3, ticket.flag),
-        closeUp("zoom8", "main1", "m1zoom8")
-            .drop(storeKey, "i1_hit")
-            .hint(4, storeKey.flag)
-            .jumps({"main1"})
-            .closedWhen("i1_hit"),
-        closeUp("zoom9", "main1", "m1zoom9")
-            .drop(officeKey, "i9_hit")
-            .hint(5, officeKey.flag)
-            .jumps({"main1"})
-            .closedWhen("i9_hit"),
-        closeUp("zoom10", "main1", "m1zoom10")
-            .drop(diamond, "i14_hit")
-            .hint(6, diamond.flag)
-            .lasts(30)
-            .endsLevel(600ms),
+        keyedDoor("zoom8", "main1", "m1zoom8", storeKey, "i1_hit", 4),
+        keyedDoor("zoom9", "main1", "m1zoom9", officeKey, "i9_hit", 5),
+        setBack("zoom10", "main1", "m1zoom10", diamond, "i14_hit", 6),
         closeUp("zoom11", "main1"),
 
         // The porters' store
@@ -137,16 +125,7 @@ std::vector<Screen> screens() {
 }  // namespace
 
 Room room() {
-    return {.number = 1,
-            .saveFile = "qo1_1.conf",
-            .options = infoPanelOptions({.click = click,
-                                         .collect = "qo1itemcollect",
-                                         .move = "qo1arrowsnd",
-                                         .slide = slide,
-                                         .cupboard = "qo1cage",
-                                         .drawer = "qo1drawer"},
-                                        "qo1_tweenMc1"),
-            .screens = screens()};
+    return {.number = 1, .saveFile = "qo1_1.conf", .options = numberedOptions(1, "cage"), .screens = screens()};
 }
 
 }  // namespace vantorels::levels::qo::level01

@@ -1,5 +1,5 @@
-// The countess's silver mask has gone from its stand while the lights of the ball were out. Qo follows it from the
-// ballroom through the mask-maker's workshop to the palazzo's water-gate on the canal, and sets it back on its stand.
+// The countess's silver mask has gone from its stand while the lights of the ball were out. Qo comes by gondola to the
+// palazzo's water-gate, goes up into the ballroom, finds the mask in the mask-maker's workshop and sets it back.
 #include "levels/qo/level07/art.h"
 
 #include "art/props/leaves.h"
@@ -40,18 +40,22 @@ Symbols carnivalMasks() {
                        {silver, gold, jade, ruby, sapphire, amber});
 }
 
-// Each is named after the thing that it opens.
+// Each is named after the thing that it opens, in the order in which they are met: at the water-gate, in the
+// ballroom, in the workshop.
 struct Codes {
-    Code musicCabinet, buffet, paintCupboard, maskCabinet, boatChest, niche;
+    Code boatChest, musicCabinet, buffet, wallSafe, paintCupboard, maskCabinet;
 };
 
 Codes codesOf(const LevelArt& art) {
-    return {.musicCabinet = art.code("zoom2", digits(), icon("violin", amber)),
-            .buffet = art.code("zoom6", clockHands(12), icon("wine-glass", glass)),
-            .paintCupboard = art.code("zoom12", carnivalMasks(), icon("ballerina-shoes", ballroomRose)),
-            .maskCabinet = sequenceOf(art, "zoom16", paintedMasks(), icon("paint-brush", ochre)),
-            .boatChest = art.code("zoom18", moonPhases(8), icon("anchor", brass)),
-            .niche = art.code("zoom21", shapes(6), icon("binoculars", gold))};
+    Codes codes;
+    codes.boatChest = art.code("zoom4", moonPhases(8), icon("anchor", brass));
+    codes.musicCabinet = art.code("zoom8", digits(), icon("violin", amber));
+    codes.buffet = art.code("zoom12", clockHands(12), icon("wine-glass", glass));
+    // Its shapes are read through the opera glasses, half across the canal and half on the ball's poster.
+    codes.wallSafe = art.code("zoom21", shapes(6), icon("binoculars", gold));
+    codes.paintCupboard = art.code("zoom17", carnivalMasks(), icon("ballerina-shoes", ballroomRose));
+    codes.maskCabinet = sequenceOf(art, "zoom20", paintedMasks(), icon("paint-brush", ochre));
+    return codes;
 }
 
 // A painted shield over a door, to tell the workshop's from the water-gate's.
@@ -82,18 +86,32 @@ Prop supperCard(const Code& code) {
     return badged(plaque(silver, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
 }
 
-Prop carnivalPoster() {
+// The ball's poster: a mask on it bears, too small to see from the floor, the last two shapes of the wall safe.
+Subject carnivalPoster(const Code& code) {
     Prop bill = poster(ballroomRose);
-    bill.body.fit(silverMaskPicture(), around({0, -16}, 110))
-        .text("BALL", {-100, 44, 200, 50}, {.size = 40, .color = ballroomRose.base});
-    return bill;
+    // The mask is drawn large, so that what the glasses find lies on its face.
+    bill.body.fit(silverMaskPicture(), around({0, 2}, 290, 140))
+        .text("BALL", {-100, 70, 200, 34}, {.size = 30, .color = ballroomRose.base});
+    return Subject(badged(bill, code, {-120, -62}, 30), magnified(onCard(cluePart(code, {2, 3}))));
+}
+
+// The ballroom's damask and marble, behind what is seen up close there.
+Picture ballroomUpClose() {
+    Picture room = texture({Pattern::Damask, ballroomRose.darker(0.3)}, viewRect);
+    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
+    return room.overlay(vignette());
 }
 
 // A seat of the ballroom, up close, on its marble floor.
 Subject seatOf(const Furniture& seat) {
+    return Subject(holder(seat.picture)).against(ballroomUpClose());
+}
+
+// The supper's silver tray, left on a side table with its cake knife: up close, on the table's walnut top.
+Subject cakeTray() {
     Picture room = texture({Pattern::Damask, ballroomRose.darker(0.3)}, viewRect);
-    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
-    return Subject(holder(seat.picture)).against(room.overlay(vignette()));
+    room.add(floorInPerspective({Pattern::Boards, walnut}, {359, 120}, 330, 1));
+    return Subject(tray(silver, ballroomRose)).against(room.overlay(vignette()));
 }
 
 // The countess's mask stand: a velvet head on a column, under glass, with the hollow of the mask on its face.
@@ -117,7 +135,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     dressing.add(fairyLights({60, 70}, {660, 70}, 40, {lamplight, rgb(0xFF8FB0), rgb(0x9FD0FF)}));
     Picture lamps;
     lamps.add(chandelier(80, gold), {240, 0}).add(chandelier(80, gold), {480, 0});
-    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Damask, ballroomRose.darker(0.2)},
+    ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Damask, ballroomRose.darker(0.2)},
                                                     .floor = {Pattern::Chequer, marble},
                                                     .ceiling = Ceiling::Coffered,
                                                     .trim = gold,
@@ -127,26 +145,27 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing,
                                                     .lamps = lamps}));
     const auto stand = scene.add(pedestal(marble, 96), {250, 360});
-    scene.on("zoom10", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, -8}, 120, 80))});
+    scene.on("zoom16", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, -8}, 120, 80))});
 
-    scene.onFloor("zoom8", {96, 334}, 168, {door(walnut, gold), keyhole()});
-    scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {door(lagoon, gold), keyhole()});
-    scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
-    scene.add(doorShield("paint-brush", ochre), {96, 150}).add(doorShield("anchor", lagoon), {624, 150});
+    // The workshop's door is the mask-maker's, under his painted shield; the water-gate lies down the stairs.
+    scene.onFloor("zoom15", {96, 334}, 168, {door(walnut, gold), keyhole()});
+    scene.passage("main3", {96, 276}, Sign::Left, {54, 190, 84, 140});
+    scene.add(doorShield("paint-brush", ochre), {96, 150});
+    scene.passage("main1", wayBack, Sign::Down);
 
-    scene.onWall("zoom7", {200, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
-    scene.onWall("zoom11", {268, 130}, 56, carnivalPoster());
-    scene.onWall("zoom5", {505, 124}, 64, supperCard(codes.buffet));
+    scene.onWall("zoom14", {200, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
+    scene.onWall("zoom9", {268, 130}, 56, carnivalPoster(codes.wallSafe));
+    scene.onWall("zoom11", {505, 124}, 64, supperCard(codes.buffet));
     const auto buffet = scene.add(sideboard(walnut, 150), {486, 372}, 0.9);
-    scene.on("zoom6", buffet[0], 0.5, 72,
+    scene.on("zoom12", buffet[0], 0.5, 72,
              {badged(wallCabinet(walnut, silver), codes.buffet, {0, -130}), dials(codes.buffet)});
 
-    scene.onFloor("zoom1", {150, 466}, 110, musicStand(codes.musicCabinet));
-    scene.onFloor("zoom2", {268, 474}, 110,
+    scene.onFloor("zoom7", {150, 466}, 110, musicStand(codes.musicCabinet));
+    scene.onFloor("zoom8", {268, 474}, 110,
                   {badged(drawers(walnut, gold), codes.musicCabinet, {0, -150}), dials(codes.musicCabinet)});
-    scene.onFloor("zoom3", {450, 474}, 104, seatOf(chair(gold, velvet)));
-    scene.onFloor("zoom4", {570, 474}, 104, seatOf(chair(walnut, lagoon)));
+    scene.onFloor("zoom10", {450, 474}, 104, seatOf(chair(gold, velvet)));
+    const auto sideTable = scene.add(roundTable(walnut, 96), {622, 470});
+    scene.on("zoom13", sideTable[0], 0.5, 92, cakeTray());
     say(scene, "pop1", "qo7_ballroom", {359, 112});
 }
 
@@ -226,27 +245,30 @@ Fitting solitaireBoard() {
     };
 }
 
-// The mask-maker's sketch pinned to the wall: the order in which his four masks are painted.
-Prop sketch(const Code& code) {
-    return badged(note(papier).showing(clueRow(code)), code, {-110, -60}, 36);
+// The mask-maker's sketch, rolled up in the mould: the order in which his cabinet's four masks are pressed.
+Prop sketchIn(Prop mould, const Code& code) {
+    mould.cavity = around({0, 95}, 250, 130);
+    return mould.showing(onCard(clueRow(code)));
 }
 
 void drawWorkshop(LevelArt& art, const Codes& codes) {
-    ScreenArt& scene = art.scene("main2", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
+    ScreenArt& scene = art.scene("main3", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
     scene.add(dryingMasks());
     scene.add(framedIcon("drama-masks", lagoon.darker(0.2), 90, 76), {250, 190});
     const auto bench = scene.add(workbench(pine.darker(0.2), 260), {350, 474});
 
-    scene.onFloor("zoom12", {104, 420}, 170,
+    scene.onFloor("zoom17", {104, 420}, 170,
                   {badged(cabinet(pine, iron), codes.paintCupboard, {0, -190}), dials(codes.paintCupboard)});
-    scene.onFloor("zoom13", {620, 470}, 100, {crate(pine, iron), chalkedTool(art, Motion::Cut, pliers, chains(steel))});
-    scene.on("zoom14", bench[0], 0.5, 110,
-             {solitaireBox(), tool(Motion::Cut, ropes("scissors")),
-              inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(), solitaireBoard()});
-    scene.onWall("zoom15", {470, 170}, 70, sketch(codes.maskCabinet));
-    scene.onWall("zoom16", {600, 210}, 110,
+    scene.onFloor("zoom18", {620, 470}, 100, {crate(pine, iron), chalkedTool(art, Motion::Cut, pliers, chains(steel))});
+    scene.on("zoom19", bench[0], 0.5, 110,
+             {solitaireBox(), inlay(0, 70).in(around(onFace(solitairePlaces()[8], solitaireFace), 70, 70)).kept(),
+              solitaireBoard()});
+    // Where the gondolier hid the mask: the mask-maker's safe, whose shapes he had painted where only glasses find
+    // them.
+    scene.onWall("zoom21", {470, 176}, 84, {wallSafe(iron, gold), dials(codes.wallSafe)});
+    scene.onWall("zoom20", {600, 210}, 110,
                  {puzzlePanel(ballroomRose, gold), keyBoard(codes.maskCabinet, {.columns = 2})});
-    scene.passage("main1", wayBack, Sign::Down);
+    scene.passage("main2", wayBack, Sign::Down);
 }
 
 // ---- The water-gate
@@ -263,6 +285,9 @@ Picture canal(const Rect& area) {
     return water;
 }
 
+constexpr Rect frescoBoard{-150, -150, 300, 300};
+constexpr Rect frescoGap{-150, -50, 100, 100};
+
 // The house across the canal, seen through the water-gate's arch: lit windows and, by its door, a painted sign.
 Picture houseOpposite() {
     Picture house = Picture().plate({-140, -120, 280, 150}, ochre.darker(0.35), 2, 1.5);
@@ -271,11 +296,23 @@ Picture houseOpposite() {
     return house;
 }
 
-// The sign across the canal, too far to read by eye; the opera glasses bring its shapes close.
+// The sign across the canal, too far to read by eye; the opera glasses bring close the first two shapes of the wall
+// safe.
 Subject farSign(const Code& code) {
     Prop view = plaque(papier.darker(0.1), ochre.darker(0.3));
     view.body.add(finelyEngraved(), view.cavity.centre());
-    return Subject(badged(view, code, {-120, -54}, 30), magnified(clueRow(code)));
+    return Subject(badged(view, code, {-120, -54}, 30), magnified(cluePart(code, {0, 1})));
+}
+
+// The niche behind the fresco, where the gondolier kept his logbook: bare plaster on a ledge of stone.
+Prop logbookNiche() {
+    const Rect hollow = frescoBoard;
+    Picture body;
+    body.dropShadow(box(hollow.inset(-24)), 8).plate(hollow.inset(-24), stone, 8, 3);
+    body.recess(hollow, stone.darker(0.5), 10).plate({hollow.x, hollow.bottom() - 40, hollow.w, 40}, stone, 3, 1.5);
+    Prop niche = holder(body);
+    niche.face = niche.cavity = {hollow.x + 40, hollow.y + 90, hollow.w - 80, hollow.h - 130};
+    return niche;
 }
 
 // The gondola moored at the steps: its cushioned seat, up close, on the black hull with its gilded rail.
@@ -289,9 +326,6 @@ Subject gondolaSeat() {
         .add(fretwork({-110, 0, 220, 16}, gold.base));
     return Subject(holder(seat)).against(canal(viewRect).overlay(vignette()));
 }
-
-constexpr Rect frescoBoard{-150, -150, 300, 300};
-constexpr Rect frescoGap{-150, -50, 100, 100};
 
 // The fresco over the niche: the lion of the town in nine squares, one of them fallen out. Solved, it swings aside.
 Prop frescoPanel(const Layout& start) {
@@ -326,10 +360,10 @@ void drawWaterGate(LevelArt& art, const Codes& codes) {
     dressing.add(stoneArchway(stone, 300, 230), {360, 270}).within(archway(opening, 150), view);
     // The canal runs in under the arch, between the quay and the steps.
     dressing.add(canal({150, 270, 420, 70}));
-    dressing.add(railings(120, 60), {120, 330}).add(railings(120, 60), {600, 330});
+    dressing.add(railings(120, 60), {120, 330});
     Picture lamps;
     lamps.add(hangingLantern(60), {190, 40}).add(hangingLantern(60), {530, 40});
-    ScreenArt& scene = art.scene("main3", interior({.wall = {Pattern::Ashlar, stone.darker(0.2)},
+    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Ashlar, stone.darker(0.2)},
                                                     .floor = {Pattern::Flagstones, stone},
                                                     .trim = stone.darker(0.3),
                                                     .table = stone,
@@ -345,24 +379,28 @@ void drawWaterGate(LevelArt& art, const Codes& codes) {
             .stroke(svg("M200-50L210-80M195-60H220"), steel.base, 4),
         {360, 320});
 
-    scene.onFloor("zoom17", {300, 330}, 90, gondolaSeat());
-    scene.onFloor("zoom18", {560, 470}, 120, {chest(oak, brass), dials(codes.boatChest)});
-    scene.onWall("zoom19", {110, 190}, 120,
-                 {frescoPanel(art.puzzle<Swap>("zoom19").rules().start), inlay(0, 70).in(frescoGap).kept(),
+    scene.onFloor("zoom1", {300, 330}, 90, gondolaSeat());
+    scene.onFloor("zoom4", {540, 470}, 120, {chest(oak, brass), dials(codes.boatChest)});
+    scene.onWall("zoom2", {110, 190}, 120,
+                 {frescoPanel(art.puzzle<Swap>("zoom2").rules().start), inlay(0, 70).in(frescoGap).kept(),
                   tileBoard({.faces = cutUp(lionFrescoPicture(), 3, 3), .columns = 3})});
-    scene.onWall("zoom21", {110, 190}, 120, {wallSafe(iron, gold), dials(codes.niche)});
-    scene.onWall("zoom20", {360, 224}, 56, farSign(codes.niche));
-    scene.passage("main1", wayBack, Sign::Down);
+    scene.onWall("zoom3", {110, 190}, 120, logbookNiche());
+    scene.onWall("zoom6", {360, 224}, 56, farSign(codes.wallSafe));
+    // The door up into the palazzo, under the town's anchor.
+    scene.onFloor("zoom5", {624, 334}, 168, {door(lagoon, gold), keyhole()});
+    scene.passage("main2", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(doorShield("anchor", lagoon), {624, 150});
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", book(ballroomRose, gold).showing(clueRow(codes.paintCupboard)).opened());
-    // The whole mould gives way to the cut one, with the hollow in which the key lay.
+    art.view("iner1", book(lagoon, gold).showing(clueRow(codes.boatChest)).opened());
+    art.view("iner2", book(ballroomRose, gold).showing(clueRow(codes.paintCupboard)).opened());
+    // The whole mould gives way to the cut one, and the sketch rolled up in its hollow.
     Prop mask = holder(mouldPicture(true));
     mask.leaves = {fading(holder(mouldPicture(false)).body)};
-    art.view("iner2", {mask, chalkedTool(art, Motion::Cut, cakeKnife)});
-    art.view("iner3", book(lagoon, gold).showing(clueRow(codes.boatChest)).opened());
-    art.view("iner4", jewelBox(ballroomRose, gold));
+    art.view("iner3", {sketchIn(mask, codes.maskCabinet), chalkedTool(art, Motion::Cut, cakeKnife)});
+    // The countess's box, tied shut with ribbon.
+    art.view("iner4", {jewelBox(ballroomRose, gold), chalkedTool(art, Motion::Cut, scissors, ropes())});
 }
 
 }  // namespace
@@ -376,7 +414,7 @@ movie::Movie draw() {
     drawWaterGate(art, codes);
     drawInnerViews(art, codes);
     drawComics(art);
-    return art.finish(look(), art.screen("main1").still());
+    return art.finish(look(), art.screen("main2").still());
 }
 
 }  // namespace vantorels::levels::qo::level07

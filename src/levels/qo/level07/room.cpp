@@ -7,11 +7,11 @@
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/framework/message.h"
+#include "levels/qo/framework/statements.h"
 
 namespace vantorels::levels::qo::level07 {
 namespace {
 
-constexpr const char* click = "qo7click";
 constexpr const char* slide = "qo7slide";
 
 constexpr int Peg = 1;
@@ -23,109 +23,103 @@ Swap lionFresco() {
                 {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .clicks = true, .tapAgainCancels = true});
 }
 
-// The mask-maker's cabinet opens to its four painted masks pressed in the order of the sketch beside it.
+// The mask-maker's cabinet opens to its four painted masks pressed in the order of his sketch.
 PressSequence maskCabinet() {
     return PressSequence({4, {3, 1, 4, 2}}, {.clicks = true, .refusesWrong = true});
 }
 
+// The opera glasses held to the sign across the canal, and to the mask of the ball's poster: each brings out half of
+// the shapes that the wall safe in the workshop wants.
+constexpr const char* signRead = "i4_hit";
+constexpr const char* markRead = "i4_hit2";
+
 std::vector<Screen> screens() {
     return {
-        // The ballroom
-        scene("main1").leadsTo("main2", "i1_hit").leadsTo("main3", "i9_hit").onShow(remark("pop1", "pop1_over")),
-        closeUp("zoom1", "main1").marks("clue_saw1"),
+        // The water-gate, where the gondola puts Qo ashore
+        scene("main1").leadsTo("main2", "i3_hit"),
+        closeUp("zoom1", "main1").lying(frescoTile, "m1zoom1"),
         closeUp("zoom2", "main1", "m1zoom2")
-            .lock({{4, 8, 2}, "clue_saw1", "puz1_Corrected", "lock1"})
+            .drop(frescoTile, "i1_hit")
+            .hint(1, frescoTile.flag)
+            .puzzle(lionFresco(), {.solved = "puz1_Corrected", .reset = "btnrest"})
+            .sound(slide)
+            .hint(2)
+            .closedWhen("puz1_Corrected"),
+        // Behind the fresco, the niche where the gondolier kept his logbook.
+        closeUp("zoom3", "main1").lying(logbook, "m1zoom3").shownWhen("puz1_Corrected"),
+        closeUp("zoom4", "main1", "m1zoom4")
+            .lock({{1, 5, 3}, "clue_saw1", "puz2_Corrected", "lock1"})
             .sound("qo7drawer")
-            .gives(workshopKey)
-            .hint(1),
-        closeUp("zoom3", "main1").lying(danceCard, "m1zoom3"),
-        closeUp("zoom4", "main1").lying(cloakToken, "m1zoom4"),
-        closeUp("zoom5", "main1").marks("clue_saw2"),
+            .gives(gateKey)
+            .hint(3),
+        keyedDoor("zoom5", "main1", "m1zoom5", gateKey, "i3_hit", 4),
+        // The sign across the canal is too far to read; through the opera glasses its shapes stand out, and stay so.
         closeUp("zoom6", "main1", "m1zoom6")
-            .lock({{9, 11, 12}, "clue_saw2", "puz2_Corrected", "lock2"})
-            .gives(cakeKnife)
-            .hint(2),
-        closeUp("zoom7", "main1", "m1zoom7").drop(cloakToken, "i3_hit").gives(scissors).hint(3, cloakToken.flag),
-        closeUp("zoom8", "main1", "m1zoom8")
-            .drop(workshopKey, "i1_hit")
-            .hint(4, workshopKey.flag)
-            .jumps({"main1"})
-            .closedWhen("i1_hit"),
-        closeUp("zoom9", "main1", "m1zoom9")
-            .drop(gateKey, "i9_hit")
-            .hint(5, gateKey.flag)
-            .jumps({"main1"})
-            .closedWhen("i9_hit"),
-        closeUp("zoom10", "main1", "m1zoom10")
-            .drop(silverMask, "i14_hit")
-            .hint(6, silverMask.flag)
-            .lasts(30)
-            .endsLevel(600ms),
-        closeUp("zoom11", "main1"),
+            .shows("m1zoom6.clue", signRead)
+            .lend(operaGlasses, signRead)
+            .hint(9, operaGlasses.flag),
+
+        // The ballroom
+        scene("main2").leadsTo("main1").leadsTo("main3", "i7_hit").onShow(remark("pop1", "pop1_over")),
+        closeUp("zoom7", "main2").marks("clue_saw2"),
+        closeUp("zoom8", "main2", "m2zoom8")
+            .lock({{4, 8, 2}, "clue_saw2", "puz3_Corrected", "lock2"})
+            .sound("qo7drawer")
+            .gives(operaGlasses)
+            .hint(5),
+        // The mask on the ball's poster hides a mark too small to see from the floor.
+        closeUp("zoom9", "main2", "m2zoom9")
+            .shows("m2zoom9.clue", markRead)
+            .lend(operaGlasses, markRead)
+            .hint(6, operaGlasses.flag)
+            .usesUp(operaGlasses, {signRead, markRead}),
+        closeUp("zoom10", "main2").lying(danceCard, "m2zoom10"),
+        closeUp("zoom11", "main2").marks("clue_saw3"),
+        closeUp("zoom12", "main2", "m2zoom12")
+            .lock({{9, 11, 12}, "clue_saw3", "puz4_Corrected", "lock3"})
+            .gives(cloakToken)
+            .hint(7),
+        closeUp("zoom13", "main2").lying(cakeKnife, "m2zoom13"),
+        closeUp("zoom14", "main2", "m2zoom14").drop(cloakToken, "i6_hit").gives(workshopKey).hint(8, cloakToken.flag),
+        keyedDoor("zoom15", "main2", "m2zoom15", workshopKey, "i7_hit", 10),
+        setBack("zoom16", "main2", "m2zoom16", silverMask, "i14_hit", 19),
 
         // The mask-maker's workshop
-        scene("main2").leadsTo("main1"),
-        closeUp("zoom12", "main2", "m2zoom12")
-            .lock({{2, 4, 1, 3}, "clue_saw3", "puz3_Corrected", "lock3"})
+        scene("main3").leadsTo("main2"),
+        // His paint cupboard keeps the spare mask of his solitaire.
+        closeUp("zoom17", "main3", "m3zoom17")
+            .lock({{2, 4, 1, 3}, "clue_saw4", "puz5_Corrected", "lock4"})
             .sound("qo7cupboard")
-            .gives(pliers)
-            .hint(7),
-        closeUp("zoom13", "main2", "m2zoom13").drop(pliers, "i6_hit").gives(maskPeg).hint(8, pliers.flag),
-        closeUp("zoom14", "main2", "m2zoom14")
-            .drop(scissors, "i4_hit")
-            .hint(9, scissors.flag)
-            .drop(maskPeg, "i7_hit")
-            .hint(10, maskPeg.flag)
+            .gives(maskPeg)
+            .hint(11),
+        closeUp("zoom19", "main3", "m3zoom19")
+            .drop(maskPeg, "i10_hit")
+            .hint(12, maskPeg.flag)
             .puzzle(PegJump(solitaireRules(), {.tile = "i", .glow = {.blur = 10}, .clicks = true}),
-                    {.solved = "puz4_Corrected", .reset = "btnrest"})
+                    {.solved = "puz6_Corrected", .reset = "btnrest"})
             .sound(slide)
             .gives(mould)
-            .hint(11),
-        closeUp("zoom15", "main2").marks("clue_saw4"),
-        closeUp("zoom16", "main2", "m2zoom16")
-            .puzzle(maskCabinet(), {.solved = "puz5_Corrected", .clue = "clue_saw4"})
-            .sound("qo7cupboard")
-            .gives(operaGlasses)
-            .hint(12),
-
-        // The water-gate
-        scene("main3").leadsTo("main1"),
-        closeUp("zoom17", "main3").lying(logbook, "m3zoom17"),
-        closeUp("zoom18", "main3", "m3zoom18")
-            .lock({{1, 5, 3}, "clue_saw5", "puz6_Corrected", "lock4"})
-            .sound("qo7drawer")
-            .gives(frescoTile)
             .hint(13),
-        closeUp("zoom19", "main3", "m3zoom19")
-            .drop(frescoTile, "i12_hit")
-            .hint(14, frescoTile.flag)
-            .puzzle(lionFresco(), {.solved = "puz7_Corrected", .reset = "btnrest"})
-            .sound(slide)
-            .hint(15)
-            .closedWhen("puz7_Corrected"),
-        // The sign across the canal is too far to read; through the opera glasses its shapes stand out, and stay so.
         closeUp("zoom20", "main3", "m3zoom20")
-            .shows("m3zoom20.clue", "i10_hit")
-            .drop(operaGlasses, "i10_hit")
-            .sets("clue_saw6")
-            .hint(16, operaGlasses.flag),
+            .puzzle(maskCabinet(), {.solved = "puz7_Corrected", .clue = "i8_hit"})
+            .sound("qo7cupboard")
+            .gives(pliers)
+            .hint(15),
+        // The gondolier hid the countess's box among the feathers, and wired the crate shut.
+        closeUp("zoom18", "main3", "m3zoom18").drop(pliers, "i9_hit").gives(hatbox).hint(16, pliers.flag),
         closeUp("zoom21", "main3", "m3zoom21")
-            .lock({{6, 2, 4, 1}, "clue_saw6", "puz8_Corrected", "lock5"})
-            .gives(hatbox)
-            .hint(17)
-            .shownWhen("puz7_Corrected"),
+            .lock({{6, 2, 4, 1}, {signRead, markRead}, "puz8_Corrected", "lock5"})
+            .gives(scissors)
+            .hint(17),
 
         // What the things in the inventory hold
-        innerView("iner1", danceCard).marks("clue_saw3"),
-        innerView("iner2", mould, "iner2mc")
-            .drop(cakeKnife, "i5_hit")
-            .gives(gateKey)
-            .usesUp(mould, gateKey.flag)
-            .hint(18, cakeKnife.flag),
-        innerView("iner3", logbook).marks("clue_saw5"),
+        innerView("iner1", logbook).marks("clue_saw1"),
+        innerView("iner2", danceCard).marks("clue_saw4"),
+        // The mould, cut open, holds the mask-maker's sketch of the order in which his cabinet's masks are pressed.
+        innerView("iner3", mould, "iner3mc").drop(cakeKnife, "i8_hit").hint(14, cakeKnife.flag),
         innerView("iner4", hatbox, "iner4mc")
-            .click("box_clicked")
-            .sound("")
+            .drop(scissors, "i12_hit")
+            .hint(18, scissors.flag)
             .gives(silverMask)
             .usesUp(hatbox, silverMask.flag),
     };
@@ -157,18 +151,7 @@ PegJumpRules solitaireRules() {
 }
 
 Room room() {
-    Options options = standardOptions({.click = click,
-                                       .collect = "qo7itemcollect",
-                                       .move = "qo7arrowsnd",
-                                       .slide = slide,
-                                       .cupboard = "qo7cupboard",
-                                       .drawer = "qo7drawer"},
-                                      "qo7_tweenMc1");
-    options.names = {.reward = "oc"};
-    options.puzzleButtons = BeforeTheClue::None;
-    options.infoPanel = true;
-    options.soundShutsMenu = true;
-    return {.number = 7, .saveFile = "qo1_07.conf", .options = std::move(options), .screens = screens()};
+    return {.number = 7, .saveFile = "qo1_07.conf", .options = numberedOptions(7), .screens = screens()};
 }
 
 }  // namespace vantorels::levels::qo::level07

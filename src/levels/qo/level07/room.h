@@ -1,5 +1,6 @@
-// Qo level 7: a masked ball in an old palazzo on a canal, from its ballroom through the mask-maker's workshop to the
-// water-gate, after the countess's silver mask that went from its stand when the lights went out.
+// Qo level 7: a masked ball in an old palazzo on a canal. Qo comes by gondola to its water-gate, goes up into the
+// ballroom, and finds the countess's silver mask, gone from its stand when the lights went out, in the mask-maker's
+// workshop.
 #pragma once
 
 #include "levels/common/room.h"
@@ -7,18 +8,18 @@
 
 namespace vantorels::levels::qo::level07 {
 
-inline constexpr Item workshopKey{1, "key", "key1_taken"};
-inline constexpr Item danceCard{2, "card", "card_taken"};
-inline constexpr Item cloakToken{3, "token", "token_taken"};
-inline constexpr Item scissors{4, "scissors", "scissors_taken"};
-inline constexpr Item cakeKnife{5, "knife", "knife_taken"};
-inline constexpr Item pliers{6, "pliers", "pliers_taken"};
-inline constexpr Item maskPeg{7, "peg", "peg_taken"};
-inline constexpr Item mould{8, "mould", "mould_taken"};
-inline constexpr Item gateKey{9, "key", "key2_taken"};
-inline constexpr Item operaGlasses{10, "glasses", "glasses_taken"};
-inline constexpr Item logbook{11, "logbook", "logbook_taken"};
-inline constexpr Item frescoTile{12, "tile", "tile_taken"};
+inline constexpr Item frescoTile{1, "tile", "tile_taken"};
+inline constexpr Item logbook{2, "logbook", "logbook_taken"};
+inline constexpr Item gateKey{3, "key", "key1_taken"};
+inline constexpr Item operaGlasses{4, "glasses", "glasses_taken"};
+inline constexpr Item danceCard{5, "card", "card_taken"};
+inline constexpr Item cloakToken{6, "token", "token_taken"};
+inline constexpr Item workshopKey{7, "key", "key2_taken"};
+inline constexpr Item cakeKnife{8, "knife", "knife_taken"};
+inline constexpr Item pliers{9, "pliers", "pliers_taken"};
+inline constexpr Item maskPeg{10, "peg", "peg_taken"};
+inline constexpr Item mould{11, "mould", "mould_taken"};
+inline constexpr Item scissors{12, "scissors", "scissors_taken"};
 inline constexpr Item hatbox{13, "box", "box_taken"};
 inline constexpr Item silverMask{14, "mask", "mask_taken"};
 

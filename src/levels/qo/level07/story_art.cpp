@@ -57,8 +57,9 @@ Picture lightsOut() {
 }  // namespace
 
 void drawComics(LevelArt& art) {
+    // Qo hurries ashore at the water-gate, where her gondola has brought her.
     const Picture arriving = art.screen("main1").still().add(
-        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {290, 468}, 0.9);
     introComic(art, {{"qo7_invite", {{invitation(), middle}, {delighted(), middle}}},
                      {"qo7_dark", {{lightsOut(), middle}, {arriving, middle.moved({-100, 0})}}}});
 
@@ -67,7 +68,7 @@ void drawComics(LevelArt& art) {
                                .add(figure(gondolier, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
     const Picture dancing =
-        art.screen("main1")
+        art.screen("main2")
             .stillAtEnd()
             .add(figure(masked(countess), {.mood = Mood::Happy}), {330, 470}, 0.9)
             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);

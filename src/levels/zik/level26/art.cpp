@@ -135,12 +135,6 @@ Picture algaeMat() {
     return mat;
 }
 
-// A clue written on a pale card, so that it reads against dark water or stone.
-Picture onCard(const Picture& clue) {
-    const Rect card = around({}, 250, 130);
-    return Picture().plate(card, paper, 8, 2).fit(clue, card.inset(14));
-}
-
 // A heap of fake snow that a tap brushes off.
 Picture snowHeap() {
     Picture heap;

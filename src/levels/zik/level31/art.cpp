@@ -111,12 +111,6 @@ void drawItems(LevelArt& art) {
     art.item(file, fileFolder());
 }
 
-// A clue on a card of its own, to be read inside something dark.
-Picture onCard(const Picture& clue) {
-    const Rect card = around({}, 320, 160);
-    return Picture().dropShadow(box(card, 6), 4).plate(card, paper, 6, 1.5).fit(clue, card.inset(12));
-}
-
 // ---- The forecourt
 
 // The wanted notice that brought Zik here.
