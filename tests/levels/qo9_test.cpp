@@ -1,14 +1,14 @@
-// The rules of Qo level 9 that its walkthrough does not reach: its three puzzles, played on their rules alone, the
-// slide cabinet that gives way to the safe, the projector's lasting clue and the organ's refusal.
+// The rules of Qo level 9 that its walkthrough does not reach: the dark hall, the organ's stops that drag their
+// neighbours, the reel rack's wheels that share their reels, the projector that wants both lens and reel, and the reel
+// that serves twice.
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
-#include "levels/puzzles/peg_jump.h"
-#include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
-#include "levels/qo/level09/reel_rack.h"
 #include "levels/qo/level09/room.h"
 #include "source_folder.h"
 
@@ -19,100 +19,115 @@ movie::Movie draw();
 namespace {
 
 using test::puzzleOf;
+using testing::ElementsAre;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/qo/level09/walkthrough.txt";
 
-std::vector<int> solutionOf(std::string_view label) {
-    return test::boardTaps(walkthrough, label);
-}
-
 TEST(PicturePalaceHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
-    test::expectEveryHintDoable(room(), walkthrough, "main1", true);
+    test::expectEveryHintDoable(room(), walkthrough, "main2", true);
 }
 
-// None is solved at its start, and the walkthrough's moves, each allowed in its turn, solve it.
+// None is solved at its start, and the walkthrough's moves solve it.
 TEST(PicturePalacePuzzles, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
     const Room palace = room();
 
-    const PegJumpRules& rack = puzzleOf<PegJump>(palace, "zoom22").rules();
+    const CoupledRules& organ = puzzleOf<CoupledDials>(palace, "zoom14").rules();
+    Layout stops = organ.start;
+    EXPECT_FALSE(organ.solved(stops));
+    for (const int stop : test::boardTaps(walkthrough, "zoom14")) stops = organ.pressed(stops, stop);
+    EXPECT_TRUE(organ.solved(stops));
+
+    const RingRules& rack = puzzleOf<RingTurn>(palace, "zoom22").rules();
     Layout reels = rack.start;
     EXPECT_FALSE(rack.solved(reels));
-    const std::vector<int> jumps = solutionOf("zoom22");
-    ASSERT_EQ(jumps.size() % 2, 0U);
-    for (std::size_t tap = 0; tap < jumps.size(); tap += 2) {
-        ASSERT_TRUE(rack.over(reels, jumps[tap], jumps[tap + 1])) << jumps[tap] << " to " << jumps[tap + 1];
-        reels = rack.jumped(reels, jumps[tap], jumps[tap + 1]);
-    }
+    for (const int wheel : test::boardTaps(walkthrough, "zoom22")) reels = rack.turned(reels, wheel);
     EXPECT_TRUE(rack.solved(reels));
-    EXPECT_EQ(reels[gildedSpindle - 1], Reel);
 
     const SwapRules& slide = puzzleOf<Swap>(palace, "zoom19").rules();
     Layout squares = slide.start;
     EXPECT_FALSE(slide.solved(squares));
-    const std::vector<int> swaps = solutionOf("zoom19");
+    const std::vector<int> swaps = test::boardTaps(walkthrough, "zoom19");
     ASSERT_EQ(swaps.size() % 2, 0U);
     for (std::size_t tap = 0; tap < swaps.size(); tap += 2) squares = exchanged(squares, swaps[tap], swaps[tap + 1]);
     EXPECT_TRUE(slide.solved(squares));
-
-    const PressRules& organ = puzzleOf<PressSequence>(palace, "zoom14").rules();
-    int entered = 0;
-    for (const int stop : solutionOf("zoom14")) entered = organ.after(entered, stop);
-    EXPECT_TRUE(organ.solved(entered));
 }
 
-// A reel jumps only over a neighbour onto an empty spindle; a lone reel left anywhere but the gilded spindle is not
-// the goal, so the rack can be stranded and then wants its Start over.
-TEST(PicturePalacePuzzles, TheReelRackRefusesJumpsThatTheRulesDoNotAllow) {
-    const PegJumpRules rack = reelRack();
-    EXPECT_FALSE(rack.over(rack.start, 2, 4)) << "not along a line over one spindle";
-    EXPECT_FALSE(rack.over(rack.start, 9, 11)) << "over an empty spindle";
-    EXPECT_FALSE(rack.over(rack.start, 6, 2)) << "onto a reel";
-    Layout lone(16, Spindle);
-    lone[0] = Reel;
-    EXPECT_FALSE(rack.solved(lone));
+// An end stop drags one neighbour and a middle one two, so no stop can be set alone; the wheels share the reels at
+// their top and bottom, so turning either moves both of those.
+TEST(PicturePalacePuzzles, StopsDragTheirNeighboursAndTheWheelsShareTheirMeetingReels) {
+    const Room palace = room();
+    const CoupledRules& organ = puzzleOf<CoupledDials>(palace, "zoom14").rules();
+    EXPECT_EQ(organ.pressed(organ.start, 1), (Layout{2, 2, 1, 1}));
+    EXPECT_EQ(organ.pressed(organ.start, 3), (Layout{1, 2, 2, 2}));
+    EXPECT_EQ(organ.pressed(organ.start, 4), (Layout{1, 1, 2, 2}));
+
+    // Reels numbered by their places, to follow each one.
+    const RingRules& rack = puzzleOf<RingTurn>(palace, "zoom22").rules();
+    const Layout reels = inOrder(10);
+    const Layout left = rack.turned(reels, 1);
+    EXPECT_EQ(left[2], 2) << "the left wheel carries the top shared reel down to the bottom one";
+    EXPECT_EQ((Layout{left.begin() + 6, left.end()}), (Layout{7, 8, 9, 10})) << "and leaves the right wheel's own";
+    const Layout right = rack.turned(reels, 2);
+    EXPECT_EQ(right[1], 3) << "the right wheel carries the bottom shared reel up to the top one";
+    EXPECT_EQ((Layout{right[0], right[3], right[4], right[5]}), (Layout{1, 4, 5, 6})) << "and leaves the left's own";
 }
 
 struct QoLevel9 : testing::Test, test::LevelRig {
     QoLevel9() : LevelRig(makeLevel, room(), draw()) {}
 };
 
-// The lantern slide hides the safe: until it is solved the booth shows the cabinet, and then the safe in its place.
-TEST_F(QoLevel9, TheSolvedSlideCabinetGivesWayToTheSafe) {
-    resume("main3");
-    tap("zoom19");
-    wait();
-    EXPECT_EQ(screen(), "zoom19");
-
-    resume("main3", {"i12_hit", "puz7_Corrected"});
-    tap("zoom21");
-    wait();
-    EXPECT_EQ(screen(), "zoom21");
-    EXPECT_FALSE(gameMc.find("zoom19"));
+TEST_F(QoLevel9, TheHallLiesInTheDarkUntilTheOrgansFuseIsIn) {
+    resume("main2");
+    EXPECT_TRUE(gameMc["dark"].visible());
+    resume("main2", "i7_hit");
+    EXPECT_FALSE(gameMc.find("dark").visible());
 }
 
-// The beam throws the safe's symbols onto the test card once the lens is in, and on every later visit too.
-TEST_F(QoLevel9, TheProjectorKeepsThrowingTheSymbolsOnceItsLensIsIn) {
-    resume("zoom20", {}, {lens.id});
-    EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());
-    use(lens.id, "m3zoom20");
-    wait();
-    EXPECT_TRUE(is("clue_saw6"));
-    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
-
-    resume("zoom20", {"i10_hit", "clue_saw6"});
-    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
-}
-
-TEST_F(QoLevel9, TheOrganRefusesAWrongStopAndOpensForTheTuneOnItsStand) {
-    resume("zoom14", {"clue_saw4", "i4_hit", "i7_hit"});
-    tap("m2zoom14.n1");
-    wait(1s);
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    for (const char* stop : {"m2zoom14.n3", "m2zoom14.n1", "m2zoom14.n4", "m2zoom14.n2"}) {
-        tap(stop);
+// The sheet on the stand shows the marks, but a player who pulls the stops right first is not held back by it.
+TEST_F(QoLevel9, TheOrganOpensForItsMarksEvenBeforeItsSheetIsRead) {
+    resume("zoom14", "i7_hit");
+    for (const int stop : test::boardTaps(walkthrough, "zoom14")) {
+        tap("m2zoom14.A" + std::to_string(stop));
         wait(400ms);
     }
     EXPECT_TRUE(is("puz4_Corrected"));
+    EXPECT_FALSE(is("clue_saw4"));
+}
+
+// The lens alone throws nothing; the reel run through the gate brings the shapes onto the test card, they stay on
+// later visits, and the reel comes back to be cut open in the foyer.
+TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBack) {
+    resume("zoom20", "i10_hit", {filmCan.id});
+    EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());
+    use(filmCan.id, "m3zoom20");
+    wait();
+    EXPECT_TRUE(is("clue_saw6"));
+    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
+    EXPECT_THAT(inventory(), ElementsAre(filmCan.id));
+
+    resume("zoom20", {"i10_hit", "i8_hit", "clue_saw6"});
+    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
+}
+
+TEST_F(QoLevel9, TheReelIsNotTakenBeforeTheLensIsIn) {
+    resume("zoom20", {}, {filmCan.id, lens.id});
+    use(filmCan.id, "m3zoom20");
+    wait();
+    EXPECT_FALSE(is("i8_hit"));
+    EXPECT_THAT(inventory(), ElementsAre(filmCan.id, lens.id));
+}
+
+// The cloakroom's hatch opens to its key, and only then takes the ticket for the coat that holds the slide.
+TEST_F(QoLevel9, TheCloakroomTakesItsTicketOnlyOnceItsKeyHasOpenedIt) {
+    resume("zoom7", {}, {stub.id, cloakroomKey.id});
+    use(stub.id, "m1zoom7");
+    wait();
+    EXPECT_FALSE(is("i3_hit"));
+    use(cloakroomKey.id, "m1zoom7");
+    wait();
+    use(stub.id, "m1zoom7");
+    wait();
+    EXPECT_TRUE(is("i3_hit"));
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// The gilded sphinx has gone from the foyer of the picture palace an hour before the premiere. Qo follows it from the
-// foyer through the auditorium up to the projection booth, and sets it back on its plinth.
+// The gilded sphinx has gone from the foyer of the picture palace an hour before the premiere. Qo comes in by the stage
+// door to the dark auditorium, climbs behind the screen to the projection booth, comes down its stair to the foyer
+// last, and sets the sphinx back on its plinth.
 #include "levels/qo/level09/art.h"
+
+#include <cmath>
+#include <numbers>
 
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
-#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/tile_board.h"
-#include "levels/puzzles/peg_jump.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
-#include "levels/qo/level09/reel_rack.h"
 #include "levels/qo/level09/room.h"
 
 namespace vantorels::levels::qo::level09 {
@@ -29,16 +32,15 @@ Symbols templeSigns() {
 
 // Each is named after the thing that it opens.
 struct Codes {
-    Code booth, usher, stage, organ, strongbox, safe;
+    Code ticketBooth, usher, stage, strongbox, safe;
 };
 
 Codes codesOf(const LevelArt& art) {
-    return {.booth = art.code("zoom2", digits(), icon("ticket", gold)),
+    return {.ticketBooth = art.code("zoom2", digits(), icon("ticket", gold)),
             .usher = art.code("zoom6", clockHands(12), icon("clapperboard", silver)),
-            .stage = art.code("zoom12", templeSigns(), icon("egyptian-temple", templeOchre)),
-            .organ = sequenceOf(art, "zoom14", romanNumerals(4), icon("piano-keys", marble)),
+            .stage = art.code("zoom12", shapes(6), icon("film-projector", amber)),
             .strongbox = art.code("zoom18", tallies(5), icon("film-spool", silver)),
-            .safe = art.code("zoom21", shapes(6), icon("film-projector", amber))};
+            .safe = art.code("zoom21", templeSigns(), icon("egyptian-sphinx", gold))};
 }
 
 // A sign over a door, to tell the auditorium's from the booth's.
@@ -62,17 +64,11 @@ Picture lotusColumn(double height) {
     return column.add(capital, {0, -height});
 }
 
-// The board of prices over the ticket booth: the three prices of the evening's seats.
-Prop priceBoard(const Code& code) {
-    Prop board = plaque(gold, ebony);
-    return badged(board.showing(clueRow(code)), code, {-120, -54}, 30);
-}
-
-// The poster of tonight's premiere, with the clocks of its three showings.
+// The poster of tonight's premiere, under the sphinx: the last two signs of the safe's word.
 Prop premierePoster(const Code& code) {
     Prop bill = poster(seatRed);
     bill.body.icon("egyptian-sphinx", around({0, -120}, 90, 60), gold);
-    return badged(bill.showing(clueRow(code)), code, {80, -130}, 34);
+    return badged(bill.showing(cluePart(code, {2, 3})), code, {80, -130}, 34);
 }
 
 // The poster of the film that runs after it: only a picture, to look at.
@@ -99,17 +95,15 @@ Picture popcornCart() {
     return cart;
 }
 
-Subject cartUpClose() {
-    Picture room = texture({Pattern::Glyphs, templeOchre.darker(0.3)}, viewRect);
-    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
-    return Subject(holder(popcornCart())).against(room.overlay(vignette()));
+// A close-up of something that stands on the floor, against the wall behind it.
+Subject standingUpClose(const Picture& thing, const Finish& wall, const Finish& floor) {
+    Picture room = texture(wall, viewRect);
+    room.add(floorInPerspective(floor, {359, 120}, 330, 1));
+    return Subject(holder(thing)).against(room.overlay(vignette()));
 }
 
-Subject benchUpClose() {
-    Picture room = texture({Pattern::Glyphs, templeOchre.darker(0.3)}, viewRect);
-    room.add(floorInPerspective({Pattern::Chequer, marble}, {359, 120}, 330, 1));
-    return Subject(holder(Furniture(chair(ebony, lotusTeal)).picture)).against(room.overlay(vignette()));
-}
+const Finish foyerWall{Pattern::Glyphs, templeOchre.darker(0.3)};
+const Finish foyerFloor{Pattern::Chequer, marble};
 
 // The top of the sphinx's plinth, its gilt rim under the place where it sat.
 Prop plinthTop() {
@@ -122,6 +116,27 @@ Prop plinthTop() {
     return {.body = plinth, .face = place, .cavity = place, .trim = gold};
 }
 
+// The bar that bolts the doors to the auditorium on the foyer's side.
+Picture doorBolt() {
+    return Picture()
+        .dropShadow(box(around({}, 190, 30), 6), 3)
+        .column(box(around({}, 190, 30), 6), brass, 2)
+        .plate(around({-60, 0}, 26, 44), brass.darker(0.2), 4, 1.5)
+        .plate(around({60, 0}, 26, 44), brass.darker(0.2), 4, 1.5)
+        .ball({0, -24}, 12, brass, 1.5);
+}
+
+// The stair up to the projection booth: an open doorway in the wall, its steps rising into the dark.
+Picture stairDoorway() {
+    const Rect opening = around({0, -84}, 96, 168);
+    Picture doorway;
+    doorway.plate(opening.inset(-10), templeOchre.darker(0.15), 6, 2).fill(box(opening, 4), rgb(0x120C0A));
+    for (int step = 0; step < 6; ++step)
+        doorway.plate({opening.x + 4, opening.bottom() - 24.0 * (step + 1), opening.w - 8, 10},
+                      walnut.darker(0.1 * step), 2, 1);
+    return doorway;
+}
+
 void drawFoyer(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(carpet(seatRed, 520, 110), {359, 420});
@@ -131,8 +146,8 @@ void drawFoyer(LevelArt& art, const Codes& codes) {
     Picture lamps;
     lamps.add(chandelier(60, gold), {359, 0}).add(sconce(), {226, 170}).add(sconce(), {492, 170});
     lamps.add(lightShaft(120, {0, 330}, lamplight.faded(0.6)), {359, 40});
-    ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Glyphs, templeOchre.darker(0.25)},
-                                                    .floor = {Pattern::Chequer, marble},
+    ScreenArt& scene = art.scene("main1", interior({.wall = foyerWall,
+                                                    .floor = foyerFloor,
                                                     .ceiling = Ceiling::Coffered,
                                                     .trim = gold,
                                                     .table = ebony,
@@ -144,63 +159,78 @@ void drawFoyer(LevelArt& art, const Codes& codes) {
     const auto stand = scene.add(pedestal(sandstone, 96), {359, 352});
     scene.on("zoom10", stand[0], 0.5, 70, {plinthTop(), inlay(0, 130)});
 
-    scene.onFloor("zoom8", {96, 334}, 168, {door(seatRed, gold), keyhole()});
+    // The doors to the auditorium, bolted on this side; drawn back, they swing open on the hall.
+    scene.onFloor("zoom1", {96, 334}, 168, {door(seatRed, gold), draggedOff(doorBolt(), 170, {0, 150})});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {steelDoor(nightBlue, brass), keyhole()});
-    scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
+    scene.add(stairDoorway(), {624, 334}, 0.9);
+    scene.passage("main3", {624, 250}, Sign::Up, {584, 200, 80, 130});
     scene.add(doorSign("theater-curtains", seatRed), {96, 150}).add(doorSign("film-projector", nightBlue), {624, 150});
 
-    scene.onWall("zoom5", {236, 250}, 70, premierePoster(codes.usher));
+    scene.onWall("zoom5", {236, 250}, 70, premierePoster(codes.safe));
     scene.onWall("zoom6", {290, 320}, 60, {wallCabinet(lotusTeal, gold), dials(codes.usher)});
     scene.onWall("zoom11", {470, 130}, 64, nextPoster());
-    scene.onWall("zoom7", {428, 320}, 60, {hatch(nightBlue, brass), inlay(0, 90)});
-
-    scene.onWall("zoom1", {482, 250}, 60, priceBoard(codes.booth));
-    scene.onFloor("zoom2", {470, 474}, 110, {badged(drawers(ebony, gold), codes.booth, {0, -150}), dials(codes.booth)});
-    scene.onFloor("zoom3", {180, 474}, 104, benchUpClose());
-    scene.onFloor("zoom4", {270, 474}, 100, cartUpClose());
-    say(scene, "pop1", "qo9_foyer", {359, 112});
+    scene.onWall("zoom7", {440, 300}, 64,
+                 Subject(hatch(nightBlue, brass), Fitting(keyhole()).in(around({-80, 0}, 90)),
+                         Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
+                     .opensIn(1));
+    scene.onFloor("zoom2", {500, 474}, 110,
+                  {badged(drawers(ebony, gold), codes.ticketBooth, {0, -150}), dials(codes.ticketBooth)});
+    scene.onFloor("zoom3", {180, 474}, 104,
+                  standingUpClose(Furniture(chair(ebony, lotusTeal)).picture, foyerWall, foyerFloor));
+    scene.onFloor("zoom4", {280, 474}, 100, standingUpClose(popcornCart(), foyerWall, foyerFloor));
 }
 
 // ---- The auditorium
 
-// The organ: its gilt pipes, the console with four stop keys, a fuse panel screwed shut at its side, and a door below
-// the keys.
-constexpr Rect organKeys{-150, -40, 300, 90};
-constexpr Rect organFuse{170, -150, 80, 160};
-constexpr Rect organDoor{-130, 70, 260, 120};
+// The organ: its gilt pipes, the console with its four stops, the empty fuse socket at its side that feeds the hall's
+// lights, and a door below the stops.
+constexpr Rect organStops{-170, -70, 340, 130};
+constexpr Rect organFuse{180, -150, 70, 160};
+constexpr Rect organDoor{-130, 76, 260, 110};
 
 Prop organ() {
     const Rect frame = around({20, -10}, 470, 400);
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, walnut.darker(0.1), 10, 3).add(moulding(frame.inset(8), 10, gold));
     for (int pipe = 0; pipe < 9; ++pipe) {
-        const double x = -180 + 40 * pipe, rise = 60 + 40 * (4 - std::abs(pipe - 4));
-        body.column(box({x - 12, -80 - rise, 24, rise}, 10), gold, 1.2)
-            .fill(box({x - 6, -92, 12, 6}, 3), ink.faded(0.7));
+        const double x = -180 + 40 * pipe, rise = 40 + 30 * (4 - std::abs(pipe - 4));
+        body.column(box({x - 12, -90 - rise, 24, rise}, 10), gold, 1.2)
+            .fill(box({x - 6, -102, 12, 6}, 3), ink.faded(0.7));
     }
-    body.plate(organKeys.inset(-10), ebony, 4, 2).plate(organFuse.inset(-6), nightBlue, 6, 2);
+    body.plate(organStops.inset(-8), ebony, 4, 2).plate(organFuse.inset(-6), nightBlue, 6, 2);
     return {.body = body,
             .contents = compartment(organDoor, velvet),
             .leaves = {swinging(Picture().plate(organDoor, walnut, 6, 2).add(moulding(organDoor.inset(10), 6, gold)),
                                 Side::Left, walnut.darker(0.4))},
-            .face = organKeys,
+            .face = organStops,
             .faceOnLeaf = false,
             .cavity = organDoor.inset(20),
             .trim = gold};
 }
 
-// The music on the organ's stand: the stop keys in the order that the tune plays them.
-Prop musicSheet(const Code& code) {
+// The four stops, each pulled out to a mark from I to IV; a stop drags its neighbours along, as the wires show.
+Fitting stopBoard() {
+    std::vector<Point> buttons;
+    std::vector<Point> dials;
+    for (int stop = 0; stop < 4; ++stop) {
+        dials.push_back({0.14 + 0.24 * stop, 0.34});
+        buttons.push_back({0.14 + 0.24 * stop, 0.84});
+    }
+    return coupledBoard({.buttons = buttons, .dials = dials, .size = 50, .faces = counters(romanNumerals(4), gold)});
+}
+
+// The music on the organ's stand: the marks to which the stops are pulled for the overture.
+Prop musicSheet(const LevelArt& art) {
     Prop sheet = note(paper);
     sheet.body.add(tube(line({0, 120}, {0, 330}), 10, brass))
         .add(tube(line({0, 330}, {-70, 400}), 8, brass))
         .add(tube(line({0, 330}, {70, 400}), 8, brass));
     for (const double y : {-60.0, -40.0, -20.0}) sheet.body.stroke(line({-110, y}, {110, y}), ink.faded(0.5), 1.5);
-    return badged(sheet.showing(clueRow(code)), code, {100, -100}, 30);
+    return sheet.showing(art.goal("zoom14"));
 }
 
-// The screen between its curtains, lit only by the booth's little window above the back rows.
+// The screen between its curtains, lit only by the booth's little window above the back rows; beside it the stage
+// door to the iron ladder that climbs behind the screen.
 Picture screenWall() {
     Picture wall;
     const Rect screen = around({359, 176}, 300, 150);
@@ -228,17 +258,24 @@ Picture seatRows() {
     return rows;
 }
 
-// A poster of the films to come, on the side wall: only a picture, to look at.
-Prop comingSoon() {
+// A poster of the evening's three showings, on the side wall, their hours on its clocks.
+Prop showingsPoster(const Code& code) {
     Prop bill = poster(lotusTeal);
-    bill.body.icon("theater", around({0, -20}, 150, 120), gold);
-    return bill;
+    bill.body.icon("theater-curtains", around({0, -112}, 90, 60), gold);
+    return badged(bill.showing(clueRow(code)), code, {80, -130}, 34);
+}
+
+// Until the fuse is in, the hall lies in the dark; only the booth's window lights the front row, where the fuse fell.
+Picture hallInTheDark() {
+    return Picture()
+        .fill(box(viewRect), rgb(0x05030A, 0.8))
+        .glow(around({345, 440}, 130, 90), rgb(0xFFF4DC, 0.3))
+        .glow(around({120, 360}, 220, 180), rgb(0x6A80FF, 0.12));
 }
 
 void drawAuditorium(LevelArt& art, const Codes& codes) {
     Picture dressing = screenWall();
     Picture lamps;
-    lamps.add(sconce(rgb(0xFFB070)), {90, 170}).add(sconce(rgb(0xFFB070)), {628, 170});
     lamps.add(lightShaft(60, {0, 260}, rgb(0xFFF4DC, 0.5)), {359, 44});
     ScreenArt& scene = art.scene("main2", interior({.wall = {Pattern::Damask, seatRed.darker(0.45)},
                                                     .floor = {Pattern::Carpet, seatRed.darker(0.3)},
@@ -251,23 +288,31 @@ void drawAuditorium(LevelArt& art, const Codes& codes) {
                                                     .seed = 3}));
     scene.add(seatRows());
 
-    scene.onFloor("zoom14", {120, 430}, 180,
-                  {organ(), chalkedTool(art, Motion::Turn, screwdriver, screws(nightBlue)).in(organFuse),
-                   inlay(90, 70).in(organFuse).kept(), keyBoard(codes.organ, {.columns = 4})});
-    scene.onFloor("zoom15", {250, 470}, 120, musicSheet(codes.organ));
-    scene.onFloor("zoom12", {600, 430}, 150,
+    scene.onFloor("zoom14", {120, 430}, 180, {organ(), Fitting(inlay(90, 70)).in(organFuse).kept(), stopBoard()});
+    scene.onFloor("zoom15", {236, 452}, 96, musicSheet(art));
+    scene.onFloor("zoom23", {345, 474}, 92,
+                  standingUpClose(Furniture(chair(seatRed, seatRed.lighter(0.15))).picture,
+                                  {Pattern::Damask, seatRed.darker(0.45)}, {Pattern::Carpet, seatRed.darker(0.3)}));
+    scene.onFloor("zoom13", {452, 472}, 84, {crate(pine, iron), chalkedTool(art, Motion::Pry, crowbar, planks())});
+    scene.onFloor("zoom12", {562, 452}, 112,
                   {badged(cabinet(walnut, brass), codes.stage, {0, -190}), dials(codes.stage)});
-    scene.onFloor("zoom13", {470, 470}, 90, {crate(pine, iron), chalkedTool(art, Motion::Pry, crowbar, planks())});
-    scene.onWall("zoom16", {650, 250}, 64, comingSoon());
+    scene.onWall("zoom16", {76, 176}, 74, showingsPoster(codes.usher));
+    scene.onFloor("zoom8", {656, 336}, 150, {door(ebony, brass), keyhole()});
+    scene.passage("main3", {656, 276}, Sign::Up, {620, 200, 72, 130});
+    scene.add(doorSign("film-projector", nightBlue), {656, 166}, 0.8);
+    // The doors to the foyer are behind the rows, and open only once their bolt is drawn on the far side.
     scene.passage("main1", wayBack, Sign::Down);
+    scene.extras().put(hallInTheDark(), "dark").untouchable();
+    say(scene, "pop1", "qo9_dark", {359, 112});
 }
 
 // ---- The projection booth
 
 // The projector on its stand, aimed through the booth's window; beside it the white test card on the wall, where its
-// beam falls once the lens is in.
+// beam falls once the lens is in and a reel runs through its gate.
 constexpr Rect lensMouth{40, -96, 70, 70};
 constexpr Rect testCard{130, -190, 200, 150};
+constexpr Rect reelGate = around({-95, -170}, 150, 96);
 
 Prop projector() {
     Picture body;
@@ -280,15 +325,14 @@ Prop projector() {
     body.plate({-180, -150, 220, 130}, iron.lighter(0.1), 14, 2)
         .solid(circle({-150, -170}, 42), steel, 2)
         .solid(circle({-40, -170}, 42), steel, 2)
-        .icon("film-spool", around({-150, -170}, 70), iron)
-        .icon("film-spool", around({-40, -170}, 70), iron)
         .plate({40, -110, 30, 40}, brass.darker(0.2), 4, 1.5);
     return {.body = body, .face = lensMouth, .cavity = testCard.inset(14), .trim = brass};
 }
 
-// The lens goes into its mount, and the beam throws the safe's symbols onto the test card, where they stay.
-Fitting projected(const Code& code) {
-    return [clue = clueRow(code)](Mount& mount) {
+// The reel is threaded over the projector's arms, and the beam throws the stage cupboard's shapes onto the test card,
+// where they stay.
+Fitting projected(const LevelArt& art, const Code& code) {
+    return [clue = clueRow(code), reel = chalkedTool(art, Motion::Hold, filmCan)](Mount& mount) {
         Picture beam;
         beam.fill(polygon({{lensMouth.right() - 6, lensMouth.centre().y - 14},
                            {testCard.x, testCard.y + 6},
@@ -298,60 +342,47 @@ Fitting projected(const Code& code) {
             .glow(testCard, rgb(0xFFF4C8, 0.5))
             .add(clue, fitting(clue.bounds(), testCard.inset(16)));
         mount.clip.put(beam, "clue").from(mount.rest).untouchable();
-        Mount socket = mount;
-        socket.area = lensMouth;
-        inlay(0, 70).draw()(socket);
-        mount.acted = socket.acted;
-        mount.end = socket.end;
-        mount.hint = socket.hint;
-        mount.mark = socket.mark;
+        Mount gate = mount;
+        gate.area = reelGate;
+        reel.draw()(gate);
+        mount.acted = gate.acted;
+        mount.end = gate.end;
+        mount.hint = gate.hint;
+        mount.mark = gate.mark;
     };
 }
 
-// The reel rack: sixteen spindles on a steel panel, which slides up once one reel is left on the gilded one.
-Picture rackPlace(RackPlace place) {
-    Picture spindle = Picture().solid(circle({}, 40), ebony.lighter(0.1), 1.5).ball({}, 10, steel, 1);
-    if (place == Spindle) return spindle;
-    return Picture()
-        .solid(circle({}, 46), copper.darker(0.2), 2)
-        .solid(circle({}, 38), copper, 1.5)
-        .icon("film-spool", around({}, 70), ebony)
-        .ball({}, 9, steel, 1);
-}
-
-Point rackAt(int place) {
-    return {0.2 + 0.2 * ((place - 1) % 4), 0.2 + 0.2 * ((place - 1) / 4)};
-}
-
-Fitting reelBoard() {
-    return [](Mount& mount) {
-        std::vector<Point> places;
-        for (int place = 1; place <= 16; ++place) places.push_back(rackAt(place));
-        tileBoard({.faces = {rackPlace(Spindle), rackPlace(Reel)},
-                   .places = places,
-                   .size = mount.area.w * 0.16,
-                   .ground = steel.darker(0.35)})
-            .draw()(mount);
-        const Point gilded = mount.area.at(rackAt(gildedSpindle).x, rackAt(gildedSpindle).y);
-        mount.clip.put(Picture().stroke(circle({}, mount.area.w * 0.1), gold.base, 5), "gilded")
-            .at(posed(gilded))
-            .untouchable();
-        // The goal: one reel left, on the gilded spindle. Beneath, how a reel goes: over its neighbour onto the empty
-        // spindle beyond, and the one jumped comes off.
-        Picture goal = Picture().plate(around({0, 55}, 340, 440), steel.darker(0.3), 12, 2);
-        for (int place = 1; place <= 16; ++place) {
-            const Point at{-108 + 72.0 * ((place - 1) % 4), -108 + 72.0 * ((place - 1) / 4)};
-            goal.add(rackPlace(place == gildedSpindle ? Reel : Spindle), at, 0.62);
-            if (place == gildedSpindle) goal.stroke(circle(at, 36), gold.base, 9);
-        }
-        Picture rule = Picture().plate(around({0, 0}, 330, 84), paper.darker(0.1), 8, 1.5);
-        for (int k = 0; k < 3; ++k) rule.add(rackPlace(k < 2 ? Reel : Spindle), {-136.0 + 44 * k, 0}, 0.46);
-        rule.stroke(svg("M-136-24Q-92-62-52-28"), ruby.base, 5).fill(svg("M-46-20L-64-26L-50-38Z"), ruby.base);
-        rule.fill(svg("M-14-6H4V-14L16 0L4 14V6H-14Z"), ink.faded(0.75));
-        for (int k = 0; k < 3; ++k) rule.add(rackPlace(k < 2 ? Spindle : Reel), {48.0 + 44 * k, 0}, 0.46);
-        goal.add(rule, {0, 222});
-        mount.goal = mount.hint = goal;
+// The reel rack: two wheels of six spindles on a steel panel that share their top and bottom ones. The panel slides up
+// on the strongbox's tallies once the reels stand right.
+Symbols rackReels() {
+    const auto reel = [](const Material& metal, std::string_view emblem) {
+        return Picture()
+            .solid(circle({}, 48), metal.darker(0.2), 2)
+            .solid(circle({}, 40), metal, 1.5)
+            .icon("film-spool", around({}, 74), metal.darker(0.45))
+            .solid(circle({}, 24), paper, 1.5)
+            .icon(emblem, around({}, 34), ebony);
     };
+    return {reel(copper, "lotus"), reel(silver, "ankh"), reel(gold, "egyptian-sphinx")};
+}
+
+Fitting reelWheels() {
+    constexpr double radius = 62;
+    const double apart = radius * std::sqrt(3.0) / 2;
+    // Headings clockwise from the top: each wheel meets the other at its sides' upper and lower sixths.
+    const auto at = [radius](Point centre, double heading) {
+        const double turn = heading * std::numbers::pi / 180;
+        return centre + Point{radius * std::sin(turn), -radius * std::cos(turn)};
+    };
+    const Point left{-apart, 0};
+    const Point right{apart, 0};
+    const std::vector<Point> places{at(left, 0),   at(left, 60), at(left, 120), at(left, 180),  at(left, 240),
+                                    at(left, 300), at(right, 0), at(right, 60), at(right, 120), at(right, 180)};
+    return ringBoard({.faces = rackReels(),
+                      .rings = {{.centre = left, .radius = radius, .button = left, .colour = copper},
+                                {.centre = right, .radius = radius, .button = right, .colour = silver}},
+                      .places = places,
+                      .size = 44});
 }
 
 // The lantern slide of the cabinet: the sphinx before the pyramids, under a night sky.
@@ -401,9 +432,9 @@ void drawBooth(LevelArt& art, const Codes& codes) {
                   .fill(box(around({}, 78, 48)), rgb(0x2A2018))
                   .glow(around({}, 70, 40), rgb(0xFFF4DC, 0.4)),
               {300, 150});
-    scene.add(hangingLamp(90, nightBlue.lighter(0.2)), {520, 44});
-    scene.add(banner("film-strip", seatRed, 120), {660, 90}).add(banner("film-spool", seatRed, 120), {60, 90});
-    scene.add(cartons(), {676, 440}, 0.75).add(cobweb(60), {38, 40});
+    scene.add(hangingLamp(90, nightBlue.lighter(0.2)), {470, 44});
+    scene.add(banner("film-strip", seatRed, 120), {420, 90}).add(banner("film-spool", seatRed, 120), {60, 90});
+    scene.add(cobweb(60), {38, 40});
     // A strip of film hung up to dry between the banners, its frames lit from behind.
     std::vector<Picture> frames;
     for (int k = 0; k < 7; ++k)
@@ -411,26 +442,35 @@ void drawBooth(LevelArt& art, const Codes& codes) {
                              .plate(around({0, 14}, 24, 28), ebony, 2, 1)
                              .fill(box(around({0, 14}, 16, 16)), rgb(0xFFE2A0, 0.55)));
     scene.add(strung({110, 70}, {300, 70}, 14, 26, frames));
-    const auto top = scene.add(desk(walnut, 240), {520, 472}, 1.0);
+    const auto top = scene.add(desk(walnut, 220), {480, 472}, 1.0);
 
-    scene.onFloor("zoom20", {170, 430}, 200, Subject(projector(), projected(codes.safe)));
-    scene.onWall("zoom22", {310, 270}, 110, {puzzlePanel(steel, brass), reelBoard()});
+    scene.onFloor("zoom20", {170, 430}, 200,
+                  {projector(), Fitting(inlay(0, 70)).in(lensMouth).kept(), projected(art, codes.stage)});
+    scene.onWall("zoom22", {310, 270}, 110,
+                 {badged(puzzlePanel(steel, brass).showing(clueRow(codes.strongbox)), codes.strongbox, {150, -140}, 40),
+                  reelWheels()});
     scene.on("zoom17", top[0], 0.3, 56, tray(steel, nightBlue));
     scene.on("zoom18", top[0], 0.75, 70, {strongbox(nightBlue, silver), dials(codes.strongbox)});
-    scene.onWall("zoom19", {560, 190}, 130,
-                 {slideCabinet(), inlay(0, 70, {}).in(slideSlot).kept(),
+    scene.onWall("zoom19", {520, 190}, 130,
+                 {slideCabinet(), Fitting(inlay(0, 70, {})).in(slideSlot).kept(),
                   tileBoard({.faces = cutUp(lanternPicture(), 3, 3), .columns = 3})});
-    scene.onWall("zoom21", {560, 190}, 130, {wallSafe(iron, gold), dials(codes.safe)});
-    scene.passage("main1", wayBack, Sign::Down);
+    scene.onWall("zoom21", {520, 190}, 130, {wallSafe(iron, gold), dials(codes.safe)});
+    // The stair down to the foyer, its door screwed shut from this side.
+    scene.onFloor("zoom9", {650, 334}, 140,
+                  {steelDoor(nightBlue, brass), chalkedTool(art, Motion::Turn, screwdriver, screws(nightBlue))});
+    scene.passage("main1", {650, 276}, Sign::Right, {614, 204, 72, 126});
+    scene.add(doorSign("egyptian-sphinx", templeOchre), {650, 156}, 0.8);
+    scene.passage("main2", wayBack, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", book(lotusTeal, gold).showing(clueRow(codes.stage)).opened());
-    // The taped can gives way to the cut one, open on the key.
+    // The programme's page: the first two signs of the safe's word.
+    art.view("iner1", book(lotusTeal, gold).showing(cluePart(codes.safe, {0, 1})).opened());
+    // The taped can gives way to the cut one, open on the cloakroom ticket.
     Prop can = holder(filmCanPicture(false));
     can.leaves = {fading(holder(filmCanPicture(true)).body)};
     art.view("iner2", {can, chalkedTool(art, Motion::Cut, scissors)});
-    art.view("iner3", book(nightBlue, silver).showing(clueRow(codes.strongbox)).opened());
+    art.view("iner3", book(nightBlue, silver).showing(clueRow(codes.ticketBooth)).opened());
     art.view("iner4", jewelBox(seatRed, gold));
 }
 

@@ -94,7 +94,7 @@ void drawItems(LevelArt& art) {
     art.item(crowbar, crowbarPicture());
     art.item(fuse, items::fuse(ruby, silver));
     art.item(filmCan, filmCanPicture(true));
-    art.item(boothKey, uprightKey(silver, Bow::Heart));
+    art.item(cloakroomKey, uprightKey(silver, Bow::Heart));
     art.item(lens, lensPicture());
     art.item(logbook, logbookPicture());
     art.item(slide, slidePicture());

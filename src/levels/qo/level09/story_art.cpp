@@ -79,8 +79,13 @@ Picture invitation() {
 }  // namespace
 
 void drawComics(LevelArt& art) {
-    const Picture arriving = art.screen("main1").still().add(
-        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
+    // Qo comes in by the stage door to the hall, still dark an hour before the premiere.
+    const Picture arriving =
+        art.screen("main2")
+            .still()
+            .fill(box(viewRect), rgb(0x05030A, 0.6))
+            .glow(around({250, 330}, 260, 320), rgb(0xFFF4DC, 0.25))
+            .add(figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
     introComic(art, {{"qo9_premiere", {{palaceFront(), middle}, {alarmed(), middle}}},
                      {"qo9_gone", {{arriving, middle.moved({-100, 0})}}}});
 
