@@ -109,6 +109,13 @@ TEST_F(QoLevel1, TheDeskPlateKeepsItsGemsOnceTheLensHasShownThem) {
     EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
 }
 
+// What a deed tells is recorded as its show ends. A game that ended during the show still knows it when it is
+// continued elsewhere, or the safe would wait for a clue that the plate already shows.
+TEST_F(QoLevel1, AGameLeftDuringTheLensShowKnowsItsClueOnEveryScreen) {
+    resume("main1", {"i10_hit"});
+    EXPECT_TRUE(is("clue_saw6"));
+}
+
 TEST_F(QoLevel1, TheLockerRefusesAWrongPaddleAndOpensForTheChalkedOrder) {
     resume("zoom16", "clue_saw4");
     tap("m2zoom16.n1");

@@ -16,14 +16,7 @@ FixturePlay::FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip c
       motion_(showing.game().context().stage) {}
 
 void FixturePlay::begin() {
-    for (std::size_t index = 0; index < fixture_.phases.size(); ++index) {
-        const Phase& any = fixture_.phases[index];
-        // A wait that has no flag of its own says nothing of the phases before it.
-        const auto* await = std::get_if<Await>(&any.task);
-        const auto* solve = std::get_if<Solve>(&any.task);
-        if (any.repeats || (await && await->flag.empty() && index_ < index) || (solve && solve->again)) continue;
-        if (const Needs done = any.done(); !done.empty() && play_.is(done)) index_ = index + 1;
-    }
+    index_ = fixture_.phasesDone(play_);
     if (role_ == Role::Copy) {
         play_.clip().setTouch(stage::Touch::WiredOnly);
         return rest();

@@ -20,6 +20,14 @@ void Level::init(const LevelContext& context) {
     context_.emplace(context);
     scope_.emplace(context.stage);
     record_ = Record(context.saves.readRecord(room_.saveFile).value_or(storage::Object{}), room_.derived);
+    // What a phase tells is recorded as its show ends; a game that ended during the show has the deed without it.
+    for (const Screen& screen : room_.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (std::size_t index = 0, done = fixture.phasesDone(record_); index < done; ++index) {
+                for (const std::string& flag : fixture.phases[index].sets) record_.set(flag);
+            }
+        }
+    }
 
     gameMc().stop();
     bind("add", [this] { gameMc().gotoAndStop("start"); });

@@ -167,6 +167,21 @@ struct Fixture {
     std::optional<Jump> jump;
     std::optional<Millis> endsLevel;  // the wait before the completion screen
     bool offeredOnScene = false;      // its rewards can be taken from its scene's copy too, whatever the options say
+
+    // How many of its phases lie behind it: all up to the last whose deed the progress holds. A show that repeats,
+    // a wait with no flag of its own after an undone phase, and a puzzle that is played again say nothing.
+    template <typename Progress>
+    std::size_t phasesDone(const Progress& progress) const {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < phases.size(); ++index) {
+            const Phase& any = phases[index];
+            const auto* await = std::get_if<Await>(&any.task);
+            const auto* solve = std::get_if<Solve>(&any.task);
+            if (any.repeats || (await && await->flag.empty() && count < index) || (solve && solve->again)) continue;
+            if (const Needs done = any.done(); !done.empty() && progress.is(done)) count = index + 1;
+        }
+        return count;
+    }
 };
 
 struct Passage {
