@@ -35,9 +35,12 @@ bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
     return std::ranges::any_of(fixture.phases, hasButtons) || !std::ranges::all_of(drawn.goals, &Picture::empty);
 }
 
-// A prop with nothing to open shows what it holds.
+// A prop shows what it holds unless a task opens it: one with no leaves, one that something lies in, and, on a screen
+// where there is nothing to do, an item's inner view or a prop that shows a clue, which would otherwise stay shut.
 Picture stillOf(const Prop& prop, const Screen& screen) {
-    return prop.leaves.empty() || !screen.lying.empty() ? prop.opened().closed() : prop.closed();
+    const bool idle = screen.fixtures.empty() && (screen.kind == Screen::Kind::InnerView || !prop.shown.empty());
+    const bool shut = !prop.leaves.empty() && screen.lying.empty() && !idle;
+    return shut ? prop.closed() : prop.opened().closed();
 }
 
 // A lock opens only once its clue has been looked at. So that nobody enters the right answer and is refused, a clue
