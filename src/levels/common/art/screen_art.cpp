@@ -332,6 +332,8 @@ void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, cons
     if (declared == screen_.passages.end()) throw std::invalid_argument(screen_.label + " does not lead to " + label);
     const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
     claim(label, touched, !declared->needs.empty());
+    // A close-up's way back is a down arrow, so its way down, through a hatch or a trapdoor, is drawn as a ladder.
+    if (arrow == ui::Sign::Down && screen_.kind != Screen::Kind::Scene) arrow = ui::Sign::ClimbDown;
     extras_.put(Picture().add(passageArrow(arrow), at).hitArea(box(touched)), declared->clip());
 }
 

@@ -35,7 +35,8 @@ public:
 
     // One of this screen's own items in plain view.
     void lying(const Item& item, Point centre, double size, double rotation = 0);
-    // The way to another screen: an arrow, and the area that can be tapped besides, such as a doorway.
+    // The way to another screen: an arrow, and the area that can be tapped besides, such as a doorway. A close-up's
+    // way down is drawn as a ladder, apart from its way back.
     void passage(const std::string& label, Point at, art::ui::Sign arrow, const Rect& area = {});
 
     // For children of the level's own, in front of the props and the light.

@@ -1,0 +1,62 @@
+// A close-up's way back is a down arrow, so a way down from it, into a hatch, must look otherwise.
+#include "art/kit.h"
+#include "levels/common/statement.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+#include "render/painter.h"
+
+namespace vantorels::levels {
+namespace {
+
+Room hatchRoom() {
+    return {.number = 1,
+            .saveFile = "hatch.conf",
+            .screens = {scene("main1").leadsTo("main2"), scene("main2").leadsTo("main1"),
+                        closeUp("zoom1", "main1").leadsTo("main2")}};
+}
+
+movie::Movie hatchMovie() {
+    LevelArt art(hatchRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.flat("zoom1", {360, 400}, 200, art::trapdoor().opened());
+    scene.passage("main2", {600, 300}, art::ui::Sign::Down);
+    art.screen("zoom1").passage("main2", {359, 260}, art::ui::Sign::Down, {260, 160, 200, 200});
+    art.scene("main2", art::study()).passage("main1", {359, 446}, art::ui::Sign::Down);
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+// The painted square around a point, as wide as the middle of a round button.
+std::vector<std::uint32_t> paintedAround(const render::Image& image, Point middle) {
+    std::vector<std::uint32_t> square;
+    for (int y = -20; y < 20; ++y)
+        for (int x = -20; x < 20; ++x) square.push_back(image.row(int(middle.y) + y)[int(middle.x) + x]);
+    return square;
+}
+
+TEST(WaysDown, AWayDownFromACloseUpLooksUnlikeItsWayBack) {
+    test::LevelRig rig(zik::makeLevel, hatchRoom(), hatchMovie());
+    rig.resume("main1");
+    rig.tap("zoom1");
+    rig.wait();
+    ASSERT_EQ(rig.screen(), "zoom1");
+    render::Painter painter(800, 480);
+    painter.paint(rig.stage);
+    const auto down = paintedAround(painter.image(), {359, 260});
+    const auto back = paintedAround(painter.image(), {359, 446});
+    // Drawn alike, they would differ by their edges' smoothing alone. Their colours apart, on average, as a share of
+    // the whole range.
+    double apart = 0;
+    for (std::size_t at = 0; at < down.size(); ++at)
+        for (const int shift : {0, 8, 16})
+            apart += std::abs(int(down[at] >> shift & 255) - int(back[at] >> shift & 255));
+    apart /= 3.0 * 255 * down.size();
+    EXPECT_GT(apart, 0.03) << "the way down is drawn as the way back is";
+
+    rig.tap("main2");
+    rig.wait();
+    EXPECT_EQ(rig.screen(), "main2");
+}
+
+}  // namespace
+}  // namespace vantorels::levels
