@@ -156,12 +156,17 @@ Picture unlit(const Symbols& tiles, const Layout& start, const Rect& area) {
 Symbols cutUp(const Picture& picture, int columns, int rows, const Material& ground) {
     const Rect whole{0, 0, 100.0 * columns, 100.0 * rows};
     const Picture fitted = Picture().fill(box(whole), flatLit(ground, whole)).fit(picture, whole);
+    // Each piece lies in a mount of its own, so that where two pieces meet the picture is seen to break off at their
+    // edges rather than run on from one tile into the next.
     const Path outline = box(tileBox, 5);
+    const Path window = box(tileBox.inset(6), 3);
     Symbols tiles;
     for (int index = 0; index < columns * rows; ++index) {
         tiles.push_back(Picture()
-                            .within(outline, fitted, posed(-whole.cell(index, columns, rows).centre()))
-                            .stroke(box(tileBox.inset(2), 4), white.faded(0.18), 2)
+                            .plate(tileBox, walnut.lighter(0.1), 5, 1.5)
+                            .within(window, fitted, posed(-whole.cell(index, columns, rows).centre()))
+                            .stroke(window, ink, 1.5)
+                            .stroke(box(tileBox.inset(7.5), 2), white.faded(0.18), 1.5)
                             .stroke(outline, ink, 1.5));
     }
     return tiles;
