@@ -263,17 +263,19 @@ Fitting knockedLoose(const Material& material, Picture drawn) {
             scar.ball(fastenerAt(corner), 7, ebony).stroke(circle(fastenerAt(corner), 9), ink.faded(0.5), 2);
         mount.clip.put(scar).at(place).from(secondBlow).fadeIn(secondBlow, gone);
 
-        // After the first blow the plate hangs from its right-hand nails; after the second it drops off and lies
-        // aside at the foot of the face, its holes empty, so that it is plainly off.
+        // After the first blow the plate hangs from its right-hand nails; after the second it drops off, tumbling
+        // down past the foot of the face and out of sight, so that it lies over nothing that it uncovered. Its four
+        // empty holes say that it is off.
         Pose sagging = place;
         sagging.rotation = -7;
         sagging.y += 6;
         Pose fallen = place;
-        fallen.rotation = -16;
-        fallen.x += mount.area.w * 0.4;
-        fallen.y += mount.area.h * 0.44;
-        fallen.scaleX *= 0.7;
-        fallen.scaleY *= 0.7;
+        fallen.rotation = -24;
+        fallen.x += mount.area.w * 0.2;
+        fallen.y += mount.area.h * 1.3;
+        fallen.scaleX *= 0.8;
+        fallen.scaleY *= 0.8;
+        fallen.alpha = 0;
         mount.clip.put(plate)
             .at(place)
             .move(firstBlow, firstBlow + 3, sagging, Ease::QuadOut)
