@@ -190,7 +190,8 @@ Place apiary() {
 void drawApiary(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", apiary());
     scene.add(tree(foliage, 3), {230, 345}, 0.75).add(picketFence(330, driftwood, 60), {175, 345});
-    scene.add(bush(foliage, 90, lemon.base), {60, 352})
+    // The yellow-flowered bush stands by the honey house, clear of the hives, so that a tap on it opens nothing.
+    scene.add(bush(foliage, 90, lemon.base), {672, 354})
         .add(bush(foliage, 80, rose.base), {330, 350})
         .add(bush(foliage, 70, marble.base), {190, 356});
     scene.onWall("zoom3", {430, 210}, 70, poster(emerald.darker(0.2)).showing(clueRow(codes.hiveLid)));
