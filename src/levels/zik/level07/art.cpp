@@ -91,16 +91,17 @@ Picture marketJar() {
         .plate({-18, -2, 36, 24}, paper, 3, 1);
 }
 
-// The honey for market, locked behind glass: its lower shelf has been cleared, and only rings of honey are left where
-// the jars stood.
+// The honey for market, locked behind glass: jars on the upper shelf and frames of comb stood on the lower, every
+// place on both filled, so that nothing on it looks as if it wanted something put there.
 Prop jarShelf() {
     const Rect front{-220, -130, 440, 260};
     Picture shelf;
     shelf.dropShadow(box(front), 6).plate(front, pine.darker(0.2), 6);
     for (const double y : {-20.0, 110.0}) shelf.plate({-214, y, 428, 14}, oak, 2, 1.5);
-    for (int index = 0; index < 5; ++index) {
-        shelf.add(marketJar(), {-170.0 + 85 * index, -60});
-        shelf.stroke(ellipse(around({-170.0 + 85 * index, 104}, 56, 12)), amber.dark.faded(0.6), 3);
+    for (int index = 0; index < 5; ++index) shelf.add(marketJar(), {-170.0 + 85 * index, -60});
+    for (int index = 0; index < 4; ++index) {
+        const Rect frame{-196.0 + 100 * index, 4, 92, 106};
+        shelf.plate(frame, pine, 3, 1.5).add(honeycomb(frame.inset(7), 9));
     }
     shelf.fill(box(front.inset(8), 4), glass.base.faded(0.25))
         .stroke(svg("M-190 100L-120-110M-150 100L-80-110M120 100L170-30"), white.faded(0.35), 6)
