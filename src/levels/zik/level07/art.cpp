@@ -278,11 +278,6 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", waxCellar());
     std::vector<Picture> dipped(7, Picture().roller(box({-5, 0, 10, 46}, 4), paper.darker(0.05), 1.2));
     scene.add(inShade(strung({150, 70}, {570, 70}, 14, 60, dipped)));
-    Picture blocks;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3 - row; ++column)
-            blocks.plate({column * 44.0 + row * 22.0, -row * 26.0 - 26, 42, 24}, wax.darker(0.1), 3, 1.5);
-    scene.add(inShade(blocks), {440, 330});
     for (const Point at : {Point{80, 440}, Point{212, 470}, Point{520, 452}}) scene.add(candles(), at, 1.2);
     scene.onWall("zoom15", {135, 160}, 70, note(paper).showing(cluePart(codes.combSafe, {0, 1})));
     scene.onWall("zoom16", {245, 160}, 76,
