@@ -107,6 +107,16 @@ struct Progress {
         return is(phase.clue());
     }
 
+    // Whether each clue that the phase looks for is found, or shown by a screen in reach: a hint to look, offered
+    // before its clue is found, leads to that screen first.
+    bool cluesInReach(const Phase& phase) const {
+        return std::ranges::all_of(phase.clue().flags, [this](const std::string& flag) {
+            return flags.contains(flag) || std::ranges::any_of(room.screens, [&](const Screen& screen) {
+                       return reachable(screen) && std::ranges::count(screen.marks, flag) > 0;
+                   });
+        });
+    }
+
     // Whether the deed that sets the flag is a fixture's next one, and can be done now.
     bool awaited(const std::string& flag, int depth) const {
         if (depth > 3) return false;
@@ -149,7 +159,7 @@ inline void expectEveryHintDoable(const Room& room, const std::string& walkthrou
                 if (!phase || phase->hint == 0 || !at.is(phase->hintNeeds.value_or(phase->clue())) ||
                     (phase->hintUntil && at.is(*phase->hintUntil)))
                     continue;
-                EXPECT_TRUE(at.doable(*phase))
+                EXPECT_TRUE(at.doable(*phase) || (phase->sign() == levels::HintSign::Look && at.cluesInReach(*phase)))
                     << when << ", hint " << phase->hint << " on " << screen.label << " asks for " << fixture.clip
                     << "'s " << (phase->done().empty() ? "click" : phase->done().flags.front());
             }

@@ -81,6 +81,15 @@ TEST_F(Zik7, TheHoneycombSafeWaitsForBothHalvesOfItsCode) {
     EXPECT_TRUE(is("num8_corrected"));
 }
 
+// The dresser's moon phases are on the scroll from the wax chest: once the scroll is held, the hint is offered there,
+// and leads to the scroll before it has been read.
+TEST_F(Zik7, TheDressersHintIsOfferedOnceTheScrollIsHeld) {
+    resume("zoom19");
+    EXPECT_FALSE(gameMc[hintButtonName(12)].visible());
+    resume("zoom19", scroll.flag, {scroll.id});
+    EXPECT_TRUE(gameMc[hintButtonName(12)].visible());
+}
+
 // A honeycomb dial turns through its symbols and comes round to the first again, as a drum does.
 TEST_F(Zik7, AHoneycombDialComesRoundToItsFirstSymbol) {
     resume("zoom4", "clue1_saw");

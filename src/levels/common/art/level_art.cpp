@@ -172,15 +172,13 @@ std::vector<Picture> LevelArt::hintPictures() const {
     // The way to an item: the middle of the screen that offers it, framed like a photograph, with the pointing hand
     // on it; for an item that another holds, that other in its slot of the side bar, tapped, comes first. Nothing
     // where the item is taken on the very screen that wants it.
-    const auto wayTo = [&](const Item& item, const Screen& here) -> Picture {
-        const auto giver = givers.find(item.id);
-        if (giver == givers.end() || *giver->second == here.label) return {};
-        const auto drawn = screens_.find(*giver->second);
+    const auto wayToScreen = [&](const std::string& label) -> Picture {
+        const auto drawn = screens_.find(label);
         if (drawn == screens_.end()) return {};
         const Rect middle = around(viewRect.centre(), viewRect.w * 0.72, viewRect.h * 0.78);
         Picture view = Picture().within(box(middle), drawn->second.still());
         view.stroke(box(middle, 4), art::paper.light, 14).stroke(box(middle.inset(-7), 8), art::ink, 3);
-        const Screen* offering = room_.find(*giver->second);
+        const Screen* offering = room_.find(label);
         if (offering && offering->kind == Screen::Kind::InnerView && !offering->openers.empty())
             return inARow({slotHint(items_[offering->openers.front()]), tapHint(view)});
         // A close-up is found from its scene: the whole scene first, the hand on the close-up's place in it.
@@ -192,6 +190,26 @@ std::vector<Picture> LevelArt::hintPictures() const {
             }
         }
         return tapHint(view);
+    };
+    const auto wayTo = [&](const Item& item, const Screen& here) -> Picture {
+        const auto giver = givers.find(item.id);
+        if (giver == givers.end() || *giver->second == here.label) return {};
+        return wayToScreen(*giver->second);
+    };
+    // A hint that is offered before the clue that it looks for has been found leads first to the screen that shows
+    // that clue, as one that brings an item leads to where the item is found.
+    const auto withWayToClue = [&](const Screen& screen, const Phase& phase, const Picture& step) {
+        if (phase.sign() != HintSign::Look || !phase.hintNeeds) return step;
+        std::vector<Picture> row;
+        for (const std::string& flag : phase.clue().flags) {
+            if (std::ranges::count(phase.hintNeeds->flags, flag)) continue;
+            const auto shows = std::ranges::find_if(
+                room_.screens, [&](const Screen& other) { return std::ranges::count(other.marks, flag) > 0; });
+            if (shows != room_.screens.end() && shows->label != screen.label) row.push_back(wayToScreen(shows->label));
+        }
+        if (row.empty()) return step;
+        row.push_back(step);
+        return inARow(row);
     };
     // Before the step that brings an item, the way to it; before a set of places, the way to each of their items.
     const auto withWayTo = [&](const Screen& screen, const Phase& phase, const Picture& step) {
@@ -223,7 +241,9 @@ std::vector<Picture> LevelArt::hintPictures() const {
             if (drawn == fixtures_.end()) throw std::invalid_argument(fixture.clip + " has not been drawn");
             for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
                 const Phase& phase = fixture.phases[index];
-                if (phase.hint) steps[phase.hint].push_back(withWayTo(screen, phase, drawn->second.hints[index]));
+                if (phase.hint)
+                    steps[phase.hint].push_back(
+                        withWayToClue(screen, phase, withWayTo(screen, phase, drawn->second.hints[index])));
             }
         }
     }

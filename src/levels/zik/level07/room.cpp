@@ -85,7 +85,8 @@ std::vector<Screen> screens() {
         closeUp("zoom19", "main3", "m3zm19")
             .lock({.answer = {3, 7, 5}, .clue = "clue6_saw", .solved = "num7_corrected"})
             .gives(hammer)
-            .hint(12),
+            // Offered once the scroll is held: until it has been read, the hint leads to it first.
+            .hint(12, scroll.flag),
         closeUp("zoom20", "main3", "m3zm20")
             .lock({.answer = {2, 6, 1, 4}, .clue = "clue7_saw", .solved = "num8_corrected"})
             .gives(storeKey)
