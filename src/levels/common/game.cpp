@@ -395,6 +395,10 @@ void Game::closeSpentView() {
 void Game::showHint(int hint) {
     const Clip hintBox = context_.gameMc["mcHintContainer"];
     hintBox.gotoAndStop(hint);
+    if (const Clip step = hintBox.find(std::string(hintStepName))) {
+        const auto picked = hintSteps_.find(hint);
+        step.gotoAndStop(picked == hintSteps_.end() ? 1 : picked->second);
+    }
     hintBox.show();
     if (room_.options.recordsHints) record_.addShownHint(hint);
 }

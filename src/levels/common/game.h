@@ -52,6 +52,8 @@ public:
     void spendDue();
 
     void showHint(int hint);
+    // Which step a hint with steps shows from now on, counted from 1.
+    void hintStep(int hint, int step) { hintSteps_[hint] = step; }
 
     // The ending has played: only the wait for the completion screen is left.
     void removel(Millis wait);
@@ -118,6 +120,7 @@ private:
     std::map<std::string, int> dialFaces_;
     std::map<std::string, int> socketFaces_;
     std::map<std::string, int> lasting_;
+    std::map<int, int> hintSteps_;
     int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
     bool paused_ = false;

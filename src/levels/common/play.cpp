@@ -105,6 +105,10 @@ int& Play::lasting(const std::string& name) {
     return game_.lasting()[clip_.name() + "." + name];
 }
 
+void Play::hintStep(int hint, int step) {
+    if (!watches()) game_.hintStep(hint, step);
+}
+
 void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }

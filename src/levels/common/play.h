@@ -85,6 +85,9 @@ public:
     void filledSocket(const std::string& part, int face);
 
     void playsound(std::string_view name) const;
+    // For a hint drawn in steps: the step that it shows from now on, counted from 1, such as the next move from how a
+    // board stands.
+    void hintStep(int hint, int step);
     // Says no to a tap: the refusal's sound, and the place flashes red and stays lit a while, as it does under a
     // refused item, so that a glance still sees the no.
     void refuse(const stage::Clip& place, Millis holds = refusalShows);

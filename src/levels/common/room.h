@@ -318,6 +318,9 @@ inline constexpr std::string_view tapCueName = "tapCue";
 // In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";
 
+// In the hint box, on the frame of a hint that has steps: the step that it shows.
+inline constexpr std::string_view hintStepName = "step";
+
 // On each of the strip's end tabs: how many items lie out of sight that way.
 inline constexpr std::string_view moreTabCountName = "count";
 

@@ -50,7 +50,7 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     if (!framing) inPlay(inventoryStrip(look.items, look.options.strip));
     inPlay(itemBook(look.items, 110), look.options.flyClip).hidden().untouchable();
     inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
-    inPlay(hintBox(look.hints), "mcHintContainer").hidden();
+    inPlay(hintBox(look.hints, look.hintSteps), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");
 

@@ -1,6 +1,7 @@
 // What surrounds the scenes of every level: its screens, controls and panels. All is drawn in plain stage units.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ struct LevelLook {
     art::Picture cover;               // fills the stage behind the title, the instructions and the completion
     std::vector<art::Picture> items;  // by id - 1; each 100 units across, around the origin, or empty
     std::vector<art::Picture> hints;  // by id - 1; of any size
+    std::map<int, std::vector<art::Picture>> hintSteps;  // by id: a hint whose play picks which of these it shows
     const Options& options;
 };
 

@@ -258,6 +258,12 @@ std::vector<Picture> LevelArt::hintPictures() const {
     return pictures;
 }
 
+void LevelArt::hint(int number, std::vector<Picture> steps) {
+    if (steps.empty()) throw std::invalid_argument("hint " + std::to_string(number) + " has no steps");
+    ownHints_[number] = steps.front();
+    hintSteps_[number] = std::move(steps);
+}
+
 movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) const {
     ClipArt gameMc;
     gameMc.unstretch(series.stretch).addFrame("add");
@@ -289,6 +295,7 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         .cover = Picture().within(box(stageRect), cover, posed({0, stageHeight * (1 - enlarged) / 2}, enlarged)),
         .items = itemPictures(),
         .hints = hintPictures(),
+        .hintSteps = hintSteps_,
         .options = room_.options};
     series.drawTemplate(gameMc, movie, look, frames);
 

@@ -61,6 +61,8 @@ public:
 
     // In place of what the fittings give.
     void hint(int number, art::Picture picture) { ownHints_[number] = std::move(picture); }
+    // A hint that says one of several steps, as its screen's play picks (`Play::hintStep`); the first until then.
+    void hint(int number, std::vector<art::Picture> steps);
 
     // The cover fills viewRect. The title's text is `title_` followed by the series' key and the level's number.
     movie::Movie finish(const SeriesLook& series, const art::Picture& cover) const;
@@ -88,6 +90,7 @@ private:
     std::map<std::string, ScreenArt, std::less<>> screens_;
     std::map<const Fixture*, FixtureArt> fixtures_;
     std::map<int, art::Picture> ownHints_;
+    std::map<int, std::vector<art::Picture>> hintSteps_;
     std::map<int, art::Picture> laterLooks_;
     std::vector<Story> stories_;
 };

@@ -2,6 +2,7 @@
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
+#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -113,7 +114,7 @@ ClipArt pausePanel() {
     return panel;
 }
 
-ClipArt hintBox(const std::vector<Picture>& hints) {
+ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vector<Picture>>& steps) {
     constexpr Rect area = around({stageWidth / 2, 250}, 520, 370);
     ClipArt hintBox(std::max(1, static_cast<int>(hints.size())));
     hintBox.put(ui::veil().add(ui::panel(area)).add(parchment(area.inset(12))));
@@ -121,7 +122,13 @@ ClipArt hintBox(const std::vector<Picture>& hints) {
     int frame = 0;
     for (const Picture& hint : hints) {
         ++frame;
-        if (!hint.empty()) hintBox.put(Picture().fit(hint, area.inset(44, 42))).on(frame);
+        if (const auto stepped = steps.find(frame); stepped != steps.end()) {
+            std::vector<Picture> pages;
+            for (const Picture& step : stepped->second) pages.push_back(Picture().fit(step, area.inset(44, 42)));
+            hintBox.put(flipbook(pages), std::string(hintStepName)).on(frame).untouchable();
+        } else if (!hint.empty()) {
+            hintBox.put(Picture().fit(hint, area.inset(44, 42))).on(frame);
+        }
     }
     hintBox.put(ui::roundButton(Sign::Hint, 54)).at(area.at(0.5, 0));
     hintBox.put(ui::roundButton(Sign::Close, 46)).at(area.at(1, 0) + Point{-8, 8});

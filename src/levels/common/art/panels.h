@@ -1,6 +1,7 @@
 // The panels that open over a level. Each veils what lies behind it.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "art/clip_art.h"
@@ -10,8 +11,10 @@ namespace vantorels::levels {
 // ---- In stage units
 
 art::ClipArt soundPanel();
-art::ClipArt pausePanel();                                     // empty on frame 1
-art::ClipArt hintBox(const std::vector<art::Picture>& hints);  // frame K shows hint K
+art::ClipArt pausePanel();  // empty on frame 1
+// Frame K shows hint K; a hint with steps shows them as the frames of its child `hintStepName`.
+art::ClipArt hintBox(const std::vector<art::Picture>& hints,
+                     const std::map<int, std::vector<art::Picture>>& steps = {});
 
 // ---- Around the origin
 
