@@ -15,10 +15,18 @@ namespace {
 TEST(Zik34Rules, TheSpareGoesInAtTheHeadOfALaneAndItsLastBottleComesOff) {
     EXPECT_EQ(LaneRules::pushed(LaneRules::start(), 1), (Layout{1, 2, 3, 4, 1, 2, 1, 2, 3, 3}));
 
-    // The shortest way to the goal takes nine pushes.
+    // The shortest way to the goal takes nine pushes, and the hint's next lane follows one from any layout.
     Layout layout = LaneRules::start();
     for (const int lane : {2, 0, 0, 2, 2, 1, 0, 1, 2}) layout = LaneRules::pushed(layout, lane);
     EXPECT_EQ(layout, LaneRules::goal());
+    EXPECT_EQ(LaneRules::nextLane(layout), -1);
+    for (Layout from : {LaneRules::start(), LaneRules::pushed(LaneRules::pushed(LaneRules::start(), 1), 1)}) {
+        int pushes = 0;
+        for (; from != LaneRules::goal() && pushes < 20; ++pushes)
+            from = LaneRules::pushed(from, LaneRules::nextLane(from));
+        EXPECT_LE(pushes, 11);
+        EXPECT_EQ(from, LaneRules::goal());
+    }
 }
 
 TEST(Zik34Rules, TheSwitchBoardIgnoresItsMiddleColumn) {
@@ -91,47 +99,61 @@ TEST_F(Zik34, TheSwitchBoardWaitsForItsClueAndMakesNoSound) {
     EXPECT_EQ(timesPlayed("zik_click"), 0);
 }
 
-// The lanes are set out anew on every visit, also once solved, and a new solution leads to the switch again.
-TEST_F(Zik34, TheLanesStartOverOnEveryVisit) {
-    const auto lanes = [this] {
-        Layout shown;
-        for (int ball = 1; ball <= LaneRules::spare; ++ball)
-            shown.push_back((*this)["balls." + LaneRules::name(ball)].frame());
-        return shown;
-    };
-    const auto push = [this](int lane) {
-        const Point from = pointOn("balls." + LaneRules::name(LaneRules::spare));
-        const Point to = pointOn("balls." + LaneRules::name(LaneRules::head(lane)));
-        stage.pointerPress(from);
-        stage.pointerMove(to);
-        stage.pointerRelease(to);
-        wait(100ms);
-    };
+Layout lanesOn(const test::LevelRig& rig, const std::string& clip) {
+    Layout shown;
+    for (int ball = 1; ball <= LaneRules::spare; ++ball)
+        shown.push_back(rig[clip + "." + LaneRules::name(ball)].frame());
+    return shown;
+}
+
+void pushSpare(test::LevelRig& rig, int lane) {
+    const Point from = rig.pointOn("balls." + LaneRules::name(LaneRules::spare));
+    const Point to = rig.pointOn("balls." + LaneRules::name(LaneRules::head(lane)));
+    rig.stage.pointerPress(from);
+    rig.stage.pointerMove(to);
+    rig.stage.pointerRelease(to);
+    rig.wait(100ms);
+}
+
+// The lanes are set out anew on every visit, also once solved: the scene's copy shows them as they were left, and the
+// close-up is seen setting them back. The hint follows the board, and a new solution leads to the switch again.
+TEST_F(Zik34, TheLanesStartOverOnEveryVisitAndAreSeenDoingSo) {
     resume("zoom41", {"shutterdoor_hit", "puzzlesolved26", "puzzlesolved30", "shutter_hit2", "shutterdoor_hit2"});
     wait();
-    EXPECT_EQ(lanes(), LaneRules::start());
-    push(1);
-    EXPECT_EQ(lanes(), LaneRules::pushed(LaneRules::start(), 1));
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::start());
+    const auto hintShown = [this] {
+        tap(hintButtonName(BottleLanes::hint));
+        const int step = (*this)["mcHintContainer." + std::string(hintStepName)].frame();
+        tap("mcHintContainer");
+        return step;
+    };
+    EXPECT_EQ(hintShown(), LaneRules::hintStep(LaneRules::start()));
+    pushSpare(*this, 1);
+    const Layout pushed = LaneRules::pushed(LaneRules::start(), 1);
+    EXPECT_EQ(lanesOn(*this, "balls"), pushed);
+    EXPECT_EQ(hintShown(), LaneRules::hintStep(pushed));
+    EXPECT_NE(LaneRules::hintStep(pushed), LaneRules::hintStep(LaneRules::start()));
+
     tap("downbtn");
     wait();
+    EXPECT_EQ(lanesOn(*this, "balls"), pushed);
     tap("zoom41");
+    while (screen() != "zoom41") wait(10ms);
+    wait(50ms);
+    EXPECT_NE(lanesOn(*this, "balls"), LaneRules::start());
     wait();
-    EXPECT_EQ(lanes(), LaneRules::start());
-    for (const int lane : {2, 0, 0, 2, 2, 1, 0, 1, 2}) push(lane);
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::start());
+    for (const int lane : {2, 0, 0, 2, 2, 1, 0, 1, 2}) pushSpare(*this, lane);
     wait();
-    // The switch has been thrown already, so its close-up hands on to the hall.
+    // The switch has been thrown already, so its close-up hands on to the hall, whose copy shows the goal.
     EXPECT_EQ(screen(), "main3");
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::goal());
 }
 
 // The spare goes into the lane whose rail it is let go over, wherever along the rail; let go off the lanes it changes
-// nothing. A bottle in a lane cannot be taken: a press on it is refused.
-TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndTheBottlesStay) {
-    const auto shown = [this] {
-        Layout layout;
-        for (int ball = 1; ball <= LaneRules::spare; ++ball)
-            layout.push_back((*this)["balls." + LaneRules::name(ball)].frame());
-        return layout;
-    };
+// nothing. A bottle in a lane cannot be taken: a press on it sends the spare gliding towards that lane and back, with
+// the lane lit, and is no refusal.
+TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndABottlePressedShowsTheDrag) {
     const auto letGo = [this](Point to) {
         stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
         stage.pointerMove(to);
@@ -141,17 +163,25 @@ TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndTheBottlesStay) {
     resume("zoom41", {"shutterdoor_hit"});
     wait();
     letGo(pointOn("balls." + LaneRules::name(LaneRules::head(2) + 1)));
-    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
     letGo(pointOn("downbtn"));
-    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
 
+    wait(1s);
     const int refusals = timesPlayed("refused");
+    const stage::Clip spare = (*this)["balls." + LaneRules::name(LaneRules::spare)];
+    const Point home = spare.position();
     stage.pointerPress(pointOn("balls.ball5"));
     stage.pointerMove(pointOn("balls.ball1"));
     stage.pointerRelease(pointOn("balls.ball1"));
-    wait(100ms);
-    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
-    EXPECT_EQ(shown(), LaneRules::pushed(LaneRules::start(), 2));
+    wait(250ms);
+    EXPECT_LT(spare.position().x, home.x);
+    EXPECT_TRUE(spare.glowing());
+    EXPECT_TRUE((*this)["balls." + LaneRules::rail(1)].glowing());
+    wait(1s);
+    EXPECT_EQ(spare.position(), home);
+    EXPECT_EQ(timesPlayed("refused"), refusals);
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
 }
 
 // A game left after the last step comes back into the ending, which empties the file as the completion shows.

@@ -264,18 +264,31 @@ Picture lanesPicture(const Layout& layout) {
     return picture;
 }
 
-// One move that the lanes take: the spare, taken from its stand, is dragged into the head of the bottom lane.
-// The bottom lane is ringed, and the arrow's point rests on its head.
-Picture laneMoveHint() {
+// The next push from where the lanes stand: the spare that is on its stand now, taken up and dragged into the head
+// of the lane that is ringed. The lanes' own bottles are left out, since they stand however the player has left them;
+// the goal card beside says where it all leads.
+Picture laneMoveHint(int face, int lane) {
+    const std::vector<Picture> faces = laneBottles();
     const Point stand{220, -50};
-    const Rect bottom{-280, 50, 400, 90};
-    const Point head{bottom.right(), bottom.centre().y};
-    Picture picture = lanesPicture(LaneRules::start());
-    picture.stroke(box(bottom.inset(-8), 16), lemon.base, 6)
-        .stroke(line(stand + Point{-30, 50}, head + Point{22, 0}), ink, 8)
+    Picture picture;
+    for (int each = 0; each < LaneRules::lanes; ++each)
+        picture.plate({-280, -150 + 100.0 * each, 400, 90}, steel.darker(0.2), 10, 2);
+    picture.plate(around(stand, 100, 110), plantRed, 10, 2).add(faces[face - 1], stand, 0.75);
+    const Rect track{-280, -150 + 100.0 * lane, 400, 90};
+    const Point head{track.right(), track.centre().y};
+    picture.stroke(box(track.inset(-8), 16), lemon.base, 6)
+        .stroke(line(stand + Point{-40, 0}, head + Point{22, 0}), ink, 10)
         .fill(polygon({head, head + Point{30, -19}, head + Point{30, 19}}), ink)
         .add(ui::pointingHand(1.2), stand + Point{10, 20});
     return picture;
+}
+
+std::vector<Picture> laneMoveHints(const Picture& goal) {
+    std::vector<Picture> steps;
+    for (int face = 1; face <= 4; ++face) {
+        for (int lane = 0; lane < LaneRules::lanes; ++lane) steps.push_back(inARow({laneMoveHint(face, lane), goal}));
+    }
+    return steps;
 }
 
 Fitting bottleLanes(const Picture& motif) {
@@ -478,8 +491,8 @@ void drawHall(LevelArt& art, const Codes&) {
     ScreenArt& scene = art.scene("main3", bottlingHall());
     const auto rack = scene.add(metalRack(steel.darker(), 120, 2), {110, 400}, 0.85);
     scene.onFloor("zoom41", {300, 412}, 220, {conveyor(), bottleLanes(icon("factory", steel))});
-    // The goal is on the lanes' own card; the hint shows a move instead.
-    art.hint(12, laneMoveHint());
+    // The hint shows the next push from where the lanes stand, beside their goal.
+    art.hint(BottleLanes::hint, laneMoveHints(art.goal("zoom41")));
     scene.onWall("zoom28", {110, 160}, 80, pinnedCard(art.goal("zoom33")));
     // The shutter's switch box is powered from the bottling line, and wears the line's badge.
     Prop switchBox = fuseBox(painted(0x7D8A80), steel);

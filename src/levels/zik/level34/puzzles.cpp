@@ -1,6 +1,8 @@
 #include "levels/zik/level34/puzzles.h"
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -112,6 +114,34 @@ Layout LaneRules::pushed(const Layout& layout, int lane) {
     return next;
 }
 
+int LaneRules::nextLane(const Layout& layout) {
+    // How many pushes each layout lies from the goal, found once by walking back from the goal.
+    static const std::map<Layout, int> away = [] {
+        std::map<Layout, int> found{{goal(), 0}};
+        std::deque<Layout> open{goal()};
+        while (!open.empty()) {
+            const Layout next = open.front();
+            open.pop_front();
+            for (int lane = 0; lane < lanes; ++lane) {
+                const int first = head(lane) - 1;
+                Layout before = next;
+                before[first] = next[first + 1];
+                before[first + 1] = next[first + 2];
+                before[first + 2] = next[spare - 1];
+                before[spare - 1] = next[first];
+                if (found.try_emplace(before, found.at(next) + 1).second) open.push_back(before);
+            }
+        }
+        return found;
+    }();
+    const auto here = away.find(layout);
+    if (here == away.end() || here->second == 0) return -1;
+    for (int lane = 0; lane < lanes; ++lane) {
+        if (away.at(pushed(layout, lane)) < here->second) return lane;
+    }
+    return -1;
+}
+
 void BottleLanes::showStart(const Clip& clip) const {
     showBalls(clip, LaneRules::start());
 }
@@ -120,7 +150,54 @@ void BottleLanes::showGoal(const Clip& clip) const {
     showBalls(clip, LaneRules::goal());
 }
 
+namespace {
+
+// How the lanes were left in this stretch of play; a bottle never written stands as it started.
+Layout leftLanes(Play& play) {
+    Layout layout = LaneRules::start();
+    for (int ball = 1; ball <= LaneRules::spare; ++ball) {
+        if (const int kept = play.lasting(LaneRules::name(ball)); kept != 0) layout[ball - 1] = kept;
+    }
+    return layout;
+}
+
+void leaveLanes(Play& play, const Layout& layout) {
+    if (play.watches()) return;
+    for (int ball = 1; ball <= LaneRules::spare; ++ball) play.lasting(LaneRules::name(ball)) = layout[ball - 1];
+}
+
+// The lanes open as they were left and are seen being set back while input waits: each bottle that is out of its
+// place sinks away and its starting bottle rises in its stead, lane by lane.
+void setBack(Board& board, const Layout& was) {
+    constexpr Millis sinking{180};
+    constexpr Millis perLane{140};
+    const Layout start = LaneRules::start();
+    showBalls(board.clip(), was);
+    if (was == start) return;
+    board.enablefalse();
+    for (int ball = 1; ball <= LaneRules::spare; ++ball) {
+        if (was[ball - 1] == start[ball - 1]) continue;
+        const Clip bottle = board.clip()[LaneRules::name(ball)];
+        const double scale = bottle.pose().scaleX;
+        const Millis at = perLane * ((ball - 1) / 3);
+        board.scope().after(at, [&board, bottle, scale, face = start[ball - 1]] {
+            board.scope().tween(
+                bottle, {.scale = scale * 0.05, .time = sinking, .ease = Ease::QuadIn}, [&board, bottle, scale, face] {
+                    bottle.gotoAndStop(face);
+                    board.scope().tween(bottle, {.scale = scale, .time = sinking, .ease = Ease::QuadOut});
+                });
+        });
+    }
+    board.scope().after(perLane * LaneRules::lanes + sinking * 2 + 40ms, [&board] {
+        showBalls(board.clip(), LaneRules::start());
+        board.enabletrue();
+    });
+}
+
+}  // namespace
+
 void BottleLanes::play(Board& board) const {
+    if (board.watches()) return showBalls(board.clip(), leftLanes(board));
     struct State {
         Layout layout = LaneRules::start();
         bool carried = false;
@@ -130,6 +207,11 @@ void BottleLanes::play(Board& board) const {
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
     state.home = spare.position();
+    const Layout was = leftLanes(board);
+    leaveLanes(board, state.layout);
+    board.hintStep(hint, LaneRules::hintStep(state.layout));
+    setBack(board, was);
+
     // A sign that stays lit long enough for a glance, then goes out unless a newer one has come.
     const auto lightFor = [&board, &state](const std::function<void(bool)>& light) {
         light(true);
@@ -138,33 +220,39 @@ void BottleLanes::play(Board& board) const {
             if (state.shown == shown && !state.carried) light(false);
         });
     };
-    const auto lightSpare = [spare](bool lit) { spare.setGlow(lit ? std::optional(laneLight) : std::nullopt); };
-    // A bottle in a lane cannot be taken, by a tap or a drag: it shakes on the spot with the refusal's sound, and the
-    // spare lights up as the one bottle that moves.
-    for (int ball = 1; ball < LaneRules::spare; ++ball) {
-        const Clip bottle = board.clip()[LaneRules::name(ball)];
-        board.scope().onPress(bottle, [&board, &state, bottle, lightFor, lightSpare, home = bottle.position()] {
-            if (state.carried) return;
-            board.playsound(board.sounds().refused);
-            pulse(board.scope(), bottle, refusalColour, refusalShows);
-            nudge(board, bottle, home, {6, 0});
-            lightFor(lightSpare);
-        });
-    }
-    // A bare rail says no as well, and points to the spare; the rail itself keeps its light for where the spare may
-    // go.
-    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+    // A bottle in a lane, or a bare rail, is not taken: the spare answers for it. It lights and glides from its stand
+    // towards that lane's head and back, and the lane lights where it would go in, so that the press shows the drag.
+    const auto showTheWay = [&board, &state, spare, lightFor](int lane) {
+        if (state.carried) return;
+        board.playsound(board.sounds().click);
         const Clip rail = board.clip().find(LaneRules::rail(lane));
-        if (!rail) continue;
-        board.scope().onPress(rail, [&board, &state, lightFor, lightSpare] {
-            if (state.carried) return;
-            board.playsound(board.sounds().refused);
-            lightFor(lightSpare);
+        lightFor([spare, rail](bool lit) {
+            spare.setGlow(lit ? std::optional(laneLight) : std::nullopt);
+            if (rail) rail.setGlow(lit ? std::optional(laneLight) : std::nullopt);
         });
+        const Clip head = board.clip()[LaneRules::name(LaneRules::head(lane))];
+        const Point home = state.home;
+        const Point towards = home + (head.position() - home) * 0.6;
+        spare.raise();
+        board.scope().tween(spare, {.position = towards, .time = 320ms, .ease = Ease::QuadInOut},
+                            [&board, &state, spare, home] {
+                                if (state.carried) return;
+                                board.scope().tween(spare, {.position = home, .time = 280ms, .ease = Ease::QuadInOut});
+                            });
+    };
+    for (int ball = 1; ball < LaneRules::spare; ++ball) {
+        const int lane = (ball - 1) / 3;
+        board.scope().onPress(board.clip()[LaneRules::name(ball)], [showTheWay, lane] { showTheWay(lane); });
+    }
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+        if (const Clip rail = board.clip().find(LaneRules::rail(lane)))
+            board.scope().onPress(rail, [showTheWay, lane] { showTheWay(lane); });
     }
     board.scope().onPress(spare, [&board, &state, spare] {
         if (state.carried) return;
         ++state.shown;
+        // It is taken where it is, even on its way back from showing a lane.
+        board.scope().tween(spare, {.position = spare.position(), .time = 0ms});
         spare.setGlow(std::nullopt);
         lightLanes(board.clip(), true);
         state.carried = true;
@@ -188,6 +276,8 @@ void BottleLanes::play(Board& board) const {
                          board.playsound(board.sounds().click);
                          state.layout = LaneRules::pushed(state.layout, lane);
                          showBalls(board.clip(), state.layout);
+                         leaveLanes(board, state.layout);
+                         board.hintStep(hint, LaneRules::hintStep(state.layout));
                          if (state.layout == LaneRules::goal()) board.solve();
                      });
 }

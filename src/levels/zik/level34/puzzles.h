@@ -29,7 +29,8 @@ public:
 };
 
 // Three lanes of three bottles and a spare. The spare, pushed in at the head of a lane, drives the lane along, and
-// the bottle at its foot comes off as the new spare.
+// the bottle at its foot comes off as the new spare. Each showing starts afresh, but until then the lanes stand as
+// they were left: the scene's copy shows them so, and the close-up is seen setting them back as it opens.
 struct LaneRules {
     static constexpr int lanes = 3;
     static constexpr int spare = 10;
@@ -41,10 +42,16 @@ struct LaneRules {
     static Layout start() { return {1, 2, 3, 1, 2, 3, 1, 2, 3, 4}; }
     static Layout goal() { return {3, 3, 3, 1, 1, 1, 2, 2, 2, 4}; }
     static Layout pushed(const Layout& layout, int lane);
+    // The lane to push the spare into next on a shortest way to the goal; -1 at the goal.
+    static int nextLane(const Layout& layout);
+    // Of the hint's steps, the one that shows this spare going into this lane.
+    static int hintStep(const Layout& layout) { return (layout[spare - 1] - 1) * lanes + nextLane(layout) + 1; }
 };
 
 class BottleLanes final : public Puzzle {
 public:
+    static constexpr int hint = 12;
+
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

@@ -140,7 +140,7 @@ std::vector<Screen> screens() {
         closeUp("zoom32", "main3").lying(stand, "stand"),
         closeUp("zoom41", "main3", "balls")
             .puzzle(BottleLanes(), {.solved = "puzzlesolved30", .clue = "puzzlesolved26", .again = true})
-            .hint(12)
+            .hint(BottleLanes::hint)
             .goesTo("zoom30"),
 
         // The crate store, behind the hall's shutter
