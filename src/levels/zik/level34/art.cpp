@@ -75,6 +75,33 @@ Picture powderTin() {
         .icon("finger-print", around(tinLabel.centre(), 36), ebony);
 }
 
+// A lab burner: a heavy foot, a brass tube with its air collar, the gas hose, and the flame it gives.
+Picture labBurner() {
+    Picture burner;
+    burner.stroke(svg("M10 34C30 34 40 40 48 46"), ebony.base, 7)
+        .stroke(svg("M10 34C30 34 40 40 48 46"), iron.light, 2);
+    burner.plate(around({0, 40}, 86, 16), iron, 7, 2).plate(around({0, 30}, 30, 10), iron.lighter(0.2), 3, 1.5);
+    burner.plate(around({0, -4}, 18, 62), brass, 4, 2).plate(around({0, 12}, 28, 12), steel, 3, 1.5);
+    burner.fill(svg("M0-82C12-66 14-52 0-36C-14-52-12-66 0-82z"), sapphire.light)
+        .stroke(svg("M0-82C12-66 14-52 0-36C-14-52-12-66 0-82z"), sapphire.dark, 2)
+        .fill(svg("M0-68C6-58 6-50 0-42C-6-50-6-58 0-68z"), lemon.light);
+    return burner;
+}
+
+// A wooden rack of three glass test tubes, their tops through the upper bar.
+Picture tubeRack() {
+    Picture rack;
+    rack.plate({-50, 30, 100, 12}, oak, 3, 2);
+    for (const double x : {-50.0, 42.0}) rack.plate({x, -14, 8, 56}, oak.darker(0.1), 2, 1.5);
+    const std::vector<Material> liquids{ruby, emerald, sapphire};
+    for (int tube = 0; tube < 3; ++tube) {
+        const double x = -24.0 + 24 * tube;
+        rack.plate(around({x, -4}, 16, 72), glass, 8, 2).fill(box(around({x, 16}, 10, 24), 5), liquids[tube].base);
+    }
+    rack.plate({-54, -18, 108, 12}, oak, 3, 2);
+    return rack;
+}
+
 void drawItems(LevelArt& art) {
     art.item(greenButton, items::tile(Outline::Round, emerald, "cargo-crane"));
     art.item(redButton, items::tile(Outline::Triangle, ruby, "cargo-crane"));
@@ -94,7 +121,7 @@ void drawItems(LevelArt& art) {
     art.item(crowbar, icon("crowbar", ruby));
     art.item(tape, items::tapeRoll(lemon));
     art.item(doorKey, items::key(silver, Bow::Square));
-    art.item(stand, icon("test-tube-rack", steel));
+    art.item(stand, tubeRack());
     art.item(cola, soda("soda-bottle", colaBrown, "coffee-beans", true));
     art.item(orangeade, soda("water-bottle", orangePop, "orange", true));
     art.item(limeade, soda("square-bottle", limePop, "lemon", true));
@@ -110,7 +137,7 @@ void drawItems(LevelArt& art) {
     art.item(parcel, icon("cardboard-box-closed", cardboard));
     art.item(craneBox, icon("cardboard-box-closed", plantRed));
     art.item(opener, icon("corkscrew", steel));
-    art.item(burner, icon("gas-stove", steel));
+    art.item(burner, labBurner());
     art.item(colaCap, cap(colaBrown, "coffee-beans"));
     art.item(orangeCap, cap(orangePop, "orange"));
     art.item(limeCap, cap(limePop, "lemon"));
