@@ -506,6 +506,7 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
     EXPECT_EQ(screen(), "main2") << "a moment later the way out is alive";
 }
 
+// As items go the strip scrolls back, but only as the next screen shows, so that no slot moves under the finger.
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
@@ -520,9 +521,42 @@ TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
 
     tap("downbtn");
     tap("zoom3");
+    wait();
+    const Point fifth = slotOf(10);
     use(3, "m2zm3.a1");
     wait();
+    EXPECT_EQ(slotOf(10), fifth);
+    tap("downbtn");
+    wait();
     EXPECT_EQ(slotOf(4), top);
+}
+
+// The tabs that say more items lie up or down the strip stand at its ends, clear of every slot in view; a slot that
+// has scrolled past an end is hidden there, and a press on the end takes nothing.
+TEST_F(Template, TheStripsEndTabsCoverNoItem) {
+    resume("zoom2", {}, {3, 4, 5, 6, 7, 8, 9, 10, 13, 16, 27});
+    tap("btnDown");
+    wait();
+    const stage::Clip up = gameMc["btnUp"];
+    const stage::Clip down = gameMc["btnDown"];
+    ASSERT_TRUE(up.visible());
+    ASSERT_TRUE(down.visible());
+    int inView = 0;
+    for (int slot = 1; slot <= 11; ++slot) {
+        const Rect bounds = gameMc["mcContent.mcContainer.i" + std::to_string(slot)].bounds();
+        if (bounds.y < up.bounds().bottom() - 1 || bounds.bottom() > down.bounds().y + 1) continue;
+        ++inView;
+        EXPECT_FALSE(bounds.inset(2).overlaps(up.bounds())) << slot;
+        EXPECT_FALSE(bounds.inset(2).overlaps(down.bounds())) << slot;
+    }
+    EXPECT_EQ(inView, 6);
+    const std::vector<int> held = inventory();
+    const Point end{up.bounds().right() + 4, 3};
+    stage.pointerPress(end);
+    stage.pointerMove(end - Point{300, -100});
+    stage.pointerRelease(end - Point{300, -100});
+    wait();
+    EXPECT_EQ(inventory(), held);
 }
 
 TEST_F(Template, AStrokeAlongTheStripScrollsItAndOneThatLeavesItCarriesTheItem) {

@@ -206,6 +206,7 @@ void Game::show(const Screen& screen) {
         return context_.gameMc.gotoAndStop(resume->label);
     const bool arriving = showing_ != nullptr;
     endShowing();
+    strip_.newScreen();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
         // The item stays in its slot, so that the side bar does not show a gap; a press on it does nothing.

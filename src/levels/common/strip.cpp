@@ -68,11 +68,11 @@ void Strip::showName(int index) const {
 }
 
 void Strip::rearrange() {
-    // As items go, the strip scrolls back: empty slots must not show while items lie out of sight before them.
-    if (std::exchange(filled_, inventory_.size()) > inventory_.size()) {
-        const double furthest = std::max(0, filled_ - shape_.slotsInView) / slotsOutOfView();
-        if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
-    }
+    // As items go, the strip scrolls back, so that empty slots do not show while items lie out of sight before them.
+    // It waits for the next screen, so that the slots do not move while the player reaches for one, unless none of
+    // the slots in view would hold an item.
+    if (std::exchange(filled_, inventory_.size()) > inventory_.size()) backDue_ = true;
+    if (backDue_ && filled_ <= scrollBar_.position() * slotsOutOfView() + 0.1) newScreen();
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
@@ -383,6 +383,12 @@ void Strip::reveal(int index) {
 
 void Strip::scrollBy(double slots) {
     if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
+}
+
+void Strip::newScreen() {
+    if (!std::exchange(backDue_, false)) return;
+    const double furthest = std::max(0, filled_ - shape_.slotsInView) / slotsOutOfView();
+    if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
 }
 
 void Strip::showMoreTabs() const {

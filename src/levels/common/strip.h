@@ -45,6 +45,10 @@ public:
     // fades there, the items after it wait a slot lower, and then move up into the gap.
     void spend(const Item& item, std::optional<Point> into = std::nullopt);
 
+    // A new screen is shown: the strip may scroll back now over the slots that items have left, since nothing on it
+    // is under the player's finger.
+    void newScreen();
+
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
     void close();
@@ -114,8 +118,9 @@ private:
     };
     std::optional<Swipe> swipe_;
     int flying_ = 0;
-    int replacing_ = 0;  // the held item that the flying one is made from
-    int filled_ = 0;     // slots, when they were last brought up to date
+    int replacing_ = 0;     // the held item that the flying one is made from
+    int filled_ = 0;        // slots, when they were last brought up to date
+    bool backDue_ = false;  // items have gone while the strip was scrolled past them
     struct Gap {
         int slot;
         int item;

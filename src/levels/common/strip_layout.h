@@ -13,6 +13,7 @@ struct StripShape {
     Point cell;    // one slot, in the list's units
     double shown;  // how much of the list's length is in view, in its own units
     int slotsInView;
+    double margin;      // kept clear at either end of the strip, on the stage, for the tabs that say more lie that way
     Rect room;          // what the strip leaves free for the scenes, on the stage
     double sceneScale;  // a scene, drawn for the side bar's room, is shrunk by this to fit its own
 };
@@ -20,10 +21,13 @@ struct StripShape {
 // Where the side bar begins.
 inline constexpr double sideBarLeft = 718;
 
+// Its slots stand between the two end tabs, so that neither tab covers an item.
+inline constexpr double columnMargin = 24;
 inline constexpr StripShape stripInColumn{.scale = 0.6,
-                                          .cell = {116, 800.0 / 6},
-                                          .shown = 800,
+                                          .cell = {116, (stageHeight - 2 * columnMargin) / 0.6 / 6},
+                                          .shown = (stageHeight - 2 * columnMargin) / 0.6,
                                           .slotsInView = 6,
+                                          .margin = columnMargin,
                                           .room = {0, 0, sideBarLeft, stageHeight},
                                           .sceneScale = 1};
 
@@ -37,6 +41,7 @@ inline constexpr StripShape stripInRow{
     .cell = {800.0 / 6, 116},
     .shown = stageWidth / 0.6,
     .slotsInView = 10,
+    .margin = 0,
     .room = {(stageWidth - rowSceneWidth) / 2, 0, rowSceneWidth, stageHeight - rowHeight},
     .sceneScale = rowSceneScale};
 

@@ -106,7 +106,11 @@ void putColumn(ClipArt& strip, const std::vector<Picture>& items) {
     strip.put(columnBacking());
     ClipArt content;
     content.put(slots(items, shape, false), "mcContainer");
-    strip.put(content, "mcContent").at({sideBarLeft + 2, 0}, shape.scale);
+    strip.put(content, "mcContent").at({sideBarLeft + 2, shape.margin}, shape.scale);
+    // The ends where the tabs stand hide the slots that scroll past them, and keep a press off them.
+    const Picture backing = columnBacking();
+    for (const double top : {0.0, stageHeight - shape.margin})
+        strip.put(Picture().within(box({sideBarLeft + 2, top, stageWidth - sideBarLeft - 2, shape.margin}), backing));
     strip.put(scrollBar(stageHeight - 12, shape.slotsInView), "_mcScrollbar").at(Point{stageWidth - 6, 6});
     strip.put(moreTab(ui::Sign::Up), "btnUp").at({sideBarLeft + 37, 0}).hidden();
     strip.put(moreTab(ui::Sign::Down), "btnDown").at({sideBarLeft + 37, stageHeight}).hidden();
