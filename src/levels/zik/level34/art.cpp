@@ -398,23 +398,55 @@ Fitting labelTray() {
     };
 }
 
-// ---- The lab bench: each step of the test has its place on it.
+// ---- The lab bench: each step of the test has its place on it, all chalked on the bench from the start with the
+// numbers of their steps, so that the whole order can be read there.
 
 Prop labTable();
 
-Fitting stepAt(Point at, double size, bool stays) {
-    const Fitting fitting = Fitting(inlay(0, size)).in(around(at, size, size));
+struct BenchPlace {
+    Item item;
+    Point at;
+    double size;
+    std::string steps;  // the numbers of the steps that use it
+};
+
+const std::vector<BenchPlace>& benchPlaces() {
+    static const std::vector<BenchPlace> places{{burner, {-180, -30}, 70, "2"},
+                                                {reagent, {-90, -30}, 70, "3"},
+                                                {indicator, {0, -30}, 70, "6"},
+                                                {dropper, {90, -30}, 70, "5 9 12"},
+                                                {thermometer, {180, -30}, 70, "7 10 13"},
+                                                {stand, {-165, 85}, 80, "1"},
+                                                {orangeSample, {-55, 85}, 80, "4"},
+                                                {limeSample, {55, 85}, 80, "8"},
+                                                {colaSample, {165, 85}, 80, "11"}};
+    return places;
+}
+
+// The bench with every place drawn on it, each with a paper tag of its steps above it.
+Prop benchWithPlaces(const LevelArt& art) {
+    Prop bench = labTable();
+    for (const BenchPlace& place : benchPlaces()) {
+        bench.body.add(hollowFor(art.picture(place.item)), place.at, place.size / 100);
+        const Rect tag = around(place.at + Point{0, -place.size / 2 - 12}, 16.0 + 8 * std::ssize(place.steps), 22);
+        bench.body.plate(tag, paper, 5, 1.2).text(place.steps, tag, {.size = 15, .color = ink});
+    }
+    return bench;
+}
+
+Fitting stepAt(const Item& item, bool stays) {
+    const auto place = std::ranges::find(benchPlaces(), item.id, [](const BenchPlace& each) { return each.item.id; });
+    const Fitting fitting = Fitting(inlay(0, place->size)).in(around(place->at, place->size, place->size));
     return stays ? fitting.kept() : fitting;
 }
 
-Subject labTest() {
-    // The stand in the middle with the burner under it and the reagent over it; the three sodas along the front,
-    // the indicator to the left, and one place each for the dropper and the thermometer, which come back.
-    return Subject(labTable(), stepAt({0, 0}, 120, true), stepAt({0, 100}, 80, true), stepAt({0, -50}, 80, true),
-                   stepAt({170, 90}, 80, true), stepAt({-90, -60}, 70, false), stepAt({-170, 0}, 80, true),
-                   stepAt({90, -60}, 70, false), stepAt({-170, 100}, 80, true), stepAt({-90, -60}, 70, false),
-                   stepAt({90, -60}, 70, false), stepAt({170, 0}, 80, true), stepAt({-90, -60}, 70, false),
-                   stepAt({90, -60}, 70, false));
+Subject labTest(const LevelArt& art) {
+    // The dropper and the thermometer come back after each use, so their places wait for them again.
+    return Subject(benchWithPlaces(art), stepAt(stand, true), stepAt(burner, true), stepAt(reagent, true),
+                   stepAt(orangeSample, true), stepAt(dropper, false), stepAt(indicator, true),
+                   stepAt(thermometer, false), stepAt(limeSample, true), stepAt(dropper, false),
+                   stepAt(thermometer, false), stepAt(colaSample, true), stepAt(dropper, false),
+                   stepAt(thermometer, false));
 }
 
 // ---- Props of the plant's own
@@ -650,7 +682,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         found.put(inside, "cap" + std::to_string(index + 1)).at(at);
     }
     art.view("iner5", still(empty)).extras().put(found, "caps").at(Point{viewRect.w / 2, 232});
-    art.view("iner6", labTest());
+    art.view("iner6", labTest(art));
     // The test's hint is its whole order, step by step, in rows of five.
     const std::vector<Item> steps{stand,      burner,  reagent,     orangeSample, dropper, indicator,  thermometer,
                                   limeSample, dropper, thermometer, colaSample,   dropper, thermometer};
