@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levels/common/strip_layout.h"
 #include "levels/qo/framework/art.h"
 #include "levels/zik/framework/art.h"
 #include "stage/stage.h"
@@ -36,10 +37,11 @@ TEST(Chrome, TheScrollRangeBringsTheLastSlotUnderThePointer) {
     level.gotoAndStop(frames.firstPlay);
     const stage::Clip container = level["mcContent.mcContainer"];
     container["i34"].show();
-    container.setPosition({0, 800 - container.localBounds().h});
+    container.setPosition({0, stripInColumn.shown - container.localBounds().h});
 
-    EXPECT_NEAR(container["i34"].bounds().bottom(), stageHeight, 0.01);
-    EXPECT_EQ(stage.clipAt({755, 440}).name(), "i34");
+    // It comes to rest just above the tab at the foot of the strip.
+    EXPECT_NEAR(container["i34"].bounds().bottom(), stageHeight - stripInColumn.margin, 0.01);
+    EXPECT_EQ(stage.clipAt({755, 420}).name(), "i34");
 }
 
 TEST(Chrome, EveryButtonOfTheOpenMenuCanBeReached) {
