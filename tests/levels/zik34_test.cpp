@@ -1,10 +1,12 @@
 // What the walkthrough of Zik level 34 does not reach: the boards' own rules, a test bench that takes its steps only in
 // turn, and a game left in the middle of the ending.
+#include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/shift.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level34/puzzles.h"
 #include "levels/zik/level34/room.h"
+#include "source_folder.h"
 
 namespace vantorels::levels::zik::level34 {
 
@@ -51,6 +53,10 @@ TEST(Zik34Rules, TheLabelTrayCountsOnlyItsCornersAndItsMiddle) {
     for (const auto& [way, line] : {std::pair{Down, 0}, {Down, 1}, {Left, 0}, {Right, 1}, {Left, 2}, {Down, 0}})
         layout = rules.shifted(layout, way, line);
     EXPECT_TRUE(rules.solved(layout));
+}
+
+TEST(Zik34Hints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
+    test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/zik/level34/walkthrough.txt", "main1", true);
 }
 
 struct Zik34 : testing::Test, test::LevelRig {

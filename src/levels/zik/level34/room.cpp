@@ -49,6 +49,7 @@ Statement openedSoda(const Soda& soda) {
         .hint(soda.hint);
 }
 
+// A hint that brings an item is offered once the item is held: before, the steps that lead to it come first.
 std::vector<Screen> screens() {
     return {
         // The loading yard
@@ -66,17 +67,24 @@ std::vector<Screen> screens() {
         closeUp("zoom2", "main1").lying(shovel, "shoval"),
         closeUp("zoom3", "main1").lying(rod, "rod"),
         closeUp("zoom4", "main1", "sand").drop(rod, "i4_hit").drop(shovel, "i3_hit").gives(ironBox, "ironbox").hint(2),
-        closeUp("zoom5", "main1", "wall").drop(drill, "i26_hit").gives(screwdriver, "screwdriver").hint(3),
+        closeUp("zoom5", "main1", "wall")
+            .drop(drill, "i26_hit")
+            .gives(screwdriver, "screwdriver")
+            .hint(3, Needs{drill.flag}),
         closeUp("zoom6", "main1").lying(scissors, "scissors"),
-        closeUp("zoom7", "main1", "drainage").drop(crowbar, "i18_hit").gives(powderBox, "cbox1").hint(4),
+        closeUp("zoom7", "main1", "drainage")
+            .drop(crowbar, "i18_hit")
+            .gives(powderBox, "cbox1")
+            .hint(4, Needs{crowbar.flag}),
         closeUp("zoom9", "main1", "shutterbox")
             .drop(fingerPrint, "i11_hit")
+            .hint(6, Needs{fingerPrint.flag})
             .drop(accessCard, "i8_hit")
             .sets("shutter_hit")
-            .hint(6)
+            .hint(6, Needs{accessCard.flag})
             .jumps({.to = "main1"})
             .closedWhen("shutter_hit"),
-        closeUp("zoom10", "main1", "m1door").drop(doorKey, "i20_hit").hint(20),
+        closeUp("zoom10", "main1", "m1door").drop(doorKey, "i20_hit").hint(20, Needs{doorKey.flag}),
 
         // The guard's room behind the yard door
         closeUp("zoom11", "zoom10", "locker")
@@ -116,7 +124,10 @@ std::vector<Screen> screens() {
             .gives(reagent, "bottle1")
             .hint(11),
         closeUp("zoom20", "main2").lying(burner, "fire"),
-        closeUp("zoom21", "main2", "draw1").drop(drawerKey, "i12_hit").gives(indicator, "bottle4").hint(21),
+        closeUp("zoom21", "main2", "draw1")
+            .drop(drawerKey, "i12_hit")
+            .gives(indicator, "bottle4")
+            .hint(21, Needs{drawerKey.flag}),
         closeUp("zoom22", "main2").lying(crowbar, "crowbar"),
         closeUp("zoom23", "main2").lying(tape, "tape"),
         closeUp("zoom24", "main2").lying(doorKey, "key2"),
