@@ -311,9 +311,14 @@ Picture laneMoveHint(int face, int lane) {
 }
 
 std::vector<Picture> laneMoveHints(const Picture& goal) {
+    // The goal stands small on a card of its own at the foot, apart from the move.
+    const Rect sheet = around({}, 190, 150);
+    Picture card;
+    card.dropShadow(box(sheet, 8)).plate(sheet, paper.darker(0.06), 8, 2).fit(goal, sheet.inset(12));
     std::vector<Picture> steps;
     for (int face = 1; face <= 4; ++face) {
-        for (int lane = 0; lane < LaneRules::lanes; ++lane) steps.push_back(inARow({laneMoveHint(face, lane), goal}));
+        for (int lane = 0; lane < LaneRules::lanes; ++lane)
+            steps.push_back(Picture().fit(laneMoveHint(face, lane), {0, 0, 560, 400}).add(card, {680, 330}));
     }
     return steps;
 }
@@ -411,15 +416,12 @@ struct BenchPlace {
 };
 
 const std::vector<BenchPlace>& benchPlaces() {
-    static const std::vector<BenchPlace> places{{burner, {-180, -30}, 70, "2"},
-                                                {reagent, {-90, -30}, 70, "3"},
-                                                {indicator, {0, -30}, 70, "6"},
-                                                {dropper, {90, -30}, 70, "5 9 12"},
-                                                {thermometer, {180, -30}, 70, "7 10 13"},
-                                                {stand, {-165, 85}, 80, "1"},
-                                                {orangeSample, {-55, 85}, 80, "4"},
-                                                {limeSample, {55, 85}, 80, "8"},
-                                                {colaSample, {165, 85}, 80, "11"}};
+    static const std::vector<BenchPlace> places{
+        {burner, {-180, -30}, 70, "2"},           {reagent, {-90, -30}, 70, "3"},
+        {indicator, {0, -30}, 70, "6"},           {dropper, {90, -30}, 70, "5 9 12"},
+        {thermometer, {180, -30}, 70, "7 10 13"}, {stand, {-165, 85}, 80, "1"},
+        {orangeSample, {-55, 85}, 80, "4"},       {limeSample, {55, 85}, 80, "8"},
+        {colaSample, {165, 85}, 80, "11"}};
     return places;
 }
 
