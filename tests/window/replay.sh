@@ -29,7 +29,7 @@ cp "$(ls "$folder"/shots/*-list.png | tail -1)" "/tmp/replay-$level-walk.png"
 
 # The window is 1000 by 600, five fourths of the stage's 800 by 480, so a stage point is a fixed place on the screen.
 scale=1.25
-stretch=${STRETCH:-1.5} # real time for each unit of the walk's, for loads that take no time on its clock
+stretch=${STRETCH:-2.0} # real time for each unit of the walk's, for loads that take no time on its clock
 has_picture() { [ "$(import -silent -window root miff:- | convert - -format %k info:)" -gt 500 ]; }
 
 "$program" --data "$folder/data" 2>"$folder/errors" &
