@@ -307,8 +307,10 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
     return movie;
 }
 
-Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
+Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work, std::string_view icon) {
+    art::Picture place = hollowFor(art.picture(item));
+    if (!icon.empty()) place.add(chalkedIcon(icon));
+    return tool(motion, work.add(place, {}, 0.9));
 }
 
 }  // namespace vantorels::levels

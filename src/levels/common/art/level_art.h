@@ -95,7 +95,9 @@ private:
     std::vector<Story> stories_;
 };
 
-// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it.
-Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work = {});
+// Where a tool acts, the chalk outline of that tool over its work, which goes as the tool does it. An icon chalked
+// inside the outline says what it is where the outline alone would not (a round can, a coil of net).
+Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work = {},
+                    std::string_view icon = {});
 
 }  // namespace vantorels::levels

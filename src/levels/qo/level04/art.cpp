@@ -20,11 +20,6 @@ using ui::Sign;
 
 constexpr Point wayBack{359, 446};
 
-// The item at work on `work`, its chalk outline drawn there first.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {}) {
-    return tool(motion, work.add(hollowFor(art.picture(item)), {}, 0.9));
-}
-
 // An essence bottle of the scent organ: each of its own shape and colour, with its flower on the label.
 Picture essenceBottle(std::string_view flower, const Material& glassColour, const Path& shape) {
     return Picture()
@@ -224,7 +219,7 @@ Picture stillFire() {
 
 // The matches are struck at the firebox, whose fire then burns as the child `fire`.
 Fitting lighting(const LevelArt& art) {
-    return Fitting([strike = toolFor(art, Motion::Strike, matches)](Mount& mount) {
+    return Fitting([strike = chalkedTool(art, Motion::Strike, matches)](Mount& mount) {
                mount.clip.put(stillFire(), "fire").from(mount.rest).untouchable();
                strike.draw()(mount);
            })
@@ -319,7 +314,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom5", {210, 110}, 64, openingHours(codes.tester));
     scene.onWall("zoom6", {210, 214}, 76, {wallCabinet(mahogany, gold), dials(codes.tester)});
-    scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), toolFor(art, Motion::Cut, secateurs, ropes())});
+    scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), chalkedTool(art, Motion::Cut, secateurs, ropes())});
     scene.onWall("zoom4", {360, 150}, 90, scentDisplay());
 
     scene.on("zoom2", top[0], 0.22, 76, {badged(drawers(walnut, brass), codes.till, {0, -150}, 56), dials(codes.till)});
@@ -344,8 +339,8 @@ void drawDistillery(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom11", {84, 420}, 146,
                   {badged(cabinet(oak, brass), codes.cupboard, {0, -190}, 56), dials(codes.cupboard)});
     scene.onFloor("zoom12", {226, 466}, 170,
-                  {still(), toolFor(art, Motion::Pour, roses), lighting(art),
-                   toolFor(art, Motion::Hold, atomiser).in(stillSpout)});
+                  {still(), chalkedTool(art, Motion::Pour, roses), lighting(art),
+                   chalkedTool(art, Motion::Hold, atomiser).in(stillSpout)});
     scene.on(
         "zoom13", bench[0], 0.3, 96,
         {stopperTray(art.puzzle<PegJump>("zoom13")), stopperSocket(art.puzzle<PegJump>("zoom13")), trayBoardFitting()});
@@ -372,7 +367,7 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
     // Once the rose is whole the frame stands open on the ledger kept behind its glass.
     scene.onWall("zoom21", {250, 220}, 150, coldFrame(art.puzzle<GapSlide>("zoom19").rules().start, true).opened());
     scene.onWall("zoom23", {596, 262}, 104, {wallSafe(iron, gold), dials(codes.safe)});
-    scene.onFloor("zoom22", {240, 476}, 130, {roseBed(), toolFor(art, Motion::Cut, secateurs)});
+    scene.onFloor("zoom22", {240, 476}, 130, {roseBed(), chalkedTool(art, Motion::Cut, secateurs)});
     scene.passage("main1", wayBack, Sign::Down);
 }
 

@@ -35,15 +35,6 @@ Codes codesOf(const LevelArt& art) {
             .lever = art.code("zoom38", arrows(4), icon("pressure-cooker", copper))};
 }
 
-// Where a tool acts, the chalk outline of that tool, which goes as the tool does its work. An item drawn as an icon
-// gets that icon's inner lines in chalk too, so that its hollow reads as what it is.
-Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture work = {},
-                std::string_view iconName = {}) {
-    Picture place = hollowFor(art.picture(item));
-    if (!iconName.empty()) place.add(chalkedIcon(iconName));
-    return tool(motion, work.add(place, {}, 0.9));
-}
-
 // The fuse's hollow in the stove: its two caps and the wire inside, lying along the diagonal as the fuse does, so
 // that it cannot be taken for a torch.
 Picture fuseHollow(const LevelArt& art) {
@@ -187,8 +178,8 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", shelf[0], 0.22, 46, tray(hinoki, indigo));
     scene.onFloor("zoom3", {660, 462}, 62, bucket(hinoki));
     scene.onFloor("zoom4", {110, 462}, 112, {drawers(cedar, brass), dials(codes.chest)});
-    scene.flat("zoom5", {250, 452}, 96, {manhole(iron), toolFor(art, Motion::Strike, plunger)});
-    scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), toolFor(art, Motion::Reach, longPole)});
+    scene.flat("zoom5", {250, 452}, 96, {manhole(iron), chalkedTool(art, Motion::Strike, plunger)});
+    scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), chalkedTool(art, Motion::Reach, longPole)});
     scene.on("zoom6", shelf[0], 0.68, 56, {puzzleBox(cedar, brass), ringBoard()});
     scene.onFloor("zoom8", {520, 468}, 96, {crate(hinoki, iron), hollows()});
     const Material plaques[]{indigo, lacquer, emerald};
@@ -197,13 +188,13 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                      poster(plaques[part]).showing(cluePart(codes.locker, {part})));
     }
     scene.onFloor("zoom12", {180, 350}, 100,
-                  {chest(cedar.darker(0.1), iron), toolFor(art, Motion::Pry, crowbar, planks(cedar)), hollows().kept(),
-                   bigButton(brass)});
+                  {chest(cedar.darker(0.1), iron), chalkedTool(art, Motion::Pry, crowbar, planks(cedar)),
+                   hollows().kept(), bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
-                 {hatch(tealTile.darker(0.2), brass), toolFor(art, Motion::Hold, net, {}, "fishing-net"),
+                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net, {}, "fishing-net"),
                   inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
-    scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), toolFor(art, Motion::Turn, spanner, bolts())});
+    scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts())});
     scene.passage("main2", {700, 400}, Sign::Right);
 }
 
@@ -220,17 +211,18 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.add(hangingLantern(70), {520, 0})
         .add(icon("towel", paper), {680, 330}, 0.45)
         .add(pottedPlant(clay), {40, 400}, 0.7);
-    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), toolFor(art, Motion::Hold, mask, {}, "steampunk-goggles")});
+    scene.onFloor("smokeMc", {360, 330}, 190,
+                  {steamWall(), chalkedTool(art, Motion::Hold, mask, {}, "steampunk-goggles")});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
-    scene.onWall("zoom16", {140, 110}, 90, {highShelf(), toolFor(art, Motion::Reach, pole)});
+    scene.onWall("zoom16", {140, 110}, 90, {highShelf(), chalkedTool(art, Motion::Reach, pole)});
     scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
     scene.on("zoom17", seat[0], 0.2, 52, {jewelBox(lacquer, gold), Fitting{}});
     scene.on("zoom18", seat[0], 0.5, 46, tray(hinoki, lacquer));
     scene.on("zoom22", seat[0], 0.82, 52, pegboard(pine, false));
     scene.onWall("zoom19", {560, 130}, 50, poster(amber).showing(cluePart(codes.locker, {3})));
     scene.onFloor("zoom20", {240, 462}, 92, {locker(indigo, brass), dials(codes.locker)});
-    scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), toolFor(art, Motion::Pry, fork)});
-    scene.onWall("zoom23", {560, 250}, 66, {vent(steel), toolFor(art, Motion::Pry, crowbar, screws())});
+    scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), chalkedTool(art, Motion::Pry, fork)});
+    scene.onWall("zoom23", {560, 250}, 66, {vent(steel), chalkedTool(art, Motion::Pry, crowbar, screws())});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -254,8 +246,9 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
     scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
-    scene.on("zoom29", bench[0], 0.62, 70,
-             {stove(painted(0x6A6F73), brass), toolFor(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
+    scene.on(
+        "zoom29", bench[0], 0.62, 70,
+        {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
     scene.passage("main4", {700, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
@@ -284,10 +277,11 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom34", {320, 160}, 96, {puzzlePanel(steel, brass), gaugeBoard()});
     scene.onWall("zoom35", {450, 150}, 64, {fuseBox(tealTile, steel).showing(clueRow(codes.panel)), hollows()});
     scene.onWall("zoom36", {200, 320}, 66,
-                 Subject{grime(soot, steel), toolFor(art, Motion::Pour, spray), toolFor(art, Motion::Wipe, brush),
-                         dials(codes.panel)}
+                 Subject{grime(soot, steel), chalkedTool(art, Motion::Pour, spray),
+                         chalkedTool(art, Motion::Wipe, brush), dials(codes.panel)}
                      .opensIn(2));
-    scene.onFloor("zoom37", {480, 468}, 96, {machine(painted(0x4E6A3A), brass), toolFor(art, Motion::Pour, gasoline)});
+    scene.onFloor("zoom37", {480, 468}, 96,
+                  {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline)});
     scene.onWall("zoom38", {440, 300}, 90,
                  {wallSafe(copper, brass), dials(codes.lever, {.form = DialStyle::Form::Knob})});
     art.screen("zoom38").add(warningSign("steam-blast"), {110, 130}, 1.1);
@@ -305,7 +299,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
                  Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
-                         toolFor(art, Motion::Hold, torch, {}, "flashlight")}
+                         chalkedTool(art, Motion::Hold, torch, {}, "flashlight")}
                      .opensIn(1));
     scene.passage("main4", wayBack, Sign::Down);
 }

@@ -329,10 +329,16 @@ Prop projector() {
     return {.body = body, .face = lensMouth, .cavity = testCard.inset(14), .trim = brass};
 }
 
+// Where the premiere's reel goes: its can's hollow on the projector's arms, chalked with a spool, so that it reads as
+// a reel's place and not as a part of the projector.
+Fitting reelPlace(const LevelArt& art) {
+    return chalkedTool(art, Motion::Hold, filmCan, {}, "film-spool");
+}
+
 // The reel is threaded over the projector's arms, and the beam throws the stage cupboard's shapes onto the test card,
 // where they stay.
 Fitting projected(const LevelArt& art, const Code& code) {
-    return [clue = clueRow(code), reel = chalkedTool(art, Motion::Hold, filmCan)](Mount& mount) {
+    return [clue = clueRow(code), reel = reelPlace(art)](Mount& mount) {
         Picture beam;
         beam.fill(polygon({{lensMouth.right() - 6, lensMouth.centre().y - 14},
                            {testCard.x, testCard.y + 6},
