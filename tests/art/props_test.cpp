@@ -101,7 +101,8 @@ std::vector<std::pair<std::string, Prop>> catalogue() {
             PROP(wallHook),
             PROP(pegboard),
             PROP(bucket),
-            PROP(holder, icon("guitar", oak))};
+            PROP(holder, icon("guitar", oak)),
+            {"glassCase on a tall base", glassCase(walnut, brass, 140)}};
 #undef PROP
 }
 
@@ -143,6 +144,17 @@ TEST(Props, KeepTheirFittingsClearOfWhatIsInFrontAndOfTheCavity) {
         const bool fittingsStay = !prop.leaves.empty() && !prop.faceOnLeaf;
         EXPECT_FALSE(fittingsStay && prop.face.overlaps(prop.cavity));
     }
+}
+
+// The taller base is taken from the glass: the case keeps its outline, and only the face on the base grows.
+TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
+    const Prop plain = glassCase();
+    const Prop tall = glassCase(walnut, brass, 140);
+    const Rect outline = plain.closed().bounds();
+    EXPECT_TRUE(holds(outline.inset(-1), tall.closed().bounds()));
+    EXPECT_TRUE(holds(tall.closed().bounds().inset(-1), outline));
+    EXPECT_GE(tall.face.h, plain.face.h + 40);
+    EXPECT_LE(tall.cavity.bottom(), tall.face.y);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
-// The rules of Qo level 8 that its walkthrough does not reach: its three puzzles, played on their rules alone, the
-// cage that gives way to the safe, the loupe's lasting clue, and the tray's refusal of a coin that cannot jump.
-#include <fstream>
-
+// The rules of Qo level 8 that its walkthrough does not reach: the feed plate and the weighing case on their rules
+// alone, the loupe that serves two clues in either order, and the cage and the hatch that keep their ways shut.
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
-#include "levels/puzzles/press_sequence.h"
-#include "levels/puzzles/shift.h"
+#include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/ring_turn.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level08/room.h"
-#include "levels/qo/level08/tray.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::qo::level08 {
@@ -20,111 +17,91 @@ movie::Movie draw();
 namespace {
 
 using test::puzzleOf;
-using test::words;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/qo/level08/walkthrough.txt";
-
-// The walkthrough's taps of a puzzle.
-std::vector<std::string> solutionOf(std::string_view label) {
-    std::ifstream file(walkthrough);
-    for (std::string line; std::getline(file, line);) {
-        const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") return words(line.substr(line.find(':') + 1));
-    }
-    return {};
-}
-
-int numberOf(const std::string& tap) {
-    return std::stoi(tap.substr(1));
-}
 
 TEST(MintHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), walkthrough, "main1", true);
 }
 
-TEST(MintPuzzles, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
+// The gate lever only trades the two coins under the gate, and the plate lever carries every coin a place on, so
+// that six turns bring the plate back to where it was.
+TEST(MintPuzzles, TheFeedPlateTurnsWholeAndTradesOnlyAtItsGate) {
     const Room mint = room();
-
-    // The tray: every jump of the walkthrough is one the rules allow, and one coin is left.
-    const PegJumpRules& tray = puzzleOf<PegJump>(mint, "zoom14").rules();
-    Layout coins = tray.start;
-    EXPECT_FALSE(tray.solved(coins));
-    const std::vector<std::string> jumps = solutionOf("zoom14");
-    ASSERT_EQ(jumps.size() % 2, 0U);
-    for (std::size_t tap = 0; tap < jumps.size(); tap += 2) {
-        const int from = numberOf(jumps[tap]);
-        const int to = numberOf(jumps[tap + 1]);
-        ASSERT_TRUE(tray.over(coins, from, to)) << jumps[tap] << " " << jumps[tap + 1];
-        coins = tray.jumped(coins, from, to);
+    const RingRules& plate = puzzleOf<RingTurn>(mint, "zoom14").rules();
+    const Layout start = plate.start;
+    EXPECT_EQ(plate.turned(start, 2), (Layout{2, 1, 4, 3, 5, 6}));
+    Layout turned = start;
+    for (int turn = 0; turn < 6; ++turn) {
+        turned = plate.turned(turned, 1);
+        EXPECT_EQ(turned == start, turn == 5);
     }
-    EXPECT_TRUE(tray.solved(coins));
-    EXPECT_EQ(std::ranges::count(coins, Coin), 1);
-
-    const ShiftRules& rack = puzzleOf<Shift>(mint, "zoom11").rules();
-    Layout dies = rack.start;
-    EXPECT_FALSE(rack.solved(dies));
-    const std::vector<std::string> shifts = solutionOf("zoom11");
-    for (const std::string& tap : shifts)
-        dies = rack.shifted(dies, tap[0] == 'r' ? ShiftRules::Way::Right : ShiftRules::Way::Down, numberOf(tap) - 1);
-    EXPECT_TRUE(rack.solved(dies));
-    EXPECT_LE(shifts.size(), 3U);
-
-    const PressRules& weights = puzzleOf<PressSequence>(mint, "zoom16").rules();
-    int entered = 0;
-    for (const std::string& tap : solutionOf("zoom16")) entered = weights.after(entered, numberOf(tap));
-    EXPECT_TRUE(weights.solved(entered));
+    // The two coins out of place are not under the gate: the plate has to carry them there and back.
+    EXPECT_FALSE(plate.solved(plate.turned(start, 2)));
 }
 
-// Jumps run along rows and columns only, over a coin into a hollow: never across a corner, nor off the tray's edge
-// onto the next row.
-TEST(MintPuzzles, TheTrayJumpsOnlyAlongItsLines) {
-    const PegJumpRules tray = assayTray();
-    const Layout start = tray.start;
-    EXPECT_TRUE(tray.over(start, 1, 9));    // down the first column, over 5
-    EXPECT_FALSE(tray.over(start, 6, 12));  // across a corner
-    EXPECT_FALSE(tray.over(start, 3, 5));   // off the end of the top row
-    EXPECT_FALSE(tray.over(start, 1, 3));   // onto a coin
+// Every weight moves its gauges a step, round past the last mark to the first; no single weight sets all three.
+TEST(MintPuzzles, TheWeighingCaseNeedsAllThreeWeights) {
+    const Room mint = room();
+    const CoupledRules& weights = puzzleOf<CoupledDials>(mint, "zoom16").rules();
+    EXPECT_EQ(weights.pressed(weights.start, 2), (Layout{2, 2, 2}));
+    Layout wrapped = weights.start;
+    for (int press = 0; press < 6; ++press) wrapped = weights.pressed(wrapped, 1);
+    EXPECT_EQ(wrapped, weights.start);
+    for (int weight = 1; weight <= 3; ++weight) {
+        Layout only = weights.start;
+        for (int press = 0; press < 6; ++press) {
+            only = weights.pressed(only, weight);
+            EXPECT_FALSE(weights.solved(only)) << "weight " << weight;
+        }
+    }
 }
 
 struct QoLevel8 : testing::Test, test::LevelRig {
     QoLevel8() : LevelRig(makeLevel, room(), draw()) {}
 };
 
-// The cage hides the safe: until its key has turned the strongroom shows the cage, and then the safe in its place.
-TEST_F(QoLevel8, TheOpenedCageGivesWayToTheSafe) {
-    resume("main3");
-    tap("zoom19");
-    wait();
-    EXPECT_EQ(screen(), "zoom19");
-
-    resume("main3", {"i12_hit"});
-    tap("zoom21");
-    wait();
-    EXPECT_EQ(screen(), "zoom21");
-    EXPECT_FALSE(gameMc.find("zoom19"));
-}
-
-// The bar's hallmarks stand out once the loupe has been held over it, on every later visit too.
-TEST_F(QoLevel8, TheBarKeepsItsHallmarksOnceTheLoupeHasShownThem) {
-    resume("zoom20", {}, {loupe.id});
+// The loupe brings out the card's hours and the bar's hallmarks, in either order, and is spent only after both.
+TEST_F(QoLevel8, TheLoupeServesBothCluesInEitherOrder) {
+    resume("zoom20", {clockCard.flag}, {loupe.id});
     EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());
     use(loupe.id, "m3zoom20");
     wait();
     EXPECT_TRUE(is("clue_saw6"));
     EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
+    EXPECT_EQ(inventory(), (std::vector<int>{loupe.id}));
 
-    resume("zoom20", {"i10_hit", "clue_saw6"});
+    resume("main4", {"i3_hit2", "clue_saw6", clockCard.flag}, {loupe.id, clockCard.id});
+    tap(slotOf(clockCard.id));
+    wait();
+    ASSERT_EQ(screen(), "iner3");
+    use(loupe.id, "iner3mc");
+    wait();
+    EXPECT_TRUE(is("clue_saw2"));
+    EXPECT_EQ(inventory(), (std::vector<int>{clockCard.id}));
+
+    // Once seen, the hallmarks stay on the bar.
+    resume("zoom20", {"i3_hit1", "i3_hit2", "clue_saw6"});
     EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
 }
 
-TEST_F(QoLevel8, TheTrayRefusesACoinThatHasNothingToJump) {
-    resume("zoom14");
-    tap("m2zoom14.i1");
-    wait(400ms);
-    tap("m2zoom14.i12");
-    wait(1s);
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_FALSE(is("puz5_Corrected"));
+// The cage hides the balance and the hatch the laboratory: neither way opens before its deed.
+TEST_F(QoLevel8, TheStrongroomKeepsItsWaysShutUntilTheirDeeds) {
+    resume("main3", {}, {goldBar.id});
+    tap("zoom19");
+    wait();
+    EXPECT_EQ(screen(), "zoom19");
+
+    resume("main3", {"i5_hit"});
+    tap("zoom7");
+    wait();
+    EXPECT_EQ(screen(), "zoom7");
+
+    resume("main3", {"i5_hit", "i6_hit", "i11_hit"});
+    tap("zoom10");
+    wait();
+    EXPECT_EQ(screen(), "zoom10");
+    EXPECT_FALSE(gameMc.find("zoom19"));
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ Prop vase(const Material& material = marble, const Material& pattern = sapphire)
 Prop flowerPot(const Material& pot = clay, const Material& petals = rose);
 // Stands, 400x300, face 260x120; the cloth is pulled off.
 Prop basket(const Material& wicker = pine, const Material& cloth = ruby);
-// Stands, 390x335, face 280x90 on its base; the frosted glass lifts away.
-Prop glassCase(const Material& wood = walnut, const Material& trim = brass);
+// Stands, 390x335, face 280x90 on its base; the frosted glass lifts away. A taller `base`, up to 140, takes its height
+// from the glass, and the face grows with it, so that dials on it can be read and turned.
+Prop glassCase(const Material& wood = walnut, const Material& trim = brass, double base = 98);
 // Stands, 420x310, face 280x150; the water drains.
 Prop aquarium(const Material& frame = ebony, const Material& water = jade);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/props/leaves.h"
 #include "art/props/props.h"
 
@@ -180,16 +182,17 @@ Prop basket(const Material& wicker, const Material& cloth) {
             .cavity = around({0, -22}, 240, 112)};
 }
 
-Prop glassCase(const Material& wood, const Material& trim) {
-    const Rect pane{-166, -136, 332, 190};
-    const Rect base{-180, 60, 360, 98};
+Prop glassCase(const Material& wood, const Material& trim, double base) {
+    const double taller = base - 98;
+    const Rect pane{-166, -136, 332, 190 - taller};
+    const Rect stand{-180, 60 - taller, 360, base};
     Picture body;
-    body.add(feet(base, 11, trim))
+    body.add(feet(stand, 11, trim))
         .add(compartment(pane, painted(0x2B3F7A)))
-        .add(padded(box({-124, 24, 248, 32}, 15), painted(0x8C2236)))
-        .add(timber(base, wood, 2))
-        .add(pinstripe(base.inset(10), trim))
-        .roller(box({-194, 50, 388, 14}, 6), wood.lighter(0.1));
+        .add(padded(box({-124, 24 - taller, 248, 32}, 15), painted(0x8C2236)))
+        .add(timber(stand, wood, 2))
+        .add(pinstripe(stand.inset(10), trim))
+        .roller(box({-194, 50 - taller, 388, 14}, 6), wood.lighter(0.1));
     Picture cover;
     cover.outlined(tapered({-166, -164, 332, 28}, 34), glass.base.faded(0.75))
         .fill(box(pane), downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
@@ -198,9 +201,10 @@ Prop glassCase(const Material& wood, const Material& trim) {
     return {.body = body,
             .contents = Picture().glow(pane, lamplight.faded(0.4)),
             .leaves = {falling(cover, {0, -60}, 0)},
-            .face = around(base.centre(), 280, 90),
+            .face = around(stand.centre(), 280, base - 8),
             .faceOnLeaf = false,
-            .cavity = {-125, -96, 250, 130},
+            .cavity = {-125, pane.y + std::max(12.0, 40 - taller), 250,
+                       pane.bottom() - 20 - pane.y - std::max(12.0, 40 - taller)},
             .trim = trim};
 }
 

@@ -1,18 +1,16 @@
-// The mint's gold bars ring dull: somebody has swapped them for gilded lead. Qo follows the gold from the press hall
-// through the assay laboratory to the strongroom, and lays the true bar on the hall's great balance.
+// The mint's gold bars ring dull: somebody has swapped them for gilded lead. Qo looks through the press hall, the
+// strongroom and the watchman's lodge, climbs down into the assay laboratory, and weighs a false bar against the true
+// one on the strongroom's great balance.
 #include "levels/qo/level08/art.h"
 
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
-#include "levels/puzzles/art/jump_rule.h"
-#include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/coupled_board.h"
+#include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/shift_board.h"
-#include "levels/puzzles/art/tile_board.h"
-#include "levels/puzzles/peg_jump.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
 #include "levels/qo/level08/room.h"
-#include "levels/qo/level08/tray.h"
 
 namespace vantorels::levels::qo::level08 {
 namespace {
@@ -39,26 +37,18 @@ Symbols hallmarks() {
     return iconSymbols({"lion", "anchor", "crown", "acorn", "castle", "rose"}, {gold, steel, gold, oak, stone, ruby});
 }
 
-// The assayer's brass weights, by their number of grams.
-Symbols brassWeights() {
-    Symbols weights;
-    for (const std::string_view grams : {"10", "20", "50", "100"})
-        weights.push_back(Picture().add(weight(brass, grams), {}, 1.3));
-    return weights;
-}
-
 // Each is named after the thing that it opens.
 struct Codes {
-    Code desk, clockBox, cabinet, weights, cashBox, safe;
+    Code desk, clockBox, cabinet, cashBox, safe, sampleCase;
 };
 
 Codes codesOf(const LevelArt& art) {
     return {.desk = art.code("zoom2", digits(), icon("factory", steel)),
             .clockBox = art.code("zoom6", clockHands(12), icon("alarm-clock", brass)),
             .cabinet = art.code("zoom12", coinFaces(), icon("open-book", sapphire)),
-            .weights = sequenceOf(art, "zoom16", brassWeights(), icon("weight", brass)),
             .cashBox = art.code("zoom18", tallies(5), icon("gold-bar", gold)),
-            .safe = art.code("zoom21", hallmarks(), icon("lion", gold))};
+            .safe = art.code("zoom21", hallmarks(), icon("lion", gold)),
+            .sampleCase = art.code("zoom24", romanNumerals(6), icon("notebook", painted(0xB04030)))};
 }
 
 // The night shift's board: the number of the shift, in painted figures.
@@ -68,9 +58,15 @@ Prop shiftNotice(const Code& code) {
     return badged(board.showing(clueRow(code)), code, {120, -50}, 30);
 }
 
-// The clock card of the night shift, on the wall by the time clock: the three hours at which the presses stop.
-Prop clockCard(const Code& code) {
-    return badged(note(painted(0xEEDFB0)).showing(clueRow(code)), code, {-150, -60}, 40);
+// The watchman's clock card: the hours of his rounds, pencilled too small to read without the loupe.
+Subject clockCardView(const Code& code) {
+    Picture body = note(painted(0xEEDFB0)).body;
+    for (int row = 0; row < 5; ++row)
+        for (int mark = 0; mark < 22; ++mark)
+            body.stroke(line({-130.0 + 12 * mark, -46.0 + 26 * row}, {-124.0 + 12 * mark, -48.0 + 26 * row}),
+                        ink.faded(0.45), 1.2);
+    const Prop card{.body = body, .face = around({0, 10}, 300, 150), .cavity = around({0, 10}, 280, 130)};
+    return Subject(badged(card, code, {-150, -110}, 40), magnified(clueRow(code)));
 }
 
 Prop mintPoster() {
@@ -81,15 +77,106 @@ Prop mintPoster() {
     return bill;
 }
 
-// A close-up of the hall's floor, the press's foot behind it.
-Subject onTheHallFloor(Prop prop) {
-    Picture room = texture({Pattern::Brick, painted(0x7A4A3A)}, viewRect);
-    room.add(floorInPerspective({Pattern::TreadPlate, iron}, {359, 120}, 330, 1));
-    return Subject(std::move(prop)).against(room.overlay(vignette()));
+// A plain table with a lamp at one end, and what lies on it standing on its top beside the lamp.
+Prop tableTop(const Picture& lamp) {
+    Picture table = Furniture(art::table(oak, 200)).picture;
+    table.add(lamp, {-70, -100});
+    Prop top = holder(table);
+    top.cavity = {-30, -60, 120, 60};
+    return top;
 }
 
-// The die rack beside the press: nine dies in a steel frame, behind a shutter that rises once the rack's drive has
-// its master die. The drive's cover is bolted down.
+// A close-up of the hall's floor, the press's foot behind it.
+Subject onTheHallFloor(const Subject& subject) {
+    Picture room = texture({Pattern::Brick, painted(0x7A4A3A)}, viewRect);
+    room.add(floorInPerspective({Pattern::TreadPlate, iron}, {359, 120}, 330, 1));
+    return subject.against(room.overlay(vignette()));
+}
+
+// The coin sample case: blank coin flans, set in two framed cards, and between them under the glass the bed of the
+// mint's check weight, which lies there until the case is opened. The flans are plain, so that nothing on them reads
+// as a code.
+Prop sampleCase() {
+    Prop display = glassCase(walnut, brass, 140);
+    const Point bed = display.cavity.centre();
+    for (int side = 0; side < 2; ++side) {
+        const Rect card = around({bed.x + (side == 0 ? -122 : 122), bed.y}, 46, 92);
+        display.body.plate(card.inset(-5), walnut.darker(0.2), 4, 1.5).plate(card, paper.darker(0.05), 3, 1);
+        for (int row = 0; row < 2; ++row) {
+            const Point at{card.centre().x, card.y + 24 + 44 * row};
+            display.body.ball(at, 16, gold, 1.5).stroke(circle(at, 12), gold.dark.faded(0.5), 1.5);
+        }
+    }
+    return display;
+}
+
+// The watchman's greatcoat on its peg, the book of his rounds in its pocket.
+constexpr Rect coatPocket{40, 30, 110, 90};
+
+Prop greatcoat() {
+    const Material cloth = painted(0x3E4A3A);
+    const Path coat = svg("M-30-150Q-60-144-120-110L-146 180H146L120-110Q60-144 30-150L0-100z");
+    Picture body;
+    body.plate(around({0, -166}, 140, 22), oak.darker(0.2), 4, 1.5).ball({0, -158}, 12, brass);
+    body.dropShadow(coat, 8).solid(coat, cloth, 2.5);
+    // The collar turned up round the peg, and the lapels down to the first button.
+    body.solid(svg("M-30-150L0-100L30-150L40-124L14-40L0-70L-14-40L-40-124z"), cloth.darker(0.25), 2)
+        .stroke(line({0, -70}, {0, 180}), cloth.darker(0.45).base, 2.5);
+    for (int button = 0; button < 4; ++button) body.ball({-16, -30.0 + 50 * button}, 8, brass, 1.2);
+    // The sleeves hang down the sides, the cuffs turned back.
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [side](double at) { return std::to_string(side * at); };
+        body.solid(svg("M" + x(120) + " -110L" + x(170) + " 120L" + x(124) + " 136L" + x(96) + " -40z"),
+                   cloth.darker(0.1), 2)
+            .solid(svg("M" + x(162) + " 92L" + x(170) + " 120L" + x(124) + " 136L" + x(118) + " 108z"),
+                   cloth.darker(0.3), 1.5);
+    }
+    // The patch pocket, stitched on, its mouth open at the top.
+    const Rect patch = coatPocket.inset(-10, -6);
+    body.solid(box(patch, 14), cloth.lighter(0.05), 2)
+        .stroke(box(patch.inset(7), 16), cloth.light.faded(0.45), 1.5)
+        .fill(box(Rect{patch.x + 8, patch.y + 4, patch.w - 16, 12}, 5), cloth.darker(0.6).base);
+    return {.body = body, .face = coatPocket, .cavity = coatPocket};
+}
+
+// ---- The press's feed plate: six trial coins round a turning plate
+
+// The trial coins, by their value, as the feed plate carries them and its card shows them.
+Symbols trialCoins() {
+    Symbols coins;
+    for (const std::string_view value : {"1", "2", "5", "10", "20", "50"})
+        coins.push_back(
+            Picture()
+                .ball({}, 46, gold, 2)
+                .stroke(circle({}, 38), gold.dark.faded(0.6), 2)
+                .text(std::string(value), {-36, -28, 72, 56}, {.size = 40, .color = gold.darker(0.5).base}));
+    return coins;
+}
+
+// The plate's coins lie round it clockwise from the gate, where the press's die comes down; the left lever turns the
+// plate, the right one trades the two coins under the gate.
+Fitting feedPlateBoard() {
+    std::vector<Point> places;
+    for (int place = 0; place < 6; ++place) places.push_back(polar(96, -90.0 + 60 * place));
+    return ringBoard({.faces = trialCoins(),
+                      .rings = {{.button = {-170, 100}, .colour = steel}, {.button = {170, 100}, .colour = brass}},
+                      .places = places,
+                      .size = 40});
+}
+
+// The feed table at the foot of the press: an iron slab, its round plate let into it, and the inspector's drawer
+// below, which opens once the coins have been struck.
+Prop feedTable() {
+    const Rect slab = around({}, 470, 330);
+    const Rect face = slab.inset(26);
+    Picture body;
+    body.dropShadow(box(slab, 14), 8).plate(slab, iron, 14, 2.5).add(rivets(slab.inset(12), steel));
+    body.plate(face, mintBlue.darker(0.3), 6, 1.5).solid(circle(face.centre(), 140), steel.darker(0.2), 2);
+    return {.body = body, .face = face, .cavity = around(face.centre(), 160, 120), .trim = steel};
+}
+
+// ---- The die rack beside the press: nine dies in a steel frame, behind a shutter that rises once its drive has
+// the master die.
 constexpr Rect rackBoard{-225, -160, 330, 320};
 constexpr Rect rackDrive{124, -110, 96, 220};
 
@@ -120,52 +207,6 @@ Prop dieRackProp() {
             .trim = steel};
 }
 
-// ---- The assayer's tray: coins in twelve hollows
-
-Picture trayPlace(TrayPlace place) {
-    if (place == Coin)
-        return Picture()
-            .ball({}, 42, gold, 2)
-            .stroke(circle({}, 32), gold.dark.faded(0.6), 2)
-            .icon("eagle-emblem", around({}, 44), gold.darker(0.4));
-    return Picture().fill(circle({}, 34), ebony.dark.faded(0.7)).stroke(circle({}, 34), assayGreen.light, 2);
-}
-
-std::vector<Point> trayPlaces() {
-    std::vector<Point> places;
-    for (int row = 0; row < trayRows; ++row)
-        for (int column = 0; column < trayColumns; ++column) places.push_back({0.14 + 0.24 * column, 0.2 + 0.3 * row});
-    return places;
-}
-
-Picture trayGoal() {
-    Picture goal = Picture().plate(around({0, 60}, 300, 330), assayGreen.darker(0.3), 12, 2);
-    for (int place = 0; place < trayColumns * trayRows; ++place)
-        goal.add(trayPlace(place == 0 ? Coin : Hollow),
-                 {-99.0 + 66 * (place % trayColumns), -40.0 + 60 * (place / trayColumns)}, 0.5);
-    return goal.add(jumpRule(trayPlace(Coin), trayPlace(Hollow), assayGreen.lighter(0.4)), {0, 190}, 1.3);
-}
-
-Fitting trayBoard() {
-    return [](Mount& mount) {
-        tileBoard({.faces = {trayPlace(Coin), trayPlace(Hollow)},
-                   .places = trayPlaces(),
-                   .size = mount.area.w * 0.1,
-                   .ground = assayGreen.darker(0.35)})
-            .draw()(mount);
-        mount.goal = mount.hint = trayGoal();
-    };
-}
-
-Prop trayProp() {
-    const Rect slab = around({}, 470, 330);
-    const Rect face = slab.inset(26);
-    Picture body;
-    body.dropShadow(box(slab, 14), 8).plate(slab, walnut, 14, 2.5).add(moulding(slab.inset(8), 10, brass));
-    body.plate(face, assayGreen.darker(0.2), 6, 1.5);
-    return {.body = body, .face = face, .cavity = around(face.centre(), 160, 120), .trim = brass};
-}
-
 // The hallmarked bar on the strongroom's table, seen from above: the one true bar left in the room, its stamp struck
 // too finely to read without the loupe.
 Subject hallmarkedBar(const Code& code) {
@@ -181,8 +222,8 @@ Subject hallmarkedBar(const Code& code) {
     return Subject(badged(stamped, code, {-118, -54}, 30), magnified(clueRow(code)));
 }
 
-// The great balance of the hall, with a place for a bar on its base; once the true bar lies there the beam levels
-// and the base opens on the two bars side by side, the false one's lead showing.
+// The great balance of the strongroom, a hollow for a bar on each pan: the false one goes on the left, and once the
+// true one lies on the right the beam drops to the gold.
 Prop greatBalance() {
     Prop balance = scales(brass, walnut);
     balance.contents.add(barPicture(true), balance.face.at(0.27, 0.6), 1.3)
@@ -206,8 +247,7 @@ Picture backPress() {
         .column(box(around({0, -190}, 26, 120), 4), metal.lighter(0.1), 1.5)
         .plate(around({0, -250}, 330, 14), metal, 5, 1.5)
         .ball({-170, -250}, 24, metal)
-        .ball({170, -250}, 24, metal)
-        .plate(around({0, -50}, 70, 30), metal.lighter(0.1), 4, 1.5);
+        .ball({170, -250}, 24, metal);
     return press;
 }
 
@@ -216,6 +256,7 @@ void drawPressHall(LevelArt& art, const Codes& codes) {
     dressing.add(backPress(), {359, 300}, 0.9);
     dressing.add(banner("eagle-emblem", mintBlue, 120), {150, 60})
         .add(banner("eagle-emblem", mintBlue, 120), {570, 60});
+    dressing.add(doorway(iron, 84, 150, rgb(0xFFD870)), {624, 270});
     Picture lamps;
     lamps.add(hangingLamp(60, iron, lamplight), {250, 0}).add(hangingLamp(60, iron, lamplight), {470, 0});
     ScreenArt& scene = art.scene("main1", interior({.wall = {Pattern::Brick, painted(0x7A4A3A)},
@@ -228,25 +269,19 @@ void drawPressHall(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing,
                                                     .lamps = lamps}));
 
-    scene.onFloor("zoom8", {96, 334}, 168, {door(assayGreen, brass), keyhole()});
-    scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {steelDoor(steel, gold), keyhole()});
+    // The lodge's door takes a worker's check token in the slot of its latch.
+    scene.onFloor("zoom8", {96, 334}, 168, {door(painted(0x6A4A2E), brass), inlay(0, 90)});
+    scene.passage("main4", {96, 276}, Sign::Left, {54, 190, 84, 140});
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
-    scene.add(doorSign("fizzing-flask", assayGreen), {96, 150}).add(doorSign("gold-bar", mintBlue), {624, 150});
+    scene.add(doorSign("lantern-flame", painted(0x6A4A2E)), {96, 150}).add(doorSign("gold-bar", mintBlue), {624, 150});
 
     scene.onWall("zoom1", {440, 250}, 62, shiftNotice(codes.desk));
-    scene.onFloor("zoom2", {440, 474}, 110,
-                  {badged(drawers(oak, steel), codes.desk, {0, -150}, 56), dials(codes.desk)});
-    scene.onWall("zoom5", {200, 112}, 64, clockCard(codes.clockBox));
-    scene.onWall("zoom6", {200, 220}, 72, {wallCabinet(mintBlue, brass), dials(codes.clockBox)});
     scene.onWall("zoom22", {282, 150}, 62, mintPoster());
-    scene.onWall("zoom7", {476, 150}, 74, {hatch(iron, brass), inlay(0, 90)});
     scene.onWall("zoom11", {359, 196}, 90,
-                 {dieRackProp(), chalkedTool(art, Motion::Turn, spanner, bolts(iron)).in(rackDrive),
-                  inlay(0, 80).in(rackDrive).kept(), shiftBoard(numberedDies())});
-    scene.onFloor("zoom10", {300, 474}, 120, {greatBalance(), inlay(0, 90).in(Rect{20, -10, 110, 80})});
-    scene.onFloor("zoom3", {170, 474}, 104, onTheHallFloor(holder(Furniture(table(oak, 200)).picture)));
-    scene.onFloor("zoom4", {570, 474}, 100, onTheHallFloor(holder(sacks(mintBlue.lighter(0.3)))));
+                 {dieRackProp(), inlay(0, 80).in(rackDrive).kept(), shiftBoard(numberedDies())});
+    scene.onFloor("zoom14", {380, 474}, 120, {feedTable(), feedPlateBoard()});
+    scene.onFloor("zoom3", {170, 474}, 130, onTheHallFloor(tableTop(tableLamp(painted(0x3E6A58)))));
+    scene.onFloor("zoom24", {560, 474}, 110, onTheHallFloor(Subject(sampleCase(), dials(codes.sampleCase))));
     say(scene, "pop1", "qo8_hall", {359, 112});
 }
 
@@ -271,6 +306,21 @@ Picture crucibleShelf() {
     return shelf;
 }
 
+// The assayer's weighing case: its gauges behind frosted glass, and above them the bed of its check weight, without
+// which the glass stays down.
+constexpr double weightBed = 64;
+constexpr Rect weightSocket{-30, -133, 60, weightBed - 8};
+constexpr Rect gaugePane{-150, -137 + weightBed, 300, 280 - weightBed};
+
+Prop weighingCase() {
+    Prop weighing = puzzleBox(walnut, brass);
+    weighing.leaves = {fading(Picture()
+                                  .plate(gaugePane, glass.darker(0.3), 4, 2)
+                                  .fill(box(gaugePane.inset(6), 3), rgb(0xD8E4EA, 0.3))
+                                  .add(sheen(box(gaugePane.inset(6), 3))))};
+    return weighing;
+}
+
 // The annealing furnace: its firebox glows with embers behind the door that the tongs reach through.
 Prop furnace() {
     Prop oven = boiler(furnaceRed, brass);
@@ -285,6 +335,8 @@ Prop furnace() {
 void drawLaboratory(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(furnaceHood(), {620, 340}).add(crucibleShelf(), {250, 150}).add(crucibleShelf(), {250, 230});
+    // The iron ladder up to the strongroom's hatch.
+    dressing.add(Picture().icon("ladder", around({0, 0}, 150), iron.lighter(0.2)), {430, 150});
     ScreenArt& scene =
         art.scene("main2", interior({.wall = {Pattern::Tiles, painted(0xD9CDAE)},
                                      .floor = {Pattern::Chequer, {rgb(0x9A8A70), rgb(0x6A5A48), rgb(0x3A3028)}},
@@ -302,11 +354,13 @@ void drawLaboratory(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom12", {104, 420}, 170,
                   {badged(cabinet(assayGreen, brass), codes.cabinet, {0, -190}, 56), dials(codes.cabinet)});
     scene.onFloor("zoom13", {620, 470}, 150, {furnace(), chalkedTool(art, Motion::Reach, tongs).in(boilerFireboxDoor)});
-    scene.on("zoom14", bench[0], 0.55, 80, {trayProp(), trayBoard()});
-    scene.onWall("zoom15", {420, 140}, 90, blackboard(pine).showing(clueRow(codes.weights)));
-    scene.on("zoom16", bench[0], 0.15, 64,
-             {badged(puzzleBox(walnut, brass), codes.weights, {0, -190}, 56), keyBoard(codes.weights, {.columns = 2})});
-    scene.passage("main1", wayBack, Sign::Down);
+    scene.on("zoom16", bench[0], 0.3, 80,
+             {weighingCase(), inlay(0, 60).in(weightSocket).kept(),
+              coupledBoard({.buttons = {{0.2, 0.82}, {0.5, 0.82}, {0.8, 0.82}},
+                            .dials = {{0.2, 0.25}, {0.5, 0.25}, {0.8, 0.25}}})
+                  .in(gaugePane)});
+    scene.on("zoom21", bench[0], 0.75, 70, {wallSafe(steel, gold), dials(codes.safe)});
+    scene.passage("main3", {430, 120}, Sign::Up, {380, 70, 100, 140});
 }
 
 void drawStrongroom(LevelArt& art, const Codes& codes) {
@@ -344,22 +398,70 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
         for (int bar = 0; bar < 4 - row; ++bar)
             stack.add(barPicture(true), {-54.0 + 36 * bar + 18 * row, -28.0 * row}, 0.8);
     stack.stroke(line({-30, -80}, {-30, 4}), iron.base, 5).stroke(line({30, -80}, {30, 4}), iron.base, 5);
-    scene.onFloor("zoom17", {620, 470}, 100, holder(stack));
+    scene.onFloor("zoom17", {630, 360}, 90, holder(stack));
     scene.on("zoom18", top[0], 0.75, 66, {strongbox(iron, gold), dials(codes.cashBox)});
     scene.on("zoom20", top[0], 0.25, 60, hallmarkedBar(codes.safe));
-    scene.onFloor("zoom19", {420, 396}, 190, {gate(iron, stone), keyhole()});
-    scene.onFloor("zoom21", {420, 396}, 190, {floorSafe(steel, gold), dials(codes.safe)});
+    // The balance stands in the cage and rises above its gate: what the level is for is in sight from the first.
+    constexpr Point balanceFoot{420, 396};
+    constexpr double balanceSize = 250;
+    scene.add(greatBalance().closed(), {balanceFoot.x, balanceFoot.y - 170 * balanceSize / 440}, balanceSize / 440);
+    scene.onFloor("zoom19", balanceFoot, 190, {gate(iron, stone), keyhole()});
+    scene.onFloor(
+        "zoom10", balanceFoot, balanceSize,
+        {greatBalance(), inlay(0, 90).in(Rect{-130, -10, 110, 80}).kept(), inlay(0, 90).in(Rect{20, -10, 110, 80})});
+    scene.onFloor("zoom7", {610, 490}, 120,
+                  {trapdoor(oak, iron), chalkedTool(art, Motion::Turn, spanner, bolts(iron)), inlay(0, 100)});
+    scene.passage("main2", {610, 470}, Sign::Down, {560, 430, 100, 80});
+    scene.passage("main1", {80, 446}, Sign::Left);
+}
+
+// The rack of clock cards by the lodge's door: a board with three empty pockets and the watchman's own.
+Picture cardRack() {
+    Picture rack = Picture().plate(around({}, 220, 170), oak.darker(0.3), 8, 2);
+    for (int pocket = 0; pocket < 2; ++pocket)
+        rack.plate(around({0, -40.0 + 80 * pocket}, 180, 22), oak.darker(0.5), 3, 1.5);
+    return rack.icon("alarm-clock", around({-80, -62}, 26), brass);
+}
+
+void drawLodge(LevelArt& art, const Codes& codes) {
+    Picture dressing;
+    dressing.add(window({.kind = WindowKind::Barred, .width = 100, .height = 120, .frame = oak}), {560, 170});
+    dressing.add(framedView(Distance::Mountains, Sky::Dusk, 90, 66), {250, 110});
+    Picture lamps;
+    lamps.add(hangingLantern(70, lamplight), {330, 0});
+    ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Planks, painted(0x6A5440)},
+                                                    .floor = {Pattern::Planks, oak.darker(0.2)},
+                                                    .ceiling = Ceiling::Beams,
+                                                    .trim = oak,
+                                                    .table = oak,
+                                                    .light = rgb(0xFFD8A0),
+                                                    .gloom = 0.65,
+                                                    .back = wideRoom,
+                                                    .dressing = dressing,
+                                                    .lamps = lamps,
+                                                    .seed = 3}));
+    scene.add(carpet(painted(0x6A3A2A), 330, 70), {450, 456});
+    scene.add(chair(oak, painted(0x6A3A2A)), {410, 474}, 0.8);
+    // The watchman's cot under the window, a grey army blanket on it.
+    scene.add(bed(painted(0x5A5E62), oak), {610, 430}, 0.75);
+    scene.onFloor("zoom2", {190, 474}, 110,
+                  {badged(drawers(oak, steel), codes.desk, {0, -150}, 56), dials(codes.desk)});
+    scene.onFloor("zoom4", {480, 474}, 104, tableTop(candles()));
+    scene.onWall("zoom5", {340, 170}, 84, holder(cardRack()));
+    scene.onWall("zoom6", {160, 200}, 72, {wallCabinet(mintBlue, brass), dials(codes.clockBox)});
+    scene.onWall("zoom23", {450, 196}, 84, greatcoat());
     scene.passage("main1", wayBack, Sign::Down);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(mintBlue, gold).showing(clueRow(codes.cabinet)).opened());
-    // The whole model gives way to the broken one, with the hollow in which the key lay.
-    Prop model = holder(modelPicture(true));
-    model.leaves = {fading(holder(modelPicture(false)).body)};
-    art.view("iner2", {model, chalkedTool(art, Motion::Strike, mallet)});
-    art.view("iner3", book(assayGreen, gold).showing(clueRow(codes.cashBox)).opened());
-    art.view("iner4", jewelBox(mintBlue, gold));
+    art.view("iner3", clockCardView(codes.clockBox));
+    art.view("iner5", badged(book(ebony.lighter(0.2), painted(0xB04030)), codes.sampleCase, {-150, -120}, 40)
+                          .showing(clueRow(codes.sampleCase))
+                          .opened());
+    // The assayer's slip: his own tally of the bars, in the strokes of the cash box's dials.
+    art.view("iner6", badged(note(paper), codes.cashBox, {-150, -110}, 40).showing(clueRow(codes.cashBox)));
+    art.view("iner4", {jewelBox(mintBlue, gold), chalkedTool(art, Motion::Strike, mallet)});
 }
 
 }  // namespace
@@ -371,6 +473,7 @@ movie::Movie draw() {
     drawPressHall(art, codes);
     drawLaboratory(art, codes);
     drawStrongroom(art, codes);
+    drawLodge(art, codes);
     drawInnerViews(art, codes);
     drawComics(art);
     return art.finish(look(), art.screen("main1").still());

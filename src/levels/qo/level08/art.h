@@ -9,7 +9,6 @@ namespace vantorels::levels::qo::level08 {
 inline constexpr art::Material mintBlue = art::painted(0x2A4A6A);
 inline constexpr art::Material furnaceRed = art::painted(0xA8422A);
 inline constexpr art::Material assayGreen = art::painted(0x3E6A58);
-inline constexpr art::Material plaster = art::painted(0xE6DFD0);
 inline constexpr art::Material lead = art::painted(0x7A7E84);
 
 // ---- items_art.cpp
@@ -17,7 +16,6 @@ inline constexpr art::Material lead = art::painted(0x7A7E84);
 void drawItems(LevelArt& art);
 // A bar of gold, seen from above at a slant; a false one shows the grey lead where its gilt is scratched.
 art::Picture barPicture(bool scratched = false);
-art::Picture modelPicture(bool broken);
 
 // ---- story_art.cpp
 

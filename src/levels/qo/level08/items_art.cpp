@@ -72,12 +72,55 @@ Picture loupePicture() {
         .glow(around({-6, -16}, 16), rgb(0xFFFFFF, 0.6));
 }
 
-Picture ledgerPicture() {
+// The watchman's clock card: a buff card with a punched edge and a clock printed at its head.
+Picture cardPicture() {
     return Picture()
-        .plate(around({}, 84, 64), assayGreen, 5, 1.5)
-        .plate(around({-40, 0}, 10, 64), leather, 3, 1.2)
-        .plate(around({6, 0}, 46, 20), paper, 2, 1)
-        .icon("gold-bar", around({6, 0}, 18), gold);
+        .plate(around({}, 60, 84), painted(0xEEDFB0), 3, 1.5)
+        .fill(circle({0, -24}, 14), ink.faded(0.2))
+        .icon("alarm-clock", around({0, -24}, 22), ink.faded(0.7))
+        .stroke(line({-20, 6}, {20, 6}), ink.faded(0.4), 2)
+        .stroke(line({-20, 18}, {20, 18}), ink.faded(0.4), 2)
+        .stroke(line({-20, 30}, {12, 30}), ink.faded(0.4), 2);
+}
+
+// A hook ladder of iron rungs between two side rails, its hooks at the top.
+Picture ladderPicture() {
+    const Material metal = iron.lighter(0.25);
+    Picture ladder;
+    ladder.column(box(around({-16, 6}, 7, 86), 3), metal, 1.2).column(box(around({16, 6}, 7, 86), 3), metal, 1.2);
+    for (int rung = 0; rung < 5; ++rung) ladder.plate(around({0, -26.0 + 17 * rung}, 34, 5), metal, 2, 1);
+    return ladder.stroke(svg("M-16-38Q-16-50-6-48"), ink, 6)
+        .stroke(svg("M-16-38Q-16-50-6-48"), metal.base, 3)
+        .stroke(svg("M16-38Q16-50 26-48"), ink, 6)
+        .stroke(svg("M16-38Q16-50 26-48"), metal.base, 3);
+}
+
+// The watchman's book of rounds: a black oilcloth cover, its pages edged red.
+Picture roundsBookPicture() {
+    return Picture()
+        .plate(around({4, 4}, 70, 88), painted(0xB04030), 4, 1.5)
+        .plate(around({}, 70, 88), ebony.lighter(0.2), 4, 1.5)
+        .plate(around({0, -18}, 44, 22), paper, 2, 1)
+        .icon("notebook", around({0, -18}, 18), ink.faded(0.7))
+        .stroke(line({-28, 30}, {28, 30}), painted(0xB04030).base, 3);
+}
+
+// The mint's brass check weight: a knobbed cylinder with its mass struck on the side.
+Picture weightPicture() {
+    return Picture()
+        .column(box(around({0, 12}, 56, 50), 6), brass, 1.5)
+        .solid(ellipse(around({0, -13}, 56, 18)), brass.lighter(0.25), 1.5)
+        .column(box(around({0, -24}, 18, 18), 4), brass, 1.2)
+        .solid(ellipse(around({0, -33}, 18, 8)), brass.lighter(0.3), 1)
+        .text("1kg", {-24, 2, 48, 24}, {.size = 18, .color = ink});
+}
+
+// The assayer's slip, torn from his pad.
+Picture notePicture() {
+    Picture slip = Picture().solid(svg("M-30-40H30V34L20 40L10 34L0 40L-10 34L-20 40L-30 34z"), paper, 1.5);
+    for (int row = 0; row < 4; ++row)
+        slip.stroke(line({-20, -24.0 + 14 * row}, {20, -24.0 + 14 * row}), assayGreen.base, 2);
+    return slip;
 }
 
 }  // namespace
@@ -93,35 +136,23 @@ Picture barPicture(bool scratched) {
     return bar;
 }
 
-// The sculptor's plaster model of a coin, a hand across, on its little stand; broken, it shows the hollow in which
-// the key was hidden.
-Picture modelPicture(bool broken) {
-    Picture model;
-    model.plate(around({0, 44}, 56, 12), plaster.darker(0.15), 3, 1.5)
-        .solid(circle({0, -4}, 44), plaster, 2)
-        .stroke(circle({0, -4}, 38), plaster.darker(0.2).base, 2)
-        .icon("eagle-emblem", around({0, -4}, 52), plaster.darker(0.12));
-    if (!broken) return model;
-    return model.add(crack({-24, -40}, {10, 30}, 2))
-        .add(crack({26, -30}, {-4, 20}, 5))
-        .recess(around({0, 0}, 30, 22), ebony, 6);
-}
-
 void drawItems(LevelArt& art) {
-    art.item(labKey, key(steel, Bow::Square));
-    art.item(patternBook, patternBookPicture());
     art.item(token, checkPicture());
+    art.item(patternBook, patternBookPicture());
+    art.item(loupe, loupePicture());
+    art.item(clockCard, cardPicture());
     art.item(spanner, spannerPicture());
-    art.item(mallet, malletPicture());
+    art.item(ladder, ladderPicture());
+    art.item(leadBar, barPicture(true));
     art.item(tongs, tongsPicture());
     art.item(die, diePicture());
-    art.item(plasterModel, modelPicture(false));
-    art.item(vaultKey, uprightKey(gold, Bow::Crown));
-    art.item(loupe, loupePicture());
-    art.item(ledger, ledgerPicture());
+    art.item(mallet, malletPicture());
     art.item(cageKey, key(iron, Bow::Trefoil));
     art.item(barCase, smallBox(mintBlue, gold));
     art.item(goldBar, barPicture());
+    art.item(roundsBook, roundsBookPicture());
+    art.item(checkWeight, weightPicture());
+    art.item(assayNote, notePicture());
 }
 
 }  // namespace vantorels::levels::qo::level08

@@ -1,25 +1,28 @@
-// Qo level 8: the national mint at night, from its press hall through the assay laboratory to the strongroom, after
-// the gold bars that have been swapped for gilded lead.
+// Qo level 8: the national mint at night. The strongroom's cage holds the great balance in sight from the first;
+// the watchman's lodge, a hatch down to the assay laboratory and the press hall's machines give up what proves the
+// gold was swapped for gilded lead.
 #pragma once
 
 #include "levels/common/room.h"
 
 namespace vantorels::levels::qo::level08 {
 
-inline constexpr Item labKey{1, "key", "key1_taken"};
+inline constexpr Item token{1, "token", "token_taken"};
 inline constexpr Item patternBook{2, "book", "book_taken"};
-inline constexpr Item token{3, "token", "token_taken"};
-inline constexpr Item spanner{4, "spanner", "spanner_taken"};
-inline constexpr Item mallet{5, "mallet", "mallet_taken"};
-inline constexpr Item tongs{6, "tongs", "tongs_taken"};
-inline constexpr Item die{7, "die", "die_taken"};
-inline constexpr Item plasterModel{8, "model", "model_taken"};
-inline constexpr Item vaultKey{9, "key", "key2_taken"};
-inline constexpr Item loupe{10, "loupe", "loupe_taken"};
-inline constexpr Item ledger{11, "ledger", "ledger_taken"};
-inline constexpr Item cageKey{12, "key", "key3_taken"};
-inline constexpr Item barCase{13, "case", "case_taken"};
-inline constexpr Item goldBar{14, "gold", "gold_taken"};
+inline constexpr Item loupe{3, "loupe", "loupe_taken"};
+inline constexpr Item clockCard{4, "card", "card_taken"};
+inline constexpr Item spanner{5, "spanner", "spanner_taken"};
+inline constexpr Item ladder{6, "ladder", "ladder_taken"};
+inline constexpr Item leadBar{7, "bar", "bar_taken"};
+inline constexpr Item tongs{8, "tongs", "tongs_taken"};
+inline constexpr Item die{9, "die", "die_taken"};
+inline constexpr Item mallet{10, "mallet", "mallet_taken"};
+inline constexpr Item cageKey{11, "key", "key_taken"};
+inline constexpr Item barCase{12, "case", "case_taken"};
+inline constexpr Item goldBar{13, "gold", "gold_taken"};
+inline constexpr Item roundsBook{14, "rounds", "rounds_taken"};
+inline constexpr Item checkWeight{15, "weight", "weight_taken"};
+inline constexpr Item assayNote{16, "note", "note_taken"};
 
 Room room();
 

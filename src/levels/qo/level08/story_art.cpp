@@ -48,7 +48,7 @@ void drawComics(LevelArt& art) {
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
     introComic(art, {{"qo8_lead", {{falseBar(), middle}, {alarmed(), middle}}}, {"qo8_night", {{arriving, middle}}}});
 
-    const Picture caught = art.screen("main2")
+    const Picture caught = art.screen("main3")
                                .still()
                                .add(figure(assayer, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
