@@ -87,9 +87,11 @@ ClipArt marker(bool square) {
     return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
 }
 
-// Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places.
+// Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places. It is drawn flat, an
+// arrow painted across the seam, so that it reads as a mark on the board and not as a button of its own.
 Picture swapSigns(const Arrangement& grid, const Links& links) {
-    const Picture sign = Picture().ball({}, 10, brass, 1).fill(svg("M-8 0l5-4v8zM8 0l-5-4v8zM-4-1h8v2h-8z"), ink);
+    const Path arrow = svg("M-11 0l6-5v3h10v-3l6 5-6 5v-3h-10v3z");
+    const Picture sign = Picture().stroke(arrow, ink.faded(0.6), 3).fill(arrow, paper.light.faded(0.85));
     Picture signs;
     for (int from = 1; from <= std::ssize(links); ++from) {
         for (const int to : links[from - 1]) {
