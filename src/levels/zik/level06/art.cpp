@@ -230,7 +230,8 @@ Prop tiedVine() {
     return {.body = body, .face = around({0, 30}, 240, 200), .faceOnLeaf = false, .cavity = around({0, 40}, 160, 150)};
 }
 
-// The pickers' bin: a red wooden tub on two wheels, with a lid that lifts on its hinges.
+// The pickers' bin: a red wooden tub on two wheels, with a lid that lifts on its hinges. What it holds lies at its
+// brim, above the dials on its front.
 Prop pickersBin() {
     Picture body;
     body.contactShadow({0, 150}, 320);
@@ -244,9 +245,9 @@ Prop pickersBin() {
         Picture().plate({-156, -100, 312, 24}, binRed.darker(0.1), 4, 2).plate({-30, -110, 60, 12}, oak, 4, 1.5);
     return {.body = body,
             .leaves = {{.picture = lid, .hinge = {-156, -80}, .open = {.x = -20, .y = -40, .rotation = -16}}},
-            .face = around({0, 20}, 240, 150),
+            .face = around({0, 44}, 240, 116),
             .faceOnLeaf = false,
-            .cavity = around({0, -40}, 200, 60)};
+            .cavity = around({0, -46}, 200, 44)};
 }
 
 // A bramble hedge at the end of the rows, thick and thorny, with a bunch fallen deep inside it.
