@@ -130,5 +130,36 @@ TEST_F(QoLevel9, TheCloakroomTakesItsTicketOnlyOnceItsKeyHasOpenedIt) {
     EXPECT_TRUE(is("i3_hit"));
 }
 
+// A player taps one stop again and again at the same spot, faster than a stop turns: every tap counts, and those made
+// while the board is still lighting up after the fuse are made once it is lit.
+TEST_F(QoLevel9, QuickTapsAtOneSpotOnAStopAllCount) {
+    const auto reels = [this] {
+        Layout shown;
+        for (int reel = 1; reel <= 4; ++reel) shown.push_back(gameMc["m2zoom14.n" + std::to_string(reel)].frame());
+        return shown;
+    };
+    resume("zoom14", "i7_hit");
+    const Point stop = pointOn("m2zoom14.A1");
+    for (const stage::Millis gap : {0ms, 200ms, 400ms}) {
+        SCOPED_TRACE(gap.count());
+        resume("zoom14", "i7_hit");
+        wait(1s);
+        for (int taps = 0; taps < 3; ++taps) {
+            tap(stop);
+            wait(gap);
+        }
+        EXPECT_EQ(reels(), (Layout{4, 4, 1, 1}));
+    }
+
+    resume("zoom14", {}, {fuse.id});
+    use(fuse.id, "m2zoom14");
+    for (int taps = 0; taps < 2; ++taps) {
+        wait(400ms);
+        tap(stop);
+    }
+    wait();
+    EXPECT_EQ(reels(), (Layout{3, 3, 1, 1}));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level09
