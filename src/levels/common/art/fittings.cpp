@@ -481,12 +481,21 @@ ClipArt tapCue() {
     return tap.autoplay();
 }
 
-ClipArt dragCue(Point from, Point to) {
+ClipArt dragCue(Point from, Point to, const Picture& carried) {
     Pose lifted = posed(from + Point{8, 9});
     lifted.alpha = 0;
     Pose gone = posed(to + Point{8, 9});
     gone.alpha = 0;
     ClipArt drag(60);
+    if (!carried.empty()) {
+        Pose left = posed(to);
+        left.alpha = 0;
+        drag.put(carried.silhouette(chalkWhite.faded(0.55)))
+            .at(posed(from))
+            .during(10, 46)
+            .move(12, 40, posed(to), Ease::QuadInOut)
+            .move(40, 46, left, Ease::QuadIn);
+    }
     drag.put(Picture().overlay(Picture().stroke(circle({}, 10), white.faded(0.9), 2.5)))
         .at(posed(from))
         .during(8, 42)

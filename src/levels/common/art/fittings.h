@@ -132,7 +132,8 @@ art::Prop wholeCloseUp();
 art::ClipArt tapCue();
 // The sign that a drag is wanted: a hand that presses at `from`, glides to `to` and lifts, over and over, so that it
 // cannot be taken for a sign to tap. The points are in the coordinates of the clip that it is put on, at its origin.
-art::ClipArt dragCue(Point from, Point to);
+// With `carried`, drawn as it lies at `from`, a pale ghost of it goes along under the hand: the thing is carried.
+art::ClipArt dragCue(Point from, Point to, const art::Picture& carried = {});
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);

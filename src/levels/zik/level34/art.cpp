@@ -369,7 +369,9 @@ Fitting bottleLanes(const Picture& motif) {
         mount.hint = lanesPicture(LaneRules::goal());
         // A hand carries the spare from its stand into a lane's head, over and over, so that it reads as a drag and
         // not as a tap. It takes no presses, so that a press on the spare still takes the spare.
-        mount.clip.put(dragCue(standArea.centre(), {lanes.right() - 8, lanes.centre().y}))
+        mount.clip
+            .put(dragCue(standArea.centre(), {lanes.right() - 8, lanes.centre().y},
+                         Picture().add(laneBottles().front(), {}, bottleScale)))
             .until(mount.rest)
             .untouchable();
     };
