@@ -13,9 +13,6 @@ namespace {
 
 using namespace art;
 
-// The rim of an empty place, and the marks of a hint.
-const Color chalkWhite = rgb(0xEEE2C0);
-
 const Picture& wanted(Mount& mount) {
     const Picture& item = mount.items[mount.task<Drop>().items.front()];
     mount.hint = item;

@@ -145,6 +145,8 @@ art::Picture hollowFor(const art::Picture& item);
 // The lines of an icon in chalk, where `icon(name, ...)` draws it. Laid over the hollow of an item that is drawn as
 // that icon, they give back the inner shapes that a bare outline loses, such as a torch's lens and switch.
 art::Picture chalkedIcon(std::string_view name);
+// The chalk of an empty place's rim, of the marks of a hint and of every chalked mark.
+inline constexpr art::Color chalkWhite = art::rgb(0xEEE2C0);
 // The same chalk, along a level's own lines: for an item drawn in code whose bare outline could be another thing's.
 art::Picture chalkedLines(const art::Path& lines, double width = 5);
 // ---- Hints. The framework gives each step of a hint the sign that its phase says; a level's own hint uses these.

@@ -222,6 +222,14 @@ Subject hallmarkedBar(const Code& code) {
     return Subject(badged(stamped, code, {-118, -54}, 30), magnified(clueRow(code)));
 }
 
+// The false bar's place on the balance: its hollow, with its scratched patch chalked in, so that the two bars' places
+// differ by more than the pan they are on.
+Picture leadBarPlace() {
+    return hollowFor(barPicture(true))
+        .stroke(ragged(around({6, -2}, 46, 16), 3, 4u), chalkWhite, 2)
+        .stroke(line({-12, -4}, {22, 0}), chalkWhite, 1.5);
+}
+
 // The great balance of the strongroom, a hollow for a bar on each pan: the false one goes on the left, and once the
 // true one lies on the right the beam drops to the gold.
 Prop greatBalance() {
@@ -406,9 +414,9 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
     constexpr double balanceSize = 250;
     scene.add(greatBalance().closed(), {balanceFoot.x, balanceFoot.y - 170 * balanceSize / 440}, balanceSize / 440);
     scene.onFloor("zoom19", balanceFoot, 190, {gate(iron, stone), keyhole()});
-    scene.onFloor(
-        "zoom10", balanceFoot, balanceSize,
-        {greatBalance(), inlay(0, 90).in(Rect{-130, -10, 110, 80}).kept(), inlay(0, 90).in(Rect{20, -10, 110, 80})});
+    scene.onFloor("zoom10", balanceFoot, balanceSize,
+                  {greatBalance(), inlay(0, 90, leadBarPlace()).in(Rect{-130, -10, 110, 80}).kept(),
+                   inlay(0, 90).in(Rect{20, -10, 110, 80})});
     scene.onFloor("zoom7", {610, 490}, 120,
                   {trapdoor(oak, iron), chalkedTool(art, Motion::Turn, spanner, bolts(iron)), inlay(0, 100)});
     scene.passage("main2", {610, 470}, Sign::Down, {560, 430, 100, 80});
