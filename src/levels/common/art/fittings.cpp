@@ -167,14 +167,16 @@ Fitting magnified(Picture clue) {
     return revealed(Motion::Hold, std::move(clue));
 }
 
-Fitting revealed(Motion motion, Picture clue) {
-    return [motion, clue = std::move(clue)](Mount& mount) {
+Fitting revealed(Motion motion, Picture clue, std::string_view icon) {
+    return [motion, clue = std::move(clue), icon = std::string(icon)](Mount& mount) {
         mount.clip.put(clue, "clue")
             .at(fitting(clue.bounds(), around(mount.area.centre(), 224, 88)))
             .from(mount.rest)
             .untouchable();
         // The chalk outline of the item over the prop says what brings the clue out, and goes as the item is used.
-        tool(motion, hollowFor(wanted(mount))).draw()(mount);
+        Picture place = hollowFor(wanted(mount));
+        if (!icon.empty()) place.add(chalkedIcon(icon), {}, 0.5);
+        tool(motion, place).draw()(mount);
     };
 }
 

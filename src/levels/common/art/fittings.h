@@ -51,8 +51,9 @@ art::Picture finelyEngraved();
 // drawn from the phase's rest: the level shows it with the drop's flag (`shows("<clip>.clue", flag)`).
 Fitting magnified(art::Picture clue);
 // The same for any item that brings out what is on the prop, such as a spray that raises hidden ink: the item is seen
-// at work with `motion`, and `clue` shows from then on.
-Fitting revealed(Motion motion, art::Picture clue);
+// at work with `motion`, and `clue` shows from then on. An icon chalked into the item's outline tells apart two items
+// of one shape, such as a spray that is full and one that is empty.
+Fitting revealed(Motion motion, art::Picture clue, std::string_view icon = {});
 
 // The fitting, with the badge of a clue beside it, at `at` from the centre of its area in fractions of the area:
 // veiled, as the child `veiled`, and lit, as the child `lit`. The level shows the one or the other by the clue's flag,
