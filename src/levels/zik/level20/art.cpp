@@ -385,12 +385,8 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom20", {490, 360}, 130, {wardrobe(), dials(codes.wardrobe, {.form = DialStyle::Form::Button})});
     scene.onFloor("zoom18", {140, 450}, 100, {chest(leather, brass), chalkedTool(art, Motion::Pry, hammer, planks())});
     scene.onFloor("zoom19", {290, 440}, 90, {drawers(walnut, brass), dials(codes.drawers)});
-    // Hat boxes waiting for their hats, tied with ribbon.
-    const Picture boxes = Picture()
-                              .add(hatBox(rose, 190))
-                              .stroke(line({0, -118}, {0, 0}), ruby.base, 5)
-                              .add(hatBox(sapphire, 150), {0, -128})
-                              .stroke(line({0, -221}, {0, -128}), lemon.base, 5);
+    // Hat boxes waiting for their hats, stacked with their lids on: nothing ties them, so nothing asks to be cut.
+    const Picture boxes = Picture().add(hatBox(rose, 190)).add(hatBox(sapphire, 150), {0, -128});
     scene.onFloor("zoom22", {445, 455}, 80, still(Picture().add(boxes, {0, 110})));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
