@@ -91,6 +91,14 @@ TEST_F(Zik7, TheDressersHintIsOfferedOnceTheScrollIsHeld) {
 }
 
 // A honeycomb dial turns through its symbols and comes round to the first again, as a drum does.
+// The shed's board is won by what its tiles show, so no two of its pieces may look alike: bare sky on three of them
+// left a player guessing which was which.
+TEST_F(Zik7, NoTwoPiecesOfTheShedBoardLookAlike) {
+    resume("zoom5");
+    wait();
+    expectNoTwoPicturesAlike("m1zm5.n1", 9);
+}
+
 TEST_F(Zik7, AHoneycombDialComesRoundToItsFirstSymbol) {
     resume("zoom4", "clue1_saw");
     for (int turn = 0; turn < 6; ++turn) {

@@ -151,6 +151,12 @@ Picture beeOverFlower() {
         .icon("sunflower", around({150, 210}, 190), lemon)
         .icon("bee", around({150, 80}, 130), amber)
         .stroke(svg("M20 290Q150 240 280 290"), emerald.base, 10);
+    // Each piece of sky has a thing of its own, so that no two pieces of the board look alike.
+    board.icon("sun", around({48, 48}, 64), amber)
+        .fill(ellipse(around({238, 54}, 58, 26)), paper.light)
+        .fill(ellipse(around({262, 44}, 42, 30)), paper.light)
+        .icon("butterfly", around({46, 150}, 58), ruby)
+        .icon("daisy", around({254, 152}, 54), paper);
     return board;
 }
 
