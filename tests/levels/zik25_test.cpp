@@ -29,6 +29,15 @@ struct Zik25 : testing::Test, test::LevelRig {
         tap("puzz8." + part);
         wait(1s);
     }
+    // Plays a solution from the start layout, and stops on the tap that sets the last stone.
+    void solveByHand() {
+        std::vector<std::string> parts = test::words(
+            "n2 n2 q3 n1 n2 n2 q3 n1 n1 n1 n2 q3 q23 n3 n3 n2 n2 n2 n2 n2 q23 n1 n1 n2 q3 n3 q23 n3 n3 n2 q23");
+        const std::string last = parts.back();
+        parts.pop_back();
+        for (const std::string& part : parts) press(part);
+        tap("puzz8." + last);
+    }
 };
 
 // The fewest taps from the start to the goal, turns and settings alike, found by trying every tap in turn.
@@ -104,8 +113,8 @@ TEST_F(Zik25, AStoneThatDoesNotFitIsRefused) {
     EXPECT_GE(timesPlayed("refused"), 1);
 }
 
-// The stones that a tap sets are the ones drawn where the wheels touch, and a tap on the carving beside one sets it
-// too.
+// The stones that a tap sets are the ones drawn where the wheels touch. Only the outer stone takes the tap, and both
+// stones change on it.
 TEST_F(Zik25, EachMeetingPointIsWhereItsWheelsTouch) {
     resume("zoom8", {"clue8_saw", "clue7_saw"});
     wait(1s);
@@ -121,7 +130,11 @@ TEST_F(Zik25, EachMeetingPointIsWhereItsWheelsTouch) {
     press("n2");
     press("n2");
     press("q" + std::to_string(Rules::left.partner));
+    EXPECT_EQ(shown(Rules::left.place), 2);
+    EXPECT_EQ(shown(Rules::left.partner), 4);
+    tap("puzz8.q" + std::to_string(Rules::left.place));
     EXPECT_EQ(shown(Rules::left.place), Rules::emptied);
+    EXPECT_EQ(shown(Rules::left.partner), 4 + Rules::filled);
 }
 
 TEST_F(Zik25, TheBoardStartsAfreshOnEveryVisit) {
@@ -139,15 +152,19 @@ TEST_F(Zik25, TheBoardStartsAfreshOnEveryVisit) {
     EXPECT_EQ(shown(Rules::left.partner), 3);
 }
 
-// Once solved the board takes no further taps, so its solving cannot play again.
+// The last stone solves the board on its tap, and the mosaic opens 300 ms later. Once solved the board takes no
+// further taps, so its solving cannot play again.
 TEST_F(Zik25, TheSolvedBoardStaysSolved) {
     resume("zoom8", {"clue8_saw", "clue7_saw"});
     wait(1s);
-    for (const std::string& part : test::words("n2 n2 q3 n1 n2 n2 q3 n1 n1 n1 n2 q3 q23 n3 n3 n2 n2 n2 n2 n2 q23 "
-                                               "n1 n1 n2 q3 n3 q23 n3 n3 n2 q23"))
-        press(part);
+    const int board = gameMc["puzz8"].frame();
+    solveByHand();
+    EXPECT_TRUE(is({"puzzlesolved8"}));
+    wait(250ms);
+    EXPECT_EQ(gameMc["puzz8"].frame(), board);
+    wait(100ms);
+    EXPECT_GT(gameMc["puzz8"].frame(), board);
     wait(5s);
-    ASSERT_TRUE(is({"puzzlesolved8"}));
     const int frame = gameMc["puzz8"].frame();
     tap("puzz8.bomb");
     wait(2s);
@@ -159,9 +176,7 @@ TEST_F(Zik25, TheSolvedBoardStaysSolved) {
 TEST_F(Zik25, TheSolvedBoardTakesNoFurtherTaps) {
     resume("zoom8", {"clue8_saw", "clue7_saw"});
     wait(1s);
-    for (const std::string& part : test::words("n2 n2 q3 n1 n2 n2 q3 n1 n1 n1 n2 q3 q23 n3 n3 n2 n2 n2 n2 n2 q23 "
-                                               "n1 n1 n2 q3 n3 q23 n3 n3 n2 q23"))
-        press(part);
+    solveByHand();
     wait(5s);
     ASSERT_TRUE(is({"puzzlesolved8"}));
     const int frame = gameMc["puzz8"].frame();

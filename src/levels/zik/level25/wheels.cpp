@@ -7,6 +7,17 @@
 #include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level25 {
+namespace {
+
+// A stone just set swells into its carving and shrinks back to its size; leaving the board leaves it at its size.
+void settle(Board& board, const stage::Clip& stone) {
+    const double size = stone.pose().scaleX;
+    stone.setScale(size * WheelExchange::settleSwell);
+    board.scope().onEnd([stone, size] { stone.setScale(size); });
+    board.scope().tween(stone, {.scale = size, .time = WheelExchange::settleTime});
+}
+
+}  // namespace
 
 const Layout& WheelRules::start() {
     static const Layout layout{1, 5, 2, 6, 3, 7, 4, 8,   // the left wheel
@@ -97,13 +108,10 @@ void WheelExchange::play(Board& board) const {
             });
         });
     }
-    // The stone answers as soon as it is pressed, so that dragging it into the middle does what a tap does; a press on
-    // the carving beside it means the same.
+    // Only the outer stone of a meeting point takes a tap: the carving beside it is where it goes, not a button.
     for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right}) {
-        for (const int place : {junction.place, junction.partner}) {
-            board.scope().onPress(tile(board, place),
-                                  [this, &board, &layout, junction] { setStone(board, layout, junction); });
-        }
+        board.scope().onClick(tile(board, junction.place),
+                              [this, &board, &layout, junction] { setStone(board, layout, junction); });
     }
 }
 
@@ -125,22 +133,14 @@ void WheelExchange::setStone(Board& board, Layout& layout, WheelRules::Junction 
         pulse(board.scope(), tile(board, junction.partner), refusalColour, refusalShows);
         return refuse(board, junction.place);
     }
+    // Both stones change on the tap, and the board is tested at once: the board stays live while the set stone
+    // settles into its carving.
     layout = *next;
-    showFits(board, {});
-    // The stone glides into the carving beside it and is set there.
-    const stage::Clip stone = tile(board, junction.place);
-    const Point home = stone.position();
-    board.enablefalse();
+    show(board.clip(), layout);
+    showFits(board, layout);
     board.playsound(board.sounds().slide);
-    stone.raise();
-    board.scope().tween(stone, {.position = tile(board, junction.partner).position(), .time = setTime},
-                        [this, &board, &layout, stone, home] {
-                            stone.setPosition(home);
-                            show(board.clip(), layout);
-                            showFits(board, layout);
-                            board.enabletrue();
-                            if (WheelRules::solved(layout)) reachGoal(board);
-                        });
+    settle(board, tile(board, junction.partner));
+    if (WheelRules::solved(layout)) reachGoal(board);
 }
 
 }  // namespace vantorels::levels::zik::level25

@@ -1,6 +1,6 @@
 // The mosaic at the bottom of the fountain: three wheels of eight stones side by side. Each button turns one wheel a
 // place on; where an outer wheel touches the middle one, a tap on its stone sets it into the middle stone beside it,
-// if that middle stone is carved for it. Eight stones set fill the middle wheel.
+// if that middle stone is carved for it. Eight stones set fill the middle wheel, and the mosaic opens a moment later.
 #pragma once
 
 #include <optional>
@@ -55,7 +55,8 @@ public:
     static std::string buttonName(int wheel) { return "n" + std::to_string(wheel); }
     // The hand over a meeting point whose stones fit, named after its outer place.
     static std::string handName(int place) { return "hand" + std::to_string(place); }
-    static constexpr Millis setTime = 300ms;
+    static constexpr Millis settleTime = 250ms;
+    static constexpr double settleSwell = 1.3;
 
     void play(Board& board) const override;
 
