@@ -91,7 +91,6 @@ std::vector<Screen> screens() {
         closeUp("zoom8", "main1", "puzz8")
             .opensWhen("clue7_saw")
             .puzzle(WheelExchange(), {.solved = "puzzlesolved8", .skip = "btnSkip", .video = 1})
-            .hint(11)
             .after(300ms)
             .gives(bomb, "bomb"),
         closeUp("zoom9", "main1", "puzz9")

@@ -86,26 +86,6 @@ Picture turnButton(const Material& track, const Material& trim) {
     return button.icon("clockwise-rotation", around({}, 26), ink);
 }
 
-// One real move from the start: the middle wheel turned twice by its button brings the bird's carving beside the
-// bird, which is then tapped.
-Picture firstMove(const Material& middleTrack, const Material& trim) {
-    const WheelRules::Pair& bird = WheelRules::pairs().front();
-    Picture move;
-    const Point wheel{-260, -20};
-    move.ball(wheel, 95, middleTrack.darker(0.35), 2).ball(wheel, 45, sandstone.darker(0.15), 1.5);
-    move.icon("sun", around(wheel, 80), sandstone.darker(0.35));
-    for (int index = 0; index < WheelRules::wheelSize; ++index) move.ball(placeOn(wheel, 70, index), 17, ebony, 1);
-    for (const double x : {-300.0, -220.0}) {
-        move.add(turnButton(middleTrack, trim), {x, 125}, 1.3);
-        move.add(ui::pointingHand(0.9), {x + 14, 150});
-    }
-    move.fill(polygon({{-80, -20}, {-110, -42}, {-110, 2}}), gold.dark);
-    move.add(outerStone(1, bird.kind), {20, -20}, 1.1).add(middleStone(bird.partnerKind, false), {140, -20}, 1.1);
-    move.fill(polygon({{90, -20}, {76, -32}, {76, -8}}), gold.light);
-    move.add(ui::pointingHand(1.5), {45, 30});
-    return move;
-}
-
 }  // namespace
 
 Prop mosaicSlab() {
@@ -181,7 +161,6 @@ Fitting wheelBoard() {
             goal.add(middleStone(kind, true), placeOn({}, 110, index), 0.6);
         }
         mount.goal = goal;
-        mount.hint = firstMove(tracks[WheelRules::middle - 1], mount.trim);
     };
 }
 
