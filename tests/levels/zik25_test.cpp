@@ -297,5 +297,35 @@ TEST_F(Zik25, TheHallGivesWayToTheStairOnceTheMaskIsIn) {
     EXPECT_EQ(screen(), "zoom23");
 }
 
+// The cut holds the screen; the curator's thanks leave it live. A game left during them goes on where it was left,
+// and the thanks play again from their start when the vitrine is seen again, straight into the completion screen.
+TEST_F(Zik25, TheCuratorsThanksCanBeLeftAndSeenAgain) {
+    Needs ready = alarmOff;
+    ready.flags.emplace_back(glassCutter.flag);
+    resume("zoom28", ready, {glassCutter.id});
+    wait(1s);
+    use(glassCutter.id, "glassdoor");
+    wait(100ms);
+    ASSERT_TRUE(is({"i14_hit"}));
+    EXPECT_FALSE(gameMc["downbtn"].input());
+    for (int tries = 0; tries < 100 && !gameMc["downbtn"].input(); ++tries) wait(100ms);
+    ASSERT_EQ(screen(), "zoom28");
+    const int thanks = gameMc["glassdoor"].frame();
+    wait(1s);
+    tap("downbtn");
+    wait(1s);
+    EXPECT_EQ(screen(), "main2");
+
+    ready.flags.emplace_back("i14_hit");
+    resume("main2", ready);
+    wait(1s);
+    EXPECT_EQ(screen(), "main2");
+    tap("zoom28");
+    wait(200ms);
+    EXPECT_LE(gameMc["glassdoor"].frame(), thanks + 10);
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level25

@@ -128,7 +128,10 @@ std::vector<Screen> screens() {
             .hides("glassdoor." + std::string(alarmLampName), alarmOff)
             .drop(glassCutter, "i14_hit")
             .hint(13)
+            // The cut holds the screen; the curator's thanks leave it live, and play again if it is left before
+            // their end.
             .awaits("i14_hit")
+            .keepsInput()
             .lasts(150)
             .endsLevel(),
 
@@ -158,9 +161,7 @@ Room room() {
     return {.number = 25,
             .saveFile = "zik25.conf",
             .options = {.names = {.opening = "p1"}, .openingDelay = 300ms, .pause = PauseStyle::OwnPanel},
-            .screens = screens(),
-            // Once the pane is cut, the curator's thanks are under way: Continue leads back to them.
-            .resumes = {{.when = "i14_hit", .label = "zoom28"}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level25
