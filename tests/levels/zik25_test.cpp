@@ -1,7 +1,7 @@
 // What the walkthrough of Zik level 25 does not reach: the mosaic of three wheels can be solved from its start and
 // from nowhere else faster than its stones allow, a stone that does not fit is refused and changes nothing, the board
-// starts afresh on every visit and stays put once solved, and the way into the mummy hall gives way to the stair
-// found behind the sarcophagus.
+// starts afresh on every visit and stays put once solved, the way into the mummy hall gives way to the stair found
+// behind the sarcophagus, and the curator's thanks can be left and seen again.
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -277,6 +277,8 @@ TEST_F(Zik25, TheHallGivesWayToTheStairOnceTheMaskIsIn) {
     tap("main3");
     wait(1s);
     EXPECT_EQ(screen(), "main3");
+    EXPECT_FALSE(gameMc[stairMouthName].showing());
+    EXPECT_FALSE(gameMc["stair24"].showing());
 
     resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21", "i11_hit"});
     wait(1s);
@@ -284,12 +286,22 @@ TEST_F(Zik25, TheHallGivesWayToTheStairOnceTheMaskIsIn) {
     tap("stair24");
     wait(1s);
     EXPECT_EQ(screen(), "zoom24");
-    // Its way back leads up into the hall, whose way out still leads to the gallery.
+    // Its way back leads up into the hall, which shows the stair down in the open sarcophagus.
     tap("downbtn");
     wait(1s);
     EXPECT_EQ(screen(), "main3");
+    EXPECT_TRUE(gameMc[stairMouthName].showing());
+    tap("stair24");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom24");
 
     resume("main2", {"i13_hit", "i15_hit", "puzzlesolved21", "i11_hit", "puzzlesolved23"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["stair24"].showing());
+    tap("stair23");
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom23");
+    tap("downbtn");
     wait(1s);
     EXPECT_FALSE(gameMc["stair24"].showing());
     tap("stair23");

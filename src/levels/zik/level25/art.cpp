@@ -349,6 +349,17 @@ Prop hiddenStair() {
     return {.body = stair, .face = opening.inset(30), .cavity = opening.inset(40)};
 }
 
+// Once the mask is in its face, the floor of the open sarcophagus has sunk into steps going down into the lit dark.
+Picture stairMouth() {
+    Picture steps;
+    steps.glow(around({0, -34}, 120, 40), torchLight.faded(0.75));
+    for (int step = 0; step < 4; ++step) {
+        const double width = 110 - step * 16;
+        steps.plate({-width / 2, -step * 14.0, width, 10}, sandstone.darker(0.25 + step * 0.12), 2, 1);
+    }
+    return steps;
+}
+
 // The chamber under the hall: bare carved walls around the panel.
 Prop chamberWall() {
     Picture wall;
@@ -475,6 +486,8 @@ void drawHall(LevelArt& art) {
     scene.onFloor("man1", {359, 430}, 230,
                   Subject(sarcophagus(gold, lapis), Fitting(), inlay(0, 70, maskPlace())).opensIn(1));
     scene.passage("main2", {359, 460}, Sign::Down);
+    scene.extras().put(stairMouth(), std::string(stairMouthName)).at({359, 404}).untouchable();
+    for (const char* way : {"zoom24", "zoom23"}) scene.passage(way, {359, 382}, Sign::ClimbDown, {300, 356, 118, 60});
 
     const Place hall = mummyHall();
     art.view("zoom24", Subject(hiddenStair()).against(hall.ground), Stance::StandsOnFloor);

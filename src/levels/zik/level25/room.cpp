@@ -18,16 +18,19 @@ Sockets holders(std::initializer_list<Item> items) {
     return set;
 }
 
-// Once the mask is in its face, the way into the mummy hall leads down the stair behind the sarcophagus: to the
-// opened stair the first time, and then straight into the chamber below.
+// Once the mask is in its face, the sarcophagus opens the stair down: to the opened stair the first time, and then
+// straight into the chamber below. The hall offers it, and so does the way into the hall in its place.
 const Needs maskPlaced{"i11_hit"};
 const Needs chamberSeen{"puzzlesolved23"};
 const Needs alarmOff{"i9_hit", "i10_hit"};
 
-Statement& intoTheHall(Statement& screen, const Needs& doorOpen) {
-    return screen.passage({.to = "main3", .needs = doorOpen, .unless = maskPlaced})
-        .passage({.to = "zoom24", .needs = maskPlaced, .by = "stair24", .unless = chamberSeen})
+Statement& downTheStair(Statement& screen) {
+    return screen.passage({.to = "zoom24", .needs = maskPlaced, .by = "stair24", .unless = chamberSeen})
         .passage({.to = "zoom23", .needs = {"i11_hit", "puzzlesolved23"}, .by = "stair23"});
+}
+
+Statement& intoTheHall(Statement& screen, const Needs& doorOpen) {
+    return downTheStair(screen.passage({.to = "main3", .needs = doorOpen, .unless = maskPlaced}));
 }
 
 // The chamber's panel has done its work once both buttons are in: from then on the chamber leads straight on to the
@@ -61,6 +64,8 @@ std::vector<Screen> screens() {
         .sets("puzzlesolved21")
         .endsAt("s3");
     intoTheHall(strongroom, "puzzlesolved21");
+    Statement hall = scene("main3").leadsTo("main2").shows(std::string(stairMouthName), maskPlaced);
+    downTheStair(hall);
 
     return {
         // The fountain court
@@ -136,9 +141,7 @@ std::vector<Screen> screens() {
             .endsLevel(),
 
         // The mummy hall, and the chamber under it
-        scene("main3")
-            .leadsTo("main2")
-            .with("man1")
+        hall.with("man1")
             .awaits(Needs{}, "puzzlesolved33")
             .markedAtEnd()
             .keepsInput()

@@ -29,6 +29,9 @@ inline constexpr Item magnet{16, "magnet", "magnet_taken"};
 // The lamp on the great vitrine that stays lit while its alarm is set.
 inline constexpr std::string_view alarmLampName = "alarmLamp";
 
+// The steps that the open sarcophagus shows going down once the mask is in its face.
+inline constexpr std::string_view stairMouthName = "stairMouth";
+
 // The badge of the guard's order on the strongroom door: veiled until the order has been read, then plain.
 inline constexpr std::string_view orderUnread = "orderUnread";
 inline constexpr std::string_view orderRead = "orderRead";
