@@ -7,21 +7,8 @@ set -euo pipefail
 
 level=$1
 program=${2:-build/bin/vantorels}
-if [ "${3:-}" != --on-display ]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$level" "$program" --on-display
-fi
-
-folder=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=none
-
-fail() {
-    echo "replay of $level: $1" >&2
-    cat "$folder/errors" >&2
-    exit 1
-}
+name="replay of $level"
+source "$(dirname "$0")/common.sh" "$@"
 
 build/bin/playtest walk "$level" --touches "$folder/touches" || fail "the walk itself failed"
 build/bin/playtest walk "$level" --shots "$folder/shots" >/dev/null || fail "the walk with shots failed"
@@ -30,17 +17,8 @@ cp "$(ls "$folder"/shots/*-list.png | tail -1)" "/tmp/replay-$level-walk.png"
 # The window is 1000 by 600, five fourths of the stage's 800 by 480, so a stage point is a fixed place on the screen.
 scale=1.25
 stretch=${STRETCH:-2.0} # real time for each unit of the walk's, for loads that take no time on its clock
-has_picture() { [ "$(import -silent -window root miff:- | convert - -format %k info:)" -gt 500 ]; }
 
-"$program" --data "$folder/data" 2>"$folder/errors" &
-game=$!
-deadline=$((SECONDS + 90))
-until has_picture; do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed anything"
-    [ $SECONDS -lt $deadline ] || fail "no picture"
-    sleep 0.3
-done
-xdotool search --onlyvisible --name '^Vantorels$' windowmove 0 0 windowsize 1000 600
+start_game
 sleep 2
 
 start=$(date +%s%N)
@@ -59,7 +37,5 @@ done <"$folder/touches"
 
 sleep 3
 import -silent -window root -crop 1000x600+0+0 "/tmp/replay-$level.png"
-kill -TERM "$game"
-wait "$game" || fail "closing gave exit code $?"
-game=
+close_game
 echo "replay of $level: done; compare /tmp/replay-$level.png with /tmp/replay-$level-walk.png"

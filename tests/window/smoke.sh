@@ -4,34 +4,9 @@
 set -euo pipefail
 
 program=${1:-build/bin/vantorels}
-if [ "${2:-}" != --on-display ]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$program" --on-display
-fi
+name="window smoke test"
+source "$(dirname "$0")/common.sh" "$@"
 
-folder=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=none
-
-fail() {
-    echo "window smoke test: $1" >&2
-    cat "$folder/errors" >&2
-    exit 1
-}
-
-# await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + 90))
-    until "${@:2}"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $1"
-        [ $SECONDS -lt $deadline ] || fail "gave up waiting for $1"
-        sleep 0.3
-    done
-}
-
-measure() { import -silent -window root miff:- | convert - -format "$1" info:; }
-has_picture() { [ "$(measure %k)" -gt 500 ]; }
 # is_gold X,Y...: in one picture, all have the colour of a chosen language's button and of Continue. Keep off the letters.
 is_gold() {
     local point test=1
@@ -45,19 +20,14 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 if env -u DISPLAY "$program" --data "$folder/data" 2>"$folder/errors"; then fail "no error without a display"; fi
 grep -q 'no display' "$folder/errors" || fail "no clear error without a display"
 
-"$program" --data "$folder/data" 2>"$folder/errors" &
-game=$!
-await "a picture" has_picture
-xdotool search --onlyvisible --name '^Vantorels$' windowmove 0 0 windowsize 1000 600
+start_game
 await "the choice of languages" shows_languages
 click 500 175
 await "a click to choose a language" is_gold 425,175 595,175
 click 500 550
 await "the screen after the languages" has_left_languages
 
-kill -TERM "$game"
-wait "$game" || fail "closing gave exit code $?"
-game=
+close_game
 [ -s "$folder/data/vantorels.conf" ] || fail "nothing was saved"
 if grep -q '^vantorels:' "$folder/errors"; then fail "the game reported faults"; fi
 echo "window smoke test passed"
