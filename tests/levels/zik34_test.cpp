@@ -1,5 +1,5 @@
 // What the walkthrough of Zik level 34 does not reach: the boards' own rules, a test bench that takes its steps only in
-// turn, and a game left in the middle of the ending.
+// turn, switch boxes visited once done, and a game left in the middle of the ending.
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/shift.h"
@@ -112,9 +112,12 @@ Layout lanesOn(const test::LevelRig& rig, const std::string& clip) {
     return shown;
 }
 
+// The spare's middle is carried onto the middle of the lane's head.
 void pushSpare(test::LevelRig& rig, int lane) {
+    const stage::Clip spare = rig["balls." + LaneRules::name(LaneRules::spare)];
     const Point from = rig.pointOn("balls." + LaneRules::name(LaneRules::spare));
-    const Point to = rig.pointOn("balls." + LaneRules::name(LaneRules::head(lane)));
+    const Point to =
+        from + rig["balls." + LaneRules::name(LaneRules::head(lane))].bounds().centre() - spare.bounds().centre();
     rig.stage.pointerPress(from);
     rig.stage.pointerMove(to);
     rig.stage.pointerRelease(to);
@@ -156,22 +159,26 @@ TEST_F(Zik34, TheLanesStartOverOnEveryVisitAndAreSeenDoingSo) {
     EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::goal());
 }
 
-// The spare goes into the lane whose rail it is let go over, wherever along the rail; let go off the lanes it changes
-// nothing. A bottle in a lane cannot be taken: a press on it sends the spare gliding towards that lane and back, with
-// the lane lit, and is no refusal.
-TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndABottlePressedShowsTheDrag) {
+// The spare goes into the first lane, from the top, whose head it is let go over, and only at a head: let go over the
+// heads of two lanes it goes into the upper, and over a bottle further along a lane it changes nothing. A bottle in a
+// lane cannot be taken: a press on it sends the spare gliding towards that lane and back, with its head lit, and is no
+// refusal.
+TEST_F(Zik34, TheSpareGoesInAtTheFirstHeadItIsLetGoOver) {
     const auto letGo = [this](Point to) {
         stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
         stage.pointerMove(to);
         stage.pointerRelease(to);
         wait(100ms);
     };
+    const auto head = [this](int lane) { return pointOn("balls." + LaneRules::name(LaneRules::head(lane))); };
     resume("zoom41", {"shutterdoor_hit"});
     wait();
+    letGo((head(0) + head(1)) * 0.5);
+    Layout expected = LaneRules::pushed(LaneRules::start(), 0);
+    EXPECT_EQ(lanesOn(*this, "balls"), expected);
     letGo(pointOn("balls." + LaneRules::name(LaneRules::head(2) + 1)));
-    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
     letGo(pointOn("downbtn"));
-    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
+    EXPECT_EQ(lanesOn(*this, "balls"), expected);
 
     wait(1s);
     const int refusals = timesPlayed("refused");
@@ -183,18 +190,75 @@ TEST_F(Zik34, TheSpareGoesIntoTheLaneItIsLetGoOverAndABottlePressedShowsTheDrag)
     wait(250ms);
     EXPECT_LT(spare.position().x, home.x);
     EXPECT_TRUE(spare.glowing());
-    EXPECT_TRUE((*this)["balls." + LaneRules::rail(1)].glowing());
+    EXPECT_TRUE((*this)["balls." + LaneRules::name(LaneRules::head(1))].glowing());
     wait(1s);
     EXPECT_EQ(spare.position(), home);
     EXPECT_EQ(timesPlayed("refused"), refusals);
-    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(LaneRules::start(), 2));
+    EXPECT_EQ(lanesOn(*this, "balls"), expected);
 }
 
-// A game left after the last step comes back into the ending, which empties the file as the completion shows.
-TEST_F(Zik34, AGameLeftAfterTheLastStepResumesIntoTheEnding) {
-    resume("main4", "i28_hit3");
-    EXPECT_EQ(screen(), "zoom42");
-    wait(8s);
+// The tray's shifts are silent, and the screen stays live from the solving shift on.
+TEST_F(Zik34, TheLabelTrayShiftsSilentlyAndKeepsInputOnAsItOpens) {
+    resume("zoom38", {"shutterdoor_hit", "shutterdoor_hit2"});
+    wait();
+    for (const std::string button : {"n0", "n1", "k0", "j1", "k2", "n0"}) tap("puzz38." + button);
+    EXPECT_TRUE((*this)["downbtn"].input());
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved38"));
+}
+
+// The strongbox, once emptied, stays open in its slot until the player closes it; then it goes, and the items behind
+// it move up.
+TEST_F(Zik34, TheEmptiedStrongboxStaysUntilItsViewIsClosed) {
+    resume("main1", {"ironbox_taken"}, {5, 10});
+    tap(slotOf(5));
+    EXPECT_EQ(screen(), "iner1");
+    tap("ironbox");
+    wait();
+    tap("ironbox.machine");
+    wait();
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_EQ(inventory(), (std::vector<int>{5, 10, 26}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_EQ(inventory(), (std::vector<int>{10, 26}));
+}
+
+// A switch box that has done its work is still a way in: its close-up hands straight back to the scene, as the
+// shutter rises anew there only the first time.
+TEST_F(Zik34, AFinishedSwitchBoxStillLeadsBackToItsScene) {
+    const struct {
+        std::string scene, closeUp;
+        Needs done;
+    } boxes[] = {{"main1", "zoom9", {"i11_hit", "i8_hit", "shutter_hit", "shutterdoor_hit"}},
+                 {"main3", "zoom30", {"shutterdoor_hit", "puzzlesolved30", "shutter_hit2", "shutterdoor_hit2"}}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.closeUp);
+        resume(box.scene, box.done);
+        wait();
+        tap(box.closeUp);
+        wait();
+        EXPECT_EQ(screen(), box.scene);
+    }
+}
+
+// The result plays out at the bench straight after the last step, and the completion follows it at once. A game left
+// meanwhile comes back on the screen it was on, and the bench plays the result again as it opens.
+TEST_F(Zik34, TheLastStepPlaysTheResultAtTheBenchAndEndsTheLevel) {
+    const Needs steps{"i21_hit", "i34_hit",  "i14_hit",  "i36_hit", "i25_hit",  "i17_hit", "i28_hit",
+                      "i37_hit", "i25_hit2", "i28_hit2", "i35_hit", "i25_hit3", "i28_hit3"};
+    Needs done = steps;
+    done.flags.push_back("microscope_taken");
+    resume("main4", done, {13});
+    wait();
+    EXPECT_EQ(screen(), "main4");
+    tap(slotOf(13));
+    EXPECT_EQ(screen(), "iner6");
+    wait(4500ms);
+    EXPECT_EQ(screen(), "iner6");
+    wait(800ms);
     EXPECT_EQ(screen(), "cong");
     EXPECT_FALSE(fileHoldsAGame(saves));
 }

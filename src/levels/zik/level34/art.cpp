@@ -16,7 +16,6 @@ namespace {
 
 using namespace art;
 using ui::Sign;
-using Stance = ScreenArt::Stance;
 
 struct Codes {
     Code gate, guard, capLock, cabinet, store;
@@ -51,8 +50,12 @@ Picture soda(std::string_view shape, const Material& glass, std::string_view fru
     return bottle.icon(fruit, around({0, 14}, 30), cream);
 }
 
-Picture cap(const Material& paint, std::string_view fruit) {
-    return icon("bottle-cap", paint).icon(fruit, around({0, 4}, 34), cream);
+// Each cap carries the number of its place in the cap tray, so that three caps read as three parts of one code.
+Picture cap(const Material& paint, std::string_view fruit, int number) {
+    return icon("bottle-cap", paint)
+        .icon(fruit, around({-8, 0}, 30), cream)
+        .ball({26, 26}, 17, cream, 1.5)
+        .text(std::to_string(number), around({26, 27}, 26, 26), {.size = 22, .color = ink});
 }
 
 // The telephone and the tin of powder that its print kit wants share this badge.
@@ -138,9 +141,9 @@ void drawItems(LevelArt& art) {
     art.item(craneBox, icon("cardboard-box-closed", plantRed));
     art.item(opener, icon("corkscrew", steel));
     art.item(burner, labBurner());
-    art.item(colaCap, cap(colaBrown, "coffee-beans"));
-    art.item(orangeCap, cap(orangePop, "orange"));
-    art.item(limeCap, cap(limePop, "lemon"));
+    art.item(colaCap, cap(colaBrown, "coffee-beans", 1));
+    art.item(orangeCap, cap(orangePop, "orange", 2));
+    art.item(limeCap, cap(limePop, "lemon", 3));
 }
 
 // ---- Places
@@ -343,7 +346,7 @@ Fitting bottleLanes(const Picture& motif) {
             .recess(standArea.inset(10), plantRed.darker(0.4), 8)
             .stroke(box(standArea.inset(-6), 16), chalkWhite, 3);
         mount.clip.put(ground);
-        // Each rail is a part of its own, so that it can light up where the spare may go in.
+        // Each rail is a part of its own, so that a press on it can show the way in at its head.
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
             const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
             Picture rail;
@@ -444,13 +447,52 @@ Fitting stepAt(const Item& item, bool stays) {
     return stays ? fitting.kept() : fitting;
 }
 
+// The night foreman, who let himself into the hall with his own print.
+constexpr people::Person foreman{.build = people::Build::Heavy,
+                                 .hair = people::Hair::Bald,
+                                 .whiskers = people::Whiskers::Stubble,
+                                 .hat = people::Hat::FlatCap,
+                                 .hatColor = painted(0x3C4A5A),
+                                 .coat = people::Coat::Uniform,
+                                 .coatColor = plantRed,
+                                 .trousers = painted(0x3C4A5A),
+                                 .trim = cream};
+
+// The result, played out at the bench as the last step settles: the bench dims, Zik holds up the cola sample, and
+// the foreman, whose print opened the shutter, is led in with his hands up.
+Fitting caught(const LevelArt& art) {
+    using people::Facing, people::Mood, people::Stance;
+    constexpr double floor = 190;
+    const Fitting act = closingScene(
+        {{.look = people::figure(foreman, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
+          .at = {120, floor},
+          .size = 0.62,
+          .enters = posed({210, floor - 4}, 0.56),
+          .walk = 24},
+         {.look = people::figure(people::policeman,
+                                 {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
+          .at = {225, floor + 4},
+          .size = 0.62},
+         {.look = people::figure(people::zik,
+                                 {.stance = Stance::Holding, .mood = Mood::Happy, .held = art.picture(colaSample)}),
+          .at = {-175, floor + 4},
+          .size = 0.64}},
+        {{"poison_found", {-150, -205, 300, 90}, {-160, -40}, 20}});
+    return [act](Mount& mount) {
+        mount.clip.put(Picture().fill(box(around({0, -20}, 500, 360), 10), rgb(0x10141A, 0.55)))
+            .fadeIn(mount.first, mount.first + 10)
+            .untouchable();
+        act.draw()(mount);
+    };
+}
+
 Subject labTest(const LevelArt& art) {
     // The dropper and the thermometer come back after each use, so their places wait for them again.
     return Subject(benchWithPlaces(art), stepAt(stand, true), stepAt(burner, true), stepAt(reagent, true),
                    stepAt(orangeSample, true), stepAt(dropper, false), stepAt(indicator, true),
                    stepAt(thermometer, false), stepAt(limeSample, true), stepAt(dropper, false),
                    stepAt(thermometer, false), stepAt(colaSample, true), stepAt(dropper, false),
-                   stepAt(thermometer, false));
+                   stepAt(thermometer, false), caught(art));
 }
 
 // ---- Props of the plant's own
@@ -484,6 +526,14 @@ Prop sealedSoda(const Picture& bottle) {
     prop.leaves.push_back(
         {.picture = Picture().add(bottle, {0, 10}, 2.7), .hinge = {0, 140}, .open = {0, -40, 1, 1, 0, 0}});
     return prop;
+}
+
+// The opener's place waits on the cap; once it is put there it is seen twisting in before the cap comes off.
+Fitting uncorked() {
+    return [](Mount& mount) {
+        inlay().draw()(mount);
+        tool(Motion::Turn).draw()(mount);
+    };
 }
 
 // The crane's console: a lever socket and two button sockets, and the crate that hangs from its hook until the
@@ -668,10 +718,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", strongbox(iron, steel));
     art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
     art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes("bowie-knife"))});
-    art.view("iner4", sealedSoda(art.picture(cola)));
-    art.view("iner7", sealedSoda(art.picture(orangeade)));
-    art.view("iner8", sealedSoda(art.picture(limeade)));
-    // The three caps, each with one sign of the safe's code and its place printed inside.
+    art.view("iner4", {sealedSoda(art.picture(cola)), uncorked()});
+    art.view("iner7", {sealedSoda(art.picture(orangeade)), uncorked()});
+    art.view("iner8", {sealedSoda(art.picture(limeade)), uncorked()});
+    // The three caps, each with one sign of the safe's code printed inside; each cap carries its place.
     const Rect tray = around({}, 560, 220);
     Picture empty;
     empty.dropShadow(box(tray, 14)).plate(tray, steel, 14).recess(tray.inset(12), ebony, 8);
@@ -682,7 +732,6 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         empty.add(hollowFor(caps[index]), at, 1.6);
         Picture inside = Picture().add(caps[index], {}, 1.6);
         inside.ball({0, 4}, 46, cream, 2).fit(codes.capLock.symbol(index), around({0, -4}, 56));
-        inside.text(std::to_string(index + 1), around({0, 38}, 40, 22), {.size = 18, .color = ink});
         found.put(inside, "cap" + std::to_string(index + 1)).at(at);
     }
     art.view("iner5", still(empty)).extras().put(found, "caps").at(Point{viewRect.w / 2, 232});
@@ -701,38 +750,6 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.hint(19, lookHint(order));
 }
 
-// The night foreman, who let himself into the hall with his own print.
-constexpr people::Person foreman{.build = people::Build::Heavy,
-                                 .hair = people::Hair::Bald,
-                                 .whiskers = people::Whiskers::Stubble,
-                                 .hat = people::Hat::FlatCap,
-                                 .hatColor = painted(0x3C4A5A),
-                                 .coat = people::Coat::Uniform,
-                                 .coatColor = plantRed,
-                                 .trousers = painted(0x3C4A5A),
-                                 .trim = cream};
-
-Subject caught(const LevelArt& art) {
-    using people::Facing, people::Mood, people::Stance;
-    const Fitting act = closingScene(
-        {{.look = people::figure(foreman, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
-          .at = {560, 462},
-          .size = 0.72,
-          .enters = posed({640, 458}, 0.66),
-          .walk = 24},
-         {.look = people::figure(people::policeman,
-                                 {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
-          .at = {690, 466},
-          .size = 0.72},
-         {.look = people::figure(people::zik,
-                                 {.stance = Stance::Holding, .mood = Mood::Happy, .held = art.picture(colaSample)}),
-          .at = {150, 466}}},
-        {{"poison_found", {200, 60, 320, 96}, {190, 250}, 20}});
-    Picture lab = labTable().body;
-    return Subject(wholeCloseUp(), act)
-        .against(texture({Pattern::Tiles, tileWhite.darker(0.2)}, viewRect).add(lab, {359, 300}, 0.8).add(vignette()));
-}
-
 }  // namespace
 
 movie::Movie draw() {
@@ -748,7 +765,6 @@ movie::Movie draw() {
     drawOffice(art, codes);
     drawYard(art, codes);
     drawInnerViews(art, codes);
-    art.view("zoom42", caught(art), Stance::StandsOnFloor);
     return art.finish(look(), art.screen("main1").still());
 }
 

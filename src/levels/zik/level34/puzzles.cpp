@@ -23,23 +23,20 @@ void showBalls(const Clip& clip, const Layout& layout) {
 
 constexpr stage::Glow laneLight{.color = movie::rgb(0xFFE066), .blur = 12};
 
-// The rails of the lanes glow where the spare can go in.
-void lightLanes(const Clip& clip, bool lit) {
-    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-        if (const Clip rail = clip.find(LaneRules::rail(lane)))
-            rail.setGlow(lit ? std::optional(laneLight) : std::nullopt);
-    }
+Clip headOf(const Clip& clip, int lane) {
+    return clip[LaneRules::name(LaneRules::head(lane))];
 }
 
-// The lane that a spare let go here goes into: the one whose rail is under the finger, else the first whose head the
-// spare overlaps. None is -1.
-int laneAt(const Clip& clip, const Clip& spare, Point finger) {
+// The bottles at the heads of the lanes glow where the spare can go in.
+void lightLanes(const Clip& clip, bool lit) {
+    for (int lane = 0; lane < LaneRules::lanes; ++lane)
+        headOf(clip, lane).setGlow(lit ? std::optional(laneLight) : std::nullopt);
+}
+
+// The lane that a spare let go here goes into: the first, from the top, whose head it overlaps. None is -1.
+int laneAt(const Clip& clip, const Clip& spare) {
     for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-        const Clip rail = clip.find(LaneRules::rail(lane));
-        if (rail && rail.bounds().contains(finger)) return lane;
-    }
-    for (int lane = 0; lane < LaneRules::lanes; ++lane) {
-        if (spare.overlaps(clip[LaneRules::name(LaneRules::head(lane))])) return lane;
+        if (spare.overlaps(headOf(clip, lane))) return lane;
     }
     return -1;
 }
@@ -221,16 +218,15 @@ void BottleLanes::play(Board& board) const {
         });
     };
     // A bottle in a lane, or a bare rail, is not taken: the spare answers for it. It lights and glides from its stand
-    // towards that lane's head and back, and the lane lights where it would go in, so that the press shows the drag.
+    // towards that lane's head and back, and the head lights where it would go in, so that the press shows the drag.
     const auto showTheWay = [&board, &state, spare, lightFor](int lane) {
         if (state.carried) return;
         board.playsound(board.sounds().click);
-        const Clip rail = board.clip().find(LaneRules::rail(lane));
-        lightFor([spare, rail](bool lit) {
+        const Clip head = headOf(board.clip(), lane);
+        lightFor([spare, head](bool lit) {
             spare.setGlow(lit ? std::optional(laneLight) : std::nullopt);
-            if (rail) rail.setGlow(lit ? std::optional(laneLight) : std::nullopt);
+            head.setGlow(lit ? std::optional(laneLight) : std::nullopt);
         });
-        const Clip head = board.clip()[LaneRules::name(LaneRules::head(lane))];
         const Point home = state.home;
         const Point towards = home + (head.position() - home) * 0.6;
         spare.raise();
@@ -259,13 +255,13 @@ void BottleLanes::play(Board& board) const {
         spare.raise();
         spare.startDrag();
     });
-    // Let go, the spare is put back on its stand; over a lane it is pushed in at that lane's head first. Let go
-    // elsewhere, or only tapped, it jerks towards the lanes, and they stay lit a moment longer.
+    // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first. Let go elsewhere,
+    // or only tapped, it jerks towards the lanes, and their heads stay lit a moment longer.
     board.scope().on(board.gameMc(), stage::Pointer::Release,
-                     [&board, &state, spare, lightFor](const stage::PointerEvent& event) {
+                     [&board, &state, spare, lightFor](const stage::PointerEvent&) {
                          if (!std::exchange(state.carried, false)) return;
                          spare.stopDrag();
-                         const int lane = laneAt(board.clip(), spare, event.position);
+                         const int lane = laneAt(board.clip(), spare);
                          spare.setPosition(state.home);
                          if (lane < 0) {
                              nudge(board, spare, state.home, {-14, 0});

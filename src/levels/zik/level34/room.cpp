@@ -10,7 +10,7 @@ namespace vantorels::levels::zik::level34 {
 namespace {
 
 // A tray of nine labels in the crate store. The buttons "n" and "s" move a column down or up, "j" and "k" a row
-// right or left; only the corners and the middle have to match.
+// right or left, silently; only the corners and the middle have to match.
 Shift labelTray() {
     return Shift({.columns = 3,
                   .start = {8, 9, 1, 2, 3, 4, 5, 6, 7},
@@ -21,7 +21,7 @@ Shift labelTray() {
                             {ShiftRules::Way::Right, "j"},
                             {ShiftRules::Way::Left, "k"}},
                   .firstNumber = 0},
-                 {.tile = "i", .clicks = true});
+                 {.tile = "i"});
 }
 
 const Needs knifeDone{"i29_hit", "i29_hit2", "i29_hit3", "i29_hit4"};
@@ -82,8 +82,7 @@ std::vector<Screen> screens() {
             .drop(accessCard, "i8_hit")
             .sets("shutter_hit")
             .hint(6, Needs{accessCard.flag})
-            .jumps({.to = "main1"})
-            .closedWhen("shutter_hit"),
+            .jumps({.to = "main1"}),
         closeUp("zoom10", "main1", "m1door").drop(doorKey, "i20_hit").hint(20, Needs{doorKey.flag}),
 
         // The guard's room behind the yard door
@@ -146,8 +145,7 @@ std::vector<Screen> screens() {
         closeUp("zoom30", "main3", "puzz30")
             .awaits("puzzlesolved30")
             .press("gbtn", "shutter_hit2")
-            .jumps({.to = "main3"})
-            .closedWhen("shutter_hit2"),
+            .jumps({.to = "main3"}),
         closeUp("zoom32", "main3").lying(stand, "stand"),
         closeUp("zoom41", "main3", "balls")
             .puzzle(BottleLanes(), {.solved = "puzzlesolved30", .clue = "puzzlesolved26", .again = true})
@@ -182,6 +180,7 @@ std::vector<Screen> screens() {
             .puzzle(labelTray(),
                     {.solved = "puzzlesolved38", .skip = "btnSkip", .reset = "btnrest", .bounce = "zoom40", .video = 2})
             .after(200ms)
+            .keepsInput()
             .gives(thermometer, "tempscale")
             .hint(22),
         closeUp("zoom39", "main4").lying(opener, "opener"),
@@ -191,18 +190,18 @@ std::vector<Screen> screens() {
             .click("puzzlesolved55")
             .sound("zik_click")
             .gives(drill, "machine")
-            .usesUp(ironBox, drill.flag),
+            .emptied(ironBox, drill.flag),
         innerView("iner2", parcel, "box1")
             .lend(knife, "i29_hit")
             .gives(lever, "lever")
             .usesUp(knife, knifeDone)
-            .usesUp(parcel, lever.flag)
+            .emptied(parcel, lever.flag)
             .hint(17),
         innerView("iner3", craneBox, "box2")
             .lend(knife, "i29_hit2")
             .gives(limeade, "cbottle3")
             .usesUp(knife, knifeDone)
-            .usesUp(craneBox, limeade.flag),
+            .emptied(craneBox, limeade.flag),
         openedSoda({"iner4", cola, colaSample, colaCap, 1, 18}),
         openedSoda({"iner7", orangeade, orangeSample, orangeCap, 2, 23}),
         openedSoda({"iner8", limeade, limeSample, limeCap, 3, 24}),
@@ -227,9 +226,11 @@ std::vector<Screen> screens() {
             .usesUp(dropper, dropperDone)
             .usesUp(thermometer, thermometerDone)
             .hint(19)
-            .jumps({.to = "zoom42"}),
-        // The result: the cola has been poisoned, and the one whose print opened the shutter is caught.
-        closeUp("zoom42", "main4", "ending").hides("downbtn", {}).awaits(Needs{}).lasts(150).endsLevel(300ms),
+            // The result: the cola has been poisoned, and the one whose print opened the shutter is caught. The
+            // completion follows at once; a game left before it comes back to the bench, which shows it again.
+            .awaits(Needs{})
+            .lasts(150)
+            .endsLevel(),
     };
 }
 
@@ -242,8 +243,7 @@ Room room() {
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .openingDelay = 300ms,
                         .clearWritesAtOnce = true},
-            .screens = screens(),
-            .resumes = {{.when = Needs("i28_hit3"), .label = "zoom42"}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level34
