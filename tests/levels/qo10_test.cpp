@@ -62,6 +62,26 @@ TEST_F(Studio, APieceFallsOnlyInItsSettingOnlyOnceAndFillsOnlyItsOwnSocket) {
     EXPECT_EQ(state.hole, ChuteRules::emptyHole);
 }
 
+// The machine's hint follows it: each piece's fall and then its putting away, in turn, and a piece in the hole first.
+TEST_F(Studio, TheSortingHintShowsTheNextStepFromHowTheMachineStands) {
+    ChuteRules::State state = chutes.start();
+    std::vector<int> shown{chutes.hintStep(state)};
+    for (const std::string& tap :
+         words("b1 w1 b1 b1 b1 b2 b2 b3 b3 b3 b3 b4 b4 r1 r1 hole b2 b2 w1 b2 b2 b2 b2 r1 r1 r1 r1 hole b2 b2 b2 w1 b2 "
+               "b2 b2 r1 r1 r1 r1 hole b3 b3 b3 b3 w1 b3 b3 r1 r1 r1 r1 r1 hole b3 w1 b3 b3 b3 b3 b3 r1 r1 r1 r1 hole "
+               "b4 w1 b4 b4")) {
+        ASSERT_TRUE(play(state, tap)) << tap;
+        if (chutes.hintStep(state) != shown.back()) shown.push_back(chutes.hintStep(state));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+    // The last chute's piece let fall first is put away before any other falls.
+    state = chutes.start();
+    state.segments = {5, 3, 5, 1};
+    ASSERT_TRUE(chutes.drop(state));
+    EXPECT_EQ(chutes.hintStep(state), 12);
+}
+
 TEST(StudioHints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/qo/level10/walkthrough.txt", "main1", true);
 }

@@ -225,6 +225,11 @@ void drawLobby(LevelArt& art, const Codes& codes) {
 
 // ---- The studio floor
 
+// The radio's place for its remote: the hollow of that remote, aerial and all, with the radio's badge chalked in it.
+Picture radioRemotePlace(const LevelArt& art) {
+    return Picture().add(hollowFor(art.picture(machineRemote))).add(chalkedIcon("pocket-radio"), Point{-26, -24}, 0.22);
+}
+
 void drawStudio(LevelArt& art, const Codes& codes) {
     const Picture dressing =
         Picture().add(onAirSign(true), {359, 56}).add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5);
@@ -241,14 +246,14 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall(arrowPoster, {446, 96}, 76, posterSubject(codes.arrow, 76, 46));
     const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
     scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));
-    // The wardrobe is the way on: a sign over it, the corridor's light at its edge, and a latch handle, which leads
-    // to the keypad that opens it until it does.
+    // The wardrobe is the way on: a sign over it, the corridor's light at its edge, its keypad on the door above a
+    // latch handle, which leads to that keypad too until the door opens.
     scene.add(Picture()
                   .plate(around({232, 184}, 44, 16), studioBlack, 3, 1.5)
                   .icon("exit-door", around({232, 184}, 12, 12), painted(0x7CF08A)),
               {});
     scene.extras().put(Picture()
-                           .hitArea(box(around({213, 275}, 72, 130)))
+                           .hitArea(box({172, 276, 120, 64}))
                            .glow(around({232, 335}, 120, 14), rgb(0xFFD27A))
                            .stroke(line({184, 334}, {280, 334}), rgb(0xFFE6A0), 1.5)
                            .column(box({252, 302, 20, 6}, 3), brass, 1)
@@ -267,16 +272,21 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {100, 460}, 110,
                   {puzzlePanel(painted(0x3F6A70), brass), chuteBoard().in(around({}, 440, 290))});
     scene.on("zoom17", rack[0], 0.3, 50,
-             {radio(studioBlack, silver).showing(clueSlip(codes.patchKeys)), Fitting{}, bigButton(onAirRed),
-              keyBoard(codes.remoteKeys)});
+             {radio(studioBlack, silver).showing(clueSlip(codes.patchKeys)), inlay(0, 120, radioRemotePlace(art)),
+              bigButton(onAirRed), keyBoard(codes.remoteKeys)});
     scene.on("zoom18", rack[0], 0.75, 44, {handheld(steel).showing(clueRow(codes.cdSafe)), keyBoard(codes.patchKeys)});
     scene.on("zoom19", rack[1], 0.3, 46, {wallCabinet(iron, brass), dials(codes.cdSafe)});
     scene.on("zoom20", rack[1], 0.75, 46, computer(studioBlack).showing(clueRow(codes.mixerKeys)));
     scene.onWall("zoom21", {520, 150}, 60,
                  {puzzlePanel(studioBlack, silver), keyBoard(codes.mixerKeys, {.columns = 4})});
     scene.onFloor("zoom22", {520, 460}, 60, crate());
-    scene.onWall("zoom23", {660, 250}, 54, fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)));
-    scene.onWall("zoom24", {300, 270}, 48, {keypad(iron), dials(codes.exitDoor)});
+    // The copper wire, the tape and the cutter each have a place of their own on the box, and each stays in sight there
+    // once it is in, so that the box shows how far its mending has come.
+    const auto part = [](double x) { return inlay(0, 90).in(around({x, 4}, 84, 84)).kept(); };
+    scene.onWall("zoom23", {660, 250}, 54,
+                 {fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)), part(-90), part(0), part(90),
+                  bigButton().in(around({0, 70}, 48, 48))});
+    scene.onWall("zoom24", {238, 246}, 44, {keypad(iron), dials(codes.exitDoor)});
     scene.passage("main1", wayBack, Sign::Down);
 }
 
@@ -478,6 +488,8 @@ movie::Movie draw() {
     drawStore(art, codes);
     drawRoof(art);
     drawInnerViews(art, codes);
+    const ChuteMachine& sorter = art.puzzle<ChuteMachine>("zoom16");
+    art.hint(sorter.hint(), chuteHints(sorter.rules()));
     drawComic(art);
     return art.finish(look(), art.screen("main2").still());
 }

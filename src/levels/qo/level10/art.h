@@ -3,6 +3,7 @@
 
 #include "art/kit.h"
 #include "levels/common/art/level_art.h"
+#include "levels/qo/level10/studio_puzzles.h"
 
 namespace vantorels::levels::qo::level10 {
 
@@ -13,6 +14,8 @@ inline constexpr art::Material acoustic = art::painted(0x4A5468);
 // ---- boards_art.cpp
 
 Fitting chuteBoard();
+// The sorting machine's hint, a step for each piece falling and for each piece put away.
+std::vector<art::Picture> chuteHints(const ChuteRules& rules);
 Fitting counterBoard();
 // The props store's selector: its window, its two arrows and OK, and a lamp for each symbol.
 art::Code selectorCode(const LevelArt& art, const art::Symbols& faces, art::Picture motif);

@@ -29,13 +29,40 @@ Picture emptyHole() {
     return Picture().ball({}, 30, iron, 2).fill(circle({}, 22), ink);
 }
 
-// A segment's copper tab points the same way for the same number on every segment.
-Picture segmentFace(int position) {
-    return Picture()
-        .ball({}, 30, steel, 2)
-        .add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 60.0 * (position - 1))
+// A segment's copper tab points the same way for the same number on every segment. Round its rim a pip stands for
+// each of its positions, the one it is at lit, so that the face says how far it turns.
+Picture segmentFace(int position, int positions) {
+    Picture face;
+    face.ball({}, 30, steel, 2);
+    for (int pip = 1; pip <= positions; ++pip) {
+        const double angle = (60.0 * (pip - 1) - 90) * std::numbers::pi / 180;
+        face.ball({37 * std::cos(angle), 37 * std::sin(angle)}, pip == position ? 6 : 4, pip == position ? lemon : iron,
+                  1);
+    }
+    return face.add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 60.0 * (position - 1))
         .ball({}, 13, iron)
         .text(std::to_string(position), around({}, 22, 22), label);
+}
+
+// A setting in the chart: the number a segment must show, on a small face of its own, or a bare ring for any.
+Picture settingFace(int position, double size) {
+    if (position == 0) return Picture().stroke(circle({}, size * 0.42), ink.faded(0.45), size * 0.06);
+    return Picture()
+        .ball({}, size * 0.46, steel, 1)
+        .text(std::to_string(position), around({}, size * 0.7, size * 0.7),
+              {.size = size * 0.56, .color = ink, .face = Face::Sans});
+}
+
+// The ring at the end of the fill setting's row: the socket by the pipe lit, and in it the piece, if one is named.
+Picture ringFed(int kind) {
+    Picture ring;
+    for (int socket = 0; socket < ChuteRules::sockets; ++socket) {
+        const double angle = 60.0 * socket * std::numbers::pi / 180;
+        const Point at{-20 * std::cos(angle), 20 * std::sin(angle)};
+        ring.ball(at, 8, socket == 0 ? copper : iron, 1);
+        if (socket == 0 && kind != 0) ring.add(pieceOfKind(kind), at, 0.3);
+    }
+    return ring;
 }
 
 template <typename Paint>
@@ -43,7 +70,42 @@ Picture arrowTo(double degrees, double size, const Paint& paint) {
     return Picture().add(Picture().icon("plain-arrow", around({}, size), paint), Point{}, 1, degrees);
 }
 
+Picture heldPiece(int kind) {
+    return Picture(emptyHole()).add(pieceOfKind(kind), Point{}, 0.8);
+}
+
 }  // namespace
+
+std::vector<Picture> chuteHints(const ChuteRules& rules) {
+    const int segments = static_cast<int>(rules.positions.size());
+    // The segments as a step wants them, each that matters ringed; one that may stand anywhere is a bare ring.
+    const auto setTo = [&](const std::vector<int>& setting) {
+        Picture faces;
+        for (int at = 0; at < segments; ++at) {
+            const Point place{100.0 * at, 0};
+            if (setting[at] == 0) {
+                faces.add(settingFace(0, 60), place);
+                continue;
+            }
+            faces.add(segmentFace(setting[at], rules.positions[at]), place).stroke(circle(place, 44), lemon.dark, 5);
+        }
+        return faces;
+    };
+    const Point after{100.0 * segments - 10, 0};
+    std::vector<Picture> steps;
+    for (const ChuteRules::Release& release : rules.releases) {
+        const int kind = rules.kindOf.at(release.piece - 2);
+        steps.push_back(lookHint(Picture(setTo(release.setting))
+                                     .add(arrowTo(-90, 44, ink), after)
+                                     .add(heldPiece(kind), after + Point{80, 0}, 1.3)));
+        // Then into its socket: the fill setting, and the ring turned until that socket is at the pipe.
+        steps.push_back(lookHint(Picture(setTo(rules.fill))
+                                     .add(heldPiece(kind), after + Point{20, 0}, 1.1)
+                                     .add(arrowTo(-90, 40, ink), after + Point{100, 0})
+                                     .add(ringFed(kind), after + Point{200, 0}, 2.2)));
+    }
+    return steps;
+}
 
 Fitting chuteBoard() {
     return [](Mount& mount) {
@@ -56,10 +118,12 @@ Fitting chuteBoard() {
         ground.recess(area, ebony, 10);
 
         // The chart that the machine's makers printed on it: the setting that lets each piece fall into the hole,
-        // and the setting in which the hole empties into the ring.
+        // and the setting in which the hole empties into the ring. Each row is a clip of its own, which lights when a
+        // tap asks what it says.
         const Rect chart{area.x + area.w * 0.6, area.y + area.h * 0.04, area.w * 0.38, area.h * 0.92};
         ground.plate(chart, paper, 6);
         const int rows = static_cast<int>(rules.releases.size()) + 1;
+        std::vector<Picture> chartRows;
         for (int row = 0; row < rows; ++row) {
             const Rect line = chart.inset(6).cell(row, 1, rows);
             const bool fill = row == static_cast<int>(rules.releases.size());
@@ -67,27 +131,20 @@ Fitting chuteBoard() {
             const double size = line.h / 64;
             const Point first{line.x + line.w * 0.1, line.centre().y};
             const Point last{line.x + line.w * 0.9, line.centre().y};
+            Picture shown;
+            shown.fill(box(line.inset(1), 4), paper.base.faded(0.01));
             if (fill) {
                 ground.stroke(art::line({line.x, line.y}, {line.x + line.w, line.y}), ink.faded(0.5), 1.5);
-                ground.add(emptyHole(), first, size);
-                // Into the ring, at the socket nearest the hole.
-                Picture ring;
-                for (int socket = 0; socket < ChuteRules::sockets; ++socket) {
-                    const double angle = 60.0 * socket * std::numbers::pi / 180;
-                    ring.ball({-20 * std::cos(angle), 20 * std::sin(angle)}, 8, socket == 0 ? copper : iron, 1);
-                }
-                ground.add(ring, last, size);
+                shown.add(emptyHole(), first, size).add(ringFed(0), last, size);
             } else {
-                ground.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, size);
-                ground.add(emptyHole(), last, size * 0.8);
+                shown.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, size)
+                    .add(emptyHole(), last, size * 0.8);
             }
-            ground.add(arrowTo(-90, 26, ink), {line.x + line.w * 0.76, line.centre().y}, size);
-            for (int place = 0; place < std::ssize(setting); ++place) {
-                const Rect cell =
-                    around({line.x + line.w * (0.26 + 0.13 * place), line.centre().y}, line.w * 0.12, line.h);
-                ground.text(setting[place] == 0 ? "-" : std::to_string(setting[place]), cell,
-                            {.size = line.h * 0.5, .color = ink, .face = Face::Sans});
-            }
+            shown.add(arrowTo(-90, 26, ink), {line.x + line.w * 0.76, line.centre().y}, size);
+            for (int place = 0; place < std::ssize(setting); ++place)
+                shown.add(settingFace(setting[place], std::min(line.h * 0.8, line.w * 0.125)),
+                          Point{line.x + line.w * (0.27 + 0.13 * place), line.centre().y});
+            chartRows.push_back(shown);
         }
         // The way a piece goes: from the hopper through the segments into the hole, and along the pipe into the ring.
         const int segments = static_cast<int>(rules.positions.size());
@@ -96,17 +153,33 @@ Fitting chuteBoard() {
             ground.add(arrowTo(0, 22, brass), at(segmentX(segment), 0.165), scale);
         ground.add(arrowTo(0, 30, brass), at(0.08, 0.645), scale);
         mount.clip.put(ground);
+        for (int row = 1; row <= rows; ++row) mount.clip.put(chartRows[row - 1], machine.rule(row)).untouchable();
 
+        // Each piece waits over the last segment that its setting names: that segment lets it fall.
+        const auto chuteOf = [&rules](int release) {
+            const std::vector<int>& setting = rules.releases[release - 1].setting;
+            int last = 1;
+            for (int at = 1; at <= std::ssize(setting); ++at)
+                if (setting[at - 1] != 0) last = at;
+            return last;
+        };
         for (int release = 1; release <= std::ssize(rules.releases); ++release) {
             const int kind = rules.kindOf[rules.releases[release - 1].piece - 2];
-            mount.clip.put(pieceOfKind(kind), machine.piece(release))
-                .at(at(0.06 + 0.095 * (release - 1), 0.075), 0.62 * scale);
+            int sharing = 0;
+            int before = 0;
+            for (int other = 1; other <= std::ssize(rules.releases); ++other) {
+                if (chuteOf(other) != chuteOf(release)) continue;
+                ++sharing;
+                if (other < release) ++before;
+            }
+            const double across = segmentX(chuteOf(release)) + 0.034 * (2 * before - (sharing - 1));
+            mount.clip.put(pieceOfKind(kind), machine.piece(release)).at(at(across, 0.075), 0.56 * scale);
         }
         // The four segments, each with its number showing, over the buttons that turn them on.
         for (int segment = 1; segment <= segments; ++segment) {
             std::vector<Picture> faces;
             for (int position = 1; position <= rules.positions[segment - 1]; ++position)
-                faces.push_back(segmentFace(position));
+                faces.push_back(segmentFace(position, rules.positions[segment - 1]));
             mount.clip.put(flipbook(faces), machine.segment(segment)).at(at(segmentX(segment), 0.3), scale);
             mount.clip
                 .put(pushCap(steel, mount.trim).icon("clockwise-rotation", around({}, 24, 24), ink),
@@ -146,19 +219,7 @@ Fitting chuteBoard() {
                  ChuteMachine::ringButton)
             .at(ringAt, scale);
 
-        // The hint is the first step: the segments in the chart's first setting, those to turn ringed, and the piece
-        // that then falls into the hole.
-        const ChuteRules::Release& first = rules.releases.front();
-        Picture hint;
-        for (int at = 0; at < segments; ++at) {
-            const int set = first.setting[at];
-            const Point place{80.0 * at, 0};
-            hint.add(segmentFace(set == 0 ? 1 : set), place);
-            if (set != 0 && set != 1) hint.stroke(circle(place, 40), lemon.dark, 5);
-        }
-        hint.add(arrowTo(-90, 44, ink), {80.0 * segments, 0})
-            .add(hole[first.piece - 1], {80.0 * segments + 80, 0}, 1.3);
-        mount.hint = hint;
+        mount.hint = chuteHints(rules).front();
 
         // The goal: every socket of the ring filled with its piece.
         Picture goal;

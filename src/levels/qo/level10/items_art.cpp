@@ -31,12 +31,21 @@ void drawItems(LevelArt& art) {
     art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
     art.item(woodBox, smallBox(walnut, brass));
     art.item(emptyRemote, remote(rubber));
-    art.item(batteries, art::battery(emerald));
+    // Two cells side by side, so that the pair for the remote is never taken for the lone one of the fuse box.
+    art.item(batteries,
+             Picture().add(art::battery(emerald), Point{-16, 8}, 0.78).add(art::battery(emerald), Point{16, -8}, 0.78));
     art.item(book, drawn("black-book", ruby));
     art.item(greyKey, key(steel));
     art.item(tape, tapeRoll(sapphire));
     art.item(battery, art::battery(amber));
-    art.item(machineRemote, remote(painted(0x3F6A70)));
+    // The sorting machine's remote works the radio: it has a whip aerial and a badge of the radio, so that neither
+    // its look nor its outline is the television's remote.
+    art.item(machineRemote, Picture()
+                                .stroke(line({22, -22}, {46, -48}), silver.base, 4)
+                                .ball({46, -48}, 4, silver)
+                                .add(remote(painted(0x3F6A70)), Point{-4, 4}, 0.86)
+                                .ball({-26, -24}, 18, amber, 1.5)
+                                .icon("pocket-radio", around({-26, -24}, 24, 24), ink));
     art.item(cd, drawn("compact-disc", silver));
     art.item(cutter, drawn("box-cutter", amber));
     art.item(wire, drawn("wire-coil", rubber));

@@ -15,6 +15,8 @@ namespace vantorels::levels::qo::level10 {
 namespace {
 
 constexpr const char* slide = "tvslide";
+// The sorting machine's hint shows the next step from how the machine stands.
+constexpr int sortingHint = 14;
 
 // Twelve reels round the lobby's film ring: two buttons turn the ring one way or the other, the third trades the
 // reels at its two gates.
@@ -35,7 +37,8 @@ ChuteMachine sortingMachine() {
                                       {{5, 3, 6, 0}, 5},
                                       {{5, 3, 5, 1}, 2}},
                          .fill = {5, 3, 5, 3},
-                         .kindOf = {1, 2, 3, 5, 6, 4}});
+                         .kindOf = {1, 2, 3, 5, 6, 4}},
+                        sortingHint);
 }
 
 // The gallery's patch bay: each socket of the top row is patched to one of the twelve below.
@@ -123,6 +126,7 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .leadsTo("main3", "puzzlesolved17")
             .hides(wardrobeLatch, "puzzlesolved17")
+            .hides("zoom24", "puzzlesolved17")
             .with("door2")
             .awaits("puzzlesolved17")
             .lasts(12),
@@ -157,7 +161,7 @@ std::vector<Screen> screens() {
             .puzzle(sortingMachine(), skippable("puzzlesolved64", {}, 4))
             .after(300ms)
             .gives(machineRemote)
-            .hint(14),
+            .hint(sortingHint),
         closeUp("zoom17", "main2", "puzz17")
             .drop(machineRemote, "remote_hit1")
             .click("puzzlesolved10", "onbtn")

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::qo::level10 {
 
 using stage::Clip;
@@ -55,6 +57,17 @@ void ChuteRules::turnRing(State& state) const {
 
 bool ChuteRules::solved(const State& state) const {
     return std::ranges::all_of(state.ring, [](int socket) { return socket > sockets; });
+}
+
+int ChuteRules::hintStep(const State& state) const {
+    for (int release = 0; release < std::ssize(releases); ++release) {
+        if (state.hole != emptyHole && releases[release].piece == state.hole) return 2 * release + 2;
+    }
+    for (int release = 0; release < std::ssize(releases); ++release) {
+        const int kind = kindOf.at(releases[release].piece - 2);
+        if (!state.fallen[release] && std::ranges::count(state.ring, kind) > 0) return 2 * release + 1;
+    }
+    return 1;
 }
 
 void ChuteMachine::show(const Clip& clip, const ChuteRules::State& state) const {
@@ -156,29 +169,55 @@ void ChuteMachine::turnBack(Board& board, const ChuteRules::State& was) const {
     });
 }
 
+void ChuteMachine::keepsPiece(Board& board, const ChuteRules::State& state) const {
+    const Clip& clip = board.clip();
+    board.refuse(clip[hole]);
+    if (state.hole == ChuteRules::emptyHole) return;
+    if (state.segments != rules_.fill) {
+        pulse(board.scope(), clip[rule(fillRow())], nextWantColour, refusalShows);
+        return;
+    }
+    pulse(board.scope(), clip[socket(rules_.fed)], refusalColour, refusalShows);
+    pulse(board.scope(), clip[ringButton], nextWantColour, refusalShows);
+}
+
 void ChuteMachine::play(Board& board) const {
     if (board.watches()) return show(board.clip(), left(board));
     const ChuteRules::State before = left(board);
     ChuteRules::State& state = board.keep<ChuteRules::State>(rules_.start());
     leave(board, state);
     turnBack(board, before);
+    board.hintStep(hint_, rules_.hintStep(state));
     const auto moved = [this, &board, &state](bool changed, const Clip& place) {
         if (!changed) return board.refuse(place);
         board.playsound(board.sounds().click);
         show(board.clip(), state);
         leave(board, state);
+        board.hintStep(hint_, rules_.hintStep(state));
         if (rules_.solved(state)) board.solve();
     };
+    // A piece still in its chute is let fall by the segments, not by a tap: a tap lights its row of the chart.
+    for (int release = 1; release <= std::ssize(rules_.releases); ++release) {
+        board.scope().onPress(board.clip()[piece(release)], [this, &board, release] {
+            board.playsound(board.sounds().click);
+            pulse(board.scope(), board.clip()[rule(release)], nextWantColour, refusalShows);
+        });
+    }
     for (int at = 1; at <= std::ssize(rules_.positions); ++at) {
         board.scope().onPress(board.clip()[button(at)], [this, &state, moved, &board, at] {
             moved(rules_.turnSegment(state, at), board.clip()[button(at)]);
         });
         board.scope().onPress(board.clip()[segment(at)], [this, &state, moved, &board, at] {
+            const bool full = state.hole != ChuteRules::emptyHole;
             moved(rules_.drop(state), board.clip()[segment(at)]);
+            // Nothing falls into a hole that holds a piece: the hole says so too.
+            if (full) pulse(board.scope(), board.clip()[hole], refusalColour, refusalShows);
         });
     }
-    board.scope().onPress(board.clip()[hole],
-                          [this, &state, moved, &board] { moved(rules_.fillFromHole(state), board.clip()[hole]); });
+    board.scope().onPress(board.clip()[hole], [this, &state, moved, &board] {
+        if (!rules_.fillFromHole(state)) return keepsPiece(board, state);
+        moved(true, board.clip()[hole]);
+    });
     board.scope().onClick(board.clip()[ringButton], [this, &state, moved, &board] {
         rules_.turnRing(state);
         moved(true, board.clip()[ringButton]);

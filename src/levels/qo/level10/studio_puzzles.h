@@ -45,13 +45,20 @@ struct ChuteRules {
     bool fillFromHole(State& state) const;
     void turnRing(State& state) const;
     bool solved(const State& state) const;
+    // The step that the hint shows, from 1: for each release in turn, 2k - 1 lets its piece fall and 2k puts it into
+    // its socket. A piece in the hole is always the next to put away.
+    int hintStep(const State& state) const;
 };
 
 class ChuteMachine final : public Puzzle {
 public:
-    explicit ChuteMachine(ChuteRules rules) : rules_(std::move(rules)) {}
+    ChuteMachine(ChuteRules rules, int hint) : rules_(std::move(rules)), hint_(hint) {}
 
     const ChuteRules& rules() const { return rules_; }
+    int hint() const { return hint_; }
+    // The chart's row for each release, and below them the row of the fill setting; each lights when it is the answer.
+    std::string rule(int row) const { return "rule" + std::to_string(row); }
+    int fillRow() const { return static_cast<int>(rules_.releases.size()) + 1; }
     static std::string button(int segment) { return "b" + std::to_string(segment); }
     static std::string segment(int segment) { return "w" + std::to_string(segment); }
     static std::string piece(int release) { return "h" + std::to_string(release); }
@@ -69,8 +76,12 @@ private:
     ChuteRules::State left(Play& play) const;
     void leave(Play& play, const ChuteRules::State& state) const;
     void turnBack(Board& board, const ChuteRules::State& was) const;
+    // Says why the hole keeps its piece: the segments are off the fill setting, or the socket at the pipe is not
+    // the piece's.
+    void keepsPiece(Board& board, const ChuteRules::State& state) const;
 
     ChuteRules rules_;
+    int hint_;
 };
 
 // Five counters, each stepped on by the button below it; once they read the goal, two buttons light up, and the
