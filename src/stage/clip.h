@@ -35,6 +35,13 @@ enum class Touch {
     WiredOnly,  // the pointer passes through, except where it meets a child that has a handler
 };
 
+// Whether a clip whose input is off counts in a look at what lies under a point: a tap made meanwhile can be kept and
+// made once input is back, and what it aims at is asked for before then.
+enum class InputOff {
+    Hides,
+    Counts,
+};
+
 struct Glow {
     movie::Color color = movie::rgb(0xFFFFFF);
     double blur = 6;

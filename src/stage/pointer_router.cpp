@@ -58,18 +58,18 @@ void PointerRouter::leave() {
     dispatch(Pointer::Leave, target);
 }
 
-bool PointerRouter::handCursorAt(Point position) const {
-    for (const Node* node = targetAt(position).get(); node; node = node->parent) {
+bool PointerRouter::handCursorAt(Point position, InputOff off) const {
+    for (const Node* node = targetAt(position, off).get(); node; node = node->parent) {
         if (node->hand) return *node->hand;
         if (std::ranges::any_of(node->listeners, &Listener::showsHand)) return true;
     }
     return false;
 }
 
-NodePtr PointerRouter::targetAt(Point position) const {
+NodePtr PointerRouter::targetAt(Point position, InputOff off) const {
     Node* node = nodeAt(*tree_.root(), position, drag_.node.lock().get());
     if (!node) node = tree_.root().get();
-    if (!node->hearsInput()) return nullptr;
+    if (off == InputOff::Hides && !node->hearsInput()) return nullptr;
     // An unnamed part counts as the clip around it, unless code has made it and wired it.
     while (node->parent && node->name.empty() && node->listeners.empty()) node = node->parent;
     return node->shared_from_this();

@@ -25,9 +25,9 @@ public:
     bool down() const { return down_; }
     bool handCursor() const { return onStage_ && handCursorAt(position_); }
     // Whether the hand would show over that point: something there takes taps.
-    bool handCursorAt(Point position) const;
+    bool handCursorAt(Point position, InputOff off = InputOff::Hides) const;
     // The node that events at this point start from: the root over nothing, null where input is off.
-    NodePtr targetAt(Point position) const;
+    NodePtr targetAt(Point position, InputOff off = InputOff::Hides) const;
 
     void listen(Node& node, Listener listener);
     void unlisten(Node& node, Pointer event, std::string_view key);

@@ -78,12 +78,12 @@ bool Stage::handCursor() const {
     return core_->pointer.handCursor();
 }
 
-bool Stage::handCursorAt(Point position) const {
-    return core_->pointer.handCursorAt(position);
+bool Stage::handCursorAt(Point position, InputOff off) const {
+    return core_->pointer.handCursorAt(position, off);
 }
 
-Clip Stage::clipAt(Point position) const {
-    const NodePtr target = core_->pointer.targetAt(position);
+Clip Stage::clipAt(Point position, InputOff off) const {
+    const NodePtr target = core_->pointer.targetAt(position, off);
     return target ? Clip(target->named().weak_from_this()) : Clip();
 }
 

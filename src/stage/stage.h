@@ -52,9 +52,9 @@ public:
     Point pointerPressedAt() const;
     bool pointerDown() const;
     bool handCursor() const;
-    bool handCursorAt(Point position) const;  // over what takes taps there
-    // The clip that a press here would name; absent where that clip's input is off.
-    Clip clipAt(Point position) const;
+    bool handCursorAt(Point position, InputOff off = InputOff::Hides) const;  // over what takes taps there
+    // The clip that a press here would name; absent where that clip's input is off, unless that counts.
+    Clip clipAt(Point position, InputOff off = InputOff::Hides) const;
     // The same point of what is drawn there once it has arrived: over a clip that a tween is carrying, where that
     // point will be at the tween's end; elsewhere the point itself.
     Point arrival(Point position) const;

@@ -466,9 +466,22 @@ TEST_F(Template, TapsMadeWhileInputIsOffBeyondTheFirstFewSayNo) {
     ASSERT_FALSE(gameMc.input());
     for (int taps = 0; taps < 4; ++taps) tap(stick);
     tap(back);
+    EXPECT_TRUE(stage.clipAt(back, stage::InputOff::Counts).glowing())
+        << "the fifth flashes a no at once, on what it was aimed at";
     wait(1500ms);
     EXPECT_EQ(screen(), "zoom2") << "only the first four are made, here where the stick lay";
-    EXPECT_TRUE(stage.clipAt(back).glowing()) << "the fifth flashes a no on what it was aimed at";
+}
+
+TEST_F(Template, ATapMadeWhileInputIsOffLightsWhatItWillBeMadeOn) {
+    resume("zoom2");
+    const Point back = pointOn("downbtn");
+    tap("m2zm2");
+    ASSERT_FALSE(gameMc.input());
+    tap(back);
+    const stage::Clip way = stage.clipAt(back, stage::InputOff::Counts);
+    EXPECT_TRUE(way.glowing()) << "the tap is seen to be taken while the move plays";
+    wait();
+    EXPECT_EQ(screen(), "main2") << "then it is made";
 }
 
 struct JumpAfterTheWheel : Template {

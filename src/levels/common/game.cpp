@@ -17,9 +17,8 @@ namespace {
 // waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
 // How many such taps are made: enough for a player who taps a little faster than the moves play. The ones after them
-// say no, up to a number that no player reaches in one animation.
+// say no at once.
 constexpr std::size_t lateTapsKept = 4;
-constexpr std::size_t lateTapsHeard = 16;
 // How long an inner view whose item is used up stays open, so that what was done there is seen.
 constexpr stage::Millis spentViewLingers = 700ms;
 
@@ -99,7 +98,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) {
         pressHeard_ = true;
-        if (!makingLateTap_) late_.clear();
+        if (!makingLateTap_) forgetLateTaps();
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
@@ -114,18 +113,29 @@ void Game::answerEmptyPlace(const Clip& place) {
     jiggle(scope_, place, rest->second);
 }
 
-// A press while input is off is heard by nobody, but its release still reaches the stage.
+// A press while input is off is heard by nobody, but its release still reaches the stage. What it was aimed at lights
+// at once, so that the tap is seen to be taken while the move before it plays; one beyond the first few says no at
+// once.
 void Game::noteLateTap() {
     if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
     const stage::Stage& stage = context_.stage;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
-    if (late_.size() == lateTapsHeard) return;
     // A tap on a piece on its way is made where the piece comes to rest.
-    late_.push_back(LateTap{.from = stage.arrival(stage.pointerPressedAt()),
-                            .at = stage.arrival(stage.pointer()),
-                            .on = showing_,
-                            .when = stage.now(),
-                            .kept = late_.size() < lateTapsKept});
+    const Point from = stage.arrival(stage.pointerPressedAt());
+    const Point at = stage.arrival(stage.pointer());
+    const Point aimed = distance(from, at) > tapSlop ? from : at;
+    if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
+    stage::Clip held;
+    if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
+        held = stage.clipAt(aimed, stage::InputOff::Counts);
+        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
+    }
+    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held});
+}
+
+void Game::forgetLateTaps() {
+    for (const LateTap& tap : late_) tap.held.setGlow(std::nullopt);
+    late_.clear();
 }
 
 // A short animation does not swallow the player's taps, but a tap never lands on a screen it was not aimed at: once
@@ -137,12 +147,13 @@ void Game::deliverLateTap() {
         if (late_.empty() || !gate_.open()) return;
         const LateTap tap = late_.front();
         late_.pop_front();
+        if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
         // A tap that is not made, or that starts nothing, lets the next one go at once.
         const auto next = [this] {
             if (gate_.open()) deliverLateTap();
         };
-        if (over_ || stage.pointerDown()) return late_.clear();
-        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return late_.clear();
+        if (over_ || stage.pointerDown()) return forgetLateTaps();
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return forgetLateTaps();
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
@@ -150,7 +161,7 @@ void Game::deliverLateTap() {
         const bool drag = distance(tap.from, tap.at) > tapSlop;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || context_.gameMc.find("mcContent").contains(target);
-        if (!own || !tap.kept || stage.now() - tap.when > lateTapKept) {
+        if (!own || stage.now() - tap.when > lateTapKept) {
             refuseLateTap(drag ? tap.from : tap.at);
             return next();
         }
@@ -165,10 +176,10 @@ void Game::deliverLateTap() {
 }
 
 // What was tapped flashes red a moment, so that it does not look dead; a tap over the bare set needs no answer.
-void Game::refuseLateTap(Point at) {
+void Game::refuseLateTap(Point at, stage::InputOff off) {
     const stage::Stage& stage = context_.stage;
-    if (!stage.handCursorAt(at)) return;
-    const Clip target = stage.clipAt(at);
+    if (!stage.handCursorAt(at, off)) return;
+    const Clip target = stage.clipAt(at, off);
     const Clip thing = showing_ && showing_->shows(target) ? showing_->thingAt(at) : Clip{};
     pulse(scope_, thing ? thing : target, refusalColour, refusalShows);
 }

@@ -86,7 +86,8 @@ private:
     void awaitHesitation();
     void noteLateTap();
     void deliverLateTap();
-    void refuseLateTap(Point at);
+    void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
+    void forgetLateTaps();
     void answerEmptyPlace(const stage::Clip& place);
 
     const LevelContext& context_;
@@ -109,7 +110,7 @@ private:
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
-        bool kept;  // one of the first few, which are made; the rest say no
+        stage::Clip held;  // what was tapped, lit until the tap is made, so that it is seen to have been taken
     };
     std::deque<LateTap> late_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest

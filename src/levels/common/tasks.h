@@ -22,6 +22,8 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
 // The light of a tapped place that waits for an item: it wants a thing, not a tap.
 inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
+// The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
+inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of an outline that has just come: the place wants one thing more.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 
