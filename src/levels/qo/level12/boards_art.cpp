@@ -145,18 +145,21 @@ Fitting bridgesBoard() {
             const Point hub = places[bridge.hub - 1];
             ClipArt way;
             way.put(Picture().hitArea(box(around((outer + hub) * 0.5, 46, 46))));
-            // The cart stands clear of the pieces at either end, and a tap on it lands on its bridge. The arrow beside
-            // it points the way that it goes.
+            // The cart stands clear of the pieces at either end, and beside it is its button: a brass push-button like
+            // the wheels' own, whose arrow points the way that the cart goes. A tap on either sends it.
             const auto cartAt = [&](Point from, Point to) {
                 const Point at = from + (to - from) * 0.42;
                 const Point along = (to - from) * (1 / distance(to, from));
-                const Point aside = Point{-along.y, along.x} * 22;
+                const Point button = at + Point{-along.y, along.x} * 26;
+                const double heading = std::atan2(along.y, along.x) * 180 / std::numbers::pi;
                 return Picture()
-                    .add(chalkArrow(at + aside - along * 20, at + aside + along * 26))
                     .plate(around(at, 22, 14), rust, 4, 1)
                     .ball(at + Point{-7, 8}, 4, iron)
                     .ball(at + Point{7, 8}, 4, iron)
-                    .hitArea(box(around(at, 34, 30)));
+                    .ball(button, 17, brass, 2)
+                    .ball(button, 13, rust.lighter(0.2))
+                    .add(Picture().icon("plain-arrow", around({}, 20), ink), button, 1, heading)
+                    .hitArea(box(around((at + button) * 0.5, 44, 44)));
             };
             way.put(flipbook({cartAt(hub, outer), cartAt(outer, hub)}), WheelBridges::cart);
             mount.clip.put(way, WheelBridges::bridgeName(number));
@@ -263,29 +266,35 @@ Fitting disksBoard(const Picture& motif) {
                 .move(13, 16, Pose{end.x, end.y, scale, scale});
             mount.clip.put(way, TwinDisks::passage(side)).untouchable();
         }
-        // The goal card shows a finished board in the board's own pieces, the six that count ringed in gold.
-        Picture goal = ground;
+        // The goal shows the two crosses large, with only the six pieces that count, each ringed in gold and larger
+        // than a piece on the board, so that it reads on the plate and on the card; every other cell is a bare dot.
+        Picture goal;
+        constexpr double goalHub = 164;
+        constexpr double wanted = piece * 1.45;
         for (int disk = 1; disk <= 2; ++disk) {
+            const Point hub{disk == 1 ? -goalHub : goalHub, 0};
             Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
             for (int arm = 0; arm < 4; ++arm)
-                back.add(tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, brass));
-            goal.add(back, hubs[disk - 1], 0.62);
-            for (int cell = 1; cell <= DiskRules::cells; ++cell) {
-                const Point at = hubs[disk - 1] + cellAt(disk, cell) * 0.62;
-                const int shown = rules.finish[disk - 1][cell - 1];
-                if (shown == rules.empty)
-                    goal.add(hollowFor(Picture().ball({}, 46, stone)), at, piece * 0.62 / 100);
-                else
-                    goal.add(faces[shown - 1], at, piece * 0.62 / 100);
-            }
+                back.add(tube(line(atAngle({}, 30, 90.0 * arm), atAngle({}, 136, 90.0 * arm)), piece + 6, brass));
+            goal.add(back, hub);
+            for (int cell = 1; cell <= DiskRules::cells; ++cell)
+                goal.fill(circle(hub + cellAt(disk, cell), 6), ink.faded(0.45));
         }
-        for (const DiskRules::Goal& wanted : rules.goal) {
-            const Point at = hubs[wanted.disk - 1] + cellAt(wanted.disk, wanted.cell) * 0.62;
-            goal.stroke(circle(at, ring + 1), ink.faded(0.5), 7).stroke(circle(at, ring + 1), gold.light, 4);
+        for (const DiskRules::Goal& cell : rules.goal) {
+            const Point at = Point{cell.disk == 1 ? -goalHub : goalHub, 0} + cellAt(cell.disk, cell.cell);
+            goal.add(faces[cell.piece - 1], at, wanted / 100)
+                .stroke(circle(at, wanted / 2 + 4), ink.faded(0.5), 8)
+                .stroke(circle(at, wanted / 2 + 4), gold.light, 5);
         }
-        goal.add(rod);
+        // The gate's rod, as on the board, so that the two crosses are seen the board's way round.
+        const Point gateFrom = Point{-goalHub, 0} + cellAt(1, rules.gate[0]);
+        const Point gateTo = Point{goalHub, 0} + cellAt(2, rules.gate[1]);
+        for (const Path& run :
+             {line(gateFrom, gateFrom + Point{0, 74}), line(gateFrom + Point{0, 74}, gateTo + Point{0, 74}),
+              line(gateTo + Point{0, 74}, gateTo)})
+            goal.add(tube(run, 12, copper));
         mount.badge = motifBadge(motif);
-        goal.fit(mount.badge, around(mount.area.at(0.5, 0) + Point{0, 50}, 84));
+        goal.fit(mount.badge, around({0, -128}, 70));
         mount.goal = goal;
         mount.hint = goal;
     };
