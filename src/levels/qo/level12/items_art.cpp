@@ -28,10 +28,18 @@ Picture handSaw(bool whole) {
     return saw;
 }
 
+// A truck's key: a cut blade under a black rubber head that bears a truck, so that it is no door key with a bow. The
+// old one is rusted and snapped short.
 Picture truckKeyPicture(bool broken) {
-    Picture picture = key(broken ? rust : silver, Bow::Modern);
-    if (broken) picture.stroke(svg("M8 -6l10 8l-6 6l12 10"), ebony.dark, 3);
-    return picture;
+    const Material blade = broken ? rust : silver;
+    Picture key;
+    if (broken)
+        key.solid(svg("M-10-9H18L24-3L16 1L22 9H-10z"), blade, 1.5);
+    else
+        key.solid(svg("M-10-9H40L50 0L42 9H34L31 14L27 9H22L19 14L15 9H-10z"), blade, 1.5)
+            .stroke(line({-6, -2}, {38, -2}), blade.dark, 2);
+    return key.plate(around({-32, 0}, 48, 52), rubber, 16, 2)
+        .icon("truck", around({-32, 0}, 34), broken ? rust.light : silver.light);
 }
 
 Picture potPicture(bool sand) {
@@ -69,12 +77,14 @@ Picture fishingRodPicture() {
         .stroke(line(rodReel, rodReel + Point{9, 7}), steel.dark, 3);
 }
 
+// A casting ladle: a wide, shallow copper pan with a pouring lip and a long handle, so that it is no pot or pail.
 Picture moldingCupPicture() {
     return Picture()
-        .column(svg("M-36-24H36L30 30H-30z"), copper, 1.5)
-        .roller(ellipse(around({0, -24}, 72, 18)), copper.lighter(0.15), 1.5)
-        .solid(ellipse(around({0, -24}, 58, 11)), ebony, 1)
-        .plate(around({0, 38}, 46, 10), copper.darker(), 3, 1);
+        .add(tube(line({-34, -4}, {-76, -34}), 10, oak))
+        .column(svg("M-38-8H44L36 18Q4 30-30 18z"), copper, 1.5)
+        .solid(svg("M40-12L58-16L46 0z"), copper.lighter(0.1), 1.2)
+        .roller(ellipse(around({3, -8}, 82, 16)), copper.lighter(0.15), 1.5)
+        .solid(ellipse(around({3, -8}, 66, 10)), ebony, 1);
 }
 
 Picture musicPlatePicture() {
