@@ -155,11 +155,15 @@ Fitting shutterAndButton(const Material& metal) {
     };
 }
 
+// How a pane is held: up for good once pressed open, or on springs that pull it shut whenever the thing is left.
+enum class Pane { StaysUp, SpringsShut };
+
 // The place of what goes in shows from the start, faint behind a pane of glass, and the button beside it slides the
-// pane away: so the place is seen before it can be reached, and the press is seen to open it. Where the press is not
-// kept, the pane is seen shut over the place again when the thing is come back to.
-Fitting paneAndButton(const Picture& place) {
-    return [place](Mount& mount) {
+// pane away: so the place is seen before it can be reached, and the press is seen to open it. A pane that is seen shut
+// again when the thing is come back to hangs under two coiled springs, which are pressed together as it rises: so that
+// it reads as pushed shut by them, and a press on the machine is seen to open it anew each time.
+Fitting paneAndButton(const Picture& place, Pane hold = Pane::StaysUp) {
+    return [place, hold](Mount& mount) {
         const Rect face = mount.area;
         // As large, and where, as the next phase chalks it.
         const double size = std::min({face.w * 0.92, face.h * 0.92, 120.0});
@@ -174,6 +178,24 @@ Fitting paneAndButton(const Picture& place) {
         Pose away = posed({});
         away.y = -pane.h * 0.6;
         away.alpha = 0;
+        if (hold == Pane::SpringsShut) {
+            // Each spring runs from a bracket above the pane down to its top edge.
+            const auto coil = [](Point top, double length) {
+                std::vector<Point> turns{top};
+                for (int turn = 1; turn < 12; ++turn)
+                    turns.push_back(top + Point{turn % 2 ? -7.0 : 7.0, length * turn / 12});
+                turns.push_back(top + Point{0, length});
+                return Picture()
+                    .stroke(polyline(turns), ink.faded(0.5), 5)
+                    .stroke(polyline(turns), steel.light, 2.5)
+                    .plate(around(top, 22, 8), steel, 2, 1);
+            };
+            for (const double x : {pane.x + pane.w * 0.2, pane.x + pane.w * 0.8}) {
+                const Point bracket{x, pane.y - 34};
+                mount.clip.put(coil(bracket, 34)).until(mount.first).untouchable();
+                mount.clip.put(coil(bracket, 8)).from(mount.first).until(mount.end).untouchable();
+            }
+        }
         mount.clip.put(glass).until(mount.end).move(mount.first, mount.first + 8, away).untouchable();
         mount.area = around({face.right() - 44, face.bottom() - 44}, 72, 72);
         bigButton().draw()(mount);
@@ -397,7 +419,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
              {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
-              paneAndButton(placeFor(art, tape)), placeOf(art, tape), keyBoard(codes.keys)});
+              paneAndButton(placeFor(art, tape), Pane::SpringsShut), placeOf(art, tape), keyBoard(codes.keys)});
     scene.on("zoom31", bench[0], 0.88, 44, tray(brass, moss));
     scene.on("zoom25", rack[0], 0.3, 60, {barrel(oak, iron), toolFor(art, Motion::Pry, scraper), Fitting{}});
     scene.on("zoom37", rack[0], 0.75, 60,
@@ -432,8 +454,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
     art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains(steel, "bolt-cutter"))});
     art.view("iner6", holder(art.picture(moldingCup)));
-    art.view("iner7", Prop{.body = Picture().solid(circle({}, 168), silver, 3).stroke(circle({}, 150), silver.dark, 3),
-                           .cavity = around({}, 250, 170)}
+    // The plate is as large as the view allows, and its engraving fills it, so that each piece on it can be told.
+    art.view("iner7", Prop{.body = Picture().solid(circle({}, 188), silver, 3).stroke(circle({}, 174), silver.dark, 3),
+                           .cavity = around({0, 6}, 336, 196)}
                           .showing(art.goal("zoom33")));
     art.view("iner9", bigPicture(netGunPicture(), 3.4, around({}, 200, 100)));
     art.view("iner10", {chest(walnut, brass), inlay(), placeOf(art, candle), toolFor(art, Motion::Turn, lighter)});
