@@ -176,6 +176,8 @@ Prop laptop(const Material& shell = steel);
 Prop handheld(const Material& shell = amber);
 // Hangs, 380x300, face 280x140; has keys and a slot for a card.
 Prop keypad(const Material& metal = steel);
+// Hangs, 380x300, face 280x140; a keypad's case whose only keys are those fitted on its screen, and no slot.
+Prop buttonPanel(const Material& metal = steel);
 
 // ---- Things to read: no leaves, and the face is the cavity
 

@@ -87,24 +87,46 @@ Prop handheld(const Material& shell) {
     return withScreen(body, pane, 6, steel);
 }
 
-Prop keypad(const Material& metal) {
-    const Rect shell = around({}, 376, 296);
-    const Rect pane{-150, -124, 300, 160};
+namespace {
+
+constexpr Rect panelShell = around({}, 376, 296);
+constexpr Rect panelPane{-150, -124, 300, 160};
+
+// The case of a keypad round its screen.
+Picture panelCase(const Material& metal) {
     Picture body;
-    body.dropShadow(box(shell, 14), 9)
-        .plate(shell, metal, 14, 2.5)
-        .add(scratches(shell, 2))
-        .add(screws(shell.inset(15), metal.lighter()))
-        .plate(pane.inset(-8), rubber, 10)
-        .recess({-156, 54, 190, 80}, metal, 6)
+    body.dropShadow(box(panelShell, 14), 9)
+        .plate(panelShell, metal, 14, 2.5)
+        .add(scratches(panelShell, 2))
+        .add(screws(panelShell.inset(15), metal.lighter()))
+        .plate(panelPane.inset(-8), rubber, 10);
+    return body;
+}
+
+// Its two lamps, the red lit while it is shut and the green once it has opened.
+Prop withLamps(Picture body, const Material& metal, Point lamps) {
+    body.add(pilotLamp(lamps, 8, ruby, true)).add(pilotLamp(lamps + Point{48, 0}, 8, emerald, false));
+    Prop prop = withScreen(body, panelPane, 5, metal);
+    prop.contents.add(pilotLamp(lamps, 8, ruby, false)).add(pilotLamp(lamps + Point{48, 0}, 8, emerald, true));
+    return prop;
+}
+
+}  // namespace
+
+Prop keypad(const Material& metal) {
+    Picture body = panelCase(metal);
+    body.recess({-156, 54, 190, 80}, metal, 6)
         .add(buttons({-151, 58, 180, 72}, 5, 2, silver))
         .plate({48, 92, 108, 40}, rubber, 6)
-        .outlined(box({58, 108, 88, 8}, 3), black, 1)
-        .add(pilotLamp({78, 69}, 8, ruby, true))
-        .add(pilotLamp({126, 69}, 8, emerald, false));
-    Prop prop = withScreen(body, pane, 5, metal);
-    prop.contents.add(pilotLamp({78, 69}, 8, ruby, false)).add(pilotLamp({126, 69}, 8, emerald, true));
-    return prop;
+        .outlined(box({58, 108, 88, 8}, 3), black, 1);
+    return withLamps(body, metal, {78, 69});
+}
+
+Prop buttonPanel(const Material& metal) {
+    const Point lamps{-24, 92};
+    Picture body = panelCase(metal);
+    body.recess(around(lamps + Point{24, 0}, 110, 38), metal, 10);
+    return withLamps(body, metal, lamps);
 }
 
 }  // namespace vantorels::art::inline props

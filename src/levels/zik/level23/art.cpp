@@ -204,7 +204,7 @@ void drawCueRoom(LevelArt& art, const Codes& codes) {
     scene.add(armchair(leather).picture, {620, 452}, 0.9);
     scene.onWall("zoom19", {200, 130}, 56, photoFrame(silver).showing(cluePart(codes.rodSafe, {2})));
     scene.onWall("zoom20", {300, 160}, 70, {wallSafe(steel, brass), dials(codes.safe20)});
-    scene.onWall("zoom21", {420, 140}, 70, {keypad(steel), keyBoard(codes.score21)});
+    scene.onWall("zoom21", {420, 140}, 70, {buttonPanel(steel), keyBoard(codes.score21)});
     scene.onWall("zoom22", {540, 160}, 70, {wallCabinet(oak, brass), dials(codes.box22)});
     scene.onWall("zoom24", {650, 250}, 60, {vent(steel), inlay(0, 100)});
     scene.on("zoom23", stand[0], 0.2, 56, {strongbox(iron, steel), dials(codes.box23)});
@@ -224,7 +224,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom30", {190, 150}, 70,
                  hingedPainting(icon("pool-triangle", ruby), gold).showing(clueRow(codes.box23)));
     scene.onWall("zoom31", {300, 150}, 64, {wallSafe(steel, gold), dials(codes.rodSafe)});
-    scene.onWall("zoom35", {390, 140}, 60, {keypad(iron), keyBoard(codes.desk35)});
+    scene.onWall("zoom35", {390, 140}, 60, {buttonPanel(iron), keyBoard(codes.desk35)});
     scene.onWall("zoom32", {300, 260}, 56, {puzzlePanel(walnut, brass), hollows()});
     scene.on("zoom33", desk[0], 0.2, 48, tray(brass, painted(0x4A3A5A)));
     scene.on("zoom34", desk[0], 0.8, 50, {drawers(walnut, brass), keyhole()});
