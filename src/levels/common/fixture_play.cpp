@@ -131,14 +131,19 @@ void FixturePlay::complete(Ending ending) {
 void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
-    if (phase().blocksInput) play_.enablefalse();
+    const bool blocks = phase().blocksInput;
+    if (blocks && !phase().liveThroughDelay) play_.enablefalse();
     // Each frame on the way may bring a child in anew.
     motion_.everyFrame([this] {
         if (!play_.closed()) showing_.holdIndicators();
     });
-    const auto start = [this, ending] {
-        // A skip does the steps of a solution, and leaves the pieces where the player left them.
-        if (ending == Ending::Solved) showDone(phase().task, play_);
+    const auto start = [this, ending, blocks] {
+        if (blocks) play_.enablefalse();
+        // A skip does the steps of a solution, and leaves the pieces as the puzzle says.
+        if (ending == Ending::Solved)
+            showDone(phase().task, play_);
+        else
+            showSkipped(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
             if (phase().repeats) {
                 // What a show tells counts once it has been seen to its end, each time it is watched.

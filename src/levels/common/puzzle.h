@@ -17,6 +17,8 @@ public:
     virtual void showStart(const stage::Clip& /*clip*/) const {}
     // Shows the goal, once the puzzle is solved or skipped. Its pieces may have left the clip by then.
     virtual void showGoal(const stage::Clip& /*clip*/) const {}
+    // Shows it skipped, as its clip plays on: by default the pieces stay where the player left them.
+    virtual void showSkipped(const stage::Clip& /*clip*/) const {}
     // Turns taps into moves, and calls `board.solve()` at the goal. A scene's copy is played too, on a board that only
     // watches: whatever it shows of the record is in the scene as well.
     virtual void play(Board& board) const = 0;

@@ -57,9 +57,10 @@ struct Sockets {
     static constexpr int partFrames = 10;
 
     std::vector<Socket> places;
-    std::string flag;      // set with the last item, if the level has such a flag
-    bool animated = true;  // a part plays into place with input off; otherwise it is simply shown
-    bool silent = false;   // a button gives no click as it goes down
+    std::string flag;         // set with the last item, if the level has such a flag
+    bool animated = true;     // a part plays into place with input off; otherwise it is simply shown
+    bool silent = false;      // a button gives no click as it goes down
+    bool blocksInput = true;  // false: the rest of the screen stays live while a part plays into place
     // An item is taken only where it is let go over the part of a place that takes it, not anywhere on the clip.
     bool onPlace = false;
 };
@@ -129,6 +130,7 @@ struct Phase {
     int frames = 0;                     // from its rest to its end
     std::optional<Millis> delay;        // between the deed and the animation, with input off
     bool blocksInput = true;            // false: the rest of the screen stays live through the delay and the animation
+    bool liveThroughDelay = false;      // input goes off only as the animation starts, not through the delay
     std::optional<std::string> sound;   // the task's usual one unless given
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>
@@ -212,6 +214,12 @@ struct Indicator {
     bool shown = true;  // from then on; until then it is the opposite
 };
 
+// A flag that is set as soon as some others are.
+struct Derived {
+    std::string flag;
+    Needs from;
+};
+
 struct Screen {
     enum class Kind { Scene, CloseUp, InnerView };
 
@@ -223,10 +231,12 @@ struct Screen {
     std::vector<Fixture> fixtures;
     std::vector<Reward> lying;       // items in plain view
     std::vector<std::string> marks;  // flags set by looking at it
+    std::vector<Derived> marksOnce;  // flags set by looking at it once their others are set, and not before
     std::vector<Passage> passages;
     std::vector<Indicator> indicators;  // also on its scene's copy
     std::vector<Spent> spent;
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
+    bool lyingOnScene = false;          // what lies in it can be taken from its scene's copy too
 
     Needs shownWhen;                  // until then its scene has neither hotspot nor copy
     Needs opensWhen;                  // until then the copy is there but the hotspot is not; an inner view stays shut
@@ -252,12 +262,6 @@ struct Screen {
             });
         });
     }
-};
-
-// A flag that is set as soon as some others are.
-struct Derived {
-    std::string flag;
-    Needs from;
 };
 
 // An item that looks otherwise once something has been done to it, as a bottle once broken. Its name stays.

@@ -11,6 +11,9 @@ using stage::Clip;
 void Showing::begin() {
     Play& play = open<Play>(game_.context().gameMc);
     for (const std::string& flag : screen_.marks) game_.record().set(flag);
+    for (const Derived& mark : screen_.marksOnce) {
+        if (game_.record().is(mark.from)) game_.record().set(mark.flag);
+    }
     for (const Reward& lying : screen_.lying) play.offer(play.clip()[lying.child], lying.item);
     play.clip().find("downbtn").setHandCursor(true);
     play.clip().find("closeBtn").setHandCursor(true);
@@ -85,6 +88,11 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         if (copy) fixtures_.emplace_back(*this, fixture, copy, FixturePlay::Role::Copy).begin();
     }
     mirrored_.push_back({.closeUp = &closeUp, .hotspot = hotspot, .copies = copies});
+    if (closeUp.lyingOnScene) {
+        for (const Reward& lying : closeUp.lying) {
+            if (const Clip child = play.clip().find(lying.child)) play.offer(child, lying.item);
+        }
+    }
     play.follow([&, hotspot, copies] {
         const bool shown = play.is(closeUp.shownWhen);
         hotspot.setVisible(closeUp.enterable(play));

@@ -28,8 +28,20 @@ Statement& Statement::marks(std::string flag) {
     return *this;
 }
 
+Statement& Statement::marks(std::string flag, Needs once) {
+    screen_.marksOnce.push_back({std::move(flag), std::move(once)});
+    return *this;
+}
+
 Statement& Statement::lying(Item item, std::string clip) {
     screen_.lying.push_back({item, std::move(clip)});
+    return *this;
+}
+
+Statement& Statement::takenFromScene() {
+    if (screen_.kind != Screen::Kind::CloseUp || screen_.lying.empty())
+        throw std::invalid_argument(screen_.label + " has nothing lying to be taken from its scene");
+    screen_.lyingOnScene = true;
     return *this;
 }
 
@@ -151,6 +163,11 @@ Statement& Statement::after(Millis delay) {
 
 Statement& Statement::keepsInput() {
     phase().blocksInput = false;
+    return *this;
+}
+
+Statement& Statement::keepsInputUntilItPlays() {
+    phase().liveThroughDelay = true;
     return *this;
 }
 

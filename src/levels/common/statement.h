@@ -17,7 +17,11 @@ public:
     // ---- The screen
 
     Statement& marks(std::string flag);
+    // Set on a showing that finds those set already: a clue that reads only once its parts have all been seen.
+    Statement& marks(std::string flag, Needs once);
     Statement& lying(Item item, std::string clip);  // the clip may be a dotted path
+    // What lies in this close-up can be taken on its scene as well, from the copy there.
+    Statement& takenFromScene();
     Statement& leadsTo(std::string label, Needs needs = {});
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
@@ -61,6 +65,8 @@ public:
     Statement& after(Millis delay);
     // Input stays on from the deed until the clip rests again.
     Statement& keepsInput();
+    // Input stays on through the delay after the deed, and goes off only as the clip plays on.
+    Statement& keepsInputUntilItPlays();
     Statement& sound(std::string name);
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);

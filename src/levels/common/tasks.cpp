@@ -102,9 +102,11 @@ void fill(const Sockets& sockets, const Socket& socket, Board& board, const Item
         if (socket.items.size() > 1) board.filledSocket(socket.part, static_cast<int>(chosen) + 1);
     }
     const auto filled = [&](const Socket& other) { return &other == &socket || board.is(other.flag); };
-    if (sockets.animated) {
+    if (sockets.animated && sockets.blocksInput) {
         board.enablefalse();
         board.playTo(part, 2, part.frameCount(), [&board] { board.enabletrue(); });
+    } else if (sockets.animated) {
+        board.playTo(part, 2, part.frameCount());
     } else {
         showFilled(part);
     }
@@ -274,6 +276,10 @@ void showDone(const Task& task, const Play& play) {
         if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
         if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
     }
+}
+
+void showSkipped(const Task& task, const Play& play) {
+    if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showSkipped(play.clip());
 }
 
 bool mayShareChildren(const Task& one, const Task& other) {

@@ -8,6 +8,8 @@ namespace vantorels::levels {
 // Both act on `play.clip()`, which may be a scene's copy.
 void showWaiting(const Task& task, const Play& play);
 void showDone(const Task& task, const Play& play);
+// As a skipped puzzle plays on.
+void showSkipped(const Task& task, const Play& play);
 
 // Then showing the one as done would disturb the other.
 bool mayShareChildren(const Task& one, const Task& other);

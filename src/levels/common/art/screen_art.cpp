@@ -260,9 +260,13 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
     const int count = static_cast<int>(of.lying.size());
     for (int index = 0; index < count; ++index) {
         const Reward& lying = of.lying[index];
-        const Picture item = Picture().add(onOffer(level_.picture(lying.item)), rewardPose(prop.cavity, index, count));
+        const Pose at = rewardPose(prop.cavity, index, count);
+        Picture item = Picture().add(onOffer(level_.picture(lying.item)), at);
+        // Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it.
+        if (&of != &screen_ && of.lyingOnScene)
+            item.hitArea(box(around({at.x, at.y}, smallestHotspot / level_.sceneScale() / pose.scaleX)));
         Layer layer = putAtPath(props_, lying.child, item).at(pose);
-        if (&of != &screen_) layer.untouchable();
+        if (&of != &screen_ && !of.lyingOnScene) layer.untouchable();
     }
 }
 
