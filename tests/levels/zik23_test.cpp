@@ -1,5 +1,6 @@
 // Zik level 23's two boards: that each can be solved from its start, what a move may and may not do, and how a drag
-// in the ball tray ends.
+// in the ball tray ends; and what the walkthrough does not reach: where input stays live while a solved board or panel
+// plays on, the door and the balls that stay in reach, and the rod safe's clue that reads only on coming to it.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level23/boards.h"
@@ -128,6 +129,112 @@ TEST_F(Zik23, TheLeverGoesOnlyIntoItsSlot) {
     wait();
     EXPECT_TRUE(is({"i18_hit", "clue35_saw"}));
     EXPECT_THAT(inventory(), testing::Not(testing::Contains(18)));
+}
+
+TEST_F(Zik23, TheSolvedSnookerTableLeavesInputOnWhileItsDrawerOpens) {
+    resume("zoom12", {"door_hit"});
+    for (const auto& [from, to] : tableSolution) {
+        tap("puzz12.i" + std::to_string(from));
+        tap("puzz12.i" + std::to_string(to));
+        wait(1100ms);
+    }
+    EXPECT_TRUE(is("puzzlesolved12"));
+    EXPECT_TRUE(gameMc.input());
+    wait(600ms);
+    EXPECT_TRUE(gameMc.input()) << "as the drawer opens";
+}
+
+TEST_F(Zik23, TheSkippedTrayEmptiesItsPocketsAndLeavesInputOn) {
+    resume("zoom18", {"door_hit"});
+    stroke({2, 1});
+    tap("btnSkip");
+    EXPECT_TRUE(is("puzzlesolved18"));
+    EXPECT_TRUE(gameMc.input());
+    wait(400ms);
+    EXPECT_TRUE(gameMc.input());
+    for (int number = 1; number <= 18; ++number)
+        EXPECT_FALSE(gameMc["puzz18.i" + std::to_string(number)].visible()) << number;
+    wait();
+    // On coming back too, the tray stands empty.
+    tap("downbtn");
+    tap("zoom18");
+    EXPECT_FALSE(gameMc["puzz18.i2"].visible());
+    EXPECT_FALSE(gameMc["btnSkip"].visible());
+}
+
+TEST_F(Zik23, APanelLeavesInputOnUntilItOpens) {
+    resume("zoom21", {"door_hit", "clue21_saw"});
+    tap("puzz21.c1");
+    tap("puzz21.c2");
+    EXPECT_TRUE(is("puzzlesolved21"));
+    wait(200ms);
+    EXPECT_TRUE(gameMc.input()) << "through the wait";
+    wait(200ms);
+    EXPECT_FALSE(gameMc.input()) << "while it opens";
+    wait();
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(gameMc["puzz21.cluepaper3"].showing());
+}
+
+TEST_F(Zik23, TheBoxesLidsAndSwitchesGoOverQuietlyWithInputOn) {
+    for (const auto& [item, part, flags] :
+         {std::tuple{puzzleBox.id, "cbox1.t", Needs{"puzzlesolved61", "puzzlesolved62", "clue5_saw"}},
+          std::tuple{electricBox.id, "electricbox.s", Needs{"puzzlesolved51", "puzzlesolved52", "clue16_saw"}}}) {
+        resume("main1", {}, {item});
+        tap(slotOf(item));
+        wait(500ms);
+        tap(std::string(part) + "1");
+        EXPECT_TRUE(gameMc.input());
+        tap(std::string(part) + "2");
+        EXPECT_TRUE(gameMc.input());
+        wait(400ms);
+        EXPECT_TRUE(gameMc.input());
+        wait();
+        EXPECT_TRUE(is(flags)) << part;
+        EXPECT_EQ(timesPlayed("zik_click"), 0);
+    }
+}
+
+TEST_F(Zik23, TheCardDoorStaysOpenToItsCloseUp) {
+    resume("zoom7", {}, {accessCard.id});
+    use(accessCard.id, "m1door");
+    wait();
+    EXPECT_EQ(screen(), "zoom7");
+    tap("downbtn");
+    wait(500ms);
+    tap("zoom7");
+    wait(500ms);
+    ASSERT_EQ(screen(), "zoom7");
+    EXPECT_EQ(gameMc["m1door"].frame(), gameMc["m1door"].frameCount());
+    tap("main2");
+    EXPECT_EQ(screen(), "main2");
+}
+
+TEST_F(Zik23, TheBallsCanBeTakenInTheHallAsWellAsInTheirCloseUps) {
+    resume("main2", {"door_hit"});
+    // Small as it is drawn there, it takes a fingertip.
+    EXPECT_GE(gameMc["bball1"].bounds().w, 40);
+    tap("bball1");
+    wait();
+    tap("bball2");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_THAT(inventory(), testing::ElementsAre(ball1.id, ball2.id));
+    tap("zoom8");
+    wait(500ms);
+    EXPECT_FALSE(gameMc["bball1"].visible());
+}
+
+TEST_F(Zik23, TheRodSafesCodeReadsOnlyOnComingToItOnceAllFourPicturesAreSeen) {
+    resume("zoom28", {"door_hit", "clue10_saw", "clue11_saw", "clue19_saw"});
+    EXPECT_TRUE(is("clue28_saw"));
+    EXPECT_FALSE(is("clue31_saw"));
+    tap("downbtn");
+    wait(500ms);
+    EXPECT_FALSE(is("clue31_saw"));
+    tap("zoom31");
+    EXPECT_TRUE(is("clue31_saw"));
+    EXPECT_TRUE(gameMc["mcHint_15"].showing());
 }
 
 TEST_F(Zik23, TheStrongRoomsHintWaitsUntilItsDoorHasGiven) {

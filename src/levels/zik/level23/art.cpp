@@ -154,7 +154,8 @@ void drawBar(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom5", {250, 160}, 66, {wallCabinet(mahogany, brass), dials(codes.register5)});
     scene.onFloor("zoom6", {440, 412}, 140, {glassCase(walnut, gold), dials(codes.cabinet6)});
     scene.onFloor("zoom7", {600, 412}, 180, {steelDoor(painted(0x3A2A2A), brass), inlay(0, 90)});
-    scene.passage("main2", {600, 300}, Sign::Up);
+    scene.passage("main2", {600, 300}, Sign::Up, around({600, 330}, 110, 150));
+    art.screen("zoom7").passage("main2", {359, 240}, Sign::Up, around({359, 250}, 200, 250));
 }
 
 // ---- The baize hall

@@ -104,6 +104,10 @@ std::vector<std::pair<int, int>> TrayRules::rails() const {
 BallTray::BallTray(TrayRules rules, TileStyle style)
     : TilePuzzle(rules.start, rules.goal, rules.links, std::move(style)), rules_(std::move(rules)) {}
 
+void BallTray::showGoal(const Clip& clip) const {
+    for (int pocket = 1; pocket <= std::ssize(rules_.start); ++pocket) clip.find(tileName(pocket)).hide();
+}
+
 namespace {
 
 // One drag, from the press to the end. The count of empty pockets touched starts afresh with every press.

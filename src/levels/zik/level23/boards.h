@@ -56,7 +56,8 @@ struct TrayRules {
 };
 
 // A press lifts a ball and it follows the finger. Touching another ball or the tray's rails (`base`) ends the drag;
-// it lands in the last empty pocket it touched, or goes home if it touched none.
+// it lands in the last empty pocket it touched, or goes home if it touched none. Once solved or skipped the balls drop
+// out of sight through the tray, and its pockets stand empty.
 class BallTray final : public TilePuzzle {
 public:
     static constexpr const char* railsName = "base";
@@ -64,6 +65,8 @@ public:
     explicit BallTray(TrayRules rules, TileStyle style = {});
 
     const TrayRules& rules() const { return rules_; }
+    void showGoal(const stage::Clip& clip) const override;
+    void showSkipped(const stage::Clip& clip) const override { showGoal(clip); }
     void play(Board& board) const override;
 
 private:

@@ -49,6 +49,12 @@ PressSequence deskButtons() {
 
 const std::vector<Item> cups{cup1, cup2, cup3, cup4};
 
+// The lids of the puzzle box and the switches of the electric box: each goes over without a sound, and the rest of
+// the view stays live while it does.
+Sockets quietButtons(const Needs& flags, const std::string& part) {
+    return {.places = inTurn({}, flags, part), .silent = true, .blocksInput = false};
+}
+
 std::vector<Reward> cupsFound() {
     return {{cup1, "cup1"}, {cup2, "cup2"}, {cup3, "cup3"}, {cup4, "cup4"}};
 }
@@ -78,19 +84,18 @@ std::vector<Screen> screens() {
             .usesUp(cup4)
             .gives(accessCard, "acard")
             .hint(3),
-        closeUp("zoom7", "main1", "m1door")
-            .drop(accessCard, "door_hit")
-            .hint(4)
-            .jumps({.to = "main1"})
-            .closedWhen("door_hit"),
+        closeUp("zoom7", "main1", "m1door").drop(accessCard, "door_hit").hint(4).leadsTo("main2", "door_hit"),
 
         // The baize hall
         scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4"),
-        closeUp("zoom8", "main2").lying(ball1, "bball1"),
-        closeUp("zoom9", "main2").lying(ball2, "bball2"),
+        closeUp("zoom8", "main2").lying(ball1, "bball1").takenFromScene(),
+        closeUp("zoom9", "main2").lying(ball2, "bball2").takenFromScene(),
         closeUp("zoom10", "main2").marks("clue10_saw"),
         closeUp("zoom11", "main2").marks("clue11_saw"),
-        closeUp("zoom12", "main2", "puzz12").puzzle(snookerTable(), {.solved = "puzzlesolved12"}).after(500ms),
+        closeUp("zoom12", "main2", "puzz12")
+            .puzzle(snookerTable(), {.solved = "puzzlesolved12"})
+            .after(500ms)
+            .keepsInput(),
         closeUp("zoom13", "main2", "puzz13")
             .lock({.answer = {1, 1, 2, 2, 1, 1, 1, 1, 2, 2, 1, 1}, .clue = "clue13_saw", .solved = "puzzlesolved13"})
             .usesUp(cluePaper3)
@@ -113,6 +118,7 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main2", "puzz18")
             .puzzle(ballTray(), {.solved = "puzzlesolved18", .skip = "btnSkip", .video = 1})
             .after(300ms)
+            .keepsInput()
             .drop(lever, "i18_hit", "l1")
             .sets("clue35_saw"),
 
@@ -126,6 +132,7 @@ std::vector<Screen> screens() {
         closeUp("zoom21", "main3", "puzz21")
             .puzzle(scoreButtons(), {.solved = "puzzlesolved21", .clue = "clue21_saw"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .usesUp(cluePaper4)
             .gives(cluePaper3, "cluepaper3")
             .hint(9),
@@ -162,7 +169,9 @@ std::vector<Screen> screens() {
             .endsAt("s3")
             .endsLevel(),
         closeUp("zoom30", "main4", "puzz30").click("puzzlesolved30"),
+        // Its code reads once the four roman numerals of the club's pictures have all been seen.
         closeUp("zoom31", "main4", "puzz31")
+            .marks("clue31_saw", {"clue10_saw", "clue11_saw", "clue19_saw", "clue28_saw"})
             .lock({.answer = {2, 3, 5, 4}, .clue = "clue31_saw", .solved = "puzzlesolved31"})
             .gives(rod, "rod")
             .hint(15),
@@ -175,12 +184,16 @@ std::vector<Screen> screens() {
         closeUp("zoom35", "main4", "cpuzz")
             .puzzle(deskButtons(), {.solved = "puzzlesolved35", .clue = "clue35_saw"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(deskKey, "key3")
             .hint(16),
         closeUp("zoom36", "main4"),
 
         innerView("iner1", letter).marks("clue1_saw"),
-        innerView("iner2", puzzleBox, "cbox1").buttons({"puzzlesolved61", "puzzlesolved62"}, "t").sets("clue5_saw"),
+        innerView("iner2", puzzleBox, "cbox1")
+            .sockets(quietButtons({"puzzlesolved61", "puzzlesolved62"}, "t"))
+            .keepsInput()
+            .sets("clue5_saw"),
         innerView("iner3", {cup1, cup2, cup3, cup4}).onShow(showsFound("cups", cupsFound(), "clue6_saw")),
         innerView("iner4", cluePaper1, "cluepaper1").click("clue27_saw"),
         innerView("iner5", cluePaper2, "cluepaper2").click("clue15_saw"),
@@ -197,7 +210,8 @@ std::vector<Screen> screens() {
             .hint(18),
         innerView("iner9", cluePaper4, "cluepaper4").click("clue21_saw"),
         innerView("iner10", electricBox, "electricbox")
-            .buttons({"puzzlesolved51", "puzzlesolved52"}, "s")
+            .sockets(quietButtons({"puzzlesolved51", "puzzlesolved52"}, "s"))
+            .keepsInput()
             .sets("clue16_saw"),
     };
 }
@@ -208,8 +222,7 @@ Room room() {
     return {.number = 23,
             .saveFile = "zik23.conf",
             .options = {.names = {.opening = "p1"}, .openingDelay = 300ms, .coinsOnInstructions = true},
-            .screens = screens(),
-            .derived = {{"clue31_saw", {"clue10_saw", "clue11_saw", "clue19_saw", "clue28_saw"}}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level23
