@@ -195,6 +195,31 @@ TEST_F(QoLevel11, PropsWithNothingToGiveRockAtATap) {
     }
 }
 
+// The red can may be held long before the parts store opens: its hint asks for the cap at once, and for the funnel and
+// the full can only once each is held.
+TEST_F(QoLevel11, TheRedCansHintWaitsForWhatTheStoreHolds) {
+    const struct {
+        Needs flags;
+        std::vector<int> held;
+        bool hinted;
+    } cases[]{{{}, {emptyCan.id}, true},
+              {{"puzzlesolved17"}, {emptyCan.id}, false},
+              {{"puzzlesolved17"}, {emptyCan.id, funnel.id}, true},
+              {{"puzzlesolved17", "i43_hit"}, {emptyCan.id}, false},
+              {{"puzzlesolved17", "i43_hit"}, {emptyCan.id, fullCan.id}, true}};
+    for (const auto& each : cases) {
+        Needs flags = each.flags;
+        for (const int id : each.held)
+            for (const Item& item : {emptyCan, funnel, fullCan})
+                if (item.id == id) flags.flags.emplace_back(item.flag);
+        resume("main4", flags, each.held);
+        tap(slotOf(emptyCan.id));
+        wait();
+        ASSERT_EQ(screen(), "iner10");
+        EXPECT_EQ(gameMc["mcHint_49"].visible(), each.hinted) << each.held.size() << " held, " << flags.flags.size();
+    }
+}
+
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     resume("zoom62", {}, {lidKey.id});
     use(lidKey.id, "box7");

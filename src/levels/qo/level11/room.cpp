@@ -275,7 +275,7 @@ std::vector<Screen> compressorShed() {
             .sound("")
             .drop(airGun, "i21_hit")
             .hint(48, airGun.flag)
-            .click("puzzlesolved26")
+            .click("puzzlesolved26", "k1")
             .sound("")
             .gives(crumpledPaper, "obj63")
             .hint(48),
@@ -553,12 +553,15 @@ std::vector<Screen> innerViews() {
         innerView("iner10", emptyCan, "petrolcan3")
             .click("puzzlesolved17")
             .sound(slide)
+            .hint(49)
+            // The funnel and the full can are both in the parts store: the hint asks for each once it is held.
             .drop(funnel, "i43_hit")
+            .hint(49, funnel.flag)
             .drop(fullCan, "i52_hit")
             .gives(fuelCan, "obj56")
             .gives(piece2, "obj61")
             .usesUp(emptyCan, {fuelCan.flag, piece2.flag})
-            .hint(49),
+            .hint(49, fullCan.flag),
         innerView("iner11", gasCylinder, "cylinder1")
             .drop(tube, "i40_hit")
             .drop(drillBit, "i38_hit")
