@@ -80,6 +80,31 @@ Fitting chalkedPlaceOf(const LevelArt& art, const Item& item, std::string_view i
     return inlay(0, 120, Picture().add(hollowFor(art.picture(item))).add(chalkedIcon(iconName)));
 }
 
+// The compressor's start button, up on its control panel clear of the air gun's place, so that once the gun is in,
+// the machine plainly asks for a press of its own.
+Fitting startButton() {
+    const Fitting button = bigButton(truckRed);
+    return [button](Mount& mount) {
+        const Rect whole = mount.area;
+        mount.area = around(whole.at(0.84, 0.2), whole.h * 0.34, whole.h * 0.34);
+        button.draw()(mount);
+        mount.area = whole;
+    };
+}
+
+// The pipe box's plate: the gauge's place above and the clue printed on the plate below it, so that the fitted gauge
+// stands clear of what it brings out.
+Prop gaugePlate() {
+    const Rect plate = around({}, 260, 200);
+    return {.body = Picture()
+                        .plate(plate, steel, 10, 2.5)
+                        .ball(plate.at(0.06, 0.06), 5, steel)
+                        .ball(plate.at(0.94, 0.06), 5, steel),
+            .face = around({0, -42}, 200, 96),
+            .cavity = around({10, 58}, 220, 64),
+            .trim = steel};
+}
+
 // The tyre's chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack on
 // the floor before the tyre from then on, so that what was cut stays in sight.
 Fitting chainCutOff(const LevelArt& art) {
@@ -382,9 +407,9 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     const auto bench = scene.add(workbench(pine.darker(0.3), 260), {460, 400});
     scene.add(Furniture(oilDrum(oilBlue)).picture, {680, 470});
     scene.onFloor("pump", {130, 460}, 150,
-                  {machine(oilBlue, brass), servicePlate(), placeOf(art, airGun).kept(), Fitting{}});
+                  {machine(oilBlue, brass), servicePlate(), placeOf(art, airGun).kept(), startButton()});
     scene.onWall("zoom31", {300, 130}, 70,
-                 {badged(panel(steel, 240, 120), codes.pipeBox, {-92, 0}, 36).showing(clueRow(codes.pipeBox)),
+                 {badged(gaugePlate(), codes.pipeBox, {-100, -42}, 36).showing(clueRow(codes.pipeBox)),
                   chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
                  {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -158}, 60), dials(codes.pipeBox)});
