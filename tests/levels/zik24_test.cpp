@@ -185,6 +185,20 @@ TEST_F(Zik24, TheCodeWaitsForItsPaperAndTheJewelBoxTakesZikHomeToTheEnding) {
     EXPECT_EQ(screen(), "cong");
 }
 
+// A game left on the way home, with the jewel box opened and the toymaker's thanks begun or not, comes back on the
+// doorstep, whatever screen it was left on, and the ending plays there.
+TEST_F(Zik24, AGameLeftOnTheWayHomeComesBackToTheDoorstepAndEnds) {
+    for (const Needs& done :
+         {Needs{"puzzlesolved59", "puzzlesolved60", jewelBox.flag, "puzzlesolved61"},
+          Needs{"puzzlesolved59", "puzzlesolved60", jewelBox.flag, "puzzlesolved61", "puzzlesolved68"}}) {
+        resume("zoom36", done);
+        wait(500ms);
+        EXPECT_EQ(screen(), "main1");
+        wait(4s);
+        EXPECT_EQ(screen(), "cong");
+    }
+}
+
 TEST_F(Zik24, TheAtticHatchOpensItsCloseUpWhereverItIsTappedAndSwingsOpenOnceItsKeyIsIn) {
     resume("main4", {}, {24});
     tap(Point{610, 220});

@@ -259,7 +259,10 @@ Room room() {
                         .flyClip = "_tween1",
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true},
-            .screens = screens()};
+            .screens = screens(),
+            // The jewel box opened, the way home is under way: a game left before the doorstep is reached, or
+            // while the toymaker thanks Zik there, comes back to the doorstep and its ending.
+            .resumes = {{.when = "puzzlesolved61", .label = "main1"}}};
 }
 
 }  // namespace vantorels::levels::zik::level24
