@@ -104,7 +104,8 @@ private:
         result_.goals.push_back(mount.goal);
         result_.badges.push_back(mount.badge);
 
-        art::Layer layer = (!inside ? face_ : fitting.area() ? beside_ : inside_).put(drawn).synced();
+        ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;
+        art::Layer layer = layers.put(drawn).synced();
         if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
         const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
         if (makesWay && !fitting.stays()) layer.until(mount.end - 1).fadeOut(acted_[index], mount.end);
@@ -215,6 +216,7 @@ private:
     int opening_;
     FixtureArt result_;
     // The fittings up to the opening, and those after it: behind the leaves, or in a place of their own before them.
+    // One fixed to the body lies before the leaves too, from the first.
     ClipArt face_;
     ClipArt inside_;
     ClipArt beside_;

@@ -25,6 +25,12 @@ Fitting Fitting::kept() const {
     return fitting;
 }
 
+Fitting Fitting::onBody() const {
+    Fitting fitting = *this;
+    fitting.onBody_ = true;
+    return fitting;
+}
+
 Subject Subject::opensIn(int phase) const {
     Subject subject = *this;
     subject.opening = phase;

@@ -85,15 +85,20 @@ public:
     Fitting in(const Rect& area) const;
     // It stays when the next phase's fitting appears. Otherwise it makes way.
     Fitting kept() const;
+    // On the prop's body, even where its face rides on a leaf: it stays where it is as the prop opens, like a weight
+    // in its bed on a case whose glass lifts.
+    Fitting onBody() const;
 
     const std::function<void(Mount&)>& draw() const { return draw_; }
     const std::optional<Rect>& area() const { return area_; }
     bool stays() const { return stays_; }
+    bool onTheBody() const { return onBody_; }
 
 private:
     std::function<void(Mount&)> draw_;
     std::optional<Rect> area_;
     bool stays_ = false;
+    bool onBody_ = false;
 };
 
 struct Subject {

@@ -207,6 +207,20 @@ Prop dieRackProp() {
             .trim = steel};
 }
 
+// The false bars, strapped down on their pallet: the lead shows through the scratches. The pallet runs on past the
+// stack, and what lies there lies loose on its bare boards, clear of the straps.
+Prop falseBars() {
+    Picture stack;
+    stack.plate(around({40, 14}, 270, 22), oak.darker(0.2), 3, 1.5);
+    for (int row = 0; row < 3; ++row)
+        for (int bar = 0; bar < 4 - row; ++bar)
+            stack.add(barPicture(true), {-54.0 + 36 * bar + 18 * row, -28.0 * row}, 0.8);
+    stack.stroke(line({-30, -80}, {-30, 4}), iron.base, 5).stroke(line({30, -80}, {30, 4}), iron.base, 5);
+    Prop pallet = holder(stack);
+    pallet.cavity = {84, 60, 92, 84};
+    return pallet;
+}
+
 // The hallmarked bar on the strongroom's table, seen from above: the one true bar left in the room, its stamp struck
 // too finely to read without the loupe.
 Subject hallmarkedBar(const Code& code) {
@@ -315,17 +329,20 @@ Picture crucibleShelf() {
 }
 
 // The assayer's weighing case: its gauges behind frosted glass, and above them the bed of its check weight, without
-// which the glass stays down.
+// which the glass stays down. Weighed true, the glass and its gauges lift away on the slip behind them; the weight
+// stands on in its bed.
 constexpr double weightBed = 64;
 constexpr Rect weightSocket{-30, -133, 60, weightBed - 8};
 constexpr Rect gaugePane{-150, -137 + weightBed, 300, 280 - weightBed};
 
 Prop weighingCase() {
     Prop weighing = puzzleBox(walnut, brass);
+    weighing.contents = compartment(gaugePane, painted(0x2B3F7A));
     weighing.leaves = {fading(Picture()
                                   .plate(gaugePane, glass.darker(0.3), 4, 2)
                                   .fill(box(gaugePane.inset(6), 3), rgb(0xD8E4EA, 0.3))
                                   .add(sheen(box(gaugePane.inset(6), 3))))};
+    weighing.cavity = gaugePane.inset(50, 30);
     return weighing;
 }
 
@@ -363,7 +380,7 @@ void drawLaboratory(LevelArt& art, const Codes& codes) {
                   {badged(cabinet(assayGreen, brass), codes.cabinet, {0, -190}, 56), dials(codes.cabinet)});
     scene.onFloor("zoom13", {620, 470}, 150, {furnace(), chalkedTool(art, Motion::Reach, tongs).in(boilerFireboxDoor)});
     scene.on("zoom16", bench[0], 0.3, 80,
-             {weighingCase(), inlay(0, 60).in(weightSocket).kept(),
+             {weighingCase(), inlay(0, 60).in(weightSocket).onBody().kept(),
               coupledBoard({.buttons = {{0.2, 0.82}, {0.5, 0.82}, {0.8, 0.82}},
                             .dials = {{0.2, 0.25}, {0.5, 0.25}, {0.8, 0.25}}})
                   .in(gaugePane)});
@@ -399,14 +416,7 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing}));
     const auto top = scene.add(table(walnut, 220), {175, 470});
 
-    // The false bars, strapped down on their pallet: the lead shows through the scratches.
-    Picture stack;
-    stack.plate(around({0, 14}, 190, 22), oak.darker(0.2), 3, 1.5);
-    for (int row = 0; row < 3; ++row)
-        for (int bar = 0; bar < 4 - row; ++bar)
-            stack.add(barPicture(true), {-54.0 + 36 * bar + 18 * row, -28.0 * row}, 0.8);
-    stack.stroke(line({-30, -80}, {-30, 4}), iron.base, 5).stroke(line({30, -80}, {30, 4}), iron.base, 5);
-    scene.onFloor("zoom17", {630, 360}, 90, holder(stack));
+    scene.onFloor("zoom17", {640, 360}, 110, falseBars());
     scene.on("zoom18", top[0], 0.75, 66, {strongbox(iron, gold), dials(codes.cashBox)});
     scene.on("zoom20", top[0], 0.25, 60, hallmarkedBar(codes.safe));
     // The balance stands in the cage and rises above its gate: what the level is for is in sight from the first.
