@@ -273,6 +273,15 @@ Picture hallInTheDark() {
         .glow(around({120, 360}, 220, 180), rgb(0x6A80FF, 0.12));
 }
 
+// A close-up of the hall is as dark as the hall until the fuse is in, but for the dim light that falls on what
+// matters there, around `seen`: enough to make it out, and to read what is written on it.
+void darkUntilLit(LevelArt& art, const std::string& label, Point seen, double reach = 300) {
+    art.screen(label)
+        .extras()
+        .put(Picture().fill(box(viewRect), radial(seen, reach, rgb(0x05030A, 0.12), rgb(0x05030A, 0.86))), "dark")
+        .untouchable();
+}
+
 void drawAuditorium(LevelArt& art, const Codes& codes) {
     Picture dressing = screenWall();
     Picture lamps;
@@ -304,6 +313,11 @@ void drawAuditorium(LevelArt& art, const Codes& codes) {
     scene.passage("main1", wayBack, Sign::Down);
     scene.extras().put(hallInTheDark(), "dark").untouchable();
     say(scene, "pop1", "qo9_dark", {359, 112});
+
+    // The booth's window lights the seat where the fuse fell; elsewhere the light is the little that reaches there.
+    darkUntilLit(art, "zoom23", {360, 330}, 240);
+    darkUntilLit(art, "zoom14", {423, 193});
+    for (const char* label : {"zoom15", "zoom16", "zoom8", "zoom13", "zoom12"}) darkUntilLit(art, label, {359, 220});
 }
 
 // ---- The projection booth

@@ -11,6 +11,8 @@ namespace vantorels::levels::qo::level09 {
 namespace {
 
 constexpr const char* slideSound = "qo9slide";  // as numberedOptions names it
+// The organ's fuse lights the hall: until then the auditorium and every close-up of it lie in the dark.
+constexpr const char* hallLit = "i7_hit";
 
 // The organ's four stops, each pulled out to one of four marks; a stop drags its neighbours one mark along with it.
 CoupledDials organStops() {
@@ -42,30 +44,37 @@ std::vector<Screen> screens() {
         scene("main2")
             .leadsTo("main3", "i1_hit")
             .leadsTo("main1", "bolt_drawn")
-            .hides("dark", "i7_hit")
+            .hides("dark", hallLit)
             .onShow(remark("pop1", "pop1_over")),
-        closeUp("zoom23", "main2").lying(fuse, "m2zoom23"),
+        closeUp("zoom23", "main2").lying(fuse, "m2zoom23").hides("dark", hallLit),
         closeUp("zoom14", "main2", "m2zoom14")
-            .drop(fuse, "i7_hit")
+            .drop(fuse, hallLit)
             .hint(1)
             // The music on its stand shows the marks; stops pulled right open the organ even before it has been read.
             .puzzle(organStops(), {.solved = "puz4_Corrected", .anyTime = true, .goalFound = "clue_saw4"})
             .sound("qo9cupboard")
             .gives(brassKey)
-            .hint(2),
-        closeUp("zoom15", "main2").marks("clue_saw4"),
+            .hint(2)
+            .hides("dark", hallLit),
+        closeUp("zoom15", "main2").marks("clue_saw4").hides("dark", hallLit),
         closeUp("zoom8", "main2", "m2zoom8")
             .drop(brassKey, "i1_hit")
             .hint(3, brassKey.flag)
             .jumps({"main2"})
-            .closedWhen("i1_hit"),
-        closeUp("zoom13", "main2", "m2zoom13").drop(crowbar, "i6_hit").gives(filmCan).hint(4, crowbar.flag),
+            .closedWhen("i1_hit")
+            .hides("dark", hallLit),
+        closeUp("zoom13", "main2", "m2zoom13")
+            .drop(crowbar, "i6_hit")
+            .gives(filmCan)
+            .hint(4, crowbar.flag)
+            .hides("dark", hallLit),
         closeUp("zoom12", "main2", "m2zoom12")
             .lock({{6, 3, 1, 4}, "clue_saw6", "puz3_Corrected", "lock3"})
             .sound("qo9cupboard")
             .gives(screwdriver)
-            .hint(5),
-        closeUp("zoom16", "main2").marks("clue_saw2"),
+            .hint(5)
+            .hides("dark", hallLit),
+        closeUp("zoom16", "main2").marks("clue_saw2").hides("dark", hallLit),
 
         // The projection booth, up the iron ladder behind the screen
         scene("main3").leadsTo("main2").leadsTo("main1", "i4_hit"),
