@@ -226,7 +226,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
-        endProps_.add(closed, pose);
+        endProps_.push_back({name, closed, pose});
         putAtPath(props_, name, seenAs(level_.fixture(screen_, *own, subject).clip, stance)).at(pose);
         return;
     }
@@ -241,8 +241,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     const bool tasked = !closeUp.fixtures.empty() && subject.prop.leaves.empty();
     if (closeUp.shownWhen.empty())
         closedProps_.add(tasked ? subject.prop.closed() : fromAfar(subject.prop, closeUp), pose);
-    if (!closeUp.shownWhen.empty()) endProps_.add(shadowOf(bounds, stance));
-    endProps_.add(subject.prop.opened().closed(), pose);
+    if (!closeUp.shownWhen.empty()) endProps_.push_back({"", shadowOf(bounds, stance), {}});
+    endProps_.push_back({name, subject.prop.opened().closed(), pose});
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
@@ -368,8 +368,17 @@ Picture ScreenArt::still() const {
     return Picture().within(box(viewRect), Picture(dressing_).add(closedProps_).overlay(place_.light));
 }
 
-Picture ScreenArt::stillAtEnd() const {
-    return Picture().within(box(viewRect), Picture(dressing_).add(endProps_).overlay(place_.light));
+Picture ScreenArt::stillAtEnd(const std::map<std::string, Prop, std::less<>>& after) const {
+    Picture props;
+    for (const EndProp& prop : endProps_) {
+        const auto anew = prop.name.empty() ? after.end() : after.find(prop.name);
+        props.add(anew == after.end() ? prop.picture : anew->second.opened().closed(), prop.pose);
+    }
+    for (const auto& [name, prop] : after) {
+        if (std::ranges::find(endProps_, name, &EndProp::name) == endProps_.end())
+            throw std::invalid_argument(screen_.label + " has no prop of " + name + " to draw anew");
+    }
+    return Picture().within(box(viewRect), Picture(dressing_).add(props).overlay(place_.light));
 }
 
 ClipArt ScreenArt::finish() const {

@@ -1,6 +1,7 @@
 // The picture of one screen of a level.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,10 @@ public:
     // The screen as it is at first, without its controls: for a cover or a comic.
     art::Picture still() const;
     // As it is once the level is done: every close-up's prop opened, and what comes to light along the way standing.
-    art::Picture stillAtEnd() const;
+    // A cut-scene whose story has moved on since names the props that it draws anew, by their close-ups, such as a box
+    // that the one found in it has stepped out of, or a hook that a lamp now hangs on. Each stands where the old one
+    // stood, opened, under the same light.
+    art::Picture stillAtEnd(const std::map<std::string, art::Prop, std::less<>>& after = {}) const;
     // Where the hotspot of a close-up or fixture lies, if this screen has one by that name.
     std::optional<Rect> hotspot(const std::string& name) const;
 
@@ -62,6 +66,12 @@ private:
         std::string name;
         Rect area;
     };
+    // A prop as the still at the end shows it, by the name of its close-up; a shadow has none.
+    struct EndProp {
+        std::string name;
+        art::Picture picture;
+        Pose pose;
+    };
 
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
     void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
@@ -73,7 +83,7 @@ private:
     art::Place place_;
     art::Picture dressing_;
     art::Picture closedProps_;
-    art::Picture endProps_;
+    std::vector<EndProp> endProps_;
     art::ClipArt props_;
     art::ClipArt extras_;
     std::vector<Hotspot> hotspots_;

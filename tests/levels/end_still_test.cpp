@@ -1,0 +1,50 @@
+// A cut-scene may draw a prop of the room's last still anew, where its story has moved on since the close-up.
+#include <gtest/gtest.h>
+
+#include "art/kit.h"
+#include "levels/common/art/level_art.h"
+#include "levels/common/statement.h"
+#include "render/rasterise.h"
+
+namespace vantorels::levels {
+namespace {
+
+constexpr std::uint32_t bodyColour = 0xFF20A040;
+constexpr std::uint32_t insideColour = 0xFFF000C0;
+
+Room shedRoom() {
+    return {.number = 1, .saveFile = "shed.conf", .screens = {scene("main1"), closeUp("zoom1", "main1")}};
+}
+
+// A box whose open mouth shows what stands in it, or nothing.
+art::Prop box(bool occupied) {
+    const Rect mouth = around({}, 200, 140);
+    art::Prop prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(bodyColour & 0xFFFFFF)),
+                   .cavity = mouth};
+    prop.contents.fill(art::box(mouth), art::rgb((occupied ? insideColour : bodyColour) & 0xFFFFFF));
+    return prop;
+}
+
+std::uint32_t colourAt(const art::Picture& still, Point at) {
+    return render::rasterise(*still.shape(), around(at, 2), 1, 1).pixels.front();
+}
+
+TEST(EndStill, APropDrawnAnewStandsWhereTheOldOneStoodAndNothingElseChanges) {
+    LevelArt art(shedRoom());
+    // A plain place, with no light over it, so that the still shows the props' own colours.
+    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+    ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+    shed.onWall("zoom1", {400, 200}, 150, box(true));
+
+    const art::Picture before = shed.stillAtEnd();
+    const art::Picture after = shed.stillAtEnd({{"zoom1", box(false)}});
+    EXPECT_EQ(colourAt(before, {400, 200}), insideColour);
+    EXPECT_EQ(colourAt(after, {400, 200}), bodyColour);
+    for (const Point elsewhere : {Point{400 - 70, 200}, Point{100, 300}, Point{700, 100}})
+        EXPECT_EQ(colourAt(before, elsewhere), colourAt(after, elsewhere));
+
+    EXPECT_THROW(shed.stillAtEnd({{"zoom2", box(false)}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vantorels::levels
