@@ -523,30 +523,6 @@ void drawCabin(LevelArt& art, const Codes& codes) {
 
 // ---- The hold
 
-// The reefer box: a white refrigerated container with its machine grille and its door, whose handle is gone.
-Prop reeferBox() {
-    const Rect end{-200, -150, 400, 300};
-    Picture body;
-    body.contactShadow({0, 150}, 420).solid(box(end, 4), marble.darker(0.1), 2.5);
-    body.add(louvres({end.x + 16, end.y + 20, 90, 100}, 8, steel));
-    body.icon("snowflake-1", around({end.x + 60, end.y + 190}, 60), glass.dark);
-    Picture leaf;
-    const Rect door{-90, -140, 280, 280};
-    leaf.solid(box(door, 3), marble, 2.5);
-    leaf.add(corrugations(door, marble, 14, 2));
-    Picture inside;
-    inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)))
-        .add(people::figure(stowaway, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
-             {50, door.bottom() - 6}, 0.42)
-        .glow(around({50, -20}, 240, 260), rgb(0xE8F6FF, 0.3));
-    return {.body = body,
-            .contents = inside,
-            .leaves = {swinging(leaf, Side::Right, marble.darker(0.3))},
-            .face = door.inset(10),
-            .cavity = door.inset(20),
-            .trim = steel};
-}
-
 // The reefer's power panel on the hold's bulkhead, with a lamp that lights when the box has power.
 Prop powerPanel() {
     Prop panel = fuseBox(painted(0x6A7A70), steel);
@@ -636,6 +612,30 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }
 
 }  // namespace
+
+Prop reeferBox(bool occupied) {
+    const Rect end{-200, -150, 400, 300};
+    Picture body;
+    body.contactShadow({0, 150}, 420).solid(box(end, 4), marble.darker(0.1), 2.5);
+    body.add(louvres({end.x + 16, end.y + 20, 90, 100}, 8, steel));
+    body.icon("snowflake-1", around({end.x + 60, end.y + 190}, 60), glass.dark);
+    Picture leaf;
+    const Rect door{-90, -140, 280, 280};
+    leaf.solid(box(door, 3), marble, 2.5);
+    leaf.add(corrugations(door, marble, 14, 2));
+    Picture inside;
+    inside.fill(box(door), downwards(door, rgb(0x8AA8C0), rgb(0x2A3A4A)));
+    if (occupied)
+        inside.add(people::figure(stowaway, {.stance = people::Stance::Standing, .mood = people::Mood::Worried}),
+                   {50, door.bottom() - 6}, 0.42);
+    inside.glow(around({50, -20}, 240, 260), rgb(0xE8F6FF, 0.3));
+    return {.body = body,
+            .contents = inside,
+            .leaves = {swinging(leaf, Side::Right, marble.darker(0.3))},
+            .face = door.inset(10),
+            .cavity = door.inset(20),
+            .trim = steel};
+}
 
 Picture containerEnd(const Material& paint, std::string_view emblem) {
     Picture end;

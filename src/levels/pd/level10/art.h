@@ -31,6 +31,9 @@ inline constexpr art::people::Person stowaway{.hair = art::people::Hair::Short,
 
 // A container's door end, 100 wide, in its paint, with its owner's emblem: the stack's tiles and the ones on deck.
 art::Picture containerEnd(const art::Material& paint, std::string_view emblem);
+// The reefer box: a white refrigerated container with its machine grille and its door, whose handle is gone. Once
+// its door is open the stowaway is seen shut in it; with `occupied` false it stands empty, after he has stepped out.
+art::Prop reeferBox(bool occupied = true);
 // The freighter at anchor by night, her deck lit, seen from the police launch; `scale` 1 is 600 long.
 art::Picture freighterAtAnchor(double scale);
 

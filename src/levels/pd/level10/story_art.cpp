@@ -37,11 +37,11 @@ Picture gullOnTheDoor() {
     return door.overlay(ui::vignette(viewRect));
 }
 
-// The reefer's door open, its frost breathing out, and the stowaway stepping out to Prandel.
+// The reefer's door open, its frost breathing out, and the stowaway stepping out of it to Prandel.
 Picture freed(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main1")
-        .stillAtEnd()
+        .stillAtEnd({{"zoom15", reeferBox(false)}})
         .glow(around({470, 330}, 300, 200), rgb(0xC8E8FF, 0.35))
         .add(figure(stowaway, {.stance = Stance::Standing, .mood = Mood::Worried, .facing = Facing::Left}), {520, foot},
              0.6)
