@@ -381,12 +381,6 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 
 // ---- The cellar
 
-// The iron hook at the foot of the cellar stair, where a lamp hangs.
-Prop lampHook() {
-    Prop hook = wallHook(oak.darker(0.2), iron);
-    return hook;
-}
-
 // The rack of the ring's crates, their ends stencilled with its gull across all nine.
 Picture gullStencil() {
     Picture ends;
@@ -446,7 +440,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(cellar));
     const Symbols stencils = cutUp(gullStencil(), 3, 3, pine);
 
-    scene.onWall("zoom14", {130, 220}, 70, {lampHook(), inlay(0, 110)});
+    scene.onWall("zoom14", {130, 220}, 70, {lampHook(), inlay(0, lampSize).in(around(lampAt, 160, 160))});
     scene.onWall("zoom16", {360, 210}, 130,
                  Subject(crateRack(stencils), Fitting(inlay(0, 80)).in(around({-160, 120}, 80)).kept(),
                          Fitting(shiftBoard(stencils)).in(rackBoard)));
@@ -461,10 +455,15 @@ void drawCellar(LevelArt& art, const Codes& codes) {
                  .add(chalkedIcon("old-lantern"), Point{130, 220}, 0.3),
              "dark")
         .untouchable();
-    scene.extras().put(Picture().glow(around({200, 240}, 560, 420), rgb(0xFFE2A8, 0.32)), "glow").untouchable();
+    scene.extras()
+        .put(Picture().glow(around({200, 240}, 560, 420), rgb(0xFFE2A8, 0.32)).add(lampFlame(), Point{130, 222}, 0.22),
+             "glow")
+        .untouchable();
+    // The lamp burns in its glass, and its light spreads over the wood behind it.
     art.screen("zoom14")
         .extras()
-        .put(Picture().glow(around({359, 260}, 420, 300), rgb(0xFFE2A8, 0.6)), "glow")
+        .put(Picture().glow(around({359, 260}, 460, 340), rgb(0xFFE2A8, 0.32)).add(lampFlame(), Point{359, 240}, 1.1),
+             "glow")
         .untouchable();
 }
 
@@ -506,6 +505,22 @@ Picture burntRoof(const Rect& area) {
         roof.fill(blob(around({x, 334}, 140, 16), drift), ash.darker(0.3).base.faded(0.35));
     }
     return roof;
+}
+
+Picture lampFlame() {
+    return Picture()
+        .glow(around({}, 70, 84), rgb(0xFFD070, 0.9))
+        .solid(svg("M0-20Q12-4 8 8Q4 16 0 16Q-4 16-8 8Q-12-4 0-20z"), ember.lighter(0.3), 1.2)
+        .fill(svg("M0-8Q5 2 3 8Q0 12-3 8Q-5 2 0-8z"), rgb(0xFFF4C0));
+}
+
+Prop lampHook(const Picture& lamp) {
+    Prop hook = wallHook(oak.darker(0.2), iron);
+    if (!lamp.empty())
+        hook.body.glow(around(lampAt + Point{0, 10}, 200, 220), cellarLamp.faded(0.5))
+            .add(lamp, lampAt, lampSize / 100)
+            .add(lampFlame(), lampAt);
+    return hook;
 }
 
 movie::Movie draw() {

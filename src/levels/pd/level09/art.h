@@ -21,6 +21,14 @@ inline constexpr art::Color cellarLamp = art::rgb(0xFFE2A8);
 // The burnt roof's beams against a grey sky, and the soot that the smoke left on the brick.
 art::Picture burntRoof(const Rect& area);
 
+// The iron hook at the foot of the cellar stair. The lamp hangs on it by its bail, centred on `lampAt` at `lampSize`,
+// and lights the wood behind it.
+inline constexpr Point lampAt{0, 8};
+inline constexpr double lampSize = 110;
+art::Prop lampHook(const art::Picture& lamp = {});
+// The flame of the lit lamp, for the middle of its glass: a warm light that fills the glass, and the flame in it.
+art::Picture lampFlame();
+
 // ---- story_art.cpp
 
 void drawCutScenes(LevelArt& art);

@@ -1,6 +1,7 @@
 // The cut-scene after the burnt warehouse.
 #include "levels/pd/framework/art.h"
 #include "levels/pd/level09/art.h"
+#include "levels/pd/level09/room.h"
 
 namespace vantorels::levels::pd::level09 {
 
@@ -9,12 +10,13 @@ using namespace art::people;
 
 namespace {
 
-// Prandel finds the ring's books in their chest in the cellar, dry under the lamp. The cellar is raised a little in
-// the frame, so that the chest on its floor is seen whole.
+// Prandel finds the ring's books in their chest in the cellar, dry under the lamp that he hung at the stair's foot.
+// The cellar is raised a little in the frame, so that the chest on its floor is seen whole.
 Picture booksFound(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return Picture()
-        .add(art.screen("main3").stillAtEnd(), Point{0, -60})
+        .add(art.screen("main3").stillAtEnd({{"zoom14", lampHook(art.picture(handLamp))}}), Point{0, -60})
+        .glow(around({130, 170}, 260, 240), cellarLamp.faded(0.35))
         .glow(around({330, 330}, 300, 180), rgb(0xFFE2A8, 0.4))
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Happy, .facing = Facing::Left}), {500, foot},
              0.6);
