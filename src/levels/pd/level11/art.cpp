@@ -63,15 +63,23 @@ Picture tokenPicture() {
         .icon("spades", around({}, 40), barBrass.dark);
 }
 
-// A matchbox with a blue label and a gull on it, the ring's mark.
+// A matchbox with a blue label and a gull on it, the ring's mark. Its tray stands out of the sleeve at one end, where
+// the red heads of the matches show, so that it is plainly a box of matches and not a card.
 Picture matchboxPicture() {
-    const Rect box{-50, -32, 100, 64};
-    return Picture()
-        .dropShadow(art::box(box, 4), 3)
-        .solid(art::box(box, 4), painted(0x2A4A8A), 2)
-        .plate(box.inset(10, 8), paper, 3, 1.2)
-        .icon("seagull", around({0, 0}, 38), ink)
-        .fill(art::box({box.x, box.y + 48, box.w, 8}), painted(0x6A3A20).base);
+    const Rect sleeve{-56, -32, 92, 64};
+    const Rect tray{20, -27, 36, 54};
+    Picture matches;
+    matches.dropShadow(art::box(sleeve.united(tray), 4), 3)
+        .solid(art::box(tray, 3), painted(0xB08050), 1.6)
+        .recess(tray.inset(4, 4), painted(0x7A5030), 1, 1);
+    for (int match = 0; match < 4; ++match) {
+        const double y = -15 + match * 10.0;
+        matches.stroke(line({36, y}, {46, y}), painted(0xE8C890).base, 4).ball({47, y}, 5, wineRed, 1.2);
+    }
+    return matches.solid(art::box(sleeve, 4), painted(0x2A4A8A), 2)
+        .plate(sleeve.inset(10, 8), paper, 3, 1.2)
+        .icon("seagull", around(sleeve.centre(), 38), ink)
+        .fill(art::box({sleeve.x, sleeve.y + 48, sleeve.w, 8}), painted(0x6A3A20).base);
 }
 
 // A hurricane lantern with a wire bail and a glass chimney.
@@ -103,8 +111,9 @@ Picture deliveryNotePicture() {
 
 // The iron ring of the trapdoor, on its square staple.
 Picture trapRingPicture() {
+    // Its shadow is a ring too, so that the place that waits for it is ring-shaped, and plainly not a hole.
     return Picture()
-        .dropShadow(circle({}, 40), 3)
+        .overlay(Picture().stroke(circle({}, 34), black.faded(0.3), 16), posed({2.1, 3}, 1))
         .stroke(circle({}, 34), ink, 14)
         .stroke(circle({}, 34), iron.base, 9)
         .stroke(circle({-3, -3}, 34), iron.light.faded(0.6), 2)
@@ -524,11 +533,18 @@ Prop openMatchbox() {
         .dropShadow(box(tray, 4), 4)
         .solid(box(tray, 4), painted(0xB08050), 2.5)
         .recess(tray.inset(12), painted(0x7A5030), 2, 1.5);
-    for (int match = 0; match < 7; ++match) {
-        const double y = tray.y + 24 + match * 11.0;
-        body.stroke(line({-170.0 + match % 2 * 14, y}, {150.0 + match % 3 * 8, y}), ink, 8)
-            .stroke(line({-170.0 + match % 2 * 14, y}, {150.0 + match % 3 * 8, y}), painted(0xE8C890).base, 5)
-            .ball({158.0 + match % 3 * 8, y}, 6, wineRed, 1.2);
+    // The matches lie loose and crossed, their heads both ways, so that nobody counts them as strokes of the clue.
+    constexpr struct {
+        Point middle;
+        double turn;
+    } loose[] = {{{-40, 96}, 8}, {{30, 112}, -6}, {{-10, 126}, 172}, {{60, 92}, 186}, {{-60, 118}, -14}};
+    for (const auto& match : loose) {
+        const Point along = polar(130, 90 + match.turn);
+        const Point tail = match.middle - along;
+        const Point head = match.middle + along;
+        body.stroke(line(tail, head), ink, 8)
+            .stroke(line(tail, head), painted(0xE8C890).base, 5)
+            .ball(head + along * (6 / 130.0), 6, wineRed, 1.2);
     }
     return {.body = body, .face = sleeve.inset(24), .cavity = sleeve.inset(24)};
 }
