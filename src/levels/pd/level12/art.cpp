@@ -22,7 +22,8 @@ struct Codes {
 
 // ---- The feathers of the ring: a gull's feather, each with its own pattern, so that no two differ by colour alone.
 
-const Path featherOutline = svg("M0-50Q20-34 19 2Q17 30 3 44L0 50L-3 44Q-17 28-18 4Q-18-32 0-50z");
+// Broad enough that its markings read on a dial of the chief's lock, from across the desk.
+const Path featherOutline = svg("M0-58Q32-40 30 2Q27 34 5 50L0 58L-5 50Q-27 32-29 4Q-29-38 0-58z");
 
 enum class Markings { Plain, BlackTip, TwoBars, Spotted, DarkVane, WhiteTip, Barred, WhiteSpot };
 
@@ -30,30 +31,31 @@ Picture featherOf(Markings markings) {
     constexpr Color pale = rgb(0xF2F0EA);
     constexpr Color dark = rgb(0x1E2024);
     const bool black = markings == Markings::WhiteTip || markings == Markings::WhiteSpot;
+    const Rect vane{-32, -62, 64, 124};
     Picture marks;
-    marks.fill(box({-24, -54, 48, 108}),
-               downwards({-24, -54, 48, 108}, black ? rgb(0x3A3C42) : pale, black ? dark : rgb(0xC8C6C0)));
+    marks.fill(box(vane), downwards(vane, black ? rgb(0x3A3C42) : pale, black ? dark : rgb(0xC8C6C0)));
     switch (markings) {
         case Markings::Plain: break;
-        case Markings::BlackTip: marks.fill(box({-24, -54, 48, 26}), dark); break;
-        case Markings::TwoBars: marks.fill(box({-24, -30, 48, 11}), dark).fill(box({-24, -6, 48, 11}), dark); break;
+        case Markings::BlackTip: marks.fill(box({-32, -62, 64, 34}), dark); break;
+        case Markings::TwoBars: marks.fill(box({-32, -34, 64, 14}), dark).fill(box({-32, -6, 64, 14}), dark); break;
         case Markings::Spotted:
-            for (const Point spot : {Point{-7, -26}, Point{7, -8}, Point{-6, 12}}) marks.fill(circle(spot, 6), dark);
+            for (const Point spot : {Point{-10, -30}, Point{10, -6}, Point{-9, 20}})
+                marks.fill(circle(spot, 8.5), dark);
             break;
-        case Markings::DarkVane: marks.fill(box({-24, -54, 24, 108}), dark); break;
-        case Markings::WhiteTip: marks.fill(box({-24, -54, 48, 24}), pale); break;
+        case Markings::DarkVane: marks.fill(box({-32, -62, 32, 124}), dark); break;
+        case Markings::WhiteTip: marks.fill(box({-32, -62, 64, 32}), pale); break;
         case Markings::Barred:
-            for (double y = -40; y < 40; y += 14)
-                marks.fill(polygon({{-24, y + 8}, {24, y - 4}, {24, y + 1}, {-24, y + 13}}), dark);
+            for (double y = -48; y < 44; y += 15)
+                marks.fill(polygon({{-32, y + 8}, {32, y - 6}, {32, y - 1}, {-32, y + 13}}), dark);
             break;
-        case Markings::WhiteSpot: marks.fill(circle({0, -20}, 9), pale); break;
+        case Markings::WhiteSpot: marks.fill(circle({0, -16}, 13), pale); break;
     }
     Picture quill;
     quill.dropShadow(featherOutline, 3)
         .within(featherOutline, marks)
-        .stroke(featherOutline, ink, 2)
-        .stroke(svg("M0 56Q2 0 0-46"), black ? rgb(0x9A9CA0) : rgb(0x8A8070), 2.4);
-    return Picture().add(quill, {}, 1, 18);
+        .stroke(featherOutline, ink, 2.5)
+        .stroke(svg("M0 64Q2 0 0-54"), black ? rgb(0x9A9CA0) : rgb(0x8A8070), 2.8);
+    return Picture().add(quill, {}, 1, 14);
 }
 
 Symbols featherPatterns() {
@@ -538,8 +540,8 @@ Prop featherChart(const Code& code) {
         const Point at{-150 + dial * 100.0, 20};
         body.plate(around(at, 84, 170), paper, 3, 1.2)
             .text(std::to_string(dial + 1), around(at + Point{0, -70}, 30, 24), {.size = 20, .color = ink});
-        if (dial != 2) body.add(code.symbol(dial), at + Point{0, 6}, 1.15).ball(at + Point{0, -52}, 5, chiefRed, 1);
-        body.icon(jobs[dial], around(at + Point{0, 68}, 26), ink.faded(0.35));
+        if (dial != 2) body.add(code.symbol(dial), at + Point{0, 2}, 0.92).ball(at + Point{0, -52}, 5, chiefRed, 1);
+        body.icon(jobs[dial], around(at + Point{0, 72}, 26), ink.faded(0.35));
     }
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
 }
@@ -640,7 +642,7 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     const std::vector<Surface> mantel = scene.add(fireplace(fortStone, true), {110, 400}, 0.8);
     scene.on("zoom17", mantel[0], 0.5, 70, mantelpiece());
 
-    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 130).in(around({50, 26}, 84, 150))});
+    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 110).in(around({50, 22}, 120, 150))});
     scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});
     scene.onFloor("zoom14", {610, 460}, 110, {starBox(), keyhole(), dials(codes.box)});
     scene.onWall(
