@@ -1,5 +1,7 @@
 // The rules of Qo level 11's own mechanisms, played without a screen, and the truck's tasks that wait their turn.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "levels/hint_reach.h"
@@ -218,6 +220,22 @@ TEST_F(QoLevel11, TheRedCansHintWaitsForWhatTheStoreHolds) {
         ASSERT_EQ(screen(), "iner10");
         EXPECT_EQ(gameMc["mcHint_49"].visible(), each.hinted) << each.held.size() << " held, " << flags.flags.size();
     }
+}
+
+// The cap is what a tap takes off: the hand that cues the tap shows on it alone, not a second time on the can's body.
+TEST_F(QoLevel11, TheRedCanCuesItsTapOnTheCapAlone) {
+    resume("main4", Needs{emptyCan.flag}, {emptyCan.id});
+    tap(slotOf(emptyCan.id));
+    wait();
+    ASSERT_EQ(screen(), "iner10");
+    wait(10s);
+    const std::function<int(const stage::Clip&)> shownCues = [&](const stage::Clip& clip) {
+        if (!clip.visible()) return 0;
+        int count = clip.name() == "tapCue" ? 1 : 0;
+        for (const stage::Clip& child : clip.children()) count += shownCues(child);
+        return count;
+    };
+    EXPECT_EQ(shownCues(gameMc.find("petrolcan3")), 1);
 }
 
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {

@@ -103,6 +103,7 @@ private:
         result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside));
         result_.goals.push_back(mount.goal);
         result_.badges.push_back(mount.badge);
+        result_.cuesItsTap.push_back(drawn.has(tapCueName));
 
         ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;
         art::Layer layer = layers.put(drawn).synced();

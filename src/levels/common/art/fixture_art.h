@@ -10,6 +10,7 @@ struct FixtureArt {
     std::vector<art::Picture> hints;  // by phase
     std::vector<art::Picture> goals;
     std::vector<art::Picture> badges;  // of the goals, by phase
+    std::vector<bool> cuesItsTap;      // by phase: its fitting draws a tap cue of its own, on the part to be tapped
 };
 
 FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on);

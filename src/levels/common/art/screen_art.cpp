@@ -57,13 +57,19 @@ Picture fromAfar(Prop prop, const Screen& closeUp) {
     return stillOf(prop, closeUp);
 }
 
-// Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool.
-void cueClicks(ClipArt& clip, const Fixture& fixture, const Prop& prop, double scale) {
+// Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool. A fitting
+// that cues its own tap, on the part to be tapped (a cap, a cover), is left the only cue.
+void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, double scale) {
     const Point at = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
-    for (const Phase& phase : fixture.phases) {
+    for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+        const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
-        if (click && click->target.empty() && phase.needs.empty())
-            clip.put(tapCue(), std::string(tapCueName)).at(at, 1 / scale).on(phase.rest.frame).hidden().untouchable();
+        if (click && click->target.empty() && phase.needs.empty() && !drawn.cuesItsTap[index])
+            drawn.clip.put(tapCue(), std::string(tapCueName))
+                .at(at, 1 / scale)
+                .on(phase.rest.frame)
+                .hidden()
+                .untouchable();
     }
 }
 
@@ -317,7 +323,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                 lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), {});
             lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
-        cueClicks(drawn.clip, fixture, subject.prop, scale);
+        cueClicks(drawn, fixture, subject.prop, scale);
         putAtPath(props_, fixture.clip, drawn.clip).at(pose);
     }
     putLying(screen_, subject.prop, pose);
