@@ -2,6 +2,7 @@
 // the sheds and the office, finds the file in the parts store and drives it out in the breaker's own truck.
 #include "levels/qo/level11/art.h"
 
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
@@ -145,18 +146,32 @@ Fitting badgedBoard(Fitting board, Picture badge) {
     };
 }
 
-// The crusher's control board: six offset rows of tokens.
+// The crusher's control board: six offset rows of tokens on tracks, small enough that the tracks between them show,
+// and under them a plate of how a token goes: into an empty place beside it, the token tapped first.
 Fitting tokenBoard() {
     std::vector<Point> places;
     for (int row = 0; const int cells : {6, 5, 6, 5, 6, 5}) {
         for (int cell = 0; cell < cells; ++cell)
-            places.push_back({0.5 + (cell - (cells - 1) / 2.0) * 0.15, 0.09 + 0.164 * row});
+            places.push_back({0.5 + (cell - (cells - 1) / 2.0) * 0.15, 0.08 + 0.168 * row});
         ++row;
     }
     Symbols faces =
         counters(iconSymbols({"spanner", "car-wheel", "cog", "wrench"}, {truckRed, oilBlue, hazard, emerald}), steel);
+    const Picture token = faces[2];
     faces.insert(faces.begin(), Picture());
-    return tileBoard({.faces = faces, .places = places, .size = 44, .ground = tarmac.darker(0.4)});
+    const Material ground = tarmac.darker(0.4);
+    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 34, .ground = ground});
+    return [board, token, ground](Mount& mount) {
+        const Rect whole = mount.area;
+        mount.area = Rect{whole.x, whole.y, whole.w, whole.h * 0.77};
+        board.draw()(mount);
+        mount.area = whole;
+        const Picture empty = Picture().ball({}, 52, steel.darker(0.2)).outlined(circle({}, 44), ground.dark, 1);
+        mount.clip
+            .put(Picture().fit(stepRule(token, empty, paper.darker(0.1)),
+                               Rect{whole.x, whole.y + whole.h * 0.79, whole.w, whole.h * 0.21}))
+            .untouchable();
+    };
 }
 
 // Number plates on a rack; the one in the middle of the left hangs on a bolt of its own.

@@ -1,0 +1,13 @@
+// How a token goes on a board whose tokens step only into an empty place, for the board itself or its goal card.
+#pragma once
+
+#include "art/picture.h"
+
+namespace vantorels::levels {
+
+// A token and the empty place linked to it, before and after: the token is tapped first (1), then the empty place (2),
+// and the token goes along their track into it; the wrong way, onto a neighbour that holds a token, is crossed out.
+// `token` and `empty` are 100 units across; the picture is 300 units across and 80 high.
+art::Picture stepRule(const art::Picture& token, const art::Picture& empty, const art::Material& card);
+
+}  // namespace vantorels::levels
