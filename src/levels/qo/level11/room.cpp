@@ -69,7 +69,7 @@ Solve skippable(std::string solved, Needs clue, int video, bool anyTime = false)
 }
 
 // Until the light gear that the box has made is taken out of its firebox, the box's button says no, and the gear
-// glows where it waits to be taken.
+// glows and rocks where it waits to be taken, so that the no says what is missing.
 void buttonWaitsForTheGear(Play& play) {
     // The button and the gear are there only once the brass gear has gone in.
     auto& wired = play.keep<bool>(false);
@@ -78,10 +78,14 @@ void buttonWaitsForTheGear(Play& play) {
         const stage::Clip button = box.find("k1");
         if (wired || !button) return;
         wired = true;
-        play.scope().onPress(button, [&play, button, box] {
+        const stage::Clip gear = box.find("obj35");
+        const Point home = gear ? gear.position() : Point{};
+        play.scope().onPress(button, [&play, button, gear, home] {
             if (play.is(gear2.flag)) return;
             play.refuse(button);
-            if (const stage::Clip gear = box.find("obj35")) pulse(play.scope(), gear, wantColour, refusalShows);
+            if (!gear) return;
+            pulse(play.scope(), gear, wantColour, refusalShows);
+            jiggle(play.scope(), gear, home);
         });
     });
 }
@@ -356,9 +360,11 @@ std::vector<Screen> yardOffice() {
         closeUp("zoom50", "main5", "computer")
             .click("puzzlesolved41", "k1")
             .sound(click)
+            .hint(24)
+            // The code is hinted only once the dark box has shown it; until then the hint leads to the gear box.
             .puzzle(DigitPad(computerCode), {.solved = "puzzlesolved40", .clue = "puzzlesolved11"})
             .after(200ms)
-            .hint(24),
+            .hint(24, "puzzlesolved11"),
         closeUp("zoom51", "main5", "num_clip7")
             .lock({.answer = {9, 6, 7, 8, 3, 2, 1, 4, 5},
                    .clue = "puzzlesolved40",
