@@ -24,6 +24,9 @@ Rect stillArea();
 // The wake of a boat under way: three white lines trailing `length` behind her stern, which is at the origin.
 art::Picture wake(double length);
 
+// The harbour police's launch, its blue lamp lit; its waterline is at the origin.
+art::Picture policeLaunch();
+
 // A tap on a still shows the next; after the last the case menu takes the level on.
 void openingScene(LevelArt& art, const std::vector<Still>& stills);
 void closingScene(LevelArt& art, const std::vector<Still>& stills);

@@ -35,27 +35,13 @@ Picture trawlerProfile() {
     return boat;
 }
 
-// The harbour police's launch, its blue lamp lit, that takes the trawler out; its waterline is at the origin.
-Picture policeLaunch() {
-    const Path hull = svg("M-90-26H80L104-40L92-6Q86 8 66 10H-80Q-96 0-90-26z");
-    Picture launch;
-    launch.solid(box({-40, -66, 70, 40}, 4), paper, 2)
-        .fill(box({-32, -58, 54, 14}), rgb(0x1A2A3A))
-        .column(box({-6, -90, 6, 24}), steel, 1)
-        .glow(around({-3, -94}, 60), rgb(0x4A8AFF, 0.6))
-        .ball({-3, -94}, 6, sapphire, 1)
-        .solid(hull, painted(0x1F3A66), 2.2)
-        .add(icon("star-medal", gold), Point{10, -12}, 0.22);
-    return launch;
-}
-
 // The trawler floats out of the dock at dawn, under police guard.
 Picture trawlerImpounded() {
     Picture dawn = landscape(Sky::Dusk, Distance::Sea, {0, 0, viewRect.w, 300}, 3);
     dawn.fill(box({0, 300, viewRect.w, viewRect.h - 300}),
               downwards({0, 300, viewRect.w, 180}, rgb(0x2A4A6A), rgb(0x0A1A2A)));
     dawn.add(trawlerProfile(), {359, 300});
-    dawn.add(policeLaunch(), {110, 318}, 0.9);
+    dawn.add(policeLaunch().add(icon("star-medal", gold), Point{10, -12}, 0.22), {110, 318}, 0.9);
     return dawn.overlay(ui::vignette(viewRect));
 }
 

@@ -9,19 +9,6 @@ using namespace art::people;
 
 namespace {
 
-// The harbour police's launch, its blue lamp lit; its waterline is at the origin.
-Picture policeLaunch() {
-    const Path hull = svg("M-90-26H80L104-40L92-6Q86 8 66 10H-80Q-96 0-90-26z");
-    Picture launch;
-    launch.solid(box({-40, -66, 70, 40}, 4), paper, 2)
-        .fill(box({-32, -58, 54, 14}), rgb(0x1A2A3A))
-        .column(box({-6, -90, 6, 24}), steel, 1)
-        .glow(around({-3, -94}, 60), rgb(0x4A8AFF, 0.6))
-        .ball({-3, -94}, 6, sapphire, 1)
-        .solid(hull, painted(0x1F3A66), 2.2);
-    return launch;
-}
-
 // The pilot boat races over the basin with the police launch behind her.
 Picture chase() {
     Picture night = basinAtNight(2);

@@ -21,6 +21,9 @@ inline constexpr art::people::Person bride{.sex = art::people::Sex::Woman,
                                            .coatColor = art::painted(0xC42A5A),
                                            .trim = art::gold};
 
+// Where a panel's picture usually stands: the middle of the stage, as tall as the stage.
+inline constexpr Rect panelMiddle = around({359, 240}, 330, stageHeight);
+
 void introComic(LevelArt& art, const std::vector<Page>& pages);
 void outroComic(LevelArt& art, const std::vector<Page>& pages);
 

@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person auctioneer{.build = Build::Heavy,
                             .hair = Hair::Bald,
                             .hairColor = stone,
@@ -56,8 +54,8 @@ Picture alarmed() {
 void drawComics(LevelArt& art) {
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
-    introComic(art, {{"qo1_agency", {{agencyDoor(), middle}, {welcome(), middle}}},
-                     {"qo1_theft", {{alarmed(), middle}, {arriving, middle.moved({-100, 0})}}}});
+    introComic(art, {{"qo1_agency", {{agencyDoor(), panelMiddle}, {welcome(), panelMiddle}}},
+                     {"qo1_theft", {{alarmed(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
     const Picture caught = art.screen("main3")
                                .still()
@@ -73,8 +71,8 @@ void drawComics(LevelArt& art) {
                                 .add(icon("rotary-phone", ruby), {359, 330}, 2.0)
                                 .add(icon("bank", marble), {359, 140}, 1.1);
     const Picture listening = comic::burst(amber).add(bust(people::qo, {.mood = Mood::Stern}), {359, 484}, 1.2);
-    outroComic(art, {{"qo1_porter", {{caught, middle}, {back, middle}}},
-                     {"qo1_bank", {{ringing, middle}, {listening, middle}}}});
+    outroComic(art, {{"qo1_porter", {{caught, panelMiddle}, {back, panelMiddle}}},
+                     {"qo1_bank", {{ringing, panelMiddle}, {listening, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level01

@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 Picture shawledBride(Mood mood) {
     const Picture shawl = draped(svg("M-23-138Q0-126 25-138L60-108Q40-50 0-50Q-42-50-60-108z"), painted(0x8E1840), 4);
     return bust(bride, {.mood = mood}).add(shawl).stroke(svg("M-54-104Q-38-57 0-57Q36-57 54-104"), gold.base, 3);
@@ -59,8 +57,9 @@ void drawComic(LevelArt& art) {
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {380, 460}, 0.85);
 
-    introComic(art, {{"qo3_theft", {{weddingNight(), middle}, {emptyStand(), middle}, {shock, middle}}},
-                     {"qo3_trail", {{thinking, middle}, {gloating, middle}, {arriving, middle.moved({70, 0})}}}});
+    introComic(art, {{"qo3_theft", {{weddingNight(), panelMiddle}, {emptyStand(), panelMiddle}, {shock, panelMiddle}}},
+                     {"qo3_trail",
+                      {{thinking, panelMiddle}, {gloating, panelMiddle}, {arriving, panelMiddle.moved({70, 0})}}}});
 }
 
 }  // namespace vantorels::levels::qo::level03

@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person perfumer{.build = Build::Slim,
                           .hairColor = silver,
                           .whiskers = Whiskers::Moustache,
@@ -53,8 +51,8 @@ Picture steamingBathhouse() {
 void drawComics(LevelArt& art) {
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
-    introComic(art, {{"qo4_glass", {{fakeHeart(), middle}}},
-                     {"qo4_scent", {{thinking(), middle}, {arriving, middle.moved({-100, 0})}}}});
+    introComic(art, {{"qo4_glass", {{fakeHeart(), panelMiddle}}},
+                     {"qo4_scent", {{thinking(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
     const Picture caught = art.screen("main1")
                                .stillAtEnd()
@@ -62,7 +60,7 @@ void drawComics(LevelArt& art) {
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {230, 470});
     const Picture fleeing =
         steamingBathhouse().add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {300, 490}, 0.6);
-    outroComic(art, {{"qo4_flight", {{caught, middle}, {fleeing, middle}}}});
+    outroComic(art, {{"qo4_flight", {{caught, panelMiddle}, {fleeing, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level04

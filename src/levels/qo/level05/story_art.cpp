@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 // The boiler's pressure dial, its needle deep in the red.
 Picture pressureDial() {
     Picture dial;
@@ -49,8 +47,8 @@ void drawComic(LevelArt& art) {
                               .add(steamBurst(160), {500, 110});
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
-    introComic(art, {{"qo5_steam", {{bathhouseAtNight(), middle}, {gauge, middle}}},
-                     {"qo5_bathhouse", {{arriving, middle.moved({60, 0})}}}});
+    introComic(art, {{"qo5_steam", {{bathhouseAtNight(), panelMiddle}, {gauge, panelMiddle}}},
+                     {"qo5_bathhouse", {{arriving, panelMiddle.moved({60, 0})}}}});
 }
 
 }  // namespace vantorels::levels::qo::level05

@@ -10,8 +10,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 // The dam across its valley, with its spillway frozen or running.
 Picture damInTheValley(bool running) {
     Picture valley = landscape(Sky::Storm, Distance::Mountains, {0, 0, viewRect.w, 300});
@@ -49,12 +47,13 @@ void drawComics(LevelArt& art) {
         comic::burst(iceBlue).add(saboteur(Mood::Sly), {359, 484}, 1.1).add(art.picture(snowBomb), {480, 380}, 1.4);
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {200, 470}, 0.8);
-    introComic(art, {{"qo6_dam", {{frozen, middle}, {culprit, middle}}}, {"qo6_road", {{arriving, middle}}}});
+    introComic(art,
+               {{"qo6_dam", {{frozen, panelMiddle}, {culprit, panelMiddle}}}, {"qo6_road", {{arriving, panelMiddle}}}});
 
     const Picture pleased = comic::burst(sapphire)
                                 .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
                                 .add(art.picture(gateLever), {480, 380}, 1.4);
-    outroComic(art, {{"qo6_free", {{damInTheValley(true), middle}, {pleased, middle}}}});
+    outroComic(art, {{"qo6_free", {{damInTheValley(true), panelMiddle}, {pleased, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level06

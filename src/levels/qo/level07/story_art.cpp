@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person countess{.sex = Sex::Woman,
                           .build = Build::Slim,
                           .hair = Hair::Bun,
@@ -60,8 +58,8 @@ void drawComics(LevelArt& art) {
     // Qo hurries ashore at the water-gate, where her gondola has brought her.
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {290, 468}, 0.9);
-    introComic(art, {{"qo7_invite", {{invitation(), middle}, {delighted(), middle}}},
-                     {"qo7_dark", {{lightsOut(), middle}, {arriving, middle.moved({-100, 0})}}}});
+    introComic(art, {{"qo7_invite", {{invitation(), panelMiddle}, {delighted(), panelMiddle}}},
+                     {"qo7_dark", {{lightsOut(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
     const Picture caught = art.screen("main3")
                                .still()
@@ -72,7 +70,7 @@ void drawComics(LevelArt& art) {
             .stillAtEnd()
             .add(figure(masked(countess), {.mood = Mood::Happy}), {330, 470}, 0.9)
             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
-    outroComic(art, {{"qo7_caught", {{caught, middle}}}, {"qo7_dance", {{dancing, middle}}}});
+    outroComic(art, {{"qo7_caught", {{caught, panelMiddle}}}, {"qo7_dance", {{dancing, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level07

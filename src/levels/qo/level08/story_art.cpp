@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person watchman{.build = Build::Heavy,
                           .hairColor = stone,
                           .whiskers = Whiskers::Moustache,
@@ -46,7 +44,8 @@ Picture alarmed() {
 void drawComics(LevelArt& art) {
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
-    introComic(art, {{"qo8_lead", {{falseBar(), middle}, {alarmed(), middle}}}, {"qo8_night", {{arriving, middle}}}});
+    introComic(art, {{"qo8_lead", {{falseBar(), panelMiddle}, {alarmed(), panelMiddle}}},
+                     {"qo8_night", {{arriving, panelMiddle}}}});
 
     const Picture caught = art.screen("main3")
                                .still()
@@ -56,7 +55,7 @@ void drawComics(LevelArt& art) {
                                 .glow(around({359, 170}, 200), rgb(0xFFE27A, 0.6))
                                 .add(barPicture(), {359, 170}, 1.6)
                                 .add(bust(watchman, {.mood = Mood::Happy}), {359, 484}, 0.75);
-    outroComic(art, {{"qo8_assayer", {{caught, middle}, {weighed, middle}}}});
+    outroComic(art, {{"qo8_assayer", {{caught, panelMiddle}, {weighed, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level08

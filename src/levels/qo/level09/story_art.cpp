@@ -10,8 +10,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person manager{.build = Build::Slim,
                          .hair = Hair::Short,
                          .hairColor = ebony,
@@ -86,8 +84,8 @@ void drawComics(LevelArt& art) {
             .fill(box(viewRect), rgb(0x05030A, 0.6))
             .glow(around({250, 330}, 260, 320), rgb(0xFFF4DC, 0.25))
             .add(figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {250, 468}, 0.9);
-    introComic(art, {{"qo9_premiere", {{palaceFront(), middle}, {alarmed(), middle}}},
-                     {"qo9_gone", {{arriving, middle.moved({-100, 0})}}}});
+    introComic(art, {{"qo9_premiere", {{palaceFront(), panelMiddle}, {alarmed(), panelMiddle}}},
+                     {"qo9_gone", {{arriving, panelMiddle.moved({-100, 0})}}}});
 
     const Picture caught =
         art.screen("main3")
@@ -100,8 +98,8 @@ void drawComics(LevelArt& art) {
                              .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
                              .glow(around({359, 236}, 90), rgb(0xFFE6A0, 0.6))
                              .add(sphinxPicture(), {359, 226}, 0.6);
-    outroComic(art, {{"qo9_projectionist", {{caught, middle}, {back, middle}}},
-                     {"qo9_news", {{interview(), middle}, {invitation(), middle}}}});
+    outroComic(art, {{"qo9_projectionist", {{caught, panelMiddle}, {back, panelMiddle}}},
+                     {"qo9_news", {{interview(), panelMiddle}, {invitation(), panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level09

@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 constexpr Person anchor{.build = Build::Heavy,
                         .skin = tanSkin,
                         .hairColor = silver,
@@ -45,8 +43,8 @@ void drawComic(LevelArt& art) {
                                  .add(icon("magnifying-glass", brass), {400, 114}, 1.1);
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {300, 460}, 0.85);
-    introComic(art, {{"qo10_dark", {{onAir(), middle}, {emptyChair(), middle}}},
-                     {"qo10_locked", {{thinking, middle}, {arriving, middle.moved({70, 0})}}}});
+    introComic(art, {{"qo10_dark", {{onAir(), panelMiddle}, {emptyChair(), panelMiddle}}},
+                     {"qo10_locked", {{thinking, panelMiddle}, {arriving, panelMiddle.moved({70, 0})}}}});
 }
 
 }  // namespace vantorels::levels::qo::level10

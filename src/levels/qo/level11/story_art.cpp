@@ -10,8 +10,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 Picture yardAtNight() {
     Picture yard = landscape(Sky::Night, Distance::City, {0, 0, viewRect.w, 320});
     yard.add(texture({Pattern::Concrete, tarmac}, {0, 320, viewRect.w, 160}));
@@ -38,15 +36,16 @@ void drawComics(LevelArt& art) {
         comic::burst(oilBlue).add(breaker(Mood::Sly), {359, 484}, 1.1).add(fileIcon, {480, 380}, 1.6);
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
-    introComic(art, {{"qo11_file", {{yardAtNight().add(fileIcon, {360, 300}, 1.2), middle}, {hidden, middle}}},
-                     {"qo11_yard", {{arriving, middle.moved({60, 0})}}}});
+    introComic(art,
+               {{"qo11_file", {{yardAtNight().add(fileIcon, {360, 300}, 1.2), panelMiddle}, {hidden, panelMiddle}}},
+                {"qo11_yard", {{arriving, panelMiddle.moved({60, 0})}}}});
 
     Picture away = yardAtNight();
     away.add(truckPicture(), {365, 400}, 0.45);
     const Picture pleased = comic::burst(hazard)
                                 .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
                                 .add(fileIcon, {470, 380}, 1.4);
-    outroComic(art, {{"qo11_away", {{away, middle}, {pleased, middle}}}});
+    outroComic(art, {{"qo11_away", {{away, panelMiddle}, {pleased, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level11

@@ -9,8 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Rect middle = around({359, 240}, 330, stageHeight);
-
 Picture lakeAtDawn() {
     Picture lake = landscape(Sky::Dusk, Distance::Mountains, {0, 0, viewRect.w, 300});
     lake.add(texture({Pattern::Tiles, lakeBlue.darker(0.3)}, {0, 300, viewRect.w, 180}));
@@ -42,8 +40,8 @@ void drawComics(LevelArt& art) {
         comic::burst(moss).add(poacher(Mood::Sly), {359, 484}, 1.1).add(netGunPicture(), {470, 380}, 1.6);
     const Picture arriving = art.screen("main1").still().add(
         figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
-    introComic(art, {{"qo12_birds", {{nettedBirds(), middle}, {caught, middle}}},
-                     {"qo12_cabin", {{arriving, middle.moved({60, 0})}}}});
+    introComic(art, {{"qo12_birds", {{nettedBirds(), panelMiddle}, {caught, panelMiddle}}},
+                     {"qo12_cabin", {{arriving, panelMiddle.moved({60, 0})}}}});
 
     Picture free = lakeAtDawn();
     for (int bird = 0; bird < 5; ++bird)
@@ -52,7 +50,7 @@ void drawComics(LevelArt& art) {
     const Picture pleased = comic::burst(lakeBlue)
                                 .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
                                 .add(netGunPicture(), {470, 380}, 1.4);
-    outroComic(art, {{"qo12_free", {{free, middle}, {pleased, middle}}}});
+    outroComic(art, {{"qo12_free", {{free, panelMiddle}, {pleased, panelMiddle}}}});
 }
 
 }  // namespace vantorels::levels::qo::level12
