@@ -21,6 +21,16 @@ inline constexpr art::people::Person bride{.sex = art::people::Sex::Woman,
                                            .coatColor = art::painted(0xC42A5A),
                                            .trim = art::gold};
 
+// The late news's anchor, who reads the palace's story in the ninth level and is held up in his own studio in the
+// tenth.
+inline constexpr art::people::Person anchor{.build = art::people::Build::Heavy,
+                                            .skin = art::people::tanSkin,
+                                            .hairColor = art::silver,
+                                            .eyewear = art::people::Eyewear::Glasses,
+                                            .coat = art::people::Coat::Overcoat,
+                                            .coatColor = art::painted(0x2A3A6A),
+                                            .trim = art::silver};
+
 // Where a panel's picture usually stands: the middle of the stage, as tall as the stage.
 inline constexpr Rect panelMiddle = around({359, 240}, 330, stageHeight);
 

@@ -25,15 +25,6 @@ constexpr Person projectionist{.build = Build::Broad,
                                .coatColor = nightBlue,
                                .trim = silver};
 
-// The late news's anchor, as the studio knows him.
-constexpr Person anchor{.build = Build::Heavy,
-                        .skin = tanSkin,
-                        .hairColor = silver,
-                        .eyewear = Eyewear::Glasses,
-                        .coat = Coat::Overcoat,
-                        .coatColor = painted(0x2A3A6A),
-                        .trim = silver};
-
 // The palace's front at night, as its panel frames it: the lit sign with the sphinx, and the glass doors under it.
 Picture palaceFront() {
     Picture street = texture({Pattern::Ashlar, templeOchre.darker(0.35)}, viewRect);

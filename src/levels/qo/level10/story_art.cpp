@@ -9,14 +9,6 @@ using namespace art::people;
 
 namespace {
 
-constexpr Person anchor{.build = Build::Heavy,
-                        .skin = tanSkin,
-                        .hairColor = silver,
-                        .eyewear = Eyewear::Glasses,
-                        .coat = Coat::Overcoat,
-                        .coatColor = painted(0x2A3A6A),
-                        .trim = silver};
-
 Picture onAir() {
     Picture set = texture({Pattern::Riveted, acoustic}, viewRect);
     set.glow(around({359, 300}, 500, 360), lamplight.faded(0.6));
