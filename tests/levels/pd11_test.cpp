@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level11/puzzles.h"
 #include "levels/pd/level11/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level11 {
@@ -54,12 +55,7 @@ struct PrandelLevel11 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel11, PlayBeginsInTheTaproomWithoutAskingTheMenu) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    EXPECT_EQ(screen(), "main1");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_TRUE(calls.empty());
+    test::expectPlayBeginsWithoutTheMenu(*this);
 }
 
 // The rum alone buys nothing; with the purse beside it the closing scene plays and hands on to the menu.

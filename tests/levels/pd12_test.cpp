@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level12/puzzles.h"
 #include "levels/pd/level12/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level12 {
@@ -54,12 +55,7 @@ struct PrandelLevel12 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel12, PlayBeginsAtTheGateWithNoCutScene) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_EQ(screen(), "main1");
-    EXPECT_TRUE(calls.empty());
+    test::expectPlayBeginsWithoutTheMenu(*this);
 }
 
 // The desk's feather lock wants the black feather's pattern in the bare third place of the chart, not a guess at it.

@@ -2,6 +2,7 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level04/room.h"
+#include "levels/pd_opening.h"
 
 namespace vantorels::levels::pd::level04 {
 
@@ -16,12 +17,7 @@ struct PrandelLevel4 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel4, PlayBeginsOnTheDockFloorWithoutAskingTheMenu) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    EXPECT_EQ(screen(), "main1");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_TRUE(calls.empty());
+    test::expectPlayBeginsWithoutTheMenu(*this);
 }
 
 TEST_F(PrandelLevel4, TheCrowbarIsRefusedUntilTheBilgeHasDrained) {

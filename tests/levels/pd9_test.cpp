@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level09/puzzles.h"
 #include "levels/pd/level09/room.h"
+#include "levels/pd_opening.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level09 {
@@ -53,12 +54,7 @@ struct PrandelLevel9 : testing::Test, test::LevelRig {
 };
 
 TEST_F(PrandelLevel9, PlayBeginsInTheWarehouseWithoutAskingTheMenu) {
-    start();
-    tap("btnPlay");
-    tap("backbtn");
-    EXPECT_EQ(screen(), "main1");
-    EXPECT_TRUE(level().inPlay());
-    EXPECT_TRUE(calls.empty());
+    test::expectPlayBeginsWithoutTheMenu(*this);
 }
 
 TEST_F(PrandelLevel9, TheBookChestOpensToTheWordOfTheBurntPageAndEndsTheLevel) {

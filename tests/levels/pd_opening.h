@@ -1,5 +1,5 @@
-// What a Prandel level that opens with a cut-scene does: past its title and instructions the cut-scene plays, hands on
-// to the menu with `add_promo1`, and play begins once the menu sends the level to its first scene.
+// What a Prandel level does at its start. One that opens with a cut-scene plays it past its title and instructions,
+// hands on to the menu with `add_promo1`, and begins play once the menu sends the level to its first scene.
 #pragma once
 
 #include <string>
@@ -9,6 +9,16 @@
 #include "levels/level_rig.h"
 
 namespace vantorels::test {
+
+// One with no cut-scene begins play on its first scene past its title and instructions, and asks nothing of the menu.
+inline void expectPlayBeginsWithoutTheMenu(LevelRig& rig) {
+    rig.start();
+    rig.tap("btnPlay");
+    rig.tap("backbtn");
+    EXPECT_EQ(rig.screen(), "main1");
+    EXPECT_TRUE(rig.level().inPlay());
+    EXPECT_TRUE(rig.calls.empty());
+}
 
 inline void expectOpeningHandsOnTo(LevelRig& rig, const std::string& firstScene) {
     rig.start();
