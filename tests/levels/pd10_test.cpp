@@ -6,7 +6,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level10/puzzles.h"
 #include "levels/pd/level10/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level10 {
@@ -14,8 +14,6 @@ namespace vantorels::levels::pd::level10 {
 movie::Movie draw();
 
 namespace {
-
-using testing::ElementsAre;
 
 TEST(FreighterPuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
     const PairRules pairs = portCards().rules();
@@ -81,10 +79,7 @@ TEST_F(PrandelLevel10, TheReeferOpensToTheManifestsCodesAndEndsTheLevel) {
     tap("reefermc.lock1");
     wait(5s);
     EXPECT_TRUE(is("reefer_open"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

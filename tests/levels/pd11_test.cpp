@@ -5,7 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level11/puzzles.h"
 #include "levels/pd/level11/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level11 {
@@ -13,8 +13,6 @@ namespace vantorels::levels::pd::level11 {
 movie::Movie draw();
 
 namespace {
-
-using testing::ElementsAre;
 
 TEST(TavernPuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
     const PairRules pairs = cardPairs().rules();
@@ -70,10 +68,7 @@ TEST_F(PrandelLevel11, TheInformerTalksOnlyOnceTheRumAndThePurseAreBothLaidDown)
     use(purse.id, "informermc");
     wait(5s);
     EXPECT_TRUE(is("price_paid"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

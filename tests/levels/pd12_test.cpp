@@ -5,7 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level12/puzzles.h"
 #include "levels/pd/level12/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level12 {
@@ -79,10 +79,7 @@ TEST_F(PrandelLevel12, TheHandcuffsOnTheChiefEndTheCase) {
     use(handcuffs.id, "chiefmc");
     wait(5s);
     EXPECT_TRUE(is("chief_caught"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 
     gameMc.gotoAndStop("cong");
     EXPECT_THAT(calls, ElementsAre("add_promo", "More_object"));

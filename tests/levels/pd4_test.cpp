@@ -2,7 +2,7 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level04/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 
 namespace vantorels::levels::pd::level04 {
 
@@ -38,10 +38,7 @@ TEST_F(PrandelLevel4, FindingTheCargoPlaysTheClosingSceneAndThenHandsOnToTheMenu
     turnDials("bottommc.n", {8, 3, 10, 5});
     tap("bottommc.lock1");
     wait(5s);
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level05/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level05 {
@@ -11,8 +11,6 @@ namespace vantorels::levels::pd::level05 {
 movie::Movie draw();
 
 namespace {
-
-using testing::ElementsAre;
 
 TEST(PilotBoatHints, EveryHintAsksForAStepThatCanBeTakenThen) {
     test::expectEveryHintDoable(room(), SOURCE_FOLDER "/src/levels/pd/level05/walkthrough.txt", "main1", true);
@@ -39,10 +37,7 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     wait(5s);
     EXPECT_TRUE(is("course_set"));
     EXPECT_EQ(timesPlayed("refused"), refusals) << "a running boat's wheel turns without a refusal";
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {

@@ -5,7 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level06/puzzles.h"
 #include "levels/pd/level06/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level06 {
@@ -91,10 +91,7 @@ TEST_F(PrandelLevel6, TheClockworkTakesTheCrankOnlyOnceTheLanternIsReady) {
     use(windingCrank.id, "clockworkmc");
     wait(5s);
     EXPECT_TRUE(is("lens_turning"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level07/puzzles.h"
 #include "levels/pd/level07/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level07 {
@@ -13,8 +13,6 @@ namespace vantorels::levels::pd::level07 {
 movie::Movie draw();
 
 namespace {
-
-using testing::ElementsAre;
 
 TEST(CustomsPuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
     const PairRules pairs = dockets().rules();
@@ -74,10 +72,7 @@ TEST_F(PrandelLevel7, TheRingsLedgerOpensToItsWordAndEndsTheLevel) {
     tap("standmc.lock1");
     wait(5s);
     EXPECT_TRUE(is("ledger_open"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level08/puzzles.h"
 #include "levels/pd/level08/room.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level08 {
@@ -64,10 +65,7 @@ TEST_F(PrandelLevel8, TheCargoInTheBasketEndsTheLevel) {
     use(cargo.id, "basketmc");
     wait(5s);
     EXPECT_TRUE(is("cargo_lifted"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level09/puzzles.h"
 #include "levels/pd/level09/room.h"
-#include "levels/pd_opening.h"
+#include "levels/pd_cut_scenes.h"
 #include "source_folder.h"
 
 namespace vantorels::levels::pd::level09 {
@@ -14,7 +14,6 @@ movie::Movie draw();
 
 namespace {
 
-using testing::ElementsAre;
 using Way = ShiftRules::Way;
 
 TEST(WarehousePuzzles, EachIsSolvedFromItsStartAndOnlyAtItsEnd) {
@@ -69,10 +68,7 @@ TEST_F(PrandelLevel9, TheBookChestOpensToTheWordOfTheBurntPageAndEndsTheLevel) {
     tap("bookchestmc.lock1");
     wait(5s);
     EXPECT_TRUE(is("books_found"));
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
 }  // namespace

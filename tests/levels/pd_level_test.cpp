@@ -2,6 +2,7 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level01/room.h"
+#include "levels/pd_cut_scenes.h"
 
 namespace vantorels::levels::pd::level01 {
 
@@ -46,10 +47,7 @@ TEST_F(PrandelLevel1, TheEndingPlaysTheClosingSceneAndThenTheMenuShowsTheComplet
     resume("zoom18", {"cage_open"}, {knife.id});
     use(knife.id, "cagemc");
     wait(5s);
-    EXPECT_EQ(screen(), "promo2");
-    tap("endPromo.backbtn");
-    tap("endPromo.backbtn");
-    EXPECT_THAT(calls, ElementsAre("add_promo"));
+    test::expectClosingSceneHandsOnToTheMenu(*this);
 
     gameMc.gotoAndStop("cong");
     EXPECT_THAT(calls, ElementsAre("add_promo", "More_object"));

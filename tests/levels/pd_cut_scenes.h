@@ -1,5 +1,6 @@
-// What a Prandel level does at its start. One that opens with a cut-scene plays it past its title and instructions,
-// hands on to the menu with `add_promo1`, and begins play once the menu sends the level to its first scene.
+// What a Prandel level does at its start and at its end. One that opens with a cut-scene plays it past its title and
+// instructions, hands on to the menu with `add_promo1`, and begins play once the menu sends the level to its first
+// scene.
 #pragma once
 
 #include <string>
@@ -33,6 +34,14 @@ inline void expectOpeningHandsOnTo(LevelRig& rig, const std::string& firstScene)
     rig.gameMc.gotoAndStop(firstScene);
     EXPECT_TRUE(rig.level().inPlay());
     EXPECT_EQ(rig.level().record().labelname(), firstScene);
+}
+
+// The closing cut-scene, once it plays, hands on to the menu with `add_promo` when it is tapped through.
+inline void expectClosingSceneHandsOnToTheMenu(LevelRig& rig) {
+    EXPECT_EQ(rig.screen(), "promo2");
+    rig.tap("endPromo.backbtn");
+    rig.tap("endPromo.backbtn");
+    EXPECT_THAT(rig.calls, testing::ElementsAre("add_promo"));
 }
 
 }  // namespace vantorels::test
