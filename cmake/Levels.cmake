@@ -7,7 +7,11 @@ file(GLOB rooms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src/levels src/
 set(rows "")
 foreach(room ${rooms})
     string(REGEX MATCH "^([a-z]+)/(level0?([0-9]+))/" matched ${room})
-    string(APPEND rows "LEVEL(${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3})\n")
+    set(row "LEVEL(${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3})")
+    if(NOT CMAKE_MATCH_2 MATCHES "^level[0-9][0-9]$")
+        message(FATAL_ERROR "src/levels/${room}: a level's folder carries its number in two digits, such as level07")
+    endif()
+    string(APPEND rows "${row}\n")
 endforeach()
 
 # One row for each level: LEVEL(series, folder, number), such as LEVEL(zik, level01, 1).

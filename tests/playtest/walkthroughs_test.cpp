@@ -38,7 +38,7 @@ TEST_P(Level, IsFinishedUnderChaos) {
     for (const std::uint64_t seed : {1, 2, 3}) expectFinished({.chaos = seed});
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(levelsWithWalkthroughs()),
+INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(allLevels()),
                          [](const auto& instance) { return instance.param.text(); });
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "source_folder.h"
 
 namespace vantorels::playtest {
-namespace {
 
 std::vector<LevelName> allLevels() {
     std::vector<LevelName> all;
@@ -13,8 +12,6 @@ std::vector<LevelName> allLevels() {
     }
     return all;
 }
-
-}  // namespace
 
 LevelName LevelName::parse(std::string_view text) {
     for (const LevelName& level : allLevels()) {
@@ -26,12 +23,6 @@ LevelName LevelName::parse(std::string_view text) {
 std::filesystem::path LevelName::walkthroughFile() const {
     const std::string folder = (number < 10 ? "level0" : "level") + std::to_string(number);
     return std::filesystem::path(SOURCE_FOLDER) / "src/levels" / series.key / folder / "walkthrough.txt";
-}
-
-std::vector<LevelName> levelsWithWalkthroughs() {
-    std::vector<LevelName> found = allLevels();
-    std::erase_if(found, [](const LevelName& level) { return !std::filesystem::exists(level.walkthroughFile()); });
-    return found;
 }
 
 }  // namespace vantorels::playtest

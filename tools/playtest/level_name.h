@@ -19,6 +19,7 @@ struct LevelName {
     std::filesystem::path walkthroughFile() const;
 };
 
-std::vector<LevelName> levelsWithWalkthroughs();
+// Every level of every case; each has its walkthrough.
+std::vector<LevelName> allLevels();
 
 }  // namespace vantorels::playtest
