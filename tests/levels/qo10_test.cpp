@@ -178,6 +178,29 @@ TEST_F(StudioLevel, TheSortingMachineIsSeenAsItWasLeftAndTurningBack) {
     EXPECT_EQ(gameMc["puzz16.hole"].frame(), 7);
 }
 
+// The machine lights what a press would work now: the segment under the piece that the setting lets fall, and that
+// piece; then, in the fill setting with the piece's socket at the pipe, the hole.
+TEST_F(StudioLevel, TheSortingMachineLightsWhatAPressWouldWork) {
+    resume("zoom16");
+    const auto lit = [this] {
+        std::string shown;
+        for (int at = 1; at <= 4; ++at)
+            if (gameMc["puzz16." + ChuteMachine::segmentReady(at)].visible()) shown += "w" + std::to_string(at) + " ";
+        for (int at = 1; at <= 6; ++at)
+            if (gameMc["puzz16." + ChuteMachine::pieceReady(at)].visible()) shown += "h" + std::to_string(at) + " ";
+        if (gameMc["puzz16." + std::string(ChuteMachine::holeReady)].visible()) shown += "hole";
+        return shown;
+    };
+    EXPECT_EQ(lit(), "");
+    for (const auto& [presses, shown] :
+         {std::pair{"b1", "w1 h1 "}, std::pair{"w1", ""}, std::pair{"b1 b1 b1", ""},
+          std::pair{"b2 b2 b3 b3 b3 b3 b4 b4", ""}, std::pair{"r1", ""}, std::pair{"r1", "hole"}, std::pair{"hole", ""},
+          std::pair{"b2 b2", "w2 h2 "}}) {
+        for (const std::string& press : words(presses)) tap("puzz16." + press);
+        EXPECT_EQ(lit(), shown) << presses;
+    }
+}
+
 // The letter keys take a code before the radio has shown it, but open nothing: a wrong key and the whole code alike
 // are refused, the lamps shaking, and only then does the badge of what is missing light.
 TEST_F(StudioLevel, TheLetterKeysRefuseAnEntryBeforeTheirClueAsWrong) {

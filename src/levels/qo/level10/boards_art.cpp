@@ -30,15 +30,21 @@ Picture emptyHole() {
 }
 
 // A segment's copper tab points the same way for the same number on every segment. Round its rim a pip stands for
-// each of its positions, the one it is at lit, so that the face says how far it turns.
+// each of its positions and no more, strung on a pale track from the first to the last, the one it is at lit, so
+// that the face says how far it turns and none of them is taken for a bolt of the casing.
 Picture segmentFace(int position, int positions) {
     Picture face;
+    const auto pipAt = [](int pip) {
+        const double angle = (60.0 * (pip - 1) - 90) * std::numbers::pi / 180;
+        return Point{38 * std::cos(angle), 38 * std::sin(angle)};
+    };
+    for (int pip = 2; pip <= positions; ++pip) face.stroke(line(pipAt(pip - 1), pipAt(pip)), silver.dark, 3);
     face.ball({}, 30, steel, 2);
     for (int pip = 1; pip <= positions; ++pip) {
-        const double angle = (60.0 * (pip - 1) - 90) * std::numbers::pi / 180;
-        face.ball({37 * std::cos(angle), 37 * std::sin(angle)}, pip == position ? 6 : 4, pip == position ? lemon : iron,
-                  1);
+        if (pip == position) continue;
+        face.ball(pipAt(pip), 5, silver, 1);
     }
+    face.glow(around(pipAt(position), 26), lemon.light).ball(pipAt(position), 7.5, lemon, 1.5);
     return face.add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 60.0 * (position - 1))
         .ball({}, 13, iron)
         .text(std::to_string(position), around({}, 22, 22), label);
@@ -70,6 +76,18 @@ Picture arrowTo(double degrees, double size, const Paint& paint) {
     return Picture().add(Picture().icon("plain-arrow", around({}, size), paint), Point{}, 1, degrees);
 }
 
+// Round a face that a press would now work: a lit ring that leaves the face itself plain, and the tap cue, which
+// shows when the player hesitates.
+ClipArt readyCue(double radius) {
+    ClipArt cue;
+    cue.put(Picture()
+                .stroke(circle({}, radius + 3), lemon.light.faded(0.45), 12)
+                .stroke(circle({}, radius), lemon.base, 4))
+        .untouchable();
+    cue.put(tapCue(), std::string(tapCueName)).at({radius * 0.3, radius * 0.3}).hidden().untouchable();
+    return cue;
+}
+
 Picture heldPiece(int kind) {
     return Picture(emptyHole()).add(pieceOfKind(kind), Point{}, 0.8);
 }
@@ -93,14 +111,20 @@ std::vector<Picture> chuteHints(const ChuteRules& rules) {
     };
     const Point after{100.0 * segments - 10, 0};
     std::vector<Picture> steps;
-    for (const ChuteRules::Release& release : rules.releases) {
+    for (int at = 0; at < std::ssize(rules.releases); ++at) {
+        const ChuteRules::Release& release = rules.releases[at];
+        // A press on the face of the segment under the piece lets it fall: the hand presses it.
+        const Point pressedOn{100.0 * (rules.chuteOf(at) - 1) + 12, 14};
         const int kind = rules.kindOf.at(release.piece - 2);
         steps.push_back(lookHint(Picture(setTo(release.setting))
+                                     .add(ui::pointingHand(0.9), pressedOn)
                                      .add(arrowTo(-90, 44, ink), after)
                                      .add(heldPiece(kind), after + Point{80, 0}, 1.3)));
-        // Then into its socket: the fill setting, and the ring turned until that socket is at the pipe.
+        // Then into its socket: the fill setting, the ring turned until that socket is at the pipe, and a press on
+        // the hole.
         steps.push_back(lookHint(Picture(setTo(rules.fill))
                                      .add(heldPiece(kind), after + Point{20, 0}, 1.1)
+                                     .add(ui::pointingHand(0.9), after + Point{32, 14})
                                      .add(arrowTo(-90, 40, ink), after + Point{100, 0})
                                      .add(ringFed(kind), after + Point{200, 0}, 2.2)));
     }
@@ -156,13 +180,7 @@ Fitting chuteBoard() {
         for (int row = 1; row <= rows; ++row) mount.clip.put(chartRows[row - 1], machine.rule(row)).untouchable();
 
         // Each piece waits over the last segment that its setting names: that segment lets it fall.
-        const auto chuteOf = [&rules](int release) {
-            const std::vector<int>& setting = rules.releases[release - 1].setting;
-            int last = 1;
-            for (int at = 1; at <= std::ssize(setting); ++at)
-                if (setting[at - 1] != 0) last = at;
-            return last;
-        };
+        const auto chuteOf = [&rules](int release) { return rules.chuteOf(release - 1); };
         for (int release = 1; release <= std::ssize(rules.releases); ++release) {
             const int kind = rules.kindOf[rules.releases[release - 1].piece - 2];
             int sharing = 0;
@@ -173,6 +191,10 @@ Fitting chuteBoard() {
                 if (other < release) ++before;
             }
             const double across = segmentX(chuteOf(release)) + 0.034 * (2 * before - (sharing - 1));
+            mount.clip.put(Picture().glow(around({}, 96), lemon.light), machine.pieceReady(release))
+                .at(at(across, 0.075), 0.56 * scale)
+                .hidden()
+                .untouchable();
             mount.clip.put(pieceOfKind(kind), machine.piece(release)).at(at(across, 0.075), 0.56 * scale);
         }
         // The four segments, each with its number showing, over the buttons that turn them on.
@@ -181,6 +203,10 @@ Fitting chuteBoard() {
             for (int position = 1; position <= rules.positions[segment - 1]; ++position)
                 faces.push_back(segmentFace(position, rules.positions[segment - 1]));
             mount.clip.put(flipbook(faces), machine.segment(segment)).at(at(segmentX(segment), 0.3), scale);
+            mount.clip.put(readyCue(46), machine.segmentReady(segment))
+                .at(at(segmentX(segment), 0.3), scale)
+                .hidden()
+                .untouchable();
             mount.clip
                 .put(pushCap(steel, mount.trim).icon("clockwise-rotation", around({}, 24, 24), ink),
                      machine.button(segment))
@@ -196,6 +222,7 @@ Fitting chuteBoard() {
         const Point fedAt = ringAt + Point{-radius, 0};
         mount.clip.put(Picture().stroke(line(holeAt, fedAt), copper.base, 8 * scale));
         mount.clip.put(flipbook(hole), ChuteMachine::hole).at(holeAt, scale);
+        mount.clip.put(readyCue(36), ChuteMachine::holeReady).at(holeAt, scale).hidden().untouchable();
 
         // The ring of sockets: a pale outline of its kind while empty, the piece once filled.
         std::vector<Picture> sockets;
@@ -221,12 +248,18 @@ Fitting chuteBoard() {
 
         mount.hint = chuteHints(rules).front();
 
-        // The goal: every socket of the ring filled with its piece.
-        Picture goal;
-        goal.ball({}, 24, silver, 2);
-        for (int socket = 1; socket <= ChuteRules::sockets; ++socket)
-            goal.add(sockets[ChuteRules::sockets + socket - 1], socketAt({}, 62, socket));
-        mount.goal = goal;
+        // The goal: the ring as it stands empty, and beyond the arrow every socket of it filled with its piece.
+        const auto ringOf = [&](int frames) {
+            Picture ring;
+            ring.ball({}, 24, silver, 2);
+            for (int socket = 1; socket <= ChuteRules::sockets; ++socket)
+                ring.add(sockets[frames + socket - 1], socketAt({}, 62, socket));
+            return ring;
+        };
+        mount.goal = Picture()
+                         .add(ringOf(0), Point{-110, 0}, 0.62)
+                         .add(arrowTo(0, 44, ink), Point{-20, 0})
+                         .add(ringOf(ChuteRules::sockets), Point{90, 0});
     };
 }
 

@@ -42,11 +42,21 @@ bool ChuteRules::drop(State& state) const {
     return true;
 }
 
+int ChuteRules::chuteOf(int release) const {
+    const std::vector<int>& setting = releases.at(release).setting;
+    int last = 1;
+    for (int at = 1; at <= std::ssize(setting); ++at)
+        if (setting[at - 1] != 0) last = at;
+    return last;
+}
+
+bool ChuteRules::canFill(const State& state) const {
+    return state.hole != emptyHole && state.segments == fill && state.ring.at(fed - 1) == kindOf.at(state.hole - 2);
+}
+
 bool ChuteRules::fillFromHole(State& state) const {
-    if (state.hole == emptyHole || state.segments != fill) return false;
-    int& socket = state.ring.at(fed - 1);
-    if (socket != kindOf.at(state.hole - 2)) return false;
-    socket += sockets;
+    if (!canFill(state)) return false;
+    state.ring.at(fed - 1) += sockets;
     state.hole = emptyHole;
     return true;
 }
@@ -75,6 +85,18 @@ void ChuteMachine::show(const Clip& clip, const ChuteRules::State& state) const 
     for (int at = 1; at <= std::ssize(state.fallen); ++at) clip.find(piece(at)).setVisible(!state.fallen[at - 1]);
     clip.find(hole).gotoAndStop(state.hole);
     for (int at = 1; at <= std::ssize(state.ring); ++at) clip.find(socket(at)).gotoAndStop(state.ring[at - 1]);
+    showReady(clip, state);
+}
+
+void ChuteMachine::showReady(const Clip& clip, const ChuteRules::State& state) const {
+    const auto light = [&clip](const std::string& name, bool lit) {
+        if (const Clip shown = clip.find(name)) shown.setVisible(lit);
+    };
+    const std::optional<int> ready = rules_.released(state);
+    for (int at = 1; at <= std::ssize(state.segments); ++at)
+        light(segmentReady(at), ready && rules_.chuteOf(*ready) == at);
+    for (int at = 1; at <= std::ssize(state.fallen); ++at) light(pieceReady(at), ready == at - 1);
+    light(holeReady, rules_.canFill(state));
 }
 
 void ChuteMachine::showGoal(const Clip& clip) const {
@@ -116,6 +138,8 @@ void ChuteMachine::turnBack(Board& board, const ChuteRules::State& was) const {
     const ChuteRules::State start = rules_.start();
     show(clip, was);
     if (was == start) return;
+    // Nothing is ready to act while the machine goes back.
+    showReady(clip, start);
 
     Millis longest{0};
     for (int at = 1; at <= std::ssize(was.segments); ++at) {

@@ -43,6 +43,10 @@ struct ChuteRules {
     bool turnSegment(State& state, int segment) const;
     bool drop(State& state) const;
     bool fillFromHole(State& state) const;
+    // The segment over which a release's piece waits, from 1: the last that its setting names.
+    int chuteOf(int release) const;
+    // Whether a tap on the hole would put its piece away now.
+    bool canFill(const State& state) const;
     void turnRing(State& state) const;
     bool solved(const State& state) const;
     // The step that the hint shows, from 1: for each release in turn, 2k - 1 lets its piece fall and 2k puts it into
@@ -64,6 +68,11 @@ public:
     static std::string piece(int release) { return "h" + std::to_string(release); }
     static std::string socket(int socket) { return "n" + std::to_string(socket); }
     static constexpr const char* hole = "hole";
+    // Lit while a press would act: round the segment under a piece that its setting now lets fall, that piece, and
+    // the hole while it can put its piece away. The segment's and the hole's carry the tap cue.
+    static std::string segmentReady(int segment) { return "wready" + std::to_string(segment); }
+    static std::string pieceReady(int release) { return "hready" + std::to_string(release); }
+    static constexpr const char* holeReady = "holeready";
     static constexpr const char* ringButton = "r1";
 
     void showStart(const stage::Clip& clip) const override { show(clip, rules_.start()); }
@@ -72,6 +81,7 @@ public:
 
 private:
     void show(const stage::Clip& clip, const ChuteRules::State& state) const;
+    void showReady(const stage::Clip& clip, const ChuteRules::State& state) const;
     // How the machine was left, for this stretch of play.
     ChuteRules::State left(Play& play) const;
     void leave(Play& play, const ChuteRules::State& state) const;
