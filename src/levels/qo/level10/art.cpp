@@ -450,7 +450,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                            .face = around({0, -10}, 130, 190),
                            .cavity = around({0, -10}, 120, 180)});
     art.view("iner7", turnedNote().showing(clueRow(codes.trunk)));
-    art.view("iner8", plaque(steel, ebony).showing(clueRow(codes.selector)).opened());
+    art.view("iner8", plaque(steel, ebony)
+                          .showing(Picture()
+                                       .add(motifBadge(codes.selector.motif), {-330, 0}, 0.8)
+                                       .add(selectorOrder(codes.selector), {-200, -16}))
+                          .opened());
     art.view("iner9", turnedNote().showing(art.goal("zoom51")));
     // The cutter's outline waits on the coil for the cable to be cut; once it is, the cable's tail lies cut off beside
     // the coil.

@@ -20,6 +20,8 @@ Fitting counterBoard();
 // The props store's selector: its window, its two arrows and OK, and a lamp for each symbol.
 art::Code selectorCode(const LevelArt& art, const art::Symbols& faces, art::Picture motif);
 Fitting selectorBoard(art::Code code);
+// The selector's order as its window shows each symbol, numbered in turn: the rod's plate and the hint print it so.
+art::Picture selectorOrder(const art::Code& code);
 
 // ---- items_art.cpp
 

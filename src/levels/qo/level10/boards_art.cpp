@@ -350,10 +350,25 @@ Fitting selectorBoard(art::Code code) {
                 .untouchable();
         }
 
-        for (int step = 0; step < code.size(); ++step)
-            mount.hint.add(Picture().recess(around({}, 96, 96), paper, 4).add(code.symbol(step), Point{}, 0.7),
-                           {104.0 * step, 0});
+        // The plate's badge, on the panel that its order is for.
+        mount.clip.put(motifBadge(code.motif)).at(area.at(0.1, 0.14), 0.5).untouchable();
+
+        mount.hint = selectorOrder(code);
     };
+}
+
+Picture selectorOrder(const art::Code& code) {
+    constexpr TextStyle numbered{.size = 24, .color = ink, .face = Face::Sans};
+    Picture order;
+    for (int step = 0; step < code.size(); ++step) {
+        const Point at{104.0 * step, 0};
+        order.recess(around(at, 96, 96), paper, 4)
+            .add(code.symbol(step), at, 0.7)
+            .text(std::to_string(step + 1), around(at + Point{0, 70}, 40, 30), numbered);
+        if (step + 1 < code.size())
+            order.add(Picture().icon("plain-arrow", around({}, 18), ink.faded(0.6)), at + Point{52, 70}, 1, -90);
+    }
+    return order;
 }
 
 }  // namespace vantorels::levels::qo::level10
