@@ -145,13 +145,18 @@ Picture toolChestNote(const Code& code) {
     const Picture row = clueRow(code);
     const Rect bounds = row.bounds();
     const Point at{bounds.x + bounds.w + 50, bounds.centre().y};
-    const Path triangle = svg("M0-26L28 22H-28z");
-    const Picture plaque =
-        Picture().plate(around({}, 84, 84), brass, 10).fill(triangle, emerald.base).stroke(triangle, ink, 2);
+    // Drawn as the plaque on the wall is, framed in dark wood and wearing the chest's badge.
+    const Path triangle = svg("M0-22L24 18H-24z");
+    const Picture plaque = Picture()
+                               .plate(around({}, 130, 92), ebony, 8)
+                               .plate(around({}, 112, 74), brass, 4)
+                               .fill(triangle, emerald.base)
+                               .stroke(triangle, ink, 2)
+                               .add(motifBadge(code.motif), {-40, -22}, 0.22);
     return Picture()
         .add(row)
         .add(Picture().stroke(svg("M-20 0H20M0-20V20"), ink, 9), at)
-        .add(plaque, at + Point{80, 0});
+        .add(plaque, at + Point{100, 0});
 }
 
 // The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
@@ -374,6 +379,40 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 // ---- The props store
 
+// The four buttons of the lever safe's panel, taken round from the top left, and under them a plate engraved with the
+// panel as it opens: every button down and ticked, numbered round in the same way.
+Fitting fourButtonPanel() {
+    const std::vector<Point> round{{0.3, 0.22}, {0.7, 0.22}, {0.7, 0.62}, {0.3, 0.62}};
+    const Fitting buttons = hollows(round, 0, 80);
+    return [buttons, round](Mount& mount) {
+        buttons.draw()(mount);
+        const Rect area = mount.area;
+        const Rect plate{area.x + area.w * 0.2, area.y + area.h * 0.79, area.w * 0.6, area.h * 0.19};
+        const Path tick = svg("M-12 0l8 9l16-18");
+        Picture engraved;
+        engraved.plate(plate, brass, 6);
+        const double cap = plate.h * 0.17;
+        for (int at = 0; at < std::ssize(round); ++at) {
+            const bool right = at == 1 || at == 2;
+            const Point place{plate.x + plate.w * (right ? 0.37 : 0.15), plate.y + plate.h * (at < 2 ? 0.28 : 0.72)};
+            engraved.ball(place, cap, ruby.darker(0.55), 1.5)
+                .add(Picture().stroke(tick, gold.light, 5), place, cap / 18)
+                .text(std::to_string(at + 1),
+                      around(place + Point{(right ? 2.1 : -2.1) * cap, 0}, cap * 1.6, cap * 1.8),
+                      {.size = cap * 1.6, .color = ink, .face = Face::Sans});
+        }
+        const Point turn{plate.x + plate.w * 0.26, plate.centre().y};
+        engraved.add(Picture().icon("clockwise-rotation", around({}, cap * 1.9), ink), turn)
+            .add(Picture().icon("plain-arrow", around({}, cap * 1.8), ink), {plate.x + plate.w * 0.6, plate.centre().y},
+                 1, -90)
+            .add(Picture()
+                     .plate(around({}, cap * 4, cap * 3.4), paper, 3)
+                     .icon("chess-knight", around({}, cap * 2.6), ink),
+                 {plate.x + plate.w * 0.82, plate.centre().y});
+        mount.clip.put(engraved).untouchable();
+    };
+}
+
 void drawStore(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main5", interior({.wall = {Pattern::Brick, clay.darker(0.3)},
                                                     .floor = {Pattern::Concrete, stone},
@@ -383,7 +422,8 @@ void drawStore(LevelArt& art, const Codes& codes) {
                                                     .lamps = Picture().add(hangingLamp(70), {359, 0})}));
     const auto shelf = scene.add(metalRack(steel.darker(), 200, 3), {200, 400});
     const auto bench = scene.add(workbench(oak, 240), {520, 400});
-    scene.onWall("zoom40", {80, 150}, 60, puzzlePanel(iron, brass).showing(clueSlip(codes.leverSafe)));
+    scene.onWall("zoom40", {80, 150}, 60,
+                 {puzzlePanel(iron, brass).showing(clueSlip(codes.leverSafe)), fourButtonPanel()});
     scene.onWall("zoom41", {160, 120}, 44, {wallSafe(iron, silver), dials(codes.leverSafe)});
     scene.on("zoom42", shelf[0], 0.25, 44, {chest(oak, brass), dials(codes.trunk)});
     scene.onWall("zoom43", {250, 120}, 48, machine(painted(0x6A3A3A)));
@@ -400,7 +440,13 @@ void drawStore(LevelArt& art, const Codes& codes) {
                   tileBoard({.faces = squareTiles({Picture(), icon("star-medal", gold), icon("sun", lemon),
                                                    icon("moon", silver), Picture().plate(around({}, 90, 90), iron)}),
                              .columns = 3})});
-    scene.onWall("zoom53", {560, 130}, 44, {plaque(brass, ebony)});
+    // The plaque wears the tool chest's badge: the triangle that it takes counts for the chest.
+    const Fitting triangleHollow = inlay();
+    scene.onWall("zoom53", {560, 130}, 44,
+                 {plaque(brass, ebony), Fitting([triangleHollow, motif = codes.toolChest.motif](Mount& mount) {
+                      triangleHollow.draw()(mount);
+                      mount.clip.put(motifBadge(motif)).at(mount.area.at(0.1, 0.18), 0.5).untouchable();
+                  })});
     scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(codes.toolChest)));
     scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), dials(codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
