@@ -287,9 +287,15 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom22", {520, 460}, 60, crate());
     // The copper wire, the tape and the cutter each have a place of their own on the box, and each stays in sight there
     // once it is in, so that the box shows how far its mending has come.
-    const auto part = [](double x) { return inlay(0, 90).in(around({x, 4}, 84, 84)).kept(); };
+    const auto part = [](double x, Picture place = {}) {
+        return inlay(0, 90, std::move(place)).in(around({x, 4}, 84, 84)).kept();
+    };
+    // The wire's place is its bobbin's outline with the windings chalked across it.
+    const Picture spoolPlace = Picture()
+                                   .add(hollowFor(art.picture(copperWire)))
+                                   .add(chalkedLines(svg("M-22-20L22-16M-22-6L22-2M-22 8L22 12M-22 22L22 26"), 3));
     scene.onWall("zoom23", {660, 250}, 54,
-                 {fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)), part(-90), part(0), part(90),
+                 {fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)), part(-90, spoolPlace), part(0), part(90),
                   bigButton().in(around({0, 70}, 48, 48))});
     scene.onWall("zoom24", {238, 246}, 44, {keypad(iron), dials(codes.exitDoor)});
     scene.passage("main1", wayBack, Sign::Down);

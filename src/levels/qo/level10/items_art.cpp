@@ -48,7 +48,11 @@ void drawItems(LevelArt& art) {
                                 .icon("pocket-radio", around({-26, -24}, 24, 24), ink));
     art.item(cd, drawn("compact-disc", silver));
     art.item(cutter, drawn("box-cutter", amber));
-    art.item(wire, drawn("wire-coil", rubber));
+    // The cable's end is cut back, its copper core showing bright: under the rubber the coil is copper.
+    art.item(wire, Picture()
+                       .add(drawn("wire-coil", rubber))
+                       .stroke(line({42, 36}, {47, 42}), copper.base, 4.5)
+                       .stroke(line({42, 36}, {47, 42}), copper.light, 1.5));
     art.item(blueSymbol, symbol(sapphire, Outline::Diamond));
     art.item(firstPaper, paperScrap(art::paper, "film-spool"));
     art.item(greenSymbol, symbol(emerald, Outline::Diamond));
@@ -82,8 +86,12 @@ void drawItems(LevelArt& art) {
                              .ball({26, 32}, 18, emerald, 1.5)
                              .icon("battery-100", around({26, 32}, 24, 24), paper));
     art.item(mobilePaper, paperScrap(art::paper, "phone"));
-    // Cut from its cable, the bared coil has no tail, so its outline is not the whole wire's.
-    art.item(copperWire, Picture().within(box({-46, -46, 66, 92}), drawn("wire-coil", copper)));
+    // Cut from its cable, the bared copper stands on its bobbin, flanged top and bottom: its outline is a spool's.
+    Picture bobbin;
+    bobbin.column(box({-28, -34, 56, 68}, 6), copper, 1.5);
+    for (double y = -26; y <= 26; y += 8) bobbin.stroke(line({-28, y}, {28, y + 4}), copper.dark, 2.5);
+    bobbin.column(box({-42, -46, 84, 13}, 5), iron, 1.5).column(box({-42, 33, 84, 13}, 5), iron, 1.5);
+    art.item(copperWire, bobbin);
     art.item(ropeWithHook, Picture()
                                .add(drawn("rope-coil", painted(0xB08A50)), Point{-10, 6}, 0.8)
                                .add(drawn("meat-hook", iron, 60), Point{26, -24}));
