@@ -186,8 +186,15 @@ Prop fuseBox(const Material& enamel, const Material& trim) {
     Picture inside = compartment(door, enamel);
     inside.add(tube(svg("M-120-80q-14 80 0 190"), 4, ruby)).add(tube(svg("M120-80q14 80 0 190"), 4, sapphire));
     inside.plate({-132, -104, 264, 44}, ebony, 3);
-    for (int fuse = 0; fuse < 6; ++fuse)
-        inside.ball({-105.0 + fuse * 42, -82}, 15, marble).ball({-105.0 + fuse * 42, -82}, 6, brass, 1);
+    // Cartridge fuses standing in their clips: a glass tube with its wire, capped in brass at both ends, so that none
+    // of them is taken for a button.
+    for (int fuse = 0; fuse < 6; ++fuse) {
+        const double x = -105.0 + fuse * 42;
+        inside.column(box({x - 7, -96, 14, 28}, 3), glass, 1)
+            .stroke(line({x, -94}, {x, -70}), copper.base, 1.2)
+            .column(box({x - 8, -100, 16, 7}, 2), brass, 1)
+            .column(box({x - 8, -71, 16, 7}, 2), brass, 1);
+    }
     return {.body = body,
             .contents = inside,
             .leaves = {swinging(leaf, Side::Left, enamel)},

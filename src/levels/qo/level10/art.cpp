@@ -336,15 +336,22 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                                     .ceiling = Ceiling::Lamps,
                                                     .trim = iron,
                                                     .gloom = 0.6}));
-    // The bank of monitors over the console, still showing the empty news desk.
+    // The bank of monitors over the console, still showing the empty news desk from its cameras: a dim picture with
+    // its scan lines, nothing like a button.
     Picture monitors;
     for (int screen = 0; screen < 4; ++screen) {
         const Rect frame = around({300 + 62.0 * screen, 168}, 56, 40);
+        const Rect picture = frame.inset(4);
+        const Point middle = picture.centre();
+        const double turn = screen % 2 ? 6 : -6;
         monitors.dropShadow(box(frame), 3)
             .plate(frame, studioBlack, 3)
-            .recess(frame.inset(4), painted(0x2A4A7A), 2)
-            .glow(frame.inset(-6), rgb(0x6A9AE0).faded(0.35))
-            .icon(screen % 2 ? "office-chair" : "tv", around(frame.centre(), 22, 22), rgb(0xA8C8F0));
+            .fill(box(picture, 2), rgb(0x22324A))
+            .fill(box({picture.x, middle.y + 5, picture.w, picture.bottom() - middle.y - 5}), rgb(0x1A2232))
+            .fill(box({middle.x - 14 + turn, middle.y - 2, 28, 7}, 1), rgb(0x3A4A62))
+            .fill(box({middle.x - 4 + turn, middle.y - 10, 8, 8}, 2), rgb(0x2E3C52));
+        for (double y = picture.y + 3; y < picture.bottom(); y += 4)
+            monitors.stroke(line({picture.x, y}, {picture.right(), y}), ink.faded(0.25), 1);
     }
     scene.add(monitors);
     const auto console = scene.add(desk(studioBlack, 320), {300, 390});
@@ -373,11 +380,15 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.extras().put(Picture().hitArea(box(around({555, 290}, 96, 130))), storeDoor);
     scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
     scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
-    // The roof hatch wants the hook on its rope, to be caught in it and pulled: the hook's hollow, and the rope chalked
-    // from its eye.
-    const Picture hookOnRope = Picture()
-                                   .add(chalkedLines(svg("M-30-36C-52-22-50 4-34 16S-20 40-46 48"), 6))
-                                   .add(hollowFor(art.picture(hook)), Point{8, 0}, 1.05);
+    // The roof hatch wants the hook on its rope, to be caught in it and pulled: the outline of the coiled rope with
+    // its hook, and the coil's turns chalked in it, so that it reads as rope and not as a cable's socket.
+    const Picture hookOnRope =
+        Picture().add(hollowFor(art.picture(ropeWithHook))).add(chalkedIcon("rope-coil"), Point{-10, 6}, 0.74);
+    // A ladder climbs the wall to it: it is the way up to the roof.
+    Picture ladder;
+    for (const double x : {650.0, 686.0}) ladder.stroke(line({x, 186}, {x, 332}), iron.base, 4);
+    for (double y = 200; y < 330; y += 18) ladder.stroke(line({650, y}, {686, y}), iron.light, 3);
+    scene.add(ladder);
     scene.onWall("hookanim", {668, 146}, 86, {hatch(iron, brass), inlay(0, 110, hookOnRope)});
     scene.passage("main6", {668, 150}, Sign::Up, {632, 114, 72, 64});
     scene.passage("main3", wayBack, Sign::Down);
