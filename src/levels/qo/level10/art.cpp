@@ -47,7 +47,7 @@ Codes codesOf(const LevelArt& art) {
             .toolChest = art.code("zoom55", numbers(8), icon("triangle-target", emerald)),
             .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("clapperboard", silver)),
             .remoteKeys = sequenceOf(art, "zoom17", numbers(10), icon("tv-remote", rubber)),
-            .patchKeys = sequenceOf(art, "zoom18", letters("ABCDE"), icon("microphone", steel)),
+            .patchKeys = sequenceOf(art, "zoom18", letters("ABCDE"), icon("megaphone", onAirRed)),
             .mixerKeys = sequenceOf(art, "zoom21", numbers(16), icon("compact-disc", gold)),
             .selector = selectorCode(art, gems(6), icon("rod-of-asclepius", steel))};
 }
@@ -311,7 +311,7 @@ void drawCorridor(LevelArt& art) {
                                      .gloom = 0.6,
                                      .lamps = Picture().add(sconce(), {200, 150}).add(sconce(), {520, 150})}));
     // The station's shows down the years, and the way on to the gallery under its sign.
-    scene.add(playbill("tv", velvet), {110, 206}).add(playbill("old-microphone", sapphire), {190, 214});
+    scene.add(playbill("tv", velvet), {110, 206}).add(playbill("musical-notes", sapphire), {190, 214});
     scene.add(framedIcon("video-camera", painted(0x3A2A20)), {258, 206}, 0.8);
     scene.add(onAirSign(false), {560, 150}, 0.8).add(pottedPlant(clay), {450, 410}, 0.75);
     Picture plan;
