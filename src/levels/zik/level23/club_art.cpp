@@ -9,14 +9,15 @@ using namespace art;
 
 namespace {
 
-constexpr std::array<unsigned, 10> poolColours{0xE8C020, 0x2850B8, 0xC8302A, 0x6A3A9A, 0xE07020,
-                                               0x2A8A4A, 0x8A2A2A, 0x202020, 0xE8C020, 0x2850B8};
+// A set's colours: one to seven solid, eight black, and from nine on the first ones again, striped.
+constexpr std::array<unsigned, 13> poolColours{0xE8C020, 0x2850B8, 0xC8302A, 0x6A3A9A, 0xE07020, 0x2A8A4A, 0x8A2A2A,
+                                               0x202020, 0xE8C020, 0x2850B8, 0xC8302A, 0x6A3A9A, 0xE07020};
 constexpr std::array<unsigned, 8> snookerColours{0xE8C828, 0x2A8A3A, 0x7A4A22, 0x2A5AC8, 0xE87AA8, 0x1A1A1A};
 
 }  // namespace
 
 Picture poolBall(int number) {
-    const Material colour = painted(poolColours.at((number - 1) % 10));
+    const Material colour = painted(poolColours.at(number - 1));
     Picture ball;
     ball.ball({}, 46, colour, 2.5);
     // From nine on the balls are striped, so that no two read alike by colour alone.

@@ -99,7 +99,6 @@ void WheelExchange::play(Board& board) const {
     showFits(board, layout);
     for (int number = 1; number <= WheelRules::wheels; ++number) {
         board.scope().onClick(board.clip()[buttonName(number)], [this, &board, &layout, number] {
-            board.playsound(board.sounds().click);
             layout = WheelRules::turned(layout, number);
             showFits(board, {});
             slideAround(board, WheelRules::wheel(number), [this, &board, &layout] {
@@ -138,7 +137,6 @@ void WheelExchange::setStone(Board& board, Layout& layout, WheelRules::Junction 
     layout = *next;
     show(board.clip(), layout);
     showFits(board, layout);
-    board.playsound(board.sounds().slide);
     settle(board, tile(board, junction.partner));
     if (WheelRules::solved(layout)) reachGoal(board);
 }

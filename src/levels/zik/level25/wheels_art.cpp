@@ -25,13 +25,16 @@ std::string_view carving(int wheel, int kind) {
     return wheel == 1 ? leftCarvings.at(kind - 1) : rightCarvings.at(kind - 1);
 }
 
-// An outer stone, 100 across: a glazed counter with its carving, or a plain pebble of basalt.
+// An outer stone, 100 across: a glazed counter with its carving, or a plain pebble.
 Picture outerStone(int wheel, int kind) {
     const std::string_view name = carving(wheel, kind);
     if (name.empty()) {
-        Picture pebble;
-        pebble.ball({}, 40, basalt, 2).stroke(circle({}, 24), basalt.light.faded(0.35), 3);
-        return pebble.fill(circle({}, 6), basalt.dark);
+        // Raised and lit from above, with a vein across it, so that it is not taken for the dark hole that a set
+        // stone leaves.
+        return Picture()
+            .ball({}, 40, marble.darker(0.2), 2)
+            .stroke(svg("M-26 10q14-12 26-6t24-12"), basalt.light.faded(0.5), 2.5)
+            .glow(around({-12, -15}, 34, 24), white.faded(0.6));
     }
     const Material& glaze = wheel == 1 ? lapis : faience;
     return Picture()
