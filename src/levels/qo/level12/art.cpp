@@ -54,11 +54,9 @@ Picture innerLines(const Item& item) {
             .add(hammerHeadLines(), Pose{-20, -24, 0.8, 0.8, 40});
     if (item.id == hammerHead.id) return hammerHeadLines();
     if (item.id == sawHandle.id)
-        return Picture()
-            .add(chalked(box(around({8, -2}, 30, 46), 12)))
-            .add(chalked(circle({-20, -28}, 5)))
-            .add(chalked(circle({-20, 0}, 5)))
-            .add(chalked(circle({-20, 28}, 5)));
+        return Picture().add(
+            Picture().add(chalked(box(around({8, -2}, 30, 46), 12))).add(chalked(box(around({-34, 0}, 10, 92), 3))),
+            Pose{.rotation = -24});
     if (item.id == scraper.id) return chalked(svg("M-28-40H20L14-14H-22z"));
     if (item.id == tong.id) return chalked(circle({0, 40}, 8));
     if (item.id == greenHandle.id)
@@ -80,16 +78,21 @@ Picture innerLines(const Item& item) {
             .add(chalked(circle(rodReel, 11)))
             .add(chalked(line(rodTip, rodHook)))
             .add(chalked(svg("M0 0V14A8 8 0 0 1-16 14")), rodHook);
-    // The berries in the bowl, and the water that runs from the wet cloth, so that the dry one plainly will not do.
-    if (item.id == bowl.id) return Picture().add(chalked(circle({-14, -14}, 8))).add(chalked(circle({10, -16}, 7)));
+    // The flames over the pail's embers, and the stripes of the towel with the water that runs from it when wet, so
+    // that the dry one plainly will not do.
+    if (item.id == bowl.id)
+        return chalked(svg("M0-26C8-14 12-6 10 2A10 10 0 0 1-10 2C-12-6-6-12 0-26z"))
+            .add(chalked(svg("M-42-12Q-44-58 0-60Q44-58 42-12")));
+    if (item.id == cloth.id)
+        return Picture().add(chalked(line({-30, 21}, {30, 21}))).add(chalked(line({-31, 30}, {31, 30})));
     if (item.id == wetCloth.id) {
         const Path drop = svg("M0-12C5-4 8 1 8 5A8 8 0 0 1-8 5C-8 1-5-4 0-12z");
         return Picture()
-            .add(chalked(svg("M-34-6q9-7 17 0t17 0t17 0t17 0")))
-            .add(chalked(svg("M-30 14q9-7 17 0t17 0t17 0t15 0")))
-            .add(chalked(drop), Point{-22, 64})
-            .add(chalked(drop), Point{4, 76})
-            .add(chalked(drop), Point{28, 62});
+            .add(chalked(line({-30, 21}, {30, 21})))
+            .add(chalked(line({-31, 30}, {31, 30})))
+            .add(chalked(drop), Point{-20, 70})
+            .add(chalked(drop), Point{4, 80})
+            .add(chalked(drop), Point{24, 68});
     }
     // The empty pot shows its open mouth; the pot of sand its heap of sand, in the sand's colour.
     if (item.id == pot.id)

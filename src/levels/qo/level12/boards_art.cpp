@@ -122,50 +122,48 @@ Fitting bridgesBoard() {
             mount.clip.put(tile, puzzle.tileName(position))
                 .at(places[position - 1], piece / 100)
                 .startsOn(rules.start[position - 1]);
-        // A gold ring round the place that a cart goes to next.
         const Picture lit = Picture()
                                 .glow(around({}, piece + 30), gold.light.faded(0.5))
                                 .stroke(circle({}, piece / 2 + 7), gold.light, 5)
                                 .stroke(circle({}, piece / 2 + 11), ink.faded(0.4), 2);
-        // A rust ring, the cart's own colour, broken like a chalk dash line, round a piece that waits at the far end of
-        // its bridge: the cart must first go over empty to fetch it. An empty cart beside it says that it rides bare.
-        Picture fetch = Picture().glow(around({}, piece + 26), rust.light.faded(0.45));
-        for (int dash = 0; dash < 8; ++dash) {
-            const Path stroke = arc({}, piece / 2 + 8, 45.0 * dash + 8, 45.0 * dash + 37);
-            fetch.stroke(stroke, ink.faded(0.5), 8).stroke(stroke, rust.light, 5);
-        }
-        fetch.add(Picture()
-                      .plate(around({}, 22, 14), rust, 4, 1)
-                      .ball({-7, 8}, 4, iron)
-                      .ball({7, 8}, 4, iron)
-                      .stroke(line({-9, -4}, {9, -4}), ink.faded(0.5), 2),
-                  Point{piece / 2 + 4, -piece / 2 - 4}, 0.8);
+        const Picture cartPicture =
+            Picture().plate(around({}, 22, 14), rust, 4, 1).ball({-7, 8}, 4, iron).ball({7, 8}, 4, iron);
         for (int number = 1; const BridgeRules::Bridge& bridge : rules.bridges) {
             const Point outer = places[bridge.outer - 1];
             const Point hub = places[bridge.hub - 1];
-            ClipArt way;
-            way.put(Picture().hitArea(box(around((outer + hub) * 0.5, 46, 46))));
-            // The cart stands clear of the pieces at either end, and beside it is its button: a brass push-button like
-            // the wheels' own, whose arrow points the way that the cart goes. A tap on either sends it.
-            const auto cartAt = [&](Point from, Point to) {
-                const Point at = from + (to - from) * 0.42;
-                const Point along = (to - from) * (1 / distance(to, from));
-                const Point button = at + Point{-along.y, along.x} * 26;
-                const double heading = std::atan2(along.y, along.x) * 180 / std::numbers::pi;
+            const Point middle = (outer + hub) * 0.5;
+            const Point along = (outer - hub) * (1 / distance(outer, hub));
+            // The bridge's button stands still beside the middle of its own track, on the side away from the other
+            // bridges; its arrow points along the track the way the cart goes next, and a barred sign shows while
+            // the cart cannot go because both ends hold a piece, or neither does.
+            Point side{-along.y, along.x};
+            if ((side.y < 0) != (middle.y < centre.y)) side = side * -1;
+            const Point button = middle + side * 34;
+            const double towardOuter = std::atan2(along.y, along.x) * 180 / std::numbers::pi - 90;
+            const auto buttonWith = [&](const Picture& sign) {
                 return Picture()
-                    .plate(around(at, 22, 14), rust, 4, 1)
-                    .ball(at + Point{-7, 8}, 4, iron)
-                    .ball(at + Point{7, 8}, 4, iron)
+                    .stroke(line(button, middle), ink.faded(0.5), 6)
+                    .stroke(line(button, middle), brass.base, 3)
                     .ball(button, 17, brass, 2)
                     .ball(button, 13, rust.lighter(0.2))
-                    .add(Picture().icon("plain-arrow", around({}, 20), ink), button, 1, heading)
-                    .hitArea(box(around((at + button) * 0.5, 44, 44)));
+                    .add(sign, button);
             };
-            way.put(flipbook({cartAt(hub, outer), cartAt(outer, hub)}), WheelBridges::cart);
+            const Picture arrow = Picture().icon("plain-arrow", around({}, 20), ink);
+            Picture barred = Picture().stroke(circle({}, 8), ink, 3).stroke(line({-6, 6}, {6, -6}), ink, 3);
+            ClipArt way;
+            way.put(Picture().hitArea(box(around(middle, 46, 46))).hitArea(circle(button, 22)));
+            way.put(flipbook({Picture().add(cartPicture, hub + (outer - hub) * 0.42),
+                              Picture().add(cartPicture, outer + (hub - outer) * 0.42)}),
+                    WheelBridges::cart);
+            way.put(flipbook({buttonWith(Picture().add(arrow, {}, 1, towardOuter)),
+                              buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), buttonWith(barred)}),
+                    WheelBridges::button);
             mount.clip.put(way, WheelBridges::bridgeName(number));
+            // A gold ring round the end that the cart goes to next: an empty place that its piece is carried to, or a
+            // piece that it goes over bare to fetch.
             mount.clip
-                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer), Picture().add(fetch, hub),
-                               Picture().add(fetch, outer)}),
+                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer), Picture().add(lit, hub),
+                               Picture().add(lit, outer)}),
                      WheelBridges::wayName(number++))
                 .untouchable();
         }

@@ -81,8 +81,9 @@ void WheelBridges::play(Board& board) const {
             const BridgeRules::Bridge& way = rules_.bridges[bridge - 1];
             const bool atOuter = now.carts[bridge - 1];
             const bool bare = now.layout[(atOuter ? way.outer : way.hub) - 1] == rules_.empty;
-            const int lit = !rules_.movable(now.layout, bridge) ? 1 : (atOuter ? 2 : 3) + (bare ? 2 : 0);
-            board.clip()[wayName(bridge)].gotoAndStop(lit);
+            const bool movable = rules_.movable(now.layout, bridge);
+            board.clip()[wayName(bridge)].gotoAndStop(!movable ? 1 : (atOuter ? 2 : 3) + (bare ? 2 : 0));
+            board.clip()[bridgeName(bridge)][button].gotoAndStop(!movable ? 3 : atOuter ? 2 : 1);
         }
     };
     const auto check = [this, &board, &now, showWays] {

@@ -109,6 +109,50 @@ Picture barHandle(const Material& metal) {
         .ball({-16, 38}, 4, steel, 1);
 }
 
+// A saw's grip, loose, with the slot that the blade goes into along its front and the bolts that hold it there: drawn
+// aslant and in pale beech, so that it reads as a thing hung up, not a plate fixed to whatever it hangs on.
+Picture sawHandlePicture() {
+    Picture grip;
+    grip.solid(svg("M-30-44H18Q40-44 40-18V30Q40 44 24 44H-30z"), birch, 2)
+        .recess(around({8, -2}, 30, 46), ebony, 12)
+        .plate(around({-34, 0}, 10, 92), steel.darker(0.1), 3, 1.2)
+        .ball({-34, -28}, 4, brass)
+        .ball({-34, 28}, 4, brass);
+    return Picture().add(grip, Pose{.rotation = -24});
+}
+
+// A small iron fire pail of glowing embers with flames over them, and a wire bail to carry it by, so that it reads as
+// a thing to pick up and take, and not as a dish fixed to the shelf.
+Picture emberPail() {
+    const Path flame = svg("M0-26C8-14 12-6 10 2A10 10 0 0 1-10 2C-12-6-6-12 0-26z");
+    return Picture()
+        .stroke(svg("M-42-12Q-44-58 0-60Q44-58 42-12"), ink, 7)
+        .stroke(svg("M-42-12Q-44-58 0-60Q44-58 42-12"), steel.light, 3.5)
+        .column(svg("M-44-10H44Q40 34 0 34T-44-10z"), iron, 1.5)
+        .solid(ellipse(around({0, -10}, 84, 16)), ebony, 1)
+        .glow(around({0, -20}, 70, 40), firelight)
+        .fill(flame, amber.light)
+        .add(Picture().fill(flame, ruby.lighter(0.3).light), Pose{-18, 2, 0.6, 0.6})
+        .add(Picture().fill(flame, ruby.lighter(0.3).light), Pose{18, 2, 0.55, 0.55})
+        .ball({-14, -12}, 7, ruby.lighter(0.3))
+        .ball({10, -13}, 6, amber.lighter(0.2))
+        .ball({-42, -12}, 4, steel)
+        .ball({42, -12}, 4, steel);
+}
+
+// A hand towel hung by its loop: a cloth folded once over at the top, two coloured stripes near its foot and a fringe
+// under them, so that it reads as a towel to take down.
+Picture towel(const Material& fabric) {
+    const Path body = svg("M-30-36H30L34 44H-34z");
+    Picture stripes = Picture().fill(box({-40, 18, 80, 6}), ruby.base).fill(box({-40, 28, 80, 4}), ruby.base);
+    Picture towel;
+    towel.stroke(svg("M-6-36Q0-52 6-36"), fabric.dark, 4)
+        .add(draped(body, fabric, 2))
+        .within(body, stripes)
+        .plate(around({0, -32}, 64, 12), fabric.darker(0.1), 3, 1.5);
+    for (double x = -30; x <= 30; x += 6) towel.stroke(line({x, 44}, {x, 52}), fabric.dark, 2);
+    return towel;
+}
 }  // namespace
 
 Picture netGunPicture() {
@@ -123,12 +167,7 @@ void drawItems(LevelArt& art) {
     art.item(hammerHead, hammerHeadPicture());
     art.item(hammerWood, handlePicture(oak));
     art.item(saw, handSaw(true));
-    art.item(sawHandle, Picture()
-                            .solid(svg("M-30-44H18Q40-44 40-18V30Q40 44 24 44H-30z"), oak, 2)
-                            .recess(around({8, -2}, 30, 46), ebony, 12)
-                            .ball({-20, -28}, 5, brass)
-                            .ball({-20, 0}, 5, brass)
-                            .ball({-20, 28}, 5, brass));
+    art.item(sawHandle, sawHandlePicture());
     art.item(tong, Picture()
                        .stroke(svg("M-6 44Q-4 0-20-44"), steel.base, 7)
                        .stroke(svg("M6 44Q4 0 20-44"), steel.light, 7)
@@ -152,14 +191,9 @@ void drawItems(LevelArt& art) {
                         .stroke(line({0, -14}, {0, 42}), pine.dark, 7));
     art.item(doorKey, key(iron, Bow::Trefoil));
     art.item(tankSymbol, tile(Outline::Round, sapphire, "angler-fish"));
-    art.item(cloth, items::cloth(painted(0xC8C0A8)));
-    art.item(bowl, Picture()
-                       .column(svg("M-44-10H44Q40 34 0 34T-44-10z"), iron, 1.5)
-                       .solid(ellipse(around({0, -10}, 84, 16)), ebony, 1)
-                       .glow(around({0, -20}, 60, 30), firelight)
-                       .ball({-14, -14}, 8, ruby.lighter(0.3))
-                       .ball({10, -16}, 7, amber.lighter(0.2)));
-    art.item(wetCloth, items::cloth(painted(0x6A88A0)).add(Picture().ball({20, 30}, 5, sapphire.lighter(0.5))));
+    art.item(cloth, towel(painted(0xE8E0CC)));
+    art.item(bowl, emberPail());
+    art.item(wetCloth, towel(painted(0x7E9CB4)).add(Picture().ball({-14, 58}, 5, sapphire.lighter(0.5))));
     art.item(dustSymbol, tile(Outline::Square, emerald, "oak-leaf"));
     art.item(wheelSymbol, tile(Outline::Star, amber, "sun"));
     art.item(tape, tapeRoll(amber));
