@@ -129,12 +129,14 @@ Fitting keyhole() {
         Picture escutcheon;
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
         escutcheon.fill(circle({0, -24}, 10).append(polygon({{-4, -22}, {4, -22}, {8, 2}, {-8, 2}})), ink);
-        // The key that fits is enamelled beneath the hole.
-        escutcheon.outlined(circle({0, 25}, 19), paper.light, 1).fit(key, around({0, 25}, 27));
         mount.clip.put(escutcheon).at(mount.area.centre(), scale);
 
         const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
         const int in = (mount.first + mount.acted) / 2;
+        // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
+        mount.clip.put(Picture().outlined(circle({0, 25}, 19), paper.light, 1).fit(key, around({0, 25}, 27)))
+            .at(mount.area.centre(), scale)
+            .until(in);
         // It stays in the lock, turned, so that the lock is plainly open.
         setDown(mount.clip, key, inserted, mount.first, in).move(in, mount.acted, turned(inserted, 90));
     };
