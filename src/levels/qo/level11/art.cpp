@@ -559,6 +559,34 @@ Prop cabDoor(const Picture& jobs) {
     return {.body = body, .face = around({0, 90}, 120, 120), .cavity = around({0, 90}, 110, 110), .trim = steel};
 }
 
+// The number plate set on the bumper, and its two screws lying ready beside it: the screwdriver turns them into the
+// plate's holes, and the plate stays screwed on. The loose screws are the place's want, so that they light with it.
+Fitting plateScrewedOn() {
+    const Picture screw = Picture()
+                              .ball({}, 9, silver, 1.5)
+                              .stroke(line({-6, 0}, {6, 0}), ink, 2.5)
+                              .stroke(line({0, 9}, {0, 30}), steel.dark, 5);
+    const Picture head = Picture().ball({}, 6, silver, 1.2).stroke(line({-4, 0}, {4, 0}), ink, 2);
+    return [screw, head](Mount& mount) {
+        const Pose plate =
+            posed(mount.area.centre(), std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100);
+        const double scale = plate.scaleX;
+        const int seated = std::max(mount.first, mount.acted - 3);
+        ClipArt loose;
+        for (const double side : {-1.0, 1.0}) loose.put(screw).at(Point{side * 62, 6} * scale, scale * 0.9, side * 70);
+        mount.clip.put(loose, std::string(emptyPlaceName))
+            .at(plate.position())
+            .from(mount.rest)
+            .fadeOut(seated - 3, seated);
+        for (const double side : {-1.0, 1.0})
+            mount.clip.put(head)
+                .at(plate.position() + Point{side * 40, 0} * scale, scale)
+                .fadeIn(seated - 3, seated)
+                .untouchable();
+        tool(Motion::Turn).draw()(mount);
+    };
+}
+
 void drawTruckBay(LevelArt& art) {
     ScreenArt& scene = art.scene("main7", garage({.accent = truckRed, .light = sodium.base, .seed = 2}));
     const Point at{370, 440};
@@ -566,7 +594,7 @@ void drawTruckBay(LevelArt& art) {
     const auto onTruck = [&](Point local) { return at + local * scale; };
     scene.add(truckPicture(), at, scale);
     scene.onWall("zoom74", onTruck({-262, -80}), 60,
-                 {truckFront(), placeOf(art, numberPlate), chalkedTool(art, Motion::Turn, screwdriver, screws())});
+                 {truckFront(), placeOf(art, numberPlate).kept(), plateScrewedOn()});
     scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), cabLock(), Fitting{}});
     scene.onWall("zoom75", onTruck({25, -80}), 50, {fuelTank(), Fitting{}, placeOf(art, fuelCan)});
     scene.onWall("zoom76", onTruck({230, -60}), 60,
