@@ -228,11 +228,14 @@ Prop paperWith(const Picture& clue, const Material& sheet = paper) {
     return note(sheet).showing(clue);
 }
 
-// A clue paper folded shut: its flap bears the badge of the board that it helps, and a tap turns the flap aside.
+// A clue paper folded shut: its flap bears the badge of the board that it helps, and a tap turns the flap aside. Its
+// lower corner is curled up off the paper, so that the flap plainly lifts.
 Fitting foldedShut(const Picture& badge, const Material& sheet = paper) {
-    const Rect flap = around({}, 340, 176);
-    Picture cover = Picture().dropShadow(box(flap, 6), 4).plate(flap, sheet.darker(0.06), 6, 1.5);
-    cover.stroke(line(flap.at(0, 0.5), flap.at(1, 0.5)), sheet.dark.faded(0.4), 1.4).fit(badge, around({}, 120));
+    const Path flap = svg("M-164-88H164Q170-88 170-82V36L118 88H-164Q-170 88-170 82V-82Q-170-88-164-88Z");
+    const Path curl = svg("M170 36L118 88Q112 50 120 42Q132 32 170 36Z");
+    Picture cover = Picture().dropShadow(flap, 4).solid(flap, sheet.darker(0.06), 1.5);
+    cover.stroke(line({-170, 0}, {170, 0}), sheet.dark.faded(0.4), 1.4).fit(badge, around({}, 120));
+    cover.dropShadow(curl, 5).solid(curl, sheet.lighter(0.12), 1.5);
     return draggedOff(cover, 340, {250, 130});
 }
 
@@ -471,12 +474,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom56", table[0], 0.1, 44, stand());
     scene.on("zoom30", table[0], 0.9, 44, stand());
     scene.onWall("zoom59", {585, 300}, 70,
-                 {puzzlePanel(iron, steel),
-                  inlay(0, 120,
-                        Picture()
-                            .add(hollowFor(art.picture(button)))
-                            .add(chalkedLines(circle({-1, -2}, 34).append(arc({-1, -2}, 24, -80, -15))))),
-                  bigButton(truckRed), pairMazeBoard()});
+                 {puzzlePanel(iron, steel), placeOf(art, button), bigButton(truckRed), pairMazeBoard()});
     scene.onWall("zoom60", {680, 280}, 50, {panel(steel, 120, 160), keyhole()});
     scene.passage("main6", {680, 280}, Sign::Right, {640, 220, 70, 120});
     scene.passage("main4", wayBack, Sign::Down);

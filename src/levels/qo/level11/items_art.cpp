@@ -79,7 +79,7 @@ void drawItems(LevelArt& art) {
     art.item(glove, icon("gloves", painted(0xD0A040)));
     art.item(viseHandle, crank(steel, truckRed));
     art.item(spring, icon("spring", silver));
-    art.item(button, pushButton(truckRed, steel));
+    art.item(button, looseButton(truckRed, steel));
     art.items({weight1, weight2, weight3, weight4}, paperWeight());
     art.item(powerDriver, icon("drill", hazard));
     art.item(gear1, gearPicture());
@@ -113,7 +113,10 @@ void drawItems(LevelArt& art) {
     art.item(doorKey, key(copper, Bow::Heart));
     art.item(truckKey, key(silver, Bow::Modern));
     art.item(symbolBox, smallBox(ebony.lighter(0.2), gold));
-    art.item(crumpledPaper, icon("paper-bag-crumpled", paper));
+    // It bears the badge of the board that its drawing solves.
+    art.item(crumpledPaper, Picture()
+                                .add(icon("paper-bag-crumpled", paper))
+                                .fit(motifBadge(icon("anvil", iron.lighter(0.3))), around({24, 26}, 48)));
     art.item(lidKey, key(gold, Bow::Crown));
     art.item(file, icon("full-folder", hazard));
     art.item(carKey, icon("car-key", iron));
