@@ -106,10 +106,10 @@ Prop gaugePlate() {
             .trim = steel};
 }
 
-// The tyre's chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack on
-// the floor before the tyre from then on, so that what was cut stays in sight.
-Fitting chainCutOff(const LevelArt& art) {
-    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel));
+// A chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack at the foot
+// of what it held from then on, so that what was cut stays in sight.
+Fitting chainCutOff(const LevelArt& art, std::string_view icon = {}) {
+    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel, icon));
     Picture ends;
     for (const double side : {-1.0, 1.0})
         for (int link = 0; link < 4; ++link) {
@@ -239,25 +239,73 @@ Fitting foldedShut(const Picture& badge, const Material& sheet = paper) {
     return draggedOff(cover, 340, {250, 130});
 }
 
-// A plate screwed over a machine's works, which a tap takes off and sets down beside it.
+// A cover hinged at its left edge, which a tap swings open past the hinge, so that it is seen to open like a door and
+// hangs there, edge on, from then on.
+Fitting swungOpen(const Picture& cover, double size) {
+    return Fitting([cover, size](Mount& mount) {
+               const Rect drawn = cover.bounds();
+               const double scale = size / std::max(drawn.w, drawn.h);
+               const Picture door = Picture().add(cover, Point{-drawn.x, -drawn.centre().y});
+               const Pose shut = posed(mount.area.centre() + Point{drawn.x, drawn.centre().y} * scale, scale);
+               Pose open = shut;
+               open.scaleX = -scale * 0.22;
+               open.shear = 0.18;
+               mount.acted = mount.rest + std::max(8, mount.phase.frames / 2);
+               mount.clip.put(door).at(shut).move(mount.first, mount.acted, open, Ease::QuadInOut);
+               mount.clip.put(tapCue(), std::string(tapCueName))
+                   .at(mount.area.centre() + Point{10, 10})
+                   .on(mount.rest)
+                   .hidden()
+                   .untouchable();
+               mount.mark = Picture().add(door, shut);
+           })
+        .kept();
+}
+
+// A plate on two screws, which a tap knocks loose: it swings down on one screw, then drops to lie at `aside`, in the
+// prop's coordinates, so that it is seen to fall.
+Fitting fallsOff(const Picture& plate, double size, Point aside) {
+    return Fitting([plate, size, aside](Mount& mount) {
+               const double scale = size / std::max(plate.bounds().w, plate.bounds().h);
+               const Pose on = posed(mount.area.centre(), scale);
+               Pose hanging = posed(mount.area.centre() + Point{-10, 18}, scale, -16);
+               const Pose lying = posed(aside, scale * 0.42, 14);
+               mount.acted = mount.rest + std::max(10, mount.phase.frames / 2);
+               const int swung = mount.first + (mount.acted - mount.first) / 3;
+               mount.clip.put(plate)
+                   .at(on)
+                   .move(mount.first, swung, hanging, Ease::QuadOut)
+                   .move(swung + 1, mount.acted, lying, Ease::QuadIn);
+               mount.clip.put(tapCue(), std::string(tapCueName))
+                   .at(mount.area.centre() + Point{10, 10})
+                   .on(mount.rest)
+                   .hidden()
+                   .untouchable();
+               mount.mark = Picture().add(plate, on);
+           })
+        .kept();
+}
+
+// A plate screwed over a machine's works, which a tap knocks off: it swings on a screw and falls beside the machine.
 Fitting servicePlate() {
     const Rect plate = around({}, 300, 200);
     Picture cover = Picture().dropShadow(box(plate, 10), 4).plate(plate, steel.darker(0.1), 10, 2);
     for (const double x : {0.06, 0.94})
         for (const double y : {0.08, 0.92}) cover.ball(plate.at(x, y), 7, steel.lighter(0.2), 1.2);
     cover.stroke(line(plate.at(0.2, 0.5), plate.at(0.8, 0.5)), ink.faded(0.3), 3);
-    return draggedOff(cover, 300, {230, 170});
+    return fallsOff(cover, 300, {230, 170});
 }
 
 // A steel flap latched over the gate box's lock: four dial windows are pressed into it and its badge is riveted on,
-// so that the box reads as locked from the first look, and a tap swings the flap aside to bare the dials.
+// so that the box reads as locked from the first look, and a tap swings the flap open on its hinge to bare the dials.
 Fitting lockFlap(const Code& code) {
     const Rect flap = around({}, 320, 170);
     Picture cover = Picture().dropShadow(box(flap, 12), 4).plate(flap, iron.lighter(0.15), 12, 2.5);
     for (int n = 0; n < 4; ++n) cover.recess(around({-96.0 + 64 * n, -6}, 46, 62), iron.darker(0.45), 6);
     cover.plate(around({0, 62}, 90, 18), steel, 8, 1.5).fit(motifBadge(code.motif), around({128, -58}, 40));
-    for (const Point at : {Point{-146, -70}, Point{146, 70}, Point{-146, 70}}) cover.ball(at, 6, steel, 1.2);
-    return draggedOff(cover, 300, {250, 150});
+    for (const double y : {-50.0, 50.0}) cover.plate(around({-156, y}, 10, 34), steel, 3, 1.2);
+    cover.ball({146, 0}, 8, steel, 1.2);
+    return swungOpen(cover, 300);
 }
 
 // A round wooden lid sits on the bucket's mouth; a tap lifts it off and lays it by, and what the bucket held is seen
@@ -349,8 +397,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
                   .behind = far,
                   .dressing = Picture().add(art::tyres(3), {660, 470}, 0.9).add(puddle(180, moonlight), {420, 460})}));
     scene.onWall("zoom6", {360, 240}, 130,
-                 {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)),
-                  chalkedTool(art, Motion::Cut, cutter, chains(steel, "bolt-cutter"))});
+                 {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)), chainCutOff(art, "bolt-cutter")});
     // What the car held lies before it at a size that reads, the chain's links as plain as they are in the side bar.
     Prop car = wreck(truckRed, 300);
     car.cavity = around({0, 20}, 240, 110);

@@ -147,7 +147,8 @@ std::vector<Screen> yardGate() {
             .lend(cutter, "plier_hit1")
             .usesUp(cutter, {"plier_hit1", "plier_hit2"})
             .hint(2, cutter.flag)
-            .jumps({"main1"})
+            // The cut chain drops before the gate swings, so that the way is seen to open.
+            .jumps({.to = "main1", .after = 900ms, .asItPlays = true})
             .closedWhen("plier_hit1"),
         closeUp("zoom7", "main1", "tire1")
             .lend(cutter, "plier_hit2")
