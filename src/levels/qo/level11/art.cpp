@@ -109,7 +109,7 @@ Prop gaugePlate() {
 // A chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack at the foot
 // of what it held from then on, so that what was cut stays in sight.
 Fitting chainCutOff(const LevelArt& art, std::string_view icon = {}) {
-    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel, icon));
+    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel, icon), icon);
     Picture ends;
     for (const double side : {-1.0, 1.0})
         for (int link = 0; link < 4; ++link) {
@@ -501,9 +501,8 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom47", {270, 220}, 60,
                  {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}, 60), Fitting{}, dials(codes.notesBox)});
     scene.onWall("zoom48", {370, 200}, 70,
-                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}, 60),
-                  chalkedPlaceOf(art, powerDriver, "drill"), placeOf(art, gear1), bigButton(),
-                  dialsReading(codes.gearBox), lightGearPlace(art)});
+                 {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}, 60), placeOf(art, powerDriver),
+                  placeOf(art, gear1), bigButton(), dialsReading(codes.gearBox), lightGearPlace(art)});
     scene.onWall("zoom49", {480, 200}, 70,
                  {darkBox(codes.gearBox, static_cast<int>(std::string_view(computerCode).size()))
                       .showing(codeDigits(computerCode)),

@@ -41,6 +41,30 @@ Picture numberPlatePicture() {
         .ball({40, 0}, 3, steel);
 }
 
+// A cordless driver: its yellow body and chuck, the bit, the black grip with its red trigger and the battery under it,
+// so that even its bare outline reads as a pistol-shaped tool.
+Picture powerDriverPicture() {
+    return Picture()
+        .solid(svg("M-30 -8L-8 -8L0 34L-22 34Z"), ebony.lighter(0.25), 1.5)
+        .plate(around({-10, 40}, 44, 14), ebony.lighter(0.35), 4, 1.5)
+        .plate(around({-8, -22}, 66, 32), hazard, 12, 1.5)
+        .plate(around({32, -22}, 16, 20), iron, 3, 1.2)
+        .plate(around({48, -22}, 18, 5), steel, 1, 1)
+        .plate(around({2, 2}, 8, 12), truckRed, 2, 1);
+}
+
+// The gas lance made up from the cylinder, the tube and the drill bit: the small green cylinder at its foot, the
+// tube looped up beside a brass rod, and the bit at its tip.
+Picture gasLancePicture() {
+    const Picture lance = Picture()
+                              .stroke(svg("M14 24C44 6 34-24 6-32"), emerald.dark, 7)
+                              .column(box({-7, -50, 14, 72}, 4), brass, 1.5)
+                              .solid(svg("M-7-50L0-72L7-50Z"), silver, 1.2)
+                              .column(box(around({0, 46}, 44, 52), 16), emerald, 1.5)
+                              .plate(around({0, 18}, 20, 10), brass, 2, 1);
+    return Picture().add(lance, {}, 0.8, 28);
+}
+
 Picture licencePicture() {
     return Picture()
         .plate(around({}, 92, 60), painted(0xD8E4EC), 6, 1.5)
@@ -81,7 +105,7 @@ void drawItems(LevelArt& art) {
     art.item(spring, icon("spring", silver));
     art.item(button, looseButton(truckRed, steel));
     art.items({weight1, weight2, weight3, weight4}, paperWeight());
-    art.item(powerDriver, icon("drill", hazard));
+    art.item(powerDriver, powerDriverPicture());
     art.item(gear1, gearPicture());
     art.item(gear2, lightGearPicture());
     art.item(symbol, tile(Outline::Star, gold, "sun"));
@@ -95,7 +119,7 @@ void drawItems(LevelArt& art) {
                               .column(box(around({0, 8}, 40, 84), 18), emerald, 1.5)
                               .plate(around({0, -40}, 18, 14), brass, 3, 1.2)
                               .stroke(line({-14, -10}, {14, -10}), emerald.dark, 2));
-    art.item(gasRod, rod(brass).add(Picture().ball({0, 40}, 8, emerald)));
+    art.item(gasRod, gasLancePicture());
     art.item(cardKey, key(silver, Bow::Diamond));
     art.item(idCard, accessCard(oilBlue));
     art.item(pulley, Picture()
