@@ -249,7 +249,7 @@ Fitting pairMazeBoard() {
                 .put(
                     Picture().ball({}, 16, steel, 1.5).icon("plain-arrow", around({}, 20), ink).hitArea(circle({}, 20)),
                     PairMaze::arrow(way))
-                .at(pad + steps[way], 1, 90.0 * way - 90);
+                .at(pad + steps[way], 1, 90.0 * way + 180);
         Picture goal = ground;
         for (int pair = 0; pair < 4; ++pair)
             for (const int cell : MazeRules::pairs()[pair].goal) goal.add(faces[pair + 1], cellAt(cell));
