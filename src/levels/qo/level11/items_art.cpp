@@ -65,6 +65,15 @@ Picture gasLancePicture() {
     return Picture().add(lance, {}, 0.8, 28);
 }
 
+// A scrap tyre off its rim: tread, sidewall and the empty hole where the wheel was.
+Picture bareTyre() {
+    return Picture()
+        .solid(star({}, 46, 49, 28), rubber, 2)
+        .ball({}, 42, rubber.lighter(0.12), 1.5)
+        .stroke(circle({}, 32), rubber.dark, 2)
+        .ball({}, 24, painted(0x101216), 2);
+}
+
 Picture licencePicture() {
     return Picture()
         .plate(around({}, 92, 60), painted(0xD8E4EC), 6, 1.5)
@@ -85,7 +94,7 @@ Picture paperWeight() {
 void drawItems(LevelArt& art) {
     art.items({letter1, letter2, letter3, letter4}, letterPicture());
     art.item(cutter, icon("bolt-cutter", truckRed));
-    art.items({tyre1, tyre2, tyre3, tyre4}, tyre(silver));
+    art.items({tyre1, tyre2, tyre3, tyre4}, bareTyre());
     art.item(rope, icon("rope-coil", painted(0xC8A060)));
     art.item(chain, icon("crossed-chains", steel));
     art.item(hook, icon("hook", iron));
