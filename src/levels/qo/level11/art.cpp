@@ -689,8 +689,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", {paperWith(art.goal("zoom34")), foldedShut(tokensBadge())});
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());
     art.view("iner9", {madeInto(art.picture(carJack)), placeOf(art, jackRod)});
-    art.view("iner10",
-             {madeInto(art.picture(emptyCan)), capOff({-84, -96}), placeOf(art, funnel), placeOf(art, fullCan)});
+    art.view("iner10", {madeInto(art.picture(emptyCan)), capOff({-84, -96}),
+                        // The funnel goes into the spout and stays; the full can stands beside it and tips to pour.
+                        placeOf(art, funnel).in(around({-84, -116}, 96, 96)).kept(),
+                        inlay(-50, 120, hollowFor(art.picture(fullCan))).in(around({150, -60}, 130, 130))});
     art.view("iner11", {madeInto(art.picture(gasCylinder)), placeOf(art, tube), placeOf(art, drillBit)});
     art.view("iner12", {paperWith(art.goal("zoom67"), painted(0xD8E4EC)), foldedShut(signsBadge(), painted(0xD8E4EC))});
     art.view("iner13", {paperWith(art.goal("zoom63")), foldedShut(plateRackBadge())});
