@@ -238,6 +238,22 @@ TEST_F(QoLevel11, TheRedCanCuesItsTapOnTheCapAlone) {
     EXPECT_EQ(shownCues(gameMc.find("petrolcan3")), 1);
 }
 
+// The paper may be read over the board itself: the skip is there as soon as its view closes, before any move.
+TEST_F(QoLevel11, TheCrushersSkipIsOfferedOnceItsPaperIsRead) {
+    resume("zoom34", {}, {crumpledPaper.id});
+    wait();
+    EXPECT_FALSE(gameMc.find("skip_btn").visible());
+    tap(slotOf(crumpledPaper.id));
+    wait();
+    ASSERT_EQ(screen(), "iner6");
+    tap("cluepaper");
+    wait();
+    tap("closeBtn");
+    wait();
+    ASSERT_EQ(screen(), "zoom34");
+    EXPECT_TRUE(gameMc.find("skip_btn").visible());
+}
+
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     resume("zoom62", {}, {lidKey.id});
     use(lidKey.id, "box7");

@@ -41,7 +41,11 @@ void drawComics(LevelArt& art) {
                 {"qo11_yard", {{arriving, panelMiddle.moved({60, 0})}}}});
 
     Picture away = yardAtNight();
-    away.add(truckPicture(), {365, 400}, 0.45);
+    // The truck drives off with its number plate screwed to the bumper.
+    const Point truckAt{365, 400};
+    constexpr double truckScale = 0.45;
+    away.add(truckPicture(), truckAt, truckScale)
+        .add(art.picture(numberPlate), truckAt + Point{-262, -79} * truckScale, truckScale * 0.3);
     const Picture pleased = comic::burst(hazard)
                                 .add(bust(people::qo, {.mood = Mood::Happy}), {359, 484}, 1.05)
                                 .add(fileIcon, {470, 380}, 1.4);
