@@ -29,25 +29,30 @@ Picture emptyHole() {
     return Picture().ball({}, 30, iron, 2).fill(circle({}, 22), ink);
 }
 
-// A segment's copper tab points the same way for the same number on every segment. Round its rim a pip stands for
-// each of its positions and no more, strung on a pale track from the first to the last, the one it is at lit, so
-// that the face says how far it turns and none of them is taken for a bolt of the casing.
+// A segment's face: round its rim a numbered stud for each of its positions and no more, spread evenly over the
+// whole turn, so that a dial of five plainly has fewer than one of six; the stud it is at is lit, its copper tab
+// points there and its number stands large in the middle.
 Picture segmentFace(int position, int positions) {
+    constexpr double rim = 35;
+    constexpr TextStyle studNumber{.size = 10, .color = ink, .face = Face::Sans};
     Picture face;
-    const auto pipAt = [](int pip) {
-        const double angle = (60.0 * (pip - 1) - 90) * std::numbers::pi / 180;
-        return Point{38 * std::cos(angle), 38 * std::sin(angle)};
+    const auto studAt = [positions](int stud) {
+        const double angle = (360.0 * (stud - 1) / positions - 90) * std::numbers::pi / 180;
+        return Point{rim * std::cos(angle), rim * std::sin(angle)};
     };
-    for (int pip = 2; pip <= positions; ++pip) face.stroke(line(pipAt(pip - 1), pipAt(pip)), silver.dark, 3);
-    face.ball({}, 30, steel, 2);
-    for (int pip = 1; pip <= positions; ++pip) {
-        if (pip == position) continue;
-        face.ball(pipAt(pip), 5, silver, 1);
+    face.ball({}, 30, steel, 2).stroke(circle({}, rim), ebony.dark.faded(0.7), 9);
+    for (int stud = 1; stud <= positions; ++stud) {
+        if (stud == position) continue;
+        face.ball(studAt(stud), 6, silver, 1).text(std::to_string(stud), around(studAt(stud), 10, 10), studNumber);
     }
-    face.glow(around(pipAt(position), 26), lemon.light).ball(pipAt(position), 7.5, lemon, 1.5);
-    return face.add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 60.0 * (position - 1))
+    face.add(Picture().column(box({-6, -30, 12, 40}, 4), copper, 1.5), Point{}, 1, 360.0 * (position - 1) / positions)
+        .glow(around(studAt(position), 24), lemon.light)
+        .ball(studAt(position), 7.5, lemon, 1.5)
+        .text(std::to_string(position), around(studAt(position), 12, 12),
+              {.size = 12, .color = ink, .face = Face::Sans})
         .ball({}, 13, iron)
         .text(std::to_string(position), around({}, 22, 22), label);
+    return face;
 }
 
 // A setting in the chart: the number a segment must show, on a small face of its own, or a bare ring for any.
@@ -165,17 +170,22 @@ Fitting chuteBoard() {
                     .add(emptyHole(), last, size * 0.8);
             }
             shown.add(arrowTo(-90, 26, ink), {line.x + line.w * 0.76, line.centre().y}, size);
+            const auto faceAt = [&](int place) {
+                return Point{line.x + line.w * (0.27 + 0.13 * place), line.centre().y};
+            };
             for (int place = 0; place < std::ssize(setting); ++place)
-                shown.add(settingFace(setting[place], std::min(line.h * 0.8, line.w * 0.125)),
-                          Point{line.x + line.w * (0.27 + 0.13 * place), line.centre().y});
+                shown.add(settingFace(setting[place], std::min(line.h * 0.8, line.w * 0.125)), faceAt(place));
+            // What to tap once the dials read so: the last dial of the row, or the hole to empty it.
+            const Point tapped = fill ? first : faceAt(rules.chuteOf(row) - 1);
+            shown.add(ui::pointingHand(size * 0.42), tapped + Point{5 * size, 7 * size});
             chartRows.push_back(shown);
         }
         // The way a piece goes: from the hopper through the segments into the hole, and along the pipe into the ring.
         const int segments = static_cast<int>(rules.positions.size());
-        const auto segmentX = [](int segment) { return 0.08 + 0.145 * (segment - 1); };
+        const auto segmentX = [](int segment) { return 0.075 + 0.15 * (segment - 1); };
         for (int segment = 1; segment <= segments; ++segment)
             ground.add(arrowTo(0, 22, brass), at(segmentX(segment), 0.165), scale);
-        ground.add(arrowTo(0, 30, brass), at(0.08, 0.645), scale);
+        ground.add(arrowTo(0, 30, brass), at(segmentX(1), 0.645), scale);
         mount.clip.put(ground);
         for (int row = 1; row <= rows; ++row) mount.clip.put(chartRows[row - 1], machine.rule(row)).untouchable();
 
@@ -216,7 +226,7 @@ Fitting chuteBoard() {
         std::vector<Picture> hole{emptyHole()};
         for (int piece = 2; piece <= 7; ++piece)
             hole.push_back(Picture(hole.front()).add(pieceOfKind(rules.kindOf[piece - 2]), Point{}, 0.8));
-        const Point holeAt = at(0.08, 0.81);
+        const Point holeAt = at(segmentX(1), 0.81);
         const Point ringAt = at(0.39, 0.77);
         const double radius = 62 * scale;
         const Point fedAt = ringAt + Point{-radius, 0};

@@ -1,6 +1,7 @@
 #include "levels/qo/level10/studio_puzzles.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "levels/common/tasks.h"
@@ -212,10 +213,27 @@ void ChuteMachine::play(Board& board) const {
     leave(board, state);
     turnBack(board, before);
     board.hintStep(hint_, rules_.hintStep(state));
-    const auto moved = [this, &board, &state](bool changed, const Clip& place) {
+    // Until the first piece has fallen, and again until the first has gone into its socket, the hand shows at once
+    // on the dial or the hole that a tap now works, without waiting for the player to hesitate.
+    const auto teach = [this, &board, &state] {
+        const bool noneFallen = std::ranges::none_of(state.fallen, std::identity{});
+        const bool noneFilled =
+            std::ranges::all_of(state.ring, [](int socket) { return socket <= ChuteRules::sockets; });
+        std::string cued;
+        if (const std::optional<int> ready = rules_.released(state); ready && noneFallen)
+            cued = segmentReady(rules_.chuteOf(*ready));
+        else if (rules_.canFill(state) && noneFilled)
+            cued = holeReady;
+        if (cued.empty()) return;
+        board.scope().after(Millis{250}, [&board, cued] {
+            if (const Clip cue = board.clip().find(cued); cue && cue.visible()) cue[std::string(tapCueName)].show();
+        });
+    };
+    const auto moved = [this, &board, &state, teach](bool changed, const Clip& place) {
         if (!changed) return board.refuse(place);
         board.playsound(board.sounds().click);
         show(board.clip(), state);
+        teach();
         leave(board, state);
         board.hintStep(hint_, rules_.hintStep(state));
         if (rules_.solved(state)) board.solve();
