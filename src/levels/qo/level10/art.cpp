@@ -20,6 +20,24 @@ using ui::Sign;
 
 constexpr Point wayBack{359, 446};
 
+// The studio door's four moons, bold enough to tell apart from across the lobby: a black night side, a bright lit
+// side with a gold rim round it, and the line between them straight, so that the moon lit on the right is never
+// taken for the one lit on the left.
+Symbols boldMoons() {
+    constexpr double radius = 42;
+    const Path half = arc({}, radius, 0, 180).append(arc({}, radius, 180, 0).transformed({.a = 0}));
+    Symbols moons;
+    for (int index = 0; index < 4; ++index) {
+        Picture moon = Picture().ball({}, 47, painted(0x0C0F1C), 3).stroke(circle({}, radius), silver.dark, 2);
+        if (index == 2) moon.fill(circle({}, radius), lemon.light).stroke(circle({}, radius), gold.base, 5);
+        if (index % 2 == 1)
+            moon.add(Picture().fill(half, lemon.light).stroke(half, gold.base, 5),
+                     Pose{.scaleX = index == 1 ? 1.0 : -1.0});
+        moons.push_back(moon);
+    }
+    return moons;
+}
+
 // Each is named after the thing that it opens.
 struct Codes {
     Code cashBox, wallSafe, studioDoor, cueBox, monitorSafe, bookSafe, arrow, cdSafe, exitDoor;
@@ -30,7 +48,7 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     return {.cashBox = art.code("zoom1", shapes(6), icon("clapperboard", amber)),
             .wallSafe = art.code("zoom4", cardSuits(4), icon("chisel", steel)),
-            .studioDoor = art.code("zoom7", moonPhases(4), icon("film-strip", silver)),
+            .studioDoor = art.code("zoom7", boldMoons(), icon("film-strip", silver)),
             .cueBox = art.code("zoom10", numbers(9), icon("old-microphone", silver)),
             .monitorSafe = art.code("zoom12", dicePips(6), icon("tv", sapphire)),
             .bookSafe = art.code("zoom13", arrows(4), icon("black-book", ruby)),
