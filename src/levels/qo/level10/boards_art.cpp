@@ -339,23 +339,35 @@ Fitting selectorBoard(art::Code code) {
         for (const Picture& face : faces)
             shown.push_back(Picture().recess(around({}, 104, 104), paper, 5).add(face, Point{}, 0.75));
         mount.clip.put(flipbook(shown), Selector::window).at(windowAt).untouchable();
+        // At either end of the symbols the arrow that cannot go further is dimmed.
         const auto arrow = [&mount](double turn) {
-            return pushCap(steel, mount.trim).add(Picture().icon("plain-arrow", around({}, 30), ink), Point{}, 1, turn);
+            const auto cap = [&](const Material& metal, const auto& paint) {
+                return pushCap(metal, mount.trim)
+                    .add(Picture().icon("plain-arrow", around({}, 30), paint), Point{}, 1, turn);
+            };
+            return flipbook({cap(steel, ink), cap(iron.darker(0.3), ink.faded(0.3))});
         };
         mount.clip.put(arrow(90), Selector::back).at(windowAt + Point{-110, 0});
         mount.clip.put(arrow(-90), Selector::forward).at(windowAt + Point{110, 0});
         mount.clip.put(pushCap(emerald, mount.trim).icon("check-mark", around({}, 30, 30), ink), Selector::ok)
             .at(windowAt + Point{0, 92});
 
-        // A lamp for each symbol, which lights as that symbol is confirmed in its turn.
-        for (int face = 1; face <= rules.faces; ++face) {
-            const Point at = area.at(0.12 + 0.76 * (face - 1) / std::max(1, rules.faces - 1), 0.88);
+        // A numbered slot for each step of the order, which fills with the symbol confirmed in its turn. Each lamp
+        // belongs to its symbol, so it stands at the slot of that symbol's step.
+        constexpr TextStyle stepNumber{.size = 20, .color = paper.light, .face = Face::Sans};
+        for (int step = 1; step <= std::ssize(rules.answer); ++step) {
+            const int face = rules.answer[step - 1];
+            const Point at = area.at(0.12 + 0.76 * (step - 1) / std::max<int>(1, std::ssize(rules.answer) - 1), 0.88);
             const Picture symbol = faces.at(face - 1);
             mount.clip
-                .put(
-                    flipbook({Picture().ball({}, 20, iron).add(symbol.silhouette(white.faded(0.35)), Point{}, 0.3),
-                              Picture().glow(around({}, 56), lamplight).ball({}, 20, lemon).add(symbol, Point{}, 0.3)}),
-                    selector.lamp(face))
+                .put(flipbook({Picture()
+                                   .recess(around({}, 44, 44), ebony.darker(0.3), 4)
+                                   .text(std::to_string(step), around({}, 30, 30), stepNumber),
+                               Picture()
+                                   .glow(around({}, 64), lamplight)
+                                   .recess(around({}, 44, 44), paper, 4)
+                                   .add(symbol, Point{}, 0.36)}),
+                     selector.lamp(face))
                 .at(at)
                 .untouchable();
         }

@@ -317,13 +317,20 @@ void CounterPanel::play(Board& board) const {
     }
 }
 
+// The arrow that cannot step further from the symbol shown is dimmed.
+void Selector::showFace(const Clip& clip, int face) const {
+    clip[window].gotoAndStop(face);
+    if (const Clip arrow = clip.find(back)) arrow.gotoAndStop(face == 1 ? 2 : 1);
+    if (const Clip arrow = clip.find(forward)) arrow.gotoAndStop(face == rules_.faces ? 2 : 1);
+}
+
 void Selector::showStart(const Clip& clip) const {
-    clip[window].gotoAndStop(1);
+    showFace(clip, 1);
     for (int face = 1; face <= rules_.faces; ++face) clip[lamp(face)].gotoAndStop(1);
 }
 
 void Selector::showGoal(const Clip& clip) const {
-    if (const Clip shown = clip.find(window)) shown.gotoAndStop(rules_.answer.back());
+    if (clip.find(window)) showFace(clip, rules_.answer.back());
     for (const int face : rules_.answer) clip.find(lamp(face)).gotoAndStop(2);
 }
 
@@ -334,13 +341,12 @@ void Selector::play(Board& board) const {
     };
     State& state = board.keep<State>();
     showStart(board.clip());
-    const Clip shown = board.clip()[window];
-    const auto step = [this, &board, &state, shown](int by, const Clip& button) {
+    const auto step = [this, &board, &state](int by, const Clip& button) {
         const int face = state.face + by;
         if (face < 1 || face > rules_.faces) return board.refuse(button);
         board.playsound(board.sounds().click);
         state.face = face;
-        shown.gotoAndStop(face);
+        showFace(board.clip(), face);
     };
     board.scope().onClick(board.clip()[forward], [&board, step] { step(1, board.clip()[forward]); });
     board.scope().onClick(board.clip()[back], [&board, step] { step(-1, board.clip()[back]); });

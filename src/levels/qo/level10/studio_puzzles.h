@@ -140,12 +140,15 @@ public:
     static constexpr const char* back = "bwdbtn";
     static constexpr const char* ok = "okbtn";
     static std::string lamp(int face) { return "l" + std::to_string(face); }  // frame 1 dark, frame 2 lit
+    // forward and back: frame 1 ready, frame 2 dimmed at the end it cannot pass
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;
 
 private:
+    void showFace(const stage::Clip& clip, int face) const;
+
     SelectorRules rules_;
 };
 
