@@ -159,22 +159,42 @@ Prop turnedNote() {
 
 // The tool chest's code counts once the triangle stands in the plaque beside its note, and the note says so: after
 // the digits, a plus and the plaque with its triangle in place.
+// Drawn as the plaque on the wall is, framed in dark wood and wearing the chest's badge: with its triangle in, or
+// with the hollow that waits for it.
+Picture triangleOnPlaque(const Code& code, bool in) {
+    const Path triangle = svg("M0-22L24 18H-24z");
+    return Picture()
+        .plate(around({}, 130, 92), ebony, 8)
+        .plate(around({}, 112, 74), brass, 4)
+        .fill(triangle, in ? emerald.base : ink)
+        .stroke(triangle, in ? ink : chalkWhite, in ? 2 : 3)
+        .add(motifBadge(code.motif), {-40, -22}, 0.22);
+}
+
 Picture toolChestNote(const Code& code) {
     const Picture row = clueRow(code);
     const Rect bounds = row.bounds();
     const Point at{bounds.x + bounds.w + 50, bounds.centre().y};
-    // Drawn as the plaque on the wall is, framed in dark wood and wearing the chest's badge.
-    const Path triangle = svg("M0-22L24 18H-24z");
-    const Picture plaque = Picture()
-                               .plate(around({}, 130, 92), ebony, 8)
-                               .plate(around({}, 112, 74), brass, 4)
-                               .fill(triangle, emerald.base)
-                               .stroke(triangle, ink, 2)
-                               .add(motifBadge(code.motif), {-40, -22}, 0.22);
     return Picture()
         .add(row)
         .add(Picture().stroke(svg("M-20 0H20M0-20V20"), ink, 9), at)
-        .add(plaque, at + Point{100, 0});
+        .add(triangleOnPlaque(code, true), at + Point{100, 0});
+}
+
+// Once the note has been read, the chest says what it still waits for until the triangle is on its plaque: a tag
+// with the note ticked off, a plus and the plaque with its empty hollow.
+Fitting toolChestLock(const Code& code) {
+    return [lock = dials(code), code](Mount& mount) {
+        lock.draw()(mount);
+        const Picture tag = Picture()
+                                .plate(around({}, 250, 110), paper, 8)
+                                .icon("check-mark", around({-90, 0}, 50, 50), emerald)
+                                .stroke(svg("M-50 0H-20M-35-15V15"), ink, 7)
+                                .add(triangleOnPlaque(code, false), Point{50, 0}, 0.8);
+        ClipArt read;
+        read.put(tag, "wanted");
+        mount.clip.put(read, "noteRead").at(mount.area.at(0.5, -0.4), 0.5).untouchable();
+    };
 }
 
 // The studio door's plate: three coin holes below, and above them the ten dials under shut louvres, which open once
@@ -494,7 +514,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                       mount.clip.put(motifBadge(motif)).at(mount.area.at(0.1, 0.18), 0.5).untouchable();
                   })});
     scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(codes.toolChest)));
-    scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), dials(codes.toolChest)});
+    scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), toolChestLock(codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);
     art.screen("zoom43").passage("zoom44", {359, 200}, Sign::Up, {300, 150, 120, 100});

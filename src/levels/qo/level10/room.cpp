@@ -312,7 +312,11 @@ std::vector<Screen> screens() {
             .hint(40),
         closeUp("zoom53", "main5", "puzz53").drop(triangleSymbol, "trianglesymbol_hit").hint(41, triangleSymbol.flag),
         closeUp("zoom54", "main5").marks("puzzlesolved62"),
-        lockedCloseUp(55, "main5", lock({4, 8, 6, 3}, "puzzlesolved63", "puzzlesolved31", 55)).gives(knife).hint(42),
+        lockedCloseUp(55, "main5", lock({4, 8, 6, 3}, "puzzlesolved63", "puzzlesolved31", 55))
+            .gives(knife)
+            .hint(42)
+            .shows("noteRead", "puzzlesolved62")
+            .hides("noteRead.wanted", "puzzlesolved63"),
         closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43, knife.flag),
 
         // The roof
