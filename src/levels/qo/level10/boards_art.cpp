@@ -305,7 +305,9 @@ Fitting counterBoard() {
         for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at)
             wiring.stroke(line(area.at(0.5, 0.86), buttonAt(at)), copper.base, 4);
         mount.clip.put(wiring);
+        // Between the two ticked buttons of the goal a plus: both are wanted, and neither comes first.
         for (int at = 1; at <= std::ssize(rules.buttonFlags); ++at) goal.add(pressed(at), buttonAt(at));
+        goal.add(Picture().stroke(svg("M-18 0H18M0-18V18"), ink, 7), area.at(0.5, 0.86));
         mount.goal = goal;
         mount.hint = goal;
         mount.clip
