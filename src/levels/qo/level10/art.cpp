@@ -8,6 +8,7 @@
 #include "levels/puzzles/art/pair_board.h"
 #include "levels/puzzles/art/ring_board.h"
 #include "levels/puzzles/art/tile_board.h"
+#include "levels/puzzles/ring_turn.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
 #include "levels/qo/level10/room.h"
@@ -226,6 +227,43 @@ Subject doorPlateSubject(const Code& code) {
                    dials(code, {.columns = 5}).in(dialRoom));
 }
 
+// The ring whose middle button trades two reels: the two are ringed in its colour and joined outside the ring by a
+// bow with a head at each end, so that the reel between them is plainly not part of the trade.
+Fitting tradeMarked(RingBoard board) {
+    return [board, ring = ringBoard(board)](Mount& mount) {
+        ring.draw()(mount);
+        const Point middle = mount.area.centre();
+        Picture marks;
+        for (std::size_t index = 0; index < board.rings.size(); ++index) {
+            const std::vector<int>& positions = mount.puzzle<RingTurn>().rules().rings.at(index);
+            if (positions.size() != 2) continue;
+            const Material& colour = board.rings[index].colour;
+            const Point one = board.places.at(positions[0] - 1);
+            const Point two = board.places.at(positions[1] - 1);
+            for (const Point place : {one, two})
+                marks.stroke(circle(middle + place, board.size / 2 + 5), colour.light, 4);
+            const Point bend = (one + two) * (0.5 * 1.9);
+            std::vector<Point> bow;
+            for (int step = 0; step <= 16; ++step) {
+                const double t = step / 16.0;
+                const Point from = one * 1.32;
+                const Point to = two * 1.32;
+                bow.push_back(middle + from * ((1 - t) * (1 - t)) + bend * (2 * t * (1 - t)) + to * (t * t));
+            }
+            marks.stroke(polyline(bow), ink, 8).stroke(polyline(bow), colour.light, 4);
+            for (const auto& [tip, before] :
+                 {std::pair{bow.front(), bow[2]}, std::pair{bow.back(), bow[bow.size() - 3]}}) {
+                const Point along = (tip - before) * (1 / distance(tip, before));
+                const Point side{-along.y, along.x};
+                marks.fill(polygon({tip + along * 6, tip - along * 8 + side * 8, tip - along * 8 - side * 8}),
+                           colour.light);
+            }
+        }
+        mount.clip.put(marks).untouchable();
+        mount.goal.add(marks);
+    };
+}
+
 void drawLobby(LevelArt& art, const Codes& codes) {
     const Picture dressing = Picture().add(onAirSign(false), {359, 62});
     ScreenArt& scene = art.scene(
@@ -255,7 +293,7 @@ void drawLobby(LevelArt& art, const Codes& codes) {
                                        {.button = {0, 0}, .colour = amber}},
                              .places = reels,
                              .size = 40};
-    scene.on("zoom2", desk[0], 0.62, 70, {puzzleBox(walnut, brass), ringBoard(filmRing)});
+    scene.on("zoom2", desk[0], 0.62, 70, {puzzleBox(walnut, brass), tradeMarked(filmRing)});
     scene.onWall("zoom3", {160, 170}, 62,
                  {boardedHole(pine, painted(0xD8C8A8)).showing(clueRow(codes.wallSafe)), tool(Motion::Strike)});
     scene.onWall("zoom4", {270, 175}, 60, {wallSafe(), dials(codes.wallSafe)});
