@@ -467,9 +467,12 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
     scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
     // The roof hatch wants the hook on its rope, to be caught in it and pulled: the outline of the coiled rope with
-    // its hook, and the coil's turns chalked in it, so that it reads as rope and not as a cable's socket.
-    const Picture hookOnRope =
-        Picture().add(hollowFor(art.picture(ropeWithHook))).add(chalkedIcon("rope-coil"), Point{-10, 6}, 0.74);
+    // its hook, and the coil's turns and the hook's curve chalked in it, so that it reads as a grappling rope and not
+    // as a cable's socket or a telephone.
+    const Picture hookOnRope = Picture()
+                                   .add(hollowFor(art.picture(ropeWithHook)))
+                                   .add(chalkedIcon("rope-coil"), Point{-10, 6}, 0.74)
+                                   .add(chalkedIcon("meat-hook"), Point{24, -22}, 0.55);
     // A ladder climbs the wall to it: it is the way up to the roof.
     Picture ladder;
     for (const double x : {650.0, 686.0}) ladder.stroke(line({x, 186}, {x, 332}), iron.base, 4);
