@@ -382,11 +382,7 @@ Fitting draggedOff(Picture cover, double size, Point aside) {
                const Pose lying = posed(aside, size / across * 0.42, 14);
                mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
                mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
-               mount.clip.put(tapCue(), std::string(tapCueName))
-                   .at(mount.area.centre() + Point{10, 10})
-                   .on(mount.rest)
-                   .hidden()
-                   .untouchable();
+               cueTap(mount, mount.area.centre() + Point{10, 10});
                // A hint shows the cover where it sits, on the thing it covers, so that the player knows which to tap.
                mount.mark = Picture().add(cover, over);
            })
@@ -403,12 +399,7 @@ Fitting bigButton(const Material& material) {
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
         mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
         // A press on the whole thing is cued by its screen already.
-        if (!mount.task<Click>().target.empty())
-            mount.clip.put(tapCue(), std::string(tapCueName))
-                .at(mount.area.centre() + Point{10, 10})
-                .on(mount.rest)
-                .hidden()
-                .untouchable();
+        if (!mount.task<Click>().target.empty()) cueTap(mount, mount.area.centre() + Point{10, 10});
         mount.acted = mount.rest + mount.phase.frames / 4;
         mount.hint = Picture().add(collar).add(cap);
     };
@@ -480,6 +471,10 @@ ClipArt tapCue() {
         .move(4, 11, posed({}, 0.94), Ease::QuadIn)
         .move(14, 22, raised);
     return tap.autoplay();
+}
+
+void cueTap(Mount& mount, Point at) {
+    mount.clip.put(tapCue(), std::string(tapCueName)).at(at).on(mount.rest).hidden().untouchable();
 }
 
 ClipArt dragCue(Point from, Point to, const Picture& carried) {

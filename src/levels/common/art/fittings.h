@@ -131,6 +131,9 @@ art::Prop wholeCloseUp();
 // The sign that a tap is wanted, for a clip named as the tap cue: a hand that taps over and over, with a ring where its
 // fingertip lands, so that it asks for a tap and cannot be taken for a thing to bring.
 art::ClipArt tapCue();
+// Puts the tap cue on the fitting's clip at `at`: it waits hidden on the clip's rest frame for the screen to show it,
+// and takes no tap itself.
+void cueTap(Mount& mount, Point at);
 // The sign that a drag is wanted: a hand that presses at `from`, glides to `to` and lifts, over and over, so that it
 // cannot be taken for a sign to tap. The points are in the coordinates of the clip that it is put on, at its origin.
 // With `carried`, drawn as it lies at `from`, a pale ghost of it goes along under the hand: the thing is carried.

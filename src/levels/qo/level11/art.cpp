@@ -252,11 +252,7 @@ Fitting swungOpen(const Picture& cover, double size) {
                open.shear = 0.18;
                mount.acted = mount.rest + std::max(8, mount.phase.frames / 2);
                mount.clip.put(door).at(shut).move(mount.first, mount.acted, open, Ease::QuadInOut);
-               mount.clip.put(tapCue(), std::string(tapCueName))
-                   .at(mount.area.centre() + Point{10, 10})
-                   .on(mount.rest)
-                   .hidden()
-                   .untouchable();
+               cueTap(mount, mount.area.centre() + Point{10, 10});
                mount.mark = Picture().add(door, shut);
            })
         .kept();
@@ -276,11 +272,7 @@ Fitting fallsOff(const Picture& plate, double size, Point aside) {
                    .at(on)
                    .move(mount.first, swung, hanging, Ease::QuadOut)
                    .move(swung + 1, mount.acted, lying, Ease::QuadIn);
-               mount.clip.put(tapCue(), std::string(tapCueName))
-                   .at(mount.area.centre() + Point{10, 10})
-                   .on(mount.rest)
-                   .hidden()
-                   .untouchable();
+               cueTap(mount, mount.area.centre() + Point{10, 10});
                mount.mark = Picture().add(plate, on);
            })
         .kept();

@@ -265,7 +265,7 @@ Fitting wheelTurn(int turn) {
         const Picture arrow =
             Picture().ball({}, 30, brass, 2).icon("clockwise-rotation", around({}, 40), ink).hitArea(circle({}, 34));
         mount.clip.put(arrow, mount.task<Click>().target).at(rim).on(mount.rest);
-        mount.clip.put(tapCue(), std::string(tapCueName)).at(rim + Point{12, 12}).on(mount.rest).hidden().untouchable();
+        cueTap(mount, rim + Point{12, 12});
         mount.hint = arrow;
     };
 }

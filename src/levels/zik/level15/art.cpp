@@ -465,7 +465,7 @@ Fitting slidingFireback() {
         mount.clip.put(plate).until(mount.first);
         mount.clip.put(plate).from(mount.first).move(mount.first, mount.acted, posed({240, 0}), Ease::QuadInOut);
         mount.clip.put(knob).at({80, -60}).until(mount.first);
-        mount.clip.put(tapCue(), std::string(tapCueName)).at(Point{90, -50}).on(mount.rest).hidden().untouchable();
+        cueTap(mount, Point{90, -50});
         mount.hint = tapHint(plate);
     };
 }

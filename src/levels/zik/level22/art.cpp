@@ -98,11 +98,7 @@ Fitting bladeFoldsOut() {
         mount.clip.put(knifeBlade()).at(folded).move(mount.first, mount.acted, out).until(mount.acted);
         mount.clip.put(knifeBlade()).at(out).during(mount.acted + 1, mount.end).fadeOut(mount.acted + 1, mount.end);
         mount.clip.put(knifeFront());
-        mount.clip.put(tapCue(), std::string(tapCueName))
-            .at(knifePivot + Point{-20, 20})
-            .on(mount.rest)
-            .hidden()
-            .untouchable();
+        cueTap(mount, knifePivot + Point{-20, 20});
         mount.hint = tapHint(shutKnife());
     };
 }

@@ -224,11 +224,7 @@ Prop coinView(const Picture& clue) {
 // Nothing on the coin says that it turns over, so after a while the pointing hand says where to tap.
 Fitting flipCue() {
     return [](Mount& mount) {
-        mount.clip.put(tapCue(), std::string(tapCueName))
-            .at(mount.area.centre() + Point{40, 40})
-            .on(mount.rest)
-            .hidden()
-            .untouchable();
+        cueTap(mount, mount.area.centre() + Point{40, 40});
         mount.acted = mount.rest + std::max(2, mount.phase.frames / 3);
         mount.hint = Picture().fit(items::coin(gold, "anchor"), around({}, 100));
     };

@@ -135,7 +135,7 @@ Fitting turningHandle() {
         const Point at = mount.area.centre();
         mount.clip.put(lever).at(at, scale).move(mount.first, mount.first + 8, posed(at, scale, 90));
         mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        mount.clip.put(tapCue(), std::string(tapCueName)).at(at + Point{10, 10}).on(mount.rest).hidden().untouchable();
+        cueTap(mount, at + Point{10, 10});
         mount.acted = mount.first + 8;
         mount.hint = Picture().add(lever, at, scale);
     };
@@ -260,7 +260,7 @@ Fitting lightSwitch() {
         mount.clip.put(Picture().glow(lampSeat.inset(-20), lamplight.faded(0.55)))
             .from(mount.first)
             .fadeIn(mount.first, mount.end);
-        mount.clip.put(tapCue(), std::string(tapCueName)).at(at + Point{10, 10}).on(mount.rest).hidden().untouchable();
+        cueTap(mount, at + Point{10, 10});
         mount.acted = mount.first + 3;
         mount.hint = Picture().add(switchPlate(false), at);
     };
@@ -385,11 +385,7 @@ void drawCave(LevelArt& art, const Codes& codes) {
 Fitting tapToOpen() {
     return [](Mount& mount) {
         mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        mount.clip.put(tapCue(), std::string(tapCueName))
-            .at(mount.area.centre() + Point{10, 10})
-            .on(mount.rest)
-            .hidden()
-            .untouchable();
+        cueTap(mount, mount.area.centre() + Point{10, 10});
         mount.acted = mount.first + 2;
         mount.hint = Picture().hitArea(box(mount.area));
     };
@@ -419,7 +415,7 @@ Fitting brokenSeal() {
                 .move(mount.first, mount.first + 12, fallen, Ease::QuadIn);
         }
         mount.clip.put(Picture().hitArea(box(around(at, 120))), mount.task<Click>().target).until(mount.rest);
-        mount.clip.put(tapCue(), std::string(tapCueName)).at(at + Point{10, 10}).on(mount.rest).hidden().untouchable();
+        cueTap(mount, at + Point{10, 10});
         mount.acted = mount.first + 12;
         mount.hint = Picture().add(seal, at);
     };
