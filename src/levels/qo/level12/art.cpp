@@ -2,7 +2,9 @@
 // catches them, and takes it away in his own truck.
 #include "levels/qo/level12/art.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -236,6 +238,28 @@ Fitting keptOn(const Fitting& fitting, Rect part) {
         .kept();
 }
 
+// The hammer's blows knock the steel plate off the boards, and it is left lying on the ground at their foot, face
+// up with its four nails bent out of it: so what the hammer did stays in sight, and the boards are bare for the saw.
+Fitting knockedOff(const Fitting& knock) {
+    return Fitting([knock](Mount& mount) {
+               knock.draw()(mount);
+               const Rect face = mount.area;
+               Picture plate = Picture().plate(around({}, 160, 104), steel, 8, 2);
+               for (const Point nail : {Point{-56, -32}, Point{56, -32}, Point{-56, 32}, Point{56, 32}})
+                   plate.ball(nail, 8, steel.darker(0.3))
+                       .stroke(line(nail, nail + Point{nail.x > 0 ? 10.0 : -10.0, -16}), iron.base, 3);
+               const Pose lying{
+                   .x = face.right() + 70, .y = face.bottom() + 74, .scaleX = 0.8, .scaleY = 0.34, .rotation = -6};
+               Picture shadow = Picture().fill(ellipse(around({0, 20}, 180, 60)), ink.faded(0.3));
+               mount.clip.put(shadow.add(plate))
+                   .at(lying)
+                   .from(mount.acted)
+                   .fadeIn(mount.acted, mount.end)
+                   .untouchable();
+           })
+        .kept();
+}
+
 Prop pictureOf(const Picture& thing) {
     return holder(thing);
 }
@@ -281,8 +305,7 @@ Prop bigPicture(const Picture& thing, double scale, const Rect& cavity) {
 
 // A block of ice on the bucket: a clear blue cube, lit on its top, shaded on its side, with cracks and bubbles
 // inside and frost along its edges, in a breath of cold.
-Prop iceBucket() {
-    Prop bucketOfIce = bucket(steel);
+Picture iceBlock() {
     const Color frost = rgb(0xF4FBFF);
     const Path front = box(Rect{-72, -180, 118, 78}, 6);
     const Path top = polygon({{-72, -180}, {46, -180}, {72, -200}, {-46, -200}});
@@ -304,8 +327,63 @@ Prop iceBucket() {
     for (const Point flake : {Point{-70, -104}, Point{-64, -108}, Point{44, -104}, Point{70, -198}, Point{62, -194},
                               Point{-44, -198}, Point{72, -128}})
         ice.fill(circle(flake, 3.5), frost);
-    bucketOfIce.body.add(ice);
-    return bucketOfIce;
+    return ice;
+}
+
+// What the ice has melted to: water standing in the bucket's mouth, with the light on it.
+Picture meltWater() {
+    const Rect surface{-116, -72, 232, 62};
+    return Picture()
+        .fill(ellipse(surface), downwards(surface, rgb(0x7FB8D0), rgb(0x3E6E86)))
+        .stroke(ellipse(surface.inset(16)), rgb(0xE2F5FC).faded(0.6), 2)
+        .stroke(ellipse(surface.inset(40)), rgb(0xE2F5FC).faded(0.45), 2)
+        .stroke(ellipse(surface), ink.faded(0.3), 2);
+}
+
+// The ice stands on the bucket while the embers are brought; set under it, they melt it away, and the bucket is seen
+// to hold its water from then on.
+Fitting meltedBy(const Fitting& place) {
+    return Fitting([place](Mount& mount) {
+               ClipArt placed(mount.clip.frameCount());
+               Mount onBucket = mount.onto(placed);
+               place.draw()(onBucket);
+               mount.acted = onBucket.acted;
+               mount.hint = onBucket.hint;
+               mount.mark = onBucket.mark;
+               mount.clip.put(meltWater()).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
+               mount.clip.put(iceBlock())
+                   .until(mount.end)
+                   .move(mount.acted, mount.end, Pose{.y = 40, .scaleY = 0.3, .alpha = 0})
+                   .untouchable();
+               mount.clip.put(placed).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
+           })
+        .kept();
+}
+
+// The fish tank, whose glass the hammer smashes: once its water is gone the hole and the cracks round it show.
+Prop smashedTank() {
+    Prop tank = aquarium(ebony, jade);
+    const Point hit{-120, -50};
+    const Color shine = rgb(0xF4FBFF);
+    const Path hole = polygon({{-152, -70},
+                               {-128, -84},
+                               {-116, -66},
+                               {-92, -72},
+                               {-98, -48},
+                               {-80, -30},
+                               {-108, -30},
+                               {-120, -10},
+                               {-134, -34},
+                               {-160, -40}});
+    Picture broken = Picture().fill(hole, ink.faded(0.55)).stroke(hole, shine.faded(0.85), 2.5);
+    for (const double angle : {-160.0, -110.0, -60.0, -10.0, 30.0, 75.0, 120.0, 170.0}) {
+        const double radians = angle * std::numbers::pi / 180;
+        const Point out{std::cos(radians), std::sin(radians)};
+        const Point bend = hit + out * 70 + Point{-out.y, out.x} * 10;
+        broken.stroke(polyline({hit + out * 34, bend, hit + out * 130}), shine.faded(0.7), 2);
+    }
+    tank.contents.within(box({-196, -84, 392, 200}), broken);
+    return tank;
 }
 
 // The tape deck's lamps are four, one for each key of the tune that its clue plays, and all alike, so that they
@@ -344,7 +422,7 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("House1", {330, 330}, 150, door(oak.darker(0.1), iron));
     scene.onFloor("zoom5", {330, 330}, 150,
-                  {boardedHole(pine, oak.darker(0.2)), knockedLoose(steel, placeFor(art, hammer)).kept(),
+                  {boardedHole(pine, oak.darker(0.2)), knockedOff(knockedLoose(steel, placeFor(art, hammer))),
                    toolFor(art, Motion::Cut, saw)});
     scene.passage("main2", {330, 270}, Sign::Up, {290, 200, 80, 120});
     // The saw handle hangs from the hook by its grip, so it reads as a thing hung up to be taken, and the hook as the
@@ -389,10 +467,14 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
     // Up close, the seat of the stool that it is reached from stands at the foot of the view.
     const Picture stoolBelow = Picture().add(room.wall).add(art.picture(stool), {359, viewRect.h + 30}, 3.2);
-    scene.onWall(
-        "zoom14", {330, 110}, 60,
-        Subject(vent(steel), knockedLoose(steel, placeFor(art, hammer)).kept(), toolFor(art, Motion::Reach, fishingRod))
-            .against(stoolBelow));
+    // The ventilator is in sight from the first, high over the door: out of reach until the stool stands below it.
+    const Subject ventilator(vent(steel), knockedLoose(steel, placeFor(art, hammer)).kept(),
+                             toolFor(art, Motion::Reach, fishingRod));
+    const Picture ventSeen = ventilator.prop.closed();
+    const Rect ventDrawn = ventSeen.bounds();
+    const double ventScale = 60 / std::max(ventDrawn.w, ventDrawn.h);
+    scene.add(ventSeen, Point{330, 110} - ventDrawn.centre() * ventScale, ventScale);
+    scene.onWall("zoom14", {330, 110}, 60, ventilator.against(stoolBelow));
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
@@ -419,7 +501,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom23", {250, 130}, 80, {carvedPanel(stone, brass), hollows()});
     scene.onWall("zoom22", {620, 130}, 80, {puzzleCase(walnut, 474), bridgesBoard()});
     scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
-    scene.on("zoom16", bench[0], 0.2, 100, {aquarium(ebony, jade), toolFor(art, Motion::Strike, hammer)});
+    scene.on("zoom16", bench[0], 0.2, 100, {smashedTank(), toolFor(art, Motion::Strike, hammer)});
     scene.on("zoom24", bench[0], 0.6, 70,
              {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
               paneAndButton(placeFor(art, tape), Pane::SpringsShut), placeOf(art, tape), keyBoard(codes.keys)});
@@ -428,7 +510,8 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom37", rack[0], 0.75, 60,
              {badged(locker(moss, steel), codes.bricks, {-112, -10}, 76).showing(brickGrid(codes.bricks)), Fitting{},
               keyhole()});
-    scene.onFloor("zoom19", {120, 460}, 90, {iceBucket(), placeOf(art, bowl), toolFor(art, Motion::Hold, cloth)});
+    scene.onFloor("zoom19", {120, 460}, 90,
+                  {bucket(steel), meltedBy(placeOf(art, bowl)), toolFor(art, Motion::Hold, cloth)});
     scene.onFloor("zoom35", {430, 470}, 100,
                   {badged(cabinet(walnut, brass), codes.workDrawer, {0, -164}, 64), dials(codes.workDrawer)});
     scene.onWall("zoom17", {90, 250}, 60, wallHook(oak, iron));
