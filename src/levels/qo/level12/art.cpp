@@ -116,7 +116,6 @@ Picture placeFor(const LevelArt& art, const Item& item) {
     static const std::map<int, std::string_view> icons{{slideMagnet.id, "magnet"},
                                                        {collarMagnet.id, "horseshoe"},
                                                        {cuttingPlier.id, "bolt-cutter"},
-                                                       {candle.id, "candle-light"},
                                                        {lighter.id, "lighter"}};
     Picture place = hollowFor(art.picture(item));
     if (const auto found = icons.find(item.id); found != icons.end()) place.add(chalkedIcon(found->second));
@@ -451,7 +450,8 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
          keptOn(toolFor(art, Motion::Pour, sandPot), {0.5, 0, 0.5, 1})});
     scene.onFloor("zoom41", {610, 370}, 170,
                   {Prop{.body = Picture().add(vintageCar(rust), {}, 1.38),
-                        .face = around({50, -10}, 160, 80),
+                        // On the driver's door, where its handle is.
+                        .face = around({-56, -92}, 90, 56),
                         .cavity = around({50, -10}, 140, 70)},
                    Fitting{}, keyhole()});
 }

@@ -38,8 +38,9 @@ Picture truckKeyPicture(bool broken) {
     else
         key.solid(svg("M-10-9H40L50 0L42 9H34L31 14L27 9H22L19 14L15 9H-10z"), blade, 1.5)
             .stroke(line({-6, -2}, {38, -2}), blade.dark, 2);
-    return key.plate(around({-32, 0}, 48, 52), rubber, 16, 2)
-        .icon("truck", around({-32, 0}, 34), broken ? rust.light : silver.light);
+    // The old one's head is rusted through to orange, so that the two are told apart on the signs of their locks.
+    return key.plate(around({-32, 0}, 48, 52), broken ? rust.lighter(0.2) : rubber, 16, 2)
+        .icon("truck", around({-32, 0}, 34), broken ? ink : silver.light);
 }
 
 Picture potPicture(bool sand) {
@@ -155,6 +156,14 @@ Picture towel(const Material& fabric) {
 }
 }  // namespace
 
+// A candle that has never burnt: a bare black wick over a flat top, so that it plainly waits to be lit.
+Picture unlitCandle() {
+    return Picture()
+        .column(box({-16, -30, 32, 76}, 3), birch, 1.5)
+        .roller(ellipse(around({0, -30}, 32, 8)), birch.lighter(0.1), 1.5)
+        .stroke(svg("M0-32C0-40 3-44 1-48"), ink, 3.5);
+}
+
 Picture netGunPicture() {
     return Picture()
         .plate({-46, -16, 74, 26}, rubber, 6, 1.5)
@@ -205,7 +214,7 @@ void drawItems(LevelArt& art) {
     art.item(collarMagnet, icon("horseshoe", steel));
     art.item(cuttingPlier, icon("bolt-cutter", ruby));
     art.item(woodBox, smallBox(walnut, brass));
-    art.item(candle, icon("candle-light", birch));
+    art.item(candle, unlitCandle());
     art.item(moldingCup, moldingCupPicture());
     art.item(lighter, icon("lighter", silver));
     art.item(musicPlate, musicPlatePicture());
