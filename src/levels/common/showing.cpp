@@ -34,14 +34,19 @@ void Showing::begin() {
 void Showing::settleWaysOut() {
     if (closed_) return;
     constexpr Millis settling = 400ms;
+    // A way out that lies where the last one was tapped waits longer, so that a quick second tap, or a tap made
+    // twice to be sure, takes the player one screen and not two.
+    constexpr Millis settlingUnderFinger = 900ms;
     Play& play = *plays_.front();
     std::vector<Clip> ways{play.clip().find("downbtn"), play.clip().find("closeBtn")};
     for (const Passage& passage : screen_.passages) ways.push_back(play.clip().find(passage.clip()));
     std::erase(ways, Clip{});
+    const Point tapped = game_.context().stage.pointerPressedAt();
     for (const Clip& way : ways) {
+        const Millis time = way.touchableAt(tapped) ? settlingUnderFinger : settling;
         way.setInput(false);
         way.setAlpha(0.3);
-        play.scope().tween(way, {.alpha = 1, .time = settling, .ease = Ease::QuadIn}, [way] { way.setInput(true); });
+        play.scope().tween(way, {.alpha = 1, .time = time, .ease = Ease::QuadIn}, [way] { way.setInput(true); });
     }
     play.scope().onEnd([ways] {
         for (const Clip& way : ways) {
