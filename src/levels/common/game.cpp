@@ -160,7 +160,7 @@ void Game::deliverLateTap() {
         // A drag, say of an item onto its place, is made as it was drawn, if it began on something of this screen.
         const bool drag = distance(tap.from, tap.at) > tapSlop;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
-        const bool own = showing_->shows(target) || context_.gameMc.find("mcContent").contains(target);
+        const bool own = showing_->shows(target) || onStrip(target);
         if (!own || stage.now() - tap.when > lateTapKept) {
             refuseLateTap(drag ? tap.from : tap.at);
             return next();
@@ -173,6 +173,14 @@ void Game::deliverLateTap() {
         makingLateTap_ = false;
         next();
     });
+}
+
+// The side bar's items and the buttons that scroll it belong to every screen alike, and a tap on them is made late
+// like one on the screen itself: a scroll asked for while an item flies in is not lost.
+bool Game::onStrip(const Clip& target) const {
+    for (const char* part : {"mcContent", "btnUp", "btnDown", "_mcScrollbar"})
+        if (context_.gameMc.find(part).contains(target)) return true;
+    return false;
 }
 
 // What was tapped flashes red a moment, so that it does not look dead; a tap over the bare set needs no answer.

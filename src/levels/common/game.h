@@ -88,6 +88,7 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    bool onStrip(const stage::Clip& target) const;
     void answerEmptyPlace(const stage::Clip& place);
 
     const LevelContext& context_;
