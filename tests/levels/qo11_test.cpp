@@ -254,6 +254,66 @@ TEST_F(QoLevel11, TheCrushersSkipIsOfferedOnceItsPaperIsRead) {
     EXPECT_TRUE(gameMc.find("skip_btn").visible());
 }
 
+// The next token and its empty place may be chosen while the last token still slides: both taps are made once it
+// has come to rest, so that the choice is neither lost nor left half made.
+TEST_F(QoLevel11, TheCrushersTapsWhileATokenSlidesAreMadeWhenItStops) {
+    resume("zoom34", "puzzlesolved27");
+    wait();
+    const auto at = [this](int place) { return pointOn("puzzle_clip1.N" + std::to_string(place)); };
+    const Point token = at(21);
+    const Point empty = at(27);
+    const int picture = gameMc["puzzle_clip1.N21"].frame();
+    tap(at(13));
+    tap(at(19));
+    wait(100ms);
+    ASSERT_FALSE(gameMc["puzzle_clip1"].input()) << "the first token is on its way";
+    tap(token);
+    tap(empty);
+    wait();
+    EXPECT_EQ(gameMc["puzzle_clip1.N27"].frame(), picture);
+    EXPECT_EQ(gameMc["puzzle_clip1.N21"].frame(), 1) << "the place it left is empty";
+    EXPECT_FALSE(gameMc["puzzle_clip1.N21"].glowing());
+    EXPECT_FALSE(gameMc["puzzle_clip1.N27"].glowing());
+}
+
+// The shed's passage down lies where the close-up's down arrow was: a second tap made soon after the first is not
+// taken as a tap on it, while one made after a pause is.
+TEST_F(QoLevel11, ADownArrowTappedTwiceQuicklyGoesBackOneScreen) {
+    for (const auto& [pause, lands] :
+         {std::pair{100ms, "main3"}, std::pair{500ms, "main3"}, std::pair{stage::Millis{1200}, "main2"}}) {
+        resume("zoom15", "puzzlesolved47");
+        wait();
+        const Point down = pointOn("downbtn");
+        tap(down);
+        wait(pause);
+        tap(down);
+        wait();
+        EXPECT_EQ(screen(), lands) << pause.count() << " ms apart";
+    }
+}
+
+// A tap on the side bar's up button while a find flies in is made once it has landed, as taps on the screen are.
+TEST_F(QoLevel11, TheBarsUpButtonIsHeardWhileAFindFliesIn) {
+    std::vector<int> items;
+    for (int id = 1; id <= 15; ++id)
+        if (id != tyre2.id) items.push_back(id);
+    resume("zoom8", {}, items);
+    wait();
+    const auto top = [this] { return gameMc["mcContent.mcContainer"].position().y; };
+    tap(pointOn("btnDown"));
+    wait();
+    const Point up = pointOn("btnUp");
+    tap(pointOn("tire2"));
+    wait(50ms);
+    tap(up);
+    wait();
+    ASSERT_TRUE(is(tyre2.flag));
+    const double landed = top();
+    tap(pointOn("btnDown"));
+    wait();
+    EXPECT_LT(top(), landed) << "the up button scrolled back from the landed find";
+}
+
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {
     resume("zoom62", {}, {lidKey.id});
     use(lidKey.id, "box7");

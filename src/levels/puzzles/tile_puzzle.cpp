@@ -1,5 +1,10 @@
 #include "levels/puzzles/tile_puzzle.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "levels/common/strip.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -37,6 +42,40 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
             tapped(position);
         });
     }
+    if (!style_.blocksLevel) holdTapsWhileMoving(board, tapped);
+}
+
+// A board that leaves the level live takes no taps of its own while a move plays. A tap on a tile meanwhile is not
+// lost: the tile lights at once, and the tap is made as soon as the move has ended, so that a player who chooses the
+// next token while the last one slides is not left with a choice that was never made.
+void TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const {
+    constexpr std::size_t kept = 4;
+    struct Held {
+        std::vector<Rect> homes;  // each tile where it rests, on the stage
+        std::deque<int> taps;
+    };
+    Held& held = board.keep<Held>();
+    for (int position = 1; position <= std::ssize(start_); ++position)
+        held.homes.push_back(tile(board, position).bounds());
+
+    stage::Stage& stage = board.scope().stage();
+    board.scope().on(stage.root(), stage::Pointer::Release, [this, &board, &held, &stage](const stage::PointerEvent&) {
+        // Only while the board itself is off: a block of the whole level keeps its own taps.
+        if (board.clip().input() || !board.gameMc().input() || held.taps.size() == kept) return;
+        if (distance(stage.pointerPressedAt(), stage.pointer()) > tapSlop) return;
+        const Point at = stage.pointer();
+        const auto home = std::ranges::find_if(held.homes, [at](const Rect& rect) { return rect.contains(at); });
+        if (home == held.homes.end()) return;
+        const int position = static_cast<int>(home - held.homes.begin()) + 1;
+        if (style_.clicks) board.playsound(board.sounds().click);
+        held.taps.push_back(position);
+    });
+    board.scope().everyFrame([&board, &held, tapped] {
+        if (held.taps.empty() || !board.clip().input()) return;
+        const int position = held.taps.front();
+        held.taps.pop_front();
+        tapped(position);
+    });
 }
 
 void TilePuzzle::mark(const Clip& tile, bool marked) const {

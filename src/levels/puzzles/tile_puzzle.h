@@ -52,6 +52,7 @@ protected:
     virtual void reachGoal(Board& board) const;
 
 private:
+    void holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const;
     void setInput(Board& board, bool enabled) const;
 
     Layout start_;
