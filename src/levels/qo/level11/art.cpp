@@ -96,13 +96,13 @@ Fitting startButton() {
 // The pipe box's plate: the gauge's place above and the clue printed on the plate below it, so that the fitted gauge
 // stands clear of what it brings out.
 Prop gaugePlate() {
-    const Rect plate = around({}, 260, 200);
+    const Rect plate = around({}, 460, 330);
     return {.body = Picture()
-                        .plate(plate, steel, 10, 2.5)
-                        .ball(plate.at(0.06, 0.06), 5, steel)
-                        .ball(plate.at(0.94, 0.06), 5, steel),
-            .face = around({0, -42}, 200, 96),
-            .cavity = around({10, 58}, 220, 64),
+                        .plate(plate, steel, 12, 3)
+                        .ball(plate.at(0.05, 0.06), 7, steel)
+                        .ball(plate.at(0.95, 0.06), 7, steel),
+            .face = around({0, -78}, 300, 140),
+            .cavity = around({0, 92}, 430, 130),
             .trim = steel};
 }
 
@@ -208,14 +208,6 @@ Prop pallet() {
 Picture slip(const Code& code) {
     const Picture row = clueRow(code);
     return Picture().plate(row.bounds().inset(-14), paper, 8, 2).add(row);
-}
-
-// Dials that come up with their own answer: its slip stands whole below them, and comes and goes with them.
-Fitting dialsReading(const Code& code) {
-    return [shown = dials(code), card = slip(code)](Mount& mount) {
-        shown.draw()(mount);
-        mount.clip.put(Picture().fit(card, around(mount.area.at(0.5, 0.8), mount.area.w * 0.8, mount.area.h * 0.3)));
-    };
 }
 
 // A prop with its own code printed on a slip fixed to it, in plain view from the start.
@@ -466,7 +458,7 @@ void drawCompressorShed(LevelArt& art, const Codes& codes) {
     scene.onFloor("pump", {130, 460}, 150,
                   {machine(oilBlue, brass), servicePlate(), placeOf(art, airGun).kept(), startButton()});
     scene.onWall("zoom31", {300, 130}, 70,
-                 {badged(gaugePlate(), codes.pipeBox, {-100, -42}, 36).showing(clueRow(codes.pipeBox)),
+                 {badged(gaugePlate(), codes.pipeBox, {-180, -78}, 56).showing(clueRow(codes.pipeBox)),
                   chalkedPlaceOf(art, gauge, "speedometer")});
     scene.onWall("zoom32", {420, 130}, 60,
                  {badged(fuseBox(painted(0x7D8A80), steel), codes.pipeBox, {0, -158}, 60), dials(codes.pipeBox)});
@@ -489,12 +481,15 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     for (int n = 0; n < 4; ++n) scene.on("zoom" + std::to_string(41 + n), shelf[0], 0.12 + 0.25 * n, 44, stand());
     scene.onWall("zoom45", {90, 220}, 60,
                  {badged(wallSafe(steel, brass), codes.weightBox, {0, -100}, 60), Fitting{}, dials(codes.weightBox)});
-    scene.onWall("zoom46", {180, 210}, 50, paperWith(clueRow(codes.notesBox)));
+    // The office's memo holds both of the wall's codes, each row under the badge of the lock that it opens, so that
+    // neither is read off its own lock.
+    scene.onWall("zoom46", {180, 210}, 50,
+                 paperWith(Picture().add(clueRow(codes.notesBox), {0, -105}).add(clueRow(codes.gearBox), {0, 105})));
     scene.onWall("zoom47", {270, 220}, 60,
                  {badged(wallSafe(iron, steel), codes.notesBox, {0, -100}, 60), Fitting{}, dials(codes.notesBox)});
     scene.onWall("zoom48", {370, 200}, 70,
                  {badged(machine(sodium.darker(0.3), steel), codes.gearBox, {0, -120}, 60), placeOf(art, powerDriver),
-                  placeOf(art, gear1), bigButton(), dialsReading(codes.gearBox), lightGearPlace(art)});
+                  placeOf(art, gear1), bigButton(), dials(codes.gearBox), lightGearPlace(art)});
     scene.onWall("zoom49", {480, 200}, 70,
                  {darkBox(codes.gearBox, static_cast<int>(std::string_view(computerCode).size()))
                       .showing(codeDigits(computerCode)),
