@@ -65,13 +65,10 @@ Picture gasLancePicture() {
     return Picture().add(lance, {}, 0.8, 28);
 }
 
-// A scrap tyre off its rim: tread, sidewall and the empty hole where the wheel was.
+// A scrap tyre off its rim, lying as it does in the yard: seen from above its tread, so that it does not read as a
+// cog when seen face on.
 Picture bareTyre() {
-    return Picture()
-        .solid(star({}, 46, 49, 28), rubber, 2)
-        .ball({}, 42, rubber.lighter(0.12), 1.5)
-        .stroke(circle({}, 32), rubber.dark, 2)
-        .ball({}, 24, painted(0x101216), 2);
+    return art::tyres(1);
 }
 
 Picture licencePicture() {
