@@ -35,10 +35,10 @@ void drawComics(LevelArt& art) {
     const Picture hidden =
         comic::burst(oilBlue).add(breaker(Mood::Sly), {359, 484}, 1.1).add(fileIcon, {480, 380}, 1.6);
     const Picture arriving = art.screen("main1").still().add(
-        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {500, 460}, 0.8);
     introComic(art,
                {{"qo11_file", {{yardAtNight().add(fileIcon, {360, 300}, 1.2), panelMiddle}, {hidden, panelMiddle}}},
-                {"qo11_yard", {{arriving, panelMiddle.moved({60, 0})}}}});
+                {"qo11_yard", {{arriving, panelMiddle.moved({90, 0})}}}});
 
     Picture away = yardAtNight();
     // The truck drives off with its number plate screwed to the bumper.
