@@ -180,15 +180,16 @@ TEST_F(QoLevel11, PropsWithNothingToGiveRockAtATap) {
         const char* prop;
         Needs flags;
         bool rocks;
+        Point at{0.5, 0.75};  // of the prop's bounds: a point on what is drawn
     } cases[]{{"zoom10", "bucket1", {"open_play3", hook.flag}, true},
               {"zoom10", "bucket1", {"open_play3"}, false},
-              {"zoom9", "carback1", {"plier_hit1", "open_play2", rope.flag, chain.flag}, true},
+              {"zoom9", "carback1", {"plier_hit1", "open_play2", rope.flag, chain.flag}, true, {0.3, 0.25}},
               {"zoom24", "box2", {}, true}};
     for (const auto& each : cases) {
         resume(each.label, each.flags);
         wait();
         const Point home = gameMc[each.prop].position();
-        tap(gameMc[each.prop].bounds().at(0.5, 0.75));
+        tap(gameMc[each.prop].bounds().at(each.at.x, each.at.y));
         wait(60ms);
         EXPECT_EQ(gameMc[each.prop].position() != home, each.rocks)
             << each.label << (each.rocks ? " rocks" : " holds a find");
@@ -312,6 +313,18 @@ TEST_F(QoLevel11, TheBarsUpButtonIsHeardWhileAFindFliesIn) {
     tap(pointOn("btnDown"));
     wait();
     EXPECT_LT(top(), landed) << "the up button scrolled back from the landed find";
+}
+
+// The wreck gives up its rope and chain only to a tap on the tarpaulin over them, not to one on the car itself.
+TEST_F(QoLevel11, TheWrecksFindsComeOutFromUnderItsTarpAlone) {
+    resume("zoom9", "plier_hit1");
+    wait();
+    tap(gameMc["carback1"].bounds().at(0.5, 0.1));
+    wait();
+    EXPECT_FALSE(is("open_play2")) << "the car's roof";
+    tap("carback1.tarp");
+    wait();
+    EXPECT_TRUE(is("open_play2"));
 }
 
 TEST_F(QoLevel11, TheLidsKeyIsRefusedUntilTheBoxIsOpen) {

@@ -2,6 +2,7 @@
 // the sheds and the office, finds the file in the parts store and drives it out in the breaker's own truck.
 #include "levels/qo/level11/art.h"
 
+#include "art/props/parts.h"
 #include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/qo/framework/art.h"
@@ -311,6 +312,29 @@ Fitting capOff(Point spout) {
     return draggedOff(cap, 60, spout + Point{250, 210}).in(around(spout, 60, 36));
 }
 
+// A tarpaulin heaped before the wreck over what it held. It alone takes the tap, under the tap cue, and it is seen to
+// be pulled off and thrown aside, so that the finds under it plainly come from there.
+Fitting tarpOver(Rect area) {
+    return Fitting([area](Mount& mount) {
+               const Material canvas = painted(0x56643E);
+               const Rect sheet = around({}, area.w, area.h);
+               Picture tarp = Picture().dropShadow(ragged(sheet, 6), 5).solid(ragged(sheet, 6), canvas, 2);
+               for (const double x : {-0.3, -0.05, 0.22})
+                   tarp.stroke(svg("M0-30Q14 0 4 30").transformed(posed({x * area.w, 0}, area.h / 80).matrix()),
+                               canvas.dark.faded(0.5), 3);
+               tarp.ball(sheet.at(0.08, 0.18), 5, brass).ball(sheet.at(0.92, 0.18), 5, brass);
+               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
+               const Pose over = posed(area.centre());
+               const Pose aside = posed(area.centre() + Point{area.w * 0.95, area.h * 0.35}, 0.45, 24);
+               mount.clip.put(tarp, mount.task<Click>().target)
+                   .at(over)
+                   .move(mount.first, mount.acted, aside, Ease::QuadInOut);
+               cueTap(mount, area.centre() + Point{10, 6});
+               mount.mark = Picture().add(tarp, over);
+           })
+        .kept();
+}
+
 Prop wreck(const Material& paint, double width = 340) {
     const Picture car = Picture().add(vintageCar(paint), {}, width / 340);
     return {.body = car, .face = around({0, -20}, width * 0.4, 60), .cavity = around({0, -20}, width * 0.35, 56)};
@@ -385,7 +409,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     // What the car held lies before it at a size that reads, the chain's links as plain as they are in the side bar.
     Prop car = wreck(truckRed, 300);
     car.cavity = around({0, 20}, 240, 110);
-    scene.onWall("zoom9", {360, 240}, 120, {car, Fitting{}});
+    scene.onWall("zoom9", {360, 240}, 120, {car, tarpOver(car.cavity)});
     scene.onWall("zoom1", {110, 230}, 70, {mailbox(truckRed, brass), Fitting{}});
     scene.onFloor("zoom5", {230, 330}, 80, {strongbox(iron, steel), lockFlap(codes.gateBox), dials(codes.gateBox)});
     scene.onFloor("zoom7", {560, 335}, 70, {tyreStack(1), chainCutOff(art)});

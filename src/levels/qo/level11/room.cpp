@@ -157,7 +157,7 @@ std::vector<Screen> yardGate() {
             .hint(3, cutter.flag),
         closeUp("zoom8", "main1").lying(tyre2, "tire2"),
         closeUp("zoom9", "main1", "carback1")
-            .click("open_play2")
+            .click("open_play2", "tarp")
             .sound("")
             .gives(rope, "oc1")
             .gives(chain, "oc2")
