@@ -273,6 +273,7 @@ TEST_F(QoLevel11, TheCrushersTapsWhileATokenSlidesAreMadeWhenItStops) {
     wait();
     EXPECT_EQ(gameMc["puzzle_clip1.N27"].frame(), picture);
     EXPECT_EQ(gameMc["puzzle_clip1.N21"].frame(), 1) << "the place it left is empty";
+    EXPECT_NE(gameMc["puzzle_clip1.N19"].frame(), 1) << "the first token stays where it went";
     EXPECT_FALSE(gameMc["puzzle_clip1.N21"].glowing());
     EXPECT_FALSE(gameMc["puzzle_clip1.N27"].glowing());
 }
