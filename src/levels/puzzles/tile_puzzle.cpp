@@ -46,8 +46,8 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
 }
 
 // A board that leaves the level live takes no taps of its own while a move plays. A tap on a tile meanwhile is not
-// lost: the tile lights at once, and the tap is made as soon as the move has ended, so that a player who chooses the
-// next token while the last one slides is not left with a choice that was never made.
+// lost: it is made as soon as the move has ended, so that a player who chooses the next token while the last one
+// slides is not left with a choice that was never made.
 void TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const {
     constexpr std::size_t kept = 4;
     struct Held {
