@@ -96,16 +96,21 @@ Picture innerLines(const Item& item) {
             .add(chalked(drop), Point{4, 80})
             .add(chalked(drop), Point{24, 68});
     }
-    // The empty pot shows its open mouth; the pot of sand its heap of sand, in the sand's colour.
-    if (item.id == pot.id)
-        return Picture()
-            .solid(ellipse(around({0, -20}, 56, 10)), ebony.darker(0.3))
-            .add(chalked(ellipse(around({0, -20}, 56, 10))));
-    if (item.id == sandPot.id)
-        return Picture()
-            .solid(svg("M-32-18C-26-40-8-48 2-44C14-50 28-38 32-18z"), sand, 1.5)
-            .ball({-10, -30}, 5, sand.darker(0.15))
-            .ball({12, -28}, 4, sand.darker(0.15));
+    // Both pots' places show the thick clay lip that no pail has. The empty pot's shows its open mouth, dark and
+    // bare down to the clay of its far wall; the sand pot's a heap of sand, in the sand's colour, piled high over the
+    // lip with grains about it, so that neither reads as the other or as the pail with its bail.
+    if (item.id == pot.id || item.id == sandPot.id) {
+        const Path lip = ellipse(around({0, -20}, 72, 16));
+        Picture place = Picture().stroke(lip, ink.faded(0.4), 9).stroke(lip, clay.light, 5);
+        if (item.id == pot.id)
+            return place.solid(ellipse(around({0, -20}, 60, 10)), ebony.darker(0.3))
+                .fill(svg("M-28-22A28 6 0 0 1 28-22A28 3 0 0 0-28-22z"), clay.dark);
+        place.solid(svg("M-34-20C-32-34-24-40-16-38C-12-52 2-56 8-48C16-54 30-44 26-34C32-32 34-26 34-20z"), sand, 1.5);
+        for (const Point grain :
+             {Point{-18, -30}, Point{-2, -42}, Point{12, -34}, Point{4, -26}, Point{-10, -24}, Point{20, -26}})
+            place.ball(grain, 2.5, sand.darker(0.3));
+        return place;
+    }
     if (item.id == weight.id)
         return Picture().text("5", {-30, -18, 60, 64}, {.size = 46, .color = rgb(0xEEE2C0), .outline = ink});
     return {};

@@ -195,6 +195,24 @@ Fitting bridgesBoard() {
     };
 }
 
+namespace {
+
+// The two disks are told apart at a glance, on the board and on its goal: the left one's arms are brass on dark wood,
+// the right one's steel on a lighter wood, each within a rim of its own metal.
+const Material& diskMetal(int disk) {
+    return disk == 1 ? brass : steel;
+}
+
+Picture diskBack(int disk) {
+    const Path rim = circle({}, 150);
+    return Picture()
+        .solid(rim, disk == 1 ? walnut.darker(0.3) : oak, 2)
+        .stroke(rim, ink.faded(0.5), 12)
+        .stroke(rim, disk == 1 ? brass.light : steel.light, 7);
+}
+
+}  // namespace
+
 Fitting disksBoard(const Picture& motif) {
     return [motif](Mount& mount) {
         const auto& puzzle = mount.puzzle<TwinDisks>();
@@ -216,9 +234,10 @@ Fitting disksBoard(const Picture& motif) {
         mount.clip.put(ground);
         for (int disk = 1; disk <= 2; ++disk) {
             ClipArt wheel;
-            Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
+            Picture back = diskBack(disk);
             for (int arm = 0; arm < 4; ++arm)
-                back.add(tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, brass));
+                back.add(
+                    tube(line(atAngle({}, 40, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, diskMetal(disk)));
             // Beside each arm, the way its pieces slide: in and out along it, at a tap on a piece next to a gap.
             for (int arm = 0; arm < 4; ++arm) {
                 const Point aside = polar(36, 90.0 * arm);
@@ -271,9 +290,10 @@ Fitting disksBoard(const Picture& motif) {
         constexpr double wanted = piece * 1.45;
         for (int disk = 1; disk <= 2; ++disk) {
             const Point hub{disk == 1 ? -goalHub : goalHub, 0};
-            Picture back = Picture().solid(circle({}, 150), walnut.darker(0.2), 2);
+            Picture back = diskBack(disk);
             for (int arm = 0; arm < 4; ++arm)
-                back.add(tube(line(atAngle({}, 30, 90.0 * arm), atAngle({}, 136, 90.0 * arm)), piece + 6, brass));
+                back.add(
+                    tube(line(atAngle({}, 30, 90.0 * arm), atAngle({}, 136, 90.0 * arm)), piece + 6, diskMetal(disk)));
             goal.add(back, hub);
             for (int cell = 1; cell <= DiskRules::cells; ++cell)
                 goal.fill(circle(hub + cellAt(disk, cell), 6), ink.faded(0.45));
