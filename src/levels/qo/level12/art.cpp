@@ -293,6 +293,22 @@ Prop puzzleCase(const Material& wood, double width) {
             .trim = brass};
 }
 
+// A brass plate of a dial's symbols in the order that a tap turns them, each after a small arrow, for the drawer's
+// front under the dials: so that the player knows which way round the marks go before turning any.
+Picture dialCycle(const Code& code, const Rect& plate) {
+    const Symbols& symbols = code.dials.front();
+    const int count = static_cast<int>(symbols.size());
+    Picture strip = Picture().plate(plate, brass, 6, 1.5).recess(plate.inset(4), paper, 4);
+    const Rect row = plate.inset(6, 4);
+    for (int index = 0; index < count; ++index) {
+        const Rect cell = row.cell(index, count);
+        strip.fit(symbols[index], around(cell.centre() + Point{2, 0}, cell.w - 4, cell.h));
+        if (index > 0)
+            strip.add(Picture().fill(svg("M-1-3L3 0L-1 3z"), ink.faded(0.3)), Point{cell.x, cell.centre().y});
+    }
+    return strip;
+}
+
 // The sixteen bricks as they must stand, row by row, on a card, each as large as the card allows, under the badge.
 Picture brickGrid(const Code& code) {
     Picture card = Picture().plate(around({0, 10}, 290, 284), paper, 10, 2);
@@ -483,7 +499,9 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
     scene.onWall("zoom12", {560, 150}, 70, {puzzlePanel(iron, brass), ringBoard()});
-    scene.onFloor("zoom7", {130, 460}, 110, {drawers(walnut), dials(codes.drawer)});
+    Prop drawer = drawers(walnut);
+    drawer.body.add(dialCycle(codes.drawer, around({0, 60}, 120, 42)));
+    scene.onFloor("zoom7", {130, 460}, 110, {drawer, dials(codes.drawer)});
     scene.onWall("zoom9", {460, 190}, 60,
                  {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
     scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
@@ -530,7 +548,10 @@ void drawLoft(LevelArt& art, const Codes& codes) {
         .add(ladder(220, driftwood), {40, 470})
         .add(crateStack(pine.darker(0.3), 2), {690, 470}, 0.8);
     scene.onWall("zoom34", {200, 140}, 80, blackboard(pine).showing(clueRow(codes.workDrawer)));
-    scene.onWall("zoom38", {520, 150}, 90, {looseBricks(redBrick), Fitting{}, dials(codes.bricks, {.columns = 4})});
+    // The sixteen bricks' dials are set over the whole patch of wall, so that each is large enough to be read.
+    Prop bricks = looseBricks(redBrick);
+    bricks.face = around({}, 400, 276);
+    scene.onWall("zoom38", {520, 150}, 90, {bricks, Fitting{}, dials(codes.bricks, {.columns = 4})});
     scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), placeOf(art, weight)});
     scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
     scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), placeOf(art, collarMagnet)});
