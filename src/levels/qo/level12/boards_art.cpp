@@ -149,23 +149,38 @@ Fitting bridgesBoard() {
                     .add(sign, button);
             };
             const Picture arrow = Picture().icon("plain-arrow", around({}, 20), ink);
-            Picture barred = Picture().stroke(circle({}, 8), ink, 3).stroke(line({-6, 6}, {6, -6}), ink, 3);
+            // A barred button says why: a pair of dots, both filled when both ends already hold a piece, both
+            // hollow when neither has one to carry.
+            const auto barred = [](bool full) {
+                Picture sign = Picture().stroke(circle({0, -3}, 7), ink, 2.5).stroke(line({-5, 2}, {5, -8}), ink, 2.5);
+                for (const double x : {-5.0, 5.0}) {
+                    if (full)
+                        sign.fill(circle({x, 8}, 3.5), ink);
+                    else
+                        sign.stroke(circle({x, 8}, 3), ink, 1.6);
+                }
+                return sign;
+            };
+            // A gold ring round the end that the cart goes to next: an empty place that its piece is carried to, or a
+            // piece that it goes over bare to fetch; and the track it rides there is lit faintly.
+            const Point clear = along * (piece / 2 + 12);
+            const Path track = line(hub + clear, outer - clear);
+            const Picture path = Picture().stroke(track, gold.light.faded(0.7), 18).stroke(track, gold.light, 3);
+            mount.clip
+                .put(flipbook({Picture(), Picture().add(path).add(lit, hub), Picture().add(path).add(lit, outer),
+                               Picture().add(path).add(lit, hub), Picture().add(path).add(lit, outer)}),
+                     WheelBridges::wayName(number))
+                .untouchable();
             ClipArt way;
             way.put(Picture().hitArea(box(around(middle, 46, 46))).hitArea(circle(button, 22)));
             way.put(flipbook({Picture().add(cartPicture, hub + (outer - hub) * 0.42),
                               Picture().add(cartPicture, outer + (hub - outer) * 0.42)}),
                     WheelBridges::cart);
             way.put(flipbook({buttonWith(Picture().add(arrow, {}, 1, towardOuter)),
-                              buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), buttonWith(barred)}),
+                              buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), buttonWith(barred(true)),
+                              buttonWith(barred(false))}),
                     WheelBridges::button);
-            mount.clip.put(way, WheelBridges::bridgeName(number));
-            // A gold ring round the end that the cart goes to next: an empty place that its piece is carried to, or a
-            // piece that it goes over bare to fetch.
-            mount.clip
-                .put(flipbook({Picture(), Picture().add(lit, hub), Picture().add(lit, outer), Picture().add(lit, hub),
-                               Picture().add(lit, outer)}),
-                     WheelBridges::wayName(number++))
-                .untouchable();
+            mount.clip.put(way, WheelBridges::bridgeName(number++));
         }
         for (int wheel = 1; wheel <= std::ssize(rules.wheels); ++wheel)
             mount.clip.put(turnButton(wheel == 5 ? ruby : jade), WheelBridges::wheelButton(wheel)).at(hubs[wheel - 1]);
