@@ -11,7 +11,16 @@ namespace {
 
 Picture lakeAtDawn() {
     Picture lake = landscape(Sky::Dusk, Distance::Mountains, {0, 0, viewRect.w, 300});
-    lake.add(texture({Pattern::Tiles, lakeBlue.darker(0.3)}, {0, 300, viewRect.w, 180}));
+    // Still water: pale with the dawn under the far shore, darker towards the viewer, with long thin ripples on it.
+    const Material water = lakeBlue.darker(0.3);
+    lake.fill(box({0, 300, viewRect.w, 180}),
+              movie::LinearGradient{{0, 300}, {0, 480}, {{0, water.light}, {0.35, water.base}, {1, water.dark}}});
+    for (int ripple = 0; ripple < 14; ++ripple) {
+        const double y = 312 + ripple * ripple * 0.85;
+        const double x = 40.0 + (ripple * 197) % 620;
+        const double half = 30 + ripple * 5;
+        lake.stroke(line({x - half, y}, {x + half, y}), water.light.faded(0.5), 1.5 + ripple * 0.15);
+    }
     for (const double x : {120.0, 260.0, 560.0}) lake.add(firTree(foliage.darker(0.3)), {x, 320}, 0.7);
     return lake.overlay(vignette());
 }
@@ -39,7 +48,7 @@ void drawComics(LevelArt& art) {
     const Picture caught =
         comic::burst(moss).add(poacher(Mood::Sly), {359, 484}, 1.1).add(netGunPicture(), {470, 380}, 1.6);
     const Picture arriving = art.screen("main1").still().add(
-        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {560, 460}, 0.8);
+        figure(people::qo, {.stance = Stance::Running, .mood = Mood::Stern}), {480, 460}, 0.8);
     introComic(art, {{"qo12_birds", {{nettedBirds(), panelMiddle}, {caught, panelMiddle}}},
                      {"qo12_cabin", {{arriving, panelMiddle.moved({60, 0})}}}});
 
