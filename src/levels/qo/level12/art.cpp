@@ -369,7 +369,8 @@ Fitting meltedBy(const Fitting& place) {
                place.draw()(onBucket);
                mount.acted = onBucket.acted;
                mount.hint = onBucket.hint;
-               mount.mark = onBucket.mark;
+               // The hint shows the ice on the bucket, as it stands there, with the place for the embers marked.
+               mount.mark = Picture().add(iceBlock()).add(markedPlace({}, mount.area, onBucket.mark));
                mount.clip.put(meltWater()).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
                mount.clip.put(iceBlock())
                    .until(mount.end)
