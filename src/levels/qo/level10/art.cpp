@@ -582,8 +582,11 @@ void drawRoof(LevelArt& art) {
     Picture rope;
     rope.stroke(svg("M0-120C-20-60 20-20 0 40S-10 100 0 120"), painted(0xB08A50).base, 10)
         .stroke(svg("M0-120C-20-60 20-20 0 40S-10 100 0 120"), ink, 2)
-        .add(art.picture(hook), Point{0, -130}, 0.8);
-    scene.onFloor("puzzm6", {480, 450}, 150, Subject(Prop{.body = rope, .face = around({}, 60, 200)}));
+        .add(art.picture(hook), Point{0, -130}, 0.8)
+        .hitArea(box(around({0, -10}, 90, 290)));
+    // The rope down from the roof is the way out: a tap anywhere along it takes it, and after a while the hand says so.
+    const Fitting climbDown = [](Mount& mount) { cueTap(mount, mount.area.centre() + Point{10, 10}); };
+    scene.onFloor("puzzm6", {480, 450}, 150, Subject(Prop{.body = rope, .face = around({}, 60, 200)}, climbDown));
     scene.passage("main4", wayBack, Sign::Down);
 }
 
