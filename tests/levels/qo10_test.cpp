@@ -235,6 +235,18 @@ TEST_F(StudioLevel, AShutWayShowsWhatOpensIt) {
     EXPECT_EQ(screen(), "main4");
 }
 
+// The tool chest's tag says what it still waits for: it comes with the note, and goes once the triangle is in.
+TEST_F(StudioLevel, TheToolChestsTagShowsOnlyBetweenTheNoteAndTheTriangle) {
+    for (const auto& [flags, tag] :
+         {std::pair{Needs{}, false}, std::pair{Needs{"puzzlesolved62"}, true},
+          std::pair{Needs{"puzzlesolved62", "trianglesymbol_hit", "puzzlesolved63"}, false}}) {
+        resume("zoom55", flags);
+        const stage::Clip wanted = gameMc["puzz55.noteRead.wanted"];
+        ASSERT_TRUE(wanted);
+        EXPECT_EQ(gameMc["puzz55.noteRead"].visible() && wanted.visible(), tag) << flags.flags.size();
+    }
+}
+
 TEST_F(StudioLevel, TheKeyOrderPanelIsDeadUntilTheCdIsInAndThenKeepsItsLitKeys) {
     resume("zoom21");
     tap("puzz21.n16");

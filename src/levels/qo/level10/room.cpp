@@ -315,8 +315,8 @@ std::vector<Screen> screens() {
         lockedCloseUp(55, "main5", lock({4, 8, 6, 3}, "puzzlesolved63", "puzzlesolved31", 55))
             .gives(knife)
             .hint(42)
-            .shows("noteRead", "puzzlesolved62")
-            .hides("noteRead.wanted", "puzzlesolved63"),
+            .shows("puzz55.noteRead", "puzzlesolved62")
+            .hides("puzz55.noteRead.wanted", "puzzlesolved63"),
         closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43, knife.flag),
 
         // The roof
