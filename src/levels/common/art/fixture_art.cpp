@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/ui.h"
 #include "levels/common/art/fittings.h"
 
 namespace vantorels::levels {
@@ -167,14 +166,24 @@ private:
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
                 const Pose pose = rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
-                Picture picture = onOffer(items_[reward.item]);
-                // What an item has become looks as if it were held already, so it asks to be taken.
-                if (on_ == Screen::Kind::InnerView && layering == Layering::Offered)
-                    picture.overlay(art::ui::tapSign(), posed({24, 24}, 1 / pose.scaleX));
-                if (layering == Layering::Coming)
+                const Picture picture = onOffer(items_[reward.item]);
+                if (layering == Layering::Coming) {
                     bringToLight(picture, pose, index).until(end(index) - 1);
-                else
+                    continue;
+                }
+                if (on_ != Screen::Kind::InnerView) {
                     result_.clip.put(picture, reward.child).at(pose).from(end(index));
+                    continue;
+                }
+                // What an item has become looks as if it were held already: once the player hesitates, the hand shows
+                // that it is to be taken.
+                ClipArt offered;
+                offered.put(picture);
+                offered.put(tapCue(), std::string(tapCueName))
+                    .at(posed({24, 24}, 1 / pose.scaleX))
+                    .hidden()
+                    .untouchable();
+                result_.clip.put(offered, reward.child).at(pose).from(end(index));
             }
         }
     }
