@@ -92,4 +92,17 @@ Prop holder(const Picture& thing) {
                    {-85, 36, 170, 130});
 }
 
+Prop remade(const Picture& item) {
+    Prop prop = holder(item);
+    const Rect whole = prop.body.bounds();
+    prop.leaves = {Leaf{.picture = prop.body, .hinge = whole.centre(), .open = {.alpha = 0}}};
+    prop.body = Picture().hitArea(box(whole));
+    // Where the thing stands in it, and so where what it becomes will lie.
+    const Rect drawn = item.bounds();
+    prop.rewardScale = std::min(360 / drawn.w, 300 / drawn.h);
+    const Rect fitted = around({}, drawn.w * prop.rewardScale, drawn.h * prop.rewardScale);
+    prop.cavity = prop.face = fitted.moved({0, 164 - fitted.bottom()});
+    return prop;
+}
+
 }  // namespace vantorels::art::inline props

@@ -241,5 +241,8 @@ Prop pegboard(const Material& material = pine, bool hung = true);
 Prop bucket(const Material& metal = steel);
 // Any picture, 360x300 at most, standing; the cavity, 170x130, is in front of its foot. Small.
 Prop holder(const Picture& thing);
+// An item held in an inner view, drawn as `holder` draws it, that another is fitted to, to make a new one: the thing
+// fades away as the last phase plays, and what it has become lies in its place, as large, to be taken.
+Prop remade(const Picture& item);
 
 }  // namespace vantorels::art::inline props

@@ -165,7 +165,10 @@ private:
         int place = 0;
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
-                const Pose pose = rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
+                // A lone thing that the prop has been made into lies as large as the prop was.
+                const Pose pose = total == 1 && prop_.rewardScale > 0
+                                      ? posed(prop_.cavity.centre(), prop_.rewardScale)
+                                      : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const Picture picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
                     bringToLight(picture, pose, index).until(end(index) - 1);

@@ -592,9 +592,8 @@ void drawRoof(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", chest(walnut, brass));
-    art.view("iner2", Prop{.body = Picture().add(art.picture(emptyRemote), Point{}, 3.0, 90),
-                           .face = around({}, 180, 120),
-                           .cavity = around({}, 150, 90)});
+    // The remote, its back open for its cells: once they are in, it is powered, and lies there to be taken.
+    art.view("iner2", remade(art.picture(emptyRemote)));
     // The book's clasp is three buttons: each stays down once pressed, and the next lights beside it, so that every
     // press plainly takes.
     const auto clasp = [](double x) { return bigButton().in(around({x, -4}, 70, 70)).kept(); };
@@ -612,27 +611,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                        .add(selectorOrder(codes.selector), {-200, -16}))
                           .opened());
     art.view("iner9", turnedNote().showing(art.goal("zoom51")));
-    // The cutter's outline waits on the coil for the cable to be cut; once it is, the cable's tail lies cut off beside
-    // the coil.
-    // The cable leaves the coil at its top flange, where the copper wire's outline ends, and hangs down close by it to
-    // beyond the foot of the coil.
-    const Picture& coiled = art.picture(wire);
-    const std::vector<Point> parting{{20, -50}, {20, -10}, {13, -4}, {13, 30}, {22, 34}, {22, 50}};
-    std::vector<Point> coilSide{{-50, -50}};
-    std::vector<Point> tailSide{{50, -50}};
-    for (const Point at : parting) coilSide.push_back(at), tailSide.push_back(at);
-    coilSide.push_back({-50, 50});
-    tailSide.push_back({50, 50});
-    const Picture coil = Picture().within(polygon(coilSide), coiled);
-    const Picture tail = Picture().within(polygon(tailSide), coiled);
-    art.view("iner10", Subject(Prop{.body = Picture().add(coil, Point{}, 3.0),
-                                    .leaves = {sliding(Picture().add(tail, Point{}, 3.0), {46, 38}, 16)},
-                                    .face = around({}, 200, 200),
-                                    .cavity = around({}, 200, 200)},
-                               tool(Motion::Cut, chalkedTool(art, cutter, "box-cutter", 92))));
-    art.view("iner11", Prop{.body = Picture().add(art.picture(rope), Point{}, 3.0),
-                            .face = around({}, 200, 200),
-                            .cavity = around({}, 200, 200)});
+    // The cutter's outline waits on the coil for the cable to be cut; then the coil gives way to its bared copper, on
+    // its bobbin, as the rope gives way to the rope with its hook.
+    art.view("iner10", {remade(art.picture(wire)), tool(Motion::Cut, chalkedTool(art, cutter, "box-cutter", 92))});
+    art.view("iner11", remade(art.picture(rope)));
 }
 
 }  // namespace
