@@ -311,6 +311,17 @@ Picture radioRemotePlace(const LevelArt& art) {
     return Picture().add(hollowFor(art.picture(machineRemote))).add(chalkedIcon("pocket-radio"), Point{-26, -24}, 0.22);
 }
 
+// The television's place for the powered remote: its hollow, with its round button, its keys and its battery badge
+// chalked in, slanted as the remote lies, so that it reads as a remote and not as a microphone.
+Picture tvRemotePlace(const LevelArt& art) {
+    Path keys = circle({0, -12}, 12).append(circle({-8, -35}, 6)).append(circle({8, -35}, 6));
+    for (int key = 0; key < 9; ++key) keys.append(box(Rect{-16, 5, 32, 36}.cell(key, 3, 3).inset(2.5), 2));
+    return Picture()
+        .add(hollowFor(art.picture(fullRemote)))
+        .add(chalkedLines(keys, 2.5), Point{}, 1, 45)
+        .add(chalkedIcon("battery-100"), Point{26, 32}, 0.22);
+}
+
 // The fire button's place is its outline with its cap, its flame and the ribs of its base chalked in, so that it
 // reads as the button with wires that goes there and not as a keyhole.
 Picture fireButtonPlace(const LevelArt& art) {
@@ -354,7 +365,8 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom8", {110, 110}, 44, note(paper).showing(clueRow(codes.cueButtons)));
     scene.onWall("zoom9", {170, 170}, 46, {keypad(), keyBoard(codes.cueButtons)});
     scene.on("zoom10", newsDesk[0], 0.12, 48, {cashRegister(), dials(codes.cueBox)});
-    scene.on("zoom11", newsDesk[0], 0.36, 60, television(studioBlack, silver).showing(clueRow(codes.monitorSafe)));
+    scene.on("zoom11", newsDesk[0], 0.36, 60,
+             {television(studioBlack, silver).showing(clueRow(codes.monitorSafe)), inlay(0, 120, tvRemotePlace(art))});
     scene.on("zoom12", newsDesk[0], 0.6, 48, {strongbox(painted(0x2F4A6A), steel), dials(codes.monitorSafe)});
     scene.on("zoom13", newsDesk[0], 0.86, 46, {jewelBox(ruby.darker(), gold), dials(codes.bookSafe)});
     scene.onWall("zoom14", {330, 150}, 60, {locker(), keyhole()});
@@ -611,10 +623,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                        .add(selectorOrder(codes.selector), {-200, -16}))
                           .opened());
     art.view("iner9", turnedNote().showing(art.goal("zoom51")));
-    // The cutter's outline waits on the coil for the cable to be cut; then the coil gives way to its bared copper, on
-    // its bobbin, as the rope gives way to the rope with its hook.
+    // The cutter's outline waits on the coil for the cable to be cut, and the hook's on the rope for the hook; each
+    // then gives way to what it has made, the bared copper on its bobbin and the rope with its hook.
     art.view("iner10", {remade(art.picture(wire)), tool(Motion::Cut, chalkedTool(art, cutter, "box-cutter", 92))});
-    art.view("iner11", remade(art.picture(rope)));
+    art.view("iner11", {remade(art.picture(rope)), inlay(0, 120, chalkedTool(art, hook, "meat-hook", 92))});
 }
 
 }  // namespace
