@@ -428,6 +428,32 @@ void drawCorridor(LevelArt& art) {
 
 // ---- The control gallery
 
+// The gems' plaque keeps its key in a velvet tray under the plate, behind a shutter that folds aside once all four
+// gems are in, so that the key lies clear of them, plainly a thing of its own to take.
+Prop gemPlaque() {
+    const Prop plate = plaque(silver, ebony);
+    constexpr Point raised{0, -60};
+    constexpr double scale = 0.78;
+    const Rect tray = around({0, 116}, 230, 90);
+    Picture shutter = Picture().plate(tray.inset(8), steel.darker(0.15), 4);
+    for (int slat = 1; slat < 6; ++slat) {
+        const double x = tray.x + 8 + (tray.w - 16) * slat / 6;
+        shutter.stroke(line({x, tray.y + 12}, {x, tray.bottom() - 12}), ink.faded(0.5), 2.5);
+    }
+    Prop prop;
+    prop.body = Picture()
+                    .dropShadow(box(tray, 10), 6)
+                    .plate(tray, ebony, 10)
+                    .recess(tray.inset(8), velvet.darker(0.2), 4)
+                    .add(plate.body, raised, scale);
+    prop.face = around(raised + plate.face.centre() * scale, plate.face.w * scale, plate.face.h * scale);
+    prop.leaves = {gathered(shutter, tray.at(0.96, 0.5), 0.06, 1)};
+    prop.faceOnLeaf = false;
+    prop.cavity = tray.inset(12);
+    prop.trim = plate.trim;
+    return prop;
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", interior({.wall = {Pattern::Tiles, painted(0x30404A)},
                                                     .floor = {Pattern::TreadPlate, steel.darker()},
@@ -473,7 +499,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom35", {660, 460}, 70, crate(pine));
     scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach, chalkedTool(art, stick, "wood-stick", 80))});
     scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
-    scene.onWall("zoom38", {380, 110}, 60, {plaque(silver, ebony), hollows()});
+    scene.onWall("zoom38", {380, 110}, 60, {gemPlaque(), hollows()});
     scene.onWall("door3", {560, 290}, 130, steelDoor(iron, silver));
     scene.extras().put(Picture().hitArea(box(around({555, 290}, 96, 130))), storeDoor);
     scene.onWall("zoom39", {624, 280}, 40, {plaque(brass, ebony), keyhole()});
