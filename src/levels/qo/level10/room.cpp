@@ -127,6 +127,7 @@ std::vector<Screen> screens() {
             .leadsTo("main3", "puzzlesolved17")
             .hides(wardrobeLatch, "puzzlesolved17")
             .hides("zoom24", "puzzlesolved17")
+            .hides("puzz24", "puzzlesolved17")
             .with("door2")
             .awaits("puzzlesolved17")
             .lasts(12),
