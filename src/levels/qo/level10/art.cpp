@@ -596,8 +596,8 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), toolChestLock(codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);
-    art.screen("zoom43").passage("zoom44", {359, 200}, Sign::Up, {300, 150, 120, 100});
-    art.view("zoom44", note(paper).showing(clueRow(codes.plateSafe)).opened(), ScreenArt::Stance::Hangs);
+    // Once the lever has been pulled, the machine prints its slip into the lit tray, where a tap looks at it closely.
+    art.screen("zoom43").onWall("zoom44", {515, 300}, 110, note(paper).showing(clueRow(codes.plateSafe)));
 }
 
 // ---- The roof

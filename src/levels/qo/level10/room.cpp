@@ -276,11 +276,8 @@ std::vector<Screen> screens() {
             .usesUp(mobilePaper)
             .gives(lever)
             .hint(31),
-        closeUp("zoom43", "main5", "puzz43")
-            .drop(lever, "lever_hit")
-            .hint(32, lever.flag)
-            .leadsTo("zoom44", "lever_hit"),
-        closeUp("zoom44", "zoom43").marks("puzzlesolved59"),
+        closeUp("zoom43", "main5", "puzz43").drop(lever, "lever_hit").hint(32, lever.flag),
+        closeUp("zoom44", "zoom43").shownWhen("lever_hit").marks("puzzlesolved59"),
         lockedCloseUp(45, "main5", lock({5, 4, 3, 2}, "puzzlesolved59", "puzzlesolved29", 45)).gives(rodPlate).hint(33),
         closeUp("zoom46", "main5", "puzz46")
             .puzzle(Selector({.faces = 6, .answer = {3, 5, 1, 6, 2, 4}}),
