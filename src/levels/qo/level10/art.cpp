@@ -182,19 +182,27 @@ Picture toolChestNote(const Code& code) {
         .add(triangleOnPlaque(code, true), at + Point{100, 0});
 }
 
-// Once the note has been read, the chest says what it still waits for until the triangle is on its plaque: a tag
-// with the note ticked off, a plus and the plaque with its empty hollow.
-Fitting toolChestLock(const Code& code) {
-    return [lock = dials(code), code](Mount& mount) {
+// Once the note has been read, the chest says what it still waits for until the triangle is on its plaque: a tag with
+// the note, ticked off, a plus, and the green triangle with an arrow into the plaque's empty hollow.
+Fitting toolChestLock(const LevelArt& art, const Code& code) {
+    Picture readNote = Picture().dropShadow(box(around({}, 50, 62)), 2).add(sheet(box(around({}, 50, 62)), paper));
+    for (int row = 0; row < 4; ++row) {
+        const double y = -18.0 + 12 * row;
+        readNote.stroke(line({-16, y}, {16, y}), ink.faded(0.45), 3);
+    }
+    readNote.ball({18, 22}, 15, emerald, 1.5).icon("check-mark", around({18, 22}, 20, 20), paper.light);
+    const Picture tag = Picture()
+                            .plate(around({}, 340, 116), paper, 8)
+                            .add(readNote, Point{-128, 0})
+                            .stroke(svg("M-88 0H-62M-75-13V13"), ink, 6)
+                            .add(art.picture(triangleSymbol), Point{-22, 0}, 0.62)
+                            .add(Picture().icon("plain-arrow", around({}, 34), ink), Point{34, 0}, 1, -90)
+                            .add(triangleOnPlaque(code, false), Point{106, 0}, 0.72);
+    return [lock = dials(code), tag](Mount& mount) {
         lock.draw()(mount);
-        const Picture tag = Picture()
-                                .plate(around({}, 250, 110), paper, 8)
-                                .icon("check-mark", around({-90, 0}, 50, 50), emerald)
-                                .stroke(svg("M-50 0H-20M-35-15V15"), ink, 7)
-                                .add(triangleOnPlaque(code, false), Point{50, 0}, 0.8);
         ClipArt read;
         read.put(tag, "wanted");
-        mount.clip.put(read, "noteRead").at(mount.area.at(0.5, -0.4), 0.5).untouchable();
+        mount.clip.put(read, "noteRead").at(mount.area.at(0.5, -0.4), 0.6).untouchable();
     };
 }
 
@@ -593,7 +601,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                       mount.clip.put(motifBadge(motif)).at(mount.area.at(0.1, 0.18), 0.5).untouchable();
                   })});
     scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(codes.toolChest)));
-    scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), toolChestLock(codes.toolChest)});
+    scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), toolChestLock(art, codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);
     // Once the lever has been pulled, the machine prints its slip into the lit tray, where a tap looks at it closely.
