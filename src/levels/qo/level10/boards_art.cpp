@@ -64,12 +64,15 @@ Picture settingFace(int position, double size) {
               {.size = size * 0.56, .color = ink, .face = Face::Sans});
 }
 
-// The ring at the end of the fill setting's row: the socket by the pipe lit, and in it the piece, if one is named.
+// The ring at the end of the fill setting's row, as the machine's own ring looks, its turning button in the middle:
+// the socket by the pipe lit, and in it the piece, if one is named.
 Picture ringFed(int kind) {
     Picture ring;
+    ring.stroke(circle({}, 20), ink.faded(0.5), 3).ball({}, 9, silver, 1);
     for (int socket = 0; socket < ChuteRules::sockets; ++socket) {
         const double angle = 60.0 * socket * std::numbers::pi / 180;
         const Point at{-20 * std::cos(angle), 20 * std::sin(angle)};
+        if (socket == 0) ring.glow(around(at, 30), lemon.light);
         ring.ball(at, 8, socket == 0 ? copper : iron, 1);
         if (socket == 0 && kind != 0) ring.add(pieceOfKind(kind), at, 0.3);
     }
@@ -164,7 +167,8 @@ Fitting chuteBoard() {
             shown.fill(box(line.inset(1), 4), paper.base.faded(0.01));
             if (fill) {
                 ground.stroke(art::line({line.x, line.y}, {line.x + line.w, line.y}), ink.faded(0.5), 1.5);
-                shown.add(emptyHole(), first, size).add(ringFed(0), last, size);
+                // As large as the holes and pieces of the rows above, so that it reads as one of them.
+                shown.add(emptyHole(), first, size * 0.86).add(ringFed(0), last, size * 1.1);
             } else {
                 shown.add(pieceOfKind(rules.kindOf[rules.releases[row].piece - 2]), first, size)
                     .add(emptyHole(), last, size * 0.8);
