@@ -320,6 +320,17 @@ TEST_F(Template, TheTapCueShowsOnlyWhileThePlayerHesitates) {
     EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
 }
 
+// What an inner view has made is cued as any other tap: its hand shows only once the player hesitates.
+TEST_F(Template, WhatAnInnerViewMakesShowsItsTapCueOnlyWhileThePlayerHesitates) {
+    resume("zoom5", "puzzlesolved3", {8, 3});
+    tap(slotOf(8));
+    wait();
+    const stage::Clip cue = gameMc["iner1mc.mc.tapCue"];
+    EXPECT_FALSE(cue.visible());
+    wait(9s);
+    EXPECT_TRUE(cue.visible());
+}
+
 // Item 8 opens the first inner view, and 13 the second, where a tap finds a clue.
 TEST_F(Template, AnItemWithAnInnerViewIsMarkedUntilTheViewIsSeenAndHoldsNothingMoreEvenAfterAContinue) {
     const auto marked = [this](int slot) {
