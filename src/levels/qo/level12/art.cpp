@@ -63,8 +63,14 @@ Picture innerLines(const Item& item) {
     if (item.id == tong.id) return chalked(circle({0, 40}, 8));
     if (item.id == greenHandle.id)
         return Picture().add(chalked(circle({-16, -38}, 4))).add(chalked(circle({-16, 38}, 4)));
+    // The grip's ball in its own red and the collar over the foot, so that the rod reads as the lever and not as a
+    // spanner with a ring at either end.
     if (item.id == lever.id)
-        return Picture().add(Picture().add(chalked(circle({0, -42}, 15))).add(chalked(line({0, -24}, {0, 36}))),
+        return Picture().add(Picture()
+                                 .ball({0, -42}, 16, ruby)
+                                 .add(chalked(circle({0, -42}, 16)))
+                                 .add(chalked(line({0, -24}, {0, 22})))
+                                 .add(chalked(box({-9, 24, 18, 14}, 2))),
                              Pose{.rotation = 45});
     // The record's fine grooves and its label with a note on it, so that it reads as no roll of tape.
     if (item.id == musicPlate.id) {
