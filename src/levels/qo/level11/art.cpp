@@ -181,6 +181,11 @@ Fitting rackBoard() {
                                     {0.24, 0.5}, {0.5, 0.5},  {0.76, 0.5}, {0.36, 0.74}, {0.62, 0.72},
                                     {0.2, 0.86}, {0.5, 0.92}, {0.8, 0.86}};
     Symbols faces = squareTiles(numbers(12), lemon);
+    // That plate is the 12, which no link reaches: its four bolts say that it stays where it is.
+    const Rect plate = faces.back().bounds();
+    for (const double x : {0.11, 0.89})
+        for (const double y : {0.11, 0.89})
+            faces.back().ball({plate.x + plate.w * x, plate.y + plate.h * y}, plate.w * 0.055, steel);
     faces.insert(faces.begin(), Picture());
     return tileBoard({.faces = faces, .places = places, .size = 50, .ground = iron.darker(0.3)});
 }
