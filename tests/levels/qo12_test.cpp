@@ -320,5 +320,15 @@ TEST_F(QoLevel12, AWrongItemOrAMissedTargetShakesTheCopyBackWithASound) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
+// A thing to take says no as plainly as a place does when an item is let go on it: the lighter is not for the candle
+// while it stands in its dish.
+TEST_F(QoLevel12, AnItemLetGoOnAThingToTakeFlashesThatThingRed) {
+    resume("zoom31", {}, {lighter.id});
+    use(lighter.id, "fzoom31_candle");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(gameMc["fzoom31_candle"].glowing());
+    EXPECT_EQ(inventory(), std::vector<int>{lighter.id});
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level12

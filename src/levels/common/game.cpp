@@ -316,11 +316,19 @@ bool Game::drop(const Item& item, const Clip& carried) {
     return showing_->drop(item, carried);
 }
 
-// The place that the item was let go on flashes red, and stays red a while, so that a glance still sees the no; over
-// the bare set, the shake and the item's own red light say it.
+// The place that the item was let go on flashes red, and stays red a while, so that a glance still sees the no; so
+// does anything else there that answers a tap, such as a thing to take. Over the bare set, the shake and the item's
+// own red light say it.
 void Game::refuse() {
     sound_.playsound(room_.options.sounds.refused);
-    if (showing_) pulse(scope_, showing_->thingAt(context_.stage.pointer()), refusalColour, refusalShows);
+    if (!showing_) return;
+    const stage::Stage& stage = context_.stage;
+    Clip thing = showing_->thingAt(stage.pointer());
+    if (!thing && stage.handCursorAt(stage.pointer())) {
+        const Clip target = stage.clipAt(stage.pointer());
+        if (showing_->shows(target)) thing = target;
+    }
+    pulse(scope_, thing, refusalColour, refusalShows);
 }
 
 bool Game::taken(const Item& item) const {
