@@ -99,9 +99,12 @@ Prop remade(const Picture& item) {
     prop.body = Picture().hitArea(box(whole));
     // Where the thing stands in it, and so where what it becomes will lie.
     const Rect drawn = item.bounds();
-    prop.rewardScale = std::min(360 / drawn.w, 300 / drawn.h);
-    const Rect fitted = around({}, drawn.w * prop.rewardScale, drawn.h * prop.rewardScale);
+    const double scale = std::min(360 / drawn.w, 300 / drawn.h);
+    prop.rewardScale = scale;
+    const Rect fitted = around({}, drawn.w * scale, drawn.h * scale);
     prop.cavity = prop.face = fitted.moved({0, 164 - fitted.bottom()});
+    // What it becomes may be of another shape: it stays in the room that the thing stood in.
+    prop.madeRoom = around({0, 14}, 360, 300);
     return prop;
 }
 

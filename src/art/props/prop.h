@@ -33,8 +33,9 @@ struct Prop {
     Rect cavity;             // where rewards lie and clues are shown; in plain sight once it is open
     Material trim = brass;   // what fittings are made of
     // A lone reward lies this large in the middle of the cavity, where it is the thing that the prop has been made
-    // into; otherwise as large as the cavity has room for.
+    // into, though never beyond `madeRoom`; otherwise as large as the cavity has room for.
     double rewardScale = 0;
+    Rect madeRoom;
 
     // With a clue, or any picture, fitted into its cavity.
     Prop showing(const Picture& picture) const;

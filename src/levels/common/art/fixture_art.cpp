@@ -167,7 +167,7 @@ private:
             for (const Reward& reward : fixture_.phases[index].rewards) {
                 // A lone thing that the prop has been made into lies as large as the prop was.
                 const Pose pose = total == 1 && prop_.rewardScale > 0
-                                      ? posed(prop_.cavity.centre(), prop_.rewardScale)
+                                      ? madePose(items_[reward.item].bounds())
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const Picture picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
@@ -189,6 +189,21 @@ private:
                 result_.clip.put(offered, reward.child).at(pose).from(end(index));
             }
         }
+    }
+
+    // Where the thing stood, as large as it was; a thing of another shape is made smaller, and moved, so far as it
+    // takes to stay in the room that the prop gives it.
+    Pose madePose(const Rect& drawn) const {
+        const Rect& room = prop_.madeRoom;
+        double scale = prop_.rewardScale;
+        if (!room.empty()) scale = std::min({scale, room.w / drawn.w, room.h / drawn.h});
+        Point at = prop_.cavity.centre();
+        if (!room.empty()) {
+            const Rect lying{at.x + drawn.x * scale, at.y + drawn.y * scale, drawn.w * scale, drawn.h * scale};
+            at.x += std::max(room.x - lying.x, std::min(0.0, room.right() - lying.right()));
+            at.y += std::max(room.y - lying.y, std::min(0.0, room.bottom() - lying.bottom()));
+        }
+        return posed(at, scale);
     }
 
     void putLeaf(const art::Leaf& leaf, const ClipArt* carried) {
