@@ -662,16 +662,6 @@ void drawTruckBay(LevelArt& art) {
     scene.passage("main6", wayBack, Sign::Down);
 }
 
-// An item that something is fitted to, to make a new one: once the new one is made, the old thing and what was
-// fitted to it fade away, so that the view shows only the item that is there now.
-Prop madeInto(const Picture& thing) {
-    Prop prop = holder(thing);
-    const Rect area = prop.body.bounds();
-    prop.leaves = {Leaf{.picture = prop.body, .hinge = area.centre(), .open = {.alpha = 0}}};
-    prop.body = Picture().hitArea(box(area));
-    return prop;
-}
-
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     const auto pieces = [&art](const std::string& label, const std::string& clip, const Code& code,
                                const std::array<Item, 4>& items, const Material& sheet) {
@@ -695,21 +685,21 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     };
     pieces("iner1", "postcard", codes.gateBox, {letter1, letter2, letter3, letter4}, paper.darker(0.1));
     pieces("iner7", "glassclue", codes.weightBox, {weight1, weight2, weight3, weight4}, glass.darker(0.2));
-    art.view("iner2", {madeInto(art.picture(hook)), placeOf(art, chain)});
-    art.view("iner3", {madeInto(art.picture(keyBox)), keyhole()});
-    art.view("iner4", {madeInto(art.picture(viseRod)), placeOf(art, viseHandle)});
+    art.view("iner2", {remade(art.picture(hook)), placeOf(art, chain)});
+    art.view("iner3", {remade(art.picture(keyBox)), keyhole()});
+    art.view("iner4", {remade(art.picture(viseRod)), placeOf(art, viseHandle)});
     art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}, 60), codes.symbolBox,
                                {0, -78}, 0.4),
                        placeOf(art, stethoscope), dials(codes.symbolBox)});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
     art.view("iner6", {paperWith(art.goal("zoom34")), foldedShut(tokensBadge())});
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());
-    art.view("iner9", {madeInto(art.picture(carJack)), placeOf(art, jackRod)});
-    art.view("iner10", {madeInto(art.picture(emptyCan)), capOff({-84, -96}),
+    art.view("iner9", {remade(art.picture(carJack)), placeOf(art, jackRod)});
+    art.view("iner10", {remade(art.picture(emptyCan)), capOff({-84, -96}),
                         // The funnel goes into the spout and stays; the full can stands beside it and tips to pour.
                         placeOf(art, funnel).in(around({-84, -116}, 96, 96)).kept(),
                         inlay(-50, 120, hollowFor(art.picture(fullCan))).in(around({150, -60}, 130, 130))});
-    art.view("iner11", {madeInto(art.picture(gasCylinder)), placeOf(art, tube), placeOf(art, drillBit)});
+    art.view("iner11", {remade(art.picture(gasCylinder)), placeOf(art, tube), placeOf(art, drillBit)});
     art.view("iner12", {paperWith(art.goal("zoom67"), painted(0xD8E4EC)), foldedShut(signsBadge(), painted(0xD8E4EC))});
     art.view("iner13", {paperWith(art.goal("zoom63")), foldedShut(plateRackBadge())});
 }
