@@ -148,16 +148,6 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(placeFor(art, item), {}, 0.9));
 }
 
-// A thing that another is fitted onto: once the two are one, it gives way to what they have become, which lies there
-// large to be taken.
-Prop joinedOnto(const Picture& thing) {
-    Prop prop = holder(thing);
-    prop.leaves.push_back({.picture = prop.body, .open = Pose{.alpha = 0}});
-    prop.body = {};
-    prop.cavity = around({0, 20}, 150, 150);
-    return prop;
-}
-
 // The box's reels lie behind a shutter, which its button raises. Reels and shutter are reset whenever the box is
 // come back to, so the shutter is seen down again over them.
 Fitting shutterAndButton(const Material& metal) {
@@ -573,7 +563,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {joinedOnto(art.picture(hammerWood)), placeOf(art, hammerHead)});
+    art.view("iner1", {remade(art.picture(hammerWood)), placeOf(art, hammerHead)});
     art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), toolFor(art, Motion::Pry, scraper)});
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
