@@ -103,8 +103,9 @@ Prop remade(const Picture& item) {
     prop.rewardScale = scale;
     const Rect fitted = around({}, drawn.w * scale, drawn.h * scale);
     prop.cavity = prop.face = fitted.moved({0, 164 - fitted.bottom()});
-    // What it becomes may be of another shape: it stays in the room that the thing stood in.
-    prop.madeRoom = around({0, 14}, 360, 300);
+    // What it becomes may be of another shape: it stays in as much room as the thing could have, about its middle,
+    // where the view shows it.
+    prop.madeRoom = around(prop.cavity.centre(), 360, 300);
     return prop;
 }
 
