@@ -92,7 +92,7 @@ Prop holder(const Picture& thing) {
                    {-85, 36, 170, 130});
 }
 
-Prop remade(const Picture& item) {
+Prop remade(const Picture& item, const Rect& fittedAt) {
     Prop prop = holder(item);
     const Rect whole = prop.body.bounds();
     prop.leaves = {Leaf{.picture = prop.body, .hinge = whole.centre(), .open = {.alpha = 0}}};
@@ -106,6 +106,9 @@ Prop remade(const Picture& item) {
     // What it becomes may be of another shape: it stays in as much room as the thing could have, about its middle,
     // where the view shows it.
     prop.madeRoom = around(prop.cavity.centre(), 360, 300);
+    if (!fittedAt.empty())
+        prop.face = {prop.cavity.x + (fittedAt.x - drawn.x) * scale, prop.cavity.y + (fittedAt.y - drawn.y) * scale,
+                     fittedAt.w * scale, fittedAt.h * scale};
     return prop;
 }
 

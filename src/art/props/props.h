@@ -242,7 +242,8 @@ Prop bucket(const Material& metal = steel);
 // Any picture, 360x300 at most, standing; the cavity, 170x130, is in front of its foot. Small.
 Prop holder(const Picture& thing);
 // An item held in an inner view, drawn as `holder` draws it, that another is fitted to, to make a new one: the thing
-// fades away as the last phase plays, and what it has become lies in its place, as large, to be taken.
-Prop remade(const Picture& item);
+// fades away as the last phase plays, and what it has become lies in its place, as large, to be taken. What is fitted
+// to it goes over the whole of it, or at `fittedAt`, given in the item's own units: where its part is missing.
+Prop remade(const Picture& item, const Rect& fittedAt = {});
 
 }  // namespace vantorels::art::inline props

@@ -256,10 +256,8 @@ void drawGarage(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", props::bottle());
     art.view("iner2", props::scroll().showing(clueRow(codes.safe)));
-    const Prop bare{.leaves = {{.picture = Picture().add(scissorJack(), {-30, 0}, 3), .open = {.alpha = 0}}},
-                    .face = around({185, 50}, 130),
-                    .cavity = around({}, 160)};
-    art.view("iner3", {bare, inlay(360)});
+    // The handle's place is at the jack's screw, where its crank turns.
+    art.view("iner3", {remade(scissorJack(), around({72, 17}, 43)), inlay(360)});
 }
 
 }  // namespace

@@ -375,10 +375,7 @@ void drawAttic(LevelArt& art, const Codes& codes) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The broken key, at large: a notch of the bit's outline where the bit belongs.
-    const Prop bare{.leaves = {{.picture = Picture().add(keyBlank(), {-40, 0}, 3), .open = {.alpha = 0}}},
-                    .face = around({8, 120}, 120),
-                    .cavity = around({}, 160)};
-    art.view("iner1", {bare, inlay(0, 110)});
+    art.view("iner1", {remade(keyBlank(), around({16, 40}, 40)), inlay(0, 110)});
     const std::array<Material, 4> seals{ruby, toyBlue, toyGreen, amber};
     const std::vector<std::string> letters{"iner2", "iner3", "iner4", "iner5"};
     for (int letter = 0; letter < 4; ++letter) art.view(letters[letter], envelope(cream, seals[letter]));
