@@ -802,40 +802,13 @@ void drawPowderStore(LevelArt& art) {
     scene.passage("main4", {80, 446}, Sign::Down);
 }
 
-// An inner view whose item, with the one brought to it, becomes something new: the brought item settles into its
-// hollow below, then both shrink into the new thing, and nothing of them is left once it has been taken.
-Subject madeInto(const Picture& whole) {
-    const Rect cavity = around({}, 200);
-    const auto made = [whole, cavity](Mount& mount) {
-        const Picture& brought = mount.items[mount.task<Drop>().items.front()];
-        mount.hint = brought;
-        const Pose place =
-            posed(mount.area.centre(), std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100);
-        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
-        emptyPlace(mount.clip, brought).at(place).until(in);
-        mount.mark = Picture().add(hollowFor(brought), place);
-        Pose into = rewardPose(cavity, 0, 1);
-        into.alpha = 0;
-        Pose held = place;
-        held.y -= 40;
-        mount.clip.put(whole).at(posed({}, 3)).move(in, mount.acted, into, Ease::QuadIn).until(mount.acted);
-        mount.clip.put(brought)
-            .at(held)
-            .from(mount.first)
-            .move(mount.first, in, place, Ease::QuadOut)
-            .move(in, mount.acted, into, Ease::QuadIn)
-            .until(mount.acted);
-    };
-    return Subject(Prop{.face = around({0, 150}, 200, 60), .cavity = cavity}, Fitting(made));
-}
-
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     const auto atLarge = [](const Picture& item) {
         return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
     };
-    art.view("iner1", madeInto(horseshoeMagnet()));
+    art.view("iner1", {remade(horseshoeMagnet()), inlay()});
     art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
-    art.view("iner3", madeInto(woodBlock()));
+    art.view("iner3", {remade(woodBlock()), inlay()});
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
