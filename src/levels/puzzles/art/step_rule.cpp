@@ -28,23 +28,38 @@ Picture tapNumber(std::string number, Point at) {
 
 }  // namespace
 
-Picture stepRule(const Picture& token, const Picture& empty, const Material& card) {
-    const Path hop = svg("M-20-16Q0-34 18-18");
-    const Path arrowhead = svg("M24-12L10-16L20-27Z");
+Picture stepRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
+    // The token goes along the track, drawn as a straight arrow over it, so that it reads as moving, not as a link.
+    const Path along = svg("M-14-28H12");
+    const Path arrowhead = svg("M22-28L10-35V-21Z");
+    const Path hop = svg("M-42-14Q0-52 36-18");
+    const Path hopHead = svg("M44-8L30-12L39-24Z");
+    const Path crossOnto = svg("M-4-37L12-19M12-37L-4-19");
+    const Path crossOver = svg("M-9-43L9-25M9-43L-9-25");
     Picture before = pair(token, empty);
-    before.stroke(hop, lemon.light, 3)
+    before.stroke(along, lemon.light, 3)
         .fill(arrowhead, lemon.light)
         .add(tapNumber("1", {-22, 0}))
         .add(tapNumber("2", {22, 0}));
-    Picture wrong = pair(token, token);
-    wrong.stroke(hop, ruby.base, 3).stroke(svg("M-8-30L8-14M8-30L-8-14"), ruby.base, 4);
+    // Onto a place that holds another token: it cannot go.
+    Picture onto = pair(token, other);
+    onto.stroke(along, ruby.base, 3).fill(arrowhead, ruby.base).stroke(crossOnto, ruby.base, 4);
+    // Over another token into the empty place beyond: it cannot go either.
+    Picture over = Picture()
+                       .stroke(line({-44, 0}, {44, 0}), ink, 7)
+                       .stroke(line({-44, 0}, {44, 0}), brass.light, 3)
+                       .add(token, {-44, 0}, 0.36)
+                       .add(other, {0, 0}, 0.36)
+                       .add(empty, {44, 0}, 0.36);
+    over.stroke(hop, ruby.base, 3).fill(hopHead, ruby.base).stroke(crossOver, ruby.base, 4);
     return Picture()
-        .plate(around({0, -4}, 300, 80), card, 8, 1.5)
-        .add(before, {-106, 8})
-        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {-56, 8})
-        .add(pair(empty, token), {-6, 8})
-        .stroke(line({46, -34}, {46, 26}), ink.faded(0.3), 2)
-        .add(wrong, {100, 8});
+        .plate(around({0, -4}, 440, 84), card, 8, 1.5)
+        .add(before, {-168, 10})
+        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {-118, 10})
+        .add(pair(empty, token), {-68, 10})
+        .stroke(line({-20, -38}, {-20, 30}), ink.faded(0.3), 2)
+        .add(onto, {30, 10})
+        .add(over, {150, 10});
 }
 
 }  // namespace vantorels::levels

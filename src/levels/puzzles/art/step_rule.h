@@ -6,8 +6,10 @@
 namespace vantorels::levels {
 
 // A token and the empty place linked to it, before and after: the token is tapped first (1), then the empty place (2),
-// and the token goes along their track into it; the wrong way, onto a neighbour that holds a token, is crossed out.
-// `token` and `empty` are 100 units across; the picture is 300 units across and 80 high.
-art::Picture stepRule(const art::Picture& token, const art::Picture& empty, const art::Material& card);
+// and the token goes along their track into it. The two wrong ways are crossed out: onto a place that holds `other`,
+// a token unlike it so that the card says nothing of which tokens may stand together, and over `other` into the empty
+// place beyond. `token`, `other` and `empty` are 100 units across; the picture is 440 units across and 84 high.
+art::Picture stepRule(const art::Picture& token, const art::Picture& other, const art::Picture& empty,
+                      const art::Material& card);
 
 }  // namespace vantorels::levels

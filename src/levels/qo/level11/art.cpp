@@ -148,7 +148,8 @@ Fitting badgedBoard(Fitting board, Picture badge) {
 }
 
 // The crusher's control board: six offset rows of tokens on tracks, small enough that the tracks between them show,
-// and under them a plate of how a token goes: into an empty place beside it, the token tapped first.
+// and under them a plate of how a token goes: along a track into an empty place beside it, the token tapped first, and
+// neither onto nor over another token.
 Fitting tokenBoard() {
     std::vector<Point> places;
     for (int row = 0; const int cells : {6, 5, 6, 5, 6, 5}) {
@@ -159,17 +160,18 @@ Fitting tokenBoard() {
     Symbols faces =
         counters(iconSymbols({"spanner", "car-wheel", "cog", "wrench"}, {truckRed, oilBlue, hazard, emerald}), steel);
     const Picture token = faces[2];
+    const Picture other = faces[0];
     faces.insert(faces.begin(), Picture());
     const Material ground = tarmac.darker(0.4);
     const Fitting board = tileBoard({.faces = faces, .places = places, .size = 34, .ground = ground});
-    return [board, token, ground](Mount& mount) {
+    return [board, token, other, ground](Mount& mount) {
         const Rect whole = mount.area;
         mount.area = Rect{whole.x, whole.y, whole.w, whole.h * 0.77};
         board.draw()(mount);
         mount.area = whole;
         const Picture empty = Picture().ball({}, 52, steel.darker(0.2)).outlined(circle({}, 44), ground.dark, 1);
         mount.clip
-            .put(Picture().fit(stepRule(token, empty, paper.darker(0.1)),
+            .put(Picture().fit(stepRule(token, other, empty, paper.darker(0.1)),
                                Rect{whole.x, whole.y + whole.h * 0.79, whole.w, whole.h * 0.21}))
             .untouchable();
     };
