@@ -385,13 +385,25 @@ Picture codeDigits(std::string_view code) {
         .text(std::string(code), around({}, 290, 60), {.size = 40, .color = rgb(0x9CF07C), .bold = true});
 }
 
-// The truck's three jobs, painted on a board by the keyhole: its plate screwed on, its tank filled, its silencer
-// screwed up.
+// The truck's three jobs, painted on a board by the keyhole in the order they are done: its plate screwed on, then
+// the truck's key turned in the door, its tank filled, its silencer screwed up. Each job is numbered in a chalk ring
+// and an arrow leads from each to the next, so that the board reads as a list to work down.
 Picture truckJobs(const LevelArt& art) {
+    const auto number = [](std::string digit) {
+        return Picture()
+            .fill(circle({}, 13), ink.faded(0.85))
+            .stroke(circle({}, 13), paper.light, 2)
+            .text(std::move(digit), around({}, 24), {.size = 18, .color = paper.light, .bold = true});
+    };
+    const Picture arrow = Picture().fill(svg("M-14-5H4V-12L16 0L4 12V5H-14Z"), ink.faded(0.7));
     Picture board = Picture().plate(around({}, 330, 120), paper, 8, 2);
     board.add(art.picture(numberPlate), {-120, -18}, 0.6).add(art.picture(screwdriver), {-120, 30}, 0.4);
     board.add(art.picture(fuelCan), {0, 0}, 0.7);
     board.add(art.picture(screwdriver), {120, 30}, 0.4).ball({120, -18}, 20, iron, 1.5).ball({120, -18}, 10, ebony);
+    // Between the plate and the fuel, the key: the door's lock takes it once the plate is on, and opens the tank.
+    board.add(arrow, {-60, 30}).fit(art.picture(truckKey), around({-60, -6}, 34));
+    board.add(arrow, {60, 30});
+    board.add(number("1"), {-150, -38}).add(number("2"), {-32, -38}).add(number("3"), {88, -38});
     return board;
 }
 
@@ -599,24 +611,34 @@ Prop silencer() {
 // done.
 constexpr std::array<Point, 3> jobTicks{Point{-70, -146}, Point{40, -146}, Point{140, -146}};
 
-// The truck's key stays turned in the cab door's lock, and the board above ticks off each job as it is done.
-Fitting cabLock() {
+// The truck's key stays turned in the cab door's lock, and the board above ticks off each job as it is done. The
+// board and a ring around the lock are clips of their own, so that a job that is not yet open can light them.
+Fitting cabLock(const Picture& jobs) {
     const Fitting lock = keyhole();
     const Path tick = svg("M-14 0l9 10l19-21");
     const Picture ticked =
         Picture().ball({}, 20, emerald.darker(0.2), 1.5).stroke(tick, ink, 9).stroke(tick, paper.light, 5);
-    return Fitting([lock, ticked](Mount& mount) {
+    return Fitting([lock, ticked, jobs](Mount& mount) {
+               mount.clip.put(jobs, std::string(cabJobs)).at({0, -110}, 0.95).untouchable();
                lock.draw()(mount);
+               const double reach = std::min(mount.area.w, mount.area.h) * 0.5;
+               mount.clip
+                   .put(
+                       Picture().stroke(circle({}, reach), steel.dark, 5).stroke(circle({}, reach - 3), brass.light, 3),
+                       std::string(cabDoorLock))
+                   .at(mount.area.centre())
+                   .untouchable();
                for (std::size_t job = 0; job < jobTicks.size(); ++job)
                    mount.clip.put(ticked, "jobdone" + std::to_string(job + 1)).at(jobTicks[job]).untouchable();
            })
         .kept();
 }
 
-// The cab's door, with the keyhole that starts the truck and the breaker's list of what it still needs.
-Prop cabDoor(const Picture& jobs) {
+// The cab's door, with the window where the breaker's list of what the truck still needs hangs, and the keyhole that
+// starts it.
+Prop cabDoor() {
     Picture body = Picture().plate(around({}, 420, 380), truckRed, 22, 2.5);
-    body.recess(around({0, -110}, 340, 130), glass.darker(0.35), 12).add(jobs, {0, -110}, 0.95);
+    body.recess(around({0, -110}, 340, 130), glass.darker(0.35), 12);
     body.plate(around({120, 40}, 70, 20), steel, 8, 1.5);
     return {.body = body, .face = around({0, 90}, 120, 120), .cavity = around({0, 90}, 110, 110), .trim = steel};
 }
@@ -657,7 +679,7 @@ void drawTruckBay(LevelArt& art) {
     scene.add(truckPicture(), at, scale);
     scene.onWall("zoom74", onTruck({-262, -80}), 60,
                  {truckFront(), placeOf(art, numberPlate).kept(), plateScrewedOn()});
-    scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(truckJobs(art)), cabLock(), Fitting{}});
+    scene.onWall("zoom77", onTruck({-120, -140}), 56, {cabDoor(), cabLock(truckJobs(art)), Fitting{}});
     scene.onWall("zoom75", onTruck({25, -80}), 50, {fuelTank(), Fitting{}, placeOf(art, fuelCan)});
     scene.onWall("zoom76", onTruck({230, -60}), 60,
                  {silencer(), chalkedTool(art, Motion::Turn, screwdriver, screws())});

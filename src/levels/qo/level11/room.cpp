@@ -471,11 +471,33 @@ std::vector<Screen> truckBay() {
     const auto secondNotice = [](Play& play) {
         if (play.is("i56_hit")) play.set("s2");
     };
-    // The truck's jobs wait their turn on its cab door: until then each answers a tap with a no, and the door glows.
+    // The truck's jobs wait their turn on its cab door. Until then a tap on one, or an item let go on it, says no, and
+    // the door's lock and the board of jobs above it light, so that the no points to where the work starts.
     const auto jobsWait = [](Play& play) {
-        shutUntil("truckfront", "s1", "truckkeyhole")(play);
-        shutUntil("cap3", "i59_hit", "truckkeyhole")(play);
-        shutUntil("silencer1", "s2", "truckkeyhole")(play);
+        // Warmer than the usual want, so that it shows against the red of the cab and the paper of the board.
+        constexpr movie::Color doorLights = movie::rgb(0xFFC830);
+        const std::string door = "truckkeyhole.";
+        for (const auto& [part, opened] : {std::pair{"truckfront", "s1"}, {"cap3", "i59_hit"}, {"silencer1", "s2"}}) {
+            const stage::Clip shut = play.clip().find(part);
+            if (!shut || play.is(Needs{opened})) continue;
+            const auto lightDoor = [&play, door, doorLights] {
+                for (const char* lit : {cabDoorLock, cabJobs})
+                    pulse(play.scope(), play.clip().find(door + lit), doorLights, refusalShows);
+            };
+            shut.setTouch(stage::Touch::Solid);
+            const Point home = shut.position();
+            play.scope().onClick(shut, [&play, shut, home, opened, lightDoor] {
+                if (play.is(Needs{opened})) return;
+                play.refuse(shut);
+                jiggle(play.scope(), shut, home);
+                lightDoor();
+            });
+            // A drop on it is refused as on any shut thing; this only lights the door as well.
+            play.onDrop([&play, shut, opened, lightDoor](const Item&, const stage::Clip& carried) {
+                if (!play.is(Needs{opened}) && shut.bounds().contains(carried.bounds().centre())) lightDoor();
+                return false;
+            });
+        }
     };
     return {
         scene("main7").leadsTo("main6").onShow(jobsWait),

@@ -82,6 +82,11 @@ inline constexpr Item circles[]{circle1, circle2, circle3, circle4};
 // The ten digits that the yard office's computer takes, once the dark box has shown them.
 inline constexpr const char* computerCode = "7305194826";
 
+// On the truck's cab door: the board of the truck's jobs, and the ring around its lock. A job that is not yet open
+// lights them both when it says no.
+inline constexpr const char* cabJobs = "jobs";
+inline constexpr const char* cabDoorLock = "doorlock";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level11
