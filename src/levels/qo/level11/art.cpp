@@ -69,11 +69,16 @@ Fitting lightGearPlace(const LevelArt& art) {
     };
 }
 
-// The rope pulley's place: its rope groove and its hub are chalked into the round hollow, so that it is not taken for
-// the place of any other round thing.
+// The rope pulley's place: the twists of its rope round the groove and its hub are chalked into the round hollow,
+// so that it reads as the pulley's place and not as a target or the place of any other round thing.
 Fitting pulleyPlace(const LevelArt& art) {
-    return inlay(
-        0, 120, Picture().add(hollowFor(art.picture(pulley))).add(chalkedLines(circle({}, 37).append(circle({}, 16)))));
+    Path rope;
+    for (int twist = 0; twist < 18; ++twist) {
+        const double turn = 20.0 * twist;
+        rope.append(line(polar(23, turn), polar(33, turn + 12)));
+    }
+    Picture hub = Picture().fill(circle({}, 11), chalkWhite.faded(0.55)).add(chalkedLines(circle({}, 11), 3));
+    return inlay(0, 120, Picture().add(hollowFor(art.picture(pulley))).add(chalkedLines(rope, 3.5)).add(hub));
 }
 
 // The hollow of an item that is drawn as an icon, with the icon's inner lines chalked in, so that the place says
