@@ -113,9 +113,10 @@ Prop gaugePlate() {
 }
 
 // A chain, cut: the cutter bites through the chalked link, and the two ends of the chain drop to lie slack at the foot
-// of what it held from then on, so that what was cut stays in sight.
+// of what it held from then on, so that what was cut stays in sight. The icon, if named, is chalked into the cutter's
+// one hollow only: a second, smaller cutter by the chalked link read as a better cutter still to be found.
 Fitting chainCutOff(const LevelArt& art, std::string_view icon = {}) {
-    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel, icon), icon);
+    const Fitting cut = chalkedTool(art, Motion::Cut, cutter, chains(steel), icon);
     Picture ends;
     for (const double side : {-1.0, 1.0})
         for (int link = 0; link < 4; ++link) {
