@@ -400,24 +400,39 @@ TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
 }
 
 // Before its turn a job on the truck says no at a tap, and the cab door, whose board lists the jobs, glows.
-TEST_F(QoLevel11, TheTrucksJobsSayNoUntilTheirTurnAndTheCabDoorGlows) {
+// A job that is not open yet says no to a tap and to an item alike, and lights the cab door's lock and its board of
+// jobs, which say what comes first.
+TEST_F(QoLevel11, TheTrucksJobsSayNoUntilTheirTurnAndLightTheCabDoorsLockAndBoard) {
     const struct {
         const char* job;
         Needs flags;
-    } cases[]{{"truckfront", {}},
-              {"cap3", {"s1", "i55_hit", "i54_hit"}},
-              {"silencer1", {"s1", "i55_hit", "i54_hit", "i59_hit", "puzzlesolved16", "i56_hit"}}};
+        Item held;
+    } cases[]{{"truckfront", {}, numberPlate},
+              {"cap3", {"s1", "i55_hit", "i54_hit"}, fuelCan},
+              {"silencer1", {"s1", "i55_hit", "i54_hit", "i59_hit", "puzzlesolved16", "i56_hit"}, screwdriver}};
+    const auto doorLit = [this] {
+        return gameMc["truckkeyhole"][cabDoorLock].glowing() && gameMc["truckkeyhole"][cabJobs].glowing();
+    };
     for (const auto& each : cases) {
-        resume("main7", each.flags);
+        resume("main7", each.flags, {each.held.id});
         wait();
+        EXPECT_FALSE(doorLit()) << each.job;
         const Point home = gameMc[each.job].position();
         tap(gameMc[each.job].bounds().centre());
         wait(60ms);
         EXPECT_NE(gameMc[each.job].position(), home) << each.job;
-        EXPECT_TRUE(gameMc["truckkeyhole"].glowing()) << each.job;
+        EXPECT_TRUE(doorLit()) << each.job;
         wait();
         EXPECT_EQ(screen(), "main7") << each.job;
         EXPECT_EQ(gameMc[each.job].position(), home) << each.job;
+        EXPECT_FALSE(doorLit()) << each.job;
+
+        use(each.held.id, each.job);
+        wait(60ms);
+        EXPECT_TRUE(doorLit()) << each.job << " given an item";
+        wait();
+        const std::vector<int> held = inventory();
+        EXPECT_NE(std::ranges::find(held, each.held.id), held.end()) << each.job;
     }
 }
 
