@@ -101,6 +101,17 @@ private:
     bool onBody_ = false;
 };
 
+// Draws the fitting on a layer apart from the prop, in the mount's place and timing, for the layer to be set where
+// it belongs. The mount takes on when the fitting has acted and what its hint shows; the rest that the fitting tells is
+// in the mount returned.
+inline Mount drawApart(Mount& mount, art::ClipArt& layer, const Fitting& fitting) {
+    Mount apart = mount.onto(layer);
+    fitting.draw()(apart);
+    mount.acted = apart.acted;
+    mount.hint = apart.hint;
+    return apart;
+}
+
 struct Subject {
     template <std::convertible_to<Fitting>... Fittings>
     Subject(art::Prop prop, Fittings... fittings) : prop(std::move(prop)), fittings{Fitting(std::move(fittings))...} {}

@@ -277,10 +277,7 @@ Fitting drivePort(const LevelArt& art, const Item& drive) {
 Fitting screenButton() {
     return [](Mount& mount) {
         ClipArt button(mount.clip.frameCount());
-        Mount onScreen = mount.onto(button);
-        bigButton().draw()(onScreen);
-        mount.acted = onScreen.acted;
-        mount.hint = onScreen.hint;
+        drawApart(mount, button, bigButton());
         mount.clip.put(button).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
     };
 }

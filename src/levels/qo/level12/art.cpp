@@ -367,10 +367,7 @@ Picture meltWater() {
 Fitting meltedBy(const Fitting& place) {
     return Fitting([place](Mount& mount) {
                ClipArt placed(mount.clip.frameCount());
-               Mount onBucket = mount.onto(placed);
-               place.draw()(onBucket);
-               mount.acted = onBucket.acted;
-               mount.hint = onBucket.hint;
+               const Mount onBucket = drawApart(mount, placed, place);
                // The hint shows the ice on the bucket, as it stands there, with the place for the embers marked.
                mount.mark = Picture().add(iceBlock()).add(markedPlace({}, mount.area, onBucket.mark));
                mount.clip.put(meltWater()).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();

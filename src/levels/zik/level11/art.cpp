@@ -192,10 +192,7 @@ constexpr double latchLength = 148;
 Fitting swingsTheLatchUp(Fitting lock) {
     return Fitting([lock](Mount& mount) {
                ClipArt drawn(mount.clip.frameCount());
-               Mount dials = mount.onto(drawn);
-               lock.draw()(dials);
-               mount.acted = dials.acted;
-               mount.hint = dials.hint;
+               drawApart(mount, drawn, lock);
                mount.clip.put(drawn).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
 
                const Point foot = latchPivot + Point{0, latchLength + 2};
