@@ -330,5 +330,26 @@ TEST_F(QoLevel12, AnItemLetGoOnAThingToTakeFlashesThatThingRed) {
     EXPECT_EQ(inventory(), std::vector<int>{lighter.id});
 }
 
+// Held as the rings come right, the mirror goes; taken only after, it stays and can still be looked into, also once
+// the game has been saved and started again.
+TEST_F(QoLevel12, TheMirrorGoesWithTheRingsOnlyIfItIsHeldThen) {
+    resume("zoom12", {}, {mirror.id});
+    for (const std::string& piece : words("m22 m14 m13 m12 m20 m21 m13 m5 m6 m14 m15 m23 m24 m16 m9 m17 m18 m10 m9 "
+                                          "m1 m2 m10 m9 m17 m25 m21 m13 m14 m15 m23 m25")) {
+        tap("fzoom12_rotpuz." + piece);
+        wait(1s);
+    }
+    ASSERT_TRUE(is("swape_done12"));
+    EXPECT_EQ(inventory(), std::vector<int>{}) << "held then, it is spent";
+
+    resume("zoom11", {"swape_done12", "shutter11_up", "Clue2_Saw", "num2_Corrected"});
+    tap("fzoom11_cup1.oc");
+    wait(3s);
+    EXPECT_EQ(inventory(), std::vector<int>{mirror.id}) << "taken after, it stays";
+    resume("main2", {"swape_done12", "shutter11_up", "Clue2_Saw", "num2_Corrected", mirror.flag}, {mirror.id});
+    wait(1s);
+    EXPECT_EQ(inventory(), std::vector<int>{mirror.id});
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level12

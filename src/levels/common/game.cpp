@@ -102,6 +102,11 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
+    for (const Screen& screen : room_.screens) {
+        for (const Spent& spent : screen.spent) {
+            if (spent.onlyThen && record_.is(spent.when)) spentMomentsPast_.push_back(&spent);
+        }
+    }
 }
 
 // A tap on a place that waits for an item lights its outline and jiggles it: it wants something, and is nothing to
@@ -388,7 +393,17 @@ void Game::spend(bool viewedToo) {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
-            if (!record_.is(spent.when) || !inventory_.holds(id) || (id == viewed_ && !viewedToo)) continue;
+            if (!record_.is(spent.when)) continue;
+            if (spent.onlyThen) {
+                if (std::ranges::find(spentMomentsPast_, &spent) != spentMomentsPast_.end()) continue;
+                if (!inventory_.holds(id)) {
+                    spentMomentsPast_.push_back(&spent);
+                    continue;
+                }
+                if (id == viewed_ && !viewedToo) continue;
+                spentMomentsPast_.push_back(&spent);
+            }
+            if (!inventory_.holds(id) || (id == viewed_ && !viewedToo)) continue;
             // An emptied container that is looked into stays in its slot, and its view open on it, empty, until the
             // player leaves it.
             if (spent.emptied && id == viewed_) continue;

@@ -119,6 +119,7 @@ private:
     bool pressHeard_ = false;
 
     std::vector<int> lent_;
+    std::vector<const Spent*> spentMomentsPast_;  // of those spent only then, the ones whose moment has come
     std::map<std::string, int> dialFaces_;
     std::map<std::string, int> socketFaces_;
     std::map<std::string, int> lasting_;

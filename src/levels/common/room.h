@@ -205,6 +205,8 @@ struct Spent {
     Needs when;
     // A container emptied of what it held: nothing taken from it is made of it, so it keeps its own slot until it goes.
     bool emptied = false;
+    // Spent only if it is held as `when` comes true; taken after that, it stays.
+    bool onlyThen = false;
 };
 
 // A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.

@@ -208,6 +208,12 @@ Statement& Statement::usesUp(Item item, Needs when) {
     return *this;
 }
 
+Statement& Statement::usesUpIfHeld(Item item, Needs when) {
+    usesUp(item, std::move(when));
+    screen_.spent.back().onlyThen = true;
+    return *this;
+}
+
 Statement& Statement::emptied(Item container, Needs when) {
     usesUp(container, std::move(when));
     screen_.spent.back().emptied = true;

@@ -76,6 +76,8 @@ public:
     Statement& gives(Item item, std::string child = {});
     // When the phase is done, unless told when.
     Statement& usesUp(Item item, Needs when = {});
+    // Spent as `when` comes true, if it is held then; one taken later stays.
+    Statement& usesUpIfHeld(Item item, Needs when);
     // The container is spent once all that it holds is taken, but stays itself, empty, until then.
     Statement& emptied(Item container, Needs when);
     // Also for the phases before it that have none.

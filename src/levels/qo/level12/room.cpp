@@ -127,7 +127,8 @@ std::vector<Screen> screens() {
         // The mirror shows which colour each ring takes, and brings the help; the rings can be sorted without it.
         closeUp("zoom12", "main2", "fzoom12_rotpuz")
             .puzzle(ringSlide(), skippable("swape_done12", "mirror_color", "zoom45", 1, true))
-            .usesUp(mirror)
+            // Held as the rings come right, the mirror is done with; taken only after, it can still be looked into.
+            .usesUpIfHeld(mirror, "swape_done12")
             .gives(fishingRod)
             .hint(8),
         closeUp("zoom13", "main2").lying(stool, "fzoom13_table"),
@@ -189,11 +190,15 @@ std::vector<Screen> screens() {
         closeUp("zoom24", "main3", "fzoom24_taperecord")
             .click("")
             .drop(tape, "i19_Hit")
-            .puzzle(
-                PressSequence(
-                    {7, {1, 2, 3, 4}},
-                    {.button = "S", .feedback = PressStyle::Feedback::Counts, .clicks = true, .waitsForClue = true}),
-                {.solved = "Clue3_Saw", .clue = "order_saw"})
+            // The tune is kept as far as it has been played, also on leaving; a wrong key that is its first note plays
+            // it again from the start.
+            .puzzle(PressSequence({.buttons = 7, .answer = {1, 2, 3, 4}, .wrongMayBegin = true},
+                                  {.button = "S",
+                                   .feedback = PressStyle::Feedback::Counts,
+                                   .clicks = true,
+                                   .waitsForClue = true,
+                                   .keepsEntry = true}),
+                    {.solved = "Clue3_Saw", .clue = "order_saw"})
             .hint(16),
         closeUp("zoom25", "main3", "fzoom25_cup")
             .lend(scraper, "i6_Hit1")
