@@ -405,6 +405,32 @@ Fitting bigButton(const Material& material) {
     };
 }
 
+Fitting worked(Picture item, double turn, Point pivot, double size) {
+    return [item = std::move(item), turn, pivot, size](Mount& mount) {
+        const double scale = scaleFor(mount.area, size);
+        const Pose seated = posed(mount.area.centre(), scale);
+        // In short steps, so that the item keeps to its pivot and does not slide along the chord of the swing.
+        constexpr int steps = 4;
+        constexpr int framesEach = 2;
+        Layer layer = mount.clip.put(item).at(seated);
+        for (int step = 1; step <= steps; ++step) {
+            const Pose swung = posed({}, 1, turn * step / steps);
+            const Point held = swung.matrix()(pivot);
+            Pose pose = turned(seated, turn * step / steps);
+            pose.x += scale * (pivot.x - held.x);
+            pose.y += scale * (pivot.y - held.y);
+            const int from = mount.first + framesEach * (step - 1);
+            layer.move(from, from + framesEach, pose,
+                       step == 1       ? Ease::QuadIn
+                       : step == steps ? Ease::QuadOut
+                                       : Ease::Linear);
+        }
+        mount.acted = std::min(mount.first + steps * framesEach + 2, mount.end - 1);
+        mount.mark = Picture().add(item, seated);
+        cueTap(mount, mount.area.centre() + Point{10, 10});
+    };
+}
+
 Fitting shutters(Code code, const Material& material) {
     return [code = std::move(code), material](Mount& mount) {
         const auto& buttons = mount.task<Sockets>().places;

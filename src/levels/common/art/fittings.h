@@ -92,6 +92,11 @@ Fitting draggedOff(art::Picture cover, double size, Point aside);
 
 Fitting bigButton(const art::Material& material = art::ruby);
 
+// The item of the drop before stands where it went in, and a tap works it: it swings by `turn` degrees about `pivot`,
+// in the item's own units, as a lever is pulled down, and the prop opens. It stands as the drop's `inlay` of `size`
+// left it, so that the item that went in is plainly what the tap is for.
+Fitting worked(art::Picture item, double turn, Point pivot, double size = 120);
+
 // A row of buttons, each of which raises a shutter from one symbol of the code.
 Fitting shutters(art::Code code, const art::Material& material = art::ruby);
 
