@@ -399,6 +399,8 @@ Picture codeDigits(std::string_view code) {
         .text(std::string(code), around({}, 290, 60), {.size = 40, .color = rgb(0x9CF07C), .bold = true});
 }
 
+Prop silencer();
+
 // The truck's three jobs, painted on a board by the keyhole in the order they are done: its plate screwed on, then
 // the truck's key turned in the door, its tank filled, its silencer screwed up. Each job is numbered in a chalk ring
 // and an arrow leads from each to the next, so that the board reads as a list to work down.
@@ -413,7 +415,8 @@ Picture truckJobs(const LevelArt& art) {
     Picture board = Picture().plate(around({}, 330, 120), paper, 8, 2);
     board.add(art.picture(numberPlate), {-120, -18}, 0.6).add(art.picture(screwdriver), {-120, 30}, 0.4);
     board.add(art.picture(fuelCan), {0, 0}, 0.7);
-    board.add(art.picture(screwdriver), {120, 30}, 0.4).ball({120, -18}, 20, iron, 1.5).ball({120, -18}, 10, ebony);
+    // The silencer as it hangs under the truck, never the round end of its pipe, which read as a cap to be found.
+    board.add(art.picture(screwdriver), {120, 30}, 0.4).fit(silencer().closed(), around({128, -8}, 72, 34));
     // Between the plate and the fuel, the key: the door's lock takes it once the plate is on, and opens the tank.
     board.add(arrow, {-60, 30}).fit(art.picture(truckKey), around({-60, -6}, 34));
     board.add(arrow, {60, 30});
