@@ -445,5 +445,22 @@ TEST_F(QoLevel11, TheTrucksKeyWaitsForTheScrewedPlateAndTheFuelForThePlate) {
     EXPECT_FALSE(is("i56_hit"));
 }
 
+// A player who has planned the rack taps on faster than its plates slide: each tap is made in its turn, and the rack
+// is solved, with none lost or made out of order at the moment that one move ends and the next waits.
+TEST_F(QoLevel11, TheRacksTapsMadeFasterThanItsPlatesSlideAreAllMadeInTurn) {
+    resume("zoom63", {"puzzlesolved33", "puzzlesolved43"});
+    wait();
+    std::map<std::string, Point> at;
+    for (int place = 1; place <= 13; ++place)
+        if (place != 9) at["i" + std::to_string(place)] = pointOn("puzzle_clip3.i" + std::to_string(place));
+    for (const std::string& plate : words("i6 i4 i5 i3 i2 i1 i6 i4 i5 i7 i8 i13 i12 i11 i6 i7 i10 i12 i11 i6 i7 i10 i8 "
+                                          "i13 i3 i2 i4 i5 i7")) {
+        tap(at[plate]);
+        wait(450ms);
+    }
+    wait(10s);
+    EXPECT_TRUE(is("puzzlesolved21"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level11

@@ -36,20 +36,24 @@ void TilePuzzle::showGoal(const Clip& clip) const {
 }
 
 void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& tapped) const {
+    std::deque<int>* held = style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, tapped);
     for (int position = 1; position <= std::ssize(start_); ++position) {
-        board.scope().onClick(tile(board, position), [this, &board, tapped, position] {
+        board.scope().onClick(tile(board, position), [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
+            // Between the end of a move and the next held tap, a tap waits its turn behind those held before it.
+            if (held && !held->empty()) {
+                if (held->size() < heldTaps) held->push_back(position);
+                return;
+            }
             tapped(position);
         });
     }
-    if (!style_.blocksLevel) holdTapsWhileMoving(board, tapped);
 }
 
 // A board that leaves the level live takes no taps of its own while a move plays. A tap on a tile meanwhile is not
 // lost: it is made as soon as the move has ended, so that a player who chooses the next token while the last one
-// slides is not left with a choice that was never made.
-void TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const {
-    constexpr std::size_t kept = 4;
+// slides is not left with a choice that was never made. Taps are made in the order they came.
+std::deque<int>& TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const {
     struct Held {
         std::vector<Rect> homes;  // each tile where it rests, on the stage
         std::deque<int> taps;
@@ -61,7 +65,7 @@ void TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int 
     stage::Stage& stage = board.scope().stage();
     board.scope().on(stage.root(), stage::Pointer::Release, [this, &board, &held, &stage](const stage::PointerEvent&) {
         // Only while the board itself is off: a block of the whole level keeps its own taps.
-        if (board.clip().input() || !board.gameMc().input() || held.taps.size() == kept) return;
+        if (board.clip().input() || !board.gameMc().input() || held.taps.size() == heldTaps) return;
         if (distance(stage.pointerPressedAt(), stage.pointer()) > tapSlop) return;
         const Point at = stage.pointer();
         const auto home = std::ranges::find_if(held.homes, [at](const Rect& rect) { return rect.contains(at); });
@@ -76,6 +80,7 @@ void TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int 
         held.taps.pop_front();
         tapped(position);
     });
+    return held.taps;
 }
 
 void TilePuzzle::mark(const Clip& tile, bool marked) const {

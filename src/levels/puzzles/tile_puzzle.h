@@ -1,6 +1,7 @@
 // What the views of all tile puzzles share. Tiles keep their places; the pictures, which are their frames, move.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ protected:
     virtual void reachGoal(Board& board) const;
 
 private:
-    void holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const;
+    // As many taps as a player may make ahead of the moves.
+    static constexpr std::size_t heldTaps = 12;
+    std::deque<int>& holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const;
     void setInput(Board& board, bool enabled) const;
 
     Layout start_;
