@@ -462,5 +462,24 @@ TEST_F(QoLevel11, TheRacksTapsMadeFasterThanItsPlatesSlideAreAllMadeInTurn) {
     EXPECT_TRUE(is("puzzlesolved21"));
 }
 
+// A chosen token is let go by a tap on any token, itself included, so that one with no empty place beside it never
+// holds the board; the tap chooses nothing.
+TEST_F(QoLevel11, TheCrushersChosenTokenIsLetGoByATapOnAnyToken) {
+    for (const int other : {13, 14}) {
+        resume("zoom34", "puzzlesolved27");
+        wait();
+        tap(pointOn("puzzle_clip1.N13"));
+        wait();
+        ASSERT_TRUE(gameMc["puzzle_clip1.N13"].glowing());
+        tap(pointOn("puzzle_clip1.N" + std::to_string(other)));
+        wait();
+        for (int place = 1; place <= 33; ++place)
+            EXPECT_FALSE(gameMc["puzzle_clip1.N" + std::to_string(place)].glowing()) << other << ": " << place;
+        tap(pointOn("puzzle_clip1.N14"));
+        wait();
+        EXPECT_TRUE(gameMc["puzzle_clip1.N14"].glowing()) << "then any token may be chosen";
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level11

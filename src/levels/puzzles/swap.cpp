@@ -32,7 +32,11 @@ void Swap::play(Board& board) const {
     int& chosen = board.keep<int>(0);
     onTap(board, [this, &board, &layout, &chosen](int position) {
         if (chosen == 0 && layout[position - 1] == rules_.gap) return;
-        if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) return;
+        if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) {
+            if (!rules_.anyTileLetsGo) return;
+            mark(tile(board, std::exchange(chosen, 0)), false);
+            return showWays(board, layout, 0);
+        }
         if (chosen == 0 || (chosen == position && !style().tapAgainCancels)) {
             chosen = position;
             tile(board, position).raise();
