@@ -50,6 +50,21 @@ TEST(Texts, LeaveNoSentenceInEnglish) {
     }
 }
 
+// Apostrophes are typographic, and French sets a no-break space before ? ! : and ; so that a line never starts with
+// one.
+TEST(Texts, KeepTheirTypography) {
+    const std::string noBreakSpace = "\u00A0";
+    for (const std::string_view key : textKeys())
+        for (const movie::Language& language : movie::languages) {
+            const std::string& text = translated(key, language.code);
+            EXPECT_THAT(text, Not(HasSubstr("'"))) << "[" << key << "] " << language.code;
+            if (language.code != "french") continue;
+            for (std::size_t at = text.find_first_of("?!:;"); at != std::string::npos;
+                 at = text.find_first_of("?!:;", at + 1))
+                EXPECT_TRUE(text.substr(0, at).ends_with(noBreakSpace)) << "[" << key << "] french: " << text;
+        }
+}
+
 TEST(Texts, AreFoundByKeyAndLanguage) {
     const TextTable table("# A remark.\n" + block("one") + "\n" + block("two"));
     EXPECT_EQ(table.text("two", "chineseT"), "two:\nzh-tw");
