@@ -1,8 +1,16 @@
 // Plays every level's walkthrough. A new level is a new file, not new code.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "levels/common/room.h"
 #include "playtest/walk.h"
+
+#define LEVEL(series, folder, number)             \
+    namespace vantorels::levels::series::folder { \
+    Room room();                                  \
+    }
+#include "level_list.inc"
+#undef LEVEL
 
 namespace vantorels::playtest {
 
@@ -12,16 +20,44 @@ void PrintTo(const LevelName& level, std::ostream* out) {
 
 namespace {
 
+levels::Room roomOf(const LevelName& level) {
+    static const std::map<std::string, levels::Room (*)()> rooms{
+#define LEVEL(series, folder, number) {#series #number, levels::series::folder::room},
+#include "level_list.inc"
+#undef LEVEL
+    };
+    return rooms.at(level.text())();
+}
+
+// What a walk by hand has left undone: the deeds of the level's table that it never did (its locks, puzzles, drops,
+// places and clicks; a wait is no deed of the player's), and the items that it never held.
+std::vector<std::string> leftUndone(const levels::Room& room, const Report& report) {
+    std::vector<std::string> undone;
+    for (const levels::Screen& screen : room.screens)
+        for (const levels::Fixture& fixture : screen.fixtures)
+            for (const levels::Phase& phase : fixture.phases) {
+                if (std::holds_alternative<levels::Await>(phase.task)) continue;
+                for (const std::string& flag : phase.done().flags)
+                    if (!report.flags.contains(flag)) undone.push_back(screen.label + " " + fixture.clip + " " + flag);
+            }
+    for (const levels::Item& item : room.items())
+        if (!report.items.contains(item.id)) undone.push_back("item " + std::to_string(item.id));
+    return undone;
+}
+
 class Level : public testing::TestWithParam<LevelName> {
 protected:
-    void expectFinished(const WalkOptions& options) {
-        const Report report = walk(GetParam(), readWalkthrough(GetParam().walkthroughFile()), options);
+    Report expectFinished(const WalkOptions& options) {
+        Report report = walk(GetParam(), readWalkthrough(GetParam().walkthroughFile()), options);
         EXPECT_TRUE(report.finished) << report.failure;
+        return report;
     }
 };
 
+// A walkthrough plays the whole level, the ways that are not needed too, so that no lock, puzzle or item goes untried.
 TEST_P(Level, IsFinishedByHand) {
-    expectFinished({});
+    const Report report = expectFinished({});
+    EXPECT_THAT(leftUndone(roomOf(GetParam()), report), testing::IsEmpty());
 }
 
 TEST(Report, HasTheDialsAsTheyStoodWhenALockWithNoHandleOpened) {
