@@ -70,6 +70,8 @@ public:
     // ---- For ScreenArt
 
     // How much the stage shrinks a scene: its controls and hotspots grow by as much to stay big enough for a finger.
+    // A screen that is known to break a rule that packing holds it to, and is being redrawn.
+    bool awaitsRedrawing(std::string_view label) const;
     double sceneScale() const { return shapeOf(room_.options.strip).sceneScale; }
     const Screen& declared(const std::string& label) const;
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);

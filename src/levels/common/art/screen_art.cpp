@@ -26,6 +26,8 @@ constexpr Rect goalCard{532, 116, 172, 172};
 constexpr Point firstPuzzleButton{618, 322};
 constexpr Point hintAt{682, 82};
 constexpr Point backAt{viewRect.w / 2, 446};
+// How far a thing may reach under the rim of a button.
+constexpr double buttonMargin = 4;
 
 bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
     const auto hasButtons = [](const Phase& phase) {
@@ -186,6 +188,67 @@ Figure seenAs(const ClipArt& clip, Stance stance) {
     return movie::Symbol{faced ? faced : drawn};
 }
 
+// What a timeline can be touched by on any of its frames, and what its children can, in its own coordinates.
+Rect reachOf(const movie::Symbol& symbol) {
+    return std::visit(movie::Overloaded{[](const movie::ShapePtr& shape) { return shape->bounds(); },
+                                        [](const movie::TextFieldPtr& text) { return text->box; },
+                                        [](const movie::TimelinePtr& timeline) {
+                                            Rect reach;
+                                            for (const movie::Placement& child : timeline->children) {
+                                                const Rect inner = reachOf(child.symbol);
+                                                for (int frame = child.firstFrame; frame <= child.lastFrame; ++frame)
+                                                    reach = reach.united(child.poseAt(frame).matrix()(inner));
+                                            }
+                                            return timeline->window ? reach.intersected(*timeline->window) : reach;
+                                        }},
+                      symbol);
+}
+
+// Where a screen's buttons stand, and what they cover; a button without a name is only seen.
+struct Control {
+    Figure art;
+    std::string name;
+    Point at;
+    Rect area;
+};
+
+std::vector<Control> controlsOf(const Screen& screen, double sceneScale) {
+    const double grown = 1 / sceneScale;
+    std::vector<Control> controls;
+    const auto add = [&](const Figure& art, std::string name, Point at) {
+        const Rect drawn = reachOf(art.symbol());
+        controls.push_back({art,
+                            std::move(name),
+                            at,
+                            {at.x + drawn.x * grown, at.y + drawn.y * grown, drawn.w * grown, drawn.h * grown}});
+    };
+    if (screen.kind == Screen::Kind::InnerView)
+        add(closeButton(), "closeBtn", backAt);
+    else if (!screen.back.empty())
+        add(downButton(), "downbtn", backAt);
+
+    Point hintPlace = hintAt;
+    add(unlitHint(), {}, hintAt);
+    for (const Fixture& fixture : screen.fixtures) {
+        std::set<int> hints;
+        for (const Phase& phase : fixture.phases) {
+            if (phase.hint != 0 && hints.insert(phase.hint).second)
+                add(hintButton(), hintButtonName(phase.hint), hintPlace);
+            const auto* solve = std::get_if<Solve>(&phase.task);
+            Point place = firstPuzzleButton;
+            const auto button = [&](const ClipArt& art, const std::string& name) {
+                add(art, name, place);
+                place.y += 48 * grown;
+            };
+            if (solve && !solve->skip.empty()) button(skipButton(), solve->skip);
+            if (solve && !solve->reset.empty()) button(resetButton(), solve->reset);
+            if (phase.video() != 0) button(videoButton(), videoButtonName(phase.video()));
+        }
+        if (!hints.empty()) hintPlace.x -= 52 * grown;
+    }
+    return controls;
+}
+
 }  // namespace
 
 ScreenArt::ScreenArt(LevelArt& level, const Screen& screen, Place place)
@@ -241,7 +304,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
 
     const Screen& closeUp = level_.declared(name);
     const Rect area = bounds.united(around(bounds.centre(), smallestHotspot / level_.sceneScale()));
-    claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty());
+    claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty(), bounds);
     Picture hotspot;
     (closeUp.shownWhen.empty() ? dressing_ : hotspot).add(shadowOf(bounds, stance));
     // What a task brings to light on a prop without a door is not there before the task is done, and the still, the
@@ -343,13 +406,13 @@ void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, cons
     const auto declared = std::ranges::find(screen_.passages, label, &Passage::to);
     if (declared == screen_.passages.end()) throw std::invalid_argument(screen_.label + " does not lead to " + label);
     const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
-    claim(label, touched, !declared->needs.empty());
+    claim(label, touched, !declared->needs.empty(), around(at, smallestHotspot / level_.sceneScale()));
     // A close-up's way back is a down arrow, so its way down, through a hatch or a trapdoor, is drawn as a ladder.
     if (arrow == ui::Sign::Down && screen_.kind != Screen::Kind::Scene) arrow = ui::Sign::ClimbDown;
     extras_.put(Picture().add(passageArrow(arrow), at).hitArea(box(touched)), declared->clip());
 }
 
-void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCovered) {
+void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCovered, const Rect& drawn) {
     const auto unfair = [&](const std::string& why) {
         throw std::invalid_argument("on " + screen_.label + ", " + name + why);
     };
@@ -357,6 +420,21 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
     const double hud = belowHud.y / level_.sceneScale();
     const Rect free = area.intersected({belowHud.x, hud, belowHud.w, belowHud.bottom() - hud});
     if (free.w < 40 || free.h < 40) unfair(" has less than 40 units clear of the edges and the buttons");
+    // The bulb and the round buttons stand over the props, even where they are dimmed: what they cover of a thing
+    // cannot be seen, nor, when lit, tapped.
+    // The bulb and the buttons stand over the props, even where they are dimmed: what they cover of a thing cannot
+    // be seen, nor, where they take taps, tapped. A way to where the way back leads anyway may stand under it.
+    for (const Control& button : controlsOf(screen_, level_.sceneScale())) {
+        if (button.name == "downbtn" && name == screen_.back) continue;
+        const Rect thing = drawn.empty() ? area : drawn;
+        const bool round = button.area.w < 1.2 * button.area.h;
+        const Point nearest{std::clamp(button.at.x, thing.x, thing.right()),
+                            std::clamp(button.at.y, thing.y, thing.bottom())};
+        const bool covered = round ? distance(nearest, button.at) < button.area.h / 2 - buttonMargin
+                                   : thing.overlaps(button.area.inset(buttonMargin));
+        if (covered && !level_.awaitsRedrawing(screen_.label))
+            unfair(" lies under " + (button.name.empty() ? std::string("the hint button") : button.name));
+    }
     if (mayBeCovered) return;
     for (const Hotspot& other : hotspots_) {
         const Rect common = area.intersected(other.area);
@@ -405,29 +483,9 @@ ClipArt ScreenArt::finish() const {
 
 void ScreenArt::putControls(ClipArt& clip) const {
     const double grown = 1 / level_.sceneScale();
-    if (screen_.kind == Screen::Kind::InnerView)
-        clip.put(closeButton(), "closeBtn").at(backAt, grown);
-    else if (!screen_.back.empty())
-        clip.put(downButton(), "downbtn").at(backAt, grown);
-
-    Point hintPlace = hintAt;
-    clip.put(unlitHint()).at(hintAt, grown).untouchable();
-    for (const Fixture& fixture : screen_.fixtures) {
-        std::set<int> hints;
-        for (const Phase& phase : fixture.phases) {
-            if (phase.hint != 0 && hints.insert(phase.hint).second)
-                clip.put(hintButton(), hintButtonName(phase.hint)).at(hintPlace, grown);
-            const auto* solve = std::get_if<Solve>(&phase.task);
-            Point place = firstPuzzleButton;
-            const auto button = [&](const ClipArt& art, const std::string& name) {
-                clip.put(art, name).at(place, grown);
-                place.y += 48 * grown;
-            };
-            if (solve && !solve->skip.empty()) button(skipButton(), solve->skip);
-            if (solve && !solve->reset.empty()) button(resetButton(), solve->reset);
-            if (phase.video() != 0) button(videoButton(), videoButtonName(phase.video()));
-        }
-        if (!hints.empty()) hintPlace.x -= 52 * grown;
+    for (const Control& control : controlsOf(screen_, level_.sceneScale())) {
+        Layer layer = clip.put(control.art, control.name).at(control.at, grown);
+        if (control.name.empty()) layer.untouchable();
     }
 }
 

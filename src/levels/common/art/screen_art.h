@@ -75,7 +75,7 @@ private:
 
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
     void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
-    void claim(const std::string& name, const Rect& area, bool mayBeCovered);
+    void claim(const std::string& name, const Rect& area, bool mayBeCovered, const Rect& drawn = {});
     void putControls(art::ClipArt& clip) const;
 
     LevelArt& level_;

@@ -156,8 +156,8 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom32", {464, 104}, 76,
                  {puzzlePanel(painted(0x2F5A48)),
                   pairBoard(iconSymbols({"crown", "anchor", "lion", "cut-diamond", "scales"}), 4, icon("bank", gold))});
-    scene.onWall("zoom24", {554, 106}, 72, wallCabinet());
-    scene.onWall("zoom34", {640, 108}, 72, wallHook());
+    scene.onWall("zoom24", {548, 106}, 72, wallCabinet());
+    scene.onWall("zoom34", {624, 108}, 72, wallHook());
 
     const auto rack = scene.add(metalRack(steel.darker(), 150, 2), {122, 346});
     scene.on("zoom23", rack[0], 0.3, 70, tray());

@@ -169,7 +169,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     const Material frames[]{ruby, emerald, amber, amethyst};
     for (int dial = 0; dial < 4; ++dial) {
         scene.onWall(
-            "zoom" + std::to_string(20 + dial), {472 + 58.0 * dial, 88}, 50,
+            "zoom" + std::to_string(20 + dial), {456 + 58.0 * dial, 88}, 50,
             crested(frames[dial].darker(), numbers(4)[dial], 340, 220).showing(cluePart(codes.jewelBox, {dial})));
     }
 

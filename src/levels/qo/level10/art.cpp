@@ -291,7 +291,7 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {470, 250}, Sign::Up, {420, 180, 100, 140});
     scene.onWall("zoom7", {600, 262}, 84, doorPlateSubject(codes.studioDoor));
     scene.onWall(cashBoxPoster, {68, 150}, 104, posterSubject(codes.cashBox, 104, 88));
-    scene.onWall(studioDoorPoster, {585, 140}, 200, posterSubject(codes.studioDoor, 200, 100));
+    scene.onWall(studioDoorPoster, {575, 148}, 190, posterSubject(codes.studioDoor, 200, 100));
     scene.on("zoom1", desk[0], 0.2, 58, {strongbox(onAirRed, steel), dials(codes.cashBox)});
     std::vector<Point> reels;
     for (int reel = 0; reel < 12; ++reel) reels.push_back(polar(100, 30.0 * reel));
@@ -352,7 +352,7 @@ void drawStudio(LevelArt& art, const Codes& codes) {
                            .dressing = dressing,
                            .lamps = Picture().add(studioLight(-20), {60, 420}).add(studioLight(200), {660, 420})}));
     const auto newsDesk = scene.add(desk(studioBlack, 260), {359, 380});
-    scene.onWall(cueBoxPoster, {620, 128}, 100, posterSubject(codes.cueBox, 100, 76));
+    scene.onWall(cueBoxPoster, {606, 134}, 100, posterSubject(codes.cueBox, 100, 76));
     scene.onWall(arrowPoster, {446, 96}, 76, posterSubject(codes.arrow, 76, 46));
     const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
     scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));

@@ -333,7 +333,7 @@ void drawCave(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom18", {140, 170}, 110, {curtain(moss, iron).showing(clueRow(codes.wardrobe)), Fitting()});
     scene.onWall("zoom19", {300, 150}, 84, stoneTablet(stone).showing(clueRow(codes.loot)));
     scene.on("zoom16", rock[0], 0.5, 66, basket(pine, moss));
-    scene.onFloor("zoom17", {320, 430}, 90, {chest(driftwood, iron), keyhole()});
+    scene.onFloor("zoom17", {300, 430}, 90, {chest(driftwood, iron), keyhole()});
     scene.onFloor("zoom20", {470, 440}, 90, {suitcase(leather, brass), dials(codes.coffer)});
     scene.onFloor("zoom21", {480, 300}, 120, {glassCase(walnut, gold), inlay(), hollows({}, 0, 80)});
     scene.onFloor("zoom22", {620, 440}, 100, {floorSafe(), dials(codes.strongroom)});

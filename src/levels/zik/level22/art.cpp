@@ -305,7 +305,7 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom30", {90, 440}, 90,
                   {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay(), keyhole()});
     scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260).kept()});
-    art.screen("zoom25").onFloor("zoom26", {359, 440}, 110, {floorHatch(), inlay()});
+    art.screen("zoom25").onFloor("zoom26", {600, 440}, 110, {floorHatch(), inlay()});
     // Up the ladder into the loft, and down through the open hatch into the vault, from close by as from the room.
     art.screen("zoom25").passage("main3", {359, 150}, Sign::Up, {300, 30, 118, 140});
     art.screen("zoom26").passage("main4", {359, 300}, Sign::ClimbDown, {270, 170, 178, 180});
