@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "levels/common/art/level_art.h"
 #include "levels/common/statement.h"
+#include "stage/stage.h"
 
 namespace vantorels::levels {
 namespace {
@@ -37,6 +39,38 @@ TEST(ScreenRules, AThingMayNotStandUnderAButton) {
         else
             EXPECT_NO_THROW(hall.onWall("zoom1", each.at, 60, plainBox())) << each.what;
     }
+}
+
+constexpr Item casket{.id = 1, .name = "casket", .flag = "casket_taken"};
+
+Room caseRoom() {
+    return {.number = 1,
+            .saveFile = "case.conf",
+            .screens = {scene("main1"), innerView("iner1", casket, "casket").click("casket_open")}};
+}
+
+// An inner view lies on dark cloth within a rule; its prop is laid out so that its lid, however far it opens, keeps
+// within the rule, where the closed prop alone would leave it room to open over the rule and the top bar.
+TEST(ScreenRules, AnOpenLidStaysWithinTheClothsRule) {
+    LevelArt art(caseRoom());
+    art.item(casket, art::Picture().fill(art::box(around({}, 100)), art::rgb(0x20A040)));
+    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+    art.scene("main1", {.backdrop = plain});
+    const art::Picture lid = art::Picture().fill(art::box({-150, -130, 300, 40}), art::rgb(0x804020));
+    art.view("iner1", art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 200)), art::rgb(0x20A040)),
+                                .leaves = {art::sliding(lid, {0, -220})},
+                                .face = around({}, 200, 100),
+                                .cavity = around({}, 200, 100)});
+    const movie::Movie movie = art.finish({.drawTemplate = [](auto&...) {}}, plain);
+
+    stage::Stage stage;
+    const stage::Clip gameMc = stage.root().add(movie.root, "movie")["gameMc"];
+    gameMc.gotoAndStop("iner1");
+    const stage::Clip prop = gameMc["casket"];
+    prop.gotoAndStop(prop.frameCount());
+    const Rect open = prop.bounds();
+    EXPECT_GE(open.y, art::viewRect.inset(22, 60).y) << "the lid's top";
+    EXPECT_LE(open.bottom(), art::viewRect.inset(22, 60).bottom());
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ using Stance = ScreenArt::Stance;
 constexpr double smallestHotspot = 44;
 constexpr double foreshortening = 0.55;
 constexpr Rect belowHud{0, 52, viewRect.w, stageHeight - 52};
+// The rule round the dark cloth that an inner view lies on, which a thing keeps clear of; and how far a thing may
+// reach past the frame that it is fitted to, as a stroke does.
+constexpr Rect clothFrame = viewRect.inset(22, 60);
+constexpr double frameSlack = 3;
+constexpr double clothMargin = 8;
 
 // A close-up's subject has the middle of the view, less a column on the right for a goal or a puzzle's buttons.
 constexpr Rect subjectRoom{60, 60, 598, closeUpFloor - 60};
@@ -204,6 +209,69 @@ Rect reachOf(const movie::Symbol& symbol) {
                       symbol);
 }
 
+// What is painted of a shape, but for its light and shade and its invisible hit areas. Shapes are shared widely, so
+// each is measured once.
+class Sight {
+public:
+    Rect of(const movie::Shape& shape) {
+        const auto known = shapes_.find(&shape);
+        if (known != shapes_.end()) return known->second;
+        Rect seen;
+        for (const movie::Mark& mark : shape.marks()) {
+            const auto* group = std::get_if<movie::Group>(&mark);
+            const auto* fill = std::get_if<movie::Fill>(&mark);
+            if (group && group->intangible) continue;
+            if (fill && std::holds_alternative<Color>(fill->paint) && std::get<Color>(fill->paint).a == 0) continue;
+            Rect part = group ? group->matrix(of(*group->shape)) : movie::extentOf(mark);
+            if (group && group->clip) part = part.intersected(group->clip->bounds());
+            seen = seen.united(part);
+        }
+        return shapes_[&shape] = seen;
+    }
+
+    // What a clip shows on one of its frames, in its own coordinates: a child that plays by itself counts with all
+    // that it shows on any of its own, and one that is faded out counts for nothing.
+    Rect on(const movie::Timeline& timeline, int frame, bool anyFrame = false) {
+        if (anyFrame) {
+            const auto known = clips_.find(&timeline);
+            if (known != clips_.end()) return known->second;
+        }
+        Rect seen;
+        for (const movie::Placement& child : timeline.children) {
+            const int first = std::max(anyFrame ? child.firstFrame : frame, child.firstFrame);
+            const int last = std::min(anyFrame ? child.lastFrame : frame, child.lastFrame);
+            for (int at = first; at <= last; ++at) {
+                const Pose pose = child.poseAt(at);
+                if (pose.alpha < 0.3) continue;
+                const Rect inner = std::visit(
+                    movie::Overloaded{[&](const movie::ShapePtr& shape) { return of(*shape); },
+                                      [](const movie::TextFieldPtr& text) { return text->box; },
+                                      [&](const movie::TimelinePtr& clip) {
+                                          return child.synced && !anyFrame ? on(*clip, at) : on(*clip, 1, true);
+                                      }},
+                    child.symbol);
+                if (!inner.empty()) seen = seen.united(pose.matrix()(inner));
+            }
+        }
+        if (timeline.window) seen = seen.intersected(*timeline.window);
+        if (anyFrame) clips_[&timeline] = seen;
+        return seen;
+    }
+
+private:
+    std::map<const movie::Shape*, Rect> shapes_;
+    std::map<const movie::Timeline*, Rect> clips_;
+};
+
+// What a fixture shows where it waits for the player, at its prop's scale: at rest before each task, and at its end.
+Rect stillsOf(const Fixture& fixture, const FixtureArt& drawn) {
+    const movie::TimelinePtr clip = drawn.clip.timeline();
+    Sight sight;
+    Rect seen = sight.on(*clip, fixture.last.frame);
+    for (const Phase& phase : fixture.phases) seen = seen.united(sight.on(*clip, phase.rest.frame));
+    return seen;
+}
+
 // Where a screen's buttons stand, and what they cover; a button without a name is only seen.
 struct Control {
     Figure art;
@@ -343,23 +411,34 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
 
 void ScreenArt::feature(const Subject& subject, Stance stance) {
     const Rect closed = subject.prop.closed().bounds();
-    const Rect reach = screen_.fixtures.empty() && screen_.lying.empty()
-                           ? closed
-                           : closed.united(subject.prop.opened().closed().bounds());
     const bool column =
         !screen_.fixtures.empty() &&
         needsColumn(screen_.fixtures.front(), level_.fixture(screen_, screen_.fixtures.front(), subject));
+    // All that the prop shows while the player looks at it, its leaves open and what it gives lying in it.
+    const Rect reach = !screen_.fixtures.empty()
+                           ? closed.united(stillsOf(screen_.fixtures.front(),
+                                                    level_.fixture(screen_, screen_.fixtures.front(), subject)))
+                       : screen_.lying.empty() ? closed
+                                               : closed.united(subject.prop.opened().closed().bounds());
     const Rect room = column ? puzzleRoom : subjectRoom;
     const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
+    // On the dark cloth, within its rule; elsewhere below the top bar, and clear of the way back.
+    const Rect frame = subject.backdrop.empty() ? clothFrame.inset(clothMargin) : belowHud;
+    const double floor = backAt.y - 22;
 
     // The closed prop is in the middle, unless it would then open out of view.
-    const double scale = std::min({1.0, room.w / closed.w, room.h / closed.h, viewRect.w / reach.w});
+    double scale = std::min({1.0, room.w / closed.w, room.h / closed.h, frame.w / reach.w,
+                             (std::min(frame.bottom(), floor) - frame.y) / reach.h});
+    if (stands) scale = std::min(scale, (room.bottom() - frame.y) / (closed.bottom() - reach.y));
     Point origin = stands ? room.at(0.5, 1) - closed.at(0.5, 1) * scale : room.centre() - closed.centre() * scale;
-    origin.x = std::max(std::min(origin.x, viewRect.w - reach.right() * scale), -reach.x * scale);
-    // A lid must not open into the buttons, nor the prop be pushed onto the way back.
+    origin.x = std::max(std::min(origin.x, frame.right() - reach.right() * scale), frame.x - reach.x * scale);
+    // A lid must not open into the buttons or past the frame, nor the prop be pushed onto the way back.
     if (!stands)
-        origin.y = std::min(std::max(origin.y, room.y - reach.y * scale), backAt.y - 22 - closed.bottom() * scale);
+        origin.y = std::min({std::max(origin.y, frame.y - reach.y * scale), floor - closed.bottom() * scale,
+                             frame.bottom() - reach.bottom() * scale});
     const Pose pose = posed(origin, scale);
+    if (pose.matrix()(reach).united(frame.inset(-frameSlack)) != frame.inset(-frameSlack))
+        throw std::invalid_argument(screen_.label + " is drawn past the view's frame");
     dressing_.add(shadowOf(pose.matrix()(closed), stance));
     closedProps_.add(stillOf(subject.prop, screen_), pose);
 
@@ -424,7 +503,11 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
     // cannot be seen, nor, when lit, tapped.
     // The bulb and the buttons stand over the props, even where they are dimmed: what they cover of a thing cannot
     // be seen, nor, where they take taps, tapped. A way to where the way back leads anyway may stand under it.
-    for (const Control& button : controlsOf(screen_, level_.sceneScale())) {
+    if (buttons_.empty()) {
+        for (const Control& control : controlsOf(screen_, level_.sceneScale()))
+            buttons_.push_back({control.name, control.at, control.area});
+    }
+    for (const Button& button : buttons_) {
         if (button.name == "downbtn" && name == screen_.back) continue;
         const Rect thing = drawn.empty() ? area : drawn;
         const bool round = button.area.w < 1.2 * button.area.h;

@@ -62,6 +62,11 @@ public:
     art::ClipArt finish() const;
 
 private:
+    struct Button {
+        std::string name;
+        Point at;
+        Rect area;
+    };
     struct Hotspot {
         std::string name;
         Rect area;
@@ -87,6 +92,7 @@ private:
     art::ClipArt props_;
     art::ClipArt extras_;
     std::vector<Hotspot> hotspots_;
+    std::vector<Button> buttons_;  // where the controls stand, once a hotspot has been claimed
 };
 
 }  // namespace vantorels::levels
