@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "levels/common/room.h"
+#include "levels/puzzles/tile_puzzle.h"
+#include "render/painter.h"
 #include "support/cramped_texts.h"
 
 #define LEVEL(series, folder, number)             \
@@ -43,6 +45,133 @@ TEST_P(BuiltLevel, HasItsOwnNumberAndSaveFile) {
     const Room room = GetParam().room();
     EXPECT_EQ(room.number, GetParam().number);
     EXPECT_EQ(std::ranges::count(built, room.saveFile, [](const Built& other) { return other.room().saveFile; }), 1);
+}
+
+// A painting shrunk to a small grid of its mean colours, which keeps shapes and drops fine detail.
+struct Glance {
+    static constexpr int side = 24;
+    std::array<std::array<double, 3>, side * side> cells{};
+};
+
+Glance glanceAt(const render::Image& image) {
+    Glance glance;
+    for (int cell = 0; cell < Glance::side * Glance::side; ++cell) {
+        const int left = image.width * (cell % Glance::side) / Glance::side;
+        const int right = std::max(left + 1, image.width * (cell % Glance::side + 1) / Glance::side);
+        const int top = image.height * (cell / Glance::side) / Glance::side;
+        const int bottom = std::max(top + 1, image.height * (cell / Glance::side + 1) / Glance::side);
+        for (int channel = 0; channel < 3; ++channel) {
+            double sum = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) sum += image.row(y)[x] >> (8 * channel) & 255;
+            glance.cells[cell][channel] = sum / (255.0 * (right - left) * (bottom - top));
+        }
+    }
+    return glance;
+}
+
+// How far the parts of one glance that are least like anything nearby in the other are from it, from 0 to 1: a shape
+// moved by a little counts for nothing, as it does to an eye that compares two tiles, and a stroke that the other
+// lacks counts in full, however thin.
+double unmatched(const Glance& one, const Glance& other) {
+    constexpr int reach = 1;
+    std::vector<double> worst;
+    for (int y = 0; y < Glance::side; ++y) {
+        for (int x = 0; x < Glance::side; ++x) {
+            double best = 1;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int ox = x + dx, oy = y + dy;
+                    if (ox < 0 || oy < 0 || ox >= Glance::side || oy >= Glance::side) continue;
+                    double apart = 0;
+                    for (int channel = 0; channel < 3; ++channel)
+                        apart += std::abs(one.cells[y * Glance::side + x][channel] -
+                                          other.cells[oy * Glance::side + ox][channel]);
+                    best = std::min(best, apart / 3);
+                }
+            }
+            worst.push_back(best);
+        }
+    }
+    // A few cells of a stroke, not the odd cell of an edge.
+    const auto nth = worst.begin() + 6;
+    std::nth_element(worst.begin(), nth, worst.end(), std::greater<>());
+    return *nth;
+}
+
+double unlike(const render::Image& one, const render::Image& other) {
+    const Glance a = glanceAt(one), b = glanceAt(other);
+    return std::max(unmatched(a, b), unmatched(b, a));
+}
+
+render::Image cropped(const render::Image& image, const Rect& box) {
+    const int left = std::max(0, int(box.x)), top = std::max(0, int(box.y));
+    render::Image part =
+        render::Image::transparent(std::min(int(box.w), image.width - left), std::min(int(box.h), image.height - top));
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) part.row(y)[x] = image.row(top + y)[left + x];
+    return part;
+}
+
+// Below this, two tiles look alike: the pictures of Holvane's fanlight, which differ by where a spire stands, lie
+// under it, and the plainest pictures that are told apart at once, such as the digits of Zik's number boards, lie
+// above it.
+constexpr double alike = 0.075;
+
+// Boards that are known to show two tiles alike, by level and close-up, while they are redrawn. Nothing is added.
+constexpr std::pair<std::string_view, std::string_view> boardsBeingRedrawn[] = {
+    {"hv1", "zoom10"},  {"qo8", "zoom14"},  {"hv4", "zoom8"},    {"pd2", "zoom12"},
+    {"zik1", "zoom23"}, {"zik6", "zoom23"}, {"zik14", "zoom32"}, {"zik25", "zoom8"},
+};
+
+// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them.
+TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
+    const Room room = GetParam().room();
+    struct Board {
+        const Screen* screen;
+        const Fixture* fixture;
+        const Phase* phase;
+        const TilePuzzle* puzzle;
+    };
+    std::vector<Board> boards;
+    for (const Screen& screen : room.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases)
+                if (const auto* solve = std::get_if<Solve>(&phase.task))
+                    if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get());
+                        tiles && !std::ranges::count(boardsBeingRedrawn, std::pair{std::string_view(GetParam().name),
+                                                                                   std::string_view(screen.label)}))
+                        boards.push_back({&screen, &fixture, &phase, tiles});
+    if (boards.empty()) return;
+
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const stage::Clip root = stage.root().add(movie.root, "movie");
+    const stage::Clip container = root.find("gamecontainer");
+    const stage::Clip gameMc = (container ? container : root)["gameMc"];
+    root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    for (const Board& board : boards) {
+        gameMc.gotoAndStop(board.screen->label);
+        const stage::Clip clip = gameMc[board.fixture->clip];
+        clip.gotoAndStop(board.phase->rest.frame);
+        const stage::Clip tile = clip.find(board.puzzle->tileName(1));
+        if (!tile) continue;  // a board of the level's own that names its tiles otherwise
+        std::vector<int> pictures(board.puzzle->start().begin(), board.puzzle->start().end());
+        std::ranges::sort(pictures);
+        pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+        std::vector<render::Image> faces;
+        for (const int picture : pictures) {
+            tile.gotoAndStop(picture);
+            painter.paint(stage);
+            faces.push_back(cropped(painter.image(), tile.bounds()));
+        }
+        for (std::size_t one = 0; one < faces.size(); ++one)
+            for (std::size_t other = one + 1; other < faces.size(); ++other)
+                EXPECT_GT(unlike(faces[one], faces[other]), alike)
+                    << board.screen->label << ": picture " << pictures[one] << " looks like picture " << pictures[other]
+                    << " (" << unlike(faces[one], faces[other]) << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
