@@ -151,13 +151,13 @@ Prop bigPanel(const Material& paint) {
             .trim = steel};
 }
 
-// A board behind a cover that slides up once all on it is done, with what was on it.
+// A board behind a cover that rolls up into its top edge once all on it is done, with what was on it.
 Prop coveredBoard(const Material& paint, double width = 400, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
             .leaves = {{.picture = Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
                         .hinge = face.at(0.5, 0),
-                        .open = Pose{.y = -height * 0.92, .scaleY = 0.08}}},
+                        .open = Pose{.scaleY = 0.08}}},
             .face = face.inset(18),
             .cavity = face.inset(20),
             .trim = steel};
