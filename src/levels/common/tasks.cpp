@@ -213,14 +213,16 @@ void armTask(const Lock& lock, Board& board) {
         board.scope().onClick(handle, [&board, dials, handle, home, badge, badgeHome, checkfun_open] {
             handle.setPosition(home);
             if (checkfun_open()) return;
-            board.playsound(board.sounds().refused);
-            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
             jiggle(board.scope(), handle, home);
-            // A lock whose clue is still unseen opens to no answer, so its veiled badge says why: it is what to find.
+            // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says
+            // why: it is what to find. The dials are not told wrong, as they may well be right.
             if (badge && !board.clueFound()) {
                 pulse(board.scope(), badge, wantColour, refusalShows);
                 jiggle(board.scope(), badge, badgeHome);
+                return;
             }
+            board.playsound(board.sounds().refused);
+            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
         });
         return;
     }
