@@ -201,17 +201,19 @@ TEST_F(StudioLevel, TheSortingMachineLightsWhatAPressWouldWork) {
     }
 }
 
-// The letter keys take a code before the radio has shown it, but open nothing: a wrong key and the whole code alike
-// are refused, the lamps shaking, and only then does the badge of what is missing light.
-TEST_F(StudioLevel, TheLetterKeysRefuseAnEntryBeforeTheirClueAsWrong) {
+// The letter keys take a code before the radio has shown it, but open nothing and tell no key wrong: a wrong key and
+// the whole code alike are answered by the veiled badge of what is missing, which jerks, while no key glows red.
+TEST_F(StudioLevel, TheLetterKeysAnswerAnEntryBeforeTheirClueWithItsBadge) {
     for (const auto& [keys, settles] : {std::pair{"n1 n3", 100ms}, std::pair{"n1 n2 n3 n4 n5", 450ms}}) {
         resume("zoom18");
-        const Point home = gameMc["puzz18.mcEntered"].position();
+        const Point home = gameMc["puzz18.mcClue"].position();
         for (const std::string& key : words(keys)) tap("puzz18." + key);
         wait(settles);
-        EXPECT_NE(gameMc["puzz18.mcEntered"].position(), home) << keys;
+        EXPECT_NE(gameMc["puzz18.mcClue"].position(), home) << keys;
+        for (int key = 1; key <= 5; ++key) EXPECT_FALSE(gameMc["puzz18.n" + std::to_string(key)].glowing()) << keys;
         wait(1s);
-        EXPECT_EQ(gameMc["puzz18.mcEntered"].position(), home) << keys;
+        EXPECT_EQ(gameMc["puzz18.mcClue"].position(), home) << keys;
+        EXPECT_EQ(gameMc["puzz18.mcClue"].frame(), 1) << keys;
         EXPECT_FALSE(is("puzzlesolved12"));
     }
     resume("zoom18", "puzzlesolved11");

@@ -259,5 +259,37 @@ TEST_F(Zik26, TheCageHintsAtItsCodeFromTheVisitAfterItIsFound) {
     EXPECT_TRUE(gameMc["mcHint_06"].showing());
 }
 
+// Before its code is found the crate opens to no try, and tells none wrong: the right code and a wrong one alike are
+// answered by its veiled badge, which jerks, while the dials stay unlit. Once found, a wrong try is told wrong.
+TEST_F(Zik26, TheCrateAnswersATryBeforeItsCodeWithItsBadge) {
+    for (const auto& [found, code, toldWrong] :
+         {std::tuple{false, std::vector{3, 4, 1, 2}, false}, std::tuple{false, std::vector{1, 1, 1, 1}, false},
+          std::tuple{true, std::vector{1, 1, 1, 1}, true}}) {
+        resume("zoom25", found ? cageCodeFound : Needs{});
+        const Point home = gameMc["zm25_mc.mcClue"].position();
+        turnDials("zm25_mc.n", code);
+        tap("zm25_mc.lock1");
+        wait(50ms);
+        EXPECT_EQ(gameMc["zm25_mc.mcClue"].position() != home, !toldWrong) << found;
+        EXPECT_EQ(gameMc["zm25_mc.n1"].glowing(), toldWrong) << found;
+        wait();
+        EXPECT_FALSE(is("puzzlesolved24"));
+    }
+}
+
+// The filter cupboard's badge lights, on the pump room's copy as in the close-up, as soon as the four plaques have been
+// seen, though its flag is set only as the player comes to it.
+TEST_F(Zik26, TheCupboardsBadgeLightsOnItsCopyOnceItsCodeIsSeen) {
+    Needs three = cupboardCodeFound;
+    three.flags.pop_back();
+    for (const auto& [seen, frame] : {std::pair{three, 1}, std::pair{cupboardCodeFound, 2}}) {
+        resume("main3", seen);
+        EXPECT_EQ(gameMc["zm31_mc.mcClue"].frame(), frame);
+        tap("zoom31");
+        wait(1s);
+        EXPECT_EQ(gameMc["zm31_mc.mcClue"].frame(), frame);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level26

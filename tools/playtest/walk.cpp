@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "playtest/album.h"
+#include "playtest/badge_watch.h"
 #include "playtest/chaos.h"
 #include "playtest/failure.h"
 #include "playtest/navigator.h"
@@ -81,6 +82,7 @@ private:
     // Called all the time, so it does little unless a flag has changed.
     void observe() {
         if (!levelClip_) return;
+        badges_.glance();
         completed_ = completed_ || levelClip_.label() == "cong";
         if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
             progressPrint_ = print;
@@ -137,6 +139,7 @@ private:
         // Chaos has yet to disturb the ending.
         if (chaos_ && isLast(step)) return;
         player_.settle();
+        badges_.look();
         if (album_ && view_.screen() && !step.actions.empty()) {
             album_->add(levelClip_.label() + "-after-" +
                         (step.flag.empty() ? "line" + std::to_string(step.line) : step.flag));
@@ -149,6 +152,7 @@ private:
         const std::size_t never = step.actions.size() + 1;
         const std::size_t strikeAt = mayStrike() ? chaos_->plan(step.actions.size()).value_or(never) : never;
         for (std::size_t index = 0; index < std::min(strikeAt, step.actions.size()); ++index) {
+            badges_.forget();
             tolerate(true, [&] { player_.perform(step.actions[index], step); });
         }
         if (strikeAt != never) strike();
@@ -183,6 +187,7 @@ private:
     bool mayStrike() const { return chaos_ && strikes_[next_] < mostStrikesAStep; }
 
     void strike() {
+        badges_.forget();
         ++strikes_[next_];
         report_.disturbances.push_back(doing_ + ": ");
         report_.disturbances.back() += chaos_->strike();
@@ -239,7 +244,9 @@ private:
     Menus menus_{game_, {.readsComics = plain_, .looksAt = [this](const std::string& screen) {
                              if (album_) album_->add(screen);
                          }}};
+    BadgeWatch badges_{game_};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
+                                              badges_.look();
                                               if (album_) album_->lookAround();
                                           }}};
 

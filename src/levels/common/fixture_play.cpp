@@ -134,9 +134,12 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     const bool blocks = phase().blocksInput;
     if (blocks && !phase().liveThroughDelay) play_.enablefalse();
     // Each frame on the way may bring a child in anew.
+    leaving_ = play_.clip().find(Lock::clueBadge);
     motion_.everyFrame([this] {
         if (!play_.closed()) showing_.holdIndicators();
     });
+    // The deed's flags are set: what follows them elsewhere on the screen, a copy's badge among them, shows it now.
+    showing_.holdIndicators();
     const auto start = [this, ending, blocks] {
         if (blocks) play_.enablefalse();
         // A skip does the steps of a solution, and leaves the pieces as the puzzle says.
@@ -160,11 +163,27 @@ void FixturePlay::animate(Millis delay, Ending ending) {
             comeToRest();
             if (!next.empty()) play_.goTo(next);
         });
+        holdBadge();
     };
     if (delay > 0ms)
         play_.scope().after(delay, start);
     else
         start();
+}
+
+// The badge stands for the first lock or puzzle that is still to be done, and is veiled while that one's clue is
+// unseen; with none left, nothing waits. A copy shows it so as soon as the record changes, though it watches no phase.
+// A badge that the clip builds as it plays on from a rest would come veiled, as it is drawn: it is held too, while the
+// one that was showing as the clip set off is left as its phase left it.
+void FixturePlay::holdBadge() const {
+    const stage::Clip badge = play_.clip().find(Lock::clueBadge);
+    if (!badge || (role_ == Role::Live && (!animating_ || badge == leaving_))) return;
+    for (std::size_t index = fixture_.phasesDone(play_); index < fixture_.phases.size(); ++index) {
+        const Task& task = fixture_.phases[index].task;
+        if (!std::holds_alternative<Lock>(task) && !std::holds_alternative<Solve>(task)) continue;
+        return badge.gotoAndStop(play_.is(fixture_.phases[index].clue()) ? 2 : 1);
+    }
+    badge.gotoAndStop(2);
 }
 
 void FixturePlay::comeToRest() {

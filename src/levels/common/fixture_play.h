@@ -18,6 +18,8 @@ public:
     FixturePlay(Showing& showing, const Fixture& fixture, stage::Clip clip, Role role);
 
     void begin();
+    // Shows the badge of its clue, if the clip has one, as the record stands.
+    void holdBadge() const;
 
 private:
     bool finished() const { return index_ == fixture_.phases.size(); }
@@ -42,6 +44,7 @@ private:
     stage::Scope motion_;     // while it plays on from a rest
     Board* board_ = nullptr;  // while the phase is armed
     Play* opened_ = nullptr;  // the open locks that still show their dials, while at rest
+    stage::Clip leaving_;     // the badge that was showing as the clip set off from its last rest
     std::size_t index_ = 0;
     std::size_t handedOut_ = 0;
     bool animating_ = false;

@@ -167,6 +167,14 @@ bool Play::takes(const Item& item, const stage::Clip& carried) {
     return false;
 }
 
+void Board::refuse(const stage::Clip& place, Millis holds) {
+    const stage::Clip badge = clueFound() ? stage::Clip{} : clip().find(Lock::clueBadge);
+    if (!badge || !badge.showing()) return Play::refuse(place, holds);
+    pulse(scope(), badge, wantColour, holds);
+    if (!badgeHome_) badgeHome_ = badge.position();
+    jiggle(scope(), badge, *badgeHome_);
+}
+
 bool Board::solve(std::optional<Millis> delay) {
     if (closed() || watches() || !is(clue_)) return false;
     delay_ = delay;

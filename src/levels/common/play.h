@@ -90,7 +90,7 @@ public:
     void hintStep(int hint, int step);
     // Says no to a tap: the refusal's sound, and the place flashes red and stays lit a while, as it does under a
     // refused item, so that a glance still sees the no.
-    void refuse(const stage::Clip& place, Millis holds = refusalShows);
+    virtual void refuse(const stage::Clip& place, Millis holds = refusalShows);
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.
@@ -130,6 +130,9 @@ public:
     // is given. Does nothing, and returns false, while the task's clue has not been found.
     bool solve(std::optional<Millis> delay = std::nullopt);
     bool clueFound() const { return is(clue_); }
+    // While the clue is unseen, a board that wears its badge answers every try with that badge, which pulses and
+    // jerks, and tells no try wrong: the right one is refused as well, until the clue has been found.
+    void refuse(const stage::Clip& place, Millis holds = refusalShows) override;
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }
     // The skip and video buttons go for the rest of the showing: what is left of the puzzle must be played out.
@@ -140,6 +143,7 @@ private:
     Needs clue_;
     std::optional<Millis> delay_;
     bool helpWithdrawn_ = false;
+    std::optional<Point> badgeHome_;  // where the badge rests, from the first time it answered
     stage::Script solved_;
 };
 

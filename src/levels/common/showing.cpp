@@ -117,6 +117,7 @@ void Showing::holdIndicators() const {
     };
     hold(screen_);
     for (const Mirrored& mirrored : mirrored_) hold(*mirrored.closeUp);
+    for (const FixturePlay& fixture : fixtures_) fixture.holdBadge();
 }
 
 void Showing::close() {

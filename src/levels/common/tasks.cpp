@@ -18,6 +18,13 @@ bool among(const std::vector<Item>& items, const Item& item) {
     return std::ranges::find(items, item.id, &Item::id) != items.end();
 }
 
+// The clue that a lock or a puzzle waits for, if it is either.
+const Needs* clueOf(const Task& task) {
+    if (const auto* lock = std::get_if<Lock>(&task)) return &lock->clue;
+    if (const auto* solve = std::get_if<Solve>(&task)) return &solve->clue;
+    return nullptr;
+}
+
 std::string dialName(const Lock& lock, std::size_t index) {
     return *lock.dial + std::to_string(index + 1);
 }
@@ -213,14 +220,16 @@ void armTask(const Lock& lock, Board& board) {
         board.scope().onClick(handle, [&board, dials, handle, home, badge, badgeHome, checkfun_open] {
             handle.setPosition(home);
             if (checkfun_open()) return;
-            board.playsound(board.sounds().refused);
-            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
             jiggle(board.scope(), handle, home);
-            // A lock whose clue is still unseen opens to no answer, so its veiled badge says why: it is what to find.
+            // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says
+            // why: it is what to find. The dials are not told wrong, as they may well be right.
             if (badge && !board.clueFound()) {
                 pulse(board.scope(), badge, wantColour, refusalShows);
                 jiggle(board.scope(), badge, badgeHome);
+                return;
             }
+            board.playsound(board.sounds().refused);
+            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
         });
         return;
     }
@@ -253,8 +262,10 @@ void jiggle(stage::Scope& scope, const Clip& clip, Point home) {
 
 void showWaiting(const Task& task, const Play& play) {
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showStart(play.clip());
-    if (const auto* lock = std::get_if<Lock>(&task)) {
-        if (const Clip badge = play.clip().find(Lock::clueBadge)) badge.gotoAndStop(play.is(lock->clue) ? 2 : 1);
+    // What waits for a clue wears its badge veiled while the clue is unseen, whether or not it can be played yet, and
+    // on a scene's copy as in the close-up.
+    if (const Needs* clue = clueOf(task)) {
+        if (const Clip badge = play.clip().find(Lock::clueBadge)) badge.gotoAndStop(play.is(*clue) ? 2 : 1);
     }
     if (const auto* lock = std::get_if<Lock>(&task); lock && !play.options().dialsReset) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index) {
@@ -274,8 +285,10 @@ void showDone(const Task& task, const Play& play) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index)
             clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);
         if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
-        if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
     }
+    // Done, it waits for nothing.
+    if (clueOf(task))
+        if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
 }
 
 void showSkipped(const Task& task, const Play& play) {

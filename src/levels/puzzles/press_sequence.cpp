@@ -37,7 +37,7 @@ void PressSequence::showGoal(const Clip& clip) const {
 }
 
 void PressSequence::play(Board& board) const {
-    if (const Clip badge = board.clip().find(Lock::clueBadge); badge && style_.waitsForClue)
+    if (const Clip badge = board.clip().find(Lock::clueBadge))
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
     if (style_.waitsForClue && !board.clueFound()) return;
     int& entered = style_.keepsEntry ? board.lasting("entered") : board.keep<int>(0);
@@ -58,8 +58,16 @@ void PressSequence::play(Board& board) const {
         board.scope().onClick(button, [this, &board, &entered, &pressed, button, number, lamps, lampsHome, badgeHome] {
             if (style_.clicks) board.playsound(board.sounds().click);
             const int press = ++pressed[number];
-            // The press after a whole answer that waits for its clue only empties the entry: it is not wrong.
-            const bool wrong = !rules_.solved(entered) && rules_.after(entered, number) == 0;
+            // The press after a whole answer that waits for its clue only empties the entry: it is not wrong. Nor is
+            // any press told wrong while the clue is unseen, as the player cannot know the order yet: where the board
+            // would refuse it, the clue's badge answers, and says what is missing.
+            const bool mistaken = !rules_.solved(entered) && rules_.after(entered, number) == 0;
+            const bool wrong = mistaken && board.clueFound();
+            const Clip badge = board.clip().find(Lock::clueBadge);
+            if (mistaken && !wrong && style_.refusesWrong && badge) {
+                pulse(board.scope(), badge, wantColour, refusalShows);
+                jiggle(board.scope(), badge, badgeHome);
+            }
             entered = rules_.after(entered, number);
             showEntered(board.clip(), entered, wrong);
             // A wrong press is seen to be wrong: the lamps, lit red, shake.
@@ -76,7 +84,7 @@ void PressSequence::play(Board& board) const {
             if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
             button.gotoAndStop(2);
             button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
-            const bool refused = style_.refusesWrong && entered == 0;
+            const bool refused = style_.refusesWrong && entered == 0 && board.clueFound();
             if (refused) {
                 button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
                 board.playsound(board.sounds().refused);

@@ -147,10 +147,11 @@ Fitting keyBoard(Code code, KeyBoard board) {
             const double width = board.lamps ? std::min(header.w, 24.0 * code.size() + 12 + headerHeight) : header.h;
             header = around(header.centre(), width, header.h);
             badge = Rect{header.x, header.y, header.h, header.h};
-            // A board that waits for its clue wears the clue's badge veiled until the clue has been found.
+            // A board that waits for a clue wears the clue's badge veiled until the clue has been found, whether its
+            // keys take presses meanwhile or not.
             const Picture plain = motifBadge(code.motif);
             const double scale = badge->h / plain.bounds().h;
-            const bool waits = sequence.style().waitsForClue && !mount.task<Solve>().clue.empty();
+            const bool waits = !mount.task<Solve>().clue.empty();
             ClipArt shown(2);
             shown.put(veiledBadge(code.motif)).on(1);
             shown.put(plain).on(2);

@@ -7,6 +7,9 @@
 namespace vantorels::levels::zik::level23 {
 namespace {
 
+// The four roman numerals of the club's pictures, which make up the code of the rod safe.
+const Needs numeralsSeen{"clue10_saw", "clue11_saw", "clue19_saw", "clue28_saw"};
+
 // The snooker table: twenty spots in four rows of five, joined along the rows and the columns, and one line from
 // spot 16 up to spot 12 that runs one way only. The six colours go to the spots printed with their values.
 SpotWalk snookerTable() {
@@ -169,12 +172,13 @@ std::vector<Screen> screens() {
             .endsAt("s3")
             .endsLevel(),
         closeUp("zoom30", "main4", "puzz30").click("puzzlesolved30"),
-        // Its code reads once the four roman numerals of the club's pictures have all been seen.
+        // Its code reads once the four roman numerals of the club's pictures have all been seen, and its badge says so
+        // everywhere from then on; its flag is set as the player comes to it.
         closeUp("zoom31", "main4", "puzz31")
-            .marks("clue31_saw", {"clue10_saw", "clue11_saw", "clue19_saw", "clue28_saw"})
-            .lock({.answer = {2, 3, 5, 4}, .clue = "clue31_saw", .solved = "puzzlesolved31"})
+            .marks("clue31_saw", numeralsSeen)
+            .lock({.answer = {2, 3, 5, 4}, .clue = numeralsSeen, .solved = "puzzlesolved31"})
             .gives(rod, "rod")
-            .hint(15),
+            .hint(15, Needs{"clue10_saw", "clue11_saw", "clue19_saw", "clue28_saw", "clue31_saw"}),
         closeUp("zoom32", "main4", "puzz32")
             .sockets({{{{ball1}, "i7_hit", "a1"}, {{ball2}, "i8_hit", "a2"}, {{ball3}, "i9_hit", "a3"}}})
             .gives(electricBox, "electricbox")

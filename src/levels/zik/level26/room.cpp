@@ -7,8 +7,9 @@
 namespace vantorels::levels::zik::level26 {
 namespace {
 
-// A lock whose code is spread over several views takes it only once the player comes to it with all of them seen.
-// On that first visit its hint stays hidden; it shows from the next one on.
+// A lock whose code is spread over several views takes it once all of them have been seen, and its badge says so
+// everywhere from then on; its flag is set only as the player comes to it. On that first visit its hint stays
+// hidden; it shows from the next one on.
 std::function<void(Play&)> findsTheCode(std::string clue, Needs parts, int hint) {
     return [clue = std::move(clue), parts = std::move(parts), hint](Play& play) {
         if (play.watches() || play.is(clue) || !play.is(parts)) return;
@@ -18,8 +19,14 @@ std::function<void(Play&)> findsTheCode(std::string clue, Needs parts, int hint)
     };
 }
 
-// The wall cabinet takes the code of the four switches only when the player comes to it with all of them on, and
-// then at once: its hint shows on that same visit.
+// A lock's hint waits for its code to be seen and also taken by the lock, which happens as the player comes to it.
+Needs foundAndTaken(Needs code, std::string taken) {
+    code.flags.push_back(std::move(taken));
+    return code;
+}
+
+// The wall cabinet takes the code of the four switches once all of them are on; its flag is set as the player comes
+// to it, and its hint shows on that same visit.
 void seesTheSwitches(Play& play) {
     if (play.is(switchesOn)) play.set("puzzlesolved16");
 }
@@ -60,9 +67,9 @@ std::vector<Screen> screens() {
         closeUp("zoom15", "main2", "zm15_mc").buttons(switchesOn, "n"),
         closeUp("zoom17", "main2", "zm17_mc")
             .onShow(seesTheSwitches)
-            .lock({.answer = {1, 2, 4, 3}, .clue = "puzzlesolved16", .solved = "puzzlesolved15"})
+            .lock({.answer = {1, 2, 4, 3}, .clue = switchesOn, .solved = "puzzlesolved15"})
             .gives(penguin5)
-            .hint(4),
+            .hint(4, foundAndTaken(switchesOn, "puzzlesolved16")),
         closeUp("zoom19", "main2", "zm19_mc")
             .sockets({holders({penguin3, penguin4, penguin5}), "puzzlesolved20"})
             .after(500ms)
@@ -73,11 +80,11 @@ std::vector<Screen> screens() {
         closeUp("zoom23", "main2").lying(hub, "zm23_mc"),
         closeUp("zoom24", "main2", "zm24_mc").click("puzzlesolved23", "hit"),
         closeUp("zoom25", "main2", "zm25_mc")
-            .lock({.answer = {3, 4, 1, 2}, .clue = "puzzlesolved34", .solved = "puzzlesolved24"})
+            .lock({.answer = {3, 4, 1, 2}, .clue = cageCodeFound, .solved = "puzzlesolved24"})
             .whileWaiting(findsTheCode("puzzlesolved34", cageCodeFound, 6))
             .usesUp(padlock)
             .gives(silverKey)
-            .hint(6),
+            .hint(6, foundAndTaken(cageCodeFound, "puzzlesolved34")),
         closeUp("zoom27", "main2", "zm27_mc")
             .lock({.answer = {4, 1, 6, 5, 8}, .clue = "puzzlesolved7", .solved = "puzzlesolved25"})
             .gives(coin)
@@ -90,10 +97,10 @@ std::vector<Screen> screens() {
         // The pump room
         scene("main3").leadsTo("main2"),
         closeUp("zoom31", "main3", "zm31_mc")
-            .lock({.answer = {4, 1, 3, 2}, .clue = "puzzlesolved35", .solved = "puzzlesolved26"})
+            .lock({.answer = {4, 1, 3, 2}, .clue = cupboardCodeFound, .solved = "puzzlesolved26"})
             .whileWaiting(findsTheCode("puzzlesolved35", cupboardCodeFound, 8))
             .gives(torch)
-            .hint(8),
+            .hint(8, foundAndTaken(cupboardCodeFound, "puzzlesolved35")),
         closeUp("zoom32", "main3", "zm32_mc")
             .lock({.answer = {3, 2, 4, 1}, .clue = "obj15_hit", .solved = "puzzlesolved27"})
             .usesUp(torch)

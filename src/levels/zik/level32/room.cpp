@@ -28,8 +28,9 @@ void playPanel(Board& board) {
     }
 }
 
-// The strongbox takes its code only once the player comes to it with the four steps of the Hands' close-up done. On
-// that first visit its hint stays hidden; it shows from the next one on.
+// The strongbox takes its code once the four steps of the Hands' close-up are done, and its badge says so everywhere
+// from then on; its flag is set only as the player comes to it. On that first visit its hint stays hidden; it shows
+// from the next one on.
 void findsTheSteps(Play& play) {
     if (play.watches() || play.is("puzzlesolved35") || !play.is(numbered("puzzlesolved", 31, 34))) return;
     play.set("puzzlesolved35");
@@ -122,10 +123,10 @@ std::vector<Screen> screens() {
             .buttons(numbered("puzzlesolved", 31, 34), "k")
             .hint(23),
         closeUp("zoom16", "main2", "zm16_mc")
-            .lock({.answer = {4, 8, 6, 2}, .clue = "puzzlesolved35", .solved = "puzzlesolved16"})
+            .lock({.answer = {4, 8, 6, 2}, .clue = numbered("puzzlesolved", 31, 34), .solved = "puzzlesolved16"})
             .whileWaiting(findsTheSteps)
             .gives(crowbar)
-            .hint(10),
+            .hint(10, numbered("puzzlesolved", 31, 35)),
         closeUp("zoom17", "main2", "zm17_mc")
             .lock({.answer = {1, 4, 2, 3}, .clue = "puzzlesolved23", .solved = "puzzlesolved17"})
             .usesUp(purse)
