@@ -374,19 +374,11 @@ void drawPool(LevelArt& art, const Codes& codes) {
 
 // ---- The pump room
 
-// The pegboard of the three keys: they hang along its top, and what it gives lies below them, clear of them.
-Prop keyBoard() {
-    Prop board = pegboard(pine, false);
-    board.face = {-180, -130, 360, 130};
-    board.cavity = {-100, 20, 200, 100};
-    return board;
-}
-
 void drawPumpRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", pumpRoom());
     const auto bench = scene.add(workbench(steel.darker(0.3), 220), {560, 392});
     scene.onFloor("zoom42", {359, 336}, 170, chamberDoor());
-    scene.onWall("zoom38", {170, 150}, 80, {keyBoard(), hollows()});
+    scene.onWall("zoom38", {170, 150}, 80, {hangingBoard(pine), hollows()});
     scene.onWall("zoom40", {560, 150}, 80, {wallSafe(iron, brass), dials(codes.safe)});
     scene.onFloor("zoom31", {90, 440}, 120, {locker(painted(0x5A7A6A), steel), dials(codes.cupboard)});
     scene.onFloor("zoom36", {230, 455}, 90, {floorSafe(painted(0x2F5A48), gold), dials(codes.sluice)});
