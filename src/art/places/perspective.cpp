@@ -1,6 +1,7 @@
 #include "art/places/perspective.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vantorels::art {
@@ -46,11 +47,15 @@ Paint warped(Paint paint, const Warp& warp) {
     return paint;
 }
 
-// Strokes keep their width, and text, which cannot be bent, is left out.
-Picture warped(const movie::Shape& shape, const Warp& warp) {
+// Strokes keep the width they had on the flat picture, and text, which cannot be bent, is left out. A group's
+// strokes are scaled with it: its matrix is folded into the warp, so its own width must follow.
+Picture warped(const movie::Shape& shape, const Warp& warp, double widthScale = 1) {
     Picture result;
     const auto addGroup = [&](const movie::Group& group) {
-        Picture inner = warped(*group.shape, [&](Point point) { return warp(group.matrix(point)); });
+        const auto& matrix = group.matrix;
+        const double scale = widthScale * std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c));
+        Picture inner = warped(
+            *group.shape, [&](Point point) { return warp(matrix(point)); }, scale);
         if (group.clip) inner = Picture().within(warped(*group.clip, warp), inner);
         const Pose pose{.alpha = group.alpha};
         group.intangible ? result.overlay(inner, pose) : result.add(inner, pose);
@@ -59,7 +64,8 @@ Picture warped(const movie::Shape& shape, const Warp& warp) {
         std::visit(movie::Overloaded{
                        [&](const movie::Fill& fill) { result.fill(warped(fill.path, warp), warped(fill.paint, warp)); },
                        [&](const movie::Stroke& stroke) {
-                           result.stroke(warped(stroke.path, warp), warped(stroke.paint, warp), stroke.width);
+                           result.stroke(warped(stroke.path, warp), warped(stroke.paint, warp),
+                                         stroke.width * widthScale);
                        },
                        [](const movie::Text&) {}, addGroup},
                    mark);

@@ -64,6 +64,12 @@ Prop pegboard(const Material& material, bool hung) {
     return holding(body, {-110, -88, 220, 190});
 }
 
+Prop hangingBoard(const Material& material) {
+    Prop board = pegboard(material, false);
+    board.face = {-190, -130, 380, 250};
+    return givesBelow(board, 0.52);
+}
+
 Prop bucket(const Material& metal) {
     const Rect mouth{-128, -84, 256, 104};
     Picture body;
@@ -90,6 +96,20 @@ Prop holder(const Picture& thing) {
     const Rect area = fitted.bounds();
     return holding(Picture().contactShadow({0, 160}, area.w).add(fitted, Point{0, 164 - area.bottom()}),
                    {-85, 36, 170, 130});
+}
+
+Prop givesBelow(Prop prop, double share) {
+    const Rect place = prop.face;
+    prop.face = {place.x, place.y, place.w, place.h * share};
+    prop.cavity = {place.x + place.w * 0.2, prop.face.bottom(), place.w * 0.6, place.h * (1 - share)};
+    return prop;
+}
+
+Prop givesBeside(Prop prop, double share) {
+    const Rect place = prop.face;
+    prop.face = {place.x, place.y, place.w * share, place.h};
+    prop.cavity = {prop.face.right(), place.y, place.w * (1 - share), place.h};
+    return prop;
 }
 
 Prop remade(const Picture& item, const Rect& fittedAt) {

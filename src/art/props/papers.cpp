@@ -206,7 +206,12 @@ Prop envelope(const Material& material, const Material& wax, bool written) {
     opened.add(sheet(svg("M-194 30L-120 76H120L194 30V142H-194z"), manila));
     return {.body = Picture().dropShadow(box(pocket), 6),
             .contents = opened,
-            .leaves = {fading(sealed)},
+            // The sealed side folds up into the pocket's top edge as the flap lifts, whole until it is edge-on and
+            // gone, so that the letter comes to light below it and is never seen through the envelope.
+            .leaves = {{.picture = sealed,
+                        .hinge = {0, pocket.y},
+                        .open = {.scaleY = -0.02},
+                        .reverse = Picture().fill(box(pocket), Color{})}},
             .face = around({0, 40}, 150, 120),
             .cavity = {-150, -90, 300, 150}};
 }

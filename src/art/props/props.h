@@ -237,10 +237,18 @@ Prop wallHook(const Material& wood = oak, const Material& metal = brass);
 // Hangs, 440x300, 220x190. Its own tools hang on it unless `hung` is false: leave them off where one of them is an
 // item of the level too.
 Prop pegboard(const Material& material = pine, bool hung = true);
+// Hangs, 440x300: a bare pegboard for things of the level's own, which hang along its top, 380x130, with what it
+// gives lying below them.
+Prop hangingBoard(const Material& material = pine);
 // Stands, 290x330, 170x120. Small.
 Prop bucket(const Material& metal = steel);
 // Any picture, 360x300 at most, standing; the cavity, 170x130, is in front of its foot. Small.
 Prop holder(const Picture& thing);
+// A holder whose things are fitted onto it and stay, such as keys on a board or balls on a tray, with what it gives
+// lying clear of them: they keep to the first `share` of its face, above or to the left, and what it gives lies in
+// the rest.
+Prop givesBelow(Prop prop, double share = 0.56);
+Prop givesBeside(Prop prop, double share = 0.64);
 // An item held in an inner view, drawn as `holder` draws it, that another is fitted to, to make a new one: the thing
 // fades away as the last phase plays, and what it has become lies in its place, as large, to be taken. What is fitted
 // to it goes over the whole of it, or at `fittedAt`, given in the item's own units: where its part is missing.

@@ -537,12 +537,14 @@ Picture hollowFor(const Picture& item) {
     const Picture inked = item.silhouette(ink);
     Picture hollow;
     // An ink line round the chalk keeps the rim plain on a pale ground, where the hollow alone reads as a painted part.
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(5.6, angle), 1.09);
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle), 1.07);
+    // The rim lies outside the item's own outline, and the dark of the hollow is just the item's size, so that the item
+    // fills its place when it goes in, and does not look smaller than the place that waited for it.
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(5.6, angle), 1.02);
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle));
     // Lit from the upper left, the hollow's far wall catches the light at the lower right.
-    return hollow.add(item.silhouette(rgb(0x0A0807)), {}, 1.07)
-        .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.97)
-        .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.95);
+    return hollow.add(item.silhouette(rgb(0x0A0807)))
+        .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.91)
+        .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.89);
 }
 
 Picture chalkedIcon(std::string_view name) {

@@ -500,14 +500,13 @@ Subject smokingHearth() {
     return {hearth(), tool(Motion::Pour, fire()), slidingFireback(), ironDoor()};
 }
 
-// A book in the smoking room's safe, which opens at a tap.
+// The book lies shut in the safe until a tap opens it; from then on the copy of its own close-up lies there open, as
+// large, in its place.
 Fitting tappedBook() {
     return [](Mount& mount) {
         const Pose place = posed(mount.area.centre(), std::min(mount.area.w, mount.area.h) / 150);
         const Picture shut = Picture().add(props::book(painted(0x6A2A24), gold).closed(), {}, 0.5);
-        const Picture open = Picture().add(props::book(painted(0x6A2A24), gold).opened().closed(), {}, 0.5);
         mount.clip.put(shut, mount.task<Click>().target).at(place).until(mount.rest);
-        mount.clip.put(open).at(place).from(mount.first);
         mount.hint = tapHint(shut);
     };
 }
@@ -580,6 +579,16 @@ Prop filmScreen() {
     return prop;
 }
 
+// The mended cord plugged into the wall socket: the back of its plug stands in the socket's face, and the cord runs
+// from it up into the foot of the screen.
+Picture pluggedIn() {
+    const Point socket{150, 130};
+    Picture plug;
+    plug.add(tube(svg("M150 150C150 190 100 184 100 104"), 10, rubber));
+    plug.dropShadow(circle(socket, 26), 4).ball(socket, 26, rubber, 2).ball(socket, 17, rubber.lighter(0.2), 1.2);
+    return plug.roller(box(around(socket + Point{0, 24}, 16, 18), 4), rubber.darker(0.2), 1.4);
+}
+
 Fitting endingFilm() {
     return [](Mount& mount) {
         const Rect screen = around({0, -30}, 360, 230);
@@ -587,7 +596,7 @@ Fitting endingFilm() {
         lit.fill(box(screen.inset(14), 8), rgb(0x9FC8D8)).add(landscape(Sky::Dusk, Distance::City, screen.inset(14)));
         const int half = (mount.first + mount.end) / 2;
         // Plugged in, the screen stands by with its lamp lit until the set on the bench sends it the film.
-        mount.clip.put(Picture().add(powerCord(true), {}, 0.9, -20)).at({150, 110}).from(mount.rest).untouchable();
+        mount.clip.put(pluggedIn()).from(mount.rest).untouchable();
         mount.clip
             .put(Picture()
                      .fill(box(screen.inset(14), 8), rgb(0x1E3A4A))
@@ -787,7 +796,7 @@ void drawSmokingRoom(LevelArt& art, const Codes& codes) {
 
     art.screen("zoom28").passage("main4", {359, 250}, Sign::Up);
     ScreenArt& safe = art.screen("zoom24");
-    safe.onWall("zoom25", {359, 230}, 130,
+    safe.onWall("zoom25", {345, 233}, 238,
                 props::book(painted(0x6A2A24), gold).opened().showing(clueRow(codes.fireCabinet)));
 }
 
@@ -857,9 +866,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                        .plate(card, paper, 8),
                            .cavity = card.inset(12)}
                           .showing(cluePart(codes.briefcase, {2})));
-    const Rect gap = around({0, 0}, 90, 70);
-    Prop cord{.body = Picture().add(powerCord(false), {}, 3.6), .face = gap, .cavity = around({0, 90}, 200, 80)};
-    art.view("iner7", {cord, inlay(), inlay()});
+    // The wire goes into the gap between the cut ends and stays there under the tape; then the cut cord gives way to
+    // the mended one.
+    art.view("iner7", {remade(powerCord(false), around({-5, -1}, 25, 20)), inlay().kept(), inlay()});
 }
 
 }  // namespace

@@ -299,6 +299,13 @@ void drawCardRoom(LevelArt& art, const Codes& codes, const Symbols& wheelFaces) 
     scene.passage("main1", {80, 446}, Sign::Down);
 }
 
+// The tray for the two balls, which lie in its left, and what they give lies at its right, clear of them.
+Prop ballTray() {
+    Prop held = tray(walnut, felt);
+    held.face = {-170, 0, 340, 130};
+    return givesBeside(held, 0.62);
+}
+
 void drawLounge(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", lounge());
     scene.add(hangingLamp(60, felt), {250, 0}).add(hangingLamp(60, felt), {420, 0});
@@ -307,7 +314,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.add(sconce(), {570, 170}).add(sconce(), {670, 170});
     scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
-    scene.on("zoom30", pool[0], 0.5, 60, {tray(walnut, felt), hollows()});
+    scene.on("zoom30", pool[0], 0.5, 60, {ballTray(), hollows()});
     scene.on("zoom31", bar[0], 0.3, 50, {barrel(oak, iron), tool(Motion::Pry)});
     scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});

@@ -186,7 +186,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
                  Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
-    scene.onWall("zoom14", {630, 200}, 70, {pegboard(walnut, false), hollows()});
+    scene.onWall("zoom14", {630, 200}, 70, {hangingBoard(walnut), hollows()});
     scene.onFloor("zoom15", {80, 440}, 120,
                   {locker(painted(0x2F4A3A), steel).showing(clueRow(codes.safe20)), dials(codes.locker15)});
     scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});

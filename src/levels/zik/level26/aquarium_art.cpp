@@ -238,11 +238,12 @@ Prop wallTank(unsigned seed) {
 }
 
 Prop iceRock() {
-    const Rect block{-170, -200, 340, 200};
+    const Rect block{-200, -250, 400, 250};
     Picture body;
-    body.contactShadow({}, 360).add(iceCliff(block, 5));
-    body.plate({-160, -210, 320, 18}, fakeIce.lighter(0.2), 8, 1.5);
-    return {.body = body, .face = {-150, -190, 300, 170}, .cavity = {-120, -180, 240, 120}, .trim = steel};
+    body.contactShadow({}, 420).add(iceCliff(block, 5));
+    body.plate({-190, -262, 380, 18}, fakeIce.lighter(0.2), 8, 1.5);
+    // The penguins stand along the top of the rock, and what it gives lies below them, clear of them.
+    return {.body = body, .face = {-180, -240, 360, 130}, .cavity = {-110, -100, 220, 90}, .trim = steel};
 }
 
 }  // namespace vantorels::levels::zik::level26

@@ -38,9 +38,24 @@ struct Codes {
 
 // ---- Items
 
-// A gift-shop penguin, painted blue with a white front, on its plinth.
+// Where the torch's cell lies, along its barrel.
+constexpr Rect cellBed{-218, 8, 126, 56};
+
+// A gift-shop penguin, painted blue with a white front, standing on its plinth: seen from the front, plump, its
+// flippers out, so that its outline is a penguin's and it fills the hollow that waits for it.
 Picture penguinFigure() {
-    return items::statuette(sapphire, "penguin");
+    Picture penguin;
+    penguin.solid(ellipse(around({-14, 31}, 20, 9)), amber, 1.2).solid(ellipse(around({14, 31}, 20, 9)), amber, 1.2);
+    penguin.add(Picture().solid(ellipse(around({0, 0}, 14, 46)), sapphire.darker(0.15), 1.6), {-27, -2}, 1, 22)
+        .add(Picture().solid(ellipse(around({0, 0}, 14, 46)), sapphire.darker(0.15), 1.6), {27, -2}, 1, -22);
+    penguin.solid(ellipse(around({0, -2}, 56, 70)), sapphire, 2)
+        .solid(ellipse(around({0, 4}, 38, 54)), snowWhite, 1.2)
+        .ball({0, -40}, 21, sapphire, 2)
+        .solid(ellipse(around({0, -36}, 26, 18)), snowWhite, 1);
+    for (const double x : {-7.0, 7.0}) penguin.ball({x, -43}, 3, rubber, 0.8);
+    penguin.solid(polygon({{-6, -36}, {6, -36}, {0, -27}}), amber, 1.2);
+    penguin.column(tapered({-28, 34, 56, 10}, 5), sapphire.darker(0.2)).plate({-34, 43, 68, 11}, walnut, 2);
+    return Picture().fit(penguin, around({}, 100));
 }
 
 // A wiring hub: a round block with four sockets and a screw thread.
@@ -52,29 +67,34 @@ Picture hubPicture() {
     return hub.ball({0, -6}, 10, copper, 1.2);
 }
 
-// The torch's rocker switch: a small black rocker in a square bezel, unlike the chamber's push buttons.
-Picture rockerSwitch() {
-    Picture rocker;
-    rocker.plate(around({}, 80, 80), steel, 10, 2).plate(around({0, 0}, 44, 64), rubber, 6, 1.5);
-    rocker.fill(polygon({{-22, -32}, {22, -32}, {22, -4}, {-22, 4}}), rubber.light.faded(0.5));
-    return rocker.ball({0, 18}, 5, amber, 1);
-}
-
+// The chamber door's two buttons: the red one round on a round collar, the green one square on a square one, so that
+// their places in the door differ in shape as well as in colour.
 Picture chamberButton(const Material& cap, bool square) {
     Picture button;
-    button.dropShadow(circle({}, 44), 4).ball({}, 44, steel, 2);
     if (square)
-        button.plate(around({0, -4}, 56, 56), cap, 8, 2);
+        button.dropShadow(box(around({}, 84, 84), 12), 4)
+            .plate(around({}, 84, 84), steel, 12, 2)
+            .plate(around({0, -4}, 56, 56), cap, 8, 2);
     else
-        button.ball({0, -4}, 30, cap, 2);
+        button.dropShadow(circle({}, 44), 4).ball({}, 44, steel, 2).ball({0, -4}, 30, cap, 2);
     return button;
 }
 
+// The junction box, shut: a grey case screwed at its corners, with cable glands along its foot and the cut ends of
+// its wires standing out of them, so that it reads as a box that wiring goes into, and not as a cell.
 Picture junctionBoxPicture() {
+    const Rect shell = around({0, -8}, 96, 72);
     Picture box;
-    box.plate(around({}, 110, 90), painted(0x8C9498), 10, 2).plate(around({0, 0}, 80, 60), painted(0x6A7276), 6, 1.5);
-    box.icon("electric", around({}, 40), lemon);
-    return box;
+    for (const double x : {-26.0, 0.0, 26.0}) {
+        box.add(tube(svg("M" + std::to_string(x) + " 30V44"), 5, x == 0 ? ruby : copper));
+        box.column(art::box(around({x, 32}, 14, 10), 2), rubber, 1.2);
+    }
+    box.dropShadow(art::box(shell, 8), 3).plate(shell, painted(0x8C9498), 8, 2);
+    box.stroke(art::box(shell.inset(8), 5), painted(0x6A7276).dark, 1.5);
+    for (const Point screw : {shell.at(0.1, 0.13), shell.at(0.9, 0.13), shell.at(0.1, 0.87), shell.at(0.9, 0.87)})
+        box.ball(screw, 3.5, steel, 1).stroke(line(screw - Point{2, 2}, screw + Point{2, 2}), ink, 1);
+    const Path warning = polygon({{0, -30}, {16, -2}, {-16, -2}});
+    return box.solid(warning, lemon, 1.4).stroke(svg("M0-22V-11M0-7V-6"), ink, 2.5);
 }
 
 // The padlock's back plate, screwed over its works, with a lip along its foot to lift it by.
@@ -112,7 +132,7 @@ void drawItems(LevelArt& art) {
     art.item(torch, icon("flashlight", steel));
     art.item(wire, icon("wire-coil", copper));
     art.item(junctionBox, junctionBoxPicture());
-    art.item(torchButton, rockerSwitch());
+    art.item(torchCell, items::battery(amber));
 }
 
 // ---- Things of the aquarium's own
@@ -230,27 +250,36 @@ Fitting flipCue() {
     };
 }
 
-// The torch laid on the floor; with its switch in place it lights, and its beam picks out the code on the wall.
+// The torch laid on the floor, its cell's cover slid off, before a bare stretch of wall in the dark; with a cell in
+// place it lights, and its beam picks out the code on the wall.
 Prop torchView(const Picture& clue) {
+    const Rect wall = around({140, 10}, 170, 250);
     Picture body;
-    body.contactShadow({-110, 60}, 300);
-    body.roller(box({-236, 4, 190, 64}, 24), steel.darker(0.25), 2.5)
-        .solid(svg("M-50-8L10-30V102L-50 80z"), steel, 2.5)
-        .fill(ellipse(around({10, 36}, 18, 132)), glass.base);
-    for (int grip = 0; grip < 5; ++grip)
-        body.stroke(line({-220.0 + 18 * grip, 8}, {-220.0 + 18 * grip, 64}), steel.dark.faded(0.5), 2);
-    // The switch's seat, square, on the barrel.
-    body.recess(around({-110, 36}, 56, 46), ebony, 6);
-    const Rect wall = around({150, 20}, 170, 250);
+    body.fill(box(wall.inset(-14), 12), ink.faded(0.35)).contactShadow({-100, 72}, 300);
+    body.roller(box({-236, -6, 186, 84}, 28), steel.darker(0.25), 2.5)
+        .solid(svg("M-50-18L10-40V112L-50 90z"), steel, 2.5)
+        .fill(ellipse(around({10, 36}, 18, 152)), glass.base);
+    for (int grip = 0; grip < 3; ++grip)
+        body.stroke(line({-72.0 + 7 * grip, -2}, {-72.0 + 7 * grip, 74}), steel.dark.faded(0.5), 2);
+    // The cell's bed along the barrel, a spring at its foot and the contact at its head.
+    body.recess(cellBed, ebony, 12)
+        .add(tube(svg("M-210 22l6 8l-6 8l6 8l-6 8"), 3, steel.lighter(0.2)))
+        .ball({-88, 36}, 6, brass, 1.2);
+    body.add(Picture().plate(around({0, 0}, 150, 22), steel.darker(0.25), 10, 1.8), {-140, 116}, 1, -4);
     Picture beam;
-    beam.fill(svg("M16-30L236-130V170L16 102z"), rgb(0xFFF6C8, 0.4))
-        .glow(around({150, 20}, 240, 300), rgb(0xFFF6C8, 0.45))
+    beam.fill(svg("M16-40L226-130V150L16 112z"), rgb(0xFFF6C8, 0.4))
+        .glow(around({140, 10}, 200, 280), rgb(0xFFF6C8, 0.45))
         .fit(clue, wall.inset(10, 60));
     return {.body = body,
             .contents = beam,
-            .face = around({-110, 36}, 70, 60),
+            .face = around(cellBed.centre(), 120),
             .cavity = wall.inset(10, 60),
             .trim = steel};
+}
+
+// The cell's hollow in its bed lies along the barrel; the cell turns from its slant in the side bar as it goes in.
+Fitting cellInBed(const Picture& cell) {
+    return inlay(45, 110, Picture().add(hollowFor(cell), {}, 1, 45));
 }
 
 // The junction box opened: a channel for the wire, a seat for the hub, and the display that lights with power.
@@ -349,7 +378,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", pumpRoom());
     const auto bench = scene.add(workbench(steel.darker(0.3), 220), {560, 392});
     scene.onFloor("zoom42", {359, 336}, 170, chamberDoor());
-    scene.onWall("zoom38", {170, 150}, 80, {pegboard(pine, false), hollows()});
+    scene.onWall("zoom38", {170, 150}, 80, {hangingBoard(pine), hollows()});
     scene.onWall("zoom40", {560, 150}, 80, {wallSafe(iron, brass), dials(codes.safe)});
     scene.onFloor("zoom31", {90, 440}, 120, {locker(painted(0x5A7A6A), steel), dials(codes.cupboard)});
     scene.onFloor("zoom36", {230, 455}, 90, {floorSafe(painted(0x2F5A48), gold), dials(codes.sluice)});
@@ -367,7 +396,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1",
              Subject(padlockView(onCard(cluePart(codes.cage, {3}))), draggedOff(backPlate(), 240, {170, 150})));
     art.view("iner2", Subject(coinView(clueRow(codes.safe)), flipCue()));
-    art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), inlay()));
+    art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), cellInBed(art.picture(torchCell))));
     art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)),
                               inlay().in(around({-120, 60}, 110, 110)).kept(), inlay().in(around({60, 70}, 100, 100))));
 }

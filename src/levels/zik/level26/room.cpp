@@ -115,7 +115,7 @@ std::vector<Screen> screens() {
         closeUp("zoom38", "main3", "zm38_mc")
             .sockets({holders({brassKey, silverKey, bronzeKey}), "puzzlesolved30"})
             .after(500ms)
-            .gives(torchButton)
+            .gives(torchCell)
             .hint(11),
         closeUp("zoom40", "main3", "zm40_mc")
             .lock({.answer = {3, 9, 12, 19, 6, 13}, .clue = "puzzlesolved33", .solved = "puzzlesolved31"})
@@ -131,7 +131,7 @@ std::vector<Screen> screens() {
 
         innerView("iner1", padlock, "in1_mc").click("puzzlesolved3", "hit"),
         innerView("iner2", coin, "in2_mc").click("puzzlesolved33"),
-        innerView("iner3", torch, "in3_mc").drop(torchButton, "obj15_hit").hint(15),
+        innerView("iner3", torch, "in3_mc").drop(torchCell, "obj15_hit").hint(15),
         innerView("iner4", junctionBox, "in4_mc").drop(wire, "obj12_hit").drop(hub, "obj7_hit").hint(14),
     };
 }

@@ -20,7 +20,7 @@ inline constexpr Item torch{11, "Torch", "obj11_taken"};
 inline constexpr Item wire{12, "Wire", "obj12_taken"};
 inline constexpr Item junctionBox{13, "junction Box", "obj13_taken"};
 inline constexpr Item bronzeKey{14, "Key", "obj14_taken"};
-inline constexpr Item torchButton{15, "Button", "obj15_taken"};
+inline constexpr Item torchCell{15, "Button", "obj15_taken"};
 inline constexpr Item greenButton{16, "Button", "obj16_taken"};
 
 // The four one-clicks that each show a quarter of the shark cage's code, and the four views that show the filter

@@ -133,18 +133,12 @@ Prop clockFacePanel(const Code& faces) {
     return panel;
 }
 
-// Carved at the back of the horn panel's niche, so that once the lever is out the niche reads as done with, not as
-// a place waiting for something.
-Picture hornCrest() {
-    return Picture().icon("hunting-horn", around({}, 150), stone.dark.faded(0.45));
-}
-
 void drawArmoury(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", armoury());
     const auto trestle = scene.add(table(oak.darker(0.1), 220), {400, 352});
     scene.onWall("zoom4", {318, 112}, 62, plaque(brass, walnut).showing(clueRow(codes.hornBox)));
     scene.onWall("zoom1", {232, 150}, 74, poster(banner).showing(clueRow(codes.swordCase)));
-    scene.onWall("zoom6", {484, 130}, 84, {carvedPanel(stone, bronze, 300).showing(hornCrest()), hollows()});
+    scene.onWall("zoom6", {484, 130}, 84, {carvedPanel(stone, bronze, 300), hollows()});
     scene.onWall("zoom7", {580, 140}, 70, {clockFacePanel(codes.clockCabinet), shutters(codes.clockCabinet)});
     scene.on("zoom2", trestle[0], 0.26, 96, {glassCase(walnut, brass), dials(codes.swordCase)});
     scene.on("zoom5", trestle[0], 0.76, 78, {strongbox(iron, brass), dials(codes.hornBox)});
@@ -222,8 +216,9 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {250, 150}, 72, {wallSafe(iron, gold), dials(codes.gemSafe)});
     scene.onWall("zoom13", {250, 246}, 58, {fuseBox(), tool(Motion::Turn, screws())});
     scene.onWall("zoom16", {495, 144}, 72, {puzzlePanel(walnut, gold), keyBoard(codes.bells, {.columns = 4})});
-    scene.onWall("zoom18", {602, 190}, 66, {puzzlePanel(walnut, brass), gearBoard(art)});
-    scene.onWall("zoom20", {670, 110}, 70, {hatch(bronze.darker(0.1), iron), keyhole()});
+    scene.onWall("zoom18", {668, 204}, 66, {puzzlePanel(walnut, brass), gearBoard(art)});
+    // The hatch up to the bell chamber keeps clear of the hint's bulb in the corner above it.
+    scene.onWall("zoom20", {598, 112}, 70, {hatch(bronze.darker(0.1), iron), keyhole()});
     scene.on("zoom17", lid, 0.5, 62, {sack().showing(clockCounters()), tool(Motion::Cut, ropes())});
     scene.on("zoom14", keg[0], 0.5, 72, {puzzlePanel(oak, brass), inlay(), bigButton(ruby)});
     scene.onFloor("zoom10", {100, 444}, 104, {machine(painted(0x5A3A2A), brass), inlay(-30)});
@@ -232,7 +227,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom19", {560, 458}, 84, {machine(painted(0x3F5A6A), brass), inlay(90)});
     scene.onFloor("zoom21", {670, 420}, 120, {door(walnut, iron), keyhole()});
     scene.passage("main1", {30, 320}, Sign::Left);
-    scene.passage("main3", {670, 190}, Sign::Up, {640, 80, 60, 70});
+    scene.passage("main3", {598, 178}, Sign::Up, {568, 80, 60, 70});
 }
 
 // ---- The bell chamber
