@@ -295,6 +295,9 @@ struct Room {
 
     const Screen* find(std::string_view label) const;
     const Screen* innerViewOf(int item) const;
+    // Where a screen's way back leads: its `back`, or else the screen from which it is first come to, going out from
+    // the first screen by the ways that the table gives. Empty for the first screen.
+    std::string wayBack(const Screen& screen) const;
     std::vector<Item> items() const;  // all that can be had, by id
 
     // The frame of an item's picture: its id, or once its later look has come, that look's frame past all the ids.

@@ -36,6 +36,9 @@ void drawChrome(art::ClipArt& gameMc, movie::Movie& movie, const LevelLook& look
 
 // ---- Controls for scenes and close-ups, around the origin
 
+// How wide the round ones are.
+inline constexpr double roundControlSize = 46;
+
 art::ClipArt downButton();
 art::ClipArt closeButton();
 art::ClipArt hintButton();

@@ -72,6 +72,7 @@ public:
     // How much the stage shrinks a scene: its controls and hotspots grow by as much to stay big enough for a finger.
     double sceneScale() const { return shapeOf(room_.options.strip).sceneScale; }
     const Screen& declared(const std::string& label) const;
+    std::string wayBack(const Screen& screen) const { return room_.wayBack(screen); }
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
 
 private:

@@ -11,7 +11,7 @@ using ui::Sign;
 
 namespace {
 
-constexpr double roundSize = 46;
+constexpr double roundSize = roundControlSize;
 constexpr Rect captioned = around({}, 112, 40);
 
 ClipArt roundControl(Sign sign) {
