@@ -294,7 +294,8 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
     const stage::Clip place = gameMc["m4zm25.emptyPlace"];
     const Point rest = place.position();
     tap("m4zm25.emptyPlace");
-    EXPECT_TRUE(place.glowing());
+    ASSERT_TRUE(place.glowing());
+    EXPECT_TRUE(place.glow()->inner) << "its rim lights from within, with no glow round it as round a thing to take";
     wait(60ms);
     EXPECT_NE(place.position(), rest) << "it shakes: it wants something, and is nothing to take";
     tap("m4zm25.emptyPlace");
