@@ -95,6 +95,7 @@ void FixturePlay::showButtons() const {
                 play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
         }
     }
+    if (role_ == Role::Live) showing_.holdBulb();
 }
 
 void FixturePlay::armPhase() {

@@ -445,6 +445,12 @@ void Game::showHint(int hint) {
     if (room_.options.recordsHints) record_.addShownHint(hint);
 }
 
+void Game::showNoHint() {
+    const Clip hintBox = context_.gameMc["mcHintContainer"];
+    hintBox.gotoAndStop(hintBox.frameCount());
+    hintBox.show();
+}
+
 void Game::removel(Millis wait) {
     if (std::exchange(over_, true)) return;
     cue_.cancel();

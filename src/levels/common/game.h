@@ -55,6 +55,8 @@ public:
     void spendDue();
 
     void showHint(int hint);
+    // Where no hint waits on the screen: says so, and that help is to be had in another view.
+    void showNoHint();
     // Which step a hint with steps shows from now on, counted from 1.
     void hintStep(int hint, int step) { hintSteps_[hint] = step; }
 

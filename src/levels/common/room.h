@@ -327,6 +327,10 @@ inline constexpr std::string_view tapCueName = "tapCue";
 // In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";
 
+// The hint button of a screen where no hint waits, drawn as every hint button is: a tap on it says so, and shows where
+// to look for help.
+inline constexpr std::string_view noHintName = "mcNoHint";
+
 // In the hint box, on the frame of a hint that has steps: the step that it shows.
 inline constexpr std::string_view hintStepName = "step";
 

@@ -38,8 +38,8 @@ ClipArt hintButton() {
     return button;
 }
 
-Picture unlitHint() {
-    return Picture().add(ui::roundButton(Sign::Hint, roundSize), Pose{.alpha = 0.32});
+ClipArt noHintButton() {
+    return roundControl(Sign::Hint);
 }
 
 ClipArt skipButton() {

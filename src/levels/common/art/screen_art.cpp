@@ -415,7 +415,7 @@ void ScreenArt::putControls(ClipArt& clip) const {
         clip.put(downButton(), "downbtn").at(backAt, grown);
 
     Point hintPlace = hintAt;
-    clip.put(unlitHint()).at(hintAt, grown).untouchable();
+    clip.put(noHintButton(), std::string(noHintName)).at(hintAt, grown);
     for (const Fixture& fixture : screen_.fixtures) {
         std::set<int> hints;
         for (const Phase& phase : fixture.phases) {
