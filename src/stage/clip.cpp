@@ -293,6 +293,11 @@ bool Clip::glowing() const {
     return node && node->glow;
 }
 
+std::optional<Glow> Clip::glow() const {
+    const NodePtr node = live();
+    return node ? node->glow : std::nullopt;
+}
+
 std::string Clip::text() const {
     const NodePtr node = live();
     return node && node->field ? node->field->text : "";

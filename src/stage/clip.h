@@ -120,6 +120,7 @@ public:
 
     void setGlow(std::optional<Glow> glow) const;
     bool glowing() const;
+    std::optional<Glow> glow() const;
 
     std::string text() const;
     void setText(std::string text) const;  // a fault unless it is a text field

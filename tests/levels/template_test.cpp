@@ -160,6 +160,24 @@ TEST_F(Template, HelpButtonsPassTheGlobalLevelNumberAndHintsAreRecorded) {
     EXPECT_FALSE(gameMc["mcHintContainer"].visible());
 }
 
+// The bulb looks the same on every screen, and a tap on it always answers: with the hint that waits here, or else
+// with the picture that says that none does, which is no hint shown.
+TEST_F(Template, TheBulbAnswersATapWhetherOrNotAHintWaitsOnTheScreen) {
+    resume("zoom11", "cluepaper_taken", {13});
+    ASSERT_FALSE(gameMc["mcHint_07"].visible());
+    ASSERT_TRUE(gameMc["mcNoHint"].showing());
+    tap("mcNoHint");
+    EXPECT_TRUE(gameMc["mcHintContainer"].visible());
+    EXPECT_EQ(gameMc["mcHintContainer"].frame(), gameMc["mcHintContainer"].frameCount());
+    EXPECT_FALSE(level().record().data().contains("arrShownHint2"));
+    tap(stageRect.centre());
+    EXPECT_FALSE(gameMc["mcHintContainer"].visible());
+
+    resume("zoom3");
+    EXPECT_TRUE(gameMc["mcHint_03"].showing());
+    EXPECT_FALSE(gameMc["mcNoHint"].visible()) << "one bulb stands for help";
+}
+
 TEST_F(Template, ALockNeedsItsClueItsAnswerAndItsHandle) {
     resume("zoom11", "cluepaper_taken", {13});
     EXPECT_FALSE(gameMc["mcHint_07"].visible());
@@ -294,7 +312,8 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
     const stage::Clip place = gameMc["m4zm25.emptyPlace"];
     const Point rest = place.position();
     tap("m4zm25.emptyPlace");
-    EXPECT_TRUE(place.glowing());
+    ASSERT_TRUE(place.glowing());
+    EXPECT_TRUE(place.glow()->inner) << "its rim lights from within, with no glow round it as round a thing to take";
     wait(60ms);
     EXPECT_NE(place.position(), rest) << "it shakes: it wants something, and is nothing to take";
     tap("m4zm25.emptyPlace");

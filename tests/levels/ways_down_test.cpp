@@ -1,4 +1,4 @@
-// A close-up's way back is a down arrow, so a way down from it, into a hatch, must look otherwise.
+// The down arrow is the way back, so a way down from a close-up or a scene, into a hatch, must look otherwise.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
@@ -34,6 +34,58 @@ std::vector<std::uint32_t> paintedAround(const render::Image& image, Point middl
     return square;
 }
 
+// Their colours apart, on average, as a share of the whole range. Drawn alike, they would differ by their edges'
+// smoothing alone.
+double apart(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    double apart = 0;
+    for (std::size_t at = 0; at < one.size(); ++at)
+        for (const int shift : {0, 8, 16})
+            apart += std::abs(int(one[at] >> shift & 255) - int(other[at] >> shift & 255));
+    return apart / (3.0 * 255 * one.size());
+}
+
+// A cellar under the back room: its way down and the way back to the bar are both drawn as down arrows.
+Room cellarRoom() {
+    return {.number = 1,
+            .saveFile = "cellar.conf",
+            .screens = {scene("main1").leadsTo("main2"), scene("main2").leadsTo("main1").leadsTo("main3"),
+                        scene("main3").leadsTo("main2")}};
+}
+
+movie::Movie cellarMovie(Point wayDown = {120, 420}) {
+    LevelArt art(cellarRoom());
+    art.scene("main1", art::study()).passage("main2", {600, 300}, art::ui::Sign::Up);
+    ScreenArt& backRoom = art.scene("main2", art::study());
+    backRoom.passage("main1", {359, 446}, art::ui::Sign::Down);
+    backRoom.passage("main3", wayDown, art::ui::Sign::Down);
+    art.scene("main3", art::study()).passage("main2", {359, 446}, art::ui::Sign::Down);
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+TEST(WaysDown, AWayOnFromASceneLooksUnlikeItsWayBack) {
+    test::LevelRig rig(zik::makeLevel, cellarRoom(), cellarMovie());
+    rig.resume("main2");
+    render::Painter painter(800, 480);
+    painter.paint(rig.stage);
+    EXPECT_GT(apart(paintedAround(painter.image(), {120, 420}), paintedAround(painter.image(), {359, 446})), 0.03)
+        << "the way down to the cellar is drawn as the way back is";
+    rig.tap("main3");
+    rig.wait();
+    ASSERT_EQ(rig.screen(), "main3");
+    painter.paint(rig.stage);
+    const auto back = paintedAround(painter.image(), {359, 446});
+    rig.tap("main2");
+    rig.wait();
+    ASSERT_EQ(rig.screen(), "main2");
+    painter.paint(rig.stage);
+    EXPECT_LT(apart(paintedAround(painter.image(), {359, 446}), back), 0.03) << "a way back is drawn unlike another";
+}
+
+TEST(WaysDown, NoWayIsDrawnPastTheScreensEdge) {
+    EXPECT_THROW(cellarMovie({120, 465}), std::invalid_argument);
+    EXPECT_THROW(cellarMovie({705, 300}), std::invalid_argument);
+}
+
 TEST(WaysDown, AWayDownFromACloseUpLooksUnlikeItsWayBack) {
     test::LevelRig rig(zik::makeLevel, hatchRoom(), hatchMovie());
     rig.resume("main1");
@@ -44,14 +96,7 @@ TEST(WaysDown, AWayDownFromACloseUpLooksUnlikeItsWayBack) {
     painter.paint(rig.stage);
     const auto down = paintedAround(painter.image(), {359, 260});
     const auto back = paintedAround(painter.image(), {359, 446});
-    // Drawn alike, they would differ by their edges' smoothing alone. Their colours apart, on average, as a share of
-    // the whole range.
-    double apart = 0;
-    for (std::size_t at = 0; at < down.size(); ++at)
-        for (const int shift : {0, 8, 16})
-            apart += std::abs(int(down[at] >> shift & 255) - int(back[at] >> shift & 255));
-    apart /= 3.0 * 255 * down.size();
-    EXPECT_GT(apart, 0.03) << "the way down is drawn as the way back is";
+    EXPECT_GT(apart(down, back), 0.03) << "the way down is drawn as the way back is";
 
     rig.tap("main2");
     rig.wait();

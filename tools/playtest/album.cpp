@@ -1,5 +1,6 @@
 #include "playtest/album.h"
 
+#include "levels/common/room.h"
 #include "playtest/level_view.h"
 #include "playtest/words.h"
 
@@ -39,6 +40,13 @@ void Album::lookAround() {
         if (!name.starts_with("mcHint_") || seen_.contains(name) || !finger_.tapIfReachable(button)) continue;
         seen_.insert(name);
         add(level.label() + "-hint" + name.substr(name.find('_') + 1));
+        finger_.tap(level, "mcHintContainer");
+    }
+    // What the bulb says where no hint waits is the same on every screen: one picture of it is enough.
+    const Clip noHint = level.find(std::string(levels::noHintName));
+    if (noHint.showing() && !seen_.contains("noHint") && finger_.tapIfReachable(noHint)) {
+        seen_.insert("noHint");
+        add(level.label() + "-nohint");
         finger_.tap(level, "mcHintContainer");
     }
 }

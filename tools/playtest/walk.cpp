@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <utility>
 
+#include "levels/common/room.h"
 #include "playtest/album.h"
 #include "playtest/badge_watch.h"
 #include "playtest/chaos.h"
 #include "playtest/failure.h"
+#include "playtest/finger.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
 
@@ -140,6 +144,7 @@ private:
         if (chaos_ && isLast(step)) return;
         player_.settle();
         badges_.look();
+        tryPlaces();
         if (album_ && view_.screen() && !step.actions.empty()) {
             album_->add(levelClip_.label() + "-after-" +
                         (step.flag.empty() ? "line" + std::to_string(step.line) : step.flag));
@@ -197,6 +202,39 @@ private:
         while (next_ > 0 && next_ < steps_.size() && steps_[next_ - 1].screen == steps_[next_].screen) --next_;
     }
 
+    // ---- The grammar of play
+
+    // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, with
+    // no glow round it as round a thing to take, and nothing is taken, opened or done. Each place is tried once on each
+    // screen, where nothing else lies over it.
+    void tryPlaces() {
+        if (!plain_ || !view_.screen()) return;
+        const std::string screen = levelClip_.label();
+        std::vector<Clip> places;
+        const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
+            for (const Clip& child : clip.children()) {
+                if (!child.showing()) continue;
+                if (child.name() == levels::emptyPlaceName) places.push_back(child);
+                gather(child);
+            }
+        };
+        gather(levelClip_);
+        for (const Clip& place : places) {
+            const std::string where = "the empty place '" + place.path() + "' on '" + screen + "'";
+            if (!placesTried_.insert(screen + " " + place.path()).second) continue;
+            const std::optional<Point> at = finger_.pointOn(place);
+            if (!at || game_.stage().clipAt(*at) != place) continue;
+            const std::set<std::string> flags = view_.flags();
+            const std::vector<int> held = view_.inventory();
+            finger_.tap(*at);
+            const std::optional<stage::Glow> glow = place.glow();
+            if (!glow || !glow->inner) throw Failure("a tap on " + where + " does not light its rim from within");
+            player_.settle();
+            if (view_.flags() != flags || view_.inventory() != held || levelClip_.label() != screen)
+                throw Failure("a tap on " + where + " does more than ask for its item");
+        }
+    }
+
     // ---- The end
 
     void seeEnding() {
@@ -247,8 +285,11 @@ private:
     BadgeWatch badges_{game_};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
                                               badges_.look();
+                                              tryPlaces();
                                               if (album_) album_->lookAround();
                                           }}};
+    Finger finger_{game_};
+    std::set<std::string> placesTried_;  // each as its screen and path
 
     Clip levelClip_;                  // absent once the level has been left
     std::set<std::string> progress_;  // its flags when last seen

@@ -95,6 +95,7 @@ void FixturePlay::showButtons() const {
                 play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
         }
     }
+    if (role_ == Role::Live) showing_.holdBulb();
 }
 
 void FixturePlay::armPhase() {
@@ -193,9 +194,11 @@ void FixturePlay::comeToRest() {
     rest(true);
     // A place that takes a second thing shows the new want: its outline lights up as the first has gone in.
     if (const auto* drop = finished() ? nullptr : std::get_if<Drop>(&phase().task); drop && play_.is(phase().needs)) {
-        const stage::Clip outline = play_.clip().find(emptyPlaceName);
-        const stage::Clip target = drop->target.empty() ? play_.clip() : play_.clip().find(drop->target);
-        pulse(play_.scope(), outline ? outline : target, nextWantColour, refusalShows);
+        if (const stage::Clip outline = play_.clip().find(emptyPlaceName))
+            lightRim(play_.scope(), outline, nextWantColour, refusalShows);
+        else
+            pulse(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target), nextWantColour,
+                  refusalShows);
     }
     play_.settle();
 }

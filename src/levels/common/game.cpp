@@ -91,7 +91,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
-        if (event.target.name() == emptyPlaceName) answerEmptyPlace(event.target);
+        if (event.target.name() == emptyPlaceName) answerPlace(event.target);
         zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -109,10 +109,9 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     }
 }
 
-// A tap on a place that waits for an item lights its outline and jiggles it: it wants something, and is nothing to
-// take.
-void Game::answerEmptyPlace(const Clip& place) {
-    pulse(scope_, place, wantColour, refusalShows);
+void Game::answerPlace(const Clip& place) {
+    if (!place) return;
+    lightRim(scope_, place, wantColour, refusalShows);
     auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
     if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
     jiggle(scope_, place, rest->second);
@@ -444,6 +443,12 @@ void Game::showHint(int hint) {
     }
     hintBox.show();
     if (room_.options.recordsHints) record_.addShownHint(hint);
+}
+
+void Game::showNoHint() {
+    const Clip hintBox = context_.gameMc["mcHintContainer"];
+    hintBox.gotoAndStop(hintBox.frameCount());
+    hintBox.show();
 }
 
 void Game::removel(Millis wait) {

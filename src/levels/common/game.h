@@ -36,6 +36,9 @@ public:
     bool taken(const Item& item) const;
     // False if the inventory has no room; the item then stays where it is.
     bool collect(const Item& item);
+    // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
+    // take.
+    void answerPlace(const stage::Clip& place);
     void useUp(const Item& item);
     void lend(const Item& item);
     void letGo() { strip_.letGo(); }
@@ -52,6 +55,8 @@ public:
     void spendDue();
 
     void showHint(int hint);
+    // Where no hint waits on the screen: says so, and that help is to be had in another view.
+    void showNoHint();
     // Which step a hint with steps shows from now on, counted from 1.
     void hintStep(int hint, int step) { hintSteps_[hint] = step; }
 
@@ -89,7 +94,6 @@ private:
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
     bool onStrip(const stage::Clip& target) const;
-    void answerEmptyPlace(const stage::Clip& place);
 
     const LevelContext& context_;
     const Room& room_;

@@ -113,6 +113,10 @@ void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }
 
+void Play::answerPlace(const stage::Clip& place) {
+    if (!watches()) game_.answerPlace(place);
+}
+
 void Play::refuse(const stage::Clip& place, Millis holds) {
     playsound(sounds().refused);
     pulse(scope(), place, refusalColour, holds);

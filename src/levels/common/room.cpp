@@ -1,6 +1,8 @@
 #include "levels/common/room.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <stdexcept>
 
 namespace vantorels::levels {
@@ -170,6 +172,25 @@ const Screen* Room::innerViewOf(int item) const {
     const auto found = std::ranges::find_if(
         screens, [item](const Screen& screen) { return std::ranges::count(screen.openers, item, &Item::id) > 0; });
     return found == screens.end() ? nullptr : &*found;
+}
+
+std::string Room::wayBack(const Screen& screen) const {
+    if (!screen.back.empty() || screens.empty()) return screen.back;
+    std::map<std::string, std::string, std::less<>> cameFrom{{screens.front().label, {}}};
+    std::deque<const Screen*> next{&screens.front()};
+    const auto reach = [&](const Screen& from, const std::string& to) {
+        const Screen* found = find(to);
+        if (found && cameFrom.emplace(to, from.label).second) next.push_back(found);
+    };
+    while (!next.empty()) {
+        const Screen& from = *next.front();
+        next.pop_front();
+        for (const Passage& passage : from.passages) reach(from, passage.to);
+        for (const Screen& other : screens)
+            if (other.kind == Screen::Kind::CloseUp && other.back == from.label) reach(from, other.label);
+    }
+    const auto found = cameFrom.find(screen.label);
+    return found == cameFrom.end() ? std::string() : found->second;
 }
 
 int Room::laterFrame(std::size_t look) const {

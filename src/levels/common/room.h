@@ -295,6 +295,9 @@ struct Room {
 
     const Screen* find(std::string_view label) const;
     const Screen* innerViewOf(int item) const;
+    // Where a screen's way back leads: its `back`, or else the screen from which it is first come to, going out from
+    // the first screen by the ways that the table gives. Empty for the first screen.
+    std::string wayBack(const Screen& screen) const;
     std::vector<Item> items() const;  // all that can be had, by id
 
     // The frame of an item's picture: its id, or once its later look has come, that look's frame past all the ids.
@@ -323,6 +326,10 @@ inline constexpr std::string_view tapCueName = "tapCue";
 
 // In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";
+
+// The hint button of a screen where no hint waits, drawn as every hint button is: a tap on it says so, and shows where
+// to look for help.
+inline constexpr std::string_view noHintName = "mcNoHint";
 
 // In the hint box, on the frame of a hint that has steps: the step that it shows.
 inline constexpr std::string_view hintStepName = "step";

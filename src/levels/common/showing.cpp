@@ -27,7 +27,10 @@ void Showing::begin() {
         if (!closed_)
             fixtures_.emplace_back(*this, fixture, play.clip()[fixture.clip], FixturePlay::Role::Live).begin();
     }
-    play.follow([this] { holdIndicators(); });
+    play.follow([this] {
+        holdIndicators();
+        holdBulb();
+    });
     if (screen_.script && !closed_) screen_.script(play);
 }
 
@@ -66,6 +69,7 @@ void Showing::wirePassages(Play& play) const {
 }
 
 void Showing::wireHelp(Play& play) const {
+    play.scope().onPress(play.clip()[std::string(noHintName)], [this] { game_.showNoHint(); });
     for (const Fixture& fixture : screen_.fixtures) {
         int wired = 0;
         for (const Phase& phase : fixture.phases) {
@@ -105,6 +109,17 @@ void Showing::mirror(const Screen& closeUp, Play& play) {
         for (const Reward& lying : closeUp.lying)
             play.clip().find(lying.child).setVisible(shown && !game_.taken(lying.item));
     });
+}
+
+void Showing::holdBulb() const {
+    if (closed_) return;
+    const Play& play = *plays_.front();
+    bool hinted = false;
+    for (const Fixture& fixture : screen_.fixtures) {
+        for (const Phase& phase : fixture.phases)
+            hinted = hinted || (phase.hint != 0 && play.clip()[hintButtonName(phase.hint)].visible());
+    }
+    play.clip()[std::string(noHintName)].setVisible(!hinted);
 }
 
 // The children are optional, as a clip need not have them in all its phases.

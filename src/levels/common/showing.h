@@ -36,6 +36,8 @@ public:
     // Shows or hides the children that come and go with progress, on this screen and on the copies of its close-ups.
     // A prop that changes frame may build such a child anew, so its play holds them again whenever it does.
     void holdIndicators() const;
+    // One bulb stands for help on a screen: the one that says no hint waits here goes while a hint button shows.
+    void holdBulb() const;
     bool drop(const Item& item, const stage::Clip& carried);  // true if a play took the item
     // The close-up whose hotspot or copy on this scene is at that point, or else whose copy's box holds it, if it is
     // open to the player.

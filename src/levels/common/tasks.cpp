@@ -84,9 +84,8 @@ void armTask(const Click& click, Board& board) {
 void armTask(const Drop& drop, Board& board) {
     // A target of its own lies over the empty place, and takes the tap.
     if (!drop.target.empty()) {
-        board.scope().onClick(targetOf(board, drop.target), [&board] {
-            pulse(board.scope(), board.clip().find(emptyPlaceName), wantColour, refusalShows);
-        });
+        board.scope().onClick(targetOf(board, drop.target),
+                              [&board] { board.answerPlace(board.clip().find(emptyPlaceName)); });
     }
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
         if (!among(drop.items, item) || !target.overlaps(carried)) return false;
@@ -131,7 +130,7 @@ void armTask(const Sockets& sockets, Board& board) {
             jiggle(board.scope(), cover, home);
             for (const Socket& socket : sockets.places) {
                 if (!board.is(socket.flag))
-                    pulse(board.scope(), board.clip()[socket.part].find(emptyPlaceName), wantColour, refusalShows);
+                    lightRim(board.scope(), board.clip()[socket.part].find(emptyPlaceName), wantColour, refusalShows);
             }
         });
     }
@@ -331,15 +330,25 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
     if (handle) play.scope().onClick(handle, checkfun_open);
 }
 
-void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
+namespace {
+
+void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Millis holds) {
     if (!place) return;
-    const auto lit = [place, color](bool on) {
-        place.setGlow(on ? std::optional<stage::Glow>({.color = color, .blur = 9}) : std::nullopt);
-    };
+    const auto lit = [place, glow](bool on) { place.setGlow(on ? std::optional(glow) : std::nullopt); };
     lit(true);
     scope.after(170ms, [lit] { lit(false); });
     scope.after(300ms, [lit] { lit(true); });
     scope.after(std::max(holds, stage::Millis{470ms}), [lit] { lit(false); });
+}
+
+}  // namespace
+
+void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
+    flash(scope, place, {.color = color, .blur = 9}, holds);
+}
+
+void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
+    flash(scope, place, {.color = color, .blur = rimBlur, .inner = true}, holds);
 }
 
 std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener) {

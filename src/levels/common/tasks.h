@@ -34,6 +34,13 @@ inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8),
            stage::Millis holds = stage::Millis{0});
 
+// Lights the rim of a place that waits for an item, as `pulse` does, but from within its outline: the chalk brightens
+// and nothing glows round it, as round a thing to take.
+void lightRim(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
+              stage::Millis holds = stage::Millis{0});
+// The light of that rim, which nothing else wears.
+inline constexpr double rimBlur = 6;
+
 // A short jerk to and fro, that ends where it began: what may not move says no.
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
 

@@ -36,12 +36,15 @@ void drawChrome(art::ClipArt& gameMc, movie::Movie& movie, const LevelLook& look
 
 // ---- Controls for scenes and close-ups, around the origin
 
+// How wide the round ones are.
+inline constexpr double roundControlSize = 46;
+
 art::ClipArt downButton();
 art::ClipArt closeButton();
 art::ClipArt hintButton();
-// Where the hint button stands, on every screen, while no hint is offered there: the bulb unlit, so that the button
-// goes dark rather than comes and goes.
-art::Picture unlitHint();
+// Where the hint button stands, on every screen, while no hint is offered there. It looks as the hint button does, so
+// that the bulb means one thing everywhere, help, and always answers a tap.
+art::ClipArt noHintButton();
 art::ClipArt skipButton();
 art::ClipArt resetButton();
 art::ClipArt videoButton();

@@ -74,6 +74,7 @@ public:
     bool awaitsRedrawing(std::string_view label) const;
     double sceneScale() const { return shapeOf(room_.options.strip).sceneScale; }
     const Screen& declared(const std::string& label) const;
+    std::string wayBack(const Screen& screen) const { return room_.wayBack(screen); }
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
 
 private:

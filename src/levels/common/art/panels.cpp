@@ -114,9 +114,41 @@ ClipArt pausePanel() {
     return panel;
 }
 
+// No hint on this screen: its bulb is dark and struck through, and a trail leads out of it to the close-ups, one of
+// which has its bulb lit under a lens.
+Picture noHintHere() {
+    constexpr Rect here = around({-120, 0}, 180, 132);
+    constexpr Rect back = around({128, -22}, 124, 92);
+    constexpr Rect there = around({112, 26}, 124, 92);
+    const auto view = [](const Rect& area, std::uint32_t hex) {
+        const Material wall = painted(hex);
+        const Rect floor{area.x, area.y + area.h * 0.7, area.w, area.h * 0.3};
+        return Picture()
+            .dropShadow(box(area, 8), 3)
+            .fill(box(area, 8), downwards(area, wall.dark, wall.base))
+            .fill(box(floor), walnut.base)
+            .stroke(box(area, 8), brass.base, 2.4);
+    };
+    const Point darkBulb = here.at(1, 0) + Point{-26, 26};
+    const Point litBulb = there.at(1, 0) + Point{-22, 22};
+    Picture card;
+    card.add(view(here, 0x3B3F74))
+        .add(ui::roundButton(Sign::Hint, 36), Pose{.x = darkBulb.x, .y = darkBulb.y, .alpha = 0.35})
+        .stroke(line(darkBulb + Point{-20, 20}, darkBulb + Point{20, -20}), ink, 7)
+        .stroke(line(darkBulb + Point{-20, 20}, darkBulb + Point{20, -20}), rgb(0xFF4B3A), 4);
+    for (int dot = 0; dot < 6; ++dot) card.fill(circle({-22.0 + dot * 9, 4.0 - dot * 1.5}, 3.4), ink.faded(0.8));
+    card.fill(regularPolygon({36, -5}, 10, 3, 90), ink.faded(0.8))
+        .add(view(back, 0x39572F))
+        .add(view(there, 0x6B2F3A))
+        .glow(around(litBulb, 70), lamplight.faded(0.7))
+        .add(ui::roundButton(Sign::Hint, 30), litBulb)
+        .icon("magnifying-glass", around(there.centre() + Point{-12, 6}, 58), ui::cream);
+    return card;
+}
+
 ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vector<Picture>>& steps) {
     constexpr Rect area = around({stageWidth / 2, 250}, 520, 370);
-    ClipArt hintBox(std::max(1, static_cast<int>(hints.size())));
+    ClipArt hintBox(static_cast<int>(hints.size()) + 1);
     hintBox.put(ui::veil().add(ui::panel(area)).add(parchment(area.inset(12))));
 
     int frame = 0;
@@ -130,6 +162,7 @@ ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vect
             hintBox.put(Picture().fit(hint, area.inset(44, 42))).on(frame);
         }
     }
+    hintBox.put(Picture().fit(noHintHere(), area.inset(44, 42))).on(static_cast<int>(hints.size()) + 1);
     hintBox.put(ui::roundButton(Sign::Hint, 54)).at(area.at(0.5, 0));
     hintBox.put(ui::roundButton(Sign::Close, 46)).at(area.at(1, 0) + Point{-8, 8});
     return hintBox;

@@ -12,7 +12,8 @@ namespace vantorels::levels {
 
 art::ClipArt soundPanel();
 art::ClipArt pausePanel();  // empty on frame 1
-// Frame K shows hint K; a hint with steps shows them as the frames of its child `hintStepName`.
+// Frame K shows hint K; a hint with steps shows them as the frames of its child `hintStepName`. The last frame says
+// that no hint waits on this screen, and that one waits in another view.
 art::ClipArt hintBox(const std::vector<art::Picture>& hints,
                      const std::map<int, std::vector<art::Picture>>& steps = {});
 

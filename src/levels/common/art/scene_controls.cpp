@@ -11,7 +11,7 @@ using ui::Sign;
 
 namespace {
 
-constexpr double roundSize = 46;
+constexpr double roundSize = roundControlSize;
 constexpr Rect captioned = around({}, 112, 40);
 
 ClipArt roundControl(Sign sign) {
@@ -38,8 +38,8 @@ ClipArt hintButton() {
     return button;
 }
 
-Picture unlitHint() {
-    return Picture().add(ui::roundButton(Sign::Hint, roundSize), Pose{.alpha = 0.32});
+ClipArt noHintButton() {
+    return roundControl(Sign::Hint);
 }
 
 ClipArt skipButton() {

@@ -296,7 +296,7 @@ std::vector<Control> controlsOf(const Screen& screen, double sceneScale) {
         add(downButton(), "downbtn", backAt);
 
     Point hintPlace = hintAt;
-    add(unlitHint(), {}, hintAt);
+    add(noHintButton(), std::string(noHintName), hintAt);
     for (const Fixture& fixture : screen.fixtures) {
         std::set<int> hints;
         for (const Phase& phase : fixture.phases) {
@@ -486,8 +486,12 @@ void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, cons
     if (declared == screen_.passages.end()) throw std::invalid_argument(screen_.label + " does not lead to " + label);
     const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
     claim(label, touched, !declared->needs.empty(), around(at, smallestHotspot / level_.sceneScale()));
-    // A close-up's way back is a down arrow, so its way down, through a hatch or a trapdoor, is drawn as a ladder.
-    if (arrow == ui::Sign::Down && screen_.kind != Screen::Kind::Scene) arrow = ui::Sign::ClimbDown;
+    // The down arrow is the way back and nothing else, so a way on that goes down, through a hatch or a trapdoor, is
+    // drawn as a ladder.
+    if (arrow == ui::Sign::Down && label != level_.wayBack(screen_)) arrow = ui::Sign::ClimbDown;
+    const Rect button = around(at, roundControlSize);
+    if (button.intersected(viewRect) != button)
+        throw std::invalid_argument("on " + screen_.label + ", the way to " + label + " is cut by the screen's edge");
     extras_.put(Picture().add(passageArrow(arrow), at).hitArea(box(touched)), declared->clip());
 }
 

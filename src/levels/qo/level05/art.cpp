@@ -195,7 +195,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                   inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
     scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts())});
-    scene.passage("main2", {700, 400}, Sign::Right);
+    scene.passage("main2", {692, 400}, Sign::Right);
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
@@ -250,7 +250,7 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
         "zoom29", bench[0], 0.62, 70,
         {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
-    scene.passage("main4", {700, 420}, Sign::Right);
+    scene.passage("main4", {692, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
 }
 

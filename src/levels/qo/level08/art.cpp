@@ -429,7 +429,7 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
                    inlay(0, 90).in(Rect{20, -10, 110, 80})});
     scene.onFloor("zoom7", {610, 490}, 120,
                   {trapdoor(oak, iron), chalkedTool(art, Motion::Turn, spanner, bolts(iron)), inlay(0, 100)});
-    scene.passage("main2", {610, 470}, Sign::Down, {560, 430, 100, 80});
+    scene.passage("main2", {610, 446}, Sign::ClimbDown, {560, 410, 100, 70});
     scene.passage("main1", {80, 446}, Sign::Left);
 }
 

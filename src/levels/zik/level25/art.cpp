@@ -485,7 +485,7 @@ void drawHall(LevelArt& art) {
     scene.add(Picture().contactShadow({0, 44}, 110).add(sphinx, Pose{.scaleX = -1}), {608, 356});
     scene.onFloor("man1", {359, 430}, 230,
                   Subject(sarcophagus(gold, lapis), Fitting(), inlay(0, 70, maskPlace())).opensIn(1));
-    scene.passage("main2", {359, 460}, Sign::Down);
+    scene.passage("main2", {359, 446}, Sign::Down);
     scene.extras().put(stairMouth(), std::string(stairMouthName)).at({359, 404}).untouchable();
     for (const char* way : {"zoom24", "zoom23"}) scene.passage(way, {359, 382}, Sign::ClimbDown, {300, 356, 118, 60});
 

@@ -376,7 +376,7 @@ void drawCave(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {470, 450}, 100, {stoneChest(stone, bronze), keyhole()});
     scene.onFloor("zoom34", {640, 460}, 70, bucket(iron));
     scene.onWall("zoom39", {360, 250}, 110, boardedHole(pine, stone));
-    scene.passage("main1", {359, 460}, Sign::Down);
+    scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 // ---- The evidence and the end
