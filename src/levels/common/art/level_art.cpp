@@ -56,17 +56,7 @@ std::set<std::string> bouncesOf(const Room& room) {
     return labels;
 }
 
-// Screens that break a rule of fair play that packing holds every screen to, by their level's save file, while they are
-// being redrawn. Nothing is added to it.
-constexpr std::pair<std::string_view, std::string_view> beingRedrawn[] = {
-    {"zik35.conf", "main2"},
-};
-
 }  // namespace
-
-bool LevelArt::awaitsRedrawing(std::string_view label) const {
-    return std::ranges::count(beingRedrawn, std::pair{std::string_view(room_.saveFile), label}) > 0;
-}
 
 void LevelArt::items(std::initializer_list<Item> alike, const Picture& picture) {
     for (const Item& each : alike) item(each, picture);

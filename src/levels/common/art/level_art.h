@@ -70,8 +70,6 @@ public:
     // ---- For ScreenArt
 
     // How much the stage shrinks a scene: its controls and hotspots grow by as much to stay big enough for a finger.
-    // A screen that is known to break a rule that packing holds it to, and is being redrawn.
-    bool awaitsRedrawing(std::string_view label) const;
     double sceneScale() const { return shapeOf(room_.options.strip).sceneScale; }
     const Screen& declared(const std::string& label) const;
     std::string wayBack(const Screen& screen) const { return room_.wayBack(screen); }

@@ -519,7 +519,7 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
                             std::clamp(button.at.y, thing.y, thing.bottom())};
         const bool covered = round ? distance(nearest, button.at) < button.area.h / 2 - buttonMargin
                                    : thing.overlaps(button.area.inset(buttonMargin));
-        if (covered && !level_.awaitsRedrawing(screen_.label))
+        if (covered)
             unfair(" lies under " + (button.name.empty() ? std::string("the hint button") : button.name));
     }
     if (mayBeCovered) return;
