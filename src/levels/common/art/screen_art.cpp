@@ -289,13 +289,17 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const Rect room = column ? puzzleRoom : subjectRoom;
     const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
 
-    // The closed prop is in the middle, unless it would then open out of view.
-    const double scale = std::min({1.0, room.w / closed.w, room.h / closed.h, viewRect.w / reach.w});
+    // The closed prop is in the middle, unless it would then open out of view. What opens above it, a lid, stays
+    // clear of the view's frame: the prop is drawn smaller where it must.
+    const double top = room.y + 14;
+    const double height = (stands ? room.bottom() : backAt.y - 22) - top;
+    const double scale = std::min(
+        {1.0, room.w / closed.w, room.h / closed.h, viewRect.w / reach.w, height / (closed.bottom() - reach.y)});
     Point origin = stands ? room.at(0.5, 1) - closed.at(0.5, 1) * scale : room.centre() - closed.centre() * scale;
     origin.x = std::max(std::min(origin.x, viewRect.w - reach.right() * scale), -reach.x * scale);
     // A lid must not open into the buttons, nor the prop be pushed onto the way back.
     if (!stands)
-        origin.y = std::min(std::max(origin.y, room.y - reach.y * scale), backAt.y - 22 - closed.bottom() * scale);
+        origin.y = std::min(std::max(origin.y, top - reach.y * scale), backAt.y - 22 - closed.bottom() * scale);
     const Pose pose = posed(origin, scale);
     dressing_.add(shadowOf(pose.matrix()(closed), stance));
     closedProps_.add(stillOf(subject.prop, screen_), pose);
