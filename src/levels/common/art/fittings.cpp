@@ -535,14 +535,18 @@ Picture hollowFor(const Picture& item) {
     // own colours shows, so it cannot be taken for the item.
     const Picture chalk = item.silhouette(chalkWhite);
     const Picture inked = item.silhouette(ink);
+    // The hollow is the item's own outline, so that the item once set in it fills it, with only the thin rim round
+    // it; the walls within are drawn smaller about its middle.
+    const Point middle = item.bounds().centre();
+    const auto within = [&](double scale) { return middle * (1 - scale); };
     Picture hollow;
     // An ink line round the chalk keeps the rim plain on a pale ground, where the hollow alone reads as a painted part.
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(5.6, angle), 1.09);
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle), 1.07);
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(3.8, angle));
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(2.4, angle));
     // Lit from the upper left, the hollow's far wall catches the light at the lower right.
-    return hollow.add(item.silhouette(rgb(0x0A0807)), {}, 1.07)
-        .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.97)
-        .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.95);
+    return hollow.add(item.silhouette(rgb(0x0A0807)))
+        .add(item.silhouette(rgb(0x2B2420)), within(0.94) + Point{2.2, 2.6}, 0.94)
+        .add(item.silhouette(rgb(0x120E0C)), within(0.92) + Point{-0.6, -0.8}, 0.92);
 }
 
 Picture chalkedIcon(std::string_view name) {
