@@ -365,7 +365,13 @@ Fitting hollows(std::vector<Point> places, double turn, double size, std::vector
             const ClipArt part = wanted.empty()
                                      ? pressedIn(mount.trim)
                                      : awaited(faces, emblems.empty() ? std::string_view{} : emblems.at(index));
-            const Pose place = posed(centre, scaleFor(cell.inset(4), size), standing);
+            // An item stood up in its place is as large as its place lets it be when standing, as a pipe among pipes.
+            double scale = scaleFor(cell.inset(4), size);
+            if (standing != 0 && !faces.empty()) {
+                const Rect upright = posed({}, 1, standing).matrix()(faces.front().bounds());
+                scale = std::min({(cell.w - 8) * 0.92 / upright.w, (cell.h - 8) * 0.92 / upright.h, size / 100});
+            }
+            const Pose place = posed(centre, scale, standing);
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
             mount.acted = (mount.first + mount.end) / 2;
