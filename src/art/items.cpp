@@ -278,6 +278,26 @@ Picture bulb(const Material& material) {
         .add(engraved(svg("M-14 30l28-3M-14 37l28-3"), 1.5));
 }
 
+Picture matchbox(const Material& label) {
+    // The tray stands out of the sleeve at one end, where the red heads of the matches show, so that it is plainly
+    // a box of matches, whole, and not a card.
+    const Rect sleeve{-56, -32, 92, 64};
+    const Rect tray{20, -27, 36, 54};
+    Picture matches;
+    matches.dropShadow(box(sleeve.united(tray), 4), 3)
+        .solid(box(tray, 3), painted(0xB08050), edge)
+        .recess(tray.inset(4, 4), painted(0x7A5030), 1, 1);
+    for (int match = 0; match < 4; ++match) {
+        const double y = -15 + match * 10.0;
+        matches.stroke(line({36, y}, {46, y}), painted(0xE8C890).base, 4).ball({47, y}, 5, painted(0xB8283A), 1.2);
+    }
+    matches.solid(box(sleeve, 4), label, 2)
+        .plate(sleeve.inset(10, 8), paper, 3, 1.2)
+        .icon("candle-flame", around(sleeve.centre(), 34), label.dark)
+        .fill(box({sleeve.x, sleeve.y + 48, sleeve.w, 8}), painted(0x6A3A20).base);
+    return sized(Picture().add(matches, Point{}, 1, -12));
+}
+
 Picture accessCard(const Material& plastic) {
     const Picture flat = Picture()
                              .plate(around({}, 96, 62), plastic, 7, edge)
