@@ -158,6 +158,23 @@ Fitting inlay(double turn, double size, Picture drawn) {
     };
 }
 
+Fitting spentIn(double size, Picture drawn, Picture after) {
+    return [size, drawn = std::move(drawn), after = std::move(after)](Mount& mount) {
+        const Picture& item = wanted(mount);
+        const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        mount.acted = std::max(mount.acted, in + 6);
+        const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.clip.put(after).at(place).from(in + 1);
+        mount.mark = Picture().add(hollow, place);
+        Pose gone = place;
+        gone.scaleX = gone.scaleY = place.scaleX * 0.4;
+        gone.alpha = 0;
+        setDown(mount.clip, item, place, mount.first, in).move(in, mount.acted, gone, Ease::QuadIn).until(mount.acted);
+    };
+}
+
 Picture finelyEngraved() {
     Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
     for (int row = 0; row < 3; ++row)
