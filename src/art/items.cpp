@@ -95,8 +95,9 @@ Picture struck(const Path& blank, const Material& metal, std::string_view emblem
 
 }  // namespace
 
+// Laid along the diagonal and made as large as its square allows, whole: a wide bow is not cut by the square's edge.
 Picture key(const Material& metal, Bow bow) {
-    return slanted(standingKey(metal, bow));
+    return sized(Picture().add(standingKey(metal, bow), posed({}, 1, 45)));
 }
 
 Picture uprightKey(const Material& metal, Bow bow) {
