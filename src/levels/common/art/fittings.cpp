@@ -246,6 +246,12 @@ Fitting tool(Motion motion, Picture work) {
 }
 
 Prop badged(Prop prop, const Code& code, Point at, double size) {
+    // A badge on a door goes with the door, and is neither hidden by it nor left behind when it opens.
+    for (Leaf& leaf : prop.leaves) {
+        if (!leaf.picture.bounds().contains(at)) continue;
+        leaf.picture.fit(motifBadge(code.motif), around(at, size));
+        return prop;
+    }
     prop.body.fit(motifBadge(code.motif), around(at, size));
     return prop;
 }
