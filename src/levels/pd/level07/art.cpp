@@ -227,9 +227,7 @@ Picture passForm() {
 
 // The duty box on the wall: a brass money box with a slot, where fees are paid.
 Prop dutyBox() {
-    Prop box = strongbox(grilleBrass.darker(0.1), counterWood);
-    box.body.icon("post-stamp", around({0, -110}, 30), paper.base.faded(0.7));
-    return box;
+    return strongbox(grilleBrass.darker(0.1), counterWood);
 }
 
 // Tall arched windows with the harbour morning in them, and the hall's brass lamps under green shades.
@@ -321,9 +319,7 @@ Prop deskTop() {
 
 // The pigeonholes behind the clerks' desks, a docket face down in each.
 Prop pigeonholes() {
-    Prop panel = puzzlePanel(counterWood, grilleBrass);
-    panel.body.icon("post-stamp", around({0, -150}, 26), paper.base.faded(0.8));
-    return panel;
+    return puzzlePanel(counterWood, grilleBrass);
 }
 
 // The spike on the clerk's desk with the last docket he pushed onto it: the fees of the morning.
