@@ -398,6 +398,11 @@ Picture crestPicture() {
         .icon("anchor", around({150, 150}, 110), grilleBrass)
         .icon("crown", around({150, 24}, 40), grilleBrass)
         .stroke(box({8, 8, 284, 284}), grilleBrass.base, 6);
+    // The harbour's marks round the shield, one to each tile about it, so that no two tiles look alike.
+    const std::pair<const char*, Point> marks[] = {{"lighthouse", {36, 40}}, {"sailboat", {264, 40}},
+                                                   {"dolphin", {28, 150}},   {"nautilus-shell", {272, 150}},
+                                                   {"compass", {40, 258}},   {"crab", {260, 258}}};
+    for (const auto& [name, at] : marks) crest.icon(name, around(at, 38), grilleBrass);
     return crest;
 }
 
