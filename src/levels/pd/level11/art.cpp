@@ -459,6 +459,11 @@ Picture oldSign() {
         .icon("anchor", around({150, 170}, 140), wineRed.base)
         .icon("seagull", around({150, 60}, 70), paper.light)
         .fill(box({30, 250, 240, 24}), barBrass.dark.faded(0.6));
+    // The tavern's marks round the gull and anchor, one to each tile about them, so that no two tiles look alike.
+    const std::pair<const char*, Point> marks[] = {{"beer-stein", {40, 40}}, {"sailboat", {260, 40}},
+                                                   {"compass", {28, 150}},   {"lighthouse", {272, 150}},
+                                                   {"crab", {34, 222}},      {"sea-star", {266, 222}}};
+    for (const auto& [name, at] : marks) sign.icon(name, around(at, 38), paper.light);
     return sign;
 }
 
