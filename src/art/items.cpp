@@ -95,8 +95,9 @@ Picture struck(const Path& blank, const Material& metal, std::string_view emblem
 
 }  // namespace
 
+// Laid along the diagonal and made as large as its square allows, whole: a wide bow is not cut by the square's edge.
 Picture key(const Material& metal, Bow bow) {
-    return slanted(standingKey(metal, bow));
+    return sized(Picture().add(standingKey(metal, bow), posed({}, 1, 45)));
 }
 
 Picture uprightKey(const Material& metal, Bow bow) {
@@ -276,6 +277,26 @@ Picture bulb(const Material& material) {
         .stroke(arc({0, -18}, 23, -85, -25), white.faded(0.85), 4)
         .column(box({-15, 21, 30, 23}, 4), steel, edge)
         .add(engraved(svg("M-14 30l28-3M-14 37l28-3"), 1.5));
+}
+
+Picture matchbox(const Material& label) {
+    // The tray stands out of the sleeve at one end, where the red heads of the matches show, so that it is plainly
+    // a box of matches, whole, and not a card.
+    const Rect sleeve{-56, -32, 92, 64};
+    const Rect tray{20, -27, 36, 54};
+    Picture matches;
+    matches.dropShadow(box(sleeve.united(tray), 4), 3)
+        .solid(box(tray, 3), painted(0xB08050), edge)
+        .recess(tray.inset(4, 4), painted(0x7A5030), 1, 1);
+    for (int match = 0; match < 4; ++match) {
+        const double y = -15 + match * 10.0;
+        matches.stroke(line({36, y}, {46, y}), painted(0xE8C890).base, 4).ball({47, y}, 5, painted(0xB8283A), 1.2);
+    }
+    matches.solid(box(sleeve, 4), label, 2)
+        .plate(sleeve.inset(10, 8), paper, 3, 1.2)
+        .icon("candle-flame", around(sleeve.centre(), 34), label.dark)
+        .fill(box({sleeve.x, sleeve.y + 48, sleeve.w, 8}), painted(0x6A3A20).base);
+    return sized(Picture().add(matches, Point{}, 1, -12));
 }
 
 Picture accessCard(const Material& plastic) {

@@ -37,6 +37,7 @@ Picture weight(const Material& metal = iron, std::string_view mark = {});  // th
 Picture battery(const Material& wrapper = emerald);
 Picture fuse(const Material& band = ruby, const Material& caps = silver);
 Picture bulb(const Material& material = lemon);
+Picture matchbox(const Material& label = ruby);
 Picture accessCard(const Material& plastic = sapphire);
 Picture remote(const Material& plastic = rubber);
 Picture tapeRoll(const Material& tape = sapphire);

@@ -102,22 +102,13 @@ Picture stitches(const Rect& area, Color thread) {
 }
 
 Picture handwriting(const Rect& area, int lines, Color color) {
-    Scatter scatter(lines);
-    Path script;
+    // A written page shows only its ruled lines: letters that could not be read would look like a clue to decipher.
+    Path rules;
     for (int row = 0; row < lines; ++row) {
-        const double end = area.x + area.w * (row + 1 == lines ? 0.65 : scatter.between(0.85, 1));
-        Point pen = area.cell(row, 1, lines).at(0, 0.7);
-        while (pen.x < end - 12) {
-            script.moveTo(pen);
-            for (int letters = 3 + scatter.below(5); letters > 0 && pen.x < end - 6; --letters) {
-                const double rise = scatter.below(4) == 0 ? 12 : 5;
-                script.curveTo(pen + Point{7, -rise}, pen + Point{-1, -rise}, pen + Point{5.5, 0});
-                pen.x += 5.5;
-            }
-            pen.x += 8;
-        }
+        const double y = area.cell(row, 1, lines).at(0, 0.7).y;
+        rules.append(line({area.x, y}, {area.x + area.w, y}));
     }
-    return Picture().stroke(script, color, 1.2);
+    return Picture().stroke(rules, color, 1.2);
 }
 
 Picture scratches(const Rect& area, unsigned seed) {

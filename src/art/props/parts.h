@@ -60,6 +60,7 @@ Picture fretwork(const Rect& band, Color color);
 Picture engraved(const Path& lines, double width = 2);
 Picture carved(std::string_view iconName, const Rect& area, const Material& material);
 Picture stitches(const Rect& area, Color thread);
+// A written page as its ruled lines, a rule for each line of writing.
 Picture handwriting(const Rect& area, int lines, Color color = ink.faded(0.4));
 Picture scratches(const Rect& area, unsigned seed = 1);
 Picture speckles(const Rect& area, unsigned seed = 1);

@@ -135,22 +135,20 @@ Prop drawers(const Material& wood, const Material& trim) {
         .add(topOf({-200, -134, 400, 1}, 24, wood))
         .roller(box({-202, -136, 404, 14}, 6), wood.lighter(0.1))
         .roller(box({-192, 144, 384, 12}, 5), wood);
-    for (const double y : {36.0, 90.0}) {
-        const Rect lower{upper.x, y, upper.w, 49};
-        body.add(timber(lower, wood, 4))
-            .add(engraved(box(lower.inset(7), 3), 1.4))
-            .add(bothSides(dropHandle({92, y + 22}, trim)));
-    }
-    // The deep top drawer has its pulls as the others do, so that it reads as a drawer that slides out at the
-    // player, and not as a flap that drops.
+    // Below the one drawer is a plain panel, with nothing to pull that does not open, and the drawer comes out over
+    // it no further than the foot of the carcass.
+    const Rect panel{upper.x, 36, upper.w, 103};
+    body.add(timber(panel, wood, 4)).add(fieldedPanel(panel.inset(10, 8), wood));
+    // The deep drawer has its pulls, so that it reads as a drawer that slides out at the player, and not as a flap
+    // that drops.
     const Picture front = timber(upper, wood.lighter(0.06), 6)
                               .add(pinstripe(upper.inset(8), trim))
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
             .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            .leaves = {pulled(front, 124)},
+            .leaves = {pulled(front, 116)},
             .face = around(upper.centre(), 290, 134),
-            .cavity = {-135, -110, 270, 114},
+            .cavity = {-135, -112, 270, 110},
             .trim = trim};
 }
 

@@ -158,6 +158,23 @@ Fitting inlay(double turn, double size, Picture drawn) {
     };
 }
 
+Fitting spentIn(double size, Picture drawn, Picture after) {
+    return [size, drawn = std::move(drawn), after = std::move(after)](Mount& mount) {
+        const Picture& item = wanted(mount);
+        const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        mount.acted = std::max(mount.acted, in + 6);
+        const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.clip.put(after).at(place).from(in + 1);
+        mount.mark = Picture().add(hollow, place);
+        Pose gone = place;
+        gone.scaleX = gone.scaleY = place.scaleX * 0.4;
+        gone.alpha = 0;
+        setDown(mount.clip, item, place, mount.first, in).move(in, mount.acted, gone, Ease::QuadIn).until(mount.acted);
+    };
+}
+
 Picture finelyEngraved() {
     Picture plate = Picture().plate(around({}, 240, 100), brass, 6, 1.5);
     for (int row = 0; row < 3; ++row)
@@ -229,6 +246,12 @@ Fitting tool(Motion motion, Picture work) {
 }
 
 Prop badged(Prop prop, const Code& code, Point at, double size) {
+    // A badge on a door goes with the door, and is neither hidden by it nor left behind when it opens.
+    for (Leaf& leaf : prop.leaves) {
+        if (!leaf.picture.bounds().contains(at)) continue;
+        leaf.picture.fit(motifBadge(code.motif), around(at, size));
+        return prop;
+    }
     prop.body.fit(motifBadge(code.motif), around(at, size));
     return prop;
 }
@@ -365,7 +388,13 @@ Fitting hollows(std::vector<Point> places, double turn, double size, std::vector
             const ClipArt part = wanted.empty()
                                      ? pressedIn(mount.trim)
                                      : awaited(faces, emblems.empty() ? std::string_view{} : emblems.at(index));
-            const Pose place = posed(centre, scaleFor(cell.inset(4), size), standing);
+            // An item stood up in its place is as large as its place lets it be when standing, as a pipe among pipes.
+            double scale = scaleFor(cell.inset(4), size);
+            if (standing != 0 && !faces.empty()) {
+                const Rect upright = posed({}, 1, standing).matrix()(faces.front().bounds());
+                scale = std::min({(cell.w - 8) * 0.92 / upright.w, (cell.h - 8) * 0.92 / upright.h, size / 100});
+            }
+            const Pose place = posed(centre, scale, standing);
             Layer layer = mount.clip.put(part, sockets[index].part).at(place);
             if (turn == 0) continue;
             mount.acted = (mount.first + mount.end) / 2;
@@ -535,16 +564,18 @@ Picture hollowFor(const Picture& item) {
     // own colours shows, so it cannot be taken for the item.
     const Picture chalk = item.silhouette(chalkWhite);
     const Picture inked = item.silhouette(ink);
+    // The hollow is the item's own outline, so that the item once set in it fills it, with only the thin rim round
+    // it; the walls within are drawn smaller about its middle.
+    const Point middle = item.bounds().centre();
+    const auto within = [&](double scale) { return middle * (1 - scale); };
     Picture hollow;
     // An ink line round the chalk keeps the rim plain on a pale ground, where the hollow alone reads as a painted part.
-    // The rim lies outside the item's own outline, and the dark of the hollow is just the item's size, so that the item
-    // fills its place when it goes in, and does not look smaller than the place that waited for it.
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(5.6, angle), 1.02);
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(3.4, angle));
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(3.8, angle));
+    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(2.4, angle));
     // Lit from the upper left, the hollow's far wall catches the light at the lower right.
     return hollow.add(item.silhouette(rgb(0x0A0807)))
-        .add(item.silhouette(rgb(0x2B2420)), Point{2.2, 2.6}, 0.91)
-        .add(item.silhouette(rgb(0x120E0C)), Point{-0.6, -0.8}, 0.89);
+        .add(item.silhouette(rgb(0x2B2420)), within(0.94) + Point{2.2, 2.6}, 0.94)
+        .add(item.silhouette(rgb(0x120E0C)), within(0.92) + Point{-0.6, -0.8}, 0.92);
 }
 
 Picture chalkedIcon(std::string_view name) {

@@ -36,6 +36,10 @@ Fitting keyhole();
 // at the item's size, then stands for the hollow.
 Fitting inlay(double turn = 0, double size = 120, art::Picture place = {});
 
+// The item settles into its place as in an inlay, and then shrinks and fades into it, spent, as a coin into a
+// machine; the place then shows `after`, what is left of it once it has taken its item.
+Fitting spentIn(double size, art::Picture place, art::Picture after);
+
 enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 
 // The item is seen at work on `work`, which then falls away. `work` is fitted to the face; it may be empty when the

@@ -54,10 +54,11 @@ void drawTemplate(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, c
 
 }  // namespace
 
+// The sitter runs down to the lower edge of the canvas, as a painted half-length does.
 Picture familyPortrait(const people::Person& sitter, people::Mood mood) {
     return Picture()
         .fill(box(around({}, 100)), radial({0, -10}, 80, rgb(0x5A3A7A), rgb(0x1C0E38)))
-        .add(people::bust(sitter, {.mood = mood}), {0, 30}, 0.9);
+        .add(people::bust(sitter, {.mood = mood}), {0, 50}, 0.9);
 }
 
 Path lancet(const Rect& area) {

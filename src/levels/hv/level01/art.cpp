@@ -72,7 +72,7 @@ Picture oilCanPicture() {
 void drawItems(LevelArt& art) {
     art.item(letter, Picture().add(props::envelope(paper, amethyst).closed(), {}, 0.45, -8));
     art.item(shears, icon("gardening-shears", steel));
-    art.item(matches, icon("matchbox", ruby));
+    art.item(matches, matchbox(ruby));
     art.item(oilCan, oilCanPicture());
     art.item(lantern, Picture().add(hurricaneLamp(true), {}, 0.38));
     art.item(coldLantern, Picture().add(hurricaneLamp(false), {}, 0.38));
@@ -126,16 +126,40 @@ Picture shedFront() {
     return hut;
 }
 
-// The picture in the panes of the porch's box, 300 units square.
+// The picture in the panes of the porch's box, 300 units square: the manor under the moon, drawn so that each of
+// its nine panes shows a thing of its own, and no two can be taken for each other.
 Picture manorUnderTheMoon() {
     const Rect all{0, 0, 300, 300};
+    constexpr Color stone = rgb(0x1B1230);
+    constexpr Color roof = rgb(0x140B26);
+    constexpr Color lit = rgb(0xFFD27A);
     Picture picture;
     picture.fill(box(all), downwards(all, rgb(0x1E0F3C), rgb(0xB263AE)))
-        .add(menus::moon(34, moonGlow), {226, 62})
-        .icon("bat", around({50, 70}, 58, 34), ink)
-        .icon("raven", around({150, 46}, 54), ink)
-        .add(distantManor(), {156, 290}, 0.95)
-        .fill(box({0, 282, 300, 18}), rgb(0x140B26));
+        .add(menus::moon(34, moonGlow), {250, 50})
+        .icon("bat", around({50, 50}, 62, 38), ink)
+        .icon("raven", around({150, 48}, 58), ink);
+    // A round tower with a pointed roof and a pennant.
+    picture.fill(box({28, 150, 44, 150}), stone)
+        .fill(polygon({{20, 152}, {50, 104}, {80, 152}}), roof)
+        .stroke(line({50, 104}, {50, 88}), ink, 2)
+        .fill(polygon({{50, 88}, {72, 94}, {50, 100}}), rgb(0x8A2A3A));
+    // The gable over the door, with a clock in it.
+    picture.fill(box({112, 160, 76, 140}), stone)
+        .fill(polygon({{104, 162}, {150, 112}, {196, 162}}), roof)
+        .fill(circle({150, 168}, 20), rgb(0xE8DCC0))
+        .stroke(circle({150, 168}, 20), ink, 2)
+        .stroke(svg("M150 156V168H160"), ink, 3);
+    // A square tower with battlements and one tall lit window.
+    picture.fill(box({222, 132, 56, 168}), stone);
+    for (int merlon = 0; merlon < 3; ++merlon) picture.fill(box({222.0 + merlon * 22, 120, 12, 14}), stone);
+    picture.glow(around({250, 175}, 40), rgb(0xFFB650, 0.4)).fill(svg("M242 192V168Q250 156 258 168V192z"), lit);
+    // Below: the graves by the wall, the lit front door, and a bare tree.
+    picture.fill(box({0, 284, 300, 16}), rgb(0x140B26))
+        .icon("graveyard", around({48, 252}, 76, 60), roof)
+        .glow(around({150, 262}, 60), rgb(0xFFB650, 0.45))
+        .fill(svg("M132 288V254Q150 228 168 254V288z"), lit)
+        .stroke(svg("M150 236V288"), ink.faded(0.6), 2)
+        .icon("evil-tree", around({252, 240}, 84), roof);
     return picture;
 }
 
@@ -333,7 +357,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.mailbox = art.code("zoom2", moonPhases(8), icon("envelope", paper)),
-                      .desk = art.code("zoom5", numbers(9), icon("matchbox", ruby)),
+                      .desk = art.code("zoom5", numbers(9), matchbox(ruby)),
                       .cupboard = art.code("zoom7", animals(6), oilCanPicture()),
                       .casket = art.code("iner2", runes(8), icon("skeleton-key", gold))};
     drawGates(art, codes);

@@ -605,7 +605,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
                   .add(fretwork({150, 84, 418, 26}, gold.base.faded(0.7)))
                   .add(flourish({359, 64}, 180, gold)));
     scene.onWall("zoom11", {359, 162}, 166,
-                 {organFront(), hollows({{0.215, 0.6}, {0.5, 0.56}, {0.785, 0.6}}, 0, 170, {}, 90)});
+                 {organFront(), hollows({{0.215, 0.6}, {0.5, 0.56}, {0.785, 0.6}}, 0, 190, {}, 90)});
     scene.onWall("zoom9", {178, 170}, 100, pipeTower(codes.reliquary, {0, 1}));
     scene.onWall("zoom12", {540, 170}, 100, pipeTower(codes.reliquary, {2, 3}));
     scene.onFloor("zoom8", {359, 400}, 150,

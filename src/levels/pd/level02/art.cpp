@@ -164,9 +164,7 @@ Prop highShelf() {
 }
 
 Prop lectern() {
-    Prop stand = puzzleBox(walnut, brass);
-    stand.body.icon("ringing-bell", around({0, -150}, 40), gold);
-    return stand;
+    return puzzleBox(walnut, brass);
 }
 
 // ---- Scenes

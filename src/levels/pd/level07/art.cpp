@@ -153,6 +153,17 @@ Prop noticeBoard(const Code& code) {
     return Prop{.body = body, .face = board.inset(26), .cavity = board.inset(26)}.showing(stampedForms(code));
 }
 
+// The parcel's top cut open: its two flaps folded back and leaning out to either side, their brown undersides
+// showing, with the dark of the box between them. Drawn as they hang from the top edge, before the lid turns up.
+Picture openFlaps() {
+    constexpr Material underside = painted(0x8A6A40);
+    return Picture()
+        .fill(svg("M-140-60H140L120-52H-120z"), rgb(0x2A1C10))
+        .solid(svg("M-150-60H-8L-30-20H-196z"), underside, 2)
+        .solid(svg("M150-60H8L30-20H196z"), underside, 2)
+        .stroke(svg("M-140-54L-176-26M140-54L176-26"), underside.dark.faded(0.5), 1.5);
+}
+
 // A parcel held at customs on the inspection bench: brown paper, tied with string and knotted under a lead seal.
 Prop parcel() {
     const Rect top{-150, -60, 300, 140};
@@ -167,7 +178,7 @@ Prop parcel() {
     inside.fill(box(top.inset(24)), painted(0xE8E0C8).base.faded(0.5));
     return {.body = shell,
             .contents = inside,
-            .leaves = {lifting(lid, Picture().solid(svg("M-150-60H150L120-20H-120z"), painted(0x8A6A40), 2), 80)},
+            .leaves = {lifting(lid, openFlaps(), 80)},
             .face = top.inset(30, 20),
             .cavity = top.inset(40, 30)};
 }
@@ -216,9 +227,7 @@ Picture passForm() {
 
 // The duty box on the wall: a brass money box with a slot, where fees are paid.
 Prop dutyBox() {
-    Prop box = strongbox(grilleBrass.darker(0.1), counterWood);
-    box.body.icon("post-stamp", around({0, -110}, 30), paper.base.faded(0.7));
-    return box;
+    return strongbox(grilleBrass.darker(0.1), counterWood);
 }
 
 // Tall arched windows with the harbour morning in them, and the hall's brass lamps under green shades.
@@ -310,9 +319,7 @@ Prop deskTop() {
 
 // The pigeonholes behind the clerks' desks, a docket face down in each.
 Prop pigeonholes() {
-    Prop panel = puzzlePanel(counterWood, grilleBrass);
-    panel.body.icon("post-stamp", around({0, -150}, 26), paper.base.faded(0.8));
-    return panel;
+    return puzzlePanel(counterWood, grilleBrass);
 }
 
 // The spike on the clerk's desk with the last docket he pushed onto it: the fees of the morning.
@@ -366,14 +373,21 @@ void drawClerksRoom(LevelArt& art, const Codes& codes) {
 
 // ---- The vault
 
-Prop vaultLamp() {
+}  // namespace
+
+Prop vaultLamp(const Picture& bulb) {
     Picture body;
     body.stroke(line({0, -160}, {0, -60}), ink, 5)
         .solid(svg("M-90 0Q-80-60 0-64Q80-60 90 0z"), shadeGreen, 2.5)
         .fill(svg("M-84-6Q-70-50 0-54"), white.faded(0.2))
         .plate({-20, -8, 40, 16}, grilleBrass, 3, 1.5);
-    return {.body = body, .face = around({0, 40}, 120, 90), .cavity = around({0, 40}, 120, 90)};
+    const Rect socket = around({0, 40}, 120, 90);
+    // Once lit it burns in its socket, as large as the inlay sets it.
+    if (!bulb.empty()) body.glow(around(socket.centre(), 200), lampGreen.faded(0.7)).add(bulb, socket.centre(), 0.83);
+    return {.body = body, .face = socket, .cavity = socket};
 }
+
+namespace {
 
 // The ring's locker among the deposit boxes: its door bears the house's crest, cut into sliding tiles.
 Picture crestPicture() {
@@ -384,6 +398,11 @@ Picture crestPicture() {
         .icon("anchor", around({150, 150}, 110), grilleBrass)
         .icon("crown", around({150, 24}, 40), grilleBrass)
         .stroke(box({8, 8, 284, 284}), grilleBrass.base, 6);
+    // The harbour's marks round the shield, one to each tile about it, so that no two tiles look alike.
+    const std::pair<const char*, Point> marks[] = {{"lighthouse", {36, 40}}, {"sailboat", {264, 40}},
+                                                   {"dolphin", {28, 150}},   {"nautilus-shell", {272, 150}},
+                                                   {"compass", {40, 258}},   {"crab", {260, 258}}};
+    for (const auto& [name, at] : marks) crest.icon(name, around(at, 38), grilleBrass);
     return crest;
 }
 

@@ -23,6 +23,9 @@ art::Picture customsFront();
 // A stamped customs form with its red seal, `size` wide.
 art::Picture stampedForm(double size, unsigned seed);
 
+// The vault's hanging lamp under its green shade; given its bulb, lit.
+art::Prop vaultLamp(const art::Picture& bulb = {});
+
 // ---- story_art.cpp
 
 void drawCutScenes(LevelArt& art);

@@ -1,6 +1,7 @@
 // The cut-scenes before and after the morning at the customs house.
 #include "levels/pd/framework/art.h"
 #include "levels/pd/level07/art.h"
+#include "levels/pd/level07/room.h"
 
 namespace vantorels::levels::pd::level07 {
 
@@ -30,11 +31,11 @@ Picture markedForm() {
     return counter.overlay(ui::vignette(viewRect));
 }
 
-// Prandel opens the ring's ledger under the vault's green lamp.
+// Prandel opens the ring's ledger under the vault's green lamp, lit by the bulb that was fitted.
 Picture ledgerOpen(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main3")
-        .stillAtEnd()
+        .stillAtEnd({{"zoom12", vaultLamp(art.picture(bulb))}})
         .glow(around({380, 330}, 260, 160), rgb(0xE8FFD0, 0.4))
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {540, foot},
              0.6);

@@ -141,9 +141,7 @@ Prop chalkBoard(const Code& code) {
 
 // The rack of cargo tags by the deckhouse door: each crate's two tags hang face down under their numbers.
 Prop tagRack() {
-    Prop panel = puzzlePanel(bargeRed.darker(0.1), steel);
-    panel.body.icon("price-tag", around({0, -150}, 28), paper.base.faded(0.8));
-    return panel;
+    return puzzlePanel(bargeRed.darker(0.1), steel);
 }
 
 // The bell's test plate, riveted to the crane's post: the depths it was tried to, under the maker's anchor.

@@ -269,7 +269,6 @@ Prop keyBoard() {
 // The safe in the office wall: it stood the fire, black with soot.
 Prop scorchedSafe() {
     Prop safe = wallSafe(charcoal.lighter(0.3), brass.darker(0.2));
-    safe.body.icon("flame", around({0, -130}, 26), ember.base);
     for (Leaf& door : safe.leaves) {
         const Rect face = door.picture.bounds();
         door.picture.fill(box(face), downwards(face, black.faded(0.55), rgb(0x000000, 0)));
@@ -395,7 +394,6 @@ constexpr Rect rackBoard = around({10, 10}, 300, 290);
 
 Prop crateRack(const Symbols& ends) {
     Prop rack = puzzlePanel(oak.darker(0.2), iron);
-    rack.body.icon("seagull", around({0, -150}, 26), paper.base.faded(0.8));
     const Shift puzzle = crateStencils();
     const Rect grid = shiftGrid(puzzle, rackBoard);
     Picture laid;

@@ -459,9 +459,7 @@ Prop seaChest() {
 
 // The rack of port cards on the bulkhead, each face down under the ship's flag.
 Prop cardRack() {
-    Prop panel = puzzlePanel(cabinTeak.darker(0.2), brass);
-    panel.body.icon("harbor-dock", around({0, -128}, 26), brass.base.faded(0.8));
-    return panel;
+    return puzzlePanel(cabinTeak.darker(0.2), brass);
 }
 
 // The captain's desk top: a blotter, a brass lamp and his logbook.

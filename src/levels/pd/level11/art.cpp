@@ -239,6 +239,11 @@ Picture coinSlot() {
     return Picture().plate({-60, -40, 120, 80}, barBrass, 10, 1.8).add(hollowFor(coinPicture()), {}, 0.8);
 }
 
+// The same plate once the coin has gone through it: only the slit it went in by.
+Picture spentCoinSlot() {
+    return Picture().plate({-60, -40, 120, 80}, barBrass, 10, 1.8).recess({-30, -5, 60, 10}, painted(0x221410), 4, 1.2);
+}
+
 // The door of the back room: dark planks, a brass slot for the club's token, and a spade painted over it.
 Prop backRoomDoor() {
     Prop door = art::door(tarredOak, barBrass);
@@ -252,9 +257,7 @@ Picture tokenSlot() {
 
 // The landlord's cash box on the bar: black tin, with a pair of dice painted on its lid.
 Prop cashBox() {
-    Prop box = strongbox(painted(0x2A2A2E), barBrass);
-    box.body.icon("rolling-dices", around({0, -110}, 34), paper.base.faded(0.8));
-    return box;
+    return strongbox(painted(0x2A2A2E), barBrass);
 }
 
 // The shelves of bottles behind the bar, the long counter, and brass pumps that are only brass.
@@ -315,8 +318,9 @@ void drawTaproom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {360, 70}, 110, photoFrame(barBrass).showing(recordHand(codes.bank)));
     scene.onFloor("zoom5", {500, 292}, 80, {cashBox(), dials(codes.cashBox)});
     scene.onFloor("zoom1", {250, 460}, 90, barStool());
-    scene.onFloor("zoom3", {90, 440}, 150,
-                  Subject(tokenMachine(), Fitting(inlay(0, 90, coinSlot())).in(around({0, 34}, 120, 64))));
+    scene.onFloor(
+        "zoom3", {90, 440}, 150,
+        Subject(tokenMachine(), Fitting(spentIn(90, coinSlot(), spentCoinSlot())).in(around({0, 34}, 120, 64))));
     scene.onFloor("zoom4", {640, 430}, 190,
                   Subject(backRoomDoor(), Fitting(inlay(0, 110, tokenSlot())).in(around({0, -20}, 140, 90))));
     scene.passage("main2", {640, 320}, Sign::Up, {590, 250, 100, 160});
@@ -343,9 +347,7 @@ Prop cardTable() {
 
 // The club's bank: an iron safe in the wall, a card fan painted on its door.
 Prop clubBank() {
-    Prop safe = wallSafe(painted(0x3A3A40), barBrass);
-    safe.body.icon("poker-hand", around({0, -120}, 30), barBrass.base);
-    return safe;
+    return wallSafe(painted(0x3A3A40), barBrass);
 }
 
 // The slate of the dice players, with the last throws chalked on it.
@@ -383,8 +385,9 @@ Prop cellarTrapdoor() {
     return trapdoor(tarredOak, iron, false);
 }
 
-// The informer at the table's far end, behind the place where his price is to be laid.
-Prop informerSeat() {
+}  // namespace
+
+Prop informerSeat(const Picture& rum, const Picture& purse) {
     Picture body;
     body.add(informer(), {0, 60}, 0.9)
         .contactShadow({0, 250}, 420)
@@ -393,8 +396,12 @@ Prop informerSeat() {
         .solid(box({-210, -20, 420, 100}, 6), baize, 2.5)
         .fill(box({-210, -20, 420, 10}), white.faded(0.12))
         .plate({-220, 70, 440, 18}, tarredOak, 3, 1.8);
+    // Paid, his price stands on the baize where its places were, either side of him.
+    body.add(rum, {-76, 20}, 0.66).add(purse, {76, 20}, 0.66);
     return {.body = body, .face = around({0, 20}, 380, 80), .cavity = around({0, 20}, 380, 80)};
 }
+
+namespace {
 
 void drawBackRoom(LevelArt& art, const Codes& codes) {
     Interior room{.wall = {Pattern::Boards, painted(0x34484A)},
@@ -438,7 +445,9 @@ Prop lanternHook() {
     Picture body;
     const Path hook = svg("M0-130V-22Q0-4 14-8Q22-12 20-22");
     body.stroke(hook, ink, 9).stroke(hook, iron.base, 5).plate({-24, -146, 48, 24}, iron, 3, 1.5);
-    return {.body = body, .face = around({0, 40}, 120, 96), .cavity = around({0, 40}, 120, 96)};
+    // The lantern's place hangs with the top of its bail in the hook's curl.
+    const Rect hanging = around({8, 30}, 120, 96);
+    return {.body = body, .face = hanging, .cavity = hanging};
 }
 
 // The tavern's old painted sign, "the Gull and Anchor", kept in the cellar and cut into tiles on the cupboard door.
@@ -450,6 +459,11 @@ Picture oldSign() {
         .icon("anchor", around({150, 170}, 140), wineRed.base)
         .icon("seagull", around({150, 60}, 70), paper.light)
         .fill(box({30, 250, 240, 24}), barBrass.dark.faded(0.6));
+    // The tavern's marks round the gull and anchor, one to each tile about them, so that no two tiles look alike.
+    const std::pair<const char*, Point> marks[] = {{"beer-stein", {40, 40}}, {"sailboat", {260, 40}},
+                                                   {"compass", {28, 150}},   {"lighthouse", {272, 150}},
+                                                   {"crab", {34, 222}},      {"sea-star", {266, 222}}};
+    for (const auto& [name, at] : marks) sign.icon(name, around(at, 38), paper.light);
     return sign;
 }
 
@@ -459,9 +473,7 @@ Prop smugglersCupboard() {
 
 // The wire cage where the good bottles are kept, under a padlock and dials.
 Prop rumCage() {
-    Prop cage = wallCabinet(tarredOak, iron);
-    cage.body.icon("wine-bottle", around({0, -130}, 30), wineRed.base);
-    return cage;
+    return wallCabinet(tarredOak, iron);
 }
 
 // The false barrel: its head is a lid, with the barrel's own count cut into a dial ring.

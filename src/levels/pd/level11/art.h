@@ -25,6 +25,9 @@ art::Picture rumBottle();
 // The purse of coins that is the rest of it.
 art::Picture pursePicture();
 
+// The informer at the table's far end, behind the places where his price is to be laid; given it, with it there.
+art::Prop informerSeat(const art::Picture& rum = {}, const art::Picture& purse = {});
+
 // ---- story_art.cpp
 
 void drawCutScenes(LevelArt& art);

@@ -1,6 +1,7 @@
 // The cut-scene after the night at the tavern: the informer is paid, and talks.
 #include "levels/pd/framework/art.h"
 #include "levels/pd/level11/art.h"
+#include "levels/pd/level11/room.h"
 
 namespace vantorels::levels::pd::level11 {
 
@@ -13,10 +14,8 @@ namespace {
 Picture pricePaid(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main2")
-        .stillAtEnd()
+        .stillAtEnd({{"zoom16", informerSeat(art.picture(rum), art.picture(purse))}})
         .glow(around({500, 330}, 300, 180), rgb(0xFFC870, 0.35))
-        .add(rumBottle(), {490, 290}, 0.45)
-        .add(pursePicture(), {600, 298}, 0.45)
         .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Stern, .facing = Facing::Right}), {340, foot},
              0.6);
 }

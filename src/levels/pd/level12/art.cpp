@@ -262,9 +262,7 @@ Prop sentryBox() {
 
 // The coastguard's iron-bound chest by the gate, with a dial lock on its hasp.
 Prop gateChest() {
-    Prop box = chest(tarredOak, gunIron);
-    box.body.icon("castle", around({0, -150}, 30), fortStone.light);
-    return box;
+    return chest(tarredOak, gunIron);
 }
 
 // The postern: the small door in the great gate, with a big keyhole plate.
@@ -391,9 +389,7 @@ Fitting lanternHook(const Code& code) {
 
 // The shot rack: nine balls painted with the gunners' marks, and the order they keep painted on its plate.
 Prop shotRackProp() {
-    Prop rack = puzzlePanel(tarredOak, gunIron);
-    rack.body.icon("cannon-ball", around({0, -150}, 26), gunIron.light);
-    return rack;
+    return puzzlePanel(tarredOak, gunIron);
 }
 
 Symbols gunnersMarks() {
@@ -423,9 +419,7 @@ Symbols crestPlates() {
 
 // The ready locker of the battery, where the ring kept the irons for its prisoners.
 Prop readyLocker() {
-    Prop box = strongbox(gunIron.lighter(0.1), brass);
-    box.body.icon("cannon-ball", around({0, -110}, 30), gunIron.light);
-    return box;
+    return strongbox(gunIron.lighter(0.1), brass);
 }
 
 // The bridge to the keep hangs raised on its chains; their counterweight is a basket of shot, one ball short.

@@ -53,9 +53,8 @@ Codes codesOf(const LevelArt& art) {
 
 // The night shift's board: the number of the shift, in painted figures.
 Prop shiftNotice(const Code& code) {
-    Prop board = plaque(steel, mintBlue);
-    board.body.icon("factory", around({-112, -50}, 34), mintBlue.darker(0.2));
-    return badged(board.showing(clueRow(code)), code, {120, -50}, 30);
+    // Its badge stands on the crest of the board's frame, clear of the figures and of the scroll over them.
+    return badged(plaque(steel, mintBlue).showing(clueRow(code)), code, {0, -116}, 30);
 }
 
 // The watchman's clock card: the hours of his rounds, pencilled too small to read without the loupe.
@@ -191,6 +190,12 @@ Symbols numberedDies() {
     return dies;
 }
 
+// The die's place in the rack's drive: its hollow with the star of its top chalked in, so that it reads as the
+// die's and not as the loupe's, which is as round.
+Picture diePlace(const Picture& die) {
+    return hollowFor(die).add(chalkedLines(star({0, -34}, 8, 19, 5), 3));
+}
+
 Prop dieRackProp() {
     const Rect frame = around({0, 0}, 480, 350);
     Picture body;
@@ -299,8 +304,9 @@ void drawPressHall(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom1", {440, 250}, 62, shiftNotice(codes.desk));
     scene.onWall("zoom22", {282, 150}, 62, mintPoster());
-    scene.onWall("zoom11", {359, 196}, 90,
-                 {dieRackProp(), inlay(0, 80).in(rackDrive).kept(), shiftBoard(numberedDies())});
+    scene.onWall(
+        "zoom11", {359, 196}, 90,
+        {dieRackProp(), inlay(0, 80, diePlace(art.picture(die))).in(rackDrive).kept(), shiftBoard(numberedDies())});
     scene.onFloor("zoom14", {380, 474}, 120, {feedTable(), feedPlateBoard()});
     scene.onFloor("zoom3", {170, 474}, 130, onTheHallFloor(tableTop(tableLamp(painted(0x3E6A58)))));
     scene.onFloor("zoom24", {560, 474}, 110, onTheHallFloor(Subject(sampleCase(), dials(codes.sampleCase))));

@@ -334,7 +334,7 @@ Fitting capOff(Point spout) {
 }
 
 // A tarpaulin heaped before the wreck over what it held. It alone takes the tap, under the tap cue, and it is seen to
-// be pulled off and thrown aside, so that the finds under it plainly come from there.
+// be pulled off and thrown aside out of sight, so that the finds under it plainly come from there.
 Fitting tarpOver(Rect area) {
     return Fitting([area](Mount& mount) {
                const Material canvas = painted(0x56643E);
@@ -346,7 +346,9 @@ Fitting tarpOver(Rect area) {
                tarp.ball(sheet.at(0.08, 0.18), 5, brass).ball(sheet.at(0.92, 0.18), 5, brass);
                mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
                const Pose over = posed(area.centre());
-               const Pose aside = posed(area.centre() + Point{area.w * 0.95, area.h * 0.35}, 0.45, 24);
+               // It is gone once thrown, so that the scene's copy, hung on the wall, has no tarp left in the air.
+               Pose aside = posed(area.centre() + Point{area.w * 0.95, area.h * 0.35}, 0.45, 24);
+               aside.alpha = 0;
                mount.clip.put(tarp, mount.task<Click>().target)
                    .at(over)
                    .move(mount.first, mount.acted, aside, Ease::QuadInOut);
@@ -361,8 +363,16 @@ Prop wreck(const Material& paint, double width = 340) {
     return {.body = car, .face = around({0, -20}, width * 0.4, 60), .cavity = around({0, -20}, width * 0.35, 56)};
 }
 
+// A stack of scrap tyres; what lies on it lies in the top tyre's hole, not against its wall.
 Prop tyreStack(int count) {
-    return holder(art::tyres(count));
+    const Picture stack = art::tyres(count);
+    Prop prop = holder(stack);
+    const Rect room = around({}, 360, 300);
+    const Pose fitted = fitting(stack.bounds(), room);
+    const double lift = 164 - Picture().fit(stack, room).bounds().bottom();
+    const Point hole = fitted.matrix()(Point{(count - 1) % 2 * 5 - 2.0, -24 - 19.0 * (count - 1)}) + Point{0, lift};
+    prop.cavity = around(hole, 200, 120);
+    return prop;
 }
 
 Prop panel(const Material& metal, double width, double height) {
@@ -441,7 +451,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
                   .behind = far,
                   .dressing = Picture().add(art::tyres(3), {660, 470}, 0.9).add(puddle(180, moonlight), {420, 460})}));
     scene.onWall("zoom6", {360, 240}, 130,
-                 {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)), chainCutOff(art, "bolt-cutter")});
+                 {panel(iron.lighter(0.2), 300, 260).showing(vintageCar(truckRed)), chainCutOff(art)});
     // What the car held lies before it at a size that reads, the chain's links as plain as they are in the side bar.
     Prop car = wreck(truckRed, 300);
     car.cavity = around({0, 20}, 240, 110);
@@ -452,7 +462,7 @@ void drawYardGate(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {640, 340}, 60, tyreStack(1));
     scene.onFloor("zoom10", {480, 335}, 60, {bucket(steel), bucketLid()});
     scene.flat("zoom11", {300, 430}, 110, {manhole(iron), chalkedTool(art, Motion::Reach, chainHook)});
-    scene.onFloor("zoom12", {120, 440}, 100, {holder(art::tyres(2)), chalkedTool(art, Motion::Reach, chainHook)});
+    scene.onFloor("zoom12", {120, 440}, 100, {tyreStack(2), chalkedTool(art, Motion::Reach, chainHook)});
     scene.onFloor("zoom13", {560, 470}, 120, {holder(Furniture(stairs(steel, 4)).picture), hollows()});
     scene.onFloor("zoom2", {660, 450}, 60, pallet());
     scene.onFloor("zoom3", {40, 350}, 50, pallet());

@@ -102,7 +102,7 @@ void drawItems(LevelArt& art) {
     art.item(cellarKey, key(iron, Bow::Trefoil));
     art.item(knife, icon("bowie-knife", silver));
     art.item(candle, candleStick());
-    art.item(matches, icon("matchbox", ruby));
+    art.item(matches, matchbox(ruby));
     art.item(crowbar, icon("crowbar", sapphire));
 }
 

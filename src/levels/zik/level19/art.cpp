@@ -145,7 +145,7 @@ void drawItems(LevelArt& art) {
     art.item(tallySlip, slip(paper));
     art.item(slidePaper, wheelPaper());
     art.item(wineLabel, barrelLabel());
-    art.item(matchbox, Picture().add(icon("matchbox", ruby), {}, 1, 0));
+    art.item(matchbox, art::matchbox(ruby));
     art.item(fireStick, Picture().add(icon("match-tip", amber), {}, 1, 0));
     art.item(card1, playingCard("card-ace-spades"));
     art.item(card2, playingCard("card-king-hearts"));
@@ -372,7 +372,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner4", wheelNote().showing(clueRow(codes.cellarLock)));
     art.view("iner5", {atLarge(weldingTorch(false)), inlay(), inlay()});
     art.view("iner6", barrelNote().showing(clueRow(codes.wine)));
-    art.view("iner7", atLarge(icon("matchbox", ruby)));
+    art.view("iner7", atLarge(art::matchbox(ruby)));
     art.view("iner8", {atLarge(smallBox(claret, gold)), inlay(), inlay()});
     art.view("iner9",
              Subject(Prop{.body = Picture().add(silverPlate(), {0, -50}, 2.6).add(clueRow(codes.rack), {0, 130})}));
