@@ -197,6 +197,22 @@ TEST_F(QoLevel11, WhatAViewMakesIsTakenAlongOnLeavingIt) {
     EXPECT_TRUE(is("carjack_hit1"));
 }
 
+// An item that has gone in and waits for a tap asks for it at once: the cross wrench on the car, the lever in the
+// cabinet's drawer.
+TEST_F(QoLevel11, ADroppedToolAsksAtOnceForTheTapThatWorksIt) {
+    const struct {
+        const char* label;
+        const char* prop;
+        Item item;
+    } cases[]{{"zoom19", "car1", jack}, {"zoom24", "box2", lever}};
+    for (const auto& each : cases) {
+        resume(each.label, {each.item.flag}, {each.item.id});
+        use(each.item.id, each.prop);
+        wait();
+        EXPECT_TRUE(gameMc[std::string(each.prop) + ".tapCue"].visible()) << each.prop;
+    }
+}
+
 // Props with nothing to give rock at a tap; the cabinet's doors do so until the lever is in, and the bucket and the car
 // once emptied, but never while a find still waits in them.
 TEST_F(QoLevel11, PropsWithNothingToGiveRockAtATap) {
