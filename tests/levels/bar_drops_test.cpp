@@ -1,5 +1,5 @@
 // An item let go on another item in the side bar: that one's inner view opens where it takes the item, and otherwise
-// the item is only put back.
+// it is refused. What an inner view makes is the player's at once.
 #include <vector>
 
 #include "art/kit.h"
@@ -14,13 +14,24 @@ namespace {
 constexpr Item hook{.id = 1, .name = "hook", .flag = "hook1_taken"};
 constexpr Item chain{.id = 2, .name = "chain", .flag = "chain2_taken"};
 constexpr Item rope{.id = 3, .name = "rope", .flag = "rope3_taken"};
+constexpr Item chainHook{.id = 4, .name = "hook with chain", .flag = "chainhook4_taken"};
+constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
+                         {.id = 6, .name = "coin", .flag = "coin6_taken"},
+                         {.id = 7, .name = "coin", .flag = "coin7_taken"},
+                         {.id = 8, .name = "coin", .flag = "coin8_taken"},
+                         {.id = 9, .name = "coin", .flag = "coin9_taken"}};
 
-// The chain goes onto the hook in the hook's inner view; the rope goes nowhere.
+// The chain goes onto the hook in the hook's inner view, which makes the two one; the rope goes nowhere.
 Room hookRoom() {
-    return {.number = 1,
-            .saveFile = "bardrops.conf",
-            .screens = {scene("main1"), innerView("iner1", hook, "hook").drop(chain, "chain_hit")},
-            .otherItems = {hook, chain, rope}};
+    std::vector<Item> items{hook, chain, rope, chainHook};
+    items.insert(items.end(), std::begin(fillers), std::end(fillers));
+    return {
+        .number = 1,
+        .saveFile = "bardrops.conf",
+        .screens =
+            {scene("main1"),
+             innerView("iner1", hook, "hook").drop(chain, "chain_hit").gives(chainHook).usesUp(hook, chainHook.flag)},
+        .otherItems = items};
 }
 
 movie::Movie hookMovie() {
@@ -28,8 +39,10 @@ movie::Movie hookMovie() {
     art.item(hook, art::icon("hook", art::iron));
     art.item(chain, art::icon("crossed-chains", art::steel));
     art.item(rope, art::icon("rope-coil", art::pine));
+    art.item(chainHook, art::icon("hook", art::steel));
+    for (const Item& filler : fillers) art.item(filler, art::icon("two-coins", art::gold));
     art.scene("main1", art::study());
-    art.view("iner1", {holder(art.picture(hook)), inlay()});
+    art.view("iner1", {remade(art.picture(hook)), inlay()});
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -56,13 +69,66 @@ TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOpensThatView) {
     EXPECT_TRUE(is("chain_hit"));
 }
 
-TEST_F(BarDrops, OntoAnItemWhoseViewWantsSomethingElseItIsOnlyPutBack) {
+// Another item that does not take it says no, as any place does; let go on its own slot, it is only put back.
+TEST_F(BarDrops, OntoAnItemWhoseViewWantsSomethingElseItIsRefused) {
     resume("main1", {hook.flag, rope.flag}, {hook.id, rope.id});
+    dragOnto(rope.id, rope.id);
+    wait(500ms);
+    EXPECT_EQ(timesPlayed("refused"), 0);
     dragOnto(rope.id, hook.id);
     wait(500ms);
     EXPECT_EQ(screen(), "main1");
     EXPECT_EQ(inventory(), (std::vector<int>{hook.id, rope.id}));
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
+// With more items than the strip shows, a stroke along it scrolls it. One begun after the finger has rested on the
+// item, or that goes on where the list has no more to show, carries the item to the one it ends on.
+TEST_F(BarDrops, AStrokeOntoANeighbourInAFullStripIsADrop) {
+    std::vector<int> held{chain.id, hook.id, rope.id};
+    Needs flags{{std::string(chain.flag), std::string(hook.flag), std::string(rope.flag)}};
+    for (const Item& filler : fillers) {
+        held.push_back(filler.id);
+        flags.flags.emplace_back(filler.flag);
+    }
+    resume("main1", flags, held);
+    const Point rope = slotOf(held[2]);
+    const Point hookAt = slotOf(hook.id);
+    stage.pointerPress(rope);
+    wait(400ms);
+    stage.pointerMove(rope - Point{0, 30});
+    stage.pointerMove(hookAt);
+    stage.pointerRelease(hookAt);
+    wait(500ms);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+
+    // At the top of the list, the chain drawn down at once onto the hook.
+    const Point chainAt = slotOf(chain.id);
+    stage.pointerPress(chainAt);
+    stage.pointerMove(chainAt + Point{0, 30});
+    stage.pointerMove(hookAt);
+    stage.pointerRelease(hookAt);
+    wait(500ms);
+    EXPECT_EQ(screen(), "iner1");
+}
+
+// The hook's slot is empty while the hook is in its view, and the chain hook that the view makes is taken along when
+// the player leaves without taking it.
+TEST_F(BarDrops, WhatAViewMakesIsThePlayersAtOnce) {
+    resume("main1", {hook.flag, chain.flag}, {hook.id, chain.id});
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    tap(slotOf(hook.id));
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_FALSE(slot.visible());
+    use(chain.id, "hook");
+    wait();
+    EXPECT_TRUE(gameMc["hook.mc.tapCue"].visible()) << "its tap is cued at once";
+    EXPECT_EQ(slot.frame(), chainHook.id) << "the slot holds what the hook has become";
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_EQ(inventory(), (std::vector<int>{chainHook.id}));
+    EXPECT_TRUE(slot.visible());
+    EXPECT_EQ(slot.frame(), chainHook.id);
 }
 
 }  // namespace

@@ -39,6 +39,25 @@ TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
     EXPECT_THAT(inventory(), ElementsAre(lantern.id));
 }
 
+// Lit in its view, the lantern is the player's at once: its slot shows it lit, and leaving the view without taking
+// it takes it along, so that the shed's hook takes it.
+TEST_F(HolvaneLevel1, TheLanternLitInItsViewIsHeldLitAtOnce) {
+    resume("main2", {coldLantern.flag, "lamp_filled", matches.flag}, {coldLantern.id, matches.id});
+    tap(slotOf(coldLantern.id));
+    use(matches.id, "lampmc");
+    wait();
+    EXPECT_TRUE(is("lamp_lit"));
+    EXPECT_EQ((*this)["mcContent.mcContainer.i1"].frame(), lantern.id);
+    EXPECT_TRUE((*this)["mcContent.mcContainer.i1"].visible());
+    EXPECT_TRUE((*this)["lampmc.mc.tapCue"].visible());
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(lantern.id));
+
+    resume("zoom12", {"shed_open", lantern.flag}, {lantern.id});
+    use(lantern.id, "shed");
+    EXPECT_TRUE(is("shed_lit"));
+}
+
 // A second card is seen before a miss turns both back, and a pair before it leaves the table.
 TEST_F(HolvaneLevel1, PatienceCardsRestFaceUpBeforeTheyTurnBackOrLeave) {
     resume("zoom9");

@@ -172,6 +172,47 @@ TEST_F(QoLevel11, SomeScenesCopiesOfferWhatTheirCloseUpsGive) {
     }
 }
 
+// What a view makes of its item is in the bar the moment the player leaves it, untaken: the hook with its chain, the
+// jack and the door key are each where the old item was, and the jack goes straight onto the car.
+TEST_F(QoLevel11, WhatAViewMakesIsTakenAlongOnLeavingIt) {
+    const struct {
+        const char* clip;
+        Item item, part, made;
+    } cases[]{
+        {"hook1", hook, chain, chainHook}, {"carjack", carJack, jackRod, jack}, {"box9", viseRod, viseHandle, doorKey}};
+    for (const auto& each : cases) {
+        resume("main3", {each.item.flag, each.part.flag}, {each.item.id, each.part.id});
+        tap(slotOf(each.item.id));
+        EXPECT_FALSE(gameMc["mcContent.mcContainer.i1"].visible()) << each.clip << " is in its view";
+        use(each.part.id, each.clip);
+        wait();
+        tap("closeBtn");
+        EXPECT_THAT(inventory(), testing::ElementsAre(each.made.id)) << each.clip;
+        EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), each.made.id) << each.clip;
+    }
+    resume("zoom19", {carJack.flag, jackRod.flag, "i16_hit"}, {carJack.id});
+    tap(slotOf(carJack.id));
+    tap("closeBtn");
+    use(jack.id, "car1");
+    EXPECT_TRUE(is("carjack_hit1"));
+}
+
+// An item that has gone in and waits for a tap asks for it at once: the cross wrench on the car, the lever in the
+// cabinet's drawer.
+TEST_F(QoLevel11, ADroppedToolAsksAtOnceForTheTapThatWorksIt) {
+    const struct {
+        const char* label;
+        const char* prop;
+        Item item;
+    } cases[]{{"zoom19", "car1", jack}, {"zoom24", "box2", lever}};
+    for (const auto& each : cases) {
+        resume(each.label, {each.item.flag}, {each.item.id});
+        use(each.item.id, each.prop);
+        wait();
+        EXPECT_TRUE(gameMc[std::string(each.prop) + ".tapCue"].visible()) << each.prop;
+    }
+}
+
 // Props with nothing to give rock at a tap; the cabinet's doors do so until the lever is in, and the bucket and the car
 // once emptied, but never while a find still waits in them.
 TEST_F(QoLevel11, PropsWithNothingToGiveRockAtATap) {

@@ -220,13 +220,13 @@ TEST_F(QoLevel6, AnItemFliesToItsPocketInTheRowAlongTheFootWhichScrollsToShowIt)
     EXPECT_GT(eleventh.bounds().x, stageWidth - 1);
     EXPECT_TRUE(gameMc["btnDown"].visible());
 
-    // Let go over the strip, a dragged item is only put back.
+    // Let go over its own slot, a dragged item is only put back.
     const Point from = slotOf(3);
     stage.pointerMove(from);
     stage.pointerPress(from);
     stage.pointerMove({400, 200});
-    stage.pointerMove({400, stageHeight - 30});
-    stage.pointerRelease({400, stageHeight - 30});
+    stage.pointerMove(from);
+    stage.pointerRelease(from);
     wait();
     EXPECT_EQ(timesPlayed("refused"), 0);
     EXPECT_EQ(inventory().size(), 11U);

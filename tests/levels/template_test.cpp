@@ -254,7 +254,14 @@ TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     EXPECT_THAT(inventory(), ElementsAre(4, 3, 9));
 
     use(4, "mcContent.mcContainer.i3");
-    EXPECT_EQ(timesPlayed("refused"), 1) << "an item let go over the side bar has only been put back";
+    EXPECT_EQ(timesPlayed("refused"), 2) << "another item in the side bar that does not take it says no too";
+    wait(3s);
+    const Point from = slotOf(4);
+    const Point bare = gameMc["mcContent.mcContainer.i3"].bounds().centre() + Point{0, 150};
+    stage.pointerPress(from);
+    stage.pointerMove(bare);
+    stage.pointerRelease(bare);
+    EXPECT_EQ(timesPlayed("refused"), 2) << "an item let go over the bare side bar has only been put back";
     EXPECT_EQ(slot.position(), rest);
 }
 
@@ -339,14 +346,14 @@ TEST_F(Template, TheTapCueShowsOnlyWhileThePlayerHesitates) {
     EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
 }
 
-// What an inner view has made is cued as any other tap: its hand shows only once the player hesitates.
-TEST_F(Template, WhatAnInnerViewMakesShowsItsTapCueOnlyWhileThePlayerHesitates) {
+// What an inner view has made is the player's already: its hand shows at once, and stays through other taps.
+TEST_F(Template, WhatAnInnerViewMakesShowsItsTapCueAtOnce) {
     resume("zoom5", "puzzlesolved3", {8, 3});
     tap(slotOf(8));
     wait();
     const stage::Clip cue = gameMc["iner1mc.mc.tapCue"];
-    EXPECT_FALSE(cue.visible());
-    wait(9s);
+    EXPECT_TRUE(cue.visible());
+    tap(Point{300, 60});
     EXPECT_TRUE(cue.visible());
 }
 
@@ -656,17 +663,33 @@ TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
 }
 
 TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
-    resume("zoom5", "puzzlesolved3", {8, 13});
-    // The item stays in its slot while it is looked into, so that the side bar shows no gap.
+    // The item keeps its slot while it is looked into, but the slot shows nothing: the item is in the view. Another
+    // item that has a view is not taken up meanwhile.
+    resume("zoom5", {}, {8, 13});
     tap(slotOf(8));
-    EXPECT_TRUE(slotShows(1));
-    tap(slotOf(13));
+    EXPECT_FALSE(slotShows(1));
+    const Point other = slotOf(13);
+    stage.pointerPress(other);
+    stage.pointerMove(other - Point{300, 0});
+    EXPECT_NEAR(gameMc["mcContent.mcContainer.i2"].bounds().centre().x, other.x, 1);
+    stage.pointerRelease(other - Point{300, 0});
+    EXPECT_EQ(timesPlayed("refused"), 1);
     EXPECT_EQ(screen(), "iner1");
     EXPECT_EQ(level().record().labelname(), "zoom5");
     tap("closeBtn");
     EXPECT_TRUE(slotShows(1));
+    EXPECT_THAT(inventory(), ElementsAre(8, 13));
+
+    // What the view has made is taken along as it is left: the key is in the bottle's slot.
+    resume("zoom5", "puzzlesolved3", {8, 13});
+    tap(slotOf(8));
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(10, 13));
+    EXPECT_TRUE(slotShows(1));
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
 
     // Once what it held has been taken, the view of a used-up item closes by itself, a moment after the landing.
+    resume("zoom5", "puzzlesolved3", {8, 13});
     tap(slotOf(8));
     tap("iner1mc.mc");
     wait(1s);

@@ -70,7 +70,8 @@ TEST_F(Zik12, AnyWeightOpensTheRackWhichCountsOnlyWhenFull) {
     resume("main1", {"clue_click6", "obj_taken17", "obj_taken18", "obj_taken20"}, {17, 18, 20});
     tap(slotOf(18));
     EXPECT_EQ(screen(), "iner7");
-    EXPECT_THAT((std::array{slotShows(1), slotShows(2), slotShows(3)}), ElementsAre(true, true, true));
+    EXPECT_THAT((std::array{slotShows(1), slotShows(2), slotShows(3)}), ElementsAre(false, false, false))
+        << "the weights are in the rack's view";
     EXPECT_TRUE(gameMc["mci7.pt20"].visible());
     EXPECT_FALSE(gameMc["mci7.pt19"].visible());
     EXPECT_FALSE(is("puzzlesolved41"));

@@ -147,7 +147,8 @@ TEST_F(Zik18, ClosingAnInnerViewSoundsOnce) {
     EXPECT_EQ(timesPlayed("zik_arrowsnd"), before + 1);
 }
 
-// The book being read moves up a slot when the scanner before it is used up, and is still in sight on closing.
+// The book being read moves up a slot when the scanner before it is used up, and what it is made into is in sight in
+// that slot on closing.
 TEST_F(Zik18, TheBookBeingReadStaysInSightWhenTheSlotsCloseUpUnderIt) {
     resume("main4", {}, {scanner.id, codeBook.id, spanner.id});
     tap(slotOf(codeBook.id));
@@ -155,14 +156,12 @@ TEST_F(Zik18, TheBookBeingReadStaysInSightWhenTheSlotsCloseUpUnderIt) {
     use(scanner.id, "puz32");
     wait();
     tap("closeBtn");
-    EXPECT_EQ(inventory(), (std::vector<int>{codeBook.id, spanner.id}));
+    EXPECT_EQ(inventory(), (std::vector<int>{readScanner.id, spanner.id}));
     for (const int slot : {1, 2}) {
         const stage::Clip shown = gameMc["mcContent.mcContainer.i" + std::to_string(slot)];
         EXPECT_TRUE(shown.visible()) << slot;
         EXPECT_EQ(shown.frame(), inventory()[slot - 1]) << slot;
     }
-    tap(slotOf(codeBook.id));
-    EXPECT_EQ(screen(), "iner7");
 }
 
 TEST_F(Zik18, SkippingDuringASlideDropsTheSlideAndOffersTheBox) {

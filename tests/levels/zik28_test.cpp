@@ -96,11 +96,7 @@ TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAre
 
     tapAndWait("iner7mc.mc1");
     tap("closeBtn");
-    EXPECT_THAT(inventory(), ElementsAre(10, 15));
-    tap(slotOf(10));
-    tapAndWait("iner7mc.mc");
-    tap("closeBtn");
-    EXPECT_THAT(inventory(), ElementsAre(14, 15)) << "what the box is made into takes its slot";
+    EXPECT_THAT(inventory(), ElementsAre(14, 15)) << "what the box is made into is taken along, into its slot";
 }
 
 TEST_F(Zik28, ThePuzzleBoxHintsAtTheToyOnly) {

@@ -232,6 +232,20 @@ TEST_F(Zik35, ADeedThatGivesNothingGoesOnToWhatItBroughtOut) {
     }
 }
 
+// The sun's box shows both halves once both are held: neither stays in the bar to be dropped on it, and the sun that
+// they make is taken along on leaving.
+TEST_F(Zik35, BothHalvesOfTheSunAreInItsBox) {
+    resume("main3", {halfDisc1.flag, halfDisc2.flag}, {halfDisc1.id, halfDisc2.id});
+    tap(slotOf(halfDisc1.id));
+    wait();
+    EXPECT_EQ(screen(), "iner3");
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i1"].visible());
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i2"].visible());
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(sunDisc.id));
+    EXPECT_EQ(timesPlayed("refused"), 0);
+}
+
 TEST_F(Zik35, TheScrewHintWaitsForTheGemCode) {
     resume("zoom13", {}, {10});
     wait();

@@ -200,6 +200,15 @@ void FixturePlay::comeToRest() {
             pulse(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target), nextWantColour,
                   refusalShows);
     }
+    // An item that has gone in and now waits for a tap, as a lever to be pulled, asks for it at once: the drop is
+    // seen to have been taken, and what comes next.
+    const bool dropped = index_ > 0 && std::holds_alternative<Drop>(fixture_.phases[index_ - 1].task);
+    if (const auto* click = finished() ? nullptr : std::get_if<Click>(&phase().task);
+        click && dropped && play_.is(phase().needs)) {
+        const stage::Clip target = click->target.empty() ? play_.clip() : play_.clip().find(click->target);
+        pulse(play_.scope(), target, nextWantColour, refusalShows);
+        if (const stage::Clip cue = play_.clip().find(tapCueName)) cue.setVisible(true);
+    }
     play_.settle();
 }
 

@@ -75,17 +75,24 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
-             {.looking = [this](const Item& item) { return item.id == viewed_; },
+             {.looking = [this](const Item& item) { return inView(item); },
+              .hidden = [this](const Item& item) { return room_.options.hidesLookedInto && inView(item); },
+              .held =
+                  [this](const Item& item) {
+                      return room_.options.hidesLookedInto && viewed_ != 0 && !inView(item) &&
+                             room_.innerViewOf(item.id);
+                  },
               .tapped = [this](const Item& item) { openInnerView(item); },
               .secret =
                   [this](const Item& item) {
-                      const Screen* view = room_.innerViewOf(item.id);
+                      const Item& now = shownAs(item);
+                      const Screen* view = room_.innerViewOf(now.id);
                       return view && record_.is(view->opensWhen) &&
                              (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
                   },
-              .frame = [this](const Item& item) { return room_.frameOf(item, record_); },
+              .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .droppedOn = [this](const Item& item, const Item& onto) { dropInto(item, onto); },
+              .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
       scope_(context.stage),
@@ -196,12 +203,60 @@ void Game::refuseLateTap(Point at, stage::InputOff off) {
     pulse(scope_, thing ? thing : target, refusalColour, refusalShows);
 }
 
-// The cues are hidden while the player knows what to do, and each press starts the wait again.
+// The cues are hidden while the player knows what to do, and each press starts the wait again. What an inner view has
+// made is cued at once, as it is the player's already.
 void Game::awaitHesitation() {
     cue_.cancel();
     showCues(context_.gameMc, false);
     if (over_) return;
+    cueMade();
     cue_.after(room_.options.cueAfter, [this] { showCues(context_.gameMc, true); });
+}
+
+void Game::cueMade() const {
+    for (const Made& made : madeInView()) {
+        const Clip fixture = context_.gameMc.find(made.fixture->clip);
+        if (const Clip child = fixture ? fixture.find(made.reward->child) : Clip{}) showCues(child, true);
+    }
+}
+
+bool Game::inView(const Item& item) const {
+    if (viewed_ == 0 || !showing_ || showing_->screen().kind != Screen::Kind::InnerView) return item.id == viewed_;
+    const std::vector<Item>& openers = showing_->screen().openers;
+    return item.id == viewed_ || std::ranges::find(openers, item.id, &Item::id) != openers.end();
+}
+
+// What the deeds of the open inner view have made of the items it shows, and lies there still: an item that is spent
+// the moment it is taken.
+std::vector<Game::Made> Game::madeInView() const {
+    std::vector<Made> made;
+    if (viewed_ == 0 || !showing_ || showing_->screen().kind != Screen::Kind::InnerView) return made;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            const Needs done = phase.done();
+            if (done.empty() || !record_.is(done)) continue;
+            for (const Reward& reward : phase.rewards) {
+                if (taken(reward.item)) continue;
+                const int from = madeFrom(reward.item);
+                if (from != 0 && inView(Item{.id = from}))
+                    made.push_back({.reward = &reward, .fixture = &fixture, .from = from});
+            }
+        }
+    }
+    return made;
+}
+
+// A slot shows what its item has been made into already, though that still lies in the view.
+const Item& Game::shownAs(const Item& item) const {
+    for (const Made& made : madeInView()) {
+        if (made.from == item.id) return made.reward->item;
+    }
+    return item;
+}
+
+// Leaving the view, the player takes along what it has made.
+void Game::takeAlongMade() {
+    for (const Made& made : madeInView()) inventory_.replace(made.from, made.reward->item);
 }
 
 Game::~Game() = default;
@@ -228,11 +283,12 @@ void Game::show(const Screen& screen) {
     if (const Resume* resume = resumed(); resume && resume->holds && resume->label != screen.label)
         return context_.gameMc.gotoAndStop(resume->label);
     const bool arriving = showing_ != nullptr;
+    takeAlongMade();
     endShowing();
     strip_.newScreen();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
-        // The item stays in its slot, so that the side bar does not show a gap; a press on it does nothing.
+        // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.
         viewed_ = room_.innerViewOf(viewed_) == &screen ? viewed_ : screen.openers.front().id;
         record_.set(seenFlag(screen));
     } else {
@@ -298,9 +354,11 @@ void Game::openInnerView(const Item& item) {
 
 // An item let go on another in the strip goes nowhere by itself: where that one's inner view waits for it, the view
 // opens, so that the player sees where it goes.
-void Game::dropInto(const Item& item, const Item& onto) {
+bool Game::dropInto(const Item& item, const Item& onto) {
     const Screen* view = room_.innerViewOf(onto.id);
-    if (view && dropPlace(*view, item, record_)) openInnerView(onto);
+    if (!view || !dropPlace(*view, item, record_)) return false;
+    openInnerView(onto);
+    return viewed_ == onto.id;
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,
@@ -376,6 +434,7 @@ void Game::lend(const Item& item) {
 void Game::refresh() {
     if (showing_) showing_->refresh();
     if (playing_) playing_->refresh();
+    cueMade();
 }
 
 void Game::settle() {

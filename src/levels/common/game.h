@@ -81,7 +81,17 @@ private:
     void move(const std::string& label);
     void fade() const;
     void openInnerView(const Item& item);
-    void dropInto(const Item& item, const Item& onto);
+    bool dropInto(const Item& item, const Item& onto);
+    bool inView(const Item& item) const;
+    struct Made {
+        const Reward* reward;
+        const Fixture* fixture;
+        int from;  // the held item that it is made of
+    };
+    std::vector<Made> madeInView() const;
+    const Item& shownAs(const Item& item) const;
+    void takeAlongMade();
+    void cueMade() const;
     void closeSpentView();
     int madeFrom(const Item& item) const;
     void spend(bool viewedToo);
@@ -101,6 +111,7 @@ private:
     InputGate gate_;
     SoundController sound_;
     Inventory inventory_;
+    int viewed_ = 0;  // the item whose inner view is open; before the strip, which asks after it from the start
     Strip strip_;
     stage::Scope scope_;
     stage::Scope cue_;  // the wait for the player to hesitate
@@ -128,7 +139,6 @@ private:
     std::map<std::string, int> socketFaces_;
     std::map<std::string, int> lasting_;
     std::map<int, int> hintSteps_;
-    int viewed_ = 0;  // the item whose inner view is open
     bool over_ = false;
     bool paused_ = false;
 };

@@ -55,6 +55,9 @@ struct Options {
     HoverNames hoverNames = HoverNames::OnMove;
     StripLayout strip = StripLayout::Column;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
+    // While an item's inner view is open its slot is kept but shows nothing, as the item is in the view, and no other
+    // item that has an inner view can be taken up.
+    bool hidesLookedInto = true;
 
     BeforeTheClue puzzleButtons = BeforeTheClue::All;
 

@@ -13,6 +13,10 @@ using stage::Clip;
 using stage::Pointer;
 using stage::PointerEvent;
 
+// How long a finger rests on an item before it has taken the item up: a stroke along the strip then carries the item
+// and does not scroll.
+constexpr stage::Millis takenUpAfter = 300ms;
+
 }  // namespace
 
 Strip::Strip(const LevelContext& context, const Options& options, Inventory& inventory, InputGate& gate, Hooks hooks)
@@ -77,7 +81,7 @@ void Strip::rearrange() {
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
-        slots_[index].setVisible(item && !inventory_.aside(item->id));
+        slots_[index].setVisible(item && !inventory_.aside(item->id) && !hooks_.hidden(*item));
         slots_[index].find(secretMarkName).setVisible(item && hooks_.secret(*item));
     }
 }
@@ -132,7 +136,12 @@ void Strip::downFun(int index) {
     backHome();
     if (press_ || !item) return;
     showName(index);
-    press_ = Press{.item = *item, .slot = slot, .home = home, .from = context_.stage.pointer()};
+    if (hooks_.held(*item)) {
+        hooks_.refused();
+        return pulse(scope_, slot, refusalColour, refusalShows);
+    }
+    press_ = Press{
+        .item = *item, .slot = slot, .home = home, .from = context_.stage.pointer(), .when = context_.stage.now()};
     if (hooks_.looking(*item)) return;
 
     if (options_.dragCopy.empty()) {
@@ -160,9 +169,10 @@ void Strip::moveFun() {
     const Point way = pointer - press_->from;
     const double lengthwise = std::abs(along(way));
     const double crosswise = std::abs(row_ ? way.y : way.x);
-    // Where a copy is carried in place of the slot, the stroke carries it, as before.
+    // Where a copy is carried in place of the slot, the stroke carries it, as before; so it does after the finger has
+    // rested on the item a moment, as it takes the item up.
     if (press_->carried != press_->slot || lengthwise < 2 * crosswise || !onStrip(pointer) ||
-        filled_ <= shape_.slotsInView)
+        filled_ <= shape_.slotsInView || context_.stage.now() - press_->when >= takenUpAfter)
         return;
     press_->carried.stopDrag();
     press_->carried.setPosition(press_->home);
@@ -179,7 +189,15 @@ bool Strip::onStrip(Point point) const {
 void Strip::swipe() {
     const Point pointer = context_.stage.pointer();
     Swipe& swipe = *swipe_;
-    if (!onStrip(pointer)) {
+    // The list moves with the finger: a stage unit of stroke is one of the list's, at its scale.
+    const double moved = along(pointer) - along(swipe.press.from);
+    const double range = (length_ - shape_.shown) * shape_.scale;
+    const double wanted = swipe.from - moved / range;
+    // Where the list has no more items to bring into view, the finger goes on alone, towards another item: it carries
+    // its own there.
+    const double furthest = std::max(swipe.from, std::max(0, filled_ - shape_.slotsInView) / slotsOutOfView());
+    const double beyond = std::max(-wanted, wanted - furthest) * range;
+    if (!onStrip(pointer) || beyond > along(shape_.cell) * shape_.scale / 2) {
         // Taken out of the strip after all: the strip goes back to where it stood, and the item comes along.
         swipe.at = true;
         scrollBar_.moveTo(swipe.from);
@@ -191,11 +209,8 @@ void Strip::swipe() {
         press.carried.startDrag();
         return;
     }
-    // The list moves with the finger: a stage unit of stroke is one of the list's, at its scale.
-    const double moved = along(pointer) - along(swipe.press.from);
-    const double range = (length_ - shape_.shown) * shape_.scale;
     swipe_->at = true;
-    scrollBar_.moveTo(swipe.from - moved / range);
+    scrollBar_.moveTo(wanted);
     if (swipe_) swipe_->at = false;
 }
 
@@ -227,13 +242,17 @@ void Strip::upFun() {
         return;
     }
     if (!press_ || press_->slot != press.slot) return letGo();
-    // On another item whose inner view takes it, that view opens, so that the player sees where it goes; anywhere
-    // else over the strip it has only been put back.
+    // On another item whose inner view takes it, that view opens, so that the player sees where it goes; another
+    // item refuses it, as any place does that does not want it. Anywhere else over the strip it has only been put
+    // back.
     if (putBack) {
-        const std::optional<int> under = slotAt(pointer);
+        const std::optional<int> under = slotAt(pointer, press.slot);
         const std::optional<Item> onto = under ? shownIn(*under) : std::nullopt;
-        if (open && onto && onto->id != press.item.id && hooks_.droppedOn) hooks_.droppedOn(press.item, *onto);
-        return letGo();
+        if (!open || !onto || onto->id == press.item.id || (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)))
+            return letGo();
+        pulse(scope_, slots_[*under], refusalColour, refusalShows);
+        press_.reset();
+        return sendBack(press, true);
     }
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
@@ -320,9 +339,9 @@ void Strip::letGo() {
     rearrange();
 }
 
-std::optional<int> Strip::slotAt(Point point) const {
+std::optional<int> Strip::slotAt(Point point, const stage::Clip& carried) const {
     for (int index = 0; index < static_cast<int>(slots_.size()); ++index)
-        if (slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
+        if (slots_[index] != carried && slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
     return std::nullopt;
 }
 

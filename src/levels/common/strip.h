@@ -19,13 +19,15 @@ class Strip {
 public:
     struct Hooks {
         std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
+        std::function<bool(const Item&)> hidden;   // its slot is kept for it, but shows nothing
+        std::function<bool(const Item&)> held;     // it may not be taken up now: a press on it says no
         std::function<void(const Item&)> tapped;   // pressed and let go without moving: it opens, if it can
         std::function<bool(const Item&)> secret;   // true while its inner view is unseen or holds more
         std::function<int(const Item&)> frame;     // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
-        // Let go on another item in the strip: where that one's inner view takes it, the view opens.
-        std::function<void(const Item& item, const Item& onto)> droppedOn;
+        // Let go on another item in the strip: true if that one's inner view takes it, and has opened.
+        std::function<bool(const Item& item, const Item& onto)> droppedOn;
         stage::Script refused;
         stage::Script landed;
     };
@@ -59,6 +61,7 @@ private:
         stage::Clip slot;
         Point home;
         Point from;           // where the pointer was pressed
+        stage::Millis when;   // and when
         stage::Clip carried;  // absent when the press is not a drag
         bool moved = false;   // past the slop: the press is a drag, not a tap
     };
@@ -71,7 +74,8 @@ private:
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
     void sendBack(Press press, bool refused);
-    std::optional<int> slotAt(Point point) const;
+    // The slot under that point, other than the one that is carried there.
+    std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();
     std::optional<Item> shownIn(int slot) const;
     void closeGap();

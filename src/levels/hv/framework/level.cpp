@@ -10,7 +10,8 @@ Options standardOptions() {
                        .move = "hv_arrow",
                        .slide = "hv_slide",
                        .cupboard = "hv_cupboard",
-                       .drawer = "hv_drawer"}};
+                       .drawer = "hv_drawer"},
+            .hidesLookedInto = false};
 }
 
 std::unique_ptr<LevelContainer> makeLevel(Room room) {

@@ -509,7 +509,9 @@ void drawShed(LevelArt& art, const Codes& codes) {
              {crate(pine, iron), chalkedTool(art, Motion::Cut, cuttingPlier, chains(steel))});
     scene.on("zoom26", rack[0], 0.8, 44, stand());
     scene.on("zoom27", rack[1], 0.5, 44, stand());
-    scene.onFloor("zoom19", {120, 470}, 100, {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), Fitting{}});
+    // The cross wrench stands on the wheel nut once it is on, and a tap turns it.
+    scene.onFloor("zoom19", {120, 470}, 100,
+                  {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), worked(art.picture(jack), 90, {0, 0})});
     scene.onWall("zoom23", {400, 140}, 70,
                  {badged(wallSafe(iron, brass), codes.carBox, {0, -100}, 60), dials(codes.carBox)});
     // The lever stands in the drawer once it is in, and a tap pulls it down.
