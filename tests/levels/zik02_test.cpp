@@ -83,14 +83,20 @@ TEST_F(Zik2, TheWatchRunsAgainAndAgainAndKeepsItsHintUntilThePianoIsOpen) {
     EXPECT_FALSE(gameMc["mcHint_07"].visible());
 }
 
-TEST_F(Zik2, AWrongKeyOnThePianoLeavesItsLampsRedUntilTheNextPress) {
+TEST_F(Zik2, AWrongKeyOnThePianoLightsItsLampsRedAndThenStartsOverBySight) {
     resume("zoom19", "puzzlesolved47");
     tap("puz19.N4");
     tap("puz19.N1");
-    wait();
+    wait(1s);
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 7) << "an entry emptied by a wrong key reads as refused";
+    wait(2s);
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "the lamps go dark, as the entry has";
+    tap("puz19.N2");
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 7) << "a later wrong key is refused as plainly";
     tap("puz19.N4");
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2);
+    wait();
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2) << "a right key meanwhile keeps its lamp";
     EXPECT_FALSE(is("puzzlesolved48"));
 }
 
