@@ -123,9 +123,14 @@ TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
         EXPECT_FALSE(gameMc[help].visible()) << help;
 
-    for (const char* tile : {"puz37.i2", "puz37.i1", "puz37.i7"}) tap(tile);
+    tap("puz37.i2");
+    const int refusals = timesPlayed("refused");
+    tap("puz37.i1");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "another piece, while one is chosen, says no";
     wait();
-    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2) << "a tap on another piece while one is chosen does nothing";
+    tap("puz37.i7");
+    wait();
+    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2) << "and stays put, while the chosen one stays chosen";
     EXPECT_EQ(gameMc["puz37.i7"].frame(), 3);
 }
 

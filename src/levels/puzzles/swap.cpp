@@ -33,7 +33,9 @@ void Swap::play(Board& board) const {
     onTap(board, [this, &board, &layout, &chosen](int position) {
         if (chosen == 0 && layout[position - 1] == rules_.gap) return;
         if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) {
-            if (!rules_.anyTileLetsGo) return;
+            // The chosen tile stays chosen, and its ways stay ringed; the other tile says no, so that the board is
+            // not taken to have stopped listening.
+            if (!rules_.anyTileLetsGo) return position == chosen ? void() : refuse(board, position);
             mark(tile(board, std::exchange(chosen, 0)), false);
             return showWays(board, layout, 0);
         }
