@@ -123,10 +123,13 @@ TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
         EXPECT_FALSE(gameMc[help].visible()) << help;
 
-    tap("puz37.i2");
     const int refusals = timesPlayed("refused");
+    tap("puz37.i7");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "an empty place, with no piece chosen, says no";
+    wait();
+    tap("puz37.i2");
     tap("puz37.i1");
-    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "another piece, while one is chosen, says no";
+    EXPECT_EQ(timesPlayed("refused"), refusals + 2) << "another piece, while one is chosen, says no";
     wait();
     tap("puz37.i7");
     wait();
