@@ -83,14 +83,20 @@ TEST_F(Zik2, TheWatchRunsAgainAndAgainAndKeepsItsHintUntilThePianoIsOpen) {
     EXPECT_FALSE(gameMc["mcHint_07"].visible());
 }
 
-TEST_F(Zik2, AWrongKeyOnThePianoLeavesItsLampsRedUntilTheNextPress) {
+TEST_F(Zik2, AWrongKeyOnThePianoLightsItsLampsRedAndThenStartsOverBySight) {
     resume("zoom19", "puzzlesolved47");
     tap("puz19.N4");
     tap("puz19.N1");
-    wait();
+    wait(1s);
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 7) << "an entry emptied by a wrong key reads as refused";
+    wait(2s);
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "the lamps go dark, as the entry has";
+    tap("puz19.N2");
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 7) << "a later wrong key is refused as plainly";
     tap("puz19.N4");
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2);
+    wait();
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2) << "a right key meanwhile keeps its lamp";
     EXPECT_FALSE(is("puzzlesolved48"));
 }
 
@@ -117,9 +123,17 @@ TEST_F(Zik2, BeforeTheMirrorTilesMoveOnlyIntoGapsAndHaveNoHelp) {
     for (const char* help : {"skip", "btn1", "mcVideo_01", "mcHint_19", "puz37.mcGoal"})
         EXPECT_FALSE(gameMc[help].visible()) << help;
 
-    for (const char* tile : {"puz37.i2", "puz37.i1", "puz37.i7"}) tap(tile);
+    const int refusals = timesPlayed("refused");
+    tap("puz37.i7");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "an empty place, with no piece chosen, says no";
     wait();
-    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2) << "a tap on another piece while one is chosen does nothing";
+    tap("puz37.i2");
+    tap("puz37.i1");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 2) << "another piece, while one is chosen, says no";
+    wait();
+    tap("puz37.i7");
+    wait();
+    EXPECT_EQ(gameMc["puz37.i1"].frame(), 2) << "and stays put, while the chosen one stays chosen";
     EXPECT_EQ(gameMc["puz37.i7"].frame(), 3);
 }
 

@@ -131,6 +131,31 @@ struct Zik11 : testing::Test, test::LevelRig {
     Zik11() : LevelRig(makeLevel, room(), draw()) {}
 };
 
+TEST_F(Zik11, ATapThatABoardDoesNotTakeSaysNo) {
+    resume("zoom21");
+    int refusals = timesPlayed("refused");
+    tap("puzz1.i2");  // an empty place, with no token chosen
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+
+    resume("main2", {}, {puzzleBox.id});
+    tap(slotOf(puzzleBox.id));
+    wait();
+    ASSERT_EQ(screen(), "zoom36");
+    const stage::Clip grid = gameMc["board"][SlidingBlocks::grid];
+    const int chosen = 2;  // which can move right at the start
+    tap(grid[SlidingBlocks::blockName(chosen)].bounds().centre());
+    ASSERT_EQ(grid[SlidingBlocks::blockName(chosen)].frame(), 2);
+    // The block farthest from the chosen one, clear of its arrows.
+    const auto centre = [&grid](int block) { return grid[SlidingBlocks::blockName(block)].bounds().centre(); };
+    int other = chosen == 0 ? 1 : 0;
+    for (int block = 0; block < BlockRules::blocks; ++block)
+        if (distance(centre(block), centre(chosen)) > distance(centre(other), centre(chosen))) other = block;
+    refusals = timesPlayed("refused");
+    tap(centre(other));
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "another block, while one shows its arrows";
+    EXPECT_EQ(grid[SlidingBlocks::blockName(chosen)].frame(), 2) << "the chosen block still waits for its arrow";
+}
+
 TEST_F(Zik11, TheInkOnThePosterShowsOnlyUnderBothLamps) {
     const Needs brushed{"i8_hit", "i9_hit"};
     struct Case {

@@ -70,8 +70,10 @@ struct Zik28 : testing::Test, test::LevelRig {
 
 TEST_F(Zik28, TheTurnButtonWaitsForAWheelAndStartOverLaysTheBoardOutAgain) {
     resume("zoom9");
+    const int refusals = timesPlayed("refused");
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2);
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "with no wheel chosen, the button says no";
     tapAndWait("m1zm9.n2");
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 1) << "q10's picture came round to q5";

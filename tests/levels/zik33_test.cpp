@@ -26,10 +26,15 @@ struct Zik33 : testing::Test, test::LevelRig {
 
 TEST_F(Zik33, AShuntingChoiceOutlastsATapOnAnotherPieceButNotAFarPlaceOrLeaving) {
     resume("zoom19", numbered("symbol_hit", 1, 6));
-    tapEach("puz19", {"a4", "a10", "a5"});
+    const int refusals = timesPlayed("refused");
+    tapEach("puz19", {"a4", "a10"});
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "the other piece says no";
+    tapEach("puz19", {"a5"});
     EXPECT_EQ(gameMc["puz19.a5"].frame(), 1);
 
-    tapEach("puz19", {"a5", "a8", "a10", "a9"});
+    tapEach("puz19", {"a5", "a8"});
+    EXPECT_EQ(timesPlayed("refused"), refusals + 2) << "so does a place out of reach, as the choice is dropped";
+    tapEach("puz19", {"a10", "a9"});
     EXPECT_EQ(gameMc["puz19.a8"].frame(), 3);
     EXPECT_EQ(gameMc["puz19.a9"].frame(), 2);
 

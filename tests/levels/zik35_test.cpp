@@ -53,7 +53,7 @@ TEST(Zik35Stones, EveryStoneCanBeLitFromTheStart) {
     ClaimBoard board;
     for (const int cell : *taps) {
         EXPECT_FALSE(board.solved());
-        EXPECT_TRUE(board.tap(cell));
+        EXPECT_EQ(board.tap(cell), ClaimBoard::Answer::Taken);
     }
     EXPECT_TRUE(board.solved());
 }
@@ -65,22 +65,25 @@ TEST(Zik35Stones, ALampClaimsItsCountAndAWrongTapStartsOver) {
     EXPECT_EQ(board.chosen(), 0) << "lamp 4 claims one stone";
     EXPECT_EQ(board.at(24), ClaimBoard::Lit);
 
+    using enum ClaimBoard::Answer;
     struct Case {
         std::vector<int> taps;
-        bool startsOver;
+        ClaimBoard::Answer last;
     };
-    for (const Case& wrong : {Case{{2, 22}, true},      // out of its reach
-                              Case{{2, 2}, true},       // the lamp itself
-                              Case{{2, 13, 13}, true},  // a stone already lit
-                              Case{{2, 9}, false},      // another lamp: nothing
-                              Case{{13}, false}}) {     // a stone with no lamp chosen: nothing
+    for (const Case& wrong : {Case{{2, 22}, StartedOver},      // out of its reach
+                              Case{{2, 2}, StartedOver},       // the lamp itself
+                              Case{{2, 13, 13}, StartedOver},  // a stone already lit
+                              Case{{2, 9}, Refused},           // another lamp: nothing changes
+                              Case{{13}, Refused},             // a stone with no lamp chosen
+                              Case{{4}, Refused},              // a lamp that has claimed its stone
+                              Case{{8, 18, 30}, Refused}}) {   // past the pips of lamp 8, which claims one
         ClaimBoard tried;
         tried.tap(4);
         tried.tap(24);
-        bool kept = true;
-        for (const int cell : wrong.taps) kept = tried.tap(cell);
-        EXPECT_EQ(!kept, wrong.startsOver);
-        EXPECT_EQ(tried.at(24), wrong.startsOver ? ClaimBoard::Free : ClaimBoard::Lit) << "lamp 4's claim";
+        ClaimBoard::Answer last = Taken;
+        for (const int cell : wrong.taps) last = tried.tap(cell);
+        EXPECT_EQ(last, wrong.last) << wrong.taps.back();
+        EXPECT_EQ(tried.at(24), wrong.last == StartedOver ? ClaimBoard::Free : ClaimBoard::Lit) << "lamp 4's claim";
     }
 }
 
@@ -213,6 +216,19 @@ TEST_F(Zik35, ARefusedStoneStaysMarkedUntilTheNextTap) {
     tap("m3zm22.a1");
     EXPECT_EQ(gameMc["m3zm22.a13"].frame(), ClaimBoard::Free);
     EXPECT_EQ(gameMc["m3zm22.a1"].frame(), ClaimBoard::Lit);
+}
+
+TEST_F(Zik35, AStoneTappedWithNoLampChosenSaysNoAndChangesNothing) {
+    resume("zoom22");
+    // A stone before any lamp, then lamp 1, then lamp 2 while lamp 1 is chosen.
+    for (const auto& [stone, refused] : {std::pair{"m3zm22.a13", 1}, {"m3zm22.a1", 0}, {"m3zm22.a2", 1}}) {
+        const int refusals = timesPlayed("refused");
+        tap(stone);
+        EXPECT_EQ(timesPlayed("refused"), refusals + refused) << stone;
+    }
+    EXPECT_EQ(gameMc["m3zm22.a13"].frame(), ClaimBoard::Free);
+    EXPECT_EQ(gameMc["m3zm22.a1"].frame(), ClaimBoard::Lit) << "lamp 1 is chosen, and lamp 2 is not";
+    EXPECT_EQ(gameMc["m3zm22.a2"].frame(), ClaimBoard::Lamp);
 }
 
 // Where a deed gives nothing in hand, the player is taken on to what it brought out elsewhere in the room.

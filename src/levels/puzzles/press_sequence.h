@@ -49,8 +49,9 @@ class PressSequence final : public Puzzle {
 public:
     // An optional child, whose frame is one more than the number of right presses. Once a whole answer has opened
     // nothing, as its clue is not yet found, it shows its frame after that, if it has one, until the next press;
-    // else it is back on 1. After a wrong press it shows the frame after that one, if it has one, until the next
-    // press, so that an emptied entry reads as refused rather than as never begun.
+    // else it is back on 1. After a wrong press it shows the frame after that one, if it has one, for as long as a
+    // refusal stays in sight or until the next press, so that an emptied entry reads as refused rather than as never
+    // begun, and then goes back to 1, so that the board is seen to have started over.
     static constexpr const char* progress = "mcEntered";
 
     explicit PressSequence(PressRules rules, PressStyle style = {});

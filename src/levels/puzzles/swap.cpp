@@ -31,9 +31,12 @@ void Swap::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
     onTap(board, [this, &board, &layout, &chosen](int position) {
-        if (chosen == 0 && layout[position - 1] == rules_.gap) return;
+        // An empty place with no tile chosen has nothing to give: it says so.
+        if (chosen == 0 && layout[position - 1] == rules_.gap) return refuse(board, position);
         if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) {
-            if (!rules_.anyTileLetsGo) return;
+            // The chosen tile stays chosen, and its ways stay ringed; the other tile says no, so that the board is
+            // not taken to have stopped listening.
+            if (!rules_.anyTileLetsGo) return position == chosen ? void() : refuse(board, position);
             mark(tile(board, std::exchange(chosen, 0)), false);
             return showWays(board, layout, 0);
         }

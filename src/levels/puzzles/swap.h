@@ -15,7 +15,7 @@ struct SwapRules {
     Layout goal;
     std::vector<Layout> alsoGoals;  // where some pictures look alike
     int gap = 0;                    // the picture, if any, that is an empty place: it cannot be chosen first
-    bool intoGapOnly = false;       // a chosen tile waits for an empty place, and taps on other tiles do nothing
+    bool intoGapOnly = false;       // a chosen tile waits for an empty place, and other tiles refuse a tap
     bool anyTileLetsGo = false;     // with `intoGapOnly`, a tap on any tile lets the chosen one go instead
     std::string confirm;            // a button that has the layout judged; with none, it is judged after every swap
 

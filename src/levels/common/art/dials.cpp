@@ -13,6 +13,7 @@ using namespace art;
 constexpr double handleRoom = 56;
 constexpr double largestDial = 74;
 constexpr int rightRowFrames = 12;
+constexpr double facesRoom = 38;
 
 struct DialGrid {
     int columns = 1;
@@ -30,6 +31,25 @@ DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tal
         if (better) best = {columns, rows, side};
     }
     return best;
+}
+
+// The faces of a dial in a row, in the order a tap turns them, each to the next.
+Picture facesInTurn(const Symbols& faces, const Rect& room, const Material& trim) {
+    const int count = static_cast<int>(faces.size());
+    const double side = std::min(room.h - 8, (room.w - 16) / (count * 1.45));
+    const double pitch = side * 1.45;
+    const Rect strip = around(room.centre(), pitch * count + 10, side + 8);
+    Picture row;
+    row.plate(strip, trim, 6).plate(strip.inset(3), paper, 4);
+    for (int index = 0; index < count; ++index) {
+        const Point centre{strip.x + 5 + pitch * (index + 0.5), strip.centre().y};
+        row.fit(faces.at(index), around(centre, side));
+        if (index + 1 == count) continue;
+        const Point tip = centre + Point{pitch / 2 + side * 0.14, 0};
+        row.fill(polygon({tip, tip + Point{-side * 0.22, -side * 0.16}, tip + Point{-side * 0.22, side * 0.16}}),
+                 ink.faded(0.7));
+    }
+    return row;
 }
 
 }  // namespace
@@ -90,6 +110,11 @@ Fitting dials(Code code, DialStyle style) {
         const bool footer = !lock.handle->empty() || !code.motif.empty();
         Rect room = mount.area.inset(7);
         if (footer) room.h -= handleRoom;
+        if (style.listsFaces) {
+            const Rect strip{room.x, room.y, room.w, facesRoom - 6};
+            mount.clip.put(facesInTurn(code.dials.front(), strip, mount.trim)).untouchable();
+            room = {room.x, room.y + facesRoom, room.w, room.h - facesRoom};
+        }
         const double tallness = style.form == DialStyle::Form::Drum ? 1.26 : 1;
         const DialGrid grid = gridFor(code.size(), room, style, tallness);
         const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);

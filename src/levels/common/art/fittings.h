@@ -22,6 +22,9 @@ struct DialStyle {
     Form form = Form::Drum;
     int columns = 0;         // 0: as many as suit the face
     std::vector<int> start;  // the values that they show at first; all 1 unless given
+    // A strip over the dials shows the faces that each holds, in the order a tap turns them: for dials that share a
+    // set which is only some of an alphabet, so that a player who counts taps does not go wrong.
+    bool listsFaces = false;
 };
 
 Fitting dials(art::Code code, DialStyle style = {});

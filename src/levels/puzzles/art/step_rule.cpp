@@ -17,7 +17,8 @@ Picture pair(const Picture& first, const Picture& second) {
         .add(second, {22, 0}, 0.36);
 }
 
-// The order of the taps, in a chalk ring over the place.
+}  // namespace
+
 Picture tapNumber(std::string number, Point at) {
     const Rect tag = around(at + Point{10, -14}, 16);
     return Picture()
@@ -25,8 +26,6 @@ Picture tapNumber(std::string number, Point at) {
         .stroke(circle(tag.centre(), 8), paper.light, 1.5)
         .text(std::move(number), tag.inset(-2), {.size = 12, .color = paper.light, .bold = true});
 }
-
-}  // namespace
 
 Picture stepRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
     // The token goes along the track, drawn as a straight arrow over it, so that it reads as moving, not as a link.

@@ -5,6 +5,7 @@
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level02/devices_art.h"
 #include "levels/zik/level02/props_art.h"
@@ -158,10 +159,17 @@ Picture lanternSlide() {
     return slide;
 }
 
-// Its goal card and its hint show the lantern's slide, whose numbers can be read at that size.
+// Its goal card and its hint show the lantern's slide, whose numbers can be read at that size; beneath it on the
+// card, how a piece moves: into an empty place along its track, and never onto or over another piece.
 void track(Mount& mount) {
-    tileBoard({.faces = trackPieces(), .places = trackPlaces(), .size = 44, .ground = jade.darker(0.7)}).draw()(mount);
-    mount.hint = mount.goal = lanternSlide();
+    const Material ground = jade.darker(0.7);
+    tileBoard({.faces = trackPieces(), .places = trackPlaces(), .size = 44, .ground = ground}).draw()(mount);
+    mount.hint = lanternSlide();
+    const Symbols numerals = numbers(12);
+    const Picture token = counters({numerals[0]}, ruby).front();
+    const Picture other = counters({numerals[6]}, sapphire).front();
+    const Picture empty = Picture().ball({}, 50, ground).stroke(circle({}, 44), bronze.base, 5);
+    mount.goal = Picture(mount.hint).add(stepRule(token, other, empty, paper.darker(0.1)), {215, 336});
 }
 
 // ---- Scenes
@@ -278,7 +286,8 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom18", {258, 190}, 76, greatWatch(codes.piano));
     scene.onWall("zoom15", {366, 168}, 84, hingedPainting(icon("rose", ruby)));
     scene.onWall("zoom22", {478, 112}, 92, timedShutter(codes.music));
-    scene.onWall("zoom29", {586, 112}, 72, {wallSafe(painted(0x23566A), gold), dials(codes.safe)});
+    scene.onWall("zoom29", {586, 112}, 72,
+                 {wallSafe(painted(0x23566A), gold), dials(codes.safe, {.listsFaces = true})});
     scene.on("zoom16", shelves[0], 0.5, 58, basket(pine, sapphire));
     scene.on("zoom17", shelves[1], 0.5, 56, {jewelBox(), dials(codes.jewelCase)});
     scene.on("zoom26", shelves[2], 0.5, 56, radio());

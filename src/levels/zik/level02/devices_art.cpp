@@ -41,18 +41,6 @@ Picture pressOn(const Material& cap) {
     return pushButton(cap);
 }
 
-// From one socket of the pump to the next, over the top: the way the handle goes once its gauge is full.
-Picture handOn(Point from, Point to) {
-    const Point top{(from.x + to.x) / 2, from.y - 150};
-    const Path way =
-        svg("M" + std::to_string(from.x + 10) + " " + std::to_string(from.y - 120) + "Q" + std::to_string(top.x) + " " +
-            std::to_string(top.y) + " " + std::to_string(to.x - 4) + " " + std::to_string(to.y - 40));
-    return Picture()
-        .stroke(way, ink, 12)
-        .stroke(way, lemon.light, 6)
-        .add(Picture().solid(svg("M0 0L-19-26H19z"), lemon), {to.x - 4, to.y - 18});
-}
-
 Point pivotOf(int socket) {
     return {100.0 * socket - 250, 44};
 }
@@ -65,15 +53,15 @@ Picture pumpHandle() {
     return handle(jade, 68);
 }
 
-// A full gauge pushes its handle up out of the socket, lit, and points the way to the next socket, which waits
-// ringed in gold.
+// A full gauge pushes its handle up out of the socket, lit as a thing to take, and the next socket, whose place
+// waits for it, is ringed in gold. No arrow runs between them: the handle is not dragged there but taken, and then
+// brought from the side bar, as any item is.
 Picture pushedOut(int socket) {
     const Point from = pivotOf(socket);
     const Point to = pivotOf(socket + 1);
     return Picture()
         .glow(around(from + Point{0, -50}, 150, 190), lemon.light)
         .add(pumpHandle(), from + Point{0, -22})
-        .add(handOn(from, to))
         .glow(around(to, 110), lemon.light.faded(0.5))
         .stroke(circle(to, 34), lemon.light, 6);
 }

@@ -76,7 +76,8 @@ void TokenArms::play(Board& board) const {
         if (busy) return;
         const bool empty = layout[position - 1] == TokenRules::Empty;
         if (chosen == 0) {
-            if (empty) return;
+            // An empty place with no token chosen has nothing to give: it says so.
+            if (empty) return refuse(board, position);
             chosen = position;
             tile(board, position).setGlow(style().glow);
             for (const int next : links()[position - 1]) {
@@ -181,6 +182,8 @@ void SlidingBlocks::play(Board& board) const {
     for (int block = 0; block < BlockRules::blocks; ++block) {
         const Clip piece = grid[blockName(block)];
         board.scope().onPress(piece, [&board, &layout, &chosen, piece, block] {
+            // While one block shows its arrows, another says no: the chosen one waits for its arrow.
+            if (chosen >= 0 && chosen != block) return board.refuse(piece);
             if (chosen >= 0 || piece.frame() != 1) return;
             bool any = false;
             for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})

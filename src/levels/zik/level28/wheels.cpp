@@ -89,7 +89,8 @@ void WheelBoard::play(Board& board) const {
         });
     }
     board.scope().onClick(board.clip()[turnButton], [this, &board, &state, test] {
-        if (state.chosen == 0) return;
+        // With no wheel chosen, the button says no.
+        if (state.chosen == 0) return board.refuse(board.clip()[turnButton]);
         slideAround(board, rules_.wheels.at(state.chosen - 1), [this, &board, &state, test] {
             state.layout = rules_.turned(state.layout, state.chosen);
             show(board.clip(), state.layout);

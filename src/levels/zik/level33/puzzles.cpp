@@ -48,10 +48,13 @@ void Shunting::play(Board& board) const {
             chosen = position;
             return tile(board, position).setGlow(style().glow);
         }
-        if (layout[position - 1] != vacant) return;
+        // Another wagon says no, and the chosen one stays chosen until an empty place is tapped.
+        if (layout[position - 1] != vacant) return position == chosen ? void() : refuse(board, position);
         const int from = std::exchange(chosen, 0);
         tile(board, from).setGlow({});
         if (!linked(links(), from, position)) {
+            // The selection is dropped, and the place out of reach says why.
+            if (position != from) refuse(board, position);
             lettingGo = true;
             board.scope().after(100ms, [&lettingGo] { lettingGo = false; });
             return;

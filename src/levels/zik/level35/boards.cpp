@@ -41,25 +41,26 @@ bool ClaimBoard::solved() const {
     return std::all_of(cells_.begin() + 1, cells_.end(), [](Cell cell) { return cell == Lit; });
 }
 
-bool ClaimBoard::tap(int cell) {
+ClaimBoard::Answer ClaimBoard::tap(int cell) {
     const Cell was = cells_.at(cell);
     if (chosen_ == 0) {
-        if (was != Lamp) return true;
+        // A stone, or a lamp that has claimed its stones, with no lamp chosen.
+        if (was != Lamp) return Answer::Refused;
         chosen_ = cell;
         claimed_ = 0;
         cells_[cell] = Lit;
-        return true;
+        return Answer::Taken;
     }
-    if (was == Lamp) return true;
+    if (was == Lamp) return Answer::Refused;
     const auto& list = claims()[chosen_];
     // A lit stone, the chosen lamp itself or a stone out of its reach: the board starts over.
     if (was == Lit || std::ranges::find(list, cell) == list.end()) {
         reset();
-        return false;
+        return Answer::StartedOver;
     }
     cells_[cell] = Lit;
     if (++claimed_ == counts()[chosen_]) chosen_ = claimed_ = 0;
-    return true;
+    return Answer::Taken;
 }
 
 void StoneClaim::showStart(const Clip& clip) const {
@@ -76,12 +77,13 @@ void StoneClaim::play(Board& board) const {
     for (int cell = 1; cell <= ClaimBoard::cellCount; ++cell) {
         const Clip stone = board.clip()[cellName(cell)];
         board.scope().onClick(stone, [this, &board, &stones, stone, cell] {
-            const bool kept = stones.tap(cell);
-            if (!kept) board.refuse(stone);
+            const ClaimBoard::Answer answer = stones.tap(cell);
+            // Every tap is answered: one that changes nothing says no as plainly as one that starts the board over.
+            if (answer != ClaimBoard::Answer::Taken) board.refuse(stone);
             for (int each = 1; each <= ClaimBoard::cellCount; ++each)
                 board.clip()[cellName(each)].gotoAndStop(stones.at(each));
-            if (!kept) stone.gotoAndStop(refusedFrame);
-            if (kept) board.playsound(board.sounds().click);
+            if (answer == ClaimBoard::Answer::StartedOver) stone.gotoAndStop(refusedFrame);
+            if (answer == ClaimBoard::Answer::Taken) board.playsound(board.sounds().click);
             if (stones.solved()) board.solve();
         });
     }

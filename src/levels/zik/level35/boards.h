@@ -33,8 +33,13 @@ public:
     int chosen() const { return chosen_; }
     bool solved() const;
 
-    // Returns false if the tap put the whole board back to its start.
-    bool tap(int cell);
+    enum class Answer {
+        Taken,       // a lamp was chosen, or a stone claimed
+        Refused,     // nothing changed: no lamp is chosen, or the tap was on another lamp
+        StartedOver  // the whole board went back to its start
+    };
+
+    Answer tap(int cell);
     void reset();
 
 private:
@@ -46,7 +51,7 @@ private:
 class StoneClaim final : public Puzzle {
 public:
     static std::string cellName(int cell) { return "a" + std::to_string(cell); }
-    // The frame of a place the board has just refused, shown until the next tap.
+    // The frame of the place whose tap has put the board back to its start, shown until the next tap.
     static constexpr int refusedFrame = 4;
 
     void showStart(const stage::Clip& clip) const override;

@@ -5,6 +5,7 @@
 
 #include "art/kit.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/zik/level35/boards.h"
 
 namespace vantorels::levels::zik::level35 {
@@ -55,7 +56,8 @@ Picture refusedMark() {
         .stroke(line({9, -9}, {-9, 9}), ruby.base, 3.5);
 }
 
-// The rule beneath the goal: a lamp of two pips among three of its stones lights two of them.
+// The rules beneath the goal. A lamp is tapped first, and then as many of its stones as it has pips: a lamp of two
+// pips among three of its stones lights two of them.
 Picture claimRule() {
     const Point lamp{0, 0};
     const std::array<Point, 3> stones{{{-70, 0}, {70, 0}, {0, 62}}};
@@ -63,7 +65,29 @@ Picture claimRule() {
     for (const Point stone : stones) rule.stroke(line(lamp, stone), brass.dark, 4);
     rule.add(lampPicture(2, true), lamp);
     rule.add(stonePicture(true), stones[0]).add(stonePicture(true), stones[1]).add(stonePicture(false), stones[2]);
+    rule.add(tapNumber("1", {}), lamp + Point{6, -6}, 1.3);
+    rule.add(tapNumber("2", {}), stones[0], 1.3).add(tapNumber("3", {}), stones[1], 1.3);
     return rule;
+}
+
+// A lit stone tapped again puts the whole board out: before, a lamp and the stone it lit; after, both dark and the
+// stone crossed in red, as the board leaves it.
+Picture startOverRule() {
+    const auto pair = [](bool lit) {
+        Picture pair;
+        pair.stroke(line({-34, 0}, {34, 0}), brass.dark, 4)
+            .add(lit ? lampPicture(1, true) : lampPicture(1, false), {-34, 0})
+            .add(stonePicture(lit), {34, 0});
+        return pair;
+    };
+    Picture before = pair(true);
+    before.add(ui::tapSign(), {34, 0}, 0.8);
+    Picture after = pair(false);
+    after.add(refusedMark(), {34, 0});
+    return Picture()
+        .add(before, {-86, 0})
+        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {0, 0}, 1.4)
+        .add(after, {86, 0});
 }
 
 Picture claimGround(const Rect& board, const std::function<Point(int)>& at) {
@@ -97,7 +121,8 @@ void drawClaimBoard(Mount& mount) {
             {Picture(free).add(hit), Picture(lit).add(hit), Picture(waiting).add(hit), Picture(refused).add(hit)});
         mount.clip.put(clip, StoneClaim::cellName(cell)).at(at(cell)).startsOn(lamp ? ClaimBoard::Lamp : 1);
     }
-    // The goal: every lamp and stone alight; beneath it, how a lamp lights its stones.
+    // The goal: every lamp and stone alight; on its card, beside it how a lamp lights its stones, and beneath what
+    // puts them out.
     Picture goal = claimGround(
         around({}, 200), [](int cell) { return around({}, 200).at(claimPlaces[cell].x / 4, claimPlaces[cell].y / 4); });
     for (int cell = 1; cell <= ClaimBoard::cellCount; ++cell) {
@@ -105,8 +130,9 @@ void drawClaimBoard(Mount& mount) {
         goal.add(cell <= ClaimBoard::lampCount ? lampPicture(ClaimBoard::counts()[cell], true) : stonePicture(true),
                  place, 0.6);
     }
-    goal.add(claimRule(), {0, 160}, 1.2);
-    mount.goal = mount.hint = goal;
+    mount.hint = goal;
+    mount.goal =
+        Picture().add(goal, {-90, 0}, 0.62).add(claimRule(), {92, -22}, 1.05).add(startOverRule(), {0, 118}, 1.05);
 }
 
 // ---- The turning square
@@ -226,6 +252,18 @@ Picture fallRule() {
     return rule.add(plumbLine(), {78, 60}, 0.6);
 }
 
+// And never into the hole of another kind: a piece beside such a hole, its way into it crossed out.
+Picture wrongHoleRule() {
+    return Picture()
+        .recess(around({-50, 0}, 34), ebony, 17)
+        .add(piecePicture(1), {-50, 0}, 0.8)
+        .stroke(line({-26, 0}, {18, 0}), ruby.base, 4)
+        .fill(polygon({{28, 0}, {14, -9}, {14, 9}}), ruby.base)
+        .stroke(svg("M-13-11L7 9M7-11L-13 9"), ruby.base, 5)
+        .ball({52, 0}, 22, iron.darker(0.3), 2)
+        .add(hollowFor(piecePicture(2)), {52, 0}, 0.36);
+}
+
 void drawSquareBoard(Mount& mount) {
     const double room = std::min(mount.area.h - 10, mount.area.w - 110);
     const double scale = room / (squareSide + 10);
@@ -236,13 +274,14 @@ void drawSquareBoard(Mount& mount) {
     mount.clip.put(plumbLine()).at(Point{right, mount.area.at(0, 0.22).y}, 0.6);
     mount.clip.put(turnButton(true), SquareBoard::squareButton).at(Point{right, mount.area.at(0, 0.55).y});
     mount.clip.put(turnButton(false), SquareBoard::ringButton).at(Point{right, mount.area.at(0, 0.85).y});
-    // The goal: every piece in the hole of its shape.
+    // The goal: every piece in the hole of its shape; beside it, how a piece falls into its hole, and beneath, that
+    // it falls into no other.
     Picture goal;
     for (int hole = 1; hole <= 4; ++hole) {
         const Point at = ringCentre(holes[hole].ring) * 0.6;
         goal.ball(at, 24, iron.darker(0.3), 2).add(piecePicture(holes[hole].kind), at);
     }
-    goal.add(fallRule(), {150, -40}, 0.85);
+    goal.add(fallRule(), {150, -40}, 0.85).add(wrongHoleRule(), {0, 112}, 0.9);
     mount.goal = mount.hint = goal;
 }
 
