@@ -33,6 +33,22 @@ TEST_F(PrandelLevel4, TheCrowbarIsRefusedUntilTheBilgeHasDrained) {
     EXPECT_TRUE(is("boards_up"));
 }
 
+// The side bar stays live in a view here, so a tap on another item with a secret looks into it, where it did nothing.
+TEST_F(PrandelLevel4, ATapOnAnotherItemInAViewLooksIntoThatOne) {
+    resume("main1", {}, {pumpLog.id, workOrder.id});
+    tap(slotOf(pumpLog.id));
+    wait();
+    EXPECT_EQ(screen(), "iner1");
+    tap(slotOf(workOrder.id));
+    wait();
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_TRUE(is({"log_read", "order_read"}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_THAT(inventory(), ElementsAre(pumpLog.id, workOrder.id));
+}
+
 TEST_F(PrandelLevel4, FindingTheCargoPlaysTheClosingSceneAndThenHandsOnToTheMenu) {
     resume("zoom16", {"hold_lit", "bilge_drained", "boards_up", "order_read"});
     turnDials("bottommc.n", {8, 3, 10, 5});

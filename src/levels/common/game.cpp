@@ -346,7 +346,9 @@ void Game::fade() const {
 void Game::openInnerView(const Item& item) {
     const Screen* view = room_.innerViewOf(item.id);
     // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
-    if (!view || viewed_ != 0 || !record_.is(view->opensWhen)) return;
+    if (!view || !record_.is(view->opensWhen)) return;
+    // Where the side bar stays live in a view, a tap on another item with a secret looks into that one instead.
+    if (viewed_ != 0 && (room_.options.hidesLookedInto || room_.innerViewOf(viewed_) == view)) return;
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);
