@@ -205,11 +205,14 @@ Picture refusalTile() {
     return tile;
 }
 
-// The down arrow goes back the way the player came; a way on further in has a ladder over its arrow.
+// The down arrow goes back the way the player came; a way on points where it leads, and one that goes down further in
+// has a ladder over its arrow.
 Picture waysTile() {
     return tileGround()
-        .add(passageArrow(ui::Sign::Down), Point{42, 31}, 0.66)
-        .add(passageArrow(ui::Sign::ClimbDown), Point{118, 31}, 0.66);
+        .add(passageArrow(ui::Sign::Down), Point{40, 31}, 0.66)
+        .add(passageArrow(ui::Sign::Up), Point{100, 18}, 0.48)
+        .add(passageArrow(ui::Sign::Right), Point{136, 18}, 0.48)
+        .add(passageArrow(ui::Sign::ClimbDown), Point{118, 45}, 0.48);
 }
 
 }  // namespace
