@@ -2,10 +2,17 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "art/clues.h"
 #include "art/places/place.h"
 #include "art/texts.h"
 #include "art/ui.h"
+#include "levels/common/art/chrome.h"
+#include "levels/common/art/fittings.h"
+#include "levels/common/art/inventory_strip.h"
+#include "levels/common/art/panels.h"
+#include "levels/common/tasks.h"
 #include "movie/language.h"
 
 namespace vantorels::levels {
@@ -107,59 +114,158 @@ Picture collecting(StripLayout strip) {
 
 Picture applying(StripLayout strip) {
     constexpr Rect door{12, 18, 60, 94};
+    constexpr Point place{52, 66};
     const bool row = strip == StripLayout::Row;
+    const Picture key = icon("key", gold);
     return room(0x39572F)
         .solid(box({8, 14, 68, 98}), walnut, 1.2)
         .plate(door, oak, 0, 1.2)
         .recess({19, 26, 24, 34}, oak)
         .recess({19, 70, 24, 34}, oak)
-        .glow(around({57, 68}, 56), lamplight.faded(0.8))
-        .plate(around({57, 68}, 17, 28), brass, 4, 1.2)
-        .fill(circle({57, 64}, 3.6), ink)
-        .fill(polygon({{57, 63}, {60.5, 76}, {53.5, 76}}), ink)
+        .add(hollowFor(key), place, 0.34)
         .add(sideBar(0.3, strip))
-        .add(row ? trail({30, 122}, {100, 118}, {92, 90}) : trail({128, 22}, {100, 20}, {92, 50}))
-        .add(icon("key", gold), {82, 74}, 0.32)
-        .add(ui::pointingHand(0.92), Point{86, 80});
+        .add(row ? trail({24, 120}, {4, 76}, {40, 70}) : trail({128, 22}, {70, 8}, {54, 50}))
+        .add(key, row ? Point{16, 88} : Point{82, 24}, 0.32)
+        .add(ui::pointingHand(0.92), row ? Point{20, 94} : Point{86, 30});
 }
 
+// A card as the hint box shows it, on its parchment.
+Picture hintCard(const Rect& area, const Picture& hint) {
+    return Picture()
+        .dropShadow(box(area, 4), 2)
+        .fill(box(area, 4), downwards(area, paper.light, paper.base))
+        .stroke(box(area, 4), brass.base, 1.4)
+        .fit(hint, area.inset(5));
+}
+
+// The bulb answers every tap: with the hint that waits in this view, or with a card that sends the player elsewhere.
 Picture askingForAHint() {
-    constexpr Point bulb{122, 34};
+    constexpr Point bulb{130, 26};
+    const Picture key = icon("key", gold);
     return room(0x3B3F74)
-        .contactShadow({56, 128}, 80)
-        .add(safe(), {56, 92}, 0.84)
-        .glow(around(bulb, 90), lamplight.faded(0.7))
-        .add(ui::roundButton(ui::Sign::Hint, 42), bulb)
-        .add(ui::pointingHand(0.92), bulb + Point{6, 14});
+        .contactShadow({40, 136}, 60)
+        .add(safe(), {36, 116}, 0.44)
+        .glow(around(bulb, 70), lamplight.faded(0.7))
+        .add(hintCard(around({50, 34}, 92, 50), bringHint(key, hollowFor(key))))
+        .add(hintCard(around({96, 84}, 120, 64), noHintHere()))
+        .add(ui::roundButton(ui::Sign::Hint, 34), bulb)
+        .add(ui::pointingHand(0.8), bulb + Point{6, 12});
+}
+
+// ---- The signs, each on a small tile of its own
+
+constexpr Rect tileView{0, 0, 160, 62};
+
+Picture tileGround() {
+    return Picture().fill(box(tileView), downwards(tileView, rgb(0x2E3A3C), rgb(0x1C2223)));
+}
+
+// A lock and the clue that opens it wear one badge; on the lock it is veiled while that clue is unseen.
+Picture badgeTile() {
+    const Picture motif = icon("anchor", ink);
+    constexpr Rect note = around({120, 33}, 48, 40);
+    Picture tile = tileGround();
+    // A try at the lock while its clue is unseen makes the badge pulse.
+    tile.add(safe(), {38, 35}, 0.38);
+    for (const auto& [ring, alpha] : {std::pair{21.0, 0.7}, {25.5, 0.35}})
+        tile.stroke(circle({62, 17}, ring), ui::cream.faded(alpha), 1.4);
+    tile.add(veiledBadge(motif), {62, 17}, 0.36);
+    for (int dot = 0; dot < 4; ++dot) tile.fill(circle({76.0 + dot * 6, 35}, 1.8), ui::cream);
+    tile.dropShadow(box(note, 2), 2).fill(box(note, 2), paper.light);
+    for (int line = 0; line < 3; ++line)
+        tile.fill(box({note.x + 8, note.y + 14 + line * 8.0, 32, 2.4}), ink.faded(0.6));
+    return tile.add(motifBadge(motif), {140, 15}, 0.3);
+}
+
+// An item that holds a secret wears a lens in its slot until it has been looked into.
+Picture lensTile() {
+    constexpr Rect pocket = around({56, 31}, 48, 48);
+    Picture tile = tileGround();
+    tile.fill(box(pocket, 8), radial(pocket.centre(), 40, rgb(0x4C3F33), rgb(0x261E19)))
+        .stroke(box(pocket, 8), rgb(0x62503A), 1.5)
+        .icon("envelope", around(pocket.centre(), 34), paper)
+        .add(secretMark(), pocket.at(1, 0) + Point{-6, 8}, 0.62)
+        .add(ui::tapSign(), pocket.centre() + Point{4, 6}, 0.8);
+    return tile;
+}
+
+// A drop or a tap that is refused flashes red, and the item goes back.
+Picture refusalTile() {
+    const Picture key = icon("key", gold);
+    const Picture bar = icon("crowbar", steel);
+    constexpr Point place{108, 31};
+    Picture tile = tileGround();
+    tile.glow(around(place, 80, 64), refusalColour.faded(0.7));
+    Picture rim;
+    for (int angle = 0; angle < 360; angle += 45) rim.add(bar.silhouette(refusalColour), polar(6, angle));
+    tile.add(rim, place, 0.46).add(hollowFor(bar), place, 0.46);
+    tile.add(key, {46, 30}, 0.3, -20);
+    for (int mark = 0; mark < 3; ++mark)
+        tile.stroke(line({60.0 + mark * 3, 20.0 + mark * 8}, {70.0 + mark * 3, 18.0 + mark * 8}), ui::cream, 1.6);
+    return tile;
+}
+
+// The down arrow goes back the way the player came; a way on points where it leads, and one that goes down further in
+// has a ladder over its arrow.
+Picture waysTile() {
+    return tileGround()
+        .add(passageArrow(ui::Sign::Down), Point{40, 31}, 0.66)
+        .add(passageArrow(ui::Sign::Up), Point{100, 18}, 0.48)
+        .add(passageArrow(ui::Sign::Right), Point{136, 18}, 0.48)
+        .add(passageArrow(ui::Sign::ClimbDown), Point{118, 45}, 0.48);
 }
 
 }  // namespace
 
 ClipArt howToPlay(StripLayout strip) {
+    constexpr double scale = 0.74;
+    constexpr double top = -126;
     const std::pair<std::string_view, Picture> steps[] = {{"howto_look", looking()},
                                                           {"howto_collect", collecting(strip)},
                                                           {"howto_use", applying(strip)},
                                                           {"howto_hint", askingForAHint()}};
+    ClipArt howTo;
     ClipArt row;
     row.className(std::string(movie::readingRowClass));
     int number = 0;
     for (const auto& [key, illustration] : steps) {
-        const Point corner{-335.0 + 170 * number, -112};
+        const Point corner{-335.0 + 170 * number, top};
         const Path frame = box(view, 8);
         Picture card;
         card.within(frame, illustration)
             .stroke(frame, brass.base, 1.6)
             .add(ui::pill(around(view.at(0.5, 1), 24), ui::Emphasis::Primary))
             .text(std::to_string(++number), around(view.at(0.5, 1), 20), {.size = 15, .color = ink});
-        row.put(textClip(key, {2, view.h + 15, view.w - 4, 59}, {.size = 15, .wraps = true}, card),
+        const Picture shown = Picture().add(card, Point{(view.w - view.w * scale) / 2, 0}, scale);
+        row.put(textClip(key, {0, view.h * scale + 10, view.w, 36}, {.size = 14, .wraps = true}, shown),
                 "step" + std::to_string(number))
             .at(corner);
     }
-    return row;
-}
+    howTo.put(row);
 
-std::string_view inspectTextKey(StripLayout strip) {
-    return strip == StripLayout::Row ? "howto_inspect_row" : "howto_inspect";
+    // Below the steps, the signs that every level uses, each with a word or two.
+    const std::pair<std::string_view, Picture> signs[] = {
+        {"howto_badge", badgeTile()}, {"howto_lens", lensTile()}, {"howto_red", refusalTile()}, {"", waysTile()}};
+    constexpr double signsTop = top + 162;
+    constexpr TextStyle caption{.size = 13, .color = brass.light, .wraps = true};
+    const Rect below{0, tileView.h + 2, tileView.w, 32};
+    ClipArt legend;
+    legend.className(std::string(movie::readingRowClass));
+    int place = 0;
+    for (const auto& [key, illustration] : signs) {
+        const Path frame = box(tileView, 6);
+        const Picture tile = Picture().within(frame, illustration).stroke(frame, brass.base, 1.2);
+        ClipArt shown = key.empty() ? ClipArt() : textClip(key, below, caption, tile);
+        if (key.empty()) {
+            // Each way has its own word, under its own arrow.
+            shown.put(tile);
+            shown.put(textClip("howto_back", {0, below.y, tileView.w / 2, below.h}, caption));
+            shown.put(textClip("howto_on", {tileView.w / 2, below.y, tileView.w / 2, below.h}, caption));
+        }
+        legend.put(shown, "sign" + std::to_string(++place)).at(Point{-335.0 + 170 * (place - 1), signsTop});
+    }
+    howTo.put(legend);
+    return howTo;
 }
 
 ClipArt howToPlayCard(StripLayout strip) {
@@ -168,8 +274,7 @@ ClipArt howToPlayCard(StripLayout strip) {
     ClipArt card;
     card.put(ui::panel(area).add(ui::roundButton(ui::Sign::Close, 34), area.at(1, 0) + Point{-44, 32}));
     card.put(textClip("howto_heading", around({middle, 94}, 400, 36), {.size = 24, .color = brass.light}));
-    card.put(howToPlay(strip)).at(Point{middle, 234});
-    card.put(textClip(inspectTextKey(strip), around({middle, 365}, 630, 24), {.size = 14, .color = brass.light}));
+    card.put(howToPlay(strip), "howto").at(Point{middle, 250});
     return card;
 }
 

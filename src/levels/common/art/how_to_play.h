@@ -1,4 +1,4 @@
-// The four illustrated steps that teach the game.
+// The four illustrated steps that teach the game, and the signs that every level shows.
 #pragma once
 
 #include "art/clip_art.h"
@@ -6,13 +6,11 @@
 
 namespace vantorels::levels {
 
-// The steps in a row, 670 by 224 units around the origin, with the items where the level keeps them.
+// The steps in a row over a row of the signs, 670 by 280 units around the origin, with the items where the level keeps
+// them.
 art::ClipArt howToPlay(StripLayout strip);
 
 // The same on a panel of its own over the scene, in stage units.
 art::ClipArt howToPlayCard(StripLayout strip);
-
-// What the card's last line says of looking into items, which depends on where they are kept.
-std::string_view inspectTextKey(StripLayout strip);
 
 }  // namespace vantorels::levels

@@ -39,7 +39,8 @@ Picture rowBacking() {
     return backing.stroke(box(frame), brass.base, 4).stroke(box(frame.inset(-3)), brass.dark, 2);
 }
 
-// An item with something inside wears this until it has been looked into: a spark on a lens.
+}  // namespace
+
 Picture secretMark() {
     Picture mark;
     mark.dropShadow(circle({}, 17), 2).ball({}, 17, gold, 1.5);
@@ -47,6 +48,8 @@ Picture secretMark() {
     return mark.fill(svg("M13-21l2.5 6 6 2.5-6 2.5-2.5 6-2.5-6-6-2.5 6-2.5z"), rgb(0xFFF6D8))
         .stroke(svg("M13-21l2.5 6 6 2.5-6 2.5-2.5 6-2.5-6-6-2.5 6-2.5z"), ink, 1.2);
 }
+
+namespace {
 
 // The pockets and their items, one after the other down a column or along a row, in the list's own units.
 ClipArt slots(const std::vector<Picture>& items, const StripShape& shape, bool alongRow) {

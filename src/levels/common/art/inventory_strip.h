@@ -14,6 +14,9 @@ art::ClipArt itemBook(const std::vector<art::Picture>& items, double size);
 // One frame for each item, as big as a slot shows it.
 art::ClipArt itemsAsHeld(const std::vector<art::Picture>& items);
 
+// An item with something inside wears this until it has been looked into: a spark on a lens, 34 across.
+art::Picture secretMark();
+
 // The slots on their backing, the scroll bar and the text that names an item.
 art::ClipArt inventoryStrip(const std::vector<art::Picture>& items, StripLayout layout);
 

@@ -19,6 +19,9 @@ art::ClipArt hintBox(const std::vector<art::Picture>& hints,
 
 // ---- Around the origin
 
+// What the hint box shows where no hint waits: this view's bulb struck through, and a trail to another view.
+art::Picture noHintHere();
+
 art::ClipArt savedGameDialog();
 art::ClipArt completionPanel();
 

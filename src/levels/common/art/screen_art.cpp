@@ -519,8 +519,7 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
                             std::clamp(button.at.y, thing.y, thing.bottom())};
         const bool covered = round ? distance(nearest, button.at) < button.area.h / 2 - buttonMargin
                                    : thing.overlaps(button.area.inset(buttonMargin));
-        if (covered)
-            unfair(" lies under " + (button.name.empty() ? std::string("the hint button") : button.name));
+        if (covered) unfair(" lies under " + (button.name.empty() ? std::string("the hint button") : button.name));
     }
     if (mayBeCovered) return;
     for (const Hotspot& other : hotspots_) {

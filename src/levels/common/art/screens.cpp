@@ -59,10 +59,7 @@ ClipArt instructionScreen(const LevelLook& look) {
     ClipArt screen;
     screen.put(coverUnder(look, night.faded(0.6)).add(ui::panel(area)).add(flourish(102, 310, 150)));
     screen.put(textClip("howto_heading", around({middle, 102}, 280, 42), {.size = 28, .color = brass.light}), "inst1");
-    screen.put(howToPlay(look.options.strip)).at(Point{middle, 246});
-    screen.put(textClip(inspectTextKey(look.options.strip), around({middle, 381}, 660, 26),
-                        {.size = 15, .color = brass.light}),
-               "inst2");
+    screen.put(howToPlay(look.options.strip), "howto").at(Point{middle, 262});
     screen.put(ui::textButton("play", 200, 50, Emphasis::Primary), "backbtn").at(area.at(0.5, 1));
     screen.put(frontControls(look.options.coinsOnInstructions));
     return screen;
