@@ -112,6 +112,33 @@ TEST_F(QoLevel6, TheFuseIsRefusedWithAWordUntilTheSnowChargeIsInHand) {
     EXPECT_EQ(gameMc["pop2"].label(), "s1");
 }
 
+// The bulb helps with the charge only while the thawed pocket waits for it; the charge fells the shutter, and a moment
+// later the jack in the gateway winds up under the lintel.
+TEST_F(QoLevel6, TheJackWindsUpAMomentAfterTheChargeAndTheHintWaitsWithThePocket) {
+    const levels::Needs ready{"firestick_hit", "bomb"};
+    for (const levels::Needs& early : {ready, levels::Needs{"firestick_hit", "bomb", "puzzlesolved3"}}) {
+        resume("main1", early, {snowBomb.id});
+        EXPECT_FALSE(gameMc["mcHint_36"].visible()) << early.flags.size();
+    }
+
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4"}, {snowBomb.id});
+    wait();
+    EXPECT_TRUE(gameMc["mcHint_36"].visible());
+    const stage::Clip jack = gameMc["jack"];
+    EXPECT_FALSE(jack.visible());
+    use(snowBomb.id, "doorz1");
+    EXPECT_TRUE(is("bomb_hit"));
+    EXPECT_TRUE(jack.visible());
+    EXPECT_EQ(jack.frame(), 1);
+    wait();
+    EXPECT_FALSE(gameMc["mcHint_36"].visible());
+    EXPECT_EQ(jack.frame(), jack.frameCount());
+
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4", "bomb_hit"});
+    EXPECT_EQ(gameMc["jack"].frame(), gameMc["jack"].frameCount());
+    EXPECT_FALSE(gameMc["mcHint_36"].visible());
+}
+
 TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     resume("zoom15", "circuitsymbol_hit");
     for (int press = 0; press < 9; ++press) tap(press % 2 == 0 ? "puzz15.r1" : "puzz15.r2");

@@ -126,6 +126,7 @@ std::vector<Screen> screens() {
         // The dam road, snowed in before the tunnel gate
         scene("main1")
             .leadsTo("main2", "bomb_hit")
+            .shows("jack", "bomb_hit")
             .with("stonez1")
             .click("puzzlesolved3")
             .needs({"firestick_hit", "bomb"})
@@ -135,10 +136,18 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved3", "puzzlesolved5")
             .with("doorz1")
             .awaits("puzzlesolved5", "puzzlesolved4")
+            .markedAtEnd()
             .lasts(48)  // long enough to watch the car's warmth drift into the drift and thaw it
             .after(1200ms)
+            .hint(36,
+                  Needs{"puzzlesolved4"})  // the bulb helps with the charge only once the thawed pocket waits for it
             .drop(snowBomb, "bomb_hit")
-            .hint(36),
+            .hint(36)
+            // A moment after the charge, the jack at the gate's foot winds up under the lintel, and the way is clear.
+            .with("jack")
+            .awaits("bomb_hit")
+            .after(300ms)
+            .keepsInput(),
         closeUp("zoom1", "main1").lying(matchBox, "puzz1"),
         closeUp("zoom2", "main1").lying(knife, "puzz2"),
         closeUp("zoom3", "main1", "puzz3").drop(knife, "knife_hit").gives(rope).hint(1),
