@@ -139,6 +139,17 @@ TEST_F(QoLevel6, TheJackWindsUpAMomentAfterTheChargeAndTheHintWaitsWithThePocket
     EXPECT_FALSE(gameMc["mcHint_36"].visible());
 }
 
+TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {
+    for (const bool read : {false, true}) {
+        resume("zoom30", read ? levels::Needs{"printpaper", "puzzlesolved42"} : levels::Needs{"printpaper"},
+               {printout.id});
+        tap("puzz30.n2");
+        wait();
+        EXPECT_EQ(gameMc["puzz30.n1"].frame(), read ? 2 : 1) << read;
+        EXPECT_EQ(gameMc["puzz30.n2"].frame(), read ? 1 : 2) << read;
+    }
+}
+
 TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     resume("zoom15", "circuitsymbol_hit");
     for (int press = 0; press < 9; ++press) tap(press % 2 == 0 ? "puzz15.r1" : "puzz15.r2");

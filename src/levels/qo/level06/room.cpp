@@ -12,6 +12,7 @@ namespace {
 using stage::Clip;
 
 // Thirteen gauges on the turbine's pipework: tokens slide along the pipes into the one empty gauge.
+// They stay put until the printout that shows their goal has been read.
 GapSlide gaugeSlide() {
     return GapSlide({.links = {{2, 4},
                                {1, 5},
@@ -29,7 +30,7 @@ GapSlide gaugeSlide() {
                      .start = {1, 2, 10, 3, 4, 6, 10, 5, 7, 8, 9, 10, 10},
                      .goal = {8, 7, 9, 10, 10, 6, 1, 3, 10, 10, 4, 2, 5},
                      .gap = 1},
-                    {.tile = "n", .clicks = true});
+                    {.tile = "n", .clicks = true, .waitsForClue = true});
 }
 
 // Buttons `part` + 1 and up, pressed in this order.
