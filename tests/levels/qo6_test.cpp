@@ -150,6 +150,18 @@ TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {
     }
 }
 
+TEST_F(QoLevel6, TheSwitchgearScreenComesOnAnewAtEveryVisitOnceTheCoverHasBeenWorked) {
+    resume("zoom40");
+    wait();
+    EXPECT_EQ(gameMc["puzz40"].frame(), 1);
+    for (int visit = 0; visit < 2; ++visit) {
+        resume("zoom40", {"opencoin_hit", "puzzlesolved22", "puzzlesolved23"});
+        EXPECT_TRUE(gameMc["puzz40"].playing()) << visit;
+        wait();
+        EXPECT_EQ(gameMc["puzz40"].frame(), gameMc["puzz40"].frameCount()) << visit;
+    }
+}
+
 TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     resume("zoom15", "circuitsymbol_hit");
     for (int press = 0; press < 9; ++press) tap(press % 2 == 0 ? "puzz15.r1" : "puzz15.r2");

@@ -97,6 +97,12 @@ void fuseMessage(Play& play) {
     });
 }
 
+// The switchgear screen, found lit, comes on anew at every visit, and then stays lit; the player is free meanwhile.
+void comesOnAnew(Play& play) {
+    const Clip screen = play.clip()["puzz40"];
+    if (screen.frame() == screen.frameCount()) play.playTo(screen, 1, screen.frameCount());
+}
+
 Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
@@ -290,7 +296,7 @@ std::vector<Screen> screens() {
             .hint(22)
             .click("puzzlesolved22", "h1")
             .jumps({"zoom40", "puzzlesolved23"}),
-        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23"),
+        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23").onShow(comesOnAnew),
         closeUp("zoom41", "main4", "puzz41")
             .puzzle(inOrder(7, {1, 2, 3, 4, 5, 6, 7}), plain("puzzlesolved24", "puzzlesolved23"))
             .after(300ms)
