@@ -112,6 +112,56 @@ TEST_F(QoLevel6, TheFuseIsRefusedWithAWordUntilTheSnowChargeIsInHand) {
     EXPECT_EQ(gameMc["pop2"].label(), "s1");
 }
 
+// The bulb helps with the charge only while the thawed pocket waits for it; the charge fells the shutter, and a moment
+// later the jack in the gateway winds up under the lintel.
+TEST_F(QoLevel6, TheJackWindsUpAMomentAfterTheChargeAndTheHintWaitsWithThePocket) {
+    const levels::Needs ready{"firestick_hit", "bomb"};
+    for (const levels::Needs& early : {ready, levels::Needs{"firestick_hit", "bomb", "puzzlesolved3"}}) {
+        resume("main1", early, {snowBomb.id});
+        EXPECT_FALSE(gameMc["mcHint_36"].visible()) << early.flags.size();
+    }
+
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4"}, {snowBomb.id});
+    wait();
+    EXPECT_TRUE(gameMc["mcHint_36"].visible());
+    const stage::Clip jack = gameMc["jack"];
+    EXPECT_FALSE(jack.visible());
+    use(snowBomb.id, "doorz1");
+    EXPECT_TRUE(is("bomb_hit"));
+    EXPECT_TRUE(jack.visible());
+    EXPECT_EQ(jack.frame(), 1);
+    wait();
+    EXPECT_FALSE(gameMc["mcHint_36"].visible());
+    EXPECT_EQ(jack.frame(), jack.frameCount());
+
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4", "bomb_hit"});
+    EXPECT_EQ(gameMc["jack"].frame(), gameMc["jack"].frameCount());
+    EXPECT_FALSE(gameMc["mcHint_36"].visible());
+}
+
+TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {
+    for (const bool read : {false, true}) {
+        resume("zoom30", read ? levels::Needs{"printpaper", "puzzlesolved42"} : levels::Needs{"printpaper"},
+               {printout.id});
+        tap("puzz30.n2");
+        wait();
+        EXPECT_EQ(gameMc["puzz30.n1"].frame(), read ? 2 : 1) << read;
+        EXPECT_EQ(gameMc["puzz30.n2"].frame(), read ? 1 : 2) << read;
+    }
+}
+
+TEST_F(QoLevel6, TheSwitchgearScreenComesOnAnewAtEveryVisitOnceTheCoverHasBeenWorked) {
+    resume("zoom40");
+    wait();
+    EXPECT_EQ(gameMc["puzz40"].frame(), 1);
+    for (int visit = 0; visit < 2; ++visit) {
+        resume("zoom40", {"opencoin_hit", "puzzlesolved22", "puzzlesolved23"});
+        EXPECT_TRUE(gameMc["puzz40"].playing()) << visit;
+        wait();
+        EXPECT_EQ(gameMc["puzz40"].frame(), gameMc["puzz40"].frameCount()) << visit;
+    }
+}
+
 TEST_F(QoLevel6, ATallySpoiltByOnePressTooManyStartsAfreshOnTheNextVisit) {
     resume("zoom15", "circuitsymbol_hit");
     for (int press = 0; press < 9; ++press) tap(press % 2 == 0 ? "puzz15.r1" : "puzz15.r2");

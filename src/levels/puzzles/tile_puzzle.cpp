@@ -40,6 +40,7 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
     for (int position = 1; position <= std::ssize(start_); ++position) {
         board.scope().onClick(tile(board, position), [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
+            if (style_.waitsForClue && !board.clueFound()) return refuse(board, position);
             // Between the end of a move and the next held tap, a tap waits its turn behind those held before it.
             if (held && !held->empty()) {
                 if (held->size() < heldTaps) held->push_back(position);

@@ -21,6 +21,7 @@ struct TileStyle {
     bool clicks = false;  // every tap sounds
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
     bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
+    bool waitsForClue = false;     // until the clue is found every tile is refused where it lies
 };
 
 class TilePuzzle : public Puzzle {

@@ -358,6 +358,18 @@ void drawRoad(LevelArt& art) {
             }
         }).kept();
     scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay()});
+    // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
+    Picture scissor;
+    for (const double y : {-20.0, -50.0})
+        scissor.stroke(svg("M-40 " + std::to_string(y) + "L40 " + std::to_string(y - 30) + "M40 " + std::to_string(y) +
+                           "L-40 " + std::to_string(y - 30)),
+                       signalOrange.base, 9);
+    scissor.stroke(svg("M-56 -50L56 -50"), steel.base, 6).plate({-46, -92, 92, 12}, iron, 2, 2);
+    const Prop jack{.body = Picture().plate({-60, -20, 120, 18}, iron, 3, 2),
+                    .leaves = {{.picture = scissor, .hinge = {0, -20}, .open = Pose{.scaleY = 4.7}}},
+                    .face = around({0, -50}, 100, 60),
+                    .cavity = around({0, -50}, 100, 60)};
+    scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
     // Pushed, the stone slides aside and lies there; the snow keeps the hollow it lay in.

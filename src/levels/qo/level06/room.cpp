@@ -12,6 +12,7 @@ namespace {
 using stage::Clip;
 
 // Thirteen gauges on the turbine's pipework: tokens slide along the pipes into the one empty gauge.
+// They stay put until the printout that shows their goal has been read.
 GapSlide gaugeSlide() {
     return GapSlide({.links = {{2, 4},
                                {1, 5},
@@ -29,7 +30,7 @@ GapSlide gaugeSlide() {
                      .start = {1, 2, 10, 3, 4, 6, 10, 5, 7, 8, 9, 10, 10},
                      .goal = {8, 7, 9, 10, 10, 6, 1, 3, 10, 10, 4, 2, 5},
                      .gap = 1},
-                    {.tile = "n", .clicks = true});
+                    {.tile = "n", .clicks = true, .waitsForClue = true});
 }
 
 // Buttons `part` + 1 and up, pressed in this order.
@@ -96,6 +97,12 @@ void fuseMessage(Play& play) {
     });
 }
 
+// The switchgear screen, found lit, comes on anew at every visit, and then stays lit; the player is free meanwhile.
+void comesOnAnew(Play& play) {
+    const Clip screen = play.clip()["puzz40"];
+    if (screen.frame() == screen.frameCount()) play.playTo(screen, 1, screen.frameCount());
+}
+
 Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
@@ -126,6 +133,7 @@ std::vector<Screen> screens() {
         // The dam road, snowed in before the tunnel gate
         scene("main1")
             .leadsTo("main2", "bomb_hit")
+            .shows("jack", "bomb_hit")
             .with("stonez1")
             .click("puzzlesolved3")
             .needs({"firestick_hit", "bomb"})
@@ -135,10 +143,18 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved3", "puzzlesolved5")
             .with("doorz1")
             .awaits("puzzlesolved5", "puzzlesolved4")
+            .markedAtEnd()
             .lasts(48)  // long enough to watch the car's warmth drift into the drift and thaw it
             .after(1200ms)
+            .hint(36,
+                  Needs{"puzzlesolved4"})  // the bulb helps with the charge only once the thawed pocket waits for it
             .drop(snowBomb, "bomb_hit")
-            .hint(36),
+            .hint(36)
+            // A moment after the charge, the jack at the gate's foot winds up under the lintel, and the way is clear.
+            .with("jack")
+            .awaits("bomb_hit")
+            .after(300ms)
+            .keepsInput(),
         closeUp("zoom1", "main1").lying(matchBox, "puzz1"),
         closeUp("zoom2", "main1").lying(knife, "puzz2"),
         closeUp("zoom3", "main1", "puzz3").drop(knife, "knife_hit").gives(rope).hint(1),
@@ -280,7 +296,7 @@ std::vector<Screen> screens() {
             .hint(22)
             .click("puzzlesolved22", "h1")
             .jumps({"zoom40", "puzzlesolved23"}),
-        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23"),
+        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23").onShow(comesOnAnew),
         closeUp("zoom41", "main4", "puzz41")
             .puzzle(inOrder(7, {1, 2, 3, 4, 5, 6, 7}), plain("puzzlesolved24", "puzzlesolved23"))
             .after(300ms)
