@@ -120,11 +120,11 @@ constexpr double alike = 0.075;
 
 // Boards that are known to show two tiles alike, by level and close-up, while they are redrawn. Nothing is added.
 constexpr std::pair<std::string_view, std::string_view> boardsBeingRedrawn[] = {
-    {"qo8", "zoom14"},  {"hv4", "zoom8"},    {"pd2", "zoom12"},  {"zik1", "zoom23"},
-    {"zik6", "zoom23"}, {"zik14", "zoom32"}, {"zik25", "zoom8"},
+    {"qo8", "zoom14"}, {"hv4", "zoom8"}, {"pd2", "zoom12"}, {"zik6", "zoom23"}, {"zik14", "zoom32"},
 };
 
-// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them.
+// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
+// pictures that the rules let stand in for one another may.
 TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
     const Room room = GetParam().room();
     struct Board {
@@ -166,11 +166,14 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
             painter.paint(stage);
             faces.push_back(cropped(painter.image(), tile.bounds()));
         }
-        for (std::size_t one = 0; one < faces.size(); ++one)
-            for (std::size_t other = one + 1; other < faces.size(); ++other)
+        for (std::size_t one = 0; one < faces.size(); ++one) {
+            for (std::size_t other = one + 1; other < faces.size(); ++other) {
+                if (board.puzzle->interchangeable(1, pictures[one], pictures[other])) continue;
                 EXPECT_GT(unlike(faces[one], faces[other]), alike)
                     << board.screen->label << ": picture " << pictures[one] << " looks like picture " << pictures[other]
                     << " (" << unlike(faces[one], faces[other]) << ")";
+            }
+        }
     }
 }
 
