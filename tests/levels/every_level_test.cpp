@@ -121,7 +121,9 @@ constexpr double alike = 0.075;
 
 // Boards that are known to show two tiles alike, by level and close-up, while they are redrawn. Nothing is added.
 constexpr std::pair<std::string_view, std::string_view> boardsBeingRedrawn[] = {
-    {"qo8", "zoom14"}, {"hv4", "zoom8"}, {"pd2", "zoom12"}, {"zik6", "zoom23"}, {"zik14", "zoom32"},
+    {"qo8", "zoom14"},
+    {"zik6", "zoom23"},
+    {"zik14", "zoom32"},
 };
 
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
