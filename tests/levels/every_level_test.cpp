@@ -1,6 +1,7 @@
 // What must hold of every level's table and movie.
 #include <gmock/gmock.h>
 
+#include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
@@ -120,11 +121,13 @@ constexpr double alike = 0.075;
 
 // Boards that are known to show two tiles alike, by level and close-up, while they are redrawn. Nothing is added.
 constexpr std::pair<std::string_view, std::string_view> boardsBeingRedrawn[] = {
-    {"qo8", "zoom14"},  {"hv4", "zoom8"},    {"pd2", "zoom12"},  {"zik1", "zoom23"},
-    {"zik6", "zoom23"}, {"zik14", "zoom32"}, {"zik25", "zoom8"},
+    {"qo8", "zoom14"},
+    {"zik6", "zoom23"},
+    {"zik14", "zoom32"},
 };
 
-// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them.
+// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
+// pictures that the rules let stand in for one another may.
 TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
     const Room room = GetParam().room();
     struct Board {
@@ -166,16 +169,94 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
             painter.paint(stage);
             faces.push_back(cropped(painter.image(), tile.bounds()));
         }
-        for (std::size_t one = 0; one < faces.size(); ++one)
-            for (std::size_t other = one + 1; other < faces.size(); ++other)
+        for (std::size_t one = 0; one < faces.size(); ++one) {
+            for (std::size_t other = one + 1; other < faces.size(); ++other) {
+                if (board.puzzle->interchangeable(1, pictures[one], pictures[other])) continue;
                 EXPECT_GT(unlike(faces[one], faces[other]), alike)
                     << board.screen->label << ": picture " << pictures[one] << " looks like picture " << pictures[other]
                     << " (" << unlike(faces[one], faces[other]) << ")";
+            }
+        }
     }
+}
+
+// A slot of the strip's list with each of its items in turn, painted alone, and the items whose picture spills past the
+// slot's pocket, by how many pixels. The pocket is the cell less its rim, as the strip draws it.
+std::vector<std::pair<int, int>> itemsOutOfTheirPockets(const stage::Stage& stage, const stage::Clip& place) {
+    const stage::Clip slot = place["mcContent.mcContainer.i2"];
+    // Only the strip is painted.
+    for (stage::Clip inner = slot; inner != place; inner = inner.parent())
+        for (const stage::Clip& sibling : inner.parent().children())
+            if (!sibling.contains(slot)) sibling.hide();
+    const bool alongRow =
+        std::abs(slot.toStage({1, 0}).y - slot.toStage({}).y) < std::abs(slot.toStage({1, 0}).x - slot.toStage({}).x) &&
+        slot.positionOnStage().x < sideBarLeft;
+    const StripShape& shape = alongRow ? stripInRow : stripInColumn;
+    const Rect pocket = around({}, shape.cell.x, shape.cell.y).inset(alongRow ? 7 : 5, alongRow ? 5 : 7);
+    const Point corner = slot.toStage(pocket.at(0, 0)), far = slot.toStage(pocket.at(1, 1));
+    // What spills past the pocket is looked for as far as the slots beside it, on the strip's backing: the scene beside
+    // it may move.
+    const double reachX = far.x - corner.x, reachY = far.y - corner.y;
+    const double left = std::max(corner.x - reachX, alongRow ? 0 : sideBarLeft + 2);
+    const double top = std::max(corner.y - reachY, alongRow ? stripInRow.room.bottom() : 0);
+    const double right = far.x + reachX, bottom = far.y + reachY;
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    const auto painted = [&] {
+        for (int round = 0; round < 4; ++round) {
+            painter.paint(stage);
+            if (painter.settled()) break;
+        }
+        return painter.image();
+    };
+    slot.hide();
+    const render::Image empty = painted();
+    slot.show();
+    std::vector<std::pair<int, int>> spilt;
+    for (int item = 1; item <= slot.frameCount(); ++item) {
+        slot.gotoAndStop(item);
+        const render::Image image = painted();
+        int outside = 0;
+        for (int y = std::max(0, int(top)); y < std::min(image.height, int(bottom)); ++y) {
+            for (int x = std::max(0, int(left)); x < std::min(image.width, int(right)); ++x) {
+                // A pixel's width of smoothing round the pocket's edge is its own.
+                if (x >= corner.x - 1 && x <= far.x + 1 && y >= corner.y - 1 && y <= far.y + 1) continue;
+                const std::uint32_t one = image.row(y)[x], other = empty.row(y)[x];
+                int apart = 0;
+                for (int channel = 0; channel < 32; channel += 8)
+                    apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
+                if (apart > 24) ++outside;
+            }
+        }
+        if (outside > 0) spilt.push_back({item, outside});
+    }
+    return spilt;
+}
+
+// Once an item has landed in the strip, its picture lies within its slot's pocket, clear of the slots beside it.
+TEST_P(BuiltLevel, EveryItemStaysWithinItsSlot) {
+    const movie::Movie movie = GetParam().draw();
+    const Room room = GetParam().room();
+    stage::Stage stage;
+    const stage::Clip root = stage.root().add(movie.root, "movie");
+    const stage::Clip container = root.find("gamecontainer");
+    const stage::Clip gameMc = (container ? container : root)["gameMc"];
+    gameMc.gotoAndStop(room.screens.front().label);
+    EXPECT_THAT(itemsOutOfTheirPockets(stage, gameMc), testing::IsEmpty()) << "(item, pixels past its pocket)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
                          [](const auto& instance) { return instance.param.name; });
+
+// The measure above finds a picture drawn too large for its pocket, in either layout of the strip.
+TEST(ItemsOutOfTheirPockets, FindAPictureTooLargeForItsSlot) {
+    const art::Picture fits = art::Picture().fill(art::box(around({}, 80, 80)), art::rgb(0xC03020));
+    const art::Picture tooLarge = art::Picture().fill(art::box(around({}, 130, 130)), art::rgb(0xC03020));
+    for (const StripLayout layout : {StripLayout::Column, StripLayout::Row}) {
+        stage::Stage stage;
+        const stage::Clip strip = stage.root().add(inventoryStrip({fits, tooLarge, fits}, layout).timeline(), "strip");
+        EXPECT_THAT(itemsOutOfTheirPockets(stage, strip), testing::ElementsAre(testing::Pair(2, testing::Gt(0))));
+    }
+}
 
 // Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".
 TEST(HolvaneAndPrandelLevels, SaveUnderTheirCaseAndNumber) {

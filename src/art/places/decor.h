@@ -43,6 +43,7 @@ Picture floorLamp(const Material& shade = amber);  // 70 by 190
 // These three hang from their origin, and end `drop` below it.
 Picture hangingLamp(double drop = 80, const Material& shade = painted(0x2F5A48), Color light = lamplight);
 Picture hangingLantern(double drop = 70, Color light = lamplight);
+Picture handLantern(Color light = lamplight);                         // 50 by 90, an item's size
 Picture chandelier(double drop = 90, const Material& metal = brass);  // 120 wide
 Picture sconce(Color light = lamplight);                              // 26 by 54
 Picture wallTorch();                                                  // 24 by 84

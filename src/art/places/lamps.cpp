@@ -36,11 +36,11 @@ Picture lampshade(const Rect& area, const Material& shade) {
 }
 
 // 30 by 46, about its middle.
-Picture lanternHead(Color light) {
+Picture lanternHead(Color light, double glow = 170) {
     const Path panes = symmetric("M0-13H14L9 17H0");
     const Material metal = iron.darker();
     return Picture()
-        .glow(around({}, 170), light.faded(0.5))
+        .glow(around({}, glow), light.faded(0.5))
         .outlined(panes, radial({0, 2}, 19, white, light), 2.2)
         .stroke(line({-5, -13}, {-3, 17}).append(line({5, -13}, {3, 17})), ink.faded(0.7), 1)
         .solid(symmetric("M0-28H3Q5-19 18-15V-12H0"), metal, 1.2)
@@ -76,6 +76,11 @@ Picture hangingLamp(double drop, const Material& shade, Color light) {
 
 Picture hangingLantern(double drop, Color light) {
     return Picture().stroke(line({}, {0, drop - 42}), ink, 2).add(lanternHead(light), {0, drop - 19}, 0.85);
+}
+
+// Carried, its light stays close about its panes.
+Picture handLantern(Color light) {
+    return Picture().stroke(svg("M-12-26Q0-46 12-26"), ink, 3).add(lanternHead(light, 62), {0, 6}, 1.4);
 }
 
 Picture chandelier(double drop, const Material& metal) {

@@ -28,6 +28,9 @@ public:
     explicit GapSlide(GapSlideRules rules, TileStyle style = {});
 
     const GapSlideRules& rules() const { return rules_; }
+    bool interchangeable(int, int one, int other) const override {
+        return standIn(rules_.goal, rules_.alsoGoals, one, other);
+    }
     void play(Board& board) const override;
 
 private:

@@ -15,6 +15,15 @@ Layout exchanged(Layout layout, int first, int second) {
     return layout;
 }
 
+bool standIn(const Layout& goal, const std::vector<Layout>& alsoGoals, int one, int other) {
+    return std::ranges::any_of(alsoGoals, [&](const Layout& also) {
+        for (std::size_t place = 0; place < std::min(goal.size(), also.size()); ++place)
+            if ((goal[place] == one && also[place] == other) || (goal[place] == other && also[place] == one))
+                return true;
+        return false;
+    });
+}
+
 Layout inOrder(int count) {
     Layout layout(count);
     std::iota(layout.begin(), layout.end(), 1);

@@ -11,6 +11,9 @@ using Links = std::vector<std::vector<int>>;  // the positions linked to each
 
 bool linked(const Links& links, int from, int to);
 Layout exchanged(Layout layout, int first, int second);
+// Whether another goal holds one picture where the goal holds the other: the two may stand in for one another, and a
+// player need not tell them apart.
+bool standIn(const Layout& goal, const std::vector<Layout>& alsoGoals, int one, int other);
 
 Layout inOrder(int count);
 // Side neighbours on a grid numbered row by row.

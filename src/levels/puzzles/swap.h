@@ -29,6 +29,9 @@ public:
 
     const SwapRules& rules() const { return rules_; }
     bool marksWays() const override { return rules_.intoGapOnly; }
+    bool interchangeable(int, int one, int other) const override {
+        return standIn(rules_.goal, rules_.alsoGoals, one, other);
+    }
     void play(Board& board) const override;
 
 private:

@@ -34,6 +34,9 @@ public:
     const Links& links() const { return links_; }
     const TileStyle& style() const { return style_; }
     std::string tileName(int position) const { return style_.tile + std::to_string(position); }
+    // Whether two pictures, shown at a position, may stand in for one another by the rules, so that they may
+    // look alike.
+    virtual bool interchangeable(int, int, int) const { return false; }
     // A chosen tile rings the places it can go to, by the child `mcWay` of each tile.
     virtual bool marksWays() const { return false; }
 

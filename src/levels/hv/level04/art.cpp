@@ -291,10 +291,14 @@ Symbols portraitPieces() {
     const Rect all{0, 0, 300, 300};
     Picture canvas;
     canvas.fill(box(all), radial({150, 110}, 220, rgb(0x5A3A7A), rgb(0x1C0E38)))
-        .add(people::bust(lady, {.mood = people::Mood::Calm}), {150, 200}, 1.1)
-        .icon("gem-pendant", around({150, 262}, 40), amethyst)
-        .icon("rose", around({40, 40}, 50), rose.darker(0.2));
-    return cutUp(canvas, 3, 3, walnut);
+        .add(people::bust(lady, {.mood = people::Mood::Calm}), {150, 250}, 0.95)
+        .icon("gem-pendant", around({150, 272}, 34), amethyst.lighter(0.2))
+        .icon("rose", around({44, 44}, 60), rose)
+        .icon("moon", around({256, 44}, 54), gold.lighter(0.2))
+        .icon("candle-flame", around({44, 252}, 56), lemon)
+        .icon("butterfly", around({256, 252}, 56), sapphire.lighter(0.2));
+    // Cut to the canvas, so that the bust's shoulders below its edge do not stretch the board.
+    return cutUp(Picture().within(box(all), canvas), 3, 3, walnut);
 }
 
 // The lord's four-poster, its curtains drawn; a tasselled cord draws them back.

@@ -87,7 +87,7 @@ Picture boneKeyPicture() {
 // The churchyard lantern: black iron and glass, dark or lit.
 Picture lanternPicture(bool lit) {
     Picture lamp;
-    if (lit) lamp.glow(around({0, 4}, 170, 170), lanternLight.faded(0.7));
+    if (lit) lamp.glow(around({0, -6}, 100, 120), lanternLight.faded(0.7));
     lamp.stroke(svg("M-14-54Q0-72 14-54"), ink, 5)
         .solid(svg("M-26-44H26L20-54H-20z"), nightIron, 1.6)
         .fill(box({-22, -44, 44, 70}), lit ? radial({0, -8}, 40, rgb(0xFFF0C0), rgb(0xE8902A)) : Paint(rgb(0x2A2838)))

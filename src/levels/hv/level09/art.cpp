@@ -51,7 +51,7 @@ struct Codes {
 
 Picture taperPicture(bool lit) {
     Picture candle;
-    if (lit) candle.glow(around({0, -60}, 150, 150), candleLight.faded(0.7));
+    if (lit) candle.glow(around({0, -66}, 90, 76), candleLight.faded(0.7));
     candle.roller(box({-9, -50, 18, 110}, 4), paper.darker(0.05), 1.6)
         .stroke(line({0, -50}, {0, -60}), ink, 2.4)
         .solid(svg("M-24 60H24L18 72H-18z"), brass, 1.4);

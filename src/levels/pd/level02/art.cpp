@@ -272,6 +272,8 @@ Picture linerPicture() {
     constexpr Rect frame{0, 0, 400, 300};
     Picture sea = landscape(Sky::Dusk, Distance::Sea, {0, 0, 400, 200}, 5);
     sea.fill(box({0, 200, 400, 100}), downwards({0, 200, 400, 100}, rgb(0x2A5A8A), rgb(0x0E2A48)));
+    // The sky over the bow and the stern, each with its own mark, so that its two tiles are told apart.
+    sea.icon("moon", around({48, 46}, 52), lemon.lighter(0.2)).icon("seagull", around({150, 50}, 56), marble);
     Picture liner;
     liner.solid(svg("M-170 0H170L150 40H-150z"), painted(0x1A1A22), 2)
         .stroke(line({-160, 30}, {160, 30}), ruby.base, 5)

@@ -103,7 +103,7 @@ void drawItems(LevelArt& art) {
     art.item(slate, slatePicture());
     art.item(knife, icon("diving-dagger", steel));
     // A lit lantern of dark iron, so that hung on the brass bell it reads as the lamp and not as its outline.
-    art.item(lamp, Picture().add(hangingLantern(0), {0, -50}, 1.6));
+    art.item(lamp, Picture().add(handLantern(), {}, 1.3));
     art.item(crowbar, icon("crowbar", bargeRed));
     art.item(cargoTag, cargoTagPicture());
     art.item(boxKey, key(bellBrass, Bow::Square));

@@ -86,6 +86,12 @@ Layout WheelRules::finished() {
     return layout;
 }
 
+bool WheelRules::fitsNowhere(int wheel, int kind) {
+    if (wheel == middle || kind < 1 || kind > wheelSize) return false;
+    const int place = wheel == 1 ? left.place : right.place;
+    return std::ranges::none_of(pairs(), [&](const Pair& pair) { return pair.place == place && pair.kind == kind; });
+}
+
 const WheelRules::Pair& WheelRules::pairOf(int partnerKind) {
     const auto found = std::ranges::find(pairs(), partnerKind, &Pair::partnerKind);
     if (found == pairs().end()) throw std::out_of_range("no outer stone fits that middle stone");
@@ -93,6 +99,11 @@ const WheelRules::Pair& WheelRules::pairOf(int partnerKind) {
 }
 
 WheelExchange::WheelExchange() : TilePuzzle(WheelRules::start(), WheelRules::finished(), {}, {.tile = "q"}) {}
+
+bool WheelExchange::interchangeable(int position, int one, int other) const {
+    const int wheel = (position - 1) / WheelRules::wheelSize + 1;
+    return WheelRules::fitsNowhere(wheel, one) && WheelRules::fitsNowhere(wheel, other);
+}
 
 void WheelExchange::play(Board& board) const {
     Layout& layout = board.keep<Layout>(WheelRules::start());

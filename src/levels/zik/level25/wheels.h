@@ -44,6 +44,8 @@ struct WheelRules {
     static bool solved(const Layout& layout) { return setStones(layout) == wheelSize; }
     // The board once every stone that fits has been set: the goal.
     static Layout finished();
+    // An outer stone of this kind, on that outer wheel, fits no middle stone: such stones are plain, and alike.
+    static bool fitsNowhere(int wheel, int kind);
     // The outer place and kind that fit a middle kind.
     static const Pair& pairOf(int partnerKind);
 };
@@ -53,6 +55,7 @@ public:
     WheelExchange();
 
     static std::string buttonName(int wheel) { return "n" + std::to_string(wheel); }
+    bool interchangeable(int position, int one, int other) const override;
     // The hand over a meeting point whose stones fit, named after its outer place.
     static std::string handName(int place) { return "hand" + std::to_string(place); }
     static constexpr Millis settleTime = 250ms;
