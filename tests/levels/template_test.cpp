@@ -556,7 +556,8 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
     EXPECT_EQ(screen(), "main2") << "a moment later the way out is alive";
 }
 
-// As items go the strip scrolls back, but only as the next screen shows, so that no slot moves under the finger.
+// As items go the strip scrolls back in sight, as the others close up, and not later as another screen shows, so that
+// no slot moves while the player looks elsewhere.
 TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
@@ -572,10 +573,9 @@ TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     tap("downbtn");
     tap("zoom3");
     wait();
-    const Point fifth = slotOf(10);
     use(3, "m2zm3.a1");
     wait();
-    EXPECT_EQ(slotOf(10), fifth);
+    EXPECT_EQ(slotOf(4), top);
     tap("downbtn");
     wait();
     EXPECT_EQ(slotOf(4), top);

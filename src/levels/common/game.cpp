@@ -285,7 +285,6 @@ void Game::show(const Screen& screen) {
     const bool arriving = showing_ != nullptr;
     takeAlongMade();
     endShowing();
-    strip_.newScreen();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
         // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.
@@ -428,9 +427,8 @@ void Game::useUp(const Item& item) {
 }
 
 void Game::lend(const Item& item) {
-    lent_.push_back(item.id);
-    inventory_.putAside(item.id);
-    strip_.rearrange();
+    lent_.push_back(item);
+    strip_.lend(item);
 }
 
 void Game::refresh() {
@@ -439,9 +437,10 @@ void Game::refresh() {
     cueMade();
 }
 
+// A lent item that its deed spends goes from where it was used; the others fly back to their slots.
 void Game::settle() {
-    for (const int id : std::exchange(lent_, {})) inventory_.bringBack(id);
     spend(true);
+    for (const Item& item : std::exchange(lent_, {})) strip_.giveBack(item);
     refresh();
 }
 

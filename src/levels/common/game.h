@@ -133,7 +133,7 @@ private:
     bool makingLateTap_ = false;
     bool pressHeard_ = false;
 
-    std::vector<int> lent_;
+    std::vector<Item> lent_;
     std::vector<const Spent*> spentMomentsPast_;  // of those spent only then, the ones whose moment has come
     std::map<std::string, int> dialFaces_;
     std::map<std::string, int> socketFaces_;

@@ -29,6 +29,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       returns_(context.stage),
       spends_(context.stage),
       closes_(context.stage),
+      comebacks_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -72,54 +73,92 @@ void Strip::showName(int index) const {
 }
 
 void Strip::rearrange() {
-    // As items go, the strip scrolls back, so that empty slots do not show while items lie out of sight before them.
-    // It waits for the next screen, so that the slots do not move while the player reaches for one, unless none of
-    // the slots in view would hold an item.
-    if (std::exchange(filled_, inventory_.size()) > inventory_.size()) backDue_ = true;
-    if (backDue_ && filled_ <= scrollBar_.position() * slotsOutOfView() + 0.1) newScreen();
+    const bool held = std::ranges::any_of(
+        gaps_, [this](const Gap& gap) { return inventory_.holds(gap.item.id) && !inventory_.leaving(gap.item.id); });
+    if (!gaps_.empty() && fading_ == 0 && !held) return closeGaps();
+    filled_ = static_cast<int>(shown().size());
+    // Items that go are seen to go, and the strip scrolls back over their slots as the others close up. Should any
+    // leave otherwise, it scrolls back at once, so that empty slots do not show while items lie out of sight before
+    // them; but never under the finger, nor while an item flies to a slot past the last.
+    if (gaps_.empty() && !press_ && !swipe_ && flying_ == 0 && firstInView() > furthest() + 0.01)
+        scrollBar_.moveTo(furthest() / slotsOutOfView());
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
+        const Gap* gap = item ? gapOf(item->id) : nullptr;
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
-        slots_[index].setVisible(item && !inventory_.aside(item->id) && !hooks_.hidden(*item));
-        slots_[index].find(secretMarkName).setVisible(item && hooks_.secret(*item));
+        // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
+        slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item));
+        slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
     }
 }
 
-// What a slot shows: its item, but while a spent item fades from its slot, that slot is empty and the items after it
-// are still a slot lower, where they were.
-std::optional<Item> Strip::shownIn(int slot) const {
-    if (!gap_ || slot < gap_->slot) return inventory_.inSlot(slot);
-    const auto there = inventory_.inSlot(gap_->slot);
-    if (there && there->id == gap_->item) return inventory_.inSlot(slot);
-    return slot == gap_->slot ? std::nullopt : inventory_.inSlot(slot - 1);
+// What the slots show: the items held, and where spent items are still seen to go, those in the slots that they had.
+std::vector<Item> Strip::shown() const {
+    std::vector<Item> items;
+    for (int index = 0; const auto item = inventory_.inSlot(index); ++index)
+        if (!gapOf(item->id)) items.push_back(*item);
+    for (const Gap& gap : gaps_)
+        items.insert(items.begin() + std::min<std::ptrdiff_t>(gap.slot, std::ssize(items)), gap.item);
+    return items;
 }
 
-// The items after the spent one move up into its slot.
-void Strip::closeGap() {
-    if (!gap_) return;
-    const int from = std::exchange(gap_, std::nullopt)->slot;
+std::optional<Item> Strip::shownIn(int slot) const {
+    const std::vector<Item> items = shown();
+    return slot < std::ssize(items) ? std::optional(items[slot]) : std::nullopt;
+}
+
+const Strip::Gap* Strip::gapOf(int id) const {
+    const auto gap = std::ranges::find(gaps_, id, [](const Gap& gap) { return gap.item.id; });
+    return gap == gaps_.end() ? nullptr : &*gap;
+}
+
+void Strip::fadeEnded() {
+    if (--fading_ <= 0) closeGaps();
+}
+
+// The items after the spent ones move up into their slots. Where the strip stands past its last item, it scrolls
+// back as they do, so that the items after the gaps stay where they are and those before them move down.
+void Strip::closeGaps() {
+    if (gaps_.empty()) return;
+    spends_.cancel();
+    const std::vector<Item> before = shown();
+    for (const Gap& gap : gaps_) slots_[gap.slot].setPose({.x = homes_[gap.slot].x, .y = homes_[gap.slot].y});
+    gaps_.clear();
+    fading_ = 0;
     gate_.lift(&closes_);
+    const std::vector<Item> after = shown();
+    filled_ = static_cast<int>(after.size());
+    const Point was = container_.position();
+    if (firstInView() > furthest() + 0.01) {
+        atOnce_ = true;
+        scrollBar_.moveTo(furthest() / slotsOutOfView());
+        atOnce_ = false;
+    }
+    const Point shift = container_.position() - was;
     rearrange();
-    sliding_ = from;
-    for (int index = from; index + 1 < inventaryitemcount; ++index) {
-        if (!slots_[index].visible()) continue;
-        slots_[index].setPosition(homes_[index + 1]);
+    for (int index = 0; index < std::ssize(after); ++index) {
+        const auto old = std::ranges::find(before, after[index].id, &Item::id) - before.begin();
+        const Point from = homes_[old] - shift;
+        if (!slots_[index].visible() || distance(from, homes_[index]) < 0.5) continue;
+        sliding_.push_back(index);
+        slots_[index].setPosition(from);
         closes_.tween(slots_[index], {.position = homes_[index], .time = 200ms, .ease = Ease::QuadOut});
     }
 }
 
 // At once, when the strip is needed as it will be.
 void Strip::settleSlots() {
-    if (gap_) {
-        spends_.cancel();
-        context_.gameMc.find(spentItemName).hide();
-        closeGap();
-    }
-    if (!sliding_) return;
+    comebacks_.cancel();
+    for (const int index : std::exchange(comingBack_, {}))
+        slots_[index].setPose({.x = homes_[index].x, .y = homes_[index].y});
+    closeGaps();
+    settleSlide();
+}
+
+void Strip::settleSlide() {
     closes_.cancel();
-    for (int index = *std::exchange(sliding_, std::nullopt); index < inventaryitemcount; ++index)
-        slots_[index].setPosition(homes_[index]);
+    for (const int index : std::exchange(sliding_, {})) slots_[index].setPosition(homes_[index]);
 }
 
 void Strip::downFun(int index) {
@@ -235,12 +274,8 @@ void Strip::upFun() {
     const Point pointer = context_.stage.pointer();
     const bool putBack = (row_ ? pointer.y : pointer.x) >= edge_;
     const bool open = gate_.open();
-    if (open && hooks_.dropped(press.item, press.carried)) {
-        const Point at = press.carried.bounds().centre();
-        letGo();
-        if (!inventory_.holds(press.item.id)) spend(press.item, at);
-        return;
-    }
+    // What took the item has spent it, if it did, into the place where it was let go.
+    if (open && hooks_.dropped(press.item, press.carried)) return letGo();
     if (!press_ || press_->slot != press.slot) return letGo();
     // On another item whose inner view takes it, that view opens, so that the player sees where it goes; another
     // item refuses it, as any place does that does not want it. Anywhere else over the strip it has only been put
@@ -259,33 +294,82 @@ void Strip::upFun() {
     sendBack(press, open);
 }
 
-void Strip::spend(const Item& item, std::optional<Point> into) {
+void Strip::spend(const Item& item) {
+    if (gapOf(item.id)) return;
+    // Slots that are still on their way come to rest first, so that each fades where it stands.
+    for (const int index : std::exchange(comingBack_, {}))
+        slots_[index].setPose({.x = homes_[index].x, .y = homes_[index].y});
+    comebacks_.cancel();
+    settleSlide();
+    const std::vector<Item> items = shown();
+    const auto found = std::ranges::find(items, item.id, &Item::id);
+    std::optional<Point> into;
+    if (press_ && press_->item.id == item.id) into = press_->carried.bounds().centre();
+    const auto lent = std::ranges::find(lentAt_, item.id, &std::pair<int, Point>::first);
+    if (!into && lent != lentAt_.end() && inventory_.aside(item.id)) into = lent->second;
+    if (lent != lentAt_.end()) lentAt_.erase(lent);
+    if (found == items.end()) return;
+    if (into) shrinkAt(item, *into);
+    const int slot = static_cast<int>(found - items.begin());
+    gaps_.insert(std::ranges::upper_bound(gaps_, slot, {}, &Gap::slot), Gap{slot, item, into.has_value()});
+    // One that goes into a place has left its slot already: the others close up as soon as it has left the
+    // inventory, unless they wait for items that fade from their slots.
+    if (into) return rearrange();
+    // Nothing may be taken from the strip while an item fades from it.
+    gate_.block(&closes_);
+    ++fading_;
+    bringIntoSight(slot, slot);
+    rearrange();
+    const Clip clip = slots_[slot];
+    const Millis wait = std::max(0ms, inSight_ - context_.stage.now());
+    spends_.after(wait, [this, clip] {
+        spends_.tween(clip, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn}, [this] { fadeEnded(); });
+    });
+}
+
+// Into the place that took it, or where it was let go: its picture shrinks and fades there.
+void Strip::shrinkAt(const Item& item, Point at) {
     const Clip picture = context_.gameMc.find(spentItemName);
-    settleSlots();
-    spends_.cancel();
-    std::optional<int> from;
-    for (int index = 0; !into && index < inventory_.size(); ++index) {
-        if (inventory_.inSlot(index)->id == item.id && slots_[index].showing()) {
-            into = slots_[index].bounds().centre();
-            from = index;
-        }
-    }
-    // Scrolled out of view, it goes unseen.
-    if (!into || !stageRect.contains(*into)) return;
     picture.gotoAndStop(hooks_.frame(item));
     picture.setPose({});
-    picture.setPosition(picture.positionFor(*into));
+    picture.setPosition(picture.positionFor(at));
     picture.show();
-    if (from) {
-        // Nothing is drawn over it as it fades, and nothing may be taken from the strip meanwhile.
-        gap_ = Gap{*from, item.id};
-        gate_.block(&closes_);
-        slots_[*from].hide();
+    scope_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn},
+                 [picture] { picture.hide(); });
+}
+
+void Strip::lend(const Item& item) {
+    std::erase_if(lentAt_, [&](const auto& lent) { return lent.first == item.id; });
+    if (press_ && press_->item.id == item.id) lentAt_.emplace_back(item.id, press_->carried.bounds().centre());
+    inventory_.putAside(item.id);
+    rearrange();
+}
+
+void Strip::giveBack(const Item& item) {
+    const auto lent = std::ranges::find(lentAt_, item.id, &std::pair<int, Point>::first);
+    const std::optional<Point> from = lent == lentAt_.end() ? std::nullopt : std::optional(lent->second);
+    if (lent != lentAt_.end()) lentAt_.erase(lent);
+    if (!inventory_.aside(item.id)) return;
+    inventory_.bringBack(item.id);
+    const std::vector<Item> items = shown();
+    const auto found = std::ranges::find(items, item.id, &Item::id);
+    if (found == items.end()) return rearrange();
+    const int index = static_cast<int>(found - items.begin());
+    bringIntoSight(index, index);
+    rearrange();
+    const Clip slot = slots_[index];
+    if (!slot.visible() || std::ranges::find(comingBack_, index) != comingBack_.end()) return;
+    comingBack_.push_back(index);
+    const auto home = [this, index] { std::erase(comingBack_, index); };
+    slot.raise();
+    // Lent by level code, with no finger on it, it grows back in its slot.
+    if (!from) {
+        slot.setScale(0);
+        return comebacks_.tween(slot, {.scale = 1, .time = 250ms}, home);
     }
-    spends_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn}, [this, picture] {
-        picture.hide();
-        closeGap();
-    });
+    // Whatever the strip scrolls meanwhile, the flight ends in the slot, since the slot moves with it.
+    slot.setPosition(slot.positionFor(*from));
+    comebacks_.tween(slot, {.position = homes_[index], .time = 450ms, .ease = Ease::QuadInOut}, home);
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
@@ -400,14 +484,27 @@ void Strip::reveal(int index) {
     if (wanted != first) scrollBy(wanted - first);
 }
 
-void Strip::scrollBy(double slots) {
-    if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
+// As far as need be, and from the first of them where they do not all fit. It scrolls though an item is held, as it
+// follows from what the held item did.
+void Strip::bringIntoSight(int first, int last) {
+    const double at = firstInView();
+    const double wanted = std::min<double>(std::max<double>(at, last + 1 - shape_.slotsInView), first);
+    if (std::abs(wanted - at) < 0.01) return;
+    scrollBar_.moveTo(wanted / slotsOutOfView());
+    // The strip eases to a stop: most of the way is behind it by then.
+    inSight_ = context_.stage.now() + 250ms;
 }
 
-void Strip::newScreen() {
-    if (!std::exchange(backDue_, false)) return;
-    const double furthest = std::max(0, filled_ - shape_.slotsInView) / slotsOutOfView();
-    if (scrollBar_.position() > furthest) scrollBar_.moveTo(furthest);
+double Strip::firstInView() const {
+    return scrollBar_.position() * slotsOutOfView();
+}
+
+double Strip::furthest() const {
+    return std::max(0, filled_ - shape_.slotsInView);
+}
+
+void Strip::scrollBy(double slots) {
+    if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
 }
 
 void Strip::showMoreTabs() const {
@@ -436,7 +533,7 @@ double Strip::offsetAt(double position) const {
 void Strip::update(double position) {
     const Point at = container_.position();
     const Point to = row_ ? Point{offsetAt(position), at.y} : Point{at.x, offsetAt(position)};
-    if (swipe_ && swipe_->at) {
+    if (atOnce_ || (swipe_ && swipe_->at)) {
         // A tween of no time takes over from one still running.
         scope_.tween(container_, {.position = to, .time = 0ms});
         container_.setPosition(to);
@@ -453,8 +550,12 @@ void Strip::close() {
     returns_.close();
     spends_.close();
     closes_.close();
-    gap_.reset();
-    sliding_.reset();
+    comebacks_.close();
+    gaps_.clear();
+    fading_ = 0;
+    sliding_.clear();
+    comingBack_.clear();
+    lentAt_.clear();
     gate_.lift(&closes_);
     context_.gameMc.find(spentItemName).hide();
     scope_.close();

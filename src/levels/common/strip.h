@@ -43,13 +43,17 @@ public:
     void collect(const Item& item, int replaces = 0);
     bool inFlight(const Item& item) const { return flying_ == item.id; }
 
-    // The item has been used up: its picture goes into the place at that point, or fades from its slot. While it
-    // fades there, the items after it wait a slot lower, and then move up into the gap.
-    void spend(const Item& item, std::optional<Point> into = std::nullopt);
+    // The item is being used up, and leaves the inventory next. Carried, its picture shrinks into the place where it
+    // was let go, as does a lent one's where it was used; otherwise it fades from its slot, which the strip brings
+    // into sight first. Items spent together fade together, and the items after them wait where they were until all
+    // have gone; then they close up, and where the strip stands past its last item it scrolls back in the same move,
+    // so that the items below the gaps stay where they are.
+    void spend(const Item& item);
 
-    // A new screen is shown: the strip may scroll back now over the slots that items have left, since nothing on it
-    // is under the player's finger.
-    void newScreen();
+    // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back from where it
+    // was let go, into its slot, which the strip brings into sight. One that the deed spends after all goes from there.
+    void lend(const Item& item);
+    void giveBack(const Item& item);
 
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
@@ -77,11 +81,20 @@ private:
     // The slot under that point, other than the one that is carried there.
     std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();
+    std::vector<Item> shown() const;
     std::optional<Item> shownIn(int slot) const;
-    void closeGap();
+    struct Gap;
+    const Gap* gapOf(int id) const;
+    void shrinkAt(const Item& item, Point at);
+    void fadeEnded();
+    void closeGaps();
     void settleSlots();
+    void settleSlide();
     void update(double position);
     void reveal(int index);
+    void bringIntoSight(int first, int last);
+    double firstInView() const;  // in slots
+    double furthest() const;     // the first slot in view where the strip shows its last item at its end
     void scrollBy(double slots);
     void swipe();
     bool onStrip(Point point) const;
@@ -99,6 +112,7 @@ private:
     stage::Scope returns_;
     stage::Scope spends_;
     stage::Scope closes_;
+    stage::Scope comebacks_;
 
     stage::Clip container_;
     stage::Clip txtObject_;
@@ -122,15 +136,21 @@ private:
     };
     std::optional<Swipe> swipe_;
     int flying_ = 0;
-    int replacing_ = 0;     // the held item that the flying one is made from
-    int filled_ = 0;        // slots, when they were last brought up to date
-    bool backDue_ = false;  // items have gone while the strip was scrolled past them
+    int replacing_ = 0;    // the held item that the flying one is made from
+    int filled_ = 0;       // slots, when they were last brought up to date
+    bool atOnce_ = false;  // the strip jumps to its new scroll, with no easing
+    // A spent item that is still seen to go: its slot keeps its place meanwhile.
     struct Gap {
-        int slot;
-        int item;
+        int slot;  // among the slots as they are shown
+        Item item;
+        bool atPlace;  // it shrinks into the place that took it, and its slot shows nothing meanwhile
     };
-    std::optional<Gap> gap_;      // where a spent item is fading from its slot
-    std::optional<int> sliding_;  // the first of the slots that are moving up into such a gap
+    std::vector<Gap> gaps_;        // by slot
+    int fading_ = 0;               // of those, the ones whose fade has not ended
+    stage::Millis inSight_{};      // when the strip has scrolled far enough to show the slots that it brings into sight
+    std::vector<int> sliding_;     // the slots that are moving up into the gaps that spent items left
+    std::vector<int> comingBack_;  // the slots of lent items on their way back
+    std::vector<std::pair<int, Point>> lentAt_;  // where each lent item was let go, on the stage
 };
 
 }  // namespace vantorels::levels

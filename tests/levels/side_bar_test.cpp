@@ -1,0 +1,177 @@
+// The side bar shows each item go where the player can see it, and each lent one come back, and it keeps its scroll
+// from screen to screen.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "art/kit.h"
+#include "levels/common/statement.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+
+namespace vantorels::levels {
+namespace {
+
+// More than the side bar shows at once.
+constexpr std::array<Item, 9> held{{
+    {.id = 1, .name = "key", .flag = "i1_taken"},
+    {.id = 2, .name = "coin", .flag = "i2_taken"},
+    {.id = 3, .name = "hammer", .flag = "i3_taken"},
+    {.id = 4, .name = "scroll", .flag = "i4_taken"},
+    {.id = 5, .name = "gem", .flag = "i5_taken"},
+    {.id = 6, .name = "rope", .flag = "i6_taken"},
+    {.id = 7, .name = "can", .flag = "i7_taken"},
+    {.id = 8, .name = "bag", .flag = "i8_taken"},
+    {.id = 9, .name = "letter", .flag = "i9_taken"},
+}};
+const Item& item(int id) {
+    return held[id - 1];
+}
+
+// A lever that spends the last item, one that spends three at once, and a crate that borrows the hammer.
+Room barRoom() {
+    return {
+        .number = 1,
+        .saveFile = "sidebar.conf",
+        .screens =
+            {scene("main1"), closeUp("zoom1", "main1", "lever1").click("lever1_pulled").usesUp(item(9)),
+             closeUp("zoom2", "main1", "lever2").click("lever2_pulled").usesUp(item(2)).usesUp(item(4)).usesUp(item(5)),
+             closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit")},
+        .otherItems = {held.begin(), held.end()}};
+}
+
+movie::Movie barMovie() {
+    LevelArt art(barRoom());
+    const char* icons[] = {"key",       "two-coins", "hammer-drop", "tied-scroll", "gem-pendant",
+                           "rope-coil", "oil-can",   "swap-bag",    "envelope"};
+    for (const Item& each : held) art.item(each, art::icon(icons[each.id - 1], art::gold));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {200, 200}, 110, holder(art::crate().closed()));
+    scene.onWall("zoom2", {400, 200}, 110, holder(art::crate().closed()));
+    scene.onFloor("zoom3", {560, 440}, 90, holder(art::crate().closed()));
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+std::vector<int> allHeld() {
+    std::vector<int> ids;
+    for (const Item& each : held) ids.push_back(each.id);
+    return ids;
+}
+
+Needs allTaken() {
+    Needs flags;
+    for (const Item& each : held) flags.flags.emplace_back(each.flag);
+    return flags;
+}
+
+struct SideBar : testing::Test, test::LevelRig {
+    SideBar() : LevelRig(zik::makeLevel, barRoom(), barMovie()) {}
+
+    stage::Clip slot(int index) const { return gameMc["mcContent.mcContainer.i" + std::to_string(index + 1)]; }
+
+    // The picture of each held item, as its slot shows it now.
+    std::vector<int> frames() const {
+        std::vector<int> pictures;
+        const std::vector<int> ids = inventory();
+        for (std::size_t index = 0; index < ids.size(); ++index) pictures.push_back(slot(int(index)).frame());
+        return pictures;
+    }
+
+    // Whether that slot lies in the part of the side bar that is in sight, so that a finger could reach it.
+    bool inSight(const stage::Clip& clip) const {
+        const Point centre = clip.bounds().centre();
+        const stage::Clip there = stage.clipAt(centre, stage::InputOff::Counts);
+        return clip.showing() && stageRect.contains(centre) && clip.contains(there);
+    }
+
+    // Lets time pass, and returns the pictures that were seen fading from a slot in sight meanwhile.
+    std::vector<int> seenFading(stage::Millis time = 2s) {
+        std::vector<int> seen;
+        for (stage::Millis passed{}; passed < time; passed += 20ms) {
+            wait(20ms);
+            const auto fading = [&](const stage::Clip& clip, bool inSight) {
+                const double alpha = clip.pose().alpha;
+                if (alpha > 0.1 && alpha < 0.9 && inSight && std::ranges::find(seen, clip.frame()) == seen.end())
+                    seen.push_back(clip.frame());
+            };
+            for (int index = 0; index < int(held.size()); ++index) fading(slot(index), inSight(slot(index)));
+            // Or a picture of it, over its slot.
+            const stage::Clip picture = gameMc[levels::spentItemName];
+            const stage::Clip under = stage.clipAt(picture.bounds().centre(), stage::InputOff::Counts);
+            fading(picture, picture.showing() && gameMc["mcContent"].contains(under));
+        }
+        return seen;
+    }
+
+    Point firstSlotOnStage() const { return slot(0).positionOnStage(); }
+};
+
+TEST_F(SideBar, AnItemThatADeedSpendsOutOfSightIsBroughtIntoSightToFade) {
+    resume("zoom1", allTaken(), allHeld());
+    const int letter = frames()[8];
+    ASSERT_FALSE(inSight(slot(8)));
+    tap("lever1");
+    EXPECT_THAT(seenFading(), testing::ElementsAre(letter));
+    EXPECT_EQ(inventory().size(), 8U);
+}
+
+TEST_F(SideBar, ItemsSpentTogetherAreEachSeenToGoBeforeTheOthersCloseUp) {
+    resume("zoom2", allTaken(), allHeld());
+    const std::vector<int> before = frames();
+    const stage::Clip sixth = slot(5);
+    tap("lever2");
+    wait(100ms);
+    EXPECT_EQ(sixth.frame(), before[5]) << "the items after the spent ones wait where they were";
+    EXPECT_THAT(seenFading(), testing::UnorderedElementsAre(before[1], before[3], before[4]));
+    EXPECT_EQ(inventory(), (std::vector<int>{1, 3, 6, 7, 8, 9}));
+    EXPECT_EQ(slot(2).frame(), before[5]);
+}
+
+TEST_F(SideBar, ALentItemIsSeenToFlyBackIntoItsSlot) {
+    resume("zoom3", allTaken(), allHeld());
+    const stage::Clip hammer = slot(2);
+    const Point home = hammer.positionOnStage();
+    use(3, "crate");
+    double furthest = 0;
+    for (int step = 0; step < 100; ++step) {
+        wait(20ms);
+        if (hammer.showing()) furthest = std::max(furthest, distance(hammer.positionOnStage(), home));
+    }
+    EXPECT_TRUE(is("hammer_hit"));
+    EXPECT_GT(furthest, 100) << "it is seen on its way back, away from its slot";
+    EXPECT_TRUE(hammer.showing());
+    EXPECT_EQ(hammer.positionOnStage(), home);
+}
+
+// Scrolled to its end as the last item goes, the strip closes up at once, in sight, and then stays as it is from
+// screen to screen, so that no item moves under the finger as the player looks elsewhere.
+TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
+    resume("zoom1", allTaken(), allHeld());
+    tap("btnDown");
+    wait();
+    const Point scrolled = firstSlotOnStage();
+    tap("downbtn");
+    wait();
+    tap("zoom2");
+    wait();
+    EXPECT_EQ(firstSlotOnStage(), scrolled);
+
+    tap("downbtn");
+    wait();
+    tap("zoom1");
+    wait();
+    tap("lever1");
+    wait();
+    const Point closedUp = firstSlotOnStage();
+    EXPECT_GT(closedUp.y, scrolled.y) << "the strip has scrolled back over the slot that was left";
+    EXPECT_TRUE(inSight(slot(2))) << "no empty slot shows while an item lies out of sight above";
+    for (const char* way : {"downbtn", "zoom2", "downbtn", "zoom3"}) {
+        tap(way);
+        wait();
+        EXPECT_EQ(firstSlotOnStage(), closedUp) << way;
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels
