@@ -183,5 +183,48 @@ TEST_F(Zik17, TheTimerBoxKeepsItsClocksWhileTheTimetableIsReadAndOpensOnlyAfter)
     EXPECT_TRUE(is("clue10_saw"));
 }
 
+// A screwdriver made in an inner view stays in sight there, and the view waits for its close button.
+TEST_F(Zik17, AnInnerViewWhoseItemIsMadeIntoAnotherStaysOpenUntilItIsClosed) {
+    struct Case {
+        Needs flags;
+        std::vector<int> held;
+        int opener;
+        const char* view;
+        std::vector<std::string> deeds;  // a number drops that item on the view's clip
+        const char* taken;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases{
+        {{"screwdriverpart1_taken", "screwdriverpart2_taken"},
+         {7, 8},
+         7,
+         "iner1",
+         {"8", "iner1mc.mc"},
+         "screwdriver_taken",
+         {17}},
+        {{"screwdriver_taken", "i17_hit"}, {17}, 17, "iner3", {"iner3mc", "iner3mc.mc"}, "screwdriver2_taken", {19}},
+    };
+    for (const Case& view : cases) {
+        SCOPED_TRACE(view.view);
+        resume("main1", view.flags, view.held);
+        tap(slotOf(view.opener));
+        ASSERT_EQ(screen(), view.view);
+        for (const std::string& deed : view.deeds) {
+            if (std::isdigit(deed.front()))
+                use(std::stoi(deed), std::string(view.view) + "mc");
+            else
+                tap(deed);
+            wait();
+        }
+        ASSERT_TRUE(is(view.taken));
+        wait(5s);
+        EXPECT_EQ(screen(), view.view);
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main1");
+        EXPECT_EQ(inventory(), view.after);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

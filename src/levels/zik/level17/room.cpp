@@ -166,6 +166,7 @@ Room room() {
                         .openingDelay = 300ms,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
+                        .spentViewCloses = false,
                         .endingHoldsInput = true},
             .screens = screens(),
             .derived = {{"clue15_saw", {"clue1_saw", "clue2_saw"}}}};
