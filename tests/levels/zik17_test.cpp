@@ -226,5 +226,21 @@ TEST_F(Zik17, AnInnerViewWhoseItemIsMadeIntoAnotherStaysOpenUntilItIsClosed) {
     }
 }
 
+// The till waits for both halves of its number, read where each hangs; that both were read is never written down.
+TEST_F(Zik17, TheTillOpensOnceBothHalvesOfItsNumberWereReadAndRecordsNoFlagOfItsOwn) {
+    resume("zoom13", {"clue1_saw"});
+    EXPECT_TRUE(is("clue2_saw"));
+    EXPECT_FALSE(level().record().data().contains("clue15_saw"));
+
+    for (const Needs& read : {Needs{"clue1_saw"}, Needs{"clue1_saw", "clue2_saw"}}) {
+        resume("zoom5", read);
+        turnDials("m1zm5.n", {7, 8});
+        tap("m1zm5.lock2");
+        wait();
+        EXPECT_EQ(is("num2_corrected"), read.flags.size() == 2);
+    }
+    EXPECT_FALSE(level().record().data().contains("clue15_saw"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

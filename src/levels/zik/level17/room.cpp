@@ -39,7 +39,11 @@ std::vector<Screen> screens() {
             .closedWhen("i1_hit"),
         closeUp("zoom4", "main1").marks("clue1_saw"),
         closeUp("zoom5", "main1", "m1zm5")
-            .lock({.answer = {7, 8}, .clue = "clue15_saw", .solved = "num2_corrected", .handle = "lock2"})
+            // The till opens only to the player who has read both halves of its number, each where it hangs.
+            .lock({.answer = {7, 8},
+                   .clue = Needs{"clue1_saw", "clue2_saw"},
+                   .solved = "num2_corrected",
+                   .handle = "lock2"})
             .gives(bladePart)
             .hint(3),
         // The screwdriver only turns the screws here: it comes back to its slot when the plate is off.
@@ -168,8 +172,7 @@ Room room() {
                         .coinsOnInstructions = true,
                         .spentViewCloses = false,
                         .endingHoldsInput = true},
-            .screens = screens(),
-            .derived = {{"clue15_saw", {"clue1_saw", "clue2_saw"}}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level17
