@@ -242,5 +242,26 @@ TEST_F(Zik17, TheTillOpensOnceBothHalvesOfItsNumberWereReadAndRecordsNoFlagOfIts
     EXPECT_FALSE(level().record().data().contains("clue15_saw"));
 }
 
+// The levers are thrown, and a clock of the timer box chosen, without a click; the frame swings open at once when
+// the levers are right.
+TEST_F(Zik17, TheLeversAreThrownSilentlyAndTheFrameOpensAtOnce) {
+    resume("zoom29", {"i5_hit", "i14_hit", "i15_hit", "i16_hit"});
+    wait();
+    tap("m3zm29.c1");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+
+    resume("zoom10", {"i9_hit", "i10_hit", "i11_hit", "i12_hit"});
+    wait();
+    tap("m1zm10.n1");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    const int resting = gameMc["m1zm10"].frame();
+    tap("m1zm10.n3");
+    EXPECT_TRUE(is("num10_corrected"));
+    wait(100ms);
+    EXPECT_GT(gameMc["m1zm10"].frame(), resting);
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    EXPECT_EQ(timesPlayed("zik_slide"), 0);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

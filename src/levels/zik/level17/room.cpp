@@ -58,7 +58,10 @@ std::vector<Screen> screens() {
                 {.places = inTurn({lever1, lever2, lever3}, {"i9_hit", "i10_hit", "i11_hit"}, "a"), .animated = false})
             .restsAt("p1", 1)
             .hint(6, Needs("i12_hit"))
-            .lock({.answer = {2, 1, 2}, .clue = "i12_hit", .solved = "num10_corrected", .handle = ""})
+            // The levers are thrown without a sound, and the frame swings open at once when they are right.
+            .lock({.answer = {2, 1, 2}, .clue = "i12_hit", .solved = "num10_corrected", .handle = "", .silent = true})
+            .after(0ms)
+            .sound("")
             .restsAt("p2")
             .hint(6)
             .endsAt("p3")
