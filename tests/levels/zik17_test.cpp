@@ -242,6 +242,15 @@ TEST_F(Zik17, TheTillOpensOnceBothHalvesOfItsNumberWereReadAndRecordsNoFlagOfIts
     EXPECT_FALSE(level().record().data().contains("clue15_saw"));
 }
 
+// The gate counts as open only once it has swung all the way: the hall left meanwhile sees it swing again.
+TEST_F(Zik17, TheGateIsOpenOnlyOnceItHasSwungToItsEnd) {
+    resume("main1", {"i9_hit", "i10_hit", "i11_hit", "i12_hit", "num10_corrected"});
+    wait(100ms);
+    EXPECT_FALSE(is("num15_corrected"));
+    wait();
+    EXPECT_TRUE(is("num15_corrected"));
+}
+
 // The levers are thrown, and a clock of the timer box chosen, without a click; the frame swings open at once when
 // the levers are right.
 TEST_F(Zik17, TheLeversAreThrownSilentlyAndTheFrameOpensAtOnce) {

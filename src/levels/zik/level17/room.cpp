@@ -26,7 +26,8 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "i1_hit")
             .leadsTo("main3", "num15_corrected")
             .with("gate")
-            .awaits("num10_corrected", "num15_corrected"),
+            .awaits("num10_corrected", "num15_corrected")
+            .markedAtEnd(),
         closeUp("zoom1", "main1", "m1zm1").click("puzzlesolved1"),
         closeUp("zoom2", "main1", "m1zm2")
             .lock({.answer = {7, 5, 4, 8}, .clue = "puzzlesolved1", .solved = "num1_corrected", .handle = "lock1"})
