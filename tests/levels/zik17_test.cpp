@@ -272,5 +272,25 @@ TEST_F(Zik17, TheLeversAreThrownSilentlyAndTheFrameOpensAtOnce) {
     EXPECT_EQ(timesPlayed("zik_slide"), 0);
 }
 
+// The curtain's cord and the driver's bell answer as the finger lifts, as every other button does.
+TEST_F(Zik17, TheCordAndTheBellActOnTheClickNotOnThePress) {
+    const std::vector<std::tuple<const char*, Needs, const char*, const char*>> buttons{
+        {"zoom16", {}, "m2zm16.k", "puzzlesolved5"},
+        {"zoom31", {"button_taken", "i4_hit"}, "m4zm31.btn", "puzzlesolved8"},
+    };
+    for (const auto& [label, flags, button, flag] : buttons) {
+        SCOPED_TRACE(label);
+        resume(label, flags);
+        wait();
+        const Point at = pointOn(button);
+        stage.pointerMove(at);
+        stage.pointerPress(at);
+        wait(100ms);
+        EXPECT_FALSE(is(flag));
+        stage.pointerRelease(at);
+        EXPECT_TRUE(is(flag));
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

@@ -81,7 +81,7 @@ std::vector<Screen> screens() {
             .gives(timer4)
             .hint(8),
         closeUp("zoom15", "main2", "m2zm15").drop(drawerHandle, "i2_hit").gives(register_).hint(9),
-        closeUp("zoom16", "main2", "m2zm16").press("k", "puzzlesolved5").hint(10),
+        closeUp("zoom16", "main2", "m2zm16").click("puzzlesolved5", "k").hint(10),
         closeUp("zoom17", "main2", "m2zm17")
             .lock({.answer = {2, 4, 1, 3}, .clue = "puzzlesolved5", .solved = "num6_corrected", .handle = "lock5"})
             .gives(drawerHandle, "mc")
@@ -139,7 +139,7 @@ std::vector<Screen> screens() {
             .drop(bellPush, "i4_hit")
             .restsAt("s1", 1)
             .hint(21)
-            .press("btn", "puzzlesolved8")
+            .click("puzzlesolved8", "btn")
             .restsAt("s2")
             .playsFrom("p1")
             .endsAt("s3")
