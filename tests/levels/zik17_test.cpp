@@ -292,5 +292,24 @@ TEST_F(Zik17, TheCordAndTheBellActOnTheClickNotOnThePress) {
     }
 }
 
+// The poster under the canopy can be looked at while the mail pulls out; back on the platform, it pulls out again.
+TEST_F(Zik17, TheDeparturePosterIsAViewAndTheEndingPlaysAgainOnReturn) {
+    resume("main5", {"i4_hit", "puzzlesolved8"});
+    wait(1s);
+    tap("zoom32");
+    EXPECT_EQ(screen(), "zoom32");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom32");
+    EXPECT_EQ(level().record().labelname(), "zoom32");
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main5");
+    wait(1s);
+    ASSERT_TRUE(gameMc["m5zm32"].find("txt"));
+    EXPECT_EQ(gameMc["m5zm32.txt"].label(), "english");
+    EXPECT_FALSE(gameMc["m5zm32"].find("txt2"));
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

@@ -521,10 +521,8 @@ Subject nightMailLeaves() {
                 {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Right}))
             .at(room.at(0.72, 1), 0.6)
             .fadeIn(mount.first + 30, mount.first + 40);
-        mount.clip.put(speech("mystery_solved", {-330, -330, 230, 70}, room.at(0.14, 0.45)), "txt1")
+        mount.clip.put(speech("mystery_solved", {-330, -330, 230, 70}, room.at(0.14, 0.45)), "txt")
             .fadeIn(mount.first + 21, mount.first + 29);
-        mount.clip.put(speech("thief_gives_up", {40, -350, 250, 80}, room.at(0.72, 0.48)), "txt2")
-            .fadeIn(mount.first + 31, mount.first + 39);
     };
     return {Prop{.body = Picture().hitArea(box(room))}, leave};
 }
@@ -631,6 +629,8 @@ void drawMailVan(LevelArt& art, const TimerRules& rules) {
 void drawDeparture(LevelArt& art) {
     ScreenArt& scene = art.scene("main5", departure());
     scene.onFloor("m5zm32", {359, 470}, 680, nightMailLeaves());
+    // The night mail's poster hangs whole again on the canopy's column, as the train it shows pulls out.
+    scene.onWall("zoom32", {380, 160}, 64, painting(nightMailPoster(), gold));
 }
 
 void drawInnerViews(LevelArt& art) {

@@ -146,7 +146,8 @@ std::vector<Screen> screens() {
             .jumps({.to = "main5", .after = 300ms}),
 
         // The night mail leaves
-        scene("main5").with("m5zm32").awaits({}).lasts(90).endsLevel(),
+        scene("main5").with("m5zm32").awaits({}).keepsInput().lasts(90).endsLevel(),
+        closeUp("zoom32", "main5"),
 
         innerView("iner1", bladePart, "iner1mc")
             .drop(gripPart, "i8_hit")
