@@ -219,6 +219,10 @@ TEST_F(Zik17, AnInnerViewWhoseItemIsMadeIntoAnotherStaysOpenUntilItIsClosed) {
         ASSERT_TRUE(is(view.taken));
         wait(5s);
         EXPECT_EQ(screen(), view.view);
+        // What the screwdriver was made of went with it.
+        if (view.opener == bladePart.id) {
+            EXPECT_FALSE(gameMc["iner1mc.parts"].visible());
+        }
         tap("closeBtn");
         wait();
         EXPECT_EQ(screen(), "main1");

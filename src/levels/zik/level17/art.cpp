@@ -633,11 +633,26 @@ void drawDeparture(LevelArt& art) {
     scene.onWall("zoom32", {380, 160}, 64, painting(nightMailPoster(), gold));
 }
 
+// The blade, and the grip that is set on it, are the screwdriver once it is made: they go from the view with it.
+Fitting joinedParts(Picture bladeShown) {
+    return [bladeShown = std::move(bladeShown)](Mount& mount) {
+        ClipArt parts(mount.clip.frameCount());
+        parts.put(bladeShown);
+        Mount onParts = mount.onto(parts);
+        inlay(90, 140).draw()(onParts);
+        mount.hint = onParts.hint;
+        mount.mark = onParts.mark;
+        mount.acted = onParts.acted;
+        mount.clip.put(parts, "parts").synced();
+    };
+}
+
 void drawInnerViews(LevelArt& art) {
-    art.view("iner1", {Prop{.body = Picture().add(blade(false), {-40, 30}, 3.2, 90),
+    const Picture bladeShown = Picture().add(blade(false), {-40, 30}, 3.2, 90);
+    art.view("iner1", {Prop{.body = Picture().hitArea(box(bladeShown.bounds())),
                             .face = around({150, 0}, 150),
                             .cavity = around({}, 200)},
-                       inlay(90, 140)});
+                       joinedParts(bladeShown)});
     art.view("iner2", props::book(railGreen, gold).showing(Picture().add(guardsStamp(), {}, 1.6)));
     // The screwdriver's end cap unscrews; a spare bit rides inside the handle.
     Picture cap = Picture().roller(box(around({200, 0}, 54, 104), 14), ruby.darker(0.15), 2);

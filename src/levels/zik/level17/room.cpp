@@ -150,6 +150,7 @@ std::vector<Screen> screens() {
         closeUp("zoom32", "main5"),
 
         innerView("iner1", bladePart, "iner1mc")
+            .hides("iner1mc.parts", screwdriver.flag)
             .drop(gripPart, "i8_hit")
             .restsAt("s1", 1)
             .hint(22)
