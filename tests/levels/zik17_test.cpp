@@ -183,5 +183,137 @@ TEST_F(Zik17, TheTimerBoxKeepsItsClocksWhileTheTimetableIsReadAndOpensOnlyAfter)
     EXPECT_TRUE(is("clue10_saw"));
 }
 
+// A screwdriver made in an inner view stays in sight there, and the view waits for its close button.
+TEST_F(Zik17, AnInnerViewWhoseItemIsMadeIntoAnotherStaysOpenUntilItIsClosed) {
+    struct Case {
+        Needs flags;
+        std::vector<int> held;
+        int opener;
+        const char* view;
+        std::vector<std::string> deeds;  // a number drops that item on the view's clip
+        const char* taken;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases{
+        {{"screwdriverpart1_taken", "screwdriverpart2_taken"},
+         {7, 8},
+         7,
+         "iner1",
+         {"8", "iner1mc.mc"},
+         "screwdriver_taken",
+         {17}},
+        {{"screwdriver_taken", "i17_hit"}, {17}, 17, "iner3", {"iner3mc", "iner3mc.mc"}, "screwdriver2_taken", {19}},
+    };
+    for (const Case& view : cases) {
+        SCOPED_TRACE(view.view);
+        resume("main1", view.flags, view.held);
+        tap(slotOf(view.opener));
+        ASSERT_EQ(screen(), view.view);
+        for (const std::string& deed : view.deeds) {
+            if (std::isdigit(deed.front()))
+                use(std::stoi(deed), std::string(view.view) + "mc");
+            else
+                tap(deed);
+            wait();
+        }
+        ASSERT_TRUE(is(view.taken));
+        wait(5s);
+        EXPECT_EQ(screen(), view.view);
+        // What the screwdriver was made of went with it.
+        if (view.opener == bladePart.id) {
+            EXPECT_FALSE(gameMc["iner1mc.parts"].visible());
+        }
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main1");
+        EXPECT_EQ(inventory(), view.after);
+    }
+}
+
+// The till waits for both halves of its number, read where each hangs; that both were read is never written down.
+TEST_F(Zik17, TheTillOpensOnceBothHalvesOfItsNumberWereReadAndRecordsNoFlagOfItsOwn) {
+    resume("zoom13", {"clue1_saw"});
+    EXPECT_TRUE(is("clue2_saw"));
+    EXPECT_FALSE(level().record().data().contains("clue15_saw"));
+
+    for (const Needs& read : {Needs{"clue1_saw"}, Needs{"clue1_saw", "clue2_saw"}}) {
+        resume("zoom5", read);
+        turnDials("m1zm5.n", {7, 8});
+        tap("m1zm5.lock2");
+        wait();
+        EXPECT_EQ(is("num2_corrected"), read.flags.size() == 2);
+    }
+    EXPECT_FALSE(level().record().data().contains("clue15_saw"));
+}
+
+// The gate counts as open only once it has swung all the way: the hall left meanwhile sees it swing again.
+TEST_F(Zik17, TheGateIsOpenOnlyOnceItHasSwungToItsEnd) {
+    resume("main1", {"i9_hit", "i10_hit", "i11_hit", "i12_hit", "num10_corrected"});
+    wait(100ms);
+    EXPECT_FALSE(is("num15_corrected"));
+    wait();
+    EXPECT_TRUE(is("num15_corrected"));
+}
+
+// The levers are thrown, and a clock of the timer box chosen, without a click; the frame swings open at once when
+// the levers are right.
+TEST_F(Zik17, TheLeversAreThrownSilentlyAndTheFrameOpensAtOnce) {
+    resume("zoom29", {"i5_hit", "i14_hit", "i15_hit", "i16_hit"});
+    wait();
+    tap("m3zm29.c1");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+
+    resume("zoom10", {"i9_hit", "i10_hit", "i11_hit", "i12_hit"});
+    wait();
+    tap("m1zm10.n1");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    const int resting = gameMc["m1zm10"].frame();
+    tap("m1zm10.n3");
+    EXPECT_TRUE(is("num10_corrected"));
+    wait(100ms);
+    EXPECT_GT(gameMc["m1zm10"].frame(), resting);
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    EXPECT_EQ(timesPlayed("zik_slide"), 0);
+}
+
+// The curtain's cord and the driver's bell answer as the finger lifts, as every other button does.
+TEST_F(Zik17, TheCordAndTheBellActOnTheClickNotOnThePress) {
+    const std::vector<std::tuple<const char*, Needs, const char*, const char*>> buttons{
+        {"zoom16", {}, "m2zm16.k", "puzzlesolved5"},
+        {"zoom31", {"button_taken", "i4_hit"}, "m4zm31.btn", "puzzlesolved8"},
+    };
+    for (const auto& [label, flags, button, flag] : buttons) {
+        SCOPED_TRACE(label);
+        resume(label, flags);
+        wait();
+        const Point at = pointOn(button);
+        stage.pointerMove(at);
+        stage.pointerPress(at);
+        wait(100ms);
+        EXPECT_FALSE(is(flag));
+        stage.pointerRelease(at);
+        EXPECT_TRUE(is(flag));
+    }
+}
+
+// The poster under the canopy can be looked at while the mail pulls out; back on the platform, it pulls out again.
+TEST_F(Zik17, TheDeparturePosterIsAViewAndTheEndingPlaysAgainOnReturn) {
+    resume("main5", {"i4_hit", "puzzlesolved8"});
+    wait(1s);
+    tap("zoom32");
+    EXPECT_EQ(screen(), "zoom32");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom32");
+    EXPECT_EQ(level().record().labelname(), "zoom32");
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main5");
+    wait(1s);
+    ASSERT_TRUE(gameMc["m5zm32"].find("txt"));
+    EXPECT_EQ(gameMc["m5zm32.txt"].label(), "english");
+    EXPECT_FALSE(gameMc["m5zm32"].find("txt2"));
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17

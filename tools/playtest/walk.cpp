@@ -240,12 +240,28 @@ private:
     void seeEnding() {
         if (completed_) return;
         doing_ = "after the last step";
-        if (!game_.passUntil([this] { return view_.ended(); }, longestEnding)) throw Failure("the level does not end");
+        const auto ended = [this] { return view_.ended(); };
+        if (!game_.passUntil(ended, longestEnding) && !backToEnding()) throw Failure("the level does not end");
         if (album_ && view_.screen()) album_->add("ending");
         if (mayStrike() && view_.screen()) return strike();
         if (!game_.passUntil([this] { return !view_.screen(); }, longestEnding)) throw Failure("the ending never ends");
         menus_.passFrontMatter();
         if (!game_.passUntil([this] { return completed_; }, longestEnding)) throw Failure("'cong' is never shown");
+    }
+
+    // An ending that leaves input on may be walked away from, into a view of its scene: a player goes back to it, and
+    // it plays again. True if it has then ended.
+    bool backToEnding() {
+        const levels::Screen* shown = view_.screen();
+        const auto ends = [](const levels::Screen& screen) {
+            return std::ranges::any_of(screen.fixtures,
+                                       [](const levels::Fixture& fixture) { return fixture.endsLevel.has_value(); });
+        };
+        const auto ending = std::ranges::find_if(view_.room().screens, ends);
+        if (!shown || ending == view_.room().screens.end() || shown->back != ending->label) return false;
+        const auto ended = [this] { return view_.ended(); };
+        if (!tolerate(true, [&] { navigator_.goTo(ending->label, ended); })) return false;
+        return game_.passUntil(ended, longestEnding);
     }
 
     void seeCompletion() {

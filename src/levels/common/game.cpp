@@ -485,7 +485,8 @@ void Game::spend(bool viewedToo) {
 // An inner view whose item has been used up would go on showing the parts that are gone: once what it did has been
 // seen, it closes by itself.
 void Game::closeSpentView() {
-    if (!showing_ || showing_->screen().kind != Screen::Kind::InnerView || showing_->screen().holdsMore(record_))
+    if (!room_.options.spentViewCloses || !showing_ || showing_->screen().kind != Screen::Kind::InnerView ||
+        showing_->screen().holdsMore(record_))
         return;
     scope_.after(spentViewLingers, [this, view = std::weak_ptr(showing_)] {
         if (over_ || !showing_ || view.lock() != showing_ || showing_->closed()) return;

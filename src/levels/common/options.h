@@ -78,6 +78,8 @@ struct Options {
     bool clearWritesAtOnce = false;
     bool fade = false;  // `_fade` plays on every move but that into a close-up
 
+    // An inner view whose item is used up closes by itself a moment later; otherwise it waits for its close button.
+    bool spentViewCloses = true;
     // Nothing answers, Home included, between the last animation and the move to `afterEnding`.
     bool endingHoldsInput = false;
     std::string afterInstructions = "game";

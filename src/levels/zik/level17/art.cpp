@@ -521,10 +521,8 @@ Subject nightMailLeaves() {
                 {.stance = people::Stance::HandsUp, .mood = people::Mood::Shocked, .facing = people::Facing::Right}))
             .at(room.at(0.72, 1), 0.6)
             .fadeIn(mount.first + 30, mount.first + 40);
-        mount.clip.put(speech("mystery_solved", {-330, -330, 230, 70}, room.at(0.14, 0.45)), "txt1")
+        mount.clip.put(speech("mystery_solved", {-330, -330, 230, 70}, room.at(0.14, 0.45)), "txt")
             .fadeIn(mount.first + 21, mount.first + 29);
-        mount.clip.put(speech("thief_gives_up", {40, -350, 250, 80}, room.at(0.72, 0.48)), "txt2")
-            .fadeIn(mount.first + 31, mount.first + 39);
     };
     return {Prop{.body = Picture().hitArea(box(room))}, leave};
 }
@@ -631,13 +629,30 @@ void drawMailVan(LevelArt& art, const TimerRules& rules) {
 void drawDeparture(LevelArt& art) {
     ScreenArt& scene = art.scene("main5", departure());
     scene.onFloor("m5zm32", {359, 470}, 680, nightMailLeaves());
+    // The night mail's poster hangs whole again on the canopy's column, as the train it shows pulls out.
+    scene.onWall("zoom32", {380, 160}, 64, painting(nightMailPoster(), gold));
+}
+
+// The blade, and the grip that is set on it, are the screwdriver once it is made: they go from the view with it.
+Fitting joinedParts(Picture bladeShown) {
+    return [bladeShown = std::move(bladeShown)](Mount& mount) {
+        ClipArt parts(mount.clip.frameCount());
+        parts.put(bladeShown);
+        Mount onParts = mount.onto(parts);
+        inlay(90, 140).draw()(onParts);
+        mount.hint = onParts.hint;
+        mount.mark = onParts.mark;
+        mount.acted = onParts.acted;
+        mount.clip.put(parts, "parts").synced();
+    };
 }
 
 void drawInnerViews(LevelArt& art) {
-    art.view("iner1", {Prop{.body = Picture().add(blade(false), {-40, 30}, 3.2, 90),
+    const Picture bladeShown = Picture().add(blade(false), {-40, 30}, 3.2, 90);
+    art.view("iner1", {Prop{.body = Picture().hitArea(box(bladeShown.bounds())),
                             .face = around({150, 0}, 150),
                             .cavity = around({}, 200)},
-                       inlay(90, 140)});
+                       joinedParts(bladeShown)});
     art.view("iner2", props::book(railGreen, gold).showing(Picture().add(guardsStamp(), {}, 1.6)));
     // The screwdriver's end cap unscrews; a spare bit rides inside the handle.
     Picture cap = Picture().roller(box(around({200, 0}, 54, 104), 14), ruby.darker(0.15), 2);

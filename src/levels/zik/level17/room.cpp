@@ -26,7 +26,8 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "i1_hit")
             .leadsTo("main3", "num15_corrected")
             .with("gate")
-            .awaits("num10_corrected", "num15_corrected"),
+            .awaits("num10_corrected", "num15_corrected")
+            .markedAtEnd(),
         closeUp("zoom1", "main1", "m1zm1").click("puzzlesolved1"),
         closeUp("zoom2", "main1", "m1zm2")
             .lock({.answer = {7, 5, 4, 8}, .clue = "puzzlesolved1", .solved = "num1_corrected", .handle = "lock1"})
@@ -39,7 +40,11 @@ std::vector<Screen> screens() {
             .closedWhen("i1_hit"),
         closeUp("zoom4", "main1").marks("clue1_saw"),
         closeUp("zoom5", "main1", "m1zm5")
-            .lock({.answer = {7, 8}, .clue = "clue15_saw", .solved = "num2_corrected", .handle = "lock2"})
+            // The till opens only to the player who has read both halves of its number, each where it hangs.
+            .lock({.answer = {7, 8},
+                   .clue = Needs{"clue1_saw", "clue2_saw"},
+                   .solved = "num2_corrected",
+                   .handle = "lock2"})
             .gives(bladePart)
             .hint(3),
         // The screwdriver only turns the screws here: it comes back to its slot when the plate is off.
@@ -54,7 +59,10 @@ std::vector<Screen> screens() {
                 {.places = inTurn({lever1, lever2, lever3}, {"i9_hit", "i10_hit", "i11_hit"}, "a"), .animated = false})
             .restsAt("p1", 1)
             .hint(6, Needs("i12_hit"))
-            .lock({.answer = {2, 1, 2}, .clue = "i12_hit", .solved = "num10_corrected", .handle = ""})
+            // The levers are thrown without a sound, and the frame swings open at once when they are right.
+            .lock({.answer = {2, 1, 2}, .clue = "i12_hit", .solved = "num10_corrected", .handle = "", .silent = true})
+            .after(0ms)
+            .sound("")
             .restsAt("p2")
             .hint(6)
             .endsAt("p3")
@@ -73,7 +81,7 @@ std::vector<Screen> screens() {
             .gives(timer4)
             .hint(8),
         closeUp("zoom15", "main2", "m2zm15").drop(drawerHandle, "i2_hit").gives(register_).hint(9),
-        closeUp("zoom16", "main2", "m2zm16").press("k", "puzzlesolved5").hint(10),
+        closeUp("zoom16", "main2", "m2zm16").click("puzzlesolved5", "k").hint(10),
         closeUp("zoom17", "main2", "m2zm17")
             .lock({.answer = {2, 4, 1, 3}, .clue = "puzzlesolved5", .solved = "num6_corrected", .handle = "lock5"})
             .gives(drawerHandle, "mc")
@@ -131,16 +139,18 @@ std::vector<Screen> screens() {
             .drop(bellPush, "i4_hit")
             .restsAt("s1", 1)
             .hint(21)
-            .press("btn", "puzzlesolved8")
+            .click("puzzlesolved8", "btn")
             .restsAt("s2")
             .playsFrom("p1")
             .endsAt("s3")
             .jumps({.to = "main5", .after = 300ms}),
 
         // The night mail leaves
-        scene("main5").with("m5zm32").awaits({}).lasts(90).endsLevel(),
+        scene("main5").with("m5zm32").awaits({}).keepsInput().lasts(90).endsLevel(),
+        closeUp("zoom32", "main5"),
 
         innerView("iner1", bladePart, "iner1mc")
+            .hides("iner1mc.parts", screwdriver.flag)
             .drop(gripPart, "i8_hit")
             .restsAt("s1", 1)
             .hint(22)
@@ -166,9 +176,9 @@ Room room() {
                         .openingDelay = 300ms,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
+                        .spentViewCloses = false,
                         .endingHoldsInput = true},
-            .screens = screens(),
-            .derived = {{"clue15_saw", {"clue1_saw", "clue2_saw"}}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level17

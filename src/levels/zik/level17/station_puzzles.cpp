@@ -62,7 +62,6 @@ void TimerBox::play(Board& board) const {
             for (int other = 1; other <= TimerRules::clocks; ++other)
                 board.clip()[clockName(other)].setGlow(std::nullopt);
             board.clip()[clockName(clock)].setGlow(chosenGlow);
-            board.playsound(board.sounds().click);
             chosen = clock;
         });
     }
