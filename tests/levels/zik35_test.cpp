@@ -231,16 +231,16 @@ TEST_F(Zik35, AStoneTappedWithNoLampChosenSaysNoAndChangesNothing) {
     EXPECT_EQ(gameMc["m3zm22.a2"].frame(), ClaimBoard::Lamp);
 }
 
-// Where a deed gives nothing in hand, the player is taken on to what it brought out elsewhere in the room.
-TEST_F(Zik35, ADeedThatGivesNothingGoesOnToWhatItBroughtOut) {
+// Where a deed gives nothing in hand, the player is shown what it brought out: the loft, where the lever's chalkboard
+// and the sack's clock wheel have come to light across the room, and what the sun's box opens.
+TEST_F(Zik35, ADeedThatGivesNothingShowsWhatItBroughtOut) {
     struct Deed {
         std::string closeUp;
         int item;
         std::string onto, next;
     };
-    for (const Deed& deed :
-         {Deed{"zoom10", lever.id, "m2zm10", "zoom32"}, Deed{"zoom17", scissor.id, "m2zm17", "zoom18"},
-          Deed{"zoom27", sunDisc.id, "m3zm27", "zoom28"}}) {
+    for (const Deed& deed : {Deed{"zoom10", lever.id, "m2zm10", "main2"}, Deed{"zoom17", scissor.id, "m2zm17", "main2"},
+                             Deed{"zoom27", sunDisc.id, "m3zm27", "zoom28"}}) {
         resume(deed.closeUp, {}, {deed.item});
         use(deed.item, deed.onto);
         wait();

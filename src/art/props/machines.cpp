@@ -147,9 +147,9 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
             .trim = trim};
 }
 
-Prop scales(const Material& metal, const Material& wood) {
+Prop scales(const Material& metal, const Material& wood, const Weighed& weighed) {
     constexpr Point pivot{0, -126};
-    constexpr double tilt = 6;
+    const double tilt = weighed.beam > 0 ? -6 : 6;
     constexpr double arm = 152;
     const Rect base{-164, 34, 328, 128};
     const Rect mouth = base.inset(16, 6);
@@ -162,17 +162,22 @@ Prop scales(const Material& metal, const Material& wood) {
         .add(timber(base, wood.darker(0.15), 2));
     const Path bar = svg("M-152 0Q-80-14 0 0Q80-14 152 0").transformed(posed(pivot, 1, tilt).matrix());
     const Picture beam = tube(bar, 8, metal).ball(pivot, 13, metal);
+    const auto hookAt = [&](double side, double angle) { return pivot + polar(arm * side, 90 + angle); };
     const auto pan = [&](double side) {
-        const Point hook = pivot + polar(arm * side, 90 + tilt);
+        const Point hook = hookAt(side, tilt);
         const Picture dish = tube(svg("M-54 92L0 0L54 92M0 0V92"), 1.6, metal)
                                  .column(svg("M-62 92H62Q50 116 0 116Q-50 116-62 92z"), metal)
                                  .ball({}, 6, metal);
-        return sliding(Picture().add(dish, hook), pivot + Point{arm * side, 0} - hook);
+        return sliding(Picture().add(dish, hook), hookAt(side, weighed.beam) - hook);
     };
+    Picture contents = compartment(mouth, wood);
+    for (const auto& [side, load] : {std::pair{-1.0, &weighed.left}, std::pair{1.0, &weighed.right}}) {
+        if (!load->empty()) contents.add(*load, hookAt(side, weighed.beam) + Point{0, 92 - load->bounds().bottom()});
+    }
     return {.body = body,
-            .contents = compartment(mouth, wood),
+            .contents = contents,
             .leaves = {sinking(timber(mouth, wood, 4).add(pinstripe(mouth.inset(7), metal))),
-                       {.picture = beam, .hinge = pivot, .open = {.rotation = -tilt}},
+                       {.picture = beam, .hinge = pivot, .open = {.rotation = weighed.beam - tilt}},
                        pan(-1),
                        pan(1)},
             .face = around(mouth.centre(), 280, 115),

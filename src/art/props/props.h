@@ -155,8 +155,15 @@ Prop cashRegister(const Material& metal = brass, const Material& wood = walnut);
 Prop atm(const Material& enamel = painted(0x35588C), const Material& trim = steel);
 // Stands, 370x340, face 140x170; the flap lifts. Small.
 Prop vendingMachine(const Material& enamel = painted(0xB8352C), const Material& trim = steel);
-// Stands, 440x340, face 280x115; the beam levels and the front of the base sinks.
-Prop scales(const Material& metal = brass, const Material& wood = walnut);
+// What a balance shows once it has weighed: where its beam comes to rest, in degrees with the right pan down, and
+// what then lies on each pan, drawn centred above the dish.
+struct Weighed {
+    double beam = 0;
+    Picture left, right;
+};
+// Stands, 440x340, face 280x115; the beam levels and the front of the base sinks. A beam that comes to rest tipped
+// stands tipped the other way until then.
+Prop scales(const Material& metal = brass, const Material& wood = walnut, const Weighed& weighed = {});
 // Stands, 300x340, face 220x100; the blades whirl and the front of the base sinks. Small.
 Prop fan(const Material& enamel = painted(0x4E8C86), const Material& metal = brass);
 // Stands, 420x320, face 270x135; the front sinks.

@@ -159,7 +159,6 @@ Picture compartment(const Rect& mouth, const Material& lining) {
         .fill(box(mouth), radial(mouth.at(0.5, 0.6), std::max(mouth.w, mouth.h) * 0.55, shaded.base, shaded.dark))
         .add(mitres(mouth, depth, shaded.darker(0.5).dark, shaded.base, lining.base, shaded.darker(0.2).dark))
         .stroke(box(mouth.inset(depth)), black.faded(0.35), 1.5)
-        .glow(mouth.inset(depth), lamplight.faded(0.2))
         .outlined(box(mouth), gradient(mouth.at(0, 0), mouth.at(0, 0.4), black.faded(0.45), black.faded(0)));
 }
 

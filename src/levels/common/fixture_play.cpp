@@ -1,5 +1,6 @@
 #include "levels/common/fixture_play.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "levels/common/game.h"
@@ -91,8 +92,17 @@ void FixturePlay::showButtons() const {
         if (const auto* solve = std::get_if<Solve>(&any.task)) {
             show(solve->skip, helped && offered == BeforeTheClue::All);
             show(solve->reset, playable && offered != BeforeTheClue::None);
-            if (playable)
-                play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
+        }
+    }
+    // The card of the next puzzle stands beside the prop while the deeds before it are done, and shows its goal
+    // once the clue is found.
+    if (!finished()) {
+        const auto ahead =
+            std::find_if(fixture_.phases.begin() + static_cast<std::ptrdiff_t>(index_), fixture_.phases.end(),
+                         [](const Phase& any) { return std::holds_alternative<Solve>(any.task); });
+        if (ahead != fixture_.phases.end()) {
+            const auto& solve = std::get<Solve>(ahead->task);
+            play_.clip().find(Solve::goalCard).setVisible(play_.is(solve.clue) && play_.is(solve.goalFound));
         }
     }
     if (role_ == Role::Live) showing_.holdBulb();

@@ -405,6 +405,20 @@ Symbols bellFaces() {
     return faces;
 }
 
+// The bells on their hooks. Hung in order, they shine from within and go on shining, so that the beam shows that
+// they are right before the rope is back.
+Fitting hungBells() {
+    const std::vector<Point> places{{0.083, 0.5}, {0.25, 0.5}, {0.417, 0.5}, {0.583, 0.5}, {0.75, 0.5}, {0.917, 0.5}};
+    const Fitting board =
+        tileBoard({.faces = bellFaces(), .places = places, .size = 64, .ground = chapelOak.darker(0.45)});
+    return [board, places](Mount& mount) {
+        board.draw()(mount);
+        Picture shine;
+        for (const Point& place : places) shine.glow(around(mount.area.at(place.x, place.y), 86), rgb(0xFFE27A, 0.4));
+        mount.clip.put(shine).from(mount.first).fadeIn(mount.first, mount.first + 12);
+    };
+}
+
 // The organ's front: three flats of display pipes between carved towers, with three gaps where pipes were pulled.
 // With the pipes back and the hymn sounding, the middle of the front swings open on the tower stair.
 Prop organFront() {
@@ -614,16 +628,8 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.add(organBench(), {359, 430}, 0.6);
     scene.add(candles(), {300, 292}, 0.6);
     scene.add(candles(), {418, 292}, 0.6);
-    scene.onFloor(
-        "zoom10", {580, 446}, 128,
-        {bellBeam(),
-         Fitting(
-             tileBoard({.faces = bellFaces(),
-                        .places = {{0.083, 0.5}, {0.25, 0.5}, {0.417, 0.5}, {0.583, 0.5}, {0.75, 0.5}, {0.917, 0.5}},
-                        .size = 64,
-                        .ground = chapelOak.darker(0.45)}))
-             .kept(),
-         Fitting(inlay(0, 80)).in(around({170, 80}, 80, 100))});
+    scene.onFloor("zoom10", {580, 446}, 128,
+                  {bellBeam(), Fitting(hungBells()).kept(), Fitting(inlay(0, 80)).in(around({170, 80}, 80, 100))});
     scene.add(hangingLantern(50, firelight), {170, 44});
     scene.passage("main1", {359, 446}, Sign::Down);
 }

@@ -250,13 +250,12 @@ Picture leadBarPlace() {
 }
 
 // The great balance of the strongroom, a hollow for a bar on each pan: the false one goes on the left, and once the
-// true one lies on the right the beam drops to the gold.
+// true one lies on the right the beam drops to the gold, the two bars on its pans.
 Prop greatBalance() {
-    Prop balance = scales(brass, walnut);
-    balance.contents.add(barPicture(true), balance.face.at(0.27, 0.6), 1.3)
-        .glow(around(balance.face.at(0.73, 0.6), 120), rgb(0xFFE27A, 0.5))
-        .add(barPicture(), balance.face.at(0.73, 0.6), 1.3);
-    return balance;
+    return scales(brass, walnut,
+                  {.beam = 10,
+                   .left = barPicture(true),
+                   .right = Picture().glow(around({}, 110), rgb(0xFFE27A, 0.5)).add(barPicture())});
 }
 
 // ---- Scenes

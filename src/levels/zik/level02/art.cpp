@@ -109,7 +109,7 @@ void drawItems(LevelArt& art) {
     art.items({pumpRod, pumpLever1, pumpLever2, pumpLever3}, items::lever(jade));
     art.item(organLever, items::lever(amethyst, brass));
     art.item(needle, watchHand());
-    art.item(redButton, pushButton(ruby));
+    art.item(redButton, looseButton(ruby));
     art.item(heartCard, card(rose, "hearts"));
     art.item(doveCard, card(sapphire, "dove"));
     art.item(diary, Picture().fit(book(painted(0x8C2A5A)).closed(), around({}, 96)));

@@ -877,7 +877,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{
-        .seedTin = art.code("zoom3", shapes(6), icon("flower-pot", clay)),
+        .seedTin = art.code("zoom3", shapes(6), icon("acorn", clay)),
         .wallSafe = art.code("zoom4", romanNumerals(6), icon("quill-ink", inkViolet)),
         .toolbox = art.code("zoom7", dicePips(6), icon("trowel", steel)),
         .smokingSafe = art.code("zoom24", numbers(9), icon("cigar", leather)),

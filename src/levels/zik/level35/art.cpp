@@ -49,13 +49,13 @@ void drawItems(LevelArt& art) {
     art.item(hatchKey, key(brass, Bow::Square));
     art.item(wheel, gearWheel(brass, 12));
     art.item(screwdriver, icon("screwdriver", steel));
-    art.item(bellButton, pushButton(ruby, brass).icon("ringing-bell", around({}, 44), gold));
+    art.item(bellButton, looseButton(ruby, brass).icon("ringing-bell", around({-5, -12}, 36), gold));
     art.item(scissor, icon("scissors", silver));
     art.item(crank, items::crank(steel, oak));
     art.item(wheelHandle, valveWheel(sapphire, 4));
     art.item(halfDisc1, halfSun(true));
     art.item(halfDisc2, halfSun(false));
-    art.item(cluePaper, paperScrap(paper, "ringing-bell"));
+    art.item(cluePaper, paperScrap(paper, "crystal-ball"));
     art.item(sunDisc, Picture().add(halfSun(true)).add(halfSun(false)));
 }
 
@@ -374,7 +374,7 @@ movie::Movie draw() {
                       .stoneLock = art.code("zoom23", shapes(5), icon("candle-flame", amber)),
                       .weatherBox = art.code("zoom25", weather(6), valveWheel(sapphire, 4)),
                       .beastDoor = art.code("zoom29", animals(6), icon("sun", gold)),
-                      .bells = sequenceOf(art, "zoom16", zodiac(4), icon("ringing-bell", gold))};
+                      .bells = sequenceOf(art, "zoom16", zodiac(4), icon("crystal-ball", gold))};
     drawArmoury(art, codes);
     drawLoft(art, codes);
     drawBellChamber(art, codes);

@@ -59,7 +59,8 @@ std::vector<Screen> screens() {
 
         // The clockwork loft
         scene("main2").leadsTo("main1").leadsTo("main3", "i8_hit"),
-        closeUp("zoom10", "main2", "m2zm10").drop(lever, "i4_hit").hint(6).closedWhen("i4_hit"),
+        // The lever and the sack open things elsewhere in the loft: the loft is shown, where they now stand.
+        closeUp("zoom10", "main2", "m2zm10").drop(lever, "i4_hit").hint(6).jumps({.to = "main2"}).closedWhen("i4_hit"),
         closeUp("zoom32", "main2").marks("clue4_saw").shownWhen("i4_hit"),
         closeUp("zoom11", "main2", "m2zm11")
             .lock({.answer = {2, 5, 3, 1, 4}, .clue = "clue4_saw", .solved = "num4_corrected"})
@@ -83,7 +84,11 @@ std::vector<Screen> screens() {
             .usesUp(cluePaper)
             .gives(scissor)
             .hint(11),
-        closeUp("zoom17", "main2", "m2zm17").drop(scissor, "i12_hit").hint(12).closedWhen("i12_hit"),
+        closeUp("zoom17", "main2", "m2zm17")
+            .drop(scissor, "i12_hit")
+            .hint(12)
+            .jumps({.to = "main2"})
+            .closedWhen("i12_hit"),
         closeUp("zoom18", "main2", "m2zm18")
             .puzzle(gearWheel(), {.solved = "num11_corrected"})
             .gives(crank)
