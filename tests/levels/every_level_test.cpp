@@ -200,7 +200,7 @@ constexpr double readableContrast = 0.15;  // from the tile's mean lightness, fi
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
 // pictures that the rules let stand in for one another may.
 TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
-    const Room room = GetParam().room();
+    const Room room = resolved(GetParam().room());
     struct Board {
         const Screen* screen;
         const Fixture* fixture;
