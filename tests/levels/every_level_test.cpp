@@ -114,22 +114,93 @@ render::Image cropped(const render::Image& image, const Rect& box) {
     return part;
 }
 
-// Below this, two tiles look alike: the pictures of Holvane's fanlight, which differ by where a spire stands, lie
-// under it, and the plainest pictures that are told apart at once, such as the digits of Zik's number boards, lie
-// above it.
+// Below this, two tiles look alike: the pictures of Holvane's fanlight, which differed by where a spire stands, lay
+// under it. Figures, which differ by a stroke or two, are read instead (below).
 constexpr double alike = 0.075;
 
-// Boards that are known to show two tiles alike, by level and close-up, while they are redrawn. Nothing is added.
-constexpr std::pair<std::string_view, std::string_view> boardsBeingRedrawn[] = {
-    {"qo8", "zoom14"},
-    {"zik6", "zoom23"},
-    {"zik14", "zoom32"},
+// The timeline of a named child at a frame of its parent's timeline, looked for through the unnamed clips that only
+// group their parent's picture.
+const movie::Timeline* childTimeline(const movie::Timeline& timeline, int frame, const std::string& name) {
+    for (const movie::Placement& child : timeline.children) {
+        if (child.firstFrame > frame || frame > child.lastFrame) continue;
+        const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol);
+        if (!inner) continue;
+        if (child.name == name) return inner->get();
+        if (child.name.empty())
+            if (const movie::Timeline* found = childTimeline(**inner, child.synced ? frame : child.startFrame, name))
+                return found;
+    }
+    return nullptr;
+}
+
+// The timeline that a clip on the stage plays, found by its names from the movie's root down.
+const movie::Timeline* timelineOf(const movie::Movie& movie, const stage::Clip& root, const stage::Clip& clip) {
+    std::vector<stage::Clip> line;
+    for (stage::Clip at = clip; at != root; at = at.parent()) line.insert(line.begin(), at);
+    const movie::Timeline* timeline = movie.root.get();
+    stage::Clip parent = root;
+    for (const stage::Clip& step : line) {
+        timeline = childTimeline(*timeline, parent.frame(), step.name());
+        if (!timeline) return nullptr;
+        parent = step;
+    }
+    return timeline;
+}
+
+// The figures printed on a frame of a timeline, with the size of their type in the timeline's own units.
+struct Figure {
+    std::string text;
+    double size;
+    movie::Color color;
 };
+
+void printedIn(const movie::Shape& shape, double scale, std::vector<Figure>& figures) {
+    for (const movie::Mark& mark : shape.marks()) {
+        if (const auto* text = std::get_if<movie::Text>(&mark))
+            figures.push_back({text->text, scale * std::min(text->style.size, text->box.h), text->style.color});
+        else if (const auto* group = std::get_if<movie::Group>(&mark))
+            printedIn(
+                *group->shape,
+                scale * std::sqrt(std::abs(group->matrix.a * group->matrix.d - group->matrix.b * group->matrix.c)),
+                figures);
+    }
+}
+
+std::vector<Figure> printedOn(const movie::Timeline& timeline, int frame) {
+    std::vector<Figure> figures;
+    for (const movie::Placement& child : timeline.children)
+        if (child.firstFrame <= frame && frame <= child.lastFrame && child.name.empty())
+            if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol)) {
+                const Pose pose = child.poseAt(frame);
+                printedIn(**shape, std::sqrt(std::abs(pose.scaleX * pose.scaleY)), figures);
+            }
+    return figures;
+}
+
+double lightness(movie::Color color) {
+    return (0.3 * color.r + 0.59 * color.g + 0.11 * color.b) / 255;
+}
+
+double meanLightness(const render::Image& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.row(y)[x];
+            sum +=
+                lightness({std::uint8_t(pixel >> 16 & 255), std::uint8_t(pixel >> 8 & 255), std::uint8_t(pixel & 255)});
+        }
+    return sum / std::max(1, image.width * image.height);
+}
+
+// Figures are read, not matched by their shapes: two pictures that carry different figures, each in type large enough
+// and dark or light enough against its tile to read on the stage, are told apart however alike the rest of them is.
+constexpr double readableType = 14;        // pixels of the stage
+constexpr double readableContrast = 0.15;  // from the tile's mean lightness, figures included, from 0 to 1
 
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
 // pictures that the rules let stand in for one another may.
 TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
-    const Room room = GetParam().room();
+    const Room room = resolved(GetParam().room());
     struct Board {
         const Screen* screen;
         const Fixture* fixture;
@@ -141,9 +212,7 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
         for (const Fixture& fixture : screen.fixtures)
             for (const Phase& phase : fixture.phases)
                 if (const auto* solve = std::get_if<Solve>(&phase.task))
-                    if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get());
-                        tiles && !std::ranges::count(boardsBeingRedrawn, std::pair{std::string_view(GetParam().name),
-                                                                                   std::string_view(screen.label)}))
+                    if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get()))
                         boards.push_back({&screen, &fixture, &phase, tiles});
     if (boards.empty()) return;
 
@@ -163,15 +232,26 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
         std::vector<int> pictures(board.puzzle->start().begin(), board.puzzle->start().end());
         std::ranges::sort(pictures);
         pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+        const movie::Timeline* timeline = timelineOf(movie, root, tile);
+        const double stageScale = distance(tile.toStage({0, 1}), tile.toStage({}));
         std::vector<render::Image> faces;
+        std::vector<std::string> figures;
         for (const int picture : pictures) {
             tile.gotoAndStop(picture);
             painter.paint(stage);
             faces.push_back(cropped(painter.image(), tile.bounds()));
+            std::string read;
+            if (timeline)
+                for (const Figure& figure : printedOn(*timeline, picture))
+                    if (figure.size * stageScale >= readableType &&
+                        std::abs(lightness(figure.color) - meanLightness(faces.back())) >= readableContrast)
+                        read += figure.text + "\n";
+            figures.push_back(read);
         }
         for (std::size_t one = 0; one < faces.size(); ++one) {
             for (std::size_t other = one + 1; other < faces.size(); ++other) {
                 if (board.puzzle->interchangeable(1, pictures[one], pictures[other])) continue;
+                if (!figures[one].empty() && !figures[other].empty() && figures[one] != figures[other]) continue;
                 EXPECT_GT(unlike(faces[one], faces[other]), alike)
                     << board.screen->label << ": picture " << pictures[one] << " looks like picture " << pictures[other]
                     << " (" << unlike(faces[one], faces[other]) << ")";

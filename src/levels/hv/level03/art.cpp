@@ -269,8 +269,14 @@ Subject chartSubject(const Code& globe) {
 Symbols journalScraps() {
     const Rect all{0, 0, 300, 200};
     Picture leaf;
+    // Each sixth of the leaf carries a mark of its own, so that no two scraps of it look alike: the quill by the
+    // date, the candle and the key that the lord sketched in his margin, and the pendant.
     leaf.fill(box(all), vellum.base)
-        .add(handwriting({14, 14, 130, 170}, 8, ink.faded(0.75)))
+        .icon("quill-ink", around({34, 36}, 46), ink.faded(0.8))
+        .add(handwriting({62, 16, 120, 76}, 4, ink.faded(0.75)))
+        .add(handwriting({112, 112, 70, 24}, 2, ink.faded(0.75)))
+        .icon("candle-flame", around({50, 148}, 56, 76), ink.faded(0.7))
+        .icon("boss-key", around({146, 166}, 44), ink.faded(0.7))
         .icon("gem-pendant", around({225, 86}, 110), amethyst)
         .icon("hood", around({228, 158}, 56, 50), ink)
         .stroke(svg("M170 20Q230 0 280 30"), ink.faded(0.6), 2);

@@ -148,7 +148,7 @@ Symbols trialCoins() {
             Picture()
                 .ball({}, 46, gold, 2)
                 .stroke(circle({}, 38), gold.dark.faded(0.6), 2)
-                .text(std::string(value), {-36, -28, 72, 56}, {.size = 40, .color = gold.darker(0.5).base}));
+                .text(std::string(value), {-38, -30, 76, 60}, {.size = 46, .color = gold.darker(0.8).base}));
     return coins;
 }
 

@@ -564,9 +564,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner8", note(manila).showing(forgedPapers()).opened());
     // The passport's page, the letter in its envelope and the photo in the frame all point at the one man.
     ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold).showing(passportPage()));
-    pass.onWall("iner9mc2", {560, 150}, 110, envelope(paper, ruby).showing(mapOfThePass()));
-    pass.onWall("iner9mc3", {560, 330}, 110, photoFrame(silver).showing(commanderPortrait()));
-    pass.onWall("panel", {140, 388}, 96, note(manila).showing(borderCrossed()));
+    pass.onWall("iner9mc2", {628, 170}, 100, envelope(paper, ruby).showing(mapOfThePass()));
+    pass.onWall("iner9mc3", {628, 330}, 100, photoFrame(silver).showing(commanderPortrait()));
+    pass.onWall("panel", {70, 396}, 88, note(manila).showing(borderCrossed()));
     art.view("iner10", note(paper).showing(clueRow(codes.toolChest)));
     art.view("iner11", Subject(holder(sealedPlate(plateYellow, "825AP", codes.terminal.motif))));
     art.view("iner12", Subject(holder(taggedCode(codes.fuses))));

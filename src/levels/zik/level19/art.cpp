@@ -160,8 +160,10 @@ void drawItems(LevelArt& art) {
     art.item(emptyTorch, weldingTorch(false));
     art.item(litTorch, weldingTorch(true));
     art.item(cylinder, cylinderPicture());
-    art.item(ball1, ball(lemon));
-    art.item(ball2, ball(sapphire));
+    // The two balls are alike but for their colour, which a hollow cannot show: each bears a sign of its own, which its
+    // hollow on the tray chalks in.
+    art.item(ball1, ball(lemon).icon("sun", around({}, 50), lemon.darker(0.45)));
+    art.item(ball2, ball(sapphire).icon("moon", around({}, 46), sapphire.lighter(0.55)));
     art.item(wineOpener, Picture().add(icon("corkscrew", silver), {}, 1, 0));
     // Any wheel fits any place on the machine, so the three are alike, as the machine shows them once placed.
     for (const Item& wheel : {wheel1, wheel2, wheel3}) art.item(wheel, wheelPicture(brass));
@@ -314,7 +316,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.add(sconce(), {570, 170}).add(sconce(), {670, 170});
     scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
-    scene.on("zoom30", pool[0], 0.5, 60, {ballTray(), hollows()});
+    scene.on("zoom30", pool[0], 0.5, 60, {ballTray(), hollows({}, 0, 105, {"moon", "sun"})});
     scene.on("zoom31", bar[0], 0.3, 50, {barrel(oak, iron), tool(Motion::Pry)});
     scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
