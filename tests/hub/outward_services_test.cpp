@@ -61,7 +61,7 @@ TEST_F(Analytics, EventsAreAppendedAcrossRuns) {
                                       R"(LEVEL_END{"LEVEL":"1","CONTENT_TYPE":"LEVEL ENDED"})"));
 }
 
-TEST_F(Analytics, OnlyAVideoWatchedToItsRewardIsLoggedAsASuccess) {
+TEST_F(Analytics, EveryRewardedVideoIsLoggedAsItOpensWhetherOrNotItIsWatched) {
     platform.settings.supportedDevice = true;
     platform.folder.write("package/services.json", sound);
     const auto successes = [this] {
@@ -72,14 +72,16 @@ TEST_F(Analytics, OnlyAVideoWatchedToItsRewardIsLoggedAsASuccess) {
     reachLevels();
     openList(3);
     tap("game3.earnbtn");
+    EXPECT_EQ(successes(), 0);
     tap("mcEarnCoins.mcWatchVideo");
     wait(4000);
+    EXPECT_EQ(successes(), 1);
     tap("adScreen.btnClose");
-    EXPECT_EQ(successes(), 0);
+    EXPECT_EQ(successes(), 1);
 
     tap("mcEarnCoins.mcWatchVideo");
     wait(20'000);
-    EXPECT_EQ(successes(), 1);
+    EXPECT_EQ(successes(), 2);
 }
 
 TEST_F(Analytics, ALevelsRatingLinkIsLoggedAndItsMoreGamesLinksAreNot) {

@@ -87,7 +87,7 @@ TEST_F(Promotion, ShowsItsSlotInThePlayersLanguageAndLeadsToItsLink) {
     remember({{"languge", "german"}});
     run({3});
     EXPECT_THAT(server.requests(), testing::ElementsAre(testing::MatchesRegex(descriptionPath + "\\?23[0-9][0-9]"),
-                                                        testing::MatchesRegex(moviePath + "\\?[0-9]+")));
+                                                        testing::MatchesRegex(moviePath + "\\?23[0-9][0-9]")));
     for (int visit = 0; visit < 2; ++visit) {
         EXPECT_EQ(slotShown(), 3);
         for (const char* text :

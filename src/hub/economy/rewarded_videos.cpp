@@ -38,10 +38,10 @@ void RewardedVideos::onNotice(AdNotice notice) {
         case AdNotice::Opened:
             IWantToSeeVideoNow_ = false;  // a second tap while it was opening asked for this same video
             stopWaiting();
+            events_.logRewardVideoSuccessEvent();  // the event counts the videos that open, watched or not
             lifecycle_.deActivate();
             break;
         case AdNotice::Rewarded:
-            events_.logRewardVideoSuccessEvent();  // a video closed early is no success
             hub_.record.addCoins(WATCH_VIDEO_COINS);
             purse_.checkYouHaveEnoughCoins();
             break;

@@ -23,6 +23,7 @@ int slotBeside(int slot) {
 }  // namespace
 
 void Promotion::start() {
+    PromoFileTime_ = hub_.stage.now();
     CheckPromoNum();
     PromoteGame();
 }
@@ -88,8 +89,9 @@ bool Promotion::ChangePromo() const {
 
 void Promotion::load_Promotion() {
     if (cached()) return loadPromotion();
-    transfer_ = fetchFromPromotionHost(hub_, promotionMoviePath, movie::mostMovieBytes,
-                                       [this](const std::string& bytes) { Promo_SERVER_Complete(bytes); });
+    transfer_ = fetchFromPromotionHost(
+        hub_, promotionMoviePath, movie::mostMovieBytes,
+        [this](const std::string& bytes) { Promo_SERVER_Complete(bytes); }, PromoFileTime_);
 }
 
 void Promotion::Promo_SERVER_Complete(const std::string& bytes) {

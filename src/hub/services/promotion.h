@@ -38,6 +38,7 @@ private:
     const HubContext& hub_;
     const OutsideLinks& links_;
     int PromNum_ = 1;
+    stage::Millis PromoFileTime_{};  // the movie's address is fixed as the promotion starts
     std::string PromoURL_;
     movie::MoviePtr movie_;
     bool cameTooLate_ = false;  // after the title: it is not shown in this run

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 
 namespace vantorels::hub {
 
+// The path is followed by a query of the milliseconds since the app started, at `askedAt` or else now, so that no
+// cache on the way answers in the host's place.
 [[nodiscard]] std::unique_ptr<platform::Web::Transfer> fetchFromPromotionHost(
     const HubContext& hub, std::string_view path, std::size_t mostBytes,
-    std::function<void(const std::string& body)> received);
+    std::function<void(const std::string& body)> received, std::optional<stage::Millis> askedAt = {});
 
 }  // namespace vantorels::hub
