@@ -138,6 +138,59 @@ TEST_F(Zik18, TheHatchAnswersAWrongPressAndKeepsARightOneThatFollows) {
     EXPECT_EQ(timesPlayed("refused"), refusals + 2);
 }
 
+// What opens at one tap, on a close-up or in an inner view, slides open; it makes no click.
+TEST_F(Zik18, WhatOpensAtOneTapSlides) {
+    const std::vector<std::tuple<const char*, Needs, int, const char*>> clips{
+        {"zoom27", {}, 0, "puz24"},
+        {"zoom6", {}, 0, "puz6"},
+        {"main2", {}, flask.id, "puz27"},
+        {"main2", {}, ball.id, "puz26"},
+    };
+    for (const auto& [label, flags, opener, clip] : clips) {
+        SCOPED_TRACE(clip);
+        resume(label, flags, opener == 0 ? std::vector<int>{} : std::vector<int>{opener});
+        if (opener != 0) tap(slotOf(opener));
+        const int slides = timesPlayed("zik_slide");
+        const int clicks = timesPlayed("zik_click");
+        tap(clip);
+        EXPECT_EQ(timesPlayed("zik_slide"), slides + 1);
+        EXPECT_EQ(timesPlayed("zik_click"), clicks);
+    }
+}
+
+// The counters of the sea chest turn in silence, and the button panel's four go down in silence once it has slid
+// shut on its fourth button.
+TEST_F(Zik18, TheCountersAndThePanelsButtonsMakeNoSound) {
+    resume("zoom24", {"puzzlesolved79"});
+    tap("puz21.h1");
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+
+    resume("zoom13", {"coin_hit1", "coin_hit2", "coin_hit3"}, {button6.id});
+    use(button6.id, "puz11");
+    EXPECT_EQ(timesPlayed("zik_slide"), 1);
+    wait();
+    const int clicks = timesPlayed("zik_click");
+    tap("puz11.k1");
+    EXPECT_TRUE(is("puzzlesolved78"));
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+}
+
+// The plunger's view stays open once the plunger is made and taken, until its close button takes the rubber away.
+TEST_F(Zik18, TheRubbersViewWaitsForItsCloseButtonOnceThePlungerIsTaken) {
+    resume("main1", {"obj8_taken", "obj20_taken"}, {plungerRubber.id, stick.id});
+    tap(slotOf(plungerRubber.id));
+    use(stick.id, "puz15");
+    wait();
+    tap("puz15.obj23");
+    wait();
+    ASSERT_TRUE(is("obj23_taken"));
+    wait(5s);
+    EXPECT_EQ(screen(), "iner8");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{plunger.id}));
+}
+
 TEST_F(Zik18, ClosingAnInnerViewSoundsOnce) {
     resume("main2", {}, {flask.id});
     tap(slotOf(flask.id));

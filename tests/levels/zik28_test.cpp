@@ -101,6 +101,42 @@ TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAre
     EXPECT_THAT(inventory(), ElementsAre(14, 15)) << "what the box is made into is taken along, into its slot";
 }
 
+// The hat's view stays open after its note is taken, until its close button, which takes the emptied hat away.
+TEST_F(Zik28, TheHatsViewWaitsForItsCloseButtonOnceItsNoteIsTaken) {
+    resume("main2", {"cap_taken", "magicword_taken"}, {8, 23});
+    tap(slotOf(8));
+    use(23, "iner3mc");
+    wait();
+    tapAndWait("iner3mc.mc");
+    ASSERT_TRUE(is("cluepaper_taken"));
+    wait(5s);
+    EXPECT_EQ(screen(), "iner3");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_THAT(inventory(), ElementsAre(25));
+}
+
+// The cellar's grille counts as raised only once it is all the way up: a cellar left meanwhile sees it rise again.
+TEST_F(Zik28, TheGrilleIsUpOnlyOnceItHasRisenToItsEnd) {
+    resume("main4", {"i16_hit"});
+    wait(100ms);
+    EXPECT_FALSE(is("puzzlesolved10"));
+    EXPECT_FALSE(gameMc.input());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved10"));
+    EXPECT_TRUE(gameMc.input());
+}
+
+// No bell of the henhouse goes down before the note of their order has been seen.
+TEST_F(Zik28, TheBellsTakeNoPressBeforeTheirNote) {
+    for (const bool seen : {false, true}) {
+        resume("zoom16", seen ? Needs{"clue8_saw"} : Needs{});
+        tapAndWait("m2zm16.n1");
+        EXPECT_EQ(gameMc["m2zm16.n1"].frame(), seen ? 2 : 1) << seen;
+    }
+}
+
 TEST_F(Zik28, ThePuzzleBoxHintsAtTheToyOnly) {
     resume("main2", {}, {10, 22});
     tap(slotOf(10));

@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 
+#include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level05/puzzles.h"
@@ -146,6 +147,8 @@ TEST_F(Zik5, AShellThatTouchesTheWireGoesBackAndLandedShellsDoNotOutlastAVisit) 
 
     for (int shell = 1; shell <= 6; ++shell) drag("m3zm33.d" + std::to_string(shell), pointOn("m3zm33.hit"));
     EXPECT_TRUE(is("num10_corrected"));
+    // Each landing was written down, though none of them brought a shell back in place on the later visit.
+    EXPECT_TRUE(is(numbered("dhit", 1, 6)));
     wait();
     EXPECT_THAT(inventory(), IsEmpty());
     EXPECT_EQ(screen(), "main3");
@@ -159,6 +162,12 @@ TEST_F(Zik5, AWayPressedBeforeAnyTokenIsChosenMovesNothing) {
     EXPECT_TRUE(gameMc["m3zm34.c2.tapCue"].visible()) << "the tokens show that they are tapped first";
     wait();
     EXPECT_EQ(gameMc["m3zm34.i4"].frame(), 2);
+    // A token is chosen as the finger comes down on it.
+    const Point token = pointOn("m3zm34.i4");
+    stage.pointerMove(token);
+    stage.pointerPress(token);
+    EXPECT_TRUE(gameMc["m3zm34.i4"].glowing());
+    stage.pointerRelease(token);
     // An empty cell leaves the token chosen before.
     tap("m3zm34.i4");
     tap("m3zm34.i1");
@@ -183,9 +192,22 @@ TEST_F(Zik5, TheKnifeComesBackAfterItsFirstCutAndGoesAfterItsSecond) {
     tap(slotOf(bomb.id));
     wait();
     use(knife.id, "iner6mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner6") << "the defused bomb's view waits for its close button";
+    tap("closeBtn");
     wait();
-    EXPECT_EQ(screen(), "main1") << "the defused bomb's view closes by itself";
+    EXPECT_EQ(screen(), "main1");
     EXPECT_THAT(inventory(), ElementsAre(thread.id));
+}
+
+// The fort's gate counts as open only once it has swung all the way: the way in then shows, and a visit cut short
+// sees it swing again.
+TEST_F(Zik5, TheGateIsOpenOnlyOnceItHasSwungToItsEnd) {
+    resume("main2", {"i7_hit", "num3_corrected"});
+    wait(100ms);
+    EXPECT_FALSE(is("puzzlesolved10"));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved10"));
 }
 
 TEST_F(Zik5, BinocularsAndMagnifierCanBeUsedAgainUntilTheirLocksOpen) {

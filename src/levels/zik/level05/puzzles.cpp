@@ -222,12 +222,15 @@ void SlideBoard::play(Board& board) const {
         }
     };
     placeCues();
-    onTap(board, [this, &board, &state, unmarkAll](int cell) {
-        unmarkAll();
-        if (state.layout[cell - 1] == 1) return;
-        state.chosen = cell;
-        mark(tile(board, cell), true);
-    });
+    // A token is chosen as the finger comes down on it, as the arrows are pressed.
+    for (int cell = 1; cell <= SlideRules::cells; ++cell) {
+        board.scope().onPress(tile(board, cell), [this, &board, &state, unmarkAll, cell] {
+            unmarkAll();
+            if (state.layout[cell - 1] == 1) return;
+            state.chosen = cell;
+            mark(tile(board, cell), true);
+        });
+    }
     // One step every so often, with input off, until the token is stopped.
     auto step = std::make_shared<std::function<void()>>();
     *step = [this, &board, &state, unmarkAll, placeCues, weak = std::weak_ptr(step)] {
@@ -359,7 +362,10 @@ void ShellBoard::play(Board& board) const {
         shell.stopDrag();
         shell.hide();
         state.carried = {};
-        board.clip()[placedName(std::stoi(shell.name().substr(1)))].show();
+        const std::string number = shell.name().substr(1);
+        board.clip()[placedName(std::stoi(number))].show();
+        // Each landing is written down, though a visit to come lays the shells out anew whatever the record holds.
+        board.set(landedMark + number);
         if (++state.landed == shells) board.solve();
     });
     for (int number = 1; number <= shells; ++number) {

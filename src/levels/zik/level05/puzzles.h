@@ -101,6 +101,8 @@ class ShellBoard final : public Puzzle {
 public:
     static constexpr int shells = 6;
     static constexpr std::array<const char*, 4> wires{"rhit", "lhit", "uhit", "dhit"};
+    // Followed by a shell's number: the record's mark that it has landed.
+    static constexpr const char* landedMark = "dhit";
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;

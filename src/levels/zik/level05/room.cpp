@@ -77,6 +77,7 @@ std::vector<Screen> screens() {
             .hint(11)
             .with("m2gate")
             .awaits({"num3_corrected", "i7_hit"}, "puzzlesolved10")
+            .markedAtEnd()
             .with("view")
             .lend(binocular, "i14_hit")
             .repeats(1500ms)
@@ -213,7 +214,8 @@ Room room() {
                     .aliases = {{"main1A", "main1"}, {"bmain2", "main2"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                     .flightRise = 80,
                     .openingDelay = 300ms,
-                    .coinsOnInstructions = true},
+                    .coinsOnInstructions = true,
+                    .spentViewCloses = false},
         .screens = screens()};
 }
 

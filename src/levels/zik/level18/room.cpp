@@ -9,6 +9,9 @@ namespace {
 
 using Feedback = PressStyle::Feedback;
 
+// Whatever opens at one tap slides open.
+constexpr const char* opening = "zik_slide";
+
 // Every press of the level's sequences clicks.
 PressSequence pressOrder(PressRules rules, PressStyle style) {
     style.clicks = true;
@@ -60,7 +63,12 @@ std::vector<Screen> screens() {
             .hint(4)
             .jumps({.to = "main1", .once = "puzzlesolved5"})
             .leadsTo("main2", "i2_hit"),
-        closeUp("zoom6", "main1", "puz6").click("puzzlesolved6").drop(plunger, "i20_hit").hint(5).gives(ball, "obj19"),
+        closeUp("zoom6", "main1", "puz6")
+            .click("puzzlesolved6")
+            .sound(opening)
+            .drop(plunger, "i20_hit")
+            .hint(5)
+            .gives(ball, "obj19"),
         closeUp("zoom7", "main1").marks("puzzlesolved7"),
 
         // The deck
@@ -76,6 +84,7 @@ std::vector<Screen> screens() {
             .hint(6),
         closeUp("zoom10", "main2", "puz10")
             .click("puzzlesolved71")
+            .sound(opening)
             .puzzle(pressOrder({.buttons = 27, .answer = {6,  9,  8,  7,  4,  5,  2,  1,  12, 15, 18, 17,
                                                           14, 11, 10, 13, 22, 19, 20, 21, 24, 27, 26, 23}},
                                {.button = "t", .feedback = Feedback::Latches, .refusesWrong = true}),
@@ -88,9 +97,13 @@ std::vector<Screen> screens() {
         closeUp("zoom12", "main2").lying(button5, "obj5"),
         closeUp("zoom13", "main2", "puz11")
             .sockets({inTurn({button3, button4, button5, button6}, numbered("coin_hit", 1, 4), "c")})
+            .sound(opening)
             .after(200ms)
             .hint(8)
-            .buttons({"puzzlesolved78", "puzzlesolved86", "puzzlesolved87", "puzzlesolved88"}, "k"),
+            // The four go down without a sound.
+            .sockets(
+                {.places = inTurn({}, {"puzzlesolved78", "puzzlesolved86", "puzzlesolved87", "puzzlesolved88"}, "k"),
+                 .silent = true}),
         closeUp("zoom14", "main2", "puz12")
             .lock({.answer = {4, 6, 5, 7},
                    .clue = "puzzlesolved78",
@@ -146,7 +159,8 @@ std::vector<Screen> screens() {
                    .clue = "puzzlesolved79",
                    .solved = "puzzlesolved21",
                    .handle = "",
-                   .dial = "h"})
+                   .dial = "h",
+                   .silent = true})
             .after(300ms)
             .usesUp(stand)
             .gives(locket, "obj16")
@@ -159,6 +173,7 @@ std::vector<Screen> screens() {
             .hint(17),
         closeUp("zoom26", "main3", "puz23")
             .click("puzzlesolved26")
+            .sound(opening)
             .drop(hatchKey, "i14_hit")
             .hint(18)
             .jumps({.to = "main3", .once = "puzzlesolved80"})
@@ -166,15 +181,15 @@ std::vector<Screen> screens() {
 
         // The brig
         scene("main4").leadsTo("main3").with("zik").awaits("puzzlesolved49").lasts(200).endsLevel(300ms),
-        closeUp("zoom27", "main4", "puz24").click("puzzlesolved27").gives(codeBook, "obj18"),
+        closeUp("zoom27", "main4", "puz24").click("puzzlesolved27").sound(opening).gives(codeBook, "obj18"),
         closeUp("zoom30", "main4", "puz25")
             .drop(pendrive, "i24_hit")
             .hint(19)
             .jumps({.to = "main4", .once = "puzzlesolved49"}),
 
-        innerView("iner1", ball, "puz26").click("puzzlesolved61"),
-        innerView("iner2", flask, "puz27").click("puzzlesolved62"),
-        innerView("iner3", logBook, "puz28").click("puzzlesolved63"),
+        innerView("iner1", ball, "puz26").click("puzzlesolved61").sound(opening),
+        innerView("iner2", flask, "puz27").click("puzzlesolved62").sound(opening),
+        innerView("iner3", logBook, "puz28").click("puzzlesolved63").sound(opening),
         innerView("iner4", box, "puz29")
             // Step three takes tile 2 or 5, and so does step four.
             .puzzle(pressOrder({.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}},
@@ -183,8 +198,8 @@ std::vector<Screen> screens() {
             .gives(stand, "obj22")
             .usesUp(box, stand.flag)
             .hint(22),
-        innerView("iner5", chartBook, "puz30").click("puzzlesolved65"),
-        innerView("iner6", locket, "puz31").click("puzzlesolved36"),
+        innerView("iner5", chartBook, "puz30").click("puzzlesolved65").sound(opening),
+        innerView("iner6", locket, "puz31").click("puzzlesolved36").sound(opening),
         innerView("iner7", codeBook, "puz32")
             .drop(scanner, "i12_hit")
             .gives(readScanner, "pendrive")
@@ -197,6 +212,7 @@ std::vector<Screen> screens() {
             .hint(20),
         innerView("iner9", readScanner, "puz33")
             .click("click9")
+            .sound(opening)
             .gives(pendrive, "obj24")
             .usesUp(readScanner, pendrive.flag),
         innerView("iner10", stand).marks("puzzlesolved79"),
@@ -215,6 +231,7 @@ Room room() {
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
                         .closeSoundsTwice = false,
+                        .spentViewCloses = false,
                         .endingHoldsInput = true},
             .screens = screens(),
             .derived = {{"puzzlesolved73", {"puzzlesolved63", "puzzlesolved65"}}}};

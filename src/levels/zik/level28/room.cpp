@@ -7,8 +7,10 @@
 namespace vantorels::levels::zik::level28 {
 namespace {
 
+// The bells take no press until the note that gives their order has been seen.
 PressSequence henhouseBells() {
-    return PressSequence({.buttons = 5, .answer = inOrder(5)}, {.feedback = PressStyle::Feedback::Latches});
+    return PressSequence({.buttons = 5, .answer = inOrder(5)},
+                         {.feedback = PressStyle::Feedback::Latches, .waitsForClue = true});
 }
 
 std::vector<Screen> screens() {
@@ -106,7 +108,7 @@ std::vector<Screen> screens() {
         closeUp("zoom30", "main3").marks("clue9_saw").shownWhen("puzzlesolved3"),
 
         // The cellar, beneath the kitchen. Once the winch has raised the grille, the cage stands in the open.
-        scene("main4").leadsTo("main2").with("cage").awaits("i16_hit", "puzzlesolved10"),
+        scene("main4").leadsTo("main2").with("cage").awaits("i16_hit", "puzzlesolved10").markedAtEnd(),
         closeUp("zoom31", "main4", "m4zm31")
             .lock({.answer = {1, 3, 2, 4}, .clue = "clue10_saw", .solved = "num10_corrected"})
             .usesUp(sword)
@@ -165,7 +167,8 @@ Room room() {
             .saveFile = "zik28.conf",
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .openingDelay = 300ms},
+                        .openingDelay = 300ms,
+                        .spentViewCloses = false},
             .screens = screens(),
             .derived = {{"puzzlesolved13", {"clue1_saw", "clue2_saw", "clue3_saw"}}}};
 }
