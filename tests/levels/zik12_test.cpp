@@ -90,6 +90,57 @@ TEST_F(Zik12, AKnobComesRoundToItsFirstPositionAndTheHandleWaitsForTheClue) {
     EXPECT_FALSE(is("puzzlesolved36"));
 }
 
+// The sum grid, the symbol keys and the cycle lock wait a moment before they open, and the player is free meanwhile:
+// one who leaves finds the prop open on coming back, and the symbol panel leads on to its compartment then.
+TEST_F(Zik12, ALockThatTookItsAnswerLeavesThePlayerFreeUntilItOpens) {
+    struct Case {
+        const char* screen;
+        const char* back;
+        const char* clip;
+        Needs flags;
+        std::function<void()> solve;
+        const char* solved;
+        const char* comesTo;
+    };
+    const std::vector<Case> cases{
+        {"zoom7", "main1", "mc7", "puzzlesolved19",
+         [this] {
+             turnDials("mc7.n", {4, 3, 4, 4, 4, 4, 4, 3, 3});
+             tap("mc7.lock1");
+         },
+         "puzzlesolved7", "zoom7"},
+        {"zoom9",
+         "main2",
+         "mc9",
+         {"sym_hit1", "sym_hit2", "clue_click2"},
+         [this] {
+             for (int key = 1; key <= 10; ++key) tap("mc9.n" + std::to_string(key));
+         },
+         "puzzlesolved9",
+         "zoom10"},
+        {"zoom20", "main2", "mc20", "clue_click8",
+         [this] {
+             for (const char* button : {"n1", "n2", "n3", "n3", "n3", "n3", "n3"}) tap(std::string("mc20.") + button);
+             tap("mc20.lock1");
+         },
+         "puzzlesolved20", "zoom20"},
+    };
+    for (const Case& one : cases) {
+        resume(one.screen, one.flags);
+        one.solve();
+        EXPECT_TRUE(is(one.solved)) << one.screen;
+        wait(100ms);
+        EXPECT_TRUE(gameMc.input()) << one.screen;
+        tap("downbtn");
+        EXPECT_EQ(screen(), one.back) << one.screen;
+        wait(1s);
+        EXPECT_EQ(gameMc[one.clip].frame(), gameMc[one.clip].frameCount()) << one.clip << " stands open in its scene";
+        tap(one.screen);
+        wait();
+        EXPECT_EQ(screen(), one.comesTo);
+    }
+}
+
 TEST_F(Zik12, AGameLeftAfterTheKeyWasGivenResumesIntoTheEnding) {
     for (const char* label : {"zoom37", "zoom38"}) {
         resume(label, "key_hit4");

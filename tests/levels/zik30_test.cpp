@@ -21,6 +21,16 @@ struct Zik30 : testing::Test, test::LevelRig {
     void pressWheel(int wheel, int times) {
         for (int press = 0; press < times; ++press) tap("puz25.b" + std::to_string(wheel));
     }
+
+    // Looks into the item and takes what its view holds; the view stays open until it is closed.
+    void takeFromView(int item, const std::string& view, const std::string& thing) {
+        tap(slotOf(item));
+        wait();
+        ASSERT_EQ(screen(), view);
+        tap(thing);
+        wait();
+        EXPECT_EQ(screen(), view);
+    }
 };
 
 // Moves from the start to the goal, by breadth-first search; -1 if the goal cannot be reached.
@@ -129,18 +139,57 @@ TEST_F(Zik30, TheLeversAndTheDryingCabinetWaitForWhatPowersThem) {
     EXPECT_TRUE(is("puzzlesolved26"));
 }
 
-TEST_F(Zik30, AnEmptiedCameraLeavesWhenAnyViewClosesAndOnAReload) {
+TEST_F(Zik30, TheCamerasAndTheAdapterKeepTheirViewsUntilTheyAreClosed) {
+    // The emptied camera keeps its slot while it is looked into, and leaves as its view is closed.
     resume("main4", {boxCamera.flag, "puzzlesolved50"}, {6, boxCamera.id});
-    tap(slotOf(boxCamera.id));
+    takeFromView(boxCamera.id, "iner10", "puz39.obj15");
+    EXPECT_THAT(inventory(), ElementsAre(6, boxCamera.id, film.id));
+    tap("closeBtn");
     wait();
-    ASSERT_EQ(screen(), "iner10");
-    tap("puz39.obj15");
-    wait();
-    EXPECT_EQ(screen(), "main4") << "the emptied camera's view closes by itself";
+    EXPECT_EQ(screen(), "main4");
     EXPECT_THAT(inventory(), ElementsAre(6, film.id));
 
     resume("main4", {boxCamera.flag, film.flag}, {boxCamera.id, 6});
     EXPECT_THAT(inventory(), ElementsAre(6));
+
+    // The loaded adapter is made of the empty one, and its view stays open as well.
+    resume("main4", {emptyAdapter.flag, sdCard.flag, "i22_hit22"}, {emptyAdapter.id});
+    takeFromView(emptyAdapter.id, "iner5", "puz34.obj23");
+    EXPECT_FALSE(gameMc["puz34"].visible()) << "what the adapter was made of went with it";
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(cardAdapter.id));
+}
+
+TEST_F(Zik30, TheLaptopsButtonAnswersTheClickSilentlyAndSoDoTheLevers) {
+    resume("zoom29", {laptop.flag, "puzzlesolved38"}, {laptop.id});
+    tap(slotOf(laptop.id));
+    wait();
+    ASSERT_EQ(gameMc["puz38"].label(), "c2");
+    const int clicks = timesPlayed("zik_click");
+    const Point button = pointOn("puz38.btn");
+    stage.pointerPress(button);
+    EXPECT_FALSE(is("puzzlesolved39")) << "the press alone does nothing";
+    stage.pointerRelease(button);
+    EXPECT_TRUE(is("puzzlesolved39"));
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+
+    resume("zoom27", "puzzlesolved25");
+    tap("puz27.l1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved27"));
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+}
+
+TEST_F(Zik30, TheNegativesCabinetOpensWithThePlayerFree) {
+    resume("zoom19");
+    tap("skip");
+    wait(100ms);
+    EXPECT_TRUE(is("puzzlesolved19"));
+    EXPECT_GT(gameMc["puz19"].frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main3");
 }
 
 TEST_F(Zik30, TheLaptopShowsTheSafesCombinationOnceItsCableIsIn) {

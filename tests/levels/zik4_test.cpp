@@ -148,16 +148,69 @@ TEST_F(Zik4, TheTokenGoalWaitsForItsClueAndSoDoItsButtons) {
     EXPECT_THAT(inventory(), testing::IsEmpty());
 }
 
-TEST_F(Zik4, TheMakerBoxStaysWhileItIsOpenAndGoesWithItsBadge) {
-    resume("main1", "makerbox_taken1", {makerBox.id});
+TEST_F(Zik4, TheEmptiedMakerBoxKeepsItsViewAndSlotUntilTheViewIsClosed) {
+    resume("main1", "makerbox_taken1", {silverKey.id, makerBox.id});
     tap(slotOf(makerBox.id));
     EXPECT_EQ(screen(), "iner10");
     tap("makerbox");
     wait();
     tap("makerbox.oc");
     wait();
-    EXPECT_EQ(screen(), "main1") << "the emptied box's view closes by itself";
-    EXPECT_THAT(inventory(), ElementsAre(badge.id));
+    EXPECT_EQ(screen(), "iner10") << "the view waits for its close button";
+    EXPECT_THAT(inventory(), ElementsAre(silverKey.id, makerBox.id, badge.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_THAT(inventory(), ElementsAre(silverKey.id, badge.id));
+
+    // Left open with the badge still inside, the box keeps it for the next look.
+    resume("main1", "makerbox_taken1", {makerBox.id});
+    tap(slotOf(makerBox.id));
+    tap("makerbox");
+    wait();
+    tap("closeBtn");
+    EXPECT_THAT(inventory(), ElementsAre(makerBox.id));
+    tap(slotOf(makerBox.id));
+    tap("makerbox.oc");
+    wait();
+    EXPECT_TRUE(is(badge.flag));
+}
+
+TEST_F(Zik4, APanelThatTookItsOrderLeavesThePlayerFreeUntilItOpens) {
+    struct Case {
+        const char* screen;
+        const char* box;
+        const char* flags;
+        std::vector<std::string> taps;
+        const char* solved;
+    };
+    for (const Case& one :
+         {Case{"zoom32", "box17", "Clue14_Saw", {"box17.n1", "box17.n2", "box17.n3", "box17.n4"}, "puzzle_solved5"},
+          Case{"zoom30", "box16", "Clue15_Saw", {"skip"}, "puzzle_solved4"}}) {
+        resume(one.screen, one.flags);
+        for (const std::string& path : one.taps) tap(path);
+        EXPECT_TRUE(is(one.solved)) << one.screen;
+        wait(100ms);
+        EXPECT_TRUE(gameMc.input()) << one.screen;
+        tap("downbtn");
+        EXPECT_EQ(screen(), "main4") << one.screen;
+        wait(1s);
+        tap(one.screen);
+        EXPECT_EQ(gameMc[one.box].frame(), gameMc[one.box].frameCount()) << one.box << " shows itself open on return";
+    }
+}
+
+TEST_F(Zik4, AClueInTwoHalvesIsPutTogetherOnlyWhereItsLockIsInSight) {
+    resume("main2", {"Clue10_Saw", "Clue11_Saw", "Clue12_Saw", "Clue13_Saw"});
+    EXPECT_FALSE(is("Clue17_Saw"));
+    EXPECT_FALSE(is("Clue18_Saw"));
+    tap("main4");
+    EXPECT_TRUE(is("Clue17_Saw"));
+    EXPECT_FALSE(is("Clue18_Saw"));
+    tap("main2");
+    wait(1s);
+    tap("main3");
+    EXPECT_TRUE(is("Clue18_Saw"));
 }
 
 TEST_F(Zik4, AGameLeftDuringTheEndingPlaysItAgainFromTheCellarOrItsStrongbox) {
@@ -165,7 +218,11 @@ TEST_F(Zik4, AGameLeftDuringTheEndingPlaysItAgainFromTheCellarOrItsStrongbox) {
         resume(label, {"num8_Corrected", "blackball_hit1"});
         wait(1s);
         EXPECT_EQ(screen(), "main3") << label;
-        wait(10s);
+        // Nothing answers, Home included, until the completion screen is up.
+        for (int step = 0; step < 100 && screen() != "cong"; ++step) {
+            EXPECT_FALSE(gameMc.input()) << label << " at " << step * 100 << " ms";
+            wait(100ms);
+        }
         EXPECT_EQ(screen(), "cong") << label;
     }
 }

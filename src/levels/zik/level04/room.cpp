@@ -34,6 +34,10 @@ GapSlide tokenBoard() {
     });
 }
 
+// The two locks whose clue is in two halves put the halves together whenever they are in sight, and only then.
+const Needs cellarHalves{"Clue12_Saw", "Clue13_Saw"};
+const Needs atticHalves{"Clue10_Saw", "Clue11_Saw"};
+
 std::vector<Screen> screens() {
     return {
         // The workshop
@@ -43,6 +47,7 @@ std::vector<Screen> screens() {
             .puzzle(pressOrder(8, inOrder(8), Feedback::Latches), {.solved = "puzzle_solved1", .clue = "Clue1_Saw"})
             .needs("Clue1_Saw")
             .after(400ms)
+            .keepsInputUntilItPlays()
             .gives(clueBoard)
             .hint(1),
         closeUp("zoom3", "main1"),
@@ -57,6 +62,7 @@ std::vector<Screen> screens() {
             .puzzle(pressOrder(2, {1, 2, 2, 1, 1, 2, 1, 2}), {.solved = "puzzle_solved2", .clue = "Clue2_Saw"})
             .needs("Clue2_Saw")
             .after(400ms)
+            .keepsInputUntilItPlays()
             .gives(coin)
             .hint(4),
         // The cabinet stands open a moment before it takes the player through, so that they see where they went.
@@ -117,12 +123,19 @@ std::vector<Screen> screens() {
             .hint(17),
 
         // The cellar
-        scene("main3").leadsTo("main2").with("escapebox").awaits("blackball_hit1").lasts(190).endsLevel(400ms),
+        scene("main3")
+            .marks("Clue18_Saw", cellarHalves)
+            .leadsTo("main2")
+            .with("escapebox")
+            .awaits("blackball_hit1")
+            .lasts(190)
+            .endsLevel(400ms),
         closeUp("zoom20", "main3", "box10")
             .puzzle(pressOrder(4, {4, 3, 1, 2, 2, 1, 4, 3, 1, 3, 4, 3, 1, 4, 2}, Feedback::Counts),
                     {.solved = "puzzle_solved3", .clue = "Clue16_Saw"})
             .needs("Clue16_Saw")
             .after(400ms)
+            .keepsInputUntilItPlays()
             .gives(copperKey)
             .hint(6),
         closeUp("zoom21", "main3").lying(ball3, "ball3"),
@@ -142,6 +155,7 @@ std::vector<Screen> screens() {
             .sets("Clue12_Saw")
             .hint(20),
         closeUp("zoom25", "main3", "box13")
+            .marks("Clue18_Saw", cellarHalves)
             .lock({.answer = {3, 4, 5, 6, 8}, .clue = "Clue18_Saw", .solved = "num8_Corrected"})
             .restsAt("s1")
             .playsFrom("s2")
@@ -155,7 +169,7 @@ std::vector<Screen> screens() {
             .jumps({.to = "main3"}),
 
         // The attic
-        scene("main4").leadsTo("main2"),
+        scene("main4").marks("Clue17_Saw", atticHalves).leadsTo("main2"),
         closeUp("zoom26", "main4", "box14")
             .drop(copperKey, "key_hit1")
             .restsAt("s1")
@@ -173,6 +187,7 @@ std::vector<Screen> screens() {
                                    .bounce = "zoom37",
                                    .video = 1})
             .after(400ms)
+            .keepsInputUntilItPlays()
             .usesUp(tokenClue)
             .gives(makerBox)
             .hint(13),
@@ -181,6 +196,7 @@ std::vector<Screen> screens() {
             .puzzle(pressOrder(4, {1, 2, 3, 4}, Feedback::Counts), {.solved = "puzzle_solved5", .clue = "Clue14_Saw"})
             .needs("Clue14_Saw")
             .after(400ms)
+            .keepsInputUntilItPlays()
             .usesUp(chimeClue)
             .gives(stick)
             .hint(15),
@@ -192,6 +208,7 @@ std::vector<Screen> screens() {
             .hint(19),
         closeUp("zoom34", "main4").lying(blackBall, "blackball"),
         closeUp("zoom35", "main4", "box19")
+            .marks("Clue17_Saw", atticHalves)
             .lock({.answer = {3, 2, 5, 4}, .clue = "Clue17_Saw", .solved = "num9_Corrected"})
             .gives(cluePaper)
             .hint(9),
@@ -209,7 +226,8 @@ std::vector<Screen> screens() {
         innerView("iner7", cluePaper).marks("Clue8_Saw"),
         innerView("iner8", tileClue).marks("Clue6_Saw"),
         innerView("iner9", tokenClue).marks("Clue15_Saw"),
-        innerView("iner10", makerBox, "makerbox").click("open_4").sound("").gives(badge).usesUp(makerBox, badge.flag),
+        // The emptied box keeps its slot, and its view stays open on it, until the player closes the view.
+        innerView("iner10", makerBox, "makerbox").click("open_4").sound("").gives(badge).emptied(makerBox, badge.flag),
     };
 }
 
@@ -222,9 +240,9 @@ Room room() {
                         .aliases = {{"bmain1", "main1"}},
                         .puzzleButtons = BeforeTheClue::None,
                         .openingDelay = 300ms,
-                        .coinsOnInstructions = true},
-            .screens = screens(),
-            .derived = {{"Clue17_Saw", {"Clue10_Saw", "Clue11_Saw"}}, {"Clue18_Saw", {"Clue12_Saw", "Clue13_Saw"}}}};
+                        .coinsOnInstructions = true,
+                        .endingHoldsInput = true},
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level04

@@ -54,6 +54,7 @@ std::vector<Screen> screens() {
             .puzzle(playSumGrid, {.solved = "puzzlesolved7", .clue = "puzzlesolved19"})
             .sound("zik_slide")
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(star1)
             .hint(4),
         closeUp("zoom8", "main1").lying(panelClue, "pt7"),
@@ -68,6 +69,7 @@ std::vector<Screen> screens() {
             .needs("clue_click2")
             .restsAt("f2", 7)
             .after(300ms)
+            .keepsInputUntilItPlays()
             .lasts(12)
             .usesUp(panelClue)
             .hint(20)
@@ -100,6 +102,7 @@ std::vector<Screen> screens() {
         closeUp("zoom20", "main2", "mc20")
             .puzzle(playCycleLock, {.solved = "puzzlesolved20", .clue = "clue_click8"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .usesUp(cycleClue)
             .gives(cabinetKey)
             .hint(10),

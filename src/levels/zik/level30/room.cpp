@@ -126,6 +126,7 @@ std::vector<Screen> screens() {
                                                .blocksLevel = false}),
                     {.solved = "puzzlesolved19", .skip = "skip", .video = 1})
             .sound("")
+            .keepsInput()
             .gives(rawNegative)
             .hint(12),
         closeUp("zoom20", "main3").marks("puzzlesolved20"),
@@ -179,7 +180,7 @@ std::vector<Screen> screens() {
             .endsAt("a3"),
         // A lamp on the fuse box and on each of the two fittings that it feeds tells whether the power is on.
         closeUp("zoom27", "main4", "puz27")
-            .buttons({"puzzlesolved27", "puzzlesolved62"}, "l")
+            .sockets({.places = inTurn({}, {"puzzlesolved27", "puzzlesolved62"}, "l"), .silent = true})
             .needs("puzzlesolved25")
             .shows("power", "puzzlesolved25"),
         closeUp("zoom28", "main4", "puz28")
@@ -204,14 +205,17 @@ std::vector<Screen> screens() {
             .endsAt("q5"),
         innerView("iner2", instantCamera).marks("puzzlesolved31"),
         innerView("iner3", shelfNote).marks("puzzlesolved32"),
+        // A camera emptied of its card or its film keeps its slot, and its view stays open, until the player closes it.
         innerView("iner4", pocketCamera, "puz33")
             .click("puzzlesolved33")
             .playsFrom("a33")
             .sound(click)
             .gives(sdCard)
-            .usesUp(pocketCamera, sdCard.flag)
+            .emptied(pocketCamera, sdCard.flag)
             .hint(21),
+        // The adapter and the card in it are the loaded adapter once it is taken: they go from the view with it.
         innerView("iner5", emptyAdapter, "puz34")
+            .hides("puz34", cardAdapter.flag)
             .drop(sdCard, "i22_hit22")
             .gives(cardAdapter)
             .usesUp(emptyAdapter, cardAdapter.flag)
@@ -230,8 +234,9 @@ std::vector<Screen> screens() {
             .restsAt("c1")
             .sound(slide)
             .hint(23, "i10_hit10")
-            .press("btn", "puzzlesolved39")
+            .click("puzzlesolved39", "btn")
             .restsAt("c2")
+            .sound("")
             .hint(23, "i10_hit10")
             .lock({.answer = {8, 7, 5, 3}, .clue = "i10_hit10", .solved = "puzzlesolved51", .handle = "", .dial = "g"})
             .restsAt("c3")
@@ -250,7 +255,7 @@ std::vector<Screen> screens() {
             .playsFrom("a39")
             .sound(slide)
             .gives(film)
-            .usesUp(boxCamera, film.flag),
+            .emptied(boxCamera, film.flag),
     };
 }
 
@@ -270,7 +275,8 @@ Room room() {
             .saveFile = "zik30.conf",
             .options = {.names = {.reward = "obj#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .flightRise = 80},
+                        .flightRise = 80,
+                        .spentViewCloses = false},
             .screens = screens(),
             // The laptop shows the safe's combination as soon as its cable is in.
             .derived = {{"puzzlesolved65", {"i7_hit7"}}}};
