@@ -100,6 +100,18 @@ void LevelRig::use(int item, std::string_view path) {
     stage.pointerRelease(target);
 }
 
+void LevelRig::takeFromView(int opener, std::string_view taken) {
+    tap(slotOf(opener));
+    const std::string view = screen();
+    ASSERT_EQ(level().room().innerViewOf(opener)->label, view);
+    wait();
+    tap(taken);
+    wait(5s);
+    ASSERT_EQ(screen(), view) << "the view waits for its close button";
+    tap("closeBtn");
+    wait();
+}
+
 void LevelRig::turnDials(const std::string& prefix, const std::vector<int>& values) {
     int number = 0;
     for (const int value : values) {

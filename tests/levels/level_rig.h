@@ -49,6 +49,9 @@ public:
     void tap(std::string_view path);
     void use(int item, std::string_view path);
     void turnDials(const std::string& prefix, const std::vector<int>& values);
+    // Opens an item's inner view, takes what it holds, lets a while pass and closes it again. Fails the test if the
+    // view does not open, or is no longer shown when its close button is to be tapped.
+    void takeFromView(int opener, std::string_view taken);
     void wait(stage::Millis time = 3s) { stage.advance(time); }
     // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
     // that all are painted alike, and fails the test for any two that look alike.

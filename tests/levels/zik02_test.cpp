@@ -153,5 +153,13 @@ TEST_F(Zik2, TheLetterLockLeftOnItsWordOpensOnceTheWordIsFound) {
     EXPECT_TRUE(is("puzzlesolved13"));
 }
 
+// The lit torch is in the side bar as soon as it is taken, but the empty torch's view stays until its close button.
+TEST_F(Zik2, TheTorchsViewStaysOpenAfterTheLitTorchIsTaken) {
+    resume("zoom12", {"puzzlesolved22", "torch_hit1", "torch_hit2", "puzzlesolved38"}, {emptyTorch.id});
+    takeFromView(emptyTorch.id, "torch.obj29");
+    EXPECT_EQ(screen(), "zoom12");
+    EXPECT_THAT(inventory(), ElementsAre(torch.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level02

@@ -88,5 +88,13 @@ TEST_F(Zik33, AnArmedBoxWaitsForThePowerAndThenFires) {
     EXPECT_EQ(screen(), "cong");
 }
 
+// The letter is in the side bar as soon as it is taken, but the emptied box's view stays until its close button.
+TEST_F(Zik33, TheBoxsViewStaysOpenAfterTheLetterIsTaken) {
+    resume("main1", {"i2_hit", "puzzlesolved38"}, {buriedBox.id});
+    takeFromView(buriedBox.id, "box.obj3");
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_THAT(inventory(), ElementsAre(letter.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level33

@@ -122,5 +122,27 @@ TEST_F(Zik3, TheOrganLockHasAVideoUntilItIsOpen) {
     EXPECT_FALSE(gameMc["mcVideo_02"].visible());
 }
 
+// What a view makes is in the side bar as soon as it is taken, but the view of the item it was made from stays until
+// its close button.
+TEST_F(Zik3, AViewStaysOpenAfterWhatItMadeIsTaken) {
+    struct Case {
+        Item opener;
+        Needs done;
+        const char* product;
+        Item made;
+    };
+    const std::vector<Case> cases{
+        {bloodBag, {"blood_hit"}, "mci2.pt25", fullNeedle},
+        {corkedFlask, {"puzzlesolved65", "gbowl_hit"}, "mci4.pt26", reagent},
+    };
+    for (const Case& view : cases) {
+        SCOPED_TRACE(view.product);
+        resume("main2", view.done, {view.opener.id});
+        takeFromView(view.opener.id, view.product);
+        EXPECT_EQ(screen(), "main2");
+        EXPECT_THAT(inventory(), ElementsAre(view.made.id));
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level03

@@ -209,7 +209,8 @@ Room room() {
             .options = {.names = {.dial = "q", .reward = "obj#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flyClip = "_tween1",
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .spentViewCloses = false},
             .screens = screens()};
 }
 
