@@ -73,7 +73,7 @@ Picture clockOilCan() {
         .solid(svg("M-6-30L44-66L48-62L4-24z"), brass, 1.4)
         .stroke(svg("M40 0Q66 0 60 30"), nightIron.base, 6)
         .fill(box({-30, 6, 60, 16}), paper.base.faded(0.6))
-        .icon("oil-drum", around({0, 14}, 14), ink);
+        .icon("water-drop", around({0, 14}, 14), ink);
 }
 
 // A small brass wheel of the going train, its teeth cut fine.
