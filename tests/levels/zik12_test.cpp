@@ -141,6 +141,25 @@ TEST_F(Zik12, ALockThatTookItsAnswerLeavesThePlayerFreeUntilItOpens) {
     }
 }
 
+// A handle pulled on a wrong setting is answered as every lock's is: the refusal sounds and what was tried flashes red;
+// before the clue is found, the try is not told wrong and stays shut.
+TEST_F(Zik12, AHandlePulledOnAWrongSettingIsAnswered) {
+    for (const auto& [label, clip, part, clue] :
+         {std::tuple{"zoom7", "mc7", "n1", "puzzlesolved19"}, std::tuple{"zoom20", "mc20", "m1", "clue_click8"},
+          std::tuple{"zoom36", "mc36", "n1", "puzzlesolved39"}}) {
+        resume(label, clue);
+        const int refusals = timesPlayed("refused");
+        tap(std::string(clip) + ".lock1");
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1) << label;
+        EXPECT_TRUE(gameMc[std::string(clip) + "." + part].glowing()) << label;
+
+        resume(label);
+        tap(std::string(clip) + ".lock1");
+        EXPECT_FALSE(gameMc[std::string(clip) + "." + part].glowing()) << label << " before its clue";
+        EXPECT_EQ(screen(), label);
+    }
+}
+
 TEST_F(Zik12, AGameLeftAfterTheKeyWasGivenResumesIntoTheEnding) {
     for (const char* label : {"zoom37", "zoom38"}) {
         resume(label, "key_hit4");

@@ -113,6 +113,26 @@ TEST_F(Zik18, TheBoxTakesEitherOfTheTwoMiddleStepsAtEachOfThem) {
     }
 }
 
+// A wrong tile goes down with the tiles before it, and a moment later they all come up; a tile pressed in that moment
+// raises the others first and begins the entry anew.
+TEST_F(Zik18, TheBoxRaisesItsTilesAMomentAfterAWrongOne) {
+    resume("main1", {"puzzlesolved7"}, {box.id});
+    tap(slotOf(box.id));
+    ASSERT_EQ(screen(), "iner4");
+    const auto down = [&](int tile) { return gameMc["puz29.t" + std::to_string(tile)].frame() == 2; };
+    for (const int tile : {3, 4, 1}) tap("puz29.t" + std::to_string(tile));
+    EXPECT_TRUE(down(3) && down(4) && down(1));
+    wait(250ms);
+    EXPECT_FALSE(down(3) || down(4) || down(1));
+
+    for (const int tile : {3, 1}) tap("puz29.t" + std::to_string(tile));
+    tap("puz29.t3");
+    EXPECT_TRUE(down(3));
+    EXPECT_FALSE(down(1));
+    for (const int tile : {4, 2, 5, 1}) tap("puz29.t" + std::to_string(tile));
+    EXPECT_TRUE(is("puzzlesolved34"));
+}
+
 // A wrong press on the hatch's studs, the first as well, is answered in sight and sound and then let go; a stud
 // refused and at once pressed again as the right start stays down.
 TEST_F(Zik18, TheHatchAnswersAWrongPressAndKeepsARightOneThatFollows) {

@@ -179,6 +179,19 @@ void Board::refuse(const stage::Clip& place, Millis holds) {
     jiggle(scope(), badge, *badgeHome_);
 }
 
+void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried) {
+    handle.setPosition(home);
+    jiggle(scope(), handle, home);
+    // Before the clue, no try is told wrong, as it may well be right: the badge, where there is one, says what is
+    // missing, and the handle alone answers where there is none.
+    if (!clueFound()) {
+        if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing()) refuse(badge);
+        return;
+    }
+    playsound(sounds().refused);
+    for (const stage::Clip& part : tried) pulse(scope(), part, refusalColour, refusalShows);
+}
+
 bool Board::solve(std::optional<Millis> delay) {
     if (closed() || watches() || !is(clue_)) return false;
     delay_ = delay;

@@ -135,6 +135,9 @@ public:
     // While the clue is unseen, a board that wears its badge answers every try with that badge, which pulses and
     // jerks, and tells no try wrong: the right one is refused as well, until the clue has been found.
     void refuse(const stage::Clip& place, Millis holds = refusalShows) override;
+    // A try with a lock's handle that opens nothing is answered: the handle jerks and springs back to `home`, and the
+    // parts that were tried flash red, or, while the clue is unseen, the badge answers for them where there is one.
+    void refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried);
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }
     // The skip and video buttons go for the rest of the showing: what is left of the puzzle must be played out.

@@ -215,20 +215,11 @@ void armTask(const Lock& lock, Board& board) {
         // A try that opens nothing is answered: the handle jerks and springs back, and the dials flash red and stay lit
         // a while, as every refusal does, so that the answer is not missed.
         const Point home = handle.position();
-        const Point badgeHome = badge ? badge.position() : Point{};
-        board.scope().onClick(handle, [&board, dials, handle, home, badge, badgeHome, checkfun_open] {
+        // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says why: it
+        // is what to find. The dials are not told wrong, as they may well be right.
+        board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
             handle.setPosition(home);
-            if (checkfun_open()) return;
-            jiggle(board.scope(), handle, home);
-            // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says
-            // why: it is what to find. The dials are not told wrong, as they may well be right.
-            if (badge && !board.clueFound()) {
-                pulse(board.scope(), badge, wantColour, refusalShows);
-                jiggle(board.scope(), badge, badgeHome);
-                return;
-            }
-            board.playsound(board.sounds().refused);
-            for (const Clip& dial : dials) pulse(board.scope(), dial, refusalColour, refusalShows);
+            if (!checkfun_open()) board.refuseTry(handle, home, dials);
         });
         return;
     }

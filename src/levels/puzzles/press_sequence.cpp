@@ -1,6 +1,7 @@
 #include "levels/puzzles/press_sequence.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/tasks.h"
 
@@ -50,65 +51,74 @@ void PressSequence::play(Board& board) const {
     }
     auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed
     int& pressesInAll = board.keep<int>(0);
+    bool& raising = board.keep<bool>(false);  // the latched buttons wait to be raised after a wrong press
     const Clip lamps = board.clip().find(progress);
     const Point lampsHome = lamps ? lamps.position() : Point{};
     const Clip badge = board.clip().find(Lock::clueBadge);
     const Point badgeHome = badge ? badge.position() : Point{};
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];
-        board.scope().onClick(
-            button, [this, &board, &entered, &pressed, &pressesInAll, button, number, lamps, lampsHome, badgeHome] {
-                if (style_.clicks) board.playsound(board.sounds().click);
-                const int press = ++pressed[number];
-                const int pressNow = ++pressesInAll;
-                // The press after a whole answer that waits for its clue only empties the entry: it is not wrong. Nor
-                // is any press told wrong while the clue is unseen, as the player cannot know the order yet: where the
-                // board would refuse it, the clue's badge answers, and says what is missing.
-                const bool mistaken = !rules_.solved(entered) && rules_.after(entered, number) == 0;
-                const bool wrong = mistaken && board.clueFound();
-                const Clip badge = board.clip().find(Lock::clueBadge);
-                if (mistaken && !wrong && style_.refusesWrong && badge) {
-                    pulse(board.scope(), badge, wantColour, refusalShows);
-                    jiggle(board.scope(), badge, badgeHome);
-                }
-                entered = rules_.after(entered, number);
-                showEntered(board.clip(), entered, wrong);
-                if (wrong && lamps) {
-                    // A wrong press is seen to be wrong, however often it comes: the lamps, lit red, shake. A while
-                    // later they go dark, as the entry has, so that the board is seen to have started over by itself.
-                    jiggle(board.scope(), lamps, lampsHome);
-                    board.scope().after(refusalShows, [this, &board, &entered, &pressesInAll, pressNow] {
-                        if (pressesInAll == pressNow) showEntered(board.clip(), entered, false);
-                    });
-                }
+        board.scope().onClick(button, [this, &board, &entered, &pressed, &pressesInAll, &raising, button, number, lamps,
+                                       lampsHome, badgeHome] {
+            if (style_.clicks) board.playsound(board.sounds().click);
+            if (std::exchange(raising, false)) raiseAll(board.clip());
+            const int press = ++pressed[number];
+            const int pressNow = ++pressesInAll;
+            // The press after a whole answer that waits for its clue only empties the entry: it is not wrong. Nor
+            // is any press told wrong while the clue is unseen, as the player cannot know the order yet: where the
+            // board would refuse it, the clue's badge answers, and says what is missing.
+            const bool mistaken = !rules_.solved(entered) && rules_.after(entered, number) == 0;
+            const bool wrong = mistaken && board.clueFound();
+            const Clip badge = board.clip().find(Lock::clueBadge);
+            if (mistaken && !wrong && style_.refusesWrong && badge) {
+                pulse(board.scope(), badge, wantColour, refusalShows);
+                jiggle(board.scope(), badge, badgeHome);
+            }
+            entered = rules_.after(entered, number);
+            showEntered(board.clip(), entered, wrong);
+            if (wrong && lamps) {
+                // A wrong press is seen to be wrong, however often it comes: the lamps, lit red, shake. A while
+                // later they go dark, as the entry has, so that the board is seen to have started over by itself.
+                jiggle(board.scope(), lamps, lampsHome);
+                board.scope().after(refusalShows, [this, &board, &entered, &pressesInAll, pressNow] {
+                    if (pressesInAll == pressNow) showEntered(board.clip(), entered, false);
+                });
+            }
 
-                if (style_.feedback == Feedback::Counts) {
-                    if (entered == 0)
-                        raiseAll(board.clip());
-                    else
-                        button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
-                    if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
-                    return;
-                }
-                if (style_.feedback == Feedback::Latches && entered == 0) raiseAll(board.clip());
-                button.gotoAndStop(2);
-                button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
-                const bool refused = style_.refusesWrong && entered == 0 && board.clueFound();
-                if (refused) {
-                    button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
-                    board.playsound(board.sounds().refused);
-                }
-                if (style_.feedback != Feedback::Latches || entered == 0) {
-                    // A refused button pressed again meanwhile, rightly this time, stays down.
-                    board.scope().after(refused ? style_.moment * 4 : style_.moment,
-                                        [button, refused, press, &pressed, number] {
-                                            if (refused && pressed[number] != press) return;
-                                            button.gotoAndStop(1);
-                                            button.setGlow({});
-                                        });
-                }
+            if (style_.feedback == Feedback::Counts) {
+                if (entered == 0)
+                    raiseAll(board.clip());
+                else
+                    button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
                 if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
-            });
+                return;
+            }
+            const bool raisesLater = style_.feedback == Feedback::Latches && entered == 0 && style_.raisesAfter > 0ms;
+            if (style_.feedback == Feedback::Latches && entered == 0 && !raisesLater) raiseAll(board.clip());
+            button.gotoAndStop(2);
+            if (raisesLater) {
+                raising = true;
+                board.scope().after(style_.raisesAfter, [this, &board, &raising, &pressesInAll, pressNow] {
+                    if (pressesInAll == pressNow && std::exchange(raising, false)) raiseAll(board.clip());
+                });
+            }
+            button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
+            const bool refused = style_.refusesWrong && entered == 0 && board.clueFound();
+            if (refused) {
+                button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
+                board.playsound(board.sounds().refused);
+            }
+            if (style_.feedback != Feedback::Latches || entered == 0) {
+                // A refused button pressed again meanwhile, rightly this time, stays down.
+                board.scope().after(refused ? style_.moment * 4 : style_.moment,
+                                    [button, refused, press, &pressed, number] {
+                                        if (refused && pressed[number] != press) return;
+                                        button.gotoAndStop(1);
+                                        button.setGlow({});
+                                    });
+            }
+            if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
+        });
     }
 }
 

@@ -40,6 +40,9 @@ struct PressStyle {
     // A wrong press is answered: its button stays down a moment, glowing red, and the refusal sounds. Otherwise a
     // wrong first press of a latching panel changes nothing that can be seen.
     bool refusesWrong = false;
+    // How long a wrong press leaves the latched buttons down before it raises them, so that the wrong one is seen
+    // to go down with them; a press meanwhile raises them first.
+    Millis raisesAfter = 0ms;
     // The entry outlasts the showing: a code left half keyed in goes on from there on coming back, until the game
     // ends or a wrong press empties it.
     bool keepsEntry = false;

@@ -47,8 +47,9 @@ void playSumGrid(Board& board) {
             turnDial(dial);
         });
     }
-    board.scope().onPress(board.clip()["lock1"], [&board, dials] {
-        if (addsUp(valuesOf(dials))) board.solve();
+    const Clip handle = board.clip()["lock1"];
+    board.scope().onPress(handle, [&board, dials, handle, home = handle.position()] {
+        if (!addsUp(valuesOf(dials)) || !board.solve()) board.refuseTry(handle, home, dials);
     });
 }
 
@@ -62,8 +63,10 @@ void playCycleLock(Board& board) {
             turnDial(display);
         });
     }
-    board.scope().onClick(board.clip()["lock1"], [&board, displays] {
-        if (std::ranges::equal(valuesOf(displays), cycleAnswer)) board.solve();
+    const Clip handle = board.clip()["lock1"];
+    board.scope().onClick(handle, [&board, displays, handle, home = handle.position()] {
+        if (!std::ranges::equal(valuesOf(displays), cycleAnswer) || !board.solve())
+            board.refuseTry(handle, home, displays);
     });
 }
 
@@ -100,8 +103,9 @@ void KnobLock::play(Board& board) const {
             }
         });
     }
-    board.scope().onClick(board.clip()["lock1"], [&board, &layout] {
-        if (rules().solved(layout)) board.solve();
+    const Clip handle = board.clip()["lock1"];
+    board.scope().onClick(handle, [&board, &layout, knobs, handle, home = handle.position()] {
+        if (!rules().solved(layout) || !board.solve()) board.refuseTry(handle, home, knobs);
     });
 }
 

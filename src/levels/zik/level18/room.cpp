@@ -193,7 +193,7 @@ std::vector<Screen> screens() {
         innerView("iner4", box, "puz29")
             // Step three takes tile 2 or 5, and so does step four.
             .puzzle(pressOrder({.buttons = 5, .answer = {3, 4, 2, 5, 1}, .alsoRight = {{3, 4, 5, 2, 1}}},
-                               {.button = "t", .feedback = Feedback::Latches}),
+                               {.button = "t", .feedback = Feedback::Latches, .raisesAfter = 200ms}),
                     {.solved = "puzzlesolved34", .clue = "puzzlesolved7"})
             .gives(stand, "obj22")
             .usesUp(box, stand.flag)
