@@ -15,11 +15,10 @@ struct Zik29 : testing::Test, test::LevelRig {
     Zik29() : LevelRig(makeLevel, room(), draw()) {}
 };
 
-TEST_F(Zik29, TheSecondTriangleShowsOnlyAfterTheSerpentLockAndCannotBeHadTwice) {
-    resume("main3");
-    EXPECT_FALSE(gameMc["zoom28"].visible());
-
-    resume("main3", {"cricle_hit1", "cricle_hit2", "puzzlesolved24"});
+// The loose bricks are there from the first, and the triangle is had from whichever of them and the serpent panel
+// is opened first; the other is then empty.
+TEST_F(Zik29, TheTriangleComesFromTheBricksOrTheSerpentPanelButOnlyOnce) {
+    resume("main3", {"cricle_hit1", "cricle_hit2"});
     tap("zoom28");
     tap("mc28");
     wait();
@@ -27,7 +26,23 @@ TEST_F(Zik29, TheSecondTriangleShowsOnlyAfterTheSerpentLockAndCannotBeHadTwice) 
     wait();
     EXPECT_THAT(inventory(), ElementsAre(23));
     tap("downbtn");
+    tap("zoom24");
+    turnDials("mc24.n", {5, 5, 3, 4, 3, 2, 2});
+    tap("mc24.lock1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved24"));
     EXPECT_FALSE(gameMc["mc24.pt23"].visible());
+
+    resume("zoom24", {"cricle_hit1", "cricle_hit2", "puzzlesolved24"});
+    tap("mc24.pt23");
+    wait();
+    tap("downbtn");
+    tap("zoom28");
+    tap("mc28");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved28"));
+    EXPECT_FALSE(gameMc["mc28.pt23"].visible());
+    EXPECT_THAT(inventory(), ElementsAre(23));
 }
 
 TEST_F(Zik29, TheThirdSymbolLeadsToASwapThatMarksItsPiecesAndLeavesTheWayBackOpen) {

@@ -149,8 +149,8 @@ std::vector<Screen> screens() {
             .hint(15),
         closeUp("zoom26", "main3").lying(toucanSymbol, "pt21"),
         closeUp("zoom27", "main3").lying(serpentDisc2, "mc27.pt22"),
-        // A second way to the triangle of zoom24. In view any sooner, it would bypass most of the level.
-        closeUp("zoom28", "main3", "mc28").click("puzzlesolved28").gives(greenTriangle).shownWhen("puzzlesolved24"),
+        // A second way to the triangle of zoom24: whichever is opened first gives it, and the other is then empty.
+        closeUp("zoom28", "main3", "mc28").click("puzzlesolved28").gives(greenTriangle),
         closeUp("zoom29", "main3", "mc29")
             .click("puzzlesolved29")
             .playsFrom("f1")
