@@ -45,6 +45,15 @@ TEST_F(Zik29, TheTriangleComesFromTheBricksOrTheSerpentPanelButOnlyOnce) {
     EXPECT_THAT(inventory(), ElementsAre(23));
 }
 
+// Once the charged remote is taken out of the dead one, the view stays until its close button, and the dead remote is
+// gone from the strip when it closes.
+TEST_F(Zik29, TheRemotesViewWaitsForItsCloseButtonAfterTheChargedRemoteIsTaken) {
+    resume("zoom19", {"key_hit19", "click_remote", "click_remote2", "battery_hit1", "battery_hit2"}, {12});
+    takeFromView(12, "mci3.pt31");
+    EXPECT_EQ(screen(), "zoom19");
+    EXPECT_THAT(inventory(), ElementsAre(31));
+}
+
 TEST_F(Zik29, TheThirdSymbolLeadsToASwapThatMarksItsPiecesAndLeavesTheWayBackOpen) {
     resume("zoom25", {"ball_hit1", "ball_hit2"}, {21});
     use(21, "mc25");
