@@ -54,6 +54,23 @@ TEST_F(Zik29, TheRemotesViewWaitsForItsCloseButtonAfterTheChargedRemoteIsTaken) 
     EXPECT_THAT(inventory(), ElementsAre(31));
 }
 
+// The gem board, once solved, opens while the player is free to go.
+TEST_F(Zik29, TheGemBoardOpensWithoutHoldingThePlayer) {
+    resume("zoom33");
+    for (const int tile : {1, 2, 5, 7, 6, 3, 2, 1, 4, 7, 6, 5, 2, 3, 1, 4}) {
+        tap("mc33.q" + std::to_string(tile));
+        wait(1200ms);
+        if (is("puzzlesolved33")) break;
+    }
+    ASSERT_TRUE(is("puzzlesolved33"));
+    EXPECT_LT(gameMc["mc33"].frame(), gameMc["mc33"].frameCount());
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    wait();
+    tap("mc33.pt27");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(27));
+}
+
 TEST_F(Zik29, TheThirdSymbolLeadsToASwapThatMarksItsPiecesAndLeavesTheWayBackOpen) {
     resume("zoom25", {"ball_hit1", "ball_hit2"}, {21});
     use(21, "mc25");

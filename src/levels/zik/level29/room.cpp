@@ -170,6 +170,7 @@ std::vector<Screen> screens() {
         closeUp("zoom33", "main4", "mc33")
             .puzzle(gemSlide(), {.solved = "puzzlesolved33", .skip = "btnSkip", .reset = "btn", .video = 3})
             .sound(slide)
+            .keepsInput()
             .gives(blueTriangle)
             .hint(18),
         closeUp("zoom34", "main4", "mc34")
