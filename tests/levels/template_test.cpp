@@ -309,8 +309,10 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     }
     EXPECT_THAT(inventory(), ElementsAre(10, 3));
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
-    wait();
-    EXPECT_EQ(screen(), "zoom5") << "with nothing left in it, the view closes by itself";
+    wait(2s);
+    EXPECT_EQ(screen(), "iner1") << "with nothing left in it, the view still waits for its close button";
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "zoom5");
     EXPECT_THAT(inventory(), ElementsAre(10, 3));
 }
 
@@ -688,14 +690,14 @@ TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     EXPECT_TRUE(slotShows(1));
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
 
-    // Once what it held has been taken, the view of a used-up item closes by itself, a moment after the landing.
+    // Once what it held has been taken, the view of a used-up item stays open until its close button.
     resume("zoom5", "puzzlesolved3", {8, 13});
     tap(slotOf(8));
     tap("iner1mc.mc");
-    wait(1s);
+    wait(2s);
     EXPECT_EQ(screen(), "iner1");
     EXPECT_THAT(inventory(), ElementsAre(10, 13));
-    wait();
+    tap("closeBtn");
     EXPECT_EQ(screen(), "zoom5");
     EXPECT_THAT(inventory(), ElementsAre(10, 13));
 
