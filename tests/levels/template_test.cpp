@@ -731,6 +731,20 @@ TEST_F(Template, APuzzleForgetsItsMovesAndItsChoiceOnResetAndOnLeaving) {
     }
 }
 
+TEST_F(Template, ASkippedTileBoardPlaysOpenWithTheScreenStillLive) {
+    for (const auto& [label, board, skip, reward] :
+         {std::tuple{"zoom8", "m3zm8", "skip1", 7}, std::tuple{"zoom23", "m4zm23", "skip", 21}}) {
+        resume(label);
+        tap(skip);
+        wait(300ms);
+        EXPECT_TRUE(gameMc.input()) << board << " while it waits or plays";
+        wait();
+        tap(std::string(board) + ".mc");
+        wait();
+        EXPECT_EQ(inventory().back(), reward);
+    }
+}
+
 TEST_F(Template, AGameLeftDuringItsEndingCanStillBeFinished) {
     resume("zoom37", "i32_hit");
     EXPECT_EQ(gameMc["m4zm37"].frame(), 69);
