@@ -309,8 +309,10 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     }
     EXPECT_THAT(inventory(), ElementsAre(10, 3));
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
-    wait();
-    EXPECT_EQ(screen(), "zoom5") << "with nothing left in it, the view closes by itself";
+    wait(2s);
+    EXPECT_EQ(screen(), "iner1") << "with nothing left in it, the view still waits for its close button";
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "zoom5");
     EXPECT_THAT(inventory(), ElementsAre(10, 3));
 }
 
@@ -688,14 +690,14 @@ TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     EXPECT_TRUE(slotShows(1));
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), 10);
 
-    // Once what it held has been taken, the view of a used-up item closes by itself, a moment after the landing.
+    // Once what it held has been taken, the view of a used-up item stays open until its close button.
     resume("zoom5", "puzzlesolved3", {8, 13});
     tap(slotOf(8));
     tap("iner1mc.mc");
-    wait(1s);
+    wait(2s);
     EXPECT_EQ(screen(), "iner1");
     EXPECT_THAT(inventory(), ElementsAre(10, 13));
-    wait();
+    tap("closeBtn");
     EXPECT_EQ(screen(), "zoom5");
     EXPECT_THAT(inventory(), ElementsAre(10, 13));
 
@@ -726,6 +728,20 @@ TEST_F(Template, APuzzleForgetsItsMovesAndItsChoiceOnResetAndOnLeaving) {
         for (const char* button : way) tap(button);
         EXPECT_EQ(gameMc["m4zm23.i1"].frame(), 8);
         EXPECT_FALSE(gameMc["m4zm23.i4"].glowing());
+    }
+}
+
+TEST_F(Template, ASkippedTileBoardPlaysOpenWithTheScreenStillLive) {
+    for (const auto& [label, board, skip, reward] :
+         {std::tuple{"zoom8", "m3zm8", "skip1", 7}, std::tuple{"zoom23", "m4zm23", "skip", 21}}) {
+        resume(label);
+        tap(skip);
+        wait(300ms);
+        EXPECT_TRUE(gameMc.input()) << board << " while it waits or plays";
+        wait();
+        tap(std::string(board) + ".mc");
+        wait();
+        EXPECT_EQ(inventory().back(), reward);
     }
 }
 

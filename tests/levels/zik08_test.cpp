@@ -105,7 +105,7 @@ TEST_F(Zik08, TheScaleWeighsOnlyItsOwnThreeBulletsAndKeepsThemUntilThereIsALoade
     EXPECT_THAT(inventory(), ElementsAre(10, 16)) << "the scale still holds three bullets";
 }
 
-TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesWhenTheViewClosesByItself) {
+TEST_F(Zik08, AnItemSpentInItsOwnViewGivesUpItsSlotAndTheViewWaitsForItsCloseButton) {
     resume("main2", {"i7_hit", "i8_hit", "i9_hit", "i16_hit"}, {13});
     tap(slotOf(13));
     tap("puzzin2.bulletloaded");
@@ -113,7 +113,10 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewLeavesWhenTheViewClosesByItself) {
     const stage::Clip slots = gameMc["mcContent.mcContainer"];
     EXPECT_EQ(slots["i1"].frame(), 29) << "the empty mag loader has faded, and what it gave has moved up";
     EXPECT_FALSE(slots["i2"].visible());
-    EXPECT_EQ(screen(), "main2") << "nothing is left to see in the emptied mag loader";
+    EXPECT_EQ(screen(), "iner4") << "the emptied mag loader stays in view until it is closed";
+    EXPECT_THAT(inventory(), ElementsAre(29));
+    tap("closeBtn");
+    EXPECT_EQ(screen(), "main2");
     EXPECT_THAT(inventory(), ElementsAre(29));
     EXPECT_TRUE(slots["i1"].visible());
 }

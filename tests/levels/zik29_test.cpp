@@ -15,11 +15,10 @@ struct Zik29 : testing::Test, test::LevelRig {
     Zik29() : LevelRig(makeLevel, room(), draw()) {}
 };
 
-TEST_F(Zik29, TheSecondTriangleShowsOnlyAfterTheSerpentLockAndCannotBeHadTwice) {
-    resume("main3");
-    EXPECT_FALSE(gameMc["zoom28"].visible());
-
-    resume("main3", {"cricle_hit1", "cricle_hit2", "puzzlesolved24"});
+// The loose bricks are there from the first, and the triangle is had from whichever of them and the serpent panel
+// is opened first; the other is then empty.
+TEST_F(Zik29, TheTriangleComesFromTheBricksOrTheSerpentPanelButOnlyOnce) {
+    resume("main3", {"cricle_hit1", "cricle_hit2"});
     tap("zoom28");
     tap("mc28");
     wait();
@@ -27,7 +26,49 @@ TEST_F(Zik29, TheSecondTriangleShowsOnlyAfterTheSerpentLockAndCannotBeHadTwice) 
     wait();
     EXPECT_THAT(inventory(), ElementsAre(23));
     tap("downbtn");
+    tap("zoom24");
+    turnDials("mc24.n", {5, 5, 3, 4, 3, 2, 2});
+    tap("mc24.lock1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved24"));
     EXPECT_FALSE(gameMc["mc24.pt23"].visible());
+
+    resume("zoom24", {"cricle_hit1", "cricle_hit2", "puzzlesolved24"});
+    tap("mc24.pt23");
+    wait();
+    tap("downbtn");
+    tap("zoom28");
+    tap("mc28");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved28"));
+    EXPECT_FALSE(gameMc["mc28.pt23"].visible());
+    EXPECT_THAT(inventory(), ElementsAre(23));
+}
+
+// Once the charged remote is taken out of the dead one, the view stays until its close button, and the dead remote is
+// gone from the strip when it closes.
+TEST_F(Zik29, TheRemotesViewWaitsForItsCloseButtonAfterTheChargedRemoteIsTaken) {
+    resume("zoom19", {"key_hit19", "click_remote", "click_remote2", "battery_hit1", "battery_hit2"}, {12});
+    takeFromView(12, "mci3.pt31");
+    EXPECT_EQ(screen(), "zoom19");
+    EXPECT_THAT(inventory(), ElementsAre(31));
+}
+
+// The gem board, once solved, opens while the player is free to go.
+TEST_F(Zik29, TheGemBoardOpensWithoutHoldingThePlayer) {
+    resume("zoom33");
+    for (const int tile : {1, 2, 5, 7, 6, 3, 2, 1, 4, 7, 6, 5, 2, 3, 1, 4}) {
+        tap("mc33.q" + std::to_string(tile));
+        wait(1200ms);
+        if (is("puzzlesolved33")) break;
+    }
+    ASSERT_TRUE(is("puzzlesolved33"));
+    EXPECT_LT(gameMc["mc33"].frame(), gameMc["mc33"].frameCount());
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    wait();
+    tap("mc33.pt27");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(27));
 }
 
 TEST_F(Zik29, TheThirdSymbolLeadsToASwapThatMarksItsPiecesAndLeavesTheWayBackOpen) {

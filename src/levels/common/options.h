@@ -79,7 +79,7 @@ struct Options {
     bool fade = false;  // `_fade` plays on every move but that into a close-up
 
     // An inner view whose item is used up closes by itself a moment later; otherwise it waits for its close button.
-    bool spentViewCloses = true;
+    bool spentViewCloses = false;
     // Nothing answers, Home included, between the last animation and the move to `afterEnding`.
     bool endingHoldsInput = false;
     std::string afterInstructions = "game";

@@ -11,7 +11,8 @@ Options standardOptions() {
                        .slide = "hv_slide",
                        .cupboard = "hv_cupboard",
                        .drawer = "hv_drawer"},
-            .hidesLookedInto = false};
+            .hidesLookedInto = false,
+            .spentViewCloses = true};
 }
 
 std::unique_ptr<LevelContainer> makeLevel(Room room) {

@@ -49,6 +49,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main3").lying(bottle, "m3zm6"),
         closeUp("zoom8", "main3", "m3zm8")
             .puzzle(counterSlide(), {.solved = "num8_corrected", .skip = "skip1", .reset = "btn1", .bounce = "zoom38"})
+            .keepsInput()
             .gives(spring3)
             .hint(6),
         closeUp("zoom9", "main3", "m3zm9")
@@ -90,6 +91,7 @@ std::vector<Screen> screens() {
         closeUp("zoom23", "main4", "m4zm23")
             .puzzle(roadSwap(), {.solved = "num9_corrected", .skip = "skip", .reset = "btn2", .bounce = "zoom39"})
             .after(500ms)
+            .keepsInput()
             .gives(symbol3)
             .hint(15),
         closeUp("zoom24", "main4", "m4zm24")

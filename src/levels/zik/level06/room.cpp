@@ -119,7 +119,10 @@ std::vector<Screen> screens() {
 }  // namespace
 
 Room room() {
-    return {.number = 6, .saveFile = "zik6.conf", .options = {.flyClip = "_tween1"}, .screens = screens()};
+    return {.number = 6,
+            .saveFile = "zik6.conf",
+            .options = {.flyClip = "_tween1", .pause = PauseStyle::OwnPanel, .coinsOnInstructions = true},
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level06

@@ -212,7 +212,9 @@ Room room() {
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}},
                         .flightTime = 400ms,
-                        .flightRise = 60},
+                        .flightRise = 60,
+                        .openingDelay = 300ms,
+                        .infoButton = false},
             .screens = screens(),
             // What the clue views have shown stays known, and is saved with the rest.
             .derived = {{"clue4_saw", {"clue1_saw", "clue2_saw", "clue3_saw"}},

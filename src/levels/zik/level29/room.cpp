@@ -149,8 +149,8 @@ std::vector<Screen> screens() {
             .hint(15),
         closeUp("zoom26", "main3").lying(toucanSymbol, "pt21"),
         closeUp("zoom27", "main3").lying(serpentDisc2, "mc27.pt22"),
-        // A second way to the triangle of zoom24. In view any sooner, it would bypass most of the level.
-        closeUp("zoom28", "main3", "mc28").click("puzzlesolved28").gives(greenTriangle).shownWhen("puzzlesolved24"),
+        // A second way to the triangle of zoom24: whichever is opened first gives it, and the other is then empty.
+        closeUp("zoom28", "main3", "mc28").click("puzzlesolved28").gives(greenTriangle),
         closeUp("zoom29", "main3", "mc29")
             .click("puzzlesolved29")
             .playsFrom("f1")
@@ -170,6 +170,7 @@ std::vector<Screen> screens() {
         closeUp("zoom33", "main4", "mc33")
             .puzzle(gemSlide(), {.solved = "puzzlesolved33", .skip = "btnSkip", .reset = "btn", .video = 3})
             .sound(slide)
+            .keepsInput()
             .gives(blueTriangle)
             .hint(18),
         closeUp("zoom34", "main4", "mc34")
@@ -228,7 +229,8 @@ Room room() {
             .options = {.names = {.reward = "pt#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .handleTurns = false,
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .spentViewCloses = false},
             .screens = screens(),
             .derived = {{"puzzlesolved59", {"puzzlesolved10", "puzzlesolved11", "puzzlesolved15", "click_clue2"}}}};
 }
