@@ -73,7 +73,7 @@ Picture clockOilCan() {
         .solid(svg("M-6-30L44-66L48-62L4-24z"), brass, 1.4)
         .stroke(svg("M40 0Q66 0 60 30"), nightIron.base, 6)
         .fill(box({-30, 6, 60, 16}), paper.base.faded(0.6))
-        .icon("oil-drum", around({0, 14}, 14), ink);
+        .icon("water-drop", around({0, 14}, 14), ink);
 }
 
 // A small brass wheel of the going train, its teeth cut fine.
@@ -457,8 +457,26 @@ Picture atticBackdrop() {
 
 // ---- The attic
 
+// The number flags that four of the frieze's animals carry, or, with no numbers, the bare flags: the numbers come out
+// only when the frieze is whole again, as the painter meant them to be read.
+Picture friezeFlags(bool numbered) {
+    Picture flags;
+    const int order[] = {0, -1, 1, 2, -1, 3};
+    for (int panel = 0; panel < 6; ++panel) {
+        if (order[panel] < 0) continue;
+        const double x = 50 + panel * 100.0;
+        if (!numbered) {
+            flags.stroke(line({x + 26, 10}, {x + 26, 44}), ink, 2)
+                .fill(svg("M" + num(x + 26) + " 10h22v16h-22z"), paper.base);
+            continue;
+        }
+        flags.text(std::to_string(order[panel] + 1), around({x + 37, 18}, 16), {.size = 14, .color = ink});
+    }
+    return flags;
+}
+
 // The nursery frieze: a procession of animals painted along a board, cut into six panels that were hung out of order.
-// Four of the animals carry a little flag with a number.
+// Four of the animals carry a little flag.
 Picture friezePainting(const Code& code) {
     const Rect all{0, 0, 600, 100};
     Picture frieze;
@@ -474,12 +492,9 @@ Picture friezePainting(const Code& code) {
             continue;
         }
         const int place = order[panel];
-        frieze.fit(code.symbol(place), around({x, 54}, 56))
-            .stroke(line({x + 26, 10}, {x + 26, 44}), ink, 2)
-            .fill(svg("M" + num(x + 26) + " 10h22v16h-22z"), paper.base)
-            .text(std::to_string(place + 1), around({x + 37, 18}, 16), {.size = 14, .color = ink});
+        frieze.fit(code.symbol(place), around({x, 54}, 56));
     }
-    return frieze;
+    return frieze.add(friezeFlags(false));
 }
 
 // The board of the frieze on the nursery wall under the eaves.
@@ -584,7 +599,10 @@ void drawAttic(LevelArt& art, const Codes& codes) {
     // The nursery end: the frieze along the wall, the rocking horse and the cradle; dust sheets at the other end.
     scene.onWall("zoom7", {220, 250}, 150,
                  Subject(friezeBoard(codes.trunk),
-                         tileBoard({.faces = friezePanels(codes.trunk), .columns = 6, .ground = nurseryBlue}))
+                         tileBoard({.faces = friezePanels(codes.trunk),
+                                    .columns = 6,
+                                    .ground = nurseryBlue,
+                                    .uncovers = Picture().hitArea(box({0, 0, 600, 100})).add(friezeFlags(true))}))
                      .against(atticBackdrop()));
     scene.add(rockingHorse(), {272, 352}, 0.8);
     scene.onFloor("zoom8", {420, 430}, 150, Subject(nurseryTrunk(), dials(codes.trunk)).against(atticBackdrop()));

@@ -183,7 +183,7 @@ Picture ashFall() {
 // The warehouse's tool locker, its green paint blistered by the heat.
 Prop toolLocker() {
     Prop box = locker(painted(0x4A6A4A), steel);
-    box.body.add(scratches(around({40, -80}, 140, 120), 3)).icon("hammer-nails", around({0, -150}, 30), oak.base);
+    box.body.add(scratches(around({40, -80}, 140, 120), 3));
     return box;
 }
 
@@ -286,7 +286,6 @@ Prop deskTop() {
         .fill(svg("M-170 136L-150-136H150L170 136z"), charcoal.base)
         .add(scratches(around({0, 0}, 300, 260), 8))
         .fill(svg("M-236 150H236V166H-236z"), walnut.dark.faded(0.7))
-        .icon("burning-book", around({-196, -110}, 34), ash.base)
         .glow(around({150, 90}, 80, 50), black.faded(0.5));
     return {.body = body, .face = around({0, 0}, 290, 270), .cavity = around({0, 0}, 290, 270)};
 }
@@ -301,7 +300,13 @@ Picture dayBookPage(const Code& code, bool withLetters) {
         .stroke(ragged(page.inset(6), 10, 9), charcoal.dark, 10)
         .icon("seagull", around({150, 48}, 60), ink.faded(0.3))
         .add(handwriting({40, 86, 220, 30}, 2))
-        .add(handwriting({40, 216, 220, 50}, 3));
+        // Each corner of the leaf bears a mark of the ring's own, so that no two of its pieces look alike: the anchor
+        // and the harbour's star at the head, the compass and the skipper's hand at the foot.
+        .icon("anchor", around({56, 48}, 40), ink.faded(0.45))
+        .icon("star-formation", around({244, 48}, 36), ruby.base.faded(0.55))
+        .icon("compass", around({58, 248}, 44), ink.faded(0.45))
+        .add(handwriting({110, 216, 80, 50}, 3))
+        .icon("quill-ink", around({246, 246}, 40), ink.faded(0.5));
     for (int dial = 0; dial < code.size(); ++dial) {
         const Rect cell = around({60 + dial * 60.0, 160}, 54, 62);
         leaf.stroke(box(cell, 3), ink.faded(0.6), 2.5)

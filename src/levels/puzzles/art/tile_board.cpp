@@ -130,12 +130,17 @@ Fitting tileBoard(TileBoard board) {
             mount.goal.add(faces.at(puzzle.goal().at(index) - 1), pose);
         }
         mount.clip.put(tiles);
+        Rect spread = around(laid.centres.front(), laid.size);
+        for (const Point centre : laid.centres) spread = spread.united(around(centre, laid.size));
         if (!board.goal.empty()) {
-            Rect spread = around(laid.centres.front(), laid.size);
-            for (const Point centre : laid.centres) spread = spread.united(around(centre, laid.size));
             mount.goal = laid.ground;
             mount.goal.fit(board.goal, spread);
         }
+        if (!board.uncovers.empty())
+            mount.clip.put(Picture().fit(board.uncovers, spread))
+                .from(mount.rest + 1)
+                .fadeIn(mount.rest, mount.end)
+                .untouchable();
         if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
             mount.clip.put(swapSigns(laid, puzzle.links())).until(mount.rest);
         mount.hint = mount.goal;

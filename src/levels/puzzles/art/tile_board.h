@@ -18,6 +18,10 @@ struct TileBoard {
     // What the goal card shows over the board's ground, fitted to where the tiles lie, in place of the faces in their
     // finished order: for a picture whose finished tiles are themselves what solving uncovers, such as a clue.
     art::Picture goal;
+    // What the board shows over its tiles once it is solved, fitted to where they lie: what their finished order
+    // uncovers, such as the numbers of a code. Its bounds are fitted, so a picture of a part of the whole marks out the
+    // whole.
+    art::Picture uncovers;
 };
 
 Fitting tileBoard(TileBoard board);

@@ -214,8 +214,7 @@ Room room() {
                     .aliases = {{"main1A", "main1"}, {"bmain2", "main2"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                     .flightRise = 80,
                     .openingDelay = 300ms,
-                    .coinsOnInstructions = true,
-                    .spentViewCloses = false},
+                    .coinsOnInstructions = true},
         .screens = screens()};
 }
 

@@ -176,7 +176,6 @@ Room room() {
                         .openingDelay = 300ms,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
-                        .spentViewCloses = false,
                         .endingHoldsInput = true},
             .screens = screens()};
 }

@@ -231,7 +231,6 @@ Room room() {
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
                         .closeSoundsTwice = false,
-                        .spentViewCloses = false,
                         .endingHoldsInput = true},
             .screens = screens(),
             .derived = {{"puzzlesolved73", {"puzzlesolved63", "puzzlesolved65"}}}};

@@ -167,8 +167,7 @@ Room room() {
             .saveFile = "zik28.conf",
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .openingDelay = 300ms,
-                        .spentViewCloses = false},
+                        .openingDelay = 300ms},
             .screens = screens(),
             .derived = {{"puzzlesolved13", {"clue1_saw", "clue2_saw", "clue3_saw"}}}};
 }

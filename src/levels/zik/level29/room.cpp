@@ -229,8 +229,7 @@ Room room() {
             .options = {.names = {.reward = "pt#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .handleTurns = false,
-                        .coinsOnInstructions = true,
-                        .spentViewCloses = false},
+                        .coinsOnInstructions = true},
             .screens = screens(),
             .derived = {{"puzzlesolved59", {"puzzlesolved10", "puzzlesolved11", "puzzlesolved15", "click_clue2"}}}};
 }

@@ -209,8 +209,7 @@ Room room() {
             .options = {.names = {.dial = "q", .reward = "obj#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flyClip = "_tween1",
-                        .coinsOnInstructions = true,
-                        .spentViewCloses = false},
+                        .coinsOnInstructions = true},
             .screens = screens()};
 }
 
