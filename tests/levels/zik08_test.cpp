@@ -177,6 +177,12 @@ TEST_F(Zik08, TheBoxBelowTheRangeCatchesUpBothTurnsOfTheValveStepByStep) {
     EXPECT_TRUE(gameMc["zoom31"].showing());
 }
 
+TEST_F(Zik08, AFinalBoxOpenedBeforeTheGameWasLeftLeadsStraightToTheEnd) {
+    resume("zoom31", {"puzzlesolved30"});
+    wait();
+    EXPECT_EQ(screen(), "cong");
+}
+
 TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswersAgain) {
     resume("zoom12");
     const Point fourth = pointOn("puzz12.i4");
