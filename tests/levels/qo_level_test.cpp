@@ -137,6 +137,22 @@ TEST_F(QoLevel2, ASkipSolvesWithoutMovingThePiecesToTheGoal) {
     }
 }
 
+// The clue paper taken from the wood box leaves the box in sight until the view is closed; then the box is gone.
+TEST_F(QoLevel2, AViewWhoseItemIsSpentThereWaitsForItsCloseButton) {
+    resume("main3", "yellowbox", {hammer.id, woodBox.id});
+    tap(slotOf(woodBox.id));
+    ASSERT_EQ(screen(), "iner4");
+    tap("puzin4");
+    wait();
+    tap("puzin4.mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner4");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_THAT(inventory(), ElementsAre(hammer.id, lockClue.id));
+}
+
 TEST_F(QoLevel2, TheMagnifierIsSpentByItsSecondUseInEitherOrder) {
     resume("zoom60", "magnifier", {magnifier.id});
     use(magnifier.id, "puzz60");

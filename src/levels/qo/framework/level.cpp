@@ -65,7 +65,6 @@ Options standardOptions(Sounds sounds, std::string dragCopy) {
             .coinsOnInstructions = true,
             .closeSoundsTwice = false,
             .recordsHints = false,
-            .spentViewCloses = true,
             .afterInstructions = "promo1",
             .afterEnding = "promo2"};
 }
