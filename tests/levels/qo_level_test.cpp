@@ -137,6 +137,31 @@ TEST_F(QoLevel2, ASkipSolvesWithoutMovingThePiecesToTheGoal) {
     }
 }
 
+// A finger that comes down on a puzzle's skip or reset button and slides off it has changed nothing.
+TEST_F(QoLevel2, APuzzlesSkipAndResetAnswerAClickNotAPress) {
+    const auto slideOff = [this](const char* button) {
+        stage.pointerPress(pointOn(button));
+        stage.pointerMove(pointOn("downbtn"));
+        stage.pointerRelease(pointOn("downbtn"));
+    };
+    for (const auto& [screen, solved] : {std::pair{"zoom6", "puzzlesolved50"}, std::pair{"zoom45", "puzzlesolved54"},
+                                         std::pair{"zoom59", "puzzlesolved53"}}) {
+        SCOPED_TRACE(screen);
+        resume(screen);
+        slideOff("skip_btn");
+        EXPECT_FALSE(is(solved));
+        tap("skip_btn");
+        EXPECT_TRUE(is(solved));
+    }
+
+    resume("zoom45");
+    tap("puzz45.A1");
+    slideOff("btnrest");
+    EXPECT_EQ(gameMc["puzz45.n4"].frame(), 2);
+    tap("btnrest");
+    EXPECT_EQ(gameMc["puzz45.n4"].frame(), 1);
+}
+
 // The clue paper taken from the wood box leaves the box in sight until the view is closed; then the box is gone.
 TEST_F(QoLevel2, AViewWhoseItemIsSpentThereWaitsForItsCloseButton) {
     resume("main3", "yellowbox", {hammer.id, woodBox.id});

@@ -62,6 +62,7 @@ Options standardOptions(Sounds sounds, std::string dragCopy) {
             .dragCopy = std::move(dragCopy),
             .hoverNames = HoverNames::Never,
             .rewardsOnScenes = false,
+            .puzzleButtonsOnClick = true,
             .coinsOnInstructions = true,
             .closeSoundsTwice = false,
             .recordsHints = false,
