@@ -162,6 +162,41 @@ TEST_F(QoLevel2, APuzzlesSkipAndResetAnswerAClickNotAPress) {
     EXPECT_EQ(gameMc["puzz45.n4"].frame(), 1);
 }
 
+// Where nothing turns input off, the player may go on while a thing opens: the king-key door, the board of symbols
+// waiting after its last one and the banknotes once skipped; the skipped gauges block it as they open.
+TEST_F(QoLevel2, OnlyTheMovesThatTurnInputOffBlockIt) {
+    resume("main1", "kingkey_hit");
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(is("puzzlesolved8"));
+
+    resume("zoom19", numbered("coin_hit", 1, 3), {redSymbol.id});
+    use(redSymbol.id, "puzz19");
+    wait(200ms);
+    EXPECT_TRUE(gameMc.input());
+
+    for (const auto& [screen, live] : {std::pair{"zoom59", true}, std::pair{"zoom45", false}}) {
+        resume(screen);
+        tap("skip_btn");
+        EXPECT_EQ(gameMc.input(), live) << screen;
+    }
+}
+
+// The tiles of the symbol board and the cards of the pairs answer the finger as it comes down.
+TEST_F(QoLevel2, TheSymbolTilesAndThePairCardsTurnOnThePress) {
+    Needs placed = numbered("coin_hit", 1, 4);
+    placed.flags.push_back("puzzlesolved17");
+    resume("zoom19", placed);
+    wait();
+    stage.pointerPress(pointOn("puzz19.i1"));
+    EXPECT_TRUE(gameMc["puzz19.i1"].glowing());
+    stage.pointerRelease(pointOn("puzz19.i1"));
+
+    resume("zoom32");
+    wait();
+    stage.pointerPress(pointOn("puzz32.n1"));
+    EXPECT_EQ(gameMc["puzz32.n1"].frame(), 2);
+}
+
 // The clue paper taken from the wood box leaves the box in sight until the view is closed; then the box is gone.
 TEST_F(QoLevel2, AViewWhoseItemIsSpentThereWaitsForItsCloseButton) {
     resume("main3", "yellowbox", {hammer.id, woodBox.id});
