@@ -24,6 +24,11 @@ void endsCase(Play& play) {
     play.endLevel(0ms);
 }
 
+// Once its bolts are out, the box opens straight into its inside, and its board is not seen again.
+void opensOnceSolved(Play& play) {
+    if (play.is({"puzzlesolved24"})) play.goTo("iner3");
+}
+
 std::vector<Screen> screens() {
     return {
         // The barrier yard
@@ -110,6 +115,7 @@ std::vector<Screen> screens() {
         closeUp("zoom21", "main2", "puzz1")
             .puzzle(TokenArms(), {.solved = "num12_corrected", .skip = "btnSkip", .video = 1})
             .after(500ms)
+            .keepsInput()
             .gives(carPlate)
             .hint(22),
         closeUp("zoom22", "main2", "m2zm22")
@@ -176,24 +182,25 @@ std::vector<Screen> screens() {
             .lend(screwdriver, "i3_hit1")
             .usesUp(screwdriver, {"i3_hit", "i3_hit1"})
             .gives(truckPlate)
-            .usesUp(toolBox, truckPlate.flag)
+            .emptied(toolBox, truckPlate.flag)
             .hint(20),
         innerView("iner2", bottle, "iner2mc").click("puzzlesolved4").sound(Sounds{}.click),
         innerView("zoom36", puzzleBox, "board")
             .puzzle(SlidingBlocks(), {.solved = "puzzlesolved24", .skip = "btnSkip", .reset = "_reset", .video = 2})
             .keepsInput()
-            .jumps({.to = "iner3", .after = 300ms}),
+            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true})
+            .onShow(opensOnceSolved),
         innerView("iner3", puzzleBox, "iner3mc")
             .awaits("puzzlesolved24")
             .gives(deskKey)
-            .usesUp(puzzleBox, deskKey.flag),
+            .emptied(puzzleBox, deskKey.flag),
         // The blue file is read once: it goes as its view closes.
         innerView("iner4", blueFile).usesUp(blueFile, "seen_iner4"),
         innerView("iner7", pinkFile, "iner7mc")
             .click("puzzlesolved8")
             .sound(Sounds{}.click)
             .gives(documents)
-            .usesUp(pinkFile, documents.flag),
+            .emptied(pinkFile, documents.flag),
         innerView("iner8", documents, "panel").marks("clue6_saw").awaits(caseClosed()).whenDone(endsCase),
         innerView("iner9", passport, "iner9mc1")
             .click("puzzlesolved9")
