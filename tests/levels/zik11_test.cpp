@@ -300,5 +300,21 @@ TEST_F(Zik11, TheTokenBoardOpensWithThePlayerFree) {
     EXPECT_GT(gameMc["puzz1"].frame(), 1);
 }
 
+// The lamp switches of the guard house turn on without a sound and leave the player free.
+TEST_F(Zik11, TheLampSwitchesTurnOnInSilence) {
+    resume("zoom16");
+    wait(1s);
+    const int clicks = timesPlayed("zik_click");
+    tap("m2zm16.s1");
+    EXPECT_TRUE(is("puzzlesolved15"));
+    EXPECT_TRUE(gameMc.input());
+    wait(1s);
+    tap("m2zm16.s2");
+    EXPECT_TRUE(is("puzzlesolved16"));
+    EXPECT_TRUE(gameMc.input());
+    wait(2s);
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level11

@@ -100,7 +100,12 @@ std::vector<Screen> screens() {
             .hides("m2zm15.dark", "puzzlesolved19")
             .shows("lamp1", "puzzlesolved15")
             .shows("lamp2", "puzzlesolved16"),
-        closeUp("zoom16", "main2", "m2zm16").buttons({"puzzlesolved15", "puzzlesolved16"}, "s").sound(""),
+        // The two switches of the lamps turn on in silence and leave the player free.
+        closeUp("zoom16", "main2", "m2zm16")
+            .sockets(
+                {.places = inTurn({}, {"puzzlesolved15", "puzzlesolved16"}, "s"), .silent = true, .blocksInput = false})
+            .sound("")
+            .keepsInput(),
         closeUp("zoom17", "main2", "m2zm17")
             .lock({.answer = {1, 2, 4}, .clue = "puzzlesolved19", .solved = "num4_corrected", .handle = "lock4"})
             .gives(pinkFile)
