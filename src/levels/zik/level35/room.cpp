@@ -18,7 +18,7 @@ GapSlide gearWheel() {
 }
 
 PressSequence bellPulls() {
-    return PressSequence({.buttons = 4, .answer = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4}}, {.clicks = true});
+    return PressSequence({.buttons = 4, .answer = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4}});
 }
 
 std::vector<Screen> screens() {
@@ -47,7 +47,7 @@ std::vector<Screen> screens() {
             .gives(lever)
             .hint(20),
         closeUp("zoom7", "main1", "m1zm7")
-            .buttons(numbered("puzzlesolved", 10, 13), "n")
+            .sockets({.places = inTurn({}, numbered("puzzlesolved", 10, 13), "n"), .silent = true})
             .hint(21)
             .hintUntil("num3_corrected"),
         closeUp("zoom8", "main1", "m1zm8")
@@ -73,7 +73,7 @@ std::vector<Screen> screens() {
         closeUp("zoom13", "main2", "m2zm13").drop(screwdriver, "i10_hit").gives(bellButton).hint(9, Needs("clue4_saw")),
         closeUp("zoom14", "main2", "m2zm14")
             .drop(bellButton, "i11_hit")
-            .press("b1", "puzzlesolved1")
+            .click("puzzlesolved1", "b1")
             .restsAt("", 13)
             .gives(caseKey)
             .hint(10),
@@ -91,6 +91,7 @@ std::vector<Screen> screens() {
             .closedWhen("i12_hit"),
         closeUp("zoom18", "main2", "m2zm18")
             .puzzle(gearWheel(), {.solved = "num11_corrected"})
+            .keepsInput()
             .gives(crank)
             .hint(13)
             .shownWhen("i12_hit"),
@@ -102,7 +103,6 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2"),
         closeUp("zoom22", "main3", "m3zm22")
             .puzzle(StoneClaim(), {.solved = "num12_corrected", .skip = "btnSkip", .reset = "btn", .video = 2})
-            .after(300ms)
             .keepsInput(),
         closeUp("zoom23", "main3", "m3zm23")
             .lock({.answer = {2, 1, 3, 4}, .clue = "num12_corrected", .solved = "num6_corrected"})
@@ -115,6 +115,7 @@ std::vector<Screen> screens() {
             .hint(17),
         closeUp("zoom26", "main3", "m3zm26")
             .puzzle(SquareBoard(), {.solved = "num15_corrected", .skip = "btnSkip", .video = 3})
+            .keepsInput()
             .gives(halfDisc2),
         closeUp("zoom27", "main3", "m3zm27").drop(sunDisc, "i18_hit").hint(18).closedWhen("i18_hit"),
         closeUp("zoom28", "main3").marks("clue3_saw").shownWhen("i18_hit"),
@@ -149,7 +150,8 @@ Room room() {
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .hoverNames = HoverNames::OnEnter,
                         .openingDelay = 300ms,
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .spentViewCloses = false},
             .screens = screens(),
             .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}}};
 }
