@@ -276,54 +276,20 @@ TEST_F(Zik10, HintsFollowTheirCluesAndGoWithTheirTasks) {
 // Once what it held is taken, or what was made in it, a view stays until its close button; the item that was looked
 // into then leaves the side bar.
 TEST_F(Zik10, AViewWaitsForItsCloseButtonOnceWhatItGaveIsTaken) {
-    struct Case {
-        Item opener;
-        Needs done;
-        const char* product;
-        Item made;
-    };
-    const std::vector<Case> cases{
-        {magnet, {"i1_hit"}, "magnet.obj25", hookedMagnet},
-        {woodBox, {"puzzlesolved21"}, "box.obj26", plate},
-        {limeLog, {"i7_hit"}, "wood.obj27", carving},
-        {ball, {"puzzlesolved23"}, "ball.obj28", ballKey},
-    };
-    for (const Case& view : cases) {
-        SCOPED_TRACE(view.product);
-        resume("main1", view.done, {view.opener.id});
-        takeFromView(view.opener.id, view.product);
-        EXPECT_EQ(screen(), "main1");
-        EXPECT_THAT(inventory(), ElementsAre(view.made.id));
-    }
+    expectViewKeptUntilClosed("main1", {"i1_hit"}, magnet.id, "magnet.obj25", hookedMagnet.id);
+    expectViewKeptUntilClosed("main1", {"puzzlesolved21"}, woodBox.id, "box.obj26", plate.id);
+    expectViewKeptUntilClosed("main1", {"i7_hit"}, limeLog.id, "wood.obj27", carving.id);
+    expectViewKeptUntilClosed("main1", {"puzzlesolved23"}, ball.id, "ball.obj28", ballKey.id);
 }
 
 // The winch, the crane's buttons, the fuse box and the signal board work without a sound of their own.
 TEST_F(Zik10, TheShedAndEngineHouseMachinesWorkInSilence) {
-    struct Case {
-        std::string label;
-        Needs flags;
-        std::vector<std::string> taps;
-    };
-    const std::vector<Case> cases{
-        {"zoom12", {"i3_hit"}, {"puz12.hit1", "puz12.hit2"}},
-        {"zoom8", {}, {"puz8.right_arrw", "puz8.move_arrw", "puz8.left_arrw"}},
-        {"zoom18", {}, {"puz18.hit1"}},
-        {"zoom18", {"puzzlesolved25", "i22_hit"}, {"puz18.btn"}},
-        {"zoom38", {"i21_hit"}, {"puz38.b1", "puz38.b2", "puz38.b3"}},
-    };
-    for (const Case& machine : cases) {
-        SCOPED_TRACE(machine.label + " " + machine.taps.front());
-        resume(machine.label, machine.flags);
-        wait(1s);
-        const int clicks = timesPlayed("zik_click");
-        const int slides = timesPlayed("zik_slide");
-        for (const std::string& path : machine.taps) {
-            tap(path);
-            wait(1s);
-        }
-        EXPECT_EQ(timesPlayed("zik_click"), clicks);
-        EXPECT_EQ(timesPlayed("zik_slide"), slides);
-    }
+    const std::vector<std::string> sounds{"zik_click", "zik_slide"};
+    expectSilentTaps("zoom12", {"i3_hit"}, {"puz12.hit1", "puz12.hit2"}, sounds, 1s);
+    expectSilentTaps("zoom8", {}, {"puz8.right_arrw", "puz8.move_arrw", "puz8.left_arrw"}, sounds, 1s);
+    expectSilentTaps("zoom18", {}, {"puz18.hit1"}, sounds, 1s);
+    expectSilentTaps("zoom18", {"puzzlesolved25", "i22_hit"}, {"puz18.btn"}, sounds, 1s);
+    expectSilentTaps("zoom38", {"i21_hit"}, {"puz38.b1", "puz38.b2", "puz38.b3"}, sounds, 1s);
 }
 
 // The crane opens with a slide and the key panels a moment after their last key, and all three leave the player free

@@ -247,23 +247,8 @@ TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
 // Once what it held is taken, a view stays until its close button, and the item that was looked into then leaves the
 // side bar; the blue file, read once, stays open for as long as it is read and goes as it is put away.
 TEST_F(Zik11, AViewWaitsForItsCloseButtonOnceWhatItHeldIsTaken) {
-    struct Case {
-        Item opener;
-        Needs done;
-        const char* content;
-        Item taken;
-    };
-    const std::vector<Case> cases{
-        {toolBox, {"i3_hit1"}, "iner1mc.mc", truckPlate},
-        {pinkFile, {"puzzlesolved8"}, "iner7mc.mc", documents},
-    };
-    for (const Case& view : cases) {
-        SCOPED_TRACE(view.content);
-        resume("main3", view.done, {view.opener.id});
-        takeFromView(view.opener.id, view.content);
-        EXPECT_EQ(screen(), "main3");
-        EXPECT_THAT(inventory(), testing::ElementsAre(view.taken.id));
-    }
+    expectViewKeptUntilClosed("main3", {"i3_hit1"}, toolBox.id, "iner1mc.mc", truckPlate.id);
+    expectViewKeptUntilClosed("main3", {"puzzlesolved8"}, pinkFile.id, "iner7mc.mc", documents.id);
 
     // The solved box opens straight on its inside.
     resume("main3", {"puzzlesolved24"}, {puzzleBox.id});

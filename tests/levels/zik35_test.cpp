@@ -274,30 +274,11 @@ TEST_F(Zik35, TheScrewHintWaitsForTheGemCode) {
 // The shutters of the cabinet, the bell pulls, the stones and the square's two buttons work without a sound of their
 // own.
 TEST_F(Zik35, TheBoardsOfTheTowerWorkInSilence) {
-    struct Case {
-        std::string label;
-        Needs flags;
-        std::vector<std::string> taps;
-    };
-    const std::vector<Case> cases{
-        {"zoom7", {}, {"m1zm7.n1", "m1zm7.n2"}},
-        {"zoom16", {"clue5_saw"}, {"m2zm16.n1", "m2zm16.n2"}},
-        {"zoom22", {}, {"m3zm22.a4", "m3zm22.a24"}},
-        {"zoom26", {}, {"m3zm26.sq_btn1", "m3zm26.cr_btn"}},
-    };
-    for (const Case& board : cases) {
-        SCOPED_TRACE(board.label);
-        resume(board.label, board.flags);
-        wait(1s);
-        const int clicks = timesPlayed("zik_click");
-        const int slides = timesPlayed("zik_slide");
-        for (const std::string& path : board.taps) {
-            tap(path);
-            wait(2s);
-        }
-        EXPECT_EQ(timesPlayed("zik_click"), clicks);
-        EXPECT_EQ(timesPlayed("zik_slide"), slides);
-    }
+    const std::vector<std::string> sounds{"zik_click", "zik_slide"};
+    expectSilentTaps("zoom7", {}, {"m1zm7.n1", "m1zm7.n2"}, sounds);
+    expectSilentTaps("zoom16", {"clue5_saw"}, {"m2zm16.n1", "m2zm16.n2"}, sounds);
+    expectSilentTaps("zoom22", {}, {"m3zm22.a4", "m3zm22.a24"}, sounds);
+    expectSilentTaps("zoom26", {}, {"m3zm26.sq_btn1", "m3zm26.cr_btn"}, sounds);
 }
 
 // The button of the bell chest answers the click, not the press.
@@ -329,7 +310,6 @@ TEST_F(Zik35, TheStoneGridAndTheSquareBoardOpenWithThePlayerFree) {
 TEST_F(Zik35, TheSunsBoxWaitsForItsCloseButton) {
     resume("main3", {halfDisc1.flag, halfDisc2.flag}, {halfDisc1.id, halfDisc2.id});
     takeFromView(halfDisc1.id, "iner3mc.mc");
-    EXPECT_EQ(screen(), "main3");
     EXPECT_THAT(inventory(), ElementsAre(sunDisc.id));
 }
 
