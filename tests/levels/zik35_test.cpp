@@ -281,6 +281,12 @@ TEST_F(Zik35, TheBoardsOfTheTowerWorkInSilence) {
     expectSilentTaps("zoom26", {}, {"m3zm26.sq_btn1", "m3zm26.cr_btn"}, sounds);
 }
 
+// The record notes that play has begun.
+TEST_F(Zik35, TheRecordNotesThatPlayHasBegun) {
+    resume("main1");
+    EXPECT_TRUE(is("levelEnt"));
+}
+
 // The button of the bell chest answers the click, not the press.
 TEST_F(Zik35, TheBellChestsButtonAnswersTheClick) {
     resume("zoom14", {"i11_hit"});

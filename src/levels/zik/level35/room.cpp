@@ -1,5 +1,6 @@
 #include "levels/zik/level35/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/press_sequence.h"
@@ -153,7 +154,9 @@ Room room() {
                         .coinsOnInstructions = true,
                         .spentViewCloses = false},
             .screens = screens(),
-            .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}}};
+            .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}},
+            // The record notes that play has begun, though nothing reads it back.
+            .whilePlaying = [](Play& play) { play.set("levelEnt"); }};
 }
 
 }  // namespace vantorels::levels::zik::level35
