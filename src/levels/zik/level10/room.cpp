@@ -269,8 +269,7 @@ Room room() {
                         .flyClip = "_tween1",
                         .puzzleButtons = BeforeTheClue::None,
                         .dialsReset = true,
-                        .coinsOnInstructions = true,
-                        .spentViewCloses = false},
+                        .coinsOnInstructions = true},
             .screens = screens(),
             .derived = {{"puzzlesolved4", numbered("puzzlesolved", 1, 3)},
                         {"puzzlesolved10", numbered("puzzlesolved", 7, 9)}}};

@@ -151,8 +151,7 @@ Room room() {
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .hoverNames = HoverNames::OnEnter,
                         .openingDelay = 300ms,
-                        .coinsOnInstructions = true,
-                        .spentViewCloses = false},
+                        .coinsOnInstructions = true},
             .screens = screens(),
             .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}},
             // The record notes that play has begun, though nothing reads it back.
