@@ -112,6 +112,31 @@ void LevelRig::takeFromView(int opener, std::string_view taken) {
     wait();
 }
 
+void LevelRig::expectViewKeptUntilClosed(const std::string& from, const levels::Needs& done, int opener,
+                                         std::string_view taken, int takenId) {
+    SCOPED_TRACE(taken);
+    resume(from, done, {opener});
+    takeFromView(opener, taken);
+    EXPECT_EQ(screen(), from);
+    EXPECT_THAT(inventory(), testing::ElementsAre(takenId));
+}
+
+void LevelRig::expectSilentTaps(const std::string& label, const levels::Needs& flags,
+                                const std::vector<std::string>& paths, const std::vector<std::string>& sounds,
+                                stage::Millis between) {
+    SCOPED_TRACE(label);
+    resume(label, flags);
+    wait(1s);
+    std::vector<int> before;
+    for (const std::string& sound : sounds) before.push_back(timesPlayed(sound));
+    for (const std::string& path : paths) {
+        tap(path);
+        wait(between);
+    }
+    for (std::size_t index = 0; index < sounds.size(); ++index)
+        EXPECT_EQ(timesPlayed(sounds[index]), before[index]) << sounds[index] << " after " << paths.front();
+}
+
 void LevelRig::turnDials(const std::string& prefix, const std::vector<int>& values) {
     int number = 0;
     for (const int value : values) {

@@ -52,6 +52,14 @@ public:
     // Opens an item's inner view, takes what it holds, lets a while pass and closes it again. Fails the test if the
     // view does not open, or is no longer shown when its close button is to be tapped.
     void takeFromView(int opener, std::string_view taken);
+    // From that screen, with those flags and only the opener held: takes what its view holds, and fails the test
+    // unless the view waited for its close button and the side bar then holds that alone.
+    void expectViewKeptUntilClosed(const std::string& from, const levels::Needs& done, int opener,
+                                   std::string_view taken, int takenId);
+    // From that screen with those flags: makes the taps one after another, a while apart, and fails the test if any
+    // of the sounds plays meanwhile.
+    void expectSilentTaps(const std::string& label, const levels::Needs& flags, const std::vector<std::string>& paths,
+                          const std::vector<std::string>& sounds, stage::Millis between = 2s);
     void wait(stage::Millis time = 3s) { stage.advance(time); }
     // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
     // that all are painted alike, and fails the test for any two that look alike.

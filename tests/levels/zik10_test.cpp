@@ -160,6 +160,9 @@ TEST_F(Zik10, TheOfficeBackDoorOpensOnceThePowderStoreIsUnlockedAndStaysOpen) {
     EXPECT_FALSE(is({"puzzlesolved29"}));
 
     resume("main3", {"i15_hit"});
+    wait(100ms);
+    // It counts as open only once it has swung all the way.
+    EXPECT_FALSE(is({"puzzlesolved29"}));
     wait();
     EXPECT_TRUE(is({"puzzlesolved29"}));
     const stage::Clip door = gameMc["door1"];
@@ -267,6 +270,62 @@ TEST_F(Zik10, HintsFollowTheirCluesAndGoWithTheirTasks) {
         wait(1s);
         const std::string name = (hint.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint.hint);
         EXPECT_EQ(gameMc[name].visible(), hint.shown) << hint.label << " with " << hint.flags.flags.size() << " flags";
+    }
+}
+
+// Once what it held is taken, or what was made in it, a view stays until its close button; the item that was looked
+// into then leaves the side bar.
+TEST_F(Zik10, AViewWaitsForItsCloseButtonOnceWhatItGaveIsTaken) {
+    expectViewKeptUntilClosed("main1", {"i1_hit"}, magnet.id, "magnet.obj25", hookedMagnet.id);
+    expectViewKeptUntilClosed("main1", {"puzzlesolved21"}, woodBox.id, "box.obj26", plate.id);
+    expectViewKeptUntilClosed("main1", {"i7_hit"}, limeLog.id, "wood.obj27", carving.id);
+    expectViewKeptUntilClosed("main1", {"puzzlesolved23"}, ball.id, "ball.obj28", ballKey.id);
+}
+
+// The winch, the crane's buttons, the fuse box and the signal board work without a sound of their own.
+TEST_F(Zik10, TheShedAndEngineHouseMachinesWorkInSilence) {
+    const std::vector<std::string> sounds{"zik_click", "zik_slide"};
+    expectSilentTaps("zoom12", {"i3_hit"}, {"puz12.hit1", "puz12.hit2"}, sounds, 1s);
+    expectSilentTaps("zoom8", {}, {"puz8.right_arrw", "puz8.move_arrw", "puz8.left_arrw"}, sounds, 1s);
+    expectSilentTaps("zoom18", {}, {"puz18.hit1"}, sounds, 1s);
+    expectSilentTaps("zoom18", {"puzzlesolved25", "i22_hit"}, {"puz18.btn"}, sounds, 1s);
+    expectSilentTaps("zoom38", {"i21_hit"}, {"puz38.b1", "puz38.b2", "puz38.b3"}, sounds, 1s);
+}
+
+// The crane opens with a slide and the key panels a moment after their last key, and all three leave the player free
+// while they open.
+TEST_F(Zik10, TheCraneAndTheKeyPanelsLeaveThePlayerFreeAsTheyOpen) {
+    resume("zoom8", {"puzzlesolved22"});
+    const int slides = timesPlayed("zik_slide");
+    tap("skip");
+    EXPECT_EQ(timesPlayed("zik_slide"), slides + 1);
+    wait(100ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_GT(gameMc["puz8"].frame(), 1);
+
+    struct Case {
+        std::string label;
+        Needs clue;
+        std::vector<int> answer;
+    };
+    const std::vector<Case> cases{
+        {"zoom25", {"i13_hit"}, {1, 6, 6, 11, 9, 10, 7, 3, 8, 4}},
+        {"zoom39", {"puzzlesolved38"}, {7, 6, 1, 4, 2, 5, 8, 9}},
+    };
+    for (const Case& panel : cases) {
+        SCOPED_TRACE(panel.label);
+        resume(panel.label, panel.clue);
+        const std::string clip = panel.label == "zoom25" ? "puz25" : "puz39";
+        for (const int key : panel.answer) {
+            wait(300ms);
+            tap(clip + ".q" + std::to_string(key));
+        }
+        wait(100ms);
+        EXPECT_EQ(gameMc[clip].frame(), 1) << "it waits a moment after the last key";
+        EXPECT_TRUE(gameMc.input());
+        wait(200ms);
+        EXPECT_GT(gameMc[clip].frame(), 1);
+        EXPECT_TRUE(gameMc.input());
     }
 }
 

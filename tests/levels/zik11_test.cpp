@@ -244,5 +244,62 @@ TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
     EXPECT_THAT(calls, testing::ElementsAre("makersHomePage"));
 }
 
+// Once what it held is taken, a view stays until its close button, and the item that was looked into then leaves the
+// side bar; the blue file, read once, stays open for as long as it is read and goes as it is put away.
+TEST_F(Zik11, AViewWaitsForItsCloseButtonOnceWhatItHeldIsTaken) {
+    expectViewKeptUntilClosed("main3", {"i3_hit1"}, toolBox.id, "iner1mc.mc", truckPlate.id);
+    expectViewKeptUntilClosed("main3", {"puzzlesolved8"}, pinkFile.id, "iner7mc.mc", documents.id);
+
+    // The solved box opens straight on its inside.
+    resume("main3", {"puzzlesolved24"}, {puzzleBox.id});
+    tap(slotOf(puzzleBox.id));
+    EXPECT_EQ(screen(), "iner3");
+    wait();
+    tap("iner3mc.mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner3");
+    EXPECT_THAT(inventory(), testing::ElementsAre(puzzleBox.id, deskKey.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(deskKey.id));
+
+    resume("main3", {}, {blueFile.id});
+    tap(slotOf(blueFile.id));
+    wait(5s);
+    EXPECT_EQ(screen(), "iner4");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_THAT(inventory(), testing::IsEmpty());
+}
+
+// The token board leaves the player free from its solution to the end of its opening.
+TEST_F(Zik11, TheTokenBoardOpensWithThePlayerFree) {
+    resume("zoom21");
+    tap("btnSkip");
+    EXPECT_TRUE(is("num12_corrected"));
+    for (const stage::Millis moment : {100ms, 600ms}) {
+        wait(moment);
+        EXPECT_TRUE(gameMc.input());
+    }
+    EXPECT_GT(gameMc["puzz1"].frame(), 1);
+}
+
+// The lamp switches of the guard house turn on without a sound and leave the player free.
+TEST_F(Zik11, TheLampSwitchesTurnOnInSilence) {
+    resume("zoom16");
+    wait(1s);
+    const int clicks = timesPlayed("zik_click");
+    tap("m2zm16.s1");
+    EXPECT_TRUE(is("puzzlesolved15"));
+    EXPECT_TRUE(gameMc.input());
+    wait(1s);
+    tap("m2zm16.s2");
+    EXPECT_TRUE(is("puzzlesolved16"));
+    EXPECT_TRUE(gameMc.input());
+    wait(2s);
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level11

@@ -271,5 +271,53 @@ TEST_F(Zik35, TheScrewHintWaitsForTheGemCode) {
     EXPECT_TRUE(gameMc["mcHint_09"].showing());
 }
 
+// The shutters of the cabinet, the bell pulls, the stones and the square's two buttons work without a sound of their
+// own.
+TEST_F(Zik35, TheBoardsOfTheTowerWorkInSilence) {
+    const std::vector<std::string> sounds{"zik_click", "zik_slide"};
+    expectSilentTaps("zoom7", {}, {"m1zm7.n1", "m1zm7.n2"}, sounds);
+    expectSilentTaps("zoom16", {"clue5_saw"}, {"m2zm16.n1", "m2zm16.n2"}, sounds);
+    expectSilentTaps("zoom22", {}, {"m3zm22.a4", "m3zm22.a24"}, sounds);
+    expectSilentTaps("zoom26", {}, {"m3zm26.sq_btn1", "m3zm26.cr_btn"}, sounds);
+}
+
+// The record notes that play has begun.
+TEST_F(Zik35, TheRecordNotesThatPlayHasBegun) {
+    resume("main1");
+    EXPECT_TRUE(is("levelEnt"));
+}
+
+// The button of the bell chest answers the click, not the press.
+TEST_F(Zik35, TheBellChestsButtonAnswersTheClick) {
+    resume("zoom14", {"i11_hit"});
+    wait();
+    const Point button = pointOn("m2zm14.b1");
+    stage.pointerMove(button);
+    stage.pointerPress(button);
+    wait(500ms);
+    EXPECT_FALSE(is("puzzlesolved1"));
+    stage.pointerRelease(button);
+    EXPECT_TRUE(is("puzzlesolved1"));
+}
+
+// The stone grid, skipped, opens at once; it and the square board leave the player free as they open.
+TEST_F(Zik35, TheStoneGridAndTheSquareBoardOpenWithThePlayerFree) {
+    for (const auto& [label, clip] : {std::pair{"zoom22", "m3zm22"}, {"zoom26", "m3zm26"}}) {
+        SCOPED_TRACE(label);
+        resume(label);
+        tap("btnSkip");
+        wait(100ms);
+        EXPECT_GT(gameMc[clip].frame(), 1);
+        EXPECT_TRUE(gameMc.input());
+    }
+}
+
+// Once the sun is taken from its box, the box stays open until its close button.
+TEST_F(Zik35, TheSunsBoxWaitsForItsCloseButton) {
+    resume("main3", {halfDisc1.flag, halfDisc2.flag}, {halfDisc1.id, halfDisc2.id});
+    takeFromView(halfDisc1.id, "iner3mc.mc");
+    EXPECT_THAT(inventory(), ElementsAre(sunDisc.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level35

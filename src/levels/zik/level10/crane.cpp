@@ -119,7 +119,6 @@ void Crane::play(Board& board) const {
         }
         showBlocks(clip, work.yard);
         test();
-        board.playsound(board.sounds().click);
         glide(board, work.yard, stepTime, test);
     };
     board.scope().onPress(clip[leftButton], [step] { step(false); });
@@ -139,12 +138,10 @@ void Crane::play(Board& board) const {
             });
         };
         if (wasLowered) {
-            board.playsound(board.sounds().slide);
             rise();
             return;
         }
         // Down first, then the blocks change hands at the bottom.
-        board.playsound(board.sounds().slide);
         board.scope().tween(clip[carriage], {.position = carriageAt(after.stop(), true), .time = dropTime},
                             [&board, &work, clip, after, rise, test] {
                                 showBlocks(clip, after);

@@ -12,8 +12,8 @@ PressSequence panelKeys(PressRules rules) {
     return PressSequence(std::move(rules), {.button = "q", .clicks = true});
 }
 
-// The winch of the shed turns a disc one fifth round at each pull; its fifth position opens the window on the
-// code of the strongbox in the yard, and that pull is what counts as having read it.
+// The winch of the shed turns a disc one fifth round at each pull, in silence; its fifth position opens the window on
+// the code of the strongbox in the yard, and that pull is what counts as having read it.
 void turnWinch(Board& board) {
     int& position = board.keep<int>(1);
     const stage::Clip clip = board.clip();
@@ -27,7 +27,6 @@ void turnWinch(Board& board) {
             if (hit != position) return;
             if (hit == winchPositions - 1) board.set("puzzlesolved35");
             position = hit % winchPositions + 1;
-            board.playsound(board.sounds().click);
             showPosition();
         });
     }
@@ -50,16 +49,14 @@ void throwSwitches(Board& board) {
     }
 }
 
-// The two small buttons of the signal board only flash their lamps; the big one opens it.
+// The two small buttons of the signal board only flash their lamps, without a sound; the big one opens it.
 void flashLamps(Play& play) {
     for (int lamp = 1; lamp <= 2; ++lamp) {
         const stage::Clip button = play.clip()["b" + std::to_string(lamp)];
         const stage::Clip light = play.clip()["q" + std::to_string(lamp)];
         light.gotoAndStop(1);
-        play.scope().onClick(button, [&play, light] {
-            play.playsound(play.sounds().click);
-            play.playTo(light, 2, light.frameCount(), [light] { light.gotoAndStop(1); });
-        });
+        play.scope().onClick(
+            button, [&play, light] { play.playTo(light, 2, light.frameCount(), [light] { light.gotoAndStop(1); }); });
     }
 }
 
@@ -97,6 +94,8 @@ std::vector<Screen> screens() {
                               .reset = "btn1",
                               .bounce = "zoom42",
                               .video = 1})
+            .sound(slide)
+            .keepsInput()
             .usesUp(cluePaper)
             .gives(craneKey)
             .hint(4),
@@ -115,10 +114,12 @@ std::vector<Screen> screens() {
         closeUp("zoom17", "main2", "puz17").click("", "screen1").lasts(240).sound("").repeats(100ms).sets("i13_hit"),
         closeUp("zoom18", "main2", "puz18")
             .click("puzzlesolved25", "hit1")
+            .sound("")
             .restsAt("a1")
             .drop(fuse, "i22_hit")
             .restsAt("a2")
-            .press("btn")
+            .click("", "btn")
+            .sound("")
             .restsAt("a3")
             .repeats(200ms)
             .sets("puzzlesolved37")
@@ -132,7 +133,12 @@ std::vector<Screen> screens() {
 
         // The site office
         // The back door opens once the powder store has been unlocked, as the quarry master comes out.
-        scene("main3").leadsTo("main2").leadsTo("main4", "i5_hit").with("door1").awaits("i15_hit", "puzzlesolved29"),
+        scene("main3")
+            .leadsTo("main2")
+            .leadsTo("main4", "i5_hit")
+            .with("door1")
+            .awaits("i15_hit", "puzzlesolved29")
+            .markedAtEnd(),
         closeUp("zoom21", "main3", "puz21")
             .lock({.answer = {6, 5, 4, 3, 2}, .clue = "i26_hit", .solved = "puzzlesolved11", .handle = "lock3"})
             .gives(cluePaper)
@@ -157,6 +163,8 @@ std::vector<Screen> screens() {
                                .answer = {1, 6, 6, 11, 9, 10, 7, 3, 8, 4},
                                .alsoRight = {{9, 10, 7, 3, 8, 4, 1, 6, 6, 11}}}),
                     {.solved = "puzzlesolved39", .clue = "i13_hit"})
+            .after(200ms)
+            .keepsInput()
             .restsAt("a1")
             .drop(plier, "i20_hit")
             .restsAt("a2")
@@ -193,7 +201,8 @@ std::vector<Screen> screens() {
         closeUp("zoom38", "main4", "puz38")
             .drop(button, "i21_hit", "hit1")
             .restsAt("a2")
-            .press("b3", "puzzlesolved40")
+            .click("puzzlesolved40", "b3")
+            .sound("")
             .restsAt("a3", 10)
             .whileWaiting(flashLamps)
             .gives(boardCard)
@@ -201,6 +210,8 @@ std::vector<Screen> screens() {
         closeUp("zoom39", "main4", "puz39")
             .puzzle(panelKeys({.buttons = 9, .answer = {7, 6, 1, 4, 2, 5, 8, 9}}),
                     {.solved = "puzzlesolved36", .clue = "puzzlesolved38"})
+            .after(200ms)
+            .keepsInput()
             .usesUp(boardCard)
             .gives(fuse)
             .hint(18),
@@ -229,7 +240,7 @@ std::vector<Screen> screens() {
         innerView("iner2", woodBox, "box")
             .lock({.answer = {4, 2, 6, 8}, .clue = "puzzlesolved10", .solved = "puzzlesolved21", .handle = "lock7"})
             .gives(plate)
-            .usesUp(woodBox, plate.flag)
+            .emptied(woodBox, plate.flag)
             .hint(20),
         innerView("iner3", limeLog, "wood")
             .drop(wedge, "i7_hit")
@@ -238,7 +249,11 @@ std::vector<Screen> screens() {
             .usesUp(limeLog, carving.flag)
             .hint(21),
         innerView("iner4", cluePaper, "clue1").click("puzzlesolved22").sound(slide),
-        innerView("iner5", ball, "ball").click("puzzlesolved23").sound(slide).gives(ballKey).usesUp(ball, ballKey.flag),
+        innerView("iner5", ball, "ball")
+            .click("puzzlesolved23")
+            .sound(slide)
+            .gives(ballKey)
+            .emptied(ball, ballKey.flag),
         switchBoard(),
         innerView("iner7", boardCard).marks("puzzlesolved38"),
     };

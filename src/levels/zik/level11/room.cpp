@@ -24,6 +24,11 @@ void endsCase(Play& play) {
     play.endLevel(0ms);
 }
 
+// Once its bolts are out, the box opens straight into its inside, and its board is not seen again.
+void opensOnceSolved(Play& play) {
+    if (play.is({"puzzlesolved24"})) play.goTo("iner3");
+}
+
 std::vector<Screen> screens() {
     return {
         // The barrier yard
@@ -95,7 +100,12 @@ std::vector<Screen> screens() {
             .hides("m2zm15.dark", "puzzlesolved19")
             .shows("lamp1", "puzzlesolved15")
             .shows("lamp2", "puzzlesolved16"),
-        closeUp("zoom16", "main2", "m2zm16").buttons({"puzzlesolved15", "puzzlesolved16"}, "s").sound(""),
+        // The two switches of the lamps turn on in silence and leave the player free.
+        closeUp("zoom16", "main2", "m2zm16")
+            .sockets(
+                {.places = inTurn({}, {"puzzlesolved15", "puzzlesolved16"}, "s"), .silent = true, .blocksInput = false})
+            .sound("")
+            .keepsInput(),
         closeUp("zoom17", "main2", "m2zm17")
             .lock({.answer = {1, 2, 4}, .clue = "puzzlesolved19", .solved = "num4_corrected", .handle = "lock4"})
             .gives(pinkFile)
@@ -110,6 +120,7 @@ std::vector<Screen> screens() {
         closeUp("zoom21", "main2", "puzz1")
             .puzzle(TokenArms(), {.solved = "num12_corrected", .skip = "btnSkip", .video = 1})
             .after(500ms)
+            .keepsInput()
             .gives(carPlate)
             .hint(22),
         closeUp("zoom22", "main2", "m2zm22")
@@ -176,24 +187,25 @@ std::vector<Screen> screens() {
             .lend(screwdriver, "i3_hit1")
             .usesUp(screwdriver, {"i3_hit", "i3_hit1"})
             .gives(truckPlate)
-            .usesUp(toolBox, truckPlate.flag)
+            .emptied(toolBox, truckPlate.flag)
             .hint(20),
         innerView("iner2", bottle, "iner2mc").click("puzzlesolved4").sound(Sounds{}.click),
         innerView("zoom36", puzzleBox, "board")
             .puzzle(SlidingBlocks(), {.solved = "puzzlesolved24", .skip = "btnSkip", .reset = "_reset", .video = 2})
             .keepsInput()
-            .jumps({.to = "iner3", .after = 300ms}),
+            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true})
+            .onShow(opensOnceSolved),
         innerView("iner3", puzzleBox, "iner3mc")
             .awaits("puzzlesolved24")
             .gives(deskKey)
-            .usesUp(puzzleBox, deskKey.flag),
+            .emptied(puzzleBox, deskKey.flag),
         // The blue file is read once: it goes as its view closes.
         innerView("iner4", blueFile).usesUp(blueFile, "seen_iner4"),
         innerView("iner7", pinkFile, "iner7mc")
             .click("puzzlesolved8")
             .sound(Sounds{}.click)
             .gives(documents)
-            .usesUp(pinkFile, documents.flag),
+            .emptied(pinkFile, documents.flag),
         innerView("iner8", documents, "panel").marks("clue6_saw").awaits(caseClosed()).whenDone(endsCase),
         innerView("iner9", passport, "iner9mc1")
             .click("puzzlesolved9")

@@ -83,8 +83,8 @@ void StoneClaim::play(Board& board) const {
             for (int each = 1; each <= ClaimBoard::cellCount; ++each)
                 board.clip()[cellName(each)].gotoAndStop(stones.at(each));
             if (answer == ClaimBoard::Answer::StartedOver) stone.gotoAndStop(refusedFrame);
-            if (answer == ClaimBoard::Answer::Taken) board.playsound(board.sounds().click);
-            if (stones.solved()) board.solve();
+            // The board opens a moment after its last stone is taken.
+            if (stones.solved()) board.solve(300ms);
         });
     }
 }
@@ -233,7 +233,6 @@ void SquareBoard::play(Board& board) const {
             const Clip hole = square[holeName(piece.hole)];
             board.playTo(hole, 2, hole.frameCount());
         }
-        if (!sunk.empty()) board.playsound(board.sounds().slide);
         board.scope().after(200ms, [&board, &state] {
             board.enabletrue();
             if (state.square.solved()) board.solve();
@@ -242,14 +241,12 @@ void SquareBoard::play(Board& board) const {
 
     board.scope().onPress(board.clip()[squareButton], [&board, &state, square, settled] {
         board.enablefalse();
-        board.playsound(board.sounds().click);
         ++state.squareTurns;
         board.scope().tween(square, {.rotation = -90.0 * state.squareTurns, .time = 800ms},
                             [&state, settled] { settled(state.square.turnSquare()); });
     });
     board.scope().onPress(board.clip()[ringButton], [&board, &state, square, settled] {
         board.enablefalse();
-        board.playsound(board.sounds().click);
         const int step = ++state.ringTurns;
         for (int ring = 1; ring <= 4; ++ring) {
             const stage::Script done =

@@ -1,5 +1,6 @@
 #include "levels/zik/level35/room.h"
 
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/press_sequence.h"
@@ -18,7 +19,7 @@ GapSlide gearWheel() {
 }
 
 PressSequence bellPulls() {
-    return PressSequence({.buttons = 4, .answer = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4}}, {.clicks = true});
+    return PressSequence({.buttons = 4, .answer = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4}});
 }
 
 std::vector<Screen> screens() {
@@ -47,7 +48,7 @@ std::vector<Screen> screens() {
             .gives(lever)
             .hint(20),
         closeUp("zoom7", "main1", "m1zm7")
-            .buttons(numbered("puzzlesolved", 10, 13), "n")
+            .sockets({.places = inTurn({}, numbered("puzzlesolved", 10, 13), "n"), .silent = true})
             .hint(21)
             .hintUntil("num3_corrected"),
         closeUp("zoom8", "main1", "m1zm8")
@@ -73,7 +74,7 @@ std::vector<Screen> screens() {
         closeUp("zoom13", "main2", "m2zm13").drop(screwdriver, "i10_hit").gives(bellButton).hint(9, Needs("clue4_saw")),
         closeUp("zoom14", "main2", "m2zm14")
             .drop(bellButton, "i11_hit")
-            .press("b1", "puzzlesolved1")
+            .click("puzzlesolved1", "b1")
             .restsAt("", 13)
             .gives(caseKey)
             .hint(10),
@@ -91,6 +92,7 @@ std::vector<Screen> screens() {
             .closedWhen("i12_hit"),
         closeUp("zoom18", "main2", "m2zm18")
             .puzzle(gearWheel(), {.solved = "num11_corrected"})
+            .keepsInput()
             .gives(crank)
             .hint(13)
             .shownWhen("i12_hit"),
@@ -102,7 +104,6 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2"),
         closeUp("zoom22", "main3", "m3zm22")
             .puzzle(StoneClaim(), {.solved = "num12_corrected", .skip = "btnSkip", .reset = "btn", .video = 2})
-            .after(300ms)
             .keepsInput(),
         closeUp("zoom23", "main3", "m3zm23")
             .lock({.answer = {2, 1, 3, 4}, .clue = "num12_corrected", .solved = "num6_corrected"})
@@ -115,6 +116,7 @@ std::vector<Screen> screens() {
             .hint(17),
         closeUp("zoom26", "main3", "m3zm26")
             .puzzle(SquareBoard(), {.solved = "num15_corrected", .skip = "btnSkip", .video = 3})
+            .keepsInput()
             .gives(halfDisc2),
         closeUp("zoom27", "main3", "m3zm27").drop(sunDisc, "i18_hit").hint(18).closedWhen("i18_hit"),
         closeUp("zoom28", "main3").marks("clue3_saw").shownWhen("i18_hit"),
@@ -151,7 +153,9 @@ Room room() {
                         .openingDelay = 300ms,
                         .coinsOnInstructions = true},
             .screens = screens(),
-            .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}}};
+            .derived = {{"puzzlesolved14", numbered("puzzlesolved", 10, 13)}},
+            // The record notes that play has begun, though nothing reads it back.
+            .whilePlaying = [](Play& play) { play.set("levelEnt"); }};
 }
 
 }  // namespace vantorels::levels::zik::level35
