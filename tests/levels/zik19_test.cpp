@@ -1,5 +1,5 @@
-// What the walkthrough of Zik level 19 does not reach: the lounge's knobs on a second visit, the lever's quiet pull
-// and the safe's hint before its paper is read.
+// What the walkthrough of Zik level 19 does not reach: the lounge's knobs on a second visit, the lever's quiet pull,
+// the safe's hint before its paper is read, the emptied containers and the plate behind the box.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level19/room.h"
@@ -30,9 +30,54 @@ TEST_F(Zik19, TheKnobsAreBackAtOneOnTheNextVisitAndOpenWithoutASlide) {
     ASSERT_EQ(screen(), "zoom34");
     EXPECT_EQ(gameMc["puz34.q2"].frame(), 1);
 
-    for (int knob = 2; knob <= 8; ++knob) tapAndWait("puz34.q" + std::to_string(knob), knob - 1);
+    for (int knob = 2; knob < 8; ++knob) tapAndWait("puz34.q" + std::to_string(knob), knob - 1);
+    tapAndWait("puz34.q8", 6);
+    tap("puz34.q8");
     EXPECT_TRUE(is("puzzlesolved27"));
+    EXPECT_TRUE(gameMc.input()) << "the player is free as the panel opens";
     EXPECT_EQ(timesPlayed("zik_slide"), 0);
+    EXPECT_EQ(timesPlayed("zik_click"), 0) << "the knobs turn without a sound";
+}
+
+// A container emptied of what it held keeps its slot, and its view stays open, until the player closes the view.
+TEST_F(Zik19, AnEmptiedContainerKeepsItsSlotAndItsViewUntilItIsClosed) {
+    struct Case {
+        Item container;
+        Needs done;
+        std::string view;
+        std::string thing;
+        Item found;
+    };
+    for (const auto& [container, done, view, thing, found] :
+         {Case{torchCase, {"puzzlesolved31"}, "iner3", "torch.obj32", torch},
+          Case{matchbox, {"puzzlesolved34"}, "iner7", "matchbox.obj31", fireStick},
+          Case{keyBox, {"i15_hit", "i30_hit"}, "iner8", "key.obj19", loungeKey}}) {
+        Needs flags = done;
+        flags.flags.emplace_back(container.flag);
+        resume("main2", flags, {card1.id, container.id});
+        tap(slotOf(container.id));
+        wait(500ms);
+        ASSERT_EQ(screen(), view);
+        tap(thing);
+        wait(2s);
+        EXPECT_EQ(screen(), view);
+        EXPECT_THAT(inventory(), testing::ElementsAre(card1.id, container.id, found.id)) << view;
+        tapAndWait("closeBtn");
+        EXPECT_EQ(screen(), "main2");
+        EXPECT_THAT(inventory(), testing::ElementsAre(card1.id, found.id)) << view;
+    }
+}
+
+TEST_F(Zik19, ThePlateBehindTheCurtainIsFreeOnlyOnceTheBoxInFrontOfItIsTaken) {
+    resume("zoom19", {"puzzlesolved17", "i32_hit"});
+    const stage::Clip early = gameMc.find("puz19.obj33");
+    EXPECT_FALSE(early && early.visible()) << "the plate waits behind the box";
+    tapAndWait("puz19.obj14");
+    wait();
+    EXPECT_TRUE(is(keyBox.flag));
+    tapAndWait("puz19.obj33");
+    wait();
+    EXPECT_TRUE(is(plate.flag));
 }
 
 TEST_F(Zik19, TheLastCardInLeavesInputOnWhileTheRackOpens) {

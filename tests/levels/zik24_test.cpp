@@ -45,6 +45,14 @@ struct Zik24 : testing::Test, test::LevelRig {
             wait(500ms);
         }
     }
+
+    // Looks into the item, takes what its view holds and waits long enough for a view that closes by itself to close.
+    void takeFromView(const Item& item, const std::string& thing) {
+        tap(slotOf(item.id));
+        wait(500ms);
+        tap(thing);
+        wait(2s);
+    }
 };
 
 TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
@@ -209,5 +217,64 @@ TEST_F(Zik24, TheAtticHatchOpensItsCloseUpWhereverItIsTappedAndSwingsOpenOnceIts
     EXPECT_EQ(screen(), "main4");
     EXPECT_TRUE(is({"i24_hit", "puzzlesolved50"}));
 }
+
+TEST_F(Zik24, AnEmptiedLetterKeepsItsSlotAndItsViewUntilItIsClosedAndTheJoinedKeysViewStaysOpen) {
+    resume("main3", {letter1.flag, "puzzlesolved24"}, {letter1.id, letter2.id});
+    takeFromView(letter1, "letter1.obj25");
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_THAT(inventory(), testing::ElementsAre(letter1.id, letter2.id, paper1.id));
+    tapAndWait("closeBtn");
+    EXPECT_THAT(inventory(), testing::ElementsAre(letter2.id, paper1.id));
+
+    // The last letter lays the four papers out, and is gone once the papers are put away.
+    resume("main3", {letter4.flag, "puzzlesolved27", paper1.flag, paper2.flag, paper3.flag},
+           {letter4.id, paper1.id, paper2.id, paper3.id});
+    takeFromView(letter4, "letter4.obj28");
+    ASSERT_EQ(screen(), "iner6");
+    tapAndWait("closeBtn");
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_THAT(inventory(), testing::ElementsAre(paper1.id, paper2.id, paper3.id, paper4.id));
+
+    resume("main2", {keyBow.flag, keyBit.flag, "i2_hit"}, {keyBow.id});
+    takeFromView(keyBow, "key1.obj3");
+    EXPECT_EQ(screen(), "iner1");
+    tapAndWait("closeBtn");
+    EXPECT_THAT(inventory(), testing::ElementsAre(shopKey.id));
+}
+
+// The stars, the balls and the toys all in, the player is free in the moment before the clip plays on.
+TEST_F(Zik24, ThePlayerIsFreeWhileTheStarsTheBallsAndTheToysWaitToOpen) {
+    struct Case {
+        std::string screen;
+        Needs placed;
+        Item last;
+        std::string target;
+        std::string solved;
+    };
+    for (const auto& [screen, placed, last, target, solved] :
+         {Case{"zoom16",
+               {star1.flag, star2.flag, star3.flag, "symbol_hit1", "symbol_hit2"},
+               star3,
+               "puz16",
+               "puzzlesolved9"},
+          Case{"zoom31",
+               {ball1.flag, ball2.flag, ball3.flag, ball4.flag, "ball_hit1", "ball_hit2", "ball_hit3"},
+               ball4,
+               "puz31.i4",
+               "puzzlesolved22"}}) {
+        resume(screen, placed, {last.id});
+        use(last.id, target);
+        wait(50ms);
+        EXPECT_TRUE(is(solved) && gameMc.input()) << screen;
+    }
+
+    resume("zoom15");
+    tap("btnSkip");
+    wait(50ms);
+    EXPECT_TRUE(gameMc.input()) << "toys";
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom14");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level24

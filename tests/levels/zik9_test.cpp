@@ -125,6 +125,25 @@ TEST_F(Zik9, TheRestOfTheScreenStaysLiveWhileASolvedBoardWaitsAndPlays) {
     passAllStages();
     EXPECT_TRUE(is("puzzlesolved28"));
     EXPECT_TRUE(gameMc.input()) << "safe";
+
+    // The coin slots and the diamond sockets, as their last piece goes in.
+    struct Case {
+        std::string screen;
+        Needs placed;
+        Item last;
+        std::string solved;
+    };
+    for (const auto& [screen, placed, last, solved] :
+         {Case{"zoom11",
+               {knight.flag, bishop.flag, rook.flag, queen.flag, "coin_hit1", "coin_hit2", "coin_hit3"},
+               queen,
+               "puzzlesolved40"},
+          Case{"zoom26", {diamond1.flag, diamond2.flag, "diamond_hit1"}, diamond2, "puzzlesolved43"}}) {
+        resume(screen, placed, {last.id});
+        use(last.id, "puz" + screen.substr(4));
+        wait(50ms);
+        EXPECT_TRUE(is(solved) && gameMc.input()) << screen;
+    }
 }
 
 TEST_F(Zik9, AGameLeftAsTheTrapdoorOpenedGoesDownToTheCellarAndEnds) {
@@ -146,6 +165,20 @@ TEST_F(Zik9, TheBurgerLeavesTheSideBarWhenItsCoinHasBeenTakenAndTheMagnifierCome
     EXPECT_TRUE(is("i9_hit"));
     tapAndWait("closeBtn");
     EXPECT_THAT(inventory(), ElementsAre(magnifier.id, statuette.id));
+}
+
+TEST_F(Zik9, TheBurgerKeepsItsSlotAndItsViewUntilItIsClosedOnceItsCoinIsTaken) {
+    resume("main2", {knight.flag, burger.flag, "puzzlesolved34"}, {knight.id, burger.id});
+    tap(slotOf(burger.id));
+    wait();
+    ASSERT_EQ(screen(), "iner4");
+    tap("burger.obj20");
+    wait(2s);
+    EXPECT_EQ(screen(), "iner4");
+    EXPECT_THAT(inventory(), ElementsAre(knight.id, burger.id, queen.id));
+    tapAndWait("closeBtn");
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_THAT(inventory(), ElementsAre(knight.id, queen.id));
 }
 
 TEST_F(Zik9, AKeyDroppedOnTheDoorInTheDiningRoomOpensItAsInItsCloseUp) {

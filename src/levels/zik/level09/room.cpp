@@ -53,6 +53,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(coldStoreKey, "obj8")
             .hint(11),
         closeUp("zoom17", "main1", "puz17")
@@ -135,6 +136,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(screwdriver, "obj25")
             .hint(13),
         closeUp("zoom27", "main3", "puz27").drop(screwdriver, "i15_hit").gives(ledgerPage, "obj24").hint(9),
@@ -158,12 +160,14 @@ std::vector<Screen> screens() {
         innerView("iner1", orderSlip, "paper1").click("puzzlesolved31").playsFrom("l1").sound(slide),
         innerView("iner2", pizzaBox1, "pizza1").click("puzzlesolved32").playsFrom("l2").sound(slide),
         innerView("iner3", menuCard, "pizzabike").click("puzzlesolved33").playsFrom("l3").sound(slide),
+        // The burger keeps its slot, and its view stays open, once the coin under its top is taken; it goes as the view
+        // is closed.
         innerView("iner4", burger, "burger")
             .click("puzzlesolved34")
             .playsFrom("l4")
             .sound(slide)
             .gives(queen, "obj20")
-            .usesUp(burger, queen.flag),
+            .emptied(burger, queen.flag),
         innerView("iner5", pizzaBox2, "pizza2").click("puzzlesolved35").playsFrom("l5").sound(slide),
         innerView("iner6", pizzaBox3, "pizza3").click("puzzlesolved36").playsFrom("l6").sound(slide),
         innerView("iner7", ledgerPage, "paper2").click("puzzlesolved37").playsFrom("l7").sound(slide),

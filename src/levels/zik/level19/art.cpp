@@ -291,7 +291,8 @@ void drawCardRoom(LevelArt& art, const Codes& codes, const Symbols& wheelFaces) 
     scene.on("zoom25", bar[0], 0.75, 44, tray(steel, ebony).opened());
     scene.onFloor("zoom13", {80, 380}, 100, drawers(mahogany, gold));
     scene.onFloor("zoom14", {170, 390}, 80, chest(claret, gold));
-    scene.onWall("zoom19", {320, 130}, 80, {curtain(velvet, gold), Fitting{}, inlay()});
+    // The curtain parts once the torch is in; the box stands in front of the plate, which is free once the box is.
+    scene.onWall("zoom19", {320, 130}, 80, Subject(curtain(velvet, gold), Fitting{}, inlay()).opensIn(2));
     scene.onWall("zoom22", {430, 130}, 56, {strongbox(iron, gold), dials(codes.rack)});
     scene.onWall("zoom23", {540, 140}, 80, wheelBoard(wheelFaces));
     scene.onWall("zoom24", {660, 140}, 60, {wallSafe(iron, brass), dials(codes.cellarLock)});

@@ -122,6 +122,8 @@ std::vector<Screen> screens() {
             .sound(slide)
             .drop(torch, "i32_hit")
             .gives(keyBox, "obj14")
+            // The plate lies under the box, and can be taken once the box is.
+            .awaits(keyBox.flag)
             .gives(plate, "obj33")
             .hint(11),
         closeUp("zoom22", "main2", "puz22")
@@ -167,8 +169,9 @@ std::vector<Screen> screens() {
             .hint(18),
         closeUp("zoom33", "main3", "puz33").drop(cellarKey, "i24_hit").gives(wheel1, "obj25").hint(19),
         closeUp("zoom34", "main3", "puz34")
-            .lock({.answer = {1, 2, 3, 4, 5, 6, 7, 8}, .solved = "puzzlesolved27", .handle = ""})
+            .lock({.answer = {1, 2, 3, 4, 5, 6, 7, 8}, .solved = "puzzlesolved27", .handle = "", .silent = true})
             .sound("")
+            .keepsInput()
             .gives(wheel2, "obj26")
             .hint(20),
         closeUp("zoom36", "main3", "puz36").click("puzzlesolved28").sound(slide).gives(wheel3, "obj27"),
@@ -192,11 +195,13 @@ std::vector<Screen> screens() {
 
         innerView("iner1", {die1, die2}, "dies").awaits({die1.flag, die2.flag}, "puzzlesolved5"),
         innerView("iner2", tallySlip, "cluepaper1").click("puzzlesolved30").sound(slide).sets("puzzlesolved23"),
+        // The torch's case, the matchbox and the box keep their slots, and their views stay open, once emptied; each
+        // goes as its view is closed.
         innerView("iner3", torchCase, "torch")
             .click("puzzlesolved31")
             .sound(slide)
             .gives(torch, "obj32")
-            .usesUp(torchCase, torch.flag),
+            .emptied(torchCase, torch.flag),
         innerView("iner4", slidePaper, "cluepaper2").click("puzzlesolved32").sound(slide).sets("puzzlesolved22"),
         innerView("iner5", emptyTorch, "fire")
             .drop(cylinder, "i18_hit")
@@ -209,12 +214,12 @@ std::vector<Screen> screens() {
             .click("puzzlesolved34")
             .sound(slide)
             .gives(fireStick, "obj31")
-            .usesUp(matchbox, fireStick.flag),
+            .emptied(matchbox, fireStick.flag),
         innerView("iner8", keyBox, "key")
             .drop(steelRod, "i15_hit")
             .drop(litTorch, "i30_hit")
             .gives(loungeKey, "obj19")
-            .usesUp(keyBox, loungeKey.flag)
+            .emptied(keyBox, loungeKey.flag)
             .hint(25),
         innerView("iner9", plate, "plate").marks("puzzlesolved18"),
     };

@@ -35,7 +35,8 @@ Statement toymaker() {
     return doorstep;
 }
 
-// Each letter is opened once, and gives the clue paper folded inside it; it is spent once the paper is taken.
+// Each letter is opened once, and gives the clue paper folded inside it. Emptied, it keeps its slot, and its view stays
+// open, until the player closes the view.
 struct Letter {
     Item letter;
     Item paper;
@@ -114,6 +115,7 @@ std::vector<Screen> screens() {
         closeUp("zoom15", "main3", "puz15")
             .puzzle(ToyBox(), {.solved = "puzzlesolved8", .skip = "btnSkip", .video = 1})
             .after(200ms)
+            .keepsInput()
             .jumps({.to = "zoom14"})
             .closedWhen("puzzlesolved8"),
         closeUp("zoom14", "main3", "puz14").awaits("puzzlesolved8").gives(star3, "obj12").shownWhen("puzzlesolved8"),
@@ -123,6 +125,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(atticKey, "obj13")
             .hint(6),
         closeUp("zoom17", "main3", "puz17")
@@ -190,6 +193,7 @@ std::vector<Screen> screens() {
                       .animated = false})
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .gives(diamond, "obj21")
             .hint(11),
         closeUp("zoom32", "main4").lying(symbol4, "obj22"),
@@ -243,7 +247,7 @@ std::vector<Screen> screens() {
                           .click(opened)
                           .sound(slide)
                           .gives(paper, "obj" + std::to_string(paper.id))
-                          .usesUp(letter, paper.flag)
+                          .emptied(letter, paper.flag)
                           .whenDone(showsCardsOnceAllTaken));
     }
     return all;
