@@ -137,6 +137,82 @@ TEST_F(QoLevel2, ASkipSolvesWithoutMovingThePiecesToTheGoal) {
     }
 }
 
+// A finger that comes down on a puzzle's skip or reset button and slides off it has changed nothing.
+TEST_F(QoLevel2, APuzzlesSkipAndResetAnswerAClickNotAPress) {
+    const auto slideOff = [this](const char* button) {
+        stage.pointerPress(pointOn(button));
+        stage.pointerMove(pointOn("downbtn"));
+        stage.pointerRelease(pointOn("downbtn"));
+    };
+    for (const auto& [screen, solved] : {std::pair{"zoom6", "puzzlesolved50"}, std::pair{"zoom45", "puzzlesolved54"},
+                                         std::pair{"zoom59", "puzzlesolved53"}}) {
+        SCOPED_TRACE(screen);
+        resume(screen);
+        slideOff("skip_btn");
+        EXPECT_FALSE(is(solved));
+        tap("skip_btn");
+        EXPECT_TRUE(is(solved));
+    }
+
+    resume("zoom45");
+    tap("puzz45.A1");
+    slideOff("btnrest");
+    EXPECT_EQ(gameMc["puzz45.n4"].frame(), 2);
+    tap("btnrest");
+    EXPECT_EQ(gameMc["puzz45.n4"].frame(), 1);
+}
+
+// Where nothing turns input off, the player may go on while a thing opens: the king-key door, the board of symbols
+// waiting after its last one and the banknotes once skipped; the skipped gauges block it as they open.
+TEST_F(QoLevel2, OnlyTheMovesThatTurnInputOffBlockIt) {
+    resume("main1", "kingkey_hit");
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(is("puzzlesolved8"));
+
+    resume("zoom19", numbered("coin_hit", 1, 3), {redSymbol.id});
+    use(redSymbol.id, "puzz19");
+    wait(200ms);
+    EXPECT_TRUE(gameMc.input());
+
+    for (const auto& [screen, live] : {std::pair{"zoom59", true}, std::pair{"zoom45", false}}) {
+        resume(screen);
+        tap("skip_btn");
+        EXPECT_EQ(gameMc.input(), live) << screen;
+    }
+}
+
+// The tiles of the symbol board and the cards of the pairs answer the finger as it comes down.
+TEST_F(QoLevel2, TheSymbolTilesAndThePairCardsTurnOnThePress) {
+    Needs placed = numbered("coin_hit", 1, 4);
+    placed.flags.push_back("puzzlesolved17");
+    resume("zoom19", placed);
+    wait();
+    stage.pointerPress(pointOn("puzz19.i1"));
+    EXPECT_TRUE(gameMc["puzz19.i1"].glowing());
+    stage.pointerRelease(pointOn("puzz19.i1"));
+
+    resume("zoom32");
+    wait();
+    stage.pointerPress(pointOn("puzz32.n1"));
+    EXPECT_EQ(gameMc["puzz32.n1"].frame(), 2);
+}
+
+// The clue paper taken from the wood box leaves the box in sight until the view is closed; then the box is gone.
+TEST_F(QoLevel2, AViewWhoseItemIsSpentThereWaitsForItsCloseButton) {
+    resume("main3", "yellowbox", {hammer.id, woodBox.id});
+    tap(slotOf(woodBox.id));
+    ASSERT_EQ(screen(), "iner4");
+    tap("puzin4");
+    wait();
+    tap("puzin4.mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner4");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_THAT(inventory(), ElementsAre(hammer.id, lockClue.id));
+}
+
 TEST_F(QoLevel2, TheMagnifierIsSpentByItsSecondUseInEitherOrder) {
     resume("zoom60", "magnifier", {magnifier.id});
     use(magnifier.id, "puzz60");

@@ -121,6 +121,68 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewGivesUpItsSlotAndTheViewWaitsForItsCloseBut
     EXPECT_TRUE(slots["i1"].visible());
 }
 
+// The scale and the gun stay open once what they held is taken, as the mag loader does, until they are closed; by
+// then they are gone from the side bar, and the last thing they gave has taken their slot.
+TEST_F(Zik08, AViewEmptiedOfWhatItGaveWaitsForItsCloseButtonAndItsItemLeavesWithIt) {
+    struct Case {
+        Needs flags;
+        int opener;
+        const char* view;
+        std::vector<const char*> taken;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases{
+        {{"i17_hit", "i18_hit", "i19_hit", "bulletpart_taken"},
+         10,
+         "iner5",
+         {"vscale.bullet6", "vscale.bullet7", "vscale.bullet8"},
+         {30, 7, 24, 25}},
+        {{"i29_hit"}, 15, "iner6", {"gun2.gun3"}, {22, 7}},
+    };
+    for (const Case& view : cases) {
+        SCOPED_TRACE(view.view);
+        resume("main2", view.flags, {view.opener, 7});
+        tap(slotOf(view.opener));
+        ASSERT_EQ(screen(), view.view);
+        for (const char* item : view.taken) {
+            tap(item);
+            wait();
+        }
+        wait(5s);
+        EXPECT_EQ(screen(), view.view) << "the view waits for its close button";
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main2");
+        EXPECT_EQ(inventory(), view.after);
+    }
+}
+
+// A door or hatch that opens on its scene counts as opened once it has played to its end: left while it plays, it
+// plays again on the next visit.
+TEST_F(Zik08, TheShutterDoorIsOpenedOnlyOnceItHasPlayedToItsEnd) {
+    resume("main1", {"shutter_hit"});
+    EXPECT_FALSE(is("shutterdoor_hit"));
+    tap("zoom1");
+    tap("downbtn");
+    EXPECT_FALSE(is("shutterdoor_hit")) << "it was left while it still played";
+    wait();
+    EXPECT_TRUE(is("shutterdoor_hit"));
+}
+
+TEST_F(Zik08, TheBoxBelowTheRangeCatchesUpBothTurnsOfTheValveStepByStep) {
+    resume("main3", {"i28_hit", "puzzlesolved28", "puzzlesolved45"});
+    EXPECT_FALSE(is("puzzlesolved46"));
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved46", "puzzlesolved47"}));
+    EXPECT_TRUE(gameMc["zoom31"].showing());
+}
+
+TEST_F(Zik08, AFinalBoxOpenedBeforeTheGameWasLeftLeadsStraightToTheEnd) {
+    resume("zoom31", {"puzzlesolved30"});
+    wait();
+    EXPECT_EQ(screen(), "cong");
+}
+
 TEST_F(Zik08, APortraitTappedTwiceIsLetGoAndASwappedPairRestsBeforeTheRingAnswersAgain) {
     resume("zoom12");
     const Point fourth = pointOn("puzz12.i4");

@@ -162,6 +162,60 @@ TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStood
     EXPECT_FALSE(is("puzzlesolved28"));
 }
 
+TEST_F(Zik14, TheKnobPanelTurnsAndOpensWithoutASound) {
+    resume("zoom28", {"i14_hit", "i15_hit"});
+    for (const char* part : {"p1", "p1", "p2", "p2", "p1", "p1", "p2", "p2", "w1", "b1", "b1", "b2", "b2"})
+        tap(std::string("puzz28.") + part);
+    wait();
+    EXPECT_TRUE(is("puzzlesolved28"));
+    EXPECT_EQ(timesPlayed("zik_click"), 0);
+    EXPECT_EQ(timesPlayed("zik_slide"), 0);
+}
+
+// The drive can be had without the store plan: the note cabinet gives it once the teleprinter has printed, and only
+// one of the two is ever had.
+TEST_F(Zik14, TheSecondDriveWaitsInTheNoteCabinetUntilTheTeleprinterHasPrinted) {
+    resume("zoom35");
+    EXPECT_TRUE(is("puzzlesolved35")) << "reading the note wakes the teleprinter";
+    wait();
+    EXPECT_FALSE(gameMc.find("m3zm35.pendrive").showing()) << "the cabinet stays shut";
+
+    resume("zoom35", {"puzzlesolved19"});
+    wait();
+    tap("m3zm35.pendrive");
+    wait();
+    EXPECT_TRUE(is(pendrive.flag));
+    EXPECT_THAT(inventory(), testing::ElementsAre(pendrive.id));
+
+    resume("zoom18", {pendrive.flag});
+    tap("btnSkip");
+    wait(3s);
+    EXPECT_TRUE(is({"puzzlesolved18", "puzzlesolved35"}));
+    EXPECT_FALSE(gameMc["puzz18.pendrive"].visible()) << "the store plan's drive is the same one";
+}
+
+// The key panel's buttons give the filing cabinet its clue only when the panel is looked at again.
+TEST_F(Zik14, TheKeyPanelCountsItsButtonsOnTheNextLookAtIt) {
+    resume("zoom12", {"i17_hit"});
+    for (const char* button : {"b1", "b2", "b3", "b4"}) tap(std::string("puzz12.") + button);
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved61", "puzzlesolved62", "puzzlesolved63", "puzzlesolved64"}));
+    EXPECT_FALSE(is("puzzlesolved12"));
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_TRUE(is("puzzlesolved12"));
+}
+
+TEST_F(Zik14, TheButtonAndTheBoxInTheGalleryCanBeTakenFromTheGalleryItself) {
+    resume("main2");
+    tap("call1");
+    wait();
+    tap("cb2");
+    wait();
+    EXPECT_TRUE(is({button1.flag, box2.flag}));
+    EXPECT_EQ(screen(), "main2");
+}
+
 TEST_F(Zik14, ThePendriveGoesIntoTheTapeCabinetOnlyOnceTheScannerIsInTheConsole) {
     resume("zoom23", {pendrive.flag}, {pendrive.id});
     EXPECT_TRUE(gameMc["asksForScanner"].visible()) << "it shows what it waits for";
@@ -207,13 +261,23 @@ TEST_F(Zik14, TheConsoleHintsAtItsButtonsAndTheScannerAndAtItsCodeOnlyOnceThePri
     EXPECT_TRUE(gameMc["mcHint_18"].visible());
 }
 
-TEST_F(Zik14, TheConsolesButtonsAndTheStorePlansOpeningLeaveThePlayerFree) {
+TEST_F(Zik14, TheConsolesButtonsTheFuseBoxAndTheOpeningsOfTheStorePlanAndTheCircuitLeaveThePlayerFree) {
     resume("zoom21");
     tap("computer.sw1");
     EXPECT_TRUE(gameMc.input()) << "the switch";
     wait();
     tap("computer.d1");
     EXPECT_TRUE(gameMc.input()) << "the disk button";
+
+    resume("zoom3", {"i1_hit"});
+    wait();
+    tap("ebox1.gbtn");
+    EXPECT_TRUE(gameMc.input()) << "the fuse box's button";
+
+    resume("zoom24", {"i18_hit"});
+    tap("btnSkip");
+    wait(600ms);
+    EXPECT_TRUE(gameMc.input()) << "the circuit's opening";
 
     resume("zoom18");
     tap("btnSkip");
@@ -236,20 +300,44 @@ TEST_F(Zik14, NothingAnswersWhileTheConsoleClosesTheCase) {
     EXPECT_THAT(calls, testing::Not(testing::Contains("rootcallfunction")));
 }
 
-TEST_F(Zik14, TheTeleprinterOpensWithInputOffAndGivesItBackWhereverThePlayerIs) {
-    resume("zoom19", {"puzzlesolved35"});
-    for (const char* tile : {"c4", "c2", "c5", "c1", "c3"}) tap(std::string("cpuzz.") + tile);
-    EXPECT_TRUE(is("puzzlesolved19"));
-    EXPECT_FALSE(gameMc.input());
-    wait();
-    EXPECT_TRUE(gameMc.input());
-    EXPECT_EQ(gameMc["cpuzz"].frame(), gameMc["cpuzz"].frameCount());
+// Between the last right press and the opening, the player is still free; input goes off only as it opens.
+TEST_F(Zik14, TheTeleprinterAndTheRadioLeaveThePlayerFreeUntilTheyOpen) {
+    struct Case {
+        const char* closeUp;
+        const char* clip;
+        Needs clue;
+        std::vector<const char*> presses;
+        const char* solved;
+        Millis delay;
+    };
+    const std::vector<Case> cases{
+        {"zoom19", "cpuzz", {"puzzlesolved35"}, {"c4", "c2", "c5", "c1", "c3"}, "puzzlesolved19", 300ms},
+        {"zoom33", "puzz33", {"puzzlesolved6"}, {"n1", "n1", "n1", "n1", "n2", "n2", "n2"}, "puzzlesolved33", 700ms},
+    };
+    for (const Case& board : cases) {
+        SCOPED_TRACE(board.closeUp);
+        const stage::Clip clip = [&] {
+            resume(board.closeUp, board.clue);
+            return gameMc[board.clip];
+        }();
+        for (const char* press : board.presses) tap(std::string(board.clip) + "." + press);
+        EXPECT_TRUE(is(board.solved));
+        wait(board.delay - 50ms);
+        EXPECT_TRUE(gameMc.input());
+        EXPECT_EQ(clip.frame(), 1);
+        wait(100ms);
+        EXPECT_FALSE(gameMc.input()) << "it opens";
+        wait();
+        EXPECT_TRUE(gameMc.input());
+        EXPECT_EQ(clip.frame(), clip.frameCount());
 
-    resume("zoom19", {"puzzlesolved35"});
-    for (const char* tile : {"c4", "c2", "c5", "c1", "c3"}) tap(std::string("cpuzz.") + tile);
-    gameMc.gotoAndStop("main4");
-    wait();
-    EXPECT_TRUE(gameMc.input()) << "the opening was meant for a screen that is gone";
+        resume(board.closeUp, board.clue);
+        for (const char* press : board.presses) tap(std::string(board.clip) + "." + press);
+        tap("downbtn");
+        wait();
+        EXPECT_NE(screen(), board.closeUp) << "the player may walk away meanwhile";
+        EXPECT_TRUE(gameMc.input());
+    }
 }
 
 TEST_F(Zik14, ABarKeepsUnderTheFingerInWholeStepsHoweverOftenTheCircuitHasBeenStartedOver) {

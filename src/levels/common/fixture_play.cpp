@@ -115,10 +115,14 @@ void FixturePlay::armPhase() {
         showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), [this] { complete(); });
     board_ = &board;
     if (solve) {
-        if (!solve->skip.empty())
-            board.scope().onPress(board.gameMc()[solve->skip], [this] { complete(Ending::Skipped); });
-        if (!solve->reset.empty())
-            board.scope().onPress(board.gameMc()[solve->reset], [&board, solve] { board.showAgain(solve->bounce); });
+        const auto wire = [&board](const std::string& button, stage::Script then) {
+            if (board.options().puzzleButtonsOnClick)
+                board.scope().onClick(board.gameMc()[button], std::move(then));
+            else
+                board.scope().onPress(board.gameMc()[button], std::move(then));
+        };
+        if (!solve->skip.empty()) wire(solve->skip, [this] { complete(Ending::Skipped); });
+        if (!solve->reset.empty()) wire(solve->reset, [&board, solve] { board.showAgain(solve->bounce); });
     }
     if (armed.script) armed.script(board);
     arm(armed.task, board);

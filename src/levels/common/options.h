@@ -60,6 +60,7 @@ struct Options {
     bool hidesLookedInto = true;
 
     BeforeTheClue puzzleButtons = BeforeTheClue::All;
+    bool puzzleButtonsOnClick = false;  // a puzzle's skip and reset buttons answer a click, not a press
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1
     bool handleTurns = true;

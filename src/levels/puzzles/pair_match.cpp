@@ -54,7 +54,7 @@ void PairMatch::play(Board& board) const {
     // A skip may close the board while cards rest.
     board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
     for (int card = 1; card <= rules_.cards(); ++card) {
-        board.scope().onClick(board.clip()[cardName(card)], [this, &board, &state, &table, card] {
+        auto turn = [this, &board, &state, &table, card] {
             PairRules::Table faceUp = table;
             faceUp.turned.push_back(card);
             table = rules_.pressed(table, card);
@@ -75,7 +75,12 @@ void PairMatch::play(Board& board) const {
                 board.clip().setInput(true);
                 state.resting = false;
             });
-        });
+        };
+        const stage::Clip face = board.clip()[cardName(card)];
+        if (style_.onPress)
+            board.scope().onPress(face, std::move(turn));
+        else
+            board.scope().onClick(face, std::move(turn));
     }
 
     // While cards rest no other turns, and the board hears nothing; but a card tapped meanwhile shakes, so that the tap

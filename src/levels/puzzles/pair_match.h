@@ -37,6 +37,7 @@ struct PairStyle {
     // sees the last one and can remember it.
     Millis restTime = 900ms;
     bool waitsForClue = false;  // the cards take no presses until the clue is found
+    bool onPress = false;       // a card turns as the finger comes down, not at the end of a tap
 };
 
 class PairMatch final : public Puzzle {

@@ -38,7 +38,7 @@ void TilePuzzle::showGoal(const Clip& clip) const {
 void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& tapped) const {
     std::deque<int>* held = style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, tapped);
     for (int position = 1; position <= std::ssize(start_); ++position) {
-        board.scope().onClick(tile(board, position), [this, &board, tapped, position, held] {
+        auto answer = [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
             if (style_.waitsForClue && !board.clueFound()) return refuse(board, position);
             // Between the end of a move and the next held tap, a tap waits its turn behind those held before it.
@@ -47,7 +47,11 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
                 return;
             }
             tapped(position);
-        });
+        };
+        if (style_.onPress)
+            board.scope().onPress(tile(board, position), std::move(answer));
+        else
+            board.scope().onClick(tile(board, position), std::move(answer));
     }
 }
 

@@ -22,6 +22,7 @@ struct TileStyle {
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
     bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
     bool waitsForClue = false;     // until the clue is found every tile is refused where it lies
+    bool onPress = false;          // a tile answers the finger coming down, not a whole tap
 };
 
 class TilePuzzle : public Puzzle {

@@ -62,10 +62,10 @@ Options standardOptions(Sounds sounds, std::string dragCopy) {
             .dragCopy = std::move(dragCopy),
             .hoverNames = HoverNames::Never,
             .rewardsOnScenes = false,
+            .puzzleButtonsOnClick = true,
             .coinsOnInstructions = true,
             .closeSoundsTwice = false,
             .recordsHints = false,
-            .spentViewCloses = true,
             .afterInstructions = "promo1",
             .afterEnding = "promo2"};
 }

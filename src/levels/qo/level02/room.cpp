@@ -61,12 +61,15 @@ TileStyle swapStyle() {
     return {.tile = "i", .restTime = 500ms, .goalDelay = 100ms, .glow = {.blur = 10}, .tapAgainCancels = true};
 }
 
+// Its tiles answer the finger coming down.
 Swap symbolSwap() {
+    TileStyle style = swapStyle();
+    style.onPress = true;
     return Swap({.links = {{5}, {5}, {5}, {5}, {6, 7}, {5, 8, 9}, {5, 9, 10}, {6}, {6, 7, 11, 12}, {7}, {9}, {9}},
                  .start = {2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 1},
                  .goal = {1, 1, 1, 1, 1, 1, 1, 2, 1, 5, 3, 4},
                  .gap = 1},
-                swapStyle());
+                style);
 }
 
 Swap banknoteSwap() {
@@ -76,7 +79,7 @@ Swap banknoteSwap() {
 }
 
 PairMatch pairs() {
-    return PairMatch({{{4, 6}, {1, 7}, {3, 10}, {8, 9, 11}, {2, 5}}}, {.markers = {"s", "k"}});
+    return PairMatch({{{4, 6}, {1, 7}, {3, 10}, {8, 9, 11}, {2, 5}}}, {.markers = {"s", "k"}, .onPress = true});
 }
 
 CoupledDials gauges() {
@@ -129,7 +132,12 @@ void unfoldNotes(Play& play) {
 std::vector<Screen> screens() {
     return {
         // The street
-        scene("main1").leadsTo("main2", solved(8)).with("puzz8v").awaits("kingkey_hit", solved(8)).sets(solved(73)),
+        scene("main1")
+            .leadsTo("main2", solved(8))
+            .with("puzz8v")
+            .awaits("kingkey_hit", solved(8))
+            .keepsInput()
+            .sets(solved(73)),
         closeUp("zoom1", "main1", "puzz1")
             .click(solved(1))
             .restsAt("a1")
@@ -202,10 +210,12 @@ std::vector<Screen> screens() {
                       .flag = solved(17),
                       .animated = false})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .lasts(1)
             .hint(14)
             .puzzle(symbolSwap(), {.solved = solved(51)})
             .after(500ms)
+            .keepsInputUntilItPlays()
             .gives(staffCard),
         closeUp("zoom20", "main2", "puzz20").click(solved(15), "hit").gives(queueToken),
         closeUp("zoom21", "main2", "puzz21")
@@ -259,6 +269,7 @@ std::vector<Screen> screens() {
                       .flag = solved(24),
                       .animated = false})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(woodBox)
             .hint(17),
         closeUp("zoom29", "main3").lying(blueBankCard, "puzz29"),
@@ -268,7 +279,12 @@ std::vector<Screen> screens() {
             .gives(tunnelMap)
             .gives(pinkPig)
             .hint(19),
-        closeUp("zoom32", "main3", "puzz32").puzzle(pairs(), {.solved = solved(55)}).after(200ms).gives(file).hint(20),
+        closeUp("zoom32", "main3", "puzz32")
+            .puzzle(pairs(), {.solved = solved(55)})
+            .after(200ms)
+            .keepsInput()
+            .gives(file)
+            .hint(20),
         closeUp("zoom33", "main3", "puzz33")
             .lock({{2, 5, 1, 3, 4}, solved(46), solved(26), "lz33"})
             .usesUp(file)
@@ -280,6 +296,7 @@ std::vector<Screen> screens() {
         closeUp("zoom37", "main3", "puzz37")
             .puzzle(glowingKeys(4, {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}),
                     {.solved = solved(27), .clue = solved(64)})
+            .keepsInput()
             .gives(brownPig)
             .hint(23),
         closeUp("zoom38", "main3", "puzz38").puzzle(scanner, {}).hint(44),
@@ -298,6 +315,7 @@ std::vector<Screen> screens() {
             .restsAt("a2")
             .playsFrom("a2")
             .after(200ms)
+            .keepsInput()
             .endsAt("a3")
             .hint(25, Needs{})
             .jumps({.to = "main3", .once = solved(77)}),
@@ -316,6 +334,7 @@ std::vector<Screen> screens() {
         closeUp("zoom43", "main4", "puzz43")
             .puzzle(tokenPath, {.solved = solved(52)})
             .after(400ms)
+            .keepsInput()
             .gives(screwdriver)
             .hint(28),
         closeUp("zoom44", "main4", "puzz44").drop(screwdriver, "screwdriver_hit").gives(redBook).hint(29),
@@ -387,6 +406,7 @@ std::vector<Screen> screens() {
         closeUp("zoom59", "main5", "puzz59")
             .puzzle(banknoteSwap(), {.solved = solved(53), .skip = "skip_btn", .reset = "btnrest", .bounce = "zoom64"})
             .after(500ms)
+            .keepsInput()
             .gives(magnifier)
             .hint(41),
         closeUp("zoom60", "main5", "puzz60")

@@ -42,6 +42,7 @@ std::vector<Screen> alley() {
             .leadsTo("main2", "shutterdoor_hit")
             .with("shutterdoor")
             .awaits("shutter_hit", "shutterdoor_hit")
+            .markedAtEnd()
             .keepsInput(),
         closeUp("zoom1", "main1").marks("clue1_saw"),
         closeUp("zoom2", "main1", "puzz1")
@@ -129,9 +130,11 @@ std::vector<Screen> range() {
             .drop(screwdriver, "i28_hit")
             .restsAt("s1")
             .awaits("puzzlesolved28", "puzzlesolved46")
+            .markedAtEnd()
             .restsAt("s2")
             .playsFrom("p2")
             .awaits("puzzlesolved45", "puzzlesolved47")
+            .markedAtEnd()
             .restsAt("s3")
             .playsFrom("p3")
             .hint(2)

@@ -260,7 +260,11 @@ void drawComputerRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {500, 462}, 100, jackedCrate(codes.suitcase));
     scene.onFloor("zoom17", {660, 462}, 84, {suitcase(leather, brass), dials(codes.suitcase)});
     scene.onFloor("zoom20", {260, 470}, 70, {sack(painted(0x8A7A5A)), tool(Motion::Cut, ropes())});
-    scene.onWall("zoom35", {120, 244}, 58, note().showing(clueRow(codes.teleprinter)));
+    // The teleprinter's note is pinned to the door of the cabinet that its message unlocks.
+    Prop noteCabinet = wallCabinet(walnut, steel);
+    const Rect pinned = noteCabinet.face.inset(18);
+    noteCabinet.leaves.front().picture.plate(pinned, paper, 4).fit(clueRow(codes.teleprinter), pinned.inset(10));
+    scene.onWall("zoom35", {120, 250}, 64, {noteCabinet, Fitting{}});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 

@@ -281,7 +281,6 @@ void playKnobPanel(Board& board) {
     lever.setHandCursor(true);
     board.scope().onClick(lever, [&board, lever, allHome] {
         if (!allHome()) return board.playsound(board.sounds().refused);
-        board.playsound(board.sounds().click);
         lever.gotoAndStop(lever.frame() % 2 + 1);
     });
     for (int index = 0; index < 4; ++index) {
@@ -289,7 +288,6 @@ void playKnobPanel(Board& board) {
         turned.setHandCursor(true);
         board.scope().onClick(turned, [&board, lever, turned, index, pairOf, showLamps] {
             if (lever.frame() != pairOf(index)) return board.playsound(board.sounds().refused);
-            board.playsound(board.sounds().click);
             turned.gotoAndStop(turned.frame() % KnobRules::places + 1);
             if (turned.frame() == KnobRules::wanted) board.set(KnobRules::flags.at(index));
             showLamps();

@@ -99,7 +99,7 @@ public:
 };
 
 // ---- Four knobs of four places and a switch. The switch chooses the pair that turns, and moves only while all four
-// stand at their first place. Each knob must stand once at its third.
+// stand at their first place. Each knob must stand once at its third. Knobs and switch turn without a sound.
 
 struct KnobRules {
     static constexpr int places = 4;

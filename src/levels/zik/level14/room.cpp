@@ -8,7 +8,10 @@
 namespace vantorels::levels::zik::level14 {
 namespace {
 
-constexpr const char* slide = "zik_slide";
+// Between them they light the code of the filing cabinet.
+Needs keyPanelButtons() {
+    return numbered("puzzlesolved", 61, 64);
+}
 
 Lock dialLock(std::vector<int> answer, Needs clue, std::string solved) {
     return {.answer = std::move(answer), .clue = std::move(clue), .solved = std::move(solved)};
@@ -36,7 +39,12 @@ std::vector<Screen> screens() {
             .lock({.answer = {2, 3, 4, 5}, .clue = "clue1_saw", .solved = "puzzlesolved1", .handle = "lock2"})
             .gives(screwdriver, "screwdrive")
             .hint(1),
-        closeUp("zoom3", "main1", "ebox1").drop(screwdriver, "i1_hit").hint(2).click("clue2_saw", "gbtn").sound(""),
+        closeUp("zoom3", "main1", "ebox1")
+            .drop(screwdriver, "i1_hit")
+            .hint(2)
+            .click("clue2_saw", "gbtn")
+            .sound("")
+            .keepsInput(),
         closeUp("zoom4", "main1", "puzz4")
             .lock(dialLock({1, 2, 3, 4}, "clue2_saw", "num4_corrected"))
             .gives(accessCard, "acard")
@@ -48,18 +56,19 @@ std::vector<Screen> screens() {
             .leadsTo("main2", "door_hit"),
 
         // The gallery of calculating machines
-        scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4"),
+        // The key panel's four buttons count once it is looked at again, here or in its close-up.
+        scene("main2").leadsTo("main1").leadsTo("main3").leadsTo("main4").marks("puzzlesolved12", keyPanelButtons()),
         closeUp("zoom6", "main2", "book").click("puzzlesolved6"),
         closeUp("zoom7", "main2", "puzz7")
             .lock(dialLock({9, 7, 10, 8}, "puzzlesolved33", "num7_corrected"))
             .gives(foldedNote, "cluepaper1")
             .hint(5),
-        closeUp("zoom8", "main2").lying(button1, "call1"),
+        closeUp("zoom8", "main2").lying(button1, "call1").takenFromScene(),
         closeUp("zoom9", "main2", "puzz9")
             .sockets({{{{button1}, "i4_hit", "a1"}, {{button2}, "i5_hit", "a2"}, {{button3}, "i6_hit", "a3"}}})
             .gives(box1, "cb1")
             .hint(7),
-        closeUp("zoom10", "main2").lying(box2, "cb2"),
+        closeUp("zoom10", "main2").lying(box2, "cb2").takenFromScene(),
         closeUp("zoom11", "main2", "puzz11")
             .lock(dialLock({2, 3, 4, 5}, "clue11_saw", "puzzlesolved11"))
             .usesUp(box1)
@@ -72,7 +81,8 @@ std::vector<Screen> screens() {
             .buttons(numbered("puzzlesolved", 61, 64), "b")
             .restsAt("s2")
             .lasts(1)
-            .hint(9),
+            .hint(9)
+            .marks("puzzlesolved12", keyPanelButtons()),
 
         // The computer room, where the mainframe stands
         scene("main3").leadsTo("main2"),
@@ -97,12 +107,18 @@ std::vector<Screen> screens() {
             .sets("puzzlesolved35")
             .gives(pendrive, "pendrive")
             .hint(14),
-        closeUp("zoom35", "main3").marks("puzzlesolved35").shownWhen("puzzlesolved18"),
+        // The teleprinter's note hangs on a cabinet that its message unlocks, where a second drive waits: the store
+        // plan need not be solved for it.
+        closeUp("zoom35", "main3", "m3zm35")
+            .marks("puzzlesolved35")
+            .awaits("puzzlesolved19")
+            .gives(pendrive, "pendrive"),
         closeUp("zoom19", "main3", "cpuzz")
             .puzzle(PressSequence({.buttons = 5, .answer = {4, 2, 5, 1, 3}},
                                   {.button = "c", .feedback = PressStyle::Feedback::Latches, .waitsForClue = true}),
                     {.solved = "puzzlesolved19", .clue = "puzzlesolved35"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .hint(27),
         closeUp("zoom20", "main3", "bag").drop(knife, "i16_hit").gives(printout, "cluepaper2").hint(20),
         // Its two buttons leave the player free as the console wakes.
@@ -149,6 +165,7 @@ std::vector<Screen> screens() {
             .restsAt("s2")
             .playsFrom("a3")
             .after(500ms)
+            .keepsInput()
             .hint(17)
             .endsAt("s3"),
         closeUp("zoom25", "main3").marks("clue20_saw"),
@@ -166,7 +183,7 @@ std::vector<Screen> screens() {
             .hint(21)
             .puzzle(playKnobPanel, {.solved = "puzzlesolved28"})
             .restsAt("s2")
-            .sound(slide)
+            .sound("")
             .hint(21),
         closeUp("zoom29", "main4", "locker").drop(lockerKey, "i19_hit").gives(knife, "knife").hint(22),
         closeUp("zoom30", "main4", "puzz30")
@@ -183,6 +200,7 @@ std::vector<Screen> screens() {
                                   {.feedback = PressStyle::Feedback::Counts, .waitsForClue = true}),
                     {.solved = "puzzlesolved33", .clue = "puzzlesolved6"})
             .after(700ms)
+            .keepsInputUntilItPlays()
             .hint(6),
         closeUp("zoom34", "main4", "puzz34")
             .lock(dialLock({2, 3, 4, 5}, "puzzlesolved28", "puzzlesolved34"))
@@ -208,9 +226,7 @@ Room room() {
                         .infoButton = false,
                         .coinsOnInstructions = true,
                         .endingHoldsInput = true},
-            .screens = screens(),
-            // The four buttons of the key panel light the code of the filing cabinet between them.
-            .derived = {{"puzzlesolved12", numbered("puzzlesolved", 61, 64)}}};
+            .screens = screens()};
 }
 
 }  // namespace vantorels::levels::zik::level14
