@@ -56,6 +56,17 @@ TEST(Zik30Board, TheNegativesCanBeSortedInTwentyOneMovesAndNoFewer) {
     EXPECT_EQ(fewestMoves(negativeSlide()), 21);
 }
 
+// The studio door is come to without the sound of a way taken; the way back sounds as every way does.
+TEST_F(Zik30, TheStudioDoorIsEnteredInSilence) {
+    resume("main1", "puzzlesolved55");
+    const int moves = timesPlayed("zik_arrowsnd");
+    tap("zoom7");
+    ASSERT_EQ(screen(), "zoom7");
+    EXPECT_EQ(timesPlayed("zik_arrowsnd"), moves);
+    tap("downbtn");
+    EXPECT_EQ(timesPlayed("zik_arrowsnd"), moves + 1);
+}
+
 TEST_F(Zik30, AtileWithNoFreeNeighbourStaysAndTheFreePlaceTakesNoTap) {
     resume("zoom19");
     for (const char* tile : {"puz19.a1", "puz19.a7"}) tap(tile);

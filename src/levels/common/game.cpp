@@ -326,12 +326,12 @@ void Game::zoomFun(const std::string& name) {
         move(record_.labelname());
     } else if (named && named->kind != Screen::Kind::InnerView) {
         if (named->kind == Screen::Kind::Scene) fade();
-        move(named->label);
+        move(named->label, !named->entersSilently);
     }
 }
 
-void Game::move(const std::string& label) {
-    sound_.playsound(room_.options.sounds.move);
+void Game::move(const std::string& label, bool sounds) {
+    if (sounds) sound_.playsound(room_.options.sounds.move);
     context_.gameMc.gotoAndStop(label);
 }
 

@@ -78,7 +78,7 @@ private:
     // The first of the room's resumes whose flags are set, if any.
     const Resume* resumed() const;
     void zoomFun(const std::string& name);
-    void move(const std::string& label);
+    void move(const std::string& label, bool sounds = true);
     void fade() const;
     void openInnerView(const Item& item);
     bool dropInto(const Item& item, const Item& onto);

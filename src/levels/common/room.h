@@ -239,6 +239,7 @@ struct Screen {
     std::vector<Spent> spent;
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
     bool lyingOnScene = false;          // what lies in it can be taken from its scene's copy too
+    bool entersSilently = false;        // the way into it makes no sound
 
     Needs shownWhen;                  // until then its scene has neither hotspot nor copy
     Needs opensWhen;                  // until then the copy is there but the hotspot is not; an inner view stays shut

@@ -38,6 +38,11 @@ Statement& Statement::lying(Item item, std::string clip) {
     return *this;
 }
 
+Statement& Statement::entersSilently() {
+    screen_.entersSilently = true;
+    return *this;
+}
+
 Statement& Statement::takenFromScene() {
     if (screen_.kind != Screen::Kind::CloseUp || screen_.lying.empty())
         throw std::invalid_argument(screen_.label + " has nothing lying to be taken from its scene");

@@ -22,6 +22,8 @@ public:
     Statement& lying(Item item, std::string clip);  // the clip may be a dotted path
     // What lies in this close-up can be taken on its scene as well, from the copy there.
     Statement& takenFromScene();
+    // Its scene's hotspot leads into it without the sound of a way taken.
+    Statement& entersSilently();
     Statement& leadsTo(std::string label, Needs needs = {});
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);

@@ -172,6 +172,7 @@ std::vector<Screen> screens() {
             .gives(hatchKey, "obj15")
             .hint(17),
         closeUp("zoom26", "main3", "puz23")
+            .entersSilently()
             .click("puzzlesolved26")
             .sound(opening)
             .drop(hatchKey, "i14_hit")

@@ -40,6 +40,7 @@ std::vector<Screen> screens() {
             .gives(doorKey)
             .hint(3),
         closeUp("zoom7", "main1", "puz7")
+            .entersSilently()
             .drop(doorKey, "i5_hit5")
             .hint(4)
             .jumps({.to = "main1"})
