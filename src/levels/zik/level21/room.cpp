@@ -143,6 +143,7 @@ Room room() {
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightRise = 50,
+                        .rewardsOnScenes = false,
                         .handleTurns = false,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,

@@ -201,6 +201,7 @@ Room room() {
             .saveFile = "zik32.conf",
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
+                        .rewardsOnScenes = false,
                         .handleTurns = false},
             .screens = screens(),
             .resumes = {{.when = endingReady, .label = "zoom34", .holds = false}}};
