@@ -1,8 +1,9 @@
-// The star in the crypt's floor, by its rules alone, and Continue once the necklace is found: what the walkthrough
-// does not reach.
+// The star in the crypt's floor, by its rules alone, Continue once the necklace is found, the magnet's view, the boards
+// that open with the player free and the pace of the ending: what the walkthrough does not reach.
 #include <optional>
 #include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "levels/level_rig.h"
@@ -14,6 +15,8 @@ namespace vantorels::levels::zik::level13 {
 movie::Movie draw();
 
 namespace {
+
+using testing::ElementsAre;
 
 struct Zik13 : testing::Test, test::LevelRig {
     Zik13() : LevelRig(makeLevel, room(), draw()) {}
@@ -29,6 +32,90 @@ TEST_F(Zik13, ContinueWithTheNecklaceTakenGoesStraightToTheEnding) {
         wait(4s);
         EXPECT_EQ(screen(), "cong");
     }
+}
+
+// Taking the thread with its magnet leaves the view open until its close button, and the bare magnet is gone then.
+TEST_F(Zik13, TheMagnetsViewWaitsForItsCloseButtonAndTheMagnetLeavesWithIt) {
+    resume("zoom2", {magnet.flag, thread.flag, "puzzlesolved2", "i2_hit"}, {magnet.id});
+    takeFromView(magnet.id, "magnet.obj22");
+    EXPECT_EQ(screen(), "zoom2");
+    EXPECT_THAT(inventory(), ElementsAre(threadedMagnet.id));
+}
+
+// What opens at one tap slides open, with no click.
+TEST_F(Zik13, WhatOpensAtOneTapSlidesOpen) {
+    const std::vector<std::pair<std::string, std::string>> taps = {
+        {"zoom4", "puz4"}, {"zoom18", "obj17"}, {"iner4", "paper1"}};
+    for (const auto& [label, clip] : taps) {
+        SCOPED_TRACE(label);
+        if (label == "iner4") {
+            resume("zoom16", {campNote.flag}, {campNote.id});
+            tap(slotOf(campNote.id));
+            wait();
+        } else {
+            resume(label);
+        }
+        const int slides = timesPlayed("zik_slide");
+        const int clicks = timesPlayed("zik_click");
+        tap(clip);
+        EXPECT_EQ(timesPlayed("zik_slide"), slides + 1);
+        EXPECT_EQ(timesPlayed("zik_click"), clicks);
+        wait();
+    }
+}
+
+// The portrait, the symbol panel and the diamond pieces open as they are solved while the way back stays live.
+TEST_F(Zik13, SolvedBoardsOpenWithoutHoldingThePlayer) {
+    struct Case {
+        std::string label;
+        levels::Needs flags;
+        std::vector<int> items;
+        std::vector<std::string> taps;
+        std::vector<int> drops;
+        std::string board;
+        std::string solved;
+    };
+    const std::vector<Case> cases = {
+        {"zoom3",
+         {},
+         {},
+         {"i1", "i4", "i2", "i4", "i3", "i4", "i5", "i8", "i6", "i8", "_ok"},
+         {},
+         "puz3",
+         "puzzlesolved29"},
+        {"zoom12", {"puzzlesolved32"}, {}, {"b1", "b1", "b2", "b2"}, {}, "puz9", "puzzlesolved31"},
+        {"zoom21", {"i11_hit"}, {4, 7, 8, 19}, {}, {4, 7, 8, 19}, "puz15", "puzzlesolved22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resume(c.label, c.flags, c.items);
+        for (const std::string& part : c.taps) {
+            if (&part != &c.taps.front()) wait(1200ms);
+            tap(c.board + "." + part);
+        }
+        for (const int item : c.drops) use(item, c.board);
+        ASSERT_TRUE(is(c.solved));
+        EXPECT_LT(gameMc[c.board].frame(), gameMc[c.board].frameCount());
+        EXPECT_TRUE(gameMc["downbtn"].input());
+        wait();
+        EXPECT_EQ(gameMc[c.board].frame(), gameMc[c.board].frameCount());
+    }
+}
+
+// From the tap on the necklace: its flight, 300 ms, then the queen's thanks for a second in which nothing answers,
+// Home included.
+TEST_F(Zik13, TheEndingShowsItsThanksForASecondWithNothingAnswering) {
+    resume("zoom15", {"i21_hit", "puzzlesolved35"});
+    tap("puz11.obj14");
+    wait(1350ms);
+    ASSERT_EQ(screen(), "zoom23");
+    for (int step = 0; step < 9; ++step) {
+        EXPECT_FALSE(gameMc.input()) << step * 100 << " ms";
+        wait(100ms);
+    }
+    EXPECT_EQ(screen(), "zoom23");
+    wait(200ms);
+    EXPECT_EQ(screen(), "cong");
 }
 
 Layout played(Layout layout, const std::vector<std::pair<int, int>>& jumps) {

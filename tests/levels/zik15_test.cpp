@@ -1,8 +1,10 @@
 // What the walkthrough of Zik level 15 does not reach: the still's dead ends, the strokes that the signal board
-// takes and refuses, the lie of its studs, and the still's tubes that wait for both flasks.
+// takes and refuses, the lie of its studs, the still's tubes that wait for both flasks, the emptied gun and bag, and
+// what opens with the player free.
 #include <cmath>
 #include <queue>
 #include <set>
+#include <tuple>
 
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -177,6 +179,46 @@ TEST_F(Zik15, TheSetTakesNoTapBeforeItsCordAndHidesItsHintUntilTapped) {
     use(26, "m4zm41");
     wait();
     EXPECT_TRUE(is("i26_hit"));
+}
+
+// The gun and the bag stay open in their views once emptied, until the close button, and are gone from the side bar
+// then.
+TEST_F(Zik15, TheEmptiedGunAndBagWaitForTheirCloseButton) {
+    const std::vector<std::tuple<Item, std::string, std::string, Item>> views = {
+        {gun, "puzzlesolved8", "iner3mc.mc", bullet2}, {bag, "puzzlesolved10", "iner5mc.mc", wallet}};
+    for (const auto& [container, opened, held, inside] : views) {
+        SCOPED_TRACE(container.name);
+        resume("zoom20", {container.flag, opened}, {container.id, tape.id});
+        takeFromView(container.id, held);
+        EXPECT_EQ(screen(), "zoom20");
+        EXPECT_EQ(inventory(), (std::vector<int>{tape.id, inside.id}));
+    }
+}
+
+// The book behind the smoking room's lock, the still once poured right and the post room's box once its last wood
+// piece is in open while the way back stays live.
+TEST_F(Zik15, TheBookTheStillAndTheWoodBoxOpenWithThePlayerFree) {
+    resume("zoom24", {"num4_corrected"});
+    tap("m3zm24.book");
+    EXPECT_TRUE(is("puzzlesolved12"));
+    EXPECT_TRUE(gameMc["downbtn"].input());
+
+    resume("zoom10", {"i7_hit", "i8_hit", "i9_hit", "i11_hit", "i12_hit", "i13_hit", "i35_hit", "i10_hit"});
+    for (const char* button : {"btn1", "btn1", "btn1", "btn2", "btn2"}) {
+        tap(std::string("m1zm10.") + button);
+        wait(200ms);
+    }
+    ASSERT_TRUE(is("num10_corrected"));
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    EXPECT_LT(gameMc["m1zm10"].frame(), gameMc["m1zm10"].frameCount());
+
+    resume("zoom15", {"i2_hit", "i3_hit"}, {wood3.id});
+    use(wood3.id, "m2zm15");
+    for (int step = 0; step < 50 && !gameMc["downbtn"].input(); ++step) wait(100ms);
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    EXPECT_LT(gameMc["m2zm15"].frame(), gameMc["m2zm15"].frameCount());
+    wait();
+    EXPECT_EQ(gameMc["m2zm15"].frame(), gameMc["m2zm15"].frameCount());
 }
 
 TEST_F(Zik15, TheRadioLockKnowsItsCluesOnceAllThreeAreSeenAndKeepsThem) {

@@ -29,6 +29,64 @@ TEST_F(Zik31, ContinueWithTheProofCompletePlaysTheFinale) {
     EXPECT_EQ(screen(), "cong");
 }
 
+// The last clue pinned up: the evidence leaves the side bar at once while the board stays in sight, and a second later
+// the finale plays whole before the completion.
+TEST_F(Zik31, TheProofCompleteClearsTheEvidenceAndPlaysTheFinaleASecondLater) {
+    resume("zoom33",
+           {"comb_hitted", "bracelet_hitted", "anim_overa", "crushedpaper_click", cover.flag, photo.flag,
+            crushedPaper.flag, file.flag},
+           {cover.id, photo.id, crushedPaper.id, file.id, wheel.id});
+    tap(slotOf(file.id));
+    wait();
+    ASSERT_EQ(screen(), "iner4");
+    tap("fileMc.cmc");
+    for (int step = 0; step < 100 && !is({"greatEscape"}); ++step) wait(100ms);
+    ASSERT_TRUE(is({"greatEscape"}));
+    // The file that the board was opened by is already out of sight, as it is in the board.
+    EXPECT_EQ(inventory(), (std::vector<int>{file.id, wheel.id}));
+    EXPECT_EQ(screen(), "iner4");
+    wait(1100ms);
+    EXPECT_EQ(screen(), "zoom41");
+    EXPECT_EQ(inventory(), (std::vector<int>{wheel.id}));
+    wait(2s);
+    EXPECT_EQ(screen(), "zoom41");
+    wait(5s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+// The small box opens by itself, and the cave's picture cupboard once it is solved, with the player free; the lamp's
+// switch and the number lock's dials make no sound.
+TEST_F(Zik31, TheSmallBoxOpensWithThePlayerFreeAndTheLampAndNumberDialsAreSilent) {
+    resume("zoom4", {"anim_over1"});
+    EXPECT_LT(gameMc["sboxMc"].frame(), gameMc["sboxMc"].frameCount());
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    wait();
+    EXPECT_TRUE(is({"anim_over2"}));
+    resume("zoom35");
+    tap("skip1");
+    wait(100ms);
+    EXPECT_TRUE(is({"puzzlesolved9"}));
+    EXPECT_TRUE(gameMc["downbtn"].input());
+    wait();
+    EXPECT_EQ(gameMc["cupMc14"].frame(), gameMc["cupMc14"].frameCount());
+
+    resume("zoom24", {"dolllamp_hitted"});
+    const int clicks = timesPlayed("zik_click");
+    tap("swiMc.cmc");
+    wait();
+    EXPECT_TRUE(is({"lamp_on"}));
+    tap("swiMc.cmc");
+    wait();
+    EXPECT_TRUE(is({"lamp_off"}));
+    resume("zoom29", {"clue_seen8", "system_click"});
+    turnDials("cupMc10.N", {2, 5, 3, 4});
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
+    tap("cupMc10.lockMc");
+    EXPECT_EQ(timesPlayed("zik_click"), clicks + 1);
+    wait();
+    EXPECT_TRUE(is({"puzzlesolved8"}));
+}
+
 TEST_F(Zik31, ContinueWithHalfTheProofGoesBackToTheScreenLeft) {
     resume("zoom33", {"comb_hitted", "bracelet_hitted", "anim_overa"});
     EXPECT_EQ(screen(), "zoom33");

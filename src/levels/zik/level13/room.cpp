@@ -9,6 +9,9 @@
 namespace vantorels::levels::zik::level13 {
 namespace {
 
+// Whatever opens at one tap slides open.
+constexpr const char* slide = "zik_slide";
+
 // Eight painted tiles of the queen's portrait, any two of which change places; the frame's button judges them.
 Swap portrait() {
     return Swap({.start = {4, 2, 1, 3, 8, 6, 5, 7}, .goal = {3, 4, 2, 1, 7, 8, 5, 6}, .confirm = "_ok"},
@@ -40,11 +43,14 @@ std::vector<Screen> screens() {
         closeUp("zoom3", "main1", "puz3")
             .puzzle(portrait(), {.solved = "puzzlesolved29"})
             .after(300ms)
+            .keepsInput()
             .gives(thread, "obj3")
             .hint(3),
         closeUp("zoom4", "main1", "puz4")
             .click("puzzlesolved27")
+            .sound(slide)
             .click("puzzlesolved28")
+            .sound(slide)
             .drop(threadedMagnet, "i22_hit")
             .gives(diamond4, "obj4")
             .hint(4),
@@ -70,28 +76,32 @@ std::vector<Screen> screens() {
             .hint(9),
         closeUp("zoom12", "main2", "puz9")
             .puzzle(symbolPanel(), {.solved = "puzzlesolved31", .clue = "puzzlesolved32"})
+            .keepsInput()
             .usesUp(sponge)
             .gives(crown, "obj11")
             .hint(10),
         closeUp("zoom13", "main2", "puz10")
             .puzzle(PegJump(starRules(), {.tile = "i", .glow = {.blur = 10}}),
                     {.solved = "puzzlesolved30", .skip = "btnSkip", .reset = "_reset", .video = 1})
+            .keepsInput()
             .gives(spray, "obj12")
             .hint(11),
         closeUp("zoom14", "main2", "obj13").drop(spray, "i12_hit").drop(kerchief, "i20_hit").hint(12),
         closeUp("zoom15", "main2", "puz11")
             .drop(lever, "i21_hit")
             .click("puzzlesolved35")
+            .sound(slide)
             .gives(necklace, "obj14")
             .hint(13)
             .awaits(necklace.flag, "puzzlesolved71")
+            .lasts(1)
             .jumps({.to = "zoom23", .after = 300ms}),
 
         // The thieves' cave
         scene("main3", "main1").leadsTo("main1"),
         closeUp("zoom16", "main3").lying(campNote, "puz12.obj15"),
         closeUp("zoom17", "main3", "puz13").drop(casketKey, "i1_hit").gives(casketNote, "obj16").hint(14),
-        closeUp("zoom18", "main3", "obj17").click("puzzlesolved34"),
+        closeUp("zoom18", "main3", "obj17").click("puzzlesolved34").sound(slide),
         closeUp("zoom19", "main3").marks("puzzlesolved15"),
         closeUp("zoom20", "main3", "puz14")
             .lock({.answer = {1, 2, 3, 4}, .clue = "puzzlesolved16", .solved = "puzzlesolved6", .handle = "lock5"})
@@ -104,7 +114,8 @@ std::vector<Screen> screens() {
                       .flag = "puzzlesolved22",
                       .animated = false})
             .after(200ms)
-            .sound("zik_slide")
+            .keepsInput()
+            .sound(slide)
             .gives(kerchief, "obj20")
             .hint(16),
         closeUp("zoom22", "main3", "puz16")
@@ -113,7 +124,7 @@ std::vector<Screen> screens() {
             .hint(17),
 
         // The necklace is back in the queen's hands.
-        closeUp("zoom23", "main2", "finale").hides("downbtn", Needs()).awaits({}).lasts(45).endsLevel(1000ms),
+        closeUp("zoom23", "main2", "finale").hides("downbtn", Needs()).awaits({}).lasts(18).endsLevel(400ms),
 
         innerView("iner1", comb, "comb").drop(magnifier, "i5_hit", "hit").hint(8),
         innerView("iner2", sponge, "sponch").drop(scissors, "i10_hit").hint(5),
@@ -122,8 +133,8 @@ std::vector<Screen> screens() {
             .gives(threadedMagnet, "obj22")
             .usesUp(magnet, threadedMagnet.flag)
             .hint(18),
-        innerView("iner4", campNote, "paper1").click("puzzlesolved21"),
-        innerView("iner5", casketNote, "paper2").click("puzzlesolved24"),
+        innerView("iner4", campNote, "paper1").click("puzzlesolved21").sound(slide),
+        innerView("iner5", casketNote, "paper2").click("puzzlesolved24").sound(slide),
     };
 }
 
@@ -160,7 +171,8 @@ Room room() {
                         .aliases = {{"bmain2", "main2"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flyClip = "_tween1",
                         .moreGamesButton = false,
-                        .coinsOnInstructions = true},
+                        .coinsOnInstructions = true,
+                        .endingHoldsInput = true},
             .screens = screens(),
             // What a clue's view has shown stays known, also if play stopped while it was still being uncovered.
             .derived = {{"puzzlesolved11", {"puzzlesolved21"}},

@@ -55,6 +55,7 @@ std::vector<Screen> screens() {
             .restsAt("s2")
             .playsFrom("p2")
             .puzzle(Pouring(), {.solved = "num10_corrected", .skip = "btnSkip", .reset = "rst", .video = 1})
+            .keepsInput()
             .restsAt("s3")
             .playsFrom("p3")
             .gives(apparatusKey)
@@ -73,6 +74,7 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main2").marks("clue1_saw"),
         closeUp("zoom15", "main2", "m2zm15")
             .sockets({inTurn({wood1, wood2, wood3}, {"i2_hit", "i3_hit", "i4_hit"}, "a")})
+            .keepsInput()
             .gives(valveButton, "mc")
             .gives(boxKey, "mc1")
             .hint(9),
@@ -97,7 +99,8 @@ std::vector<Screen> screens() {
             .lock({.answer = {8, 7, 9, 3, 5, 4}, .clue = "clue3_saw", .solved = "num4_corrected", .handle = "lock4"})
             .hint(12)
             .click("puzzlesolved12", "book")
-            .sound(""),
+            .sound("")
+            .keepsInput(),
         closeUp("zoom25", "zoom24").marks("clue4_saw").shownWhen("puzzlesolved12"),
         closeUp("zoom26", "main3").lying(toy1, "m3zm26"),
         closeUp("zoom27", "main3", "m3zm27")
@@ -135,6 +138,7 @@ std::vector<Screen> screens() {
             .hint(16),
         closeUp("zoom34", "main4", "m4zm34")
             .sockets({inTurn({toy1, toy2, toy3}, {"i20_hit", "i21_hit", "i22_hit"}, "a")})
+            .keepsInput()
             .gives(bag)
             .hint(17),
         closeUp("zoom35", "main4", "m4zm35").click("puzzlesolved6"),
@@ -147,6 +151,7 @@ std::vector<Screen> screens() {
             .hint(18),
         closeUp("zoom39", "main4", "m4zm39")
             .sockets({inTurn({bullet1, bullet2}, {"i18_hit", "i19_hit"}, "a")})
+            .keepsInput()
             .gives(wire, "mc")
             .gives(toy3, "mc1")
             .hint(19),
@@ -175,8 +180,8 @@ std::vector<Screen> screens() {
 
         innerView("iner1", foldedNote, "iner1mc").click("puzzlesolved7"),
         innerView("iner2", sealedNote).marks("clue7_saw"),
-        innerView("iner3", gun, "iner3mc").click("puzzlesolved8").gives(bullet2).usesUp(gun, bullet2.flag),
-        innerView("iner5", bag, "iner5mc").click("puzzlesolved10").gives(wallet).usesUp(bag, wallet.flag),
+        innerView("iner3", gun, "iner3mc").click("puzzlesolved8").gives(bullet2).emptied(gun, bullet2.flag),
+        innerView("iner5", bag, "iner5mc").click("puzzlesolved10").gives(wallet).emptied(bag, wallet.flag),
         innerView("iner6", wallet).marks("clue8_saw"),
         innerView("iner7", cutCord, "iner7mc")
             .drop(wire, "i27_hit")

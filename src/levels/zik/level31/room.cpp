@@ -51,15 +51,16 @@ const Needs evidence{"comb_hitted", "bracelet_hitted", "file_click", "crushedpap
 void checkEvidence(Play& play) {
     if (!play.is(evidence) || play.is("greatEscape")) return;
     play.enablefalse();
+    // The evidence leaves the side bar at once; the finale follows a second later.
+    play.set("greatEscape");
     play.scope().after(1000ms, [&play] { play.goTo("zoom41"); });
 }
 
-// The lamp's switch works both ways: lit, it puts the light out at once, and the lamp then waits to be lit again as
-// it did the first time. What the light showed stays known.
+// The lamp's switch works both ways, in silence: lit, it puts the light out at once, and the lamp then waits to be
+// lit again as it did the first time. What the light showed stays known.
 void lampSwitch(Play& play) {
     play.unset("lamp_off");
     play.scope().onClick(play.clip()["cmc"], [&play] {
-        play.playsound(play.sounds().click);
         play.set("lamp_off");
         play.unset("lamp_on");
         play.showAgain(Solve{}.bounce);
@@ -76,7 +77,11 @@ std::vector<Screen> screens() {
             .drop(fireTorch, "firetorch_hitted", "fhit")
             .hint(2)
             .jumps({.to = "zoom4", .once = "anim_over1"}),
-        closeUp("zoom4", "main1", "sboxMc").awaits("anim_over1", "anim_over2").sound("zik_slide").gives(gateKey, "pt3"),
+        closeUp("zoom4", "main1", "sboxMc")
+            .awaits("anim_over1", "anim_over2")
+            .sound("zik_slide")
+            .keepsInput()
+            .gives(gateKey, "pt3"),
         closeUp("zoom5", "main1", "doorMc1")
             .drop(gateKey, "key_hitted1", "khit")
             .after(300ms)
@@ -103,7 +108,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main1", "doorMc2")
             .drop(postKey, "key_hitted2", "khit")
             .hint(6)
-            .jumps({.to = "main4", .once = "anim_overd", .after = 900ms})
+            .jumps({.to = "main4", .once = "anim_overd"})
             .closedWhen("anim_overd"),
         closeUp("zoom11", "main1"),
 
@@ -165,6 +170,7 @@ std::vector<Screen> screens() {
             .drop(dollLamp, "dolllamp_hitted", "lhit")
             .restsAt("a1")
             .click("lamp_on", "cmc")
+            .sound("")
             .restsAt("a2")
             .sets("clue_seen6")
             .endsAt("a3")
@@ -190,7 +196,10 @@ std::vector<Screen> screens() {
             .hint(16),
         closeUp("zoom28", "main3", "systemMc").click("system_click", "cmc"),
         closeUp("zoom29", "main3", "cupMc10")
-            .lock({.answer = {2, 5, 3, 4}, .clue = {"clue_seen8", "system_click"}, .solved = "puzzlesolved8"})
+            .lock({.answer = {2, 5, 3, 4},
+                   .clue = {"clue_seen8", "system_click"},
+                   .solved = "puzzlesolved8",
+                   .silent = true})
             .after(400ms)
             .sound("zik_click")
             .usesUp(book)
@@ -209,6 +218,7 @@ std::vector<Screen> screens() {
             .puzzle(caveSlide(),
                     {.solved = "puzzlesolved9", .skip = "skip1", .reset = "btn2", .bounce = "zoom43", .video = 1})
             .after(300ms)
+            .keepsInput()
             .gives(caveScroll, "pt21"),
         closeUp("zoom36", "main4", "drawMc2")
             .lock({.answer = {7, 6, 2, 10, 8}, .clue = "scrl_click3", .solved = "puzzlesolved10"})
