@@ -199,6 +199,31 @@ TEST_F(Zik16, PumpAndGeneratorStartInSilence) {
     }
 }
 
+// The newspaper box takes its code only as the player stands at it, also on coming back from the torn note read
+// there; until then the record holds only the three parts.
+TEST_F(Zik16, NewspaperBoxTakesItsCodeOnlyAtTheBox) {
+    resume("main1", {"puzzlesolved1", "puzzlesolved2", "puzzlesolved24", "obj17_taken"}, {tornNote.id});
+    wait();
+    EXPECT_FALSE(is("puzzlesolved25"));
+    tap("zoom38");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved25"));
+
+    resume("zoom38", {"puzzlesolved1", "puzzlesolved2", "obj17_taken"}, {tornNote.id});
+    wait();
+    tap(slotOf(tornNote.id));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved24"));
+    EXPECT_FALSE(is("puzzlesolved25"));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "zoom38");
+    EXPECT_TRUE(is("puzzlesolved25"));
+    turnDials("zm38_mc.n", {1, 3, 2});
+    tap("zm38_mc.lock1");
+    EXPECT_TRUE(is("puzzlesolved20"));
+}
+
 // A game saved once the Box has been opened goes on with the ending, and the ending has no way out.
 TEST_F(Zik16, OpenedBoxResumesTheEnding) {
     resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
