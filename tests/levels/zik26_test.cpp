@@ -291,5 +291,27 @@ TEST_F(Zik26, TheCupboardsBadgeLightsOnItsCopyOnceItsCodeIsSeen) {
     }
 }
 
+// A lock's handle stays as it was while the right code swings the door open, and shows turned once it has opened: at
+// the end of the opening, on a later visit and on the scene's copy.
+TEST_F(Zik26, AHandleTurnsOnceItsLockHasOpened) {
+    resume("zoom27", {"puzzlesolved7"});
+    wait(1s);
+    turnDials("zm27_mc.n", {4, 1, 6, 5, 8});
+    tap("zm27_mc.lock1");
+    EXPECT_TRUE(is("puzzlesolved25"));
+    EXPECT_TRUE(gameMc["zm27_mc"].playing());
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 1);
+    wait();
+    EXPECT_EQ(gameMc["zm27_mc"].frame(), gameMc["zm27_mc"].frameCount());
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
+    tap("zoom27");
+    wait(1s);
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level26
