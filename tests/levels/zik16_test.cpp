@@ -153,6 +153,20 @@ TEST_F(Zik16, KeypadStartsBlankAndWaitsForItsNote) {
     EXPECT_THAT(inventory(), testing::Not(testing::Contains(pumpNote.id)));
 }
 
+// The pump's hint stays with it from its keypad until the can has been filled, and no longer.
+TEST_F(Zik16, PumpHintLastsUntilTheCanIsFilled) {
+    const Needs keypadOpen{"puzzlesolved17", "puzzlesolved23", "obj12_taken", "obj13_taken"};
+    Needs canIn = keypadOpen;
+    canIn.flags.push_back("obj12_hit");
+    Needs filled = canIn;
+    filled.flags.push_back("puzzlesolved18");
+    for (const auto& [flags, shown] : {std::pair{keypadOpen, true}, std::pair{canIn, true}, std::pair{filled, false}}) {
+        resume("zoom30", flags, {emptyCan.id});
+        wait(2s);
+        EXPECT_EQ(gameMc["mcHint_12"].showing(), shown) << flags.flags.size();
+    }
+}
+
 // The till's wheels turn without a sound, and its drawer slides out a moment after the handle, with the shop still
 // live: leaving meanwhile leaves the drawer open on the counter, and not playing there.
 TEST_F(Zik16, TillOpensQuietlyAndLate) {

@@ -48,13 +48,13 @@ std::vector<Screen> screens() {
             .puzzle(playKeypad, {.solved = "puzzlesolved17", .clue = "puzzlesolved23"})
             .after(300ms)
             .usesUp(pumpNote)
-            .hint(12)
             .drop(emptyCan, "obj12_hit")
             .press("hit", "puzzlesolved18")
             .after(300ms)
             .keepsInput()
             .sound("")
-            .gives(fullCan),
+            .gives(fullCan)
+            .hint(12),
         closeUp("zoom32", "main1", "zm32_mc")
             .drop(fullCan, "obj16_hit")
             .drop(airPump, "obj14_hit")
