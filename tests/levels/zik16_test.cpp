@@ -238,13 +238,26 @@ TEST_F(Zik16, NewspaperBoxTakesItsCodeOnlyAtTheBox) {
     EXPECT_TRUE(is("puzzlesolved20"));
 }
 
-// A game saved once the Box has been opened goes on with the ending, and the ending has no way out.
-TEST_F(Zik16, OpenedBoxResumesTheEnding) {
-    resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
-    EXPECT_EQ(screen(), "zoom47");
-    EXPECT_FALSE(gameMc["downbtn"].showing());
-    wait(10s);
-    EXPECT_THAT(calls, testing::Contains("More_object"));
+// The key turned in the Box plays the ending at once, and so does a game saved once the Box has been opened, which
+// goes on with it; the ending has no way out, and needs no flag of its own.
+TEST_F(Zik16, OpenedBoxPlaysTheEnding) {
+    for (const bool saved : {false, true}) {
+        if (saved) {
+            resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
+        } else {
+            resume("main3", {"obj21_taken", "obj22_taken"}, {cashBox.id, boxKey.id});
+            tap(slotOf(cashBox.id));
+            wait(1s);
+            use(boxKey.id, "in2_mc");
+            wait(2s);
+        }
+        EXPECT_EQ(screen(), "zoom47") << saved;
+        EXPECT_TRUE(gameMc["zm47_mc"].playing()) << saved;
+        EXPECT_FALSE(gameMc["downbtn"].showing()) << saved;
+        wait(10s);
+        EXPECT_THAT(calls, testing::Contains("More_object")) << saved;
+        EXPECT_FALSE(is("ending_begun")) << saved;
+    }
 }
 
 }  // namespace

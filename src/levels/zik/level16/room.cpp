@@ -145,7 +145,7 @@ std::vector<Screen> screens() {
         closeUp("zoom47", "main3", "zm47_mc")
             .shownWhen("obj22_hit")
             .hides("downbtn", "obj22_hit")
-            .awaits("obj22_hit", "ending_begun")
+            .awaits("obj22_hit")
             .lasts(150)
             .endsLevel(),
 
