@@ -168,9 +168,11 @@ TEST_F(Zik26, TheMosaicAnswersOnlyItsHandle) {
         wait(1s);
     }
     EXPECT_FALSE(is({"puzzlesolved37"}));
-    tap("zm6_mc.lock1");
+    const Point handle = pointOn("zm6_mc.lock1");
+    stage.pointerPress(handle);
+    EXPECT_TRUE(is({"puzzlesolved37"})) << "the handle answers a press, before the finger is lifted";
+    stage.pointerRelease(handle);
     wait(3s);
-    EXPECT_TRUE(is({"puzzlesolved37"}));
 }
 
 // A slide that is under way takes no second press and no way out: the piece goes once, as far as it can.
