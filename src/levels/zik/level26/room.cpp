@@ -152,16 +152,20 @@ std::vector<Screen> handlesTurnWhenOpen(std::vector<Screen> screens) {
                 if (!lock) continue;
                 const std::string handle = lock->handle.value_or(Names{}.handle);
                 locks.push_back({fixture.clip, handle, lock->solved});
-                fixture.script = [handle](Play& play) { play.clip().find(handle).gotoAndStop(2); };
+                fixture.script = [handle, own = fixture.script](Play& play) {
+                    play.clip().find(handle).gotoAndStop(2);
+                    if (own) own(play);
+                };
             }
         }
     }
     for (Screen& scene : screens) {
         if (scene.kind != Screen::Kind::Scene) continue;
-        scene.script = [locks](Play& play) {
+        scene.script = [locks, own = scene.script](Play& play) {
             for (const Opened& lock : locks) {
                 if (play.is(lock.solved)) play.clip().find(lock.clip).find(lock.handle).gotoAndStop(2);
             }
+            if (own) own(play);
         };
     }
     return screens;
