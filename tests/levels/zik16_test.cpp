@@ -153,6 +153,20 @@ TEST_F(Zik16, KeypadStartsBlankAndWaitsForItsNote) {
     EXPECT_THAT(inventory(), testing::Not(testing::Contains(pumpNote.id)));
 }
 
+// The pump's hint stays with it from its keypad until the can has been filled, and no longer.
+TEST_F(Zik16, PumpHintLastsUntilTheCanIsFilled) {
+    const Needs keypadOpen{"puzzlesolved17", "puzzlesolved23", "obj12_taken", "obj13_taken"};
+    Needs canIn = keypadOpen;
+    canIn.flags.push_back("obj12_hit");
+    Needs filled = canIn;
+    filled.flags.push_back("puzzlesolved18");
+    for (const auto& [flags, shown] : {std::pair{keypadOpen, true}, std::pair{canIn, true}, std::pair{filled, false}}) {
+        resume("zoom30", flags, {emptyCan.id});
+        wait(2s);
+        EXPECT_EQ(gameMc["mcHint_12"].showing(), shown) << flags.flags.size();
+    }
+}
+
 // The till's wheels turn without a sound, and its drawer slides out a moment after the handle, with the shop still
 // live: leaving meanwhile leaves the drawer open on the counter, and not playing there.
 TEST_F(Zik16, TillOpensQuietlyAndLate) {
@@ -199,13 +213,51 @@ TEST_F(Zik16, PumpAndGeneratorStartInSilence) {
     }
 }
 
-// A game saved once the Box has been opened goes on with the ending, and the ending has no way out.
-TEST_F(Zik16, OpenedBoxResumesTheEnding) {
-    resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
-    EXPECT_EQ(screen(), "zoom47");
-    EXPECT_FALSE(gameMc["downbtn"].showing());
-    wait(10s);
-    EXPECT_THAT(calls, testing::Contains("More_object"));
+// The newspaper box takes its code only as the player stands at it, also on coming back from the torn note read
+// there; until then the record holds only the three parts.
+TEST_F(Zik16, NewspaperBoxTakesItsCodeOnlyAtTheBox) {
+    resume("main1", {"puzzlesolved1", "puzzlesolved2", "puzzlesolved24", "obj17_taken"}, {tornNote.id});
+    wait();
+    EXPECT_FALSE(is("puzzlesolved25"));
+    tap("zoom38");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved25"));
+
+    resume("zoom38", {"puzzlesolved1", "puzzlesolved2", "obj17_taken"}, {tornNote.id});
+    wait();
+    tap(slotOf(tornNote.id));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved24"));
+    EXPECT_FALSE(is("puzzlesolved25"));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "zoom38");
+    EXPECT_TRUE(is("puzzlesolved25"));
+    turnDials("zm38_mc.n", {1, 3, 2});
+    tap("zm38_mc.lock1");
+    EXPECT_TRUE(is("puzzlesolved20"));
+}
+
+// The key turned in the Box plays the ending at once, and so does a game saved once the Box has been opened, which
+// goes on with it; the ending has no way out, and needs no flag of its own.
+TEST_F(Zik16, OpenedBoxPlaysTheEnding) {
+    for (const bool saved : {false, true}) {
+        if (saved) {
+            resume("main3", {"obj21_taken", "obj22_taken", "obj22_hit"});
+        } else {
+            resume("main3", {"obj21_taken", "obj22_taken"}, {cashBox.id, boxKey.id});
+            tap(slotOf(cashBox.id));
+            wait(1s);
+            use(boxKey.id, "in2_mc");
+            wait(2s);
+        }
+        EXPECT_EQ(screen(), "zoom47") << saved;
+        EXPECT_TRUE(gameMc["zm47_mc"].playing()) << saved;
+        EXPECT_FALSE(gameMc["downbtn"].showing()) << saved;
+        wait(10s);
+        EXPECT_THAT(calls, testing::Contains("More_object")) << saved;
+        EXPECT_FALSE(is("ending_begun")) << saved;
+    }
 }
 
 }  // namespace

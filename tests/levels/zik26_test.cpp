@@ -168,9 +168,11 @@ TEST_F(Zik26, TheMosaicAnswersOnlyItsHandle) {
         wait(1s);
     }
     EXPECT_FALSE(is({"puzzlesolved37"}));
-    tap("zm6_mc.lock1");
+    const Point handle = pointOn("zm6_mc.lock1");
+    stage.pointerPress(handle);
+    EXPECT_TRUE(is({"puzzlesolved37"})) << "the handle answers a press, before the finger is lifted";
+    stage.pointerRelease(handle);
     wait(3s);
-    EXPECT_TRUE(is({"puzzlesolved37"}));
 }
 
 // A slide that is under way takes no second press and no way out: the piece goes once, as far as it can.
@@ -289,6 +291,28 @@ TEST_F(Zik26, TheCupboardsBadgeLightsOnItsCopyOnceItsCodeIsSeen) {
         wait(1s);
         EXPECT_EQ(gameMc["zm31_mc.mcClue"].frame(), frame);
     }
+}
+
+// A lock's handle stays as it was while the right code swings the door open, and shows turned once it has opened: at
+// the end of the opening, on a later visit and on the scene's copy.
+TEST_F(Zik26, AHandleTurnsOnceItsLockHasOpened) {
+    resume("zoom27", {"puzzlesolved7"});
+    wait(1s);
+    turnDials("zm27_mc.n", {4, 1, 6, 5, 8});
+    tap("zm27_mc.lock1");
+    EXPECT_TRUE(is("puzzlesolved25"));
+    EXPECT_TRUE(gameMc["zm27_mc"].playing());
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 1);
+    wait();
+    EXPECT_EQ(gameMc["zm27_mc"].frame(), gameMc["zm27_mc"].frameCount());
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
+    tap("zoom27");
+    wait(1s);
+    EXPECT_EQ(gameMc["zm27_mc.lock1"].frame(), 2);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ Sockets eachInItsPlace(const std::vector<std::pair<Item, std::string>>& items, s
     return sockets;
 }
 
+// The three parts of the newspaper box's code.
+const Needs noteParts{"puzzlesolved1", "puzzlesolved2", "puzzlesolved24"};
+
 std::vector<Screen> screens() {
     return {
         // The forecourt
@@ -45,13 +48,13 @@ std::vector<Screen> screens() {
             .puzzle(playKeypad, {.solved = "puzzlesolved17", .clue = "puzzlesolved23"})
             .after(300ms)
             .usesUp(pumpNote)
-            .hint(12)
             .drop(emptyCan, "obj12_hit")
             .press("hit", "puzzlesolved18")
             .after(300ms)
             .keepsInput()
             .sound("")
-            .gives(fullCan),
+            .gives(fullCan)
+            .hint(12),
         closeUp("zoom32", "main1", "zm32_mc")
             .drop(fullCan, "obj16_hit")
             .drop(airPump, "obj14_hit")
@@ -59,8 +62,11 @@ std::vector<Screen> screens() {
             .keepsInput()
             .sound("")
             .hint(13),
+        // Its code is known, and its badge says so everywhere, once all three parts of it have been seen; the box
+        // records it only as the player comes to it.
         closeUp("zoom38", "main1", "zm38_mc")
-            .lock({.answer = {1, 3, 2}, .clue = "puzzlesolved25", .solved = "puzzlesolved20"})
+            .marks("puzzlesolved25", noteParts)
+            .lock({.answer = {1, 3, 2}, .clue = noteParts, .solved = "puzzlesolved20"})
             .usesUp(tornNote)
             .gives(cloth)
             .hint(18),
@@ -139,7 +145,7 @@ std::vector<Screen> screens() {
         closeUp("zoom47", "main3", "zm47_mc")
             .shownWhen("obj22_hit")
             .hides("downbtn", "obj22_hit")
-            .awaits("obj22_hit", "ending_begun")
+            .awaits("obj22_hit")
             .lasts(150)
             .endsLevel(),
 
@@ -166,7 +172,6 @@ Room room() {
                         .coinsOnInstructions = true,
                         .endingHoldsInput = true},
             .screens = screens(),
-            .derived = {{"puzzlesolved25", {"puzzlesolved1", "puzzlesolved2", "puzzlesolved24"}}},
             .resumes = {{.when = Needs("obj22_hit"), .label = "zoom47"}}};
 }
 

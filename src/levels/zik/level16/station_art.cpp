@@ -4,6 +4,8 @@
 #include <numbers>
 #include <string>
 
+#include "levels/common/art/chrome.h"
+
 namespace vantorels::levels::zik::level16 {
 namespace {
 
@@ -313,6 +315,11 @@ Subject theEnd(const Picture& box) {
                 {.stance = people::Stance::Pointing, .mood = people::Mood::Stern, .facing = people::Facing::Left}))
             .at({760, 462}, 0.76)
             .move(mount.first, mount.first + 45, posed({650, 462}, 0.76), Ease::QuadOut);
+        // The attendant owns up, and then the case is closed, each line in the player's language.
+        mount.clip.put(speech("thief_gives_up", {340, 70, 270, 100}, {470, 250}), "ab")
+            .fadeIn(mount.first + 50, mount.first + 58);
+        mount.clip.put(speech("mystery_solved", {40, 120, 230, 70}, {130, 270}), "txt")
+            .fadeIn(mount.first + 90, mount.first + 98);
     };
     const Prop stage{.body = Picture().hitArea(art::box({60, 60, 598, closeUpFloor - 60}))};
     return Subject(stage, Fitting(ending)).against(forecourt().backdrop);

@@ -51,8 +51,9 @@ void MosaicTurn::play(Board& board) const {
             });
         });
     }
+    // The handle answers as soon as it is pressed, where the buttons turn on a whole click.
     const Clip lever = board.clip()[handle];
-    board.scope().onClick(lever, [this, &board, &layout, lever] {
+    board.scope().onPress(lever, [this, &board, &layout, lever] {
         if (!rules().solved(layout) || !board.solve()) board.refuse(lever);
     });
 }
