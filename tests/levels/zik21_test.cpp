@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 21 does not reach: the flag board's solved animation, which leaves the rest of the
-// keeper's room live.
+// keeper's room live; the emptied containers, which wait for their views to close; the scenes' copies, which
+// give nothing.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level21/room.h"
@@ -45,6 +46,43 @@ TEST_F(Zik21, LeavingWhileTheBoardOpensFindsItOpenOnTheWayBack) {
     EXPECT_FALSE(gameMc["btnSkip"].visible());
     EXPECT_FALSE(gameMc["mcVideo_01"].visible());
     EXPECT_TRUE(gameMc["zm15_mc.oc"].visible());
+}
+
+// A container whose content has been taken stays in its slot while its view is open, and goes as the view closes;
+// closing another view afterwards takes nothing more.
+TEST_F(Zik21, AnEmptiedMoneybagLeavesAsItsViewCloses) {
+    resume("main2", {"obj14_taken", "obj8_taken"}, {14, 8});
+    tap(slotOf(14));
+    EXPECT_EQ(screen(), "iner4");
+    tap("in4_mc");
+    wait();
+    tap("in4_mc.oc");
+    wait();
+    EXPECT_EQ(screen(), "iner4");
+    EXPECT_EQ(inventory(), (std::vector<int>{14, 8, 26}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(inventory(), (std::vector<int>{8, 26}));
+
+    tap(slotOf(8));
+    EXPECT_EQ(screen(), "iner2");
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{8, 26}));
+}
+
+// A scene shows its close-ups as they stand, but what lies open in one is taken only there.
+TEST_F(Zik21, AnOpenedPropOnItsSceneOnlyLeadsToItsCloseUp) {
+    resume("main1", {"puzzlesolved1"});
+    EXPECT_EQ(gameMc["zm1_mc"].frame(), gameMc["zm1_mc"].frameCount());
+    tap(gameMc["zm1_mc.oc"].bounds().centre());
+    wait();
+    EXPECT_FALSE(is("obj1_taken"));
+    EXPECT_EQ(screen(), "zoom1");
+    tap("zm1_mc.oc");
+    wait();
+    EXPECT_TRUE(is("obj1_taken"));
 }
 
 }  // namespace

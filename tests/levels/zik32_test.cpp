@@ -113,9 +113,43 @@ TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
     tap("zoom6");
     wait();
     EXPECT_EQ(gameMc["zm6_mc.n1"].frame(), 1);
-    for (const char* key : {"zm6_mc.n3", "zm6_mc.n2", "zm6_mc.n1", "zm6_mc.n5", "zm6_mc.n4"}) tap(key);
+    for (const char* key : {"zm6_mc.n3", "zm6_mc.n2", "zm6_mc.n1", "zm6_mc.n5"}) tap(key);
     wait();
+    // The last key opens the panel with the studio still live.
+    tap("zm6_mc.n4");
     EXPECT_TRUE(is({"puzzlesolved30"}));
+    wait(300ms);
+    EXPECT_GT(gameMc["zm6_mc"].frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(gameMc["downbtn"].input());
+}
+
+// A handle keeps its frame as it is pressed: the lock itself swings open at once.
+TEST_F(Zik32, ALockOpensWithItsHandleAsItWas) {
+    resume("zoom3", {"puzzlesolved7"});
+    turnDials("zm3_mc.n", {2, 1, 4, 3});
+    tap("zm3_mc.lock1");
+    EXPECT_TRUE(is({"puzzlesolved1"}));
+    EXPECT_EQ(gameMc["zm3_mc.lock1"].frame(), 1);
+    wait(100ms);
+    EXPECT_GT(gameMc["zm3_mc"].frame(), 1);
+}
+
+// The skull that held the other keeps its slot while it is looked into, and goes as its view is closed.
+TEST_F(Zik32, TheEmptiedSkullLeavesAsItsViewCloses) {
+    resume("main4", {"obj18_taken", "obj12_taken"}, {skull18.id, skull12.id});
+    tap(slotOf(skull18.id));
+    EXPECT_EQ(screen(), "iner3");
+    use(skull12.id, "in3_mc");
+    wait();
+    tap("in3_mc.oc");
+    wait();
+    EXPECT_EQ(screen(), "iner3");
+    EXPECT_EQ(inventory(), (std::vector<int>{skull18.id, skull23.id}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_EQ(inventory(), (std::vector<int>{skull23.id}));
 }
 
 // The pair of rings plays on 300 ms after the second drop when the garden's Ring comes last, 500 ms when the vault's

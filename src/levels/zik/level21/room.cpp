@@ -113,23 +113,23 @@ std::vector<Screen> screens() {
         innerView("iner1", toolBox, "in1_mc")
             .drop(hacksaw, "obj6_hit")
             .gives(pumpWheel)
-            .usesUp(toolBox, pumpWheel.flag)
+            .emptied(toolBox, pumpWheel.flag)
             .hint(15),
         innerView("iner2", logPage, "in2_mc").click("puzzlesolved3"),
         innerView("iner3", chartPage, "in3_mc").click("puzzlesolved6"),
-        innerView("iner4", moneybag, "in4_mc").click("puzzlesolved16").gives(doorKey).usesUp(moneybag, doorKey.flag),
-        innerView("iner5", shellBox, "in5_mc").click("puzzlesolved21").gives(diamond).usesUp(shellBox, diamond.flag),
+        innerView("iner4", moneybag, "in4_mc").click("puzzlesolved16").gives(doorKey).emptied(moneybag, doorKey.flag),
+        innerView("iner5", shellBox, "in5_mc").click("puzzlesolved21").gives(diamond).emptied(shellBox, diamond.flag),
         innerView("iner6", bottle, "in6_mc")
             .drop(knife, "obj22_hit")
             .gives(chestKey)
-            .usesUp(bottle, chestKey.flag)
+            .emptied(bottle, chestKey.flag)
             .hint(16),
-        innerView("iner7", jug, "in7_mc").click("puzzlesolved17").gives(wheelSymbol).usesUp(jug, wheelSymbol.flag),
+        innerView("iner7", jug, "in7_mc").click("puzzlesolved17").gives(wheelSymbol).emptied(jug, wheelSymbol.flag),
         innerView("iner8", gearPage, "in8_mc").click("puzzlesolved14"),
         innerView("iner9", tinBox, "in9_mc")
             .drop(cogWheel, "obj30_hit")
             .gives(woodPiece)
-            .usesUp(tinBox, woodPiece.flag)
+            .emptied(tinBox, woodPiece.flag)
             .hint(17),
         innerView("iner10", woodPiece).marks("puzzlesolved35"),
     };
@@ -143,6 +143,7 @@ Room room() {
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightRise = 50,
+                        .rewardsOnScenes = false,
                         .handleTurns = false,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,

@@ -81,7 +81,8 @@ std::vector<Screen> screens() {
             .after(500ms)
             .gives(knife)
             .hint(5),
-        closeUp("zoom6", "main1", "zm6_mc").puzzle(playPanel, {.solved = "puzzlesolved30"}),
+        // The last key lets the panel swing open with the room still live.
+        closeUp("zoom6", "main1", "zm6_mc").puzzle(playPanel, {.solved = "puzzlesolved30"}).keepsInput(),
 
         // The gallery of casts
         scene("main2").leadsTo("main1").leadsTo("main3"),
@@ -184,7 +185,7 @@ std::vector<Screen> screens() {
             .lasts(15)
             .hint(20)
             .onShow(leadsToTheEnding(500ms)),
-        innerView("iner3", skull18, "in3_mc").drop(skull12, "obj12_hit").gives(skull23).usesUp(skull18, "obj23_taken"),
+        innerView("iner3", skull18, "in3_mc").drop(skull12, "obj12_hit").gives(skull23).emptied(skull18, skull23.flag),
     };
 }
 
@@ -199,7 +200,9 @@ Room room() {
     return {.number = 32,
             .saveFile = "zik32.conf",
             .options = {.names = {.reward = "oc"},
-                        .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}}},
+                        .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
+                        .rewardsOnScenes = false,
+                        .handleTurns = false},
             .screens = screens(),
             .resumes = {{.when = endingReady, .label = "zoom34", .holds = false}}};
 }
