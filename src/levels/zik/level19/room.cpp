@@ -65,6 +65,7 @@ std::vector<Screen> screens() {
             .jumps({.to = "zoom8", .once = "puzzlesolved9"})
             .closedWhen("puzzlesolved9"),
         closeUp("zoom8", "main1", "puz8")
+            .entersSilently()
             .marks("puzzlesolved9")
             .click("puzzlesolved7")
             .sound(slide)
