@@ -52,10 +52,12 @@ struct Zik27 : testing::Test, test::LevelRig {
 
 const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i26_hit", "i13_hit"};
 
-TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
+TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
     Needs flags = allSymbols;
     flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
     resume("zoom32", flags);
+    wait();
+    const int before = effects();
     tapAndWait("m3zm32.n1");
     ASSERT_EQ(gameMc["m3zm32.q4"].frame(), 4);
     tap("m3zm32.q4");
@@ -65,9 +67,9 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
     EXPECT_EQ(gameMc["m3zm32.q4"].frame(), StarRing::blank);
     EXPECT_EQ(gameMc["m3zm32.q1"].frame(), 6) << "the ring has turned once only";
 
-    const int before = effects();
     tapAndWait("m3zm32.q1");
-    EXPECT_EQ(effects(), before) << "a place that shows another symbol does nothing";
+    EXPECT_EQ(effects(), before) << "the ring turns and sends without a sound, and a place that shows another symbol "
+                                    "does nothing";
     EXPECT_EQ(gameMc["m3zm32.t1"].frame(), 1);
 }
 
