@@ -1,5 +1,6 @@
-// What the walkthrough of Zik level 22 does not reach: the maze's walls and gate, a crash on the laptop, and the knife
-// that is lent twice.
+// What the walkthrough of Zik level 22 does not reach: the maze's walls and gate, a crash on the laptop, the knife
+// that is lent twice, and the deeds that leave the player free while they play out.
+#include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level22/puzzles.h"
@@ -137,6 +138,87 @@ TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {
     use(22, "m3zm39");
     wait();
     EXPECT_TRUE(inventory().empty());
+}
+
+// Placing a wheel or a button and skipping the maze leave the player free while the pieces go into place and the
+// boards play on.
+TEST_F(Zik22, PlacingPartsAndEnteringCodesLeavesInputOn) {
+    struct Case {
+        const char* screen;
+        levels::Needs flags;
+        std::vector<int> items;
+        std::function<void(Zik22&)> deed;
+        const char* done;
+    };
+    const auto taps = [](std::vector<std::string> paths) {
+        return [paths](Zik22& rig) {
+            for (const std::string& path : paths) rig.tap(path);
+        };
+    };
+    const auto drop = [](int item, const char* target) { return [=](Zik22& rig) { rig.use(item, target); }; };
+    for (const Case& one : {
+             Case{"zoom32", {}, {wheel3.id}, drop(wheel3.id, "m2zm32"), "i7_hit"},
+             Case{"zoom36", {"i17_hit"}, {greenButton.id}, drop(greenButton.id, "m3zm36"), "i16_hit"},
+             Case{"zoom36", {"i17_hit", "i16_hit"}, {yellowButton.id}, drop(yellowButton.id, "m3zm36"), "i18_hit"},
+             Case{"zoom16", {}, {}, taps({"btnSkip"}), "puzzlesolved25"},
+         }) {
+        resume(one.screen, one.flags, one.items);
+        one.deed(*this);
+        EXPECT_TRUE(is(one.done)) << one.screen << " " << one.done;
+        for (int step = 0; step < 10; ++step) {
+            EXPECT_TRUE(gameMc.input()) << one.screen << " " << one.done << " at " << step * 100 << " ms";
+            wait(100ms);
+        }
+    }
+}
+
+// The two key panels keep input on through their pause after the right code, and take it only as they open.
+TEST_F(Zik22, TheKeyPanelsWaitWithInputOnAndPlayWithItOff) {
+    struct Case {
+        const char* screen;
+        const char* clue;
+        std::vector<std::string> keys;
+        const char* solved;
+    };
+    for (const Case& one : {Case{"zoom46", "clue10_saw", {"m4zm46.n1", "m4zm46.n3", "m4zm46.n2"}, "puzzlesolved17"},
+                            Case{"zoom11",
+                                 "num3_corrected",
+                                 {"m1zm11.n1", "m1zm11.n1", "m1zm11.n1", "m1zm11.n1", "m1zm11.n2", "m1zm11.n2",
+                                  "m1zm11.n2", "m1zm11.n2", "m1zm11.n2"},
+                                 "num13_corrected"}}) {
+        resume(one.screen, {one.clue});
+        for (const std::string& key : one.keys) tap(key);
+        EXPECT_TRUE(is(one.solved)) << one.screen;
+        EXPECT_TRUE(gameMc.input()) << one.screen;
+        wait(200ms);
+        EXPECT_TRUE(gameMc.input()) << one.screen;
+        wait(200ms);
+        EXPECT_FALSE(gameMc.input()) << one.screen;
+    }
+}
+
+TEST_F(Zik22, TheSixthWheelTakesInputAwayAndEndsTheLevel) {
+    resume("zoom32", numbered("i", 7, 11, "_hit"), {wheel1.id});
+    use(wheel1.id, "m2zm32");
+    EXPECT_FALSE(gameMc.input());
+    wait(10s);
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(Zik22, TheFirstKnifeStaysUntilItsViewIsClosedOnceTheSecondIsTaken) {
+    resume("main3", {"knife1_taken"}, {knife1.id});
+    tap(slotOf(knife1.id));
+    ASSERT_EQ(screen(), "iner4");
+    tap("iner4mc");
+    wait();
+    tap("iner4mc.mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner4");
+    EXPECT_THAT(inventory(), testing::ElementsAre(knife1.id, knife2.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_THAT(inventory(), testing::ElementsAre(knife2.id));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the walkthrough of Zik level 27 does not reach: the star ring's rules, a turn asked for while a symbol flies,
-// the drive's refusals, a drop on a drawn place that stands out of its hotspot, and the fingerprint tools coming back
-// until their third print.
+// the drive's refusals, a drop on a drawn place that stands out of its hotspot, the fingerprint tools coming back
+// until their third print, and the deeds that leave the player free while they play out.
+#include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level27/boards.h"
@@ -51,10 +52,12 @@ struct Zik27 : testing::Test, test::LevelRig {
 
 const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i26_hit", "i13_hit"};
 
-TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
+TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
     Needs flags = allSymbols;
     flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
     resume("zoom32", flags);
+    wait();
+    const int before = effects();
     tapAndWait("m3zm32.n1");
     ASSERT_EQ(gameMc["m3zm32.q4"].frame(), 4);
     tap("m3zm32.q4");
@@ -64,9 +67,9 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStar) {
     EXPECT_EQ(gameMc["m3zm32.q4"].frame(), StarRing::blank);
     EXPECT_EQ(gameMc["m3zm32.q1"].frame(), 6) << "the ring has turned once only";
 
-    const int before = effects();
     tapAndWait("m3zm32.q1");
-    EXPECT_EQ(effects(), before) << "a place that shows another symbol does nothing";
+    EXPECT_EQ(effects(), before) << "the ring turns and sends without a sound, and a place that shows another symbol "
+                                    "does nothing";
     EXPECT_EQ(gameMc["m3zm32.t1"].frame(), 1);
 }
 
@@ -179,6 +182,75 @@ TEST_F(Zik27, APrintToolComesBackUntilItHasServedAllThreePrints) {
     wait();
     EXPECT_TRUE(is("i21_hit2"));
     EXPECT_THAT(inventory(), ElementsAre(10));
+}
+
+// Dusting and brushing a print, setting the clock's steps, placing buttons, openers and symbols, solving the lamps and
+// the pairs, and the key box's button all leave the player free while their pictures play on. The clock's button and
+// the key box's button go down without a sound.
+TEST_F(Zik27, TheQuietDeedsLeaveInputOn) {
+    struct Case {
+        const char* screen;
+        Needs flags;
+        std::vector<int> items;
+        std::function<void(Zik27&)> deed;
+        const char* done;
+        bool silent = false;
+    };
+    const auto drop = [](int item, const char* target) { return [=](Zik27& rig) { rig.use(item, target); }; };
+    const auto taps = [](std::vector<std::string> paths) {
+        return [paths](Zik27& rig) {
+            for (const std::string& path : paths) rig.tap(path);
+        };
+    };
+    Needs sixSymbols = allSymbols;
+    sixSymbols.flags.pop_back();
+    for (const Case& one : {
+             Case{"zoom46", {}, {powder.id}, drop(powder.id, "m2zm46"), "i21_hit"},
+             Case{"zoom29", {"i21_hit1"}, {brush.id}, drop(brush.id, "m3zm29"), "i10_hit1"},
+             Case{"zoom8", {"i1_hit"}, {arrow1.id}, drop(arrow1.id, "m1zm8"), "i3_hit"},
+             Case{"zoom8", {"i1_hit", "i3_hit"}, {arrow2.id}, drop(arrow2.id, "m1zm8"), "i4_hit"},
+             Case{"zoom8", {"i1_hit", "i3_hit", "i4_hit"}, {}, taps({"m1zm8.btn"}), "puzzlesolved30", true},
+             Case{"zoom18", {}, {button1.id}, drop(button1.id, "m2zm18"), "i16_hit"},
+             Case{"zoom18", {"i16_hit", "i17_hit"}, {button3.id}, drop(button3.id, "m2zm18"), "i18_hit"},
+             Case{"zoom25", {"i8_hit", "i14_hit"}, {opener3.id}, drop(opener3.id, "m2zm25"), "i23_hit"},
+             Case{"zoom32", sixSymbols, {symbol3.id}, drop(symbol3.id, "m3zm32"), "i13_hit"},
+             Case{"zoom27", {"i22_hit"}, {}, taps({"m3zm27.btn"}), "puzzlesolved9", true},
+             Case{"zoom40",
+                  {},
+                  {},
+                  taps({"m4zm40.n1", "m4zm40.n6", "m4zm40.n2", "m4zm40.n8", "m4zm40.n3", "m4zm40.n5", "m4zm40.n4",
+                        "m4zm40.n9"}),
+                  "puzzlesolved28"},
+         }) {
+        resume(one.screen, one.flags, one.items);
+        wait();
+        const int before = effects();
+        one.deed(*this);
+        EXPECT_TRUE(is(one.done)) << one.screen << " " << one.done;
+        for (int step = 0; step < 10; ++step) {
+            EXPECT_TRUE(gameMc.input()) << one.screen << " " << one.done << " at " << step * 100 << " ms";
+            wait(100ms);
+        }
+        if (one.silent) {
+            EXPECT_EQ(effects(), before) << one.screen;
+        }
+    }
+}
+
+TEST_F(Zik27, TheBagStaysUntilItsViewIsClosedOnceTheOpenerIsTaken) {
+    resume("main2", {"bag_taken"}, {bag.id});
+    tap(slotOf(bag.id));
+    ASSERT_EQ(screen(), "iner2");
+    tap("iner2mc");
+    wait();
+    tap("iner2mc.mc");
+    wait(5s);
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_THAT(inventory(), ElementsAre(bag.id, opener1.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_THAT(inventory(), ElementsAre(opener1.id));
 }
 
 }  // namespace

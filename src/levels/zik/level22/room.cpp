@@ -58,6 +58,7 @@ std::vector<Screen> screens() {
             .shownWhen("num3_corrected")
             .puzzle(twoKeys(), {.solved = "num13_corrected", .clue = "num3_corrected"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(accessCard)
             .hint(6),
         closeUp("zoom12", "main1", "m1zm12")
@@ -71,6 +72,7 @@ std::vector<Screen> screens() {
         closeUp("zoom16", "main1", "puzz1")
             .puzzle(SwipeMaze(), {.solved = "puzzlesolved25", .skip = "btnSkip", .reset = "rst", .video = 1})
             .after(300ms)
+            .keepsInput()
             .gives(wheel5, "oc"),
         closeUp("zoom17", "main1", "m1zm17")
             .lock({.answer = {8, 7, 9, 10}, .clue = "i2_hit", .solved = "num4_corrected"})
@@ -118,7 +120,7 @@ std::vector<Screen> screens() {
             .endsAt("s3"),
         closeUp("zoom31", "main2"),
         closeUp("zoom32", "main2", "m2zm32")
-            .sockets({inTurn(wheels, numbered("i", 7, 12, "_hit"), "a")})
+            .sockets({.places = inTurn(wheels, numbered("i", 7, 12, "_hit"), "a"), .blocksInput = false})
             .lasts(90)
             .endsLevel(),
         closeUp("zoom34", "main2").marks("clue8_saw"),
@@ -131,9 +133,11 @@ std::vector<Screen> screens() {
             .gives(greenButton)
             .hint(15),
         closeUp("zoom36", "main3", "m3zm36")
-            .sockets({{{{blueButton}, "i17_hit", "a1"},
-                       {{greenButton}, "i16_hit", "a2"},
-                       {{yellowButton}, "i18_hit", "a3"}}})
+            .sockets({.places = {{{blueButton}, "i17_hit", "a1"},
+                                 {{greenButton}, "i16_hit", "a2"},
+                                 {{yellowButton}, "i18_hit", "a3"}},
+                      .blocksInput = false})
+            .keepsInput()
             .gives(wheel1)
             .hint(16),
         closeUp("zoom37", "main3").marks("clue9_saw"),
@@ -161,6 +165,7 @@ std::vector<Screen> screens() {
         closeUp("zoom46", "main4", "m4zm46")
             .puzzle(threeKeys(), {.solved = "puzzlesolved17", .clue = "clue10_saw"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(key2)
             .hint(21),
         closeUp("zoom47", "main4", "m4zm47")
@@ -172,7 +177,7 @@ std::vector<Screen> screens() {
         innerView("iner1", cluePaper1, "iner1mc").click("puzzlesolved4"),
         innerView("iner2", cluePaper2, "iner2mc").click("puzzlesolved5"),
         innerView("iner3", scroll, "iner3mc").click("puzzlesolved6"),
-        innerView("iner4", knife1, "iner4mc").click("puzzlesolved7").gives(knife2).usesUp(knife1, knife2.flag),
+        innerView("iner4", knife1, "iner4mc").click("puzzlesolved7").gives(knife2).emptied(knife1, knife2.flag),
     };
 }
 

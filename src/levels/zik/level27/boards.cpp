@@ -132,7 +132,6 @@ void StarPanel::play(Board& board) const {
         // A place still shaking its head turns from where it rests.
         for (int place = 1; place <= StarRing::places; ++place)
             tile(board, place).setPosition(state.rests.at(place - 1));
-        board.playsound(board.sounds().click);
         state.layout = StarRing::turned(state.layout);
         slideAround(board, rules().rings.front(), [this, &board, &state] { show(board.clip(), state.layout); });
     });
@@ -140,7 +139,7 @@ void StarPanel::play(Board& board) const {
         const Clip piece = tile(board, place);
         board.scope().onPress(piece, [this, &board, &state, piece, place] {
             // Only a place that shows its own symbol can send it. One that shows another shakes its head, silently, as
-            // the ring makes no sound but its turning; a blank place has done its part.
+            // the whole ring works without a sound; a blank place has done its part.
             if (!StarRing::sendable(state.layout, place)) {
                 if (state.layout.at(place - 1) != StarRing::blank) {
                     pulse(board.scope(), piece, refusalColour);
@@ -152,7 +151,6 @@ void StarPanel::play(Board& board) const {
             const Clip star = board.clip()[starName(place)];
             state.layout = StarRing::sent(state.layout, place);
             ++state.flying;
-            board.playsound(board.sounds().click);
             piece.raise();
             board.scope().tween(piece, {.position = star.position(), .time = 500ms},
                                 [this, &board, &state, piece, star, home] {

@@ -20,10 +20,12 @@ Statement& fingerprint(Statement& spot, const std::string& suffix, int hint) {
     spot.lend(powder, "i21_hit" + suffix)
         .restsAt("s1")
         .playsFrom("p1")
+        .keepsInput()
         .usesUp(powder, powderDone)
         .lend(brush, "i10_hit" + suffix)
         .restsAt("s2")
         .playsFrom("p2")
+        .keepsInput()
         .usesUp(brush, brushDone)
         .lend(scanner, "i24_hit" + suffix)
         .restsAt("s3")
@@ -70,13 +72,18 @@ std::vector<Screen> screens() {
         closeUp("zoom8", "main1", "m1zm8")
             .drop(stepLadder, "i1_hit")
             .restsAt("s1")
+            .keepsInput()
             .hint(23)
             .drop(arrow1, "i3_hit")
             .restsAt("s2")
+            .keepsInput()
             .drop(arrow2, "i4_hit")
             .restsAt("s3")
+            .keepsInput()
             .press("btn", "puzzlesolved30")
             .restsAt("s4")
+            .keepsInput()
+            .sound("")
             .hint(4)
             .endsAt("s5"),
         closeUp("zoom9", "main1", "m1zm9")
@@ -98,11 +105,14 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main2"),
         closeUp("zoom15", "main2", "m2zm15").click("puzzlesolved3").gives(screwdriver).gives(brush),
         closeUp("zoom16", "main2", "m2zm16").drop(screwdriver, "i9_hit").gives(button1).hint(7),
-        closeUp("zoom17", "main2", "m2zm17").puzzle(pullLevers, {.solved = "puzzlesolved15"}),
+        closeUp("zoom17", "main2", "m2zm17").puzzle(pullLevers, {.solved = "puzzlesolved15"}).keepsInput(),
         closeUp("zoom18", "main2", "m2zm18")
-            .sockets({inTurn({button1, button2, button3}, {"i16_hit", "i17_hit", "i18_hit"}, "a")})
+            .sockets({.places = inTurn({button1, button2, button3}, {"i16_hit", "i17_hit", "i18_hit"}, "a"),
+                      .blocksInput = false})
+            .keepsInput()
             .hint(8)
             .puzzle(lightLamps, {.solved = "puzzlesolved16"})
+            .keepsInput()
             .gives(bag),
         closeUp("zoom19", "main2"),
         closeUp("zoom20", "main2"),
@@ -117,7 +127,9 @@ std::vector<Screen> screens() {
             .gives(opener3)
             .hint(10),
         closeUp("zoom25", "main2", "m2zm25")
-            .sockets({inTurn({opener1, opener2, opener3}, {"i8_hit", "i14_hit", "i23_hit"}, "a")})
+            .sockets({.places = inTurn({opener1, opener2, opener3}, {"i8_hit", "i14_hit", "i23_hit"}, "a"),
+                      .animated = false})
+            .keepsInput()
             .gives(symbol2)
             .hint(11),
         fingerprint(spot46, "", 22),
@@ -129,6 +141,7 @@ std::vector<Screen> screens() {
             .leadsTo("main4", "puzzlesolved24")
             .with("m3zm28")
             .awaits("puzzlesolved9", "shutter_raised")
+            .keepsInput()
             .sets("shutter_open"),
         closeUp("zoom26", "main3", "m3zm26")
             .lock({.answer = {1, 2, 3}, .clue = "puzzlesolved15", .solved = "num11_corrected", .handle = "lock7"})
@@ -141,6 +154,8 @@ std::vector<Screen> screens() {
             .press("btn", "puzzlesolved9")
             .restsAt("s2")
             .after(300ms)
+            .keepsInput()
+            .sound("")
             .goesTo("main3"),
         closeUp("zoom28", "main3").marks("clue20_saw"),
         fingerprint(spot29, "1", 14),
@@ -150,10 +165,12 @@ std::vector<Screen> screens() {
             .shownWhen("shutter_open")
             .sockets({.places = starSockets, .animated = false})
             .restsAt("s1")
+            .keepsInput()
             .hint(15)
             .puzzle(StarPanel(), {.solved = "puzzlesolved25"})
             .restsAt("s2")
             .after(300ms)
+            .keepsInput()
             .gives(powder)
             .endsAt("s3"),
         closeUp("zoom33", "main3", "m3zm33")
@@ -188,6 +205,7 @@ std::vector<Screen> screens() {
             .hint(20),
         closeUp("zoom40", "main4", "m4zm40")
             .puzzle(constellationPairs(), {.solved = "puzzlesolved28"})
+            .keepsInput()
             .gives(scanner)
             .hint(21),
         closeUp("zoom41", "main4").marks("clue10_saw"),
@@ -200,7 +218,7 @@ std::vector<Screen> screens() {
         closeUp("zoom37", "main3", "m3zm37").hides("downbtn", {}).awaits(Needs{}).lasts(150).endsLevel(300ms),
 
         innerView("iner1", lookingGlass).marks("clue6_saw"),
-        innerView("iner2", bag, "iner2mc").click("puzzlesolved4").gives(opener1).usesUp(bag, opener1.flag),
+        innerView("iner2", bag, "iner2mc").click("puzzlesolved4").gives(opener1).emptied(bag, opener1.flag),
     };
 }
 
