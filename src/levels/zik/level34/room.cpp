@@ -45,7 +45,7 @@ Statement openedSoda(const Soda& soda) {
         .gives(soda.sample, "tbottle" + number)
         .gives(soda.cap, "cap" + number)
         .usesUp(opener, openerDone)
-        .usesUp(soda.bottle, {soda.sample.flag, soda.cap.flag})
+        .emptied(soda.bottle, {soda.sample.flag, soda.cap.flag})
         .hint(soda.hint);
 }
 
