@@ -250,6 +250,18 @@ TEST_F(Zik34, AnEmptiedBottleStaysUntilItsViewIsClosed) {
     EXPECT_EQ(inventory(), (std::vector<int>{35, 38}));
 }
 
+// The empty bottle on the hall's rack can be taken, and nothing asks for it: it stays in the side bar.
+TEST_F(Zik34, TheHallsEmptyBottleIsTakenAndKept) {
+    resume("main3", {"shutter_hit", "shutterdoor_hit"}, {});
+    tap("zoom29");
+    wait();
+    EXPECT_EQ(screen(), "zoom29");
+    tap("bottle3");
+    wait();
+    EXPECT_TRUE(is("bottle3_taken"));
+    EXPECT_EQ(inventory(), (std::vector<int>{16}));
+}
+
 // A switch box that has done its work is still a way in: its close-up hands straight back to the scene, as the
 // shutter rises anew there only the first time.
 TEST_F(Zik34, AFinishedSwitchBoxStillLeadsBackToItsScene) {
