@@ -226,6 +226,42 @@ TEST_F(Zik34, TheEmptiedStrongboxStaysUntilItsViewIsClosed) {
     EXPECT_EQ(inventory(), (std::vector<int>{10, 26}));
 }
 
+// An opened bottle, once its sample and cap are out, stays in its slot until its view is closed; a game resumed with
+// both taken starts without it, and one with only the sample taken keeps it.
+TEST_F(Zik34, AnEmptiedBottleStaysUntilItsViewIsClosed) {
+    resume("main1", {"cbottle1_taken", "opener_taken"}, {22, 33, 10});
+    tap(slotOf(22));
+    EXPECT_EQ(screen(), "iner4");
+    use(33, "b1");
+    wait();
+    tap("b1.tbottle1");
+    wait();
+    tap("b1.cap1");
+    wait();
+    EXPECT_EQ(screen(), "iner4");
+    EXPECT_EQ(inventory(), (std::vector<int>{22, 33, 10, 35, 38}));
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{33, 10, 35, 38}));
+
+    resume("main1", {"cbottle1_taken", "tbottle1_taken"}, {22, 35});
+    EXPECT_EQ(inventory(), (std::vector<int>{22, 35}));
+    resume("main1", {"cbottle1_taken", "tbottle1_taken", "cap1_taken"}, {22, 35, 38});
+    EXPECT_EQ(inventory(), (std::vector<int>{35, 38}));
+}
+
+// The empty bottle on the hall's rack can be taken, and nothing asks for it: it stays in the side bar.
+TEST_F(Zik34, TheHallsEmptyBottleIsTakenAndKept) {
+    resume("main3", {"shutter_hit", "shutterdoor_hit"}, {});
+    tap("zoom29");
+    wait();
+    EXPECT_EQ(screen(), "zoom29");
+    tap("bottle3");
+    wait();
+    EXPECT_TRUE(is("bottle3_taken"));
+    EXPECT_EQ(inventory(), (std::vector<int>{16}));
+}
+
 // A switch box that has done its work is still a way in: its close-up hands straight back to the scene, as the
 // shutter rises anew there only the first time.
 TEST_F(Zik34, AFinishedSwitchBoxStillLeadsBackToItsScene) {

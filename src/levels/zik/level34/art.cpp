@@ -120,6 +120,7 @@ void drawItems(LevelArt& art) {
     art.item(drawerKey, items::key(brass, Bow::Trefoil));
     art.item(microscope, icon("microscope", steel));
     art.item(reagent, icon("round-bottom-flask", sapphire));
+    art.item(emptyBottle, icon("beer-bottle", glass));
     art.item(indicator, icon("fizzing-flask", amethyst));
     art.item(crowbar, icon("crowbar", ruby));
     art.item(tape, items::tapeRoll(lemon));
@@ -614,6 +615,7 @@ void drawHall(LevelArt& art, const Codes&) {
     scene.onFloor("shutterdoor2", {510, 320}, 170, steelDoor(steel.darker(0.2), plantRed));
     scene.passage("main4", {510, 260}, Sign::Up, {460, 180, 100, 130});
     scene.on("zoom32", rack[0], 0.5, 60, tray(steel, painted(0x2F3F5A)));
+    scene.on("zoom29", rack[1], 0.5, 60, tray(steel, painted(0x3F4F2A)));
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 

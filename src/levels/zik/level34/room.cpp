@@ -45,7 +45,7 @@ Statement openedSoda(const Soda& soda) {
         .gives(soda.sample, "tbottle" + number)
         .gives(soda.cap, "cap" + number)
         .usesUp(opener, openerDone)
-        .usesUp(soda.bottle, {soda.sample.flag, soda.cap.flag})
+        .emptied(soda.bottle, {soda.sample.flag, soda.cap.flag})
         .hint(soda.hint);
 }
 
@@ -146,6 +146,7 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved30")
             .press("gbtn", "shutter_hit2")
             .jumps({.to = "main3"}),
+        closeUp("zoom29", "main3").lying(emptyBottle, "bottle3"),
         closeUp("zoom32", "main3").lying(stand, "stand"),
         closeUp("zoom41", "main3", "balls")
             .puzzle(BottleLanes(), {.solved = "puzzlesolved30", .clue = "puzzlesolved26", .again = true})

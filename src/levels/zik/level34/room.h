@@ -19,6 +19,8 @@ inline constexpr Item fingerPrint{11, "finger print", "cluepaper1_taken"};
 inline constexpr Item drawerKey{12, "key", "key1_taken"};
 inline constexpr Item microscope{13, "microscope", "microscope_taken"};
 inline constexpr Item reagent{14, "bottle", "bottle1_taken"};
+// An empty bottle off the line, which nothing needs.
+inline constexpr Item emptyBottle{16, "bottle", "bottle3_taken"};
 inline constexpr Item indicator{17, "bottle", "bottle4_taken"};
 inline constexpr Item crowbar{18, "crowbar", "crowbar_taken"};
 inline constexpr Item tape{19, "tape", "tape_taken"};
