@@ -150,5 +150,44 @@ TEST_F(QoLevel3, TheFruitMachineKeepsItsFruitOnceItHasSpun) {
     EXPECT_TRUE(gameMc["iner14mc.found"].visible());
 }
 
+TEST_F(QoLevel3, AnEmptiedContainerStaysUntilItsViewIsClosed) {
+    const struct {
+        Item container;
+        Needs opened;
+        const char* content;
+        Item taken;
+    } containers[]{{sandBag, "sccissor_hit", "iner1mc.obj1", lotusSymbol},
+                   {redBox, "box1_clicked", "iner11mc.obj1", billBook},
+                   {greenBox, "box2_clicked", "iner13mc.obj1", sunCatcher}};
+    for (const auto& [container, opened, content, taken] : containers) {
+        resume("main3", opened, {container.id});
+        tap(slotOf(container.id));
+        tap(content);
+        wait();
+        EXPECT_THAT(inventory(), ElementsAre(container.id, taken.id)) << container.name;
+        press("closeBtn");
+        EXPECT_THAT(inventory(), ElementsAre(taken.id)) << container.name;
+    }
+}
+
+TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
+    resume("main4", "pop2_over");
+    tap("m4door1");
+    EXPECT_TRUE(gameMc.input());
+    wait();
+    EXPECT_TRUE(is("door1_clicked"));
+
+    resume("zoom37", "i20_hit");
+    tap("m4zoom37.oc");
+    EXPECT_TRUE(is("switch_on"));
+    EXPECT_TRUE(gameMc.input());
+
+    resume("main4", "pop2_over", {billMachine.id});
+    tap(slotOf(billMachine.id));
+    tap("iner12mc.oc");
+    EXPECT_TRUE(is("billmachine_on"));
+    EXPECT_TRUE(gameMc.input());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

@@ -75,8 +75,12 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
 Statement showroom() {
     Statement hall = scene("main4").leadsTo("main3").leadsTo("main5", "door_open").onShow(remark("pop2", "pop2_over"));
     for (int door = 1; door <= std::ssize(showpieces); ++door)
-        hall.with("m4door" + std::to_string(door)).click("door" + std::to_string(door) + "_clicked").sound("").lasts(8);
-    return hall.with("m4door11").awaits("i32_hit", "door_open").lasts(36);
+        hall.with("m4door" + std::to_string(door))
+            .click("door" + std::to_string(door) + "_clicked")
+            .sound("")
+            .keepsInput()
+            .lasts(8);
+    return hall.with("m4door11").awaits("i32_hit", "door_open").keepsInput().lasts(36);
 }
 
 Statement weighing() {
@@ -84,7 +88,7 @@ Statement weighing() {
     const Needs laidOn = numbered("i", 27, 31, "_hit");
     for (const std::string& flag : laidOn.flags)
         view.drop({{biscuit1, biscuit2, biscuit3, biscuit4, biscuit5}, flag, "A"}).lasts(20);
-    return view.lasts(36).gives(doorCard).usesUp(weightMachine, doorCard.flag).hint(23);
+    return view.lasts(36).gives(doorCard).emptied(weightMachine, doorCard.flag).hint(23);
 }
 
 std::vector<Screen> screens() {
@@ -200,6 +204,7 @@ std::vector<Screen> screens() {
             .lasts(20)
             .click("switch_on", "oc")
             .sound("")
+            .keepsInput()
             .hint(21)
             .whenDone(testJewels),
         stiffLock(closeUp("zoom38", "main4", "m4zoom38"),
@@ -293,7 +298,7 @@ std::vector<Screen> screens() {
         innerView("iner1", sandBag, "iner1mc")
             .drop(scissors, "sccissor_hit")
             .gives(lotusSymbol)
-            .usesUp(sandBag, lotusSymbol.flag)
+            .emptied(sandBag, lotusSymbol.flag)
             .hint(37),
         opened("iner2", billBook, "billbook_clicked"),
         innerView("iner3", bill).marks("clue_saw7"),
@@ -304,13 +309,14 @@ std::vector<Screen> screens() {
         innerView("iner8", shutterToy, "iner8mc").buttons(numbered("button", 5, 7, "_pressed"), "a").lasts(1),
         opened("iner9", goldLocket, "locket_clicked"),
         opened("iner10", cassettePlayer, "paper1_clicked", "oc").lasts(8).drop(cassette, "i5_hit").hint(38),
-        opened("iner11", redBox, "box1_clicked").gives(billBook).usesUp(redBox, billBook.flag),
+        opened("iner11", redBox, "box1_clicked").gives(billBook).emptied(redBox, billBook.flag),
         opened("iner12", billMachine, "billmachine_on", "oc")
+            .keepsInput()
             .playsFrom("p1")
             .lasts(30)
             .gives(bill)
-            .usesUp(billMachine, bill.flag),
-        opened("iner13", greenBox, "box2_clicked").gives(sunCatcher).usesUp(greenBox, sunCatcher.flag),
+            .emptied(billMachine, bill.flag),
+        opened("iner13", greenBox, "box2_clicked").gives(sunCatcher).emptied(greenBox, sunCatcher.flag),
         opened("iner14", reelToy, "button_clicked", "oc")
             .restsAt("s1")
             .playsFrom("p1")
@@ -345,6 +351,7 @@ Room room() {
     options.aliases = {{"bmain1", "main1"}};
     options.rewardsOnScenes = true;
     options.puzzleButtons = BeforeTheClue::OnlyReset;
+    options.puzzleButtonsOnClick = true;
     options.fade = true;
     options.afterEnding = "cong";
     return {.number = 3, .saveFile = "qo1_03.conf", .options = std::move(options), .screens = screens()};
