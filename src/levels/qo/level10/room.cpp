@@ -318,14 +318,18 @@ std::vector<Screen> screens() {
         closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43, knife.flag),
 
         // The roof
-        scene("main6").leadsTo("main4").with("puzzm6").click("").lasts(24).endsLevel(),
+        // One tap on the rope ends the level there and then.
+        scene("main6").leadsTo("main4").with("puzzm6").click("").lasts(1).endsLevel(),
 
-        innerView("iner1", woodBox, "inpuz1").click("puzzlesolved4").gives(yellowCoin).usesUp(woodBox, yellowCoin.flag),
+        innerView("iner1", woodBox, "inpuz1")
+            .click("puzzlesolved4")
+            .gives(yellowCoin)
+            .emptied(woodBox, yellowCoin.flag),
         innerView("iner2", emptyRemote, "inpuz2")
             .click("puzzlesolved32")
             .drop(batteries, "batteries_hit")
             .gives(fullRemote)
-            .usesUp(emptyRemote, fullRemote.flag)
+            .emptied(emptyRemote, fullRemote.flag)
             .hint(45),
         innerView("iner3", book, "inpuz3")
             .click("puzzlesolved33")
@@ -337,19 +341,19 @@ std::vector<Screen> screens() {
         innerView("iner6", mobile, "inpuz6")
             .click("puzzlesolved38")
             .gives(mobilePaper)
-            .usesUp(mobile, mobilePaper.flag),
+            .emptied(mobile, mobilePaper.flag),
         innerView("iner7", mobilePaper, "inpuz7").click("puzzlesolved39"),
         innerView("iner8", rodPlate).marks("puzzlesolved60"),
         innerView("iner9", thirdPaper, "inpuz9").click("puzzlesolved61"),
         innerView("iner10", wire, "inpuz10")
             .lend(cutter, "cutter_hit1")
             .gives(copperWire)
-            .usesUp(wire, copperWire.flag)
+            .emptied(wire, copperWire.flag)
             .hint(46),
         innerView("iner11", rope, "inpuz11")
             .drop(hook, "hook_hit")
             .gives(ropeWithHook)
-            .usesUp(rope, ropeWithHook.flag)
+            .emptied(rope, ropeWithHook.flag)
             .hint(44, hook.flag),
     };
 }
