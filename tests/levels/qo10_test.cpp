@@ -312,5 +312,55 @@ TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRo
     EXPECT_TRUE(is("puzzlesolved41"));
 }
 
+// Each container keeps its slot while what it held flies to the first free one, and its view stays open, empty, until
+// the player closes it; only then does it leave, the side bar closing up behind it.
+TEST_F(StudioLevel, AnEmptiedContainerStaysInViewAndInItsSlotUntilItsViewIsClosed) {
+    struct Case {
+        Item container;
+        std::string view;
+        Needs flags;
+        std::vector<int> others;
+        std::vector<std::string> taps;
+        Item found;
+    };
+    for (const Case& c : std::vector<Case>{
+             {woodBox, "iner1", {}, {}, {"inpuz1"}, yellowCoin},
+             {emptyRemote, "iner2", {"puzzlesolved32", "batteries_hit"}, {}, {}, fullRemote},
+             {mobile, "iner6", {"puzzlesolved38"}, {}, {}, mobilePaper},
+             {wire, "iner10", {"cutter_hit1"}, {}, {}, copperWire},
+             {rope, "iner11", {"hook_hit"}, {}, {}, ropeWithHook},
+         }) {
+        Needs flags = c.flags;
+        flags.flags.emplace_back(c.container.flag);
+        resume("main1", flags, {greenCoin.id, c.container.id, redCoin.id});
+        tap(slotOf(c.container.id));
+        wait(1s);
+        ASSERT_EQ(screen(), c.view);
+        for (const std::string& part : c.taps) {
+            tap(part);
+            wait();
+        }
+        tap(c.view == "iner1" ? "inpuz1.mc" : "inpuz" + c.view.substr(4) + ".mc");
+        wait();
+        ASSERT_TRUE(is(c.found.flag)) << c.view;
+        EXPECT_EQ(screen(), c.view);
+        EXPECT_EQ(inventory(), (std::vector<int>{greenCoin.id, c.container.id, redCoin.id, c.found.id})) << c.view;
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main1");
+        EXPECT_EQ(inventory(), (std::vector<int>{greenCoin.id, redCoin.id, c.found.id})) << c.view;
+    }
+}
+
+// One tap on the roof's rope ends the level there and then.
+TEST_F(StudioLevel, OneTapOnTheRopeEndsTheLevelAtOnce) {
+    resume("main6", {"hookwithrope_hit", "puzzlesolved50"});
+    wait(1s);
+    tap("puzzm6");
+    wait(100ms);
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_EQ(timesPlayed("tvclick"), 1);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level10

@@ -64,7 +64,7 @@ Codes codesOf(const LevelArt& art) {
             .plateSafe = art.code("zoom45", tallies(5), icon("spotted-bug", amber)),
             .wardrobe = art.code("zoom49", zodiac(5), icon("fire", ruby)),
             .toolChest = art.code("zoom55", numbers(8), icon("triangle-target", emerald)),
-            .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("clapperboard", silver)),
+            .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("cctv-camera", silver)),
             .remoteKeys = sequenceOf(art, "zoom17", numbers(10), icon("tv-remote", rubber)),
             .patchKeys = sequenceOf(art, "zoom18", letters("ABCDE"), icon("megaphone", onAirRed)),
             .mixerKeys = sequenceOf(art, "zoom21", numbers(16), icon("compact-disc", gold)),
@@ -159,7 +159,7 @@ Prop turnedNote() {
 }
 
 // The tool chest's code counts once the triangle stands in the plaque beside its note, and the note says so: after
-// the digits, a plus and the plaque with its triangle in place.
+// the digits, a plus, and under them the green triangle going into the plaque's empty hollow.
 // Drawn as the plaque on the wall is, framed in dark wood and wearing the chest's badge: with its triangle in, or
 // with the hollow that waits for it.
 Picture triangleOnPlaque(const Code& code, bool in) {
@@ -172,14 +172,23 @@ Picture triangleOnPlaque(const Code& code, bool in) {
         .add(motifBadge(code.motif), {-40, -22}, 0.22);
 }
 
-Picture toolChestNote(const Code& code) {
+// The triangle, an arrow and the plaque's empty hollow: the triangle is to be put into the plaque. Centred on the
+// arrow, 220 units wide.
+Picture triangleIntoPlaque(const LevelArt& art, const Code& code) {
+    return Picture()
+        .add(art.picture(triangleSymbol), Point{-72, 0}, 0.62)
+        .add(Picture().icon("plain-arrow", around({}, 34), ink), Point{-16, 0}, 1, -90)
+        .add(triangleOnPlaque(code, false), Point{56, 0}, 0.72);
+}
+
+Picture toolChestNote(const LevelArt& art, const Code& code) {
     const Picture row = clueRow(code);
     const Rect bounds = row.bounds();
     const Point at{bounds.x + bounds.w + 50, bounds.centre().y};
     return Picture()
         .add(row)
         .add(Picture().stroke(svg("M-20 0H20M0-20V20"), ink, 9), at)
-        .add(triangleOnPlaque(code, true), at + Point{100, 0});
+        .add(triangleIntoPlaque(art, code), Point{bounds.centre().x + 25, bounds.bottom() + 70}, 1.3);
 }
 
 // Once the note has been read, the chest says what it still waits for until the triangle is on its plaque: a tag with
@@ -195,9 +204,7 @@ Fitting toolChestLock(const LevelArt& art, const Code& code) {
                             .plate(around({}, 340, 116), paper, 8)
                             .add(readNote, Point{-128, 0})
                             .stroke(svg("M-88 0H-62M-75-13V13"), ink, 6)
-                            .add(art.picture(triangleSymbol), Point{-22, 0}, 0.62)
-                            .add(Picture().icon("plain-arrow", around({}, 34), ink), Point{34, 0}, 1, -90)
-                            .add(triangleOnPlaque(code, false), Point{106, 0}, 0.72);
+                            .add(triangleIntoPlaque(art, code), Point{50, 0});
     return [lock = dials(code), tag](Mount& mount) {
         lock.draw()(mount);
         ClipArt read;
@@ -396,10 +403,13 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     const auto part = [](double x, Picture place = {}) {
         return inlay(0, 90, std::move(place)).in(around({x, 4}, 84, 84)).kept();
     };
-    // The wire's place is its bobbin's outline with the windings chalked across it.
+    // The wire's place is its bobbin's outline with bright bare copper wound across it: the cable cut back to its core,
+    // not the rubber coil as it is found.
+    const Path windings = svg("M-22-20L22-16M-22-6L22-2M-22 8L22 12M-22 22L22 26");
     const Picture spoolPlace = Picture()
                                    .add(hollowFor(art.picture(copperWire)))
-                                   .add(chalkedLines(svg("M-22-20L22-16M-22-6L22-2M-22 8L22 12M-22 22L22 26"), 3));
+                                   .stroke(windings, copper.dark, 5)
+                                   .stroke(windings, copper.light, 2.5);
     scene.onWall("zoom23", {660, 250}, 54,
                  {fuseBox(painted(0x6A6A40)).showing(clueRow(codes.exitDoor)), part(-90, spoolPlace), part(0), part(90),
                   bigButton().in(around({0, 70}, 48, 48))});
@@ -500,6 +510,21 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     }
     scene.onWall("zoom30", {200, 200}, 70,
                  {puzzlePanel(studioBlack, silver), pairBoard(shapes(5), 4, icon("plug", silver))});
+    // Beside the bay, its card: the four shapes of the notes are the patches to be found, each ticked; the diamond
+    // is barred, a socket that is patched to nothing.
+    Picture card =
+        Picture().dropShadow(box(around({}, 124, 210), 8), 4).add(sheet(box(around({}, 124, 210), 8), paper));
+    for (int kind = 0; kind < 4; ++kind) {
+        const Point at{-28.0 + 56 * (kind % 2), -66.0 + 54 * (kind / 2)};
+        card.add(shapes(5).at(kind), at, 0.3)
+            .ball(at + Point{16, 16}, 9, emerald, 1)
+            .icon("check-mark", around(at + Point{16, 16}, 12, 12), paper.light);
+    }
+    card.stroke(line({-44, 18}, {44, 18}), ink.faded(0.4), 2)
+        .add(shapes(5).at(4), Point{0, 62}, 0.42)
+        .stroke(circle({0, 62}, 30), onAirRed.base, 6)
+        .stroke(line({-21, 83}, {21, 41}), onAirRed.base, 6);
+    art.screen("zoom30").add(card, {642, 250});
     scene.onWall("zoom31", {600, 110}, 44, poster(amber).showing(clueRow(codes.archive)));
     scene.on("zoom32", console[0], 0.1, 46, {drawers(studioBlack, silver), dials(codes.archive)});
     scene.on("zoom33", console[0], 0.32, 46, {jewelBox(painted(0x5A5A5A), silver), dials(codes.filmCan)});
@@ -600,7 +625,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
                       triangleHollow.draw()(mount);
                       mount.clip.put(motifBadge(motif)).at(mount.area.at(0.1, 0.18), 0.5).untouchable();
                   })});
-    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(codes.toolChest)));
+    scene.onWall("zoom54", {640, 130}, 44, note(paper).showing(toolChestNote(art, codes.toolChest)));
     scene.on("zoom55", bench[0], 0.55, 50, {toolbox(painted(0x2F6A48)), toolChestLock(art, codes.toolChest)});
     scene.on("zoom56", bench[0], 0.85, 50, {suitcase(), tool(Motion::Cut, ropes())});
     scene.passage("main4", wayBack, Sign::Down);
@@ -630,8 +655,11 @@ void drawRoof(LevelArt& art) {
         .stroke(svg("M0-120C-20-60 20-20 0 40S-10 100 0 120"), ink, 2)
         .add(art.picture(hook), Point{0, -130}, 0.8)
         .hitArea(box(around({0, -10}, 90, 290)));
-    // The rope down from the roof is the way out: a tap anywhere along it takes it, and after a while the hand says so.
-    const Fitting climbDown = [](Mount& mount) { cueTap(mount, mount.area.centre() + Point{10, 10}); };
+    // The rope down from the roof is the way out: a tap anywhere along it takes it, and the hand says so from the
+    // first, since nothing else up here is left to do.
+    const Fitting climbDown = [](Mount& mount) {
+        mount.clip.put(tapCue()).at(mount.area.centre() + Point{10, 10}).on(mount.rest).untouchable();
+    };
     scene.onFloor("puzzm6", {480, 450}, 150, Subject(Prop{.body = rope, .face = around({}, 60, 200)}, climbDown));
     scene.passage("main4", wayBack, Sign::Down);
 }

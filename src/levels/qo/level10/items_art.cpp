@@ -25,9 +25,10 @@ Picture mobilePhone(const Material& shell) {
 }  // namespace
 
 void drawItems(LevelArt& art) {
-    art.item(greenCoin, coin(emerald, "clapperboard"));
+    // The three coins for the studio door's plate wear the plate's own badge, and no other lock's.
+    art.item(greenCoin, coin(emerald, "film-strip"));
     art.item(chisel, drawn("chisel", steel));
-    art.item(redCoin, coin(ruby, "clapperboard", Outline::Hexagon));
+    art.item(redCoin, coin(ruby, "film-strip", Outline::Hexagon));
     art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
     art.item(woodBox, smallBox(walnut, brass));
     art.item(emptyRemote, remote(rubber));
@@ -78,7 +79,7 @@ void drawItems(LevelArt& art) {
     art.item(rope, drawn("rope-coil", painted(0xB08A50)));
     art.item(knife, drawn("bowie-knife", steel));
     art.item(hook, drawn("meat-hook", iron));
-    art.item(yellowCoin, coin(gold, "clapperboard", Outline::Square));
+    art.item(yellowCoin, coin(gold, "film-strip", Outline::Square));
     // Powered, the remote glows and wears a badge of its battery, so it is never taken for the empty one.
     art.item(fullRemote, Picture()
                              .glow(around({}, 120, 130), emerald.base.faded(0.45))

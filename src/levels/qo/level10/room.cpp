@@ -103,7 +103,11 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved47")
             .lasts(12),
         lockedCloseUp(1, "main1", lock({3, 5, 4, 2, 6}, {}, "puzzlesolved1", 1)).gives(greenCoin).hint(1),
-        closeUp("zoom2", "main1", "puzz2").puzzle(filmRing(), skippable("puzzlesolved46", {}, 1)).gives(chisel).hint(2),
+        closeUp("zoom2", "main1", "puzz2")
+            .puzzle(filmRing(), skippable("puzzlesolved46", {}, 1))
+            .after(300ms)
+            .gives(chisel)
+            .hint(2),
         closeUp("zoom3", "main1", "puzz3").drop(chisel, "chipsel_hit").hint(3),
         lockedCloseUp(4, "main1", lock({1, 2, 3, 4}, "chipsel_hit", "puzzlesolved2", 4)).gives(redCoin).hint(4),
         closeUp("zoom5", "main1").lying(smallScrewdriver, "puzz5"),
@@ -138,6 +142,7 @@ std::vector<Screen> screens() {
             .puzzle(PressSequence({2, {1, 2, 1, 1, 2, 2}}, {.clicks = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved5", .clue = "puzzlesolved51"})
             .after(300ms)
+            .keepsInput()
             .gives(emptyRemote)
             .hint(7),
         lockedCloseUp(10, "main2", lock({8, 4, 5, 9}, {}, "puzzlesolved49", 10)).gives(batteries).hint(8),
@@ -174,6 +179,7 @@ std::vector<Screen> screens() {
             .puzzle(PressSequence({5, {1, 2, 3, 4, 5}}, {.clicks = true, .refusesWrong = true, .keepsEntry = true}),
                     {.solved = "puzzlesolved12", .clue = "puzzlesolved11"})
             .after(300ms)
+            .keepsInputUntilItPlays()
             .hint(16),
         lockedCloseUp(19, "main2", lock({4, 1, 2, 3}, "puzzlesolved12", "puzzlesolved13", 19)).gives(cd).hint(17),
         closeUp("zoom20", "main2", "puzz20").click("puzzlesolved14", "h1").drop(cd, "cd_hit").hint(18, cd.flag),
@@ -186,6 +192,7 @@ std::vector<Screen> screens() {
                                    .keepsEntry = true}),
                     {.solved = "puzzlesolved15", .clue = "cd_hit"})
             .after(300ms)
+            .keepsInput()
             .gives(cutter)
             .hint(19),
         closeUp("zoom22", "main2").lying(wire, "puzz22"),
@@ -283,6 +290,7 @@ std::vector<Screen> screens() {
             .puzzle(Selector({.faces = 6, .answer = {3, 5, 1, 6, 2, 4}}),
                     {.solved = "puzzlesolved41", .clue = "puzzlesolved60"})
             .after(300ms)
+            .keepsInput()
             .usesUp(rodPlate)
             .gives(bigScrewdriver)
             .hint(34),
@@ -318,14 +326,18 @@ std::vector<Screen> screens() {
         closeUp("zoom56", "main5", "puzz56").drop(knife, "knife_hit").gives(hook).hint(43, knife.flag),
 
         // The roof
-        scene("main6").leadsTo("main4").with("puzzm6").click("").lasts(24).endsLevel(),
+        // One tap on the rope ends the level there and then.
+        scene("main6").leadsTo("main4").with("puzzm6").click("").lasts(1).endsLevel(),
 
-        innerView("iner1", woodBox, "inpuz1").click("puzzlesolved4").gives(yellowCoin).usesUp(woodBox, yellowCoin.flag),
+        innerView("iner1", woodBox, "inpuz1")
+            .click("puzzlesolved4")
+            .gives(yellowCoin)
+            .emptied(woodBox, yellowCoin.flag),
         innerView("iner2", emptyRemote, "inpuz2")
             .click("puzzlesolved32")
             .drop(batteries, "batteries_hit")
             .gives(fullRemote)
-            .usesUp(emptyRemote, fullRemote.flag)
+            .emptied(emptyRemote, fullRemote.flag)
             .hint(45),
         innerView("iner3", book, "inpuz3")
             .click("puzzlesolved33")
@@ -337,19 +349,19 @@ std::vector<Screen> screens() {
         innerView("iner6", mobile, "inpuz6")
             .click("puzzlesolved38")
             .gives(mobilePaper)
-            .usesUp(mobile, mobilePaper.flag),
+            .emptied(mobile, mobilePaper.flag),
         innerView("iner7", mobilePaper, "inpuz7").click("puzzlesolved39"),
         innerView("iner8", rodPlate).marks("puzzlesolved60"),
         innerView("iner9", thirdPaper, "inpuz9").click("puzzlesolved61"),
         innerView("iner10", wire, "inpuz10")
             .lend(cutter, "cutter_hit1")
             .gives(copperWire)
-            .usesUp(wire, copperWire.flag)
+            .emptied(wire, copperWire.flag)
             .hint(46),
         innerView("iner11", rope, "inpuz11")
             .drop(hook, "hook_hit")
             .gives(ropeWithHook)
-            .usesUp(rope, ropeWithHook.flag)
+            .emptied(rope, ropeWithHook.flag)
             .hint(44, hook.flag),
     };
 }
