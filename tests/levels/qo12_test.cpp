@@ -289,6 +289,47 @@ TEST_F(QoLevel12, TheEmptiedCupStaysUntilItsViewIsClosed) {
     EXPECT_EQ(inventory(), (std::vector<int>{plate.id, cupSymbol.id}));
 }
 
+// The chain weight and the box are emptied, not made into what comes out of them: what is found flies to a slot of
+// its own, and the container stays in its slot, empty in its view, until the player closes the view.
+TEST_F(QoLevel12, TheChainWeightAndTheBoxStayInTheirSlotsUntilTheirViewIsClosed) {
+    struct Case {
+        Item container;
+        std::string view;
+        Needs flags;
+        std::vector<std::string> taps;
+        std::vector<Item> found;
+    };
+    for (const Case& c : std::vector<Case>{
+             {chainWeight,
+              "iner5",
+              {"i25_Hit"},
+              {"finer5_chainweight.oc1", "finer5_chainweight.oc2"},
+              {chainKey, weight}},
+             {woodBox, "iner10", {"i40_Hit", "i27_Hit", "i29_Hit"}, {"finer10_box.oc"}, {lever}},
+         }) {
+        Needs flags = c.flags;
+        flags.flags.emplace_back(c.container.flag);
+        resume("main4", flags, {netGun.id, c.container.id, pot.id});
+        tap(slotOf(c.container.id));
+        wait(1s);
+        ASSERT_EQ(screen(), c.view);
+        for (const std::string& part : c.taps) {
+            tap(part);
+            wait();
+        }
+        ASSERT_TRUE(is(c.found.back().flag)) << c.view;
+        EXPECT_EQ(screen(), c.view);
+        std::vector<int> held{netGun.id, c.container.id, pot.id};
+        for (const Item& item : c.found) held.push_back(item.id);
+        EXPECT_EQ(inventory(), held) << c.view;
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main4");
+        held.erase(held.begin() + 1);
+        EXPECT_EQ(inventory(), held) << c.view;
+    }
+}
+
 TEST_F(QoLevel12, TheShutInnerDoorLeadsToItsLock) {
     resume("main2");
     tap("main2_door");

@@ -258,7 +258,7 @@ std::vector<Screen> screens() {
             .drop(cuttingPlier, "i25_Hit")
             .gives(chainKey, "oc1")
             .gives(weight, "oc2")
-            .usesUp(chainWeight, {chainKey.flag, weight.flag})
+            .emptied(chainWeight, {chainKey.flag, weight.flag})
             .hint(32),
         // The plate lies over the symbol, which can be taken only once the plate is.
         innerView("iner6", moldingCup, "finer6_circle")
@@ -274,7 +274,7 @@ std::vector<Screen> screens() {
             .drop(candle, "i27_Hit")
             .drop(lighter, "i29_Hit")
             .gives(lever)
-            .usesUp(woodBox, lever.flag)
+            .emptied(woodBox, lever.flag)
             .hint(33),
     };
 }
