@@ -313,13 +313,7 @@ TEST_F(QoLevel12, TheChainWeightAndTheBoxStayInTheirSlotsUntilTheirViewIsClosed)
         Needs flags = c.flags;
         flags.flags.emplace_back(c.container.flag);
         resume("main4", flags, {netGun.id, c.container.id, pot.id});
-        tap(slotOf(c.container.id));
-        wait(1s);
-        ASSERT_EQ(screen(), c.view);
-        for (const std::string& part : c.taps) {
-            tap(part);
-            wait();
-        }
+        tapInView(c.container.id, c.taps);
         ASSERT_TRUE(is(c.found.back().flag)) << c.view;
         EXPECT_EQ(screen(), c.view);
         std::vector<int> held{netGun.id, c.container.id, pot.id};
