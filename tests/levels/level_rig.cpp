@@ -100,6 +100,16 @@ void LevelRig::use(int item, std::string_view path) {
     stage.pointerRelease(target);
 }
 
+void LevelRig::tapInView(int opener, const std::vector<std::string>& parts) {
+    tap(slotOf(opener));
+    wait(1s);
+    ASSERT_EQ(screen(), level().room().innerViewOf(opener)->label);
+    for (const std::string& part : parts) {
+        tap(part);
+        wait();
+    }
+}
+
 void LevelRig::takeFromView(int opener, std::string_view taken) {
     tap(slotOf(opener));
     const std::string view = screen();

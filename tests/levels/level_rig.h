@@ -49,6 +49,9 @@ public:
     void tap(std::string_view path);
     void use(int item, std::string_view path);
     void turnDials(const std::string& prefix, const std::vector<int>& values);
+    // Opens an item's inner view and taps those of its parts in turn, a while apart, leaving the view open. Fails the
+    // test if the view does not open.
+    void tapInView(int opener, const std::vector<std::string>& parts);
     // Opens an item's inner view, takes what it holds, lets a while pass and closes it again. Fails the test if the
     // view does not open, or is no longer shown when its close button is to be tapped.
     void takeFromView(int opener, std::string_view taken);

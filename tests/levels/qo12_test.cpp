@@ -149,12 +149,15 @@ TEST_F(QoLevel12, ADrawerWaitsForItsClueAndItsHandleKeepsItsPlaceAsItOpens) {
     resume("zoom11", "Clue2_Saw");
     tap("fzoom11_cup1.puz");
     wait();
-    // The shutter, once raised, is still up when the box is come back to.
+    // Left shut, the box has its shutter down over the reels when it is come back to, until a tap raises it again.
     tap("downbtn");
     wait();
     tap("zoom11");
     wait();
     ASSERT_EQ(screen(), "zoom11");
+    EXPECT_EQ(gameMc["fzoom11_cup1"].frame(), 1);
+    tap("fzoom11_cup1.puz");
+    wait();
     turnDials("fzoom11_cup1.N", {4, 3, 2, 1});
     tap("fzoom11_cup1.lock1");
     EXPECT_TRUE(is("num2_Corrected"));
@@ -289,6 +292,146 @@ TEST_F(QoLevel12, TheEmptiedCupStaysUntilItsViewIsClosed) {
     EXPECT_EQ(inventory(), (std::vector<int>{plate.id, cupSymbol.id}));
 }
 
+// The chain weight and the box are emptied, not made into what comes out of them: what is found flies to a slot of
+// its own, and the container stays in its slot, empty in its view, until the player closes the view.
+TEST_F(QoLevel12, TheChainWeightAndTheBoxStayInTheirSlotsUntilTheirViewIsClosed) {
+    struct Case {
+        Item container;
+        std::string view;
+        Needs flags;
+        std::vector<std::string> taps;
+        std::vector<Item> found;
+    };
+    for (const Case& c : std::vector<Case>{
+             {chainWeight,
+              "iner5",
+              {"i25_Hit"},
+              {"finer5_chainweight.oc1", "finer5_chainweight.oc2"},
+              {chainKey, weight}},
+             {woodBox, "iner10", {"i40_Hit", "i27_Hit", "i29_Hit"}, {"finer10_box.oc"}, {lever}},
+         }) {
+        Needs flags = c.flags;
+        flags.flags.emplace_back(c.container.flag);
+        resume("main4", flags, {netGun.id, c.container.id, pot.id});
+        tapInView(c.container.id, c.taps);
+        ASSERT_TRUE(is(c.found.back().flag)) << c.view;
+        EXPECT_EQ(screen(), c.view);
+        std::vector<int> held{netGun.id, c.container.id, pot.id};
+        for (const Item& item : c.found) held.push_back(item.id);
+        EXPECT_EQ(inventory(), held) << c.view;
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main4");
+        held.erase(held.begin() + 1);
+        EXPECT_EQ(inventory(), held) << c.view;
+    }
+}
+
+// What a one-click opens slides open with its sound; the taps that only show a thing up close, the recorder's, the
+// shutter's and the brick panel's, make none and leave the player free; the dials alone click.
+TEST_F(QoLevel12, OneClicksOpenWithTheSlideAndPlainTapsAreSilent) {
+    struct Case {
+        std::string label;
+        Needs flags;
+        std::string path;
+        int slides;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"zoom25", "i6_Hit1", "fzoom25_cup.f", 1},
+             {"zoom36", {}, "fzoom36_player.f", 1},
+             {"zoom36", {"ccupb_click2", "i30_Hit", "i41_Hit"}, "fzoom36_player.g", 1},
+             {"zoom37", {}, "fzoom37_slidecup.f", 1},
+             {"zoom41", {}, "fzoom41_car.f", 1},
+             {"zoom11", {}, "fzoom11_cup1.puz", 0},
+             {"zoom24", {}, "fzoom24_taperecord", 0},
+             {"zoom38", {}, "fzoom38_bricks.puz", 0},
+         }) {
+        SCOPED_TRACE(c.path);
+        resume(c.label, c.flags);
+        wait(1s);
+        const int slides = timesPlayed("Level1_slide");
+        const int clicks = timesPlayed("Level1_Click");
+        tap(c.path);
+        wait(50ms);
+        if (c.slides == 0) {
+            EXPECT_TRUE(gameMc.input());
+        }
+        wait(2s);
+        EXPECT_EQ(timesPlayed("Level1_slide") - slides, c.slides);
+        EXPECT_EQ(timesPlayed("Level1_Click") - clicks, 0);
+    }
+}
+
+// The boards' own moves make no sound: the paper's spots as they catch fire, the wheels, the carts, the disks, their
+// gate and the recorder's keys.
+TEST_F(QoLevel12, TheBoardsMoveWithoutASound) {
+    const std::vector<std::string> sounds{"Level1_Click", "Level1_slide"};
+    expectSilentTaps("zoom6", {}, {"fzoom6_paperanim.m1", "fzoom6_paperanim.m2"}, sounds);
+    expectSilentTaps("zoom22", "Clue6_Saw", {"fzoom22_swap.S5", "fzoom22_swap.a1"}, sounds);
+    expectSilentTaps("zoom33", "twopuz_solvd_clue", {"twopuz.R1", "twopuz.swapmc"}, sounds);
+    expectSilentTaps("zoom24", {"i19_Hit", "order_saw"}, {"fzoom24_taperecord.S1", "fzoom24_taperecord.S2"}, sounds);
+}
+
+// The paper burns with the player free, and a spot that burnt on an earlier visit burns once more at a tap, to no
+// further end.
+TEST_F(QoLevel12, APaperSpotBurnsWithThePlayerFreeAndABurntOneBurnsAgain) {
+    resume("zoom6", "fire_click1");
+    const stage::Clip burnt = gameMc["fzoom6_paperanim.m1"];
+    ASSERT_EQ(burnt.frame(), burnt.frameCount());
+    tap("fzoom6_paperanim.m1");
+    wait(100ms);
+    EXPECT_LT(burnt.frame(), burnt.frameCount()) << "it burns again";
+    wait(1s);
+    EXPECT_EQ(burnt.frame(), burnt.frameCount());
+    tap("fzoom6_paperanim.m2");
+    wait(50ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(is("fire_click2"));
+    EXPECT_FALSE(is("Clue1_Saw"));
+}
+
+// The first three symbols go into their sockets with the player free; the fourth holds input until the board opens.
+TEST_F(QoLevel12, TheSymbolBoardHoldsInputOnlyForItsLastSymbol) {
+    resume("zoom23", {}, {bowlSymbol.id});
+    use(bowlSymbol.id, "fzoom23_symbolhit");
+    wait(50ms);
+    EXPECT_TRUE(is("winkhit1"));
+    EXPECT_TRUE(gameMc.input());
+
+    resume("zoom23", {"winkhit1", "winkhit2", "winkhit3"}, {wheelSymbol.id});
+    use(wheelSymbol.id, "fzoom23_symbolhit");
+    wait(900ms);
+    EXPECT_TRUE(is("winksolved1"));
+    EXPECT_FALSE(gameMc.input());
+    wait(3s);
+    EXPECT_TRUE(gameMc.input());
+}
+
+// A solved or skipped board waits 200 ms before it opens, and neither the wait nor the opening holds the player.
+TEST_F(QoLevel12, ASolvedBoardOpensAfterAMomentWithThePlayerFree) {
+    struct Case {
+        std::string label;
+        std::string clue;
+        std::string clip;
+    };
+    for (const Case& c : std::vector<Case>{{"zoom12", "mirror_color", "fzoom12_rotpuz"},
+                                           {"zoom22", "Clue6_Saw", "fzoom22_swap"},
+                                           {"zoom33", "twopuz_solvd_clue", "twopuz"}}) {
+        SCOPED_TRACE(c.label);
+        resume(c.label, c.clue);
+        wait(1s);
+        const stage::Clip board = gameMc[c.clip];
+        const int frame = board.frame();
+        tap("skip_btn");
+        wait(150ms);
+        EXPECT_EQ(board.frame(), frame) << "it waits";
+        EXPECT_TRUE(gameMc.input());
+        wait(200ms);
+        EXPECT_GT(board.frame(), frame) << "and then opens";
+        EXPECT_TRUE(gameMc.input());
+    }
+}
+
 TEST_F(QoLevel12, TheShutInnerDoorLeadsToItsLock) {
     resume("main2");
     tap("main2_door");
@@ -342,11 +485,11 @@ TEST_F(QoLevel12, TheMirrorGoesWithTheRingsOnlyIfItIsHeldThen) {
     ASSERT_TRUE(is("swape_done12"));
     EXPECT_EQ(inventory(), std::vector<int>{}) << "held then, it is spent";
 
-    resume("zoom11", {"swape_done12", "shutter11_up", "Clue2_Saw", "num2_Corrected"});
+    resume("zoom11", {"swape_done12", "Clue2_Saw", "num2_Corrected"});
     tap("fzoom11_cup1.oc");
     wait(3s);
     EXPECT_EQ(inventory(), std::vector<int>{mirror.id}) << "taken after, it stays";
-    resume("main2", {"swape_done12", "shutter11_up", "Clue2_Saw", "num2_Corrected", mirror.flag}, {mirror.id});
+    resume("main2", {"swape_done12", "Clue2_Saw", "num2_Corrected", mirror.flag}, {mirror.id});
     wait(1s);
     EXPECT_EQ(inventory(), std::vector<int>{mirror.id});
 }

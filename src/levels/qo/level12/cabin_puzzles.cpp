@@ -57,8 +57,7 @@ bool BridgeRules::solved(const Layout& layout) const {
 }
 
 WheelBridges::WheelBridges(BridgeRules rules)
-    : TilePuzzle(rules.start, rules.goal, {}, {.tile = "i", .moveTime = turnTime, .clicks = true}),
-      rules_(std::move(rules)) {}
+    : TilePuzzle(rules.start, rules.goal, {}, {.tile = "i", .moveTime = turnTime}), rules_(std::move(rules)) {}
 
 // Once solved, the pieces may have gone with the case's front.
 void WheelBridges::showGoal(const Clip& clip) const {
@@ -97,8 +96,8 @@ void WheelBridges::play(Board& board) const {
     showWays();
 
     for (int wheel = 1; wheel <= std::ssize(rules_.wheels); ++wheel) {
+        // A wheel turns, and a cart rolls, without a sound.
         board.scope().onClick(board.clip()[wheelButton(wheel)], [this, &board, &now, wheel, check] {
-            board.playsound(board.sounds().click);
             now.layout = rules_.turned(now.layout, wheel);
             for (int bridge = 1; bridge <= std::ssize(rules_.bridges); ++bridge)
                 board.clip()[wayName(bridge)].gotoAndStop(1);
@@ -134,7 +133,6 @@ void WheelBridges::play(Board& board) const {
                 return;
             }
             board.clip()[wayName(bridge)].gotoAndStop(1);
-            board.playsound(board.sounds().slide);
             const Clip cartClip = board.clip()[bridgeName(bridge)][cart];
             const Clip piece = tile(board, fromOuter ? way.outer : way.hub);
             const Clip goal = tile(board, fromOuter ? way.hub : way.outer);
@@ -232,14 +230,10 @@ void TwinDisks::showGoal(const Clip& clip) const {
 void TwinDisks::play(Board& board) const {
     DiskRules::State& state = board.keep<DiskRules::State>(rules_.begin());
     const Clip clip = board.clip();
+    // Solved, it takes no more moves; the short wait before it opens is the phase's, with the player free.
     const auto check = [this, &board, &state] {
         show(board.clip(), state);
-        if (rules_.solved(state)) {
-            board.enablefalse();
-            board.scope().after(200ms, [&board] {
-                if (!board.solve()) board.enabletrue();
-            });
-        }
+        if (rules_.solved(state)) board.solve();
     };
     // A passage at rest carries nothing.
     const auto rest = [this, clip](int from) {
@@ -249,8 +243,8 @@ void TwinDisks::play(Board& board) const {
     for (int from = 1; from <= 2; ++from) rest(from);
 
     for (int disk = 1; disk <= 2; ++disk) {
+        // The disks turn, and pass their pieces, without a sound.
         board.scope().onClick(clip[turnButton(disk)], [this, &board, &state, clip, disk, check] {
-            board.playsound(board.sounds().click);
             board.enablefalse();
             const Clip wheel = clip[diskName(disk)];
             board.scope().tween(wheel, {.rotation = 90, .time = diskTurnTime},
@@ -284,7 +278,6 @@ void TwinDisks::play(Board& board) const {
         show(clip, state);
         const Clip way = clip[passage(from)];
         way["mc"].gotoAndStop(piece);
-        board.playsound(board.sounds().slide);
         board.enablefalse();
         board.playTo(way, 2, way.frameCount(), [this, &board, &state, from, piece, check, rest] {
             rest(from);
@@ -312,7 +305,6 @@ void pushLevers(Board& board) {
             lever(number).gotoAndStop(lever(number).frame() + 1);
             if (home(number) && home(3 - number)) {
                 held.lever = 0;
-                board.playsound(board.sounds().slide);
                 board.solve();
             }
         });

@@ -54,6 +54,18 @@ Solve skippable(std::string solved, Needs clue, std::string bounce, int video, b
     return solve;
 }
 
+// What a one-click sounds as it opens something; the dials alone click.
+const std::string slide = "Level1_slide";
+
+// A spot that burnt on an earlier visit takes a tap too, and burns once more, to no further end.
+void burnsAgain(Play& play) {
+    for (int spot = 1; spot <= 4; ++spot) {
+        if (!play.is("fire_click" + std::to_string(spot))) continue;
+        const stage::Clip fire = play.clip()["m" + std::to_string(spot)];
+        play.scope().onClick(fire, [&play, fire] { play.playTo(fire, 2, fire.frameCount()); });
+    }
+}
+
 // The hammer and the scraper each do three jobs, in any order, and come back after the first two.
 const Needs hammerDone{"i36_Hit", "i36_Hit1", "i36_Hit2"};
 const Needs scraperDone{"i6_Hit", "i6_Hit1", "i6_Hit2"};
@@ -73,8 +85,11 @@ std::vector<Screen> screens() {
             .hint(2)
             .jumps({"main1"})
             .closedWhen("i3_Hit"),
+        // The spots catch fire without a sound, and the player stays free while they burn.
         closeUp("zoom6", "main1", "fzoom6_paperanim")
-            .buttons(numbered("fire_click", 1, 4), "m")
+            .sockets({.places = inTurn({}, numbered("fire_click", 1, 4), "m"), .silent = true, .blocksInput = false})
+            .keepsInput()
+            .whileWaiting(burnsAgain)
             .sets("Clue1_Saw")
             .lasts(20),
         closeUp("zoom8", "main1", "fzoom8_grill").drop(tong, "i5_Hit").gives(scraper).hint(4),
@@ -91,6 +106,7 @@ std::vector<Screen> screens() {
             .hint(29),
         closeUp("zoom41", "main1", "fzoom41_car")
             .click("carkey_click1", "f")
+            .sound(slide)
             .gives(oldTruckKey)
             .drop(truckKey, "i43_Hit")
             .needs("i35_Hit")
@@ -117,9 +133,11 @@ std::vector<Screen> screens() {
             .gives(photoKey)
             .hint(5),
         closeUp("zoom10", "main2", "fzoom10_bowl").drop(photoKey, "i7_Hit").sets("Clue2_Saw").gives(bowlSymbol).hint(6),
-        // The shutter over the reels stays up once raised.
+        // The shutter comes down over the reels whenever the box is left shut, and goes up again at a tap.
         closeUp("zoom11", "main2", "fzoom11_cup1")
-            .click("shutter11_up", "puz")
+            .click("", "puz")
+            .sound("")
+            .keepsInput()
             .hint(7, "Clue2_Saw")
             .lock({{4, 3, 2, 1}, "Clue2_Saw", "num2_Corrected"})
             .gives(mirror)
@@ -127,6 +145,8 @@ std::vector<Screen> screens() {
         // The mirror shows which colour each ring takes, and brings the help; the rings can be sorted without it.
         closeUp("zoom12", "main2", "fzoom12_rotpuz")
             .puzzle(ringSlide(), skippable("swape_done12", "mirror_color", "zoom45", 1, true))
+            .after(200ms)
+            .keepsInput()
             // Held as the rings come right, the mirror is done with; taken only after, it can still be looked into.
             .usesUpIfHeld(mirror, "swape_done12")
             .gives(fishingRod)
@@ -148,14 +168,17 @@ std::vector<Screen> screens() {
             .drop(greenHandle, "i21_Hit")
             .puzzle(pushLevers, {.solved = "slide_drag"})
             .after(200ms)
+            .keepsInput()
             .gives(slideMagnet)
             .hint(19),
         closeUp("zoom29", "main2").lying(cuttingPlier, "fzoom29_cutter"),
         closeUp("zoom36", "main2", "fzoom36_player")
             .click("ccupb_click2", "f")
+            .sound(slide)
             .drop(musicPlate, "i30_Hit")
             .drop(lever, "i41_Hit")
             .click("ccupb1_click2", "g")
+            .sound(slide)
             .gives(playerKey)
             .hint(25),
 
@@ -175,6 +198,8 @@ std::vector<Screen> screens() {
             .hint(13),
         closeUp("zoom22", "main3", "fzoom22_swap")
             .puzzle(wheels(), skippable("swap_rot", "Clue6_Saw", "zoom47", 2))
+            .after(200ms)
+            .keepsInput()
             .gives(wheelSymbol)
             .hint(14)
             .hintSays(HintSign::Tap),
@@ -183,19 +208,21 @@ std::vector<Screen> screens() {
                                  {{tankSymbol}, "winkhit2", "i2"},
                                  {{dustSymbol}, "winkhit3", "i3"},
                                  {{wheelSymbol}, "winkhit4", "i4"}},
-                      .flag = "winksolved1"})
+                      .flag = "winksolved1",
+                      .blocksInput = false})
             .after(1000ms)
             .gives(tape)
             .hint(15),
         closeUp("zoom24", "main3", "fzoom24_taperecord")
             .click("")
+            .sound("")
+            .keepsInput()
             .drop(tape, "i19_Hit")
             // The tune is kept as far as it has been played, also on leaving; a wrong key that is its first note plays
             // it again from the start.
             .puzzle(PressSequence({.buttons = 7, .answer = {1, 2, 3, 4}, .wrongMayBegin = true},
                                   {.button = "S",
                                    .feedback = PressStyle::Feedback::Counts,
-                                   .clicks = true,
                                    .waitsForClue = true,
                                    .keepsEntry = true}),
                     {.solved = "Clue3_Saw", .clue = "order_saw"})
@@ -203,6 +230,7 @@ std::vector<Screen> screens() {
         closeUp("zoom25", "main3", "fzoom25_cup")
             .lend(scraper, "i6_Hit1")
             .click("ccupb_click1", "f")
+            .sound(slide)
             .gives(cassettePlayer)
             .hint(17),
         closeUp("zoom31", "main3").lying(candle, "fzoom31_candle"),
@@ -212,6 +240,7 @@ std::vector<Screen> screens() {
             .hint(24),
         closeUp("zoom37", "main3", "fzoom37_slidecup")
             .click("cbox_click1", "f")
+            .sound(slide)
             .drop(playerKey, "i31_Hit")
             .sets("Clue5_Saw")
             .hint(26),
@@ -231,12 +260,16 @@ std::vector<Screen> screens() {
             .hint(22),
         closeUp("zoom33", "main4", "twopuz")
             .puzzle(twinDisks(), skippable("twopuz_solvd", "twopuz_solvd_clue", "zoom48", 3))
+            .after(200ms)
+            .keepsInput()
             .usesUp(plate)
             .gives(lighter)
             .hint(23),
         closeUp("zoom34", "main4").marks("Clue4_Saw"),
         closeUp("zoom38", "main4", "fzoom38_bricks")
             .click("", "puz")
+            .sound("")
+            .keepsInput()
             .hint(27, "Clue5_Saw")
             .lock({.answer = {2, 2, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2},
                    .clue = "Clue5_Saw",
@@ -258,7 +291,7 @@ std::vector<Screen> screens() {
             .drop(cuttingPlier, "i25_Hit")
             .gives(chainKey, "oc1")
             .gives(weight, "oc2")
-            .usesUp(chainWeight, {chainKey.flag, weight.flag})
+            .emptied(chainWeight, {chainKey.flag, weight.flag})
             .hint(32),
         // The plate lies over the symbol, which can be taken only once the plate is.
         innerView("iner6", moldingCup, "finer6_circle")
@@ -274,7 +307,7 @@ std::vector<Screen> screens() {
             .drop(candle, "i27_Hit")
             .drop(lighter, "i29_Hit")
             .gives(lever)
-            .usesUp(woodBox, lever.flag)
+            .emptied(woodBox, lever.flag)
             .hint(33),
     };
 }
