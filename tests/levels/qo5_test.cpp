@@ -24,7 +24,8 @@ std::string solutionOf(std::string_view label) {
     std::ifstream file("src/levels/qo/level05/walkthrough.txt");
     for (std::string line; std::getline(file, line);) {
         const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") return line.substr(line.find(':') + 1);
+        if (step.size() > 3 && step[0] == label && line.find(':') != std::string::npos)
+            return line.substr(line.find(':') + 1);
     }
     return {};
 }
@@ -263,15 +264,18 @@ TEST_F(QoLevel5, TheBoxesTakeTheirItemsAndWaitToOpenWithThePlayerFree) {
 TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
     const struct {
         const char* label;
+        const char* lid;
         const char* clue;
         Item paper;
         const char* solved;
-    } cases[]{{"zoom6", "sheld_saw", ringPaper, "rotate_puzdone1"},
-              {"zoom14", "plate_saw", tilePaper, "swap_done"},
-              {"zoom34", "tri_saw", sumsPaper, "Math_puz"}};
+    } cases[]{{"zoom6", "fmain1_box1", "sheld_saw", ringPaper, "rotate_puzdone1"},
+              {"zoom14", "fmain1_lock5", "plate_saw", tilePaper, "swap_done"},
+              {"zoom34", "fmain4_mechine2", "tri_saw", sumsPaper, "Math_puz"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
         resume(each.label, each.clue, {each.paper.id});
+        wait();
+        tap(each.lid);
         wait();
         tap("skip_btn");
         EXPECT_TRUE(is(each.solved));
@@ -290,9 +294,10 @@ TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
 TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {
     expectSilentTaps("zoom25", {}, {"fmain3_lock1.m1", "fmain3_lock1.m2"}, {"Level5_Click"});
     expectSilentTaps("zoom35", {}, {"fmain4_lock4.m1", "fmain4_lock4.m2"}, {"Level5_Click"});
-    expectSilentTaps("zoom6", "sheld_saw", {"fmain1_box1.n1", "fmain1_box1.m2", "fmain1_box1.m25"}, {"Level5_Click"});
-    expectSilentTaps("zoom14", "plate_saw", {"fmain1_lock5.M1", "fmain1_lock5.M2"}, {"Level5_Click"});
-    expectSilentTaps("zoom34", "tri_saw", {"fmain4_mechine2.N1"}, {"Level5_Click"});
+    expectSilentTaps("zoom6", "sheld_saw", {"fmain1_box1", "fmain1_box1.n1", "fmain1_box1.m2", "fmain1_box1.m25"},
+                     {"Level5_Click"});
+    expectSilentTaps("zoom14", "plate_saw", {"fmain1_lock5", "fmain1_lock5.M1", "fmain1_lock5.M2"}, {"Level5_Click"});
+    expectSilentTaps("zoom34", "tri_saw", {"fmain4_mechine2", "fmain4_mechine2.N1"}, {"Level5_Click"});
 
     for (const auto& [label, part] : {std::pair{"zoom25", "fmain3_lock1.m3"}, {"zoom35", "fmain4_lock4.m4"}}) {
         resume(label);
@@ -305,6 +310,8 @@ TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {
 // A tile of the picture lock tapped twice is let go: the next tile tapped is chosen anew, and nothing swaps.
 TEST_F(QoLevel5, ATileOfThePictureLockTappedTwiceIsLetGo) {
     resume("zoom14", "plate_saw");
+    wait();
+    tap("fmain1_lock5");
     wait();
     tap("fmain1_lock5.M1");
     tap("fmain1_lock5.M1");
@@ -329,6 +336,43 @@ TEST_F(QoLevel5, TheDollsFallCountsOnlyOnceItHasLanded) {
     wait();
     wait();
     EXPECT_TRUE(is("Doll_down"));
+}
+
+// Each of the three puzzles lies behind a lid that a tap opens, on every visit until it is solved; its bulb waits
+// for its clue, and once solved the close-up opens on what it gave.
+TEST_F(QoLevel5, APuzzleLiesBehindALidThatOpensOnEveryVisit) {
+    const struct {
+        const char* label;
+        const char* lid;
+        const char* tile;
+        const char* clue;
+        const char* hint;
+        const char* solved;
+    } cases[]{{"zoom6", "fmain1_box1", "n1", "sheld_saw", "mcHint_03", "rotate_puzdone1"},
+              {"zoom14", "fmain1_lock5", "M1", "plate_saw", "mcHint_08", "swap_done"},
+              {"zoom34", "fmain4_mechine2", "N1", "tri_saw", "mcHint_21", "Math_puz"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        resume(each.label);
+        wait();
+        EXPECT_FALSE(gameMc[each.hint].visible());
+        EXPECT_FALSE(gameMc[each.lid].find(each.tile));
+        resume(each.label, each.clue);
+        wait();
+        EXPECT_TRUE(gameMc[each.hint].visible());
+        tap(each.lid);
+        wait();
+        EXPECT_TRUE(gameMc[each.lid][each.tile].showing());
+        tap("downbtn");
+        wait();
+        tap(each.label);
+        wait();
+        EXPECT_FALSE(gameMc[each.lid].find(each.tile));
+
+        resume(each.label, {each.clue, each.solved});
+        wait();
+        EXPECT_EQ(gameMc[each.lid].frame(), gameMc[each.lid].frameCount());
+    }
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ std::vector<Screen> screens() {
             .gives(sunSymbol, "oc2")
             .hint(2),
         closeUp("zoom6", "main1", "fmain1_box1")
+            .click("")
+            .sound("")
+            .hint(3, "sheld_saw")
             .puzzle(tileRing(), skippable("rotate_puzdone1", "sheld_saw", "zoom48", 1))
             .after(500ms)
             .keepsInput()
@@ -177,6 +180,9 @@ std::vector<Screen> screens() {
             .gives(tilePaper)
             .hint(7),
         closeUp("zoom14", "main1", "fmain1_lock5")
+            .click("")
+            .sound("")
+            .hint(8, "plate_saw")
             .puzzle(tileLock(), skippable("swap_done", "plate_saw", "zoom49", 2))
             .after(500ms)
             .keepsInput()
@@ -263,6 +269,9 @@ std::vector<Screen> screens() {
             .hint(20),
         closeUp("zoom33", "main4").lying(screwKey, "fmain4_key1"),
         closeUp("zoom34", "main4", "fmain4_mechine2")
+            .click("")
+            .sound("")
+            .hint(21, "tri_saw")
             .puzzle(gauges(), skippable("Math_puz", "tri_saw", "zoom50", 3))
             .after(1000ms)
             .keepsInput()
