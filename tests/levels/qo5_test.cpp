@@ -24,7 +24,8 @@ std::string solutionOf(std::string_view label) {
     std::ifstream file("src/levels/qo/level05/walkthrough.txt");
     for (std::string line; std::getline(file, line);) {
         const std::vector<std::string> step = words(line);
-        if (step.size() > 3 && step[0] == label && step[2] == "tap") return line.substr(line.find(':') + 1);
+        if (step.size() > 3 && step[0] == label && line.find(':') != std::string::npos)
+            return line.substr(line.find(':') + 1);
     }
     return {};
 }
@@ -222,6 +223,155 @@ TEST_F(QoLevel5, AnItemLetGoOnAnotherPlaceOfItsBoxIsRefused) {
         wait();
         EXPECT_TRUE(is(each.flag)) << each.label;
         EXPECT_TRUE(inventory().empty()) << each.label;
+    }
+}
+
+// The places of the three boxes take their items with the player free, and so does the wait before a full box opens;
+// only the fruit box and the key box take input as they then swing open.
+TEST_F(QoLevel5, TheBoxesTakeTheirItemsAndWaitToOpenWithThePlayerFree) {
+    const struct {
+        const char* label;
+        const char* box;
+        std::vector<Item> items;
+        Needs flags;
+        bool opensWithInputOff;
+    } cases[]{{"zoom8", "fmain1_box2", {tomato, orange, brinjal, onion}, {}, true},
+              {"zoom30", "fmain3_keybox", {key1, key2, key3, key4}, {}, true},
+              {"zoom12", "fmain1_box3", {sunSymbol, moonSymbol, starSymbol, waveSymbol}, "i19_Hit", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        std::vector<int> held;
+        for (const Item& item : each.items) held.push_back(item.id);
+        resume(each.label, each.flags, held);
+        wait();
+        for (std::size_t place = 0; place < each.items.size(); ++place) {
+            use(each.items[place].id, std::string(each.box) + ".i" + std::to_string(place + 1));
+            EXPECT_TRUE(gameMc.input()) << place;
+            wait(100ms);
+            EXPECT_TRUE(gameMc.input()) << place;
+            if (place + 1 < each.items.size()) wait();
+        }
+        wait(300ms);
+        EXPECT_TRUE(gameMc.input());
+        wait(300ms);
+        EXPECT_EQ(gameMc.input(), !each.opensWithInputOff);
+        wait();
+        EXPECT_TRUE(gameMc.input());
+    }
+}
+
+// Solved or skipped, a puzzle opens its box while the player stays free, through the wait and the opening alike.
+TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
+    const struct {
+        const char* label;
+        const char* lid;
+        const char* clue;
+        Item paper;
+        const char* solved;
+    } cases[]{{"zoom6", "fmain1_box1", "sheld_saw", ringPaper, "rotate_puzdone1"},
+              {"zoom14", "fmain1_lock5", "plate_saw", tilePaper, "swap_done"},
+              {"zoom34", "fmain4_mechine2", "tri_saw", sumsPaper, "Math_puz"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        resume(each.label, each.clue, {each.paper.id});
+        wait();
+        tap(each.lid);
+        wait();
+        tap("skip_btn");
+        EXPECT_TRUE(is(each.solved));
+        // The paper fades from its slot first, and the side bar waits for it.
+        wait(500ms);
+        for (int step = 0; step < 10; ++step) {
+            EXPECT_TRUE(gameMc.input()) << step;
+            wait(150ms);
+        }
+        EXPECT_TRUE(inventory().empty());
+    }
+}
+
+// The fires, the heights, the two tile boards and the valves work in silence; the fires and heights leave the
+// player free as they play.
+TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {
+    expectSilentTaps("zoom25", {}, {"fmain3_lock1.m1", "fmain3_lock1.m2"}, {"Level5_Click"});
+    expectSilentTaps("zoom35", {}, {"fmain4_lock4.m1", "fmain4_lock4.m2"}, {"Level5_Click"});
+    expectSilentTaps("zoom6", "sheld_saw", {"fmain1_box1", "fmain1_box1.n1", "fmain1_box1.m2", "fmain1_box1.m25"},
+                     {"Level5_Click"});
+    expectSilentTaps("zoom14", "plate_saw", {"fmain1_lock5", "fmain1_lock5.M1", "fmain1_lock5.M2"}, {"Level5_Click"});
+    expectSilentTaps("zoom34", "tri_saw", {"fmain4_mechine2", "fmain4_mechine2.N1"}, {"Level5_Click"});
+
+    for (const auto& [label, part] : {std::pair{"zoom25", "fmain3_lock1.m3"}, {"zoom35", "fmain4_lock4.m4"}}) {
+        resume(label);
+        wait();
+        tap(part);
+        EXPECT_TRUE(gameMc.input()) << label;
+    }
+}
+
+// A tile of the picture lock tapped twice is let go: the next tile tapped is chosen anew, and nothing swaps.
+TEST_F(QoLevel5, ATileOfThePictureLockTappedTwiceIsLetGo) {
+    resume("zoom14", "plate_saw");
+    wait();
+    tap("fmain1_lock5");
+    wait();
+    tap("fmain1_lock5.M1");
+    tap("fmain1_lock5.M1");
+    tap("fmain1_lock5.M2");
+    wait();
+    EXPECT_EQ(gameMc["fmain1_lock5.M1"].frame(), 12);
+    EXPECT_EQ(gameMc["fmain1_lock5.M2"].frame(), 2);
+}
+
+// The doll falls from the gallery's shelf with the player free; one who walks away before it has landed sees it fall
+// again on coming back.
+TEST_F(QoLevel5, TheDollsFallCountsOnlyOnceItHasLanded) {
+    resume("main2", "i1_Hit");
+    wait(200ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_FALSE(is("Doll_down"));
+    tap("main1");
+    wait();
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_FALSE(is("Doll_down"));
+    tap("main2");
+    wait();
+    wait();
+    EXPECT_TRUE(is("Doll_down"));
+}
+
+// Each of the three puzzles lies behind a lid that a tap opens, on every visit until it is solved; its bulb waits
+// for its clue, and once solved the close-up opens on what it gave.
+TEST_F(QoLevel5, APuzzleLiesBehindALidThatOpensOnEveryVisit) {
+    const struct {
+        const char* label;
+        const char* lid;
+        const char* tile;
+        const char* clue;
+        const char* hint;
+        const char* solved;
+    } cases[]{{"zoom6", "fmain1_box1", "n1", "sheld_saw", "mcHint_03", "rotate_puzdone1"},
+              {"zoom14", "fmain1_lock5", "M1", "plate_saw", "mcHint_08", "swap_done"},
+              {"zoom34", "fmain4_mechine2", "N1", "tri_saw", "mcHint_21", "Math_puz"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        resume(each.label);
+        wait();
+        EXPECT_FALSE(gameMc[each.hint].visible());
+        EXPECT_FALSE(gameMc[each.lid].find(each.tile));
+        resume(each.label, each.clue);
+        wait();
+        EXPECT_TRUE(gameMc[each.hint].visible());
+        tap(each.lid);
+        wait();
+        EXPECT_TRUE(gameMc[each.lid][each.tile].showing());
+        tap("downbtn");
+        wait();
+        tap(each.label);
+        wait();
+        EXPECT_FALSE(gameMc[each.lid].find(each.tile));
+
+        resume(each.label, {each.clue, each.solved});
+        wait();
+        EXPECT_EQ(gameMc[each.lid].frame(), gameMc[each.lid].frameCount());
     }
 }
 

@@ -180,7 +180,8 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {110, 462}, 112, {drawers(cedar, brass), dials(codes.chest)});
     scene.flat("zoom5", {250, 452}, 96, {manhole(iron), chalkedTool(art, Motion::Strike, plunger)});
     scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), chalkedTool(art, Motion::Reach, longPole)});
-    scene.on("zoom6", shelf[0], 0.68, 56, {puzzleBox(cedar, brass), ringBoard()});
+    scene.on("zoom6", shelf[0], 0.68, 56,
+             Subject{puzzleBox(cedar, brass), Fitting{}, ringBoard().in(around({0, 3}, 300, 280))}.opensIn(1));
     scene.onFloor("zoom8", {520, 468}, 96, {crate(hinoki, iron), hollows()});
     const Material plaques[]{indigo, lacquer, emerald};
     for (int part = 0; part < 3; ++part) {
@@ -193,7 +194,9 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {470, 200}, 70,
                  {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net, {}, "fishing-net"),
                   inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
-    scene.onWall("zoom14", {620, 300}, 76, {carvedPanel(hinoki, gold, 330), tileLockBoard()});
+    scene.onWall(
+        "zoom14", {620, 300}, 76,
+        Subject{carvedPanel(hinoki, gold, 330), Fitting{}, tileLockBoard().in(around({}, 330, 280))}.opensIn(1));
     scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts())});
     scene.passage("main2", {692, 400}, Sign::Right);
 }
@@ -274,7 +277,8 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                  {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay().kept(), bigButton(amber)});
     scene.onFloor("zoom32", {100, 462}, 90, {toolbox(lacquer, steel), dials(codes.wheelBox)});
     scene.onWall("zoom33", {200, 230}, 50, wallHook(steel, brass));
-    scene.onWall("zoom34", {320, 160}, 96, {puzzlePanel(steel, brass), gaugeBoard()});
+    scene.onWall("zoom34", {320, 160}, 96,
+                 Subject{puzzlePanel(steel, brass), Fitting{}, gaugeBoard().in(around({0, 6}, 300, 236))}.opensIn(1));
     scene.onWall("zoom35", {450, 150}, 64, {fuseBox(tealTile, steel).showing(clueRow(codes.panel)), hollows()});
     scene.onWall("zoom36", {200, 320}, 66,
                  Subject{grime(soot, steel), chalkedTool(art, Motion::Pour, spray),

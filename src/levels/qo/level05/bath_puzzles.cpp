@@ -30,7 +30,7 @@ Layout SidingRules::turned(const Layout& layout) const {
 
 RingSidings::RingSidings(SidingRules rules)
     : TilePuzzle(rules.start, rules.goal, drawnLinks(rules),
-                 {.tile = "m", .restTime = 200ms, .goalDelay = 100ms, .glow = {.blur = 8}, .lift = 1.12}),
+                 {.tile = "m", .restTime = 500ms, .goalDelay = 100ms, .glow = {.blur = 8}, .lift = 1.12}),
       rules_(std::move(rules)) {}
 
 void RingSidings::play(Board& board) const {
@@ -38,7 +38,6 @@ void RingSidings::play(Board& board) const {
     int& chosen = board.keep<int>(0);
     // A turn lets go of the chosen tile, as the ring carries it off.
     board.scope().onClick(board.clip()[button], [this, &board, &layout, &chosen] {
-        board.playsound(board.sounds().click);
         if (chosen != 0) mark(tile(board, std::exchange(chosen, 0)), false);
         layout = rules_.turned(layout);
         slideAround(board, rules_.ring, [this, &board, &layout] { show(board.clip(), layout); });
@@ -102,7 +101,6 @@ void ValveGauges::play(Board& board) const {
     for (std::size_t index = 0; index < settings.size(); ++index) {
         const stage::Clip wheel = board.clip()[valve + std::to_string(index + 1)];
         board.scope().onClick(wheel, [this, &board, &settings, index, wheel] {
-            board.playsound(board.sounds().click);
             board.enablefalse();
             board.scope().tween(wheel, {.rotation = 120, .time = turnTime}, [this, &board, &settings, index, wheel] {
                 wheel.setRotation(0);

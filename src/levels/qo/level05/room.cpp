@@ -43,7 +43,7 @@ Swap tileLock() {
              {{2, 9}, {1, 3}, {2, 4}, {3, 8}, {6}, {5, 7}, {6, 8}, {4, 7, 12}, {1, 10}, {9, 11}, {10, 12}, {11, 8}},
          .start = {12, 2, 6, 4, 11, 10, 7, 8, 9, 3, 5, 1},
          .goal = inOrder(12)},
-        {.tile = "M", .restTime = 300ms, .goalDelay = 100ms, .glow = {.blur = 8}, .clicks = true});
+        {.tile = "M", .restTime = 500ms, .goalDelay = 100ms, .glow = {.blur = 8}, .tapAgainCancels = true});
 }
 
 // Five valves of three settings; the gauges must read 26, 15 and 16.
@@ -54,6 +54,11 @@ ValveGauges gauges() {
                                     {{1, 4, 2}, {2, 1, 4}, {4, 2, 1}},
                                     {{5, 6, 4}, {4, 5, 6}, {6, 4, 5}}},
                         .goal = {26, 15, 16}});
+}
+
+// Parts `m` + 1, 2 and so on, set off in any order, each with no sound and with the player free while it plays.
+Sockets quietButtons(const Needs& flags) {
+    return {.places = inTurn({}, flags, "m"), .silent = true, .blocksInput = false};
 }
 
 Solve skippable(std::string solved, Needs clue, std::string bounce, int video) {
@@ -118,8 +123,12 @@ std::vector<Screen> screens() {
             .gives(sunSymbol, "oc2")
             .hint(2),
         closeUp("zoom6", "main1", "fmain1_box1")
+            .click("")
+            .sound("")
+            .hint(3, "sheld_saw")
             .puzzle(tileRing(), skippable("rotate_puzdone1", "sheld_saw", "zoom48", 1))
             .after(500ms)
+            .keepsInput()
             .sound(cupboard)
             .usesUp(ringPaper)
             .gives(shortRod)
@@ -137,8 +146,10 @@ std::vector<Screen> screens() {
                                  {{brinjal}, "dinkhit3", "i3"},
                                  {{onion}, "dinkhit4", "i4"}},
                       .flag = "dinksolved1",
+                      .blocksInput = false,
                       .onPlace = true})
             .after(500ms)
+            .keepsInputUntilItPlays()
             .sound(cupboard)
             .gives(moonSymbol, "oc1")
             .gives(fork, "oc2")
@@ -151,8 +162,10 @@ std::vector<Screen> screens() {
             .usesUp(crowbar, {"i19_Hit", "i19_Hit2"})
             .sockets({.places = inTurn({sunSymbol, moonSymbol, starSymbol, waveSymbol}, numbered("cinkhit", 1, 4), "i"),
                       .flag = "cinksolved1",
+                      .blocksInput = false,
                       .onPlace = true})
             .after(500ms)
+            .keepsInput()
             .click("handle_click")
             .sound("")
             .gives(redWheel)
@@ -167,8 +180,12 @@ std::vector<Screen> screens() {
             .gives(tilePaper)
             .hint(7),
         closeUp("zoom14", "main1", "fmain1_lock5")
+            .click("")
+            .sound("")
+            .hint(8, "plate_saw")
             .puzzle(tileLock(), skippable("swap_done", "plate_saw", "zoom49", 2))
             .after(500ms)
+            .keepsInput()
             .sound(slide)
             .usesUp(tilePaper)
             .gives(mask)
@@ -185,6 +202,8 @@ std::vector<Screen> screens() {
             .jumps({.to = "main3", .once = "mask_Hitclk"})
             .with("fmain2_upperbg")
             .awaits("i1_Hit", "Doll_down")
+            .markedAtEnd()
+            .keepsInput()
             .gives(doll3),
         closeUp("zoom16", "main2", "fmain2_upper").lend(pole, "i1_Hit").jumps({"main2"}).closedWhen("i1_Hit"),
         closeUp("zoom17", "main2", "fmain2_box1").click("box_click1").sound("").gives(doll4),
@@ -202,7 +221,7 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main2").leadsTo("main4"),
         closeUp("zoom24", "main3").lying(spanner, "fmain3_spanner"),
         closeUp("zoom25", "main3", "fmain3_lock1")
-            .buttons(numbered("fire_click", 1, 3), "m")
+            .sockets(quietButtons(numbered("fire_click", 1, 3)))
             .sets("Clue3_Saw")
             .lasts(20),
         closeUp("zoom26", "main3", "fmain3_lock2")
@@ -223,8 +242,10 @@ std::vector<Screen> screens() {
                                  {{key3}, "kinkhit3", "i3"},
                                  {{key4}, "kinkhit4", "i4"}},
                       .flag = "kinksolved1",
+                      .blocksInput = false,
                       .onPlace = true})
             .after(500ms)
+            .keepsInputUntilItPlays()
             .sound(slide)
             .gives(fuse)
             .hint(18),
@@ -248,14 +269,18 @@ std::vector<Screen> screens() {
             .hint(20),
         closeUp("zoom33", "main4").lying(screwKey, "fmain4_key1"),
         closeUp("zoom34", "main4", "fmain4_mechine2")
+            .click("")
+            .sound("")
+            .hint(21, "tri_saw")
             .puzzle(gauges(), skippable("Math_puz", "tri_saw", "zoom50", 3))
             .after(1000ms)
+            .keepsInput()
             .sound(slide)
             .usesUp(sumsPaper)
             .gives(lighter)
             .hint(21),
         closeUp("zoom35", "main4", "fmain4_lock4")
-            .buttons(numbered("height_click", 1, 4), "m")
+            .sockets(quietButtons(numbered("height_click", 1, 4)))
             .sets("Clue5_Saw")
             .lasts(20),
         closeUp("zoom36", "main4", "fmain4_scrath")
@@ -299,7 +324,7 @@ std::vector<Screen> screens() {
             .hint(28),
 
         // The pressure blows before the lever is pulled: Qo gets out through the steam all the same.
-        scene("zoom43").with("fmain4_liverpuz2").awaits({}).lasts(90).endsLevel(1500ms),
+        scene("zoom43").with("fmain4_liverpuz2").awaits({}).keepsInput().lasts(90).endsLevel(1500ms),
 
         // What the things in the inventory hold
         innerView("iner1", {doll1, doll2, doll3, doll4, doll5})
