@@ -189,5 +189,32 @@ TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
     EXPECT_TRUE(gameMc.input());
 }
 
+// Two things outlast a visit, until the level is left: the place that the slide's last move emptied, which a token
+// takes only when it has no other, and the presses keyed into the showroom's box.
+TEST_F(QoLevel3, TheSlidesLastEmptiedPlaceAndTheBoxsPressesOutlastAVisit) {
+    resume("zoom50");
+    // From the start, cell 13 goes into 9 and, with nowhere else to go, back out again: 9 is the last emptied place.
+    press("m5zoom50.N13");
+    press("m5zoom50.N9");
+    press("downbtn");
+    press("zoom50");
+    ASSERT_EQ(screen(), "zoom50");
+    // With both 9 and 16 empty beside it, the token now goes into 16.
+    press("m5zoom50.N13");
+    EXPECT_EQ(gameMc["m5zoom50.N9"].frame(), 5);
+    EXPECT_EQ(gameMc["m5zoom50.N16"].frame(), 4);
+
+    resume("zoom55", {"pop2_over", "i39_hit"});
+    press("m5zoom55.n1");
+    press("m5zoom55.n2");
+    press("downbtn");
+    press("zoom55");
+    ASSERT_EQ(screen(), "zoom55");
+    press("m5zoom55.n3");
+    press("m5zoom55.n4");
+    wait();
+    EXPECT_TRUE(is("puz15_Corrected"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

@@ -92,7 +92,8 @@ TEST_F(Zik34, ANewGameEmptiesTheFileAtOnce) {
     EXPECT_FALSE(fileHoldsAGame(saves));
 }
 
-// Until the clue in the hall has been seen no pattern opens the board; a switch flips back on a second click, silently.
+// Until the clue in the hall has been seen no pattern opens the board; a switch flips back on a second click, silently,
+// and the board is set out afresh on each visit.
 TEST_F(Zik34, TheSwitchBoardWaitsForItsClueAndMakesNoSound) {
     resume("zoom33", {"shutterdoor_hit", "shutterdoor_hit2"});
     wait();
@@ -103,6 +104,13 @@ TEST_F(Zik34, TheSwitchBoardWaitsForItsClueAndMakesNoSound) {
     tap("puzz33.c1");
     EXPECT_EQ((*this)["puzz33.c1"].frame(), 1);
     EXPECT_EQ(timesPlayed("zik_click"), 0);
+    // The board is not kept: a switch left up is down again on the next visit.
+    tap("puzz33.c1");
+    tap("downbtn");
+    wait();
+    tap("zoom33");
+    wait();
+    EXPECT_EQ((*this)["puzz33.c1"].frame(), 1);
 }
 
 Layout lanesOn(const test::LevelRig& rig, const std::string& clip) {
@@ -297,6 +305,27 @@ TEST_F(Zik34, TheLastStepPlaysTheResultAtTheBenchAndEndsTheLevel) {
     wait(800ms);
     EXPECT_EQ(screen(), "cong");
     EXPECT_FALSE(fileHoldsAGame(saves));
+}
+
+// Pushing the spare bottle in is silent, as is the wall switch that the lanes unlock; the switch is thrown by a click,
+// not by the press alone.
+TEST_F(Zik34, TheLanesAndTheirWallSwitchAreSilentAndTheSwitchAnswersAClick) {
+    resume("zoom41", {"shutterdoor_hit", "puzzlesolved26"});
+    wait();
+    const int clicks = timesPlayed("zik_click");
+    stage.pointerPress(pointOn("balls.ball5"));
+    stage.pointerRelease(pointOn("balls.ball5"));
+    for (const int lane : {2, 0, 0, 2, 2, 1, 0, 1, 2}) pushSpare(*this, lane);
+    wait();
+    ASSERT_EQ(screen(), "zoom30");
+    stage.pointerPress(pointOn("puzz30.gbtn"));
+    wait(200ms);
+    EXPECT_FALSE(is("shutter_hit2"));
+    stage.pointerRelease(pointOn("puzz30.gbtn"));
+    wait();
+    EXPECT_TRUE(is("shutter_hit2"));
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_EQ(timesPlayed("zik_click"), clicks);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ GapSlide::GapSlide(GapSlideRules rules, TileStyle style)
 
 void GapSlide::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
-    int& vacated = board.keep<int>(0);
+    int& vacated = rules_.keepsVacated ? board.lasting("vacated") : board.keep<int>(0);
     onTap(board, [this, &board, &layout, &vacated](int position) {
         const std::optional<int> gap = rules_.destination(layout, position, vacated);
         // A tile with no empty place beside it shakes where it is, so that the tap is seen to have been heard.

@@ -14,6 +14,7 @@ struct GapSlideRules {
     Layout goal;
     int gap = 0;                    // the picture that is an empty place; there may be several
     bool movesOn = false;           // the place that the last move emptied is taken only if there is no other
+    bool keepsVacated = false;      // with `movesOn`, that place outlasts the showing, for this stretch of play
     std::vector<Layout> alsoGoals;  // where some pictures look alike, so that other layouts read as the goal too
 
     // Where the tile at that position would move: the first of its links that is empty.

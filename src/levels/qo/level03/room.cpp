@@ -44,7 +44,8 @@ GapSlide pendantSlide() {
                      .start = {1, 1, 2, 3, 4, 1, 3, 4, 5, 3, 2, 3, 4, 2, 4, 5, 3, 2, 4, 2, 4, 2, 4},
                      .goal = {4, 4, 4, 4, 4, 4, 2, 2, 2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 3, 2, 4, 5, 5},
                      .gap = 5,
-                     .movesOn = true},
+                     .movesOn = true,
+                     .keepsVacated = true},
                     {.tile = "N", .moveTime = 0ms, .clicks = true});
 }
 
@@ -224,7 +225,7 @@ std::vector<Screen> screens() {
             .gives(casketKey)
             .hint(25),
         closeUp("zoom55", "main4", "m5zoom55")
-            .puzzle(PressSequence({4, {1, 2, 3, 4}}, {.clicks = true}),
+            .puzzle(PressSequence({4, {1, 2, 3, 4}}, {.clicks = true, .keepsEntry = true}),
                     {.solved = "puz15_Corrected", .clue = "i39_hit"})
             .sound(slide)
             .gives(ringsPaper)

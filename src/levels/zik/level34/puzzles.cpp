@@ -221,7 +221,6 @@ void BottleLanes::play(Board& board) const {
     // towards that lane's head and back, and the head lights where it would go in, so that the press shows the drag.
     const auto showTheWay = [&board, &state, spare, lightFor](int lane) {
         if (state.carried) return;
-        board.playsound(board.sounds().click);
         const Clip head = headOf(board.clip(), lane);
         lightFor([spare, head](bool lit) {
             spare.setGlow(lit ? std::optional(laneLight) : std::nullopt);
@@ -255,8 +254,8 @@ void BottleLanes::play(Board& board) const {
         spare.raise();
         spare.startDrag();
     });
-    // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first. Let go elsewhere,
-    // or only tapped, it jerks towards the lanes, and their heads stay lit a moment longer.
+    // The lanes make no sound. Let go, the spare is put back on its stand; over a lane's head it is pushed in there
+    // first. Let go elsewhere, or only tapped, it jerks towards the lanes, and their heads stay lit a moment longer.
     board.scope().on(board.gameMc(), stage::Pointer::Release,
                      [&board, &state, spare, lightFor](const stage::PointerEvent&) {
                          if (!std::exchange(state.carried, false)) return;
@@ -269,7 +268,6 @@ void BottleLanes::play(Board& board) const {
                              return;
                          }
                          lightLanes(board.clip(), false);
-                         board.playsound(board.sounds().click);
                          state.layout = LaneRules::pushed(state.layout, lane);
                          showBalls(board.clip(), state.layout);
                          leaveLanes(board, state.layout);

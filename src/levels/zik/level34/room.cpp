@@ -144,7 +144,8 @@ std::vector<Screen> screens() {
         closeUp("zoom28", "main3").marks("puzzlesolved28"),
         closeUp("zoom30", "main3", "puzz30")
             .awaits("puzzlesolved30")
-            .press("gbtn", "shutter_hit2")
+            .click("shutter_hit2", "gbtn")
+            .sound("")
             .jumps({.to = "main3"}),
         closeUp("zoom29", "main3").lying(emptyBottle, "bottle3"),
         closeUp("zoom32", "main3").lying(stand, "stand"),
