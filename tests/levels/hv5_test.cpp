@@ -52,5 +52,30 @@ TEST_F(HolvaneLevel5, TheHymnOpensTheConsoleOnlyOnceItHasBeenRead) {
     EXPECT_TRUE(is("hymn_played"));
 }
 
+// The key let go on the nave's door is turned in the door's close-up. Once the door is open, the way into the vestry
+// is there as well as in the nave, where the doorway then leads through and no longer into the close-up.
+TEST_F(HolvaneLevel5, TheVestryKeyTurnsInTheDoorsCloseUpAndTheWayThroughOpensFromBoth) {
+    resume("main1", {}, {bellRope.id, vestryKey.id});
+    EXPECT_FALSE(gameMc["main3"].visible());
+    use(bellRope.id, "vdoor");
+    wait();
+    EXPECT_FALSE(is("vestry_open"));
+    use(vestryKey.id, "vdoor");
+    wait();
+    EXPECT_EQ(screen(), "zoom16");
+    EXPECT_TRUE(is("vestry_open"));
+    EXPECT_EQ(inventory(), std::vector<int>{bellRope.id});
+    tap("main3");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+
+    resume("main1", {"vestry_open"});
+    wait();
+    EXPECT_FALSE(gameMc["zoom16"].visible());
+    tap("main3");
+    wait();
+    EXPECT_EQ(screen(), "main3");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level05

@@ -282,5 +282,39 @@ TEST_F(QoLevel6, AnItemFliesToItsPocketInTheRowAlongTheFootWhichScrollsToShowIt)
     EXPECT_EQ(inventory().size(), 11U);
 }
 
+// The screen on the stair door's keyboard shows the console's strongbox as it stands, on the close-up and on the
+// control room's copy of the keyboard, before and after the keyboard is worked; the stick seen on it cannot be taken
+// there.
+TEST_F(QoLevel6, TheKeyboardsScreenShowsTheStrongboxAsItStands) {
+    const struct {
+        levels::Needs flags;
+        int frame;
+        bool stick;
+    } cases[]{{{}, 1, false},
+              {{"puzzlesolved16"}, 2, true},
+              {{"puzzlesolved16", "pendrive"}, 2, false},
+              {{"puzzlesolved16", "accesscard_hit", "puzzlesolved46"}, 2, true},
+              {{"puzzlesolved16", "pendrive", "accesscard_hit", "puzzlesolved46"}, 2, false}};
+    for (const std::string screen : {"zoom32", "main3"}) {
+        for (const auto& each : cases) {
+            resume(screen, each.flags);
+            wait();
+            const stage::Clip view = gameMc["puzz32.puzz28"];
+            EXPECT_EQ(view.frame(), each.frame) << screen << " " << each.flags.flags.size();
+            if (each.frame == 2) {
+                EXPECT_EQ(view["mc"].visible(), each.stick) << screen << " " << each.flags.flags.size();
+            }
+        }
+    }
+    resume("zoom32", {"puzzlesolved16"});
+    wait();
+    const Point stick = gameMc["puzz32.puzz28.mc"].toStage({});
+    EXPECT_FALSE(gameMc["puzz32.puzz28.mc"].touchableAt(stick));
+    tap(stick);
+    wait();
+    EXPECT_FALSE(is("pendrive"));
+    EXPECT_TRUE(inventory().empty());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

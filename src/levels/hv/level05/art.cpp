@@ -247,8 +247,16 @@ Prop almsBox() {
             .trim = nightIron};
 }
 
+// A long robe hung from a peg, its folds falling to the hem.
+Picture robe(const Material& cloth) {
+    Picture hung;
+    hung.ball({0, -4}, 5, brass).add(draped(svg("M-14 0H14L40 170H-40z"), cloth, 5));
+    hung.add(draped(svg("M-40 0H40L30 50H-30z"), cloth.lighter(0.1), 3), {0, 0}, 0.6);
+    return hung;
+}
+
 // The vestry's door: oak planks under a pointed head, hung on long iron straps in an arch of the chapel's stone. It
-// swings in on the candlelit vestry.
+// swings in on the candlelit vestry, where the clergy's robes hang on their pegs.
 Prop vestryDoor() {
     const Rect slab{-112, -150, 224, 312};
     Picture leaf;
@@ -259,7 +267,14 @@ Prop vestryDoor() {
             .ball({60, y}, 6, nightIron);
     leaf.ball({86, 30}, 8, nightIron);
     Picture beyond;
-    beyond.fill(lancet(slab), rgb(0x2A1E2A)).glow(around({0, 40}, 220, 260), firelight.faded(0.45));
+    beyond.fill(lancet(slab), rgb(0x2A1E2A))
+        .within(lancet(slab), Picture()
+                                  .fill(box({slab.x, 112, slab.w, 50}), stone.darker(0.7).base)
+                                  .stroke(line({slab.x, 112}, {slab.right(), 112}), ink.faded(0.6), 2)
+                                  .add(robe(wine.darker(0.2)), {-64, -50}, 0.85)
+                                  .add(robe(violetStone.darker(0.35)), {-18, -50}, 0.85)
+                                  .fill(box(slab), black.faded(0.4)))
+        .glow(around({30, 40}, 220, 260), firelight.faded(0.45));
     Picture arch;
     arch.solid(svg("M-150 168V-40Q-150-150 0-176Q150-150 150-40V168H116V-40Q112-128 0-150Q-112-128-116-40V168z"),
                stone.darker(0.1), 2.5)
@@ -544,14 +559,6 @@ Picture pewRow(double width, const Material& wood) {
     return pew;
 }
 
-// A long robe hung from a peg, its folds falling to the hem.
-Picture robe(const Material& cloth) {
-    Picture hung;
-    hung.ball({0, -4}, 5, brass).add(draped(svg("M-14 0H14L40 170H-40z"), cloth, 5));
-    hung.add(draped(svg("M-40 0H40L30 50H-30z"), cloth.lighter(0.1), 3), {0, 0}, 0.6);
-    return hung;
-}
-
 // The stair up to the organ loft, climbing the nave's left wall behind a stone arch.
 Picture loftStair() {
     Picture stair;
@@ -593,8 +600,9 @@ void drawNave(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {220, 450}, 150, {familyPew(), dials(codes.pew)});
     scene.onFloor("zoom6", {600, 456}, 92, {almsBox(), dials(codes.alms)});
     scene.onFloor("zoom7", {120, 420}, 78, font());
-    scene.onFloor("vdoor", {640, 330}, 150, {vestryDoor(), keyhole()});
+    scene.onFloor("zoom16", {640, 330}, 150, {vestryDoor(), keyhole()});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
+    art.screen("zoom16").passage("main3", {359, 200}, Sign::Up, {300, 120, 118, 200});
     scene.passage("main2", {58, 250}, Sign::Up, {24, 200, 68, 110});
 }
 

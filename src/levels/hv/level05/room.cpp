@@ -34,12 +34,7 @@ Swap bellBeam() {
 std::vector<Screen> screens() {
     return {
         // The nave
-        scene("main1")
-            .leadsTo("main2")
-            .leadsTo("main3", "vestry_open")
-            .with("vdoor")
-            .drop(vestryKey, "vestry_open")
-            .hint(5),
+        scene("main1").leadsTo("main2").leadsTo("main3", "vestry_open"),
         closeUp("zoom1", "main1").marks("hymnboard_read"),
         closeUp("zoom2", "main1", "pew")
             .lock({.answer = {4, 7, 2, 9}, .clue = "hymnboard_read", .solved = "pew_open"})
@@ -61,6 +56,12 @@ std::vector<Screen> screens() {
             .gives(brassPipe3)
             .hint(12),
         closeUp("zoom7", "main1").lying(bellowsHandle, "handle"),
+        // The vestry door, locked: once its key has turned, the way through it is open from here and from the nave.
+        closeUp("zoom16", "main1", "vdoor")
+            .drop(vestryKey, "vestry_open")
+            .hint(5)
+            .leadsTo("main3", "vestry_open")
+            .closedWhen("vestry_open"),
         innerView("iner1", hymnBook, "hymnmc").click("hymn_read").gives(organStop).hint(2),
         innerView("iner2", tallyStick).marks("tally_read"),
 

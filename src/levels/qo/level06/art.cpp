@@ -19,6 +19,8 @@ using ui::Sign;
 // has its own back arrow: a habit of tapping there never walks the player out of the room.
 constexpr double wayBackY = 446;
 
+constexpr Material strongboxBlue = painted(0x2F4F7A);
+
 // Each is named after the thing that it opens.
 struct Codes {
     Code safe13, locker22, cabinet26, console28, drawer31, wall37, levers20, panel41, meter44, fuses46, panel48,
@@ -182,6 +184,18 @@ Prop damCabinet(const Material& paint, double width = 300, double height = 300) 
             .trim = steel};
 }
 
+// The keyboard of the stair door, with the housing of its camera screen bolted to its left flank.
+constexpr Point keyPanelScreen{-298, -58};
+Prop keyPanel() {
+    Prop panel = bigPanel(steel.darker(0.1));
+    const Rect housing = around(keyPanelScreen + Point{0, 12}, 108, 124);
+    panel.body.plate(housing, steel.darker(0.25), 8, 2.5)
+        .add(rivets(housing.inset(6), steel, 3))
+        .icon("cctv-camera", around(keyPanelScreen + Point{-12, 52}, 20), steel.darker(0.5))
+        .ball(keyPanelScreen + Point{22, 52}, 4, ruby, 1);
+    return panel;
+}
+
 Prop snowHeap() {
     return holder(Picture()
                       .add(snowBlanket(around({0, 20}, 260, 120), 60))
@@ -271,6 +285,42 @@ Fitting drivePort(const LevelArt& art, const Item& drive) {
             .untouchable();
     };
     return port.in(around({-96, 103}, 150, 40)).kept();
+}
+
+// The strongbox of the console, as the camera over it shows it: shut with its row of dials, or with its lid up, the
+// stick lying inside (`mc`) until it is taken.
+ClipArt strongboxWatched(const LevelArt& art) {
+    const Prop safe = strongbox(strongboxBlue, steel);
+    const Point dials = safe.face.at(0.5, 0.3);
+    Picture dialRow;
+    dialRow.plate(around(dials, 250, 44), paper, 4, 1.5);
+    for (int dial = 0; dial < 8; ++dial)
+        dialRow.fill(box(around(dials + Point{(dial - 3.5) * 29, 0}, 20, 30), 2), ink.faded(0.55));
+    ClipArt watched(2);
+    watched.put(Picture(safe.closed()).add(dialRow)).on(1);
+    watched.put(Picture(safe.opened().closed()).add(dialRow)).on(2);
+    watched.put(art.picture(blackDrive), "mc").at(rewardPose(safe.cavity, 0, 1)).on(2).untouchable();
+    return watched;
+}
+
+// Bolted to the keyboard's flank, a small screen that watches the strongbox on the console, dim and lined as a camera's
+// picture is: it shows the box as it stands, but nothing can be taken from it.
+Fitting strongboxScreen(const LevelArt& art, const Point& at, Fitting under) {
+    return Fitting([&art, at, under](Mount& mount) {
+               under.draw()(mount);
+               const Rect glass = around(at, 92, 84);
+               Picture lines;
+               for (double y = glass.y + 3; y < glass.bottom(); y += 5)
+                   lines.stroke(line({glass.x, y}, {glass.right(), y}), black.faded(0.2), 1.5);
+               lines.fill(box(glass), rgb(0x5CC8A8).faded(0.12));
+               mount.clip.put(Picture().recess(glass.inset(-3), painted(0x0C1A18), 4)).untouchable();
+               ClipArt view;
+               view.put(strongboxWatched(art), "puzz28").at(at, 0.2).untouchable();
+               view.put(Picture().within(box(glass), lines));
+               view.window(glass);
+               mount.clip.put(view).untouchable();
+           })
+        .kept();
 }
 
 // The button on the computer's screen, which goes as the screen lights up with what it called up.
@@ -500,7 +550,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
              {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
-    scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(painted(0x2F4F7A), steel), dials(codes.console28)});
+    scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(strongboxBlue, steel), dials(codes.console28)});
     Prop pc = computer(painted(0xCFC6AC));
     pc.faceOnLeaf = false;  // the stick stays in its port when the screen lights up
     scene.on("zoom29", consoles[0], 0.74, 60, {pc, Fitting{}, drivePort(art, blackDrive), screenButton()});
@@ -511,7 +561,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     // The door down to the generators opens to the code typed beside it.
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
-    scene.onWall("zoom32", {540, 336}, 56, {bigPanel(steel.darker(0.1)), inlay(), letterBoard()});
+    scene.onWall("zoom32", {530, 336}, 66, {keyPanel(), strongboxScreen(art, keyPanelScreen, inlay()), letterBoard()});
     scene.passage("main2", {478, 383}, Sign::Down);
 }
 

@@ -103,6 +103,17 @@ void comesOnAnew(Play& play) {
     if (screen.frame() == screen.frameCount()) play.playTo(screen, 1, screen.frameCount());
 }
 
+// The screen on the stair door's keyboard watches the strongbox on the console: shut, or open with the stick lying in
+// it until the stick is taken. The control room's copy of the keyboard shows it so too.
+void watchesTheStrongbox(Play& play) {
+    const Clip view = play.clip().find("puzz32.puzz28");
+    if (!view) return;
+    play.follow([&play, view] {
+        view.gotoAndStop(play.is("puzzlesolved16") ? 2 : 1);
+        if (const Clip drive = view.find("mc")) drive.setVisible(!play.is(blackDrive.flag));
+    });
+}
+
 Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
@@ -221,7 +232,12 @@ std::vector<Screen> screens() {
         closeUp("zoom64", "main2"),
 
         // The control room, behind the violet door
-        scene("main3").leadsTo("main2").leadsTo("main5", "puzzlesolved46").with("stairdoor").awaits("puzzlesolved46"),
+        scene("main3")
+            .leadsTo("main2")
+            .leadsTo("main5", "puzzlesolved46")
+            .onShow(watchesTheStrongbox)
+            .with("stairdoor")
+            .awaits("puzzlesolved46"),
         closeUp("zoom21", "main3", "puzz21").click("puzzlesolved12", "hit"),
         closeUp("zoom22", "main3", "puzz22")
             .lock({.answer = {2, 10, 8, 7}, .clue = "puzzlesolved12", .solved = "puzzlesolved13", .handle = "lz22"})
@@ -269,7 +285,8 @@ std::vector<Screen> screens() {
         closeUp("zoom32", "main3", "puzz32")
             .drop(accessCard, "accesscard_hit")
             .puzzle(LetterPad(), plain("puzzlesolved46"))
-            .hint(19),
+            .hint(19)
+            .onShow(watchesTheStrongbox),
         closeUp("zoom33", "main3", "puzz33")
             .sockets({.places = eachIn({yellowArrow, orangeArrow, greenArrow}, "arrowbtn_hit", "i"),
                       .flag = "puzzlesolved63"})
