@@ -522,5 +522,70 @@ TEST_F(QoLevel11, TheCrushersChosenTokenIsLetGoByATapOnAnyToken) {
     }
 }
 
+// The locks open with the cup's sound; the wheel panel turns and lights its symbols without a sound, its transfer
+// buttons act as the finger comes down, and the computer's keys type in silence.
+TEST_F(QoLevel11, TheLocksOpenWithTheCupAndTheOfficeBoardsWorkInSilence) {
+    resume("zoom23", "puzzlesolved1");
+    wait();
+    turnDials("num_clip3.q", {2, 1, 3, 4});
+    tap("num_clip3.lock1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved2"));
+    EXPECT_EQ(timesPlayed("epi1cup"), 1);
+    EXPECT_EQ(timesPlayed("epi1slide"), 0);
+
+    resume("zoom52", "i36_hit");
+    wait();
+    const int clicks = timesPlayed("epi1click");
+    for (int turn = 0; turn < 5; ++turn) tap("puzzle_clip2.n2");
+    stage.pointerPress(pointOn("puzzle_clip2.left_btn"));
+    EXPECT_EQ(gameMc["puzzle_clip2.i12"].frame(), WheelRules::lit + 1) << "lit as the finger comes down";
+    stage.pointerRelease(pointOn("puzzle_clip2.left_btn"));
+    wait();
+
+    resume("zoom50", {"puzzlesolved41", "puzzlesolved11"});
+    wait();
+    tap("computer.q1");
+    tap("computer.reset1");
+    EXPECT_EQ(timesPlayed("epi1click"), clicks);
+    EXPECT_EQ(timesPlayed("epi1slide"), 0);
+}
+
+// The steps take their tyres, the box its circles and the symbol box its circles with the player left free, and so do
+// the toolbox's button, the shed box's flap and the computer as it takes its code.
+TEST_F(QoLevel11, WhereTheRulesLeaveThePlayerFreeInputStaysOn) {
+    const struct {
+        const char* label;
+        Needs flags;
+        std::vector<int> items;
+        std::function<void(QoLevel11&)> deed;
+        const char* done;
+    } cases[]{
+        {"zoom13", {}, {tyre1.id}, [](QoLevel11& rig) { rig.use(tyre1.id, "steps"); }, "tire_hit1"},
+        {"zoom39", {"circle_hit1"}, {piece2.id}, [](QoLevel11& rig) { rig.use(piece2.id, "box3"); }, "puzzlesolved22"},
+        {"zoom15", {"open_play5"}, {}, [](QoLevel11& rig) { rig.tap("toolbox.k1"); }, "puzzlesolved44"},
+        {"zoom16", {}, {}, [](QoLevel11& rig) { rig.tap("num_clip2"); }, ""},
+        {"zoom50",
+         {"puzzlesolved41", "puzzlesolved11"},
+         {},
+         [](QoLevel11& rig) {
+             for (const char digit : std::string(computerCode))
+                 rig.tap("computer.q" + std::to_string(digit == '0' ? 10 : digit - '0'));
+             rig.tap("computer.entr");
+         },
+         "puzzlesolved40"},
+    };
+    for (const auto& each : cases) {
+        resume(each.label, each.flags, each.items);
+        wait();
+        each.deed(*this);
+        if (*each.done) {
+            EXPECT_TRUE(is(each.done)) << each.label;
+        }
+        EXPECT_TRUE(gameMc.input()) << each.label;
+        wait();
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level11

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* slide = "epi1slide";
 constexpr const char* click = "epi1click";
+constexpr const char* lockOpens = "epi1cup";
 
 // The crusher's control board: 33 places in six offset rows, where tokens step into empty neighbours.
 Swap tokenBoard() {
@@ -138,6 +139,7 @@ std::vector<Screen> yardGate() {
                    .solved = "num1_Corrected",
                    .handle = "lock7",
                    .dial = "N"})
+            .sound(lockOpens)
             .usesUp(letter1)
             .usesUp(letter2)
             .usesUp(letter3)
@@ -179,7 +181,9 @@ std::vector<Screen> yardGate() {
             .hint(5, chainHook.flag),
         closeUp("zoom13", "main1", "steps")
             .sockets({.places = inTurn({tyre1, tyre2, tyre3, tyre4}, numbered("tire_hit", 1, 4), "i"),
-                      .flag = "tire_solved"})
+                      .flag = "tire_solved",
+                      .blocksInput = false})
+            .keepsInput()
             .sets("puzzlesolved34")
             .hint(45)
             // With the last wheel in, the steps stand over the fence: back in the yard, where the way over shows.
@@ -210,15 +214,22 @@ std::vector<Screen> rampAndShed() {
             .drop(pulley, "i49_hit")
             .gives(symbolBox, "obj62")
             .hint(44, pulley.flag),
-        closeUp("zoom15", "main3", "toolbox").click("open_play5").sound(slide).press("k1", "puzzlesolved44"),
+        closeUp("zoom15", "main3", "toolbox")
+            .click("open_play5")
+            .sound(slide)
+            .click("puzzlesolved44", "k1")
+            .sound("")
+            .keepsInput(),
         closeUp("zoom16", "main3", "num_clip2")
             .click("")
-            .sound(click)
+            .sound("")
+            .keepsInput()
             .lock({.answer = {1, 4, 3, 2},
                    .clue = "puzzlesolved44",
                    .solved = "num2_Corrected",
                    .handle = "lock8",
                    .dial = "N"})
+            .sound(lockOpens)
             .gives(cuttingPlier, "oc")
             .hint(7),
         closeUp("zoom17", "main3", "box1")
@@ -248,6 +259,7 @@ std::vector<Screen> rampAndShed() {
                    .solved = "puzzlesolved2",
                    .handle = "lock1",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(shedKey, "obj19")
             .hint(11),
         closeUp("zoom24", "main3", "box2")
@@ -292,11 +304,13 @@ std::vector<Screen> compressorShed() {
                    .solved = "puzzlesolved4",
                    .handle = "lock2",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(airGun, "obj21")
             .hint(15),
         closeUp("zoom33", "main4").lying(numberPlate, "numberboard"),
         closeUp("zoom34", "main4", "puzzle_clip1")
             .puzzle(tokenBoard(), skippable("puzzlesolved42_2", "puzzlesolved27", 1))
+            .keepsInput()
             .usesUp(crumpledPaper)
             .gives(lever, "obj22")
             .hint(16),
@@ -308,8 +322,10 @@ std::vector<Screen> compressorShed() {
             .gives(spring, "obj27")
             .hint(18, glassPiece.flag),
         closeUp("zoom39", "main4", "box3")
-            .sockets(
-                {.places = inTurn({piece1, piece2}, {"circle_hit1", "circle_hit2"}, "i"), .flag = "puzzlesolved22"})
+            .sockets({.places = inTurn({piece1, piece2}, {"circle_hit1", "circle_hit2"}, "i"),
+                      .flag = "puzzlesolved22",
+                      .blocksInput = false})
+            .keepsInput()
             .gives(button, "obj28")
             .hint(19, piece1.flag),
         closeUp("zoom57", "main4").lying(emptyCan, "petrolcan1"),
@@ -328,6 +344,7 @@ std::vector<Screen> yardOffice() {
                    .solved = "puzzlesolved5",
                    .handle = "lock3",
                    .dial = "q"})
+            .sound(lockOpens)
             .usesUp(weight1)
             .usesUp(weight2)
             .usesUp(weight3)
@@ -343,6 +360,7 @@ std::vector<Screen> yardOffice() {
                    .solved = "puzzlesolved7",
                    .handle = "lock4",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(gear1, "obj34")
             .hint(21),
         closeUp("zoom48", "main5", "box4")
@@ -353,7 +371,10 @@ std::vector<Screen> yardOffice() {
             .gives(gear2, "obj35")
             .press("k1", "puzzlesolved9")
             .needs(gear2.flag)
+            .sound("")
+            .keepsInput()
             .lock({.answer = {2, 2, 2, 2}, .solved = "puzzlesolved10", .handle = "", .dial = "q"})
+            .sound(lockOpens)
             .drop(gear2, "i35_hit")
             .hint(22)
             .jumps({.to = "main5", .asItPlays = true})
@@ -361,11 +382,13 @@ std::vector<Screen> yardOffice() {
         closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23, "puzzlesolved10"),
         closeUp("zoom50", "main5", "computer")
             .click("puzzlesolved41", "k1")
-            .sound(click)
+            .sound("")
+            .keepsInput()
             .hint(24)
             // The code is hinted only once the dark box has shown it; until then the hint leads to the gear box.
             .puzzle(DigitPad(computerCode), {.solved = "puzzlesolved40", .clue = "puzzlesolved11"})
             .after(200ms)
+            .keepsInput()
             .hint(24, "puzzlesolved11"),
         closeUp("zoom51", "main5", "num_clip7")
             .lock({.answer = {9, 6, 7, 8, 3, 2, 1, 4, 5},
@@ -373,6 +396,7 @@ std::vector<Screen> yardOffice() {
                    .solved = "puzzlesolved12",
                    .handle = "lock5",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(symbol, "obj36")
             .hint(25),
         closeUp("zoom52", "main5", "puzzle_clip2")
@@ -400,6 +424,7 @@ std::vector<Screen> yardOffice() {
             .sound(click)
             .puzzle(PairMaze(), {.solved = "puzzlesolved20"})
             .after(300ms)
+            .keepsInput()
             .gives(lidKey, "obj64")
             .hint(29),
         closeUp("zoom60", "main5", "keyhole3")
@@ -438,6 +463,7 @@ std::vector<Screen> partsStore() {
             .puzzle(plateRack(), skippable("puzzlesolved21", "puzzlesolved43", 2))
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .usesUp(cluePaper)
             .gives(cardKey, "obj47")
             .hint(32),
@@ -448,6 +474,7 @@ std::vector<Screen> partsStore() {
                    .solved = "puzzlesolved13",
                    .handle = "lock6",
                    .dial = "q"})
+            .sound(lockOpens)
             .hint(34)
             .leadsTo("zoom66", "puzzlesolved13")
             .onShow(licenceInLocker),
@@ -456,6 +483,7 @@ std::vector<Screen> partsStore() {
             .puzzle(signFrame(), skippable("puzzlesolved36", "puzzlesolved14", 3, true))
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .usesUp(licence)
             .gives(pulley, "obj49")
             .offeredOnScene()
@@ -564,12 +592,14 @@ std::vector<Screen> innerViews() {
             .hint(41),
         innerView("iner5", symbolBox, "box10")
             .drop(stethoscope, "i50_hit")
-            .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s"})
+            .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s", .silent = true})
+            .sound("")
             .gives(truckKey, "obj59")
             .usesUp(symbolBox, truckKey.flag)
             .hint(42)
             .with("symbols")
-            .sockets({.places = circleHollows(), .flag = "puzzlesolved18"}),
+            .sockets({.places = circleHollows(), .flag = "puzzlesolved18", .blocksInput = false})
+            .keepsInput(),
         innerView("iner6", crumpledPaper, "cluepaper").click("puzzlesolved27").sound(click),
         innerView("iner7", {weight1, weight2, weight3, weight4})
             .onShow(showsFound("glassclue", {{weight1, "i1"}, {weight2, "i3"}, {weight3, "i2"}, {weight4, "i4"}},
@@ -621,6 +651,7 @@ Room room() {
     options.aliases = {{"bmain1", "main1"}, {"bmain7", "main7"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.handleTurns = false;
+    options.coinsOnInstructions = false;
     options.infoPanel = true;
     options.soundShutsMenu = true;
     return {.number = 11,
