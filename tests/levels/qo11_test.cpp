@@ -428,10 +428,17 @@ TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
         tap("computer.entr");
         wait();
     };
-    resume("zoom50", "puzzlesolved41");
+    const auto switchOn = [this] {
+        wait();
+        tap("computer.k1");
+        wait();
+    };
+    resume("zoom50");
+    switchOn();
     typeCode();
     EXPECT_FALSE(is("puzzlesolved40"));
-    resume("zoom50", {"puzzlesolved41", "puzzlesolved11"});
+    resume("zoom50", "puzzlesolved11");
+    switchOn();
     tap("computer.q1");
     typeCode();
     EXPECT_FALSE(is("puzzlesolved40")) << "eleven digits are not the code";
@@ -489,7 +496,9 @@ TEST_F(QoLevel11, TheTrucksKeyWaitsForTheScrewedPlateAndTheFuelForThePlate) {
 // A player who has planned the rack taps on faster than its plates slide: each tap is made in its turn, and the rack
 // is solved, with none lost or made out of order at the moment that one move ends and the next waits.
 TEST_F(QoLevel11, TheRacksTapsMadeFasterThanItsPlatesSlideAreAllMadeInTurn) {
-    resume("zoom63", {"puzzlesolved33", "puzzlesolved43"});
+    resume("zoom63", "puzzlesolved43");
+    wait();
+    tap("puzzle_clip3");
     wait();
     std::map<std::string, Point> at;
     for (int place = 1; place <= 13; ++place)
@@ -543,7 +552,9 @@ TEST_F(QoLevel11, TheLocksOpenWithTheCupAndTheOfficeBoardsWorkInSilence) {
     stage.pointerRelease(pointOn("puzzle_clip2.left_btn"));
     wait();
 
-    resume("zoom50", {"puzzlesolved41", "puzzlesolved11"});
+    resume("zoom50", "puzzlesolved11");
+    wait();
+    tap("computer.k1");
     wait();
     tap("computer.q1");
     tap("computer.reset1");
@@ -566,9 +577,11 @@ TEST_F(QoLevel11, WhereTheRulesLeaveThePlayerFreeInputStaysOn) {
         {"zoom15", {"open_play5"}, {}, [](QoLevel11& rig) { rig.tap("toolbox.k1"); }, "puzzlesolved44"},
         {"zoom16", {}, {}, [](QoLevel11& rig) { rig.tap("num_clip2"); }, ""},
         {"zoom50",
-         {"puzzlesolved41", "puzzlesolved11"},
+         {"puzzlesolved11"},
          {},
          [](QoLevel11& rig) {
+             rig.tap("computer.k1");
+             rig.wait();
              for (const char digit : std::string(computerCode))
                  rig.tap("computer.q" + std::to_string(digit == '0' ? 10 : digit - '0'));
              rig.tap("computer.entr");
@@ -585,6 +598,74 @@ TEST_F(QoLevel11, WhereTheRulesLeaveThePlayerFreeInputStaysOn) {
         EXPECT_TRUE(gameMc.input()) << each.label;
         wait();
     }
+}
+
+// A flap, a lid, a switch or a cover that was opened and left closes again: the lock boxes, the computer, the maze
+// panel and the plate rack ask for their first tap anew on every visit until their lock or board is done, though the
+// tap is recorded.
+TEST_F(QoLevel11, TheClosedFlapsAskForTheirTapOnEveryVisitUntilDone) {
+    const struct {
+        const char* label;
+        const char* clip;
+        const char* tapped;
+        Needs before;
+    } cases[]{{"zoom5", "num_clip1", "puzzlesolved30", {}},
+              {"zoom45", "num_clip5", "puzzlesolved6", {}},
+              {"zoom47", "num_clip6", "puzzlesolved8", {}},
+              {"zoom50", "computer", "puzzlesolved41", {}},
+              {"zoom59", "puzzle_sclip2", "puzzlesolved19", {"i28_hit"}},
+              {"zoom63", "puzzle_clip3", "puzzlesolved33", {}}};
+    for (const auto& each : cases) {
+        resume(each.label, each.before);
+        wait();
+        const int closed = gameMc[each.clip].frame();
+        tap(each.clip == std::string("computer") ? "computer.k1" : each.clip);
+        wait();
+        EXPECT_TRUE(is(each.tapped)) << each.label;
+        EXPECT_NE(gameMc[each.clip].frame(), closed) << each.label;
+        Needs again = each.before;
+        again.flags.push_back(each.tapped);
+        resume(each.label, again);
+        wait();
+        EXPECT_EQ(gameMc[each.clip].frame(), closed) << each.label << " closes again";
+    }
+}
+
+// The cut wall gives way to the car that it hid, and the steps keep the player once their last tyre is in, recording
+// that they are full only when next seen; the shed records the opened car; the id card goes once the licence is taken
+// and the player comes down from the locker.
+TEST_F(QoLevel11, TheYardsDeedsLeadOnAndRecordAsTheirRulesSay) {
+    resume("zoom6", {}, {cutter.id});
+    wait();
+    use(cutter.id, "wall1");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom9");
+
+    resume("zoom13", {"tire_hit1", "tire_hit2", "tire_hit3"}, {tyre4.id});
+    wait();
+    use(tyre4.id, "steps");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom13");
+    EXPECT_TRUE(is("tire_solved"));
+    EXPECT_FALSE(is("puzzlesolved34"));
+    tap("downbtn");
+    wait();
+    tap("zoom13");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved34"));
+
+    resume("main3", "i66_hit");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved31"));
+
+    resume("zoom66", "puzzlesolved13", {idCard.id});
+    wait();
+    tap("dri_card4");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(idCard.id, licence.id));
+    tap("downbtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(licence.id));
 }
 
 }  // namespace

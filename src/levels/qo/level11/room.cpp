@@ -132,7 +132,8 @@ std::vector<Screen> yardGate() {
         closeUp("zoom3", "main1").lying(letter3, "letter2"),
         closeUp("zoom4", "main1").lying(letter4, "letter3"),
         closeUp("zoom5", "main1", "num_clip1")
-            .click("puzzlesolved30")
+            .click("")
+            .sets("puzzlesolved30")
             .sound(click)
             .lock({.answer = {3, 4, 2, 1},
                    .clue = "puzzlesolved24",
@@ -150,8 +151,6 @@ std::vector<Screen> yardGate() {
             .lend(cutter, "plier_hit1")
             .usesUp(cutter, {"plier_hit1", "plier_hit2"})
             .hint(2, cutter.flag)
-            // The cut chain drops before the gate swings, so that the way is seen to open.
-            .jumps({.to = "main1", .after = 900ms, .asItPlays = true})
             .closedWhen("plier_hit1"),
         closeUp("zoom7", "main1", "tire1")
             .lend(cutter, "plier_hit2")
@@ -184,10 +183,8 @@ std::vector<Screen> yardGate() {
                       .flag = "tire_solved",
                       .blocksInput = false})
             .keepsInput()
-            .sets("puzzlesolved34")
             .hint(45)
-            // With the last wheel in, the steps stand over the fence: back in the yard, where the way over shows.
-            .jumps({.to = "main1", .after = 600ms, .asItPlays = true}),
+            .marks("puzzlesolved34", {"tire_solved"}),
     };
 }
 
@@ -205,10 +202,11 @@ std::vector<Screen> rampAndShed() {
         scene("main3")
             .leadsTo("main2")
             .leadsTo("main4", "i19_hit")
-            .onShow([speaks = remark("pop1", "puzzlesolved47"),
-                     opened = recordsOpened("i19_hit", "puzzlesolved3")](Play& play) {
+            .onShow([speaks = remark("pop1", "puzzlesolved47"), opened = recordsOpened("i19_hit", "puzzlesolved3"),
+                     carOpened = recordsOpened("i66_hit", "puzzlesolved31")](Play& play) {
                 speaks(play);
                 opened(play);
+                carOpened(play);
             })
             .with("chain")
             .drop(pulley, "i49_hit")
@@ -337,7 +335,8 @@ std::vector<Screen> yardOffice() {
         scene("main5").leadsTo("main4").leadsTo("main6", "i58_hit").onShow(recordsOpened("i58_hit", "puzzlesolved35")),
         closeUp("zoom30", "main5").lying(cluePaper, "obj68"),
         closeUp("zoom45", "main5", "num_clip5")
-            .click("puzzlesolved6")
+            .click("")
+            .sets("puzzlesolved6")
             .sound(click)
             .lock({.answer = {4, 3, 1, 2},
                    .clue = "puzzlesolved23",
@@ -353,7 +352,8 @@ std::vector<Screen> yardOffice() {
             .hint(20),
         closeUp("zoom46", "main5").marks("puzzlesolved32"),
         closeUp("zoom47", "main5", "num_clip6")
-            .click("puzzlesolved8")
+            .click("")
+            .sets("puzzlesolved8")
             .sound(click)
             .lock({.answer = {4, 2, 3, 1},
                    .clue = "puzzlesolved32",
@@ -381,7 +381,8 @@ std::vector<Screen> yardOffice() {
             .onShow(buttonWaitsForTheGear),
         closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23, "puzzlesolved10"),
         closeUp("zoom50", "main5", "computer")
-            .click("puzzlesolved41", "k1")
+            .click("", "k1")
+            .sets("puzzlesolved41")
             .sound("")
             .keepsInput()
             .hint(24)
@@ -420,7 +421,8 @@ std::vector<Screen> yardOffice() {
             .drop(button, "i28_hit")
             .keepsInput()
             .hint(29, button.flag)
-            .click("puzzlesolved19")
+            .click("")
+            .sets("puzzlesolved19")
             .sound(click)
             .puzzle(PairMaze(), {.solved = "puzzlesolved20"})
             .after(300ms)
@@ -439,6 +441,11 @@ std::vector<Screen> yardOffice() {
     return office;
 }
 
+// The id card is done with once the licence is taken, and goes on the way down from the locker.
+void idCardGoesWithTheLicence(Play& play) {
+    if (play.is(licence.flag) && play.holds(idCard)) play.useUp(idCard);
+}
+
 // The licence stands inside the store's locker: seen once the door is open, until it is taken.
 void licenceInLocker(Play& play) {
     const stage::Clip card = play.clip().find("dri_card4");
@@ -447,7 +454,7 @@ void licenceInLocker(Play& play) {
 
 std::vector<Screen> partsStore() {
     return {
-        scene("main6").leadsTo("main5").leadsTo("main7"),
+        scene("main6").leadsTo("main5").leadsTo("main7").onShow(idCardGoesWithTheLicence),
         closeUp("zoom58", "main6", "keyhole2").drop(spring, "i27_hit").gives(funnel, "obj43").hint(28),
         closeUp("zoom61", "main6").lying(gasCylinder, "cylinder1"),
         closeUp("zoom62", "main6", "box7")
@@ -458,7 +465,8 @@ std::vector<Screen> partsStore() {
             .offeredOnScene()
             .hint(31, lidKey.flag),
         closeUp("zoom63", "main6", "puzzle_clip3")
-            .click("puzzlesolved33")
+            .click("")
+            .sets("puzzlesolved33")
             .sound(click)
             .puzzle(plateRack(), skippable("puzzlesolved21", "puzzlesolved43", 2))
             .sound(slide)
@@ -478,7 +486,7 @@ std::vector<Screen> partsStore() {
             .hint(34)
             .leadsTo("zoom66", "puzzlesolved13")
             .onShow(licenceInLocker),
-        closeUp("zoom66", "main6").lying(licence, "dri_card4").usesUp(idCard, licence.flag).shownWhen("puzzlesolved13"),
+        closeUp("zoom66", "main6").lying(licence, "dri_card4").shownWhen("puzzlesolved13"),
         closeUp("zoom67", "main6", "puzzle4")
             .puzzle(signFrame(), skippable("puzzlesolved36", "puzzlesolved14", 3, true))
             .sound(slide)
@@ -595,7 +603,7 @@ std::vector<Screen> innerViews() {
             .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s", .silent = true})
             .sound("")
             .gives(truckKey, "obj59")
-            .usesUp(symbolBox, truckKey.flag)
+            .emptied(symbolBox, truckKey.flag)
             .hint(42)
             .with("symbols")
             .sockets({.places = circleHollows(), .flag = "puzzlesolved18", .blocksInput = false})
