@@ -668,5 +668,33 @@ TEST_F(QoLevel11, TheYardsDeedsLeadOnAndRecordAsTheirRulesSay) {
     EXPECT_THAT(inventory(), testing::ElementsAre(licence.id));
 }
 
+// The symbol box's lamp blinks for 300 ms as a dial comes to its mark, and not at a turn past it; the box gives its
+// key and stays in its slot, empty, until its view is closed.
+TEST_F(QoLevel11, TheSymbolBoxsLampBlinksAtEachMarkAndTheBoxWaitsForItsViewToClose) {
+    resume("main6", "i50_hit", {symbolBox.id});
+    wait();
+    tap(slotOf(symbolBox.id));
+    wait();
+    ASSERT_EQ(screen(), "iner5");
+    const stage::Clip lamp = gameMc[std::string("box10.") + symbolLamp];
+    tap("box10.s1");
+    wait(100ms);
+    EXPECT_EQ(lamp.frame(), 2) << "s1 on its mark";
+    wait(300ms);
+    EXPECT_EQ(lamp.frame(), 1);
+    tap("box10.s2");
+    wait(100ms);
+    EXPECT_EQ(lamp.frame(), 1) << "s2 short of its mark";
+    turnDials("box10.s", {2, 4, 6, 8});
+    wait();
+    tap("box10.obj59");
+    wait();
+    EXPECT_EQ(screen(), "iner5");
+    EXPECT_THAT(inventory(), testing::ElementsAre(symbolBox.id, truckKey.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(truckKey.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level11

@@ -570,6 +570,30 @@ std::vector<Screen> truckBay() {
     };
 }
 
+// The symbol box's dials: each that is turned to its mark blinks the lamp above them for 300 ms, and a later blink
+// starts the lamp anew.
+void lampBlinksAtEachMark(Play& play) {
+    constexpr int marks[]{2, 4, 6, 8};
+    const stage::Clip lamp = play.clip().find(symbolLamp);
+    if (!lamp) return;
+    lamp.gotoAndStop(1);
+    auto& blinks = play.keep<int>(0);
+    for (int n = 1; n <= 4; ++n) {
+        const stage::Clip dial = play.clip().find("s" + std::to_string(n));
+        // After the lock has turned the dial.
+        play.scope().onClick(dial, [&play, &blinks, lamp, dial, mark = marks[n - 1]] {
+            play.scope().after(0ms, [&play, &blinks, lamp, dial, mark] {
+                if (dial.frame() != mark) return;
+                lamp.gotoAndStop(2);
+                const int blink = ++blinks;
+                play.scope().after(300ms, [&blinks, lamp, blink] {
+                    if (blink == blinks) lamp.gotoAndStop(1);
+                });
+            });
+        });
+    }
+}
+
 // The symbol box's four hollows take circles only until the stethoscope has been set to the box and its dials come
 // up over them.
 std::vector<Socket> circleHollows() {
@@ -602,6 +626,7 @@ std::vector<Screen> innerViews() {
             .drop(stethoscope, "i50_hit")
             .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s", .silent = true})
             .sound("")
+            .whileWaiting(lampBlinksAtEachMark)
             .gives(truckKey, "obj59")
             .emptied(symbolBox, truckKey.flag)
             .hint(42)
