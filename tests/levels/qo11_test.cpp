@@ -428,10 +428,17 @@ TEST_F(QoLevel11, TheComputerTakesItsCodeOnlyOnceTheDarkBoxHasShownIt) {
         tap("computer.entr");
         wait();
     };
-    resume("zoom50", "puzzlesolved41");
+    const auto switchOn = [this] {
+        wait();
+        tap("computer.k1");
+        wait();
+    };
+    resume("zoom50");
+    switchOn();
     typeCode();
     EXPECT_FALSE(is("puzzlesolved40"));
-    resume("zoom50", {"puzzlesolved41", "puzzlesolved11"});
+    resume("zoom50", "puzzlesolved11");
+    switchOn();
     tap("computer.q1");
     typeCode();
     EXPECT_FALSE(is("puzzlesolved40")) << "eleven digits are not the code";
@@ -489,7 +496,9 @@ TEST_F(QoLevel11, TheTrucksKeyWaitsForTheScrewedPlateAndTheFuelForThePlate) {
 // A player who has planned the rack taps on faster than its plates slide: each tap is made in its turn, and the rack
 // is solved, with none lost or made out of order at the moment that one move ends and the next waits.
 TEST_F(QoLevel11, TheRacksTapsMadeFasterThanItsPlatesSlideAreAllMadeInTurn) {
-    resume("zoom63", {"puzzlesolved33", "puzzlesolved43"});
+    resume("zoom63", "puzzlesolved43");
+    wait();
+    tap("puzzle_clip3");
     wait();
     std::map<std::string, Point> at;
     for (int place = 1; place <= 13; ++place)
@@ -520,6 +529,171 @@ TEST_F(QoLevel11, TheCrushersChosenTokenIsLetGoByATapOnAnyToken) {
         wait();
         EXPECT_TRUE(gameMc["puzzle_clip1.N14"].glowing()) << "then any token may be chosen";
     }
+}
+
+// The locks open with the cup's sound; the wheel panel turns and lights its symbols without a sound, its transfer
+// buttons act as the finger comes down, and the computer's keys type in silence.
+TEST_F(QoLevel11, TheLocksOpenWithTheCupAndTheOfficeBoardsWorkInSilence) {
+    resume("zoom23", "puzzlesolved1");
+    wait();
+    turnDials("num_clip3.q", {2, 1, 3, 4});
+    tap("num_clip3.lock1");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved2"));
+    EXPECT_EQ(timesPlayed("epi1cup"), 1);
+    EXPECT_EQ(timesPlayed("epi1slide"), 0);
+
+    resume("zoom52", "i36_hit");
+    wait();
+    const int clicks = timesPlayed("epi1click");
+    for (int turn = 0; turn < 5; ++turn) tap("puzzle_clip2.n2");
+    stage.pointerPress(pointOn("puzzle_clip2.left_btn"));
+    EXPECT_EQ(gameMc["puzzle_clip2.i12"].frame(), WheelRules::lit + 1) << "lit as the finger comes down";
+    stage.pointerRelease(pointOn("puzzle_clip2.left_btn"));
+    wait();
+
+    resume("zoom50", "puzzlesolved11");
+    wait();
+    tap("computer.k1");
+    wait();
+    tap("computer.q1");
+    tap("computer.reset1");
+    EXPECT_EQ(timesPlayed("epi1click"), clicks);
+    EXPECT_EQ(timesPlayed("epi1slide"), 0);
+}
+
+// The steps take their tyres, the box its circles and the symbol box its circles with the player left free, and so do
+// the toolbox's button, the shed box's flap and the computer as it takes its code.
+TEST_F(QoLevel11, WhereTheRulesLeaveThePlayerFreeInputStaysOn) {
+    const struct {
+        const char* label;
+        Needs flags;
+        std::vector<int> items;
+        std::function<void(QoLevel11&)> deed;
+        const char* done;
+    } cases[]{
+        {"zoom13", {}, {tyre1.id}, [](QoLevel11& rig) { rig.use(tyre1.id, "steps"); }, "tire_hit1"},
+        {"zoom39", {"circle_hit1"}, {piece2.id}, [](QoLevel11& rig) { rig.use(piece2.id, "box3"); }, "puzzlesolved22"},
+        {"zoom15", {"open_play5"}, {}, [](QoLevel11& rig) { rig.tap("toolbox.k1"); }, "puzzlesolved44"},
+        {"zoom16", {}, {}, [](QoLevel11& rig) { rig.tap("num_clip2"); }, ""},
+        {"zoom50",
+         {"puzzlesolved11"},
+         {},
+         [](QoLevel11& rig) {
+             rig.tap("computer.k1");
+             rig.wait();
+             for (const char digit : std::string(computerCode))
+                 rig.tap("computer.q" + std::to_string(digit == '0' ? 10 : digit - '0'));
+             rig.tap("computer.entr");
+         },
+         "puzzlesolved40"},
+    };
+    for (const auto& each : cases) {
+        resume(each.label, each.flags, each.items);
+        wait();
+        each.deed(*this);
+        if (*each.done) {
+            EXPECT_TRUE(is(each.done)) << each.label;
+        }
+        EXPECT_TRUE(gameMc.input()) << each.label;
+        wait();
+    }
+}
+
+// A flap, a lid, a switch or a cover that was opened and left closes again: the lock boxes, the computer, the maze
+// panel and the plate rack ask for their first tap anew on every visit until their lock or board is done, though the
+// tap is recorded.
+TEST_F(QoLevel11, TheClosedFlapsAskForTheirTapOnEveryVisitUntilDone) {
+    const struct {
+        const char* label;
+        const char* clip;
+        const char* tapped;
+        Needs before;
+    } cases[]{{"zoom5", "num_clip1", "puzzlesolved30", {}},
+              {"zoom45", "num_clip5", "puzzlesolved6", {}},
+              {"zoom47", "num_clip6", "puzzlesolved8", {}},
+              {"zoom50", "computer", "puzzlesolved41", {}},
+              {"zoom59", "puzzle_sclip2", "puzzlesolved19", {"i28_hit"}},
+              {"zoom63", "puzzle_clip3", "puzzlesolved33", {}}};
+    for (const auto& each : cases) {
+        resume(each.label, each.before);
+        wait();
+        const int closed = gameMc[each.clip].frame();
+        tap(each.clip == std::string("computer") ? "computer.k1" : each.clip);
+        wait();
+        EXPECT_TRUE(is(each.tapped)) << each.label;
+        EXPECT_NE(gameMc[each.clip].frame(), closed) << each.label;
+        Needs again = each.before;
+        again.flags.push_back(each.tapped);
+        resume(each.label, again);
+        wait();
+        EXPECT_EQ(gameMc[each.clip].frame(), closed) << each.label << " closes again";
+    }
+}
+
+// The cut wall gives way to the car that it hid, and the steps keep the player once their last tyre is in, recording
+// that they are full only when next seen; the shed records the opened car; the id card goes once the licence is taken
+// and the player comes down from the locker.
+TEST_F(QoLevel11, TheYardsDeedsLeadOnAndRecordAsTheirRulesSay) {
+    resume("zoom6", {}, {cutter.id});
+    wait();
+    use(cutter.id, "wall1");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom9");
+
+    resume("zoom13", {"tire_hit1", "tire_hit2", "tire_hit3"}, {tyre4.id});
+    wait();
+    use(tyre4.id, "steps");
+    wait(5s);
+    EXPECT_EQ(screen(), "zoom13");
+    EXPECT_TRUE(is("tire_solved"));
+    EXPECT_FALSE(is("puzzlesolved34"));
+    tap("downbtn");
+    wait();
+    tap("zoom13");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved34"));
+
+    resume("main3", "i66_hit");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved31"));
+
+    resume("zoom66", "puzzlesolved13", {idCard.id});
+    wait();
+    tap("dri_card4");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(idCard.id, licence.id));
+    tap("downbtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(licence.id));
+}
+
+// The symbol box's lamp blinks for 300 ms as a dial comes to its mark, and not at a turn past it; the box gives its
+// key and stays in its slot, empty, until its view is closed.
+TEST_F(QoLevel11, TheSymbolBoxsLampBlinksAtEachMarkAndTheBoxWaitsForItsViewToClose) {
+    resume("main6", "i50_hit", {symbolBox.id});
+    wait();
+    tap(slotOf(symbolBox.id));
+    wait();
+    ASSERT_EQ(screen(), "iner5");
+    const stage::Clip lamp = gameMc[std::string("box10.") + symbolLamp];
+    tap("box10.s1");
+    wait(100ms);
+    EXPECT_EQ(lamp.frame(), 2) << "s1 on its mark";
+    wait(300ms);
+    EXPECT_EQ(lamp.frame(), 1);
+    tap("box10.s2");
+    wait(100ms);
+    EXPECT_EQ(lamp.frame(), 1) << "s2 short of its mark";
+    turnDials("box10.s", {2, 4, 6, 8});
+    wait();
+    tap("box10.obj59");
+    wait();
+    EXPECT_EQ(screen(), "iner5");
+    EXPECT_THAT(inventory(), testing::ElementsAre(symbolBox.id, truckKey.id));
+    tap("closeBtn");
+    wait();
+    EXPECT_THAT(inventory(), testing::ElementsAre(truckKey.id));
 }
 
 }  // namespace

@@ -151,6 +151,16 @@ Picture signsBadge() {
     return motifBadge(icon("traffic-cone", truckRed));
 }
 
+// Dials with a lamp above them: frame 1 dark, frame 2 lit.
+Fitting withLamp(Fitting dials) {
+    return [dials = std::move(dials)](Mount& mount) {
+        dials.draw()(mount);
+        mount.clip.put(flipbook({pilotLamp({}, 12, emerald, false), pilotLamp({}, 12, emerald, true)}), symbolLamp)
+            .at(mount.area.at(0.94, 0.02))
+            .untouchable();
+    };
+}
+
 // A board whose goal waits for a paper found elsewhere: the goal bears the paper's badge in its corner, and the card
 // beside the board shows that badge by its "?" until the paper is read.
 Fitting badgedBoard(Fitting board, Picture badge) {
@@ -745,7 +755,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner4", {remade(art.picture(viseRod)), placeOf(art, viseHandle)});
     art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}, 60), codes.symbolBox,
                                {0, -78}, 0.4),
-                       placeOf(art, stethoscope), dials(codes.symbolBox)});
+                       placeOf(art, stethoscope), withLamp(dials(codes.symbolBox))});
     art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
     art.view("iner6", {paperWith(art.goal("zoom34")), foldedShut(tokensBadge())});
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());

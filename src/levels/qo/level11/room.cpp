@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* slide = "epi1slide";
 constexpr const char* click = "epi1click";
+constexpr const char* lockOpens = "epi1cup";
 
 // The crusher's control board: 33 places in six offset rows, where tokens step into empty neighbours.
 Swap tokenBoard() {
@@ -131,13 +132,15 @@ std::vector<Screen> yardGate() {
         closeUp("zoom3", "main1").lying(letter3, "letter2"),
         closeUp("zoom4", "main1").lying(letter4, "letter3"),
         closeUp("zoom5", "main1", "num_clip1")
-            .click("puzzlesolved30")
+            .click("")
+            .sets("puzzlesolved30")
             .sound(click)
             .lock({.answer = {3, 4, 2, 1},
                    .clue = "puzzlesolved24",
                    .solved = "num1_Corrected",
                    .handle = "lock7",
                    .dial = "N"})
+            .sound(lockOpens)
             .usesUp(letter1)
             .usesUp(letter2)
             .usesUp(letter3)
@@ -148,8 +151,6 @@ std::vector<Screen> yardGate() {
             .lend(cutter, "plier_hit1")
             .usesUp(cutter, {"plier_hit1", "plier_hit2"})
             .hint(2, cutter.flag)
-            // The cut chain drops before the gate swings, so that the way is seen to open.
-            .jumps({.to = "main1", .after = 900ms, .asItPlays = true})
             .closedWhen("plier_hit1"),
         closeUp("zoom7", "main1", "tire1")
             .lend(cutter, "plier_hit2")
@@ -179,11 +180,11 @@ std::vector<Screen> yardGate() {
             .hint(5, chainHook.flag),
         closeUp("zoom13", "main1", "steps")
             .sockets({.places = inTurn({tyre1, tyre2, tyre3, tyre4}, numbered("tire_hit", 1, 4), "i"),
-                      .flag = "tire_solved"})
-            .sets("puzzlesolved34")
+                      .flag = "tire_solved",
+                      .blocksInput = false})
+            .keepsInput()
             .hint(45)
-            // With the last wheel in, the steps stand over the fence: back in the yard, where the way over shows.
-            .jumps({.to = "main1", .after = 600ms, .asItPlays = true}),
+            .marks("puzzlesolved34", {"tire_solved"}),
     };
 }
 
@@ -201,24 +202,32 @@ std::vector<Screen> rampAndShed() {
         scene("main3")
             .leadsTo("main2")
             .leadsTo("main4", "i19_hit")
-            .onShow([speaks = remark("pop1", "puzzlesolved47"),
-                     opened = recordsOpened("i19_hit", "puzzlesolved3")](Play& play) {
+            .onShow([speaks = remark("pop1", "puzzlesolved47"), opened = recordsOpened("i19_hit", "puzzlesolved3"),
+                     carOpened = recordsOpened("i66_hit", "puzzlesolved31")](Play& play) {
                 speaks(play);
                 opened(play);
+                carOpened(play);
             })
             .with("chain")
             .drop(pulley, "i49_hit")
             .gives(symbolBox, "obj62")
             .hint(44, pulley.flag),
-        closeUp("zoom15", "main3", "toolbox").click("open_play5").sound(slide).press("k1", "puzzlesolved44"),
+        closeUp("zoom15", "main3", "toolbox")
+            .click("open_play5")
+            .sound(slide)
+            .click("puzzlesolved44", "k1")
+            .sound("")
+            .keepsInput(),
         closeUp("zoom16", "main3", "num_clip2")
             .click("")
-            .sound(click)
+            .sound("")
+            .keepsInput()
             .lock({.answer = {1, 4, 3, 2},
                    .clue = "puzzlesolved44",
                    .solved = "num2_Corrected",
                    .handle = "lock8",
                    .dial = "N"})
+            .sound(lockOpens)
             .gives(cuttingPlier, "oc")
             .hint(7),
         closeUp("zoom17", "main3", "box1")
@@ -248,6 +257,7 @@ std::vector<Screen> rampAndShed() {
                    .solved = "puzzlesolved2",
                    .handle = "lock1",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(shedKey, "obj19")
             .hint(11),
         closeUp("zoom24", "main3", "box2")
@@ -292,11 +302,13 @@ std::vector<Screen> compressorShed() {
                    .solved = "puzzlesolved4",
                    .handle = "lock2",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(airGun, "obj21")
             .hint(15),
         closeUp("zoom33", "main4").lying(numberPlate, "numberboard"),
         closeUp("zoom34", "main4", "puzzle_clip1")
             .puzzle(tokenBoard(), skippable("puzzlesolved42_2", "puzzlesolved27", 1))
+            .keepsInput()
             .usesUp(crumpledPaper)
             .gives(lever, "obj22")
             .hint(16),
@@ -308,8 +320,10 @@ std::vector<Screen> compressorShed() {
             .gives(spring, "obj27")
             .hint(18, glassPiece.flag),
         closeUp("zoom39", "main4", "box3")
-            .sockets(
-                {.places = inTurn({piece1, piece2}, {"circle_hit1", "circle_hit2"}, "i"), .flag = "puzzlesolved22"})
+            .sockets({.places = inTurn({piece1, piece2}, {"circle_hit1", "circle_hit2"}, "i"),
+                      .flag = "puzzlesolved22",
+                      .blocksInput = false})
+            .keepsInput()
             .gives(button, "obj28")
             .hint(19, piece1.flag),
         closeUp("zoom57", "main4").lying(emptyCan, "petrolcan1"),
@@ -321,13 +335,15 @@ std::vector<Screen> yardOffice() {
         scene("main5").leadsTo("main4").leadsTo("main6", "i58_hit").onShow(recordsOpened("i58_hit", "puzzlesolved35")),
         closeUp("zoom30", "main5").lying(cluePaper, "obj68"),
         closeUp("zoom45", "main5", "num_clip5")
-            .click("puzzlesolved6")
+            .click("")
+            .sets("puzzlesolved6")
             .sound(click)
             .lock({.answer = {4, 3, 1, 2},
                    .clue = "puzzlesolved23",
                    .solved = "puzzlesolved5",
                    .handle = "lock3",
                    .dial = "q"})
+            .sound(lockOpens)
             .usesUp(weight1)
             .usesUp(weight2)
             .usesUp(weight3)
@@ -336,13 +352,15 @@ std::vector<Screen> yardOffice() {
             .hint(20),
         closeUp("zoom46", "main5").marks("puzzlesolved32"),
         closeUp("zoom47", "main5", "num_clip6")
-            .click("puzzlesolved8")
+            .click("")
+            .sets("puzzlesolved8")
             .sound(click)
             .lock({.answer = {4, 2, 3, 1},
                    .clue = "puzzlesolved32",
                    .solved = "puzzlesolved7",
                    .handle = "lock4",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(gear1, "obj34")
             .hint(21),
         closeUp("zoom48", "main5", "box4")
@@ -353,19 +371,25 @@ std::vector<Screen> yardOffice() {
             .gives(gear2, "obj35")
             .press("k1", "puzzlesolved9")
             .needs(gear2.flag)
+            .sound("")
+            .keepsInput()
             .lock({.answer = {2, 2, 2, 2}, .solved = "puzzlesolved10", .handle = "", .dial = "q"})
+            .sound(lockOpens)
             .drop(gear2, "i35_hit")
             .hint(22)
             .jumps({.to = "main5", .asItPlays = true})
             .onShow(buttonWaitsForTheGear),
         closeUp("zoom49", "main5", "darkbox").awaits("i35_hit", "puzzlesolved11").hint(23, "puzzlesolved10"),
         closeUp("zoom50", "main5", "computer")
-            .click("puzzlesolved41", "k1")
-            .sound(click)
+            .click("", "k1")
+            .sets("puzzlesolved41")
+            .sound("")
+            .keepsInput()
             .hint(24)
             // The code is hinted only once the dark box has shown it; until then the hint leads to the gear box.
             .puzzle(DigitPad(computerCode), {.solved = "puzzlesolved40", .clue = "puzzlesolved11"})
             .after(200ms)
+            .keepsInput()
             .hint(24, "puzzlesolved11"),
         closeUp("zoom51", "main5", "num_clip7")
             .lock({.answer = {9, 6, 7, 8, 3, 2, 1, 4, 5},
@@ -373,6 +397,7 @@ std::vector<Screen> yardOffice() {
                    .solved = "puzzlesolved12",
                    .handle = "lock5",
                    .dial = "q"})
+            .sound(lockOpens)
             .gives(symbol, "obj36")
             .hint(25),
         closeUp("zoom52", "main5", "puzzle_clip2")
@@ -396,10 +421,12 @@ std::vector<Screen> yardOffice() {
             .drop(button, "i28_hit")
             .keepsInput()
             .hint(29, button.flag)
-            .click("puzzlesolved19")
+            .click("")
+            .sets("puzzlesolved19")
             .sound(click)
             .puzzle(PairMaze(), {.solved = "puzzlesolved20"})
             .after(300ms)
+            .keepsInput()
             .gives(lidKey, "obj64")
             .hint(29),
         closeUp("zoom60", "main5", "keyhole3")
@@ -414,6 +441,11 @@ std::vector<Screen> yardOffice() {
     return office;
 }
 
+// The id card is done with once the licence is taken, and goes on the way down from the locker.
+void idCardGoesWithTheLicence(Play& play) {
+    if (play.is(licence.flag) && play.holds(idCard)) play.useUp(idCard);
+}
+
 // The licence stands inside the store's locker: seen once the door is open, until it is taken.
 void licenceInLocker(Play& play) {
     const stage::Clip card = play.clip().find("dri_card4");
@@ -422,7 +454,7 @@ void licenceInLocker(Play& play) {
 
 std::vector<Screen> partsStore() {
     return {
-        scene("main6").leadsTo("main5").leadsTo("main7"),
+        scene("main6").leadsTo("main5").leadsTo("main7").onShow(idCardGoesWithTheLicence),
         closeUp("zoom58", "main6", "keyhole2").drop(spring, "i27_hit").gives(funnel, "obj43").hint(28),
         closeUp("zoom61", "main6").lying(gasCylinder, "cylinder1"),
         closeUp("zoom62", "main6", "box7")
@@ -433,11 +465,13 @@ std::vector<Screen> partsStore() {
             .offeredOnScene()
             .hint(31, lidKey.flag),
         closeUp("zoom63", "main6", "puzzle_clip3")
-            .click("puzzlesolved33")
+            .click("")
+            .sets("puzzlesolved33")
             .sound(click)
             .puzzle(plateRack(), skippable("puzzlesolved21", "puzzlesolved43", 2))
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .usesUp(cluePaper)
             .gives(cardKey, "obj47")
             .hint(32),
@@ -448,14 +482,16 @@ std::vector<Screen> partsStore() {
                    .solved = "puzzlesolved13",
                    .handle = "lock6",
                    .dial = "q"})
+            .sound(lockOpens)
             .hint(34)
             .leadsTo("zoom66", "puzzlesolved13")
             .onShow(licenceInLocker),
-        closeUp("zoom66", "main6").lying(licence, "dri_card4").usesUp(idCard, licence.flag).shownWhen("puzzlesolved13"),
+        closeUp("zoom66", "main6").lying(licence, "dri_card4").shownWhen("puzzlesolved13"),
         closeUp("zoom67", "main6", "puzzle4")
             .puzzle(signFrame(), skippable("puzzlesolved36", "puzzlesolved14", 3, true))
             .sound(slide)
             .after(200ms)
+            .keepsInput()
             .usesUp(licence)
             .gives(pulley, "obj49")
             .offeredOnScene()
@@ -534,6 +570,30 @@ std::vector<Screen> truckBay() {
     };
 }
 
+// The symbol box's dials: each that is turned to its mark blinks the lamp above them for 300 ms, and a later blink
+// starts the lamp anew.
+void lampBlinksAtEachMark(Play& play) {
+    constexpr int marks[]{2, 4, 6, 8};
+    const stage::Clip lamp = play.clip().find(symbolLamp);
+    if (!lamp) return;
+    lamp.gotoAndStop(1);
+    auto& blinks = play.keep<int>(0);
+    for (int n = 1; n <= 4; ++n) {
+        const stage::Clip dial = play.clip().find("s" + std::to_string(n));
+        // After the lock has turned the dial.
+        play.scope().onClick(dial, [&play, &blinks, lamp, dial, mark = marks[n - 1]] {
+            play.scope().after(0ms, [&play, &blinks, lamp, dial, mark] {
+                if (dial.frame() != mark) return;
+                lamp.gotoAndStop(2);
+                const int blink = ++blinks;
+                play.scope().after(300ms, [&blinks, lamp, blink] {
+                    if (blink == blinks) lamp.gotoAndStop(1);
+                });
+            });
+        });
+    }
+}
+
 // The symbol box's four hollows take circles only until the stethoscope has been set to the box and its dials come
 // up over them.
 std::vector<Socket> circleHollows() {
@@ -564,12 +624,15 @@ std::vector<Screen> innerViews() {
             .hint(41),
         innerView("iner5", symbolBox, "box10")
             .drop(stethoscope, "i50_hit")
-            .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s"})
+            .lock({.answer = {2, 4, 6, 8}, .solved = "puzzlesolved37", .handle = "", .dial = "s", .silent = true})
+            .sound("")
+            .whileWaiting(lampBlinksAtEachMark)
             .gives(truckKey, "obj59")
-            .usesUp(symbolBox, truckKey.flag)
+            .emptied(symbolBox, truckKey.flag)
             .hint(42)
             .with("symbols")
-            .sockets({.places = circleHollows(), .flag = "puzzlesolved18"}),
+            .sockets({.places = circleHollows(), .flag = "puzzlesolved18", .blocksInput = false})
+            .keepsInput(),
         innerView("iner6", crumpledPaper, "cluepaper").click("puzzlesolved27").sound(click),
         innerView("iner7", {weight1, weight2, weight3, weight4})
             .onShow(showsFound("glassclue", {{weight1, "i1"}, {weight2, "i3"}, {weight3, "i2"}, {weight4, "i4"}},
@@ -621,6 +684,7 @@ Room room() {
     options.aliases = {{"bmain1", "main1"}, {"bmain7", "main7"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.handleTurns = false;
+    options.coinsOnInstructions = false;
     options.infoPanel = true;
     options.soundShutsMenu = true;
     return {.number = 11,

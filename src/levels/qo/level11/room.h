@@ -87,6 +87,9 @@ inline constexpr const char* computerCode = "7305194826";
 inline constexpr const char* cabJobs = "jobs";
 inline constexpr const char* cabDoorLock = "doorlock";
 
+// The symbol box's lamp, which blinks as a dial is turned to its mark.
+inline constexpr const char* symbolLamp = "r1";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level11

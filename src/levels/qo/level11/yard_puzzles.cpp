@@ -25,14 +25,12 @@ void DigitPad::play(Board& board) const {
     show();
     clip[accepted].gotoAndStop(1);
     for (int n = 1; n <= 10; ++n) {
-        board.scope().onClick(clip[key(n)], [&board, &typed, show, n] {
-            board.playsound(board.sounds().click);
+        board.scope().onClick(clip[key(n)], [&typed, show, n] {
             typed += digit(n);
             show();
         });
     }
-    board.scope().onClick(clip[reset], [&board, &typed, show] {
-        board.playsound(board.sounds().click);
+    board.scope().onClick(clip[reset], [&typed, show] {
         typed.clear();
         show();
     });
@@ -106,20 +104,19 @@ void WheelPanel::play(Board& board) const {
     const Clip clip = board.clip();
     showWheels(clip, wheels);
     for (int wheel = 1; wheel <= 3; ++wheel) {
-        board.scope().onClick(clip[turn(wheel)], [&board, &wheels, clip, wheel] {
-            board.playsound(board.sounds().click);
+        board.scope().onClick(clip[turn(wheel)], [&wheels, clip, wheel] {
             wheels = WheelRules::turned(wheels, wheel);
             showWheels(clip, wheels);
         });
     }
+    // The transfer buttons act as the finger comes down; the wheels turn at a whole tap.
     for (int side = 1; side <= 2; ++side) {
-        board.scope().onClick(clip[sides[side - 1]], [&board, &wheels, clip, side] {
+        board.scope().onPress(clip[sides[side - 1]], [&board, &wheels, clip, side] {
             const auto done = WheelRules::transferred(wheels, side);
             if (!done) {
                 board.refuse(clip[sides[side - 1]]);
                 return;
             }
-            board.playsound(board.sounds().slide);
             wheels = *done;
             showWheels(clip, wheels);
             if (WheelRules::solved(wheels)) board.solve(300ms);
@@ -216,14 +213,14 @@ void PairMaze::play(Board& board) const {
     const Clip clip = board.clip();
     showStart(clip);
     for (int pair = 1; pair <= 4; ++pair) {
-        board.scope().onClick(clip[selector(pair)], [&board, &state, clip, pair] {
-            board.playsound(board.sounds().click);
+        board.scope().onClick(clip[selector(pair)], [&state, clip, pair] {
             state.chosen = state.chosen == pair ? 0 : pair;
             for (int other = 1; other <= 4; ++other) clip[selector(other)].gotoAndStop(other == state.chosen ? 2 : 1);
         });
     }
+    // A pair is chosen at a whole tap, and moved as the finger comes down on an arrow.
     for (int way = 0; way < 4; ++way) {
-        board.scope().onClick(clip[arrow(way)], [&board, &state, clip, way] {
+        board.scope().onPress(clip[arrow(way)], [&board, &state, clip, way] {
             if (state.chosen == 0) {
                 board.refuse(clip[arrow(way)]);
                 return;
@@ -241,7 +238,6 @@ void PairMaze::play(Board& board) const {
                 board.refuse(clip[arrow(way)]);
                 return;
             }
-            board.playsound(board.sounds().click);
             showTokens(clip, state.tokens);
             if (reached || MazeRules::solved(state.tokens)) board.solve(300ms);
         });
