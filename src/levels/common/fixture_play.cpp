@@ -136,7 +136,10 @@ void FixturePlay::complete(Ending ending) {
     if (await)
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     if (!play_.watches()) showing_.game().spendDue();
-    play_.playsound(*phase().sound);
+    if (phase().soundAfter > 0ms)
+        play_.scope().after(phase().soundAfter, [this, sound = *phase().sound] { play_.playsound(sound); });
+    else
+        play_.playsound(*phase().sound);
     const Millis delay = board_->delay().value_or(*phase().delay);
     std::exchange(board_, nullptr)->close();
     showButtons();

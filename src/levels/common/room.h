@@ -132,6 +132,7 @@ struct Phase {
     bool blocksInput = true;            // false: the rest of the screen stays live through the delay and the animation
     bool liveThroughDelay = false;      // input goes off only as the animation starts, not through the delay
     std::optional<std::string> sound;   // the task's usual one unless given
+    Millis soundAfter = 0ms;            // its wait after the deed, whether or not the clip has set off by then
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew

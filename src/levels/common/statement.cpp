@@ -181,6 +181,11 @@ Statement& Statement::sound(std::string name) {
     return *this;
 }
 
+Statement& Statement::soundAfter(Millis wait) {
+    phase().soundAfter = wait;
+    return *this;
+}
+
 Statement& Statement::whileWaiting(std::function<void(Play&)> script) {
     phase().script = std::move(script);
     return *this;

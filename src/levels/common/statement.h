@@ -70,6 +70,8 @@ public:
     // Input stays on through the delay after the deed, and goes off only as the clip plays on.
     Statement& keepsInputUntilItPlays();
     Statement& sound(std::string name);
+    // The sound comes this long after the deed, however long the clip waits before it plays on.
+    Statement& soundAfter(Millis wait);
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);
     Statement& sets(std::string flag);
