@@ -38,7 +38,7 @@ void FixturePlay::rest(bool played) {
     for (std::size_t index = 0; index < index_; ++index) {
         const Phase& done = fixture_.phases[index];
         if (!finished() && mayShareChildren(done.task, phase().task)) continue;
-        showDone(done.task, play_);
+        showDone(done.task, play_, true);
         if (opened_) armOpened(done.task, *opened_, *done.sound);
     }
     while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
@@ -162,7 +162,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
         if (blocks) play_.enablefalse();
         // A skip does the steps of a solution, and leaves the pieces as the puzzle says.
         if (ending == Ending::Solved)
-            showDone(phase().task, play_);
+            showDone(phase().task, play_, false);
         else
             showSkipped(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {

@@ -183,7 +183,7 @@ void armTask(const Lock& lock, Board& board) {
 
     const auto checkfun_open = [&, dials, handle] {
         if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return false;
-        if (board.options().handleTurns) handle.gotoAndStop(2);
+        if (board.options().handleTurns == HandleTurns::OnTheTry) handle.gotoAndStop(2);
         return true;
     };
     if (board.options().dialsReset) sweepBack(lock, dials, board);
@@ -267,14 +267,16 @@ void showWaiting(const Task& task, const Play& play) {
 }
 
 // The task's own children may have left the clip by now, so every lookup here is optional.
-void showDone(const Task& task, const Play& play) {
+void showDone(const Task& task, const Play& play, bool atRest) {
     const Clip& clip = play.clip();
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showGoal(clip);
     if (const auto* sockets = std::get_if<Sockets>(&task)) showFaces(*sockets, play, clip, true);
     if (const auto* lock = std::get_if<Lock>(&task)) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index)
             clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);
-        if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
+        const HandleTurns turns = play.options().handleTurns;
+        if ((turns == HandleTurns::OnTheTry || (turns == HandleTurns::OnceOpen && atRest)) && !lock->handle->empty())
+            clip.find(*lock->handle).gotoAndStop(2);
     }
     // Done, it waits for nothing.
     if (clueOf(task))
