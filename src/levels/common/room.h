@@ -74,8 +74,9 @@ struct Lock {
     std::string solved;
     std::optional<std::string> handle;  // these two default to the level's Names
     std::optional<std::string> dial;
-    int video = 0;        // as for a puzzle
-    bool silent = false;  // its dials turn without a click
+    int video = 0;         // as for a puzzle
+    bool silent = false;   // its dials turn without a click
+    bool onPress = false;  // its dials and handle answer as the pointer goes down, not on a whole click
 };
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.

@@ -72,13 +72,16 @@ void showFaces(const Sockets& sockets, const Play& play, const Clip& clip, bool 
     }
 }
 
-void armTask(const Click& click, Board& board) {
-    const auto solve = [&board] { board.solve(); };
-    const Clip target = targetOf(board, click.target);
-    if (click.onPress)
-        board.scope().onPress(target, solve);
+// A tap on it, on its press or on its whole click.
+void onTap(Board& board, bool onPress, const Clip& target, stage::Script then) {
+    if (onPress)
+        board.scope().onPress(target, std::move(then));
     else
-        board.scope().onClick(target, solve);
+        board.scope().onClick(target, std::move(then));
+}
+
+void armTask(const Click& click, Board& board) {
+    onTap(board, click.onPress, targetOf(board, click.target), [&board] { board.solve(); });
 }
 
 void armTask(const Drop& drop, Board& board) {
@@ -189,7 +192,7 @@ void armTask(const Lock& lock, Board& board) {
     if (board.options().dialsReset) sweepBack(lock, dials, board);
     for (std::size_t index = 0; index < dials.size(); ++index) {
         const Clip& dial = dials[index];
-        board.scope().onClick(dial, [&, index, dial, checkfun_open] {
+        onTap(board, lock.onPress, dial, [&, index, dial, checkfun_open] {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
             if (!lock.silent) board.playsound(board.sounds().click);
@@ -217,7 +220,7 @@ void armTask(const Lock& lock, Board& board) {
         const Point home = handle.position();
         // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says why: it
         // is what to find. The dials are not told wrong, as they may well be right.
-        board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
+        onTap(board, lock.onPress, handle, [&board, dials, handle, home, checkfun_open] {
             handle.setPosition(home);
             if (!checkfun_open()) board.refuseTry(handle, home, dials);
         });
