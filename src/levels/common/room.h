@@ -63,6 +63,8 @@ struct Sockets {
     bool blocksInput = true;  // false: the rest of the screen stays live while a part plays into place
     // An item is taken only where it is let go over the part of a place that takes it, not anywhere on the clip.
     bool onPlace = false;
+    // A button counts as pressed at once, but goes down only this long after, with the screen live meanwhile.
+    Millis pressDelay = 0ms;
 };
 
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.

@@ -118,8 +118,8 @@ Statement& Statement::sockets(Sockets sockets) {
     return phase(std::move(sockets));
 }
 
-Statement& Statement::buttons(const Needs& flags, const std::string& part) {
-    return sockets({inTurn({}, flags, part)});
+Statement& Statement::buttons(const Needs& flags, const std::string& part, Millis delay) {
+    return sockets({.places = inTurn({}, flags, part), .pressDelay = delay});
 }
 
 Statement& Statement::lock(Lock lock) {

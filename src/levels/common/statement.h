@@ -44,8 +44,9 @@ public:
     Statement& lend(Item item, std::string flag, std::string target = {});
     Statement& drop(Drop drop);
     Statement& sockets(Sockets sockets);
-    // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own.
-    Statement& buttons(const Needs& flags, const std::string& part);
+    // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own; with a delay, each
+    // goes down that long after its press.
+    Statement& buttons(const Needs& flags, const std::string& part, Millis delay = 0ms);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
     // For the latest wait: its flag is set when it has played to its end, not as it starts.

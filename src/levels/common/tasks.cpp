@@ -142,7 +142,9 @@ void armTask(const Sockets& sockets, Board& board) {
         board.scope().onClick(board.clip()[button.part], [&] {
             if (board.is(button.flag)) return;
             if (!sockets.silent) board.playsound(board.sounds().click);
-            fill(sockets, button, board);
+            if (sockets.pressDelay == 0ms) return fill(sockets, button, board);
+            board.set(button.flag);
+            board.scope().after(sockets.pressDelay, [&] { fill(sockets, button, board); });
         });
     }
     board.onDrop([&](const Item& item, const Clip& carried) {
