@@ -299,7 +299,17 @@ struct Room {
     std::function<void(Play&)> whilePlaying;
 
     const Screen* find(std::string_view label) const;
-    const Screen* innerViewOf(int item) const;
+    // The inner view that the item opens now: of several, the last in the table whose way in is open, as a box shows
+    // its puzzle until the puzzle is solved and its inside from then on; the first while none is.
+    template <typename Progress>
+    const Screen* innerViewOf(int item, const Progress& progress) const {
+        const Screen* chosen = nullptr;
+        for (const Screen& screen : screens) {
+            if (std::ranges::count(screen.openers, item, &Item::id) == 0) continue;
+            if (!chosen || progress.is(screen.opensWhen)) chosen = &screen;
+        }
+        return chosen;
+    }
     // Where a screen's way back leads: its `back`, or else the screen from which it is first come to, going out from
     // the first screen by the ways that the table gives. Empty for the first screen.
     std::string wayBack(const Screen& screen) const;
