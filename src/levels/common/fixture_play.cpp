@@ -80,10 +80,13 @@ void FixturePlay::showButtons() const {
     const auto show = [this](const std::string& button, bool shown) {
         if (!button.empty()) play_.gameMc()[button].setVisible(shown);
     };
+    // A done fixture offers its last hint only where that outlasts it, and not in the showing that saw it end.
+    const Phase* hinting = !finished() ? &phase() : fixture_.phases.empty() ? nullptr : &fixture_.phases.back();
     const bool hinted =
-        !finished() && play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil));
+        hinting && (finished() ? hinting->hintAfterwards && !endedHere_ && !play_.is(*hinting->hintAfterwards)
+                               : play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil)));
     for (const Phase& any : fixture_.phases) {
-        if (any.hint != 0) show(hintButtonName(any.hint), hinted && phase().hint == any.hint);
+        if (any.hint != 0) show(hintButtonName(any.hint), hinted && hinting->hint == any.hint);
 
         const bool playable = board_ && &any == &phase();
         const bool helped = playable && !board_->helpWithdrawn();
@@ -178,7 +181,9 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 showing_.game().record().set(await->flag);
             const std::string next = phase().goesTo;
             ++index_;
+            endedHere_ = finished();
             comeToRest();
+            if (!play_.closed()) showButtons();
             if (!next.empty()) play_.goTo(next);
         });
         holdBadge();

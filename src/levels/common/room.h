@@ -144,8 +144,10 @@ struct Phase {
     std::vector<Reward> rewards;    // offered from then on
     std::string goesTo;             // the label that the level shows as soon as it has played
     int hint = 0;
-    std::optional<Needs> hintNeeds;    // the task's clue unless given
-    std::optional<Needs> hintUntil;    // for a phase that never ends: what makes its hint needless
+    std::optional<Needs> hintNeeds;  // the task's clue unless given
+    std::optional<Needs> hintUntil;  // for a phase that never ends: what makes its hint needless
+    // For the last phase: once it is done, its hint shows again on each later showing until these are set.
+    std::optional<Needs> hintAfterwards;
     std::optional<HintSign> hintSign;  // as its task suggests unless given
 
     HintSign sign() const;

@@ -248,6 +248,11 @@ Statement& Statement::hintUntil(Needs needless) {
     return *this;
 }
 
+Statement& Statement::hintAfterwards(Needs needless) {
+    phase().hintAfterwards = std::move(needless);
+    return *this;
+}
+
 Statement& Statement::endsAt(std::string label, int frame) {
     fixture().last = {std::move(label), frame};
     return *this;

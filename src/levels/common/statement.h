@@ -88,6 +88,8 @@ public:
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);
+    // For the last phase: once done, its hint is offered again on later showings, until these are set.
+    Statement& hintAfterwards(Needs needless);
     // In place of the sign that the task suggests.
     Statement& hintSays(HintSign sign);
 
