@@ -103,7 +103,7 @@ void LevelRig::use(int item, std::string_view path) {
 void LevelRig::tapInView(int opener, const std::vector<std::string>& parts) {
     tap(slotOf(opener));
     wait(1s);
-    ASSERT_EQ(screen(), level().room().innerViewOf(opener)->label);
+    ASSERT_EQ(screen(), level().room().innerViewOf(opener, level().record())->label);
     for (const std::string& part : parts) {
         tap(part);
         wait();
@@ -113,7 +113,7 @@ void LevelRig::tapInView(int opener, const std::vector<std::string>& parts) {
 void LevelRig::takeFromView(int opener, std::string_view taken) {
     tap(slotOf(opener));
     const std::string view = screen();
-    ASSERT_EQ(level().room().innerViewOf(opener)->label, view);
+    ASSERT_EQ(level().room().innerViewOf(opener, level().record())->label, view);
     wait();
     tap(taken);
     wait(5s);

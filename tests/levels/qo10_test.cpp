@@ -133,6 +133,29 @@ struct StudioLevel : testing::Test, test::LevelRig {
     }
 };
 
+// A lever counts as pulled at its tap, and goes down a moment later, with the studio live meanwhile; each is pulled
+// once, in any order.
+TEST_F(StudioLevel, ALeverGoesDownAMomentAfterItsTap) {
+    resume("zoom40");
+    wait(1s);
+    for (const std::string& lever : words("l3 l1 l4 l2")) {
+        SCOPED_TRACE(lever);
+        const int clicks = timesPlayed("tvclick");
+        tap("puzz40." + lever);
+        EXPECT_EQ(timesPlayed("tvclick"), clicks + 1);
+        wait(100ms);
+        EXPECT_EQ(gameMc["puzz40." + lever].frame(), 1);
+        EXPECT_TRUE(gameMc.input());
+        EXPECT_TRUE(gameMc["downbtn"].input());
+        tap("puzz40." + lever);
+        EXPECT_EQ(timesPlayed("tvclick"), clicks + 1);
+        wait(200ms);
+        EXPECT_GT(gameMc["puzz40." + lever].frame(), 1);
+        wait(2s);
+    }
+    EXPECT_TRUE(is({"puzzlesolved23", "puzzlesolved24", "puzzlesolved25", "puzzlesolved26"}));
+}
+
 TEST_F(StudioLevel, AKeyedCodeOutlastsItsCloseUpWhileTheDialsStartAfresh) {
     resume("zoom9");
     for (const std::string& key : words("n1 n2 n1 n1 n2")) tap("puzz9." + key);

@@ -244,6 +244,15 @@ TEST_F(Zik11, TheMoreGamesButtonAsksForTheMakersHomePage) {
     EXPECT_THAT(calls, testing::ElementsAre("makersHomePage"));
 }
 
+// Once its board is solved, the box opens on its inside, and its slot's mark says that the key is still in it.
+TEST_F(Zik11, TheSolvedBoxOpensOnItsInsideAndIsMarkedUntilTheKeyIsTaken) {
+    resume("main3", {"puzzlesolved24", "seen_zoom36"}, {puzzleBox.id});
+    const stage::Clip mark = gameMc["mcContent.mcContainer.i1.secret"];
+    EXPECT_TRUE(mark.visible());
+    takeFromView(puzzleBox.id, "iner3mc.mc");
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i1.secret"].visible());
+}
+
 // Once what it held is taken, a view stays until its close button, and the item that was looked into then leaves the
 // side bar; the blue file, read once, stays open for as long as it is read and goes as it is put away.
 TEST_F(Zik11, AViewWaitsForItsCloseButtonOnceWhatItHeldIsTaken) {

@@ -186,6 +186,29 @@ TEST_F(Zik16, TillOpensQuietlyAndLate) {
     EXPECT_EQ(gameMc["zm10_mc"].frame(), gameMc["zm10_mc"].frameCount());
 }
 
+// The till's wheels and its handle answer as the finger goes down, not as it lifts.
+TEST_F(Zik16, TheTillAnswersAPress) {
+    resume("zoom10", {"puzzlesolved5"});
+    wait(1s);
+    const auto press = [this](const std::string& path) {
+        const Point at = pointOn(path);
+        stage.pointerMove(at);
+        stage.pointerPress(at);
+        return at;
+    };
+    for (const auto& [wheel, presses] : {std::pair{"zm10_mc.n1", 4}, {"zm10_mc.n2", 4}, {"zm10_mc.n3", 9}}) {
+        for (int count = 1; count <= presses; ++count) {
+            const Point at = press(wheel);
+            EXPECT_EQ(gameMc[wheel].frame(), count + 1);
+            stage.pointerRelease(at);
+            EXPECT_EQ(gameMc[wheel].frame(), count + 1);
+        }
+    }
+    const Point at = press("zm10_mc.lock1");
+    EXPECT_TRUE(is({"puzzlesolved6"}));
+    stage.pointerRelease(at);
+}
+
 // The pump's handle and the generator's start are pressed in silence, and leave the forecourt live.
 TEST_F(Zik16, PumpAndGeneratorStartInSilence) {
     const struct {

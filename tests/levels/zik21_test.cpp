@@ -48,6 +48,29 @@ TEST_F(Zik21, LeavingWhileTheBoardOpensFindsItOpenOnTheWayBack) {
     EXPECT_TRUE(gameMc["zm15_mc.oc"].visible());
 }
 
+// A lock's handle keeps its frame while the code swings the lock open, and shows itself turned once it has: at the
+// end of the opening, on the scene's copy and on every later visit.
+TEST_F(Zik21, AHandleShowsItselfTurnedOnceItsLockHasOpened) {
+    resume("zoom11", {"puzzlesolved4"});
+    wait(1s);
+    turnDials("zm11_mc.n", {5, 4, 2, 6, 3});
+    tap("zm11_mc.lock1");
+    EXPECT_TRUE(is({"puzzlesolved5"}));
+    wait(100ms);
+    EXPECT_GT(gameMc["zm11_mc"].frame(), 1);
+    EXPECT_EQ(gameMc["zm11_mc.lock1"].frame(), 1);
+    wait();
+    EXPECT_EQ(gameMc["zm11_mc"].frame(), gameMc["zm11_mc"].frameCount());
+    EXPECT_EQ(gameMc["zm11_mc.lock1"].frame(), 2);
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_EQ(gameMc["zm11_mc.lock1"].frame(), 2);
+    tap("zoom11");
+    wait(1s);
+    EXPECT_EQ(gameMc["zm11_mc.lock1"].frame(), 2);
+}
+
 // A container whose content has been taken stays in its slot while its view is open, and goes as the view closes;
 // closing another view afterwards takes nothing more.
 TEST_F(Zik21, AnEmptiedMoneybagLeavesAsItsViewCloses) {

@@ -87,6 +87,52 @@ TEST_F(Zik31, TheSmallBoxOpensWithThePlayerFreeAndTheLampAndNumberDialsAreSilent
     EXPECT_TRUE(is({"puzzlesolved8"}));
 }
 
+// A cupboard or door sounds a while after its deed, whether it swings at once or only as the sound comes.
+TEST_F(Zik31, OpeningsSoundAWhileAfterTheirDeed) {
+    struct Case {
+        std::string label;
+        Needs flags;
+        Item item;  // the one held and dropped; none: the puzzle is skipped
+        std::string target, clip, sound;
+        Millis wait;
+        bool swingsAtOnce;
+    };
+    const std::vector<Case> cases{
+        {"zoom5", {}, gateKey, "doorMc1.khit", "doorMc1", "zik_slide", 300ms, true},
+        {"zoom9", {}, handle, "letterBox.lhit", "letterBox", "zik_cupboard", 300ms, true},
+        {"zoom37", {}, chestKey, "cupMc12.khit", "cupMc12", "zik_cupboard", 400ms, true},
+        {"zoom14", {"ball_hitted1", "ball_hitted2"}, ball3, "cupMc3", "cupMc3", "zik_slide", 400ms, false},
+        {"zoom26",
+         {"coin_hitted1", "coin_hitted2", "coin_hitted3"},
+         coin4,
+         "cupMc9",
+         "cupMc9",
+         "zik_cupboard",
+         400ms,
+         false},
+        {"zoom35", {}, {}, "skip1", "cupMc14", "zik_slide", 300ms, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        Needs flags = each.flags;
+        if (each.item.id != 0) flags.flags.emplace_back(each.item.flag);
+        resume(each.label, flags, each.item.id != 0 ? std::vector<int>{each.item.id} : std::vector<int>{});
+        wait(1s);
+        const int before = timesPlayed(each.sound);
+        const int closed = gameMc[each.clip].frame();
+        if (each.item.id != 0)
+            use(each.item.id, each.target);
+        else
+            tap(each.target);
+        wait(each.wait - 100ms);
+        EXPECT_EQ(timesPlayed(each.sound), before);
+        EXPECT_EQ(gameMc[each.clip].frame() != closed, each.swingsAtOnce);
+        wait(200ms);
+        EXPECT_EQ(timesPlayed(each.sound), before + 1);
+        EXPECT_NE(gameMc[each.clip].frame(), closed);
+    }
+}
+
 TEST_F(Zik31, ContinueWithHalfTheProofGoesBackToTheScreenLeft) {
     resume("zoom33", {"comb_hitted", "bracelet_hitted", "anim_overa"});
     EXPECT_EQ(screen(), "zoom33");

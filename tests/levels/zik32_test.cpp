@@ -124,7 +124,8 @@ TEST_F(Zik32, StudioPanelRefusesOutOfTurnAndForgetsOnLeaving) {
     EXPECT_TRUE(gameMc["downbtn"].input());
 }
 
-// A handle keeps its frame as it is pressed: the lock itself swings open at once.
+// A handle keeps its frame as it is pressed: the lock itself swings open at once, and the handle shows itself turned
+// once it has.
 TEST_F(Zik32, ALockOpensWithItsHandleAsItWas) {
     resume("zoom3", {"puzzlesolved7"});
     turnDials("zm3_mc.n", {2, 1, 4, 3});
@@ -133,6 +134,9 @@ TEST_F(Zik32, ALockOpensWithItsHandleAsItWas) {
     EXPECT_EQ(gameMc["zm3_mc.lock1"].frame(), 1);
     wait(100ms);
     EXPECT_GT(gameMc["zm3_mc"].frame(), 1);
+    wait();
+    EXPECT_EQ(gameMc["zm3_mc"].frame(), gameMc["zm3_mc"].frameCount());
+    EXPECT_EQ(gameMc["zm3_mc.lock1"].frame(), 2);
 }
 
 // The skull that held the other keeps its slot while it is looked into, and goes as its view is closed.

@@ -176,6 +176,26 @@ TEST_F(Zik35, TheClockFacesStayInViewOnceEveryShutterIsUp) {
         EXPECT_TRUE(gameMc["m1zm7.n" + std::to_string(shutter)].showing()) << "shutter " << shutter;
 }
 
+// The shutters' hint goes as the last shutter has risen, for the rest of that visit, and is offered again on each
+// later visit until the lock that they give the code of is open.
+TEST_F(Zik35, TheShuttersHintGoesWithTheLastShutterAndComesBackUntilTheLockIsOpen) {
+    resume("zoom7", numbered("puzzlesolved", 10, 12));
+    wait(1s);
+    EXPECT_TRUE(gameMc["mcHint_21"].visible());
+    tap("m1zm7.n4");
+    wait();
+    EXPECT_FALSE(gameMc["mcHint_21"].visible());
+    tap("downbtn");
+    wait(1s);
+    tap("zoom7");
+    wait(1s);
+    ASSERT_EQ(screen(), "zoom7");
+    EXPECT_TRUE(gameMc["mcHint_21"].visible());
+    resume("zoom7", {"puzzlesolved10", "puzzlesolved11", "puzzlesolved12", "puzzlesolved13", "num3_corrected"});
+    wait(1s);
+    EXPECT_FALSE(gameMc["mcHint_21"].visible());
+}
+
 TEST_F(Zik35, TheBellPullsTakeInputAwayAtTheSolvingPress) {
     resume("zoom16", {"clue5_saw"}, {17, 9});
     for (const auto& [pull, times] : {std::pair{"n1", 4}, {"n2", 3}, {"n3", 4}, {"n4", 2}})

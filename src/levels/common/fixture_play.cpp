@@ -38,7 +38,7 @@ void FixturePlay::rest(bool played) {
     for (std::size_t index = 0; index < index_; ++index) {
         const Phase& done = fixture_.phases[index];
         if (!finished() && mayShareChildren(done.task, phase().task)) continue;
-        showDone(done.task, play_);
+        showDone(done.task, play_, true);
         if (opened_) armOpened(done.task, *opened_, *done.sound);
     }
     while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
@@ -80,10 +80,13 @@ void FixturePlay::showButtons() const {
     const auto show = [this](const std::string& button, bool shown) {
         if (!button.empty()) play_.gameMc()[button].setVisible(shown);
     };
+    // A done fixture offers its last hint only where that outlasts it, and not in the showing that saw it end.
+    const Phase* hinting = !finished() ? &phase() : fixture_.phases.empty() ? nullptr : &fixture_.phases.back();
     const bool hinted =
-        !finished() && play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil));
+        hinting && (finished() ? hinting->hintAfterwards && !endedHere_ && !play_.is(*hinting->hintAfterwards)
+                               : play_.is(*phase().hintNeeds) && !(phase().hintUntil && play_.is(*phase().hintUntil)));
     for (const Phase& any : fixture_.phases) {
-        if (any.hint != 0) show(hintButtonName(any.hint), hinted && phase().hint == any.hint);
+        if (any.hint != 0) show(hintButtonName(any.hint), hinted && hinting->hint == any.hint);
 
         const bool playable = board_ && &any == &phase();
         const bool helped = playable && !board_->helpWithdrawn();
@@ -136,7 +139,10 @@ void FixturePlay::complete(Ending ending) {
     if (await)
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     if (!play_.watches()) showing_.game().spendDue();
-    play_.playsound(*phase().sound);
+    if (phase().soundAfter > 0ms)
+        play_.scope().after(phase().soundAfter, [this, sound = *phase().sound] { play_.playsound(sound); });
+    else
+        play_.playsound(*phase().sound);
     const Millis delay = board_->delay().value_or(*phase().delay);
     std::exchange(board_, nullptr)->close();
     showButtons();
@@ -159,7 +165,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
         if (blocks) play_.enablefalse();
         // A skip does the steps of a solution, and leaves the pieces as the puzzle says.
         if (ending == Ending::Solved)
-            showDone(phase().task, play_);
+            showDone(phase().task, play_, false);
         else
             showSkipped(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
@@ -175,7 +181,9 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 showing_.game().record().set(await->flag);
             const std::string next = phase().goesTo;
             ++index_;
+            endedHere_ = finished();
             comeToRest();
+            if (!play_.closed()) showButtons();
             if (!next.empty()) play_.goTo(next);
         });
         holdBadge();

@@ -48,6 +48,7 @@ private:
     std::size_t index_ = 0;
     std::size_t handedOut_ = 0;
     bool animating_ = false;
+    bool endedHere_ = false;  // its last phase has played in this showing
 };
 
 }  // namespace vantorels::levels

@@ -80,13 +80,13 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .held =
                   [this](const Item& item) {
                       return room_.options.hidesLookedInto && viewed_ != 0 && !inView(item) &&
-                             room_.innerViewOf(item.id);
+                             room_.innerViewOf(item.id, record_);
                   },
               .tapped = [this](const Item& item) { openInnerView(item); },
               .secret =
                   [this](const Item& item) {
                       const Item& now = shownAs(item);
-                      const Screen* view = room_.innerViewOf(now.id);
+                      const Screen* view = room_.innerViewOf(now.id, record_);
                       return view && record_.is(view->opensWhen) &&
                              (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
                   },
@@ -288,7 +288,7 @@ void Game::show(const Screen& screen) {
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
         // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.
-        viewed_ = room_.innerViewOf(viewed_) == &screen ? viewed_ : screen.openers.front().id;
+        viewed_ = room_.innerViewOf(viewed_, record_) == &screen ? viewed_ : screen.openers.front().id;
         record_.set(seenFlag(screen));
     } else {
         viewed_ = 0;
@@ -343,11 +343,11 @@ void Game::fade() const {
 }
 
 void Game::openInnerView(const Item& item) {
-    const Screen* view = room_.innerViewOf(item.id);
+    const Screen* view = room_.innerViewOf(item.id, record_);
     // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
     if (!view || !record_.is(view->opensWhen)) return;
     // Where the side bar stays live in a view, a tap on another item with a secret looks into that one instead.
-    if (viewed_ != 0 && (room_.options.hidesLookedInto || room_.innerViewOf(viewed_) == view)) return;
+    if (viewed_ != 0 && (room_.options.hidesLookedInto || room_.innerViewOf(viewed_, record_) == view)) return;
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);
@@ -356,7 +356,7 @@ void Game::openInnerView(const Item& item) {
 // An item let go on another in the strip goes nowhere by itself: where that one's inner view waits for it, the view
 // opens, so that the player sees where it goes.
 bool Game::dropInto(const Item& item, const Item& onto) {
-    const Screen* view = room_.innerViewOf(onto.id);
+    const Screen* view = room_.innerViewOf(onto.id, record_);
     if (!view || !dropPlace(*view, item, record_)) return false;
     openInnerView(onto);
     return viewed_ == onto.id;

@@ -39,6 +39,10 @@ enum class PauseStyle { HubPopup, OwnPanel };
 // When an item's name shows, besides while it is pressed.
 enum class HoverNames { OnMove, OnEnter, Never };
 
+// When a lock's handle shows itself turned, on its frame 2: as the right code is tried, once the lock has swung open
+// (and from then on, on every showing), or never.
+enum class HandleTurns { OnTheTry, OnceOpen, Never };
+
 // Which of a puzzle's skip, video and reset buttons show while its clue has not been found.
 enum class BeforeTheClue { All, OnlyReset, None };
 
@@ -63,7 +67,7 @@ struct Options {
     bool puzzleButtonsOnClick = false;  // a puzzle's skip and reset buttons answer a click, not a press
 
     bool dialsReset = false;  // arming a lock turns its dials to frame 1
-    bool handleTurns = true;
+    HandleTurns handleTurns = HandleTurns::OnTheTry;
     Millis openingDelay = 0ms;
 
     PauseStyle pause = PauseStyle::HubPopup;

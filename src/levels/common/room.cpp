@@ -110,6 +110,16 @@ void checkLabels(const Room& room, const Screen& screen) {
     for (const Fixture& fixture : screen.fixtures) {
         if (fixture.jump) require(fixture.jump->to);
     }
+    // A later inner view of the same item takes over from the one before once its way in opens; one that is always
+    // open would leave the first never seen.
+    for (const Item& opener : screen.openers) {
+        const auto before = [&](const Screen& other) {
+            return &other != &screen && std::ranges::count(other.openers, opener.id, &Item::id) > 0;
+        };
+        if (screen.opensWhen.empty() &&
+            std::ranges::any_of(room.screens.begin(), room.screens.begin() + (&screen - room.screens.data()), before))
+            throw std::invalid_argument(screen.label + " takes over from an earlier view of its item, but never opens");
+    }
 }
 
 // A close-up that its own deed closes, and that offers nothing once done, hands over to the close-up that takes its
@@ -165,12 +175,6 @@ int Phase::video() const {
 
 const Screen* Room::find(std::string_view label) const {
     const auto found = std::ranges::find(screens, label, &Screen::label);
-    return found == screens.end() ? nullptr : &*found;
-}
-
-const Screen* Room::innerViewOf(int item) const {
-    const auto found = std::ranges::find_if(
-        screens, [item](const Screen& screen) { return std::ranges::count(screen.openers, item, &Item::id) > 0; });
     return found == screens.end() ? nullptr : &*found;
 }
 

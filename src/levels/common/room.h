@@ -63,6 +63,8 @@ struct Sockets {
     bool blocksInput = true;  // false: the rest of the screen stays live while a part plays into place
     // An item is taken only where it is let go over the part of a place that takes it, not anywhere on the clip.
     bool onPlace = false;
+    // A button counts as pressed at once, but goes down only this long after, with the screen live meanwhile.
+    Millis pressDelay = 0ms;
 };
 
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.
@@ -74,8 +76,9 @@ struct Lock {
     std::string solved;
     std::optional<std::string> handle;  // these two default to the level's Names
     std::optional<std::string> dial;
-    int video = 0;        // as for a puzzle
-    bool silent = false;  // its dials turn without a click
+    int video = 0;         // as for a puzzle
+    bool silent = false;   // its dials turn without a click
+    bool onPress = false;  // its dials and handle answer as the pointer goes down, not on a whole click
 };
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
@@ -132,6 +135,7 @@ struct Phase {
     bool blocksInput = true;            // false: the rest of the screen stays live through the delay and the animation
     bool liveThroughDelay = false;      // input goes off only as the animation starts, not through the delay
     std::optional<std::string> sound;   // the task's usual one unless given
+    Millis soundAfter = 0ms;            // its wait after the deed, whether or not the clip has set off by then
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew
@@ -140,8 +144,10 @@ struct Phase {
     std::vector<Reward> rewards;    // offered from then on
     std::string goesTo;             // the label that the level shows as soon as it has played
     int hint = 0;
-    std::optional<Needs> hintNeeds;    // the task's clue unless given
-    std::optional<Needs> hintUntil;    // for a phase that never ends: what makes its hint needless
+    std::optional<Needs> hintNeeds;  // the task's clue unless given
+    std::optional<Needs> hintUntil;  // for a phase that never ends: what makes its hint needless
+    // For the last phase: once it is done, its hint shows again on each later showing until these are set.
+    std::optional<Needs> hintAfterwards;
     std::optional<HintSign> hintSign;  // as its task suggests unless given
 
     HintSign sign() const;
@@ -295,7 +301,17 @@ struct Room {
     std::function<void(Play&)> whilePlaying;
 
     const Screen* find(std::string_view label) const;
-    const Screen* innerViewOf(int item) const;
+    // The inner view that the item opens now: of several, the last in the table whose way in is open, as a box shows
+    // its puzzle until the puzzle is solved and its inside from then on; the first while none is.
+    template <typename Progress>
+    const Screen* innerViewOf(int item, const Progress& progress) const {
+        const Screen* chosen = nullptr;
+        for (const Screen& screen : screens) {
+            if (std::ranges::count(screen.openers, item, &Item::id) == 0) continue;
+            if (!chosen || progress.is(screen.opensWhen)) chosen = &screen;
+        }
+        return chosen;
+    }
     // Where a screen's way back leads: its `back`, or else the screen from which it is first come to, going out from
     // the first screen by the ways that the table gives. Empty for the first screen.
     std::string wayBack(const Screen& screen) const;

@@ -118,8 +118,8 @@ Statement& Statement::sockets(Sockets sockets) {
     return phase(std::move(sockets));
 }
 
-Statement& Statement::buttons(const Needs& flags, const std::string& part) {
-    return sockets({inTurn({}, flags, part)});
+Statement& Statement::buttons(const Needs& flags, const std::string& part, Millis delay) {
+    return sockets({.places = inTurn({}, flags, part), .pressDelay = delay});
 }
 
 Statement& Statement::lock(Lock lock) {
@@ -178,6 +178,11 @@ Statement& Statement::keepsInputUntilItPlays() {
 
 Statement& Statement::sound(std::string name) {
     phase().sound = std::move(name);
+    return *this;
+}
+
+Statement& Statement::soundAfter(Millis wait) {
+    phase().soundAfter = wait;
     return *this;
 }
 
@@ -240,6 +245,11 @@ Statement& Statement::hintSays(HintSign sign) {
 
 Statement& Statement::hintUntil(Needs needless) {
     phase().hintUntil = std::move(needless);
+    return *this;
+}
+
+Statement& Statement::hintAfterwards(Needs needless) {
+    phase().hintAfterwards = std::move(needless);
     return *this;
 }
 

@@ -44,8 +44,9 @@ public:
     Statement& lend(Item item, std::string flag, std::string target = {});
     Statement& drop(Drop drop);
     Statement& sockets(Sockets sockets);
-    // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own.
-    Statement& buttons(const Needs& flags, const std::string& part);
+    // Buttons `part` + 1, 2 and so on, pressed in any order. Each stays down, by a flag of its own; with a delay, each
+    // goes down that long after its press.
+    Statement& buttons(const Needs& flags, const std::string& part, Millis delay = 0ms);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
     // For the latest wait: its flag is set when it has played to its end, not as it starts.
@@ -70,6 +71,8 @@ public:
     // Input stays on through the delay after the deed, and goes off only as the clip plays on.
     Statement& keepsInputUntilItPlays();
     Statement& sound(std::string name);
+    // The sound comes this long after the deed, however long the clip waits before it plays on.
+    Statement& soundAfter(Millis wait);
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);
     Statement& sets(std::string flag);
@@ -85,6 +88,8 @@ public:
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);
+    // For the last phase: once done, its hint is offered again on later showings, until these are set.
+    Statement& hintAfterwards(Needs needless);
     // In place of the sign that the task suggests.
     Statement& hintSays(HintSign sign);
 

@@ -72,13 +72,16 @@ void showFaces(const Sockets& sockets, const Play& play, const Clip& clip, bool 
     }
 }
 
-void armTask(const Click& click, Board& board) {
-    const auto solve = [&board] { board.solve(); };
-    const Clip target = targetOf(board, click.target);
-    if (click.onPress)
-        board.scope().onPress(target, solve);
+// A tap on it, on its press or on its whole click.
+void onTap(Board& board, bool onPress, const Clip& target, stage::Script then) {
+    if (onPress)
+        board.scope().onPress(target, std::move(then));
     else
-        board.scope().onClick(target, solve);
+        board.scope().onClick(target, std::move(then));
+}
+
+void armTask(const Click& click, Board& board) {
+    onTap(board, click.onPress, targetOf(board, click.target), [&board] { board.solve(); });
 }
 
 void armTask(const Drop& drop, Board& board) {
@@ -139,7 +142,9 @@ void armTask(const Sockets& sockets, Board& board) {
         board.scope().onClick(board.clip()[button.part], [&] {
             if (board.is(button.flag)) return;
             if (!sockets.silent) board.playsound(board.sounds().click);
-            fill(sockets, button, board);
+            if (sockets.pressDelay == 0ms) return fill(sockets, button, board);
+            board.set(button.flag);
+            board.scope().after(sockets.pressDelay, [&] { fill(sockets, button, board); });
         });
     }
     board.onDrop([&](const Item& item, const Clip& carried) {
@@ -183,13 +188,13 @@ void armTask(const Lock& lock, Board& board) {
 
     const auto checkfun_open = [&, dials, handle] {
         if (!std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || !board.solve()) return false;
-        if (board.options().handleTurns) handle.gotoAndStop(2);
+        if (board.options().handleTurns == HandleTurns::OnTheTry) handle.gotoAndStop(2);
         return true;
     };
     if (board.options().dialsReset) sweepBack(lock, dials, board);
     for (std::size_t index = 0; index < dials.size(); ++index) {
         const Clip& dial = dials[index];
-        board.scope().onClick(dial, [&, index, dial, checkfun_open] {
+        onTap(board, lock.onPress, dial, [&, index, dial, checkfun_open] {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
             if (!lock.silent) board.playsound(board.sounds().click);
@@ -217,7 +222,7 @@ void armTask(const Lock& lock, Board& board) {
         const Point home = handle.position();
         // A lock whose clue is still unseen opens to no answer, right or wrong, so its veiled badge alone says why: it
         // is what to find. The dials are not told wrong, as they may well be right.
-        board.scope().onClick(handle, [&board, dials, handle, home, checkfun_open] {
+        onTap(board, lock.onPress, handle, [&board, dials, handle, home, checkfun_open] {
             handle.setPosition(home);
             if (!checkfun_open()) board.refuseTry(handle, home, dials);
         });
@@ -267,14 +272,16 @@ void showWaiting(const Task& task, const Play& play) {
 }
 
 // The task's own children may have left the clip by now, so every lookup here is optional.
-void showDone(const Task& task, const Play& play) {
+void showDone(const Task& task, const Play& play, bool atRest) {
     const Clip& clip = play.clip();
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showGoal(clip);
     if (const auto* sockets = std::get_if<Sockets>(&task)) showFaces(*sockets, play, clip, true);
     if (const auto* lock = std::get_if<Lock>(&task)) {
         for (std::size_t index = 0; index < lock->answer.size(); ++index)
             clip.find(dialName(*lock, index)).gotoAndStop(lock->answer[index]);
-        if (play.options().handleTurns && !lock->handle->empty()) clip.find(*lock->handle).gotoAndStop(2);
+        const HandleTurns turns = play.options().handleTurns;
+        if ((turns == HandleTurns::OnTheTry || (turns == HandleTurns::OnceOpen && atRest)) && !lock->handle->empty())
+            clip.find(*lock->handle).gotoAndStop(2);
     }
     // Done, it waits for nothing.
     if (clueOf(task))

@@ -7,7 +7,8 @@ namespace vantorels::levels {
 
 // Both act on `play.clip()`, which may be a scene's copy.
 void showWaiting(const Task& task, const Play& play);
-void showDone(const Task& task, const Play& play);
+// At rest once it has played, or as it sets off.
+void showDone(const Task& task, const Play& play, bool atRest);
 // As a skipped puzzle plays on.
 void showSkipped(const Task& task, const Play& play);
 

@@ -366,7 +366,7 @@ Room room() {
     options.aliases = {
         {"bmain1", "main1"}, {"dmain3", "main3"}, {"dmain4", "main4"}, {"bmain5", "main5"}, {"dzoom16", "zoom16"}};
     options.puzzleButtons = BeforeTheClue::None;
-    options.handleTurns = false;
+    options.handleTurns = HandleTurns::Never;
     // Dials are not remembered: every visit finds a lock's dials as they first stood.
     options.dialsReset = true;
     options.infoPanel = true;

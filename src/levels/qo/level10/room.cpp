@@ -277,7 +277,7 @@ std::vector<Screen> screens() {
 
         // The props store
         scene("main5").leadsTo("main4"),
-        closeUp("zoom40", "main5", "puzz40").buttons(numbered("puzzlesolved", 23, 26), "l"),
+        closeUp("zoom40", "main5", "puzz40").buttons(numbered("puzzlesolved", 23, 26), "l", 200ms),
         lockedCloseUp(41, "main5", lock({2, 1, 4, 3}, "puzzlesolved58", "puzzlesolved27", 41)).gives(mobile).hint(30),
         lockedCloseUp(42, "main5", lock({3, 4, 2, 1, 3}, "puzzlesolved39", "puzzlesolved28", 42))
             .usesUp(mobilePaper)

@@ -683,7 +683,7 @@ Room room() {
     options.names = {.dial = "q", .handle = "", .opening = "a1", .reward = "oc"};
     options.aliases = {{"bmain1", "main1"}, {"bmain7", "main7"}};
     options.puzzleButtons = BeforeTheClue::None;
-    options.handleTurns = false;
+    options.handleTurns = HandleTurns::Never;
     options.coinsOnInstructions = false;
     options.infoPanel = true;
     options.soundShutsMenu = true;

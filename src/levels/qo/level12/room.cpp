@@ -322,7 +322,7 @@ Room room() {
     // A tap on the shut inner door is a tap on its lock.
     options.aliases = {{"main2_door", "zoom15"}};
     options.puzzleButtons = BeforeTheClue::None;
-    options.handleTurns = false;
+    options.handleTurns = HandleTurns::Never;
     options.coinsOnInstructions = false;
     options.infoPanel = true;
     options.soundShutsMenu = true;

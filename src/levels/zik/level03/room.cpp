@@ -229,7 +229,7 @@ Room room() {
             .saveFile = "zik3.conf",
             .options = {.names = {.reward = "pt#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .handleTurns = false},
+                        .handleTurns = HandleTurns::Never},
             .screens = screens()};
 }
 

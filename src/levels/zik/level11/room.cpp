@@ -24,11 +24,6 @@ void endsCase(Play& play) {
     play.endLevel(0ms);
 }
 
-// Once its bolts are out, the box opens straight into its inside, and its board is not seen again.
-void opensOnceSolved(Play& play) {
-    if (play.is({"puzzlesolved24"})) play.goTo("iner3");
-}
-
 std::vector<Screen> screens() {
     return {
         // The barrier yard
@@ -193,9 +188,10 @@ std::vector<Screen> screens() {
         innerView("zoom36", puzzleBox, "board")
             .puzzle(SlidingBlocks(), {.solved = "puzzlesolved24", .skip = "btnSkip", .reset = "_reset", .video = 2})
             .keepsInput()
-            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true})
-            .onShow(opensOnceSolved),
+            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true}),
+        // Once its bolts are out, the box opens straight into its inside, and its board is not seen again.
         innerView("iner3", puzzleBox, "iner3mc")
+            .opensWhen("puzzlesolved24")
             .awaits("puzzlesolved24")
             .gives(deskKey)
             .emptied(puzzleBox, deskKey.flag),

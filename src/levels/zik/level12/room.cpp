@@ -205,7 +205,7 @@ Room room() {
             .saveFile = "zik12.conf",
             .options = {.names = {.reward = "pt#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .handleTurns = false,
+                        .handleTurns = HandleTurns::Never,
                         .coinsOnInstructions = true},
             .screens = screens(),
             .derived = {{"puzzlesolved40", {"puzzlesolved20", "puzzlesolved33", "puzzlesolved34", "puzzlesolved35"}},

@@ -77,7 +77,11 @@ std::vector<Screen> screens() {
         scene("main2").leadsTo("main1").leadsTo("main3", "obj7_hit"),
         closeUp("zoom8", "main2").lying(nozzle3, "zm8_mc"),
         closeUp("zoom10", "main2", "zm10_mc")
-            .lock({.answer = {5, 5, 10}, .clue = "puzzlesolved5", .solved = "puzzlesolved6", .silent = true})
+            .lock({.answer = {5, 5, 10},
+                   .clue = "puzzlesolved5",
+                   .solved = "puzzlesolved6",
+                   .silent = true,
+                   .onPress = true})
             .after(300ms)
             .keepsInput()
             .sound("")

@@ -144,7 +144,7 @@ Room room() {
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightRise = 50,
                         .rewardsOnScenes = false,
-                        .handleTurns = false,
+                        .handleTurns = HandleTurns::OnceOpen,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
                         .endingHoldsInput = true},

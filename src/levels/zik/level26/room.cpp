@@ -136,41 +136,6 @@ std::vector<Screen> screens() {
     };
 }
 
-// A lock's handle turns only once its door has swung open, and not as the right code is tried: every visit to an
-// open lock, and its copy on the scene, shows it turned.
-std::vector<Screen> handlesTurnWhenOpen(std::vector<Screen> screens) {
-    struct Opened {
-        std::string clip;
-        std::string handle;
-        std::string solved;
-    };
-    std::vector<Opened> locks;
-    for (Screen& screen : screens) {
-        for (Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                const auto* lock = std::get_if<Lock>(&phase.task);
-                if (!lock) continue;
-                const std::string handle = lock->handle.value_or(Names{}.handle);
-                locks.push_back({fixture.clip, handle, lock->solved});
-                fixture.script = [handle, own = fixture.script](Play& play) {
-                    play.clip().find(handle).gotoAndStop(2);
-                    if (own) own(play);
-                };
-            }
-        }
-    }
-    for (Screen& scene : screens) {
-        if (scene.kind != Screen::Kind::Scene) continue;
-        scene.script = [locks, own = scene.script](Play& play) {
-            for (const Opened& lock : locks) {
-                if (play.is(lock.solved)) play.clip().find(lock.clip).find(lock.handle).gotoAndStop(2);
-            }
-            if (own) own(play);
-        };
-    }
-    return screens;
-}
-
 }  // namespace
 
 Room room() {
@@ -178,10 +143,10 @@ Room room() {
             .saveFile = "zik26vrq.conf",
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .handleTurns = false,
+                        .handleTurns = HandleTurns::OnceOpen,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true},
-            .screens = handlesTurnWhenOpen(screens()),
+            .screens = screens(),
             // The skip solves both boards of the feeding tray.
             .derived = {{FeedingTray::firstDone, {"puzzlesolved39"}}},
             .resumes = {{.when = "puzzlesolved32", .label = "zoom42"}}};

@@ -228,7 +228,7 @@ Room room() {
             .saveFile = "zik29.conf",
             .options = {.names = {.reward = "pt#"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .handleTurns = false,
+                        .handleTurns = HandleTurns::Never,
                         .coinsOnInstructions = true},
             .screens = screens(),
             .derived = {{"puzzlesolved59", {"puzzlesolved10", "puzzlesolved11", "puzzlesolved15", "click_clue2"}}}};

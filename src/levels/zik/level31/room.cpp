@@ -84,8 +84,8 @@ std::vector<Screen> screens() {
             .gives(gateKey, "pt3"),
         closeUp("zoom5", "main1", "doorMc1")
             .drop(gateKey, "key_hitted1", "khit")
-            .after(300ms)
             .sound("zik_slide")
+            .soundAfter(300ms)
             .hint(3)
             .jumps({.to = "main1", .once = "maindoor_open"})
             .closedWhen("maindoor_open"),
@@ -100,6 +100,7 @@ std::vector<Screen> screens() {
             .drop(handle, "lever_hitted", "lhit")
             .restsAt("a1")
             .sound("zik_cupboard")
+            .soundAfter(300ms)
             .click("lever_click", "cmc")
             .restsAt("a2")
             .endsAt("a3")
@@ -126,6 +127,7 @@ std::vector<Screen> screens() {
                 {.places = inTurn({ball1, ball2, ball3}, numbered("ball_hitted", 1, 3), "b"), .flag = "allball_hitted"})
             .after(400ms)
             .sound("zik_slide")
+            .soundAfter(400ms)
             .gives(cluePaper, "pt27")
             .hint(8),
         closeUp("zoom15", "main2", "accessMc")
@@ -186,6 +188,7 @@ std::vector<Screen> screens() {
                       .flag = "allcoins_hitted"})
             .after(400ms)
             .sound("zik_cupboard")
+            .soundAfter(400ms)
             .gives(drawerScroll, "pt16")
             .hint(15),
         closeUp("zoom27", "main3", "drawMc1")
@@ -219,6 +222,8 @@ std::vector<Screen> screens() {
                     {.solved = "puzzlesolved9", .skip = "skip1", .reset = "btn2", .bounce = "zoom43", .video = 1})
             .after(300ms)
             .keepsInput()
+            .sound("zik_slide")
+            .soundAfter(300ms)
             .gives(caveScroll, "pt21"),
         closeUp("zoom36", "main4", "drawMc2")
             .lock({.answer = {7, 6, 2, 10, 8}, .clue = "scrl_click3", .solved = "puzzlesolved10"})
@@ -228,13 +233,15 @@ std::vector<Screen> screens() {
             .hint(20),
         closeUp("zoom37", "main4", "cupMc12")
             .drop(chestKey, "key_hitted4", "khit")
-            .after(400ms)
             .sound("zik_cupboard")
+            .soundAfter(400ms)
             .gives(tileScroll, "pt23")
             .hint(21),
         closeUp("zoom38", "main4", "cupMc13")
             .puzzle(hubSlide(), {.solved = "puzzlesolved11", .clue = "clue_seen11"})
             .after(400ms)
+            .sound("zik_slide")
+            .soundAfter(400ms)
             .usesUp(tileScroll)
             .gives(comb, "pt24")
             .hint(23),

@@ -202,7 +202,7 @@ Room room() {
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .rewardsOnScenes = false,
-                        .handleTurns = false},
+                        .handleTurns = HandleTurns::OnceOpen},
             .screens = screens(),
             .resumes = {{.when = endingReady, .label = "zoom34", .holds = false}}};
 }

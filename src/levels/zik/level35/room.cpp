@@ -50,7 +50,7 @@ std::vector<Screen> screens() {
         closeUp("zoom7", "main1", "m1zm7")
             .sockets({.places = inTurn({}, numbered("puzzlesolved", 10, 13), "n"), .silent = true})
             .hint(21)
-            .hintUntil("num3_corrected"),
+            .hintAfterwards("num3_corrected"),
         closeUp("zoom8", "main1", "m1zm8")
             .lock({.answer = {2, 5, 4, 1}, .clue = "puzzlesolved14", .solved = "num3_corrected"})
             .gives(doorKey)
