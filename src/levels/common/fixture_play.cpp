@@ -130,10 +130,9 @@ void FixturePlay::armPhase() {
 }
 
 void FixturePlay::complete(Ending ending) {
-    const auto* await = std::get_if<Await>(&phase().task);
-    if (!await || !await->markedAtEnd)
+    if (!phase().markedAtEnd)
         for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
-    if (await)
+    if (const auto* await = std::get_if<Await>(&phase().task))
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     if (!play_.watches()) showing_.game().spendDue();
     play_.playsound(*phase().sound);
@@ -171,8 +170,8 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 play_.settle();
                 return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
             }
-            if (const auto* await = std::get_if<Await>(&phase().task); await && await->markedAtEnd)
-                showing_.game().record().set(await->flag);
+            if (phase().markedAtEnd)
+                for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
             const std::string next = phase().goesTo;
             ++index_;
             comeToRest();

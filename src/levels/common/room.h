@@ -99,8 +99,6 @@ struct Solve {
 struct Await {
     std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
     Needs alongside;   // set at the same moment, though they do not say that it has played
-    // The flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
-    bool markedAtEnd = false;
 };
 
 using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;
@@ -135,6 +133,8 @@ struct Phase {
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew
+    // Its flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
+    bool markedAtEnd = false;
 
     std::vector<std::string> sets;  // flags set when it has played; for a show, at the end of each watching
     std::vector<Reward> rewards;    // offered from then on

@@ -131,9 +131,12 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
 }
 
 Statement& Statement::markedAtEnd() {
-    Await* await = std::get_if<Await>(&phase().task);
-    if (!await || await->flag.empty()) throw std::invalid_argument("only a wait with a flag can be marked at its end");
-    await->markedAtEnd = true;
+    const Task& task = phase().task;
+    const auto* await = std::get_if<Await>(&task);
+    const auto* click = std::get_if<Click>(&task);
+    if (!(await && !await->flag.empty()) && !(click && !click->flag.empty()))
+        throw std::invalid_argument("only a wait or a click with a flag can be marked at its end");
+    phase().markedAtEnd = true;
     return *this;
 }
 

@@ -48,7 +48,7 @@ public:
     Statement& buttons(const Needs& flags, const std::string& part);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
-    // For the latest wait: its flag is set when it has played to its end, not as it starts.
+    // For the latest wait or click: its flag is set when it has played to its end, not as it starts.
     Statement& markedAtEnd();
     template <std::derived_from<Puzzle> Kind>
     Statement& puzzle(Kind kind, Solve solve) {
