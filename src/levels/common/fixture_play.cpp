@@ -236,7 +236,7 @@ void FixturePlay::finish(bool played) {
         play_.goTo(jump->to);
     };
     if (jump->after == 0ms) return go();
-    play_.enablefalse();
+    if (!jump->live) play_.enablefalse();
     play_.scope().after(jump->after, go);
 }
 

@@ -158,6 +158,7 @@ struct Jump {
     std::string once;  // a flag, set by the jump, that keeps it from happening again
     Millis after = 0ms;
     bool asItPlays = false;  // only as the clip plays into its end, and not when a later showing finds it there
+    bool live = false;       // input stays on through its wait; one who leaves meanwhile is not taken
 };
 
 // A clip that the player works through, phase by phase.
