@@ -145,8 +145,11 @@ void FixturePlay::complete(Ending ending) {
 void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
-    const bool blocks = phase().blocksInput;
-    if (blocks && !phase().liveThroughDelay) play_.enablefalse();
+    const bool skipped = ending == Ending::Skipped;
+    const bool blocks = skipped ? phase().skipBlocksInput.value_or(phase().blocksInput) : phase().blocksInput;
+    const bool live =
+        skipped ? phase().skipLiveThroughDelay.value_or(phase().liveThroughDelay) : phase().liveThroughDelay;
+    if (blocks && !live) play_.enablefalse();
     // Each frame on the way may bring a child in anew.
     leaving_ = play_.clip().find(Lock::clueBadge);
     motion_.everyFrame([this] {

@@ -135,6 +135,9 @@ struct Phase {
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew
     // Its flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
     bool markedAtEnd = false;
+    // For a puzzle's skip, where its rules differ from those of a solve.
+    std::optional<bool> skipBlocksInput;
+    std::optional<bool> skipLiveThroughDelay;
 
     std::vector<std::string> sets;  // flags set when it has played; for a show, at the end of each watching
     std::vector<Reward> rewards;    // offered from then on

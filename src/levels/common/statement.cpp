@@ -130,6 +130,12 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
     return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
+Phase& Statement::skipped() {
+    const auto* solve = std::get_if<Solve>(&phase().task);
+    if (!solve || solve->skip.empty()) throw std::invalid_argument("only a puzzle with a skip button can be skipped");
+    return phase();
+}
+
 Statement& Statement::markedAtEnd() {
     const Task& task = phase().task;
     const auto* await = std::get_if<Await>(&task);
@@ -176,6 +182,16 @@ Statement& Statement::keepsInput() {
 
 Statement& Statement::keepsInputUntilItPlays() {
     phase().liveThroughDelay = true;
+    return *this;
+}
+
+Statement& Statement::skipKeepsInput() {
+    skipped().skipBlocksInput = false;
+    return *this;
+}
+
+Statement& Statement::skipKeepsInputUntilItPlays() {
+    skipped().skipLiveThroughDelay = true;
     return *this;
 }
 

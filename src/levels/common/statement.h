@@ -69,6 +69,9 @@ public:
     Statement& keepsInput();
     // Input stays on through the delay after the deed, and goes off only as the clip plays on.
     Statement& keepsInputUntilItPlays();
+    // The same for a skip of the latest puzzle, where it differs from its solve.
+    Statement& skipKeepsInput();
+    Statement& skipKeepsInputUntilItPlays();
     Statement& sound(std::string name);
     Statement& whileWaiting(std::function<void(Play&)> script);
     Statement& repeats(Millis pause = 0ms);
@@ -102,6 +105,7 @@ private:
     Statement& phase(Task task);
     Fixture& fixture();
     Phase& phase();
+    Phase& skipped();  // the latest phase, which must be a puzzle with a skip
 
     Screen screen_;
 };
