@@ -55,7 +55,7 @@ void FixturePlay::rest(bool played) {
 void FixturePlay::watchPhase() {
     const Phase& watched = phase();
     Board& board = showing_.open<Board>(
-        play_.clip(), watched.clue(), [] {}, Play::Role::Watches);
+        play_.clip(), watched.clue(), Needs{}, [] {}, Play::Role::Watches);
     if (watched.script) watched.script(board);
     arm(watched.task, board);
 }
@@ -111,8 +111,8 @@ void FixturePlay::showButtons() const {
 void FixturePlay::armPhase() {
     const Phase& armed = phase();
     const auto* solve = std::get_if<Solve>(&armed.task);
-    Board& board =
-        showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), [this] { complete(); });
+    Board& board = showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), armed.done(),
+                                        [this] { complete(); });
     board_ = &board;
     if (solve) {
         const auto wire = [&board](const std::string& button, stage::Script then) {
