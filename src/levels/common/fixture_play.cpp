@@ -23,9 +23,15 @@ void FixturePlay::begin() {
         return rest();
     }
 
-    // A game that was left during its ending sees the ending again.
-    const bool replay = finished() && fixture_.endsLevel && index_ > 0;
+    // A game that was left during its ending sees the ending again, as far back as its waits keep no flag of their
+    // own; one that comes back while the level waits to end sees it ended.
+    const bool replay = finished() && fixture_.endsLevel && index_ > 0 && !showing_.game().ending();
+    const auto flagless = [this](std::size_t index) {
+        const auto* await = std::get_if<Await>(&fixture_.phases[index].task);
+        return await && await->flag.empty();
+    };
     if (replay) --index_;
+    while (replay && index_ > 0 && flagless(index_) && flagless(index_ - 1)) --index_;
     rest();
     if (replay) animate(0ms);
     play_.follow([this] { refresh(); });
@@ -230,7 +236,7 @@ void FixturePlay::comeToRest() {
 
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
-    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel);
+    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
 
     const std::optional<Jump>& jump = fixture_.jump;
     if (!jump || (jump->asItPlays && !played) || (!jump->once.empty() && play_.is(jump->once))) return;

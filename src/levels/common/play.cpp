@@ -157,8 +157,8 @@ void Play::showAgain(const std::string& bounce) {
     gameMc().gotoAndStop(label);
 }
 
-void Play::endLevel(Millis wait) {
-    if (!closed() && !watches()) game_.removel(wait);
+void Play::endLevel(Millis wait, bool playsOn) {
+    if (!closed() && !watches()) game_.removel(wait, playsOn);
 }
 
 // By index and by copy in both loops below: a callback may add another.

@@ -100,8 +100,8 @@ public:
     void goTo(const std::string& label);
     // Builds the screen anew, by way of an empty frame.
     void showAgain(const std::string& bounce);
-    // Ends play; the completion screen follows.
-    void endLevel(Millis wait);
+    // Ends play; the completion screen follows. Play that goes on meanwhile ends when the wait is over.
+    void endLevel(Millis wait, bool playsOn = false);
 
     // ---- For the screen that owns it
 

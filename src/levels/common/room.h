@@ -172,6 +172,7 @@ struct Fixture {
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests on its last frame
     std::optional<Jump> jump;
     std::optional<Millis> endsLevel;  // the wait before the completion screen
+    bool playsOnUntilTheEnd = false;  // through that wait, the player may go on as before
     bool offeredOnScene = false;      // its rewards can be taken from its scene's copy too, whatever the options say
 
     // How many of its phases lie behind it: all up to the last whose deed the progress holds. A show that repeats,

@@ -277,6 +277,11 @@ Statement& Statement::jumps(Jump jump) {
     return *this;
 }
 
+Statement& Statement::endsLevelAfterPlay(Millis wait) {
+    fixture().playsOnUntilTheEnd = true;
+    return endsLevel(wait);
+}
+
 Statement& Statement::endsLevel(Millis wait) {
     fixture().endsLevel = wait;
     return *this;

@@ -97,6 +97,8 @@ public:
     Statement& whenDone(std::function<void(Play&)> script);
     Statement& jumps(Jump jump);
     Statement& endsLevel(Millis wait = 0ms);
+    // The same, but play goes on through the wait, and the level ends when it is over, wherever the player is then.
+    Statement& endsLevelAfterPlay(Millis wait);
     // Its rewards can be taken from its scene's copy as well as in the close-up, also in a level whose copies only
     // show them.
     Statement& offeredOnScene();
