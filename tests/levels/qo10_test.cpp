@@ -171,6 +171,19 @@ TEST_F(StudioLevel, AKeyedCodeOutlastsItsCloseUpWhileTheDialsStartAfresh) {
     EXPECT_EQ(gameMc["puzz10.n1"].frame(), 1);
 }
 
+// A skipped sorting machine leaves the player free while it waits and opens; only its own controls are dead.
+TEST_F(StudioLevel, ASkippedSortingMachineOpensWithThePlayerFree) {
+    resume("zoom16");
+    wait();
+    tap("skip_btn");
+    EXPECT_TRUE(is("puzzlesolved64"));
+    for (int step = 0; step < 10; ++step) {
+        EXPECT_TRUE(gameMc.input()) << step * 100 << " ms";
+        wait(100ms);
+    }
+    EXPECT_GT(gameMc["puzz16"].frame(), 1);
+}
+
 // A way on that is not open yet answers a tap by showing what opens it, and once open it is a way through.
 // The machine starts afresh at each showing; the scene's copy shows it as it was left, and the close-up is seen
 // turning back from there.

@@ -292,6 +292,18 @@ TEST_F(Zik10, TheShedAndEngineHouseMachinesWorkInSilence) {
     expectSilentTaps("zoom38", {"i21_hit"}, {"puz38.b1", "puz38.b2", "puz38.b3"}, sounds, 1s);
 }
 
+// The signal board counts as opened only once its opening has played out: a game saved on the way opens it again.
+TEST_F(Zik10, TheSignalBoardIsOpenOnlyOnceItsOpeningHasPlayed) {
+    resume("zoom38", {"i21_hit"});
+    wait();
+    tap("puz38.b3");
+    wait(100ms);
+    EXPECT_FALSE(is("puzzlesolved40"));
+    EXPECT_GT(gameMc["puz38"].frame(), 1) << "it plays at once";
+    wait();
+    EXPECT_TRUE(is("puzzlesolved40"));
+}
+
 // The crane opens with a slide and the key panels a moment after their last key, and all three leave the player free
 // while they open.
 TEST_F(Zik10, TheCraneAndTheKeyPanelsLeaveThePlayerFreeAsTheyOpen) {

@@ -156,6 +156,20 @@ TEST_F(Zik11, ATapThatABoardDoesNotTakeSaysNo) {
     EXPECT_EQ(grid[SlidingBlocks::blockName(chosen)].frame(), 2) << "the chosen block still waits for its arrow";
 }
 
+// The solved box leaves the player free while it opens and in the moment before its inside shows.
+TEST_F(Zik11, TheBoxOpensOnItsInsideAMomentAfterTheBoardWithThePlayerFree) {
+    resume("main2", {}, {puzzleBox.id});
+    tap(slotOf(puzzleBox.id));
+    wait();
+    ASSERT_EQ(screen(), "zoom36");
+    tap("btnSkip");
+    for (int step = 0; step < 30 && screen() == "zoom36"; ++step) {
+        EXPECT_TRUE(gameMc.input()) << step * 100 << " ms";
+        wait(100ms);
+    }
+    EXPECT_EQ(screen(), "iner3");
+}
+
 TEST_F(Zik11, TheInkOnThePosterShowsOnlyUnderBothLamps) {
     const Needs brushed{"i8_hit", "i9_hit"};
     struct Case {

@@ -90,9 +90,10 @@ TEST_F(Zik12, AKnobComesRoundToItsFirstPositionAndTheHandleWaitsForTheClue) {
     EXPECT_FALSE(is("puzzlesolved36"));
 }
 
-// The sum grid, the symbol keys and the cycle lock wait a moment before they open, and the player is free meanwhile:
-// one who leaves finds the prop open on coming back, and the symbol panel leads on to its compartment then.
-TEST_F(Zik12, ALockThatTookItsAnswerLeavesThePlayerFreeUntilItOpens) {
+// The sum grid, the symbol keys, the cycle lock and a skipped ball machine wait a moment before they open, and the
+// player is free meanwhile: one who leaves finds the prop open on coming back, and the symbol panel leads on to its
+// compartment then.
+TEST_F(Zik12, ALockThatTookItsAnswerOrASkipLeavesThePlayerFreeUntilItOpens) {
     struct Case {
         const char* screen;
         const char* back;
@@ -124,6 +125,7 @@ TEST_F(Zik12, ALockThatTookItsAnswerLeavesThePlayerFreeUntilItOpens) {
              tap("mc20.lock1");
          },
          "puzzlesolved20", "zoom20"},
+        {"zoom23", "main2", "mc23", {}, [this] { tap("btnSkip"); }, "puzzlesolved23", "zoom23"},
     };
     for (const Case& one : cases) {
         resume(one.screen, one.flags);

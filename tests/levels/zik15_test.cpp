@@ -228,5 +228,27 @@ TEST_F(Zik15, TheRadioLockKnowsItsCluesOnceAllThreeAreSeenAndKeepsThem) {
     EXPECT_FALSE(is("num11_corrected"));
 }
 
+// The film plays both its halves with input off, and the player is free in the wait after it: the level ends then,
+// wherever the player is.
+TEST_F(Zik15, TheWaitAfterTheFilmLeavesThePlayerFreeAndTheLevelEndsWherever) {
+    const auto until = [this](const std::string& label) {
+        for (int step = 0; step < 300 && gameMc["m4zm42"].label() != label; ++step) wait(20ms);
+        return gameMc["m4zm42"].label() == label;
+    };
+    resume("zoom42", {"i29_hit", "puzzlesolved2", "i26_hit"});
+    wait(100ms);
+    EXPECT_FALSE(gameMc.input()) << "the first half";
+    ASSERT_TRUE(until("p4"));
+    EXPECT_FALSE(gameMc.input()) << "the second half";
+    ASSERT_TRUE(until("s4"));
+    wait(100ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_EQ(screen(), "zoom42");
+    tap("downbtn");
+    EXPECT_EQ(screen(), "main4");
+    wait();
+    EXPECT_EQ(screen(), "cong");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level15

@@ -3,12 +3,15 @@
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level19/room.h"
+#include "source_folder.h"
 
 namespace vantorels::levels::zik::level19 {
 
 movie::Movie draw();
 
 namespace {
+
+constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/zik/level19/walkthrough.txt";
 
 struct Zik19 : testing::Test, test::LevelRig {
     Zik19() : LevelRig(makeLevel, room(), draw()) {}
@@ -104,6 +107,35 @@ TEST_F(Zik19, TheSafesHintWaitsForItsPaperEvenBeforeItsDoorIsOpened) {
     tapAndWait("downbtn");
     resume("zoom8", {"puzzlesolved9", "puzzlesolved23"});
     EXPECT_TRUE(gameMc["mcHint_05"].visible());
+}
+
+// The wheel board keeps the level live while its last move runs and in the wait before it is tested: a player who
+// leaves then finds it solved, and its paper offered.
+TEST_F(Zik19, LeavingTheWheelBoardInItsLastMoveOrJustAfterKeepsItSolved) {
+    const std::vector<int> moves = test::boardTaps(walkthrough, "zoom23");
+    ASSERT_FALSE(moves.empty());
+    for (const stage::Millis leaves : {100ms, 800ms}) {
+        SCOPED_TRACE(leaves.count());
+        resume("zoom23");
+        wait();
+        for (std::size_t move = 0; move + 1 < moves.size(); ++move) {
+            tap("puz23.i" + std::to_string(moves[move]));
+            wait(600ms);
+        }
+        tap("puz23.i" + std::to_string(moves.back()));
+        wait(leaves);
+        EXPECT_TRUE(gameMc.input());
+        EXPECT_FALSE(is("puzzlesolved20"));
+        tap("downbtn");
+        EXPECT_EQ(screen(), "main2");
+        EXPECT_TRUE(is("puzzlesolved20"));
+        wait();
+        tap("zoom23");
+        wait();
+        tap("puz23.obj16");
+        wait();
+        EXPECT_TRUE(is("obj16_taken"));
+    }
 }
 
 }  // namespace

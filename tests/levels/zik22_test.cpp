@@ -140,8 +140,8 @@ TEST_F(Zik22, TheSecondKnifeComesBackAfterItsFirstUseAndGoesAfterItsSecond) {
     EXPECT_TRUE(inventory().empty());
 }
 
-// Placing a wheel or a button and skipping the maze leave the player free while the pieces go into place and the
-// boards play on.
+// Placing a wheel or a button, skipping the maze and solving the glow slide leave the player free while the pieces go
+// into place and the boards play on.
 TEST_F(Zik22, PlacingPartsAndEnteringCodesLeavesInputOn) {
     struct Case {
         const char* screen;
@@ -156,11 +156,25 @@ TEST_F(Zik22, PlacingPartsAndEnteringCodesLeavesInputOn) {
         };
     };
     const auto drop = [](int item, const char* target) { return [=](Zik22& rig) { rig.use(item, target); }; };
+    // Each pair of pieces slides with input off, as the glow slide's swaps do; the last is waited out.
+    const auto slides = [](std::vector<std::string> pieces) {
+        return [pieces](Zik22& rig) {
+            for (const std::string& piece : pieces) {
+                rig.tap("m1zm9." + piece);
+                rig.wait(800ms);
+            }
+        };
+    };
     for (const Case& one : {
              Case{"zoom32", {}, {wheel3.id}, drop(wheel3.id, "m2zm32"), "i7_hit"},
              Case{"zoom36", {"i17_hit"}, {greenButton.id}, drop(greenButton.id, "m3zm36"), "i16_hit"},
              Case{"zoom36", {"i17_hit", "i16_hit"}, {yellowButton.id}, drop(yellowButton.id, "m3zm36"), "i18_hit"},
              Case{"zoom16", {}, {}, taps({"btnSkip"}), "puzzlesolved25"},
+             Case{"zoom9",
+                  {"puzzlesolved4"},
+                  {},
+                  slides({"n1", "n3", "n2", "n3", "n4", "n6", "n5", "n6"}),
+                  "puzzlesolved15"},
          }) {
         resume(one.screen, one.flags, one.items);
         one.deed(*this);

@@ -23,9 +23,15 @@ void FixturePlay::begin() {
         return rest();
     }
 
-    // A game that was left during its ending sees the ending again.
-    const bool replay = finished() && fixture_.endsLevel && index_ > 0;
+    // A game that was left during its ending sees the ending again, as far back as its waits keep no flag of their
+    // own; one that comes back while the level waits to end sees it ended.
+    const bool replay = finished() && fixture_.endsLevel && index_ > 0 && !showing_.game().ending();
+    const auto flagless = [this](std::size_t index) {
+        const auto* await = std::get_if<Await>(&fixture_.phases[index].task);
+        return await && await->flag.empty();
+    };
     if (replay) --index_;
+    while (replay && index_ > 0 && flagless(index_) && flagless(index_ - 1)) --index_;
     rest();
     if (replay) animate(0ms);
     play_.follow([this] { refresh(); });
@@ -55,7 +61,7 @@ void FixturePlay::rest(bool played) {
 void FixturePlay::watchPhase() {
     const Phase& watched = phase();
     Board& board = showing_.open<Board>(
-        play_.clip(), watched.clue(), [] {}, Play::Role::Watches);
+        play_.clip(), watched.clue(), Needs{}, [] {}, Play::Role::Watches);
     if (watched.script) watched.script(board);
     arm(watched.task, board);
 }
@@ -114,8 +120,8 @@ void FixturePlay::showButtons() const {
 void FixturePlay::armPhase() {
     const Phase& armed = phase();
     const auto* solve = std::get_if<Solve>(&armed.task);
-    Board& board =
-        showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), [this] { complete(); });
+    Board& board = showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), armed.done(),
+                                        [this] { complete(); });
     board_ = &board;
     if (solve) {
         const auto wire = [&board](const std::string& button, stage::Script then) {
@@ -133,10 +139,9 @@ void FixturePlay::armPhase() {
 }
 
 void FixturePlay::complete(Ending ending) {
-    const auto* await = std::get_if<Await>(&phase().task);
-    if (!await || !await->markedAtEnd)
+    if (!phase().markedAtEnd)
         for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
-    if (await)
+    if (const auto* await = std::get_if<Await>(&phase().task))
         for (const std::string& flag : await->alongside.flags) showing_.game().record().set(flag);
     if (!play_.watches()) showing_.game().spendDue();
     if (phase().soundAfter > 0ms)
@@ -152,8 +157,11 @@ void FixturePlay::complete(Ending ending) {
 void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
-    const bool blocks = phase().blocksInput;
-    if (blocks && !phase().liveThroughDelay) play_.enablefalse();
+    const bool skipped = ending == Ending::Skipped;
+    const bool blocks = skipped ? phase().skipBlocksInput.value_or(phase().blocksInput) : phase().blocksInput;
+    const bool live =
+        skipped ? phase().skipLiveThroughDelay.value_or(phase().liveThroughDelay) : phase().liveThroughDelay;
+    if (blocks && !live) play_.enablefalse();
     // Each frame on the way may bring a child in anew.
     leaving_ = play_.clip().find(Lock::clueBadge);
     motion_.everyFrame([this] {
@@ -177,8 +185,8 @@ void FixturePlay::animate(Millis delay, Ending ending) {
                 play_.settle();
                 return play_.scope().after(*phase().repeats, [this] { comeToRest(); });
             }
-            if (const auto* await = std::get_if<Await>(&phase().task); await && await->markedAtEnd)
-                showing_.game().record().set(await->flag);
+            if (phase().markedAtEnd)
+                for (const std::string& flag : phase().done().flags) showing_.game().record().set(flag);
             const std::string next = phase().goesTo;
             ++index_;
             endedHere_ = finished();
@@ -236,7 +244,7 @@ void FixturePlay::comeToRest() {
 
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
-    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel);
+    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
 
     const std::optional<Jump>& jump = fixture_.jump;
     if (!jump || (jump->asItPlays && !played) || (!jump->once.empty() && play_.is(jump->once))) return;
@@ -245,7 +253,7 @@ void FixturePlay::finish(bool played) {
         play_.goTo(jump->to);
     };
     if (jump->after == 0ms) return go();
-    play_.enablefalse();
+    if (!jump->live) play_.enablefalse();
     play_.scope().after(jump->after, go);
 }
 

@@ -512,7 +512,11 @@ void Game::showNoHint() {
     hintBox.show();
 }
 
-void Game::removel(Millis wait) {
+void Game::removel(Millis wait, bool playsOn) {
+    if (playsOn && wait > 0ms) {
+        if (!std::exchange(ending_, true)) scope_.after(wait, [this] { removel(0ms); });
+        return;
+    }
     if (std::exchange(over_, true)) return;
     cue_.cancel();
     context_.audio.stopAll();

@@ -60,9 +60,12 @@ public:
     // Which step a hint with steps shows from now on, counted from 1.
     void hintStep(int hint, int step) { hintSteps_[hint] = step; }
 
-    // The ending has played: only the wait for the completion screen is left.
-    void removel(Millis wait);
+    // The ending has played: only the wait for the completion screen is left. Play that goes on meanwhile ends when
+    // the wait is over, wherever the player is then.
+    void removel(Millis wait, bool playsOn = false);
     bool over() const { return over_; }
+    // The level is over, or ends once a wait is over.
+    bool ending() const { return over_ || ending_; }
     // Nothing that it has started happens any more.
     void close();
 
@@ -140,6 +143,7 @@ private:
     std::map<std::string, int> lasting_;
     std::map<int, int> hintSteps_;
     bool over_ = false;
+    bool ending_ = false;
     bool paused_ = false;
 };
 

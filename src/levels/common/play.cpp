@@ -1,5 +1,7 @@
 #include "levels/common/play.h"
 
+#include <utility>
+
 #include "levels/common/game.h"
 #include "levels/common/tasks.h"
 
@@ -155,8 +157,8 @@ void Play::showAgain(const std::string& bounce) {
     gameMc().gotoAndStop(label);
 }
 
-void Play::endLevel(Millis wait) {
-    if (!closed() && !watches()) game_.removel(wait);
+void Play::endLevel(Millis wait, bool playsOn) {
+    if (!closed() && !watches()) game_.removel(wait, playsOn);
 }
 
 // By index and by copy in both loops below: a callback may add another.
@@ -190,6 +192,14 @@ void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<s
     }
     playsound(sounds().refused);
     for (const stage::Clip& part : tried) pulse(scope(), part, refusalColour, refusalShows);
+}
+
+void Board::goalReached() {
+    if (watches() || !clueFound() || std::exchange(goalReached_, true)) return;
+    // A board that is solved has set them already.
+    scope().onEnd([this] {
+        for (const std::string& flag : done_.flags) set(flag);
+    });
 }
 
 bool Board::solve(std::optional<Millis> delay) {

@@ -100,8 +100,8 @@ public:
     void goTo(const std::string& label);
     // Builds the screen anew, by way of an empty frame.
     void showAgain(const std::string& bounce);
-    // Ends play; the completion screen follows.
-    void endLevel(Millis wait);
+    // Ends play; the completion screen follows. Play that goes on meanwhile ends when the wait is over.
+    void endLevel(Millis wait, bool playsOn = false);
 
     // ---- For the screen that owns it
 
@@ -125,13 +125,20 @@ private:
 // The Play of a phase that waits for its task.
 class Board final : public Play {
 public:
-    Board(Game& game, stage::Clip clip, Needs clue, stage::Script solved, Role role = Role::Acts)
-        : Play(game, std::move(clip), role), clue_(std::move(clue)), solved_(std::move(solved)) {}
+    // `done` are the flags that its task sets.
+    Board(Game& game, stage::Clip clip, Needs clue, Needs done, stage::Script solved, Role role = Role::Acts)
+        : Play(game, std::move(clip), role),
+          clue_(std::move(clue)),
+          done_(std::move(done)),
+          solved_(std::move(solved)) {}
 
     // The task is done: its flag is set, the board closes and the clip plays on, after the phase's delay unless one
     // is given. Does nothing, and returns false, while the task's clue has not been found.
     bool solve(std::optional<Millis> delay = std::nullopt);
     bool clueFound() const { return is(clue_); }
+    // A move has reached the goal, though it is still under way, or the board waits before it solves: a player who
+    // leaves meanwhile finds it solved, as the deed is done.
+    void goalReached();
     // While the clue is unseen, a board that wears its badge answers every try with that badge, which pulses and
     // jerks, and tells no try wrong: the right one is refused as well, until the clue has been found.
     void refuse(const stage::Clip& place, Millis holds = refusalShows) override;
@@ -146,8 +153,10 @@ public:
 
 private:
     Needs clue_;
+    Needs done_;
     std::optional<Millis> delay_;
     bool helpWithdrawn_ = false;
+    bool goalReached_ = false;
     std::optional<Point> badgeHome_;  // where the badge rests, from the first time it answered
     stage::Script solved_;
 };

@@ -102,8 +102,6 @@ struct Solve {
 struct Await {
     std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
     Needs alongside;   // set at the same moment, though they do not say that it has played
-    // The flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
-    bool markedAtEnd = false;
 };
 
 using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;
@@ -139,6 +137,11 @@ struct Phase {
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests here
     std::optional<Millis>
         repeats;  // a show that can be watched again: this long after its end the clip rests here anew
+    // Its flag is set only once it has played to its end: a screen left while it plays sees it again from its start.
+    bool markedAtEnd = false;
+    // For a puzzle's skip, where its rules differ from those of a solve.
+    std::optional<bool> skipBlocksInput;
+    std::optional<bool> skipLiveThroughDelay;
 
     std::vector<std::string> sets;  // flags set when it has played; for a show, at the end of each watching
     std::vector<Reward> rewards;    // offered from then on
@@ -164,6 +167,7 @@ struct Jump {
     std::string once;  // a flag, set by the jump, that keeps it from happening again
     Millis after = 0ms;
     bool asItPlays = false;  // only as the clip plays into its end, and not when a later showing finds it there
+    bool live = false;       // input stays on through its wait; one who leaves meanwhile is not taken
 };
 
 // A clip that the player works through, phase by phase.
@@ -174,6 +178,7 @@ struct Fixture {
     std::function<void(Play&)> script;  // the level's own code, alive while the clip rests on its last frame
     std::optional<Jump> jump;
     std::optional<Millis> endsLevel;  // the wait before the completion screen
+    bool playsOnUntilTheEnd = false;  // through that wait, the player may go on as before
     bool offeredOnScene = false;      // its rewards can be taken from its scene's copy too, whatever the options say
 
     // How many of its phases lie behind it: all up to the last whose deed the progress holds. A show that repeats,

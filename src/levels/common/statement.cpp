@@ -130,10 +130,19 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
     return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
+Phase& Statement::skipped() {
+    const auto* solve = std::get_if<Solve>(&phase().task);
+    if (!solve || solve->skip.empty()) throw std::invalid_argument("only a puzzle with a skip button can be skipped");
+    return phase();
+}
+
 Statement& Statement::markedAtEnd() {
-    Await* await = std::get_if<Await>(&phase().task);
-    if (!await || await->flag.empty()) throw std::invalid_argument("only a wait with a flag can be marked at its end");
-    await->markedAtEnd = true;
+    const Task& task = phase().task;
+    const auto* await = std::get_if<Await>(&task);
+    const auto* click = std::get_if<Click>(&task);
+    if (!(await && !await->flag.empty()) && !(click && !click->flag.empty()))
+        throw std::invalid_argument("only a wait or a click with a flag can be marked at its end");
+    phase().markedAtEnd = true;
     return *this;
 }
 
@@ -173,6 +182,16 @@ Statement& Statement::keepsInput() {
 
 Statement& Statement::keepsInputUntilItPlays() {
     phase().liveThroughDelay = true;
+    return *this;
+}
+
+Statement& Statement::skipKeepsInput() {
+    skipped().skipBlocksInput = false;
+    return *this;
+}
+
+Statement& Statement::skipKeepsInputUntilItPlays() {
+    skipped().skipLiveThroughDelay = true;
     return *this;
 }
 
@@ -266,6 +285,11 @@ Statement& Statement::whenDone(std::function<void(Play&)> script) {
 Statement& Statement::jumps(Jump jump) {
     fixture().jump = std::move(jump);
     return *this;
+}
+
+Statement& Statement::endsLevelAfterPlay(Millis wait) {
+    fixture().playsOnUntilTheEnd = true;
+    return endsLevel(wait);
 }
 
 Statement& Statement::endsLevel(Millis wait) {

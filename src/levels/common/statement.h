@@ -49,7 +49,7 @@ public:
     Statement& buttons(const Needs& flags, const std::string& part, Millis delay = 0ms);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
-    // For the latest wait: its flag is set when it has played to its end, not as it starts.
+    // For the latest wait or click: its flag is set when it has played to its end, not as it starts.
     Statement& markedAtEnd();
     template <std::derived_from<Puzzle> Kind>
     Statement& puzzle(Kind kind, Solve solve) {
@@ -70,6 +70,9 @@ public:
     Statement& keepsInput();
     // Input stays on through the delay after the deed, and goes off only as the clip plays on.
     Statement& keepsInputUntilItPlays();
+    // The same for a skip of the latest puzzle, where it differs from its solve.
+    Statement& skipKeepsInput();
+    Statement& skipKeepsInputUntilItPlays();
     Statement& sound(std::string name);
     // The sound comes this long after the deed, however long the clip waits before it plays on.
     Statement& soundAfter(Millis wait);
@@ -99,6 +102,8 @@ public:
     Statement& whenDone(std::function<void(Play&)> script);
     Statement& jumps(Jump jump);
     Statement& endsLevel(Millis wait = 0ms);
+    // The same, but play goes on through the wait, and the level ends when it is over, wherever the player is then.
+    Statement& endsLevelAfterPlay(Millis wait);
     // Its rewards can be taken from its scene's copy as well as in the close-up, also in a level whose copies only
     // show them.
     Statement& offeredOnScene();
@@ -107,6 +112,7 @@ private:
     Statement& phase(Task task);
     Fixture& fixture();
     Phase& phase();
+    Phase& skipped();  // the latest phase, which must be a puzzle with a skip
 
     Screen screen_;
 };

@@ -28,6 +28,7 @@ void GapSlide::play(Board& board) const {
         }
         vacated = position;
         layout = exchanged(layout, position, *gap);
+        if (rules_.solved(layout)) board.goalReached();
         mark(tile(board, position), true);
         exchange(board, position, *gap, [this, &board, &layout] {
             if (rules_.solved(layout)) reachGoal(board);

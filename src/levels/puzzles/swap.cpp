@@ -54,6 +54,7 @@ void Swap::play(Board& board) const {
             return;
         }
         layout = exchanged(layout, first, position);
+        if (rules_.confirm.empty() && rules_.solved(layout)) board.goalReached();
         mark(tile(board, position), true);
         exchange(board, first, position, [this, &board, &layout] {
             if (rules_.confirm.empty() && rules_.solved(layout)) reachGoal(board);

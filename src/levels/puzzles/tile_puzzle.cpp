@@ -170,9 +170,12 @@ void TilePuzzle::refuse(Board& board, int position, Millis holds) const {
 }
 
 void TilePuzzle::reachGoal(Board& board) const {
-    board.enablefalse();
-    afterAny(board, style_.goalDelay, [&board] {
-        if (!board.solve()) board.enabletrue();
+    board.goalReached();
+    setInput(board, false);
+    // The board's own clip takes input again as the clip plays on, with the level live.
+    if (!style_.blocksLevel) board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
+    afterAny(board, style_.goalDelay, [this, &board] {
+        if (!board.solve()) setInput(board, true);
     });
 }
 

@@ -54,7 +54,8 @@ protected:
     void slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const;
     // A tile that cannot go where it was asked flashes red and shakes, with the refusal's sound.
     void refuse(Board& board, int position, Millis holds = refusalShows) const;
-    // Solves the board after the style's delay, in which no further move can undo the goal.
+    // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the
+    // live level meanwhile finds it solved.
     virtual void reachGoal(Board& board) const;
 
 private:

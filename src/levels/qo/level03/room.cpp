@@ -135,6 +135,7 @@ std::vector<Screen> screens() {
             .with("hours")
             .awaits("i12_hit"),
         stiffLock(closeUp("zoom10", "main2", "m2zoom10"), {{2, 4, 3, 1}, "i5_hit", "puz18_Corrected", "lock16"})
+            .keepsInput()
             .sound("")
             .usesUp(cassettePlayer)
             .hint(6),

@@ -166,6 +166,7 @@ std::vector<Screen> screens() {
         closeUp("zoom16", "main2", "puzz16")
             .puzzle(sortingMachine(), skippable("puzzlesolved64", {}, 4))
             .after(300ms)
+            .skipKeepsInput()
             .gives(machineRemote)
             .hint(sortingHint),
         closeUp("zoom17", "main2", "puzz17")

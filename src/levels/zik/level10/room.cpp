@@ -202,6 +202,7 @@ std::vector<Screen> screens() {
             .drop(button, "i21_hit", "hit1")
             .restsAt("a2")
             .click("puzzlesolved40", "b3")
+            .markedAtEnd()
             .sound("")
             .restsAt("a3", 10)
             .whileWaiting(flashLamps)

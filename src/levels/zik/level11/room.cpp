@@ -188,7 +188,7 @@ std::vector<Screen> screens() {
         innerView("zoom36", puzzleBox, "board")
             .puzzle(SlidingBlocks(), {.solved = "puzzlesolved24", .skip = "btnSkip", .reset = "_reset", .video = 2})
             .keepsInput()
-            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true}),
+            .jumps({.to = "iner3", .after = 300ms, .asItPlays = true, .live = true}),
         // Once its bolts are out, the box opens straight into its inside, and its board is not seen again.
         innerView("iner3", puzzleBox, "iner3mc")
             .opensWhen("puzzlesolved24")

@@ -115,6 +115,7 @@ std::vector<Screen> screens() {
                     {.solved = "puzzlesolved23", .skip = "btnSkip", .reset = "btn1", .bounce = "zoom45", .video = 1})
             .sound("zik_slide")
             .after(300ms)
+            .skipKeepsInputUntilItPlays()
             .gives(scroll)
             .hint(12),
         closeUp("zoom32", "main2"),

@@ -589,12 +589,12 @@ Picture pluggedIn() {
     return plug.roller(box(around(socket + Point{0, 24}, 16, 18), 4), rubber.darker(0.2), 1.4);
 }
 
+// The film's first half: the thief caught, who gives up. Its second half has the mystery solved.
 Fitting endingFilm() {
     return [](Mount& mount) {
         const Rect screen = around({0, -30}, 360, 230);
         Picture lit;
         lit.fill(box(screen.inset(14), 8), rgb(0x9FC8D8)).add(landscape(Sky::Dusk, Distance::City, screen.inset(14)));
-        const int half = (mount.first + mount.end) / 2;
         // Plugged in, the screen stands by with its lamp lit until the set on the bench sends it the film.
         mount.clip.put(pluggedIn()).from(mount.rest).untouchable();
         mount.clip
@@ -614,13 +614,19 @@ Fitting endingFilm() {
                 people::figure(people::policeman, {.stance = people::Stance::Pointing, .facing = people::Facing::Left}))
             .at({90, 84}, 0.44)
             .from(mount.first + 6);
-        mount.clip.put(speech("thief_gives_up", {-170, -150, 220, 76}, {-60, -60}), "txt1").from(half - 10);
+        mount.clip.put(speech("thief_gives_up", {-170, -150, 220, 76}, {-60, -60}), "txt1").from(mount.end - 10);
+    };
+}
+
+Fitting endingFilmsEnd() {
+    return [](Mount& mount) {
         mount.clip.put(speech("mystery_solved", {-100, 140, 200, 56}, {0, 120}), "txt2").from(mount.end - 12);
     };
 }
 
 Subject radioScreen() {
-    return {filmScreen(), inlay(), endingFilm()};
+    // The screen lights as the film starts, and shows it on to its end.
+    return Subject(filmScreen(), inlay(), endingFilm(), endingFilmsEnd()).opensIn(2);
 }
 
 // The set that reads the pendrive: switched on with a tap, then it takes the drive in its slot. Until then its

@@ -175,8 +175,13 @@ std::vector<Screen> screens() {
             .awaits({"i26_hit"})
             .restsAt("s2")
             .playsFrom("p2")
+            // The film's second half holds input too: one who left it would find the film's end on the scene, and no
+            // ending. Once it has played, the player is free until the level ends, wherever the player is then.
+            .awaits({"i26_hit"})
+            .restsAt("s3")
+            .playsFrom("p4")
             .endsAt("s4")
-            .endsLevel(900ms),
+            .endsLevelAfterPlay(900ms),
 
         innerView("iner1", foldedNote, "iner1mc").click("puzzlesolved7"),
         innerView("iner2", sealedNote).marks("clue7_saw"),

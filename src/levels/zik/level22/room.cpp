@@ -48,6 +48,7 @@ std::vector<Screen> screens() {
         closeUp("zoom8", "main1").lying(cluePaper1, "m1zm8"),
         closeUp("zoom9", "main1", "m1zm9")
             .puzzle(starSlides(), {.solved = "puzzlesolved15", .clue = "puzzlesolved4"})
+            .keepsInput()
             .usesUp(cluePaper1)
             .hint(4),
         closeUp("zoom10", "main1", "m1zm10")
