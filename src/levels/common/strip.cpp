@@ -446,6 +446,8 @@ void Strip::collect(const Item& item, int replaces) {
 
     const Clip fly = context_.gameMc[options_.flyClip];
     fly.gotoAndStop(hooks_.frame(item));
+    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
+    fly.find(secretMarkName).setVisible(hooks_.secret(item));
     fly.setPosition(fly.positionFor(context_.stage.pointer()));
     fly.setAlpha(1);
     fly.show();
