@@ -360,7 +360,11 @@ void Strip::giveBack(const Item& item) {
     const Clip slot = slots_[index];
     if (!slot.visible() || std::ranges::find(comingBack_, index) != comingBack_.end()) return;
     comingBack_.push_back(index);
-    const auto home = [this, index] { std::erase(comingBack_, index); };
+    // It shines in its slot for as long as a refusal stays red, so that a player who left at once still sees it back.
+    const auto home = [this, index, slot] {
+        std::erase(comingBack_, index);
+        pulse(scope_, slot, cameBackColour, refusalShows);
+    };
     slot.raise();
     // Lent by level code, with no finger on it, it grows back in its slot.
     if (!from) {
