@@ -95,15 +95,36 @@ TEST_F(QoLevel9, TheOrganOpensForItsMarksEvenBeforeItsSheetIsRead) {
 }
 
 // The lens alone throws nothing; the reel run through the gate brings the shapes onto the test card, they stay on
-// later visits, and the reel comes back to be cut open in the foyer.
+// later visits, and the reel comes back to be cut open in the foyer, shining in its slot a while, also where the player
+// has gone on meanwhile. Until then its can shows no place for the scissors: it is to be run, not cut.
 TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBack) {
+    resume("main3", "i10_hit", {filmCan.id});
+    tapInView(filmCan.id, {});
+    EXPECT_FALSE(gameMc["iner2mc.emptyPlace"].visible());
+
     resume("zoom20", "i10_hit", {filmCan.id});
     EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());
     use(filmCan.id, "m3zoom20");
+    wait(700ms);
+    // While the show still plays, as a player taps who has seen enough.
+    tap(gameMc["downbtn"].bounds().centre());
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    bool shone = false;
+    for (int step = 0; step < 50 && !shone; ++step) {
+        wait(100ms);
+        shone = slot.visible() && slot.glowing();
+    }
+    EXPECT_TRUE(shone) << "the reel is not seen to come back";
+    EXPECT_EQ(screen(), "main3");
     wait();
+    EXPECT_FALSE(slot.glowing());
     EXPECT_TRUE(is("clue_saw6"));
-    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
     EXPECT_THAT(inventory(), ElementsAre(filmCan.id));
+    tapInView(filmCan.id, {});
+    EXPECT_TRUE(gameMc["iner2mc.emptyPlace"].visible());
+
+    resume("zoom20", {"i10_hit", "i8_hit"}, {filmCan.id});
+    EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());
 
     resume("zoom20", {"i10_hit", "i8_hit", "clue_saw6"});
     EXPECT_TRUE(gameMc["m3zoom20.clue"].visible());

@@ -12,6 +12,7 @@
 #include "playtest/chaos.h"
 #include "playtest/failure.h"
 #include "playtest/finger.h"
+#include "playtest/lens_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
 
@@ -87,6 +88,7 @@ private:
     void observe() {
         if (!levelClip_) return;
         badges_.glance();
+        lenses_.glance();
         completed_ = completed_ || levelClip_.label() == "cong";
         if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
             progressPrint_ = print;
@@ -299,6 +301,7 @@ private:
                              if (album_) album_->add(screen);
                          }}};
     BadgeWatch badges_{game_};
+    LensWatch lenses_{game_};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
                                               badges_.look();
                                               tryPlaces();

@@ -360,7 +360,11 @@ void Strip::giveBack(const Item& item) {
     const Clip slot = slots_[index];
     if (!slot.visible() || std::ranges::find(comingBack_, index) != comingBack_.end()) return;
     comingBack_.push_back(index);
-    const auto home = [this, index] { std::erase(comingBack_, index); };
+    // It shines in its slot for as long as a refusal stays red, so that a player who left at once still sees it back.
+    const auto home = [this, index, slot] {
+        std::erase(comingBack_, index);
+        pulse(scope_, slot, cameBackColour, refusalShows);
+    };
     slot.raise();
     // Lent by level code, with no finger on it, it grows back in its slot.
     if (!from) {
@@ -446,6 +450,8 @@ void Strip::collect(const Item& item, int replaces) {
 
     const Clip fly = context_.gameMc[options_.flyClip];
     fly.gotoAndStop(hooks_.frame(item));
+    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
+    fly.find(secretMarkName).setVisible(hooks_.secret(item));
     fly.setPosition(fly.positionFor(context_.stage.pointer()));
     fly.setAlpha(1);
     fly.show();

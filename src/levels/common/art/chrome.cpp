@@ -48,7 +48,7 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     inPlay(sharedControls(look.options));
     inPlay(ownControls);
     if (!framing) inPlay(inventoryStrip(look.items, look.options.strip));
-    inPlay(itemBook(look.items, 110), look.options.flyClip).hidden().untouchable();
+    inPlay(flownItems(look.items, look.options.strip), look.options.flyClip).hidden().untouchable();
     inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();

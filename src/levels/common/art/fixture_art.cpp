@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "levels/common/art/fittings.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 using art::ClipArt;
 using art::Picture;
+
+// The light round a thing to take, warm and bright enough to show on a pale ground as on a dark one.
+constexpr art::Color haloColour = art::rgb(0xFFC83A);
 
 const std::string* targetOf(const Task& task) {
     if (const auto* click = std::get_if<Click>(&task)) return &click->target;
@@ -263,9 +268,20 @@ Pose rewardPose(const Rect& cavity, int index, int count) {
     return posed(cell.centre(), std::clamp(std::min(cell.w, cell.h) * 0.88, 48.0, 125.0) / 100);
 }
 
+// Its light hugs its edge as well as spreading round it, so that it shines on a pale wall or floor too, where the
+// spread light alone is lost.
 Picture onOffer(const Picture& item) {
     Picture offered;
-    offered.glow(around({}, 170), art::lamplight.faded(0.4)).overlay(item.silhouette(art::black.faded(0.35)), {4, 6});
+    offered.glow(around({}, 170), art::lamplight.faded(0.4));
+    constexpr int steps = 16;
+    for (const auto& [reach, strength] : {std::pair{9.0, 0.12}, std::pair{5.0, 0.2}}) {
+        const Picture halo = item.silhouette(haloColour.faded(strength));
+        for (int step = 0; step < steps; ++step) {
+            const double angle = 2 * std::numbers::pi * step / steps;
+            offered.overlay(halo, {reach * std::cos(angle), reach * std::sin(angle)});
+        }
+    }
+    offered.overlay(item.silhouette(art::black.faded(0.35)), {4, 6});
     return offered.add(item).hitArea(art::box(around({}, 100)));
 }
 

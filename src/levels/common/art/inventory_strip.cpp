@@ -51,6 +51,14 @@ Picture secretMark() {
 
 namespace {
 
+constexpr double flownSize = 110;
+constexpr double landingScale = 0.5;  // as the strip's flight ends
+
+// Where a slot wears its lens, in the list's own units from the slot's middle.
+Point secretMarkAt(const StripShape& shape) {
+    return around({}, shape.cell.x, shape.cell.y).at(1, 0) + Point{-22, 24};
+}
+
 // The pockets and their items, one after the other down a column or along a row, in the list's own units.
 ClipArt slots(const std::vector<Picture>& items, const StripShape& shape, bool alongRow) {
     const Rect cell = around({}, shape.cell.x, shape.cell.y);
@@ -61,7 +69,7 @@ ClipArt slots(const std::vector<Picture>& items, const StripShape& shape, bool a
 
     ClipArt slot = itemBook(items, heldSize);
     slot.put(Picture().hitArea(box(cell)));
-    slot.put(secretMark(), std::string(secretMarkName)).at(cell.at(1, 0) + Point{-22, 24}).hidden().untouchable();
+    slot.put(secretMark(), std::string(secretMarkName)).at(secretMarkAt(shape)).hidden().untouchable();
     const Figure anySlot = slot;
 
     const auto centreOf = [&](int index) {
@@ -143,6 +151,17 @@ ClipArt itemBook(const std::vector<Picture>& items, double size) {
     std::vector<Picture> pages;
     for (const Picture& item : items) pages.push_back(Picture().add(item, {}, size / 100));
     return flipbook(pages);
+}
+
+ClipArt flownItems(const std::vector<Picture>& items, StripLayout layout) {
+    const StripShape& shape = shapeOf(layout);
+    ClipArt flown = itemBook(items, flownSize);
+    const double landed = shape.scale / landingScale;
+    flown.put(secretMark(), std::string(secretMarkName))
+        .at(secretMarkAt(shape) * landed, landed)
+        .hidden()
+        .untouchable();
+    return flown;
 }
 
 ClipArt itemsAsHeld(const std::vector<Picture>& items) {

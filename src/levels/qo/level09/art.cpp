@@ -26,7 +26,7 @@ constexpr Point wayBack{359, 446};
 constexpr Rect wideRoom{36, 44, 646, 286};
 
 Symbols templeSigns() {
-    return iconSymbols({"ankh", "eye-of-horus", "scarab-beetle", "lotus", "cobra", "egyptian-pyramids"},
+    return iconSymbols({"ankh", "eye-of-horus", "scarab-beetle", "lotus", "crook-flail", "egyptian-pyramids"},
                        {gold, sapphire, jade, rose, ruby, templeOchre});
 }
 

@@ -139,8 +139,11 @@ std::vector<Screen> screens() {
             .sound("qo9drawer")
             .gives(scissors)
             .hint(14),
-        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can.
+        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can. Its tape shows where
+        // the scissors go only once the reel has been through the projector, so that the can taped shut reads as the
+        // reel to run, not as a thing to cut first.
         innerView("iner2", filmCan, "iner2mc")
+            .shows("iner2mc.emptyPlace", "i8_hit")
             .drop(scissors, "i5_hit")
             .gives(stub)
             .usesUp(filmCan, stub.flag)
