@@ -101,11 +101,19 @@ Picture motifBadge(const Picture& motif) {
 }
 
 Picture veiledBadge(const Picture& motif) {
+    return veiled(motifBadge(motif));
+}
+
+Picture veiled(const Picture& badge) {
     return Picture()
-        .add(motifBadge(motif))
+        .add(badge)
         .fill(circle({}, 40), ink.faded(0.4))
         .ball({26, 26}, 22, ebony, 2)
         .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans});
+}
+
+ClipArt clueBadge(const Picture& motif) {
+    return flipbook({veiledBadge(motif), motifBadge(motif)});
 }
 
 Picture clueRow(const Code& code) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/clip_art.h"
 #include "art/code.h"
 
 namespace vantorels::art {
@@ -42,5 +43,9 @@ Code respelled(Code code, const std::vector<int>& symbols);
 Picture motifBadge(const Picture& motif);
 // The same badge veiled, with a question mark: what waits for that clue shows it until the clue has been found.
 Picture veiledBadge(const Picture& motif);
+// The veil over a badge already drawn.
+Picture veiled(const Picture& badge);
+// Both, as a clip of two frames, veiled and then lit: the badge of what waits for a clue, held to the clue's flag.
+ClipArt clueBadge(const Picture& motif);
 
 }  // namespace vantorels::art

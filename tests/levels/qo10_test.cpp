@@ -334,7 +334,9 @@ TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRo
     EXPECT_EQ(gameMc["puzz46.l3"].frame(), 1);
     EXPECT_EQ(gameMc["puzz46.glass"].frame(), 1);
 
-    // Without the rod plate read, the whole answer leaves its last lamp dark, and the next OK starts again.
+    // Without the rod plate read, its badge is veiled, the whole answer leaves its last lamp dark, and the next OK
+    // starts again.
+    EXPECT_EQ(gameMc["puzz46.mcClue"].frame(), 1);
     press(answer);
     EXPECT_EQ(gameMc["puzz46.l2"].frame(), 2);
     EXPECT_EQ(gameMc["puzz46.l4"].frame(), 1);
@@ -343,6 +345,7 @@ TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRo
     EXPECT_EQ(gameMc["puzz46.l2"].frame(), 1);
 
     resume("zoom46", "puzzlesolved60");
+    EXPECT_EQ(gameMc["puzz46.mcClue"].frame(), 2);
     press(answer);
     wait();
     EXPECT_TRUE(is("puzzlesolved41"));

@@ -142,15 +142,14 @@ TEST_F(QoLevel4, TheStopperTrayAnswersATapBeforeItsStopperAndTakesADragAfter) {
 // The necklace's setting wears the ledger's badge veiled, and refuses the emerald, until the ledger has been read.
 TEST_F(QoLevel4, TheEmeraldIsSetOnlyOnceTheLedgerHasBeenRead) {
     resume("zoom10", {}, {emerald.id});
-    EXPECT_TRUE(gameMc["m1zoom10.unread"].visible());
-    EXPECT_FALSE(gameMc["m1zoom10.read"].visible());
+    EXPECT_EQ(gameMc["m1zoom10.mcClue"].frame(), 1);
     use(emerald.id, "m1zoom10");
     wait();
     EXPECT_FALSE(is("i14_hit"));
     EXPECT_THAT(inventory(), Contains(emerald.id));
 
     resume("zoom10", "ledger_saw", {emerald.id});
-    EXPECT_TRUE(gameMc["m1zoom10.read"].visible());
+    EXPECT_EQ(gameMc["m1zoom10.mcClue"].frame(), 2);
     use(emerald.id, "m1zoom10");
     wait();
     EXPECT_TRUE(is("i14_hit"));

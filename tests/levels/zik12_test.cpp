@@ -144,7 +144,7 @@ TEST_F(Zik12, ALockThatTookItsAnswerOrASkipLeavesThePlayerFreeUntilItOpens) {
 }
 
 // A handle pulled on a wrong setting is answered as every lock's is: the refusal sounds and what was tried flashes red;
-// before the clue is found, the try is not told wrong and stays shut.
+// before the clue is found, the try is not told wrong and stays shut, and the badge, veiled, answers.
 TEST_F(Zik12, AHandlePulledOnAWrongSettingIsAnswered) {
     for (const auto& [label, clip, part, clue] :
          {std::tuple{"zoom7", "mc7", "n1", "puzzlesolved19"}, std::tuple{"zoom20", "mc20", "m1", "clue_click8"},
@@ -158,6 +158,8 @@ TEST_F(Zik12, AHandlePulledOnAWrongSettingIsAnswered) {
         resume(label);
         tap(std::string(clip) + ".lock1");
         EXPECT_FALSE(gameMc[std::string(clip) + "." + part].glowing()) << label << " before its clue";
+        EXPECT_EQ(gameMc[std::string(clip) + ".mcClue"].frame(), 1) << label;
+        EXPECT_TRUE(gameMc[std::string(clip) + ".mcClue"].glowing()) << label;
         EXPECT_EQ(screen(), label);
     }
 }

@@ -245,8 +245,7 @@ TEST_F(Zik25, TheDoorsBadgeIsVeiledUntilTheOrderIsRead) {
                                               {"main2", {"clue20_saw", "i13_hit"}, true}}) {
         resume(each.label, each.flags);
         wait(1s);
-        EXPECT_EQ(gameMc["door.orderUnread"].showing(), !each.read) << each.label << " " << each.flags.flags.size();
-        EXPECT_EQ(gameMc["door.orderRead"].showing(), each.read) << each.label << " " << each.flags.flags.size();
+        EXPECT_EQ(gameMc["door.mcClue"].frame(), each.read ? 2 : 1) << each.label << " " << each.flags.flags.size();
     }
 }
 

@@ -252,7 +252,7 @@ TEST_F(Zik35, AStoneTappedWithNoLampChosenSaysNoAndChangesNothing) {
 }
 
 // Where a deed gives nothing in hand, the player is shown what it brought out: the loft, where the lever's chalkboard
-// and the sack's clock wheel have come to light across the room, and what the sun's box opens.
+// and the sack's clock wheel have come to light across the room, and the chamber, where the sun's tablet has.
 TEST_F(Zik35, ADeedThatGivesNothingShowsWhatItBroughtOut) {
     struct Deed {
         std::string closeUp;
@@ -260,7 +260,7 @@ TEST_F(Zik35, ADeedThatGivesNothingShowsWhatItBroughtOut) {
         std::string onto, next;
     };
     for (const Deed& deed : {Deed{"zoom10", lever.id, "m2zm10", "main2"}, Deed{"zoom17", scissor.id, "m2zm17", "main2"},
-                             Deed{"zoom27", sunDisc.id, "m3zm27", "zoom28"}}) {
+                             Deed{"zoom27", sunDisc.id, "m3zm27", "main3"}}) {
         resume(deed.closeUp, {}, {deed.item});
         use(deed.item, deed.onto);
         wait();

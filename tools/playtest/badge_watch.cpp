@@ -16,24 +16,26 @@ std::string named(const levels::Needs& needs) {
     return words;
 }
 
-const levels::Needs* clueOf(const levels::Task& task) {
-    if (const auto* lock = std::get_if<levels::Lock>(&task)) return &lock->clue;
-    if (const auto* solve = std::get_if<levels::Solve>(&task)) return &solve->clue;
-    return nullptr;
-}
-
-// The clue that the fixture's badge stands for: that of the first lock or puzzle still to be done, if it waits for
-// one. Once none is left, nothing waits, and the badge is lit.
-const levels::Needs* clueAwaited(const Fixture& fixture, std::size_t done) {
+// The phase that the fixture's badge stands for: the first still to be done that bears one. Once none is left, nothing
+// waits, and the badge is lit.
+const levels::Phase* awaited(const Fixture& fixture, std::size_t done) {
     for (std::size_t index = done; index < fixture.phases.size(); ++index) {
-        if (const levels::Needs* clue = clueOf(fixture.phases[index].task)) return clue->empty() ? nullptr : clue;
+        if (fixture.phases[index].bearsBadge()) return &fixture.phases[index];
     }
     return nullptr;
 }
 
-// On its way from one rest to the next, a clip may still show the badge of the lock or puzzle just done, lit.
+// The puzzle whose card stands beside the prop: the next one still to be done.
+const levels::Solve* ahead(const Fixture& fixture, std::size_t done) {
+    for (std::size_t index = done; index < fixture.phases.size(); ++index) {
+        if (const auto* solve = std::get_if<levels::Solve>(&fixture.phases[index].task)) return solve;
+    }
+    return nullptr;
+}
+
+// On its way from one rest to the next, a clip may still show the badge of the deed just done, lit.
 bool mayShowTheLastBadge(const Fixture& fixture, std::size_t done, const Clip& clip) {
-    if (done == 0 || !clueOf(fixture.phases[done - 1].task)) return false;
+    if (done == 0 || !fixture.phases[done - 1].bearsBadge()) return false;
     const int rest = done == fixture.phases.size() ? fixture.last.frame : fixture.phases[done].rest.frame;
     return clip.frame() != rest;
 }
@@ -65,27 +67,41 @@ std::optional<BadgeWatch::Look> BadgeWatch::seen() const {
 void BadgeWatch::lookAt(const Screen& owner, Look& now) const {
     const Clip level = game_.level();
     for (const Fixture& fixture : owner.fixtures) {
-        // Only a lock or a puzzle wears a badge.
-        if (std::ranges::none_of(fixture.phases, [](const levels::Phase& phase) { return clueOf(phase.task); }))
-            continue;
+        if (std::ranges::none_of(fixture.phases, &levels::Phase::bearsBadge)) continue;
         const Clip clip = level.find(fixture.clip);
-        const Clip badge = clip ? clip.find(levels::Lock::clueBadge) : Clip{};
-        if (!badge || !badge.showing()) continue;
-        const bool veiled = badge.frame() == 1;
+        if (!clip) continue;
         const std::size_t done = fixture.phasesDone(view_);
-        const levels::Needs* clue = clueAwaited(fixture, done);
-        const bool unseen = clue && !view_.is(*clue);
-        const auto where = [&] {
-            return "the badge of '" + fixture.clip + "'" +
+        const auto where = [&](const std::string& what) {
+            return what + " of '" + fixture.clip + "'" +
                    (owner.label == now.screen ? "" : " on the copy of '" + owner.label + "'");
         };
-        if (veiled && !unseen) {
-            throw Failure(where() + " shows its '?', though " +
-                          (clue ? "its clue " + named(*clue) + " has been found" : "nothing there waits for a clue"));
+        if (const Clip badge = clip.find(levels::Lock::clueBadge); badge && badge.showing()) {
+            const bool veiled = badge.frame() == 1;
+            const levels::Phase* phase = awaited(fixture, done);
+            const levels::Needs clue = phase ? phase->badgeClue() : levels::Needs{};
+            const bool unseen = !clue.empty() && !view_.is(clue);
+            if (veiled && !unseen) {
+                throw Failure(
+                    where("the badge") + " shows its '?', though " +
+                    (clue.empty() ? "nothing there waits for a clue" : "its clue " + named(clue) + " has been found"));
+            }
+            if (!veiled && unseen && !mayShowTheLastBadge(fixture, done, clip))
+                throw Failure(where("the badge") + " is lit, though its clue " + named(clue) + " is unseen");
+            now.veiled[owner.label + " " + fixture.clip] = veiled;
         }
-        if (!veiled && unseen && !mayShowTheLastBadge(fixture, done, clip))
-            throw Failure(where() + " is lit, though its clue " + named(*clue) + " is unseen");
-        now.veiled[owner.label + " " + fixture.clip] = veiled;
+        // The card that asks stands beneath the goal's card until the goal is shown: its "?" and its veiled badge.
+        const Clip asked = clip.find(levels::Solve::askedCard);
+        const levels::Solve* solve = ahead(fixture, done);
+        if (!asked || !asked.showing() || !solve) continue;
+        const Clip goal = clip.find(levels::Solve::goalCard);
+        const bool veiled = !goal || !goal.showing();
+        const bool unseen = !view_.is(solve->clue) || !view_.is(solve->goalFound);
+        if (veiled != unseen) {
+            throw Failure(where("the goal card") + (veiled ? " asks its '?', though" : " shows the goal, though not") +
+                          " all of " + named(solve->clue) +
+                          (solve->goalFound.empty() ? "" : " " + named(solve->goalFound)) + " has been found");
+        }
+        now.veiled[owner.label + " " + fixture.clip + " card"] = veiled;
     }
 }
 

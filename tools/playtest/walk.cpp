@@ -13,6 +13,7 @@
 #include "playtest/failure.h"
 #include "playtest/finger.h"
 #include "playtest/lens_watch.h"
+#include "playtest/jump_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
 
@@ -89,6 +90,7 @@ private:
         if (!levelClip_) return;
         badges_.glance();
         lenses_.glance();
+        jumps_.glance();
         completed_ = completed_ || levelClip_.label() == "cong";
         if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
             progressPrint_ = print;
@@ -136,6 +138,7 @@ private:
         if (std::exchange(disturbed_, false) && view_.inPlay() && levelClip_.label() == step.screen)
             navigator_.stepAside();
         const bool arrived = tolerate(step.flag.empty(), [&] { navigator_.goTo(step.screen, done); });
+        jumps_.acting(true);
         if (arrived && !done() && !(options_.skip && skip(step)) && !act(step)) return;
 
         if (!step.flag.empty() && !game_.passUntil(done, longestWaitForAFlag)) {
@@ -143,9 +146,11 @@ private:
         }
         ++next_;
         // Chaos has yet to disturb the ending.
-        if (chaos_ && isLast(step)) return;
+        if (chaos_ && isLast(step)) return jumps_.acting(false);
         player_.settle();
+        jumps_.acting(false);
         badges_.look();
+        jumps_.look();
         tryPlaces();
         if (album_ && view_.screen() && !step.actions.empty()) {
             album_->add(levelClip_.label() + "-after-" +
@@ -195,6 +200,7 @@ private:
 
     void strike() {
         badges_.forget();
+        jumps_.acting(false);
         ++strikes_[next_];
         report_.disturbances.push_back(doing_ + ": ");
         report_.disturbances.back() += chaos_->strike();
@@ -302,8 +308,10 @@ private:
                          }}};
     BadgeWatch badges_{game_};
     LensWatch lenses_{game_};
+    JumpWatch jumps_{game_};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
                                               badges_.look();
+                                              jumps_.look();
                                               tryPlaces();
                                               if (album_) album_->lookAround();
                                           }}};

@@ -202,17 +202,21 @@ void FixturePlay::animate(Millis delay, Ending ending) {
         start();
 }
 
-// The badge stands for the first lock or puzzle that is still to be done, and is veiled while that one's clue is
-// unseen; with none left, nothing waits. A copy shows it so as soon as the record changes, though it watches no phase.
-// A badge that the clip builds as it plays on from a rest would come veiled, as it is drawn: it is held too, while the
-// one that was showing as the clip set off is left as its phase left it.
+// The badge stands for the first deed still to be done that bears one: a lock or a puzzle, or a place that waits for a
+// clue; it is veiled while that one's clue is unseen, and with none left, nothing waits. A copy shows it so as soon as
+// the record changes, though it watches no phase. A badge that the clip builds as it plays on from a rest would come
+// veiled, as it is drawn: it is held too, while the one that was showing as the clip set off is left as its phase left
+// it. At rest, a lock's or a puzzle's board holds its own.
 void FixturePlay::holdBadge() const {
     const stage::Clip badge = play_.clip().find(Lock::clueBadge);
-    if (!badge || (role_ == Role::Live && (!animating_ || badge == leaving_))) return;
+    if (!badge || (role_ == Role::Live && animating_ && badge == leaving_)) return;
+    if (role_ == Role::Live && !animating_ && !finished() &&
+        (std::holds_alternative<Lock>(phase().task) || std::holds_alternative<Solve>(phase().task)))
+        return;
     for (std::size_t index = fixture_.phasesDone(play_); index < fixture_.phases.size(); ++index) {
-        const Task& task = fixture_.phases[index].task;
-        if (!std::holds_alternative<Lock>(task) && !std::holds_alternative<Solve>(task)) continue;
-        return badge.gotoAndStop(play_.is(fixture_.phases[index].clue()) ? 2 : 1);
+        const Phase& waiting = fixture_.phases[index];
+        if (!waiting.bearsBadge()) continue;
+        return badge.gotoAndStop(play_.is(waiting.badgeClue()) ? 2 : 1);
     }
     badge.gotoAndStop(2);
 }

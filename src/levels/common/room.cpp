@@ -167,6 +167,14 @@ Needs Phase::clue() const {
     return {};
 }
 
+bool Phase::bearsBadge() const {
+    return std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task) || !badge.empty();
+}
+
+Needs Phase::badgeClue() const {
+    return std::holds_alternative<Lock>(task) || std::holds_alternative<Solve>(task) ? clue() : badge;
+}
+
 int Phase::video() const {
     if (const auto* lock = std::get_if<Lock>(&task)) return lock->video;
     if (const auto* solve = std::get_if<Solve>(&task)) return solve->video;

@@ -84,6 +84,8 @@ struct Lock {
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
 struct Solve {
     static constexpr const char* goalCard = "mcGoal";  // an optional child that shows the goal once the clue is found
+    // Beneath it until then, a card that asks: its "?", and the veiled badge of the clue, if the goal bears one.
+    static constexpr const char* askedCard = "mcAsked";
 
     std::string solved;
     Needs clue;  // as for a lock; a skip does without it
@@ -126,6 +128,9 @@ enum class HintSign { Tap, Bring, Look };
 struct Phase {
     Task task;
     Needs needs;  // until then the task cannot be begun
+    // For a deed that is no lock or puzzle: the clue whose badge (`Lock::clueBadge`) the prop wears, veiled until the
+    // clue is found, as a place that takes nothing before its clue is read.
+    Needs badge;
     Mark rest;
     Mark playFrom;
     int frames = 0;                     // from its rest to its end
@@ -159,6 +164,10 @@ struct Phase {
     // The flags that say that it is done; none if it is never remembered.
     Needs done() const;
     Needs clue() const;
+    // Whether the prop's badge stands for this phase while it waits: a lock's or a puzzle's does, and a place's that
+    // waits for a clue. Its clue: a lock's or a puzzle's, or else `badge`.
+    bool bearsBadge() const;
+    Needs badgeClue() const;
     int video() const;  // 0 if it has none
 };
 
@@ -251,6 +260,10 @@ struct Screen {
     std::function<void(Play&)> script;  // the level's own code, alive for one showing
     bool lyingOnScene = false;          // what lies in it can be taken from its scene's copy too
     bool entersSilently = false;        // the way into it makes no sound
+    // Deeds elsewhere bring it up by themselves, as the level's own rules ask, though it may never have been seen.
+    // Any other deed that leads on leads to what has been seen, to what opens from where it was done, or to the same
+    // place opened further.
+    bool broughtUp = false;
 
     Needs shownWhen;                  // until then its scene has neither hotspot nor copy
     Needs opensWhen;                  // until then the copy is there but the hotspot is not; an inner view stays shut

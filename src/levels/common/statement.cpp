@@ -43,6 +43,11 @@ Statement& Statement::entersSilently() {
     return *this;
 }
 
+Statement& Statement::broughtUp() {
+    screen_.broughtUp = true;
+    return *this;
+}
+
 Statement& Statement::takenFromScene() {
     if (screen_.kind != Screen::Kind::CloseUp || screen_.lying.empty())
         throw std::invalid_argument(screen_.label + " has nothing lying to be taken from its scene");
@@ -152,6 +157,12 @@ Statement& Statement::puzzle(std::function<void(Board&)> play, Solve solve) {
 
 Statement& Statement::needs(Needs needs) {
     phase().needs = std::move(needs);
+    return *this;
+}
+
+Statement& Statement::waitsForClue(Needs clue) {
+    phase().needs = clue;
+    phase().badge = std::move(clue);
     return *this;
 }
 

@@ -24,6 +24,8 @@ public:
     Statement& takenFromScene();
     // Its scene's hotspot leads into it without the sound of a way taken.
     Statement& entersSilently();
+    // Deeds elsewhere bring it up by themselves, as the level's rules ask, before the player may have come to it.
+    Statement& broughtUp();
     Statement& leadsTo(std::string label, Needs needs = {});
     Statement& passage(Passage passage);
     Statement& shownWhen(Needs needs);
@@ -62,6 +64,8 @@ public:
     // ---- The latest phase
 
     Statement& needs(Needs needs);
+    // It needs that clue, and the prop wears the clue's badge, veiled until then (`withClueBadge`).
+    Statement& waitsForClue(Needs clue);
     Statement& restsAt(std::string label, int frame = 0);
     Statement& playsFrom(std::string label, int frame = 0);
     Statement& lasts(int frames);

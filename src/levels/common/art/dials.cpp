@@ -128,10 +128,7 @@ Fitting dials(Code code, DialStyle style) {
         if (!code.motif.empty()) {
             // Until its clue has been found the lock's badge is veiled, with a question mark, so that a lock that
             // waits does not look like one whose code is wrong.
-            ClipArt shown(2);
-            shown.put(veiledBadge(code.motif)).on(1);
-            shown.put(motifBadge(code.motif)).on(2);
-            mount.clip.put(shown, Lock::clueBadge)
+            mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
                 .at(lock.handle->empty() ? foot : foot - Point{58, 0}, 0.44)
                 .startsOn(lock.clue.empty() ? 2 : 1)
                 .untouchable();

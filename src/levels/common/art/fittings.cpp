@@ -199,12 +199,13 @@ Fitting revealed(Motion motion, Picture clue, std::string_view icon) {
     };
 }
 
-Fitting withClueBadge(Fitting fitting, Picture motif, Point at, std::string veiled, std::string lit) {
-    return [fitting = std::move(fitting), motif = std::move(motif), at, veiled = std::move(veiled),
-            lit = std::move(lit)](Mount& mount) {
+Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
+    return [fitting = std::move(fitting), motif = std::move(motif), at](Mount& mount) {
+        // A badge that stands for no clue would be lit from the first.
+        if (mount.phase.badge.empty())
+            throw std::invalid_argument("a clue's badge stands on a place that waits for no clue");
         const Point place = mount.area.centre() + Point{mount.area.w * at.x, mount.area.h * at.y};
-        mount.clip.put(veiledBadge(motif), veiled).at(place, 0.6).from(mount.rest).untouchable();
-        mount.clip.put(motifBadge(motif), lit).at(place, 0.6).from(mount.rest).untouchable();
+        mount.clip.put(clueBadge(motif), Lock::clueBadge).at(place, 0.6).from(mount.rest).untouchable();
         fitting.draw()(mount);
     };
 }

@@ -62,10 +62,10 @@ Fitting magnified(art::Picture clue);
 // of one shape, such as a spray that is full and one that is empty.
 Fitting revealed(Motion motion, art::Picture clue, std::string_view icon = {});
 
-// The fitting, with the badge of a clue beside it, at `at` from the centre of its area in fractions of the area:
-// veiled, as the child `veiled`, and lit, as the child `lit`. The level shows the one or the other by the clue's flag,
-// so that the place says which clue it waits for before it takes anything.
-Fitting withClueBadge(Fitting fitting, art::Picture motif, Point at, std::string veiled, std::string lit);
+// The fitting, with the badge of a clue beside it, at `at` from the centre of its area in fractions of the area, as
+// a lock wears it: veiled until the clue is found, which the phase names (`waitsForClue`), and lit from then on, so
+// that the place says which clue it waits for before it takes anything.
+Fitting withClueBadge(Fitting fitting, art::Picture motif, Point at);
 
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);

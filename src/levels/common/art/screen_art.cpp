@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "art/clues.h"
 #include "art/props/parts.h"
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/level_art.h"
@@ -467,12 +468,14 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                     .during(from, phase.rest.frame);
             };
             const auto* solve = std::get_if<Solve>(&phase.task);
+            // The card that asks wears the badge of the goal's clue veiled, as everything that waits for it does.
             const auto badged = [&](Picture picture) {
                 const Picture& badge = drawn.badges[index];
-                return badge.empty() ? picture : picture.fit(badge, around(at.at(0, 0) + Point{30, 30}, 52));
+                return badge.empty() ? picture
+                                     : picture.fit(art::veiled(badge), around(at.at(0, 0) + Point{30, 30}, 52));
             };
             if (!phase.clue().empty() || (solve && !solve->goalFound.empty()))
-                lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), {});
+                lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), Solve::askedCard);
             lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
         cueClicks(drawn, fixture, subject.prop, scale);

@@ -41,8 +41,8 @@ struct Mount {
 
     art::Picture hint;  // for the fitting to fill in: the item needed, the answer or the goal
     art::Picture goal;  // if there is one, it is shown on a card beside the prop
-    // The badge that the goal shares with the clue that gives it away: the card shows it with its "?" until the clue
-    // is found, so that the player knows what to look for. The fitting puts it on the goal too.
+    // The badge that the goal shares with the clue that gives it away: the card shows it veiled, by its "?", until the
+    // clue is found, so that the player knows what to look for. The fitting puts it on the goal too.
     art::Picture badge;
     art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
 

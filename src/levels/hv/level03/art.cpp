@@ -120,10 +120,7 @@ Fitting shutterRow(Code code) {
             mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(10));
         }
         const Point foot{row.centre().x, row.bottom() + 44};
-        ClipArt shown(2);
-        shown.put(veiledBadge(code.motif)).on(1);
-        shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(foot - Point{58, 0}, 0.44).startsOn(1).untouchable();
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(foot - Point{58, 0}, 0.44).startsOn(1).untouchable();
         mount.clip.put(handleClip(mount.trim), *lock.handle).at(foot);
     };
 }

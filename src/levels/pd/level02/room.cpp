@@ -80,7 +80,12 @@ std::vector<Screen> screens() {
         // The cold store
         scene("main3").leadsTo("main2"),
         closeUp("zoom14", "main3", "frostmc").drop(scraper, "frost_scraped").hint(11),
-        closeUp("zoom16", "main3", "shelfmc").drop(gaffHook, "crate_down").hint(12).closedWhen("crate_down"),
+        // The gaff pulls the crate off the high shelf onto the floor: the store is shown, where it now lies.
+        closeUp("zoom16", "main3", "shelfmc")
+            .drop(gaffHook, "crate_down")
+            .hint(12)
+            .jumps({.to = "main3"})
+            .closedWhen("crate_down"),
         closeUp("zoom15", "main3", "cratemc")
             .drop(crowbar, "crate_prised")
             .hint(13)

@@ -127,10 +127,10 @@ Fitting telegraphHandles(Code code) {
                 .at(faces[index])
                 .startsOn(4);
         }
-        ClipArt shown(2);
-        shown.put(veiledBadge(code.motif)).on(1);
-        shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(centre + Point{0, radius * 0.9}, 0.4).startsOn(1).untouchable();
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
+            .at(centre + Point{0, radius * 0.9}, 0.4)
+            .startsOn(1)
+            .untouchable();
         mount.hint = inARow({telegraphFace(50, true, code.answer[0]), telegraphFace(50, false, code.answer[1])});
     };
 }

@@ -143,10 +143,7 @@ Fitting helm(Code code) {
         mount.clip.put(Picture().add(turnArrow(radius * 1.02), bowlAt + Point{0, radius * 1.5}), "turnarrow")
             .untouchable();
 
-        ClipArt shown(2);
-        shown.put(veiledBadge(code.motif)).on(1);
-        shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(plateAt, 0.5).startsOn(1).untouchable();
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(plateAt, 0.5).startsOn(1).untouchable();
         mount.hint = compassBowl(60, code, code.answer[0]);
     };
 }

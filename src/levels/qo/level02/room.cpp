@@ -149,7 +149,8 @@ std::vector<Screen> screens() {
             .endsAt("a3")
             .hint(1)
             .jumps({.to = "zoom2", .once = solved(72)}),
-        closeUp("zoom2", "main1").marks(solved(72)).shownWhen(solved(2)),
+        // Shown at once, the first time the object is worked, as the level's rules have it.
+        closeUp("zoom2", "main1").marks(solved(72)).shownWhen(solved(2)).broughtUp(),
         closeUp("zoom3", "main1", "puzz3").lock({{1, 4, 3}, solved(2), solved(3), "lz3"}).gives(starCoin1).hint(2),
         closeUp("zoom4", "main1", "puzz4").click(solved(4)),
         closeUp("zoom5", "main1", "puzz5").lock({{1, 2, 3, 4}, solved(4), solved(5), "lz5"}).gives(starCoin2).hint(3),

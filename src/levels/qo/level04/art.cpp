@@ -95,7 +95,7 @@ Picture ledgerMotif() {
 
 // The necklace's setting wears the ledger's badge, veiled until its entry has been read.
 Fitting settingOfTheLedger() {
-    return withClueBadge(inlay(0, 60), ledgerMotif(), {0.9, -0.6}, "unread", "read");
+    return withClueBadge(inlay(0, 60), ledgerMotif(), {0.9, -0.6});
 }
 
 // A display of the house's scents on glass shelves: to look at only.

@@ -89,10 +89,8 @@ std::vector<Screen> screens() {
             .closedWhen("i6_hit"),
         // The emerald is set back only once the perfumer's own ledger has shown that it is the necklace's.
         closeUp("zoom10", "main1", "m1zoom10")
-            .shows("m1zoom10.read", "ledger_saw")
-            .hides("m1zoom10.unread", "ledger_saw")
             .drop(emerald, "i14_hit")
-            .needs("ledger_saw")
+            .waitsForClue("ledger_saw")
             .hint(6, Needs{emerald.flag, "ledger_saw"})
             .lasts(30)
             .endsLevel(600ms),

@@ -196,7 +196,8 @@ std::vector<Screen> screens() {
             .jumps({"main2", "puzzlesolved6"}),
         closeUp("zoom10", "main2", "puzz10").drop(yellowKey, "yellowkey_hit").hint(4).jumps({"main2", "puzzlesolved8"}),
         closeUp("zoom11", "main2").lying(hookSpanner, "puzz11"),
-        closeUp("zoom12", "main2", "puzz12").awaits("puzzlesolved53"),
+        // The spanner rig brings it up the first time it has run, as the level's rules have it.
+        closeUp("zoom12", "main2", "puzz12").awaits("puzzlesolved53").broughtUp(),
         closeUp("zoom13", "main2", "puzz13")
             .lock({.answer = {4, 3, 1, 2}, .clue = "puzzlesolved53", .solved = "puzzlesolved10", .handle = "lz13"})
             .gives(circuitSymbol)
@@ -313,7 +314,8 @@ std::vector<Screen> screens() {
             .hint(22)
             .click("puzzlesolved22", "h1")
             .jumps({"zoom40", "puzzlesolved23"}),
-        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23").onShow(comesOnAnew),
+        // The buckle's box brings it up the first time it opens, as the level's rules have it.
+        closeUp("zoom40", "main4", "puzz40").awaits("puzzlesolved23").broughtUp().onShow(comesOnAnew),
         closeUp("zoom41", "main4", "puzz41")
             .puzzle(inOrder(7, {1, 2, 3, 4, 5, 6, 7}), plain("puzzlesolved24", "puzzlesolved23"))
             .after(300ms)

@@ -378,8 +378,8 @@ Fitting selectorBoard(art::Code code) {
                 .untouchable();
         }
 
-        // The plate's badge, on the panel that its order is for.
-        mount.clip.put(motifBadge(code.motif)).at(area.at(0.1, 0.14), 0.5).untouchable();
+        // The plate's badge, on the panel that its order is for, veiled until the plate is found.
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(area.at(0.1, 0.14), 0.5).untouchable();
 
         mount.hint = selectorOrder(code);
     };

@@ -77,8 +77,8 @@ Fitting ringBoard() {
     // the goal that the mirror shows bears it too.
     return [board](Mount& mount) {
         board.draw()(mount);
-        mount.badge = veiledBadge(mirrorMotif());
-        mount.goal.fit(motifBadge(mirrorMotif()), around(mount.goal.bounds().at(0, 0) + Point{34, 34}, 60));
+        mount.badge = motifBadge(mirrorMotif());
+        mount.goal.fit(mount.badge, around(mount.goal.bounds().at(0, 0) + Point{34, 34}, 60));
     };
 }
 

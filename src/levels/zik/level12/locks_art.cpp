@@ -16,7 +16,8 @@ constexpr Rect footer(const Rect& face) {
 
 void putHandle(Mount& mount, const Picture& motif) {
     const Point middle = footer(mount.area).centre();
-    mount.clip.put(Picture().fit(motifBadge(motif), around(middle - Point{58, 0}, 44)));
+    // Veiled until the clue is found, as every badge of what waits for a clue.
+    mount.clip.put(clueBadge(motif), Lock::clueBadge).at(middle - Point{58, 0}, 0.44).untouchable();
     mount.clip.put(handleClip(mount.trim), "lock1").at(middle);
 }
 

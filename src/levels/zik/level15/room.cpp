@@ -120,7 +120,8 @@ std::vector<Screen> screens() {
             .playsFrom("p3")
             .endsAt("s4")
             .leadsTo("main4", "i17_hit"),
-        closeUp("zoom29", "main3", "m3zm29").awaits("puzzlesolved20").gives(cutCord),
+        // The line board brings it up once it is solved or skipped, as the level's rules have it.
+        closeUp("zoom29", "main3", "m3zm29").awaits("puzzlesolved20").gives(cutCord).broughtUp(),
         closeUp("zoom30", "main3"),
         closeUp("zoom31", "main3"),
         closeUp("zoom32", "main3", "omc")

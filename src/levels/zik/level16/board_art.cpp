@@ -97,10 +97,9 @@ Fitting keypadBoard(Code code) {
         const Picture tick = Picture().icon("check-mark", around({}, 26), paper);
         mount.clip.put(flipbook({key(tick, emerald, false), key(tick, emerald, true)}), enterKey).at(keyAt(2, 3), k);
         // The keypad's badge is veiled until the note that gives its code has been read.
-        ClipArt shown(2);
-        shown.put(veiledBadge(code.motif)).on(1);
-        shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(panel.at(1, 0) + Point{-6, 8} * k, 0.5 * k).untouchable();
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
+            .at(panel.at(1, 0) + Point{-6, 8} * k, 0.5 * k)
+            .untouchable();
         mount.hint = clueRow(code);
     };
 }

@@ -151,10 +151,7 @@ Fitting throwLevers(const Code& code, const std::vector<Point>& places) {
             const Point at = mount.area.at(places[dial - 1].x, places[dial - 1].y);
             mount.clip.put(lever, *lock.dial + std::to_string(dial)).at(at, 0.8);
         }
-        ClipArt shown(2);
-        shown.put(veiledBadge(code.motif)).on(1);
-        shown.put(motifBadge(code.motif)).on(2);
-        mount.clip.put(shown, Lock::clueBadge).at(mount.area.at(0.5, 0.9), 0.5).untouchable();
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(mount.area.at(0.5, 0.9), 0.5).untouchable();
         mount.hint = clueRow(code);
     };
 }

@@ -442,7 +442,7 @@ void drawCourt(LevelArt& art, const Codes& codes) {
 // The strongroom door wears the badge of the guard's order beside its keyhole, veiled until the order has been read.
 // The key stays in the lock, and the badge on the door, until the door is blown.
 Fitting badged(const Fitting& fitting) {
-    return withClueBadge(fitting, strongroomMotif(), {0.3, -0.25}, std::string(orderUnread), std::string(orderRead));
+    return withClueBadge(fitting, strongroomMotif(), {0.3, -0.25});
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {

@@ -49,11 +49,9 @@ void poolOutOfReach(Play& play) {
 std::vector<Screen> screens() {
     Statement gallery = scene("main2").leadsTo("main1");
     intoTheHall(gallery, "puzzlesolved21");
-    Statement strongroom = closeUp("zoom21", "main2", "door")
-                               .hides("door." + std::string(orderUnread), "clue20_saw")
-                               .shows("door." + std::string(orderRead), "clue20_saw");
+    Statement strongroom = closeUp("zoom21", "main2", "door");
     strongroom.drop(strongroomKey, "i13_hit")
-        .needs("clue20_saw")
+        .waitsForClue("clue20_saw")
         .restsAt("s1")
         .playsFrom("p1")
         .hint(10, Needs{"clue20_saw"})
@@ -154,7 +152,8 @@ std::vector<Screen> screens() {
             .sockets(holders({sunButton, moonButton}))
             .hint(12)
             .jumps({.to = "zoom25"}),
-        closeUp("zoom25", "main3").leadsTo("zoom28", alarmOff),
+        // The chamber's panel brings it up once both buttons are in, as the level's rules have it.
+        closeUp("zoom25", "main3").leadsTo("zoom28", alarmOff).broughtUp(),
     };
 }
 

@@ -32,10 +32,6 @@ inline constexpr std::string_view alarmLampName = "alarmLamp";
 // The steps that the open sarcophagus shows going down once the mask is in its face.
 inline constexpr std::string_view stairMouthName = "stairMouth";
 
-// The badge of the guard's order on the strongroom door: veiled until the order has been read, then plain.
-inline constexpr std::string_view orderUnread = "orderUnread";
-inline constexpr std::string_view orderRead = "orderRead";
-
 Room room();
 
 }  // namespace vantorels::levels::zik::level25

@@ -308,7 +308,7 @@ Prop driveConsole(const Code& drive) {
 Fitting crankSocket(const Code& drive) {
     return [drive](Mount& mount) {
         inlay(90, 96).draw()(mount);
-        mount.clip.put(veiledBadge(drive.motif), "veil").at(driveBadgeAt, driveBadgeScale).untouchable();
+        mount.clip.put(clueBadge(drive.motif), Lock::clueBadge).at(driveBadgeAt, driveBadgeScale).untouchable();
     };
 }
 

@@ -178,9 +178,8 @@ std::vector<Screen> screens() {
             .gives(button3)
             .hint(16),
         closeUp("zoom34", "main3", "m3zm34")
-            .hides("m3zm34.veil", "clue16_saw")
             .drop(rod, "i7_hit")
-            .needs("clue16_saw")
+            .waitsForClue("clue16_saw")
             .restsAt("s0")
             .puzzle(pressDrive, {.solved = driveStep(5)})
             .restsAt("s1")

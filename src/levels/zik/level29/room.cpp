@@ -108,7 +108,8 @@ std::vector<Screen> screens() {
             .drop(remote, "remote_hit")
             .hint(10)
             .jumps({.to = "zoom38", .once = "puzzlesolved50"}),
-        closeUp("zoom38", "main3", "mc38").shownWhen("puzzlesolved50"),
+        // The remote brings it up the first time, as the level's rules have it.
+        closeUp("zoom38", "main3", "mc38").shownWhen("puzzlesolved50").broughtUp(),
         closeUp("zoom21", "main3", "mc21")
             .lock({.answer = {3, 2, 5, 4}, .clue = "puzzlesolved50", .solved = "puzzlesolved21"})
             .gives(turtleSymbol)

@@ -77,7 +77,9 @@ std::vector<Screen> screens() {
             .drop(fireTorch, "firetorch_hitted", "fhit")
             .hint(2)
             .jumps({.to = "zoom4", .once = "anim_over1"}),
+        // The burning statue brings it up the first time, as the level's rules have it.
         closeUp("zoom4", "main1", "sboxMc")
+            .broughtUp()
             .awaits("anim_over1", "anim_over2")
             .sound("zik_slide")
             .keepsInput()

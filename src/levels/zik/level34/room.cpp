@@ -142,7 +142,9 @@ std::vector<Screen> screens() {
             .awaits("shutter_hit2", "shutterdoor_hit2")
             .onShow(shutUntil("shutterdoor2", "shutter_hit2", "zoom30")),
         closeUp("zoom28", "main3").marks("puzzlesolved28"),
+        // The bottle lanes bring it up as they come right, as the level's rules have it.
         closeUp("zoom30", "main3", "puzz30")
+            .broughtUp()
             .awaits("puzzlesolved30")
             .click("shutter_hit2", "gbtn")
             .sound("")

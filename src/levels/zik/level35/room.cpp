@@ -118,7 +118,12 @@ std::vector<Screen> screens() {
             .puzzle(SquareBoard(), {.solved = "num15_corrected", .skip = "btnSkip", .video = 3})
             .keepsInput()
             .gives(halfDisc2),
-        closeUp("zoom27", "main3", "m3zm27").drop(sunDisc, "i18_hit").hint(18).closedWhen("i18_hit"),
+        // The sun in its panel brings a stone tablet to light beside it: the chamber is shown, where it now stands.
+        closeUp("zoom27", "main3", "m3zm27")
+            .drop(sunDisc, "i18_hit")
+            .hint(18)
+            .jumps({.to = "main3"})
+            .closedWhen("i18_hit"),
         closeUp("zoom28", "main3").marks("clue3_saw").shownWhen("i18_hit"),
         closeUp("zoom29", "main3", "m3zm29")
             .lock({.answer = {5, 4, 3, 2}, .clue = "clue3_saw", .solved = "num8_corrected"})
