@@ -353,13 +353,16 @@ void Game::openInnerView(const Item& item) {
     context_.gameMc.gotoAndStop(view->label);
 }
 
-// An item let go on another in the strip goes nowhere by itself: where that one's inner view waits for it, the view
-// opens, so that the player sees where it goes.
+// An item let go on another in the strip goes nowhere by itself: where the inner view of either of the two waits for
+// the other, that view opens, so that the player sees where the two are put together.
 bool Game::dropInto(const Item& item, const Item& onto) {
-    const Screen* view = room_.innerViewOf(onto.id, record_);
-    if (!view || !dropPlace(*view, item, record_)) return false;
-    openInnerView(onto);
-    return viewed_ == onto.id;
+    for (const auto& [holder, held] : {std::pair{onto, item}, std::pair{item, onto}}) {
+        const Screen* view = room_.innerViewOf(holder.id, record_);
+        if (!view || !dropPlace(*view, held, record_)) continue;
+        openInnerView(holder);
+        return viewed_ == holder.id;
+    }
+    return false;
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,
