@@ -57,16 +57,20 @@ struct BarDrops : testing::Test, test::LevelRig {
     }
 };
 
-TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOpensThatView) {
-    resume("main1", {hook.flag, chain.flag}, {hook.id, chain.id});
-    dragOnto(chain.id, hook.id);
-    wait(500ms);
-    EXPECT_EQ(screen(), "iner1");
-    EXPECT_EQ(inventory(), (std::vector<int>{hook.id, chain.id})) << "the chain is back in the bar, not yet used";
-    EXPECT_EQ(timesPlayed("refused"), 0);
-    use(chain.id, "hook");
-    wait();
-    EXPECT_TRUE(is("chain_hit"));
+// Either way round: the chain let go on the hook, or the hook on the chain.
+TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOrWhichItsViewTakesOpensThatView) {
+    for (const auto& [carried, onto] : {std::pair{chain, hook}, std::pair{hook, chain}}) {
+        SCOPED_TRACE(carried.name);
+        resume("main1", {hook.flag, chain.flag}, {hook.id, chain.id});
+        dragOnto(carried.id, onto.id);
+        wait(500ms);
+        EXPECT_EQ(screen(), "iner1");
+        EXPECT_EQ(inventory(), (std::vector<int>{hook.id, chain.id})) << "both are back in the bar, not yet used";
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        use(chain.id, "hook");
+        wait();
+        EXPECT_TRUE(is("chain_hit"));
+    }
 }
 
 // Another item that does not take it says no, as any place does; let go on its own slot, it is only put back.
@@ -80,6 +84,25 @@ TEST_F(BarDrops, OntoAnItemWhoseViewWantsSomethingElseItIsRefused) {
     EXPECT_EQ(screen(), "main1");
     EXPECT_EQ(inventory(), (std::vector<int>{hook.id, rope.id}));
     EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
+// The red of a slot that said no is for the item that it showed: once items close up over a spent one, a slot that
+// another item has moved into, or that is left empty, is no longer red.
+TEST_F(BarDrops, ARefusalsRedStaysWithItsItemWhenTheOthersCloseUp) {
+    resume("main1", {hook.flag, chain.flag, rope.flag}, {chain.id, hook.id, rope.id});
+    const auto slot = [this](int index) { return gameMc["mcContent.mcContainer.i" + std::to_string(index + 1)]; };
+    tap(slotOf(hook.id));
+    wait(500ms);
+    dragOnto(rope.id, chain.id);
+    wait(50ms);
+    ASSERT_TRUE(slot(0).glowing());
+    ASSERT_TRUE(slot(2).glowing());
+    use(chain.id, "hook");
+    wait(100ms);
+    EXPECT_TRUE(is("chain_hit"));
+    EXPECT_FALSE(slot(0).glowing()) << "the chain has gone from it";
+    EXPECT_FALSE(slot(1).glowing()) << "the rope has moved into it";
+    EXPECT_FALSE(slot(2).glowing()) << "the rope has left it";
 }
 
 // With more items than the strip shows, a stroke along it scrolls it. One begun after the finger has rested on the

@@ -44,6 +44,34 @@ TEST_F(HolvaneLevel7, ARefusedTryShakesTheVeiledBadgeUntilTheClueIsSeen) {
     EXPECT_TRUE(is("trunk_open"));
 }
 
+// Before the oil and the wheels that start the going train, whose card already stands, a tap on the seized works
+// lights the places that wait, oil first, then the wheels.
+TEST_F(HolvaneLevel7, TheWorksSayWhatTheyWaitForBeforeTheirBoard) {
+    const auto placesLit = [this](const Needs& done) {
+        resume("zoom3", done);
+        wait();
+        const Rect works = (*this)["works"].bounds();
+        tap(works.centre() + Point{0, works.h * 0.25});
+        wait(50ms);
+        std::vector<stage::Clip> places;
+        const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& clip) {
+            for (const stage::Clip& child : clip.children()) {
+                if (child.name() == emptyPlaceName && child.showing()) places.push_back(child);
+                find(child);
+            }
+        };
+        find((*this)["works"]);
+        return std::make_pair(places.size(), std::ranges::all_of(places, &stage::Clip::glowing));
+    };
+    const auto [oil, oilLit] = placesLit({});
+    EXPECT_GE(oil, 1u);
+    EXPECT_TRUE(oilLit);
+    const auto [wheels, wheelsLit] = placesLit({"works_oiled"});
+    EXPECT_GE(wheels, 4u);
+    EXPECT_TRUE(wheelsLit);
+    EXPECT_FALSE(is("gear1_set")) << "the tap does nothing else";
+}
+
 // A meshed train stands still until the pendulum hangs in its shaft; then the clock goes, and its drum gives up the
 // letter, whichever of the two was done first.
 TEST_F(HolvaneLevel7, TheWorksGoOnlyWithThePendulumHung) {

@@ -320,10 +320,10 @@ TEST_F(QoLevel11, TheCrushersTapsWhileATokenSlidesAreMadeWhenItStops) {
 }
 
 // The shed's passage down lies where the close-up's down arrow was: a second tap made soon after the first is not
-// taken as a tap on it, while one made after a pause is.
+// taken as a tap on it, while one made after a pause is, even while the passage is still coming to life.
 TEST_F(QoLevel11, ADownArrowTappedTwiceQuicklyGoesBackOneScreen) {
-    for (const auto& [pause, lands] :
-         {std::pair{100ms, "main3"}, std::pair{500ms, "main3"}, std::pair{stage::Millis{1200}, "main2"}}) {
+    for (const auto& [pause, lands] : {std::pair{100ms, "main3"}, std::pair{500ms, "main3"}, std::pair{700ms, "main2"},
+                                       std::pair{stage::Millis{1200}, "main2"}}) {
         resume("zoom15", "puzzlesolved47");
         wait();
         const Point down = pointOn("downbtn");

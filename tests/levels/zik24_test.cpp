@@ -1,6 +1,8 @@
 // What the walkthrough of Zik level 24 does not reach: the number cards laid out as the last is taken, the hexagon
 // board's rules, the toymaker's talk, a toy let go
 // where it was picked up, and the way home with the jewel box.
+#include <map>
+
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level24/puzzles.h"
@@ -75,6 +77,29 @@ TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     ASSERT_EQ(screen(), "zoom24");
     tapAndWait("puz24.q5");
     EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece) << "the choice did not outlast the visit";
+}
+
+// Drawn in one stroke from the horse, the way is stepped as if tapped hex by hex; a stroke begun off the horse moves
+// nothing.
+TEST_F(Zik24, TheHorseDrawnAlongTheWaySolvesTheBoard) {
+    resume("zoom24");
+    wait(500ms);
+    std::map<int, Point> at;
+    for (const int cell : listedPath) at[cell] = pointOn("puz24.q" + std::to_string(cell));
+    const auto draw = [&](const std::vector<int>& cells) {
+        stage.pointerPress(at[cells.front()]);
+        for (const int cell : cells) {
+            wait(30ms);
+            stage.pointerMove(at[cell]);
+        }
+        stage.pointerRelease(at[cells.back()]);
+        wait(500ms);
+    };
+    draw({5, 6});
+    EXPECT_EQ(gameMc["puz24.q10"].frame(), PathRules::Piece);
+    EXPECT_EQ(gameMc["puz24.q6"].frame(), PathRules::Free);
+    draw(listedPath);
+    EXPECT_TRUE(is("puzzlesolved15"));
 }
 
 TEST_F(Zik24, TheLastNumberCardTakenLaysAllFourOutAndSoFindsTheSafesClue) {

@@ -48,10 +48,12 @@ void FixturePlay::rest(bool played) {
         if (opened_) armOpened(done.task, *opened_, *done.sound);
     }
     while (handedOut_ < index_) handOut(fixture_.phases[handedOut_++]);
-    if (!finished())
+    if (!finished()) {
         showWaiting(phase().task, play_);
-    else if (role_ == Role::Live)
+        answerBeforeBoard();
+    } else if (role_ == Role::Live) {
         finish(played);
+    }
     if (!finished() && role_ == Role::Copy && play_.is(phase().needs)) watchPhase();
     showing_.holdIndicators();
 }
@@ -64,6 +66,40 @@ void FixturePlay::watchPhase() {
         play_.clip(), watched.clue(), Needs{}, [] {}, Play::Role::Watches);
     if (watched.script) watched.script(board);
     arm(watched.task, board);
+}
+
+namespace {
+
+void collectPlaces(const stage::Clip& clip, std::vector<stage::Clip>& places) {
+    for (const stage::Clip& child : clip.children()) {
+        if (child.name() == emptyPlaceName) {
+            if (child.showing()) places.push_back(child);
+        } else {
+            collectPlaces(child, places);
+        }
+    }
+}
+
+}  // namespace
+
+// A board that an item has yet to start, whose card already stands, says what it waits for: a tap on it lights the
+// places that wait, as a tap on a place does, where it answered nothing.
+void FixturePlay::answerBeforeBoard() {
+    if (role_ != Role::Live || !opened_) return;
+    const Task& task = phase().task;
+    if (!std::holds_alternative<Drop>(task) && !std::holds_alternative<Sockets>(task)) return;
+    const auto next = fixture_.phases.begin() + static_cast<std::ptrdiff_t>(index_) + 1;
+    if (std::none_of(next, fixture_.phases.end(),
+                     [](const Phase& any) { return std::holds_alternative<Solve>(any.task); }))
+        return;
+    const stage::Clip clip = play_.clip();
+    Play& opened = *opened_;
+    opened.scope().on(clip, stage::Pointer::Click, [&opened, clip](const stage::PointerEvent& event) {
+        if (event.target.name() == emptyPlaceName) return;
+        std::vector<stage::Clip> places;
+        collectPlaces(clip, places);
+        for (const stage::Clip& place : places) lightRim(opened.scope(), place, wantColour, refusalShows);
+    });
 }
 
 void FixturePlay::handOut(const Phase& done) {

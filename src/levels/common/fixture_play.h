@@ -29,6 +29,7 @@ private:
     void handOut(const Phase& done);
     void refresh();
     void showButtons() const;
+    void answerBeforeBoard();
     void armPhase();
     void watchPhase();
     enum class Ending { Solved, Skipped };

@@ -108,7 +108,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         if (!makingLateTap_) forgetLateTaps();
         awaitHesitation();
     });
-    scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) { noteLateTap(); });
+    scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
+        makeTapOnWayComingToLife();
+        noteLateTap();
+    });
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             if (spent.onlyThen && record_.is(spent.when)) spentMomentsPast_.push_back(&spent);
@@ -142,6 +145,26 @@ void Game::noteLateTap() {
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
     late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held});
+}
+
+// A way out comes to life a moment after its screen, but a tap on it meanwhile is not lost: it brings the way to life
+// and is made, unless it is the tap that led here, made twice on the same spot.
+void Game::makeTapOnWayComingToLife() {
+    if (!gate_.open() || over_ || !showing_ || makingLateTap_) return;
+    const stage::Stage& stage = context_.stage;
+    const Point at = stage.pointer();
+    if (distance(stage.pointerPressedAt(), at) > tapSlop) return;
+    const Clip way = showing_->wayComingToLifeAt(stage.pointerPressedAt());
+    if (!way || !way.touchableAt(at)) return;
+    scope_.after(0ms, [this, way, at, on = std::weak_ptr<Showing>(showing_)] {
+        stage::Stage& stage = context_.stage;
+        if (!showing_ || on.lock() != showing_ || !gate_.open() || stage.pointerDown()) return;
+        showing_->wake(way);
+        makingLateTap_ = true;
+        stage.pointerPress(at);
+        stage.pointerRelease(at);
+        makingLateTap_ = false;
+    });
 }
 
 void Game::forgetLateTaps() {
@@ -353,13 +376,16 @@ void Game::openInnerView(const Item& item) {
     context_.gameMc.gotoAndStop(view->label);
 }
 
-// An item let go on another in the strip goes nowhere by itself: where that one's inner view waits for it, the view
-// opens, so that the player sees where it goes.
+// An item let go on another in the strip goes nowhere by itself: where the inner view of either of the two waits for
+// the other, that view opens, so that the player sees where the two are put together.
 bool Game::dropInto(const Item& item, const Item& onto) {
-    const Screen* view = room_.innerViewOf(onto.id, record_);
-    if (!view || !dropPlace(*view, item, record_)) return false;
-    openInnerView(onto);
-    return viewed_ == onto.id;
+    for (const auto& [holder, held] : {std::pair{onto, item}, std::pair{item, onto}}) {
+        const Screen* view = room_.innerViewOf(holder.id, record_);
+        if (!view || !dropPlace(*view, held, record_)) continue;
+        openInnerView(holder);
+        return viewed_ == holder.id;
+    }
+    return false;
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,

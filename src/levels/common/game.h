@@ -103,6 +103,7 @@ private:
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
+    void makeTapOnWayComingToLife();
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();

@@ -45,11 +45,15 @@ void Showing::settleWaysOut() {
     for (const Passage& passage : screen_.passages) ways.push_back(play.clip().find(passage.clip()));
     std::erase(ways, Clip{});
     const Point tapped = game_.context().stage.pointerPressedAt();
+    arrived_ = game_.context().stage.now();
     for (const Clip& way : ways) {
-        const Millis time = way.touchableAt(tapped) ? settlingUnderFinger : settling;
+        const bool underFinger = way.touchableAt(tapped);
         way.setInput(false);
         way.setAlpha(0.3);
-        play.scope().tween(way, {.alpha = 1, .time = time, .ease = Ease::QuadIn}, [way] { way.setInput(true); });
+        settling_.push_back({way, underFinger});
+        play.scope().tween(way,
+                           {.alpha = 1, .time = underFinger ? settlingUnderFinger : settling, .ease = Ease::QuadIn},
+                           [way] { way.setInput(true); });
     }
     play.scope().onEnd([ways] {
         for (const Clip& way : ways) {
@@ -57,6 +61,26 @@ void Showing::settleWaysOut() {
             way.setAlpha(1);
         }
     });
+}
+
+// A second tap as quick as this on the spot of the first is that tap made twice, to be sure, and not a new one.
+constexpr Millis tapMadeTwice = 600ms;
+
+Clip Showing::wayComingToLifeAt(Point point) const {
+    if (closed_) return {};
+    const bool soon = game_.context().stage.now() - arrived_ < tapMadeTwice;
+    for (const Settling& settling : settling_) {
+        if (settling.way.input() || !settling.way.showing() || !settling.way.touchableAt(point)) continue;
+        if (settling.underFinger && soon) return {};
+        return settling.way;
+    }
+    return {};
+}
+
+void Showing::wake(const Clip& way) const {
+    if (closed_) return;
+    way.setInput(true);
+    plays_.front()->scope().tween(way, {.alpha = 1, .time = 80ms});
 }
 
 void Showing::wirePassages(Play& play) const {

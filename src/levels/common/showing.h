@@ -20,6 +20,11 @@ public:
     void begin();
     // The ways out come to life a moment after the screen, so that a second tap on the way in does not lead on out.
     void settleWaysOut();
+    // A way out at that point that is still coming to life, and that a tap there now would mean: any but the one
+    // under the tap that led here, and that one too once a tap can no longer be that tap made twice. Absent else.
+    stage::Clip wayComingToLifeAt(Point point) const;
+    // Brings the way to life at once, so that the tap on it can be made.
+    void wake(const stage::Clip& way) const;
     void close();
     bool closed() const { return closed_; }
 
@@ -65,6 +70,12 @@ private:
         std::vector<stage::Clip> copies;
     };
     std::vector<Mirrored> mirrored_;
+    struct Settling {
+        stage::Clip way;
+        bool underFinger;
+    };
+    std::vector<Settling> settling_;
+    stage::Millis arrived_{};
     bool closed_ = false;
 };
 

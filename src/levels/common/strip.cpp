@@ -39,7 +39,11 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       length_(row_ ? container_.localBounds().w : container_.localBounds().h),
       edge_(row_ ? container_.bounds().y : container_.bounds().x),
       scrollBar_(context.stage, context.gameMc["_mcScrollbar"], [this](double position) { update(position); }) {
-    for (int index = 0; index < inventaryitemcount; ++index) wireSlot(index);
+    for (int index = 0; index < inventaryitemcount; ++index) {
+        refusals_.push_back(std::make_unique<stage::Scope>(context.stage));
+        refusedFor_.push_back(0);
+        wireSlot(index);
+    }
 
     const Clip root = context.stage.root();
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
@@ -90,6 +94,11 @@ void Strip::rearrange() {
         // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
         slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item));
         slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
+        if (refusedFor_[index] != 0 && (!item || item->id != refusedFor_[index])) {
+            refusals_[index]->cancel();
+            refusedFor_[index] = 0;
+            slots_[index].setGlow(std::nullopt);
+        }
     }
 }
 
@@ -177,7 +186,7 @@ void Strip::downFun(int index) {
     showName(index);
     if (hooks_.held(*item)) {
         hooks_.refused();
-        return pulse(scope_, slot, refusalColour, refusalShows);
+        return refuseIn(slot);
     }
     press_ = Press{
         .item = *item, .slot = slot, .home = home, .from = context_.stage.pointer(), .when = context_.stage.now()};
@@ -285,7 +294,7 @@ void Strip::upFun() {
         const std::optional<Item> onto = under ? shownIn(*under) : std::nullopt;
         if (!open || !onto || onto->id == press.item.id || (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)))
             return letGo();
-        pulse(scope_, slots_[*under], refusalColour, refusalShows);
+        refuseIn(slots_[*under]);
         press_.reset();
         return sendBack(press, true);
     }
@@ -376,13 +385,22 @@ void Strip::giveBack(const Item& item) {
     comebacks_.tween(slot, {.position = homes_[index], .time = 450ms, .ease = Ease::QuadInOut}, home);
 }
 
+void Strip::refuseIn(const Clip& slot) {
+    const auto index = std::ranges::find(slots_, slot) - slots_.begin();
+    if (index == std::ssize(slots_)) return;
+    refusals_[index]->cancel();
+    const auto item = shownIn(static_cast<int>(index));
+    refusedFor_[index] = item ? item->id : 0;
+    pulse(*refusals_[index], slot, refusalColour, refusalShows);
+}
+
 // A shake says no, whatever the reason; the slide shows where the item still is.
 void Strip::sendBack(Press press, bool refused) {
     // While the item is still carried, the pointer passes through it to the place it was let go on. Back in its slot,
     // the item itself glows red for a while.
     if (refused) {
         hooks_.refused();
-        pulse(scope_, press.slot, refusalColour, refusalShows);
+        refuseIn(press.slot);
     }
     press.carried.stopDrag();
     txtObject_.setText("");
@@ -557,6 +575,7 @@ void Strip::close() {
     spends_.close();
     closes_.close();
     comebacks_.close();
+    for (const auto& refusal : refusals_) refusal->close();
     gaps_.clear();
     fading_ = 0;
     sliding_.clear();

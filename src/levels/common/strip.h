@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "levels/common/input_gate.h"
@@ -26,7 +27,7 @@ public:
         std::function<int(const Item&)> frame;     // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
-        // Let go on another item in the strip: true if that one's inner view takes it, and has opened.
+        // Let go on another item in the strip: true if the inner view of either takes the other, and has opened.
         std::function<bool(const Item& item, const Item& onto)> droppedOn;
         stage::Script refused;
         stage::Script landed;
@@ -78,6 +79,8 @@ private:
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
     void sendBack(Press press, bool refused);
+    // The slot says no in red, for the item that it shows.
+    void refuseIn(const stage::Clip& slot);
     // The slot under that point, other than the one that is carried there.
     std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();
@@ -113,6 +116,10 @@ private:
     stage::Scope spends_;
     stage::Scope closes_;
     stage::Scope comebacks_;
+    // The red of each slot that says no, and the item that it says it for: should another item come into the slot
+    // meanwhile, the red goes, as it was not that one's.
+    std::vector<std::unique_ptr<stage::Scope>> refusals_;
+    std::vector<int> refusedFor_;
 
     stage::Clip container_;
     stage::Clip txtObject_;

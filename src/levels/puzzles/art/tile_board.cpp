@@ -87,11 +87,12 @@ ClipArt marker(bool square) {
     return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
 }
 
-// Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places. It is drawn flat, an
-// arrow painted across the seam, so that it reads as a mark on the board and not as a button of its own.
+// Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places. It is a thin arrow
+// painted across the seam, lines alone with no body or rim, so that it reads as a mark on the board and not as a
+// button of its own.
 Picture swapSigns(const Arrangement& grid, const Links& links) {
-    const Path arrow = svg("M-11 0l6-5v3h10v-3l6 5-6 5v-3h-10v3z");
-    const Picture sign = Picture().stroke(arrow, ink.faded(0.6), 3).fill(arrow, paper.light.faded(0.85));
+    const Path arrow = svg("M-11 0H11M-11 0l5-4.5M-11 0l5 4.5M11 0l-5-4.5M11 0l-5 4.5");
+    const Picture sign = Picture().stroke(arrow, paper.light.faded(0.75), 2.2);
     Picture signs;
     for (int from = 1; from <= std::ssize(links); ++from) {
         for (const int to : links[from - 1]) {

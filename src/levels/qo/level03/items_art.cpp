@@ -127,7 +127,7 @@ void drawItems(LevelArt& art) {
     art.item(caseKey, key(silver, Bow::Diamond));
     art.item(casketKey, key(gold, Bow::Heart));
     art.item(cassettePlayer, portablePlayer());
-    art.item(liftButton, pushButton(emerald, brass));
+    art.item(liftButton, looseButton(emerald, brass));
     art.item(redBox, smallBox(velvet));
     art.item(greenBox, smallBox(jade.darker()));
     art.item(billMachine,

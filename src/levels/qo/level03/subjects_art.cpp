@@ -178,7 +178,8 @@ Subject lift(const Picture& power) {
                     .faceOnLeaf = false};
 
     const auto call = [power](Mount& mount) {
-        mount.clip.put(Picture().add(mount.items[liftButton], {}, 0.74), "oc").at(mount.area.centre());
+        // The button that was taken loose stands fitted in its plate, wires out of sight.
+        mount.clip.put(Picture().add(pushButton(emerald, brass), {}, 0.74), "oc").at(mount.area.centre());
         mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
         mount.hint = power;
     };

@@ -82,8 +82,8 @@ void drawItems(LevelArt& art) {
     art.item(lockerKey, key(silver, Bow::Modern));
     art.item(screwdriver, screwGun());
     art.item(scroll, icon("tied-scroll", paper));
-    art.item(greenButton, tile(Outline::Square, emerald, "power-button"));
-    art.item(redButton, pushButton(ruby));
+    art.item(greenButton, looseFitting(tile(Outline::Square, emerald, "power-button")));
+    art.item(redButton, looseButton(ruby));
     art.item(spanner, openSpanner());
     art.item(cloth, items::cloth(lemon));
     art.item(ring, items::ring(gold, sapphire));

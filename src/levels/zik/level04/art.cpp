@@ -66,8 +66,8 @@ Prop makersBox() {
 void drawItems(LevelArt& art) {
     art.item(clueBoard, board(pine));
     // The two buttons wear the sun and the moon that they become on the machine's keys.
-    art.item(sunButton, pushButton(paper, brass).icon("sun", around({-1, -2}, 50), lemon));
-    art.item(moonButton, tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire));
+    art.item(sunButton, looseButton(paper, brass).icon("sun", around({-5, -12}, 40), lemon));
+    art.item(moonButton, looseFitting(tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire)));
     art.item(coin, items::coin(gold, "pocket-watch"));
     art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
     art.item(blackBall, blackMarble());

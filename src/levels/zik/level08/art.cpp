@@ -78,7 +78,7 @@ Picture markedWheel() {
 void drawItems(LevelArt& art) {
     art.item(plug, icon("plug", amber));
     art.item(bucketNote, paperScrap(paper, "spade"));
-    art.item(pressButton, pushButton(emerald));
+    art.item(pressButton, looseButton(emerald));
     art.item(colourNote, paperScrap(paper, "arrow-cluster"));
     art.item(shutterKey, key(steel, Bow::Square));
     art.items({boxBullet, bookBullet, cupboardBullet, weighedBullet1, weighedBullet2, weighedBullet3}, cartridge());

@@ -77,9 +77,9 @@ void drawItems(LevelArt& art) {
     art.item(knife, Picture().add(icon("switchblade", silver), {}, 1, 30));
     art.items({wood1, wood2, wood3}, woodBlock());
     art.item(hammer, icon("claw-hammer", steel));
-    art.item(pushButton, items::pushButton(ruby, steel));
+    art.item(pushButton, items::looseButton(ruby, steel));
     art.items({flask1, flask2}, icon("erlenmeyer", glass));
-    art.item(valveButton, items::knob(brass));
+    art.item(valveButton, items::looseFitting(items::knob(brass), false));
     art.item(liquid, icon("round-bottom-flask", inkViolet.lighter(0.2)));
     art.items({tube1, tube2, tube3, tube4}, tubeItem());
     art.item(gun, icon("revolver", iron.lighter(0.2)));
@@ -217,23 +217,23 @@ Fitting stillParts() {
 }
 
 // Once the parts stand, the reservoir waits for the ink poured into its funnel.
-Picture assembled(const LevelArt& art, double scale, Point origin, bool filled) {
+Picture assembled(double scale, Point origin, bool filled) {
     Picture picture;
     for (int tube = 1; tube <= 4; ++tube) picture.add(tubeItem(), tubePose(tube, scale, origin));
     for (int index = 1; index <= 2; ++index)
         picture.add(vessel(flaskShape(), 0, {}), origin + footOf(index) * scale, scale);
     picture.add(vessel(reservoirShape(), filled ? PourRules::capacity : 0, {}), origin + footOf(3) * scale, scale);
     picture.add(tapBody().add(items::valveWheel(ruby, 5), {}, 0.55), origin + tapAt[0] * scale, scale)
-        .add(tapBody().add(art.picture(valveButton), {}, 0.55), origin + tapAt[1] * scale, scale);
+        .add(tapBody().add(items::knob(brass), {}, 0.55), origin + tapAt[1] * scale, scale);
     return picture;
 }
 
-Fitting stillFunnel(const LevelArt& art) {
-    return [&art](Mount& mount) {
+Fitting stillFunnel() {
+    return [](Mount& mount) {
         const double scale = std::min(mount.area.w / stillFace.w, mount.area.h / stillFace.h);
         const Point origin = mount.area.centre() - stillFace.centre() * scale;
-        mount.clip.put(assembled(art, scale, origin, false)).until(mount.acted);
-        mount.clip.put(assembled(art, scale, origin, true)).from(mount.acted);
+        mount.clip.put(assembled(scale, origin, false)).until(mount.acted);
+        mount.clip.put(assembled(scale, origin, true)).from(mount.acted);
         const Point funnel = origin + Point{vesselX[2] + 30, benchTop - 126} * scale;
         const Picture mouth = Picture().solid(svg("M-30-22H30L8 10V20H-8V10Z"), brass, 2);
         mount.clip.put(mouth).at(funnel, scale);
@@ -253,8 +253,8 @@ Picture stillGoal(const PourRules& rules) {
     return card;
 }
 
-Fitting pourBoard(const LevelArt& art) {
-    return [&art](Mount& mount) {
+Fitting pourBoard() {
+    return [](Mount& mount) {
         const auto& puzzle = mount.puzzle<Pouring>();
         const PourRules& rules = puzzle.rules();
         const double scale = std::min(mount.area.w / stillFace.w, mount.area.h / stillFace.h);
@@ -268,7 +268,7 @@ Fitting pourBoard(const LevelArt& art) {
                 .startsOn(rules.start[index - 1] + 1)
                 .untouchable();
         }
-        const std::array<Picture, 2> handles{items::valveWheel(ruby, 5), art.picture(valveButton)};
+        const std::array<Picture, 2> handles{items::valveWheel(ruby, 5), items::knob(brass)};
         for (int index = 1; index <= 2; ++index) {
             mount.clip.put(tapBody().add(handles[index - 1], {}, 0.55), Pouring::tapName(index))
                 .at(origin + tapAt[index - 1] * scale, scale * 1.25);
@@ -278,9 +278,9 @@ Fitting pourBoard(const LevelArt& art) {
     };
 }
 
-Subject inkStill(const LevelArt& art) {
+Subject inkStill() {
     Prop stand{.body = stillFrame(), .face = stillFace, .cavity = around({0, 60}, 200, 110)};
-    return {stand, stillParts(), stillFunnel(art), pourBoard(art)};
+    return {stand, stillParts(), stillFunnel(), pourBoard()};
 }
 
 // ---- The signal board of the smoking room
@@ -691,7 +691,7 @@ void drawWinterGarden(LevelArt& art, const Codes& codes) {
     const auto shelf = scene.add(wallShelf(painted(0xDCD8CC), 150), {150, 240});
     scene.add(pottedPlant(clay, foliage), {640, 470}, 0.7).add(fern(foliage, 2), {470, 470}, 0.8);
 
-    scene.on("zoom10", bench[0], 0.42, 150, inkStill(art));
+    scene.on("zoom10", bench[0], 0.42, 150, inkStill());
     scene.on("zoom7", bench[0], 0.88, 54, {toolbox(frostGreen, steel), dials(codes.toolbox)});
     scene.on("zoom3", shelf[0], 0.3, 46, {strongbox(painted(0x6A4A3A), brass), dials(codes.seedTin)});
     scene.on("zoom8", shelf[0], 0.75, 44, tray(steel, postRed));

@@ -44,8 +44,9 @@ Picture rubberCup() {
 void drawItems(LevelArt& art) {
     art.item(cutter, icon("bolt-cutter", steel));
     art.items({gateKey, hatchKey}, key(brass, Bow::Trefoil));
-    art.items({button3, button4, button5, button6}, pushButton(paper, brass).icon("anchor", around({}, 48), seaBlue));
-    art.item(button7, pushButton(paper, ruby).icon("ship-wheel", around({}, 50), ruby));
+    art.items({button3, button4, button5, button6},
+              looseButton(paper, brass).icon("anchor", around({-5, -12}, 38), seaBlue));
+    art.item(button7, looseButton(paper, ruby).icon("ship-wheel", around({-5, -12}, 40), ruby));
     art.item(plungerRubber, Picture().add(rubberCup(), {0, 10}));
     art.item(plunger, Picture().add(items::stick(walnut), {-4, -22}, 0.62).add(rubberCup(), {0, 30}, 0.62));
     art.item(flask, icon("round-bottom-flask", glass));

@@ -117,6 +117,7 @@ void HexPath::play(Board& board) const {
     struct State {
         Layout layout;
         int selected = 0;
+        bool drawn = false;  // the finger came down on the horse and has not lifted
     };
     State& state = board.keep<State>(State{.layout = start()});
     const auto reset = [this, &board, &state](int position) {
@@ -152,6 +153,39 @@ void HexPath::play(Board& board) const {
         mark(tile(board, position), true);
         if (state.layout == goal()) reachGoal(board);
     });
+
+    // The horse may also be drawn along its way: pressed, it is chosen, and it steps onto each free neighbour that
+    // the finger passes onto. A hex that it may not step to is passed over, as the finger only crosses it.
+    const int cells = static_cast<int>(start().size());
+    board.scope().on(board.clip(), stage::Pointer::Press,
+                     [this, &board, &state, cells](const stage::PointerEvent& event) {
+                         state.drawn = false;
+                         for (int position = 1; position <= cells; ++position) {
+                             if (tile(board, position).contains(event.target))
+                                 state.drawn = state.layout[position - 1] == PathRules::Piece;
+                         }
+                     });
+    const auto letGo = [&state](const stage::PointerEvent&) { state.drawn = false; };
+    board.scope().on(board.gameMc(), stage::Pointer::Release, letGo);
+    board.scope().on(board.gameMc(), stage::Pointer::Leave, letGo);
+    board.scope().on(
+        board.gameMc(), stage::Pointer::Move, [this, &board, &state, cells](const stage::PointerEvent& event) {
+            if (!state.drawn || state.layout == goal()) return;
+            const int horse =
+                static_cast<int>(std::ranges::find(state.layout, PathRules::Piece) - state.layout.begin()) + 1;
+            for (int position = 1; position <= cells; ++position) {
+                if (position == horse || !tile(board, position).touchableAt(event.position)) continue;
+                const std::optional<Layout> next = PathRules::stepped(state.layout, horse, position);
+                if (!next) return;
+                if (state.selected != 0) mark(tile(board, state.selected), false);
+                state.layout = *next;
+                state.selected = position;
+                show(board.clip(), state.layout);
+                mark(tile(board, position), true);
+                if (state.layout == goal()) reachGoal(board);
+                return;
+            }
+        });
 }
 
 }  // namespace vantorels::levels::zik::level24

@@ -87,7 +87,7 @@ void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
     art.item(fireTorch, icon("torch", amber));
     art.item(gateKey, key(bronze, Bow::Trefoil));
-    art.item(button, pushButton(ruby));
+    art.item(button, looseButton(ruby));
     art.item(handle, items::lever(oak, bronze));
     art.item(postKey, key(steel, Bow::Square));
     art.items({ball1, ball2, ball3}, items::ball(marble));
