@@ -247,4 +247,11 @@ Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked) {
     });
 }
 
+Picture unreadFigure(const Rect& area, Color color) {
+    return Picture()
+        .glow(area, color.faded(0.5))
+        .glow(around(area.at(0.36, 0.36), area.w * 0.72, area.h * 0.6), color.faded(0.55))
+        .glow(around(area.at(0.64, 0.64), area.w * 0.72, area.h * 0.6), color.faded(0.55));
+}
+
 }  // namespace vantorels::art

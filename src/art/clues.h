@@ -32,6 +32,9 @@ Picture clueCounted(const Code& code, std::string_view iconName, const Material&
 // Only these dials, counted from 0, with blanks for the others: for a clue that is spread over several views. Where
 // an empty space could itself be a symbol (a new moon, a blank face), `asked` puts a question mark over each blank.
 Picture cluePart(const Code& code, const std::vector<int>& dials, bool asked = false);
+// A figure that is there but cannot be read yet, until it is looked at closer or told: a soft smear of its ink that
+// fills `area`, with no edge to make out. A question mark would say what a veiled badge says: find a clue first.
+Picture unreadFigure(const Rect& area, Color color = ink);
 // A clue written on a pale card, 250 by 130, so that it reads against anything dark or busy behind it.
 Picture onCard(const Picture& clue);
 

@@ -1,6 +1,8 @@
 // What must hold of every level's table and movie.
 #include <gmock/gmock.h>
 
+#include "art/clip_art.h"
+#include "art/props/parts.h"
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
 #include "levels/puzzles/tile_puzzle.h"
@@ -100,8 +102,67 @@ double unmatched(const Glance& one, const Glance& other) {
     return *nth;
 }
 
+double lightnessAt(const render::Image& image, int x, int y) {
+    const std::uint32_t pixel = image.row(y)[x];
+    return (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+}
+
+// A painting with its ruled lines taken out. An eye reads bare rules as the paper's, not as a mark of the tile, so two
+// scraps that differ only by where their lines run look alike; the grid below would count each line that one has and
+// the other lacks as a stroke. A rule is a straight run of pixels, one to three thick, across a third of the painting
+// or more, all darker (or all lighter) than the pixels on either side of it, where those two agree; it is painted over
+// with them.
+render::Image unruled(const render::Image& image) {
+    render::Image bare = image;
+    const auto clear = [&bare](bool across) {
+        const int length = across ? bare.width : bare.height, lines = across ? bare.height : bare.width;
+        const auto at = [&](int along, int line) -> std::uint32_t& {
+            return across ? bare.row(line)[along] : bare.row(along)[line];
+        };
+        const auto light = [&](int along, int line) {
+            return across ? lightnessAt(bare, along, line) : lightnessAt(bare, line, along);
+        };
+        for (int thick = 1; thick <= 3; ++thick) {
+            for (int line = 1; line + thick < lines; ++line) {
+                const auto ruled = [&](int along) {
+                    const double before = light(along, line - 1), after = light(along, line + thick);
+                    const double side = (before + after) / 2;
+                    double least = 1, most = -1;
+                    for (int row = line; row < line + thick; ++row) {
+                        const double off = light(along, row) - side;
+                        least = std::min(least, off);
+                        most = std::max(most, off);
+                    }
+                    const double off = least > 0 ? least : most < 0 ? -most : 0;
+                    return off >= 0.06 && std::abs(before - after) <= off / 3;
+                };
+                int start = -1;
+                for (int along = 0; along <= length; ++along) {
+                    if (along < length && ruled(along)) {
+                        if (start < 0) start = along;
+                        continue;
+                    }
+                    if (start >= 0 && along - start >= length / 3)
+                        for (int x = start; x < along; ++x)
+                            for (int row = line; row < line + thick; ++row) {
+                                std::uint32_t mixed = 0;
+                                const std::uint32_t before = at(x, line - 1), after = at(x, line + thick);
+                                for (int shift = 0; shift < 32; shift += 8)
+                                    mixed |= (((before >> shift & 255) + (after >> shift & 255)) / 2) << shift;
+                                at(x, row) = mixed;
+                            }
+                    start = -1;
+                }
+            }
+        }
+    };
+    clear(true);
+    clear(false);
+    return bare;
+}
+
 double unlike(const render::Image& one, const render::Image& other) {
-    const Glance a = glanceAt(one), b = glanceAt(other);
+    const Glance a = glanceAt(unruled(one)), b = glanceAt(unruled(other));
     return std::max(unmatched(a, b), unmatched(b, a));
 }
 
@@ -336,6 +397,29 @@ TEST(ItemsOutOfTheirPockets, FindAPictureTooLargeForItsSlot) {
         const stage::Clip strip = stage.root().add(inventoryStrip({fits, tooLarge, fits}, layout).timeline(), "strip");
         EXPECT_THAT(itemsOutOfTheirPockets(stage, strip), testing::ElementsAre(testing::Pair(2, testing::Gt(0))));
     }
+}
+
+// A scrap of paper with three ruled lines, written from `top` down, and a blot of ink if asked, as the stage shows it.
+render::Image scrap(double top, bool blotted) {
+    art::Picture paper = art::Picture()
+                             .fill(art::box({0, 0, 90, 90}), art::rgb(0xE8DCC0))
+                             .add(art::handwriting({8, top, 74, 30}, 3, art::rgb(0x302418, 0.6)));
+    if (blotted) paper.fill(art::circle({60, 66}, 7), art::rgb(0x302418, 0.6));
+    art::ClipArt clip;
+    clip.put(paper);
+    stage::Stage stage;
+    stage.root().add(clip.timeline(), "scrap");
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    painter.paint(stage);
+    return cropped(painter.image(), {0, 0, 90, 90});
+}
+
+// Scraps that differ only by where their lines run look alike; a mark of one's own tells them apart.
+TEST(PicturesOfABoard, AreToldApartByTheirMarksAndNotByTheirRuledLines) {
+    EXPECT_LE(unlike(scrap(10, false), scrap(40, false)), alike);
+    EXPECT_LE(unlike(scrap(10, false), scrap(24, false)), alike);
+    EXPECT_GT(unlike(scrap(10, true), scrap(40, false)), alike);
+    EXPECT_GT(unlike(scrap(10, true), scrap(10, false)), alike);
 }
 
 // Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".

@@ -244,7 +244,8 @@ Prop anchorWinch() {
         .add(rivetRow({-130, 100}, {130, 100}, 8, steel, 4));
     for (double x = -100; x <= 100; x += 20) body.stroke(svg("M" + std::to_string(x) + "-24V44"), iron.light, 3);
     body.ball({-150, 10}, 30, steel, 2).ball({150, 10}, 30, steel, 2);
-    return {.body = body, .face = around({0, 10}, 240, 90), .cavity = around({0, -60}, 260, 80)};
+    // What lies on the winch rests on its drum.
+    return {.body = body, .face = around({0, 10}, 240, 90), .cavity = around({0, -51}, 260, 42)};
 }
 
 // Over the side: the black water below the rail and the rubbing strake. The float that bobs on it is the boathook's
@@ -364,7 +365,8 @@ Prop console() {
     body.contactShadow({0, 100}, 300);
     body.plate({-140, -60, 280, 160}, teak.darker(0.1), 6, 2).plate({-150, -76, 300, 22}, teak.lighter(0.1), 4, 1.6);
     body.add(props::radio(oak, brass).closed(), {80, 10}, 0.35);
-    return {.body = body, .face = around({-50, 10}, 140, 100), .cavity = around({-60, -110}, 150, 60)};
+    // What lies on the console lies on its top, as low as the top's edge.
+    return {.body = body, .face = around({-50, 10}, 140, 100), .cavity = around({-60, -97}, 150, 42)};
 }
 
 // The chart table's drawer pulled out: a tray of the pilot's light cards, face down.

@@ -257,7 +257,8 @@ Prop sentryBox() {
         .recess(mouth, tarredOak.darker(0.5), 6, 2);
     Picture inside = Picture().recess(mouth.inset(10), painted(0x241C16), 4, 1.5);
     inside.fill(box({-80, 100, 160, 12}), tarredOak.base);
-    return {.body = shell, .contents = inside, .face = mouth.inset(20, 40), .cavity = {-80, -10, 160, 110}};
+    // The planks reach across the doorway and are nailed to the posts on either side.
+    return {.body = shell, .contents = inside, .face = mouth.inset(-20, 40), .cavity = {-80, -10, 160, 110}};
 }
 
 // The coastguard's iron-bound chest by the gate, with a dial lock on its hasp.

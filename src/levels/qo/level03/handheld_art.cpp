@@ -140,13 +140,13 @@ Subject fruitMachine(const Code& code) {
     static constexpr Rect reels{-150, -74, 300, 120};
     Prop toy = crested(ruby.darker(0.15), code.motif, 340, 240);
     toy.body.plate(reels.inset(-8), gold, 10);
+    // Until the button is pressed the reels stand bare: a question mark would say that a clue is missing.
     const auto spin = [code](Mount& mount) {
         for (int reel = 0; reel < code.size(); ++reel) {
             const Rect window = reels.cell(reel, code.size(), 1).inset(3);
             const Symbols& symbols = code.dials[reel];
             const int stops = 18 + 8 * reel;
             mount.clip.put(Picture().roller(box(window, 6), paper.lighter()));
-            mount.clip.put(Picture().text("?", window, {.size = 64, .color = paper.dark})).on(mount.rest);
             for (int frame = mount.first; frame < stops; ++frame) {
                 mount.clip.put(symbols[(frame / 2 + reel) % symbols.size()])
                     .at(window.centre() + Point{0, frame % 2 == 0 ? -18.0 : 18.0}, 0.7)

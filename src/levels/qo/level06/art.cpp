@@ -197,9 +197,17 @@ Prop keyPanel() {
 }
 
 Prop snowHeap() {
+    // Shovelled snow, heaped on the floor: flat where it lies, lumpy over its top, blue in the shade of its lumps.
+    const Path mound =
+        svg("M-160 80Q-162 50-128 40Q-126 8-92 4Q-84-34-44-36Q-26-70 8-66Q44-70 56-32Q96-36 104 4"
+            "Q140 6 138 36Q166 44 160 80Z");
     return holder(Picture()
-                      .add(snowBlanket(around({0, 20}, 260, 120), 60))
-                      .solid(ellipse(around({0, 70}, 280, 40)), snowdrift, 1));
+                      .solid(mound, snowdrift, 2)
+                      .glow(around({-92, 30}, 70, 22), iceBlue.base.faded(0.3))
+                      .glow(around({100, 30}, 70, 22), iceBlue.base.faded(0.3))
+                      .glow(around({10, 0}, 120, 30), iceBlue.base.faded(0.25))
+                      .glow(around({-10, -44}, 70, 26), white.faded(0.7))
+                      .stroke(svg("M-128 40Q-110 50-92 44M56-32Q40-20 44 -6M104 4Q90 14 96 28"), snowdrift.dark, 1.5));
 }
 
 // Thirteen gauges on the pipework; the four alike are plain pressure dials.
@@ -541,10 +549,11 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom21", {110, 120}, 60, {damCabinet(painted(0x6A7480)).showing(clueRow(codes.locker22)), Fitting{}});
     scene.onWall("zoom22", {200, 120}, 60, {locker(sapphire, steel), dials(codes.locker22)});
-    scene.onWall("zoom24", {300, 110}, 50, damCabinet(painted(0x4E8C86), 240, 240).showing(clueRow(codes.cabinet26)));
+    scene.onWall("zoom24", {300, 110}, 50,
+                 damCabinet(painted(0x4E8C86), 420, 300).showing(onCard(clueRow(codes.cabinet26))));
     scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
-    scene.on("zoom35", shelf[0], 0.5, 44, holder(icon("toolbox", steel)));
+    scene.on("zoom35", shelf[0], 0.5, 44, toolbox(painted(0x3E6A8C), steel).opened());
     scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);

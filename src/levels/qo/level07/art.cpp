@@ -324,7 +324,9 @@ Subject gondolaSeat() {
         .solid(svg("M-130 30Q-120-30-90-40H90Q120-30 130 30z"), ebony.lighter(0.15), 2.5)
         .plate(around({0, -30}, 200, 34), velvet, 10, 2)
         .add(fretwork({-110, 0, 220, 16}, gold.base));
-    return Subject(holder(seat)).against(canal(viewRect).overlay(vignette()));
+    // The hull fills the view across its middle, and what lies on the seat lies on its cushion.
+    return Subject(Prop{.body = seat, .face = around({0, -50}, 200, 80), .cavity = around({0, -50}, 200, 80)})
+        .against(canal(viewRect).overlay(vignette()));
 }
 
 // The fresco over the niche: the lion of the town in nine squares, one of them fallen out. Solved, it swings aside.

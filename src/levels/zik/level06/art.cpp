@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level06/cork_rack.h"
@@ -243,8 +244,11 @@ Prop pickersBin() {
     }
     const Picture lid =
         Picture().plate({-156, -100, 312, 24}, binRed.darker(0.1), 4, 2).plate({-30, -110, 60, 12}, oak, 4, 1.5);
+    // Lifted, the lid stands on the bin's back rim and shows its underside, braced by two battens.
+    Picture underside = Picture().plate({-156, -78, 312, 24}, binRed.darker(0.45), 4, 2);
+    for (const double x : {-96.0, 96.0}) underside.fill(box({x - 9, -76, 18, 20}), binRed.darker(0.3).base);
     return {.body = body,
-            .leaves = {{.picture = lid, .hinge = {-156, -80}, .open = {.x = -20, .y = -40, .rotation = -16}}},
+            .leaves = {lifting(lid, underside, 76)},
             .face = around({0, 44}, 240, 116),
             .faceOnLeaf = false,
             .cavity = around({0, -46}, 200, 44)};

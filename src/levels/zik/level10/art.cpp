@@ -340,11 +340,13 @@ void drawWinch(Mount& mount, const Code& code) {
     std::vector<Picture> faces;
     for (int position = 1; position <= winchPositions; ++position) {
         Picture disc;
-        disc.ball({}, 96, limestone, 2.5).ball({}, 24, iron, 2);
-        const Point window = polar(54, 72.0 * (position - winchPositions));
-        disc.recess(around(window, 92, 56), ebony, 8);
+        disc.ball({}, 96, limestone, 2.5);
+        // The window turns with the disc, so that it clears the hub wherever it stands.
+        const Rect window = around({0, -54}, 92, 56);
+        Picture turned = Picture().recess(window, ebony, 8);
         if (position == winchPositions)
-            disc.plate(around(window, 88, 52), paper, 6, 1).fit(clueRow(code), around(window, 84, 46));
+            turned.plate(window.inset(2), paper, 6, 1).fit(clueRow(code), window.inset(4, 5));
+        disc.add(turned, {}, 1, 72.0 * (position - winchPositions)).ball({}, 24, iron, 2);
         faces.push_back(disc);
     }
     mount.clip.put(flipbook(faces), winchDisc).at(centre);

@@ -62,7 +62,8 @@ Picture plateOf(const Load& load, bool numbered = false) {
     Picture plate;
     plate.ball({}, 50, load.paint).stroke(circle({}, 42), load.paint.dark, 2.5);
     plate.solid(sector({}, 4, 8), silver, 1).fill(circle({}, 4), ink).icon(load.emblem, around({0, -24}, 31), white);
-    return plate.add(numeral(numbered ? std::to_string(load.number) : "?", 28, white), {0, 24});
+    if (!numbered) return plate.add(unreadFigure(around({0, 24}, 30, 34), white));
+    return plate.add(numeral(std::to_string(load.number), 28, white), {0, 24});
 }
 
 Picture kettlebell(const Load& load, bool numbered = false) {
@@ -91,8 +92,7 @@ Picture sumsFor(const Code& code, const std::vector<std::pair<Term, Term>>& line
         chart.add(numeral("=", 70), {270, y});
         for (int place = 0; place < code.size(); ++place) {
             const Rect window = around({345 + 58.0 * place, y}, 52, 70);
-            chart.plate(window, place == dial ? lemon : stone, 7);
-            if (place == dial) chart.add(numeral("?", 46), window.centre());
+            chart.plate(window, place == dial ? lemon : stone, 7);  // lit where the line gives its dial
         }
     }
     return chart.add(motifBadge(code.motif), {-125, 54.0 * (code.size() - 1)}, 1.1);

@@ -31,14 +31,17 @@ Point sumCell(int index) {
     return around({}, 300).cell(index, 3, 3).centre();
 }
 
-// An arrow runs along each row and down each column, to its sum or to a question mark.
+// An arrow runs along each row and down each column, to its sum, or, until the chart tells it, to a smear.
 Picture sumLines(bool told) {
     Picture lines;
     const auto run = [&](Point from, Point to, double heading, int sum) {
         lines.add(tube(line(from, to), 6, brass))
             .add(Picture().solid(svg("M0-36L13-52H-13z"), brass), to, 1, heading - 180)
-            .solid(circle(to, 36), told ? ruby : iron, 2.5)
-            .text(told ? std::to_string(sum) : "?", around(to, 70, 60), {.size = 42, .color = white});
+            .solid(circle(to, 36), told ? ruby : iron, 2.5);
+        if (told)
+            lines.text(std::to_string(sum), around(to, 70, 60), {.size = 42, .color = white});
+        else
+            lines.add(unreadFigure(around(to, 44, 46), white));
     };
     for (int index = 0; index < 3; ++index) {
         const double across = 100.0 * (index - 1);

@@ -203,13 +203,7 @@ Fitting timerBoard(const Picture& motif) {
         // Until the timetable has been read, the box's badge is veiled.
         ClipArt badge(2);
         const Picture shown = motifBadge(motif);
-        badge
-            .put(Picture()
-                     .add(shown)
-                     .fill(circle({}, 40), ink.faded(0.4))
-                     .ball({26, 26}, 22, ebony, 2)
-                     .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans}))
-            .on(1);
+        badge.put(veiledBadge(motif)).on(1);
         badge.put(shown).on(2);
         mount.clip.put(badge, Lock::clueBadge).at({mount.area.at(0.6, 0).x, low}, 0.44).untouchable();
         const TimerRules& rules = mount.puzzle<TimerBox>().rules();

@@ -34,18 +34,25 @@ struct Codes {
 
 // ---- Items
 
-// The shaft and bow of a key whose bit has broken off: a flat notch where it was.
+// The bow and the upper shaft of a key, snapped off short: its bit and the end of its shaft are missing.
 Picture keyBlank() {
     return Picture()
-        .column(box({-6, -24, 12, 74}, 5), brass, 2)
-        .stroke(line({-2, 50}, {10, 50}), ink, 2)
+        .column(box({-6, -24, 12, 52}, 5), brass, 2)
+        .stroke(svg("M-6 26L-2 22L2 27L6 23"), ink, 2)
         .ball({0, -38}, 18, brass, 2)
         .ball({0, -38}, 8, ebony, 1.2);
 }
 
-// The bit that fits the notch: a toothed plate.
+// Where the broken key's missing end goes, in its own units: below the break, as long as the end.
+constexpr Rect keyEndPlace{-6, 22, 36, 46};
+
+// The end that snapped off the key: the last of its shaft, broken off jagged at the top, and the bit with its two
+// teeth, as the whole key shows them.
 Picture keyBitPicture() {
-    return Picture().solid(svg("M-24-20H20V-6H30V6H20V20H6V10H-6V20H-24Z"), brass, 2).ball({-14, 0}, 4, ebony, 1);
+    return Picture()
+        .column(box({-6, -16, 12, 44}, 5), brass, 2)
+        .solid(svg("M5 2H30V10H20V16H30V26H5Z"), brass, 2)
+        .stroke(svg("M-6-14L-2-18L2-13L6-17"), ink, 2);
 }
 
 Picture letterPicture(const Material& wax) {
@@ -56,13 +63,11 @@ Picture cluePaperPicture(const Material& tint) {
     return Picture().fit(note(tint).closed(), around({}, 96));
 }
 
-// One of the four papers from the letters: a card that marks one numbered place of the wall safe's code. Alone it
-// shows only a question mark there; laid in the holder, where all four are read together, it shows its figure.
+// One of the four papers from the letters: a card that marks one numbered place of the wall safe's code. Alone its
+// figure is a smear that cannot be read; laid in the holder, where all four are read together, it shows its figure.
 Picture paperCard(const Code& code, int part, bool inHolder) {
     Code shown = code;
-    if (!inHolder)
-        shown.dials.at(part).at(code.answer.at(part) - 1) =
-            Picture().text("?", around({}, 100), {.size = 84, .color = toyRed.base, .face = Face::Sans});
+    if (!inHolder) shown.dials.at(part).at(code.answer.at(part) - 1) = unreadFigure(around({}, 90, 110), toyRed.base);
     const Rect card = around({}, 220, 120);
     return Picture()
         .dropShadow(box(card, 6))
@@ -374,8 +379,10 @@ void drawAttic(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    // The broken key, at large: a notch of the bit's outline where the bit belongs.
-    art.view("iner1", {remade(keyBlank(), around({16, 40}, 40)), inlay(0, 110)});
+    // The broken key, at large: a hollow of its missing end below the break.
+    // The view makes room for the whole key, so that the end's place lies within its frame.
+    const Picture wholeKey = Picture(keyBlank()).hitArea(box({-18, -56, 48, 124}));
+    art.view("iner1", {remade(wholeKey, keyEndPlace), inlay(0, 400)});
     const std::array<Material, 4> seals{ruby, toyBlue, toyGreen, amber};
     const std::vector<std::string> letters{"iner2", "iner3", "iner4", "iner5"};
     for (int letter = 0; letter < 4; ++letter) art.view(letters[letter], envelope(cream, seals[letter]));

@@ -71,13 +71,20 @@ Picture spikyBall() {
         .ball({}, 26, toyGreen);
 }
 
-// A jingle ball, hung from its loop.
+// A jingle bell: a brass ball with a rim round its middle and the slit of a sleigh bell below it, and a red bow tied
+// to its loop, so that even its outline is not a bomb's or a kettlebell's.
 Picture jingleBall() {
+    const Path bow = svg("M0-36C-12-54-36-56-36-42C-36-30-14-32 0-36ZM0-36C12-54 36-56 36-42C36-30 14-32 0-36Z");
     return Picture()
-        .add(tube(circle({0, -34}, 12), 5, brass))
-        .ball({0, 10}, 36, toyYellow, 2)
-        .stroke(line({-36, 10}, {36, 10}), toyRed.base, 8)
-        .fill(circle({0, 30}, 5), ink);
+        .add(tube(circle({0, -26}, 8), 4, brass))
+        .ball({0, 14}, 32, gold, 2)
+        .plate({-39, 8, 78, 9}, gold.darker(0.15), 4, 1.5)
+        .stroke(line({-16, 30}, {16, 30}), ink, 5)
+        .fill(circle({-16, 30}, 6), ink)
+        .fill(circle({16, 30}, 6), ink)
+        .solid(svg("M-3-36L-16-16L-9-14L0-30L9-14L16-16L3-36Z"), toyRed, 1.5)
+        .solid(bow, toyRed, 1.5)
+        .ball({0, -36}, 7, toyRed.darker(0.1), 1.5);
 }
 
 // The toy chest stands as tall as a child. Its front is a door, and the hollows of its twelve toys are on it.
