@@ -131,6 +131,11 @@ Fitting portraitBoard() {
         tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
         mount.goal = board.goal;
         mount.hint = board.hint;
+        // Judged whole, the portrait lights up at once, as its reward comes out of it.
+        mount.clip.put(Picture().fill(box(board.area), white.faded(0.45)))
+            .from(mount.first)
+            .fadeOut(mount.first, mount.end)
+            .untouchable();
         // A brass push-plate on the rail, the tick engraved in it: it is pressed to have the tiles judged.
         const Picture tick = Picture()
                                  .dropShadow(box(around({}, 96, 72), 14), 4)
