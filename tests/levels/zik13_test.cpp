@@ -118,6 +118,49 @@ TEST_F(Zik13, TheEndingShowsItsThanksForASecondWithNothingAnswering) {
     EXPECT_EQ(screen(), "cong");
 }
 
+// A tap on what waits for an item, beside its chalk outline as well as on it, lights the outline from within and
+// shakes it, and takes, opens and spends nothing: the sponge wants the scissors, the shaft the magnet on its thread,
+// the dusty mirror the bottle and, once polished, the cloth.
+TEST_F(Zik13, ATapOnWhatWaitsForAnItemLightsTheOutlineOfThatItem) {
+    struct Case {
+        std::string wants;
+        std::string label;
+        levels::Needs flags;
+        std::vector<int> items;
+        std::string clip;
+        Point at;  // where on the clip, in fractions of its bounds
+    };
+    const std::vector<Case> cases = {
+        {"scissors", "iner2", {sponge.flag}, {sponge.id}, "sponch", {0.15, 0.5}},
+        {"magnet", "zoom4", {"puzzlesolved27", "puzzlesolved28"}, {}, "puz4", {0.5, 0.8}},
+        {"bottle", "zoom14", {}, {}, "obj13", {0.2, 0.5}},
+        {"cloth", "zoom14", {spray.flag, "i12_hit"}, {}, "obj13", {0.2, 0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wants);
+        if (c.label == "iner2") {
+            resume("zoom6", c.flags, c.items);
+            tap(slotOf(sponge.id));
+            wait();
+        } else {
+            resume(c.label, c.flags, c.items);
+        }
+        const std::string screenBefore = screen();
+        const stage::Clip place = gameMc[c.clip].find("emptyPlace");
+        ASSERT_TRUE(place);
+        const Point rest = place.position();
+        tap(gameMc[c.clip].bounds().at(c.at.x, c.at.y));
+        ASSERT_TRUE(place.glowing());
+        EXPECT_TRUE(place.glow()->inner);
+        wait(60ms);
+        EXPECT_NE(place.position(), rest);
+        wait();
+        EXPECT_EQ(place.position(), rest);
+        EXPECT_EQ(screen(), screenBefore);
+        EXPECT_EQ(inventory(), c.items);
+    }
+}
+
 Layout played(Layout layout, const std::vector<std::pair<int, int>>& jumps) {
     const PegJumpRules rules = starRules();
     for (const auto& [from, to] : jumps) {

@@ -267,8 +267,8 @@ void FixturePlay::comeToRest() {
         if (const stage::Clip outline = play_.clip().find(emptyPlaceName))
             lightRim(play_.scope(), outline, nextWantColour, refusalShows);
         else
-            pulse(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target), nextWantColour,
-                  refusalShows);
+            lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target),
+                     nextWantColour, refusalShows);
     }
     // An item that has gone in and now waits for a tap, as a lever to be pulled, asks for it at once: the drop is
     // seen to have been taken, and what comes next.

@@ -85,10 +85,20 @@ void armTask(const Click& click, Board& board) {
 }
 
 void armTask(const Drop& drop, Board& board) {
-    // A target of its own lies over the empty place, and takes the tap.
+    // A tap on what waits for the item answers as a place: the empty place where there is one, else the thing itself
+    // lights from within and jiggles. A target of its own lies over the empty place, and takes the tap; where the
+    // whole clip waits, a tap on its empty place is answered already by the game, and one on what takes taps of its
+    // own, as a thing lying in it to be taken, is that thing's.
+    const auto answer = [&board, target = targetOf(board, drop.target)] {
+        const Clip place = board.clip().find(emptyPlaceName);
+        board.answerPlace(place ? place : target);
+    };
     if (!drop.target.empty()) {
-        board.scope().onClick(targetOf(board, drop.target),
-                              [&board] { board.answerPlace(board.clip().find(emptyPlaceName)); });
+        board.scope().onClick(targetOf(board, drop.target), answer);
+    } else {
+        board.scope().on(board.clip(), stage::Pointer::Click, [&board, answer](const stage::PointerEvent& event) {
+            if (event.target.name() != emptyPlaceName && !board.scope().stage().handCursorAt(event.position)) answer();
+        });
     }
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
         if (!among(drop.items, item) || !target.overlaps(carried)) return false;

@@ -57,13 +57,9 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 // is plainly the thing that the close-up shows.
 Picture fromAfar(Prop prop, const Screen& closeUp) {
     if (!closeUp.marks.empty() && !prop.shown.empty()) {
-        const Rect slip = prop.shown.bounds();
-        // No symbol of it reads, and the lens lies in a corner, clear of the row, so that it stands in for none. It is
-        // printed faintly in ink on the haze, flat, so that it reads as a mark on the paper and not as a thing to take.
-        const double lens = std::min(slip.w, slip.h) * 0.42;
-        prop.shown.fill(box(slip.inset(-2), 6), paper.base.faded(0.96));
-        prop.shown.icon("magnifying-glass", around(slip.at(1, 0) + Point{-lens * 0.6, lens * 0.6}, lens),
-                        ink.faded(0.55));
+        // No symbol of it reads. Nor does any mark stand on the haze: a lens there was taken for the magnifier that
+        // some levels hand out, wanted on the paper, where a tap is all it takes.
+        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), paper.base.faded(0.96));
     }
     return stillOf(prop, closeUp);
 }

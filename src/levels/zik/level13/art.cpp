@@ -70,10 +70,10 @@ void drawItems(LevelArt& art) {
     art.item(comb, icon("comb", gold));
     art.item(scissors, icon("scissors", silver));
     art.item(crown, icon("queen-crown", gold));
-    art.item(spray, icon("perfume-bottle", rose));
+    art.item(spray, icon("delicate-perfume", rose));
     art.item(necklace, icon("gem-necklace", gold));
     art.item(campNote, icon("folded-paper", paper));
-    art.item(casketNote, icon("tied-scroll", paper));
+    art.item(casketNote, icon("scroll-unfurled", paper));
     art.item(lever, items::lever(ruby, gold));
     art.item(kerchief, items::cloth(rose));
     art.item(threadedMagnet, magnetWithThread());
@@ -131,6 +131,11 @@ Fitting portraitBoard() {
         tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
         mount.goal = board.goal;
         mount.hint = board.hint;
+        // Judged whole, the portrait lights up at once, as its reward comes out of it.
+        mount.clip.put(Picture().fill(box(board.area), white.faded(0.45)))
+            .from(mount.first)
+            .fadeOut(mount.first, mount.end)
+            .untouchable();
         // A brass push-plate on the rail, the tick engraved in it: it is pressed to have the tiles judged.
         const Picture tick = Picture()
                                  .dropShadow(box(around({}, 96, 72), 14), 4)
@@ -219,12 +224,17 @@ Place withCloseUpSides(Place place, const Picture& sides) {
 
 // ---- The bedchamber
 
-// Down the shaft beneath the trapdoor a diamond glints, out of reach, until the magnet on its thread brings it up.
+// Down the shaft beneath the trapdoor a diamond glints, out of reach, until the magnet on its thread brings it up. Once
+// the hatch is open the magnet's outline in chalk hangs over it: that is what reaches it.
 Fitting fishedUp() {
     const Fitting reach = tool(Motion::Reach);
     return [reach](Mount& mount) {
         const Point bottom = mount.area.at(0.5, 0.6);
         const double size = std::min(mount.area.w, mount.area.h) * 0.4 / 100;
+        mount.clip.put(hollowFor(mount.items[threadedMagnet]), std::string(emptyPlaceName))
+            .at(bottom + Point{0, -80 * size}, size)
+            .from(mount.rest)
+            .until(mount.acted);
         mount.clip
             .put(Picture()
                      .fill(ellipse(around({0, 34}, 90, 20)), ebony.dark.faded(0.6))
@@ -285,20 +295,25 @@ Picture polishSmear(const Rect& glass) {
     return Picture().add(smear, glass.centre(), glass.w / 264);
 }
 
-// The bottle is tipped over the glass and its polish spreads there.
+// The bottle's outline in chalk on the dusty glass says what it wants; the bottle is sprayed over the glass and its
+// polish spreads there.
 Fitting polishPoured() {
-    const Fitting pour = tool(Motion::Pour);
-    return [pour](Mount& mount) {
-        pour.draw()(mount);
+    return [](Mount& mount) {
+        tool(Motion::Pour, hollowFor(mount.items[spray])).draw()(mount);
         mount.clip.put(polishSmear(mount.area)).fadeIn(mount.acted - 10, mount.acted);
     };
 }
 
-// The cloth rubs the polish off, and the glass comes clean.
+// On the polished glass the cloth's outline comes up in chalk: the polish was right, and the cloth is next. The cloth
+// rubs the polish off, and the glass comes clean.
 Fitting polishWiped() {
     const Fitting wipe = tool(Motion::Wipe);
     return [wipe](Mount& mount) {
         mount.clip.put(polishSmear(mount.area)).fadeOut(mount.first, mount.acted);
+        mount.clip.put(hollowFor(mount.items[kerchief]), std::string(emptyPlaceName))
+            .at(posed(mount.area.centre(), mount.area.w / 300))
+            .from(mount.rest)
+            .until(mount.acted - 1);
         wipe.draw()(mount);
     };
 }
@@ -366,7 +381,8 @@ Prop spongeUpClose(const Picture& slip) {
         const Path cut = svg(left ? "M-220-140H10L-14-80L12-20L-12 40L14 100L-6 140H-220Z"
                                   : "M10-140H220V140H-6L14 100L-12 40L12-20L-14-80Z");
         Picture piece;
-        piece.roller(cut, lemon, 3);
+        // Whole, the block shows no seam: the line it is cut along is only the scissors' to find.
+        piece.roller(cut, lemon, 0);
         for (int hole = 0; hole < 14; ++hole) {
             const Point at = block.at(0.1 + 0.06 * hole, 0.2 + 0.55 * ((hole * 7) % 5) / 5.0);
             if ((at.x < -16) == left && std::abs(at.x) > 26)
@@ -404,7 +420,8 @@ ClipArt queenReturned() {
 
 void drawViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {combUpClose(clueRow(codes.coffer)), tool(Motion::Hold)});
-    art.view("iner2", {spongeUpClose(art.goal("zoom12")), tool(Motion::Cut)});
+    art.view("iner2", {spongeUpClose(art.goal("zoom12")),
+                       [](Mount& mount) { tool(Motion::Cut, hollowFor(mount.items[scissors])).draw()(mount); }});
     art.view("iner3", {magnetUpClose(), inlay()});
     art.view("iner4", props::note().showing(clueRow(codes.jewels)));
     art.view("iner5", props::scroll().showing(clueRow(codes.reliquary)));
@@ -425,7 +442,7 @@ movie::Movie draw() {
                       .reliquary = art.code("zoom8", runes(6), icon("torch", amber)),
                       .coffer = art.code("zoom20", dicePips(6), icon("comb", gold)),
                       .treasury = art.code("zoom11", zodiac(6), icon("crowned-heart", ruby)),
-                      .loot = art.code("zoom9", clockHands(6), icon("crystal-cluster", iceBlue)),
+                      .loot = art.code("zoom9", clockHands(6), icon("crystal-growth", iceBlue)),
                       .strongroom = art.code("zoom22", cardSuits(4), icon("perfume-bottle", rose))};
     drawBedchamber(art, codes);
     drawCrypt(art, codes);

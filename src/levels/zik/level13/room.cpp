@@ -43,6 +43,7 @@ std::vector<Screen> screens() {
         closeUp("zoom3", "main1", "puz3")
             .puzzle(portrait(), {.solved = "puzzlesolved29"})
             .after(300ms)
+            .lasts(8)
             .keepsInput()
             .gives(thread, "obj3")
             .hint(3),
