@@ -189,15 +189,17 @@ TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
     EXPECT_TRUE(gameMc.input());
 }
 
-// The cassette lock opens with the player free, once the spent player has faded from the side bar.
+// The cassette lock opens with the player free, also while the spent player fades from the side bar.
 TEST_F(QoLevel3, TheCassetteLockOpensWithThePlayerFree) {
     resume("zoom10", "i5_hit", {cassettePlayer.id});
     turnDials("m2zoom10.n", {2, 4, 3, 1});
     tap("m2zoom10.lock16");
     EXPECT_TRUE(is("puz18_Corrected"));
-    wait(600ms);
+    for (int step = 0; step < 6; ++step) {
+        wait(100ms);
+        EXPECT_TRUE(gameMc.input()) << step;
+    }
     EXPECT_LT(gameMc["m2zoom10"].frame(), gameMc["m2zoom10"].frameCount()) << "it still opens";
-    EXPECT_TRUE(gameMc.input());
 }
 
 // Two things outlast a visit, until the level is left: the place that the slide's last move emptied, which a token

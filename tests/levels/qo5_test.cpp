@@ -279,9 +279,7 @@ TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
         wait();
         tap("skip_btn");
         EXPECT_TRUE(is(each.solved));
-        // The paper fades from its slot first, and the side bar waits for it.
-        wait(500ms);
-        for (int step = 0; step < 10; ++step) {
+        for (int step = 0; step < 13; ++step) {
             EXPECT_TRUE(gameMc.input()) << step;
             wait(150ms);
         }

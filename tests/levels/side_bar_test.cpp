@@ -31,14 +31,17 @@ const Item& item(int id) {
 
 // A lever that spends the last item, one that spends three at once, and a crate that borrows the hammer.
 Room barRoom() {
-    return {
-        .number = 1,
-        .saveFile = "sidebar.conf",
-        .screens =
-            {scene("main1"), closeUp("zoom1", "main1", "lever1").click("lever1_pulled").usesUp(item(9)),
-             closeUp("zoom2", "main1", "lever2").click("lever2_pulled").usesUp(item(2)).usesUp(item(4)).usesUp(item(5)),
-             closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit")},
-        .otherItems = {held.begin(), held.end()}};
+    return {.number = 1,
+            .saveFile = "sidebar.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "lever1").click("lever1_pulled").usesUp(item(9)),
+                        closeUp("zoom2", "main1", "lever2")
+                            .click("lever2_pulled")
+                            .keepsInput()
+                            .usesUp(item(2))
+                            .usesUp(item(4))
+                            .usesUp(item(5)),
+                        closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit")},
+            .otherItems = {held.begin(), held.end()}};
 }
 
 movie::Movie barMovie() {
@@ -126,6 +129,48 @@ TEST_F(SideBar, ItemsSpentTogetherAreEachSeenToGoBeforeTheOthersCloseUp) {
     EXPECT_THAT(seenFading(), testing::UnorderedElementsAre(before[1], before[3], before[4]));
     EXPECT_EQ(inventory(), (std::vector<int>{1, 3, 6, 7, 8, 9}));
     EXPECT_EQ(slot(2).frame(), before[5]);
+}
+
+// The fade is only a picture: the player stays free while it plays, its picture takes no press, and a press on
+// another item takes up that one, under the finger.
+TEST_F(SideBar, WhileASpentItemFadesThePlayerIsFreeAndOnlyTheOtherItemsCanBeTaken) {
+    resume("zoom2", allTaken(), allHeld());
+    const std::vector<int> before = frames();
+    tap("lever2");
+    wait(100ms);
+    ASSERT_EQ(inventory(), (std::vector<int>{1, 3, 6, 7, 8, 9}));
+    const stage::Clip coin = slot(1);
+    ASSERT_LT(coin.pose().alpha, 1) << "the coin fades";
+    EXPECT_TRUE(gameMc.input());
+
+    // A drag of the fading coin carries nothing, and leaves it where it fades.
+    const Point coinAt = coin.positionOnStage();
+    stage.pointerPress(coin.bounds().centre());
+    stage.pointerMove(coin.bounds().centre() - Point{150, 0});
+    EXPECT_EQ(coin.positionOnStage(), coinAt);
+    EXPECT_EQ(gameMc["txtObject"].text(), "");
+    stage.pointerRelease(stage.pointer());
+    EXPECT_EQ(inventory(), (std::vector<int>{1, 3, 6, 7, 8, 9}));
+
+    // The rope, still in the sixth slot, is the one taken up there.
+    const Point ropeAt = slot(5).bounds().centre();
+    ASSERT_EQ(slot(5).frame(), before[5]);
+    stage.pointerPress(ropeAt);
+    EXPECT_EQ(gameMc["txtObject"].text(), "rope");
+    stage.pointerMove(ropeAt - Point{150, 0});
+    EXPECT_TRUE(slot(2).bounds().contains(stage.pointer())) << "the rope, in its new slot, is under the finger";
+    EXPECT_EQ(slot(2).frame(), before[5]);
+    stage.pointerRelease(stage.pointer());
+    wait();
+
+    // A tap on the scene during a fade is answered at once.
+    resume("zoom1", allTaken(), allHeld());
+    tap("lever1");
+    wait(400ms);
+    ASSERT_LT(slot(8).pose().alpha, 1) << "the letter fades";
+    tap("downbtn");
+    wait(100ms);
+    EXPECT_EQ(screen(), "main1");
 }
 
 TEST_F(SideBar, ALentItemIsSeenToFlyBackIntoItsSlot) {

@@ -72,14 +72,14 @@ void Strip::wireSlot(int index) {
 }
 
 void Strip::showName(int index) const {
-    const auto item = inventory_.inSlot(index);
-    if (item && !press_ && !swipe_) txtObject_.setText(std::string(item->name));
+    const auto item = shownIn(index);
+    if (item && !gapOf(item->id) && !press_ && !swipe_) txtObject_.setText(std::string(item->name));
 }
 
 void Strip::rearrange() {
     const bool held = std::ranges::any_of(
         gaps_, [this](const Gap& gap) { return inventory_.holds(gap.item.id) && !inventory_.leaving(gap.item.id); });
-    if (!gaps_.empty() && fading_ == 0 && !held) return closeGaps();
+    if (!gaps_.empty() && fading_ == 0 && !held && !press_ && !swipe_ && !returning_) return closeGaps();
     filled_ = static_cast<int>(shown().size());
     // Items that go are seen to go, and the strip scrolls back over their slots as the others close up. Should any
     // leave otherwise, it scrolls back at once, so that empty slots do not show while items lie out of sight before
@@ -122,8 +122,9 @@ const Strip::Gap* Strip::gapOf(int id) const {
     return gap == gaps_.end() ? nullptr : &*gap;
 }
 
+// Under a finger the slots keep their places: they close up once it lets go.
 void Strip::fadeEnded() {
-    if (--fading_ <= 0) closeGaps();
+    if (--fading_ <= 0 && !press_ && !swipe_ && !returning_) closeGaps();
 }
 
 // The items after the spent ones move up into their slots. Where the strip stands past its last item, it scrolls
@@ -135,7 +136,6 @@ void Strip::closeGaps() {
     for (const Gap& gap : gaps_) slots_[gap.slot].setPose({.x = homes_[gap.slot].x, .y = homes_[gap.slot].y});
     gaps_.clear();
     fading_ = 0;
-    gate_.lift(&closes_);
     const std::vector<Item> after = shown();
     filled_ = static_cast<int>(after.size());
     const Point was = container_.position();
@@ -171,7 +171,13 @@ void Strip::settleSlide() {
 }
 
 void Strip::downFun(int index) {
+    // A spent item that is still seen to go has left the inventory: its picture takes no press. One on another item
+    // ends the fade there and then, and takes up that item, which stays under the finger as the others close up.
+    const auto pressed = shownIn(index);
+    if (pressed && gapOf(pressed->id)) return;
+    const Point under = slots_[index].positionOnStage();
     settleSlots();
+    if (const auto now = pressed ? slotOf(pressed->id) : std::nullopt) index = *now;
     const auto item = inventory_.inSlot(index);
     const Clip slot = slots_[index];
     // An item caught on its way back is taken up where it is.
@@ -195,6 +201,7 @@ void Strip::downFun(int index) {
     if (options_.dragCopy.empty()) {
         press_->carried = slot;
         slot.raise();
+        slot.setPosition(slot.positionFor(under));
     } else if (const auto copy = context_.sndAD->library.find(options_.dragCopy);
                copy != context_.sndAD->library.end()) {
         press_->carried = context_.stage.root().add(copy->second, "movieMc1");
@@ -292,7 +299,8 @@ void Strip::upFun() {
     if (putBack) {
         const std::optional<int> under = slotAt(pointer, press.slot);
         const std::optional<Item> onto = under ? shownIn(*under) : std::nullopt;
-        if (!open || !onto || onto->id == press.item.id || (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)))
+        if (!open || !onto || onto->id == press.item.id || gapOf(onto->id) ||
+            (hooks_.droppedOn && hooks_.droppedOn(press.item, *onto)))
             return letGo();
         refuseIn(slots_[*under]);
         press_.reset();
@@ -324,8 +332,7 @@ void Strip::spend(const Item& item) {
     // One that goes into a place has left its slot already: the others close up as soon as it has left the
     // inventory, unless they wait for items that fade from their slots.
     if (into) return rearrange();
-    // Nothing may be taken from the strip while an item fades from it.
-    gate_.block(&closes_);
+    // The fade is only a picture: the player stays as free as the deed leaves them.
     ++fading_;
     bringIntoSight(slot, slot);
     rearrange();
@@ -581,7 +588,6 @@ void Strip::close() {
     sliding_.clear();
     comingBack_.clear();
     lentAt_.clear();
-    gate_.lift(&closes_);
     context_.gameMc.find(spentItemName).hide();
     scope_.close();
 }
