@@ -24,6 +24,18 @@ struct Zik19 : testing::Test, test::LevelRig {
     }
 };
 
+// The sideboard, and the safe that later stands in its place, are come to from the lobby without the sound of a way.
+TEST_F(Zik19, TheSideboardAndItsSafeAreEnteredInSilence) {
+    for (const auto& [flags, view] :
+         std::vector<std::pair<Needs, std::string>>{{{}, "zoom7"}, {{"puzzlesolved6", "puzzlesolved9"}, "zoom8"}}) {
+        resume("main1", flags);
+        const int moves = timesPlayed("zik_arrowsnd");
+        tap(view);
+        ASSERT_EQ(screen(), view);
+        EXPECT_EQ(timesPlayed("zik_arrowsnd"), moves) << view;
+    }
+}
+
 TEST_F(Zik19, TheKnobsAreBackAtOneOnTheNextVisitAndOpenWithoutASlide) {
     resume("zoom34");
     tapAndWait("puz34.q2", 2);

@@ -60,6 +60,7 @@ std::vector<Screen> screens() {
             .hint(4),
         // The sideboard opens on a safe, which then has the sideboard's place in the lobby.
         closeUp("zoom7", "main1", "puz7")
+            .entersSilently()
             .click("puzzlesolved6")
             .sound(slide)
             .jumps({.to = "zoom8", .once = "puzzlesolved9"})
