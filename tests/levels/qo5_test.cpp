@@ -289,6 +289,39 @@ TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
     }
 }
 
+// A full box, and a solved or skipped puzzle, sounds only as its wait ends and it swings open.
+TEST_F(QoLevel5, OpeningsSoundAsTheirWaitEnds) {
+    const struct {
+        const char* label;
+        Needs flags;
+        Item item;          // dropped on its place; none: the puzzle behind the lid is skipped
+        const char* place;  // or the lid
+        const char* sound;
+        Millis wait;
+    } cases[]{{"zoom8", {"dinkhit1", "dinkhit2", "dinkhit3"}, onion, "fmain1_box2.i4", "Level5_cupboard_door", 500ms},
+              {"zoom30", {"kinkhit1", "kinkhit2", "kinkhit3"}, key4, "fmain3_keybox.i4", "Level5_slide", 500ms},
+              {"zoom14", "plate_saw", {}, "fmain1_lock5", "Level5_slide", 500ms},
+              {"zoom34", "tri_saw", {}, "fmain4_mechine2", "Level5_slide", 1000ms}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        resume(each.label, each.flags, each.item.id != 0 ? std::vector<int>{each.item.id} : std::vector<int>{});
+        wait();
+        if (each.item.id == 0) {
+            tap(each.place);
+            wait();
+        }
+        const int before = timesPlayed(each.sound);
+        if (each.item.id != 0)
+            use(each.item.id, each.place);
+        else
+            tap("skip_btn");
+        wait(each.wait - 100ms);
+        EXPECT_EQ(timesPlayed(each.sound), before);
+        wait(200ms);
+        EXPECT_EQ(timesPlayed(each.sound), before + 1);
+    }
+}
+
 // The fires, the heights, the two tile boards and the valves work in silence; the fires and heights leave the
 // player free as they play.
 TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {

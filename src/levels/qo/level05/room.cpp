@@ -151,6 +151,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInputUntilItPlays()
             .sound(cupboard)
+            .soundAfter(500ms)
             .gives(moonSymbol, "oc1")
             .gives(fork, "oc2")
             .hint(5),
@@ -187,6 +188,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInput()
             .sound(slide)
+            .soundAfter(500ms)
             .usesUp(tilePaper)
             .gives(mask)
             .hint(8),
@@ -247,6 +249,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInputUntilItPlays()
             .sound(slide)
+            .soundAfter(500ms)
             .gives(fuse)
             .hint(18),
 
@@ -276,6 +279,7 @@ std::vector<Screen> screens() {
             .after(1000ms)
             .keepsInput()
             .sound(slide)
+            .soundAfter(1000ms)
             .usesUp(sumsPaper)
             .gives(lighter)
             .hint(21),
