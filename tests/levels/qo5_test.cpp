@@ -322,6 +322,33 @@ TEST_F(QoLevel5, OpeningsSoundAsTheirWaitEnds) {
     }
 }
 
+// The spring's fall is heard from the bath hall, the gallery and every close-up walked into, the pool from the bath
+// hall and its water; a loop that plays is not started twice, and the music's restart after a pause stops both until
+// the next such screen.
+TEST_F(QoLevel5, TheWaterIsHeardWhereTheHouseCallsForIt) {
+    const auto heard = [this](int fall, int pool) {
+        wait();
+        EXPECT_EQ(looping(waterfall), fall) << screen();
+        EXPECT_EQ(looping(stillWater), pool) << screen();
+    };
+    resume("main3");
+    heard(0, 0);
+    tap("zoom24");
+    heard(1, 0);
+    tap("downbtn");
+    heard(1, 0);
+    tap("main2");
+    heard(1, 0);
+    tap("main1");
+    heard(1, 1);
+    level().soundreset();
+    heard(0, 0);
+    tap("zoom7");
+    heard(1, 1);
+    tap("downbtn");
+    heard(1, 1);
+}
+
 // The fires, the heights, the two tile boards and the valves work in silence; the fires and heights leave the
 // player free as they play.
 TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {
