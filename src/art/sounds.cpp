@@ -93,4 +93,37 @@ SoundPtr clapping() {
     return effect(std::move(notes));
 }
 
+// Overlapping swells of low noise, so that the rush never dips; the loop carries the last ones over its start.
+SoundPtr waterfall() {
+    constexpr double length = 4;
+    Scatter scatter(11);
+    std::vector<Note> notes;
+    for (double start = 0; start < length; start += 0.4)
+        notes.push_back({.wave = Noise,
+                         .start = start,
+                         .length = 1.6,
+                         .pitch = scatter.between(260, 420),
+                         .glide = scatter.between(0.9, 1.1),
+                         .volume = 0.05,
+                         .attack = 0.7});
+    return std::make_shared<const movie::Sound>(movie::Sound{std::move(notes), length});
+}
+
+SoundPtr stillWater() {
+    constexpr double length = 6;
+    Scatter scatter(23);
+    std::vector<Note> notes;
+    for (double start = 0; start < length; start += 1.5)
+        notes.push_back({.wave = Noise,
+                         .start = start,
+                         .length = 2.6,
+                         .pitch = scatter.between(140, 200),
+                         .glide = 0.8,
+                         .volume = 0.04,
+                         .attack = 1.1});
+    for (const double start : {0.7, 2.9, 4.6})
+        notes.push_back(chime(start + scatter.between(0, 0.3), scatter.between(1300, 1700), 0.18, 0.04));
+    return std::make_shared<const movie::Sound>(movie::Sound{std::move(notes), length});
+}
+
 }  // namespace vantorels::art::sounds

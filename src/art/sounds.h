@@ -23,4 +23,8 @@ SoundPtr clapping();
 // A quiet loop. Each seed gives another tune.
 SoundPtr music(unsigned seed);
 
+// Loops of water: the steady rush of a fall, and the slow lapping and dripping of a still pool.
+SoundPtr waterfall();
+SoundPtr stillWater();
+
 }  // namespace vantorels::art::sounds

@@ -73,6 +73,8 @@ public:
     bool is(const levels::Needs& flags) const { return level().record().is(flags); }
     std::vector<int> inventory() const { return level().record().inventory(); }
     int timesPlayed(std::string_view sound) const { return audio.timesPlayed(movie_->sounds.find(sound)->second); }
+    // How many copies of that sound loop on now.
+    int looping(std::string_view sound) const { return audio.looping(movie_->sounds.find(sound)->second); }
     levels::Level& level() const { return static_cast<levels::Level&>(*level_); }
 
     stage::Stage stage;

@@ -287,6 +287,66 @@ TEST_F(QoLevel5, ASkippedPuzzleOpensWithThePlayerFree) {
     }
 }
 
+// A full box, and a solved or skipped puzzle, sounds only as its wait ends and it swings open.
+TEST_F(QoLevel5, OpeningsSoundAsTheirWaitEnds) {
+    const struct {
+        const char* label;
+        Needs flags;
+        Item item;          // dropped on its place; none: the puzzle behind the lid is skipped
+        const char* place;  // or the lid
+        const char* sound;
+        Millis wait;
+    } cases[]{{"zoom8", {"dinkhit1", "dinkhit2", "dinkhit3"}, onion, "fmain1_box2.i4", "Level5_cupboard_door", 500ms},
+              {"zoom30", {"kinkhit1", "kinkhit2", "kinkhit3"}, key4, "fmain3_keybox.i4", "Level5_slide", 500ms},
+              {"zoom14", "plate_saw", {}, "fmain1_lock5", "Level5_slide", 500ms},
+              {"zoom34", "tri_saw", {}, "fmain4_mechine2", "Level5_slide", 1000ms}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        resume(each.label, each.flags, each.item.id != 0 ? std::vector<int>{each.item.id} : std::vector<int>{});
+        wait();
+        if (each.item.id == 0) {
+            tap(each.place);
+            wait();
+        }
+        const int before = timesPlayed(each.sound);
+        if (each.item.id != 0)
+            use(each.item.id, each.place);
+        else
+            tap("skip_btn");
+        wait(each.wait - 100ms);
+        EXPECT_EQ(timesPlayed(each.sound), before);
+        wait(200ms);
+        EXPECT_EQ(timesPlayed(each.sound), before + 1);
+    }
+}
+
+// The spring's fall is heard from the bath hall, the gallery and every close-up walked into, the pool from the bath
+// hall and its water; a loop that plays is not started twice, and the music's restart after a pause stops both until
+// the next such screen.
+TEST_F(QoLevel5, TheWaterIsHeardWhereTheHouseCallsForIt) {
+    const auto heard = [this](int fall, int pool) {
+        wait();
+        EXPECT_EQ(looping(waterfall), fall) << screen();
+        EXPECT_EQ(looping(stillWater), pool) << screen();
+    };
+    resume("main3");
+    heard(0, 0);
+    tap("zoom24");
+    heard(1, 0);
+    tap("downbtn");
+    heard(1, 0);
+    tap("main2");
+    heard(1, 0);
+    tap("main1");
+    heard(1, 1);
+    level().soundreset();
+    heard(0, 0);
+    tap("zoom7");
+    heard(1, 1);
+    tap("downbtn");
+    heard(1, 1);
+}
+
 // The fires, the heights, the two tile boards and the valves work in silence; the fires and heights leave the
 // player free as they play.
 TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {

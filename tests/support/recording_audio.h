@@ -21,6 +21,10 @@ struct RecordingAudio final : platform::Audio {
     int timesPlayed(const std::shared_ptr<const movie::Sound>& sound) const {
         return static_cast<int>(std::ranges::count(played, sound, &Playing::sound));
     }
+    int looping(const std::shared_ptr<const movie::Sound>& sound) const {
+        return static_cast<int>(std::ranges::count_if(
+            played, [&sound](const Playing& p) { return p.sound == sound && p.repeat == Repeat::Loop && !p.stopped; }));
+    }
     int audibleLoops() const {
         return static_cast<int>(std::ranges::count_if(
             played, [](const Playing& p) { return p.repeat == Repeat::Loop && !p.stopped && p.volume > 0; }));

@@ -349,6 +349,7 @@ void Game::zoomFun(const std::string& name) {
         move(record_.labelname());
     } else if (named && named->kind != Screen::Kind::InnerView) {
         if (named->kind == Screen::Kind::Scene) fade();
+        if (named->kind == Screen::Kind::CloseUp) sound_.loop(options.closeUpLoop);
         move(named->label, !named->entersSilently);
     }
 }

@@ -78,6 +78,7 @@ struct Options {
     bool moreGamesLeadHome = false;  // the button opens the maker's home page, not the games page
     bool coinsOnInstructions = false;
     bool closeSoundsTwice = true;
+    std::string closeUpLoop;  // a loop of the sound controller that each way into a close-up from its hotspot starts
     bool recordsHints = true;
     // A new game and the completion screen write the emptied record to the file at once, not at the next save.
     bool clearWritesAtOnce = false;

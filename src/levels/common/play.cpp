@@ -115,6 +115,10 @@ void Play::playsound(std::string_view name) const {
     if (!watches()) game_.sound().playsound(name);
 }
 
+void Play::playLoop(std::string_view name) const {
+    if (!watches()) game_.sound().loop(name);
+}
+
 void Play::answerPlace(const stage::Clip& place) {
     if (!watches()) game_.answerPlace(place);
 }

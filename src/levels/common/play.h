@@ -85,6 +85,7 @@ public:
     void filledSocket(const std::string& part, int face);
 
     void playsound(std::string_view name) const;
+    void playLoop(std::string_view name) const;  // the sound controller's loop
     // For a hint drawn in steps: the step that it shows from now on, counted from 1, such as the next move from how a
     // board stands.
     void hintStep(int hint, int step);

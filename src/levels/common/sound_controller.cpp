@@ -1,6 +1,7 @@
 #include "levels/common/sound_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantorels::levels {
 
@@ -30,19 +31,28 @@ void SoundController::playsound(std::string_view name) {
 
 void SoundController::Soundinit() {
     context_.audio.stop(music_);
-    if (bgsoundon_) play("music", Repeat::Loop);
+    for (const auto& [name, voice] : std::exchange(loops_, {})) context_.audio.stop(voice);
+    if (bgsoundon_) music_ = play("music", Repeat::Loop);
 }
 
-void SoundController::play(std::string_view name, Repeat repeat) {
+void SoundController::loop(std::string_view name) {
+    if (!bgsoundon_ || name.empty() || loops_.contains(name)) return;
+    if (const platform::Audio::Voice voice = play(name, Repeat::Loop)) loops_.emplace(name, voice);
+}
+
+platform::Audio::Voice SoundController::play(std::string_view name, Repeat repeat) {
     const auto found = context_.sndAD->sounds.find(name);
-    if (found == context_.sndAD->sounds.end()) return context_.stage.fault("no sound is named " + std::string(name));
-    const auto voice = context_.audio.play(found->second, volumse(), repeat);
-    if (repeat == Repeat::Loop) music_ = voice;
+    if (found == context_.sndAD->sounds.end()) {
+        context_.stage.fault("no sound is named " + std::string(name));
+        return 0;
+    }
+    return context_.audio.play(found->second, volumse(), repeat);
 }
 
 void SoundController::changeVolume(int by) {
     volume_ = std::clamp(volume_ + by, 1, loudest);
     context_.audio.setVolume(music_, volumse());
+    for (const auto& [name, voice] : loops_) context_.audio.setVolume(voice, volumse());
     showSettings();
 }
 

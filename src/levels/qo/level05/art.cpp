@@ -2,6 +2,7 @@
 // in through the bath hall, works her way down through the steam to the boiler, and pulls its relief lever.
 #include "levels/qo/level05/art.h"
 
+#include "art/sounds.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/level05/room.h"
 
@@ -362,6 +363,8 @@ SeriesLook bathhouseLook() {
     series.drawTemplate = [base = series.drawTemplate](ClipArt& gameMc, movie::Movie& movie, const LevelLook& look,
                                                        const LevelFrames& frames) {
         base(gameMc, movie, look, frames);
+        movie.sounds[waterfall] = sounds::waterfall();
+        movie.sounds[stillWater] = sounds::stillWater();
         gameMc.put(countdownDisplay(), "timeMc").during(frames.firstPlay, frames.lastPlay).at(Point{290, 28}).hidden();
     };
     return series;

@@ -104,7 +104,12 @@ void countdown(Play& play) {
 std::vector<Screen> screens() {
     return {
         // The bath hall, with the spring falling into its pool
-        scene("main1").leadsTo("main2"),
+        scene("main1")
+            .onShow([](Play& play) {
+                play.playLoop(waterfall);
+                play.playLoop(stillWater);
+            })
+            .leadsTo("main2"),
         closeUp("zoom1", "main1").lying(pole, "fmain1_wood1"),
         closeUp("zoom2", "main1").lying(doll1, "fmain1_doll1"),
         closeUp("zoom3", "main1").lying(doll2, "fmain1_doll2"),
@@ -134,6 +139,7 @@ std::vector<Screen> screens() {
             .gives(shortRod)
             .hint(3),
         closeUp("zoom7", "main1", "fmain1_water")
+            .onShow([](Play& play) { play.playLoop(stillWater); })
             .drop(longPole, "i39_Hit")
             .gives(tomato, "oc1")
             .gives(orange, "oc2")
@@ -151,6 +157,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInputUntilItPlays()
             .sound(cupboard)
+            .soundAfter(500ms)
             .gives(moonSymbol, "oc1")
             .gives(fork, "oc2")
             .hint(5),
@@ -187,6 +194,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInput()
             .sound(slide)
+            .soundAfter(500ms)
             .usesUp(tilePaper)
             .gives(mask)
             .hint(8),
@@ -194,6 +202,7 @@ std::vector<Screen> screens() {
 
         // The steam gallery, where the dolls of the house are kept
         scene("main2")
+            .onShow([](Play& play) { play.playLoop(waterfall); })
             .leadsTo("main1")
             .leadsTo("main3", "i12_Hit")
             .with("smokeMc")
@@ -247,6 +256,7 @@ std::vector<Screen> screens() {
             .after(500ms)
             .keepsInputUntilItPlays()
             .sound(slide)
+            .soundAfter(500ms)
             .gives(fuse)
             .hint(18),
 
@@ -276,6 +286,7 @@ std::vector<Screen> screens() {
             .after(1000ms)
             .keepsInput()
             .sound(slide)
+            .soundAfter(1000ms)
             .usesUp(sumsPaper)
             .gives(lighter)
             .hint(21),
@@ -370,6 +381,7 @@ Room room() {
     // Dials are not remembered: every visit finds a lock's dials as they first stood.
     options.dialsReset = true;
     options.infoPanel = true;
+    options.closeUpLoop = waterfall;
     options.afterEnding = "cong";
     return {.number = 5,
             .saveFile = "qo1_05.conf",

@@ -60,6 +60,10 @@ inline constexpr int countdownSeconds = 45;
 inline constexpr const char* countdownStarted = "timerfunG_Call";
 inline constexpr const char* secondsLeft = "timeCountG";
 
+// The two loops of water: the spring's fall, heard across the house, and the still water of the bath hall's pool.
+inline constexpr const char* waterfall = "Level5_waterfall";
+inline constexpr const char* stillWater = "Level5_pool";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level05
