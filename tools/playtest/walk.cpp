@@ -12,8 +12,8 @@
 #include "playtest/chaos.h"
 #include "playtest/failure.h"
 #include "playtest/finger.h"
-#include "playtest/lens_watch.h"
 #include "playtest/jump_watch.h"
+#include "playtest/lens_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
 
