@@ -209,6 +209,10 @@ void Clip::stop() const {
     if (const NodePtr node = live()) node->core->tree.setPlaying(*node, false);
 }
 
+void Clip::rebuild() const {
+    if (const NodePtr node = live()) node->core->tree.rebuild(*node);
+}
+
 void Clip::setScript(int frame, Script script) const {
     const NodePtr node = live();
     if (!node) return;

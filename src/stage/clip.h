@@ -95,6 +95,9 @@ public:
     void gotoAndPlay(std::string_view label) const;
     void play() const;
     void stop() const;
+    // Builds the children of the frame shown anew, as the movie places them: whatever was done to them is undone, and
+    // those that were removed come back. What code added stays as it is. The frame's own script does not run again.
+    void rebuild() const;
 
     // Replaces the frame's script. Bound to the frame being shown by a running script, it runs once after that script.
     void setScript(int frame, Script script) const;

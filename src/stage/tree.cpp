@@ -141,6 +141,23 @@ void Tree::setPlaying(Node& node, bool playing) {
     if (std::exchange(node.playing, playing) != playing) updateTicking(node);
 }
 
+void Tree::rebuild(Node& node) {
+    if (!node.timeline) return;
+    for (std::size_t i = 0; i < node.children.size();) {
+        if (Node& child = *node.children[i]; child.placement)
+            remove(child);
+        else
+            ++i;
+    }
+    Queue due;
+    int depth = 0;
+    for (const movie::Placement& placement : node.timeline->children) {
+        if (spans(placement, node.frame)) build(node, placement, depth, afterScript_ ? *afterScript_ : due);
+        ++depth;
+    }
+    run(due);
+}
+
 void Tree::start(Node& node, int frame, Queue& due) {
     if (!node.timeline) return;
     setPlaying(node, node.timeline->autoplay);

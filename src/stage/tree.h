@@ -24,6 +24,7 @@ public:
 
     void jump(const NodePtr& node, int frame, bool play);
     void setPlaying(Node& node, bool playing);
+    void rebuild(Node& node);
     void setScript(Node& node, int frame, Script script);
     void setEveryFrame(Node& node, Script script);
 

@@ -433,5 +433,54 @@ TEST_F(QoLevel5, APuzzleLiesBehindALidThatOpensOnEveryVisit) {
     }
 }
 
+// The ring box and the picture lock lay their board out again inside the open prop at a reset, with no lid to open
+// again; a tile chosen as the reset is tapped is let go, and the board then plays on as new. The gauge machine's
+// reset closes its lid.
+TEST_F(QoLevel5, AResetLaysTheBoardOutAgainInTheOpenBoxOrClosesTheLid) {
+    const struct {
+        const char* label;
+        const char* lid;
+        const char* clue;
+        std::vector<std::string> move;  // taps that change the tile
+        const char* tile;
+        int start;  // the tile's first picture
+        bool inPlace;
+    } cases[]{{"zoom6", "fmain1_box1", "sheld_saw", {"n1"}, "m2", 7, true},
+              {"zoom14", "fmain1_lock5", "plate_saw", {"M1", "M2"}, "M1", 12, true},
+              {"zoom34", "fmain4_mechine2", "tri_saw", {"N1"}, "N1", 1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        const std::string prop = each.lid;
+        const std::string tile = prop + "." + each.tile;
+        resume(each.label, each.clue);
+        wait();
+        tap(prop);
+        wait();
+        const Point home = gameMc[tile].position();
+        const double size = gameMc[tile].pose().scaleX;
+        for (const std::string& part : each.move) tap(prop + "." + part);
+        wait();
+        ASSERT_NE(gameMc[tile].frame(), each.start);
+        if (each.inPlace) tap(tile);
+        tap("btn1");
+        wait();
+        EXPECT_EQ(screen(), each.label);
+        if (!each.inPlace) {
+            EXPECT_FALSE(gameMc[prop].find(each.tile));
+            continue;
+        }
+        ASSERT_TRUE(gameMc[prop].find(each.tile));
+        EXPECT_EQ(gameMc[tile].frame(), each.start);
+        EXPECT_EQ(gameMc[tile].position(), home);
+        EXPECT_FALSE(gameMc[tile].glowing());
+        EXPECT_EQ(gameMc[tile].pose().scaleX, size);
+
+        EXPECT_TRUE(gameMc["btn1"].showing());
+        for (const std::string& part : each.move) tap(prop + "." + part);
+        wait();
+        EXPECT_NE(gameMc[tile].frame(), each.start);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level05

@@ -94,6 +94,32 @@ TEST_F(TimelineTest, AChildKeepsItsStateForItsSpanAndComesBackFreshAtItsDepth) {
     EXPECT_THAT(namesIn(level), ElementsAre("slider", "hud", "added"));
 }
 
+// Built anew, the frame's children stand as the movie places them, in their order, and what code added stays in front.
+TEST_F(TimelineTest, ARebuildBringsTheFramesChildrenBackAsPlacedAndKeepsWhatCodeAdded) {
+    const auto classy = made({.frameCount = 2, .className = "Classy"});
+    stage.defineClass("Classy", [&](Clip clip) { log.push_back("class of " + clip.name()); });
+    const Clip level =
+        root.add(frames(2, {child("back", frames(1)), child("tile", classy), child("later", frames(1), 2)}), "level");
+    level.setScript(1, note("frame"));
+    const Clip tile = level["tile"];
+    tile.setPosition({40, 5});
+    tile.setScale(1.2);
+    tile.setGlow(Glow{});
+    tile.gotoAndStop(2);
+    level["back"].remove();
+    level.add(frames(1), "added");
+    takeLog();
+
+    level.rebuild();
+    EXPECT_FALSE(tile);
+    EXPECT_THAT(namesIn(level), ElementsAre("back", "tile", "added"));
+    EXPECT_EQ(level["tile"].position(), (Point{0, 0}));
+    EXPECT_EQ(level["tile"].pose().scaleX, 1);
+    EXPECT_FALSE(level["tile"].glowing());
+    EXPECT_EQ(level["tile"].frame(), 1);
+    EXPECT_THAT(log, ElementsAre("class of tile"));
+}
+
 TEST_F(TimelineTest, AReparentedChildOutlivesItsSpan) {
     const Clip level = root.add(frames(2, {child("key", frames(1), 1, 1), child("hud", frames(1))}), "level");
     const Clip key = level["key"];

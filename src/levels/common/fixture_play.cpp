@@ -167,11 +167,27 @@ void FixturePlay::armPhase() {
                 board.scope().onPress(board.gameMc()[button], std::move(then));
         };
         if (!solve->skip.empty()) wire(solve->skip, [this] { complete(Ending::Skipped); });
-        if (!solve->reset.empty()) wire(solve->reset, [&board, solve] { board.showAgain(solve->bounce); });
+        if (!solve->reset.empty()) {
+            wire(solve->reset, [this, &board, solve] {
+                if (solve->resetsInPlace) return layOutAgain();
+                board.showAgain(solve->bounce);
+            });
+        }
     }
     if (armed.script) armed.script(board);
     arm(armed.task, board);
     showing_.holdIndicators();
+}
+
+// The board closes, and the prop's children are built anew as the movie places them, so that nothing of the last
+// board is left on them: no tile half way, lifted or lit. The phases behind it show on them again, and its rewards
+// are offered again, and then a new board is laid out at its start.
+void FixturePlay::layOutAgain() {
+    std::exchange(board_, nullptr)->close();
+    play_.clip().rebuild();
+    handedOut_ = 0;
+    rest();
+    refresh();
 }
 
 void FixturePlay::complete(Ending ending) {

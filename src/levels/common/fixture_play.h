@@ -31,6 +31,7 @@ private:
     void showButtons() const;
     void answerBeforeBoard();
     void armPhase();
+    void layOutAgain();
     void watchPhase();
     enum class Ending { Solved, Skipped };
     void complete(Ending ending = Ending::Solved);

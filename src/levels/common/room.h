@@ -98,6 +98,9 @@ struct Solve {
     std::shared_ptr<const Puzzle> puzzle;
     // Until then the goal card shows a "?", though the puzzle can be solved without it: the goal is written elsewhere.
     Needs goalFound;
+    // A reset lays the board out afresh where it stands, and does not show the screen anew: whatever the prop shows
+    // before its board, a lid, is not met again.
+    bool resetsInPlace = false;
 };
 
 // Nothing but the phase's needs: a door that opens once its key has turned elsewhere.

@@ -61,8 +61,12 @@ Sockets quietButtons(const Needs& flags) {
     return {.places = inTurn({}, flags, "m"), .silent = true, .blocksInput = false};
 }
 
-Solve skippable(std::string solved, Needs clue, std::string bounce, int video) {
-    return {std::move(solved), std::move(clue), "skip_btn", "btn1", std::move(bounce), video};
+// A reset lays the board out again inside the open prop, or else shows the close-up anew by way of the bounce, with
+// its lid shut.
+Solve skippable(std::string solved, Needs clue, std::string bounce, int video, bool resetsInPlace = false) {
+    Solve solve{std::move(solved), std::move(clue), "skip_btn", "btn1", std::move(bounce), video};
+    solve.resetsInPlace = resetsInPlace;
+    return solve;
 }
 
 // The first turn of a dial of the boiler's lever lock, once its code has been found, sets the countdown going.
@@ -131,7 +135,7 @@ std::vector<Screen> screens() {
             .click("")
             .sound("")
             .hint(3, "sheld_saw")
-            .puzzle(tileRing(), skippable("rotate_puzdone1", "sheld_saw", "zoom48", 1))
+            .puzzle(tileRing(), skippable("rotate_puzdone1", "sheld_saw", "zoom48", 1, true))
             .after(500ms)
             .keepsInput()
             .sound(cupboard)
@@ -190,7 +194,7 @@ std::vector<Screen> screens() {
             .click("")
             .sound("")
             .hint(8, "plate_saw")
-            .puzzle(tileLock(), skippable("swap_done", "plate_saw", "zoom49", 2))
+            .puzzle(tileLock(), skippable("swap_done", "plate_saw", "zoom49", 2, true))
             .after(500ms)
             .keepsInput()
             .sound(slide)
