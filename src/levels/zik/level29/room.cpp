@@ -115,7 +115,8 @@ std::vector<Screen> screens() {
             .gives(turtleSymbol)
             .hint(11),
         closeUp("zoom22", "main3", "mc22")
-            .puzzle(mosaicShift(), {.solved = "puzzlesolved22", .skip = "btnSkip", .reset = "rest", .video = 1})
+            .puzzle(mosaicShift(),
+                    {.solved = "puzzlesolved22", .skip = "btnSkip", .reset = "rest", .video = 1, .resetsInPlace = true})
             .sound(slide)
             .after(300ms)
             .gives(jadeMask)
@@ -169,7 +170,8 @@ std::vector<Screen> screens() {
         closeUp("zoom30", "main4").lying(stick, "pt25"),
         closeUp("zoom31", "main4", "mc31").drop(stick, "stick_hit", "hit").gives(orangeTriangle).hint(17),
         closeUp("zoom33", "main4", "mc33")
-            .puzzle(gemSlide(), {.solved = "puzzlesolved33", .skip = "btnSkip", .reset = "btn", .video = 3})
+            .puzzle(gemSlide(),
+                    {.solved = "puzzlesolved33", .skip = "btnSkip", .reset = "btn", .video = 3, .resetsInPlace = true})
             .sound(slide)
             .keepsInput()
             .gives(blueTriangle)
