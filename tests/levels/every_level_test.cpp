@@ -9,6 +9,7 @@
 #include "levels/common/art/fittings.h"
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
+#include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
 #include "support/cramped_texts.h"
@@ -351,24 +352,25 @@ double unlikeFaces(const Faces& faces, std::size_t one, std::size_t other) {
     return unlike(faces.glances[one], faces.glances[other]);
 }
 
-// The faces of a dial that look alike where it stands on the stage, as "3 looks like 5 (0.04)". A dial of F frames
-// shows the values 1 to F - 1. It is painted alone, so that what blinks or moves elsewhere on the screen meanwhile is
-// not taken for a change of its face.
-std::vector<std::string> alikeFaces(stage::Stage& stage, const stage::Clip& dial, const movie::Timeline* timeline) {
+// The faces of a dial that look alike where it stands on the stage, as "3 looks like 5 (0.04)", of the values from 1 to
+// `values`, which are its frames; a lock's dial of F frames shows the values 1 to F - 1. It is painted alone, so that
+// what blinks or moves elsewhere on the screen meanwhile is not taken for a change of its face.
+std::vector<std::string> alikeFaces(stage::Stage& stage, const stage::Clip& dial, const movie::Timeline* timeline,
+                                    int values) {
     std::vector<stage::Clip> hidden;
     for (stage::Clip inner = dial; inner != stage.root(); inner = inner.parent())
         for (const stage::Clip& sibling : inner.parent().children())
             if (sibling != inner && sibling.visible()) hidden.push_back(sibling);
     for (const stage::Clip& other : hidden) other.hide();
-    std::vector<int> values(dial.frameCount() - 1);
-    std::iota(values.begin(), values.end(), 1);
-    const Faces faces = facesOf(stage, dial, timeline, values, Painted::OnDials);
+    std::vector<int> frames(values);
+    std::iota(frames.begin(), frames.end(), 1);
+    const Faces faces = facesOf(stage, dial, timeline, frames, Painted::OnDials);
     for (const stage::Clip& other : hidden) other.show();
     std::vector<std::string> alikes;
-    for (std::size_t one = 0; one < values.size(); ++one)
-        for (std::size_t other = one + 1; other < values.size(); ++other)
+    for (std::size_t one = 0; one < frames.size(); ++one)
+        for (std::size_t other = one + 1; other < frames.size(); ++other)
             if (const double apart = unlikeFaces(faces, one, other); apart <= alike)
-                alikes.push_back(std::to_string(values[one]) + " looks like " + std::to_string(values[other]) + " (" +
+                alikes.push_back(std::to_string(frames[one]) + " looks like " + std::to_string(frames[other]) + " (" +
                                  std::to_string(apart) + ")");
     return alikes;
 }
@@ -419,8 +421,8 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
     }
 }
 
-// A lock is opened by the faces that its dials show, so no two faces of one dial may look alike where it stands on
-// the stage: a player who reads a clue's symbol must find it on the dial.
+// A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one
+// dial may look alike where it stands on the stage, for a player who reads a clue's symbol must find it on the dial.
 TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
     const Room room = resolved(GetParam().room());
     const movie::Movie movie = GetParam().draw();
@@ -432,16 +434,25 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
     for (const Screen& screen : room.screens) {
         for (const Fixture& fixture : screen.fixtures) {
             for (const Phase& phase : fixture.phases) {
-                const auto* lock = std::get_if<Lock>(&phase.task);
-                if (!lock) continue;
+                // Each dial's name, and how many values it turns through.
+                std::vector<std::pair<std::string, int>> dials;
+                if (const auto* lock = std::get_if<Lock>(&phase.task))
+                    for (std::size_t index = 1; index <= lock->answer.size(); ++index)
+                        dials.emplace_back(*lock->dial + std::to_string(index), 0);
+                else if (const auto* solve = std::get_if<Solve>(&phase.task))
+                    if (const auto* coupled = dynamic_cast<const CoupledDials*>(solve->puzzle.get()))
+                        for (int index = 1; index <= std::ssize(coupled->rules().values); ++index)
+                            dials.emplace_back(coupled->dialName(index), coupled->rules().values[index - 1]);
+                if (dials.empty()) continue;
                 gameMc.gotoAndStop(screen.label);
                 const stage::Clip clip = gameMc[fixture.clip];
                 clip.gotoAndStop(phase.rest.frame);
-                for (std::size_t index = 1; index <= lock->answer.size(); ++index) {
-                    const std::string name = *lock->dial + std::to_string(index);
+                for (const auto& [name, values] : dials) {
                     const stage::Clip dial = clip.find(name);
                     ASSERT_TRUE(dial) << screen.label << ": no dial " << name;
-                    EXPECT_THAT(alikeFaces(stage, dial, timelineOf(movie, root, dial)), testing::IsEmpty())
+                    EXPECT_THAT(alikeFaces(stage, dial, timelineOf(movie, root, dial),
+                                           values > 0 ? values : dial.frameCount() - 1),
+                                testing::IsEmpty())
                         << screen.label << "." << name;
                 }
             }
@@ -556,7 +567,7 @@ std::vector<std::string> alikeOnADial(const art::Symbols& symbols, double width)
     stage::Stage stage;
     const stage::Clip dial = stage.root().add(clip.timeline(), "dial");
     dial.setPose({.x = 400, .y = 240, .scaleX = width / 100, .scaleY = width / 100});
-    return alikeFaces(stage, dial, clip.timeline().get());
+    return alikeFaces(stage, dial, clip.timeline().get(), dial.frameCount() - 1);
 }
 
 // The same for a wheel far wider than the arrow that it turns, and the knob on its rim that goes round with it.
@@ -571,7 +582,7 @@ std::vector<std::string> alikeOnAWheel(double width) {
     stage::Stage stage;
     const stage::Clip wheel = stage.root().add(clip.timeline(), "wheel");
     wheel.setPose({.x = 400, .y = 240, .scaleX = width / 600, .scaleY = width / 600});
-    return alikeFaces(stage, wheel, clip.timeline().get());
+    return alikeFaces(stage, wheel, clip.timeline().get(), wheel.frameCount() - 1);
 }
 
 // A dial's faces are told apart as the stage shows them: the strokes of a tally are its own, not ruled lines; an
