@@ -11,8 +11,11 @@ namespace {
 using namespace art;
 
 constexpr double handleRoom = 56;
-// Across the stand of a handle, of a badge, and the gap between them and the dials, where they stand beside the dials.
+// A handle's stand reaches so far to the left of its pivot and so far in all; a badge before a handle stands so far to
+// its left, and is so wide. Beside the dials, they keep a gap from them.
+constexpr double handleBack = 26;
 constexpr double handleWidth = 96;
+constexpr double badgeBeforeHandle = 58;
 constexpr double badgeWidth = 44;
 constexpr double besideGap = 18;
 constexpr double largestDial = 74;
@@ -124,8 +127,10 @@ Fitting dials(Code code, DialStyle style) {
         Rect below = room, beside = room;
         if (handled || badged) {
             below.h -= handleRoom;
-            beside.w -= besideGap + (handled ? handleWidth : 0) + (badged ? badgeWidth : 0) +
-                        (handled && badged ? 58 - badgeWidth / 2 - 26 : 0);
+            const double footing = handled && badged ? handleWidth + badgeBeforeHandle + badgeWidth / 2 - handleBack
+                                   : handled         ? handleWidth
+                                                     : badgeWidth;
+            beside.w -= besideGap + footing;
         }
         const DialGrid under = gridFor(code.size(), below, style, tallness);
         const DialGrid aside = gridFor(code.size(), beside, style, tallness);
@@ -140,14 +145,14 @@ Fitting dials(Code code, DialStyle style) {
             .recess(bank.inset(-3), ebony, 7);
         const Rect whole = mount.area.inset(7);
         const Point foot = !sideways ? Point{bank.centre().x, bank.bottom() + 10 + handleRoom / 2}
-                           : handled ? Point{whole.right() - (handleWidth - 26), bank.centre().y}
+                           : handled ? Point{whole.right() - (handleWidth - handleBack), bank.centre().y}
                                      : Point{whole.right() - badgeWidth / 2, bank.centre().y};
         mount.clip.put(housing);
         if (badged) {
             // Until its clue has been found the lock's badge is veiled, with a question mark, so that a lock that
             // waits does not look like one whose code is wrong.
             mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
-                .at(handled ? foot - Point{58, 0} : foot, 0.44)
+                .at(handled ? foot - Point{badgeBeforeHandle, 0} : foot, 0.44)
                 .startsOn(lock.clue.empty() ? 2 : 1)
                 .untouchable();
         }
