@@ -146,10 +146,11 @@ Symbols clockHands(int count) {
         for (int tick = 0; tick < 12; ++tick)
             face.stroke(line(polar(tick % 3 == 0 ? 35 : 40, tick * 30), polar(45, tick * 30)), print,
                         tick % 3 == 0 ? 5 : 3);
-        // The hour's own mark is the hand's colour, so that the hour reads from the rim when the faces are small.
-        face.stroke(line(polar(31, hour), polar(45, hour)), mix(ruby.base, ruby.dark, 0.3), 9);
+        // The hour's own mark is the hand's colour, so that the hour reads from the rim when the faces are small; the
+        // hand is broad for the same reason.
+        face.stroke(line(polar(30, hour), polar(45, hour)), mix(ruby.base, ruby.dark, 0.3), 13);
         return face.stroke(line({}, {0, -36}), print, 4)
-            .add(Picture().fill(svg("M-5 6V-14H-11L0-35L11-14H5V6z"), mix(ruby.base, ruby.dark, 0.3)), Point{}, 1, hour)
+            .add(Picture().fill(svg("M-7 7V-12H-14L0-36L14-12H7V7z"), mix(ruby.base, ruby.dark, 0.3)), Point{}, 1, hour)
             .fill(circle({}, 6), print);
     });
 }

@@ -1,10 +1,15 @@
 // What must hold of every level's table and movie.
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "art/clip_art.h"
 #include "art/props/parts.h"
+#include "art/symbols.h"
+#include "levels/common/art/fittings.h"
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
+#include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
 #include "support/cramped_texts.h"
@@ -19,6 +24,8 @@
 
 namespace vantorels::levels {
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Built {
     const char* name;
@@ -53,16 +60,17 @@ TEST_P(BuiltLevel, HasItsOwnNumberAndSaveFile) {
 // A painting shrunk to a small grid of its mean colours, which keeps shapes and drops fine detail.
 struct Glance {
     static constexpr int side = 24;
-    std::array<std::array<double, 3>, side * side> cells{};
+    int across = side;
+    std::vector<std::array<double, 3>> cells;
 };
 
-Glance glanceAt(const render::Image& image) {
-    Glance glance;
-    for (int cell = 0; cell < Glance::side * Glance::side; ++cell) {
-        const int left = image.width * (cell % Glance::side) / Glance::side;
-        const int right = std::max(left + 1, image.width * (cell % Glance::side + 1) / Glance::side);
-        const int top = image.height * (cell / Glance::side) / Glance::side;
-        const int bottom = std::max(top + 1, image.height * (cell / Glance::side + 1) / Glance::side);
+Glance glanceAt(const render::Image& image, int across = Glance::side) {
+    Glance glance{.across = across, .cells = std::vector<std::array<double, 3>>(across * across)};
+    for (int cell = 0; cell < across * across; ++cell) {
+        const int left = image.width * (cell % across) / across;
+        const int right = std::max(left + 1, image.width * (cell % across + 1) / across);
+        const int top = image.height * (cell / across) / across;
+        const int bottom = std::max(top + 1, image.height * (cell / across + 1) / across);
         for (int channel = 0; channel < 3; ++channel) {
             double sum = 0;
             for (int y = top; y < bottom; ++y)
@@ -79,17 +87,17 @@ Glance glanceAt(const render::Image& image) {
 double unmatched(const Glance& one, const Glance& other) {
     constexpr int reach = 1;
     std::vector<double> worst;
-    for (int y = 0; y < Glance::side; ++y) {
-        for (int x = 0; x < Glance::side; ++x) {
+    for (int y = 0; y < one.across; ++y) {
+        for (int x = 0; x < one.across; ++x) {
             double best = 1;
             for (int dy = -reach; dy <= reach; ++dy) {
                 for (int dx = -reach; dx <= reach; ++dx) {
                     const int ox = x + dx, oy = y + dy;
-                    if (ox < 0 || oy < 0 || ox >= Glance::side || oy >= Glance::side) continue;
+                    if (ox < 0 || oy < 0 || ox >= one.across || oy >= one.across) continue;
                     double apart = 0;
                     for (int channel = 0; channel < 3; ++channel)
-                        apart += std::abs(one.cells[y * Glance::side + x][channel] -
-                                          other.cells[oy * Glance::side + ox][channel]);
+                        apart += std::abs(one.cells[y * one.across + x][channel] -
+                                          other.cells[oy * one.across + ox][channel]);
                     best = std::min(best, apart / 3);
                 }
             }
@@ -161,9 +169,12 @@ render::Image unruled(const render::Image& image) {
     return bare;
 }
 
-double unlike(const render::Image& one, const render::Image& other) {
-    const Glance a = glanceAt(unruled(one)), b = glanceAt(unruled(other));
+double unlike(const Glance& a, const Glance& b) {
     return std::max(unmatched(a, b), unmatched(b, a));
+}
+
+double unlike(const render::Image& one, const render::Image& other) {
+    return unlike(glanceAt(unruled(one)), glanceAt(unruled(other)));
 }
 
 render::Image cropped(const render::Image& image, const Rect& box) {
@@ -227,14 +238,23 @@ void printedIn(const movie::Shape& shape, double scale, std::vector<Figure>& fig
     }
 }
 
+// Also what the unnamed clips of that frame print, as they stand once they have played: the face that a dial turns
+// to arrives as a clip of its own.
+void printedOn(const movie::Timeline& timeline, int frame, double scale, std::vector<Figure>& figures) {
+    for (const movie::Placement& child : timeline.children) {
+        if (child.firstFrame > frame || frame > child.lastFrame || !child.name.empty()) continue;
+        const Pose pose = child.poseAt(frame);
+        const double scaled = scale * std::sqrt(std::abs(pose.scaleX * pose.scaleY));
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol))
+            printedIn(**shape, scaled, figures);
+        else if (const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol))
+            printedOn(**inner, child.synced ? frame : (*inner)->frameCount, scaled, figures);
+    }
+}
+
 std::vector<Figure> printedOn(const movie::Timeline& timeline, int frame) {
     std::vector<Figure> figures;
-    for (const movie::Placement& child : timeline.children)
-        if (child.firstFrame <= frame && frame <= child.lastFrame && child.name.empty())
-            if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol)) {
-                const Pose pose = child.poseAt(frame);
-                printedIn(**shape, std::sqrt(std::abs(pose.scaleX * pose.scaleY)), figures);
-            }
+    printedOn(timeline, frame, 1, figures);
     return figures;
 }
 
@@ -257,6 +277,103 @@ double meanLightness(const render::Image& image) {
 // and dark or light enough against its tile to read on the stage, are told apart however alike the rest of them is.
 constexpr double readableType = 14;        // pixels of the stage
 constexpr double readableContrast = 0.15;  // from the tile's mean lightness, figures included, from 0 to 1
+
+// The box round every pixel that differs between any of the paintings and the first, made square about its middle
+// and a pixel wider on each side.
+Rect changing(const std::vector<render::Image>& images) {
+    int left = images[0].width, top = images[0].height, right = -1, bottom = -1;
+    for (const render::Image& image : images)
+        for (int y = 0; y < std::min(image.height, images[0].height); ++y)
+            for (int x = 0; x < std::min(image.width, images[0].width); ++x) {
+                const std::uint32_t one = image.row(y)[x], first = images[0].row(y)[x];
+                for (int channel = 0; channel < 24; channel += 8)
+                    if (std::abs(int(one >> channel & 255) - int(first >> channel & 255)) > 24) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            }
+    if (right < 0) return {0, 0, double(images[0].width), double(images[0].height)};
+    const double side = std::max(right - left, bottom - top) + 3;
+    return around({(left + right + 1) / 2.0, (top + bottom + 1) / 2.0}, side);
+}
+
+// What a tile or a dial shows on each of its frames, as the stage shows it, and the figures on each that a player can
+// read there.
+struct Faces {
+    std::vector<Glance> glances;
+    std::vector<std::string> figures;
+};
+
+// A tile is its picture, drawn on paper that may be ruled. A dial is a housing round a face: only the part that its
+// turns change is compared, so that a small face in a large wheel or rim weighs as it does to the eye, and what runs
+// straight across it is a stroke of its symbol, as a tally's or a hand's, not a ruled line. The eye tells apart
+// little of a face smaller than two pixels of the stage, however small or large the face is.
+enum class Painted { OnTiles, OnDials };
+constexpr double seenPixels = 2;
+
+// Each frame is shown in turn, and a picture that arrives as a clip of its own is let settle first. `timeline` is the
+// clip's, where it is known, for the figures that it prints.
+Faces facesOf(stage::Stage& stage, const stage::Clip& clip, const movie::Timeline* timeline,
+              const std::vector<int>& frames, Painted painted) {
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    const double stageScale = distance(clip.toStage({0, 1}), clip.toStage({}));
+    std::vector<render::Image> images;
+    Faces faces;
+    for (const int frame : frames) {
+        clip.gotoAndStop(frame);
+        stage.advance(250ms);
+        for (int round = 0; round < 4; ++round) {
+            painter.paint(stage);
+            if (painter.settled()) break;
+        }
+        images.push_back(cropped(painter.image(), clip.bounds()));
+        std::string read;
+        if (timeline)
+            for (const Figure& figure : printedOn(*timeline, frame))
+                if (figure.size * stageScale >= readableType &&
+                    std::abs(lightness(figure.color) - meanLightness(images.back())) >= readableContrast)
+                    read += figure.text + "\n";
+        faces.figures.push_back(read);
+    }
+    if (painted == Painted::OnTiles) {
+        for (const render::Image& image : images) faces.glances.push_back(glanceAt(unruled(image)));
+        return faces;
+    }
+    const Rect face = changing(images);
+    const int across = std::max(4, int(std::ceil(face.w / seenPixels)));
+    for (const render::Image& image : images) faces.glances.push_back(glanceAt(cropped(image, face), across));
+    return faces;
+}
+
+// Two faces are told apart by different figures that can be read on both, or else by their pictures.
+double unlikeFaces(const Faces& faces, std::size_t one, std::size_t other) {
+    const std::string &a = faces.figures[one], &b = faces.figures[other];
+    if (!a.empty() && !b.empty() && a != b) return 1;
+    return unlike(faces.glances[one], faces.glances[other]);
+}
+
+// The faces of a dial that look alike where it stands on the stage, as "3 looks like 5 (0.04)", of the values from 1 to
+// `values`, which are its frames; a lock's dial of F frames shows the values 1 to F - 1. It is painted alone, so that
+// what blinks or moves elsewhere on the screen meanwhile is not taken for a change of its face.
+std::vector<std::string> alikeFaces(stage::Stage& stage, const stage::Clip& dial, const movie::Timeline* timeline,
+                                    int values) {
+    std::vector<stage::Clip> hidden;
+    for (stage::Clip inner = dial; inner != stage.root(); inner = inner.parent())
+        for (const stage::Clip& sibling : inner.parent().children())
+            if (sibling != inner && sibling.visible()) hidden.push_back(sibling);
+    for (const stage::Clip& other : hidden) other.hide();
+    std::vector<int> frames(values);
+    std::iota(frames.begin(), frames.end(), 1);
+    const Faces faces = facesOf(stage, dial, timeline, frames, Painted::OnDials);
+    for (const stage::Clip& other : hidden) other.show();
+    std::vector<std::string> alikes;
+    for (std::size_t one = 0; one < frames.size(); ++one)
+        for (std::size_t other = one + 1; other < frames.size(); ++other)
+            if (const double apart = unlikeFaces(faces, one, other); apart <= alike)
+                alikes.push_back(std::to_string(frames[one]) + " looks like " + std::to_string(frames[other]) + " (" +
+                                 std::to_string(apart) + ")");
+    return alikes;
+}
 
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
 // pictures that the rules let stand in for one another may.
@@ -283,7 +400,6 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
     const stage::Clip container = root.find("gamecontainer");
     const stage::Clip gameMc = (container ? container : root)["gameMc"];
     root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
-    render::Painter painter{int(stageWidth), int(stageHeight)};
     for (const Board& board : boards) {
         gameMc.gotoAndStop(board.screen->label);
         const stage::Clip clip = gameMc[board.fixture->clip];
@@ -293,29 +409,52 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
         std::vector<int> pictures(board.puzzle->start().begin(), board.puzzle->start().end());
         std::ranges::sort(pictures);
         pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
-        const movie::Timeline* timeline = timelineOf(movie, root, tile);
-        const double stageScale = distance(tile.toStage({0, 1}), tile.toStage({}));
-        std::vector<render::Image> faces;
-        std::vector<std::string> figures;
-        for (const int picture : pictures) {
-            tile.gotoAndStop(picture);
-            painter.paint(stage);
-            faces.push_back(cropped(painter.image(), tile.bounds()));
-            std::string read;
-            if (timeline)
-                for (const Figure& figure : printedOn(*timeline, picture))
-                    if (figure.size * stageScale >= readableType &&
-                        std::abs(lightness(figure.color) - meanLightness(faces.back())) >= readableContrast)
-                        read += figure.text + "\n";
-            figures.push_back(read);
-        }
-        for (std::size_t one = 0; one < faces.size(); ++one) {
-            for (std::size_t other = one + 1; other < faces.size(); ++other) {
+        const Faces faces = facesOf(stage, tile, timelineOf(movie, root, tile), pictures, Painted::OnTiles);
+        for (std::size_t one = 0; one < pictures.size(); ++one) {
+            for (std::size_t other = one + 1; other < pictures.size(); ++other) {
                 if (board.puzzle->interchangeable(1, pictures[one], pictures[other])) continue;
-                if (!figures[one].empty() && !figures[other].empty() && figures[one] != figures[other]) continue;
-                EXPECT_GT(unlike(faces[one], faces[other]), alike)
+                EXPECT_GT(unlikeFaces(faces, one, other), alike)
                     << board.screen->label << ": picture " << pictures[one] << " looks like picture " << pictures[other]
-                    << " (" << unlike(faces[one], faces[other]) << ")";
+                    << " (" << unlikeFaces(faces, one, other) << ")";
+            }
+        }
+    }
+}
+
+// A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one
+// dial may look alike where it stands on the stage, for a player who reads a clue's symbol must find it on the dial.
+TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const stage::Clip root = stage.root().add(movie.root, "movie");
+    const stage::Clip container = root.find("gamecontainer");
+    const stage::Clip gameMc = (container ? container : root)["gameMc"];
+    root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                // Each dial's name, and how many values it turns through.
+                std::vector<std::pair<std::string, int>> dials;
+                if (const auto* lock = std::get_if<Lock>(&phase.task))
+                    for (std::size_t index = 1; index <= lock->answer.size(); ++index)
+                        dials.emplace_back(*lock->dial + std::to_string(index), 0);
+                else if (const auto* solve = std::get_if<Solve>(&phase.task))
+                    if (const auto* coupled = dynamic_cast<const CoupledDials*>(solve->puzzle.get()))
+                        for (int index = 1; index <= std::ssize(coupled->rules().values); ++index)
+                            dials.emplace_back(coupled->dialName(index), coupled->rules().values[index - 1]);
+                if (dials.empty()) continue;
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc[fixture.clip];
+                clip.gotoAndStop(phase.rest.frame);
+                for (const auto& [name, values] : dials) {
+                    const stage::Clip dial = clip.find(name);
+                    ASSERT_TRUE(dial) << screen.label << ": no dial " << name;
+                    EXPECT_THAT(alikeFaces(stage, dial, timelineOf(movie, root, dial),
+                                           values > 0 ? values : dial.frameCount() - 1),
+                                testing::IsEmpty())
+                        << screen.label << "." << name;
+                }
             }
         }
     }
@@ -420,6 +559,39 @@ TEST(PicturesOfABoard, AreToldApartByTheirMarksAndNotByTheirRuledLines) {
     EXPECT_LE(unlike(scrap(10, false), scrap(24, false)), alike);
     EXPECT_GT(unlike(scrap(10, true), scrap(40, false)), alike);
     EXPECT_GT(unlike(scrap(10, true), scrap(10, false)), alike);
+}
+
+// The faces of a kit's dial of these symbols that look alike, on a stage of its own, the dial so many pixels wide.
+std::vector<std::string> alikeOnADial(const art::Symbols& symbols, double width) {
+    const art::ClipArt clip = dialClip(symbols, DialStyle::Form::Drum, art::brass);
+    stage::Stage stage;
+    const stage::Clip dial = stage.root().add(clip.timeline(), "dial");
+    dial.setPose({.x = 400, .y = 240, .scaleX = width / 100, .scaleY = width / 100});
+    return alikeFaces(stage, dial, clip.timeline().get(), dial.frameCount() - 1);
+}
+
+// The same for a wheel far wider than the arrow that it turns, and the knob on its rim that goes round with it.
+std::vector<std::string> alikeOnAWheel(double width) {
+    const art::Symbols arrows = art::arrows(8);
+    art::ClipArt clip(static_cast<int>(arrows.size()) + 1);
+    clip.put(art::Picture().ball({}, 300, art::oak, 4).ball({}, 60, art::paper, 2));
+    for (int frame = 1; frame <= std::ssize(arrows); ++frame) {
+        clip.put(arrows[frame - 1]).on(frame).at({}, 0.5);
+        clip.put(art::Picture().ball({}, 20, art::marble)).on(frame).at(polar(280, 45.0 * frame), 1);
+    }
+    stage::Stage stage;
+    const stage::Clip wheel = stage.root().add(clip.timeline(), "wheel");
+    wheel.setPose({.x = 400, .y = 240, .scaleX = width / 600, .scaleY = width / 600});
+    return alikeFaces(stage, wheel, clip.timeline().get(), wheel.frameCount() - 1);
+}
+
+// A dial's faces are told apart as the stage shows them: the strokes of a tally are its own, not ruled lines; an
+// arrow counts for as much in a wide wheel as on a small dial; and faces drawn too small to be read look alike.
+TEST(FacesOfADial, AreToldApartAsTheStageShowsThem) {
+    EXPECT_THAT(alikeOnADial(art::tallies(6), 30), testing::IsEmpty());
+    EXPECT_THAT(alikeOnAWheel(300), testing::IsEmpty());
+    EXPECT_THAT(alikeOnADial(art::moonPhases(8), 80), testing::IsEmpty());
+    EXPECT_THAT(alikeOnADial(art::moonPhases(8), 18), testing::Not(testing::IsEmpty()));
 }
 
 // Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".

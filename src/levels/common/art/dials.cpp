@@ -11,6 +11,13 @@ namespace {
 using namespace art;
 
 constexpr double handleRoom = 56;
+// A handle's stand reaches so far to the left of its pivot and so far in all; a badge before a handle stands so far to
+// its left, and is so wide. Beside the dials, they keep a gap from them.
+constexpr double handleBack = 26;
+constexpr double handleWidth = 96;
+constexpr double badgeBeforeHandle = 58;
+constexpr double badgeWidth = 44;
+constexpr double besideGap = 18;
 constexpr double largestDial = 74;
 constexpr int rightRowFrames = 12;
 constexpr double facesRoom = 38;
@@ -107,29 +114,45 @@ Fitting dials(Code code, DialStyle style) {
         if (code.answer != lock.answer)
             throw std::invalid_argument("the dials of " + lock.solved + " have another lock's code");
 
-        const bool footer = !lock.handle->empty() || !code.motif.empty();
+        const bool handled = !lock.handle->empty(), badged = !code.motif.empty();
         Rect room = mount.area.inset(7);
-        if (footer) room.h -= handleRoom;
         if (style.listsFaces) {
             const Rect strip{room.x, room.y, room.w, facesRoom - 6};
             mount.clip.put(facesInTurn(code.dials.front(), strip, mount.trim)).untouchable();
             room = {room.x, room.y + facesRoom, room.w, room.h - facesRoom};
         }
         const double tallness = style.form == DialStyle::Form::Drum ? 1.26 : 1;
-        const DialGrid grid = gridFor(code.size(), room, style, tallness);
+        // The handle and the badge stand below the dials; in a place too short to leave the dials room to be read
+        // over them, they stand to the right of the dials instead.
+        Rect below = room, beside = room;
+        if (handled || badged) {
+            below.h -= handleRoom;
+            const double footing = handled && badged ? handleWidth + badgeBeforeHandle + badgeWidth / 2 - handleBack
+                                   : handled         ? handleWidth
+                                                     : badgeWidth;
+            beside.w -= besideGap + footing;
+        }
+        const DialGrid under = gridFor(code.size(), below, style, tallness);
+        const DialGrid aside = gridFor(code.size(), beside, style, tallness);
+        const bool sideways = under.side < 40 && aside.side > under.side * 1.15;
+        room = sideways ? beside : below;
+        const DialGrid grid = sideways ? aside : under;
         const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);
 
         Picture housing;
         housing.dropShadow(box(bank.inset(-8), 10), 3)
             .plate(bank.inset(-8), mount.trim, 10)
             .recess(bank.inset(-3), ebony, 7);
-        const Point foot{bank.centre().x, bank.bottom() + 10 + handleRoom / 2};
+        const Rect whole = mount.area.inset(7);
+        const Point foot = !sideways ? Point{bank.centre().x, bank.bottom() + 10 + handleRoom / 2}
+                           : handled ? Point{whole.right() - (handleWidth - handleBack), bank.centre().y}
+                                     : Point{whole.right() - badgeWidth / 2, bank.centre().y};
         mount.clip.put(housing);
-        if (!code.motif.empty()) {
+        if (badged) {
             // Until its clue has been found the lock's badge is veiled, with a question mark, so that a lock that
             // waits does not look like one whose code is wrong.
             mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
-                .at(lock.handle->empty() ? foot : foot - Point{58, 0}, 0.44)
+                .at(handled ? foot - Point{badgeBeforeHandle, 0} : foot, 0.44)
                 .startsOn(lock.clue.empty() ? 2 : 1)
                 .untouchable();
         }
@@ -151,7 +174,7 @@ Fitting dials(Code code, DialStyle style) {
                 Rect{0, 0, 110.0 * grid.columns, 110.0 * grid.rows}.cell(index, grid.columns, grid.rows).inset(4);
             mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(14));
         }
-        if (!lock.handle->empty()) mount.clip.put(handleClip(mount.trim), *lock.handle).at(foot);
+        if (handled) mount.clip.put(handleClip(mount.trim), *lock.handle).at(foot);
     };
 }
 

@@ -30,11 +30,12 @@ Symbols pressureGauges(int count = 8) {
         for (int tick = 0; tick < count; ++tick) {
             const double angle = -120 + tick * 240.0 / (count - 1);
             const bool reached = tick < value;
-            dial.stroke(line(polar(reached ? 22 : 26, angle), polar(34, angle)), reached ? ink : ink.faded(0.45),
-                        reached ? 4 : 2);
+            dial.stroke(line(polar(reached ? 21 : 27, angle), polar(35, angle)), reached ? ink : ink.faded(0.35),
+                        reached ? 6 : 2);
         }
+        // Bold enough to be read on a dial a few fingers wide.
         const double needle = -120 + (value - 1) * 240.0 / (count - 1);
-        dial.stroke(line({}, polar(30, needle)), ruby.dark, 5).ball({}, 6, steel, 1);
+        dial.stroke(line({}, polar(33, needle)), ruby.dark, 9).ball({}, 8, steel, 1);
         gauges.push_back(dial);
     }
     return gauges;

@@ -29,19 +29,20 @@ struct Codes {
 
 Symbols lightSignals() {
     constexpr std::string_view patterns[] = {"s", "ss", "sss", "l", "ls", "sl", "ll", "lss"};
-    constexpr double shortFlash = 14;
-    constexpr double longFlash = 30;
-    constexpr double gap = 6;
+    // Large enough, and far enough apart, that two dots are told from a bar on a small dial.
+    constexpr double shortFlash = 20;
+    constexpr double longFlash = 34;
+    constexpr double gap = 7;
     Symbols signals;
     for (const std::string_view pattern : patterns) {
         Picture face;
-        face.ball({}, 48, iron, 2).solid(circle({}, 42), painted(0x1C2430), 1.2);
+        face.ball({}, 49, iron, 2).solid(circle({}, 46), painted(0x1C2430), 1.2);
         double width = gap * static_cast<double>(pattern.size() - 1);
         for (const char flash : pattern) width += flash == 's' ? shortFlash : longFlash;
         double x = -width / 2;
         for (const char flash : pattern) {
-            const Rect lit{x, -7, flash == 's' ? shortFlash : longFlash, 14};
-            face.glow(lit.inset(-8), rgb(0xFFF2A0, 0.6)).outlined(box(lit, 7), flashYellow, 1.5);
+            const Rect lit{x, -shortFlash / 2, flash == 's' ? shortFlash : longFlash, shortFlash};
+            face.glow(lit.inset(-4), rgb(0xFFF2A0, 0.6)).outlined(box(lit, shortFlash / 2), flashYellow, 1.5);
             x += lit.w + gap;
         }
         signals.push_back(face);

@@ -54,7 +54,7 @@ Picture containerSide(const Owner& owner) {
         .plate({body.x - 2, body.bottom() - 6, 8, 8}, iron, 1, 1)
         .plate({body.right() - 6, body.bottom() - 6, 8, 8}, iron, 1, 1)
         .text(std::string(owner.code), {-44, -22, 88, 44},
-              {.size = 34, .color = rgb(0xFFFFFF), .face = movie::Face::Mono, .outline = rgb(0x101010)});
+              {.size = 40, .color = rgb(0xFFFFFF), .face = movie::Face::Mono, .outline = rgb(0x101010)});
     return side;
 }
 

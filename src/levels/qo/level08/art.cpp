@@ -28,7 +28,7 @@ Symbols coinFaces() {
         faces.push_back(Picture()
                             .solid(circle({}, 46), gold, 2)
                             .stroke(circle({}, 39), gold.dark.faded(0.6), 2)
-                            .icon(emblem, around({}, 58), gold.darker(0.45)));
+                            .icon(emblem, around({}, 66), gold.darker(0.7)));
     return faces;
 }
 
