@@ -135,6 +135,10 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
     return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
+Statement& Statement::awaitsEachTime(Needs condition) {
+    return phase(Await{.again = true}).needs(std::move(condition));
+}
+
 Phase& Statement::skipped() {
     const auto* solve = std::get_if<Solve>(&phase().task);
     if (!solve || solve->skip.empty()) throw std::invalid_argument("only a puzzle with a skip button can be skipped");

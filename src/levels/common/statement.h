@@ -51,6 +51,8 @@ public:
     Statement& buttons(const Needs& flags, const std::string& part, Millis delay = 0ms);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
+    // Plays each time the screen is shown with these set, and remembers nothing of it.
+    Statement& awaitsEachTime(Needs needs);
     // For the latest wait or click: its flag is set when it has played to its end, not as it starts.
     Statement& markedAtEnd();
     template <std::derived_from<Puzzle> Kind>
