@@ -296,6 +296,31 @@ TEST_F(Zik11, AViewWaitsForItsCloseButtonOnceWhatItHeldIsTaken) {
     EXPECT_THAT(inventory(), testing::IsEmpty());
 }
 
+// The blue file is read once: it stays while it is read and goes as its view closes, for good, and nothing else of
+// the game changes. A game saved with the mark that earlier versions kept of the reading loads as any other.
+TEST_F(Zik11, TheBlueFileGoesAsItsViewClosesAndLeavesNoMarkInTheRecord) {
+    for (const levels::Needs& saved :
+         {levels::Needs{"bluefile_taken"}, levels::Needs{"bluefile_taken", "seen_iner4"}}) {
+        resume("main3", saved, {blueFile.id, cluePaper.id});
+        const std::set<std::string> before = flagsSet();
+        tap(slotOf(blueFile.id));
+        wait();
+        EXPECT_EQ(screen(), "iner4");
+        EXPECT_THAT(inventory(), testing::ElementsAre(blueFile.id, cluePaper.id));
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main3");
+        EXPECT_THAT(inventory(), testing::ElementsAre(cluePaper.id));
+        EXPECT_EQ(flagsSet(), before);
+
+        tap("Home_btn");
+        start();
+        tap("btnContinue");
+        wait();
+        EXPECT_THAT(inventory(), testing::ElementsAre(cluePaper.id));
+    }
+}
+
 // The walk-off by the barrier plays whenever the yard is entered, also in a game that was left while it played, and
 // the record keeps nothing of it; a file that holds the mark that earlier versions kept of it plays it all the same.
 TEST_F(Zik11, TheWalkOffPlaysOnEachEntryToTheYardAndLeavesNoMarkInTheRecord) {

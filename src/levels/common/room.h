@@ -234,6 +234,8 @@ struct Spent {
     bool emptied = false;
     // Spent only if it is held as `when` comes true; taken after that, it stays.
     bool onlyThen = false;
+    // Spent as its view is closed, whatever was done there, as a letter that is read once; `when` is empty.
+    bool onClose = false;
 };
 
 // A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.

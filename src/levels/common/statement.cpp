@@ -264,6 +264,13 @@ Statement& Statement::emptied(Item container, Needs when) {
     return *this;
 }
 
+Statement& Statement::usesUpOnClose(Item item) {
+    if (screen_.kind != Screen::Kind::InnerView)
+        throw std::invalid_argument(screen_.label + " is no inner view, to use an item up as it closes");
+    screen_.spent.push_back({.item = item, .onClose = true});
+    return *this;
+}
+
 Statement& Statement::hint(int number, std::optional<Needs> needs) {
     phase().hintNeeds = std::move(needs);
     for (Phase& earlier : fixture().phases) {

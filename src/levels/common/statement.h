@@ -94,6 +94,9 @@ public:
     Statement& usesUpIfHeld(Item item, Needs when);
     // The container is spent once all that it holds is taken, but stays itself, empty, until then.
     Statement& emptied(Item container, Needs when);
+    // For an inner view: the item is spent as the view is closed, and the record needs no flag for it, as the item
+    // has left the inventory by then.
+    Statement& usesUpOnClose(Item item);
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);

@@ -196,7 +196,7 @@ std::vector<Screen> screens() {
             .gives(deskKey)
             .emptied(puzzleBox, deskKey.flag),
         // The blue file is read once: it goes as its view closes.
-        innerView("iner4", blueFile).usesUp(blueFile, "seen_iner4"),
+        innerView("iner4", blueFile).usesUpOnClose(blueFile),
         innerView("iner7", pinkFile, "iner7mc")
             .click("puzzlesolved8")
             .sound(Sounds{}.click)
