@@ -35,6 +35,13 @@ LevelRig::~LevelRig() {
     EXPECT_THAT(stage.faults(), testing::IsEmpty());
 }
 
+std::set<std::string> LevelRig::flagsSet() const {
+    std::set<std::string> flags;
+    for (const auto& [key, value] : level().record().data())
+        if (value.boolean().value_or(false)) flags.insert(key);
+    return flags;
+}
+
 void LevelRig::start() {
     level_ = make_(room_);
     root_.remove();

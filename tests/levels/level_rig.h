@@ -1,6 +1,8 @@
 // Runs one level alone on a stage, from any saved game, for rules that a walkthrough cannot reach.
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "levels/common/level.h"
@@ -72,6 +74,8 @@ public:
     std::string screen() const { return gameMc.label(); }
     bool is(const levels::Needs& flags) const { return level().record().is(flags); }
     std::vector<int> inventory() const { return level().record().inventory(); }
+    // Every key of the record that holds true: the flags that are set, whatever their names.
+    std::set<std::string> flagsSet() const;
     int timesPlayed(std::string_view sound) const { return audio.timesPlayed(movie_->sounds.find(sound)->second); }
     // How many copies of that sound loop on now.
     int looping(std::string_view sound) const { return audio.looping(movie_->sounds.find(sound)->second); }

@@ -392,12 +392,19 @@ struct ViewThatOnlyShows : Template {
     ViewThatOnlyShows() : Template(bareScroll()) {}
 };
 
+// The look is the player's for as long as they play, and the record, which holds the level's own keys alone, gains
+// none for it.
 TEST_F(ViewThatOnlyShows, IsMarkedUntilSeen) {
     resume("zoom5", {}, {13});
+    const std::set<std::string> before = flagsSet();
     const stage::Clip mark = gameMc["mcContent.mcContainer.i1.secret"];
     EXPECT_TRUE(mark.visible());
     tap(slotOf(13));
     EXPECT_FALSE(mark.visible());
+    tap("closeBtn");
+    wait();
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i1.secret"].visible());
+    EXPECT_EQ(flagsSet(), before);
 }
 
 TEST_F(Template, AnItemWithAnInnerViewOpensOnATapAndIsDraggedOnAPressThatMoves) {

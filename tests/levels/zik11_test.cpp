@@ -296,6 +296,51 @@ TEST_F(Zik11, AViewWaitsForItsCloseButtonOnceWhatItHeldIsTaken) {
     EXPECT_THAT(inventory(), testing::IsEmpty());
 }
 
+// The blue file is read once: it stays while it is read and goes as its view closes, for good, and nothing else of
+// the game changes. A game saved with the mark that earlier versions kept of the reading loads as any other.
+TEST_F(Zik11, TheBlueFileGoesAsItsViewClosesAndLeavesNoMarkInTheRecord) {
+    for (const levels::Needs& saved :
+         {levels::Needs{"bluefile_taken"}, levels::Needs{"bluefile_taken", "seen_iner4"}}) {
+        resume("main3", saved, {blueFile.id, cluePaper.id});
+        const std::set<std::string> before = flagsSet();
+        tap(slotOf(blueFile.id));
+        wait();
+        EXPECT_EQ(screen(), "iner4");
+        EXPECT_THAT(inventory(), testing::ElementsAre(blueFile.id, cluePaper.id));
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main3");
+        EXPECT_THAT(inventory(), testing::ElementsAre(cluePaper.id));
+        EXPECT_EQ(flagsSet(), before);
+
+        tap("Home_btn");
+        start();
+        tap("btnContinue");
+        wait();
+        EXPECT_THAT(inventory(), testing::ElementsAre(cluePaper.id));
+    }
+}
+
+// The walk-off by the barrier plays whenever the yard is entered, also in a game that was left while it played, and
+// the record keeps nothing of it; a file that holds the mark that earlier versions kept of it plays it all the same.
+TEST_F(Zik11, TheWalkOffPlaysOnEachEntryToTheYardAndLeavesNoMarkInTheRecord) {
+    const levels::Needs closed{"clue6_saw", "puzzlesolved9", "puzzlesolved10", "puzzlesolved11"};
+    levels::Needs marked = closed;
+    marked.flags.emplace_back("seen_main4");
+    for (const levels::Needs& saved : {closed, marked}) {
+        resume("main4", saved);
+        const std::set<std::string> before(saved.flags.begin(), saved.flags.end());
+        wait(200ms);
+        const stage::Clip man = gameMc["man"];
+        EXPECT_GT(man.frame(), 1);
+        EXPECT_LT(man.frame(), man.frameCount());
+        EXPECT_FALSE(gameMc.input());
+        EXPECT_EQ(flagsSet(), before);
+        wait(5s);
+        EXPECT_EQ(screen(), "cong");
+    }
+}
+
 // The token board leaves the player free from its solution to the end of its opening.
 TEST_F(Zik11, TheTokenBoardOpensWithThePlayerFree) {
     resume("zoom21");

@@ -51,11 +51,6 @@ std::optional<DropPlace> dropPlace(const Screen& closeUp, const Item& item, cons
     return std::nullopt;
 }
 
-// Kept with the other flags, so that the marks stay off after a Continue.
-std::string seenFlag(const Screen& view) {
-    return "seen_" + view.label;
-}
-
 void showCues(const Clip& clip, bool shown) {
     for (const Clip& child : clip.children()) {
         if (child.name() == tapCueName)
@@ -87,8 +82,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   [this](const Item& item) {
                       const Item& now = shownAs(item);
                       const Screen* view = room_.innerViewOf(now.id, record_);
-                      return view && record_.is(view->opensWhen) &&
-                             (!record_.is(seenFlag(*view)) || view->holdsMore(record_));
+                      return view && record_.is(view->opensWhen) && (!seen(*view) || view->holdsMore(record_));
                   },
               .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
@@ -284,6 +278,26 @@ void Game::takeAlongMade() {
 
 Game::~Game() = default;
 
+// Whether the player has looked into the view: in this stretch of play, or earlier, as the record shows by what was
+// noted, done or taken there. The record keeps nothing else of it, so it holds only the level's own keys; a view
+// that shows and keeps nothing is marked again after a break until it is looked into.
+bool Game::seen(const Screen& view) const {
+    if (seenViews_.contains(view.label)) return true;
+    const auto set = [this](std::string_view flag) { return !flag.empty() && record_.is(Needs(std::string(flag))); };
+    const auto taken = [&](const Reward& reward) { return set(reward.item.flag); };
+    if (std::ranges::any_of(view.marks, set) || std::ranges::any_of(view.lying, taken) ||
+        std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return set(derived.flag); }))
+        return true;
+    return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
+        return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+            // A wait's needs are set elsewhere: they say nothing of this view.
+            const auto* await = std::get_if<Await>(&phase.task);
+            const bool own = !await || !await->flag.empty();
+            return (own && std::ranges::any_of(phase.done().flags, set)) || std::ranges::any_of(phase.rewards, taken);
+        });
+    });
+}
+
 const Resume* Game::resumed() const {
     const auto resume = std::ranges::find_if(room_.resumes, [this](const Resume& at) { return record_.is(at.when); });
     return resume == room_.resumes.end() ? nullptr : &*resume;
@@ -306,16 +320,23 @@ void Game::show(const Screen& screen) {
     if (const Resume* resume = resumed(); resume && resume->holds && resume->label != screen.label)
         return context_.gameMc.gotoAndStop(resume->label);
     const bool arriving = showing_ != nullptr;
+    const Screen* left = showing_ && showing_->screen().kind == Screen::Kind::InnerView ? &showing_->screen() : nullptr;
     takeAlongMade();
     endShowing();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
         // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.
         viewed_ = room_.innerViewOf(viewed_, record_) == &screen ? viewed_ : screen.openers.front().id;
-        record_.set(seenFlag(screen));
+        seenViews_.insert(screen.label);
     } else {
         viewed_ = 0;
         record_.setLabelname(screen.label);
+    }
+    // What goes as its view closes is seen to fade from its slot, which is back in sight.
+    if (left) {
+        for (const Spent& spent : left->spent) {
+            if (spent.onClose && spent.item.id != viewed_ && inventory_.holds(spent.item.id)) useUp(spent.item);
+        }
     }
 
     const auto showing = showing_ = std::make_shared<Showing>(*this, screen);
@@ -479,7 +500,7 @@ void Game::spend(bool viewedToo) {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
-            if (!record_.is(spent.when)) continue;
+            if (spent.onClose || !record_.is(spent.when)) continue;
             if (spent.onlyThen) {
                 if (std::ranges::find(spentMomentsPast_, &spent) != spentMomentsPast_.end()) continue;
                 if (!inventory_.holds(id)) {

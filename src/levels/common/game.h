@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "levels/common/sound_controller.h"
@@ -86,6 +87,7 @@ private:
     void openInnerView(const Item& item);
     bool dropInto(const Item& item, const Item& onto);
     bool inView(const Item& item) const;
+    bool seen(const Screen& view) const;
     struct Made {
         const Reward* reward;
         const Fixture* fixture;
@@ -116,6 +118,7 @@ private:
     SoundController sound_;
     Inventory inventory_;
     int viewed_ = 0;  // the item whose inner view is open; before the strip, which asks after it from the start
+    std::set<std::string> seenViews_;  // the inner views looked into in this stretch of play; also before the strip
     Strip strip_;
     stage::Scope scope_;
     stage::Scope cue_;  // the wait for the player to hesitate

@@ -157,7 +157,10 @@ Needs Phase::done() const {
                                  },
                                  [](const Lock& lock) { return Needs{lock.solved}; },
                                  [&](const Solve& solve) { return unlessEmpty(solve.solved); },
-                                 [this](const Await& await) { return await.flag.empty() ? needs : Needs{await.flag}; }},
+                                 [this](const Await& await) {
+                                     if (await.again) return Needs{};
+                                     return await.flag.empty() ? needs : Needs{await.flag};
+                                 }},
                       task);
 }
 

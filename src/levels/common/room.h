@@ -107,6 +107,8 @@ struct Solve {
 struct Await {
     std::string flag;  // set as it starts to play, so that it plays once; empty: it is found already open
     Needs alongside;   // set at the same moment, though they do not say that it has played
+    // It keeps no flag and plays again each time the screen is shown with its needs met, as a walk-off on each entry.
+    bool again = false;
 };
 
 using Task = std::variant<Click, Drop, Sockets, Lock, Solve, Await>;
@@ -202,7 +204,9 @@ struct Fixture {
             const Phase& any = phases[index];
             const auto* await = std::get_if<Await>(&any.task);
             const auto* solve = std::get_if<Solve>(&any.task);
-            if (any.repeats || (await && await->flag.empty() && count < index) || (solve && solve->again)) continue;
+            if (any.repeats || (await && (await->again || (await->flag.empty() && count < index))) ||
+                (solve && solve->again))
+                continue;
             if (const Needs done = any.done(); !done.empty() && progress.is(done)) count = index + 1;
         }
         return count;
@@ -230,6 +234,8 @@ struct Spent {
     bool emptied = false;
     // Spent only if it is held as `when` comes true; taken after that, it stays.
     bool onlyThen = false;
+    // Spent as its view is closed, whatever was done there, as a letter that is read once; `when` is empty.
+    bool onClose = false;
 };
 
 // A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.

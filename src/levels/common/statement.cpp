@@ -135,6 +135,10 @@ Statement& Statement::awaits(Needs condition, std::string flag, Needs alongside)
     return phase(Await{std::move(flag), std::move(alongside)}).needs(std::move(condition));
 }
 
+Statement& Statement::awaitsEachTime(Needs condition) {
+    return phase(Await{.again = true}).needs(std::move(condition));
+}
+
 Phase& Statement::skipped() {
     const auto* solve = std::get_if<Solve>(&phase().task);
     if (!solve || solve->skip.empty()) throw std::invalid_argument("only a puzzle with a skip button can be skipped");
@@ -257,6 +261,13 @@ Statement& Statement::usesUpIfHeld(Item item, Needs when) {
 Statement& Statement::emptied(Item container, Needs when) {
     usesUp(container, std::move(when));
     screen_.spent.back().emptied = true;
+    return *this;
+}
+
+Statement& Statement::usesUpOnClose(Item item) {
+    if (screen_.kind != Screen::Kind::InnerView)
+        throw std::invalid_argument(screen_.label + " is no inner view, to use an item up as it closes");
+    screen_.spent.push_back({.item = item, .onClose = true});
     return *this;
 }
 

@@ -51,6 +51,8 @@ public:
     Statement& buttons(const Needs& flags, const std::string& part, Millis delay = 0ms);
     Statement& lock(Lock lock);
     Statement& awaits(Needs needs, std::string flag = {}, Needs alongside = {});
+    // Plays each time the screen is shown with these set, and remembers nothing of it.
+    Statement& awaitsEachTime(Needs needs);
     // For the latest wait or click: its flag is set when it has played to its end, not as it starts.
     Statement& markedAtEnd();
     template <std::derived_from<Puzzle> Kind>
@@ -92,6 +94,9 @@ public:
     Statement& usesUpIfHeld(Item item, Needs when);
     // The container is spent once all that it holds is taken, but stays itself, empty, until then.
     Statement& emptied(Item container, Needs when);
+    // For an inner view: the item is spent as the view is closed, and the record needs no flag for it, as the item
+    // has left the inventory by then.
+    Statement& usesUpOnClose(Item item);
     // Also for the phases before it that have none.
     Statement& hint(int number, std::optional<Needs> needs = {});
     Statement& hintUntil(Needs needless);

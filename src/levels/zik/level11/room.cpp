@@ -175,8 +175,8 @@ std::vector<Screen> screens() {
             .hint(18),
         closeUp("zoom34", "main3", "m3zm34").drop(deskKey, "i16_hit").gives(passport).hint(19),
 
-        // The way out, once the case is closed; the walk-off plays as the yard is entered.
-        scene("main4").with("man").awaits(caseClosed(), "seen_main4").lasts(60).whenDone(endsCase),
+        // The way out, once the case is closed; the walk-off plays each time the yard is entered.
+        scene("main4").with("man").awaitsEachTime(caseClosed()).lasts(60).whenDone(endsCase),
 
         innerView("iner1", toolBox, "iner1mc")
             .lend(screwdriver, "i3_hit1")
@@ -196,7 +196,7 @@ std::vector<Screen> screens() {
             .gives(deskKey)
             .emptied(puzzleBox, deskKey.flag),
         // The blue file is read once: it goes as its view closes.
-        innerView("iner4", blueFile).usesUp(blueFile, "seen_iner4"),
+        innerView("iner4", blueFile).usesUpOnClose(blueFile),
         innerView("iner7", pinkFile, "iner7mc")
             .click("puzzlesolved8")
             .sound(Sounds{}.click)
