@@ -392,11 +392,10 @@ struct ViewThatOnlyShows : Template {
     ViewThatOnlyShows() : Template(bareScroll()) {}
 };
 
-// The look is the player's for as long as they play, and the record, which holds the level's own keys alone, gains
-// none for it.
-TEST_F(ViewThatOnlyShows, IsMarkedUntilSeen) {
+// A view that keeps nothing of its own is remembered as looked into under a key of its own, so that its lens stays
+// off after a break too.
+TEST_F(ViewThatOnlyShows, IsMarkedUntilSeenAlsoAfterABreak) {
     resume("zoom5", {}, {13});
-    const std::set<std::string> before = flagsSet();
     const stage::Clip mark = gameMc["mcContent.mcContainer.i1.secret"];
     EXPECT_TRUE(mark.visible());
     tap(slotOf(13));
@@ -404,7 +403,10 @@ TEST_F(ViewThatOnlyShows, IsMarkedUntilSeen) {
     tap("closeBtn");
     wait();
     EXPECT_FALSE(gameMc["mcContent.mcContainer.i1.secret"].visible());
-    EXPECT_EQ(flagsSet(), before);
+    EXPECT_EQ(flagsSet(), std::set<std::string>{"seen_iner2"});
+
+    resume("zoom5", "seen_iner2", {13});
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i1.secret"].visible());
 }
 
 TEST_F(Template, AnItemWithAnInnerViewOpensOnATapAndIsDraggedOnAPressThatMoves) {

@@ -278,11 +278,40 @@ void Game::takeAlongMade() {
 
 Game::~Game() = default;
 
+namespace {
+
+// Whether anything done in the view is kept in the record under the level's own flags: something noted, taken or
+// worked there; or the view's item goes as it closes, and then no lens is left to show.
+bool keepsATrace(const Screen& view) {
+    if (std::ranges::any_of(view.spent, [](const Spent& spent) { return spent.onClose; })) return true;
+    const auto named = [](std::string_view flag) { return !flag.empty(); };
+    const auto reward = [&](const Reward& given) { return named(given.item.flag); };
+    if (std::ranges::any_of(view.marks, named) || std::ranges::any_of(view.lying, reward) ||
+        std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return named(derived.flag); }))
+        return true;
+    return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
+        return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+            const auto* await = std::get_if<Await>(&phase.task);
+            const bool own = !await || !await->flag.empty();
+            return (own && std::ranges::any_of(phase.done().flags, named)) ||
+                   std::ranges::any_of(phase.rewards, reward);
+        });
+    });
+}
+
+// A view that only shows, and keeps nothing, is remembered as looked into under a key of its own, so that its item's
+// lens stays off after a break as it was before it.
+std::string lookedIntoKey(const Screen& view) {
+    return "seen_" + view.label;
+}
+
+}  // namespace
+
 // Whether the player has looked into the view: in this stretch of play, or earlier, as the record shows by what was
-// noted, done or taken there. The record keeps nothing else of it, so it holds only the level's own keys; a view
-// that shows and keeps nothing is marked again after a break until it is looked into.
+// noted, done or taken there; a view that keeps nothing of its own has its own key for it.
 bool Game::seen(const Screen& view) const {
     if (seenViews_.contains(view.label)) return true;
+    if (!keepsATrace(view)) return record_.is(lookedIntoKey(view));
     const auto set = [this](std::string_view flag) { return !flag.empty() && record_.is(Needs(std::string(flag))); };
     const auto taken = [&](const Reward& reward) { return set(reward.item.flag); };
     if (std::ranges::any_of(view.marks, set) || std::ranges::any_of(view.lying, taken) ||
@@ -328,6 +357,7 @@ void Game::show(const Screen& screen) {
         // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.
         viewed_ = room_.innerViewOf(viewed_, record_) == &screen ? viewed_ : screen.openers.front().id;
         seenViews_.insert(screen.label);
+        if (!keepsATrace(screen)) record_.set(lookedIntoKey(screen));
     } else {
         viewed_ = 0;
         record_.setLabelname(screen.label);
