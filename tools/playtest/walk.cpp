@@ -6,7 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "levels/common/play.h"
 #include "levels/common/room.h"
+#include "levels/common/strip_layout.h"
 #include "playtest/album.h"
 #include "playtest/badge_watch.h"
 #include "playtest/chaos.h"
@@ -241,6 +243,58 @@ private:
             if (view_.flags() != flags || view_.inventory() != held || levelClip_.label() != screen)
                 throw Failure("a tap on " + where + " does more than ask for its item");
         }
+        for (const levels::Fixture& fixture : view_.screen()->fixtures) tryWant(fixture, screen);
+    }
+
+    // A place that waits for an item with no empty place of its own shows, when tapped, the chalked outline of an item
+    // that it takes, inside the view, and lets it go again; the tap does nothing else.
+    void tryWant(const levels::Fixture& fixture, const std::string& screen) {
+        const Clip clip = levelClip_.find(fixture.clip);
+        const std::size_t done = fixture.phasesDone(view_);
+        if (!clip || !clip.showing() || done >= fixture.phases.size()) return;
+        const levels::Phase& phase = fixture.phases[done];
+        const auto* drop = std::get_if<levels::Drop>(&phase.task);
+        if (!drop || !view_.is(phase.needs) || clip.frame() != phase.rest.frame) return;
+        if (holdsShowingPlace(clip)) return;
+        const std::string where = "'" + fixture.clip + "' on '" + screen + "', which waits for an item,";
+        const Clip outline = clip.find(levels::wantedName);
+        if (!outline) throw Failure(where + " has no outline of what it wants");
+        const Clip target = drop->target.empty() ? clip : clip.find(drop->target);
+        const std::optional<Point> at = target ? spotOn(target, !drop->target.empty()) : std::nullopt;
+        if (!at || !placesTried_.insert(screen + " " + fixture.clip + " " + std::to_string(done)).second) return;
+        const std::set<std::string> flags = view_.flags();
+        const std::vector<int> held = view_.inventory();
+        finger_.tap(*at);
+        game_.pass(300ms);
+        if (!outline.showing()) throw Failure("a tap on " + where + " does not show what it wants");
+        if (album_) album_->add(screen + "-wants-" + fixture.clip);
+        const Rect shown = outline.bounds();
+        const Rect view = levels::stripInColumn.room.inset(-1);
+        if (shown.x < view.x || shown.y < view.y || shown.right() > view.right() || shown.bottom() > view.bottom())
+            throw Failure("the outline that " + where + " shows when tapped leaves the view");
+        player_.settle();
+        game_.pass(levels::wantedShows + 1s);
+        if (outline.showing()) throw Failure("the outline that " + where + " shows when tapped does not go");
+        if (view_.flags() != flags || view_.inventory() != held || levelClip_.label() != screen)
+            throw Failure("a tap on " + where + " does more than ask for its item");
+    }
+
+    static bool holdsShowingPlace(const Clip& clip) {
+        return std::ranges::any_of(clip.children(), [](const Clip& child) {
+            return child.showing() && (child.name() == levels::emptyPlaceName || holdsShowingPlace(child));
+        });
+    }
+
+    // A point of the clip where a tap reaches it, and, unless it takes taps itself, nothing in it that takes taps of
+    // its own.
+    std::optional<Point> spotOn(const Clip& clip, bool tapped) const {
+        const Rect box = clip.bounds().intersected(levels::stripInColumn.room);
+        for (int cell = 0; cell < 81; ++cell) {
+            const Point point = box.cell(cell, 9, 9).centre();
+            const Clip touched = game_.stage().clipAt(point);
+            if (touched && clip.contains(touched) && (tapped || !game_.stage().handCursorAt(point))) return point;
+        }
+        return std::nullopt;
     }
 
     // ---- The end

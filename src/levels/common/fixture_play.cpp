@@ -285,6 +285,7 @@ void FixturePlay::comeToRest() {
         else
             lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target),
                      nextWantColour, refusalShows);
+        play_.showWanted();
     }
     // An item that has gone in and now waits for a tap, as a lever to be pulled, asks for it at once: the drop is
     // seen to have been taken, and what comes next.

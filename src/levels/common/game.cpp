@@ -121,6 +121,23 @@ void Game::answerPlace(const Clip& place) {
     jiggle(scope_, place, rest->second);
 }
 
+void Game::showWanted(const Clip& outline) {
+    if (wanted_ && wanted_ != outline) wanted_.setVisible(false);
+    if (!outline.visible()) {
+        outline.setAlpha(0);
+        outline.setVisible(true);
+    }
+    wanted_ = outline;
+    const int asked = ++wantedAsked_;
+    scope_.tween(outline, {.alpha = 1, .time = 150ms});
+    scope_.after(wantedShows, [this, outline, asked] {
+        if (asked != wantedAsked_) return;
+        scope_.tween(outline, {.alpha = 0, .time = 700ms}, [this, outline, asked] {
+            if (asked == wantedAsked_) outline.setVisible(false);
+        });
+    });
+}
+
 // A press while input is off is heard by nobody, but its release still reaches the stage. What it was aimed at lights
 // at once, so that the tap is seen to be taken while the move before it plays; one beyond the first few says no at
 // once.

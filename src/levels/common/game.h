@@ -40,6 +40,9 @@ public:
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take.
     void answerPlace(const stage::Clip& place);
+    // The chalked outline of what a place wants comes up over it, stays a moment and fades; one asked again meanwhile
+    // stays on, and one of another place goes at once.
+    void showWanted(const stage::Clip& outline);
     void useUp(const Item& item);
     void lend(const Item& item);
     void letGo() { strip_.letGo(); }
@@ -137,6 +140,8 @@ private:
     };
     std::deque<LateTap> late_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest
+    stage::Clip wanted_;                                       // the outline of what a place wants, last shown
+    int wantedAsked_ = 0;
     bool makingLateTap_ = false;
     bool pressHeard_ = false;
 

@@ -123,6 +123,11 @@ void Play::answerPlace(const stage::Clip& place) {
     if (!watches()) game_.answerPlace(place);
 }
 
+void Play::showWanted() {
+    if (watches()) return;
+    if (const stage::Clip outline = clip_.find(wantedName)) game_.showWanted(outline);
+}
+
 void Play::refuse(const stage::Clip& place, Millis holds) {
     playsound(sounds().refused);
     pulse(scope(), place, refusalColour, holds);

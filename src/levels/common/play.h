@@ -14,6 +14,8 @@ namespace vantorels::levels {
 
 // How long a refusal stays in sight: long enough for a glance after the item has shaken back.
 inline constexpr Millis refusalShows{2500};
+// How long the outline of what a place wants stays full before it fades: long enough to be read as an item's.
+inline constexpr Millis wantedShows{1600};
 
 class Game;
 
@@ -94,6 +96,8 @@ public:
     virtual void refuse(const stage::Clip& place, Millis holds = refusalShows);
     // Says that a place wants an item: its rim lights and it jiggles, as at a tap on it.
     void answerPlace(const stage::Clip& place);
+    // Says which item a place without an empty place wants: its hidden outline (`wantedName`) shows for a moment.
+    void showWanted();
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

@@ -362,6 +362,10 @@ Room resolved(Room room);
 // A place that waits for an item is a clip of this name, so that a tap on it can say that it is empty.
 inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 
+// Where a place that waits for an item has no empty place of its own: the chalked outline of an item that it takes,
+// hidden until a tap on the place asks what it wants, and then shown for a moment.
+inline constexpr std::string_view wantedName = "wanted";
+
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";
 

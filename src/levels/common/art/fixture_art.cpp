@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "levels/common/art/fittings.h"
@@ -20,6 +21,21 @@ const std::string* targetOf(const Task& task) {
     if (const auto* click = std::get_if<Click>(&task)) return &click->target;
     if (const auto* drop = std::get_if<Drop>(&task)) return &drop->target;
     return nullptr;
+}
+
+// Whether an empty place stands on the frame, in the clip or anywhere in a clip of its own there.
+bool holdsPlace(const movie::Timeline& timeline, std::optional<int> frame = std::nullopt) {
+    return std::ranges::any_of(timeline.children, [frame](const movie::Placement& child) {
+        if (frame && (child.firstFrame > *frame || child.lastFrame < *frame)) return false;
+        if (child.name == emptyPlaceName) return true;
+        const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol);
+        return inner && *inner && holdsPlace(**inner);
+    });
+}
+
+// As large as an inlay's hollow would be in the same place, and never so small that the item is not read in it.
+double wantedScale(const Rect& area) {
+    return std::clamp(std::min(area.w, area.h) * 0.8, 72.0, 110.0) / 100;
 }
 
 // How much of a phase its fitting has to itself before the prop opens.
@@ -103,6 +119,16 @@ private:
         if (const std::string* target = targetOf(phase.task);
             target && !target->empty() && !drawn.has(target->substr(0, target->find('.'))))
             drawn.put(Picture().hitArea(art::box(mount.area)), *target).on(mount.rest);
+        // A place that waits for an item, with no empty place to show it, keeps the item's chalked outline hidden over
+        // its middle, for a tap to bring up.
+        if (const auto* drop = std::get_if<Drop>(&phase.task);
+            drop && !drop->items.empty() && !holdsPlace(*drawn.timeline(), mount.rest)) {
+            drawn.put(hollowFor(items_[drop->items.front()]), std::string(wantedName))
+                .at(posed(mount.area.centre(), wantedScale(mount.area)))
+                .on(mount.rest)
+                .hidden()
+                .untouchable();
+        }
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
         result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside));
         result_.goals.push_back(mount.goal);

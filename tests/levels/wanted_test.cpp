@@ -1,0 +1,118 @@
+// A place that waits for an item, and has no empty place drawn to say which, shows the item's chalked outline when
+// tapped, for a moment, whether or not the item is held yet.
+#include "art/kit.h"
+#include "levels/common/art/fixture_art.h"
+#include "levels/common/statement.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+
+namespace vantorels::levels {
+namespace {
+
+constexpr Item oilCan{.id = 1, .name = "oil", .flag = "oil_taken"};
+constexpr Item key{.id = 2, .name = "key", .flag = "key_taken"};
+
+// The box's hinges want oil, poured with no place drawn for the can, and then its key.
+Room boxRoom() {
+    return {.number = 1,
+            .saveFile = "wanted.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "box").drop(oilCan, "oiled").drop(key, "opened")},
+            .otherItems = {oilCan, key}};
+}
+
+ItemPictures pictures() {
+    ItemPictures items;
+    items.set(oilCan, art::icon("oil-can", art::copper));
+    items.set(key, art::icon("key", art::gold));
+    return items;
+}
+
+movie::Movie boxMovie() {
+    LevelArt art(boxRoom());
+    art.item(oilCan, art::icon("oil-can", art::copper));
+    art.item(key, art::icon("key", art::gold));
+    art.scene("main1", art::study()).onWall("zoom1", {360, 200}, 120, {art::wallSafe(), tool(Motion::Pour), inlay()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct Wanted : testing::Test, test::LevelRig {
+    Wanted() : LevelRig(zik::makeLevel, boxRoom(), boxMovie()) {}
+
+    stage::Clip outline() const { return gameMc["box"].find(wantedName); }
+};
+
+TEST_F(Wanted, ATapShowsTheOutlineOfWhatThePlaceWantsForAMomentAndTakesNothing) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the oil held" : "the oil not yet found");
+        const std::vector<int> items = held ? std::vector{oilCan.id} : std::vector<int>{};
+        resume("zoom1", held ? Needs(oilCan.flag) : Needs(), items);
+        ASSERT_TRUE(outline());
+        EXPECT_FALSE(outline().visible()) << "it is not drawn at rest";
+        tap(gameMc["box"].bounds().at(0.5, 0.7));
+        wait(300ms);
+        EXPECT_TRUE(outline().showing());
+        EXPECT_TRUE(gameMc["box"].glowing()) << "the place still lights from within as it did";
+        wait(1200ms);
+        EXPECT_TRUE(outline().showing()) << "it stays long enough to be read";
+        wait(1500ms);
+        EXPECT_FALSE(outline().visible()) << "it fades and goes";
+        EXPECT_EQ(screen(), "zoom1");
+        EXPECT_EQ(inventory(), items);
+        EXPECT_FALSE(level().record().is("oiled"));
+    }
+}
+
+TEST_F(Wanted, AWantThatHasAnEmptyPlaceDrawnNeedsNoOutlineAndTheNextWantShowsNone) {
+    resume("zoom1", {oilCan.flag, key.flag}, {oilCan.id, key.id});
+    use(oilCan.id, "box");
+    for (int step = 0; step < 100 && gameMc["box"].playing(); ++step) wait(30ms);
+    wait(3s);
+    ASSERT_TRUE(level().record().is("oiled"));
+    EXPECT_FALSE(outline()) << "the key's hollow says what it wants";
+    EXPECT_TRUE(gameMc["box"].find(emptyPlaceName));
+}
+
+// Drawn apart from any level: which fittings of a drop get the hidden outline.
+TEST(WantedOutline, StandsHiddenWhereNoEmptyPlaceIsDrawnAndNowhereElse) {
+    struct Case {
+        const char* what;
+        Fitting fitting;
+        bool outlined;
+    };
+    const Fitting nested = [](Mount& mount) {
+        art::ClipArt inner(mount.clip.frameCount());
+        Mount onInner = mount.onto(inner);
+        inlay().draw()(onInner);
+        mount.clip.put(inner, "parts").synced();
+    };
+    const std::vector<Case> cases{
+        {"a tool with nothing to work on", tool(Motion::Hold), true},
+        {"a level's own look with no place", Fitting([](Mount&) {}), true},
+        {"a hollow", inlay(), false},
+        {"a hollow inside a part of its own", nested, false},
+    };
+    const ItemPictures items = pictures();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Room room = resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").drop(oilCan, "o")}});
+        const FixtureArt drawn = drawFixture(room.screens[1].fixtures.front(), Subject(art::wallSafe(), each.fitting),
+                                             items, Screen::Kind::CloseUp);
+        stage::Stage stage;
+        const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
+        const stage::Clip outline = box.find(wantedName);
+        EXPECT_EQ(static_cast<bool>(outline), each.outlined);
+        if (!outline) continue;
+        EXPECT_FALSE(outline.visible());
+        // The oil can's own shape, as large as a hollow for it would be.
+        const Rect can = outline.bounds();
+        outline.show();
+        EXPECT_NE(stage.clipAt(can.centre()), outline) << "a tap goes through it to the place";
+        const Rect drawnCan = items[oilCan].bounds();
+        EXPECT_NEAR(can.w / can.h, drawnCan.w / drawnCan.h, 0.1);
+        EXPECT_GE(std::max(can.w, can.h), 72);
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels
