@@ -213,12 +213,21 @@ Picture tyre(const Material& hub) {
     return picture.ball({}, 8, hub);
 }
 
+// A lever thrown over, in the half-round housing of its pivot: the housing's foot and the bolt it turns on tell it
+// from a stick, a spanner or a bone, in the side bar and as an outline where it goes.
 Picture lever(const Material& grip, const Material& metal) {
-    return slanted(Picture()
-                       .column(box({-5, -36, 10, 76}), metal, edge)
-                       .column(box({-9, 24, 18, 14}, 2), metal)
-                       .solid(sector({0, 46}, 5, 14), metal, edge)
-                       .ball({0, -42}, 19, grip, edge));
+    const Point pivot{-26, 28};
+    const Point knob{30, -28};
+    const Material housing = metal.darker(0.25);
+    return sized(Picture()
+                     .dropShadow(box({-54, 28, 56, 12}, 4), 2)
+                     .add(tube(line(pivot, knob), 10, metal))
+                     .column(tapered({-54, 28, 56, 12}, 4), housing, edge)
+                     .solid(sector(pivot, 0, 21, -90, 90), housing, edge)
+                     .ball(pivot, 7, metal, 1.6)
+                     .add(tube(line(knob + Point{-9, 9}, knob + Point{-5, 5}), 13, metal))
+                     .ball(knob + Point{6, -6}, 17, grip, edge)
+                     .stroke(arc(knob + Point{6, -6}, 11, -80, -20), white.faded(0.6), 4));
 }
 
 Picture crank(const Material& metal, const Material& grip) {
