@@ -213,21 +213,32 @@ Picture tyre(const Material& hub) {
     return picture.ball({}, 8, hub);
 }
 
-// A lever thrown over, in the half-round housing of its pivot: the housing's foot and the bolt it turns on tell it
+Picture Jointed::whole() const {
+    return Picture().add(still).add(turning);
+}
+
+// A lever thrown over, its arm bolted to the half-round housing of its pivot: the housing's foot and the bolt tell it
 // from a stick, a spanner or a bone, in the side bar and as an outline where it goes.
-Picture lever(const Material& grip, const Material& metal) {
-    const Point pivot{-26, 28};
-    const Point knob{30, -28};
+Jointed jointedLever(const Material& grip, const Material& metal) {
+    constexpr Point pivot{-23, 30};
+    constexpr Point knob{33, -26};
+    const Rect foot{-48, 30, 50, 11};
     const Material housing = metal.darker(0.25);
-    return sized(Picture()
-                     .dropShadow(box({-54, 28, 56, 12}, 4), 2)
-                     .add(tube(line(pivot, knob), 10, metal))
-                     .column(tapered({-54, 28, 56, 12}, 4), housing, edge)
-                     .solid(sector(pivot, 0, 21, -90, 90), housing, edge)
-                     .ball(pivot, 7, metal, 1.6)
-                     .add(tube(line(knob + Point{-9, 9}, knob + Point{-5, 5}), 13, metal))
-                     .ball(knob + Point{6, -6}, 17, grip, edge)
-                     .stroke(arc(knob + Point{6, -6}, 11, -80, -20), white.faded(0.6), 4));
+    Picture still;
+    still.dropShadow(box(foot, 4), 2)
+        .column(tapered(foot, 4), housing, edge)
+        .solid(sector(pivot, 0, 19, -90, 90), housing, edge);
+    Picture arm;
+    arm.add(tube(line(pivot, knob), 9, metal))
+        .add(tube(line(knob + Point{-13, 13}, knob + Point{-9, 9}), 12, metal))
+        .ball(knob, 15.5, grip, edge)
+        .stroke(arc(knob, 10, -80, -20), white.faded(0.6), 4)
+        .ball(pivot, 6, metal, 1.6);
+    return {.turning = arm, .still = still, .pivot = pivot};
+}
+
+Picture lever(const Material& grip, const Material& metal) {
+    return jointedLever(grip, metal).whole();
 }
 
 Picture crank(const Material& metal, const Material& grip) {

@@ -180,11 +180,6 @@ Prop sluicePanel(const Picture& clue) {
     body.contactShadow({0, 150}, 420).dropShadow(box(shell, 16), 5).plate(shell, painted(0x3F6E7A), 16, 2.5);
     body.add(pipework({{-200, -150}, {-200, -180}, {200, -180}, {200, -150}}, 12, copper));
     body.plate(around({-120, 0}, 130, 220), steel.darker(0.15), 10, 2).recess(window.inset(-8), ebony, 8);
-    // The lever's mounting plate, where its outline shows until it is fitted.
-    const Rect seat = around({-122, 5}, 122, 120);
-    body.dropShadow(box(seat, 10), 3).plate(seat, steel, 10);
-    for (const Point bolt : {seat.at(0.08, 0.08), seat.at(0.92, 0.08), seat.at(0.08, 0.92), seat.at(0.92, 0.92)})
-        body.ball(bolt, 3.5, brass, 1);
     for (int stripe = 0; stripe < 6; ++stripe) {
         body.fill(polygon({{-210.0 + 70 * stripe, 130},
                            {-180.0 + 70 * stripe, 130},
@@ -336,7 +331,8 @@ void drawTunnel(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom4", {430, 262}, 58, plaque(steel, walnut).showing(cluePart(codes.cupboard, {1})));
     scene.onWall("zoom8", {530, 262}, 70,
                  blackboard(walnut, painted(0x24403A)).showing(clueCounted(codes.vending, "clownfish", amber, 1)));
-    scene.onFloor("zoom5", {120, 452}, 120, Subject(sluicePanel(clueRow(codes.sluice)), inlay(-30, 120)));
+    scene.onFloor("zoom5", {120, 452}, 120,
+                  Subject(sluicePanel(clueRow(codes.sluice)), leverSeat(jointedLever(ruby, steel), -30)));
     scene.passage("main2", {560, 446}, Sign::Right);
 }
 
