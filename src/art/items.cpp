@@ -213,12 +213,32 @@ Picture tyre(const Material& hub) {
     return picture.ball({}, 8, hub);
 }
 
+Picture Jointed::whole() const {
+    return Picture().add(still).add(turning);
+}
+
+// A lever thrown over, its arm bolted to the half-round housing of its pivot: the housing's foot and the bolt tell it
+// from a stick, a spanner or a bone, in the side bar and as an outline where it goes.
+Jointed jointedLever(const Material& grip, const Material& metal) {
+    constexpr Point pivot{-23, 30};
+    constexpr Point knob{33, -26};
+    const Rect foot{-48, 30, 50, 11};
+    const Material housing = metal.darker(0.25);
+    Picture still;
+    still.dropShadow(box(foot, 4), 2)
+        .column(tapered(foot, 4), housing, edge)
+        .solid(sector(pivot, 0, 19, -90, 90), housing, edge);
+    Picture arm;
+    arm.add(tube(line(pivot, knob), 9, metal))
+        .add(tube(line(knob + Point{-13, 13}, knob + Point{-9, 9}), 12, metal))
+        .ball(knob, 15.5, grip, edge)
+        .stroke(arc(knob, 10, -80, -20), white.faded(0.6), 4)
+        .ball(pivot, 6, metal, 1.6);
+    return {.turning = arm, .still = still, .pivot = pivot};
+}
+
 Picture lever(const Material& grip, const Material& metal) {
-    return slanted(Picture()
-                       .column(box({-5, -36, 10, 76}), metal, edge)
-                       .column(box({-9, 24, 18, 14}, 2), metal)
-                       .solid(sector({0, 46}, 5, 14), metal, edge)
-                       .ball({0, -42}, 19, grip, edge));
+    return jointedLever(grip, metal).whole();
 }
 
 Picture crank(const Material& metal, const Material& grip) {

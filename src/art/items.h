@@ -32,6 +32,15 @@ Picture gearWheel(const Material& metal = brass, int teeth = 10);
 Picture valveWheel(const Material& metal = ruby, int spokes = 5);
 Picture tyre(const Material& hub = silver);
 Picture lever(const Material& grip = ruby, const Material& metal = steel);
+// A thing of two parts, one of which turns about a pivot while the other stays where it is: a lever's arm and its
+// housing. The pivot is in the item's own units.
+struct Jointed {
+    Picture turning;
+    Picture still;  // drawn under what turns
+    Point pivot;
+    Picture whole() const;
+};
+Jointed jointedLever(const Material& grip = ruby, const Material& metal = steel);
 Picture crank(const Material& metal = steel, const Material& grip = oak);
 Picture pullHandle(const Material& metal = brass);
 Picture rod(const Material& metal = steel);

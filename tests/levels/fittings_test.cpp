@@ -1,6 +1,9 @@
 // The plain looks that a phase gets when its prop has no fitting for it.
+#include "levels/common/art/fittings.h"
+
 #include <gmock/gmock.h>
 
+#include "art/items.h"
 #include "art/props/props.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
@@ -31,6 +34,41 @@ TEST(PlainFittings, PlacesThatWantNoItemAreButtonsBesideTheHollows) {
         stage::Stage stage;
         const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
         EXPECT_TRUE(box.find("k1") && box.find("k2")) << each.what;
+    }
+}
+
+// A lever set in its place, or standing there and pulled, turns its arm about the bolt of its housing; the housing
+// stays as it was set, and the bolt does not wander off its pivot on the way.
+TEST(JointedFittings, OnlyTheTurningPartTurnsAndItKeepsToItsPivot) {
+    constexpr Item lever{.id = 2, .name = "lever", .flag = "lever_taken"};
+    const art::Jointed jointed = art::jointedLever();
+    ItemPictures items;
+    items.set(lever, jointed.whole());
+    const Phase phase{.task = Drop{.items = {lever}, .flag = "lever_in"}};
+    for (const auto& [what, fitting] : {std::pair{"set in", inlay(jointed, 60)}, {"pulled", worked(jointed, 60)}}) {
+        SCOPED_TRACE(what);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        fitting.draw()(mount);
+        // The arm is the one part that ends turned, and the housing is put just before it, under it.
+        const std::vector<movie::Placement>& parts = clip.timeline()->children;
+        const auto turnedAtEnd = [&](const movie::Placement& part) { return part.poseAt(mount.end).rotation != 0; };
+        ASSERT_EQ(std::ranges::count_if(parts, turnedAtEnd), 1);
+        const auto armAt = std::ranges::find_if(parts, turnedAtEnd);
+        ASSERT_NE(armAt, parts.begin());
+        const movie::Placement& arm = *armAt;
+        const movie::Placement& housing = *(armAt - 1);
+        const Pose seated = housing.poseAt(mount.first);
+        EXPECT_EQ(housing.poseAt(mount.end), seated);
+        EXPECT_DOUBLE_EQ(seated.rotation, 0);
+        EXPECT_DOUBLE_EQ(arm.poseAt(mount.end).rotation, 60);
+        const Point bolt = seated.matrix()(jointed.pivot);
+        for (int frame = mount.first; frame <= mount.end; ++frame) {
+            const Point held = arm.poseAt(frame).matrix()(jointed.pivot);
+            EXPECT_NEAR(held.x, bolt.x, 1.5) << "frame " << frame;
+            EXPECT_NEAR(held.y, bolt.y, 1.5) << "frame " << frame;
+        }
     }
 }
 

@@ -36,6 +36,23 @@ Pose turned(Pose pose, double degrees) {
     return pose;
 }
 
+// The layer, at `seated`, swings by `turn` degrees about `pivot` in its own units, over the frames from `first` to
+// `last`. In short steps, so that it keeps to its pivot and does not slide along the chord of the swing.
+void swing(Layer layer, const Pose& seated, Point pivot, double turn, int first, int last) {
+    constexpr int steps = 4;
+    const double scale = seated.scaleX;
+    for (int step = 1; step <= steps; ++step) {
+        const Point held = posed({}, 1, turn * step / steps).matrix()(pivot);
+        Pose pose = turned(seated, turn * step / steps);
+        pose.x += scale * (pivot.x - held.x);
+        pose.y += scale * (pivot.y - held.y);
+        layer.move(first + (last - first) * (step - 1) / steps, first + (last - first) * step / steps, pose,
+                   step == 1       ? Ease::QuadIn
+                   : step == steps ? Ease::QuadOut
+                                   : Ease::Linear);
+    }
+}
+
 // Where a tool starts, and the poses that it then goes through, from the middle of its work.
 std::vector<Pose> strokesOf(Motion motion) {
     const auto at = [](double x, double y, double rotation) { return posed({x, y}, 1.35, rotation); };
@@ -155,6 +172,33 @@ Fitting inlay(double turn, double size, Picture drawn) {
             layer.move(in, mount.acted, turned(place, turn));
         else
             mount.acted = std::min(mount.acted, in + 6);
+    };
+}
+
+Fitting inlay(Jointed item, double turn, double size, Picture drawn) {
+    return [item = std::move(item), turn, size, drawn = std::move(drawn)](Mount& mount) {
+        const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        const Picture hollow = drawn.empty() ? hollowFor(wanted(mount)) : drawn;
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.mark = Picture().add(hollow, place);
+        setDown(mount.clip, wanted(mount), place, mount.first, in).until(in);
+        mount.acted = std::max(mount.acted, in + 5);
+        mount.clip.put(item.still).at(place).from(in + 1);
+        swing(mount.clip.put(item.turning).at(place).from(in + 1), place, item.pivot, turn, in + 1, mount.acted);
+    };
+}
+
+Fitting leverSeat(Jointed lever, double turn, double size) {
+    return [fitted = inlay(std::move(lever), turn, size), size](Mount& mount) {
+        const Rect plate = around({-2, 4}, 112, 104);
+        Picture seat;
+        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
+        for (const Point bolt :
+             {plate.at(0.08, 0.08), plate.at(0.92, 0.08), plate.at(0.08, 0.92), plate.at(0.92, 0.92)})
+            seat.ball(bolt, 3.5, brass, 1);
+        mount.clip.put(seat).at(posed(mount.area.centre(), scaleFor(mount.area, size)));
+        fitted.draw()(mount);
     };
 }
 
@@ -436,27 +480,17 @@ Fitting bigButton(const Material& material) {
 }
 
 Fitting worked(Picture item, double turn, Point pivot, double size) {
-    return [item = std::move(item), turn, pivot, size](Mount& mount) {
-        const double scale = scaleFor(mount.area, size);
-        const Pose seated = posed(mount.area.centre(), scale);
-        // In short steps, so that the item keeps to its pivot and does not slide along the chord of the swing.
-        constexpr int steps = 4;
-        constexpr int framesEach = 2;
-        Layer layer = mount.clip.put(item).at(seated);
-        for (int step = 1; step <= steps; ++step) {
-            const Pose swung = posed({}, 1, turn * step / steps);
-            const Point held = swung.matrix()(pivot);
-            Pose pose = turned(seated, turn * step / steps);
-            pose.x += scale * (pivot.x - held.x);
-            pose.y += scale * (pivot.y - held.y);
-            const int from = mount.first + framesEach * (step - 1);
-            layer.move(from, from + framesEach, pose,
-                       step == 1       ? Ease::QuadIn
-                       : step == steps ? Ease::QuadOut
-                                       : Ease::Linear);
-        }
-        mount.acted = std::min(mount.first + steps * framesEach + 2, mount.end - 1);
-        mount.mark = Picture().add(item, seated);
+    return worked(Jointed{.turning = std::move(item), .pivot = pivot}, turn, size);
+}
+
+Fitting worked(Jointed item, double turn, double size) {
+    return [item = std::move(item), turn, size](Mount& mount) {
+        const Pose seated = posed(mount.area.centre(), scaleFor(mount.area, size));
+        constexpr int frames = 8;
+        if (!item.still.empty()) mount.clip.put(item.still).at(seated);
+        swing(mount.clip.put(item.turning).at(seated), seated, item.pivot, turn, mount.first, mount.first + frames);
+        mount.acted = std::min(mount.first + frames + 2, mount.end - 1);
+        mount.mark = Picture().add(item.whole(), seated);
         cueTap(mount, mount.area.centre() + Point{10, 10});
     };
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/code.h"
+#include "art/items.h"
 #include "levels/common/art/subject.h"
 
 namespace vantorels::levels {
@@ -38,6 +39,13 @@ Fitting keyhole();
 // whose hollow would read as something else (a wheel's openwork as a star) can have its place drawn instead: `place`,
 // at the item's size, then stands for the hollow.
 Fitting inlay(double turn = 0, double size = 120, art::Picture place = {});
+// The same for an item of two parts, such as a lever in its housing: it settles whole, and then only its turning part
+// turns, about its pivot, while the rest stays put.
+Fitting inlay(art::Jointed item, double turn, double size = 120, art::Picture place = {});
+
+// A lever's place on a bolted plate, upright, with the lever's outline on it: the lever is set on the plate, as in an
+// inlay, and thrown over about the bolt in its housing. The plate stays.
+Fitting leverSeat(art::Jointed lever, double turn, double size = 120);
 
 // The item settles into its place as in an inlay, and then shrinks and fades into it, spent, as a coin into a
 // machine; the place then shows `after`, what is left of it once it has taken its item.
@@ -103,6 +111,8 @@ Fitting bigButton(const art::Material& material = art::ruby);
 // in the item's own units, as a lever is pulled down, and the prop opens. It stands as the drop's `inlay` of `size`
 // left it, so that the item that went in is plainly what the tap is for.
 Fitting worked(art::Picture item, double turn, Point pivot, double size = 120);
+// The same for an item of two parts: only its turning part swings, about its own pivot.
+Fitting worked(art::Jointed item, double turn, double size = 120);
 
 // A row of buttons, each of which raises a shutter from one symbol of the code.
 Fitting shutters(art::Code code, const art::Material& material = art::ruby);

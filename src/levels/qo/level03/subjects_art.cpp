@@ -152,7 +152,8 @@ Subject rustedGate() {
             .add(gearWheel(metal, 14), {24, 0}, 1.16);
     };
     const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
-    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized), over(works(brass), inlay(80, 100))};
+    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized),
+            over(works(brass), inlay(jointedLever(emerald, brass), 80, 100))};
 }
 
 Subject lift(const Picture& power) {

@@ -197,17 +197,32 @@ Prop keyPanel() {
 }
 
 Prop snowHeap() {
-    // Shovelled snow, heaped on the floor: flat where it lies, lumpy over its top, blue in the shade of its lumps.
-    const Path mound =
-        svg("M-160 80Q-162 50-128 40Q-126 8-92 4Q-84-34-44-36Q-26-70 8-66Q44-70 56-32Q96-36 104 4"
-            "Q140 6 138 36Q166 44 160 80Z");
-    return holder(Picture()
-                      .solid(mound, snowdrift, 2)
-                      .glow(around({-92, 30}, 70, 22), iceBlue.base.faded(0.3))
-                      .glow(around({100, 30}, 70, 22), iceBlue.base.faded(0.3))
-                      .glow(around({10, 0}, 120, 30), iceBlue.base.faded(0.25))
-                      .glow(around({-10, -44}, 70, 26), white.faded(0.7))
-                      .stroke(svg("M-128 40Q-110 50-92 44M56-32Q40-20 44 -6M104 4Q90 14 96 28"), snowdrift.dark, 1.5));
+    // Shovelled snow, heaped on the ground: it rises to a blunt top in small lumps, and its foot spreads out into a
+    // skirt of loose snow, with clumps fallen from it, so that it lies on the ground and no edge shows where it meets
+    // it. The sunless side and the hollows between the lumps are blue.
+    const Path slope =
+        svg("M-200 78Q-176 70-158 62Q-146 48-126 44Q-118 24-98 18Q-92-2-70-10Q-60-34-36-40Q-26-58-4-58"
+            "Q14-66 28-52Q48-52 54-32Q76-28 80-8Q104-4 108 18Q130 22 136 40Q156 50 172 62Q190 72 204 78");
+    const Path mound = Path(slope).lineTo({204, 92}).lineTo({-200, 92}).close();
+    const Rect heap = mound.bounds();
+    Picture shade;
+    shade.fill(mound, downwards(heap, snowdrift.light, snowdrift.base))
+        .glow(around({110, 40}, 200, 110), iceBlue.darker(0.1).base.faded(0.55))
+        .glow(around({40, 0}, 100, 70), iceBlue.base.faded(0.35))
+        .glow(around({-70, -10}, 160, 70), white.faded(0.8));
+    Picture snowPile;
+    snowPile.fill(ellipse(around({0, 86}, 440, 20)), snowdrift.base)
+        .within(mound, shade)
+        .stroke(slope, snowdrift.dark, 2)
+        .stroke(svg("M-98 18Q-80 26-62 20M-36-40Q-24-30-8-34M54-32Q44-20 50-6M80-8Q72 6 84 18M108 18Q100 32 114 40"
+                    "M-126 44Q-104 54-84 48M-12 30Q8 40 30 32"),
+                iceBlue.darker(0.2).base.faded(0.7), 2)
+        .glow(around({0, 92}, 460, 16), snowdrift.light.faded(0.6));
+    // Clumps that have rolled off the heap lie by its foot.
+    for (const Point clump : {Point{-200, 90}, Point{196, 91}, Point{-150, 95}})
+        snowPile.solid(svg("M-16 4Q-16-6-6-8Q2-14 10-6Q18-4 16 4Z").transformed(posed(clump, 1).matrix()), snowdrift,
+                       1.2);
+    return holder(snowPile);
 }
 
 // Thirteen gauges on the pipework; the four alike are plain pressure dials.

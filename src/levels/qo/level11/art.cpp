@@ -524,9 +524,9 @@ void drawShed(LevelArt& art, const Codes& codes) {
                   {wreck(painted(0x5C7A3A), 260), placeOf(art, jack), worked(art.picture(jack), 90, {0, 0})});
     scene.onWall("zoom23", {400, 140}, 70,
                  {badged(wallSafe(iron, brass), codes.carBox, {0, -100}, 60), dials(codes.carBox)});
-    // The lever stands in the drawer once it is in, and a tap pulls it down.
+    // The lever stands in the drawer once it is in, and a tap pulls it down about the bolt in its housing.
     scene.onWall("zoom24", {420, 250}, 60,
-                 {cabinet(oak, brass), placeOf(art, lever), worked(art.picture(lever), 50, {-30, 30})});
+                 {cabinet(oak, brass), placeOf(art, lever), worked(jointedLever(hazard, steel), 50)});
     scene.onWall("zoom25", {690, 250}, 44, {panel(steel, 120, 160), keyhole()});
     scene.onFloor("chain", {60, 300}, 80, {holder(Picture().add(icon("crossed-chains", steel))), pulleyPlace(art)});
     scene.onFloor("zoom22", {420, 392}, 70, envelope(paper, oilBlue).showing(clueSlip(codes.carBox)).opened());

@@ -344,12 +344,14 @@ Fitting leversBoard() {
             for (int frame = 0; frame < strokes; ++frame) {
                 const Point at = top + (bottom - top) * (1.0 * frame / (strokes - 1));
                 Picture lever = Picture().hitArea(box(around((top + bottom) * 0.5, 90, bottom.y - top.y + 60)));
-                lever.add(items::lever(frame == strokes - 1 ? emerald : ruby, steel), at, 0.7);
+                // The bolt of the lever's housing rides in the slot.
+                lever.add(items::lever(frame == strokes - 1 ? emerald : ruby, steel),
+                          at - items::jointedLever().pivot * 0.7, 0.7);
                 frames.push_back(lever);
             }
             mount.clip.put(flipbook(frames), leverName + std::to_string(number));
-            // Each lever is dragged home down its slot, as the arrow beside it shows.
-            const Point aside{mount.area.w * 0.12, 0};
+            // Each lever is dragged home down its slot, as the arrow beside it shows, clear of its knob.
+            const Point aside{-mount.area.w * 0.12, 0};
             mount.clip.put(chalkArrow(top + aside + Point{0, 10}, bottom + aside - Point{0, 10})).untouchable();
         }
         mount.hint = Picture().add(items::lever(ruby, steel)).add(icon("plain-arrow", ink), Pose{0, 60, 0.5, 0.5, 90});

@@ -182,7 +182,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     const auto stumpTop = scene.add(stump(), {560, 380});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
-    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(60, 140)});
+    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(jointedLever(), 60, 140)});
     scene.passage("main3", {120, 290}, Sign::Up, {72, 180, 96, 150});
     scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
     scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch())});

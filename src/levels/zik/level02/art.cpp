@@ -106,8 +106,8 @@ void drawItems(LevelArt& art) {
     art.item(lamp, icon("old-lantern", brass));
     art.item(mirror, roundMirror());
     // One handle, which only ever is in one place.
-    art.items({pumpRod, pumpLever1, pumpLever2, pumpLever3}, items::lever(jade));
-    art.item(organLever, items::lever(amethyst, brass));
+    art.items({pumpRod, pumpLever1, pumpLever2, pumpLever3}, pumpHandleItem());
+    art.item(organLever, organLeverItem());
     art.item(needle, watchHand());
     art.item(redButton, looseButton(ruby));
     art.item(heartCard, card(rose, "hearts"));

@@ -53,6 +53,14 @@ Picture pumpHandle() {
     return handle(jade, 68);
 }
 
+Picture organHandle() {
+    return handle(amethyst, 46);
+}
+
+Picture asItem(const Picture& handle) {
+    return Picture().fit(Picture().add(handle, {}, 1, leverPlaceTilt), around({}, 100));
+}
+
 // A full gauge pushes its handle up out of the socket, lit as a thing to take, and the next socket, whose place
 // waits for it, is ringed in gold. No arrow runs between them: the handle is not dragged there but taken, and then
 // brought from the side bar, as any item is.
@@ -74,6 +82,14 @@ Picture drapes(const Rect& area) {
 
 Picture watchHand() {
     return Picture().fit(Picture().add(hand(), {}, 1, 45), around({}, 100));
+}
+
+Picture pumpHandleItem() {
+    return asItem(pumpHandle());
+}
+
+Picture organLeverItem() {
+    return asItem(organHandle());
 }
 
 Picture ivyLeaf() {
@@ -109,7 +125,7 @@ Subject barrelOrgan(const Code& code) {
     const Prop organ{
         .body = body, .leaves = {sinking(cover)}, .face = window, .faceOnLeaf = false, .cavity = window.inset(10)};
 
-    const Picture lever = handle(amethyst, 46);
+    const Picture lever = organHandle();
     const auto wind = [=](Mount& mount) {
         ClipArt drum(organFrames);
         for (int index = 0; index < organFrames - 1; ++index)

@@ -7,6 +7,10 @@
 namespace vantorels::levels::zik::level02 {
 
 art::Picture watchHand();  // as an item
+// The pump's handle and the organ's lever as items: the handle that goes into a socket, leaning as its empty place
+// does, so that the side bar holds what the socket takes.
+art::Picture pumpHandleItem();
+art::Picture organLeverItem();
 art::Picture ivyLeaf();
 
 // These four perform the answer of a lock elsewhere.

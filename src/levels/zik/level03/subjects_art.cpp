@@ -518,7 +518,7 @@ Subject coldCapsule() {
     };
     const auto wake = [pane](Mount& mount) {
         mount.acted = mount.first + 24;
-        inlay(-70, 76).draw()(mount);
+        inlay(jointedLever(), -70, 76).draw()(mount);
         const Rect bubble{-34, -170, 270, 96};
         mount.clip.put(speech("rescued", bubble, pane.at(0.74, 0.24)), "txt1").from(mount.end - 60);
     };

@@ -2,6 +2,9 @@
 // shut in the bunker beneath.
 #include "levels/zik/framework/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "levels/puzzles/art/key_board.h"
@@ -62,6 +65,47 @@ Picture detectorPicture() {
         .stroke(ellipse(coil), emerald.base, 5);
 }
 
+// A sapper's field cap, side on, its peak to the front. Soldiers keep a spool of thread sewn in under a patch.
+constexpr Material capCloth = painted(0x55603A);
+constexpr Material capLeather = painted(0x4A3222);
+
+Picture capSideOn() {
+    return Picture()
+        .solid(svg("M-48 8C-52-24-30-42 0-42C30-42 50-26 46 8Z"), capCloth, 2)
+        .stroke(svg("M0-42Q-8-18-6 4M0-42Q18-20 22 4"), capCloth.dark, 1.6)
+        .solid(svg("M-50 4Q0-2 48 4L48 20Q0 14-50 20Z"), capCloth.darker(0.2), 2)
+        .solid(svg("M26 12Q62 10 68 26Q44 32 18 24Z"), capLeather, 2)
+        .ball({30, -10}, 7, brass, 1.4);
+}
+
+Picture fieldCap() {
+    return Picture().fit(capSideOn(), around({}, 100));
+}
+
+// The cap in the hand: a patch is stitched over the back of its crown, and the knife cuts it away from the hollow
+// under it, where the spool is kept.
+Prop patchedCap() {
+    const Point at{-10, 40};
+    constexpr double scale = 3.3;
+    const Rect hole = around({-44, -22}, 140, 90);
+    Picture patch;
+    patch.solid(ellipse(hole.inset(-8, -6)), capCloth.lighter(0.06), 1.8);
+    const auto onRim = [&hole](double turn) {
+        return hole.centre() + Point{hole.w / 2 * std::cos(turn), hole.h / 2 * std::sin(turn)};
+    };
+    constexpr int stitches = 22;
+    constexpr double step = 2 * std::numbers::pi / stitches;
+    for (int stitch = 0; stitch < stitches; ++stitch)
+        patch.stroke(line(onRim(stitch * step), onRim((stitch + 0.5) * step)), capCloth.light, 2.4);
+    return {.body = Picture()
+                        .add(capSideOn(), at, scale)
+                        .fill(ellipse(hole), downwards(hole, capCloth.darker(0.6).dark, capCloth.darker(0.3).dark))
+                        .stroke(ellipse(hole), capCloth.dark, 2),
+            .leaves = {falling(patch, {-40, 80}, -10)},
+            .face = hole,
+            .cavity = hole.inset(20, 10)};
+}
+
 // A length of thread pulled off the spool, in loose loops with its two ends hanging free.
 Picture threadLength() {
     const Path loops =
@@ -78,7 +122,7 @@ void drawItems(LevelArt& art) {
     art.item(cutter, icon("bolt-cutter", ruby));
     art.item(knife, icon("trench-knife", silver));
     art.item(lever, items::lever());
-    art.item(cap, Picture().ball({}, 40, brass, 2).ball({}, 22, brass.darker(), 1.5));
+    art.item(cap, fieldCap());
     art.item(map, items::paperScrap(paper, "compass"));
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(bomb, bombPicture());
@@ -298,9 +342,7 @@ void drawOutside(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1",
-             {Prop{.body = Picture().add(art.picture(cap), {}, 3), .face = around({}, 150), .cavity = around({}, 120)},
-              tool(Motion::Pry)});
+    art.view("iner1", {patchedCap(), tool(Motion::Pry)});
     // The spool's loose end runs off to the right, where a length of it can be pulled free.
     const Path thread = svg("M-70 40C0 90 60 -10 120 30S190 70 220 40");
     const Picture looseEnd =

@@ -171,16 +171,6 @@ Picture drainGrate() {
     return grate;
 }
 
-// A sluice panel, its lever missing: the lever's outline where it belongs, on its mounting plate.
-Picture leverSeat() {
-    Picture upright;
-    upright.dropShadow(box(around({0, 2}, 42, 116), 10), 3).plate(around({0, 2}, 42, 116), steel, 10);
-    for (const Point bolt : {Point{-12, -48}, Point{12, -48}, Point{-12, 52}, Point{12, 52}})
-        upright.ball(bolt, 3.5, brass, 1);
-    // The lever lies slanted, as it does in the side bar, so its outline lies along the slanted plate.
-    return Picture().add(upright, {}, 1, 45).add(hollowFor(items::lever(ruby, steel)));
-}
-
 // The sluice panel of the tunnel's tanks: a seat for its lever, and a shutter that the lever raises from the window
 // beside it.
 Prop sluicePanel(const Picture& clue) {
@@ -341,7 +331,8 @@ void drawTunnel(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom4", {430, 262}, 58, plaque(steel, walnut).showing(cluePart(codes.cupboard, {1})));
     scene.onWall("zoom8", {530, 262}, 70,
                  blackboard(walnut, painted(0x24403A)).showing(clueCounted(codes.vending, "clownfish", amber, 1)));
-    scene.onFloor("zoom5", {120, 452}, 120, Subject(sluicePanel(clueRow(codes.sluice)), inlay(-30, 120, leverSeat())));
+    scene.onFloor("zoom5", {120, 452}, 120,
+                  Subject(sluicePanel(clueRow(codes.sluice)), leverSeat(jointedLever(ruby, steel), -30)));
     scene.passage("main2", {560, 446}, Sign::Right);
 }
 

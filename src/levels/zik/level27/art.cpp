@@ -51,7 +51,10 @@ Picture planetTile(int place) {
 
 Picture lens() {
     Picture picture;
-    picture.roller(box(around({34, 34}, 22, 56), 6), walnut, 1.5);
+    // The handle leans out from the rim along the diagonal, as a magnifying glass's does, and a brass ferrule joins it
+    // to the rim.
+    picture.add(Picture().roller(box(around({}, 20, 46), 9), walnut, 1.5), {44, 44}, 1, -45);
+    picture.add(Picture().roller(box(around({}, 26, 12), 3), brass, 1.5), {29, 29}, 1, -45);
     picture.ball({-6, -6}, 44, brass, 2).solid(circle({-6, -6}, 35), glass, 1.5).add(sheen(circle({-6, -6}, 35)));
     return picture;
 }

@@ -133,7 +133,7 @@ void drawClearing(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom1", {338, 225}, 72, poster(emerald).showing(clueRow(codes.fruitCrate)));
     scene.onFloor("zoom5", {456, 334}, 175, {door(painted(0x2F7A6E)), keyhole()});
     scene.passage("main2", {456, 285}, Sign::Up, {405, 180, 102, 150});
-    scene.onFloor("zoom4", {200, 385}, 140, {handPump(), inlay(70)});
+    scene.onFloor("zoom4", {200, 385}, 140, {handPump(), inlay(jointedLever(oak), 70)});
     scene.onFloor("zoom2", {365, 450}, 112, {crate(), dials(codes.fruitCrate)});
     scene.onFloor("zoom3", stumpTop[0].at(0.5), 70, bucket());
 }

@@ -127,17 +127,13 @@ Prop litStatue() {
             .cavity = carved.cavity};
 }
 
-// The handle, once it is set into the letter box, is what opens it: a tap turns it down, and the door comes open.
+// The handle, once it is set into the letter box, is what opens it: a tap throws it over about its bolt, and the door
+// comes open.
 Fitting turningHandle() {
     return [](Mount& mount) {
-        const Picture& lever = mount.items[handle];
-        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, 120.0}) / 100;
-        const Point at = mount.area.centre();
-        mount.clip.put(lever).at(at, scale).move(mount.first, mount.first + 8, posed(at, scale, 90));
+        worked(jointedLever(oak, bronze), 90).draw()(mount);
         mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        cueTap(mount, at + Point{10, 10});
-        mount.acted = mount.first + 8;
-        mount.hint = Picture().add(lever, at, scale);
+        mount.hint = mount.mark;
     };
 }
 

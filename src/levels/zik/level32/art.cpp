@@ -245,19 +245,6 @@ void drawGallery(LevelArt& art, const Codes& codes) {
 
 // ---- The walled garden
 
-// Where the lever goes: a bolted plate with a slot for it to swing in and the pivot at the slot's foot, lying as the
-// lever lies in the side bar.
-Picture leverSeat() {
-    const Color chalk = rgb(0xEEE2C0);
-    const Rect slot{-7, -44, 14, 86};
-    Picture upright;
-    upright.dropShadow(box(around({0, 2}, 42, 116), 10), 3).plate(around({0, 2}, 42, 116), steel, 10);
-    for (const Point bolt : {Point{-12, -48}, Point{12, -48}, Point{-12, 52}, Point{12, 52}})
-        upright.ball(bolt, 3.5, brass, 1);
-    upright.fill(box(slot, 7), rgb(0x120E0C)).stroke(box(slot, 7), chalk, 2.5).ball({0, 38}, 8, brass, 1.5);
-    return Picture().add(upright, {}, 1, 45);
-}
-
 // A potted plant that lifts out whole, root ball and all, and is laid against the pot.
 Prop pottedPlant() {
     Prop pot = flowerPot(clay, rose);
@@ -276,7 +263,7 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
                   Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)),
-                          inlay(-30, 120, leverSeat())));
+                          leverSeat(jointedLever(ruby, steel), -30)));
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
     scene.onFloor("zoom23", {300, 440}, 80, pottedPlant());
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});

@@ -221,7 +221,8 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom20", {598, 112}, 70, {hatch(bronze.darker(0.1), iron), keyhole()});
     scene.on("zoom17", lid, 0.5, 62, {sack().showing(clockCounters()), tool(Motion::Cut, ropes())});
     scene.on("zoom14", keg[0], 0.5, 72, {puzzlePanel(oak, brass), inlay(), bigButton(ruby)});
-    scene.onFloor("zoom10", {100, 444}, 104, {machine(painted(0x5A3A2A), brass), inlay(-30)});
+    scene.onFloor("zoom10", {100, 444}, 104,
+                  {machine(painted(0x5A3A2A), brass), inlay(jointedLever(ruby, steel), -30)});
     scene.onFloor("zoom12", {215, 456}, 84, {toolbox(), dials(codes.pipsBox)});
     scene.onFloor("zoom15", {448, 464}, 74, {suitcase(leather, brass), keyhole()});
     scene.onFloor("zoom19", {560, 458}, 84, {machine(painted(0x3F5A6A), brass), inlay(90)});
