@@ -49,5 +49,36 @@ TEST_F(HolvaneLevel4, MirrorsLeftWrongAreRefusedOnceAllHaveTurned) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
+// The card lies in the opened compact, and its slot shows it already. Taken, it flies into that slot, which gives up
+// its picture meanwhile, so that one card is in sight; then the empty compact fades from its view, and the view closes
+// onto the dresser it was opened over.
+TEST_F(HolvaneLevel4, TheCompactsCardFliesIntoItsOwnSlotAndTheSpentCompactIsSeenToGo) {
+    resume("zoom11", {"vanity_open", powderBox.flag}, {powderBox.id});
+    tap(slotOf(powderBox.id));
+    ASSERT_EQ(screen(), "iner1");
+    tap("powdermc");
+    wait();
+    const stage::Clip slot = (*this)["mcContent.mcContainer.i1"];
+    const int cardsFrame = slot.frame();
+    ASSERT_TRUE(slot.visible());
+
+    tap("powdermc.mc");
+    wait(400ms);
+    EXPECT_EQ((*this)["_tween"].frame(), cardsFrame);
+    EXPECT_FALSE(slot.visible()) << "the slot shows a second card while the first flies to it";
+    wait(700ms);
+    EXPECT_TRUE(slot.visible());
+    EXPECT_EQ(slot.frame(), cardsFrame);
+    EXPECT_THAT(inventory(), testing::ElementsAre(dancingCard.id));
+
+    wait(700ms);
+    ASSERT_EQ(screen(), "iner1");
+    const double alpha = (*this)["powdermc"].pose().alpha;
+    EXPECT_GT(alpha, 0.05);
+    EXPECT_LT(alpha, 0.95) << "the spent compact is seen to fade";
+    wait();
+    EXPECT_EQ(screen(), "zoom11");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level04

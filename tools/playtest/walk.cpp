@@ -14,8 +14,8 @@
 #include "playtest/chaos.h"
 #include "playtest/failure.h"
 #include "playtest/finger.h"
+#include "playtest/flight_watch.h"
 #include "playtest/jump_watch.h"
-#include "playtest/lens_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
 
@@ -91,7 +91,7 @@ private:
     void observe() {
         if (!levelClip_) return;
         badges_.glance();
-        lenses_.glance();
+        flights_.glance();
         jumps_.glance();
         completed_ = completed_ || levelClip_.label() == "cong";
         if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
@@ -361,7 +361,7 @@ private:
                              if (album_) album_->add(screen);
                          }}};
     BadgeWatch badges_{game_};
-    LensWatch lenses_{game_};
+    FlightWatch flights_{game_};
     JumpWatch jumps_{game_};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
                                               badges_.look();

@@ -19,8 +19,10 @@ constexpr stage::Millis lateTapKept = 1500ms;
 // How many such taps are made: enough for a player who taps a little faster than the moves play. The ones after them
 // say no at once.
 constexpr std::size_t lateTapsKept = 4;
-// How long an inner view whose item is used up stays open, so that what was done there is seen.
+// How long an inner view whose item is used up stays open, so that what was done there is seen; then the item fades
+// from it, so that it is seen to go, and the view closes.
 constexpr stage::Millis spentViewLingers = 700ms;
+constexpr stage::Millis spentViewFades = 400ms;
 
 // Where in a close-up an item would be dropped: on the first place that is still waiting for it. An item that no
 // place there wants is refused on the scene, so that the close-up is not opened as if something had happened.
@@ -578,15 +580,25 @@ void Game::spend(bool viewedToo) {
 }
 
 // An inner view whose item has been used up would go on showing the parts that are gone: once what it did has been
-// seen, it closes by itself.
+// seen, the item fades from it, and the view closes by itself onto the screen that it was opened over.
 void Game::closeSpentView() {
     if (!room_.options.spentViewCloses || !showing_ || showing_->screen().kind != Screen::Kind::InnerView ||
         showing_->screen().holdsMore(record_))
         return;
-    scope_.after(spentViewLingers, [this, view = std::weak_ptr(showing_)] {
-        if (over_ || !showing_ || view.lock() != showing_ || showing_->closed()) return;
-        fade();
-        move(record_.labelname());
+    const auto shown = [this, view = std::weak_ptr(showing_)] {
+        return !over_ && showing_ && view.lock() == showing_ && !showing_->closed();
+    };
+    scope_.after(spentViewLingers, [this, shown] {
+        if (!shown()) return;
+        for (const Fixture& fixture : showing_->screen().fixtures) {
+            if (const Clip clip = context_.gameMc.find(fixture.clip))
+                scope_.tween(clip, {.alpha = 0, .time = spentViewFades});
+        }
+        scope_.after(spentViewFades, [this, shown] {
+            if (!shown()) return;
+            fade();
+            move(record_.labelname());
+        });
     });
 }
 

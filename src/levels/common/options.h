@@ -53,7 +53,6 @@ struct Options {
 
     Millis cueAfter = 8s;  // how long the player may hesitate before the tap cues show
     Millis flightTime = 800ms;
-    double flightRise = 60;  // how far above the foot of its slot a picked-up item ends its flight
     std::string flyClip = "_tween";
     std::string dragCopy;  // the library clip that is dragged in an item's place; empty: the slot itself is dragged
     HoverNames hoverNames = HoverNames::OnMove;

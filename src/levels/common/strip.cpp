@@ -92,7 +92,8 @@ void Strip::rearrange() {
         const Gap* gap = item ? gapOf(item->id) : nullptr;
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
         // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
-        slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item));
+        slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item) &&
+                                 !(flyingOver_ && item->id == replacing_));
         slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
         if (refusedFor_[index] != 0 && (!item || item->id != refusedFor_[index])) {
             refusals_[index]->cancel();
@@ -467,10 +468,14 @@ std::optional<int> Strip::slotOf(int id) const {
 void Strip::collect(const Item& item, int replaces) {
     settleSlots();
     gate_.block(this);
-    flying_ = item.id;
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
+    // A slot that shows the item already, as it was made in a view, gives up its picture to the copy that flies
+    // there: one copy is in sight at every moment, and the slot never shows again what the item was made from.
+    flyingOver_ = replaced && hooks_.frame(*inventory_.inSlot(*replaced)) == hooks_.frame(item);
+    flying_ = item.id;
     replacing_ = replaced ? replaces : 0;
     const int index = replaced.value_or(inventory_.size());
+    rearrange();
     reveal(index);
 
     const Clip fly = context_.gameMc[options_.flyClip];
@@ -481,11 +486,11 @@ void Strip::collect(const Item& item, int replaces) {
     fly.setAlpha(1);
     fly.show();
 
-    // Aim at where the slot will be once the strip has finished scrolling.
+    // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
+    // its own slot alone, and never seems to go into the one beside it.
     const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
-    const Point foot =
-        slots_[index].position() + Point{0, shape_.cell.y / 2} + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
-    const Point target = container_.toStage(foot) - Point{0, options_.flightRise};
+    const Point middle = slots_[index].position() + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
+    const Point target = container_.toStage(middle);
     scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
                  [this, fly, item] { land(item, fly); });
 }
@@ -493,6 +498,7 @@ void Strip::collect(const Item& item, int replaces) {
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
 void Strip::land(const Item& item, const Clip& fly) {
     flying_ = 0;
+    flyingOver_ = false;
     const int replaces = std::exchange(replacing_, 0);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
     const Clip slot = slots_[replaced.value_or(inventory_.size())];
@@ -509,9 +515,11 @@ void Strip::land(const Item& item, const Clip& fly) {
     });
 }
 
+// Never past where the strip comes to rest once the item is in: it would scroll back under the copy as it lands.
 void Strip::reveal(int index) {
     const double first = scrollBar_.position() * slotsOutOfView();
-    const double wanted = std::clamp<double>(first, index + 1 - shape_.slotsInView, index);
+    const double resting = std::max(0, std::max(filled_, index + 1) - shape_.slotsInView);
+    const double wanted = std::min(std::clamp<double>(first, index + 1 - shape_.slotsInView, index), resting);
     if (wanted != first) scrollBy(wanted - first);
 }
 

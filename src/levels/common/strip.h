@@ -143,9 +143,10 @@ private:
     };
     std::optional<Swipe> swipe_;
     int flying_ = 0;
-    int replacing_ = 0;    // the held item that the flying one is made from
-    int filled_ = 0;       // slots, when they were last brought up to date
-    bool atOnce_ = false;  // the strip jumps to its new scroll, with no easing
+    int replacing_ = 0;        // the held item that the flying one is made from
+    bool flyingOver_ = false;  // and its slot shows the flying one already
+    int filled_ = 0;           // slots, when they were last brought up to date
+    bool atOnce_ = false;      // the strip jumps to its new scroll, with no easing
     // A spent item that is still seen to go: its slot keeps its place meanwhile.
     struct Gap {
         int slot;  // among the slots as they are shown

@@ -75,14 +75,25 @@ Picture sideBar(double keyAlpha, StripLayout strip) {
     return picture.add(icon("key", gold), Pose{key.x, key.y, 0.24, 0.24, 0, keyAlpha});
 }
 
-Picture safe() {
+// Where the safe's handle turns, and how far it swings down when it is pulled.
+constexpr Point handlePivot{-4, 18};
+constexpr double handleSwing = 45;
+
+// The safe's handle, round its pivot, at rest.
+Picture handle() {
+    return Picture().roller(box({-2, -3, 30, 6}, 3), steel, 1.2);
+}
+
+// A lock tries its dials when its handle is pulled: pulled, the handle hangs swung down.
+Picture safe(bool pulled = false) {
     Picture safe;
     safe.plate(around({}, 100, 84), iron, 6).stroke(box(around({}, 86, 70), 3), brass.base, 1.2);
     for (int dial = 0; dial < 3; ++dial) {
         const Rect face = around({-24.0 + 24 * dial, -12}, 20, 26);
         safe.roller(box(face, 2), paper, 1.2).text(std::string(1, "4?7"[dial]), face, {.size = 17, .color = ink});
     }
-    return safe.ball({-4, 18}, 9, brass).roller(box({-6, 15, 30, 6}, 3), steel, 1.2);
+    return safe.ball(handlePivot, 9, brass)
+        .add(handle(), Pose{handlePivot.x, handlePivot.y, 1, 1, pulled ? handleSwing : 0});
 }
 
 Picture looking() {
@@ -163,18 +174,30 @@ Picture tileGround() {
 // A lock and the clue that opens it wear one badge; on the lock it is veiled while that clue is unseen.
 Picture badgeTile() {
     const Picture motif = icon("anchor", ink);
-    constexpr Rect note = around({120, 33}, 48, 40);
+    constexpr Rect note = around({122, 33}, 46, 40);
+    constexpr Point lock{29, 27};
+    constexpr double lockScale = 0.46;
+    constexpr Point badge{64, 16};
     Picture tile = tileGround();
-    // A try at the lock while its clue is unseen makes the badge pulse.
-    tile.add(safe(), {38, 35}, 0.38);
-    for (const auto& [ring, alpha] : {std::pair{21.0, 0.7}, {25.5, 0.35}})
-        tile.stroke(circle({62, 17}, ring), ui::cream.faded(alpha), 1.4);
-    tile.add(veiledBadge(motif), {62, 17}, 0.36);
-    for (int dot = 0; dot < 4; ++dot) tile.fill(circle({76.0 + dot * 6, 35}, 1.8), ui::cream);
+    // A try at the lock, made by pulling its handle down, makes the badge pulse while the clue is unseen.
+    // The handle where it rested shows faintly, and a curved arrow runs from it to where it is pulled.
+    tile.add(safe(true), lock, lockScale);
+    const Point pivot = lock + handlePivot * lockScale;
+    tile.add(handle(), Pose{pivot.x, pivot.y, lockScale, lockScale, 0, 0.4});
+    constexpr double reach = 34 * lockScale;
+    constexpr double swing = reach + 10;
+    constexpr double swingTo = 90 + handleSwing - 8;
+    tile.stroke(arc(pivot, swing, 90 + 4, swingTo), ui::cream, 1.6)
+        .fill(regularPolygon(pivot + polar(swing, swingTo), 3.4, 3, swingTo + 90), ui::cream)
+        .add(ui::pointingHand(0.3), pivot + polar(reach * 0.55, 90 + handleSwing));
+    for (const auto& [ring, alpha] : {std::pair{17.0, 0.7}, {21.0, 0.35}})
+        tile.stroke(circle(badge, ring), ui::cream.faded(alpha), 1.4);
+    tile.add(veiledBadge(motif), badge, 0.32);
+    for (int dot = 0; dot < 3; ++dot) tile.fill(circle({86.0 + dot * 6, 35}, 1.8), ui::cream);
     tile.dropShadow(box(note, 2), 2).fill(box(note, 2), paper.light);
     for (int line = 0; line < 3; ++line)
-        tile.fill(box({note.x + 8, note.y + 14 + line * 8.0, 32, 2.4}), ink.faded(0.6));
-    return tile.add(motifBadge(motif), {140, 15}, 0.3);
+        tile.fill(box({note.x + 8, note.y + 14 + line * 8.0, 30, 2.4}), ink.faded(0.6));
+    return tile.add(motifBadge(motif), {141, 15}, 0.3);
 }
 
 // An item that holds a secret wears a lens in its slot until it has been looked into.

@@ -589,15 +589,16 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
                   .light = lamplight,
                   .lamp = {470, 260},
                   .gloom = 0.82,
-                  .dressing = Picture().add(rug(deepRose, gold).closed(), {330, 440}, 0.55)};
+                  .dressing = Picture().add(rug(deepRose, gold).closed(), {506, 440}, 0.55)};
     room.leftWall.add(window({.kind = WindowKind::Arched,
                               .width = 60,
                               .height = 130,
                               .distance = Distance::Forest,
                               .curtains = bottleGreen}),
                       {70, 170});
-    room.rightWall.add(banner("raven", bottleGreen.lighter(0.1), 150), {70, 130});
     ScreenArt& scene = art.scene("main2", interior(room));
+    // The house's raven hangs between the bed and the hearth, in the open, where nothing of the screen's own hides it.
+    scene.add(banner("raven", bottleGreen.lighter(0.1), 120), {337, 134});
     scene.onFloor("zoom10", {196, 338}, 200, fourPoster());
     scene.add(lowChest(), {336, 336});
     scene.add(tableLamp(painted(0x3A6A4A)), {366, 262}, 0.7);

@@ -619,7 +619,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     room.leftWall.add(railings(130, 90, nightIron), {70, 330});
     room.leftWall.add(sconce(firelight), {70, 180});
     room.rightWall.add(arrowSlit(110, Sky::Night), {60, 170});
-    room.rightWall.add(banner("pipe-organ", plum, 130), {115, 150});
+    room.rightWall.add(banner("pipe-organ", plum, 120), {115, 190});
     ScreenArt& scene = art.scene("main2", interior(room));
     // The organ's case: a carved crest over the front and its two towers.
     scene.add(Picture()

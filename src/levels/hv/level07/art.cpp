@@ -364,7 +364,7 @@ void drawChamber(LevelArt& art, const Codes& codes) {
                   .gloom = 0.8};
     room.leftWall.add(window({.kind = WindowKind::Arched, .width = 44, .height = 110, .frame = frameIron}), {70, 160});
     room.rightWall.add(cobweb(60), {0, 70});
-    room.rightWall.add(banner("raven", plum, 130), {80, 150});
+    room.rightWall.add(banner("raven", plum, 120), {80, 190});
     room.lamps.add(lightShaft(260, {359, 470}, moonGlow), {359, 150});
     ScreenArt& scene = art.scene("main1", interior(room));
     // The great dial fills the back wall, and the drive rods run from the works up to it.

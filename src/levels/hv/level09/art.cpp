@@ -354,7 +354,7 @@ void drawChapel(LevelArt& art, const Codes& codes) {
                   .lamp = {359, 200},
                   .gloom = 0.78};
     room.leftWall.add(window({.kind = WindowKind::Arched, .width = 40, .height = 110, .frame = nightIron}), {70, 150});
-    room.rightWall.add(banner("gem-pendant", plum, 110), {60, 150});
+    room.rightWall.add(banner("gem-pendant", plum, 110), {100, 190});
     room.lamps.add(Picture().glow(around({359, 280}, 460, 260), candleLight.faded(0.3)));
     ScreenArt& scene = art.scene("main2", interior(room));
     // A lancet of violet glass stands behind the altar, and the walled-up chapel's painted saints either side.

@@ -58,7 +58,6 @@ private:
 
 Options standardOptions(Sounds sounds, std::string dragCopy) {
     return {.sounds = std::move(sounds),
-            .flightRise = 40,
             .dragCopy = std::move(dragCopy),
             .hoverNames = HoverNames::Never,
             .rewardsOnScenes = false,

@@ -163,7 +163,6 @@ Room room() {
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightTime = 400ms,
-                        .flightRise = 50,
                         .dialsReset = true,
                         .openingDelay = 300ms},
             .screens = screens()};

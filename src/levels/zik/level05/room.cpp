@@ -212,7 +212,6 @@ Room room() {
         .saveFile = "zik5.conf",
         .options = {.names = {.opening = "p1"},
                     .aliases = {{"main1A", "main1"}, {"bmain2", "main2"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                    .flightRise = 80,
                     .openingDelay = 300ms,
                     .coinsOnInstructions = true},
         .screens = screens()};

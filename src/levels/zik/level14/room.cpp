@@ -221,7 +221,6 @@ Room room() {
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
                         .flightTime = 800ms,
-                        .flightRise = 80,
                         .openingDelay = 300ms,
                         .infoButton = false,
                         .coinsOnInstructions = true,

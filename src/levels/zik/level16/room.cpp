@@ -171,7 +171,6 @@ Room room() {
             .saveFile = "zik16.conf",
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .flightRise = 80,
                         .pause = PauseStyle::OwnPanel,
                         .coinsOnInstructions = true,
                         .endingHoldsInput = true},

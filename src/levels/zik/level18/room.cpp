@@ -226,7 +226,6 @@ Room room() {
     return {.number = 18,
             .saveFile = "zik18.conf",
             .options = {.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .flightRise = 50,
                         .flyClip = "_tween1",
                         .puzzleButtons = BeforeTheClue::None,
                         .pause = PauseStyle::OwnPanel,

@@ -142,7 +142,6 @@ Room room() {
             .saveFile = "zik21.conf",
             .options = {.names = {.reward = "oc"},
                         .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .flightRise = 50,
                         .rewardsOnScenes = false,
                         .handleTurns = HandleTurns::OnceOpen,
                         .pause = PauseStyle::OwnPanel,

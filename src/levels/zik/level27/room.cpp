@@ -229,7 +229,6 @@ Room room() {
             .options = {.names = {.opening = "p1"},
                         .aliases = {{"main1A", "main1"}, {"dmain3", "main3"}},
                         .flightTime = 400ms,
-                        .flightRise = 60,
                         .openingDelay = 300ms,
                         .infoButton = false},
             .screens = screens(),

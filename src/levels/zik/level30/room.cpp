@@ -275,8 +275,7 @@ Room room() {
     return {.number = 30,
             .saveFile = "zik30.conf",
             .options = {.names = {.reward = "obj#"},
-                        .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}},
-                        .flightRise = 80},
+                        .aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}}},
             .screens = screens(),
             // The laptop shows the safe's combination as soon as its cable is in.
             .derived = {{"puzzlesolved65", {"i7_hit7"}}}};
