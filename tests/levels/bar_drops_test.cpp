@@ -4,6 +4,7 @@
 
 #include "art/kit.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
@@ -15,22 +16,25 @@ constexpr Item hook{.id = 1, .name = "hook", .flag = "hook1_taken"};
 constexpr Item chain{.id = 2, .name = "chain", .flag = "chain2_taken"};
 constexpr Item rope{.id = 3, .name = "rope", .flag = "rope3_taken"};
 constexpr Item chainHook{.id = 4, .name = "hook with chain", .flag = "chainhook4_taken"};
+constexpr Item box{.id = 10, .name = "box", .flag = "box10_taken"};
 constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
                          {.id = 6, .name = "coin", .flag = "coin6_taken"},
                          {.id = 7, .name = "coin", .flag = "coin7_taken"},
                          {.id = 8, .name = "coin", .flag = "coin8_taken"},
                          {.id = 9, .name = "coin", .flag = "coin9_taken"}};
 
-// The chain goes onto the hook in the hook's inner view, which makes the two one; the rope goes nowhere.
+// The chain goes onto the hook in the hook's inner view, which makes the two one; the rope goes into the box, whose
+// view must be tapped open first.
 Room hookRoom() {
-    std::vector<Item> items{hook, chain, rope, chainHook};
+    std::vector<Item> items{hook, chain, rope, chainHook, box};
     items.insert(items.end(), std::begin(fillers), std::end(fillers));
     return {
         .number = 1,
         .saveFile = "bardrops.conf",
         .screens =
             {scene("main1"),
-             innerView("iner1", hook, "hook").drop(chain, "chain_hit").gives(chainHook).usesUp(hook, chainHook.flag)},
+             innerView("iner1", hook, "hook").drop(chain, "chain_hit").gives(chainHook).usesUp(hook, chainHook.flag),
+             innerView("iner2", box, "lid").click("lid_open").drop(rope, "rope_hit")},
         .otherItems = items};
 }
 
@@ -40,9 +44,11 @@ movie::Movie hookMovie() {
     art.item(chain, art::icon("crossed-chains", art::steel));
     art.item(rope, art::icon("rope-coil", art::pine));
     art.item(chainHook, art::icon("hook", art::steel));
+    art.item(box, art::icon("locked-chest", art::oak));
     for (const Item& filler : fillers) art.item(filler, art::icon("two-coins", art::gold));
     art.scene("main1", art::study());
     art.view("iner1", {remade(art.picture(hook)), inlay()});
+    art.view("iner2", {art::chest(art::oak, art::brass), Fitting(), inlay()});
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -71,6 +77,57 @@ TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOrWhichItsViewTakesOpensThatView) {
         wait();
         EXPECT_TRUE(is("chain_hit"));
     }
+}
+
+// From within another item's view as well: the player is taken from that view into the one that takes the item.
+TEST_F(BarDrops, FromAnotherItemsViewTheViewThatTakesItOpens) {
+    resume("main1", {hook.flag, chain.flag, box.flag}, {box.id, hook.id, chain.id});
+    tap(slotOf(box.id));
+    ASSERT_EQ(screen(), "iner2");
+    dragOnto(chain.id, hook.id);
+    wait(500ms);
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    use(chain.id, "hook");
+    wait();
+    EXPECT_TRUE(is("chain_hit"));
+}
+
+// A press on an item that cannot be looked into while another view is open is no wrong move: no red and no sound of a
+// no, but the item shows itself chosen and the way out of the open view lights.
+TEST_F(BarDrops, AnItemThatWaitsForTheOpenViewToCloseIsNotRefused) {
+    resume("main1", {hook.flag, box.flag}, {box.id, hook.id});
+    tap(slotOf(box.id));
+    ASSERT_EQ(screen(), "iner2");
+    const stage::Clip hookSlot = gameMc["mcContent.mcContainer.i2"];
+    tap(slotOf(hook.id));
+    wait(50ms);
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    ASSERT_TRUE(hookSlot.glowing());
+    EXPECT_NE(hookSlot.glow()->color, refusalColour);
+    EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way to where the hook can be looked into";
+}
+
+// What takes an item only once it has been tapped says so when the item comes first: it lights and cues its tap, and
+// the item goes back with no red; tapped, it takes the item.
+TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
+    resume("main1", {rope.flag, box.flag}, {box.id, rope.id});
+    tap(slotOf(box.id));
+    ASSERT_EQ(screen(), "iner2");
+    use(rope.id, "lid");
+    wait(50ms);
+    EXPECT_FALSE(is("rope_hit"));
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(gameMc["lid"].glowing());
+    EXPECT_NE(gameMc["lid"].glow()->color, refusalColour);
+    EXPECT_TRUE(gameMc["lid.tapCue"].visible());
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i2"].glowing()) << "the rope's slot is not red";
+    tap("lid");
+    wait();
+    use(rope.id, "lid");
+    wait();
+    EXPECT_TRUE(is("rope_hit"));
 }
 
 // Another item that does not take it says no, as any place does; let go on its own slot, it is only put back.

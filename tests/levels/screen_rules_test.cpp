@@ -73,5 +73,22 @@ TEST(ScreenRules, AnOpenLidStaysWithinTheClothsRule) {
     EXPECT_LE(open.bottom(), art::viewRect.inset(22, 60).bottom());
 }
 
+Room wheelsRoom(Needs clue) {
+    return {
+        .number = 1,
+        .saveFile = "wheels.conf",
+        .screens = {scene("main1"), closeUp("zoom1", "main1", "wheels")
+                                        .puzzle([](Board&) {}, {.solved = "wheels_open", .clue = std::move(clue)})}};
+}
+
+// A puzzle's code is what its badge stands for: a puzzle that waits for no clue would wear it lit from the first, and
+// say that a clue not yet seen has been.
+TEST(ScreenRules, APuzzleThatWearsABadgeWaitsForItsClue) {
+    const art::Symbols faces{art::Picture().fill(art::box(around({}, 10)), art::rgb(0x303030))};
+    const art::Picture motif = art::icon("film-projector", art::silver);
+    EXPECT_THROW(LevelArt(wheelsRoom({})).code("zoom1", {faces}, {1}, motif), std::invalid_argument);
+    EXPECT_NO_THROW(LevelArt(wheelsRoom("film_in")).code("zoom1", {faces}, {1}, motif));
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -675,7 +675,7 @@ TEST_F(Template, ALentToolKeepsItsSlotAndStagesComeInOrder) {
 
 TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     // The item keeps its slot while it is looked into, but the slot shows nothing: the item is in the view. Another
-    // item that has a view is not taken up meanwhile.
+    // item that has a view is not taken up meanwhile: it shows itself chosen, with no red, and the way out lights.
     resume("zoom5", {}, {8, 13});
     tap(slotOf(8));
     EXPECT_FALSE(slotShows(1));
@@ -684,7 +684,8 @@ TEST_F(Template, AnInnerViewHoldsItsItemUntilItIsClosed) {
     stage.pointerMove(other - Point{300, 0});
     EXPECT_NEAR(gameMc["mcContent.mcContainer.i2"].bounds().centre().x, other.x, 1);
     stage.pointerRelease(other - Point{300, 0});
-    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(gameMc["closeBtn"].glowing());
     EXPECT_EQ(screen(), "iner1");
     EXPECT_EQ(level().record().labelname(), "zoom5");
     tap("closeBtn");

@@ -110,7 +110,30 @@ void FixturePlay::handOut(const Phase& done) {
             play_.offer(child, reward.item);
         else
             child.setVisible(!showing_.game().taken(reward.item));
+        const bool early = std::erase(tappedEarly_, reward.item.id) > 0;
+        if (early && !play_.closed() && !showing_.game().taken(reward.item) && showing_.game().collect(reward.item))
+            child.hide();
     }
+}
+
+// A phase that leaves the screen live while it plays shows what it gives before it offers it: a tap on that, as it
+// comes into sight, is the player's reach for it, and is not lost.
+void FixturePlay::hearEarlyTaps() {
+    if (role_ != Role::Live || phase().rewards.empty()) return;
+    const Phase& playing = phase();
+    play_.scope().on(play_.clip(), stage::Pointer::Click, [this, &playing](const stage::PointerEvent& event) {
+        if (!animating_ || finished() || &phase() != &playing) return;
+        for (const Reward& reward : playing.rewards) {
+            const stage::Clip coming = play_.clip().find(comingName(reward.child));
+            const stage::Clip child = play_.clip().find(reward.child);
+            // The thing may still be behind a lid or a door that swings past it: the tap is aimed where it is seen.
+            const Point at = showing_.game().context().stage.pointer();
+            const bool reached =
+                (coming && coming.showing() && coming.bounds().contains(at)) || (child && child.contains(event.target));
+            if (reached && std::ranges::count(tappedEarly_, reward.item.id) == 0)
+                tappedEarly_.push_back(reward.item.id);
+        }
+    });
 }
 
 void FixturePlay::refresh() {
@@ -214,6 +237,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     const bool live =
         skipped ? phase().skipLiveThroughDelay.value_or(phase().liveThroughDelay) : phase().liveThroughDelay;
     if (blocks && !live) play_.enablefalse();
+    if (!blocks || live) hearEarlyTaps();
     // Each frame on the way may bring a child in anew.
     leaving_ = play_.clip().find(Lock::clueBadge);
     motion_.everyFrame([this] {

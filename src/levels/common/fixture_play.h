@@ -38,6 +38,7 @@ private:
     void animate(Millis delay, Ending ending = Ending::Solved);
     void comeToRest();
     void finish(bool played);
+    void hearEarlyTaps();
 
     Showing& showing_;
     const Fixture& fixture_;
@@ -51,6 +52,8 @@ private:
     std::size_t handedOut_ = 0;
     bool animating_ = false;
     bool endedHere_ = false;  // its last phase has played in this showing
+    // What it gives, tapped while it played into sight with the screen live: taken as soon as it is offered.
+    std::vector<int> tappedEarly_;
 };
 
 }  // namespace vantorels::levels

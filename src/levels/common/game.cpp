@@ -79,6 +79,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                       return room_.options.hidesLookedInto && viewed_ != 0 && !inView(item) &&
                              room_.innerViewOf(item.id, record_);
                   },
+              .busy = [this] { lightWayOutOfView(); },
               .tapped = [this](const Item& item) { openInnerView(item); },
               .secret =
                   [this](const Item& item) {
@@ -88,6 +89,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   },
               .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
+              .notReady = [this](const Item& item) { return answerNotReady(item); },
               .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
@@ -393,6 +395,7 @@ void Game::show(const Screen& screen) {
     showing->begin();
     if (arriving && showing == showing_) showing->settleWaysOut();
     awaitHesitation();
+    cueTapsFirst();
     // What the screen set as it began may have opened passages or spent items.
     if (showing == showing_) settle();
 }
@@ -436,25 +439,83 @@ void Game::fade() const {
     overlay.setScript(overlay.frameCount(), [overlay] { overlay.stop(); });
 }
 
-void Game::openInnerView(const Item& item) {
+void Game::openInnerView(const Item& item, bool fromView) {
     const Screen* view = room_.innerViewOf(item.id, record_);
     // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
     if (!view || !record_.is(view->opensWhen)) return;
     // Where the side bar stays live in a view, a tap on another item with a secret looks into that one instead.
-    if (viewed_ != 0 && (room_.options.hidesLookedInto || room_.innerViewOf(viewed_, record_) == view)) return;
+    if (viewed_ != 0 && ((room_.options.hidesLookedInto && !fromView) || room_.innerViewOf(viewed_, record_) == view))
+        return;
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);
 }
 
 // An item let go on another in the strip goes nowhere by itself: where the inner view of either of the two waits for
-// the other, that view opens, so that the player sees where the two are put together.
+// the other, that view opens, so that the player sees where the two are put together. It does so from within another
+// item's view as well: the player is taken from that one into this.
 bool Game::dropInto(const Item& item, const Item& onto) {
     for (const auto& [holder, held] : {std::pair{onto, item}, std::pair{item, onto}}) {
         const Screen* view = room_.innerViewOf(holder.id, record_);
         if (!view || !dropPlace(*view, held, record_)) continue;
-        openInnerView(holder);
+        openInnerView(holder, true);
         return viewed_ == holder.id;
+    }
+    return false;
+}
+
+// A press on an item that cannot be looked into while another view is open: the way out of this one lights.
+void Game::lightWayOutOfView() {
+    if (const Clip close = showing_ ? context_.gameMc.find("closeBtn") : Clip{}; close && close.showing())
+        pulse(scope_, close, wantColour, refusalShows);
+}
+
+// The fixtures of the screen shown whose next deed is a tap, before which they take none of the items that they will.
+std::vector<std::pair<const Fixture*, const Click*>> Game::waitingForTaps() const {
+    std::vector<std::pair<const Fixture*, const Click*>> waiting;
+    if (!showing_) return waiting;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs)) continue;
+        const auto* click = std::get_if<Click>(&fixture.phases[done].task);
+        const auto later = fixture.phases.begin() + static_cast<std::ptrdiff_t>(done) + 1;
+        if (click && std::any_of(later, fixture.phases.end(),
+                                 [](const Phase& phase) { return std::holds_alternative<Drop>(phase.task); }))
+            waiting.emplace_back(&fixture, click);
+    }
+    return waiting;
+}
+
+// Such a thing cues its tap as the player comes to it, until the first touch: nothing else says that it is tapped
+// first, as a laptop's dark screen must be woken before it shows its slot.
+void Game::cueTapsFirst() const {
+    for (const auto& [fixture, click] : waitingForTaps()) {
+        if (const Clip clip = context_.gameMc.find(fixture->clip)) showCues(clip, true);
+    }
+}
+
+// A thing that must be tapped before it takes anything, and has not been, says so when an item that it will take is
+// let go on it: it lights as what waits for that tap, and its tap cue shows at once.
+bool Game::answerNotReady(const Item& item) {
+    if (!showing_) return false;
+    const Point at = context_.stage.pointer();
+    const auto wanted = [&item](const std::vector<Item>& items) {
+        return std::ranges::find(items, item.id, &Item::id) != items.end();
+    };
+    for (const auto& [fixture, click] : waitingForTaps()) {
+        const std::size_t done = fixture->phasesDone(record_);
+        const bool takesItLater = std::any_of(fixture->phases.begin() + static_cast<std::ptrdiff_t>(done) + 1,
+                                              fixture->phases.end(), [&wanted](const Phase& later) {
+                                                  const auto* drop = std::get_if<Drop>(&later.task);
+                                                  return drop && wanted(drop->items);
+                                              });
+        const Clip clip = context_.gameMc.find(fixture->clip);
+        if (!takesItLater || !clip || !clip.showing() || !clip.bounds().contains(at)) continue;
+        const Clip target = click->target.empty() ? clip : clip.find(click->target);
+        if (!target) continue;
+        pulse(scope_, target, nextWantColour, refusalShows);
+        showCues(target, true);
+        return true;
     }
     return false;
 }

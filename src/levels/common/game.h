@@ -87,8 +87,13 @@ private:
     void zoomFun(const std::string& name);
     void move(const std::string& label, bool sounds = true);
     void fade() const;
-    void openInnerView(const Item& item);
+    // From within another item's view only where an item let go on this one's asks for it.
+    void openInnerView(const Item& item, bool fromView = false);
     bool dropInto(const Item& item, const Item& onto);
+    void lightWayOutOfView();
+    bool answerNotReady(const Item& item);
+    std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
+    void cueTapsFirst() const;
     bool inView(const Item& item) const;
     bool seen(const Screen& view) const;
     struct Made {

@@ -371,6 +371,10 @@ inline constexpr std::string_view socketsCoverName = "socketsCover";
 
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
+// The picture of a reward while it comes into sight, before the reward itself, `child`, is there to be taken.
+inline std::string comingName(const std::string& child) {
+    return child + "_coming";
+}
 
 // In each slot of the side bar: the mark of an item whose inner view has not been seen, or still holds something.
 inline constexpr std::string_view secretMarkName = "secret";

@@ -191,9 +191,13 @@ void Strip::downFun(int index) {
     backHome();
     if (press_ || !item) return;
     showName(index);
+    // Not a no: the item is there, and is looked into once the view that is open has been left.
     if (hooks_.held(*item)) {
-        hooks_.refused();
-        return refuseIn(slot);
+        refusals_[index]->cancel();
+        refusedFor_[index] = item->id;
+        pulse(*refusals_[index], slot, heldColour, refusalShows);
+        if (hooks_.busy) hooks_.busy();
+        return;
     }
     press_ = Press{
         .item = *item, .slot = slot, .home = home, .from = context_.stage.pointer(), .when = context_.stage.now()};
@@ -309,7 +313,7 @@ void Strip::upFun() {
     }
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
-    sendBack(press, open);
+    sendBack(press, open && !(hooks_.notReady && hooks_.notReady(press.item)));
 }
 
 void Strip::spend(const Item& item) {

@@ -21,12 +21,18 @@ public:
     struct Hooks {
         std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
         std::function<bool(const Item&)> hidden;   // its slot is kept for it, but shows nothing
-        std::function<bool(const Item&)> held;     // it may not be taken up now: a press on it says no
-        std::function<void(const Item&)> tapped;   // pressed and let go without moving: it opens, if it can
-        std::function<bool(const Item&)> secret;   // true while its inner view is unseen or holds more
-        std::function<int(const Item&)> frame;     // of the pictures of items, the one that shows it as it is now
+        // It may not be taken up now, as another item's view is open: a press on it shows it chosen, and the way out
+        // of that view lights (`busy`).
+        std::function<bool(const Item&)> held;
+        stage::Script busy;
+        std::function<void(const Item&)> tapped;  // pressed and let go without moving: it opens, if it can
+        std::function<bool(const Item&)> secret;  // true while its inner view is unseen or holds more
+        std::function<int(const Item&)> frame;    // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
+        // Let go on a place that takes it only after a tap, which has not been made: true if that place has said so,
+        // and then it slides back without the shake and the red of a no.
+        std::function<bool(const Item&)> notReady;
         // Let go on another item in the strip: true if the inner view of either takes the other, and has opened.
         std::function<bool(const Item& item, const Item& onto)> droppedOn;
         stage::Script refused;

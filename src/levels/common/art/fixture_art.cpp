@@ -178,8 +178,8 @@ private:
     }
 
     // What the last phase brings to light is simply there when leaves uncover it, and otherwise fades in.
-    art::Layer bringToLight(const Picture& picture, const Pose& pose, int index) {
-        art::Layer layer = result_.clip.put(picture).at(pose).from(acted_[index] + 1);
+    art::Layer bringToLight(const Picture& picture, const Pose& pose, int index, const std::string& name = {}) {
+        art::Layer layer = result_.clip.put(picture, name).at(pose).from(acted_[index] + 1);
         if (index != opening_ || prop_.leaves.empty()) layer.fadeIn(acted_[index], end(index));
         return layer;
     }
@@ -202,7 +202,7 @@ private:
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const Picture picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
-                    bringToLight(picture, pose, index).until(end(index) - 1);
+                    bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
                     continue;
                 }
                 if (on_ != Screen::Kind::InnerView) {

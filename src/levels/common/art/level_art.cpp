@@ -82,6 +82,21 @@ Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Pictur
     throw std::invalid_argument(label + " has no such lock");
 }
 
+Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, std::vector<int> answer,
+                    Picture motif) const {
+    for (const Fixture& fixture : declared(label).fixtures) {
+        for (const Phase& phase : fixture.phases) {
+            if (!std::holds_alternative<Solve>(phase.task)) continue;
+            // Its badge would be lit from the first, and say that a clue not yet seen has been.
+            if (!motif.empty() && phase.clue().empty())
+                throw std::invalid_argument("the puzzle of " + label + " wears a badge but waits for no clue");
+            dials.resize(answer.size(), Symbols(dials.back()));
+            return {std::move(dials), std::move(answer), std::move(motif)};
+        }
+    }
+    throw std::invalid_argument(label + " has no puzzle");
+}
+
 const Picture& LevelArt::goal(const std::string& label) const {
     for (const Fixture& fixture : declared(label).fixtures) {
         const auto drawn = fixtures_.find(&fixture);

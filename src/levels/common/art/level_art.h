@@ -38,6 +38,10 @@ public:
     // The answer of that screen's lock in these symbols. `nth` counts its locks, if it has several.
     art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
     art::Code code(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth = 1) const;
+    // The same for a puzzle whose own rules hold its answer, such as wheels that open on the right turn. Its badge is
+    // the one that the puzzle's prop wears veiled until the puzzle's clue is found: the puzzle must wait for a clue.
+    art::Code code(const std::string& label, std::vector<art::Symbols> dials, std::vector<int> answer,
+                   art::Picture motif) const;
 
     // The goal of that screen's puzzle, for its clue. The screen must have been drawn.
     const art::Picture& goal(const std::string& label) const;

@@ -475,16 +475,16 @@ movie::Movie draw() {
     const Symbols parade = iconSymbols(
         {"lion", "elephant", "horse-head", "monkey", "juggling-seal", "bear-head", "parrot-head", "rabbit"});
     const Symbols acts = iconSymbols({"top-hat", "balloons", "drum", "popcorn", "ticket", "clown"});
-    const Codes codes{
-        .trunk = art.code("zoom3", parade, icon("trumpet", gold)),
-        .till = art.code("zoom5", numbers(9), icon("plastic-duck", lemon)),
-        .panel = sequenceOf(art, "zoom9", letters(panelKeys), icon("jester-hat", amethyst)),
-        .suitcase = art.code("zoom12", chess(6), icon("top-hat", rubber)),
-        .locker = art.code("zoom16", gems(5), art.picture(barbell)),
-        .cycle = {std::vector(3, fruit(6)), {cycleAnswer.begin(), cycleAnswer.end()}, icon("unicycle", ruby)},
-        .keySafe = art.code("zoom22", acts, art.picture(cageKey)),
-        .plates = art.code("zoom24", numbers(12), icon("weight-lifting-up", showBlue)),
-        .weights = art.code("zoom28", numbers(9), icon("scales", brass))};
+    const Codes codes{.trunk = art.code("zoom3", parade, icon("trumpet", gold)),
+                      .till = art.code("zoom5", numbers(9), icon("plastic-duck", lemon)),
+                      .panel = sequenceOf(art, "zoom9", letters(panelKeys), icon("jester-hat", amethyst)),
+                      .suitcase = art.code("zoom12", chess(6), icon("top-hat", rubber)),
+                      .locker = art.code("zoom16", gems(5), art.picture(barbell)),
+                      .cycle = art.code("zoom20", std::vector(3, fruit(6)), {cycleAnswer.begin(), cycleAnswer.end()},
+                                        icon("unicycle", ruby)),
+                      .keySafe = art.code("zoom22", acts, art.picture(cageKey)),
+                      .plates = art.code("zoom24", numbers(12), icon("weight-lifting-up", showBlue)),
+                      .weights = art.code("zoom28", numbers(9), icon("scales", brass))};
     drawFairground(art, codes);
     drawBigTop(art, codes);
     drawDressingRoom(art, codes);

@@ -25,6 +25,9 @@ constexpr people::Person photographer{.sex = people::Sex::Woman,
                                       .coatColor = painted(0x2F6F6A),
                                       .trim = lemon};
 
+// The cabinet's envelope, blue, so that it is not taken for the letter's white one.
+const Material airmail = painted(0xA8C2DE);
+
 struct Codes {
     Code mailbox, safe, strongbox, cabinet, floorSafe, cameraCase, shelf, laptop, wheels;
 };
@@ -58,7 +61,8 @@ void drawItems(LevelArt& art) {
 
 void drawClueNotes(LevelArt& art) {
     art.item(shelfNote, paperScrap(paper, "newspaper"));
-    art.item(cabinetNote, paperScrap(paper.darker(0.1), "envelope"));
+    // A sealed blue envelope, as its view shows it, where a brown scrap with an envelope on it read as a leaf.
+    art.item(cabinetNote, Picture().add(props::envelope(airmail, sapphire).closed(), {}, 0.24, -8));
     art.item(letterNote, Picture().add(props::envelope(paper, ruby).closed(), {}, 0.24));
 }
 
@@ -204,11 +208,14 @@ void drawDarkroom(LevelArt& art, const Codes& codes) {
 void powerLamp(LevelArt& art, const std::string& label) {
     const Rect plate = around({92, 112}, 64, 104);
     art::ClipArt& extras = art.screen(label).extras();
-    extras.put(Picture()
-                   .dropShadow(box(plate, 10))
-                   .plate(plate, iron, 10)
-                   .icon("power-lightning", around(plate.at(0.5, 0.74), 30), lemon)
-                   .add(pilotLamp(plate.at(0.5, 0.3), 15, emerald, false)));
+    extras
+        .put(Picture()
+                 .dropShadow(box(plate, 10))
+                 .plate(plate, iron, 10)
+                 .icon("power-lightning", around(plate.at(0.5, 0.74), 30), lemon)
+                 .add(pilotLamp(plate.at(0.5, 0.3), 15, emerald, false)),
+             std::string(powerPlate))
+        .untouchable();
     extras.put(pilotLamp(plate.at(0.5, 0.3), 15, emerald, true), "power");
 }
 
@@ -218,7 +225,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", note().showing(clueRow(codes.shelf)));
     art.view("iner4", Subject(cameraBack(pocketCameraArt(), rubber)));
     art.view("iner5", emptyAdapterView());
-    art.view("iner6", envelope(paper.darker(0.1), sapphire).showing(clueSlip(codes.floorSafe)).opened());
+    art.view("iner6", envelope(airmail, sapphire).showing(clueSlip(codes.floorSafe)).opened());
     art.view("iner7", Subject(envelope(paper, ruby).showing(handwriting(around({}, 240, 100), 6)), Fitting(),
                               magnified(codes.laptop))
                           .opensIn(1));
@@ -241,9 +248,8 @@ movie::Movie draw() {
                       .cameraCase = art.code("zoom17", animals(9), icon("photo-camera", amber)),
                       .shelf = art.code("zoom22", weather(5), icon("newspaper", paper)),
                       .laptop = art.code("iner9", tallies(9), icon("film-spool", brass)),
-                      .wheels = {std::vector(2, clockHands(wheelPositions)),
-                                 {wheelAnswer.begin(), wheelAnswer.end()},
-                                 icon("film-projector", silver)}};
+                      .wheels = art.code("zoom25", std::vector(2, clockHands(wheelPositions)),
+                                         {wheelAnswer.begin(), wheelAnswer.end()}, icon("film-projector", silver))};
     drawClueNotes(art);
     drawLanding(art, codes);
     drawOffice(art, codes);

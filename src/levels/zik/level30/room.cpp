@@ -1,6 +1,7 @@
 #include "levels/zik/level30/room.h"
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/level30/wheel_lock.h"
 
@@ -9,6 +10,13 @@ namespace {
 
 constexpr const char* slide = "zik_slide";
 constexpr const char* click = "zik_click";
+
+// Before the power is on, what it drives answers a tap: it jerks, flashes red, and the power lamp's plate glows.
+std::function<void(Play&)> unpowered(std::vector<std::string> parts, std::string power) {
+    return [parts = std::move(parts), power = std::move(power)](Play& play) {
+        for (const std::string& part : parts) shutUntil(part, power, std::string(powerPlate))(play);
+    };
+}
 
 std::vector<Screen> screens() {
     return {
@@ -163,13 +171,13 @@ std::vector<Screen> screens() {
             .hint(15)
             .endsAt("a3"),
         closeUp("zoom25", "main4", "puz25")
-            .puzzle(playWheels, {.solved = "puzzlesolved25"})
-            .needs("i15_hit15")
+            .puzzle(playWheels, {.solved = "puzzlesolved25", .clue = "i15_hit15"})
             .sound("")
             .hint(16, "i15_hit15")
             .shows("power", "puzzlesolved25"),
         closeUp("zoom26", "main4", "puz26")
             .shows("power", "puzzlesolved27")
+            .onShow(unpowered({"puz26"}, "puzzlesolved27"))
             .click("puzzlesolved26")
             .needs("puzzlesolved27")
             .restsAt("a1")
@@ -183,7 +191,8 @@ std::vector<Screen> screens() {
         closeUp("zoom27", "main4", "puz27")
             .sockets({.places = inTurn({}, {"puzzlesolved27", "puzzlesolved62"}, "l"), .silent = true})
             .needs("puzzlesolved25")
-            .shows("power", "puzzlesolved25"),
+            .shows("power", "puzzlesolved25")
+            .onShow(unpowered({"puz27.l1", "puz27.l2"}, "puzzlesolved25")),
         closeUp("zoom28", "main4", "puz28")
             .drop(driedNegative, "i19_hit19")
             .restsAt("a1")

@@ -35,6 +35,9 @@ inline constexpr Item oldLaptop{26, "Laptop", "obj_taken26"};
 inline constexpr Item emptyAdapter{27, "Adapter ", "obj_taken27"};
 inline constexpr Item photo{28, "photo", "obj_taken28"};
 
+// The plate of the lamp that says whether the darkroom's power is on, on each close-up that the power reaches.
+inline constexpr std::string_view powerPlate = "powerPlate";
+
 // Three kinds of negative on ten linked places, with one place free.
 GapSlideRules negativeSlide();
 

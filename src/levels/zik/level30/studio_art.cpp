@@ -125,9 +125,18 @@ Picture filmStrip() {
 
 Picture negative(Stage stage) {
     switch (stage) {
-        case Stage::Raw: return Picture().add(strip(3, filmBase, rgb(0x2A1A10, 0.85)), {}, 1, 14);
+        // Not yet developed, the film is dark all through: no picture shows on it, and it still curls off its spool.
+        case Stage::Raw: {
+            Picture raw = Picture().add(strip(3, painted(0x3A2418), rgb(0x1A100A)), {8, 0}, 1, 14);
+            raw.column(box(around({-50, -10}, 22, 56), 4), ebony, 1.5).plate(around({-50, -10}, 10, 60), iron, 2, 1);
+            return raw;
+        }
+        // Developed, each frame holds its picture, light and dark turned about, and the water still runs off it.
         case Stage::Bathed: {
-            Picture wet = Picture().add(strip(3, filmBase.lighter(0.1), rgb(0x2A1A10, 0.75)), {}, 1, -14);
+            Picture wet = strip(3, filmBase.lighter(0.35), rgb(0xE9DCC0));
+            for (int frame = 0; frame < 3; ++frame)
+                wet.icon("hooded-figure", around({-32.0 + 32 * frame, 0}, 20), ink.faded(0.85));
+            wet = Picture().add(wet, {}, 1, -14);
             for (const Point drop : {Point{-30, 30}, Point{6, 34}, Point{34, 26}})
                 wet.solid(svg("M0-9Q7 0 7 4Q7 10 0 10Q-7 10-7 4Q-7 0 0-9Z"), glass, 1).add({}, drop);
             return wet;
@@ -154,6 +163,20 @@ Picture instantCameraArt() {
         camera.fill(box({-8.0 + band * 6, -26, 6, 64}), std::array{ruby, amber, lemon, sapphire}[band].base);
     camera.ball({-22, 8}, 21, ebony, 2).ball({-22, 8}, 11, glass, 1).plate(around({30, -14}, 22, 12), ebony, 2, 1);
     return camera.plate(around({0, 42}, 70, 10), ebony, 2, 1);
+}
+
+// The tab: a small blue digital camera seen from the front, with its grip, its flash and a lens that stands out from
+// the body, so that it is not read as a phone or a tablet.
+Picture tablet() {
+    Picture camera;
+    camera.solid(box(around({0, 4}, 100, 62), 10), sapphire, 2)
+        .plate(around({-26, -30}, 30, 12), sapphire.darker(0.2), 3, 1.5);
+    camera.plate(around({-40, 6}, 14, 52), rubber, 5, 1.5).plate(around({30, -22}, 20, 10), paper, 2, 1);
+    camera.plate(around({30, -32}, 14, 6), silver, 2, 1);
+    return camera.ball({6, 8}, 26, silver, 2)
+        .ball({6, 8}, 18, ebony, 1.5)
+        .ball({6, 8}, 11, glass, 1)
+        .glow(around({1, 3}, 10), white.faded(0.5));
 }
 
 Picture pocketCameraArt() {
@@ -220,13 +243,6 @@ Picture developerBottle() {
         .icon("chemical-drop", around({0, 14}, 24), ink);
 }
 
-Picture tablet() {
-    Picture pad;
-    pad.solid(box(around({}, 100, 72), 9), slate.darker(0.3), 2).fill(box(around({-4, 0}, 76, 56), 3), ink);
-    pad.fill(box(around({-4, 0}, 72, 52), 2), painted(0x3C6E8E).base).icon("photo-camera", around({-4, 0}, 30), paper);
-    return pad.ball({44, 0}, 4, steel, 1);
-}
-
 // ---- Props and fittings
 
 Prop developingTank() {
@@ -270,7 +286,11 @@ Prop cameraBack(const Picture& camera, const Material& body) {
     const Rect door = around({60, 20}, 150, 120);
     Picture flap;
     flap.plate(door, body.darker(0.15), 8).stroke(box(door.inset(10), 4), ink.faded(0.5), 1.5);
-    flap.roller(box(around(door.at(0.5, 0.12), 44, 12), 5), silver, 1.5);
+    // A catch with a thumb tab at its free edge, and the hinge along the other, say that it swings open.
+    flap.plate(around(door.at(1, 0.5) + Point{-4, 0}, 16, 40), silver, 5, 1.5)
+        .fill(box(around(door.at(1, 0.5) + Point{-4, 0}, 6, 26), 3), ink.faded(0.6))
+        .plate(around(door.at(1, 0.5) + Point{8, 0}, 12, 22), silver.lighter(0.2), 4, 1.5);
+    flap.roller(box(around(door.at(0, 0.5) + Point{4, 0}, 10, door.h - 24), 4), silver, 1.5);
     return {.body = Picture().add(camera, {}, 3.6),
             .leaves = {swinging(flap, Side::Left, body.darker(0.4))},
             .face = door.inset(20),
@@ -307,7 +327,8 @@ Fitting wheels(Code code) {
             mount.clip.put(flipbook(faces), "a" + number).at(at, 1);
             mount.clip.put(button, "b" + number).at(at + Point{0, 96});
         }
-        mount.clip.put(motifBadge(code.motif)).at(bank.at(0.5, 0.5), 0.36);
+        // Veiled until the television has shown where the wheels stand.
+        mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(bank.at(0.5, 0.5), 0.36).untouchable();
         mount.hint = clueRow(code);
     };
 }
