@@ -38,7 +38,7 @@ public:
     bool collect(const Item& item);
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take.
-    void answerPlace(const stage::Clip& place);
+    void answerPlace(const stage::Clip& place, movie::Color color);
     void useUp(const Item& item);
     void lend(const Item& item);
     void letGo() { strip_.letGo(); }
