@@ -80,7 +80,6 @@ TEST_F(PrandelLevel6, TheClockworkTakesTheCrankOnlyOnceTheLanternIsReady) {
         for (std::size_t other = 0; other < ready.size(); ++other)
             if (other != missing) flags.flags.push_back(ready[other]);
         resume("zoom17", flags, {windingCrank.id});
-        EXPECT_FALSE(gameMc["lamp" + std::to_string(missing + 1)].visible()) << ready[missing];
         use(windingCrank.id, "clockworkmc");
         wait();
         EXPECT_FALSE(is("lens_turning")) << "without " << ready[missing];
@@ -92,6 +91,39 @@ TEST_F(PrandelLevel6, TheClockworkTakesTheCrankOnlyOnceTheLanternIsReady) {
     wait(5s);
     EXPECT_TRUE(is("lens_turning"));
     test::expectClosingSceneHandsOnToTheMenu(*this);
+}
+
+// The plate's lamps say how far the lantern is while it is being mended, not only once it turns: each is lit from the
+// moment its own part is done, in a game resumed from its save, on the close-up and on the lantern room's copy alike.
+TEST_F(PrandelLevel6, EachLampOfTheClockworkLightsAsItsPartOfTheLanternIsDone) {
+    const std::vector<std::string> parts{"lamp_lit", "lens_focused", "call_set"};
+    for (std::size_t done = 0; done < parts.size(); ++done) {
+        for (const std::string label : {"zoom17", "main4"}) {
+            resume(label, {parts[done]});
+            for (std::size_t lamp = 0; lamp < parts.size(); ++lamp)
+                EXPECT_EQ(gameMc["clockworkmc.lamp" + std::to_string(lamp + 1)].showing(), lamp == done)
+                    << parts[done] << " done, on " << label << ", lamp " << lamp + 1;
+        }
+    }
+}
+
+// A tap on the painted arrow across the seam of two tiles changes them over, whichever tile was chosen before; the
+// wall is put right by the arrows alone.
+TEST_F(PrandelLevel6, ATapOnTheArrowBetweenTwoTilesChangesThemOver) {
+    resume("zoom8");
+    tap("tilesmc.n1");
+    tap("tilesmc.swap3_6");
+    wait();
+    EXPECT_EQ(gameMc["tilesmc.n3"].frame(), 3);
+    EXPECT_EQ(gameMc["tilesmc.n6"].frame(), 5);
+    EXPECT_FALSE(gameMc["tilesmc.n1"].glowing()) << "the tile chosen before is let go";
+    EXPECT_EQ(gameMc["tilesmc.n1"].frame(), 2) << "and stays where it was";
+    for (const std::string sign : {"swap8_9", "swap4_7", "swap5_6", "swap1_2"}) {
+        EXPECT_FALSE(is("tiles_whole"));
+        tap("tilesmc." + sign);
+        wait();
+    }
+    EXPECT_TRUE(is("tiles_whole"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A place that takes two things in turn lights its new want as the first has gone in.
+// A place that takes two things in turn lights its new want as the first has gone in, and jiggles it as a tapped place
+// jiggles: it reads as a place that wants something, not as what the deed gave.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
@@ -36,11 +37,17 @@ TEST_F(SecondWant, LightsUpForAWhileAfterTheFirstHasGoneIn) {
     EXPECT_FALSE(gameMc["box"].glowing()) << "nothing has changed on arrival";
     use(brassKey.id, "box.k1");
     for (int step = 0; step < 100 && gameMc["box"].playing(); ++step) wait(30ms);
-    wait(100ms);
+    wait(30ms);
     const stage::Clip outline = gameMc["box"].find("emptyPlace");
-    EXPECT_TRUE((outline ? outline : gameMc["box"]).glowing());
-    wait(3s);
-    EXPECT_FALSE(gameMc["box"].glowing() || (outline && outline.glowing()));
+    ASSERT_TRUE(outline);
+    std::vector<Point> seen;
+    for (int step = 0; step < 12; ++step, wait(20ms)) seen.push_back(outline.position());
+    wait(1s);
+    EXPECT_TRUE(outline.glowing());
+    wait(2s);
+    EXPECT_FALSE(gameMc["box"].glowing() || outline.glowing());
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](Point at) { return at != outline.position(); }))
+        << "the new outline jiggles, and comes back to rest";
 }
 
 }  // namespace

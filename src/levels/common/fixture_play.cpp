@@ -302,10 +302,12 @@ void FixturePlay::comeToRest() {
     motion_.cancel();
     play_.enabletrue();
     rest(true);
-    // A place that takes a second thing shows the new want: its outline lights up as the first has gone in.
+    // A place that comes to want a thing as a deed is done, a second want or one that a solve brings to light, says so
+    // at once as a tapped place does: its outline lights up from within and jiggles, so that it reads as a place and
+    // not as what the deed gave. A thing that waits with no outline of its own only lights.
     if (const auto* drop = finished() ? nullptr : std::get_if<Drop>(&phase().task); drop && play_.is(phase().needs)) {
         if (const stage::Clip outline = play_.clip().find(emptyPlaceName))
-            lightRim(play_.scope(), outline, nextWantColour, refusalShows);
+            play_.answerPlace(outline, nextWantColour);
         else
             lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target),
                      nextWantColour, refusalShows);

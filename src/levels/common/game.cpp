@@ -96,7 +96,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
-        if (event.target.name() == emptyPlaceName) answerPlace(event.target);
+        if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
         zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -117,9 +117,9 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     }
 }
 
-void Game::answerPlace(const Clip& place) {
+void Game::answerPlace(const Clip& place, movie::Color color) {
     if (!place) return;
-    lightRim(scope_, place, wantColour, refusalShows);
+    lightRim(scope_, place, color, refusalShows);
     auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
     if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
     jiggle(scope_, place, rest->second);

@@ -39,7 +39,7 @@ public:
     bool collect(const Item& item);
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take.
-    void answerPlace(const stage::Clip& place);
+    void answerPlace(const stage::Clip& place, movie::Color color);
     // The chalked outline of what a place wants comes up over it, stays a moment and fades; one asked again meanwhile
     // stays on, and one of another place goes at once.
     void showWanted(const stage::Clip& outline);

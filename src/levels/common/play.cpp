@@ -120,7 +120,11 @@ void Play::playLoop(std::string_view name) const {
 }
 
 void Play::answerPlace(const stage::Clip& place) {
-    if (!watches()) game_.answerPlace(place);
+    answerPlace(place, wantColour);
+}
+
+void Play::answerPlace(const stage::Clip& place, movie::Color color) {
+    if (!watches()) game_.answerPlace(place, color);
 }
 
 void Play::showWanted() {

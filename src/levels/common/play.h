@@ -94,10 +94,12 @@ public:
     // Says no to a tap: the refusal's sound, and the place flashes red and stays lit a while, as it does under a
     // refused item, so that a glance still sees the no.
     virtual void refuse(const stage::Clip& place, Millis holds = refusalShows);
-    // Says that a place wants an item: its rim lights and it jiggles, as at a tap on it.
+    // Says that a place wants an item: its rim lights and it jiggles, as at a tap on it; in `color`, for a place that
+    // has only just come to want one.
     void answerPlace(const stage::Clip& place);
     // Says which item a place without an empty place wants: its hidden outline (`wantedName`) shows for a moment.
     void showWanted();
+    void answerPlace(const stage::Clip& place, movie::Color color);
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

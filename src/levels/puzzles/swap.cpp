@@ -30,7 +30,7 @@ void Swap::showWays(Board& board, const Layout& layout, int chosen) const {
 void Swap::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
-    onTap(board, [this, &board, &layout, &chosen](int position) {
+    const auto tapped = [this, &board, &layout, &chosen](int position) {
         // An empty place with no tile chosen has nothing to give: it says so.
         if (chosen == 0 && layout[position - 1] == rules_.gap) return refuse(board, position);
         if (chosen != 0 && rules_.intoGapOnly && layout[position - 1] != rules_.gap) {
@@ -59,7 +59,26 @@ void Swap::play(Board& board) const {
         exchange(board, first, position, [this, &board, &layout] {
             if (rules_.confirm.empty() && rules_.solved(layout)) reachGoal(board);
         });
-    });
+    };
+    onTap(board, tapped);
+    // The sign between two tiles changes them over whatever was chosen before: that one is let go first.
+    for (int first = 1; first <= std::ssize(layout); ++first) {
+        for (int second = first + 1; second <= std::ssize(layout); ++second) {
+            const stage::Clip sign = board.clip().find(swapSignName(first, second));
+            if (!sign) continue;
+            board.scope().onClick(sign, [this, &board, &layout, &chosen, tapped, first, second] {
+                if (style().clicks) board.playsound(board.sounds().click);
+                if (style().waitsForClue && !board.clueFound()) return refuse(board, first);
+                if (chosen != 0) {
+                    mark(tile(board, std::exchange(chosen, 0)), false);
+                    showWays(board, layout, 0);
+                }
+                const bool gapFirst = layout[first - 1] == rules_.gap;
+                tapped(gapFirst ? second : first);
+                tapped(gapFirst ? first : second);
+            });
+        }
+    }
     if (rules_.confirm.empty()) return;
     const stage::Clip button = board.clip()[rules_.confirm];
     board.scope().onClick(button, [this, &board, &layout, button] {

@@ -9,6 +9,12 @@ namespace vantorels::levels {
 // that the chosen tile can go to.
 inline constexpr const char* wayMarkName = "mcWay";
 
+// On a board whose tiles lie edge to edge, the sign across the seam of two tiles that may change places; a tap on it
+// changes them over, as a tap on one and then the other does.
+inline std::string swapSignName(int first, int second) {
+    return "swap" + std::to_string(first) + "_" + std::to_string(second);
+}
+
 struct SwapRules {
     Links links;  // with none, any two can be swapped
     Layout start;

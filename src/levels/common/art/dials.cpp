@@ -21,6 +21,11 @@ constexpr double besideGap = 18;
 constexpr double largestDial = 74;
 constexpr int rightRowFrames = 12;
 constexpr double facesRoom = 38;
+// A lock lists its faces of itself only if each face in the strip is at least this large, and its dials under the
+// strip keep this size, or this share of what they would have without it.
+constexpr double smallestListedFace = 16;
+constexpr double roomyDial = 56;
+constexpr double keptOfDial = 0.8;
 
 struct DialGrid {
     int columns = 1;
@@ -40,10 +45,14 @@ DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tal
     return best;
 }
 
+double facesSide(const Symbols& faces, const Rect& room) {
+    return std::min(room.h - 8, (room.w - 16) / (static_cast<double>(faces.size()) * 1.45));
+}
+
 // The faces of a dial in a row, in the order a tap turns them, each to the next.
 Picture facesInTurn(const Symbols& faces, const Rect& room, const Material& trim) {
     const int count = static_cast<int>(faces.size());
-    const double side = std::min(room.h - 8, (room.w - 16) / (count * 1.45));
+    const double side = facesSide(faces, room);
     const double pitch = side * 1.45;
     const Rect strip = around(room.centre(), pitch * count + 10, side + 8);
     Picture row;
@@ -57,6 +66,15 @@ Picture facesInTurn(const Symbols& faces, const Rect& room, const Material& trim
                  ink.faded(0.7));
     }
     return row;
+}
+
+// Whether a lock whose level does not say lists its faces: its dials share a set of at least three in no order that a
+// stranger knows, the strip's faces can be told apart, and the dials stay large under it.
+bool mayListFaces(const Code& code, const Rect& strip, double dialsAlone, double dialsUnder) {
+    const Symbols& faces = code.dials.front();
+    if (!code.oneSet || faces.inKnownOrder || faces.size() < 3) return false;
+    return facesSide(faces, strip) >= smallestListedFace &&
+           (dialsUnder >= roomyDial || dialsUnder >= dialsAlone * keptOfDial);
 }
 
 }  // namespace
@@ -116,27 +134,36 @@ Fitting dials(Code code, DialStyle style) {
 
         const bool handled = !lock.handle->empty(), badged = !code.motif.empty();
         Rect room = mount.area.inset(7);
-        if (style.listsFaces) {
-            const Rect strip{room.x, room.y, room.w, facesRoom - 6};
-            mount.clip.put(facesInTurn(code.dials.front(), strip, mount.trim)).untouchable();
-            room = {room.x, room.y + facesRoom, room.w, room.h - facesRoom};
-        }
         const double tallness = style.form == DialStyle::Form::Drum ? 1.26 : 1;
         // The handle and the badge stand below the dials; in a place too short to leave the dials room to be read
         // over them, they stand to the right of the dials instead.
-        Rect below = room, beside = room;
-        if (handled || badged) {
-            below.h -= handleRoom;
-            const double footing = handled && badged ? handleWidth + badgeBeforeHandle + badgeWidth / 2 - handleBack
-                                   : handled         ? handleWidth
-                                                     : badgeWidth;
-            beside.w -= besideGap + footing;
-        }
-        const DialGrid under = gridFor(code.size(), below, style, tallness);
-        const DialGrid aside = gridFor(code.size(), beside, style, tallness);
-        const bool sideways = under.side < 40 && aside.side > under.side * 1.15;
-        room = sideways ? beside : below;
-        const DialGrid grid = sideways ? aside : under;
+        struct Layout {
+            Rect room;
+            DialGrid grid;
+            bool sideways;
+        };
+        const auto layOut = [&](const Rect& area) {
+            Rect below = area, beside = area;
+            if (handled || badged) {
+                below.h -= handleRoom;
+                const double footing = handled && badged ? handleWidth + badgeBeforeHandle + badgeWidth / 2 - handleBack
+                                       : handled         ? handleWidth
+                                                         : badgeWidth;
+                beside.w -= besideGap + footing;
+            }
+            const DialGrid under = gridFor(code.size(), below, style, tallness);
+            const DialGrid aside = gridFor(code.size(), beside, style, tallness);
+            const bool sideways = under.side < 40 && aside.side > under.side * 1.15;
+            return Layout{sideways ? beside : below, sideways ? aside : under, sideways};
+        };
+        // The faces may stand in turn in a strip above the dials.
+        const Rect strip{room.x, room.y, room.w, facesRoom - 6};
+        const Layout plain = layOut(room);
+        const Layout listed = layOut({room.x, room.y + facesRoom, room.w, room.h - facesRoom});
+        const bool lists = style.listsFaces.value_or(mayListFaces(code, strip, plain.grid.side, listed.grid.side));
+        if (lists) mount.clip.put(facesInTurn(code.dials.front(), strip, mount.trim)).untouchable();
+        const auto& [laidOut, grid, sideways] = lists ? listed : plain;
+        room = laidOut;
         const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);
 
         Picture housing;

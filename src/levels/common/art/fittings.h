@@ -23,9 +23,10 @@ struct DialStyle {
     Form form = Form::Drum;
     int columns = 0;         // 0: as many as suit the face
     std::vector<int> start;  // the values that they show at first; all 1 unless given
-    // A strip over the dials shows the faces that each holds, in the order a tap turns them: for dials that share a
-    // set which is only some of an alphabet, so that a player who counts taps does not go wrong.
-    bool listsFaces = false;
+    // A strip over the dials shows the faces that each holds, in the order a tap turns them, so that a player who
+    // counts taps does not go wrong. Unless the level says, dials that share a set of three or more whose order a
+    // stranger does not know (shapes, gems, a few letters) list it wherever the lock has room for the strip.
+    std::optional<bool> listsFaces;
 };
 
 Fitting dials(art::Code code, DialStyle style = {});

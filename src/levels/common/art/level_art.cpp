@@ -67,6 +67,7 @@ Code LevelArt::code(const std::string& label, const Symbols& symbols, Picture mo
 }
 
 Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Picture motif, int nth) const {
+    const std::size_t given = dials.size();
     for (const Fixture& fixture : declared(label).fixtures) {
         for (const Phase& phase : fixture.phases) {
             const auto* lock = std::get_if<Lock>(&phase.task);
@@ -76,7 +77,8 @@ Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Pictur
                 if (lock->answer[dial] > std::ssize(dials[dial]))
                     throw std::invalid_argument(label + " has too few symbols");
             }
-            return {std::move(dials), lock->answer, std::move(motif)};
+            const bool oneSet = given == 1;
+            return {std::move(dials), lock->answer, std::move(motif), oneSet};
         }
     }
     throw std::invalid_argument(label + " has no such lock");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "art/props/leaves.h"
 #include "levels/pd/level06/art.h"
@@ -107,6 +108,12 @@ Picture mirrorPicture() {
         .fill(circle({}, 34), radial({-10, -12}, 44, rgb(0xEAF6FA), rgb(0x8AA8B4)))
         .add(sheen(circle({}, 34)));
     return glassDisc;
+}
+
+// Where the mirror is wanted: its hollow, with the glints of its glass in chalk, so that the round place reads as a
+// looking glass and not as a lamp's globe.
+Picture mirrorPlace() {
+    return hollowFor(mirrorPicture()).add(chalkedLines(svg("M-22-4L-4-22M-18 10L10-18"), 4));
 }
 
 // One prism of the great lens: a curved bar of amber glass with bright edges.
@@ -242,6 +249,23 @@ Prop storeDoor() {
     return leaf;
 }
 
+// The bell's striking work at the back of its box: two gears in mesh on a bracket screwed to the back, each held on
+// its spindle by a nut, and the rod that lifts the clapper going up out of the box. It is part of the box, not
+// something to take.
+Picture bellWork() {
+    const Rect bracket{-114, -22, 62, 112};
+    Picture work;
+    work.plate(bracket, iron.darker(0.35), 6, 1.5).add(screws(bracket.inset(8), steel, 3.5));
+    work.column(box({-90, -26, 8, 40}), iron.darker(0.1), 1.4);
+    for (const auto& [at, radius, teeth] :
+         {std::tuple{Point{-86, 14}, 26.0, 12}, std::tuple{Point{-80, 58}, 18.0, 10}}) {
+        work.add(greatGear(radius, brass.darker(0.25), teeth), at)
+            .solid(regularPolygon(at, radius * 0.32, 6, 30), iron.lighter(0.1), 1.2)
+            .ball(at, radius * 0.1, iron.darker(0.3), 1);
+    }
+    return work;
+}
+
 // The fog bell on its iron post, and on the post the box of its striker's works, its cover bolted down.
 Prop fogBell() {
     const Material post = painted(0x2C363C);
@@ -264,7 +288,7 @@ Prop fogBell() {
         .add(scratches(cover, 7))
         .glow(around({60, 110}, 90, 50), rust.base.faded(0.3));
     Picture inside = Picture().recess(cover, painted(0x161C20), 6, 2);
-    inside.add(greatGear(34, brass.darker(0.2), 12), {-70, 20}).add(greatGear(22, brass.darker(0.3), 10), {-30, 70});
+    inside.add(bellWork());
     return {.body = body,
             .contents = inside,
             .leaves = {swinging(leaf, Side::Left, post)},
@@ -312,9 +336,7 @@ Prop lightingCard(const Code& code) {
     Picture card;
     const Rect sheetArea = around({}, 380, 230);
     card.dropShadow(box(sheetArea), 4).add(sheet(box(sheetArea), paper));
-    card.fill(box({sheetArea.x, sheetArea.y, sheetArea.w, 36}), flatLit(keeperGreen, sheetArea))
-        .icon("lighthouse", around({-150, -97}, 28), paper.light)
-        .icon("lantern-flame", around({150, -97}, 28), paper.light);
+    card.fill(box({sheetArea.x, sheetArea.y, sheetArea.w, 36}), flatLit(keeperGreen, sheetArea));
     card.ball({0, -108}, 6, ruby, 1);
     return Prop{.body = card, .face = sheetArea.inset(26), .cavity = sheetArea.inset(30).moved({0, 18})}.showing(
         clueRow(code));
@@ -341,12 +363,17 @@ Picture oilCanWork() {
         .add(chalkedIcon("oil-can"), {}, 0.62);
 }
 
-// The small brass plate with which a part of the lantern bears the sign that the clockwork's plate gives it.
+// The small brass name plate with which a part of the lantern bears the sign that the clockwork's plate gives it: flat,
+// its sign engraved in it and a screw at each end, so that it reads as a label fixed to the part and not as a button.
 Picture badgePlate(std::string_view sign) {
-    return Picture()
-        .dropShadow(circle({}, 24), 3)
-        .ball({}, 24, brass.darker(0.2), 1.6)
-        .icon(sign, around({}, 30), paper.light.faded(0.85));
+    const Rect plate = around({}, 64, 36);
+    Picture label;
+    label.outlined(box(plate, 5), flatLit(brass.darker(0.2), plate), 1.4)
+        .stroke(box(plate.inset(3), 3), brass.dark.faded(0.6), 1)
+        .icon(sign, around({}, 30, 26), mix(brass.dark, ink, 0.4));
+    for (const double x : {-25.0, 25.0})
+        label.ball({x, 0}, 3.6, steel, 0.8).stroke(line({x - 2.4, -2.4}, {x + 2.4, 2.4}), ink.faded(0.7), 1);
+    return label;
 }
 
 // Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it.
@@ -425,6 +452,16 @@ Picture litLamp(double x) {
     return Picture().add(pilotLamp({x, -108}, 14, amber, true)).glow(around({x, -108}, 60), rgb(0xFFC060, 0.6));
 }
 
+// The winding arbor's place for the crank, and over it the plate's lamps, each lit from the moment its part of the
+// lantern is done (the level ties `lamp1` to `lamp3` to their flags), on the close-up and on the scene's copy alike.
+Fitting windingArbor() {
+    return [place = inlay(0, 100, crankPlace())](Mount& mount) {
+        place.draw()(mount);
+        for (int lamp = 0; lamp < 3; ++lamp)
+            mount.clip.put(litLamp(-110 + lamp * 110.0), "lamp" + std::to_string(lamp + 1)).untouchable();
+    };
+}
+
 // The signal shutter on the lantern's seaward side: black louvres over a lamp of its own, four drums for the call it
 // flashes, and a lever that sets it.
 Prop signalShutter() {
@@ -433,20 +470,22 @@ Prop signalShutter() {
     body.dropShadow(box(casing, 12), 5)
         .outlined(box(casing, 12), flatLit(iron.darker(0.2), casing), 2.5)
         .add(rivets(casing.inset(12), steel, 4));
-    body.add(badgePlate("seagull"), {-165, 125});
+    body.add(badgePlate("seagull"), {-148, 122});
+    const Rect window{-170, -146, 340, 96};
     Picture louvres;
-    louvres.plate({-170, -140, 340, 130}, ebony.lighter(0.1), 6, 2);
-    for (double y = -130; y < -20; y += 18) louvres.plate({-160, y, 320, 12}, iron.darker(0.3), 2, 1.2);
+    louvres.plate(window, ebony.lighter(0.1), 6, 2);
+    for (double y = window.y + 9; y < window.bottom() - 14; y += 17)
+        louvres.plate({-160, y, 320, 11}, iron.darker(0.3), 2, 1.2);
     Prop shutter{.body = body,
                  .contents = Picture()
-                                 .fill(box({-170, -140, 340, 130}, 6), painted(0x1A1612).base)
-                                 .glow(around({0, -75}, 300, 140), rgb(0xFFF2A0, 0.8))
-                                 .ball({0, -75}, 40, lensAmber, 2)
-                                 .icon("seagull", around({0, -78}, 50), ink),
-                 .leaves = {gathered(louvres, {0, -140}, 1, 0.12)},
-                 .face = around({0, 80}, 360, 140),
+                                 .fill(box(window, 6), painted(0x1A1612).base)
+                                 .glow(around(window.centre(), 300, 110), rgb(0xFFF2A0, 0.8))
+                                 .ball(window.centre(), 36, lensAmber, 2)
+                                 .icon("seagull", around(window.centre() - Point{0, 3}, 46), ink),
+                 .leaves = {gathered(louvres, {0, window.y}, 1, 0.12)},
+                 .face = around({0, 52}, 360, 192),
                  .faceOnLeaf = false,
-                 .cavity = {-170, -140, 340, 130}};
+                 .cavity = window};
     return shutter;
 }
 
@@ -668,15 +707,15 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                  Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
                          Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
     scene.onWall("zoom14", {359, 320}, 90,
-                 Subject(burner(), Fitting(inlay(0, 110)).in(around({0, -70}, 130)).kept(),
+                 Subject(burner(), Fitting(inlay(0, 110, mirrorPlace())).in(around({0, -70}, 130)).kept(),
                          Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
     scene.onFloor("zoom13", {140, 460}, 150,
                   Subject(oilTank(), Fitting(tool(Motion::Pour, oilCanWork())).in(around({170, -130}, 100)).kept(),
                           coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
                                         .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})));
-    scene.onFloor("zoom17", {580, 460}, 140, {clockwork(), inlay(0, 100, crankPlace())});
+    scene.onFloor("zoom17", {580, 460}, 140, {clockwork(), windingArbor()});
     scene.onWall("zoom12", {90, 280}, 80, {wallCabinet(keeperGreen, brass), dials(codes.cupboard)});
-    scene.onWall("zoom16", {630, 290}, 80, {signalShutter(), dials(codes.shutter)});
+    scene.onWall("zoom16", {630, 290}, 80, {signalShutter(), dials(codes.shutter, {.listsFaces = true})});
     scene.passage("main3", wayBack, Sign::Down);
 
     scene.extras()
@@ -717,12 +756,6 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                  .glow(around({359, 0}, 420, 160), rgb(0xFFF2C0, 0.6)),
              "turning")
         .untouchable();
-    // The clockwork's plate lights a lamp for each thing that the lantern needs before it may turn.
-    for (int lamp = 0; lamp < 3; ++lamp)
-        art.screen("zoom17")
-            .extras()
-            .put(Picture().add(litLamp(-110 + lamp * 110.0), viewRect.centre()), "lamp" + std::to_string(lamp + 1))
-            .untouchable();
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {

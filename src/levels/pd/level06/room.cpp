@@ -110,9 +110,9 @@ std::vector<Screen> screens() {
             .needs(lanternReady)
             .hint(15, lanternReady)
             .endsLevel(2000ms)
-            .shows("lamp1", "lamp_lit")
-            .shows("lamp2", "lens_focused")
-            .shows("lamp3", "call_set")
+            .shows("clockworkmc.lamp1", "lamp_lit")
+            .shows("clockworkmc.lamp2", "lens_focused")
+            .shows("clockworkmc.lamp3", "call_set")
             .shows("turning", "lens_turning"),
 
         innerView("iner1", diary).marks("diary_read"),

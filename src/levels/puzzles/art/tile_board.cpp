@@ -89,19 +89,21 @@ ClipArt marker(bool square) {
 
 // Tiles that lie edge to edge have no tracks, so a sign on the edge says which can change places. It is a thin arrow
 // painted across the seam, lines alone with no body or rim, so that it reads as a mark on the board and not as a
-// button of its own.
-Picture swapSigns(const Arrangement& grid, const Links& links) {
+// button of its own; a tap on it, or just round it, changes its two tiles over.
+void putSwapSigns(ClipArt& clip, const Arrangement& grid, const Links& links, int until) {
     const Path arrow = svg("M-11 0H11M-11 0l5-4.5M-11 0l5 4.5M11 0l-5-4.5M11 0l-5 4.5");
-    const Picture sign = Picture().stroke(arrow, paper.light.faded(0.75), 2.2);
-    Picture signs;
+    const Picture sign =
+        Picture().overlay(Picture().stroke(arrow, paper.light.faded(0.75), 2.2)).hitArea(box(around({}, 34, 26)));
     for (int from = 1; from <= std::ssize(links); ++from) {
         for (const int to : links[from - 1]) {
             const Point a = grid.centres.at(from - 1);
             const Point b = grid.centres.at(to - 1);
-            if (from < to) signs.add(sign, (a + b) * 0.5, std::min(1.0, grid.size / 80), a.y == b.y ? 0 : 90);
+            if (from < to)
+                clip.put(sign, swapSignName(from, to))
+                    .at(posed((a + b) * 0.5, std::min(1.0, grid.size / 80), a.y == b.y ? 0 : 90))
+                    .until(until);
         }
     }
-    return Picture().overlay(signs);
 }
 
 }  // namespace
@@ -143,7 +145,7 @@ Fitting tileBoard(TileBoard board) {
                 .fadeIn(mount.rest, mount.end)
                 .untouchable();
         if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
-            mount.clip.put(swapSigns(laid, puzzle.links())).until(mount.rest);
+            putSwapSigns(mount.clip, laid, puzzle.links(), mount.rest);
         mount.hint = mount.goal;
     };
 }
