@@ -98,13 +98,6 @@ Picture duster() {
     return duster.stroke(sheet, ink, 3);
 }
 
-// The grime says what takes it off: the duster chalked on it, its checks and its fringe, wiped away with it.
-Picture chalkedDuster() {
-    std::string lines = "M-18-46L-21 39M0-46V38M18-46L21 39M-37-22H37M-39 2H39M-40 24H40";
-    for (int x = -36; x <= 36; x += 12) lines += "M" + std::to_string(x) + " 42V54";
-    return Picture().add(chalkedLines(dusterSheet(), 6), {}, 1.5).add(chalkedLines(svg(lines), 3.5), {}, 1.5);
-}
-
 void drawItems(LevelArt& art) {
     art.item(officeKey, key(brass, Bow::Ring));
     art.item(leverKey, key(steel, Bow::Square));
@@ -556,7 +549,7 @@ void drawBookingHall(LevelArt& art, const Codes& codes) {
                                     .add(icon("steam-locomotive", iron.darker(0.1)), {20, 40}, 1.3);
     scene.onWall("zoom1", {150, 140}, 84, hingedPainting(trainPoster, brass).showing(clueRow(codes.locker)));
     scene.onWall("zoom9", {285, 135}, 62,
-                 {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe, chalkedDuster())});
+                 {grime().showing(clueRow(codes.levers)), chalkedTool(art, Motion::Wipe, cloth)});
     scene.onWall("zoom4", {420, 108}, 72, plaque(brass, walnut).showing(cluePart(codes.till, {0})));
     scene.onWall("zoom7", {530, 125}, 58, poster(railGreen).showing(clueRow(codes.sideSafe)));
     scene.onWall("zoom11", {612, 122}, 66, painting(people::bust(stationMaster, {.mood = people::Mood::Stern}), gold));
