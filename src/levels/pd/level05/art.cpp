@@ -635,9 +635,9 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                   .seed = 9};
     ScreenArt& scene = art.scene("main3", interior(room));
 
-    scene.onFloor("zoom18", {359, 450}, 190,
-                  {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)),
-                   inlay(0, 90, crankLines()), keyBoard(codes.start)});
+    scene.onFloor(
+        "zoom18", {359, 450}, 190,
+        {engine(), chalkedTool(art, Motion::Pour, oilCan), inlay(0, 90, crankLines()), keyBoard(codes.start)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
     scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));
