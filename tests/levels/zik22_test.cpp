@@ -235,5 +235,16 @@ TEST_F(Zik22, TheFirstKnifeStaysUntilItsViewIsClosedOnceTheSecondIsTaken) {
     EXPECT_THAT(inventory(), testing::ElementsAre(knife2.id));
 }
 
+TEST_F(Zik22, TheSixLetterReelsOfTheLockerStandInTwoEvenRows) {
+    resume("zoom47");
+    const auto at = [&](int reel) { return gameMc["m4zm47.n" + std::to_string(reel)].position(); };
+    for (int reel = 1; reel <= 3; ++reel) {
+        EXPECT_EQ(at(reel).y, at(1).y) << reel;
+        EXPECT_EQ(at(reel + 3).y, at(4).y) << reel + 3;
+        EXPECT_EQ(at(reel + 3).x, at(reel).x) << reel + 3;
+    }
+    EXPECT_GT(at(4).y, at(1).y);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level22

@@ -37,6 +37,9 @@ DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tal
     DialGrid best;
     for (int columns = count; columns >= 1; --columns) {
         const int rows = (count + columns - 1) / columns;
+        // Only even banks: as few columns as give that many rows, so that no dial stands alone on a row of its own
+        // under a full one (six dials lie three and three, never five and one).
+        if (style.columns == 0 && (count + rows - 1) / rows != columns) continue;
         const double side = std::min({room.w / columns, room.h / rows / tallness, largestDial});
         // One row reads best, so more rows must earn their place.
         const bool better = style.columns > 0 ? columns == style.columns : best.side < 40 && side > best.side * 1.15;

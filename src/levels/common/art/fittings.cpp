@@ -409,7 +409,11 @@ Picture chains(const Material& metal, std::string_view cutter) {
     Picture marked = chain;
     marked.stroke(cut, ink.faded(0.4), 6).stroke(cut, chalkWhite, 3.5);
     Picture crossed = Picture().add(chain, {}, 1, -24).add(marked, {}, 1, 24);
-    if (!cutter.empty()) crossed.add(chalkedIcon(cutter), {98, -4}, 0.5, 20);
+    if (!cutter.empty()) {
+        // Over the crossing, the cutter's chalk-rimmed hollow, as any tool's place is drawn.
+        const Picture place = Picture().add(hollowFor(icon(cutter, steel))).add(chalkedIcon(cutter));
+        crossed.add(place, {0, -74}, 0.8);
+    }
     crossed.ball({}, 21, metal.darker(0.25), 2);
     for (int rivet = 0; rivet < 4; ++rivet) crossed.ball(polar(12, 45 + rivet * 90), 3.5, metal.lighter(), 1);
     return crossed;

@@ -355,14 +355,11 @@ Prop logbookBundle() {
     return {.body = stack, .face = around({0, 60}, 300, 150), .cavity = around({0, -20}, 220, 110)};
 }
 
-// The twine round the bundle, with the paper knife's outline chalked on its knot.
+// The twine round the bundle, knotted over its top.
 Picture twine() {
     Picture cords;
     cords.stroke(line({-60, -10}, {-60, 150}), rgb(0xC8A86A), 7).stroke(line({60, -10}, {60, 150}), rgb(0xC8A86A), 7);
-    cords.stroke(svg("M-60 -10Q0-40 60-10"), rgb(0xC8A86A), 7).ball({0, -26}, 12, pine.lighter(0.2), 1.5);
-    // The paper knife in chalk, its blade laid across the knot.
-    cords.add(chalkedLines(svg("M30-90L38-88L10-30L4-34zM4-34L-14 4L-6 8L10-30M-4-38L16-28"), 4));
-    return cords;
+    return cords.stroke(svg("M-60 -10Q0-40 60-10"), rgb(0xC8A86A), 7).ball({0, -26}, 12, pine.lighter(0.2), 1.5);
 }
 
 // A wicker bin of rolled charts standing on end, one of them laid across its rim.
@@ -609,7 +606,7 @@ void drawRecords(LevelArt& art, const Codes& codes) {
     scene.add(bookcase(oak.darker(0.25), 130, 4, 8), {410, 334});
     const auto table = scene.add(art::table(oak.darker(0.2), 170), {300, 400});
 
-    scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), tool(Motion::Cut, twine())});
+    scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, twine())});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
     scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));

@@ -212,18 +212,12 @@ Prop pumpCupboard() {
     return cupboard;
 }
 
-// Bolts, with the chalked outline of what turns them.
-Picture boltsForWrench() {
-    return Picture().add(bolts(painted(0x3F5F6A).darker(0.1))).add(chalkedIcon("spanner"), {0, 0}, 0.6);
-}
-
-// The plate over the patch in her side: fresh rivets, with the rivet gun's outline chalked on it by the welder.
+// The plate over the patch in her side, with fresh rivets.
 Picture rivetedPatch() {
     Picture patch;
     patch.plate(around({}, 240, 140), hullRed.lighter(0.1), 4, 2);
     patch.add(rivets(around({}, 210, 110), steel.lighter(0.3), 7));
     patch.add(rivetRow({-100, 0}, {100, 0}, 7, steel.lighter(0.3), 6));
-    patch.add(chalkedLines(svg("M-40-30H10V-20H30V-10H10V0H-14V30H-30V0H-40z"), 4), {0, -6}, 1.2);
     return patch;
 }
 
@@ -327,7 +321,8 @@ void drawDockFloor(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {150, 350}, 170, {steelDoor(steel.darker(0.1), brass), keyhole(), dials(codes.hoist)});
     scene.passage("main2", {150, 290}, Sign::Up, {100, 210, 100, 130});
     art.screen("zoom3").passage("main2", {359, 300}, Sign::Up, {290, 140, 138, 240});
-    scene.onWall("zoom2", {300, 168}, 78, {pumpCupboard(), tool(Motion::Turn, boltsForWrench())});
+    scene.onWall("zoom2", {300, 168}, 78,
+                 {pumpCupboard(), chalkedTool(art, Motion::Turn, wrench, bolts(painted(0x3F5F6A).darker(0.1)))});
     scene.onWall(
         "zoom4", {404, 240}, 72,
         {puzzlePanel(painted(0x4A4A3A), brass),
@@ -370,7 +365,7 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
     scene.onWall("zoom8", {200, 170}, 130,
                  {puzzlePanel(hullRed.darker(0.2), steel).showing(clueTiles(codes.toolbox, steel)), tileBoard(plates)});
-    scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), tool(Motion::Strike, rivetedPatch())});
+    scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), chalkedTool(art, Motion::Strike, rivetGun, rivetedPatch())});
     scene.passage("main3", {470, 180}, Sign::Up, {420, 140, 100, 80});
     art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
     scene.onFloor("zoom10", {620, 400}, 130,
@@ -436,10 +431,9 @@ void drawHold(LevelArt& art, const Codes& codes) {
         .untouchable();
     scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
     scene.onWall("zoom15", {590, 240}, 96, {valvePanel(), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
-    scene.onFloor("zoom16", {430, 450}, 150,
-                  {falseBottom(),
-                   tool(Motion::Pry, Picture().add(planks(pine.darker(0.15))).add(chalkedIcon("crowbar"), {}, 0.9)),
-                   dials(codes.bottom)});
+    scene.onFloor(
+        "zoom16", {430, 450}, 150,
+        {falseBottom(), chalkedTool(art, Motion::Pry, crowbar, planks(pine.darker(0.15))), dials(codes.bottom)});
     scene.passage("main2", {640, 446}, Sign::Down);
 
     // The bilge stands over the boards until the valves have drained it.

@@ -209,30 +209,6 @@ void drawItems(LevelArt& art) {
     art.item(ignitionKey, key(steel, Bow::Square));
 }
 
-// An empty place for an item: a patch darker than the surface round it, where the item once kept off the weather, and
-// the item's lines in chalk on it. Nothing of the item is filled or shaded, so it reads as a drawing, not the thing.
-Picture chalkedPlace(const Rect& patch, const Picture& lines) {
-    return Picture()
-        .fill(box(patch, std::min(patch.w, patch.h) / 2), rgb(0x06080C, 0.55))
-        .stroke(box(patch.inset(3), std::min(patch.w, patch.h) / 2 - 3), rgb(0xEEE2C0, 0.35), 2)
-        .add(lines);
-}
-
-Picture flareLines() {
-    Picture lines;
-    lines.add(chalkedLines(svg("M-50-11H34V11H-50zM34-13H54V13H34zM-36-11V11M-10-11V11M-56-8H-50V8H-56"), 2.6))
-        .add(chalkedIcon("flame"), {-23, 0}, 0.16);
-    return Picture().add(chalkedPlace(around({2, 0}, 128, 46), lines), {}, 1, -20);
-}
-
-Picture ropeLines() {
-    return chalkedPlace(around({}, 124, 124), Picture().add(chalkedIcon("rope-coil"), {}, 0.9));
-}
-
-Picture crankLines() {
-    return chalkedPlace(around({}, 120, 96), chalkedLines(svg("M-40-30H0V30H40M-46-36V-24M40 24V36"), 3));
-}
-
 // ---- Props of the deck
 
 // The anchor winch at the bow, its drum wound with chain; the boathook was dropped across it.
@@ -525,12 +501,14 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));
-    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110, flareLines())});
+    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110)});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
     scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), hookedFloat().in(around(floatAt, 220, 130))});
     scene.onFloor("zoom4", {470, 440}, 90, fishBox());
     scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
-    scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100, ropeLines())});
+    scene.onFloor(
+        "zoom8", {110, 470}, 110,
+        {engineHatch(), inlay(0, 100, Picture().add(hollowFor(art.picture(rope))).add(chalkedIcon("rope-coil")))});
     scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});
     art.screen("zoom8").passage("main3", {359, 300}, Sign::Down, {250, 220, 220, 180});
 
@@ -636,8 +614,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
 
     scene.onFloor("zoom18", {359, 450}, 190,
-                  {engine(), tool(Motion::Pour, Picture().add(chalkedIcon("oil-can"), {}, 0.5)),
-                   inlay(0, 90, crankLines()), keyBoard(codes.start)});
+                  {engine(), chalkedTool(art, Motion::Pour, oilCan), inlay(0, 90), keyBoard(codes.start)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
     scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));

@@ -355,14 +355,6 @@ Prop oilTank() {
     return {.body = body, .face = around({-30, 20}, 320, 240), .cavity = around({-30, 20}, 320, 200)};
 }
 
-// The tank's filler, its cap off, with the can that it wants chalked round it.
-Picture oilCanWork() {
-    return Picture()
-        .fill(circle({}, 44), rgb(0x06080C, 0.55))
-        .stroke(circle({}, 41), rgb(0xEEE2C0, 0.4), 2)
-        .add(chalkedIcon("oil-can"), {}, 0.62);
-}
-
 // The small brass name plate with which a part of the lantern bears the sign that the clockwork's plate gives it: flat,
 // its sign engraved in it and a screw at each end, so that it reads as a label fixed to the part and not as a button.
 Picture badgePlate(std::string_view sign) {
@@ -709,10 +701,11 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {359, 320}, 90,
                  Subject(burner(), Fitting(inlay(0, 110, mirrorPlace())).in(around({0, -70}, 130)).kept(),
                          Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
-    scene.onFloor("zoom13", {140, 460}, 150,
-                  Subject(oilTank(), Fitting(tool(Motion::Pour, oilCanWork())).in(around({170, -130}, 100)).kept(),
-                          coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
-                                        .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})));
+    scene.onFloor(
+        "zoom13", {140, 460}, 150,
+        Subject(oilTank(), Fitting(chalkedTool(art, Motion::Pour, oilCan)).in(around({170, -130}, 100)).kept(),
+                coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},
+                              .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})));
     scene.onFloor("zoom17", {580, 460}, 140, {clockwork(), windingArbor()});
     scene.onWall("zoom12", {90, 280}, 80, {wallCabinet(keeperGreen, brass), dials(codes.cupboard)});
     scene.onWall("zoom16", {630, 290}, 80, {signalShutter(), dials(codes.shutter, {.listsFaces = true})});

@@ -97,12 +97,29 @@ Picture cargoTagPicture() {
     return tag;
 }
 
+// A diver's knife, point up to the right: a broad steel blade with a ground edge and a few saw teeth on its back, a
+// brass guard, a black rubber grip and a steel pommel. Drawn long and plain, so that it reads as a knife in the side
+// bar and not as a comb.
+Picture diversKnife() {
+    const Path blade = svg("M0-15H74L82-21L90-13L98-18L126 0Q100 18 60 19H0Z");
+    Picture knife;
+    knife.dropShadow(blade, 3)
+        .solid(blade, steel, 2)
+        .fill(svg("M2 5H60Q94 4 122 0Q100 15 60 16H2Z"), steel.light.faded(0.85))
+        .stroke(svg("M4-5H70"), steel.dark.faded(0.6), 2.5)
+        .roller(box({-72, -14, 66, 28}, 11), rubber, 2)
+        .stroke(svg("M-56-12V12M-40-12V12M-24-12V12"), rubber.dark, 3)
+        .column(box({-10, -28, 14, 56}, 5), bellBrass, 2)
+        .ball({-78, 0}, 13, steel, 2);
+    return Picture().add(knife, {}, 1, -38);
+}
+
 void drawItems(LevelArt& art) {
     art.item(airHose, airHosePicture());
     art.item(helmet, icon("diving-helmet", bellCopper));
     art.item(spanner, icon("spanner", steel));
     art.item(slate, slatePicture());
-    art.item(knife, icon("diving-dagger", steel));
+    art.item(knife, diversKnife());
     // A lit lantern of dark iron, so that hung on the brass bell it reads as the lamp and not as its outline.
     art.item(lamp, Picture().add(handLantern(), {}, 1.3));
     art.item(crowbar, icon("crowbar", bargeRed));
@@ -454,7 +471,7 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
                  {crateRack(), tileBoard({.faces = cutUp(stencilPicture(), 3, 3, pine), .columns = 3})});
     scene.onWall("zoom14", {610, 250}, 100, {holdDoor(), dials(codes.hold)});
     scene.onFloor("zoom13", {470, 470}, 120,
-                  {nettedCase(), tool(Motion::Cut, ropes("diving-dagger")), tool(Motion::Pry, planks())});
+                  {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()), tool(Motion::Pry, planks())});
     scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyhole(), dials(codes.box)});
     scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), inlay(0, 110)});
 

@@ -24,7 +24,7 @@ art::Prop reader(const art::Material& metal, std::string_view emblem);
 Fitting seated();
 // The picture is what the player clicks; it then leaves by so much.
 Fitting removed(art::Picture picture, Point by);
-// The tool is at work on what is seen so far, beside a tag that shows which tool it takes.
+// The tool is at work on what is seen so far, beside the chalked hollow of that tool, its place.
 Fitting forensics(Motion motion, art::Picture seen);
 
 Subject ringPanel();

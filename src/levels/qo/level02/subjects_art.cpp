@@ -136,14 +136,16 @@ Fitting removed(Picture picture, Point by) {
 
 Fitting forensics(Motion motion, Picture seen) {
     return [motion, seen = std::move(seen)](Mount& mount) {
-        const Point tag = mount.area.at(1, 0.5) - Point{34, 0};
-        Picture work = Picture().add(seen, mount.area.centre() - Point{30, 0});
-        work.dropShadow(box(around(tag, 76, 88), 6), 3)
-            .solid(chamfered(around(tag, 76, 88), 10), lemon.lighter(0.3), 1.5);
-        work.ball(tag - Point{0, 35}, 3.5, iron, 1);
-        work.add(mount.items[mount.task<Drop>().items.front()],
-                 Pose{.x = tag.x, .y = tag.y + 6, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0.7});
-        mount.clip.put(work).fadeOut(mount.acted, mount.end).until(mount.end - 1);
+        mount.clip.put(Picture().add(seen, mount.area.centre() - Point{30, 0}))
+            .fadeOut(mount.acted, mount.end)
+            .until(mount.end - 1);
+        // Beside the print, the chalk-rimmed hollow of the tool that brings it on, as any tool's place is drawn; it
+        // goes as the tool sets to work.
+        const Point at = mount.area.at(1, 0.5) - Point{34, 0};
+        const Picture place = hollowFor(mount.items[mount.task<Drop>().items.front()]);
+        const int gone = std::min(mount.acted + 4, mount.end);
+        mount.clip.put(place, std::string(emptyPlaceName)).at(at, 0.72).fadeOut(mount.acted - 4, gone).until(gone - 1);
+        mount.mark = Picture().add(place, posed(at, 0.72)).add(markedPlace({}, around(at, 90)));
         mount.area = mount.area.moved({-30, 0});
         tool(motion).draw()(mount);
     };

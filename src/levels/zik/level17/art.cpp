@@ -98,13 +98,6 @@ Picture duster() {
     return duster.stroke(sheet, ink, 3);
 }
 
-// The grime says what takes it off: the duster chalked on it, its checks and its fringe, wiped away with it.
-Picture chalkedDuster() {
-    std::string lines = "M-18-46L-21 39M0-46V38M18-46L21 39M-37-22H37M-39 2H39M-40 24H40";
-    for (int x = -36; x <= 36; x += 12) lines += "M" + std::to_string(x) + " 42V54";
-    return Picture().add(chalkedLines(dusterSheet(), 6), {}, 1.5).add(chalkedLines(svg(lines), 3.5), {}, 1.5);
-}
-
 void drawItems(LevelArt& art) {
     art.item(officeKey, key(brass, Bow::Ring));
     art.item(leverKey, key(steel, Bow::Square));
@@ -353,10 +346,9 @@ Place departure() {
 
 // ---- Subjects
 
-// Work for the screwdrivers: four screws with slots, or with crosses.
+// Work for the screwdrivers: four screws with slots, or with crosses, round the hollow of the one that takes them out.
 Picture screwedPlate(bool crossHeads) {
-    // The chalked outline says what takes the screws out.
-    Picture plate = Picture().add(chalkedIcon("screwdriver"), {}, 0.9, 40);
+    Picture plate;
     const Rect area = around({}, 240, 150);
     for (const Point at : {area.at(0.06, 0.1), area.at(0.94, 0.1), area.at(0.06, 0.9), area.at(0.94, 0.9)}) {
         plate.ball(at, 11, steel, 1.5);
@@ -556,12 +548,13 @@ void drawBookingHall(LevelArt& art, const Codes& codes) {
                                     .add(icon("steam-locomotive", iron.darker(0.1)), {20, 40}, 1.3);
     scene.onWall("zoom1", {150, 140}, 84, hingedPainting(trainPoster, brass).showing(clueRow(codes.locker)));
     scene.onWall("zoom9", {285, 135}, 62,
-                 {grime().showing(clueRow(codes.levers)), tool(Motion::Wipe, chalkedDuster())});
+                 {grime().showing(clueRow(codes.levers)), chalkedTool(art, Motion::Wipe, cloth)});
     scene.onWall("zoom4", {420, 108}, 72, plaque(brass, walnut).showing(cluePart(codes.till, {0})));
     scene.onWall("zoom7", {530, 125}, 58, poster(railGreen).showing(clueRow(codes.sideSafe)));
     scene.onWall("zoom11", {612, 122}, 66, painting(people::bust(stationMaster, {.mood = people::Mood::Stern}), gold));
     scene.onWall("zoom8", {684, 200}, 52, poster(postRed).showing(clueCards(codes.satchel)));
-    scene.onWall("zoom6", {262, 250}, 58, {hatch(railGreen, brass), tool(Motion::Turn, screwedPlate(false))});
+    scene.onWall("zoom6", {262, 250}, 58,
+                 {hatch(railGreen, brass), chalkedTool(art, Motion::Turn, screwdriver, screwedPlate(false))});
     const std::vector<Point> sockets{{0.22, 0.42}, {0.5, 0.42}, {0.78, 0.42}};
     scene.onWall("zoom10", {682, 300}, 66, {leverFrame(), hollows(sockets, 0, 80), throwLevers(codes.levers, sockets)});
     scene.on("zoom5", desk[0], 0.5, 60, {cashRegister(brass, walnut), dials(codes.till)});
@@ -601,7 +594,8 @@ void drawPlatform(LevelArt& art, const Codes& codes) {
                  {puzzleBox(railGreen, brass).showing(clueRow(codes.bellBox)), hollows(clockPlaces(), 0, 80),
                   timerBoard(timerMotif())});
     scene.onWall("zoom25", {345, 300}, 56,
-                 {vent(steel).showing(clueTiles(codes.pillarBox)), tool(Motion::Turn, screwedPlate(true))});
+                 {vent(steel).showing(clueTiles(codes.pillarBox)),
+                  chalkedTool(art, Motion::Turn, crossScrewdriver, screwedPlate(true))});
     scene.onFloor("zoom26", {250, 455}, 110, {mailbox(postRed, brass), dials(codes.pillarBox)});
     scene.onFloor("zoom27", {110, 462}, 90, sack(painted(0x9C8A5E)));
     // The van's door is seen against the van's own side.
