@@ -385,7 +385,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(roseMadder, gold).showing(clueRow(codes.cupboard)).opened());
     art.view("iner2", book(leather.darker(0.2), gold).showing(ledgerEntry()).opened());
     art.view("iner3", book(leafGreen, gold).showing(clueRow(codes.seedChest)).opened());
-    art.view("iner4", art::jewelBox(velvet, gold));
+    art.view("iner4", jewelCasket());
 }
 
 }  // namespace
