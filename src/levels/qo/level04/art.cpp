@@ -65,6 +65,9 @@ Prop openingHours(const Code& code) {
     return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
 }
 
+constexpr Rect parcelFace = around({0, 10}, 112, 80);
+constexpr art::Material parcelPaper = painted(0xC9A878);
+
 // A wreath of dried roses, with a little parcel tied across it in twine, which holds the cold frame's crank; the
 // secateurs' outline is chalked on the knot.
 Picture wreath() {
@@ -74,11 +77,20 @@ Picture wreath() {
         const Point at = polar(110, k * 360.0 / 14);
         ring.solid(circle(at, 17), roseMadder.darker(0.2 * (k % 2)), 1.5).icon("rose", around(at, 26), blush);
     }
-    return ring.plate(around({0, 10}, 90, 60), painted(0xC9A878), 6, 2);
+    return ring.plate(parcelFace, parcelPaper, 6, 2);
+}
+
+// The parcel's wrapping and the twine tied across it, at twice the parcel's size: what the secateurs cut, and what
+// falls away. Being the whole parcel, a tap anywhere on the parcel asks for the secateurs.
+Picture parcelTwine() {
+    Picture twine;
+    twine.plate(around({}, 2 * parcelFace.w, 2 * parcelFace.h), parcelPaper, 12, 4);
+    twine.add(ropes(), {}, 0.78);
+    return twine;
 }
 
 Prop wreathProp() {
-    return {.body = wreath(), .face = around({0, 10}, 150, 110), .cavity = around({0, 10}, 80, 50)};
+    return {.body = wreath(), .face = parcelFace, .cavity = around({0, 10}, 80, 50)};
 }
 
 // The necklace on its velvet bust, on the counter, its heart's setting empty.
@@ -314,7 +326,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom5", {210, 110}, 64, openingHours(codes.tester));
     scene.onWall("zoom6", {210, 214}, 76, {wallCabinet(mahogany, gold), dials(codes.tester)});
-    scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), chalkedTool(art, Motion::Cut, secateurs, ropes())});
+    scene.onWall("zoom7", {510, 160}, 86, {wreathProp(), chalkedTool(art, Motion::Cut, secateurs, parcelTwine())});
     scene.onWall("zoom4", {360, 150}, 90, scentDisplay());
 
     scene.on("zoom2", top[0], 0.22, 76, {badged(drawers(walnut, brass), codes.till, {0, -150}, 56), dials(codes.till)});
@@ -385,7 +397,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(roseMadder, gold).showing(clueRow(codes.cupboard)).opened());
     art.view("iner2", book(leather.darker(0.2), gold).showing(ledgerEntry()).opened());
     art.view("iner3", book(leafGreen, gold).showing(clueRow(codes.seedChest)).opened());
-    art.view("iner4", art::jewelBox(velvet, gold));
+    art.view("iner4", jewelCasket());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline constexpr art::Material ironwork = art::painted(0x2E3A36);
 void drawItems(LevelArt& art);
 art::Picture emeraldPicture();
 art::Picture crankPicture();
+art::Prop jewelCasket();
 // The peacock necklace; its heart's setting empty, holding the scented copy, or holding the emerald.
 enum class Heart { Empty, Glass, Emerald };
 art::Picture necklacePicture(Heart heart);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "art/props/parts.h"
+#include "art/props/props.h"
 #include "levels/qo/level04/art.h"
 #include "levels/qo/level04/room.h"
 
@@ -19,19 +20,35 @@ Picture formulaBookPicture() {
         .icon("perfume-bottle", around({0, -6}, 44), gold);
 }
 
+// Pruning secateurs, open: two long red-gripped handles crossing at the bolt into a short hooked blade each, so that
+// even as a bare outline they read as shears and not as a bird.
 Picture secateursPicture() {
-    return Picture().add(icon("gardening-shears", steel), {}, 0.9, -20);
+    const Path blade = svg("M-9 6Q-8-30 16-50Q24-22 9 6z");
+    const Path handle = svg("M-7 0Q-18 44-12 88Q-2 94 4 86Q0 44 8 2z");
+    const Path grip = svg("M-16 44Q-17 66-12 88Q-2 94 4 86Q1 64 2 44z");
+    Picture shears;
+    Picture arm;
+    arm.solid(handle, steel, 1.5).solid(grip, ruby, 1.5).solid(blade, steel.lighter(0.2), 1.5);
+    for (const double side : {1.0, -1.0}) shears.add(arm, Pose{.scaleX = side, .rotation = side * 26});
+    return shears.stroke(svg("M-16 34Q-8 24 0 34Q8 44 16 34"), steel.base, 3.5).ball({}, 7, brass, 1.2);
 }
 
-// A bunch of red roses, fresh cut, their stems tied with raffia.
+// A bunch of red roses, fresh cut: long stems fanned out from where raffia ties them, a leaf on each side, and each
+// scalloped head apart from the others at the end of its stem, so that even the bunch's outline reads as roses.
 Picture rosesPicture() {
-    constexpr std::array<Point, 5> heads{{{-30, -30}, {0, -42}, {30, -30}, {-12, -16}, {14, -14}}};
+    constexpr std::array<Point, 3> heads{{{-38, -30}, {0, -46}, {38, -30}}};
+    const Path leaf = svg("M0 0Q10-20 34-16Q22 6 0 0z");
+    const Picture bloom =
+        Picture()
+            .solid(svg("M-10 4L0 20L10 4z"), leafGreen, 1)
+            .solid(svg("M-16 2Q-18-12-9-16Q-4-20 0-15Q4-20 9-16Q18-12 16 2Q12 15 0 15Q-12 15-16 2z"), roseMadder, 1.5)
+            .icon("rose", around({0, -1}, 24), blush);
     Picture bunch;
-    for (const Point& head : heads) bunch.stroke(line({0, 50}, head), leafGreen.base, 4);
-    bunch.add(icon("curled-leaf", leafGreen), {-20, 14}, 0.35, -30).add(icon("curled-leaf", leafGreen), {20, 18}, 0.35);
-    for (const Point& head : heads)
-        bunch.solid(circle(head, 15), roseMadder, 1.5).icon("rose", around(head, 24), blush);
-    return bunch.plate(around({0, 34}, 26, 10), painted(0xD8C088), 3, 1);
+    for (const Point& head : heads) bunch.stroke(line({0, 56}, head), leafGreen.base, 5);
+    bunch.add(Picture().solid(leaf, leafGreen, 1), {-2, 16}, 1, 180)
+        .add(Picture().solid(leaf, leafGreen, 1), {2, 4}, 1, -20);
+    for (const Point& head : heads) bunch.add(bloom, head);
+    return bunch.plate(around({0, 36}, 22, 10), painted(0xD8C088), 3, 1);
 }
 
 // A box of long matches, open, a red head showing.
@@ -94,6 +111,11 @@ Picture notebookPicture() {
 
 }  // namespace
 
+// The emerald's casket, green enamel trimmed with gold: the same in the strip as when it is opened.
+Prop jewelCasket() {
+    return art::jewelBox(leafGreen.lighter(0.1), gold);
+}
+
 Picture crankPicture() {
     return items::crank(ironwork.lighter(0.3), roseMadder);
 }
@@ -138,7 +160,7 @@ void drawItems(LevelArt& art) {
     art.item(notebook, notebookPicture());
     art.item(crank, crankPicture());
     art.item(ledger, ledgerPicture());
-    art.item(jewelBox, smallBox(leafGreen, gold));
+    art.item(jewelBox, Picture().fit(jewelCasket().closed(), around({}, 104)));
     art.item(emerald, emeraldPicture());
 }
 
