@@ -1,6 +1,7 @@
 #include "levels/common/game.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "levels/common/play.h"
@@ -301,23 +302,27 @@ Game::~Game() = default;
 
 namespace {
 
-// Whether anything done in the view is kept in the record under the level's own flags: something noted, taken or
-// worked there; or the view's item goes as it closes, and then no lens is left to show.
-bool keepsATrace(const Screen& view) {
-    if (std::ranges::any_of(view.spent, [](const Spent& spent) { return spent.onClose; })) return true;
-    const auto named = [](std::string_view flag) { return !flag.empty(); };
-    const auto reward = [&](const Reward& given) { return named(given.item.flag); };
-    if (std::ranges::any_of(view.marks, named) || std::ranges::any_of(view.lying, reward) ||
-        std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return named(derived.flag); }))
+// Whether any flag under which the view keeps what is noted, taken or worked there answers `kept`. A wait's needs
+// are set elsewhere: they say nothing of this view.
+bool anyFlagOf(const Screen& view, const std::function<bool(std::string_view)>& kept) {
+    const auto taken = [&](const Reward& reward) { return kept(reward.item.flag); };
+    if (std::ranges::any_of(view.marks, kept) || std::ranges::any_of(view.lying, taken) ||
+        std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return kept(derived.flag); }))
         return true;
     return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
         return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
             const auto* await = std::get_if<Await>(&phase.task);
             const bool own = !await || !await->flag.empty();
-            return (own && std::ranges::any_of(phase.done().flags, named)) ||
-                   std::ranges::any_of(phase.rewards, reward);
+            return (own && std::ranges::any_of(phase.done().flags, kept)) || std::ranges::any_of(phase.rewards, taken);
         });
     });
+}
+
+// Whether anything done in the view is kept in the record under the level's own flags; or the view's item goes as it
+// closes, and then no lens is left to show.
+bool keepsATrace(const Screen& view) {
+    if (std::ranges::any_of(view.spent, [](const Spent& spent) { return spent.onClose; })) return true;
+    return anyFlagOf(view, [](std::string_view flag) { return !flag.empty(); });
 }
 
 // A view that only shows, and keeps nothing, is remembered as looked into under a key of its own, so that its item's
@@ -333,19 +338,8 @@ std::string lookedIntoKey(const Screen& view) {
 bool Game::seen(const Screen& view) const {
     if (seenViews_.contains(view.label)) return true;
     if (!keepsATrace(view)) return record_.is(lookedIntoKey(view));
-    const auto set = [this](std::string_view flag) { return !flag.empty() && record_.is(Needs(std::string(flag))); };
-    const auto taken = [&](const Reward& reward) { return set(reward.item.flag); };
-    if (std::ranges::any_of(view.marks, set) || std::ranges::any_of(view.lying, taken) ||
-        std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return set(derived.flag); }))
-        return true;
-    return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
-        return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
-            // A wait's needs are set elsewhere: they say nothing of this view.
-            const auto* await = std::get_if<Await>(&phase.task);
-            const bool own = !await || !await->flag.empty();
-            return (own && std::ranges::any_of(phase.done().flags, set)) || std::ranges::any_of(phase.rewards, taken);
-        });
-    });
+    return anyFlagOf(view,
+                     [this](std::string_view flag) { return !flag.empty() && record_.is(Needs(std::string(flag))); });
 }
 
 const Resume* Game::resumed() const {
