@@ -52,7 +52,8 @@ TEST(JointedFittings, OnlyTheTurningPartTurnsAndItKeepsToItsPivot) {
         mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
         fitting.draw()(mount);
         // The arm is the one part that ends turned, and the housing is put just before it, under it.
-        const std::vector<movie::Placement>& parts = clip.timeline()->children;
+        const auto timeline = clip.timeline();
+        const std::vector<movie::Placement>& parts = timeline->children;
         const auto turnedAtEnd = [&](const movie::Placement& part) { return part.poseAt(mount.end).rotation != 0; };
         ASSERT_EQ(std::ranges::count_if(parts, turnedAtEnd), 1);
         const auto armAt = std::ranges::find_if(parts, turnedAtEnd);
