@@ -52,7 +52,8 @@ TEST_F(Wanted, ATapShowsTheOutlineOfWhatThePlaceWantsForAMomentAndTakesNothing) 
         tap(gameMc["box"].bounds().at(0.5, 0.7));
         wait(300ms);
         EXPECT_TRUE(outline().showing());
-        EXPECT_TRUE(gameMc["box"].glowing()) << "the place still lights from within as it did";
+        EXPECT_FALSE(gameMc["box"].glowing())
+            << "the outline is the answer: a light over the place would paint the outline anew on every frame";
         wait(1200ms);
         EXPECT_TRUE(outline().showing()) << "it stays long enough to be read";
         wait(1500ms);

@@ -85,12 +85,14 @@ void armTask(const Click& click, Board& board) {
 }
 
 void armTask(const Drop& drop, Board& board) {
-    // A tap on what waits for the item answers as a place: the empty place where there is one, else the thing itself
-    // lights from within and jiggles, and the outline of the item comes up over it. A target of its own lies over the
+    // A tap on what waits for the item answers as a place: the empty place where there is one, else the outline of the
+    // item comes up over the thing (it does not light and jiggle as well: its light would paint the outline anew on
+    // every frame); a thing with no outline lights from within and jiggles. A target of its own lies over the
     // empty place, and takes the tap; where the whole clip waits, a tap on its empty place is answered already by the
     // game, and one on what takes taps of its own, as a thing lying in it to be taken, is that thing's.
     const auto answer = [&board, target = targetOf(board, drop.target)] {
         const Clip place = board.clip().find(emptyPlaceName);
+        if (!place && board.clip().find(wantedName)) return board.showWanted();
         board.answerPlace(place ? place : target);
         board.showWanted();
     };
