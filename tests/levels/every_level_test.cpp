@@ -1,5 +1,6 @@
 // What must hold of every level's table and movie.
 #include <numeric>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -375,6 +376,15 @@ std::vector<std::string> alikeFaces(stage::Stage& stage, const stage::Clip& dial
     return alikes;
 }
 
+// The level's movie on the stage, scaled so that its game stands at the stage's own size; its root, and its game.
+std::pair<stage::Clip, stage::Clip> onStageAtItsSize(stage::Stage& stage, const movie::Movie& movie) {
+    const stage::Clip root = stage.root().add(movie.root, "movie");
+    const stage::Clip container = root.find("gamecontainer");
+    const stage::Clip gameMc = (container ? container : root)["gameMc"];
+    root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
+    return {root, gameMc};
+}
+
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
 // pictures that the rules let stand in for one another may.
 TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
@@ -396,10 +406,7 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
 
     const movie::Movie movie = GetParam().draw();
     stage::Stage stage;
-    const stage::Clip root = stage.root().add(movie.root, "movie");
-    const stage::Clip container = root.find("gamecontainer");
-    const stage::Clip gameMc = (container ? container : root)["gameMc"];
-    root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
     for (const Board& board : boards) {
         gameMc.gotoAndStop(board.screen->label);
         const stage::Clip clip = gameMc[board.fixture->clip];
@@ -427,10 +434,7 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
     const Room room = resolved(GetParam().room());
     const movie::Movie movie = GetParam().draw();
     stage::Stage stage;
-    const stage::Clip root = stage.root().add(movie.root, "movie");
-    const stage::Clip container = root.find("gamecontainer");
-    const stage::Clip gameMc = (container ? container : root)["gameMc"];
-    root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
     for (const Screen& screen : room.screens) {
         for (const Fixture& fixture : screen.fixtures) {
             for (const Phase& phase : fixture.phases) {
