@@ -54,7 +54,7 @@ const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i2
 
 TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
     Needs flags = allSymbols;
-    flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
+    flags.flags.insert(flags.flags.end(), {"puzzlesolved9"});
     resume("zoom32", flags);
     wait();
     const int before = effects();
@@ -75,7 +75,7 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
 
 TEST_F(Zik27, APlaceThatMayNotSendShakesAndATurnDuringTheShakeKeepsThePlacesWhereTheyRest) {
     Needs flags = allSymbols;
-    flags.flags.insert(flags.flags.end(), {"puzzlesolved9", "shutter_raised", "shutter_open"});
+    flags.flags.insert(flags.flags.end(), {"puzzlesolved9"});
     resume("zoom32", flags);
     wait();
     std::vector<Point> rests;

@@ -243,12 +243,27 @@ TEST_F(Zik32, EndingCanBeLeftAndEnteredAgain) {
     EXPECT_EQ(screen(), "cong");
 }
 
-// The Chain taken last leads on to the ending by itself.
-TEST_F(Zik32, ChainTakenLastLeadsToTheEnding) {
+// The Chain taken last, or the Brush drawn last over the Knife, leads on to the ending by itself; the Chain and the
+// Knife stay where they are until the ending takes them, so the Knife's view plays to its end.
+TEST_F(Zik32, TheLastConditionLeadsToTheEndingWhichTakesTheChainAndTheKnife) {
     resume("zoom33", {"obj9_taken", "obj9_hit", "obj21_hit", "obj3_taken"}, {knife.id});
     tap("zm33_mc.oc");
-    wait(2s);
+    wait(1s);
+    EXPECT_THAT(inventory(), testing::Contains(chain.id)) << "landed, and not yet taken";
+    wait(1s);
     EXPECT_EQ(screen(), "zoom34");
+    EXPECT_TRUE(inventory().empty());
+
+    resume("main4", {"obj24_taken", "obj16_hit", "obj21_taken", "obj3_taken"}, {knife.id, chain.id, brush.id});
+    tap(slotOf(knife.id));
+    wait(1s);
+    use(brush.id, "in2_mc");
+    wait(300ms);
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_THAT(inventory(), testing::Contains(knife.id));
+    wait(3s);
+    EXPECT_EQ(screen(), "zoom34");
+    EXPECT_TRUE(inventory().empty());
 }
 
 }  // namespace

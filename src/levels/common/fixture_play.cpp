@@ -247,6 +247,8 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     showing_.holdIndicators();
     const auto start = [this, ending, blocks] {
         if (blocks) play_.enablefalse();
+        if (role_ == Role::Live && std::holds_alternative<Await>(phase().task))
+            showing_.game().spendAsItPlays(showing_.screen());
         // A skip does the steps of a solution, and leaves the pieces as the puzzle says.
         if (ending == Ending::Solved)
             showDone(phase().task, play_, false);

@@ -561,8 +561,9 @@ bool Game::collect(const Item& item) {
 int Game::madeFrom(const Item& item) const {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
-            if (spent.emptied || !inventory_.holds(spent.item.id) || inventory_.leaving(spent.item.id) ||
-                record_.is(spent.when) || std::ranges::count(spent.when.flags, item.flag) == 0)
+            if (spent.emptied || spent.asItPlays || !inventory_.holds(spent.item.id) ||
+                inventory_.leaving(spent.item.id) || record_.is(spent.when) ||
+                std::ranges::count(spent.when.flags, item.flag) == 0)
                 continue;
             const bool onlyThis = std::ranges::all_of(
                 spent.when.flags, [&](const std::string& flag) { return flag == item.flag || record_.is(flag); });
@@ -600,11 +601,16 @@ void Game::spendDue() {
     spend(false);
 }
 
+void Game::spendAsItPlays(const Screen& screen) {
+    for (const Spent& spent : screen.spent)
+        if (spent.asItPlays && record_.is(spent.when) && inventory_.holds(spent.item.id)) useUp(spent.item);
+}
+
 void Game::spend(bool viewedToo) {
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             const int id = spent.item.id;
-            if (spent.onClose || !record_.is(spent.when)) continue;
+            if (spent.onClose || spent.asItPlays || !record_.is(spent.when)) continue;
             if (spent.onlyThen) {
                 if (std::ranges::find(spentMomentsPast_, &spent) != spentMomentsPast_.end()) continue;
                 if (!inventory_.holds(id)) {

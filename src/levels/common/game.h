@@ -57,6 +57,8 @@ public:
     // The items whose moment has come leave the strip at once, while what spends them plays; one that is being looked
     // into stays until its view has shown what it did.
     void spendDue();
+    // A wait of the screen that keeps no flag begins to play: what it spends goes now.
+    void spendAsItPlays(const Screen& screen);
 
     void showHint(int hint);
     // Where no hint waits on the screen: says so, and that help is to be had in another view.

@@ -236,6 +236,9 @@ struct Spent {
     bool onlyThen = false;
     // Spent as its view is closed, whatever was done there, as a letter that is read once; `when` is empty.
     bool onClose = false;
+    // Spent as the wait that keeps no flag plays, where the record has no flag to tell the moment: as an ending
+    // begins.
+    bool asItPlays = false;
 };
 
 // A child that comes or goes with progress made anywhere, such as a lamp that lights when a far switch is thrown.

@@ -246,9 +246,14 @@ Statement& Statement::gives(Item item, std::string child) {
 }
 
 Statement& Statement::usesUp(Item item, Needs when) {
-    if (when.empty()) when = phase().done();
+    bool asItPlays = false;
+    if (when.empty()) {
+        const auto* await = std::get_if<Await>(&phase().task);
+        asItPlays = await && await->flag.empty() && !await->again;
+        when = phase().done();
+    }
     if (when.empty()) throw std::invalid_argument(screen_.label + " uses an item up without a flag that says when");
-    screen_.spent.push_back({item, std::move(when)});
+    screen_.spent.push_back({.item = item, .when = std::move(when), .asItPlays = asItPlays});
     return *this;
 }
 

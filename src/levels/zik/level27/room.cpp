@@ -140,9 +140,7 @@ std::vector<Screen> screens() {
             .leadsTo("main2")
             .leadsTo("main4", "puzzlesolved24")
             .with("m3zm28")
-            .awaits("puzzlesolved9", "shutter_raised")
-            .keepsInput()
-            .sets("shutter_open"),
+            .awaits("puzzlesolved9"),
         closeUp("zoom26", "main3", "m3zm26")
             .lock({.answer = {1, 2, 3}, .clue = "puzzlesolved15", .solved = "num11_corrected", .handle = "lock7"})
             .gives(button2)
@@ -162,7 +160,7 @@ std::vector<Screen> screens() {
         closeUp("zoom30", "main3", "m3zm30").click("puzzlesolved5").gives(symbol4),
         closeUp("zoom31", "main3").lying(symbol5, "m3zm31"),
         closeUp("zoom32", "main3", "m3zm32")
-            .shownWhen("shutter_open")
+            .shownWhen("puzzlesolved9")
             .sockets({.places = starSockets, .animated = false})
             .restsAt("s1")
             .keepsInput()

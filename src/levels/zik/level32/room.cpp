@@ -169,7 +169,7 @@ std::vector<Screen> screens() {
             .onShow(leadsToTheEnding(300ms)),
         closeUp("zoom34", "main4", "zm34_mc")
             .shownWhen(endingReady)
-            .awaits(endingReady, "ending_begun")
+            .awaits(endingReady)
             .keepsInput()
             .usesUp(chain)
             .usesUp(knife)
