@@ -10,19 +10,24 @@ namespace vantorels::levels {
 namespace {
 
 constexpr Item medal{.id = 1, .name = "medal", .flag = "medal1_taken"};
+constexpr Item coin{.id = 2, .name = "coin", .flag = "coin2_taken"};
 
-// The chest opens at a tap, with the screen live while its lid swings, and gives the medal.
+// The chest opens at a tap, with the screen live while its lid swings, and gives the medal and a coin.
 Room chestRoom() {
     return {.number = 1,
             .saveFile = "earlytaps.conf",
-            .screens = {scene("main1"),
-                        closeUp("zoom1", "main1", "chest").click("chest_open").keepsInput().gives(medal, "medal")},
-            .otherItems = {medal}};
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "chest")
+                                            .click("chest_open")
+                                            .keepsInput()
+                                            .gives(medal, "medal")
+                                            .gives(coin, "coin")},
+            .otherItems = {medal, coin}};
 }
 
 movie::Movie chestMovie() {
     LevelArt art(chestRoom());
     art.item(medal, art::icon("medal", art::gold));
+    art.item(coin, art::icon("two-coins", art::gold));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onFloor("zoom1", {400, 440}, 120, art::chest(art::oak, art::brass));
     return art.finish(zik::look(), art.screen("main1").still());
@@ -30,24 +35,54 @@ movie::Movie chestMovie() {
 
 struct EarlyTaps : testing::Test, test::LevelRig {
     EarlyTaps() : LevelRig(zik::makeLevel, chestRoom(), chestMovie()) {}
+
+    // Taps the lid and waits until what it gives is seen coming, before it is offered.
+    std::vector<stage::Clip> comingOut() {
+        tap("chest");
+        const stage::Clip chest = gameMc["chest"];
+        std::vector<stage::Clip> coming;
+        for (int frame = 0; frame < 60 && coming.empty(); ++frame) {
+            wait(33ms);
+            for (const char* reward : {"medal", "coin"})
+                if (const stage::Clip seen = chest.find(comingName(reward)); seen && seen.showing())
+                    coming.push_back(seen);
+        }
+        return coming;
+    }
 };
 
 TEST_F(EarlyTaps, ATapOnWhatAPropGivesAsItComesIntoSightTakesIt) {
     resume("zoom1");
-    tap("chest");
-    const stage::Clip chest = gameMc["chest"];
-    // Until the medal is there to be taken, its picture comes into sight as the lid swings.
-    stage::Clip coming;
-    for (int frame = 0; frame < 60 && !coming; ++frame) {
-        wait(33ms);
-        if (const stage::Clip seen = chest.find(comingName("medal")); seen && seen.showing()) coming = seen;
-    }
-    ASSERT_TRUE(coming) << "the medal is seen coming before it can be taken";
-    ASSERT_FALSE(chest.find("medal")) << "the tap comes before the medal is offered";
-    tap(coming.bounds().centre());
+    const std::vector<stage::Clip> coming = comingOut();
+    ASSERT_EQ(coming.size(), 2U) << "the medal and the coin are seen coming before they can be taken";
+    ASSERT_FALSE(gameMc["chest"].find("medal")) << "the tap comes before the medal is offered";
+    tap(coming[0].bounds().centre());
     wait();
     EXPECT_TRUE(is(medal.flag)) << "the tap made on its way is not lost";
     EXPECT_EQ(inventory(), (std::vector<int>{medal.id}));
+}
+
+// Both finds tapped on their way fly to the side bar one after the other, each into the slot that then shows it.
+TEST_F(EarlyTaps, TwoFindsTappedOnTheirWayFlyInTurnEachToItsOwnSlot) {
+    resume("zoom1");
+    const std::vector<stage::Clip> coming = comingOut();
+    ASSERT_EQ(coming.size(), 2U);
+    tap(coming[0].bounds().centre());
+    tap(coming[1].bounds().centre());
+    // Where the copy is as each lands: the inventory takes the item at that moment.
+    const stage::Clip fly = gameMc["_tween"];
+    std::vector<Point> landings;
+    for (int frame = 0; frame < 500 && landings.size() < 2; ++frame) {
+        const Point at = fly.bounds().centre();
+        const std::size_t held = inventory().size();
+        wait(10ms);
+        if (inventory().size() > held) landings.push_back(at);
+    }
+    EXPECT_EQ(inventory(), (std::vector<int>{medal.id, coin.id}));
+    ASSERT_EQ(landings.size(), 2U) << "each lands in its own time";
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_TRUE(gameMc["mcContent.mcContainer.i" + std::to_string(slot + 1)].bounds().contains(landings[slot]))
+            << slot;
 }
 
 }  // namespace

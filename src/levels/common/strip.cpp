@@ -470,6 +470,14 @@ std::optional<int> Strip::slotOf(int id) const {
 }
 
 void Strip::collect(const Item& item, int replaces) {
+    if (flying_ != 0) {
+        waiting_.push_back({item, replaces, context_.stage.pointer()});
+        return;
+    }
+    flyIn(item, replaces, context_.stage.pointer());
+}
+
+void Strip::flyIn(const Item& item, int replaces, Point from) {
     settleSlots();
     gate_.block(this);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
@@ -486,7 +494,7 @@ void Strip::collect(const Item& item, int replaces) {
     fly.gotoAndStop(hooks_.frame(item));
     // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
     fly.find(secretMarkName).setVisible(hooks_.secret(item));
-    fly.setPosition(fly.positionFor(context_.stage.pointer()));
+    fly.setPosition(fly.positionFor(from));
     fly.setAlpha(1);
     fly.show();
 
@@ -516,6 +524,10 @@ void Strip::land(const Item& item, const Clip& fly) {
     scope_.tween(slot, {.scale = 1, .time = 200ms}, [this] {
         gate_.lift(this);
         hooks_.landed();
+        if (waiting_.empty() || flying_ != 0) return;
+        const Waiting next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        flyIn(next.item, next.replaces, next.from);
     });
 }
 

@@ -2,9 +2,11 @@
 // an item into it, and dragging one out of it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "levels/common/input_gate.h"
 #include "levels/common/inventory.h"
@@ -46,9 +48,13 @@ public:
 
     // Flies the item from the pointer to the first free slot, with input off. It is held from the moment it lands.
     // An item that is made from one held, which it spends, flies onto that one's slot and takes its place, so that the
-    // two never stand in the strip together.
+    // two never stand in the strip together. One taken while another flies, as two finds tapped on their way into
+    // sight, sets out from where it was taken once the other has landed.
     void collect(const Item& item, int replaces = 0);
-    bool inFlight(const Item& item) const { return flying_ == item.id; }
+    bool inFlight(const Item& item) const {
+        return flying_ == item.id ||
+               std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.item.id == item.id; });
+    }
 
     // The item is being used up, and leaves the inventory next. Carried, its picture shrinks into the place where it
     // was let go, as does a lent one's where it was used; otherwise it fades from its slot, which the strip brings
@@ -82,6 +88,7 @@ private:
     void downFun(int index);
     void upFun();
     void moveFun();
+    void flyIn(const Item& item, int replaces, Point from);
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
     void sendBack(Press press, bool refused);
@@ -149,10 +156,16 @@ private:
     };
     std::optional<Swipe> swipe_;
     int flying_ = 0;
-    int replacing_ = 0;        // the held item that the flying one is made from
-    bool flyingOver_ = false;  // and its slot shows the flying one already
-    int filled_ = 0;           // slots, when they were last brought up to date
-    bool atOnce_ = false;      // the strip jumps to its new scroll, with no easing
+    struct Waiting {
+        Item item;
+        int replaces;
+        Point from;
+    };
+    std::vector<Waiting> waiting_;  // taken while another flies, in the order taken
+    int replacing_ = 0;             // the held item that the flying one is made from
+    bool flyingOver_ = false;       // and its slot shows the flying one already
+    int filled_ = 0;                // slots, when they were last brought up to date
+    bool atOnce_ = false;           // the strip jumps to its new scroll, with no easing
     // A spent item that is still seen to go: its slot keeps its place meanwhile.
     struct Gap {
         int slot;  // among the slots as they are shown
