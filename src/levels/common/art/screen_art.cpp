@@ -485,15 +485,10 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     } else {
         const Fixture& fixture = screen_.fixtures.front();
         FixtureArt drawn = level_.fixture(screen_, fixture, subject);
-        // A goal's card stands beside the prop from the first, through the deeds that come before its puzzle (a
-        // drop that brings the board to life), so that the player sees what the board is for before it can be played.
-        std::size_t since = 0;
+        // A goal's card comes with its board. Stood beside the prop before the deed that brings the board (a drop
+        // that fits a handle or a drive), it was taken for the board itself, and tapped.
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
-            const bool puzzle = std::holds_alternative<Solve>(fixture.phases[index].task);
-            const std::size_t first = puzzle || !drawn.goals[index].empty() ? std::exchange(since, index + 1) : since;
             if (drawn.goals[index].empty()) continue;
-            const int from = puzzle ? std::min(fixture.phases[first].rest.frame, fixture.phases[index].rest.frame)
-                                    : fixture.phases[index].rest.frame;
             const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12);
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
@@ -501,7 +496,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             const auto lay = [&](const Picture& picture, const std::string& name) {
                 drawn.clip.put(Picture().overlay(picture), name)
                     .at(-origin * (1 / scale), 1 / scale)
-                    .during(from, phase.rest.frame);
+                    .on(phase.rest.frame);
             };
             const auto* solve = std::get_if<Solve>(&phase.task);
             // The card that asks wears the badge of the goal's clue veiled, as everything that waits for it does.
