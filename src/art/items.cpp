@@ -353,9 +353,23 @@ Picture tapeRoll(const Material& tape) {
         .solid(sector({}, 18, 24), paper, 1);
 }
 
+// A square rag lying flat, striped near its hems, with a corner turned over to show that it is limp and thin. A
+// cloth gathered to a point read as a bell or a shell.
 Picture cloth(const Material& fabric) {
-    return sized(draped(svg("M-8-46Q4-52 12-42Q26-10 50 22Q36 42 18 34Q2 54-16 38Q-36 44-48 24Q-22-8-8-46z"), fabric, 3)
-                     .stroke(svg("M-41 18Q-32 34-14 29Q2 43 16 25Q32 32 42 16"), white.faded(0.65), 2.5));
+    const Path rag = svg("M-46-4L-18-38L40-44L48 34L-40 44z");
+    const Path turned = svg("M-46-4L-18-38L-8 4z");
+    Picture stripes;
+    for (const double offset : {0.0, 8.0}) {
+        stripes.stroke(svg("M-50 30L52 20").transformed({.ty = -offset}), fabric.dark.faded(0.8), 3.5)
+            .stroke(svg("M28-50L36 50").transformed({.tx = -offset}), fabric.dark.faded(0.8), 3.5);
+    }
+    Picture picture;
+    picture.solid(rag, fabric, 3)
+        .within(rag, stripes)
+        .stroke(svg("M-34 36L40 28L34-34"), fabric.light.faded(0.7), 1.5)
+        .solid(turned, fabric.darker(0.25), 2.5)
+        .stroke(svg("M-40-4L-19-31"), fabric.base.faded(0.6), 1.5);
+    return sized(picture);
 }
 
 Picture paperScrap(const Material& material, std::string_view emblem) {

@@ -159,9 +159,12 @@ Symbols clockHands(int count) {
                         tick % 3 == 0 ? 5 : 3);
         // The hour's own mark is the hand's colour, so that the hour reads from the rim when the faces are small; the
         // hand is broad for the same reason.
-        face.stroke(line(polar(30, hour), polar(45, hour)), mix(ruby.base, ruby.dark, 0.3), 13);
+        // One bar from the hub out to that mark, with its point at the rim: no head midway for the eye to take as
+        // the end it points with.
+        const Color red = mix(ruby.base, ruby.dark, 0.3);
+        face.stroke(line(polar(30, hour), polar(45, hour)), red, 13);
         return face.stroke(line({}, {0, -36}), print, 4)
-            .add(Picture().fill(svg("M-7 7V-12H-14L0-36L14-12H7V7z"), mix(ruby.base, ruby.dark, 0.3)), Point{}, 1, hour)
+            .add(Picture().fill(svg("M-6 9H6L9-30L0-44L-9-30z"), red), Point{}, 1, hour)
             .fill(circle({}, 6), print);
     }));
 }
@@ -267,7 +270,8 @@ Symbols nautical(int count) {
 }
 
 Symbols weather(int count) {
-    return signs(count, {{"sun", amber},
+    // The sun wears a face: a ring of rays alone reads as a gear, where gears are wanted.
+    return signs(count, {{"heraldic-sun", amber},
                          {"raining", steel},
                          {"power-lightning", gold},
                          {"snowflake-2", jade},

@@ -153,7 +153,7 @@ Look qoLook() {
             .mount = masterpiece,
             .buttonsOnPage = 6,
             .emblems = {{"cut-diamond", glass},
-                        {"bank", marble},
+                        {"greek-temple", marble},
                         {"feather-necklace", jade},
                         {"perfume-bottle", rose},
                         {"bathtub", copper},

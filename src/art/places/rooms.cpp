@@ -266,10 +266,11 @@ Place garage(const Palette& palette) {
                         .trim = iron,
                         .light = rgb(0xFFE7B8)});
     const Path bay = polygon({{-190, -76}, {-183, -76}, {-292, 62}, {-305, 62}});
+    // The bill on the wall is a racing one: a wheel there was taken for the badge of a lock that wears one.
     return room.underfoot(Picture().fill(brush::mirrored(bay).append(bay), lemon.dark.faded(0.55)))
         .underfoot(puddle(130, rgb(0x4A4660), palette.seed), 30)
         .withWindow({.kind = WindowKind::Factory, .width = 100, .height = 84, .frame = iron}, 145)
-        .onRightWall(playbill("car-wheel"), 150)
+        .onRightWall(playbill("full-motorcycle-helmet"), 150)
         .nearLeft(tyres())
         .nearRight(oilDrum(painted(0x8A3226)).picture)
         .place();

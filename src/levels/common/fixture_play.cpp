@@ -82,8 +82,8 @@ void collectPlaces(const stage::Clip& clip, std::vector<stage::Clip>& places) {
 
 }  // namespace
 
-// A board that an item has yet to start, whose card already stands, says what it waits for: a tap on it lights the
-// places that wait, as a tap on a place does, where it answered nothing.
+// A board that an item has yet to start says what it waits for: a tap on its prop lights the places that wait, as a
+// tap on a place does, where it answered nothing.
 void FixturePlay::answerBeforeBoard() {
     if (role_ != Role::Live || !opened_) return;
     const Task& task = phase().task;
@@ -160,17 +160,8 @@ void FixturePlay::showButtons() const {
         if (const auto* solve = std::get_if<Solve>(&any.task)) {
             show(solve->skip, helped && offered == BeforeTheClue::All);
             show(solve->reset, playable && offered != BeforeTheClue::None);
-        }
-    }
-    // The card of the next puzzle stands beside the prop while the deeds before it are done, and shows its goal
-    // once the clue is found.
-    if (!finished()) {
-        const auto ahead =
-            std::find_if(fixture_.phases.begin() + static_cast<std::ptrdiff_t>(index_), fixture_.phases.end(),
-                         [](const Phase& any) { return std::holds_alternative<Solve>(any.task); });
-        if (ahead != fixture_.phases.end()) {
-            const auto& solve = std::get<Solve>(ahead->task);
-            play_.clip().find(Solve::goalCard).setVisible(play_.is(solve.clue) && play_.is(solve.goalFound));
+            if (playable)
+                play_.clip().find(Solve::goalCard).setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
         }
     }
     if (role_ == Role::Live) showing_.holdBulb();

@@ -297,7 +297,10 @@ Prop badged(Prop prop, const Code& code, Point at, double size) {
         leaf.picture.fit(motifBadge(code.motif), around(at, size));
         return prop;
     }
-    prop.body.fit(motifBadge(code.motif), around(at, size));
+    // One on the clue that the prop shows stands over it, where the haze that hides the clue from across the room
+    // would hide the badge too.
+    Picture& on = !prop.shown.empty() && prop.shown.bounds().contains(at) ? prop.front : prop.body;
+    on.fit(motifBadge(code.motif), around(at, size));
     return prop;
 }
 
@@ -619,9 +622,12 @@ Picture hollowFor(const Picture& item) {
 
 Picture chalkedIcon(std::string_view name) {
     const Path path = iconPath(name);
-    // As wide as the ink line of an icon drawn as a thing, so that both fill the same box.
+    // As wide as the ink line of an icon drawn as a thing, so that both fill the same box. A wash of chalk over the
+    // emblem's body keeps its shape where a scene shows it small: a bare line of a bird there read as a horse's head.
     constexpr double outline = 20;
-    return Picture().fit(Picture().stroke(path, Color{}, outline).stroke(path, chalkWhite, 12), around({}, 100));
+    return Picture().fit(
+        Picture().stroke(path, Color{}, outline).fill(path, chalkWhite.faded(0.3)).stroke(path, chalkWhite, 12),
+        around({}, 100));
 }
 
 Picture chalkedLines(const Path& lines, double width) {

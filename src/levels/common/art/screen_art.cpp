@@ -183,10 +183,47 @@ movie::TimelinePtr facingThePlayer(const movie::Timeline& timeline, const Matrix
     return turned;
 }
 
-// A prop that lies flat is drawn foreshortened, but the hollows and chalk on it face the player.
-Figure seenAs(const ClipArt& clip, Stance stance) {
-    if (stance != Stance::Lies) return clip;
-    const movie::TimelinePtr drawn = clip.timeline();
+// A lock's badge, shrunk with its prop to a scene's copy, was too small there to show its question mark: it grows
+// about its middle, as far as it may without crowding the dials and the handle beside it.
+constexpr double badgeAcrossOnStage = 24;
+constexpr double badgeAcross = 100;
+constexpr double mostBadgeGrowth = 1.5;
+
+movie::TimelinePtr withLegibleBadges(const movie::Timeline& timeline, double onStage) {
+    std::shared_ptr<movie::Timeline> grown;
+    const auto own = [&]() -> movie::Timeline& {
+        if (!grown) grown = std::make_shared<movie::Timeline>(timeline);
+        return *grown;
+    };
+    for (std::size_t index = 0; index < timeline.children.size(); ++index) {
+        const movie::Placement& child = timeline.children[index];
+        const Pose placed = child.keys.empty() ? Pose{} : child.keys.front().pose;
+        if (child.name == Lock::clueBadge) {
+            const double across = badgeAcross * std::abs(placed.scaleX) * onStage;
+            const double growth = std::clamp(badgeAcrossOnStage / std::max(across, 1.0), 1.0, mostBadgeGrowth);
+            if (growth == 1.0) continue;
+            movie::Placement& larger = own().children[index];
+            if (larger.keys.empty()) larger.keys.push_back({});
+            for (movie::Key& key : larger.keys) {
+                key.pose.scaleX *= growth;
+                key.pose.scaleY *= growth;
+            }
+            continue;
+        }
+        const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol);
+        if (!inner) continue;
+        if (movie::TimelinePtr larger = withLegibleBadges(**inner, onStage * std::abs(placed.scaleX)))
+            own().children[index].symbol = std::move(larger);
+    }
+    return grown;
+}
+
+// A scene's copy of a fixture. A prop that lies flat is drawn foreshortened, but the hollows and chalk on it face the
+// player.
+Figure seenAs(const ClipArt& clip, Stance stance, double onStage) {
+    movie::TimelinePtr drawn = clip.timeline();
+    if (movie::TimelinePtr legible = withLegibleBadges(*drawn, onStage)) drawn = std::move(legible);
+    if (stance != Stance::Lies) return movie::Symbol{drawn};
     const movie::TimelinePtr faced = facingThePlayer(*drawn, Matrix{.d = 1 / foreshortening});
     return movie::Symbol{faced ? faced : drawn};
 }
@@ -364,7 +401,9 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
         endProps_.push_back({name, closed, pose});
-        putAtPath(props_, name, seenAs(level_.fixture(screen_, *own, subject).clip, stance)).at(pose);
+        putAtPath(props_, name,
+                  seenAs(level_.fixture(screen_, *own, subject).clip, stance, scale * level_.sceneScale()))
+            .at(pose);
         return;
     }
 
@@ -386,7 +425,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     props_.put(hotspot.hitArea(box(area)), name);
     if (!closeUp.fixtures.empty())
         putAtPath(props_, closeUp.fixtures.front().clip,
-                  seenAs(level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip, stance))
+                  seenAs(level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip, stance,
+                         scale * level_.sceneScale()))
             .at(pose);
     putLying(closeUp, subject.prop, pose);
 
@@ -445,15 +485,10 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     } else {
         const Fixture& fixture = screen_.fixtures.front();
         FixtureArt drawn = level_.fixture(screen_, fixture, subject);
-        // A goal's card stands beside the prop from the first, through the deeds that come before its puzzle (a
-        // drop that brings the board to life), so that the player sees what the board is for before it can be played.
-        std::size_t since = 0;
+        // A goal's card comes with its board. Stood beside the prop before the deed that brings the board (a drop
+        // that fits a handle or a drive), it was taken for the board itself, and tapped.
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
-            const bool puzzle = std::holds_alternative<Solve>(fixture.phases[index].task);
-            const std::size_t first = puzzle || !drawn.goals[index].empty() ? std::exchange(since, index + 1) : since;
             if (drawn.goals[index].empty()) continue;
-            const int from = puzzle ? std::min(fixture.phases[first].rest.frame, fixture.phases[index].rest.frame)
-                                    : fixture.phases[index].rest.frame;
             const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12);
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
@@ -461,7 +496,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             const auto lay = [&](const Picture& picture, const std::string& name) {
                 drawn.clip.put(Picture().overlay(picture), name)
                     .at(-origin * (1 / scale), 1 / scale)
-                    .during(from, phase.rest.frame);
+                    .on(phase.rest.frame);
             };
             const auto* solve = std::get_if<Solve>(&phase.task);
             // The card that asks wears the badge of the goal's clue veiled, as everything that waits for it does.

@@ -155,7 +155,7 @@ void drawItems(LevelArt& art) {
     art.item(moonSeal, seal("moon", moonMetal));
     art.item(roseSeal, seal("rose", roseMetal));
     art.item(batSeal, seal("bat", batMetal));
-    art.item(ravenSeal, seal("raven", ravenMetal));
+    art.item(ravenSeal, seal("crow-dive", ravenMetal));
 }
 
 // ---- The churchyard
@@ -493,7 +493,7 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 206}, 170,
                  {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
-                                       {"moon", "rose", "bat", "raven"})});
+                                       {"moon", "rose", "bat", "crow-dive"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));

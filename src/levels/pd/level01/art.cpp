@@ -71,17 +71,21 @@ Prop patrolCar() {
         .glow({10, -130, 100, 60}, rgb(0xFF4A4A, 0.4))
         .plate({36, -26, 78, 36}, marble, 6, 1.2)
         .icon("police-badge", around({75, -8}, 30), paint);
-    // A trunk rides on the rack at the back; its front folds down.
+    // The boot at the back, in the car's own paint: its lid folds down on two hinges at its foot, and opens by the
+    // chrome handle at its top. Strapped leather there read as luggage tied on, not as something that opens.
     const Rect trunk{-240, -44, 86, 84};
-    const Material hide = leather.darker(0.1);
-    Picture front = padded(box(trunk, 8), hide);
-    for (const double y : {trunk.y + 16, trunk.bottom() - 20})
-        front.plate({trunk.x - 2, y, trunk.w + 4, 7}, brass, 2, 1);
-    front.plate(around(trunk.centre(), 16, 12), brass, 2, 1);
-    car.plate({trunk.x + 10, trunk.bottom() - 4, trunk.w + 40, 7}, iron, 2, 1.2);
+    Picture front = padded(box(trunk, 12), paint);
+    front.stroke(box(trunk.inset(7), 8), paint.dark.faded(0.7), 2)
+        .plate(around(trunk.at(0.5, 0.22), 40, 9), silver, 4, 1.2)
+        .plate(around(trunk.at(0.5, 0.22) + Point{0, 9}, 12, 10), silver, 2, 1);
+    Picture hinges;
+    for (const double along : {0.22, 0.78})
+        hinges.plate(around(trunk.at(along, 1) + Point{0, -2}, 18, 8), silver, 2, 1.2);
+    car.plate({trunk.x + 10, trunk.bottom() + 3, trunk.w + 40, 7}, iron, 2, 1.2);
     return {.body = car,
-            .contents = Picture().fill(box(trunk, 8), rgb(0x120C0A)).stroke(box(trunk.inset(5), 6), hide.dark, 3),
+            .contents = Picture().fill(box(trunk, 12), rgb(0x120C0A)).stroke(box(trunk.inset(5), 8), paint.dark, 3),
             .leaves = {{.picture = front, .hinge = trunk.at(0.5, 1), .open = {.y = 10, .scaleY = 0.14}}},
+            .front = hinges,
             .face = trunk,
             .cavity = trunk.inset(8)};
 }
@@ -90,9 +94,10 @@ Picture fishBoxes() {
     Picture boxes;
     const auto fishBox = [&](Point at, double width) {
         const Rect side = around(at, width, width * 0.42);
-        boxes.plate(side, driftwood.towards(rgb(0x3A6080), 0.2), 3, 1.6)
-            .stroke(line(side.at(0, 0.5), side.at(1, 0.5)), ink.faded(0.5), 1.4)
-            .icon("crab", around(side.centre(), width * 0.3), ruby);
+        // Bare boards: a painted crab on each read as a clue that led nowhere.
+        boxes.plate(side, driftwood.towards(rgb(0x3A6080), 0.2), 3, 1.6);
+        for (const double along : {0.34, 0.67})
+            boxes.stroke(line(side.at(0, along), side.at(1, along)), ink.faded(0.5), 1.4);
     };
     boxes.contactShadow({0, 0}, 300);
     fishBox({-70, -28}, 150);

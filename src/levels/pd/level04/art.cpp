@@ -205,11 +205,9 @@ Prop keelBlockProp() {
     return {.body = body, .face = around({0, 80}, 140, 80), .cavity = around({0, 90}, 150, 70)};
 }
 
-// The pump house's cupboard, bolted shut against the weather.
+// The pump house's cupboard, bolted shut against the weather. It wears no valve: that is the hoist's badge.
 Prop pumpCupboard() {
-    Prop cupboard = wallCabinet(painted(0x3F5F6A), steel);
-    cupboard.body.icon("valve", around({0, -134}, 30), paper.base.faded(0.8));
-    return cupboard;
+    return wallCabinet(painted(0x3F5F6A), steel);
 }
 
 // The plate over the patch in her side, with fresh rivets.

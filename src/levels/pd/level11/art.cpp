@@ -340,8 +340,7 @@ Prop cardTable() {
         .solid(box(top, 40), tarredOak, 2.5)
         .outlined(box(top.inset(22), 26), radial({-40, -20}, 320, baize.light, baize.dark), 1.5)
         .stroke(box(top.inset(30), 20), barBrass.base.faded(0.5), 2)
-        .stroke(box(pot, 14), barBrass.base, 3)
-        .icon("poker-hand", around({210, -100}, 30), barBrass.base.faded(0.8));
+        .stroke(box(pot, 14), barBrass.base, 3);
     return {.body = body, .face = around({-60, 0}, 380, 230), .cavity = pot.inset(10)};
 }
 

@@ -70,7 +70,7 @@ Prop easel(const Code& code) {
 
 // A card of the evening's sale: the three times at which its lots are called, on the wall above the gavel box.
 Prop timetable(const Code& code) {
-    return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {-100, -46}, 30);
+    return badged(plaque(brass, mahogany).showing(clueRow(code)), code, {0, -118}, 70);
 }
 
 Prop salePoster() {
@@ -196,7 +196,7 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
     scene.add(doorSign("wooden-crate", porterBlue), {96, 150}).add(doorSign("desk", claret), {624, 150});
 
-    scene.onWall("zoom5", {200, 112}, 64, timetable(codes.gavelBox));
+    scene.onWall("zoom5", {206, 108}, 84, timetable(codes.gavelBox));
     scene.onWall("zoom6", {200, 220}, 72, {wallCabinet(mahogany, gold), dials(codes.gavelBox)});
     scene.onWall("zoom11", {282, 150}, 62, salePoster());
     scene.onWall("zoom7", {476, 190}, 80, {hatch(claret, brass), inlay(0, 90)});

@@ -69,7 +69,7 @@ void drawComics(LevelArt& art) {
                              .add(diamondPicture(), {359, 236}, 0.32);
     const Picture ringing = comic::burst(sapphire)
                                 .add(icon("rotary-phone", ruby), {359, 330}, 2.0)
-                                .add(icon("bank", marble), {359, 140}, 1.1);
+                                .add(icon("greek-temple", marble), {359, 140}, 1.1);
     const Picture listening = comic::burst(amber).add(bust(people::qo, {.mood = Mood::Stern}), {359, 484}, 1.2);
     outroComic(art, {{"qo1_porter", {{caught, panelMiddle}, {back, panelMiddle}}},
                      {"qo1_bank", {{ringing, panelMiddle}, {listening, panelMiddle}}}});

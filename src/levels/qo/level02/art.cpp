@@ -23,7 +23,7 @@ struct Codes {
     explicit Codes(const LevelArt& art)
         : postBox(art.code("zoom3", animals(6), icon("envelope", ruby))),
           alarmBox(art.code("zoom5", weather(6), icon("power-lightning", amber))),
-          hallSafe(art.code("zoom10", cardSuits(), icon("bank", jade))),
+          hallSafe(art.code("zoom10", cardSuits(), icon("greek-temple", jade))),
           lostCase(art.code("zoom14", numbers(9), icon("briefcase", pine))),
           till(art.code("zoom16", numbers(9), icon("two-coins", copper))),
           tellersBox(art.code("zoom18", chess(), icon("top-hat", rubber))),
@@ -112,8 +112,9 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom30", {555, 244}, 46,
                  {reader(gold, "crown"), inlay(0, 160), keyBoard(codes.officeKeys, {.columns = 4})});
 
-    scene.onWall("zoom66", {92, 114}, 74,
-                 plaque().showing(inARow({icon("laurels", bronze), icon("bank", bronze), icon("laurels", bronze)})));
+    scene.onWall(
+        "zoom66", {92, 114}, 74,
+        plaque().showing(inARow({icon("laurels", bronze), icon("greek-temple", bronze), icon("laurels", bronze)})));
     scene.onWall("zoom17", {184, 104}, 72,
                  painting(framedView(Distance::Sea, Sky::Dusk, 280, 200)).showing(clueTiles(codes.tellersBox)));
     scene.onWall("zoom10", {272, 104}, 68, {wallSafe(painted(0x2F5A48)), dials(codes.hallSafe)});
@@ -154,9 +155,10 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom37", {372, 104}, 76,
         {puzzlePanel(painted(0x6E1F28)), keyBoard(codes.tallyKeys, {.form = KeyBoard::Form::Round, .columns = 2})});
-    scene.onWall("zoom32", {464, 104}, 76,
-                 {puzzlePanel(painted(0x2F5A48)),
-                  pairBoard(iconSymbols({"crown", "anchor", "lion", "cut-diamond", "scales"}), 4, icon("bank", gold))});
+    scene.onWall(
+        "zoom32", {464, 104}, 76,
+        {puzzlePanel(painted(0x2F5A48)),
+         pairBoard(iconSymbols({"crown", "anchor", "lion", "cut-diamond", "scales"}), 4, icon("greek-temple", gold))});
     scene.onWall("zoom24", {548, 106}, 72, wallCabinet());
     scene.onWall("zoom34", {624, 108}, 72, wallHook());
 
@@ -268,7 +270,7 @@ Picture routePlan() {
     Picture plan;
     for (int dash = 0; dash < 12; ++dash)
         plan.fill(circle({-82.0 + 15 * dash, 52 - 0.9 * (dash - 5.5) * (dash - 5.5)}, 4), ruby.dark);
-    plan.icon("bank", around({-120, -14}, 86), ink).icon("spade", around({0, 10}, 48), ink);
+    plan.icon("greek-temple", around({-120, -14}, 86), ink).icon("spade", around({0, 10}, 48), ink);
     return plan.icon("house", around({120, -14}, 80), ink)
         .text("?", around({120, -76}, 44), {.size = 40, .color = ruby.dark});
 }
@@ -293,7 +295,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                  .opensIn(1));
 
     Picture cardBack = Picture().dropShadow(box(around({}, 460, 290), 22), 8).plate(around({}, 460, 290), gold, 22, 3);
-    cardBack.fill(box({-228, -112, 456, 52}), ebony.base).icon("bank", around({180, 96}, 56), gold.dark);
+    cardBack.fill(box({-228, -112, 456, 52}), ebony.base).icon("greek-temple", around({180, 96}, 56), gold.dark);
     art.view("iner9", Prop{.body = cardBack, .cavity = {-200, -42, 340, 166}}.showing(cluePart(codes.pin, {2, 3, 4})));
 
     const Rect blotter = around({}, 590, 330);

@@ -83,7 +83,7 @@ Picture banknote(const Material& tint) {
         note.stroke(svg("M-330 40C-200-120-90 150 0 0S220-110 330 50").transformed(posed({0, rise}).matrix()),
                     tint.dark.faded(0.3), 3);
     note.stroke(box(sheet.inset(14), 10), tint.dark, 8);
-    note.outlined(ellipse(around({}, 190, 164)), ground.light, 4).icon("bank", around({0, -4}, 120), tint.dark);
+    note.outlined(ellipse(around({}, 190, 164)), ground.light, 4).icon("greek-temple", around({0, -4}, 120), tint.dark);
     note.text("100", around({-225, 0}, 220, 130), {.size = 104, .color = tint.dark});
     return note.icon("lion", around({200, 0}, 140), tint.dark)
         .icon("crown", around({298, -44}, 56), tint.dark)
@@ -115,7 +115,7 @@ void drawItems(LevelArt& art) {
                          .plate(around({}, 54, 98), silver, 9)
                          .add(screen(around({0, -4}, 44, 72), sapphire.base, 3))
                          .ball({0, 40}, 4, iron, 1));
-    art.item(blueBankCard, bankCard(sapphire, "bank"));
+    art.item(blueBankCard, bankCard(sapphire, "greek-temple"));
     art.item(goldBankCard, bankCard(gold, "cash"));
     art.item(woodBox, chest(pine, brass).closed());
     art.item(tunnelMap, icon("treasure-map", paper));

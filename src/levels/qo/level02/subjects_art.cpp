@@ -197,7 +197,7 @@ Subject symbolPanel(const LevelArt& art) {
         mount.clip.put(Picture()
                            .recess(face.inset(-4), ebony, 12)
                            .add(louvres({face.x + 88, face.y + 4, face.w - 92, face.h - 8}, 12, brass.darker(0.25)))
-                           .icon("bank", around(face.at(0.6, 0.5), 150), gold));
+                           .icon("greek-temple", around(face.at(0.6, 0.5), 150), gold));
         mount.area = around(face.at(places[0].x, 0.5), 140, face.h);
         hollows({{0.5, places[0].y}, {0.5, places[1].y}, {0.5, places[2].y}, {0.5, places[3].y}}).draw()(mount);
     };

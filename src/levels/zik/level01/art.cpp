@@ -115,10 +115,10 @@ Symbols trackTiles() {
 // A loose board with a gap that only something thin can get into.
 Picture jammedLatch() {
     return Picture()
-        .plate(around({}, 170, 46), driftwood, 4)
-        .add(hollowFor(items::stick()), {0, 0}, 0.7, 48)
-        .ball({-72, 0}, 5, steel, 1)
-        .ball({72, 0}, 5, steel, 1);
+        .plate(around({}, 210, 64), driftwood, 4)
+        .add(hollowFor(items::stick()), {0, 0}, 0.95, 48)
+        .ball({-94, 0}, 5, steel, 1)
+        .ball({94, 0}, 5, steel, 1);
 }
 
 Subject carOnTheJack() {
@@ -246,7 +246,7 @@ void drawGarage(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {580, 334}, 172, backRoom());
     scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
     scene.onFloor("zoom27", {225, 455}, 108, machine(painted(0x46586E)));
-    scene.onFloor("zoom30", {545, 466}, 270, carOnTheJack());
+    scene.onFloor("zoom30", {515, 466}, 250, carOnTheJack());
     // The note that falls out of the hub cap.
     scene.flat("zoom34", {370, 385}, 62, Subject(note().showing(clueRow(codes.cupboard))).against(floor));
     art.screen("zoom30").extras().put(onOffer(paperScrap()), "zoom34").at({610, 410}, 0.8, 12);

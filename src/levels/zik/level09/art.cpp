@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include "art/kit.h"
 #include "art/props/leaves.h"
@@ -185,18 +184,22 @@ Prop deliveryBag() {
 }
 
 // A pizza box as its inner view shows it: the lid lifts, and the order is written inside it.
-// Toppings strewn as a cook strews them, more than the eye counts and a different number on every pizza, so that
-// nobody takes them for the order's number.
-Picture strewn(Point middle, int count, const std::function<Picture(double size)>& topping) {
+// Cheese melted over the sauce and a dusting of herbs, with no topping that stands alone: olives strewn over it were
+// counted, and the count taken for part of the order.
+Picture dusted(Point middle, const Material& herbs) {
     Picture pizza;
-    for (int index = 0; index < count; ++index) {
-        const double reach = 50 * std::sqrt((index + 0.6) / count);
-        pizza.add(topping(0.8 + 0.2 * (index % 3)), middle + polar(reach, index * 137.5 + count * 11));
+    pizza.fill(svg("M-44-18Q-30-46 4-44Q40-42 46-8Q52 26 20 42Q-14 52-38 30Q-56 6-44-18z")
+                   .transformed({.tx = middle.x, .ty = middle.y}),
+               lemon.light.faded(0.55));
+    constexpr int specks = 90;
+    for (int index = 0; index < specks; ++index) {
+        const double reach = 52 * std::sqrt((index + 0.5) / specks);
+        pizza.fill(circle(middle + polar(reach, index * 137.5), 1.4 + (index % 3) * 0.5), herbs.base.faded(0.8));
     }
     return pizza;
 }
 
-Prop openingBox(std::string_view emblem, const Material& topping, int toppings) {
+Prop openingBox(std::string_view emblem, const Material& herbs) {
     const Rect whole = around({0, 10}, 340, 300);
     const Rect lid{whole.x, whole.y, whole.w, 130};
     const Rect base{whole.x, lid.bottom() + 10, whole.w, whole.h - lid.h - 10};
@@ -204,11 +207,7 @@ Prop openingBox(std::string_view emblem, const Material& topping, int toppings) 
     carton.body.dropShadow(box(lid, 6)).plate(lid, cardboard.lighter(0.15), 6, 2).recess(lid.inset(10), paper, 4);
     carton.body.dropShadow(box(base, 6)).plate(base, cardboard, 6, 2).recess(base.inset(12), cardboard.darker(0.2), 4);
     const Point middle = base.centre();
-    carton.body.ball(middle, 66, crust, 2).ball(middle, 56, tomato, 1);
-    carton.body.add(strewn(middle, toppings, [&](double size) {
-        if (emblem == "chili-pepper") return Picture().icon("chili-pepper", around({}, 20 * size), lemon);
-        return Picture().ball({}, 7 * size, topping, 1.5).fill(circle({}, 2.6 * size), tomato.dark);
-    }));
+    carton.body.ball(middle, 66, crust, 2).ball(middle, 56, tomato, 1).add(dusted(middle, herbs));
     Picture cover;
     cover.dropShadow(box(whole, 6))
         .plate(whole, cardboard, 6, 2)
@@ -501,9 +500,9 @@ void drawCellar(LevelArt& art) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", clippedSlip().showing(cluePart(codes.till, {2})));
-    art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A), 11).showing(cluePart(codes.orders, {0})));
-    art.view("iner5", openingBox("pizza-slice", basil, 14).showing(cluePart(codes.orders, {1})));
-    art.view("iner6", openingBox("chili-pepper", tomato, 9).showing(cluePart(codes.orders, {2})));
+    art.view("iner2", openingBox("full-pizza", painted(0x2A2A2A)).showing(cluePart(codes.orders, {0})));
+    art.view("iner5", openingBox("pizza-slice", basil).showing(cluePart(codes.orders, {1})));
+    art.view("iner6", openingBox("chili-pepper", tomato.darker(0.3)).showing(cluePart(codes.orders, {2})));
     art.view("iner3", folder(tomato).showing(clueRow(codes.fridge)));
     art.view("iner4", burgerView());
     art.view("iner7", note(painted(0xD8E4C4)).showing(stageRows(numbers(9), art.puzzle<StagedCode>("zoom28").rules())));
