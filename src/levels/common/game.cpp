@@ -285,8 +285,10 @@ std::vector<Game::Made> Game::madeInView() const {
     return made;
 }
 
-// A slot shows what its item has been made into already, though that still lies in the view.
+// A slot shows what its item has been made into already, though that still lies in the view. Where the slot stays in
+// sight, what is made flies onto it at once, and it shows the item until then.
 const Item& Game::shownAs(const Item& item) const {
+    if (!room_.options.hidesLookedInto) return item;
     for (const Made& made : madeInView()) {
         if (made.from == item.id) return made.reward->item;
     }
@@ -554,6 +556,17 @@ bool Game::collect(const Item& item) {
     if (over_ || inventory_.full()) return false;
     sound_.playsound(room_.options.sounds.collect);
     strip_.collect(item, madeFrom(item));
+    return true;
+}
+
+bool Game::takeMade(const Item& item, const Clip& lying) {
+    if (over_ || room_.options.hidesLookedInto || !showing_ || showing_->screen().kind != Screen::Kind::InnerView ||
+        taken(item) || !lying)
+        return false;
+    const int from = madeFrom(item);
+    if (from == 0 || !inView(Item{.id = from})) return false;
+    sound_.playsound(room_.options.sounds.collect);
+    strip_.collect(item, from, lying.bounds().centre());
     return true;
 }
 

@@ -469,7 +469,7 @@ std::optional<int> Strip::slotOf(int id) const {
     return std::nullopt;
 }
 
-void Strip::collect(const Item& item, int replaces) {
+void Strip::collect(const Item& item, int replaces, std::optional<Point> from) {
     settleSlots();
     gate_.block(this);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
@@ -486,7 +486,7 @@ void Strip::collect(const Item& item, int replaces) {
     fly.gotoAndStop(hooks_.frame(item));
     // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
     fly.find(secretMarkName).setVisible(hooks_.secret(item));
-    fly.setPosition(fly.positionFor(context_.stage.pointer()));
+    fly.setPosition(fly.positionFor(from.value_or(context_.stage.pointer())));
     fly.setAlpha(1);
     fly.show();
 
