@@ -90,7 +90,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   },
               .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .notReady = [this](const Item& item) { return answerNotReady(item); },
+              .notReady = [this](const Item& item) { return answerNotReady(item) || answerAsClue(item); },
               .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
@@ -511,6 +511,53 @@ bool Game::answerNotReady(const Item& item) {
         if (!target) continue;
         pulse(scope_, target, nextWantColour, refusalShows);
         showCues(target, true);
+        return true;
+    }
+    return false;
+}
+
+// Whether what the item's inner view shows, or what is done there, is the clue.
+bool Game::bearsClue(const Item& item, const Needs& clue) const {
+    const auto isClue = [&](const std::string& flag) { return std::ranges::count(clue.flags, flag) > 0; };
+    return std::ranges::any_of(room_.screens, [&](const Screen& view) {
+        if (view.kind != Screen::Kind::InnerView || std::ranges::count(view.openers, item.id, &Item::id) == 0)
+            return false;
+        if (std::ranges::any_of(view.marks, isClue) ||
+            std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return isClue(derived.flag); }))
+            return true;
+        return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
+            return std::ranges::any_of(
+                fixture.phases, [&](const Phase& phase) { return std::ranges::any_of(phase.done().flags, isClue); });
+        });
+    });
+}
+
+// An item that holds the clue of the lock or puzzle that it is let go on, in its close-up or on its scene's copy, is
+// put with it rightly, and is no wrong answer: the badge of the clue, or the card that shows it, lights as the clue's
+// own place, and the item glides back, as it is still the player's to read.
+bool Game::answerAsClue(const Item& item) {
+    if (!showing_) return false;
+    const Point at = context_.stage.pointer();
+    const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
+    const Screen* closeUp = onScene ? showing_->closeUpAt(at) : &showing_->screen();
+    if (!closeUp || closeUp->kind != Screen::Kind::CloseUp) return false;
+    for (const Fixture& fixture : closeUp->fixtures) {
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size()) continue;
+        const Needs clue = fixture.phases[done].clue();
+        if (clue.empty() || !bearsClue(item, clue)) continue;
+        // In the close-up itself it is meant for the lock or the puzzle wherever it is let go, as on its card, which
+        // takes no touch; on a scene, it is let go on the copy.
+        const Clip clip = onScene ? showing_->thingAt(at) : context_.gameMc.find(fixture.clip);
+        if (!clip || !clip.showing() || (onScene && !clip.bounds().contains(at))) continue;
+        Clip target = clip;
+        for (const char* sign : {Solve::goalCard, Solve::askedCard, Lock::clueBadge}) {
+            if (const Clip found = clip.find(sign); found && found.showing()) {
+                target = found;
+                break;
+            }
+        }
+        pulse(scope_, target, wantColour, refusalShows);
         return true;
     }
     return false;

@@ -98,6 +98,8 @@ private:
     bool dropInto(const Item& item, const Item& onto);
     void lightWayOutOfView();
     bool answerNotReady(const Item& item);
+    bool answerAsClue(const Item& item);
+    bool bearsClue(const Item& item, const Needs& clue) const;
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
     bool inView(const Item& item) const;
