@@ -22,7 +22,8 @@ TEST_F(HolvaneLevel1, HelpPagesAreThoseOfTheFirstLevelOfAll) {
     EXPECT_THAT(calls, ElementsAre("WalkThroughfun 1", "rateusFun 1"));
 }
 
-// The cold lantern is kept while only oil or only a flame has been brought, and a resumed game agrees.
+// The cold lantern is kept while only oil or only a flame has been brought, and a resumed game agrees: a lantern lit
+// before the game was left is taken as its view is opened.
 TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
     resume("main2", {coldLantern.flag, oilCan.flag, matches.flag}, {coldLantern.id, oilCan.id, matches.id});
     tap(slotOf(coldLantern.id));
@@ -33,25 +34,23 @@ TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {
 
     resume("main2", {coldLantern.flag, "lamp_filled", "lamp_lit"}, {coldLantern.id});
     tap(slotOf(coldLantern.id));
-    tap("lampmc.mc");
     wait();
     EXPECT_EQ(screen(), "main2") << "the emptied view closes by itself";
     EXPECT_THAT(inventory(), ElementsAre(lantern.id));
 }
 
-// Lit in its view, the lantern is the player's at once: its slot shows it lit, and leaving the view without taking
-// it takes it along, so that the shed's hook takes it.
+// Lit in its view, the lantern is the player's at once: it flies from the view into its slot, with no tap, and is
+// never shown twice, held and lying there; the emptied view closes by itself, and the shed's hook takes the lantern.
 TEST_F(HolvaneLevel1, TheLanternLitInItsViewIsHeldLitAtOnce) {
     resume("main2", {coldLantern.flag, "lamp_filled", matches.flag}, {coldLantern.id, matches.id});
     tap(slotOf(coldLantern.id));
     use(matches.id, "lampmc");
-    wait();
+    wait(5s);
     EXPECT_TRUE(is("lamp_lit"));
+    EXPECT_THAT(inventory(), ElementsAre(lantern.id));
     EXPECT_EQ((*this)["mcContent.mcContainer.i1"].frame(), lantern.id);
     EXPECT_TRUE((*this)["mcContent.mcContainer.i1"].visible());
-    EXPECT_TRUE((*this)["lampmc.mc.tapCue"].visible());
-    tap("closeBtn");
-    EXPECT_THAT(inventory(), ElementsAre(lantern.id));
+    EXPECT_EQ(screen(), "main2");
 
     resume("zoom12", {"shed_open", lantern.flag}, {lantern.id});
     use(lantern.id, "shed");

@@ -49,26 +49,25 @@ TEST_F(HolvaneLevel4, MirrorsLeftWrongAreRefusedOnceAllHaveTurned) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
-// The card lies in the opened compact, and its slot shows it already. Taken, it flies into that slot, which gives up
-// its picture meanwhile, so that one card is in sight; then the empty compact fades from its view, and the view closes
-// onto the dresser it was opened over.
+// The card comes to light in the opened compact and is the player's at once: it flies from there onto the compact's
+// slot, which goes on showing the compact until the card lands, so that one card is in sight at every moment; then
+// the empty compact fades from its view, and the view closes onto the dresser it was opened over.
 TEST_F(HolvaneLevel4, TheCompactsCardFliesIntoItsOwnSlotAndTheSpentCompactIsSeenToGo) {
     resume("zoom11", {"vanity_open", powderBox.flag}, {powderBox.id});
     tap(slotOf(powderBox.id));
     ASSERT_EQ(screen(), "iner1");
-    tap("powdermc");
-    wait();
     const stage::Clip slot = (*this)["mcContent.mcContainer.i1"];
-    const int cardsFrame = slot.frame();
-    ASSERT_TRUE(slot.visible());
-
-    tap("powdermc.mc");
-    wait(400ms);
-    EXPECT_EQ((*this)["_tween"].frame(), cardsFrame);
-    EXPECT_FALSE(slot.visible()) << "the slot shows a second card while the first flies to it";
-    wait(700ms);
+    const int compactsFrame = slot.frame();
+    tap("powdermc");
+    const stage::Clip flight = (*this)["_tween"];
+    for (int step = 0; step < 40 && !flight.visible(); ++step) wait(50ms);
+    ASSERT_TRUE(flight.visible()) << "the card is not taken at once";
+    EXPECT_EQ(flight.frame(), dancingCard.id);
+    EXPECT_FALSE((*this)["powdermc.mc"].visible()) << "the card lies in the compact while it flies";
+    EXPECT_EQ(slot.frame(), compactsFrame) << "the slot shows the card before it lands";
+    wait(1100ms);
     EXPECT_TRUE(slot.visible());
-    EXPECT_EQ(slot.frame(), cardsFrame);
+    EXPECT_EQ(slot.frame(), dancingCard.id);
     EXPECT_THAT(inventory(), testing::ElementsAre(dancingCard.id));
 
     wait(700ms);

@@ -82,5 +82,34 @@ TEST_F(PrandelLevel10, TheReeferOpensToTheManifestsCodesAndEndsTheLevel) {
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
+// The stowage plan let go on the stack's card is put with its own clue, whether or not it has been read: the card
+// lights as the plan's own place, and the plan is neither refused nor spent. The logbook, another lock's clue, is
+// refused there as any wrong item is.
+TEST_F(PrandelLevel10, ThePlanLetGoOnTheStacksCardIsNoWrongAnswer) {
+    for (const auto& [read, card] : {std::pair{true, "stackmc.mcGoal"}, std::pair{false, "stackmc.mcAsked"}}) {
+        SCOPED_TRACE(card);
+        Needs flags{"crane_ready", stowagePlan.flag, logbook.flag};
+        if (read) flags.flags.emplace_back("plan_read");
+        resume("zoom6", flags, {stowagePlan.id, logbook.id});
+        const int refusals = timesPlayed("refused");
+        // The card takes no touch of its own: it is aimed at where it is drawn, beside the stack.
+        const auto letGoOnCard = [this](int item) {
+            const Point on{(*this)["stackmc"].bounds().right() + 90, 200};
+            stage.pointerPress(slotOf(item));
+            stage.pointerMove(on);
+            stage.pointerRelease(on);
+        };
+        letGoOnCard(stowagePlan.id);
+        wait(300ms);
+        EXPECT_TRUE((*this)[card].glow().has_value()) << "the card does not answer";
+        wait(3s);
+        EXPECT_EQ(timesPlayed("refused"), refusals);
+        EXPECT_THAT(inventory(), testing::ElementsAre(stowagePlan.id, logbook.id));
+        letGoOnCard(logbook.id);
+        wait();
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::pd::level10

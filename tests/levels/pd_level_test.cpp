@@ -1,4 +1,5 @@
 // What Prandel's levels add to the template: cut-scenes whose ends their case menu takes on from.
+#include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level01/room.h"
@@ -51,6 +52,41 @@ TEST_F(PrandelLevel1, TheEndingPlaysTheClosingSceneAndThenTheMenuShowsTheComplet
 
     gameMc.gotoAndStop("cong");
     EXPECT_THAT(calls, ElementsAre("add_promo", "More_object"));
+}
+
+// A deed in a close-up whose only change is on its scene, a lamp there or a hotspot that comes, is watched there as it
+// has played; one that changes its own close-up or gives something stays where it was done.
+TEST(PrandelDeeds, ThoseThatChangeOnlyTheirSceneAreWatchedThere) {
+    constexpr Item key{1, "key", "key_taken"};
+    const auto table = [&](Options options) {
+        return resolved(
+            {.options = options,
+             .screens = {scene("main1").shows("lamp", "lit"), closeUp("zoom1", "main1", "switchmc").click("lit"),
+                         closeUp("zoom2", "main1", "boxmc").click("open").shows("boxmc.inside", "open"),
+                         closeUp("zoom3", "main1", "safemc").click("unlocked").gives(key),
+                         closeUp("zoom4", "main1", "levermc").click("raised"),
+                         closeUp("zoom5", "main1").shownWhen("raised")}});
+    };
+    const auto goesTo = [](const Room& room, std::string_view label) {
+        return room.find(label)->fixtures.front().phases.back().goesTo;
+    };
+    const Room room = table(standardOptions(false));
+    EXPECT_EQ(goesTo(room, "zoom1"), "main1");
+    EXPECT_EQ(goesTo(room, "zoom2"), "");
+    EXPECT_EQ(goesTo(room, "zoom3"), "");
+    EXPECT_EQ(goesTo(room, "zoom4"), "main1");
+    EXPECT_EQ(goesTo(table({}), "zoom1"), "") << "a level whose template keeps the player in the close-up";
+}
+
+// The crane's levers, pulled in the diagram's order, take the player back to the pier, where the crane is seen to
+// lift the container off the shed door.
+TEST_F(PrandelLevel1, TheCranesLeversAreWatchedOnThePier) {
+    resume("zoom6", {"crane_on", "crane_oiled", "diagram_seen"});
+    for (const char* lever : {"cabmc.n3", "cabmc.n1", "cabmc.n4", "cabmc.n2"}) tap(lever);
+    wait(4s);
+    ASSERT_TRUE(is("container_lifted"));
+    EXPECT_EQ(screen(), "main10");
+    EXPECT_TRUE((*this)["hoisted"].showing());
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ Prop machine(const Material& enamel, const Material& trim) {
         .add(compartment(mouth, iron))
         .roller(tapered({80, 128, 152, 18}, 8), trim);
     return {.body = body,
-            .contents = lamps(true).add(gauge({156, -60}, 27, copper, 80)).glow(mouth, lamplight.faded(0.6)),
+            .contents = lamps(true).add(gauge({156, -60}, 27, copper, 80)),
+            .light = Picture().glow(mouth, lamplight.faded(0.6)),
             .face = {-216, -65, 280, 190},
             .cavity = mouth.inset(3, 5),
             .trim = trim};

@@ -29,10 +29,12 @@ Prop still(const Picture& picture) {
 
 Prop Prop::opened() const {
     Prop prop = *this;
-    prop.body.add(contents).add(shown);
+    prop.body.add(contents);
+    if (!shown.empty()) prop.body.add(light).add(shown);
     for (const Leaf& leaf : leaves) {
         if (leaf.open.alpha > 0) prop.body.add(leaf.reverse.empty() ? leaf.picture : leaf.reverse, openPose(leaf));
     }
+    if (!shown.empty()) prop.light = {};
     prop.contents = prop.shown = {};
     prop.leaves.clear();
     return prop;

@@ -24,6 +24,9 @@ struct Leaf {
 struct Prop {
     Picture body;
     Picture contents;  // uncovered by the leaves; with no leaves it lights up instead
+    // A glow in the cavity as the prop opens, which comes up only where something is brought to light there: an
+    // empty hollow that lit up would ask to have something put into it.
+    Picture light;
     std::vector<Leaf> leaves;
     Picture shown;  // what `showing` has put into the cavity; it comes to light last of all
     Picture front;  // over the leaves

@@ -110,6 +110,10 @@ void FixturePlay::handOut(const Phase& done) {
             play_.offer(child, reward.item);
         else
             child.setVisible(!showing_.game().taken(reward.item));
+        if (role_ == Role::Live && !play_.closed() && showing_.game().takeMade(reward.item, child)) {
+            child.hide();
+            continue;
+        }
         const bool early = std::erase(tappedEarly_, reward.item.id) > 0;
         if (early && !play_.closed() && !showing_.game().taken(reward.item) && showing_.game().collect(reward.item))
             child.hide();

@@ -90,7 +90,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   },
               .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .notReady = [this](const Item& item) { return answerNotReady(item); },
+              .notReady = [this](const Item& item) { return answerNotReady(item) || answerAsClue(item); },
               .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
@@ -285,8 +285,10 @@ std::vector<Game::Made> Game::madeInView() const {
     return made;
 }
 
-// A slot shows what its item has been made into already, though that still lies in the view.
+// A slot shows what its item has been made into already, though that still lies in the view. Where the slot stays in
+// sight, what is made flies onto it at once, and it shows the item until then.
 const Item& Game::shownAs(const Item& item) const {
+    if (!room_.options.hidesLookedInto) return item;
     for (const Made& made : madeInView()) {
         if (made.from == item.id) return made.reward->item;
     }
@@ -514,6 +516,53 @@ bool Game::answerNotReady(const Item& item) {
     return false;
 }
 
+// Whether what the item's inner view shows, or what is done there, is the clue.
+bool Game::bearsClue(const Item& item, const Needs& clue) const {
+    const auto isClue = [&](const std::string& flag) { return std::ranges::count(clue.flags, flag) > 0; };
+    return std::ranges::any_of(room_.screens, [&](const Screen& view) {
+        if (view.kind != Screen::Kind::InnerView || std::ranges::count(view.openers, item.id, &Item::id) == 0)
+            return false;
+        if (std::ranges::any_of(view.marks, isClue) ||
+            std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return isClue(derived.flag); }))
+            return true;
+        return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
+            return std::ranges::any_of(
+                fixture.phases, [&](const Phase& phase) { return std::ranges::any_of(phase.done().flags, isClue); });
+        });
+    });
+}
+
+// An item that holds the clue of the lock or puzzle that it is let go on, in its close-up or on its scene's copy, is
+// put with it rightly, and is no wrong answer: the badge of the clue, or the card that shows it, lights as the clue's
+// own place, and the item glides back, as it is still the player's to read.
+bool Game::answerAsClue(const Item& item) {
+    if (!showing_) return false;
+    const Point at = context_.stage.pointer();
+    const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
+    const Screen* closeUp = onScene ? showing_->closeUpAt(at) : &showing_->screen();
+    if (!closeUp || closeUp->kind != Screen::Kind::CloseUp) return false;
+    for (const Fixture& fixture : closeUp->fixtures) {
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size()) continue;
+        const Needs clue = fixture.phases[done].clue();
+        if (clue.empty() || !bearsClue(item, clue)) continue;
+        // In the close-up itself it is meant for the lock or the puzzle wherever it is let go, as on its card, which
+        // takes no touch; on a scene, it is let go on the copy.
+        const Clip clip = onScene ? showing_->thingAt(at) : context_.gameMc.find(fixture.clip);
+        if (!clip || !clip.showing() || (onScene && !clip.bounds().contains(at))) continue;
+        Clip target = clip;
+        for (const char* sign : {Solve::goalCard, Solve::askedCard, Lock::clueBadge}) {
+            if (const Clip found = clip.find(sign); found && found.showing()) {
+                target = found;
+                break;
+            }
+        }
+        pulse(scope_, target, wantColour, refusalShows);
+        return true;
+    }
+    return false;
+}
+
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,
 // by the close-up's rules.
 bool Game::drop(const Item& item, const Clip& carried) {
@@ -554,6 +603,17 @@ bool Game::collect(const Item& item) {
     if (over_ || inventory_.full()) return false;
     sound_.playsound(room_.options.sounds.collect);
     strip_.collect(item, madeFrom(item));
+    return true;
+}
+
+bool Game::takeMade(const Item& item, const Clip& lying) {
+    if (over_ || room_.options.hidesLookedInto || !showing_ || showing_->screen().kind != Screen::Kind::InnerView ||
+        taken(item) || !lying)
+        return false;
+    const int from = madeFrom(item);
+    if (from == 0 || !inView(Item{.id = from})) return false;
+    sound_.playsound(room_.options.sounds.collect);
+    strip_.collect(item, from, lying.bounds().centre());
     return true;
 }
 

@@ -37,6 +37,10 @@ public:
     bool taken(const Item& item) const;
     // False if the inventory has no room; the item then stays where it is.
     bool collect(const Item& item);
+    // Where the side bar stays in sight while an item is looked into, what the view makes of that item is the
+    // player's at once: it flies from where it lies in the view onto the item's slot, so that it is never shown twice,
+    // lying there and held. False, and nothing happens, for anything else.
+    bool takeMade(const Item& item, const stage::Clip& lying);
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take.
     void answerPlace(const stage::Clip& place, movie::Color color);
@@ -94,6 +98,8 @@ private:
     bool dropInto(const Item& item, const Item& onto);
     void lightWayOutOfView();
     bool answerNotReady(const Item& item);
+    bool answerAsClue(const Item& item);
+    bool bearsClue(const Item& item, const Needs& clue) const;
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
     bool inView(const Item& item) const;

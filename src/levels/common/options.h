@@ -85,6 +85,9 @@ struct Options {
 
     // An inner view whose item is used up closes by itself a moment later; otherwise it waits for its close button.
     bool spentViewCloses = false;
+    // A deed in a close-up that changes nothing there but its scene, such as a switch that lights the room, takes the
+    // player back to the scene as it has played, so that the change is seen where it lies.
+    bool watchesDeedsOnScene = false;
     // Nothing answers, Home included, between the last animation and the move to `afterEnding`.
     bool endingHoldsInput = false;
     std::string afterInstructions = "game";

@@ -144,6 +144,53 @@ void leadOn(const Room& room, Screen& screen) {
     }
 }
 
+bool follows(const Needs& needs, const Needs& done) {
+    return std::ranges::any_of(needs.flags,
+                               [&](const std::string& flag) { return std::ranges::count(done.flags, flag); });
+}
+
+// Whether anything on the screen comes or goes with the flags: a child, a way, a deed that they let begin, or a
+// close-up whose hotspot they bring or take away there. `besides` is left out, as the deed itself.
+bool changesWith(const Room& room, const Screen& screen, const Needs& done, const Fixture* besides) {
+    const auto changes = [&](const Indicator& indicator) { return follows(indicator.when, done); };
+    if (std::ranges::any_of(screen.indicators, changes)) return true;
+    if (std::ranges::any_of(screen.passages, [&](const Passage& way) { return follows(way.needs, done); })) return true;
+    for (const Fixture& fixture : screen.fixtures) {
+        if (&fixture == besides) continue;
+        if (std::ranges::any_of(fixture.phases, [&](const Phase& phase) { return follows(phase.needs, done); }))
+            return true;
+    }
+    return std::ranges::any_of(room.screens, [&](const Screen& other) {
+        return other.kind == Screen::Kind::CloseUp && other.back == screen.label &&
+               (follows(other.shownWhen, done) || follows(other.opensWhen, done) ||
+                (other.closedWhen && follows(*other.closedWhen, done)));
+    });
+}
+
+// A deed in a close-up whose only change is on its scene, in the scene itself, in a hotspot that comes or goes there
+// or in what a copy of another close-up shows, is watched there: the close-up goes back to the scene once it has
+// played, so that the player sees what it did.
+void watchOnScene(const Room& room, Screen& screen) {
+    if (!room.options.watchesDeedsOnScene || screen.kind != Screen::Kind::CloseUp) return;
+    const Screen* scene = room.find(screen.back);
+    if (!scene || scene->kind != Screen::Kind::Scene) return;
+    for (Fixture& fixture : screen.fixtures) {
+        if (fixture.jump || fixture.endsLevel || fixture.phases.empty()) continue;
+        Phase& last = fixture.phases.back();
+        const Needs done = last.done();
+        if (!last.goesTo.empty() || !last.rewards.empty() || done.empty() || last.repeats) continue;
+        if (screen.closedWhen && follows(*screen.closedWhen, done)) continue;
+        if (changesWith(room, screen, done, &fixture)) continue;
+        const auto copyChanges = [&](const Screen& other) {
+            return &other != &screen && other.kind == Screen::Kind::CloseUp && other.back == scene->label &&
+                   std::ranges::any_of(other.indicators,
+                                       [&](const Indicator& indicator) { return follows(indicator.when, done); });
+        };
+        if (changesWith(room, *scene, done, nullptr) || std::ranges::any_of(room.screens, copyChanges))
+            last.goesTo = scene->label;
+    }
+}
+
 }  // namespace
 
 Needs Phase::done() const {
@@ -240,6 +287,7 @@ Room resolved(Room room) {
         }
     }
     for (Screen& screen : room.screens) leadOn(room, screen);
+    for (Screen& screen : room.screens) watchOnScene(room, screen);
     return room;
 }
 

@@ -469,12 +469,13 @@ std::optional<int> Strip::slotOf(int id) const {
     return std::nullopt;
 }
 
-void Strip::collect(const Item& item, int replaces) {
+void Strip::collect(const Item& item, int replaces, std::optional<Point> from) {
+    const Point start = from.value_or(context_.stage.pointer());
     if (flying_ != 0) {
-        waiting_.push_back({item, replaces, context_.stage.pointer()});
+        waiting_.push_back({item, replaces, start});
         return;
     }
-    flyIn(item, replaces, context_.stage.pointer());
+    flyIn(item, replaces, start);
 }
 
 void Strip::flyIn(const Item& item, int replaces, Point from) {

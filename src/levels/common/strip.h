@@ -46,11 +46,11 @@ public:
     // Brings the slots up to date with the inventory.
     void rearrange();
 
-    // Flies the item from the pointer to the first free slot, with input off. It is held from the moment it lands.
-    // An item that is made from one held, which it spends, flies onto that one's slot and takes its place, so that the
-    // two never stand in the strip together. One taken while another flies, as two finds tapped on their way into
-    // sight, sets out from where it was taken once the other has landed.
-    void collect(const Item& item, int replaces = 0);
+    // Flies the item from the pointer, or from `from`, to the first free slot, with input off. It is held from the
+    // moment it lands. An item that is made from one held, which it spends, flies onto that one's slot and takes its
+    // place, so that the two never stand in the strip together. One taken while another flies, as two finds tapped on
+    // their way into sight, sets out from where it was taken once the other has landed.
+    void collect(const Item& item, int replaces = 0, std::optional<Point> from = std::nullopt);
     bool inFlight(const Item& item) const {
         return flying_ == item.id ||
                std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.item.id == item.id; });

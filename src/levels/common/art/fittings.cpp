@@ -149,6 +149,9 @@ Fitting keyhole() {
         mount.clip.put(escutcheon).at(mount.area.centre(), scale);
 
         const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
+        // A key needs no long show: it is in and turned within half a second, and what it unlocks opens from then on,
+        // so that the drop is seen to have worked while the player still looks.
+        mount.acted = std::min(mount.acted, mount.first + 13);
         const int in = (mount.first + mount.acted) / 2;
         // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
         mount.clip.put(Picture().outlined(circle({0, 25}, 19), paper.light, 1).fit(key, around({0, 25}, 27)))

@@ -186,7 +186,16 @@ private:
 
     void putContents() {
         if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, opening_);
+        if (!prop_.light.empty() && bringsToLight()) bringToLight(prop_.light, {}, opening_);
         if (!prop_.shown.empty()) bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
+    }
+
+    // Whether anything comes to light in the cavity as the prop opens or after: a clue shown there, a reward, or the
+    // fittings of the phases that follow inside it.
+    bool bringsToLight() const {
+        if (!prop_.shown.empty() || opening_ + 1 < count_) return true;
+        return std::any_of(fixture_.phases.begin() + opening_, fixture_.phases.end(),
+                           [](const Phase& phase) { return !phase.rewards.empty(); });
     }
 
     // A reward is behind the leaves while they move, and in front of everything once it can be taken.

@@ -12,7 +12,8 @@ Options standardOptions() {
                        .cupboard = "hv_cupboard",
                        .drawer = "hv_drawer"},
             .hidesLookedInto = false,
-            .spentViewCloses = true};
+            .spentViewCloses = true,
+            .watchesDeedsOnScene = true};
 }
 
 std::unique_ptr<LevelContainer> makeLevel(Room room) {

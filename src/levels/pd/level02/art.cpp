@@ -203,6 +203,18 @@ void drawMarket(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom17", {560, 334}, 170, {vaultDoor(steel, brass), inlay(60)});
     scene.passage("main3", {560, 282}, Sign::Up, {510, 200, 100, 130});
     art.screen("zoom17").passage("main3", {359, 300}, Sign::Up, {290, 140, 138, 240});
+    // Over the cold store's door, the lamp that lights green once the compressor is off and the door may be opened:
+    // the valves are seen to have done it from the market.
+    const auto coldLamp = [](bool lit) {
+        Picture lamp;
+        if (lit) lamp.glow(around({}, 56), rgb(0x7CFF9A, 0.7));
+        return lamp.add(pilotLamp({}, 9, emerald, lit));
+    };
+    scene.add(coldLamp(false), {560, 150});
+    scene.extras().put(Picture().add(coldLamp(true), {560, 150}), "coldlamp").untouchable();
+    ScreenArt& coldDoor = art.screen("zoom17");
+    coldDoor.extras().put(Picture().add(coldLamp(false), {359, 62}, 1.8));
+    coldDoor.extras().put(Picture().add(coldLamp(true), {359, 62}, 1.8), "coldlamp").untouchable();
     scene.onWall("zoom7", {668, 170}, 62,
                  Subject(fuseBox(painted(0x5A7A8A)), inlay(90),
                          coupledBoard({.buttons = {{0.2, 0.85}, {0.5, 0.85}, {0.8, 0.85}},

@@ -29,7 +29,10 @@ Swap linerPainting() {
 std::vector<Screen> screens() {
     return {
         // The fish market
-        scene("main2").leadsTo("main4", "officedoor_open").leadsTo("main3", "colddoor_open"),
+        scene("main2")
+            .leadsTo("main4", "officedoor_open")
+            .leadsTo("main3", "colddoor_open")
+            .shows("coldlamp", "compressor_off"),
         closeUp("zoom1", "main2").lying(icePick, "pick"),
         closeUp("zoom18", "main2").lying(gaffHook, "gaff"),
         closeUp("zoom3", "main2").marks("slate_seen"),
@@ -57,7 +60,8 @@ std::vector<Screen> screens() {
             .needs("compressor_off")
             .hint(7)
             .leadsTo("main3", "colddoor_open")
-            .closedWhen("colddoor_open"),
+            .closedWhen("colddoor_open")
+            .shows("coldlamp", "compressor_off"),
 
         // The auctioneer's office
         scene("main4").leadsTo("main2"),
