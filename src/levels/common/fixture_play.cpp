@@ -20,6 +20,13 @@ void FixturePlay::begin() {
     index_ = fixture_.phasesDone(play_);
     if (role_ == Role::Copy) {
         play_.clip().setTouch(stage::Touch::WiredOnly);
+        // What it gives is taken in the close-up only, so it comes into sight here without the shine of a thing to
+        // take.
+        for (const Phase& phase : fixture_.phases) {
+            for (const Reward& reward : phase.rewards) {
+                if (!offers()) play_.clip().find(comingName(reward.child)).find(offerShineName).hide();
+            }
+        }
         return rest();
     }
 
@@ -102,14 +109,20 @@ void FixturePlay::answerBeforeBoard() {
     });
 }
 
+bool FixturePlay::offers() const {
+    return role_ == Role::Live || fixture_.offeredOnScene || play_.options().rewardsOnScenes;
+}
+
 void FixturePlay::handOut(const Phase& done) {
     for (const std::string& flag : done.sets) showing_.game().record().set(flag);
     for (const Reward& reward : done.rewards) {
         const stage::Clip child = play_.clip()[reward.child];
-        if (role_ == Role::Live || fixture_.offeredOnScene || play_.options().rewardsOnScenes)
+        if (offers()) {
             play_.offer(child, reward.item);
-        else
+        } else {
             child.setVisible(!showing_.game().taken(reward.item));
+            child.find(offerShineName).hide();
+        }
         const bool early = std::erase(tappedEarly_, reward.item.id) > 0;
         if (early && !play_.closed() && !showing_.game().taken(reward.item) && showing_.game().collect(reward.item))
             child.hide();
