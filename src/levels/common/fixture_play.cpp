@@ -20,13 +20,6 @@ void FixturePlay::begin() {
     index_ = fixture_.phasesDone(play_);
     if (role_ == Role::Copy) {
         play_.clip().setTouch(stage::Touch::WiredOnly);
-        // What it gives is taken in the close-up only, so it comes into sight here without the shine of a thing to
-        // take.
-        for (const Phase& phase : fixture_.phases) {
-            for (const Reward& reward : phase.rewards) {
-                if (!offers()) play_.clip().find(comingName(reward.child)).find(offerShineName).hide();
-            }
-        }
         return rest();
     }
 

@@ -122,15 +122,13 @@ void checkLabels(const Room& room, const Screen& screen) {
     }
 }
 
-// A close-up that its own deed closes, and that offers nothing once done, hands over to the close-up that takes its
-// place in the scene: the one that appears with the same flags. So what the deed brings to light is in sight at once,
-// and not only after the player has gone back to the scene and in again.
-// What lies in the close-up is also what another close-up of its scene gives, and the scene's copy of that one offers
-// it: a close-up that its solve leads on into, drawn where it stood. Taking either takes both, so the scene offers
-// both.
+// What lies in the close-up is what the close-up whose place it takes gave, and the scene's copy of that one, which
+// stays, offers it. Taking either takes both, so the scene offers both.
 bool offeredBeside(const Room& room, const Screen& closeUp) {
     return std::ranges::any_of(room.screens, [&](const Screen& other) {
         if (&other == &closeUp || other.kind != Screen::Kind::CloseUp || other.back != closeUp.back) return false;
+        if (!other.closedWhen || other.closedWhen->empty() || other.closedWhen->flags != closeUp.shownWhen.flags)
+            return false;
         return std::ranges::any_of(other.fixtures, [&](const Fixture& fixture) {
             if (!fixture.offeredOnScene && !room.options.rewardsOnScenes) return false;
             return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
@@ -143,6 +141,9 @@ bool offeredBeside(const Room& room, const Screen& closeUp) {
     });
 }
 
+// A close-up that its own deed closes, and that offers nothing once done, hands over to the close-up that takes its
+// place in the scene: the one that appears with the same flags. So what the deed brings to light is in sight at once,
+// and not only after the player has gone back to the scene and in again.
 void leadOn(const Room& room, Screen& screen) {
     if (screen.kind != Screen::Kind::CloseUp || !screen.closedWhen || screen.closedWhen->empty()) return;
     const auto takesItsPlace = [&](const Screen& other) {
