@@ -154,6 +154,7 @@ private:
         badges_.look();
         jumps_.look();
         tryPlaces();
+        tryOffers();
         if (album_ && view_.screen() && !step.actions.empty()) {
             album_->add(levelClip_.label() + "-after-" +
                         (step.flag.empty() ? "line" + std::to_string(step.line) : step.flag));
@@ -244,6 +245,42 @@ private:
                 throw Failure("a tap on " + where + " does more than ask for its item");
         }
         for (const levels::Fixture& fixture : view_.screen()->fixtures) tryWant(fixture, screen);
+    }
+
+    // What shines as a thing to take is taken by a tap on its middle, on a scene's copy as in its close-up: on every
+    // walk a tap there would reach it and not something beneath or over it, and a plain walk taps each once and sees
+    // it go to the side bar.
+    void tryOffers() {
+        if (!view_.screen() || !levelClip_.input()) return;
+        const std::string screen = levelClip_.label();
+        std::vector<Clip> offered;
+        const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
+            for (const Clip& child : clip.children()) {
+                if (!child.showing()) continue;
+                if (child.name() == levels::offerShineName) offered.push_back(clip);
+                gather(child);
+            }
+        };
+        gather(levelClip_);
+        for (const Clip& item : offered) {
+            if (!item.showing()) continue;  // taken meanwhile, with another
+            const std::string where = "'" + item.path() + "', which shines on '" + screen + "' as a thing to take,";
+            const Point middle = item.bounds().centre();
+            const Clip under = game_.stage().clipAt(middle);
+            // Under a panel or a button that every screen shares, or behind a prop that stands before it, it is not in
+            // sight there; a tap aimed at it fails by itself. Two copies of one thing may lie together, as a reward on
+            // a copy and in the close-up that shows it.
+            if (!levelClip_.contains(under)) continue;
+            if (!item.contains(under) && item.touchableAt(middle)) continue;
+            if (std::ranges::none_of(offered, [&](const Clip& other) { return other.contains(under); }))
+                throw Failure(where + " is not taken by a tap on it: the tap goes through it to '" + under.path() +
+                              "'");
+            if (!plain_ || !placesTried_.insert(screen + " " + item.path() + " taken").second) continue;
+            const std::vector<int> held = view_.inventory();
+            finger_.tap(middle);
+            player_.settle();
+            if (view_.inventory() == held) throw Failure("a tap on " + where + " does not take it");
+        }
     }
 
     // A place that waits for an item with no empty place of its own shows, when tapped, the chalked outline of an item
@@ -367,6 +404,7 @@ private:
                                               badges_.look();
                                               jumps_.look();
                                               tryPlaces();
+                                              tryOffers();
                                               if (album_) album_->lookAround();
                                           }}};
     Finger finger_{game_};

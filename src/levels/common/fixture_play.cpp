@@ -102,14 +102,20 @@ void FixturePlay::answerBeforeBoard() {
     });
 }
 
+bool FixturePlay::offers() const {
+    return role_ == Role::Live || fixture_.offeredOnScene || play_.options().rewardsOnScenes;
+}
+
 void FixturePlay::handOut(const Phase& done) {
     for (const std::string& flag : done.sets) showing_.game().record().set(flag);
     for (const Reward& reward : done.rewards) {
         const stage::Clip child = play_.clip()[reward.child];
-        if (role_ == Role::Live || fixture_.offeredOnScene || play_.options().rewardsOnScenes)
+        if (offers()) {
             play_.offer(child, reward.item);
-        else
+        } else {
             child.setVisible(!showing_.game().taken(reward.item));
+            child.find(offerShineName).hide();
+        }
         if (role_ == Role::Live && !play_.closed() && showing_.game().takeMade(reward.item, child)) {
             child.hide();
             continue;

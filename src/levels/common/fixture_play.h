@@ -26,6 +26,7 @@ private:
     const Phase& phase() const { return fixture_.phases[index_]; }
 
     void rest(bool played = false);
+    bool offers() const;  // whether what it gives can be taken on it
     void handOut(const Phase& done);
     void refresh();
     void showButtons() const;

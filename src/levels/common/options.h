@@ -58,6 +58,7 @@ struct Options {
     HoverNames hoverNames = HoverNames::OnMove;
     StripLayout strip = StripLayout::Column;
     bool rewardsOnScenes = true;  // a reward can also be taken from the scene's copy of its close-up
+    bool lyingOnScenes = false;   // so can what merely lies in a close-up
     // While an item's inner view is open its slot is kept but shows nothing, as the item is in the view, and no other
     // item that has an inner view can be taken up.
     bool hidesLookedInto = true;

@@ -122,6 +122,25 @@ void checkLabels(const Room& room, const Screen& screen) {
     }
 }
 
+// What lies in the close-up is what the close-up whose place it takes gave, and the scene's copy of that one, which
+// stays, offers it. Taking either takes both, so the scene offers both.
+bool offeredBeside(const Room& room, const Screen& closeUp) {
+    return std::ranges::any_of(room.screens, [&](const Screen& other) {
+        if (&other == &closeUp || other.kind != Screen::Kind::CloseUp || other.back != closeUp.back) return false;
+        if (!other.closedWhen || other.closedWhen->empty() || other.closedWhen->flags != closeUp.shownWhen.flags)
+            return false;
+        return std::ranges::any_of(other.fixtures, [&](const Fixture& fixture) {
+            if (!fixture.offeredOnScene && !room.options.rewardsOnScenes) return false;
+            return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+                return std::ranges::any_of(phase.rewards, [&](const Reward& reward) {
+                    return std::ranges::any_of(closeUp.lying,
+                                               [&](const Reward& lying) { return lying.item.id == reward.item.id; });
+                });
+            });
+        });
+    });
+}
+
 // A close-up that its own deed closes, and that offers nothing once done, hands over to the close-up that takes its
 // place in the scene: the one that appears with the same flags. So what the deed brings to light is in sight at once,
 // and not only after the player has gone back to the scene and in again.
@@ -278,6 +297,9 @@ std::vector<Item> Room::items() const {
 Room resolved(Room room) {
     for (Screen& screen : room.screens) {
         checkLabels(room, screen);
+        if (screen.kind == Screen::Kind::CloseUp && !screen.lying.empty() &&
+            (room.options.lyingOnScenes || offeredBeside(room, screen)))
+            screen.lyingOnScene = true;
         for (Fixture& fixture : screen.fixtures) {
             for (Phase& phase : fixture.phases) applyDefaults(phase, room.options);
             labelStages(fixture, room.options.names);

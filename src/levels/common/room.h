@@ -374,6 +374,9 @@ inline constexpr std::string_view socketsCoverName = "socketsCover";
 
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
+// The light round an item that a tap takes, a child of the item's clip: a copy on which the item is only seen, and
+// taken in its close-up, shows it without.
+inline constexpr std::string_view offerShineName = "shine";
 // The picture of a reward while it comes into sight, before the reward itself, `child`, is there to be taken.
 inline std::string comingName(const std::string& child) {
     return child + "_coming";

@@ -178,7 +178,7 @@ private:
     }
 
     // What the last phase brings to light is simply there when leaves uncover it, and otherwise fades in.
-    art::Layer bringToLight(const Picture& picture, const Pose& pose, int index, const std::string& name = {}) {
+    art::Layer bringToLight(const art::Figure& picture, const Pose& pose, int index, const std::string& name = {}) {
         art::Layer layer = result_.clip.put(picture, name).at(pose).from(acted_[index] + 1);
         if (index != opening_ || prop_.leaves.empty()) layer.fadeIn(acted_[index], end(index));
         return layer;
@@ -209,7 +209,7 @@ private:
                 const Pose pose = total == 1 && prop_.rewardScale > 0
                                       ? madePose(items_[reward.item].bounds())
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
-                const Picture picture = onOffer(items_[reward.item]);
+                const ClipArt picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
                     bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
                     continue;
@@ -305,19 +305,25 @@ Pose rewardPose(const Rect& cavity, int index, int count) {
 
 // Its light hugs its edge as well as spreading round it, so that it shines on a pale wall or floor too, where the
 // spread light alone is lost.
-Picture onOffer(const Picture& item) {
-    Picture offered;
-    offered.glow(around({}, 170), art::lamplight.faded(0.4));
+ClipArt onOffer(const Picture& item, double reach) {
+    Picture shine;
+    shine.glow(around({}, 170), art::lamplight.faded(0.4));
     constexpr int steps = 16;
-    for (const auto& [reach, strength] : {std::pair{9.0, 0.12}, std::pair{5.0, 0.2}}) {
+    for (const auto& [spread, strength] : {std::pair{9.0, 0.12}, std::pair{5.0, 0.2}}) {
         const Picture halo = item.silhouette(haloColour.faded(strength));
         for (int step = 0; step < steps; ++step) {
             const double angle = 2 * std::numbers::pi * step / steps;
-            offered.overlay(halo, {reach * std::cos(angle), reach * std::sin(angle)});
+            shine.overlay(halo, {spread * std::cos(angle), spread * std::sin(angle)});
         }
     }
-    offered.overlay(item.silhouette(art::black.faded(0.35)), {4, 6});
-    return offered.add(item).hitArea(art::box(around({}, 100)));
+    ClipArt offered;
+    offered.put(shine, std::string(offerShineName)).untouchable();
+    offered.put(seenLying(item).hitArea(art::box(around({}, std::max(reach, 100.0)))));
+    return offered;
+}
+
+Picture seenLying(const Picture& item) {
+    return Picture().overlay(item.silhouette(art::black.faded(0.35)), {4, 6}).add(item);
 }
 
 }  // namespace vantorels::levels

@@ -17,7 +17,10 @@ FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const Ite
 
 // Where one of several items lies in a cavity.
 Pose rewardPose(const Rect& cavity, int index, int count);
-// An item that waits to be picked up: it shines, and is easy to hit.
-art::Picture onOffer(const art::Picture& item);
+// An item that waits to be picked up: it shines, and is easy to hit, within `reach` round its middle where that is
+// larger. The shine is a child of its own (`offerShineName`).
+art::ClipArt onOffer(const art::Picture& item, double reach = 100);
+// The same item where it is only seen: with its shadow, and without the shine.
+art::Picture seenLying(const art::Picture& item);
 
 }  // namespace vantorels::levels

@@ -438,12 +438,22 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
     for (int index = 0; index < count; ++index) {
         const Reward& lying = of.lying[index];
         const Pose at = rewardPose(prop.cavity, index, count);
-        Picture item = Picture().add(onOffer(level_.picture(lying.item)), at);
-        // Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it.
-        if (&of != &screen_ && of.lyingOnScene)
-            item.hitArea(box(around({at.x, at.y}, smallestHotspot / level_.sceneScale() / pose.scaleX)));
-        Layer layer = putAtPath(props_, lying.child, item).at(pose);
-        if (&of != &screen_ && !of.lyingOnScene) layer.untouchable();
+        const Picture& picture = level_.picture(lying.item);
+        // On a scene's copy it shines only where a tap there takes it; elsewhere the tap opens the close-up, where
+        // it does. Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it, but never
+        // reaches over the middle of what lies beside it.
+        const bool copy = &of != &screen_;
+        double reach = copy ? smallestHotspot / level_.sceneScale() / pose.scaleX : 0;
+        for (int other = 0; other < count; ++other) {
+            const Pose beside = rewardPose(prop.cavity, other, count);
+            if (other != index) reach = std::min(reach, std::hypot(beside.x - at.x, beside.y - at.y));
+        }
+        ClipArt item;
+        if (copy && !of.lyingOnScene)
+            item.put(seenLying(picture)).at(at).untouchable();
+        else
+            item.put(onOffer(picture, reach / at.scaleX)).at(at);
+        putAtPath(props_, lying.child, item).at(pose);
     }
 }
 

@@ -11,6 +11,7 @@ Options standardOptions() {
                        .slide = "hv_slide",
                        .cupboard = "hv_cupboard",
                        .drawer = "hv_drawer"},
+            .lyingOnScenes = true,
             .hidesLookedInto = false,
             .spentViewCloses = true,
             .watchesDeedsOnScene = true};

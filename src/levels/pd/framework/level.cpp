@@ -25,6 +25,7 @@ private:
 
 Options standardOptions(bool opensWithCutScene) {
     return {.sounds = {.click = "pd_click", .collect = "pd_collect", .move = "pd_step", .slide = "pd_slide"},
+            .lyingOnScenes = true,
             .hidesLookedInto = false,
             .spentViewCloses = true,
             .watchesDeedsOnScene = true,

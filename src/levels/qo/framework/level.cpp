@@ -74,6 +74,9 @@ Options infoPanelOptions(Sounds sounds, std::string dragCopy) {
     options.names = {.reward = "oc"};
     options.puzzleButtons = BeforeTheClue::None;
     options.infoPanel = true;
+    // A thing that shines on a scene's copy is taken there, as a tap on an item is everywhere else.
+    options.rewardsOnScenes = true;
+    options.lyingOnScenes = true;
     options.soundShutsMenu = true;
     return options;
 }

@@ -249,7 +249,11 @@ void drawGarage(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom30", {515, 466}, 250, carOnTheJack());
     // The note that falls out of the hub cap.
     scene.flat("zoom34", {370, 385}, 62, Subject(note().showing(clueRow(codes.cupboard))).against(floor));
-    art.screen("zoom30").extras().put(onOffer(paperScrap()), "zoom34").at({610, 410}, 0.8, 12);
+    // A clue to read, not a thing to take: it lies there without the shine of an item, and opens its close-up.
+    art.screen("zoom30")
+        .extras()
+        .put(seenLying(paperScrap()).hitArea(box(around({}, 100))), "zoom34")
+        .at({610, 410}, 0.8, 12);
     scene.passage("main3", {340, 446}, Sign::Down);
 }
 

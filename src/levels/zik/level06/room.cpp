@@ -121,7 +121,10 @@ std::vector<Screen> screens() {
 Room room() {
     return {.number = 6,
             .saveFile = "zik6.conf",
-            .options = {.flyClip = "_tween1", .pause = PauseStyle::OwnPanel, .coinsOnInstructions = true},
+            .options = {.flyClip = "_tween1",
+                        .lyingOnScenes = true,
+                        .pause = PauseStyle::OwnPanel,
+                        .coinsOnInstructions = true},
             .screens = screens()};
 }
 

@@ -111,7 +111,10 @@ std::vector<Screen> screens() {
 Room room() {
     return {.number = 7,
             .saveFile = "zik7.conf",
-            .options = {.handleTurns = HandleTurns::Never, .pause = PauseStyle::OwnPanel, .coinsOnInstructions = true},
+            .options = {.lyingOnScenes = true,
+                        .handleTurns = HandleTurns::Never,
+                        .pause = PauseStyle::OwnPanel,
+                        .coinsOnInstructions = true},
             .screens = screens(),
             // The safe's code is written half on the cellar's note and half under the plate on its wall.
             .derived = {{"clue7_saw", {"clue5_saw", "i11_hit"}}}};

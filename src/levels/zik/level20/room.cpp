@@ -119,7 +119,10 @@ std::vector<Screen> screens() {
 Room room() {
     return {.number = 20,
             .saveFile = "zik20.conf",
-            .options = {.handleTurns = HandleTurns::Never, .pause = PauseStyle::OwnPanel, .coinsOnInstructions = true},
+            .options = {.lyingOnScenes = true,
+                        .handleTurns = HandleTurns::Never,
+                        .pause = PauseStyle::OwnPanel,
+                        .coinsOnInstructions = true},
             .screens = screens(),
             // The drawers' measures are written half on the tape and half in chalk on the paper pattern.
             .derived = {{"clue1_saw", {"clue1a_saw", "clue1b_saw"}}}};
