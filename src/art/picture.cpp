@@ -117,10 +117,12 @@ Picture& Picture::dropShadow(const Path& path, double depth) {
 }
 
 Picture& Picture::overlay(const Picture& picture, const Pose& pose) {
+    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
     return mark(Group{.shape = picture.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true});
 }
 
 Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {
+    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
     return picture.empty() ? *this : mark(Group{picture.shape(), pose.matrix(), pose.alpha});
 }
 
@@ -133,6 +135,7 @@ Picture& Picture::fit(const Picture& picture, const Rect& area) {
 }
 
 Picture& Picture::within(Path clip, const Picture& picture, const Pose& pose) {
+    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
     return mark(Group{picture.shape(), pose.matrix(), pose.alpha, std::move(clip)});
 }
 

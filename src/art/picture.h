@@ -59,6 +59,13 @@ public:
     Picture& hitArea(Path path);
 
     bool empty() const { return marks_.empty(); }
+    // Whether it holds the outline of an item drawn to say that the item is wanted where it stands. A picture put into
+    // another passes this on; its silhouette does not.
+    bool outlinesAnItem() const { return outlinesAnItem_; }
+    Picture& outliningAnItem() {
+        outlinesAnItem_ = true;
+        return *this;
+    }
     Rect bounds() const { return shape()->bounds(); }  // without its light and shade
     // The same picture in one flat colour, without its light and shade.
     Picture silhouette(Color color) const;
@@ -70,6 +77,7 @@ private:
 
     std::vector<movie::Mark> marks_;
     mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture
+    bool outlinesAnItem_ = false;
 };
 
 // An icon as a picture of its own, 100 units across, around the origin.

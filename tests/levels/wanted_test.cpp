@@ -3,6 +3,7 @@
 #include "art/kit.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
@@ -74,6 +75,46 @@ TEST_F(Wanted, AWantThatHasAnEmptyPlaceDrawnNeedsNoOutlineAndTheNextWantShowsNon
     EXPECT_TRUE(gameMc["box"].find(emptyPlaceName));
 }
 
+// A row of places, as pieces' hollows in an oven: each tapped one lights on its own, its rim only and in chalk.
+Room rowRoom() {
+    return {.number = 1,
+            .saveFile = "row.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "box")
+                                            .sockets({.places = {{.items = {oilCan}, .flag = "oiled", .part = "k1"},
+                                                                 {.items = {key}, .flag = "keyed", .part = "k2"}}})},
+            .otherItems = {oilCan, key}};
+}
+
+movie::Movie rowMovie() {
+    LevelArt art(rowRoom());
+    art.item(oilCan, art::icon("oil-can", art::copper));
+    art.item(key, art::icon("key", art::gold));
+    art.scene("main1", art::study()).onWall("zoom1", {360, 200}, 120, {art::wallSafe(), hollows()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct PlacesInARow : testing::Test, test::LevelRig {
+    PlacesInARow() : LevelRig(zik::makeLevel, rowRoom(), rowMovie()) {}
+};
+
+TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInChalkAndNoDeeperThanItsRim) {
+    resume("zoom1");
+    const stage::Clip first = gameMc["box.k1"].find(emptyPlaceName);
+    const stage::Clip second = gameMc["box.k2"].find(emptyPlaceName);
+    ASSERT_TRUE(first && second);
+    tap(first.bounds().centre());
+    wait(60ms);
+    ASSERT_TRUE(first.glowing());
+    EXPECT_EQ(first.glow()->color, wantColour) << "chalk, not the gold round a thing to take";
+    const double scale = distance(first.toStage({0, 0}), first.toStage({1, 0}));
+    EXPECT_LE(first.glow()->blur, std::max(rimWidth * scale, 1.5)) << "a light that filled it would show it as a thing";
+    wait(200ms);
+    tap(second.bounds().centre());
+    for (int step = 0; step < 20; ++step, wait(50ms))
+        EXPECT_FALSE(first.glowing()) << "taps on a row of places do not add up as a code being entered";
+    EXPECT_TRUE(second.glowing());
+}
+
 // Drawn apart from any level: which fittings of a drop get the hidden outline.
 TEST(WantedOutline, StandsHiddenWhereNoEmptyPlaceIsDrawnAndNowhereElse) {
     struct Case {
@@ -89,6 +130,10 @@ TEST(WantedOutline, StandsHiddenWhereNoEmptyPlaceIsDrawnAndNowhereElse) {
     };
     const std::vector<Case> cases{
         {"a tool with nothing to work on", tool(Motion::Hold), true},
+        {"a tool on work that says what is to be done but not with what", tool(Motion::Turn, screws()), true},
+        {"a tool on work drawn with the tool's outline", tool(Motion::Cut, ropes("scissors")), false},
+        {"a tool on work that holds a hollow among other things",
+         tool(Motion::Pour, planks().add(hollowFor(art::icon("oil-can", art::copper)), {}, 0.5)), false},
         {"a level's own look with no place", Fitting([](Mount&) {}), true},
         {"a hollow", inlay(), false},
         {"a hollow inside a part of its own", nested, false},

@@ -9,6 +9,7 @@
 #include "levels/common/play.h"
 #include "levels/common/room.h"
 #include "levels/common/strip_layout.h"
+#include "levels/common/tasks.h"
 #include "playtest/album.h"
 #include "playtest/badge_watch.h"
 #include "playtest/chaos.h"
@@ -215,8 +216,9 @@ private:
 
     // ---- The grammar of play
 
-    // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, with
-    // no glow round it as round a thing to take, and nothing is taken, opened or done. Each place is tried once on each
+    // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, in
+    // chalk, with no glow round it as round a thing to take and no other place lit beside it, and nothing is taken,
+    // opened or done. Each place is tried once on each
     // screen, where nothing else lies over it.
     void tryPlaces() {
         if (!plain_ || !view_.screen()) return;
@@ -240,6 +242,12 @@ private:
             finger_.tap(*at);
             const std::optional<stage::Glow> glow = place.glow();
             if (!glow || !glow->inner) throw Failure("a tap on " + where + " does not light its rim from within");
+            if (glow->color != levels::wantColour)
+                throw Failure("a tap on " + where + " lights it other than in chalk");
+            for (const Clip& other : places) {
+                if (other != place && other.glowing())
+                    throw Failure("a tap on " + where + " leaves '" + other.path() + "' lit beside it");
+            }
             player_.settle();
             if (view_.flags() != flags || view_.inventory() != held || levelClip_.label() != screen)
                 throw Failure("a tap on " + where + " does more than ask for its item");

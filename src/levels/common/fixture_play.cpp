@@ -306,15 +306,17 @@ void FixturePlay::comeToRest() {
     play_.enabletrue();
     rest(true);
     // A place that comes to want a thing as a deed is done, a second want or one that a solve brings to light, says so
-    // at once as a tapped place does: its outline lights up from within and jiggles, so that it reads as a place and
-    // not as what the deed gave. A thing that waits with no outline of its own only lights.
+    // at once as a tapped place does: its outline lights up from within in chalk, never in the gold of a thing to
+    // take, and jiggles, so that it reads as a place and not as what the deed gave. A thing that waits with no outline
+    // of its own brings up the outline of what it wants, as a tap on it does, and one without even that only lights.
     if (const auto* drop = finished() ? nullptr : std::get_if<Drop>(&phase().task); drop && play_.is(phase().needs)) {
         if (const stage::Clip outline = play_.clip().find(emptyPlaceName))
-            play_.answerPlace(outline, nextWantColour);
+            play_.answerPlace(outline, wantColour);
+        else if (play_.clip().find(wantedName))
+            play_.showWanted();
         else
-            lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target),
-                     nextWantColour, refusalShows);
-        play_.showWanted();
+            lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target), wantColour,
+                     refusalShows);
     }
     // An item that has gone in and now waits for a tap, as a lever to be pulled, asks for it at once: the drop is
     // seen to have been taken, and what comes next.

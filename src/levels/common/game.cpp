@@ -95,7 +95,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
       scope_(context.stage),
-      cue_(context.stage) {
+      cue_(context.stage),
+      placeLight_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
         zoomFun(event.target.name());
@@ -120,7 +121,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
 
 void Game::answerPlace(const Clip& place, movie::Color color) {
     if (!place) return;
-    lightRim(scope_, place, color, refusalShows);
+    placeLight_.cancel();
+    if (litPlace_ && litPlace_ != place) litPlace_.setGlow(std::nullopt);
+    litPlace_ = place;
+    lightRim(placeLight_, place, color, refusalShows);
     auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
     if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
     jiggle(scope_, place, rest->second);

@@ -42,7 +42,7 @@ public:
     // lying there and held. False, and nothing happens, for anything else.
     bool takeMade(const Item& item, const stage::Clip& lying);
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
-    // take.
+    // take. One place is lit at a time, so that taps on a row of places do not add up as a code being entered.
     void answerPlace(const stage::Clip& place, movie::Color color);
     // The chalked outline of what a place wants comes up over it, stays a moment and fades; one asked again meanwhile
     // stays on, and one of another place goes at once.
@@ -137,7 +137,9 @@ private:
     std::set<std::string> seenViews_;  // the inner views looked into in this stretch of play; also before the strip
     Strip strip_;
     stage::Scope scope_;
-    stage::Scope cue_;  // the wait for the player to hesitate
+    stage::Scope cue_;         // the wait for the player to hesitate
+    stage::Scope placeLight_;  // the light of the place last answered
+    stage::Clip litPlace_;
     std::shared_ptr<Showing> showing_;
     std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 

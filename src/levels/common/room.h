@@ -368,6 +368,9 @@ inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 // Where a place that waits for an item has no empty place of its own: the chalked outline of an item that it takes,
 // hidden until a tap on the place asks what it wants, and then shown for a moment.
 inline constexpr std::string_view wantedName = "wanted";
+// What a tool works on, where it is not drawn as the tool's outline, as screws or planks: it says what is to be done,
+// and the place's outline (`wantedName`) says with what.
+inline constexpr std::string_view workName = "work";
 
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";

@@ -359,7 +359,11 @@ void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Mi
 }
 
 void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
-    flash(scope, place, {.color = color, .blur = rimBlur, .inner = true}, holds);
+    // As deep as a hollow's chalk rim is wide where it is seen, so that the light stays on the rim: one that filled a
+    // narrow hollow would show it as a thing lit up, a rod or a key to take.
+    const double scale = distance(place.toStage({0, 0}), place.toStage({1, 0}));
+    const double blur = std::clamp(rimWidth * scale, 1.5, rimBlur);
+    flash(scope, place, {.color = color, .blur = blur, .inner = true}, holds);
 }
 
 std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener) {

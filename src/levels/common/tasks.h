@@ -29,7 +29,8 @@ inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
 inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of a lent item back in its slot, for a while, so that a glance after the move still sees it has come back.
 inline constexpr movie::Color cameBackColour = movie::rgb(0xFFC83A);
-// The light of an outline that has just come: the place wants one thing more.
+// The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
+// want one thing more lights in the chalk of `wantColour`, never in this gold, which would read as a thing to take.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 
 // Answers a tap on a place that waits for an item: its rim glows twice. Two short flashes; with `holds`, the light then
@@ -41,8 +42,10 @@ void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = m
 // and nothing glows round it, as round a thing to take.
 void lightRim(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
               stage::Millis holds = stage::Millis{0});
-// The light of that rim, which nothing else wears.
+// The light of that rim, which nothing else wears: no deeper than the rim of a hollow drawn by the kit, in its own
+// units, and than `rimBlur` on the stage.
 inline constexpr double rimBlur = 6;
+inline constexpr double rimWidth = 4;
 
 // A short jerk to and fro, that ends where it began: what may not move says no.
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);

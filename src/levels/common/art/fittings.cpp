@@ -267,8 +267,10 @@ Fitting tool(Motion motion, Picture work) {
             fallen.y += 70;
             fallen.alpha = 0;
             const int gone = std::min(mount.acted + 4, mount.end);
-            // Named as a hollow is, so that what lights the place's want lights this.
-            mount.clip.put(work, std::string(emptyPlaceName))
+            // Where the work is drawn as the tool's outline, it is named as a hollow is, so that what lights the
+            // place's want lights this. Other work says what is to be done but not with what: the place keeps the
+            // tool's outline hidden over it, for a tap to bring up.
+            mount.clip.put(work, std::string(work.outlinesAnItem() ? emptyPlaceName : workName))
                 .at(place)
                 .move(mount.acted - 4, gone, fallen, Ease::QuadIn)
                 .until(gone - 1);
@@ -620,7 +622,8 @@ Picture hollowFor(const Picture& item) {
     // Lit from the upper left, the hollow's far wall catches the light at the lower right.
     return hollow.add(item.silhouette(rgb(0x0A0807)))
         .add(item.silhouette(rgb(0x2B2420)), within(0.94) + Point{2.2, 2.6}, 0.94)
-        .add(item.silhouette(rgb(0x120E0C)), within(0.92) + Point{-0.6, -0.8}, 0.92);
+        .add(item.silhouette(rgb(0x120E0C)), within(0.92) + Point{-0.6, -0.8}, 0.92)
+        .outliningAnItem();
 }
 
 Picture chalkedIcon(std::string_view name) {
@@ -628,9 +631,10 @@ Picture chalkedIcon(std::string_view name) {
     // As wide as the ink line of an icon drawn as a thing, so that both fill the same box. A wash of chalk over the
     // emblem's body keeps its shape where a scene shows it small: a bare line of a bird there read as a horse's head.
     constexpr double outline = 20;
-    return Picture().fit(
-        Picture().stroke(path, Color{}, outline).fill(path, chalkWhite.faded(0.3)).stroke(path, chalkWhite, 12),
-        around({}, 100));
+    return Picture()
+        .fit(Picture().stroke(path, Color{}, outline).fill(path, chalkWhite.faded(0.3)).stroke(path, chalkWhite, 12),
+             around({}, 100))
+        .outliningAnItem();
 }
 
 Picture chalkedLines(const Path& lines, double width) {

@@ -149,9 +149,10 @@ Point middleOf(const movie::Symbol& symbol) {
     return shape ? (*shape)->bounds().centre() : Point{};
 }
 
-// What shows a want, a hollow or a tool's chalked work, is drawn about its middle as if the clip were seen
-// undistorted, so that on a prop drawn foreshortened it keeps the silhouette of what it wants. `undo` takes the clip's
-// coordinates as they are seen to those in which they would be seen undistorted. Null if nothing in it shows a want.
+// What shows a want, a hollow, a tool's work or the outline that a tap brings up, is drawn about its middle as if the
+// clip were seen undistorted, so that on a prop drawn foreshortened it keeps the silhouette of what it wants. `undo`
+// takes the clip's coordinates as they are seen to those in which they would be seen undistorted. Null if nothing in it
+// shows a want.
 movie::TimelinePtr facingThePlayer(const movie::Timeline& timeline, const Matrix& undo) {
     std::shared_ptr<movie::Timeline> turned;
     const auto own = [&]() -> movie::Timeline& {
@@ -160,7 +161,7 @@ movie::TimelinePtr facingThePlayer(const movie::Timeline& timeline, const Matrix
     };
     for (std::size_t index = 0; index < timeline.children.size(); ++index) {
         const movie::Placement& child = timeline.children[index];
-        if (child.name == emptyPlaceName) {
+        if (child.name == emptyPlaceName || child.name == workName || child.name == wantedName) {
             movie::Placement& faced = own().children[index];
             if (faced.keys.empty()) faced.keys.push_back({});
             const Point middle = middleOf(child.symbol);

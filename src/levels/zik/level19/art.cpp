@@ -339,12 +339,12 @@ Subject freeingTheCroupier() {
           .becomes = people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}),
           .change = 31}},
         {{"rescued", {420, 40, 260, 90}, {470, 170}, 32}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 44}});
-    // The ropes are cut first, and the croupier stands up out of them.
-    const auto rescue = [cut = tool(Motion::Cut, ropes()), freed](Mount& mount) {
+    // The ropes that he is tied with are cut first, and the croupier stands up out of them.
+    const auto rescue = [cut = tool(Motion::Cut), freed](Mount& mount) {
         cut.draw()(mount);
         freed.draw()(mount);
     };
-    return Subject(wholeCloseUp(), rescue);
+    return Subject(wholeCloseUp(), Fitting(rescue).in(around({470, 330}, 150)));
 }
 
 void drawVault(LevelArt& art) {
