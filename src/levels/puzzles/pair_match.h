@@ -44,7 +44,9 @@ struct PairRules {
 // the tally says from the start how many cards make the group.
 struct PairStyle {
     std::string card = "n";            // followed by its number
-    std::vector<std::string> markers;  // each followed by the number of the group that it shows as found
+    // Each followed by the number of the group that it shows as found. The first shows the group's symbol, so that
+    // the board says from the start what is to be found.
+    std::vector<std::string> markers = {"s"};
     std::string tally = "tally";
     // The cards of a miss lie face up this long, and no other card turns meanwhile, so that the player sees the last
     // one and can remember it; as do those of a match where found cards leave the board.
