@@ -46,26 +46,37 @@ TEST(PressSequence, AFurtherOrderIsRightStepByStep) {
     }
 }
 
-TEST(PairMatch, CardsStayUpUntilTheyMatchOrAreAsManyAsTheLargestGroup) {
-    const PairRules rules{{{1, 4}, {2, 3, 5}}};
-    const std::pair<std::vector<int>, PairRules::Table> cases[] = {
-        {{4, 1}, {.found = {1}}},
-        {{5, 2}, {.turned = {5, 2}}},
-        {{5, 2, 3, 1}, {.turned = {1}, .found = {2}}},
-        {{1, 1}, {.turned = {1, 1}}},
-        {{2, 1, 4}, {}},
-        {{2, 3, 3}, {}},
+TEST(PairMatch, ATurnMissesAtItsFirstStrangerOrWhereItFillsAtTheLargestGroup) {
+    struct Case {
+        bool fillsTurn;
+        std::vector<int> presses;
+        PairRules::Table table;
     };
-    for (const auto& [presses, expected] : cases) {
+    const Case cases[] = {
+        {false, {4, 1}, {.found = {1}}},
+        {false, {5, 2}, {.turned = {5, 2}}},
+        {false, {5, 2, 3, 1}, {.turned = {1}, .found = {2}}},
+        {false, {1, 1}, {}},
+        {false, {2, 1, 4}, {.turned = {4}}},
+        {false, {2, 3, 3}, {}},
+        // A card of a group found is out of play.
+        {false, {1, 4, 1, 2}, {.turned = {2}, .found = {1}}},
+        {true, {5, 2}, {.turned = {5, 2}}},
+        {true, {1, 1}, {.turned = {1, 1}}},
+        {true, {2, 1, 4}, {}},
+        {true, {1, 2, 4, 2, 3, 5}, {.found = {2}}},
+    };
+    for (const auto& [fillsTurn, presses, expected] : cases) {
+        const PairRules rules{.groups = {{1, 4}, {2, 3, 5}}, .fillsTurn = fillsTurn};
         PairRules::Table table;
         for (const int card : presses) table = rules.pressed(table, card);
-        EXPECT_EQ(table.turned, expected.turned) << PrintToString(presses);
-        EXPECT_EQ(table.found, expected.found) << PrintToString(presses);
+        EXPECT_EQ(table.turned, expected.turned) << fillsTurn << PrintToString(presses);
+        EXPECT_EQ(table.found, expected.found) << fillsTurn << PrintToString(presses);
     }
 }
 
 TEST(PairMatch, ALoneCardMissesAndStaysUpAndAMissCanForgetTheFoundGroups) {
-    const PairRules rules{.groups = {{1, 2}, {3, 4}}, .lone = {5}, .missForgets = true};
+    const PairRules rules{.groups = {{1, 2}, {3, 4}}, .lone = {5}, .missForgets = true, .fillsTurn = true};
     EXPECT_EQ(rules.cards(), 5);
     const std::pair<std::vector<int>, PairRules::Table> cases[] = {
         {{5, 1}, {.known = {5}}},
@@ -73,6 +84,9 @@ TEST(PairMatch, ALoneCardMissesAndStaysUpAndAMissCanForgetTheFoundGroups) {
         {{2, 1, 3, 1}, {}},
         {{1, 2, 5}, {.turned = {5}, .found = {1}, .known = {5}}},
         {{1, 2, 5, 3}, {.known = {5}}},
+        // A found card turned again is in the turn: its partner finds the pair anew, a stranger loses them all.
+        {{1, 2, 3, 4, 2, 1}, {.found = {2, 1}}},
+        {{1, 2, 3, 4, 2, 3}, {}},
     };
     for (const auto& [presses, expected] : cases) {
         PairRules::Table table;

@@ -11,6 +11,7 @@
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
 #include "levels/puzzles/coupled_dials.h"
+#include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
 #include "support/cramped_texts.h"
@@ -383,6 +384,36 @@ std::pair<stage::Clip, stage::Clip> onStageAtItsSize(stage::Stage& stage, const 
     const stage::Clip gameMc = (container ? container : root)["gameMc"];
     root.setPose({.scaleY = 1 / gameMc.toStage({0, 1}).y});
     return {root, gameMc};
+}
+
+// A matching board says from the start what is to be found and how many cards make each group: a marker with the
+// group's symbol, and under it a card for each of the group's cards, or a lamp for each.
+TEST_P(BuiltLevel, EveryMatchingBoardSaysWhatMakesAGroup) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases) {
+                const auto* solve = std::get_if<Solve>(&phase.task);
+                const auto* pairs = solve ? dynamic_cast<const PairMatch*>(solve->puzzle.get()) : nullptr;
+                if (!pairs) continue;
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc[fixture.clip];
+                clip.gotoAndStop(phase.rest.frame);
+                const std::vector<std::string>& markers = pairs->style().markers;
+                ASSERT_FALSE(markers.empty()) << screen.label;
+                for (int group = 1; group <= std::ssize(pairs->rules().groups); ++group) {
+                    const std::string number = std::to_string(group);
+                    EXPECT_TRUE(clip.find(markers.front() + number)) << screen.label << " group " << number;
+                    const int cards = static_cast<int>(pairs->rules().groups.at(group - 1).size());
+                    const stage::Clip tally = clip.find(pairs->style().tally + number);
+                    EXPECT_TRUE(markers.size() > 1 ? bool(clip.find(markers[1] + number))
+                                                   : tally && tally.frameCount() == cards + 1)
+                        << screen.label << ": nothing says how many cards make group " << number;
+                }
+            }
 }
 
 // A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;

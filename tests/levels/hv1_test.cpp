@@ -58,7 +58,7 @@ TEST_F(HolvaneLevel1, TheLanternLitInItsViewIsHeldLitAtOnce) {
 }
 
 // A second card is seen before a miss turns both back, and a pair before it leaves the table.
-TEST_F(HolvaneLevel1, PatienceCardsRestFaceUpBeforeTheyTurnBackOrLeave) {
+TEST_F(HolvaneLevel1, PatienceCardsRestFaceUpBeforeTheyTurnBackAndAPairFoundStaysInSight) {
     resume("zoom9");
     tap("cards.n1");
     tap("cards.n2");
@@ -69,9 +69,9 @@ TEST_F(HolvaneLevel1, PatienceCardsRestFaceUpBeforeTheyTurnBackOrLeave) {
 
     tap("cards.n1");
     tap("cards.n7");
-    EXPECT_TRUE((*this)["cards.n7"].visible());
     wait(1s);
-    EXPECT_FALSE((*this)["cards.n7"].visible());
+    EXPECT_TRUE((*this)["cards.n7"].visible());
+    EXPECT_EQ((*this)["cards.n7"].frame(), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/hv/framework/level.h"
 #include "levels/hv/level08/room.h"
@@ -32,6 +33,52 @@ struct HolvaneLevel8 : testing::Test, test::LevelRig {
 };
 
 // Both picture boards are won by what their tiles show, so no two of their pictures may look alike.
+// The niches say how many make a family, show a family being found as it grows, and answer a stranger in red with
+// every plaque of the turn face up, before they turn back; a family found stays in sight, out of play.
+TEST_F(HolvaneLevel8, TheNichesCountEachFamilyAndAnswerEveryTurn) {
+    resume("zoom14");
+    wait();
+    const auto at = [this](const std::string& clip) { return (*this)["niches." + clip]; };
+    EXPECT_EQ(at("tally1").frameCount(), 4) << "three plaques to a family";
+    EXPECT_EQ(at("tally1").frame(), 1);
+    tap("niches.n1");
+    tap("niches.n6");
+    EXPECT_EQ(at("tally1").frame(), 3);
+    for (const std::string card : {"n1", "n6"}) {
+        ASSERT_TRUE(at(card).glowing()) << card;
+        EXPECT_NE(at(card).glow()->color, refusalColour) << card;
+    }
+    tap("niches.n2");
+    wait(700ms);
+    for (const std::string card : {"n1", "n6", "n2"}) {
+        EXPECT_EQ(at(card).frame(), 2) << card;
+        ASSERT_TRUE(at(card).glowing()) << card;
+        EXPECT_EQ(at(card).glow()->color, refusalColour) << card;
+    }
+    wait(1s);
+    EXPECT_EQ(at("n2").frame(), 1);
+    EXPECT_FALSE(at("n2").glowing());
+    EXPECT_EQ(at("tally1").frame(), 1);
+
+    // A stranger is a miss at once, though the turn is not yet three.
+    tap("niches.n3");
+    tap("niches.n4");
+    EXPECT_EQ(at("n4").frame(), 2);
+    wait(1s);
+    EXPECT_EQ(at("n3").frame(), 1);
+
+    for (const std::string card : {"n1", "n6", "n11"}) tap("niches." + card);
+    wait(1s);
+    EXPECT_EQ(at("n11").frame(), 3);
+    EXPECT_TRUE(at("n11").visible());
+    EXPECT_EQ(at("tally1").frame(), 4);
+    EXPECT_EQ(at("s1").frame(), 2);
+    tap("niches.n1");
+    tap("niches.n2");
+    tap("niches.n8");
+    EXPECT_EQ(at("tally2").frame(), 3) << "a found plaque tapped again takes no part in the turn";
+}
+
 TEST_F(HolvaneLevel8, NoTwoPicturesOfABoardLookAlike) {
     resume("zoom15");
     wait();

@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 9 does not reach: the safe's stages, the clues that its boards wait for, and games
 // left at awkward moments.
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level09/room.h"
@@ -46,7 +47,8 @@ struct Zik9 : testing::Test, test::LevelRig {
         tapAndWait("puz28.n1", 5);
         tapAndWait("puz28.n2", 8);
         tapAndWait("puz28._okbtn");
-        tapAndWait("puz28.n1", 6);
+        // On through 0, to 3.
+        tapAndWait("puz28.n1", 7);
         tapAndWait("puz28._okbtn");
         tapAndWait("puz28.n1");
         tapAndWait("puz28._okbtn");
@@ -72,9 +74,26 @@ TEST_F(Zik9, TheSafeLightsItsLampsWithoutTheLedgerButOpensOnlyOnceItIsReadAndThe
     EXPECT_TRUE(is("puzzlesolved28"));
 }
 
+TEST_F(Zik9, ASafeSettingThatPassesNoStageIsAnsweredAndChangesNothing) {
+    resume("zoom28", {"puzzlesolved37"}, {ledgerPage.id});
+    tapAndWait("puz28.n1", 5);
+    tapAndWait("puz28.n2", 8);
+    tapAndWait("puz28._okbtn");
+    ASSERT_EQ(gameMc["puz28.b1"].frame(), 2);
+    tap("puz28._okbtn");
+    for (const char* dial : {"puz28.a1", "puz28.a2"}) {
+        ASSERT_TRUE(gameMc[dial].glowing()) << dial;
+        EXPECT_EQ(gameMc[dial].glow()->color, refusalColour) << dial;
+    }
+    EXPECT_EQ(gameMc["puz28.b1"].frame(), 2);
+    EXPECT_EQ(gameMc["puz28.b2"].frame(), 1);
+}
+
 TEST_F(Zik9, TheOrderKeysTakeNoPressUntilAllThreeBoxesAreOpenAndARepeatedKeyStartsAgain) {
     resume("zoom20", {"puzzlesolved32", "puzzlesolved35"});
-    tapAndWait("puz20.a3");
+    tap("puz20.a3");
+    EXPECT_TRUE(gameMc["puz20.mcClue"].glowing()) << "the badge answers for the clue that is missing";
+    wait(500ms);
     EXPECT_EQ(gameMc["puz20.a3"].frame(), 1);
 
     resume("zoom20", {"puzzlesolved32", "puzzlesolved35", "puzzlesolved36"});

@@ -12,6 +12,9 @@ bool among(const std::vector<int>& all, int one) {
     return std::ranges::find(all, one) != all.end();
 }
 
+// The light of cards that are so far of one group.
+constexpr movie::Color alikeColour = movie::rgb(0x9BE87A);
+
 }  // namespace
 
 int PairRules::cards() const {
@@ -26,21 +29,40 @@ int PairRules::groupOf(int card) const {
     return static_cast<int>(group - groups.begin()) + 1;
 }
 
+bool PairRules::alike(const std::vector<int>& turned) const {
+    if (turned.empty()) return false;
+    const int group = groupOf(turned.front());
+    if (group == 0 || turned.size() >= groups.at(group - 1).size()) return false;
+    std::vector<int> cards = turned;
+    std::ranges::sort(cards);
+    if (std::ranges::adjacent_find(cards) != cards.end()) return false;
+    return std::ranges::all_of(turned, [&](int card) { return groupOf(card) == group; });
+}
+
 PairRules::Table PairRules::pressed(Table table, int card) const {
-    table.turned.push_back(card);
     const int group = groupOf(card);
+    if (group != 0 && among(table.found, group)) {
+        if (!missForgets) return table;
+        std::erase(table.found, group);
+    }
+    table.turned.push_back(card);
     if (group == 0 && !among(table.known, card)) table.known.push_back(card);
     const bool match = group != 0 && std::ranges::is_permutation(table.turned, groups.at(group - 1));
     if (match) table.found.push_back(group);
-    const bool couldGrow =
-        std::ranges::any_of(groups, [&](const auto& each) { return each.size() > table.turned.size(); });
-    if (!match && !couldGrow && missForgets) table.found.clear();
-    if (match || !couldGrow) table.turned.clear();
+    const bool goesOn =
+        !match &&
+        (fillsTurn ? std::ranges::any_of(groups, [&](const auto& each) { return each.size() > table.turned.size(); })
+                   : alike(table.turned));
+    if (!match && !goesOn && missForgets) table.found.clear();
+    if (!goesOn) table.turned.clear();
     return table;
 }
 
 void PairMatch::showGoal(const stage::Clip& clip) const {
-    if (clip.find(cardName(1))) show(clip, {.found = inOrder(static_cast<int>(rules_.groups.size()))});
+    if (!clip.find(cardName(1))) return;
+    show(clip, {.found = inOrder(static_cast<int>(rules_.groups.size()))});
+    // The board is cleared, as the prop opens: what it gives may lie where the cards lay.
+    for (int card = 1; card <= rules_.cards(); ++card) clip[cardName(card)].setVisible(false);
 }
 
 void PairMatch::play(Board& board) const {
@@ -48,26 +70,45 @@ void PairMatch::play(Board& board) const {
         PairRules::Table table;
         bool resting = false;
     };
-    if (style_.waitsForClue && !board.clueFound()) return;
+    // Before its clue no card turns, but a tap is answered: the clue's badge says what is missing.
+    if (style_.waitsForClue && !board.clueFound()) {
+        for (int card = 1; card <= rules_.cards(); ++card) {
+            const stage::Clip face = board.clip()[cardName(card)];
+            board.scope().onClick(face, [&board, face] { board.refuse(face); });
+        }
+        return;
+    }
     auto& state = board.keep<State>();
     auto& table = state.table;
     // A skip may close the board while cards rest.
     board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
+    std::vector<std::pair<stage::Clip, Point>> cards;
     for (int card = 1; card <= rules_.cards(); ++card) {
-        auto turn = [this, &board, &state, &table, card] {
+        const stage::Clip clip = board.clip()[cardName(card)];
+        cards.emplace_back(clip, clip.position());
+    }
+    for (int card = 1; card <= rules_.cards(); ++card) {
+        auto turn = [this, &board, &state, &table, card, face = cards.at(card - 1)] {
+            const int group = rules_.groupOf(card);
+            // A group found stays in sight, out of play: a tap on one of its cards is answered, and changes nothing.
+            if (group != 0 && among(table.found, group) && !rules_.missForgets)
+                return jiggle(board.scope(), face.first, face.second);
             PairRules::Table faceUp = table;
+            if (group != 0 && rules_.missForgets) std::erase(faceUp.found, group);
             faceUp.turned.push_back(card);
             table = rules_.pressed(table, card);
+            const bool matched = group != 0 && table.turned.empty() && among(table.found, group);
             if (rules_.solved(table)) {
-                show(board.clip(), faceUp);
+                show(board.clip(), style_.foundLeave ? faceUp : table);
                 board.solve();
                 return;
             }
-            if (!table.turned.empty() || style_.restTime <= 0ms) {
+            const bool rests = !table.turned.empty() ? false : matched ? style_.foundLeave : true;
+            if (!rests || style_.restTime <= 0ms) {
                 show(board.clip(), table);
                 return;
             }
-            show(board.clip(), faceUp);
+            show(board.clip(), faceUp, !matched);
             board.clip().setInput(false);
             state.resting = true;
             board.scope().after(style_.restTime, [this, &board, &state] {
@@ -76,22 +117,16 @@ void PairMatch::play(Board& board) const {
                 state.resting = false;
             });
         };
-        const stage::Clip face = board.clip()[cardName(card)];
         if (style_.onPress)
-            board.scope().onPress(face, std::move(turn));
+            board.scope().onPress(cards.at(card - 1).first, std::move(turn));
         else
-            board.scope().onClick(face, std::move(turn));
+            board.scope().onClick(cards.at(card - 1).first, std::move(turn));
     }
 
     // While cards rest no other turns, and the board hears nothing; but a card tapped meanwhile shakes, so that the tap
     // is seen to come too soon. Only the release of such a tap still reaches the root.
     stage::Clip root = board.clip();
     while (const stage::Clip up = root.parent()) root = up;
-    std::vector<std::pair<stage::Clip, Point>> cards;
-    for (int card = 1; card <= rules_.cards(); ++card) {
-        const stage::Clip clip = board.clip()[cardName(card)];
-        cards.emplace_back(clip, clip.position());
-    }
     board.scope().on(root, stage::Pointer::Release, [&board, &state, cards](const stage::PointerEvent& event) {
         if (!state.resting) return;
         for (const auto& [clip, home] : cards) {
@@ -100,17 +135,33 @@ void PairMatch::play(Board& board) const {
     });
 }
 
-void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table) const {
+void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table, bool missed) const {
+    const bool alike = rules_.alike(table.turned);
+    const bool glows = alike && table.turned.size() > 1;  // one card alone is like nothing yet
     for (int card = 1; card <= rules_.cards(); ++card) {
         const int group = rules_.groupOf(card);
-        const int frame = among(table.turned, card) ? 2 : among(table.known, card) ? 3 : 1;
-        clip[cardName(card)].gotoAndStop(frame);
-        clip[cardName(card)].setVisible(group == 0 || !among(table.found, group));
+        const bool found = group != 0 && among(table.found, group);
+        const bool turned = among(table.turned, card);
+        const int frame = turned ? 2 : found || among(table.known, card) ? 3 : 1;
+        const stage::Clip face = clip[cardName(card)];
+        face.gotoAndStop(frame);
+        face.setVisible(!found || !style_.foundLeave);
+        const std::optional<movie::Color> light = !turned  ? std::nullopt
+                                                  : missed ? std::optional(refusalColour)
+                                                  : glows  ? std::optional(alikeColour)
+                                                           : std::nullopt;
+        face.setGlow(light ? std::optional(stage::Glow{.color = *light, .blur = 9}) : std::nullopt);
     }
     for (int group = 1; group <= std::ssize(rules_.groups); ++group) {
         const bool found = among(table.found, group);
         for (const std::string& marker : style_.markers)
             clip[marker + std::to_string(group)].gotoAndStop(found ? 2 : 1);
+        if (const stage::Clip tally = clip.find(style_.tally + std::to_string(group))) {
+            const auto& cards = rules_.groups.at(group - 1);
+            const auto building =
+                alike ? std::ranges::count_if(table.turned, [&](int card) { return among(cards, card); }) : 0;
+            tally.gotoAndStop(1 + static_cast<int>(found ? std::ssize(cards) : building));
+        }
     }
 }
 

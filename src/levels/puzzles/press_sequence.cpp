@@ -40,7 +40,14 @@ void PressSequence::showGoal(const Clip& clip) const {
 void PressSequence::play(Board& board) const {
     if (const Clip badge = board.clip().find(Lock::clueBadge))
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
-    if (style_.waitsForClue && !board.clueFound()) return;
+    // Before its clue no button goes down, but a press is answered: the clue's badge says what is missing.
+    if (style_.waitsForClue && !board.clueFound()) {
+        for (int number = 1; number <= rules_.buttons; ++number) {
+            const Clip button = board.clip()[buttonName(number)];
+            board.scope().onClick(button, [&board, button] { board.refuse(button); });
+        }
+        return;
+    }
     int& entered = style_.keepsEntry ? board.lasting("entered") : board.keep<int>(0);
     if (entered > 0) {
         showEntered(board.clip(), entered, false);
@@ -90,6 +97,8 @@ void PressSequence::play(Board& board) const {
                     raiseAll(board.clip());
                 else
                     button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
+                // Where no lamps say that the count has emptied, the wrong button says it itself.
+                if (wrong && (style_.refusesWrong || !lamps)) board.refuse(button, style_.moment * 4);
                 if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
                 return;
             }
@@ -103,7 +112,8 @@ void PressSequence::play(Board& board) const {
                 });
             }
             button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
-            const bool refused = style_.refusesWrong && entered == 0 && board.clueFound();
+            // Where no lamps say that the entry has emptied, the wrong button says it itself.
+            const bool refused = (style_.refusesWrong || !lamps) && entered == 0 && board.clueFound();
             if (refused) {
                 button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
                 board.playsound(board.sounds().refused);

@@ -36,9 +36,9 @@ struct PressStyle {
     Feedback feedback = Feedback::Dips;
     Millis moment = 100ms;
     bool clicks = false;        // every press sounds
-    bool waitsForClue = false;  // the buttons take no presses until the clue is found
-    // A wrong press is answered: its button stays down a moment, glowing red, and the refusal sounds. Otherwise a
-    // wrong first press of a latching panel changes nothing that can be seen.
+    bool waitsForClue = false;  // the buttons take no presses until the clue is found; its badge answers them
+    // A wrong press is answered: its button stays down a moment, glowing red, and the refusal sounds. Otherwise the
+    // board's lamps answer it, and where it has none, the button answers all the same.
     bool refusesWrong = false;
     // How long a wrong press leaves the latched buttons down before it raises them, so that the wrong one is seen
     // to go down with them; a press meanwhile raises them first.

@@ -12,8 +12,7 @@ namespace {
 // The burial niches of the catacombs, twelve stone plaques face to the wall: four families lie here, three to a
 // family, and a plaque stays turned only once all three of its family have been found in a row.
 PairMatch burialNiches() {
-    return PairMatch({.groups = {{1, 6, 11}, {2, 8, 9}, {3, 7, 12}, {4, 5, 10}}},
-                     {.markers = {"s"}, .restTime = 700ms});
+    return PairMatch({.groups = {{1, 6, 11}, {2, 8, 9}, {3, 7, 12}, {4, 5, 10}}}, {.markers = {"s"}});
 }
 
 // The old plan of the catacombs, a slab of eight tiles and a gap set into the floor by the stair: laid whole, its

@@ -13,8 +13,21 @@ constexpr Rect cardBox = around({}, 90);
 constexpr double markerRow = 62;
 const Color chalk = rgb(0xEEE2C0);
 
-// A group's first marker is its symbol. Any further one is a lamp for each of its cards.
-void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
+// A small card for each of a group's cards, under its marker, which lights as the card is turned: it says how many make
+// the group.
+Picture tallyOf(int cards, int lit, const Material& backs) {
+    Picture all;
+    for (int card = 0; card < cards; ++card) {
+        const Rect face = around({15 * (card - (cards - 1) / 2.0), 29}, 11, 14);
+        all.plate(face, card < lit ? paper : backs.darker(0.2), 2);
+        all.stroke(box(face, 2), card < lit ? emerald.base : ebony.base, 1.2);
+    }
+    return all;
+}
+
+// A group's first marker is its symbol. Any further one is a lamp for each of its cards; where there is none, a tally
+// of them stands under the symbol.
+void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols, const Material& backs) {
     const Rect row{mount.area.x, mount.area.bottom() - markerRow, mount.area.w, markerRow};
     const int groups = static_cast<int>(puzzle.rules().groups.size());
     for (int group = 0; group < groups; ++group) {
@@ -36,6 +49,11 @@ void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols) {
                 .put(first ? flipbook({dark, lit}) : flipbook({lamps(iron), lamps(emerald.lighter())}),
                      marker + std::to_string(group + 1))
                 .at(centre);
+        }
+        if (puzzle.style().markers.size() == 1) {
+            std::vector<Picture> counted;
+            for (int lit = 0; lit <= cards; ++lit) counted.push_back(tallyOf(cards, lit, backs));
+            mount.clip.put(flipbook(counted), puzzle.style().tally + std::to_string(group + 1)).at(centre);
         }
     }
 }
@@ -75,11 +93,13 @@ Fitting pairBoard(Symbols symbols, int columns, Picture back, const Material& ba
                                           .stroke(line({-21, 21}, {21, -21}), chalk, 6);
                 mount.clip.put(flipbook({down, up, aside}), puzzle.cardName(index + 1)).at(pose);
             } else {
-                mount.clip.put(flipbook({down, up}), puzzle.cardName(index + 1)).at(pose);
+                // Found, and out of play: face up in a green frame, the light of cards that go together.
+                const Picture found = Picture(up).stroke(box(cardBox.inset(5), 7), emerald.base, 7);
+                mount.clip.put(flipbook({down, up, found}), puzzle.cardName(index + 1)).at(pose);
             }
             mount.hint.add(up, pose);
         }
-        putMarkers(mount, puzzle, symbols);
+        putMarkers(mount, puzzle, symbols, backs);
     };
 }
 

@@ -79,7 +79,8 @@ Swap banknoteSwap() {
 }
 
 PairMatch pairs() {
-    return PairMatch({{{4, 6}, {1, 7}, {3, 10}, {8, 9, 11}, {2, 5}}}, {.markers = {"s", "k"}, .onPress = true});
+    return PairMatch({.groups = {{4, 6}, {1, 7}, {3, 10}, {8, 9, 11}, {2, 5}}, .fillsTurn = true},
+                     {.markers = {"s", "k"}, .foundLeave = true, .onPress = true});
 }
 
 CoupledDials gauges() {

@@ -291,6 +291,14 @@ Picture stageRows(const Symbols& faces, const StagedRules& rules) {
     return rows;
 }
 
+// The faces of the safe's dials: the digits as a keyboard sets them out, 1 to 9 and then 0, so that a turn past 9
+// finds the 0 a stranger looks for there.
+Symbols safeFaces() {
+    Symbols faces = numbers(9);
+    faces.push_back(digits(1).front());
+    return faces;
+}
+
 // Two dials, each turned by the button beneath it, an OK to confirm and three lamps that light in turn.
 Fitting stagedDials(const Symbols& faces) {
     return [faces](Mount& mount) {
@@ -472,7 +480,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom15", {480, 360}, 120, {glassCase(walnut, brass), dials(codes.vitrine)});
     scene.onFloor("zoom22", {620, 350}, 150, {cabinet(mahogany, brass), keyhole()});
     const auto shelf = scene.add(wallShelf(mahogany, 110), {620, 176});
-    scene.on("zoom28", shelf[0], 0.5, 70, {strongbox(iron, steel), stagedDials(numbers(9))});
+    scene.on("zoom28", shelf[0], 0.5, 70, {strongbox(iron, steel), stagedDials(safeFaces())});
     scene.flat("zoom29", {420, 450}, 130, {trapdoor(oak, iron), keyhole()});
     scene.passage("main2", {80, 446}, Sign::Down);
 }
@@ -505,7 +513,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", openingBox("chili-pepper", tomato.darker(0.3)).showing(cluePart(codes.orders, {2})));
     art.view("iner3", folder(tomato).showing(clueRow(codes.fridge)));
     art.view("iner4", burgerView());
-    art.view("iner7", note(painted(0xD8E4C4)).showing(stageRows(numbers(9), art.puzzle<StagedCode>("zoom28").rules())));
+    art.view("iner7",
+             note(painted(0xD8E4C4)).showing(stageRows(safeFaces(), art.puzzle<StagedCode>("zoom28").rules())));
     art.view("iner8", {statuetteView().showing(clueRow(codes.warmer)), heldLens()});
 }
 

@@ -21,7 +21,7 @@ PressSequence orderKeys() {
 }
 
 StagedCode safeCode() {
-    return StagedCode({.values = {9, 9}, .stages = {{6, 9}, {3, 9}, {4, 9}}});
+    return StagedCode({.values = {10, 10}, .stages = {{6, 9}, {3, 9}, {4, 9}}});
 }
 
 std::vector<Screen> screens() {

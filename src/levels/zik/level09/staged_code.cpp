@@ -1,5 +1,7 @@
 #include "levels/zik/level09/staged_code.h"
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level09 {
 
 int StagedRules::confirmed(const Layout& dials, int passed) const {
@@ -32,12 +34,23 @@ void StagedCode::play(Board& board) const {
             show(board.clip(), entry.dials, entry.passed);
         });
     }
-    board.scope().onPress(board.clip()[style_.confirm], [this, &board, &entry] {
+    const stage::Clip confirm = board.clip()[style_.confirm];
+    board.scope().onPress(confirm, [this, &board, &entry, confirm, home = confirm.position()] {
         const int passed = rules_.confirmed(entry.dials, entry.passed);
-        if (passed == entry.passed) return;
+        // A setting that passes no stage is answered, and changes nothing: the OK jerks and the dials flash red, as
+        // the lamps tell a right one before the clue as after. Once all stages stand passed while the clue is unseen,
+        // the clue's badge, where there is one, answers in their place.
+        if (passed == entry.passed) {
+            if (rules_.solved(passed)) return board.refuseTry(confirm, home, {});
+            jiggle(board.scope(), confirm, home);
+            board.playsound(board.sounds().refused);
+            for (int dial = 1; dial <= std::ssize(rules_.values); ++dial)
+                pulse(board.scope(), board.clip()[dialName(dial)], refusalColour, refusalShows);
+            return;
+        }
         entry.passed = passed;
         show(board.clip(), entry.dials, passed);
-        if (rules_.solved(passed)) board.solve();
+        if (rules_.solved(passed) && !board.solve()) board.refuseTry(confirm, home, {});
     });
 }
 

@@ -10,7 +10,7 @@ namespace {
 // Four pairs of tiles and one that belongs to none. A miss turns every tile face down again, found pairs too. The
 // two tiles of a turn lie face up for a glimpse only.
 PairMatch constellationPairs() {
-    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true},
+    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true, .fillsTurn = true},
                      {.restTime = 300ms});
 }
 
@@ -136,11 +136,7 @@ std::vector<Screen> screens() {
         closeUp("zoom48", "main2").lying(symbol6, "m2zm48"),
 
         // The dome. The star panel lies behind a shutter that the button in the key box raises.
-        scene("main3")
-            .leadsTo("main2")
-            .leadsTo("main4", "puzzlesolved24")
-            .with("m3zm28")
-            .awaits("puzzlesolved9"),
+        scene("main3").leadsTo("main2").leadsTo("main4", "puzzlesolved24").with("m3zm28").awaits("puzzlesolved9"),
         closeUp("zoom26", "main3", "m3zm26")
             .lock({.answer = {1, 2, 3}, .clue = "puzzlesolved15", .solved = "num11_corrected", .handle = "lock7"})
             .gives(button2)
