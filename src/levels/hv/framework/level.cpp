@@ -12,6 +12,7 @@ Options standardOptions() {
                        .cupboard = "hv_cupboard",
                        .drawer = "hv_drawer"},
             .hidesLookedInto = false,
+            .newGameTime = "00:00",
             .spentViewCloses = true};
 }
 

@@ -26,6 +26,7 @@ private:
 Options standardOptions(bool opensWithCutScene) {
     return {.sounds = {.click = "pd_click", .collect = "pd_collect", .move = "pd_step", .slide = "pd_slide"},
             .hidesLookedInto = false,
+            .newGameTime = "00:00",
             .spentViewCloses = true,
             .afterInstructions = opensWithCutScene ? "promo1" : "game",
             .afterEnding = "promo2"};
