@@ -27,8 +27,6 @@ inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
 inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
 // The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
 inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
-// The light of a lent item back in its slot, for a while, so that a glance after the move still sees it has come back.
-inline constexpr movie::Color cameBackColour = movie::rgb(0xFFC83A);
 // The light of an outline that has just come: the place wants one thing more.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 
