@@ -494,8 +494,11 @@ void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, cons
     const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
     claim(label, touched, !declared->needs.empty(), around(at, smallestHotspot / level_.sceneScale()));
     // The down arrow is the way back and nothing else, so a way on that goes down, through a hatch or a trapdoor, is
-    // drawn as a ladder.
-    if (arrow == ui::Sign::Down && label != level_.wayBack(screen_)) arrow = ui::Sign::ClimbDown;
+    // drawn as a ladder; and the way back is the down arrow wherever it leads, up a ladder or through a side door.
+    if (label == level_.wayBack(screen_))
+        arrow = ui::Sign::Down;
+    else if (arrow == ui::Sign::Down)
+        arrow = ui::Sign::ClimbDown;
     const Rect button = around(at, roundControlSize);
     if (button.intersected(viewRect) != button)
         throw std::invalid_argument("on " + screen_.label + ", the way to " + label + " is cut by the screen's edge");
