@@ -112,6 +112,7 @@ private:
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
+    void answerBareTap(Point at);
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
@@ -131,7 +132,8 @@ private:
     std::set<std::string> seenViews_;  // the inner views looked into in this stretch of play; also before the strip
     Strip strip_;
     stage::Scope scope_;
-    stage::Scope cue_;  // the wait for the player to hesitate
+    stage::Scope cue_;    // the wait for the player to hesitate
+    stage::Scope rings_;  // the ring of a tap that met nothing
     std::shared_ptr<Showing> showing_;
     std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 

@@ -19,7 +19,7 @@ using Stance = ScreenArt::Stance;
 
 constexpr double smallestHotspot = 44;
 constexpr double foreshortening = 0.55;
-constexpr Rect belowHud{0, 52, viewRect.w, stageHeight - 52};
+constexpr Rect belowHud{0, buttonsFoot, viewRect.w, stageHeight - buttonsFoot};
 // The rule round the dark cloth that an inner view lies on, which a thing keeps clear of; and how far a thing may
 // reach past the frame that it is fitted to, as a stroke does.
 constexpr Rect clothFrame = viewRect.inset(22, 60);
