@@ -22,6 +22,16 @@ TEST_F(HolvaneLevel1, HelpPagesAreThoseOfTheFirstLevelOfAll) {
     EXPECT_THAT(calls, ElementsAre("WalkThroughfun 1", "rateusFun 1"));
 }
 
+// A new game's clock reads in minutes and seconds from the start, as it does on every tick after.
+TEST_F(HolvaneLevel1, ANewGamesClockReadsMinutesAndSecondsFromTheStart) {
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    EXPECT_EQ(gameMc["timeText"].text(), "00:00");
+    wait(65s);
+    EXPECT_EQ(gameMc["timeText"].text(), "01:05");
+}
+
 // The cold lantern is kept while only oil or only a flame has been brought, and a resumed game agrees: a lantern lit
 // before the game was left is taken as its view is opened.
 TEST_F(HolvaneLevel1, TheColdLanternGoesOnlyWhenTheLitOneIsTaken) {

@@ -30,6 +30,7 @@ TEST_F(PrandelLevel1, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnItsScene) {
 
     // What the menu does on add_promo1.
     gameMc.gotoAndStop("main10");
+    EXPECT_EQ(gameMc["timeText"].text(), "00:00") << "a new game's clock reads minutes and seconds from the start";
     EXPECT_TRUE(level().inPlay());
     EXPECT_EQ(level().record().labelname(), "main10");
     tap("zoom1");

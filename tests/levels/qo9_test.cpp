@@ -95,8 +95,9 @@ TEST_F(QoLevel9, TheOrganOpensForItsMarksEvenBeforeItsSheetIsRead) {
 }
 
 // The lens alone throws nothing; the reel run through the gate brings the shapes onto the test card, they stay on
-// later visits, and the reel comes back to be cut open in the foyer, shining in its slot a while, also where the player
-// has gone on meanwhile. Until then its can shows no place for the scissors: it is to be run, not cut.
+// later visits, and the reel is seen to come back to be cut open in the foyer, also where the player has gone on
+// meanwhile, and wears no light in its slot once home. Until then its can shows no place for the scissors: it is to be
+// run, not cut.
 TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBack) {
     resume("main3", "i10_hit", {filmCan.id});
     tapInView(filmCan.id, {});
@@ -109,15 +110,18 @@ TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBa
     // While the show still plays, as a player taps who has seen enough.
     tap(gameMc["downbtn"].bounds().centre());
     const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
-    bool shone = false;
-    for (int step = 0; step < 50 && !shone; ++step) {
+    std::vector<Pose> seen;
+    for (int step = 0; step < 50; ++step) {
         wait(100ms);
-        shone = slot.visible() && slot.glowing();
+        if (slot.visible()) seen.push_back(slot.pose());
+        EXPECT_FALSE(slot.glowing()) << "the slot is lit " << step * 100 << " ms after the tap";
     }
-    EXPECT_TRUE(shone) << "the reel is not seen to come back";
     EXPECT_EQ(screen(), "main3");
-    wait();
-    EXPECT_FALSE(slot.glowing());
+    ASSERT_FALSE(seen.empty()) << "the reel does not come back";
+    const Pose home = slot.pose();
+    EXPECT_TRUE(std::ranges::any_of(seen, [&home](const Pose& pose) {
+        return pose.position() != home.position() || pose.scaleX != home.scaleX;
+    })) << "the reel is not seen to come back";
     EXPECT_TRUE(is("clue_saw6"));
     EXPECT_THAT(inventory(), ElementsAre(filmCan.id));
     tapInView(filmCan.id, {});

@@ -560,6 +560,8 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
     tap(back);
     ASSERT_EQ(screen(), "main3");
     wait(150ms);
+    // Meanwhile it looks as live as it is a moment later: it is not drawn as a way that would not answer.
+    EXPECT_EQ(stage.clipAt(back, stage::InputOff::Counts).pose().alpha, 1);
     tap(back);
     EXPECT_EQ(screen(), "main3");
     wait(1s);

@@ -52,33 +52,38 @@ Room cellarRoom() {
                         scene("main3").leadsTo("main2")}};
 }
 
-movie::Movie cellarMovie(Point wayDown = {120, 420}) {
+movie::Movie cellarMovie(Point wayDown = {120, 420}, art::ui::Sign upFromTheCellar = art::ui::Sign::Down) {
     LevelArt art(cellarRoom());
     art.scene("main1", art::study()).passage("main2", {600, 300}, art::ui::Sign::Up);
     ScreenArt& backRoom = art.scene("main2", art::study());
     backRoom.passage("main1", {359, 446}, art::ui::Sign::Down);
     backRoom.passage("main3", wayDown, art::ui::Sign::Down);
-    art.scene("main3", art::study()).passage("main2", {359, 446}, art::ui::Sign::Down);
+    art.scene("main3", art::study()).passage("main2", {359, 446}, upFromTheCellar);
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
+// The way back from the cellar may be given as the ladder up that it climbs, or as a side door: it is still the way
+// back, and is drawn as every way back is.
 TEST(WaysDown, AWayOnFromASceneLooksUnlikeItsWayBack) {
-    test::LevelRig rig(zik::makeLevel, cellarRoom(), cellarMovie());
-    rig.resume("main2");
-    render::Painter painter(800, 480);
-    painter.paint(rig.stage);
-    EXPECT_GT(apart(paintedAround(painter.image(), {120, 420}), paintedAround(painter.image(), {359, 446})), 0.03)
-        << "the way down to the cellar is drawn as the way back is";
-    rig.tap("main3");
-    rig.wait();
-    ASSERT_EQ(rig.screen(), "main3");
-    painter.paint(rig.stage);
-    const auto back = paintedAround(painter.image(), {359, 446});
-    rig.tap("main2");
-    rig.wait();
-    ASSERT_EQ(rig.screen(), "main2");
-    painter.paint(rig.stage);
-    EXPECT_LT(apart(paintedAround(painter.image(), {359, 446}), back), 0.03) << "a way back is drawn unlike another";
+    for (const art::ui::Sign given : {art::ui::Sign::Down, art::ui::Sign::Up, art::ui::Sign::Left}) {
+        SCOPED_TRACE("the way back from the cellar given as sign " + std::to_string(int(given)));
+        test::LevelRig rig(zik::makeLevel, cellarRoom(), cellarMovie({120, 420}, given));
+        rig.resume("main2");
+        render::Painter painter(800, 480);
+        painter.paint(rig.stage);
+        EXPECT_GT(apart(paintedAround(painter.image(), {120, 420}), paintedAround(painter.image(), {359, 446})), 0.03)
+            << "the way down to the cellar is drawn as the way back is";
+        const auto back = paintedAround(painter.image(), {359, 446});
+        rig.tap("main3");
+        rig.wait();
+        ASSERT_EQ(rig.screen(), "main3");
+        painter.paint(rig.stage);
+        EXPECT_LT(apart(paintedAround(painter.image(), {359, 446}), back), 0.03)
+            << "the way back from the cellar is drawn unlike the way back from the back room";
+        rig.tap("main2");
+        rig.wait();
+        EXPECT_EQ(rig.screen(), "main2");
+    }
 }
 
 TEST(WaysDown, NoWayIsDrawnPastTheScreensEdge) {

@@ -96,9 +96,13 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .landed = [this] { settle(); }}),
       scope_(context.stage),
       cue_(context.stage),
-      placeLight_(context.stage) {
+      placeLight_(context.stage),
+      rings_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
+        const stage::Stage& stage = context_.stage;
+        if (event.target == context_.gameMc && distance(stage.pointerPressedAt(), event.position) <= tapSlop)
+            answerBareTap(event.position);
         zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -216,7 +220,11 @@ void Game::deliverLateTap() {
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || onStrip(target);
         if (!own || stage.now() - tap.when > lateTapKept) {
-            refuseLateTap(drag ? tap.from : tap.at);
+            // One on the bare set is answered as any tap there is, however late.
+            if (!drag && target == context_.gameMc)
+                answerBareTap(tap.at);
+            else
+                refuseLateTap(drag ? tap.from : tap.at);
             return next();
         }
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
@@ -599,6 +607,23 @@ void Game::refuse() {
     pulse(scope_, thing, refusalColour, refusalShows);
 }
 
+// A tap that meets nothing that takes it, on the set or a prop's bare parts, is still heard: a faint ring opens where
+// it landed and fades, so that the player tells scenery from a tap that missed. It is the only answer such a tap has,
+// and it stays away from the buttons and the side bar, which lie in front of the screen.
+void Game::answerBareTap(Point at) {
+    const stage::Stage& stage = context_.stage;
+    if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
+    if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
+    const Clip ring = context_.gameMc.find(tapRingName);
+    if (!ring) return;
+    rings_.cancel();
+    ring.setPose({});
+    ring.setPosition(ring.positionFor(at));
+    ring.setScale(0.6);
+    ring.show();
+    rings_.tween(ring, {.scale = 1.2, .alpha = 0, .time = 450ms, .ease = Ease::QuadOut}, [ring] { ring.hide(); });
+}
+
 bool Game::taken(const Item& item) const {
     return record_.is(item.flag) || strip_.inFlight(item);
 }
@@ -772,6 +797,7 @@ void Game::close() {
     strip_.close();
     sound_.close();
     cue_.close();
+    rings_.close();
     scope_.close();
 }
 

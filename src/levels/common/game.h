@@ -118,6 +118,7 @@ private:
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
+    void answerBareTap(Point at);
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
@@ -140,6 +141,7 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
+    stage::Scope rings_;  // the ring of a tap that met nothing
     std::shared_ptr<Showing> showing_;
     std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 

@@ -116,7 +116,7 @@ void Level::beginPlay() {
     if (record_.saved())
         showTime();
     else
-        gameMc()["timeText"].setText("0:0");
+        gameMc()["timeText"].setText(room_.options.newGameTime);
     scope_->every(1000ms, [this] { timerfun(); });
 
     game_ = std::make_shared<Game>(*context_, room_, record_);

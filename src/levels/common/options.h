@@ -70,6 +70,8 @@ struct Options {
     HandleTurns handleTurns = HandleTurns::OnTheTry;
     Millis openingDelay = 0ms;
 
+    // What the play time reads in a new game until its first second has passed.
+    std::string newGameTime = "0:0";
     PauseStyle pause = PauseStyle::HubPopup;
     bool infoButton = true;
     bool infoPanel = false;       // the info button also shows the panel `infrm`, until a tap on it puts it away

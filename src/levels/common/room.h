@@ -401,6 +401,12 @@ inline constexpr std::string_view moreTabCountName = "count";
 // A picture of an item as the side bar holds it, which goes into the place that has used the item up.
 inline constexpr std::string_view spentItemName = "_spent";
 
+// The ring that opens where a tap met nothing that takes it.
+inline constexpr std::string_view tapRingName = "_tapRing";
+
+// The foot of the band of buttons along the top of the stage, which lies in front of every screen.
+inline constexpr double buttonsFoot = 52;
+
 std::string twoDigits(int number);
 std::string hintButtonName(int hint);
 std::string videoButtonName(int video);

@@ -46,13 +46,14 @@ void Showing::settleWaysOut() {
     std::erase(ways, Clip{});
     const Point tapped = game_.context().stage.pointerPressedAt();
     arrived_ = game_.context().stage.now();
+    // A way coming to life looks as it will: a tap on it meanwhile is made, but for that tap made twice, so it is
+    // never drawn as one that would not answer.
     for (const Clip& way : ways) {
         const bool underFinger = way.touchableAt(tapped);
         way.setInput(false);
-        way.setAlpha(0.3);
         settling_.push_back({way, underFinger});
-        play.scope().tween(way,
-                           {.alpha = 1, .time = underFinger ? settlingUnderFinger : settling, .ease = Ease::QuadIn},
+        // Held at full strength meanwhile, in a pose of the code's own, as the screen's timeline places it no more.
+        play.scope().tween(way, {.alpha = 1, .time = underFinger ? settlingUnderFinger : settling},
                            [way] { way.setInput(true); });
     }
     play.scope().onEnd([ways] {

@@ -381,11 +381,9 @@ void Strip::giveBack(const Item& item) {
     const Clip slot = slots_[index];
     if (!slot.visible() || std::ranges::find(comingBack_, index) != comingBack_.end()) return;
     comingBack_.push_back(index);
-    // It shines in its slot for as long as a refusal stays red, so that a player who left at once still sees it back.
-    const auto home = [this, index, slot] {
-        std::erase(comingBack_, index);
-        pulse(scope_, slot, cameBackColour, refusalShows);
-    };
+    // Its flight home says that it came back. Once there it wears no light: a lit slot would read as an item chosen,
+    // or as one still wanted where it was used, and the player chose neither.
+    const auto home = [this, index] { std::erase(comingBack_, index); };
     slot.raise();
     // Lent by level code, with no finger on it, it grows back in its slot.
     if (!from) {

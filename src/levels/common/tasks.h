@@ -27,8 +27,6 @@ inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
 inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
 // The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
 inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
-// The light of a lent item back in its slot, for a while, so that a glance after the move still sees it has come back.
-inline constexpr movie::Color cameBackColour = movie::rgb(0xFFC83A);
 // The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
 // want one thing more lights in the chalk of `wantColour`, never in this gold, which would read as a thing to take.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);

@@ -50,6 +50,9 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     if (!framing) inPlay(inventoryStrip(look.items, look.options.strip));
     inPlay(flownItems(look.items, look.options.strip), look.options.flyClip).hidden().untouchable();
     inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
+    ClipArt ring;
+    ring.put(tapRing());
+    inPlay(ring, std::string(tapRingName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

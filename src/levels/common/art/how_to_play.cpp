@@ -228,6 +228,18 @@ Picture refusalTile() {
     return tile;
 }
 
+// A tap on bare scenery, a window on a wall, opens a faint ring at the finger and nothing more: nothing is there.
+Picture ringTile() {
+    constexpr Rect window = around({44, 28}, 40, 36);
+    constexpr Point tapped{112, 30};
+    Picture tile = tileGround();
+    tile.fill(box(window, 2), downwards(window, rgb(0x6F8FA6), rgb(0x3E5566)))
+        .stroke(box(window, 2), walnut.base, 3)
+        .stroke(line(window.at(0.5, 0), window.at(0.5, 1)), walnut.base, 2)
+        .stroke(line(window.at(0, 0.5), window.at(1, 0.5)), walnut.base, 2);
+    return tile.add(tapRing(), tapped, 0.9).add(ui::pointingHand(0.7), tapped + Point{4, 8});
+}
+
 // The down arrow goes back the way the player came; a way on points where it leads, and one that goes down further in
 // has a ladder over its arrow.
 Picture waysTile() {
@@ -267,25 +279,33 @@ ClipArt howToPlay(StripLayout strip) {
     howTo.put(row);
 
     // Below the steps, the signs that every level uses, each with a word or two.
-    const std::pair<std::string_view, Picture> signs[] = {
-        {"howto_badge", badgeTile()}, {"howto_lens", lensTile()}, {"howto_red", refusalTile()}, {"", waysTile()}};
+    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()},
+                                                          {"howto_lens", lensTile()},
+                                                          {"howto_red", refusalTile()},
+                                                          {"howto_ring", ringTile()},
+                                                          {"", waysTile()}};
+    // Five tiles in the width of the four steps above them.
+    constexpr double tileScale = 0.8;
+    constexpr double tileGap = (670 - 5 * tileView.w * tileScale) / 4;
     constexpr double signsTop = top + 162;
-    constexpr TextStyle caption{.size = 13, .color = brass.light, .wraps = true};
-    const Rect below{0, tileView.h + 2, tileView.w, 32};
+    constexpr TextStyle caption{.size = 12, .color = brass.light, .wraps = true};
+    const Rect below{0, tileView.h * tileScale + 2, tileView.w * tileScale, 34};
     ClipArt legend;
     legend.className(std::string(movie::readingRowClass));
     int place = 0;
     for (const auto& [key, illustration] : signs) {
         const Path frame = box(tileView, 6);
-        const Picture tile = Picture().within(frame, illustration).stroke(frame, brass.base, 1.2);
+        const Picture tile =
+            Picture().add(Picture().within(frame, illustration).stroke(frame, brass.base, 1.2), Point{}, tileScale);
         ClipArt shown = key.empty() ? ClipArt() : textClip(key, below, caption, tile);
         if (key.empty()) {
             // Each way has its own word, under its own arrow.
             shown.put(tile);
-            shown.put(textClip("howto_back", {0, below.y, tileView.w / 2, below.h}, caption));
-            shown.put(textClip("howto_on", {tileView.w / 2, below.y, tileView.w / 2, below.h}, caption));
+            shown.put(textClip("howto_back", {0, below.y, below.w / 2, below.h}, caption));
+            shown.put(textClip("howto_on", {below.w / 2, below.y, below.w / 2, below.h}, caption));
         }
-        legend.put(shown, "sign" + std::to_string(++place)).at(Point{-335.0 + 170 * (place - 1), signsTop});
+        legend.put(shown, "sign" + std::to_string(++place))
+            .at(Point{-335.0 + (below.w + tileGap) * (place - 1), signsTop});
     }
     howTo.put(legend);
     return howTo;

@@ -57,6 +57,12 @@ ClipArt videoButton() {
     return button;
 }
 
+Picture tapRing() {
+    return Picture()
+        .stroke(circle({}, 13), ui::cream.faded(0.85), 2.2)
+        .stroke(circle({}, 20), ui::cream.faded(0.35), 1.4);
+}
+
 Picture passageArrow(Sign direction) {
     return Picture().glow(around({}, 78), lamplight.faded(0.3)).add(ui::roundButton(direction, roundSize));
 }

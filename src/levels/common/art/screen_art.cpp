@@ -19,7 +19,7 @@ using Stance = ScreenArt::Stance;
 
 constexpr double smallestHotspot = 44;
 constexpr double foreshortening = 0.55;
-constexpr Rect belowHud{0, 52, viewRect.w, stageHeight - 52};
+constexpr Rect belowHud{0, buttonsFoot, viewRect.w, stageHeight - buttonsFoot};
 // The rule round the dark cloth that an inner view lies on, which a thing keeps clear of; and how far a thing may
 // reach past the frame that it is fitted to, as a stroke does.
 constexpr Rect clothFrame = viewRect.inset(22, 60);
@@ -540,8 +540,11 @@ void ScreenArt::passage(const std::string& label, Point at, ui::Sign arrow, cons
     const Rect touched = area.united(around(at, (smallestHotspot + 8) / level_.sceneScale()));
     claim(label, touched, !declared->needs.empty(), around(at, smallestHotspot / level_.sceneScale()));
     // The down arrow is the way back and nothing else, so a way on that goes down, through a hatch or a trapdoor, is
-    // drawn as a ladder.
-    if (arrow == ui::Sign::Down && label != level_.wayBack(screen_)) arrow = ui::Sign::ClimbDown;
+    // drawn as a ladder; and the way back is the down arrow wherever it leads, up a ladder or through a side door.
+    if (label == level_.wayBack(screen_))
+        arrow = ui::Sign::Down;
+    else if (arrow == ui::Sign::Down)
+        arrow = ui::Sign::ClimbDown;
     const Rect button = around(at, roundControlSize);
     if (button.intersected(viewRect) != button)
         throw std::invalid_argument("on " + screen_.label + ", the way to " + label + " is cut by the screen's edge");

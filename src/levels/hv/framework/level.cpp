@@ -13,6 +13,7 @@ Options standardOptions() {
                        .drawer = "hv_drawer"},
             .lyingOnScenes = true,
             .hidesLookedInto = false,
+            .newGameTime = "00:00",
             .spentViewCloses = true,
             .watchesDeedsOnScene = true};
 }

@@ -27,6 +27,7 @@ Options standardOptions(bool opensWithCutScene) {
     return {.sounds = {.click = "pd_click", .collect = "pd_collect", .move = "pd_step", .slide = "pd_slide"},
             .lyingOnScenes = true,
             .hidesLookedInto = false,
+            .newGameTime = "00:00",
             .spentViewCloses = true,
             .watchesDeedsOnScene = true,
             .afterInstructions = opensWithCutScene ? "promo1" : "game",

@@ -1,0 +1,94 @@
+// A tap that meets nothing that takes it is answered by a faint ring where it landed; a tap that something takes is
+// answered by that thing alone.
+#include "art/kit.h"
+#include "levels/common/statement.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+
+namespace vantorels::levels {
+namespace {
+
+constexpr Item medal{.id = 1, .name = "medal", .flag = "medal1_taken"};
+constexpr Item key{.id = 2, .name = "key", .flag = "key2_taken"};
+
+// A study with a chest to look into and a door on, and a key in hand that nothing here takes.
+Room studyRoom() {
+    return {.number = 1,
+            .saveFile = "baretaps.conf",
+            .screens = {scene("main1").leadsTo("main2"), scene("main2").leadsTo("main1"),
+                        closeUp("zoom1", "main1", "chest").click("chest_open").gives(medal, "medal")},
+            .otherItems = {medal, key}};
+}
+
+movie::Movie studyMovie() {
+    LevelArt art(studyRoom());
+    art.item(medal, art::icon("medal", art::gold));
+    art.item(key, art::icon("key", art::gold));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onFloor("zoom1", {400, 440}, 120, art::chest(art::oak, art::brass));
+    scene.passage("main2", {600, 300}, art::ui::Sign::Up);
+    art.scene("main2", art::study()).passage("main1", {359, 446}, art::ui::Sign::Down);
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct BareTaps : testing::Test, test::LevelRig {
+    BareTaps() : LevelRig(zik::makeLevel, studyRoom(), studyMovie()) {}
+
+    stage::Clip ring() const { return gameMc[tapRingName]; }
+    // Whether the ring came up, within a moment of the tap, around that point.
+    bool ringsAt(Point at) {
+        wait(50ms);
+        const bool around = ring().showing() && distance(ring().bounds().centre(), at) < 3;
+        wait();
+        return around;
+    }
+};
+
+TEST_F(BareTaps, ATapOnTheBareSetOpensAFadingRingWhereItLanded) {
+    for (const auto& [label, at] : {std::pair{"main1", Point{200, 150}}, std::pair{"main1", Point{60, 400}},
+                                    std::pair{"zoom1", Point{90, 300}}}) {
+        resume(label);
+        wait();
+        tap(at);
+        EXPECT_TRUE(ringsAt(at)) << "on " << label;
+        EXPECT_FALSE(ring().showing()) << "the ring is gone a moment later";
+        EXPECT_EQ(screen(), label) << "the tap led nowhere";
+    }
+}
+
+TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
+    resume("main1", {key.flag}, {key.id});
+    wait();
+    const Rect coins = gameMc["txtCoins"].bounds();
+    const Point purse{coins.x - 15, coins.centre().y};
+    for (const Point at :
+         {pointOn("zoom1"), pointOn("pausebut"), coins.centre(), purse, Point{760, 470}, slotOf(key.id)}) {
+        resume("main1", {key.flag}, {key.id});
+        wait();
+        tap(at);
+        EXPECT_FALSE(ringsAt(at)) << "at " << at.x << ", " << at.y;
+        if (HasFailure()) return;
+    }
+    resume("main1");
+    wait();
+    const Point way = pointOn("main2");
+    tap(way);
+    EXPECT_FALSE(ringsAt(way)) << "a way out";
+    EXPECT_EQ(screen(), "main2");
+}
+
+// A drop that nothing takes is refused, and the ring, which answers a tap, stays away.
+TEST_F(BareTaps, AnItemLetGoOnTheBareSetOpensNoRing) {
+    resume("main1", {key.flag}, {key.id});
+    wait();
+    const Point from = slotOf(key.id);
+    stage.pointerPress(from);
+    for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (Point{200, 150} - from) * (step / 10.0));
+    stage.pointerRelease({200, 150});
+    EXPECT_FALSE(ringsAt({200, 150}));
+    EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
+}
+
+}  // namespace
+}  // namespace vantorels::levels
