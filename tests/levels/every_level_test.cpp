@@ -490,6 +490,13 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
                                 testing::IsEmpty())
                         << screen.label << "." << name;
                 }
+                // Where the lock lists its faces in turn, each face of the list is as plain as on a dial.
+                const stage::Clip listed = clip.find(std::string(Lock::facesInTurn) + ".face1");
+                if (std::holds_alternative<Lock>(phase.task) && listed) {
+                    EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),
+                                testing::IsEmpty())
+                        << screen.label << " lists";
+                }
             }
         }
     }

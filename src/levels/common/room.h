@@ -70,6 +70,7 @@ struct Sockets {
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.
 struct Lock {
     static constexpr const char* clueBadge = "mcClue";  // an optional child: frame 1 while the clue is missing, else 2
+    static constexpr const char* facesInTurn = "mcFaces";  // an optional child: the faces of its dials, in turn
 
     std::vector<int> answer;
     Needs clue;  // until then the right answer does nothing, and the hint is hidden

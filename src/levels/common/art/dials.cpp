@@ -23,7 +23,7 @@ constexpr int rightRowFrames = 12;
 constexpr double facesRoom = 38;
 // A lock lists its faces of itself only if each face in the strip is at least this large, and its dials under the
 // strip keep this size, or this share of what they would have without it.
-constexpr double smallestListedFace = 16;
+constexpr double smallestListedFace = 22;
 constexpr double roomyDial = 56;
 constexpr double keptOfDial = 0.8;
 
@@ -52,31 +52,15 @@ double facesSide(const Symbols& faces, const Rect& room) {
     return std::min(room.h - 8, (room.w - 16) / (static_cast<double>(faces.size()) * 1.45));
 }
 
-// The faces of a dial in a row, in the order a tap turns them, each to the next.
-Picture facesInTurn(const Symbols& faces, const Rect& room, const Material& trim) {
-    const int count = static_cast<int>(faces.size());
-    const double side = facesSide(faces, room);
-    const double pitch = side * 1.45;
-    const Rect strip = around(room.centre(), pitch * count + 10, side + 8);
-    Picture row;
-    row.plate(strip, trim, 6).plate(strip.inset(3), paper, 4);
-    for (int index = 0; index < count; ++index) {
-        const Point centre{strip.x + 5 + pitch * (index + 0.5), strip.centre().y};
-        row.fit(faces.at(index), around(centre, side));
-        if (index + 1 == count) continue;
-        const Point tip = centre + Point{pitch / 2 + side * 0.14, 0};
-        row.fill(polygon({tip, tip + Point{-side * 0.22, -side * 0.16}, tip + Point{-side * 0.22, side * 0.16}}),
-                 ink.faded(0.7));
-    }
-    return row;
+// Whether the dials share a set of at least three faces in no order that a stranger knows, which they must show.
+bool inNoKnownOrder(const Code& code) {
+    return code.oneSet && !code.dials.front().inKnownOrder && code.dials.front().size() >= 3;
 }
 
-// Whether a lock whose level does not say lists its faces: its dials share a set of at least three in no order that a
-// stranger knows, the strip's faces can be told apart, and the dials stay large under it.
+// Whether a lock whose level does not say lists its faces over its dials: the strip's faces can be told apart, and the
+// dials stay large under it. Where they would not, the close-up lists them beside the prop.
 bool mayListFaces(const Code& code, const Rect& strip, double dialsAlone, double dialsUnder) {
-    const Symbols& faces = code.dials.front();
-    if (!code.oneSet || faces.inKnownOrder || faces.size() < 3) return false;
-    return facesSide(faces, strip) >= smallestListedFace &&
+    return facesSide(code.dials.front(), strip) >= smallestListedFace &&
            (dialsUnder >= roomyDial || dialsUnder >= dialsAlone * keptOfDial);
 }
 
@@ -115,6 +99,49 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
         clip.put(turning).on(++frame);
     }
     return clip;
+}
+
+Rect facesStrip(int count, double side, bool downwards, int lines) {
+    const int perLine = (count + lines - 1) / lines;
+    const double along = side * 1.45 * perLine + 10, across = side * (1.45 * lines - 0.45) + 8;
+    return downwards ? around({}, across, along) : around({}, along, across);
+}
+
+ClipArt facesInTurn(const Symbols& faces, double side, bool downwards, int lines, const Material& trim) {
+    const int count = static_cast<int>(faces.size());
+    const int perLine = (count + lines - 1) / lines;
+    const double pitch = side * 1.45;
+    const Rect strip = facesStrip(count, side, downwards, lines);
+    ClipArt row;
+    row.put(Picture().plate(strip, trim, 6).plate(strip.inset(3), paper, 4));
+    // Each face is a clip of all of them, stopped on its own, so that they can be told apart as a dial's are.
+    std::vector<Picture> frames;
+    for (const Picture& face : faces) frames.push_back(Picture().fit(face, around({}, 100)));
+    const ClipArt cell = flipbook(frames);
+    const Point step = downwards ? Point{0, pitch} : Point{pitch, 0};
+    const Point nextLine = downwards ? Point{pitch, 0} : Point{0, pitch};
+    const Point first =
+        (downwards ? Point{strip.x + 4 + side / 2, strip.y + 5} : Point{strip.x + 5, strip.y + 4 + side / 2}) +
+        step * 0.5;
+    // A second line runs back the other way, so that each face stands next to the one after it.
+    const auto centreOf = [&](int index) {
+        const int line = index / perLine, along = index % perLine;
+        return first + step * (line % 2 == 0 ? along : perLine - 1 - along) + nextLine * line;
+    };
+    Picture arrows;
+    for (int index = 0; index < count; ++index) {
+        const Point centre = centreOf(index);
+        row.put(cell, "face" + std::to_string(index + 1)).at(centre, side / 100).startsOn(index + 1);
+        if (index + 1 == count) continue;
+        // A small wedge between each face and the next points the way that a tap turns.
+        const Point next = centreOf(index + 1);
+        const Point way = (next - centre) * (1 / distance(next, centre));
+        const Point middle = (centre + next) * 0.5, wide = Point{-way.y, way.x} * (side * 0.16);
+        const Point tip = middle + way * (side * 0.11), back = middle - way * (side * 0.11);
+        arrows.fill(polygon({tip, back - wide, back + wide}), ink.faded(0.7));
+    }
+    row.put(arrows);
+    return row;
 }
 
 ClipArt handleClip(const Material& trim) {
@@ -163,11 +190,26 @@ Fitting dials(Code code, DialStyle style) {
         const Rect strip{room.x, room.y, room.w, facesRoom - 6};
         const Layout plain = layOut(room);
         const Layout listed = layOut({room.x, room.y + facesRoom, room.w, room.h - facesRoom});
-        const bool lists = style.listsFaces.value_or(mayListFaces(code, strip, plain.grid.side, listed.grid.side));
-        if (lists) mount.clip.put(facesInTurn(code.dials.front(), strip, mount.trim)).untouchable();
+        using Listing = DialStyle::Listing;
+        const Listing listing = style.listsFaces.value_or(!inNoKnownOrder(code) ? Listing::Unlisted
+                                                          : mayListFaces(code, strip, plain.grid.side, listed.grid.side)
+                                                              ? Listing::OverDials
+                                                              : Listing::Beside);
+        const bool lists = listing == Listing::OverDials;
+        if (lists)
+            mount.clip
+                .put(facesInTurn(code.dials.front(), facesSide(code.dials.front(), strip), false, 1, mount.trim),
+                     Lock::facesInTurn)
+                .at(strip.centre())
+                .untouchable();
         const auto& [laidOut, grid, sideways] = lists ? listed : plain;
         room = laidOut;
         const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);
+
+        // Faces in no known order that have no room over the dials are listed beside the prop, in the close-up.
+        if (listing == Listing::Beside) {
+            mount.listed = {code.dials.front(), bank, grid.side};
+        }
 
         Picture housing;
         housing.dropShadow(box(bank.inset(-8), 10), 3)

@@ -23,10 +23,12 @@ struct DialStyle {
     Form form = Form::Drum;
     int columns = 0;         // 0: as many as suit the face
     std::vector<int> start;  // the values that they show at first; all 1 unless given
-    // A strip over the dials shows the faces that each holds, in the order a tap turns them, so that a player who
-    // counts taps does not go wrong. Unless the level says, dials that share a set of three or more whose order a
-    // stranger does not know (shapes, gems, a few letters) list it wherever the lock has room for the strip.
-    std::optional<bool> listsFaces;
+    // Where the faces that each dial holds are listed in the order a tap turns them, so that a player who counts taps
+    // does not go wrong: on a strip over the dials, or on one beside the prop in its close-up. Unless the level says,
+    // dials that share a set of three or more whose order a stranger does not know (shapes, gems, a few letters) list
+    // it over the dials wherever the lock has room for the strip, and beside the prop elsewhere.
+    enum class Listing { OverDials, Beside, Unlisted };
+    std::optional<Listing> listsFaces;
 };
 
 Fitting dials(art::Code code, DialStyle style = {});
@@ -164,6 +166,13 @@ art::ClipArt dragCue(Point from, Point to, const art::Picture& carried = {});
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);
+// The faces that a lock's dials share, in the order a tap turns them, each to the next, on a strip of the lock's trim
+// around the origin: in a row, or `downwards` in a column, each face `side` across, on so many lines read one after
+// the other as writing is. Each face is a clip of its own, "face1" and on, whose frames are all the faces, stopped on
+// its own, so that they can be held apart as a dial's are.
+art::ClipArt facesInTurn(const art::Symbols& faces, double side, bool downwards, int lines, const art::Material& trim);
+// The box of that strip, around the origin.
+Rect facesStrip(int count, double side, bool downwards, int lines);
 // The one way to draw a place that waits for an item: a dark hollow of its outline, rimmed in chalk, never a dim copy
 // of the item. As a clip of its own, a tap on it makes the rim pulse. 100 units across around the origin.
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);

@@ -134,6 +134,7 @@ private:
         result_.goals.push_back(mount.goal);
         result_.badges.push_back(mount.badge);
         result_.cuesItsTap.push_back(drawn.has(tapCueName));
+        result_.listed.push_back(mount.listed);
 
         ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;
         art::Layer layer = layers.put(drawn).synced();

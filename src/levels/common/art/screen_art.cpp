@@ -93,6 +93,73 @@ Rect cardFor(const Picture& goal, double leftmost) {
     return {goalCard.right() - width, goalCard.y, width, height};
 }
 
+// A lock's faces that have no room over its dials are listed on a strip in the free space of its close-up: to the left
+// or the right of the prop in a column, or over or under it in a row, clear of it, of the buttons and of the cards,
+// with its faces as large as the room allows, up to most of a dial's size within these, and as near the dials as it can
+// stand.
+constexpr double largestListedFace = 48;
+constexpr double plainListedFace = 30;
+constexpr double smallestListedFace = 18;
+constexpr double stripGap = 10;
+
+struct FacesPlace {
+    Rect strip;
+    double side = 0;
+    bool downwards = false;
+    int lines = 1;
+};
+
+std::optional<FacesPlace> placeFaces(int count, double largest, double plain, const Rect& dials, const Rect& prop,
+                                     const Rect& frame, const std::vector<Rect>& clear) {
+    const Rect room = frame.inset(6);
+    const Point aim = dials.centre();
+    // A long set goes on two lines where one would hold its faces at less than `plain`.
+    for (const double least : {plain, smallestListedFace}) {
+        for (double side = largest; side >= least; side -= 1) {
+            std::optional<FacesPlace> best;
+            double nearest = 0;
+            for (const int lines : {1, 2}) {
+                if (best || (lines == 2 && least == plain)) break;
+                for (const bool downwards : {true, false}) {
+                    const Rect size = facesStrip(count, side, downwards, lines);
+                    for (const bool before : {true, false}) {
+                        // Its middle across the way it runs: hard by the prop, on one side of it.
+                        const double across =
+                            downwards
+                                ? (before ? prop.x - stripGap - size.w / 2 : prop.right() + stripGap + size.w / 2)
+                                : (before ? prop.y - stripGap - size.h / 2 : prop.bottom() + stripGap + size.h / 2);
+                        // Along the way it runs, it slides off the dials' middle as little as it must.
+                        const double low = downwards ? room.y + size.h / 2 : room.x + size.w / 2;
+                        const double high = downwards ? room.bottom() - size.h / 2 : room.right() - size.w / 2;
+                        if (low > high) continue;
+                        const double wanted = std::clamp(downwards ? aim.y : aim.x, low, high);
+                        for (double off = 0; off <= high - low; off += 4) {
+                            bool found = false;
+                            for (const double along : {wanted - off, wanted + off}) {
+                                if (along < low || along > high) continue;
+                                const Point centre = downwards ? Point{across, along} : Point{along, across};
+                                const Rect strip = around(centre, size.w, size.h);
+                                if (strip.united(room) != room) continue;
+                                if (std::ranges::any_of(clear,
+                                                        [&](const Rect& other) { return strip.overlaps(other); }))
+                                    continue;
+                                const double away = distance(centre, aim);
+                                if (!best || away < nearest)
+                                    best = FacesPlace{strip, side, downwards, lines}, nearest = away;
+                                found = true;
+                                break;
+                            }
+                            if (found) break;
+                        }
+                    }
+                }
+            }
+            if (best) return best;
+        }
+    }
+    return std::nullopt;
+}
+
 Picture shadowOf(const Rect& bounds, Stance stance) {
     if (stance == Stance::Hangs || stance == Stance::Lies) {
         const double depth = std::max(bounds.w, bounds.h) * 0.04;
@@ -399,6 +466,9 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     const Rect bounds = pose.matrix()(drawn);
 
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
+        const FixtureArt& drawn = level_.fixture(screen_, *own, subject);
+        if (std::ranges::any_of(drawn.listed, [](const ListedFaces& listed) { return !listed.faces.empty(); }))
+            throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
         endProps_.push_back({name, closed, pose});
@@ -498,9 +568,11 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         FixtureArt drawn = level_.fixture(screen_, fixture, subject);
         // A goal's card comes with its board. Stood beside the prop before the deed that brings the board (a drop
         // that fits a handle or a drive), it was taken for the board itself, and tapped.
+        std::vector<Rect> cards;
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
             const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12);
+            cards.push_back(at);
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
             const Phase& phase = fixture.phases[index];
@@ -520,10 +592,33 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                 lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), Solve::askedCard);
             lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
         }
+        listFaces(drawn, fixture, subject.prop, pose, pose.matrix()(reach), frame, cards);
         cueClicks(drawn, fixture, subject.prop, scale);
         putAtPath(props_, fixture.clip, drawn.clip).at(pose);
     }
     putLying(screen_, subject.prop, pose);
+}
+
+void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, const Pose& pose,
+                          const Rect& reach, const Rect& frame, std::vector<Rect> clear) {
+    for (const Control& control : controlsOf(screen_, level_.sceneScale())) clear.push_back(control.area);
+    clear.push_back(reach);
+    for (std::size_t index = 0; index < drawn.listed.size(); ++index) {
+        const auto& [faces, bank, dialSide] = drawn.listed[index];
+        if (faces.empty()) continue;
+        // Its faces are most of a dial's size where they can be, and at least three quarters of that on one line.
+        const double largest = std::clamp(dialSide * pose.scaleX * 0.8, plainListedFace, largestListedFace);
+        const auto place = placeFaces(static_cast<int>(faces.size()), largest, largest * 0.75, pose.matrix()(bank),
+                                      reach, frame, clear);
+        if (!place) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
+        const double scale = pose.scaleX;
+        drawn.clip.put(facesInTurn(faces, place->side, place->downwards, place->lines, prop.trim), Lock::facesInTurn)
+            .at((place->strip.centre() - Point{pose.x, pose.y}) * (1 / scale), 1 / scale)
+            .on(fixture.phases[index].rest.frame)
+            .untouchable();
+        listed_.push_back(place->strip);
+        clear.push_back(place->strip);
+    }
 }
 
 void ScreenArt::lying(const Item& item, Point centre, double size, double rotation) {
@@ -577,6 +672,8 @@ void ScreenArt::claim(const std::string& name, const Rect& area, bool mayBeCover
                                    : thing.overlaps(button.area.inset(buttonMargin));
         if (covered) unfair(" lies under " + (button.name.empty() ? std::string("the hint button") : button.name));
     }
+    for (const Rect& strip : listed_)
+        if (area.overlaps(strip)) unfair(" covers the faces that a lock lists");
     if (mayBeCovered) return;
     for (const Hotspot& other : hotspots_) {
         const Rect common = area.intersected(other.area);

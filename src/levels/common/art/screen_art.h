@@ -8,6 +8,7 @@
 
 #include "art/places/place.h"
 #include "art/ui.h"
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/art/subject.h"
 
 namespace vantorels::levels {
@@ -80,6 +81,8 @@ private:
 
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
     void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
+    void listFaces(FixtureArt& drawn, const Fixture& fixture, const art::Prop& prop, const Pose& pose,
+                   const Rect& reach, const Rect& frame, std::vector<Rect> clear);
     void claim(const std::string& name, const Rect& area, bool mayBeCovered, const Rect& drawn = {});
     void putControls(art::ClipArt& clip) const;
 
@@ -92,6 +95,7 @@ private:
     art::ClipArt props_;
     art::ClipArt extras_;
     std::vector<Hotspot> hotspots_;
+    std::vector<Rect> listed_;     // the strips that list a lock's faces beside its prop
     std::vector<Button> buttons_;  // where the controls stand, once a hotspot has been claimed
 };
 

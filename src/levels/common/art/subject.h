@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/clip_art.h"
+#include "art/code.h"
 #include "art/props/prop.h"
 #include "levels/common/room.h"
 
@@ -22,6 +23,14 @@ public:
 
 private:
     std::map<int, art::Picture> pictures_;
+};
+
+// The faces that a lock's dials share in no order a stranger knows, where its fitting had no room to list them over
+// the dials: the close-up lists them beside the prop, near the dials, its faces no larger than the dials are.
+struct ListedFaces {
+    art::Symbols faces;
+    Rect dials;  // the bank, in the prop's coordinates
+    double dialSide = 0;
 };
 
 // Where one phase is drawn, in the prop's coordinates.
@@ -45,6 +54,7 @@ struct Mount {
     // clue is found, so that the player knows what to look for. The fitting puts it on the goal too.
     art::Picture badge;
     art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
+    ListedFaces listed;
 
     // The same place and timing in another clip, to draw a fitting apart from the prop and then set it where it
     // belongs.
@@ -109,6 +119,7 @@ inline Mount drawApart(Mount& mount, art::ClipArt& layer, const Fitting& fitting
     fitting.draw()(apart);
     mount.acted = apart.acted;
     mount.hint = apart.hint;
+    mount.listed = apart.listed;
     return apart;
 }
 

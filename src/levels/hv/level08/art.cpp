@@ -319,7 +319,8 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {176, 470}, 90, grave(codes.chest, 1, 3, graveStone.darker(0.1)));
     scene.onFloor("zoom18", {560, 468}, 92, grave(codes.chest, 2, 1, graveStone.darker(0.05)));
     scene.onFloor("zoom19", {672, 452}, 96, grave(codes.chest, 3, 2, darkStone.lighter(0.25)));
-    scene.onFloor("zoom3", {230, 356}, 110, {sextonsChest(), dials(codes.chest, {.listsFaces = true})});
+    scene.onFloor("zoom3", {230, 356}, 110,
+                  {sextonsChest(), dials(codes.chest, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onFloor("zoom4", {370, 440}, 140,
                   Subject(turnedEarth(), inlay(-60, 120, Picture().add(spadePlace(), {}, 1, -60))));
     scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));

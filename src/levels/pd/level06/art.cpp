@@ -708,7 +708,8 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                               .dials = {{0.2, 0.35}, {0.5, 0.35}, {0.8, 0.35}}})));
     scene.onFloor("zoom17", {580, 460}, 140, {clockwork(), windingArbor()});
     scene.onWall("zoom12", {90, 280}, 80, {wallCabinet(keeperGreen, brass), dials(codes.cupboard)});
-    scene.onWall("zoom16", {630, 290}, 80, {signalShutter(), dials(codes.shutter, {.listsFaces = true})});
+    scene.onWall("zoom16", {630, 290}, 80,
+                 {signalShutter(), dials(codes.shutter, {.listsFaces = DialStyle::Listing::Beside})});
     scene.passage("main3", wayBack, Sign::Down);
 
     scene.extras()

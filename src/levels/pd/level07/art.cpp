@@ -456,7 +456,8 @@ void drawVault(LevelArt& art, const Codes& codes) {
                   {floorSafe(vaultSteel.darker(0.1), grilleBrass), keyhole(), dials(codes.box)});
     scene.onFloor("zoom15", {380, 460}, 130,
                   Subject(readingStand(), Fitting(inlay(0, 140)).in(around({-120, -118}, 140)).kept(),
-                          Fitting(dials(codes.ledger, {.listsFaces = true})).in(around({75, -118}, 250, 170))));
+                          Fitting(dials(codes.ledger, {.listsFaces = DialStyle::Listing::OverDials}))
+                              .in(around({75, -118}, 250, 170))));
     scene.passage("main2", {90, 446}, Sign::Down);
 
     scene.extras()

@@ -130,7 +130,8 @@ void drawHall(LevelArt& art, const Codes& codes) {
 
     const auto counterTop = scene.add(counter(mahogany, 260), {140, 512}, 0.95)[0];
     scene.on("zoom22", counterTop, 0.17, 70,
-             {computer().showing(clueRow(codes.hallSafe)), dials(codes.terminal, {.listsFaces = true})});
+             {computer().showing(clueRow(codes.hallSafe)),
+              dials(codes.terminal, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.on("zoom16", counterTop, 0.52, 66, {cashRegister(), dials(codes.till)});
     scene.on("zoom18", counterTop, 0.86, 56, {strongbox(painted(0x6E1F28), brass), dials(codes.tellersBox)});
     const auto seat = scene.add(sofa(painted(0x24483E), 170), {624, 474})[0];
@@ -201,7 +202,7 @@ void drawCashRoom(LevelArt& art, const Codes& codes) {
     const auto top = scene.add(desk(oak, 260), {226, 352})[0];
     scene.on("zoom46", top, 0.24, 78,
              {computer().showing(cluePart(codes.pin, {0, 1})), inlay(),
-              dials(codes.password, {.columns = 7, .listsFaces = true})});
+              dials(codes.password, {.columns = 7, .listsFaces = DialStyle::Listing::OverDials})});
     scene.on("zoom51", top, 0.74, 66, noteCounter(codes.cupboard));
     scene.onFloor("zoom48", {436, 344}, 104, {drawers(painted(0x2F6A48), steel), keyhole()});
     scene.onFloor("zoom47", {570, 344}, 134, {atm(), dials(codes.pin)});

@@ -287,7 +287,7 @@ void drawMusicRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {366, 168}, 84, hingedPainting(icon("rose", ruby)));
     scene.onWall("zoom22", {478, 112}, 92, timedShutter(codes.music));
     scene.onWall("zoom29", {586, 112}, 72,
-                 {wallSafe(painted(0x23566A), gold), dials(codes.safe, {.listsFaces = true})});
+                 {wallSafe(painted(0x23566A), gold), dials(codes.safe, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.on("zoom16", shelves[0], 0.5, 58, basket(pine, sapphire));
     scene.on("zoom17", shelves[1], 0.5, 56, {jewelBox(), dials(codes.jewelCase)});
     scene.on("zoom26", shelves[2], 0.5, 56, radio());

@@ -97,8 +97,9 @@ void drawCamp(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom7", {134, 180}, 58, poster().showing(clueRow(codes.cupboard)));
     scene.onWall("zoom4", {134, 250}, 56, poster(painted(0x6A4A2E)).showing(portrait));
     scene.onWall("zoom1", {200, 176}, 58, wallHook());
-    scene.onWall("zoom8", {200, 250}, 62,
-                 {wallCabinet(painted(0x2F5A48)), dials(codes.cupboard, {.listsFaces = true})});
+    scene.onWall(
+        "zoom8", {200, 250}, 62,
+        {wallCabinet(painted(0x2F5A48)), dials(codes.cupboard, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onWall("zoom9", {368, 120}, 78, Subject(plaque().showing(clueRow(codes.wallSafe))).against(cliffWall()));
     scene.onFloor("zoom5", {368, 306}, 186, Subject(blockedMine()).against(mineMouth().backdrop));
     scene.onWall("zoom12", {543, 178}, 78, oreSorter().against(tinWall()));
