@@ -180,8 +180,9 @@ void FixturePlay::showButtons() const {
 void FixturePlay::armPhase() {
     const Phase& armed = phase();
     const auto* solve = std::get_if<Solve>(&armed.task);
-    Board& board = showing_.open<Board>(play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), armed.done(),
-                                        [this] { complete(); });
+    Board& board = showing_.open<Board>(
+        play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), armed.done(), [this] { complete(); },
+        Play::Role::Acts, armed.power());
     board_ = &board;
     if (solve) {
         const auto wire = [&board](const std::string& button, stage::Script then) {

@@ -208,7 +208,7 @@ void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<s
 }
 
 void Board::goalReached() {
-    if (watches() || !clueFound() || std::exchange(goalReached_, true)) return;
+    if (watches() || !clueFound() || !powered() || std::exchange(goalReached_, true)) return;
     // A board that is solved has set them already.
     scope().onEnd([this] {
         for (const std::string& flag : done_.flags) set(flag);
@@ -216,7 +216,7 @@ void Board::goalReached() {
 }
 
 bool Board::solve(std::optional<Millis> delay) {
-    if (closed() || watches() || !is(clue_)) return false;
+    if (closed() || watches() || !is(clue_) || !is(power_)) return false;
     delay_ = delay;
     solved_();
     return true;

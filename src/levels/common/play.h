@@ -133,9 +133,11 @@ private:
 class Board final : public Play {
 public:
     // `done` are the flags that its task sets.
-    Board(Game& game, stage::Clip clip, Needs clue, Needs done, stage::Script solved, Role role = Role::Acts)
+    Board(Game& game, stage::Clip clip, Needs clue, Needs done, stage::Script solved, Role role = Role::Acts,
+          Needs power = {})
         : Play(game, std::move(clip), role),
           clue_(std::move(clue)),
+          power_(std::move(power)),
           done_(std::move(done)),
           solved_(std::move(solved)) {}
 
@@ -143,6 +145,8 @@ public:
     // is given. Does nothing, and returns false, while the task's clue has not been found.
     bool solve(std::optional<Millis> delay = std::nullopt);
     bool clueFound() const { return is(clue_); }
+    // Whatever else the task waits for is there too (`Lock::power`): without it a right answer opens nothing.
+    bool powered() const { return is(power_); }
     // A move has reached the goal, though it is still under way, or the board waits before it solves: a player who
     // leaves meanwhile finds it solved, as the deed is done.
     void goalReached();
@@ -160,6 +164,7 @@ public:
 
 private:
     Needs clue_;
+    Needs power_;
     Needs done_;
     std::optional<Millis> delay_;
     bool helpWithdrawn_ = false;

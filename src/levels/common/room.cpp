@@ -33,7 +33,7 @@ void applyDefaults(Phase& phase, const Options& options) {
         }
     }
     phase.sound = phase.sound.value_or("");
-    phase.hintNeeds = phase.hintNeeds.value_or(phase.clue());
+    phase.hintNeeds = phase.hintNeeds.value_or(phase.wants());
 }
 
 // A lone lock or one-click has no stages: it plays from the level's opening label.
@@ -234,6 +234,19 @@ Needs Phase::clue() const {
     if (const auto* lock = std::get_if<Lock>(&task)) return lock->clue;
     if (const auto* solve = std::get_if<Solve>(&task)) return solve->clue;
     return {};
+}
+
+Needs Phase::power() const {
+    if (const auto* lock = std::get_if<Lock>(&task)) return lock->power;
+    if (const auto* solve = std::get_if<Solve>(&task)) return solve->power;
+    return {};
+}
+
+Needs Phase::wants() const {
+    Needs all = clue();
+    const Needs more = power();
+    all.flags.insert(all.flags.end(), more.flags.begin(), more.flags.end());
+    return all;
 }
 
 bool Phase::bearsBadge() const {

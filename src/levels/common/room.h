@@ -80,6 +80,10 @@ struct Lock {
     int video = 0;         // as for a puzzle
     bool silent = false;   // its dials turn without a click
     bool onPress = false;  // its dials and handle answer as the pointer goes down, not on a whole click
+    // What else it waits for that is no clue to read: the power, a part fitted elsewhere. The right answer waits for it
+    // too, and so does the hint, but the badge does not stand for it: it shows as itself, a dark lamp or an empty
+    // place.
+    Needs power;
 };
 
 // A puzzle to be solved, and the buttons that stand beside it; a button with no name is not there.
@@ -102,6 +106,7 @@ struct Solve {
     // A reset lays the board out afresh where it stands, and does not show the screen anew: whatever the prop shows
     // before its board, a lid, is not met again.
     bool resetsInPlace = false;
+    Needs power;  // as for a lock
 };
 
 // Nothing but the phase's needs: a door that opens once its key has turned elsewhere.
@@ -170,6 +175,8 @@ struct Phase {
     // The flags that say that it is done; none if it is never remembered.
     Needs done() const;
     Needs clue() const;
+    Needs power() const;  // what else a lock or a puzzle waits for (`Lock::power`)
+    Needs wants() const;  // its clue and its power
     // Whether the prop's badge stands for this phase while it waits: a lock's or a puzzle's does, and a place's that
     // waits for a clue. Its clue: a lock's or a puzzle's, or else `badge`.
     bool bearsBadge() const;

@@ -135,15 +135,16 @@ void PressSequence::play(Board& board) const {
 void PressSequence::refuseUnlessSolved(Board& board, Point lampsHome, Point badgeHome) const {
     if (board.solve()) return;
     // The right order, before the clue is found, opens nothing, and is refused as any entry is that the board will not
-    // take: the lamps say so and shake, and the clue's badge, where it has one, lights and jerks to say what is
-    // wanted. The entry itself stays full, and the next press empties it.
+    // take: the lamps say so and shake, and the clue's badge, where it has one and the clue is unseen, lights and
+    // jerks to say what is wanted. The entry itself stays full, and the next press empties it.
     board.scope().after(style_.moment * 4, [this, &board, lampsHome, badgeHome] {
         board.playsound(board.sounds().refused);
         const Clip lamps = board.clip().find(progress);
         const int waiting = static_cast<int>(rules_.answer.size()) + 2;
         lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
         if (lamps) jiggle(board.scope(), lamps, lampsHome);
-        if (const Clip badge = board.clip().find(Lock::clueBadge)) {
+        // Found, the clue's badge has said all it can: what is missing then is the power, which the lamps show.
+        if (const Clip badge = board.clip().find(Lock::clueBadge); badge && !board.clueFound()) {
             pulse(board.scope(), badge, wantColour, refusalShows);
             jiggle(board.scope(), badge, badgeHome);
         }

@@ -89,8 +89,9 @@ Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, std::v
     for (const Fixture& fixture : declared(label).fixtures) {
         for (const Phase& phase : fixture.phases) {
             if (!std::holds_alternative<Solve>(phase.task)) continue;
-            // Its badge would be lit from the first, and say that a clue not yet seen has been.
-            if (!motif.empty() && phase.clue().empty())
+            // Its badge would be lit from the first, and say that a clue not yet seen has been. One that waits only for
+            // its power may: its clue hangs in plain view, with nothing to find first.
+            if (!motif.empty() && phase.wants().empty())
                 throw std::invalid_argument("the puzzle of " + label + " wears a badge but waits for no clue");
             dials.resize(answer.size(), Symbols(dials.back()));
             return {std::move(dials), std::move(answer), std::move(motif)};

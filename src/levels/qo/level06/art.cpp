@@ -42,7 +42,7 @@ Codes codesOf(const LevelArt& art) {
         .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("lever", signalOrange)),
         .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
-        .fuses46 = art.code("zoom46", romanNumerals(5), icon("lever", ruby)),
+        .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
         .panel48 =
             sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}), icon("switch-weapon", steel)),
         .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),

@@ -41,14 +41,18 @@ Picture counterFace(int count, int goal) {
                      {.size = 20, .color = rgb(0xE8E0B0), .bold = true});
 }
 
-// The lamp that says whether the panel has its chip, on a strip beside the panel: dark under the chip's veiled badge
-// until the chip sits in its slot, then lit below the badge.
+// The lamp that says whether the panel has its chip, on a strip beside the panel: dark under a dim picture of the chip
+// until the chip sits in its slot, then lit below the chip's badge.
 ClipArt chipLamp() {
     const Picture motif = icon("circuitry", silver);
     const auto face = [&motif](bool lit) {
         Picture lamp = Picture().plate(around({}, 64, 150), ebony.darker(0.2), 8, 1.5);
         lamp.stroke(line({-34, 0}, {-60, 0}), copper.base, 4);
-        lamp.fit(lit ? motifBadge(motif) : veiledBadge(motif), around({0, -36}, 46, 46));
+        // Dark, it shows the chip that it waits for as a place, not as a clue's "?".
+        if (lit)
+            lamp.fit(motifBadge(motif), around({0, -36}, 46, 46));
+        else
+            lamp.icon("circuitry", around({0, -36}, 40), steel.darker(0.55));
         if (lit)
             lamp.ball({0, 36}, 16, emerald, 1.2).glow(around({0, 36}, 60, 60), emerald.light.faded(0.5));
         else

@@ -20,7 +20,7 @@ void ColourTally::showGoal(const Clip& clip) const {
 
 void ColourTally::play(Board& board) const {
     const Clip lamp = board.clip()[chipLamp];
-    board.follow([&board, lamp] { lamp.gotoAndStop(board.clueFound() ? 2 : 1); });
+    board.follow([&board, lamp] { lamp.gotoAndStop(board.powered() ? 2 : 1); });
     auto& counts = board.keep<std::array<int, 4>>();
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
         board.clip()[counter(colour)].gotoAndStop(1);

@@ -24,8 +24,8 @@ public:
     // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt.
     static std::string counter(int colour) { return std::string("t") + colours.at(colour); }
     static constexpr int counterFrames = 12;
-    // Dark until the chip that powers the panel is in its slot, lit from then on: the badge of the chip, its clue.
-    static constexpr std::string_view chipLamp = Lock::clueBadge;
+    // Dark until the chip that powers the panel is in its slot, lit from then on.
+    static constexpr std::string_view chipLamp = "mcPower";
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

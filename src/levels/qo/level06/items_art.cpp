@@ -113,7 +113,7 @@ void drawItems(LevelArt& art) {
     art.item(printout, gaugeMapPrintout());
     art.item(codeCard, paperWith("card-random", ruby));
     art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
-    art.item(leverPlan, paperWith("lever", signalOrange));
+    art.item(leverPlan, paperWith("dam", sapphire));  // the badge of the sluice code that it holds
     art.item(buckle, iconItem("belt-buckles", gold, 76));
     art.item(multimeter, Picture()
                              .plate(around({0, 0}, 58, 86), lemon, 8, 1.5)

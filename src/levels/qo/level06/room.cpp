@@ -118,6 +118,13 @@ Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
 
+// A machine whose code is on a wall in plain view, and which opens to it only once its power has come.
+Solve powered(std::string solved, Needs power) {
+    Solve solve{.solved = std::move(solved)};
+    solve.power = std::move(power);
+    return solve;
+}
+
 // A place of its own for each item: `part` + 1 takes the first, and `prefix` + 1 says that it is filled.
 std::vector<Socket> eachIn(std::initializer_list<Item> items, const std::string& prefix, const std::string& part) {
     std::vector<Socket> places;
@@ -205,7 +212,7 @@ std::vector<Screen> screens() {
             .hint(5),
         closeUp("zoom14", "main2", "puzz14").drop(circuitSymbol, "circuitsymbol_hit").hint(6),
         closeUp("zoom15", "main2", "puzz15")
-            .puzzle(ColourTally(), plain("puzzlesolved44", "circuitsymbol_hit"))
+            .puzzle(ColourTally(), powered("puzzlesolved44", "circuitsymbol_hit"))
             .gives(plusBall2)
             .hint(7),
         closeUp("zoom16", "main2", "puzz16")
@@ -224,7 +231,7 @@ std::vector<Screen> screens() {
             .hint(9),
         closeUp("zoom20", "main2", "puzz20")
             .drop(doorLever, "doorlever_hit")
-            .puzzle(inOrder(2, {1, 1, 2, 1}, "c"), plain("puzzlesolved61", "puzzlesolved11"))
+            .puzzle(inOrder(2, {1, 1, 2, 1}, "c"), powered("puzzlesolved61", "puzzlesolved11"))
             .after(650ms)
             .gives(orangeArrow)
             .hint(10),
@@ -341,7 +348,7 @@ std::vector<Screen> screens() {
             .after(200ms)
             .hint(27),
         closeUp("zoom48", "main4", "puzz48")
-            .puzzle(inOrder(2, switchCode(), "c"), plain("puzzlesolved47", "puzzlesolved34"))
+            .puzzle(inOrder(2, switchCode(), "c"), powered("puzzlesolved47", "puzzlesolved34"))
             .after(650ms)
             .gives(minusBall1)
             .gives(dotPaper)
