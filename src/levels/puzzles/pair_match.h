@@ -43,7 +43,7 @@ struct PairRules {
 // cards: frame 1 none lit, then one more lit for each card of the group in the turn, and all lit once it is found; so
 // the tally says from the start how many cards make the group.
 struct PairStyle {
-    std::string card = "n";            // followed by its number
+    std::string card = "n";  // followed by its number
     // Each followed by the number of the group that it shows as found. The first shows the group's symbol, so that
     // the board says from the start what is to be found.
     std::vector<std::string> markers = {"s"};
