@@ -27,6 +27,15 @@ constexpr int mostStrikesAStep = 2;
 constexpr Millis longestWaitForAFlag = 15s;
 constexpr Millis longestEnding = 60s;
 
+// Every child in sight under the root, at any depth, with the clip that holds it; hidden clips hide what they hold.
+void eachShowing(const Clip& root, const std::function<void(const Clip& parent, const Clip& child)>& visit) {
+    for (const Clip& child : root.children()) {
+        if (!child.showing()) continue;
+        visit(root, child);
+        eachShowing(child, visit);
+    }
+}
+
 class Walker {
 public:
     Walker(const LevelName& level, const Walkthrough& steps, const WalkOptions& options, Report& report)
@@ -224,14 +233,9 @@ private:
         if (!plain_ || !view_.screen()) return;
         const std::string screen = levelClip_.label();
         std::vector<Clip> places;
-        const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
-            for (const Clip& child : clip.children()) {
-                if (!child.showing()) continue;
-                if (child.name() == levels::emptyPlaceName) places.push_back(child);
-                gather(child);
-            }
-        };
-        gather(levelClip_);
+        eachShowing(levelClip_, [&](const Clip&, const Clip& child) {
+            if (child.name() == levels::emptyPlaceName) places.push_back(child);
+        });
         for (const Clip& place : places) {
             const std::string where = "the empty place '" + place.path() + "' on '" + screen + "'";
             if (!placesTried_.insert(screen + " " + place.path()).second) continue;
@@ -262,14 +266,9 @@ private:
         if (!view_.screen() || !levelClip_.input()) return;
         const std::string screen = levelClip_.label();
         std::vector<Clip> offered;
-        const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
-            for (const Clip& child : clip.children()) {
-                if (!child.showing()) continue;
-                if (child.name() == levels::offerShineName) offered.push_back(clip);
-                gather(child);
-            }
-        };
-        gather(levelClip_);
+        eachShowing(levelClip_, [&](const Clip& parent, const Clip& child) {
+            if (child.name() == levels::offerShineName) offered.push_back(parent);
+        });
         for (const Clip& item : offered) {
             if (!item.showing()) continue;  // taken meanwhile, with another
             const std::string where = "'" + item.path() + "', which shines on '" + screen + "' as a thing to take,";
