@@ -502,6 +502,59 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
     }
 }
 
+// A badge as it shows once its clue is found, alone, at its own size, as the badge is drawn everywhere. Where it stands
+// smaller, a stroke of its picture would be lost in the grid's cells.
+Glance badgeLit(const movie::Timeline& timeline) {
+    stage::Stage stage;
+    const stage::Clip badge = stage.root().add(std::make_shared<movie::Timeline>(timeline), "badge");
+    badge.setPose({.x = 200, .y = 200});
+    badge.gotoAndStop(2);
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    for (int round = 0; round < 4; ++round) {
+        painter.paint(stage);
+        if (painter.settled()) break;
+    }
+    return glanceAt(cropped(painter.image(), around({200, 200}, 104)));
+}
+
+// A clue's badge is found again on what waits for it: two badges that stand for different clues of one level may not
+// look alike, lit, or a player brings one clue's paper to the other's lock.
+TEST_P(BuiltLevel, NoTwoCluesBadgesLookAlike) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    struct Seen {
+        std::string clue, where;
+        Glance glance;
+    };
+    std::vector<Seen> badges;
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                if (!phase.bearsBadge() || phase.badgeClue().empty()) continue;
+                std::string clue;
+                for (const std::string& flag : phase.badgeClue().flags) clue += flag + " ";
+                if (std::ranges::any_of(badges, [&](const Seen& seen) { return seen.clue == clue; })) continue;
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip) continue;
+                clip.gotoAndStop(phase.rest.frame);
+                const stage::Clip badge = clip.find(Lock::clueBadge);
+                if (!badge || !badge.showing()) continue;
+                const movie::Timeline* timeline = timelineOf(movie, root, badge);
+                ASSERT_TRUE(timeline) << screen.label << "." << fixture.clip;
+                badges.push_back({clue, screen.label + "." + fixture.clip, badgeLit(*timeline)});
+            }
+        }
+    }
+    for (std::size_t one = 0; one < badges.size(); ++one)
+        for (std::size_t other = one + 1; other < badges.size(); ++other)
+            EXPECT_GT(unlike(badges[one].glance, badges[other].glance), alike)
+                << "the badge of " << badges[one].where << " looks like that of " << badges[other].where << " ("
+                << unlike(badges[one].glance, badges[other].glance) << ")";
+}
+
 // A slot of the strip's list with each of its items in turn, painted alone, and the items whose picture spills past the
 // slot's pocket, by how many pixels. The pocket is the cell less its rim, as the strip draws it.
 std::vector<std::pair<int, int>> itemsOutOfTheirPockets(const stage::Stage& stage, const stage::Clip& place) {

@@ -507,7 +507,7 @@ movie::Movie draw() {
                                        std::vector<Symbols>{moonPhases(8), clockHands(12), romanNumerals(8), arrows(8),
                                                             tallies(9), dicePips(6), tools(6), letters("ADELMORSTU")},
                                        icon("coffin", tombMarble)),
-                      .door = sequenceOf(art, "zoom6", doorBosses(), icon("gem-pendant", heartViolet))};
+                      .door = sequenceOf(art, "zoom6", doorBosses(), heartPicture())};
     drawVault(art, codes);
     drawChapel(art, codes);
     drawTomb(art, codes);

@@ -319,7 +319,7 @@ movie::Movie draw() {
         .drawers = art.code("zoom14", moonPhases(8), icon("owl", silver)),
         .strongbox = art.code("zoom15", dicePips(6), icon("envelope", museumBlue)),
         .suitcase = art.code("zoom17", clockHands(12), icon("hand-truck", signalRed)),
-        .briefcase = art.code("zoom27", tallies(6), icon("keyboard", brass)),
+        .briefcase = art.code("zoom27", tallies(6), icon("tv", brass)),
         .safe = art.code("zoom30", arrows(4), icon("lightning-helix", lemon)),
         .wallCabinet = art.code("zoom34", weather(6), icon("gears", steel)),
         .console = art.code("zoom21", digits(8), icon("processor", emerald)),

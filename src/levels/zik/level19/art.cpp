@@ -121,17 +121,23 @@ Prop markedNote(const Material& material, std::string_view mark) {
     return paper;
 }
 
+constexpr Material wheelNotePaper = painted(0xE4D8F0), barrelNotePaper = painted(0xF0E0C0);
 Prop wheelNote() {
-    return markedNote(painted(0xE4D8F0), "cartwheel");
+    return markedNote(wheelNotePaper, "cartwheel");
 }
 Prop barrelNote() {
-    return markedNote(painted(0xF0E0C0), "wine-bottle");
+    return markedNote(barrelNotePaper, "wine-bottle");
+}
+// Folded up, in the side bar and on the badge of its lock, the paper's mark is drawn large over its corner: at the
+// note's own size it would be a dot there, and the papers would look alike.
+Picture foldedNote(const Material& material, std::string_view mark) {
+    return Picture().fit(note(material).closed(), around({-6, 6}, 84)).icon(mark, around({26, -24}, 44), claret);
 }
 Picture wheelPaper() {
-    return Picture().fit(wheelNote().closed(), around({}, 96));
+    return foldedNote(wheelNotePaper, "cartwheel");
 }
 Picture barrelLabel() {
-    return Picture().fit(barrelNote().closed(), around({}, 96));
+    return foldedNote(barrelNotePaper, "wine-bottle");
 }
 
 void drawItems(LevelArt& art) {

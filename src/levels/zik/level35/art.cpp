@@ -366,7 +366,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.swordCase = art.code("zoom2", romanNumerals(8), icon("broadsword", steel)),
+    const Codes codes{.swordCase = art.code("zoom2", romanNumerals(8), icon("scroll-unfurled", banner)),
                       .runeChest = art.code("zoom3", runes(6), icon("broadsword", steel)),
                       .hornBox = art.code("zoom5", moonPhases(6), icon("hunting-horn", paper.darker(0.1))),
                       .clockCabinet = art.code("zoom8", clockHands(6), icon("key", iron)),
