@@ -115,6 +115,12 @@ TEST(HolvaneLevel9Boards, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
     for (const std::string& tap : words("turn1 turn3 turn2 turn3 turn1"))
         stones = setting.turned(stones, tap.back() - '0');
     EXPECT_TRUE(setting.solved(stones));
+    // Each ring's second button turns it back: a turn too many costs one more, not five.
+    for (int ring = 1; ring <= 3; ++ring) {
+        const Layout turned = setting.turned(setting.start, ring);
+        EXPECT_NE(turned, setting.start) << ring;
+        EXPECT_EQ(setting.turned(turned, ring + 3), setting.start) << ring;
+    }
 
     const PressRules& door = test::puzzleOf<PressSequence>(level, "zoom6").rules();
     int entered = 0;

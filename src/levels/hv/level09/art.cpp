@@ -11,6 +11,7 @@
 #include "art/props/parts.h"
 #include "art/texts.h"
 #include "levels/common/art/fittings.h"
+#include "levels/common/art/fixture_art.h"
 #include "levels/hv/level09/room.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/ring_board.h"
@@ -49,14 +50,24 @@ struct Codes {
 
 // ---- Items
 
+// The taper's flame, over its wick.
+const Path taperFlame = svg("M0-92Q-12-72 0-58Q12-72 0-92z");
+constexpr Point taperWick{0, -60};
+
+// The taper on its brass drip pan, and, lit, its flame without the light that it sheds.
+Picture taperShape(bool lit) {
+    Picture candle;
+    candle.roller(box({-9, -50, 18, 110}, 4), paper.darker(0.05), 1.6)
+        .stroke(line({0, -50}, taperWick), ink, 2.4)
+        .solid(svg("M-24 60H24L18 72H-18z"), brass, 1.4);
+    if (lit) candle.solid(taperFlame, amber, 1);
+    return candle;
+}
+
 Picture taperPicture(bool lit) {
     Picture candle;
     if (lit) candle.glow(around({0, -66}, 90, 76), candleLight.faded(0.7));
-    candle.roller(box({-9, -50, 18, 110}, 4), paper.darker(0.05), 1.6)
-        .stroke(line({0, -50}, {0, -60}), ink, 2.4)
-        .solid(svg("M-24 60H24L18 72H-18z"), brass, 1.4);
-    if (lit) candle.solid(svg("M0-92Q-12-72 0-58Q12-72 0-92z"), amber, 1);
-    return candle;
+    return candle.add(taperShape(lit));
 }
 
 Picture chapelKeyPicture() {
@@ -157,6 +168,16 @@ Prop facetRelief(const Code& code) {
 // The family's strongbox, iron bound in gold; its lock is sealed until the lord's ring is pressed into it.
 Prop vaultStrongbox() {
     return strongbox(nightIron, gold);
+}
+
+// The ring's place in the strongbox's lock: its hollow, large on the box's front, with the raven of its bezel chalked
+// in, so that across the vault it reads as a signet ring's and not as a padlock's.
+Picture signetPlace() {
+    const Picture ring = signetPicture();
+    const Pose asItem = fitting(ring.bounds(), around({}, 100));
+    return Picture()
+        .add(hollowFor(Picture().add(ring, asItem)))
+        .add(chalkedIcon("raven"), asItem.matrix()(Point{0, -30}), 0.36 * asItem.scaleX);
 }
 
 // The mosaic of the vault's floor: the raven in a ring of the family's violet under a crown.
@@ -268,7 +289,7 @@ void drawVault(LevelArt& art, const Codes& codes) {
                           {.form = KeyBoard::Form::Round, .columns = 3, .size = 58, .keys = tombBronze, .lamps = true}))
              .in({-120, -50, 240, 170})});
     scene.onWall("zoom1", {160, 210}, 100, facetRelief(codes.strongbox));
-    scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 60), dials(codes.strongbox)});
+    scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 125, signetPlace()), dials(codes.strongbox)});
     scene.flat("zoom3", {330, 430}, 150, {floorPanel(), tileBoard({.faces = floorSlabs(), .columns = 3})});
     scene.onWall("zoom4", {590, 220}, 80, taperNiche());
     scene.onFloor("zoom5", {90, 380}, 150, {chapelDoor(), keyhole()});
@@ -312,7 +333,9 @@ Prop chapelAltar() {
     return altar;
 }
 
-// The sanctuary lamp, which has burned since the chapel was walled up.
+// The sanctuary lamp, which has burned since the chapel was walled up; the lit taper stands in its bowl.
+const Rect lampBowl = around({0, -90}, 140, 120);
+
 Prop sanctuaryLamp() {
     Picture body;
     body.contactShadow({0, 166}, 220)
@@ -320,8 +343,40 @@ Prop sanctuaryLamp() {
         .solid(svg("M-64-60H64Q54-10 0-10Q-54-10-64-60z"), tombBronze, 2)
         .glow(around({0, -110}, 200, 200), violetLight.faded(0.5))
         .solid(svg("M0-150Q-26-100 0-62Q26-100 0-150z"), amber, 1.2);
-    return {
-        .body = body, .face = around({0, -90}, 140, 120), .faceOnLeaf = false, .cavity = around({0, -90}, 140, 120)};
+    return {.body = body, .face = lampBowl, .faceOnLeaf = false, .cavity = lampBowl};
+}
+
+// The taper is brought up from the right and tipped until its wick is in the lamp's flame, never over the flame; it
+// catches there, and is stood up lit in the bowl, where it lies as the lit taper that the player takes.
+Fitting litAtTheLamp() {
+    return [](Mount& mount) {
+        mount.hint = mount.items[taper];
+        // It keeps the size at which the lit taper lies in the bowl, drawn from its own picture as the item is.
+        const Pose lies = rewardPose(lampBowl, 0, 1);
+        const Pose asItem = fitting(taperPicture(true).bounds(), around({}, 100));
+        const Pose stood =
+            posed({lies.x + lies.scaleX * asItem.x, lies.y + lies.scaleX * asItem.y}, lies.scaleX * asItem.scaleX);
+        constexpr Point inTheFlame{0, -78};
+        constexpr double tipped = -42;
+        const Point wick = posed({}, stood.scaleX, tipped).matrix()(taperWick);
+        const Pose lighting = posed(inTheFlame - wick, stood.scaleX, tipped);
+        Pose brought = lighting;
+        brought.x += 80;
+        brought.y += 70;
+
+        const int first = mount.first, reached = first + 8, caught = first + 12, raised = first + 15;
+        mount.clip.put(taperPicture(false))
+            .at(brought)
+            .from(first)
+            .move(first, reached, lighting, Ease::QuadOut)
+            .until(caught);
+        mount.clip.put(taperPicture(true))
+            .at(lighting)
+            .from(reached + 1)
+            .fadeIn(reached + 1, caught)
+            .move(raised, mount.acted, stood)
+            .until(mount.end - 1);
+    };
 }
 
 // A prie-dieu before the altar, where the lord's ring was dropped in haste.
@@ -370,7 +425,7 @@ void drawChapel(LevelArt& art, const Codes& codes) {
     scene.add(candles(), {440, 300}, 0.6);
     scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
     scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
-    scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), tool(Motion::Hold)));
+    scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), litAtTheLamp()));
     scene.onFloor("zoom12", {470, 450}, 90, prieDieu());
     scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole()});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
@@ -394,12 +449,12 @@ Prop lordsTomb() {
     return stoneChest(tombMarble, tombBronze);
 }
 
-// The red wax that seals its lid, stamped with the raven, which a flame melts away.
+// The red wax that seals its lid, which only a flame melts away: the lit taper's chalked outline stands on it.
 Picture waxSeal() {
     return Picture()
         .fill(blob(around({}, 150, 130), 4), waxRed.base)
         .solid(circle({}, 50), waxRed.lighter(0.1), 2)
-        .icon("raven", around({}, 60), ink.faded(0.6));
+        .add(hollowFor(taperShape(true)), {0, 6}, 0.62);
 }
 
 // A jeweller's case on the tomb's ledge, lined in violet velvet: the crown and the sceptre lie at its ends, and between
@@ -418,19 +473,35 @@ Prop settingStand() {
             .cavity = around({0, 0}, 100, 100)};
 }
 
+// The setting's three rings, each with a button to turn it clockwise and one to turn it back, side by side outside it.
 Subject settingSubject() {
     constexpr double radius = 50;
     const double across = radius * std::sqrt(3.0) / 2;
+    const RingBoard::Ring top{{0, -radius + 6}, radius, 180, {}, amethyst};
+    const RingBoard::Ring right{{across, radius / 2 + 6}, radius, 300, {}, paper};
+    const RingBoard::Ring left{{-across, radius / 2 + 6}, radius, 60, {}, ruby};
+    const auto turning = [](RingBoard::Ring ring, Point button) {
+        ring.button = button;
+        return ring;
+    };
     RingBoard board{
         .faces = counters(iconSymbols({"gem-pendant", "crystal-earrings", "pearl-necklace", "fire-gem", "gems"},
                                       {heartViolet, amethyst, paper, ruby, emerald}),
                           gold),
-        .rings = {{{0, -radius + 6}, radius, 180, {0, -124}, amethyst},
-                  {{across, radius / 2 + 6}, radius, 300, {100, 110}, paper},
-                  {{-across, radius / 2 + 6}, radius, 60, {-100, 110}, ruby}},
+        .rings = {turning(top, {30, -120}), turning(right, {122, 86}), turning(left, {-66, 116}),
+                  turning(top, {-30, -120}), turning(right, {66, 116}), turning(left, {-122, 86})},
         .size = 32};
-    return Subject(settingStand(),
-                   Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80, {"crown", "winged-scepter"})).kept(),
+    // The places of the stones, where the rings lay them clockwise; a ring turned back runs through them the other way.
+    const RingTurn setting = heartsSetting();
+    const RingRules& rules = setting.rules();
+    board.places.resize(rules.start.size());
+    for (std::size_t ring = 0; ring < 3; ++ring) {
+        const std::vector<int>& places = rules.rings[ring];
+        for (std::size_t step = 0; step < places.size(); ++step)
+            board.places[places[step] - 1] =
+                board.rings[ring].centre + polar(radius, board.rings[ring].first + 360.0 * step / places.size());
+    }
+    return Subject(settingStand(), Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80)).kept(),
                    Fitting(ringBoard(board)).in(around({0, 0}, 290, 272)));
 }
 
@@ -471,6 +542,11 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
                    Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
+    // The tool and the letter dials hold faces in no order that a stranger knows: once the wax has gone from the
+    // dials, a strip either side of the tomb lists each one's faces in the order that a tap turns them.
+    ScreenArt& tomb = art.screen("zoom16");
+    tomb.extras().put(facesInTurn(codes.tomb.dials.at(6), 32, true, 1, tombBronze), "tools").at({70, 250});
+    tomb.extras().put(facesInTurn(codes.tomb.dials.at(7), 30, true, 2, tombBronze), "letters").at({626, 256});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
