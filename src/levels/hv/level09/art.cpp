@@ -48,6 +48,22 @@ struct Codes {
     Code strongbox, altar, reliquary, tomb, door;
 };
 
+// A clue on its prop, with the badge that it shares with its lock on the prop's front, clear of the haze that hides
+// the clue from across the room: from there it reads as a clue to go and look at, and for which lock. The badge's
+// place and size are in the clue's own units.
+Prop showingBadged(const Prop& prop, const Picture& clue, const Code& code, Point badge, double size) {
+    const Pose into = fitting(clue.bounds(), prop.cavity);
+    Prop shown = prop.showing(clue);
+    shown.front.fit(motifBadge(code.motif), around(into.matrix()(badge), size * into.scaleX));
+    return shown;
+}
+
+// The same clue without its own badge, for a clue picture that would draw one under the haze.
+Code unbadged(Code code) {
+    code.motif = {};
+    return code;
+}
+
 // ---- Items
 
 // The taper's flame, over its wick.
@@ -161,8 +177,8 @@ Prop facetRelief(const Code& code) {
             .ball(places[place] + Point{0, 46}, 12, vaultStone, 1.2)
             .text(std::to_string(place + 1), around(places[place] + Point{0, 46}, 20), {.size = 16, .color = white});
     }
-    face.add(motifBadge(code.motif), {0, 60}, 0.3);
-    return Prop{.body = body, .face = {-210, -140, 420, 280}, .cavity = {-210, -140, 420, 280}}.showing(face);
+    return showingBadged({.body = body, .face = {-210, -140, 420, 280}, .cavity = {-210, -140, 420, 280}}, face, code,
+                         {0, 72}, 52);
 }
 
 // The family's strongbox, iron bound in gold; its lock is sealed until the lord's ring is pressed into it.
@@ -221,10 +237,17 @@ Prop taperNiche() {
     return {.body = body, .face = around({0, 10}, 200, 160), .cavity = around({0, 30}, 160, 140)};
 }
 
-// The low door to the hidden chapel, a pointed slab of oak with a lancet keyhole plate.
+// The low door to the hidden chapel, set in a pointed arch of the vault's stone: the chapel that it leads to is carved
+// in the arch's head, over the door, as a mason marks a way.
 Prop chapelDoor() {
     Prop doorway = door(painted(0x3A2A22), nightIron);
-    doorway.body.add(carved("church", around({0, -250}, 60, 50), vaultStone));
+    const Material archStone = vaultStone.lighter(0.3);
+    Picture arch;
+    arch.solid(svg("M-184 170V-170Q-184-290 0-340Q184-290 184-170V170z"), archStone, 3)
+        .add(engraved(svg("M-184-170H184M-184-60H-148M148-60H184M-184 50H-148M148 50H184"), 1.5))
+        .solid(svg("M-158-172Q-158-272 0-312Q158-272 158-172z"), archStone.lighter(0.15), 2)
+        .add(carved("church", around({0, -236}, 100, 84), archStone));
+    doorway.body = arch.add(doorway.body);
     return doorway;
 }
 
@@ -292,7 +315,7 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 125, signetPlace()), dials(codes.strongbox)});
     scene.flat("zoom3", {330, 430}, 150, {floorPanel(), tileBoard({.faces = floorSlabs(), .columns = 3})});
     scene.onWall("zoom4", {590, 220}, 80, taperNiche());
-    scene.onFloor("zoom5", {90, 380}, 150, {chapelDoor(), keyhole()});
+    scene.onFloor("zoom5", {86, 384}, 172, {chapelDoor(), keyhole()});
     scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Left, {260, 100, 200, 200});
     art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 360});
@@ -307,7 +330,11 @@ Prop zodiacCeiling(const Code& code) {
     for (int star = 0; star < 24; ++star)
         body.icon("star-formation", around({-210.0 + (star * 73) % 420, -130.0 + (star * 47) % 260}, 14),
                   gold.light.faded(0.5));
-    return Prop{.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}.showing(clueRow(code));
+    // The badge stands over the signs, as on a crest.
+    const Picture signs = clueRow(unbadged(code));
+    const Rect row = signs.bounds();
+    return showingBadged({.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}, signs, code,
+                         {row.centre().x, row.y - 44}, 66);
 }
 
 // The family's arms carved over the reliquary: four quarters, each with its shape, numbered as they are read.
@@ -322,8 +349,9 @@ Prop coatOfArms(const Code& code) {
         shield.fit(code.symbol(place), around(places[place], 64, 64))
             .ball(places[place] + Point{-44, -38}, 12, plum, 1)
             .text(std::to_string(place + 1), around(places[place] + Point{-44, -38}, 20), {.size = 16, .color = white});
-    shield.add(motifBadge(code.motif), {0, -140}, 0.26);
-    return Prop{.body = body, .face = {-180, -150, 360, 300}, .cavity = {-180, -150, 360, 300}}.showing(shield);
+    // The badge is set in the shield's foot.
+    return showingBadged({.body = body, .face = {-180, -150, 360, 300}, .cavity = {-180, -150, 360, 300}}, shield, code,
+                         {0, 112}, 44);
 }
 
 // The chapel's altar: a stone table under a violet cloth, its front a locked panel.
@@ -440,8 +468,11 @@ void drawChapel(LevelArt& art, const Codes& codes) {
 Prop nightsPlaque(const Code& code, std::vector<int> dials) {
     Picture body;
     body.dropShadow(box({-220, -140, 440, 280}, 6), 6).plate({-220, -140, 440, 280}, tombBronze, 6, 2);
-    return Prop{.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}.showing(
-        cluePart(code, dials));
+    // The badge stands before the nights, at the left.
+    const Picture nights = cluePart(unbadged(code), dials);
+    const Rect rows = nights.bounds();
+    return showingBadged({.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}, nights, code,
+                         {rows.x - 56, rows.centre().y}, 86);
 }
 
 // The lord's tomb, a marble chest.
