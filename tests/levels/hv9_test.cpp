@@ -89,6 +89,39 @@ TEST_F(HolvaneLevel9, TheLastDoorOpensOnlyInTheOrderReadOnTheHeart) {
     EXPECT_TRUE(is("door_opened"));
 }
 
+// Each ring of the setting has a button that turns it back, so that a turn too many is undone by one press.
+TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackByItsOtherButton) {
+    const RingTurn setting = heartsSetting();
+    const RingRules& rules = setting.rules();
+    const auto stones = [this, &rules] {
+        Layout shown;
+        for (std::size_t place = 1; place <= rules.start.size(); ++place)
+            shown.push_back((*this)["stand.i" + std::to_string(place)].frame());
+        return shown;
+    };
+    for (int ring = 1; ring <= 3; ++ring) {
+        resume("zoom17", {"crown_set", "sceptre_set"});
+        wait();
+        tap("stand.turn" + std::to_string(ring));
+        wait();
+        EXPECT_EQ(stones(), rules.turned(rules.start, ring)) << ring;
+        tap("stand.turn" + std::to_string(ring + 3));
+        wait();
+        EXPECT_EQ(stones(), rules.start) << ring;
+    }
+}
+
+// The tool and letter dials hold faces in no order a stranger knows: their lists stand beside the tomb as soon as the
+// dials are bared, and not while the wax still hides them.
+TEST_F(HolvaneLevel9, TheTombListsItsToolAndLetterFacesOnceTheWaxIsGone) {
+    for (const bool melted : {false, true}) {
+        resume("zoom16", melted ? Needs{"wax_melted"} : Needs{});
+        wait();
+        EXPECT_EQ((*this)["tools"].visible(), melted);
+        EXPECT_EQ((*this)["letters"].visible(), melted);
+    }
+}
+
 // The floor is won by what its slabs show, so no two of them may look alike.
 TEST_F(HolvaneLevel9, NoTwoSlabsOfTheFloorLookAlike) {
     resume("zoom3");
