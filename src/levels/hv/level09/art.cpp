@@ -58,7 +58,7 @@ Prop showingBadged(const Prop& prop, const Picture& clue, const Code& code, Poin
     return shown;
 }
 
-// The same clue without its own badge, for a clue picture that would draw one under the haze.
+// The code for a clue picture that draws no badge of its own, where the prop wears the badge instead.
 Code unbadged(Code code) {
     code.motif = {};
     return code;

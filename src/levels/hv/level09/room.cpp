@@ -102,7 +102,7 @@ std::vector<Screen> screens() {
 
 // The heart's setting, three rings of six claws that all meet at the heart's point and pairwise at a pearl. Set right,
 // each ring holds one stone: amethysts at the top, pearls at the right, garnets at the left. Five turns undo the start.
-// Each ring turns either way, by a button of its own for each: a turn too many is undone by one the other way.
+// Each ring has a second button that turns it the other way, so that a turn too many is undone by one press.
 RingTurn heartsSetting() {
     std::vector<std::vector<int>> rings{{1, 4, 5, 6, 7, 2}, {1, 2, 8, 9, 10, 3}, {1, 3, 11, 12, 13, 4}};
     for (std::size_t ring = 0; ring < 3; ++ring) rings.emplace_back(rings[ring].rbegin(), rings[ring].rend());
