@@ -98,5 +98,26 @@ TEST_F(HolvaneLevel6, TheDryLampRefusesATapUntilTheThirdPhialIsIn) {
     EXPECT_TRUE(is({"lamp_taken"}));
 }
 
+// The stair's door is the way on only once the poison's label has said where the trail goes: till then a tap on it
+// says no and it wears no sign; then it wears the sign of a way on, and a tap on it climbs to the end.
+TEST_F(HolvaneLevel6, TheTowerDoorLeadsOnOnlyOnceTheLabelIsRead) {
+    const levels::Needs open{"lamp_hung", "grating_lifted", "poison_taken"};
+    resume("zoom16", open, {poisonBottle.id});
+    wait();
+    EXPECT_FALSE(gameMc["grating.wayup"].visible());
+    tap("grating.towerdoor");
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_FALSE(is({"tower_climbed"}));
+
+    resume("zoom16", {"lamp_hung", "grating_lifted", "poison_taken", "label_read"}, {poisonBottle.id});
+    wait();
+    EXPECT_TRUE(gameMc["grating.wayup"].visible());
+    tap("grating.towerdoor");
+    wait(500ms);
+    EXPECT_TRUE(is({"tower_climbed"}));
+    EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level06

@@ -9,6 +9,7 @@
 #include "art/menus/scenery.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
+#include "levels/common/art/chrome.h"
 #include "levels/hv/level06/room.h"
 #include "levels/puzzles/art/shift_board.h"
 #include "levels/puzzles/art/tile_board.h"
@@ -67,16 +68,28 @@ Picture packet() {
         .icon("seedling", around({0, 6}, 40), leafGreen);
 }
 
-// A marble pestle: a stout club, round at its grinding end.
+// A marble pestle, leaning as it is held: a knob for the hand, a slim handle, and the heavy rounded club of its
+// grinding end, veined grey so that it reads as stone and not as chalk or bone.
+constexpr double pestleLean = 135;
+constexpr std::string_view pestleOutline = "M-44-5L0-6Q20-18 40-16Q58-12 58 0Q58 12 40 16Q20 18 0 6L-44 5z";
+
 Picture marblePestle() {
-    return Picture()
-        .roller(svg("M-60-7L40-15Q58-16 60 0Q58 16 40 15L-60 7Q-66 0-60-7z"), marble, 1.8)
-        .stroke(line({-50, -2}, {30, -6}), marble.light, 2);
+    Picture club;
+    club.solid(svg(std::string(pestleOutline)), marble, 2)
+        .fill(svg("M30 10Q50 12 54 0Q52 12 40 14Q30 14 30 10z"), marble.darker(0.15).base)
+        .stroke(svg("M8-4Q24-12 40-10M24 6Q36 8 46 4"), painted(0x8A8A92).base, 1.4)
+        .stroke(line({-40, -2}, {20, -8}), marble.light, 2.5)
+        .ball({-50, 0}, 10, marble, 1.6);
+    return Picture().add(club, {}, 1, pestleLean);
 }
 
-// Where the pestle stands in the mortar: its hollow, its club chalked in.
+// Where the pestle leans in the mortar: its hollow, with its knob, its handle and the curve of its club chalked in.
 Picture pestlePlace() {
-    return hollowFor(marblePestle()).add(chalkedLines(svg("M-60-7L40-15Q58-16 60 0Q58 16 40 15L-60 7Q-66 0-60-7z"), 3));
+    return hollowFor(marblePestle())
+        .add(Picture()
+                 .add(chalkedLines(svg("M-40 0H24M44-12Q54 0 44 12M-44 0A6 6 0 1 1-56 0A6 6 0 1 1-44 0"), 3))
+                 .outliningAnItem(),
+             {}, 1, pestleLean);
 }
 
 // A lidded glass phial of clear spirit, corked.
@@ -115,14 +128,15 @@ Picture lampBody(bool lit) {
     return lamp;
 }
 
-// The poison bottle: ridged dark green glass, so that a hand knows it in the dark, with a stopper and a skull label.
-Picture poisonFlask() {
+// The poison bottle: ridged dark green glass, so that a hand knows it in the dark, with a stopper and a skull label. In
+// the hand its label is drawn apart, as a leaf that turns.
+Picture poisonFlask(bool labelled = true) {
     Picture bottle;
     bottle
         .solid(svg("M-10-48H10V-30Q30-22 30 0V40Q30 48 22 48H-22Q-30 48-30 40V0Q-30-22-10-30z"), emerald.darker(0.3), 2)
         .roller(box({-8, -58, 16, 12}, 3), ebony, 1.4);
     for (const double x : {-20.0, 20.0}) bottle.stroke(line({x, -4}, {x, 40}), emerald.light.faded(0.5), 2);
-    bottle.plate({-16, 0, 32, 30}, paper, 2, 1.2).icon("death-skull", around({0, 15}, 22), ink);
+    if (labelled) bottle.plate({-16, 0, 32, 30}, paper, 2, 1.2).icon("death-skull", around({0, 15}, 22), ink);
     return bottle;
 }
 
@@ -132,7 +146,7 @@ void drawItems(LevelArt& art) {
     art.item(stillKey, key(brass, Bow::Trefoil));
     art.item(seedPacket, packet());
     art.item(pestle, marblePestle());
-    art.item(cellarKey, key(nightIron, Bow::Ring));
+    art.item(cellarKey, key(brass, Bow::Ring));
     art.items({phial1, phial2, phial3}, spiritPhial());
     art.item(funnel, copperFunnel());
     art.item(cellarLamp, lampBody(true));
@@ -396,10 +410,11 @@ Prop copperStill() {
         .stroke(line({110, 20}, {210, 20}), nightIron.base, 5)
         .stroke(line({110, 90}, {210, 90}), nightIron.base, 5)
         .add(tube(svg("M160 130V150"), 8, brass));
-    // The mortar stands on a shelf at the furnace's side.
-    body.plate({-230, 20, 80, 10}, oldOak, 2)
-        .solid(svg("M-226-20H-154L-164 20H-216z"), marble, 1.8)
-        .solid(ellipse(around({-190, -20}, 72, 12)), marble.darker(0.3), 1.4);
+    // The mortar stands on a shelf at the furnace's side: a stone bowl on a foot, wide enough to read as one.
+    body.plate({-250, 24, 110, 10}, oldOak, 2)
+        .solid(svg("M-244-26H-140Q-144 6-168 14L-164 24H-220L-216 14Q-240 6-244-26z"), marble, 1.8)
+        .solid(ellipse(around({-192, -26}, 104, 18)), marble.darker(0.35), 1.4)
+        .stroke(svg("M-236-12Q-192 2-148-12"), marble.dark, 1.4);
     return {.body = body, .face = {-148, 48, 236, 118}, .faceOnLeaf = false, .cavity = around({160, 150}, 70, 30)};
 }
 
@@ -502,7 +517,7 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom6", {160, 390}, 180, {cabinet(oldOak, brass), dials(codes.cabinet)});
     scene.onWall("zoom7", {166, 120}, 84, blackboard(oldOak, painted(0x27423A)).showing(cluePart(codes.still, {2, 3})));
     scene.onFloor("zoom8", {350, 440}, 240,
-                  {copperStill(), Fitting(inlay(-60, 90, pestlePlace())).in(around({-190, -50}, 90, 70)).kept(),
+                  {copperStill(), Fitting(inlay(0, 110, pestlePlace())).in(around({-160, -56}, 110, 110)).kept(),
                    dials(codes.still)});
     scene.onWall("zoom9", {572, 150}, 108, {phialRackProp(), shiftBoard(rackPhials())});
     scene.onWall("zoom11", {590, 290}, 96,
@@ -564,8 +579,8 @@ Prop bottleBin(const Code& code) {
     return Prop{.body = body, .face = {-100, -100, 180, 250}, .cavity = {-100, -100, 180, 250}}.showing(labels);
 }
 
-// The grille's cast lattice, 300 across; laid whole, a clockwork rose stands at its heart inside a band of iron whose
-// arcs cut across the corner plates, so that no two plates look alike.
+// The grille's cast lattice, 300 across; laid whole, a clockwork rose stands at its heart inside two bands whose arcs
+// cut across the corner and side plates, so that no two plates look alike.
 Picture castLattice(bool rose = true) {
     const Rect all{0, 0, 300, 300};
     Picture lattice;
@@ -576,12 +591,15 @@ Picture castLattice(bool rose = true) {
             .stroke(line({k + 0.0, 0}, {k + 300.0, 300}), painted(0x8A7A8A).base, 8)
             .stroke(line({k + 300.0, 0}, {k + 0.0, 300}), painted(0x8A7A8A).base, 8);
     }
+    // Two bands, each of its own colour, mark the plates apart where a small picture shows them: a broad gold one
+    // across the corners and a pale blue one across the sides.
     if (rose) {
-        lattice.stroke(circle({150, 150}, 172), ink, 20).stroke(circle({150, 150}, 172), brass.darker(0.35).base, 12);
+        lattice.stroke(circle({150, 150}, 172), ink, 34).stroke(circle({150, 150}, 172), gold.base, 24);
+        lattice.stroke(circle({150, 150}, 98), ink, 24).stroke(circle({150, 150}, 98), spiritBlue.base, 15);
     }
     lattice = Picture().within(box(all), lattice);
     lattice.stroke(box(all), painted(0xA898A8).base, 10);
-    if (rose) lattice.solid(circle({150, 150}, 70), nightIron, 3).icon("clockwork", around({150, 150}, 110), brass);
+    if (rose) lattice.solid(circle({150, 150}, 46), nightIron, 3).icon("clockwork", around({150, 150}, 80), brass);
     return lattice;
 }
 
@@ -612,6 +630,41 @@ Prop towerGrille() {
             .leaves = {swinging(grille, Side::Left, nightIron.darker(0.5))},
             .face = {-140, -120, 280, 280},
             .cavity = around({0, 140}, 110, 40)};
+}
+
+// The oak door at the head of the tower stair, drawn from its hinge on the left.
+Picture towerDoorLeaf(const Rect& door) {
+    return Picture()
+        .plate({0, 0, door.w, door.h}, oldOak.darker(0.2), 4)
+        .stroke(line({0, door.h * 0.38}, {door.w, door.h * 0.38}), nightIron.base, 6)
+        .ball({door.w - 16, door.h * 0.62}, 6, brass);
+}
+
+// The last step: once the poison's label has said that the trail goes on up to the clock tower, the stair's door
+// wears the sign of a way on, and lamplight shows round its edges; a tap swings it open on the tower's light.
+Fitting towerDoorOpens() {
+    return Fitting([](Mount& mount) {
+        const Rect door = mount.area;
+        const Picture leaf = towerDoorLeaf(door);
+        mount.clip
+            .put(Picture().fill(box(door), amber.light).glow(around(door.centre(), 300, 260), lamplight.faded(0.8)))
+            .from(mount.first)
+            .fadeIn(mount.first, mount.first + 10);
+        Pose open = posed(door.at(0, 0));
+        open.scaleX = 0.12;
+        open.shear = -0.25;
+        mount.acted = mount.first + 18;
+        mount.clip.put(leaf).at(posed(door.at(0, 0))).move(mount.first, mount.acted, open, Ease::QuadIn);
+        // The sign, the light and the cue come together, so that nothing asks for the tap before the label is read.
+        ClipArt wayUp;
+        wayUp.put(Picture()
+                      .glow(around({door.centre().x, door.bottom()}, door.w + 40, 30), lamplight.faded(0.7))
+                      .stroke(box(door.inset(-2)), amber.light.faded(0.8), 3));
+        wayUp.put(passageArrow(ui::Sign::Up)).at(door.centre(), 0.8);
+        wayUp.put(tapCue(), std::string(tapCueName)).at(door.centre() + Point{14, 34}).hidden();
+        mount.clip.put(wayUp, "wayup").on(mount.rest).hidden().untouchable();
+        mount.mark = Picture().add(leaf, door.at(0, 0));
+    });
 }
 
 // Where the lamp hangs on the grille's top rail: its hollow under a hook, with the lamp drawn in chalk over it, its
@@ -657,10 +710,11 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom13", {230, 340}, 170, {wineRack(), dials(codes.wineRack)});
     scene.onFloor("zoom14", {400, 400}, 90, bottleBin(codes.wineRack));
     scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
-    scene.onWall("zoom16", {540, 236}, 150,
-                 Subject(towerGrille(), Fitting(inlay(0, 100, lampPlace())).in(around({0, -152}, 100, 76)).kept(),
-                         tileBoard({.faces = grillePlates(), .columns = 3}))
-                     .opensIn(2));
+    scene.onWall(
+        "zoom16", {540, 226}, 180,
+        Subject(towerGrille(), Fitting(inlay(0, 130, lampPlace())).in(around({0, -150}, 140, 120)).kept(),
+                tileBoard({.faces = grillePlates(), .columns = 3}), Fitting(towerDoorOpens()).in({-60, -110, 120, 130}))
+            .opensIn(2));
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
 }
 
@@ -683,21 +737,25 @@ Prop almanacPages(const Code& code) {
     return book(leafGreen.darker(0.1), gold).showing(clueRow(code)).opened();
 }
 
-// The poison bottle in the hand: its label, turned, bears a seal with the letter S and the tower's clock.
+// The poison bottle in the hand: one label, with a corner lifting from the glass as if to be turned; turned, it bears
+// a seal with the letter S over the tower's clock.
 Prop bottleLabel() {
+    const Rect label = around({0, 48}, 132, 112);
     Picture body;
-    body.dropShadow(box({-120, -160, 240, 320}, 30), 8).add(poisonFlask(), {}, 3.2);
+    body.dropShadow(box({-120, -160, 240, 320}, 30), 8).add(poisonFlask(false), {}, 3.2);
     Picture seal;
-    seal.plate({-70, -40, 140, 110}, paper, 6, 1.6)
-        .solid(circle({0, 0}, 30), ruby.darker(0.2), 2)
-        .text("S", around({0, 0}, 40), {.size = 34, .color = gold.light})
-        .icon("clock-tower", around({0, 50}, 30), ink);
-    return {.body = body,
-            .contents = seal,
-            .leaves = {fading(
-                Picture().plate({-70, -40, 140, 110}, paper, 6, 1.6).icon("death-skull", around({0, 15}, 70), ink))},
-            .face = around({0, 15}, 140, 110),
-            .cavity = around({0, 15}, 140, 110)};
+    seal.plate(label, paper, 6, 1.6)
+        .solid(circle({0, 26}, 28), ruby.darker(0.2), 2)
+        .text("S", around({0, 26}, 40), {.size = 32, .color = gold.light})
+        .icon("clock-tower", around({0, 78}, 36), ink);
+    Picture front;
+    front.plate(label, paper, 6, 1.6)
+        .icon("death-skull", around({-6, 44}, 72), ink)
+        .fill(polygon({label.at(1, 1) + Point{-40, 0}, label.at(1, 1), label.at(1, 1) + Point{0, -40}}), rgb(0x123A22))
+        .solid(
+            polygon({label.at(1, 1) + Point{-40, 0}, label.at(1, 1) + Point{0, -40}, label.at(1, 1) + Point{-34, -34}}),
+            paper.darker(0.28), 1.6);
+    return {.body = body, .contents = seal, .leaves = {fading(front)}, .face = label, .cavity = label};
 }
 
 // What the seal tells, written on a strip across the bottle's foot once the label is turned, so that it reads as the
@@ -711,7 +769,7 @@ ClipArt sealRead() {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", packetBack(codes.trunk));
     art.view("iner2", almanacPages(codes.cabinet));
-    art.view("iner3", bottleLabel()).extras().put(sealRead(), "seal").at({viewRect.w / 2, 376});
+    art.view("iner3", bottleLabel()).extras().put(sealRead(), "seal").at({viewRect.w / 2, 392});
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ void lampStandsDry(Play& play) {
     });
 }
 
+// The door at the head of the tower stair stays shut until the poison's label has told where the trail goes: till then
+// a tap on it says no, as the lamp does, so that it is plainly not yet the way.
+void doorWaitsForTheTrail(Play& play) {
+    if (play.watches()) return;
+    const stage::Clip grating = play.clip()["grating"];
+    play.scope().on(grating, stage::Pointer::Click, [&play, grating](const stage::PointerEvent& event) {
+        const stage::Clip door = grating.find("towerdoor");
+        if (door && door.contains(event.target) && !play.is(Needs{"label_read"})) play.refuse(door);
+    });
+}
+
 std::vector<Screen> screens() {
     return {
         // The glasshouse
@@ -101,9 +112,13 @@ std::vector<Screen> screens() {
             .puzzle(cellarGrating(), {.solved = "grating_lifted"})
             .gives(poisonBottle)
             .hint(16)
-            .awaits("label_read")
-            .lasts(60)
-            .endsLevel(300ms),
+            .onShow(doorWaitsForTheTrail)
+            .click("tower_climbed", "towerdoor")
+            .needs("label_read")
+            .lasts(40)
+            .hint(18, Needs{"label_read"})
+            .endsLevel(1200ms)
+            .shows("grating.wayup", "label_read"),
         innerView("iner3", poisonBottle, "bottlemc").shows("seal", "label_read").click("label_read").sound("").hint(17),
     };
 }
