@@ -239,12 +239,42 @@ Picture seaChartPicture() {
     return Picture().add(roll, {}, 1, -30);
 }
 
+// The signal card from outside: the lighthouse of the ring's signal and its beams, and nothing of the signal itself,
+// which is read only inside.
 Picture signalCardPicture() {
     Picture card;
     card.dropShadow(box(around({}, 84, 60)), 3).solid(box(around({}, 84, 60), 3), marble, 1.4);
-    const Symbols lamps = shapes(4);
-    for (int index = 0; index < 4; ++index) card.add(lamps[index], {-27.0 + index * 18, 0}, 0.15);
-    return Picture().add(card.icon("lighthouse", around({30, -18}, 16), ink.faded(0.6)), {}, 1, 8);
+    for (const double y : {-16.0, -4.0})
+        card.stroke(line({-4, -12}, {-34, y}), lemon.base, 3).stroke(line({4, -12}, {34, y}), lemon.base, 3);
+    return Picture().add(card.icon("lighthouse", around({0, 4}, 44), ink.faded(0.75)), {}, 1, 8);
+}
+
+// The tower's own signal bulb, so as not to be taken for a hint: a round globe of clear glass with its filament, on a
+// threaded brass cap with a dark contact.
+Picture signalBulb() {
+    Picture bulb;
+    bulb.solid(svg("M-12 12Q-36-4-36-30A36 36 0 0 1 36-30Q36-4 12 12z"), painted(0xCFE4EC), 2)
+        .stroke(svg("M-22-50Q-30-38-26-24"), white.faded(0.8), 4)
+        .stroke(svg("M-7 12V-18L-3-30L1-18L5-30L7-18V12"), ruby.light, 2.5)
+        .roller(box({-15, 10, 30, 28}, 3), brass, 1.6)
+        .stroke(svg("M-15 18L15 22M-15 27L15 31"), brass.dark, 2)
+        .solid(svg("M-9 38H9L5 46H-5z"), ebony, 1.2);
+    return bulb;
+}
+
+// Where the bulb goes: its hollow, with its filament and its cap's threads in chalk.
+Picture bulbPlace() {
+    return hollowFor(signalBulb()).add(chalkedLines(svg("M-7 10V-18L-3-30L1-18L5-30L7-18V10M-14 20H14M-14 29H14"), 3));
+}
+
+// One lamp of the signal string, as every other: a round lantern with a cap and a foot, dark until it is hoisted.
+Picture signalLantern(bool lit) {
+    Picture lamp;
+    if (lit) lamp.glow(around({}, 130), lamplight.faded(0.45));
+    return lamp.ball({}, 26, lit ? lemon : glass.darker(0.5), 2)
+        .plate({-20, -34, 40, 12}, iron, 3)
+        .plate({-16, 24, 32, 10}, iron, 3)
+        .stroke(line({0, -34}, {0, -46}), iron.dark, 3);
 }
 
 void drawItems(LevelArt& art) {
@@ -255,7 +285,7 @@ void drawItems(LevelArt& art) {
     art.item(logbook, logbookPicture());
     art.item(seaChart, seaChartPicture());
     art.item(crank, items::crank(steel, ruby));
-    art.item(lampBulb, items::bulb(lemon));
+    art.item(lampBulb, signalBulb());
     art.item(signalCard, signalCardPicture());
     art.item(towerKey, key(iron, Bow::Ring));
 }
@@ -392,6 +422,9 @@ Prop stormLantern() {
         .solid(svg("M-64-40H64L40-90H-40z"), iron, 2)
         .stroke(svg("M-30-90Q0-150 30-90"), iron.dark, 7)
         .column(box({-8, 70, 16, 40}), paper, 1.5);
+    // A pale reading card lies where the matchbox is wanted, so that its outline reads as a place on it.
+    lantern.dropShadow(box(around({110, 84}, 124, 100), 4), 3)
+        .plate(around({110, 84}, 124, 100), paper.lighter(0.1), 4, 1.5);
     Picture flame;
     flame.glow(around({0, 40}, 420, 360), lamplight.faded(0.6))
         .solid(svg("M0 40Q-18 60-10 80Q0 90 10 80Q18 60 0 40z"), amber, 1.5)
@@ -458,12 +491,12 @@ Prop mastFoot() {
         .ball({-125, 55}, 52, iron.lighter(0.2), 2)
         .ball({-125, 55}, 18, steel, 1.5)
         .plate({40, -120, 180, 260}, harbourNavy, 10)
-        .recess({56, -104, 148, 80}, ebony, 6);
-    // The string of lamps lies coiled on the boards until the winch hoists it up the mast.
-    const Symbols lamps = shapes(4);
+        .recess({56, -114, 148, 100}, painted(0xD6D0BE), 6);
+    // The string of lamps lies coiled on the boards until the winch hoists it up the mast: lamps all alike, which say
+    // nothing of the signal.
     Picture coiled;
     coiled.stroke(svg("M-20 150Q-60 130-100 150Q-60 170-20 150"), iron.dark, 3);
-    for (int index = 0; index < 4; ++index) coiled.add(lamps[index], {-180.0 + index * 44, 150}, 0.34);
+    for (int index = 0; index < 4; ++index) coiled.add(signalLantern(false), {-180.0 + index * 44, 150}, 0.5);
     // Once the crank has done its work the halyard is wound round the winch's drum and runs taut up to the mast, and
     // the winch's lamp burns green: the lamps are up, and the crank needs no more turning.
     const Path halyard = polyline({{-118, 22}, {-24, -40}, {-4, -40}});
@@ -475,9 +508,7 @@ Prop mastFoot() {
         .stroke(halyard, pine.light, 2)
         .glow(around({-66, 104}, 60), emerald.light.faded(0.6))
         .ball({-66, 104}, 11, emerald, 2);
-    for (int index = 0; index < 4; ++index)
-        hoisted.glow(around({0, -150.0 + index * 36}, 50), lamplight.faded(0.4))
-            .add(lamps[index], {0, -150.0 + index * 36}, 0.3);
+    for (int index = 0; index < 4; ++index) hoisted.add(signalLantern(true), {0, -150.0 + index * 36}, 0.55);
     return {.body = foot,
             .contents = hoisted,
             .leaves = {{.picture = coiled, .hinge = {-100, 150}, .open = {.y = -60, .alpha = 0}}},
@@ -606,9 +637,12 @@ void drawRecords(LevelArt& art, const Codes& codes) {
     scene.add(bookcase(oak.darker(0.25), 130, 4, 8), {410, 334});
     const auto table = scene.add(art::table(oak.darker(0.2), 170), {300, 400});
 
-    scene.onFloor("zoom8", {110, 470}, 130, {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, twine())});
+    // The knife's outline is chalked on a docket tucked under the twine, which falls with it.
+    const Picture docket = Picture().plate(around({0, 0}, 70, 104), paper.lighter(0.1), 3, 1.5);
+    scene.onFloor("zoom8", {110, 466}, 150,
+                  {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, Picture().add(docket).add(twine()))});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
-    scene.on("zoom10", table[0], 0.3, 64, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
+    scene.on("zoom10", table[0], 0.3, 76, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
     scene.onFloor("zoom12", {500, 470}, 120,
                   {drawers(oak.darker(0.1), brass), dials(codes.chest, {.form = DialStyle::Form::Knob})});
@@ -646,10 +680,7 @@ Picture galleryRail(double left, double right, double foot) {
 Picture hoistedLamps() {
     Picture string;
     string.stroke(line({560, 60}, {560, 270}), iron.dark, 2);
-    const Symbols lamps = shapes(4);
-    for (int index = 0; index < 4; ++index)
-        string.glow(around({560, 80.0 + index * 56}, 60), lamplight.faded(0.35))
-            .add(lamps[index], {560, 80.0 + index * 56}, 0.3);
+    for (int index = 0; index < 4; ++index) string.add(signalLantern(true), {560, 80.0 + index * 56}, 0.6);
     return string;
 }
 
@@ -682,7 +713,7 @@ void drawTower(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom14", {560, 440}, 170,
                   Subject(mastFoot(), Fitting(inlay(270, 110)).in(around({-125, 55}, 120)).kept(),
-                          Fitting(inlay(0, 90)).in(around({130, -64}, 100)).kept(),
+                          Fitting(inlay(0, 90, bulbPlace())).in(around({130, -64}, 100)).kept(),
                           Fitting(keyBoard(codes.lamps, {.form = KeyBoard::Form::Round})).in({56, -10, 148, 140}))
                       .opensIn(1));
     scene.onWall("zoom15", {180, 180}, 80, {hatch(painted(0x4A6A78), brass), dials(codes.clockbox)});

@@ -82,6 +82,7 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main1").shows("lampsup", "lamps_hoisted").shows("answer", "signal_sent"),
         closeUp("zoom14", "main3", "mastmc")
             .drop(crank, "lamps_hoisted")
+            .goesTo("main3")
             .hint(10)
             .drop(lampBulb, "lamp_fitted")
             .hint(11)
