@@ -68,7 +68,7 @@ Symbols featherPatterns() {
 
 Codes codesOf(const LevelArt& art) {
     return {.chest = art.code("zoom4", digits(), icon("castle", fortStone)),
-            .locker = art.code("zoom10", tallies(), icon("cannon-ball", gunIron)),
+            .locker = art.code("zoom10", tallies(), icon("barrel", painted(0xA06A38))),
             .desk = art.code("zoom13", featherPatterns(), icon("feather", paper)),
             .box = art.code("zoom14", zodiac(), icon("night-sky", sapphire))};
 }
@@ -575,20 +575,41 @@ Prop starBox() {
     return box;
 }
 
-// The panelling of the chief's room: the ring's black gull carved across nine squares, one of them gone.
+// The panelling of the chief's room: the ring's black gull carved across nine squares, one of them gone. A sea thing
+// of its own colour is carved in each corner, so that no corner square is taken for another.
 Picture gullCarving() {
     Picture carving;
     carving.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, tarredOak.light, tarredOak.dark))
         .ball({150, 150}, 120, chiefRed, 3)
         .icon("seagull", around({150, 160}, 210), ebony.base)
-        .stroke(box({8, 8, 284, 284}), gold.base, 6);
+        .stroke(box({8, 8, 284, 284}), gold.base, 6)
+        .icon("sea-star", around({44, 44}, 56), painted(0xE07A4A))
+        .icon("wave-crest", around({256, 44}, 56), painted(0x9EC8E6))
+        .icon("nautilus-shell", around({44, 256}, 56), painted(0xE8DCC0))
+        .icon("rope-coil", around({256, 256}, 56), painted(0xC8A86A));
     return carving;
 }
 
 Prop gullDoor() {
-    Prop panel = puzzlePanel(tarredOak.darker(0.1), gold);
-    panel.body.icon("ring", around({0, 150}, 28), gold.base);
-    return panel;
+    return puzzlePanel(tarredOak.darker(0.1), gold);
+}
+
+// Where the signet is pressed once the gull is whole: a pale seal plate in a gold rim at the foot of the carving, and
+// on it the ring's hollow, with its band and the gull of its bezel in chalk.
+Fitting signetSeal() {
+    return [](Mount& mount) {
+        const double scale = mount.area.w / 100;
+        mount.clip
+            .put(Picture()
+                     .dropShadow(ellipse(around({0, 4}, 92, 108)), 4)
+                     .solid(ellipse(around({0, 4}, 92, 108)), gold, 2)
+                     .solid(ellipse(around({0, 4}, 78, 94)), marble.lighter(0.2), 1.5))
+            .at(mount.area.centre(), scale);
+        Picture place = hollowFor(signetPicture())
+                            .add(chalkedLines(svg("M-22 14A22 22 0 1 0 22 14A22 22 0 1 0-22 14"), 3))
+                            .add(chalkedIcon("seagull"), Point{0, -20}, 0.3);
+        inlay(0, 70, std::move(place)).draw()(mount);
+    };
 }
 
 // The chief, run to earth in the passage behind the panelling, its carved door swung open beside him.
@@ -643,7 +664,7 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom15", {620, 230}, 110,
         Subject(gullDoor(), Fitting(tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3})).kept(),
-                Fitting(inlay(0, 70)).in(around({0, 150}, 70))));
+                Fitting(signetSeal()).in(around({0, 132}, 76))));
     scene.onWall("zoom16", {620, 230}, 110, chiefAtBay());
     scene.passage("main2", {60, 446}, Sign::Down);
 }
@@ -681,7 +702,10 @@ movie::Movie draw() {
     drawChiefsRoom(art, codes);
     drawInnerViews(art, codes);
     drawCutScenes(art);
-    return art.finish(look(), art.screen("main1").still());
+    // Behind the title the gate stands as it is, but for the year on its datestone, which is for the player to find.
+    Picture cover = art.screen("main1").still();
+    cover.add(Picture().plate(around({}, 348, 168), painted(0xE4DCC8), 3, 1.5), {359, 100}, 90.0 / 380);
+    return art.finish(look(), cover);
 }
 
 }  // namespace vantorels::levels::pd::level12
