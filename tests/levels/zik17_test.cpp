@@ -315,5 +315,20 @@ TEST_F(Zik17, TheDeparturePosterIsAViewAndTheEndingPlaysAgainOnReturn) {
     EXPECT_EQ(screen(), "cong");
 }
 
+// A game that was left in the van after the bell had rung goes on from there to the departing train.
+TEST_F(Zik17, TheVanWhoseBellHasRungLeadsOnToTheTrain) {
+    resume("main4", {"i4_hit", "button_taken"});
+    wait(1s);
+    EXPECT_EQ(screen(), "main4");
+
+    resume("main4", {"i4_hit", "button_taken", "puzzlesolved8"});
+    wait(200ms);
+    EXPECT_EQ(screen(), "main4");
+    EXPECT_FALSE(gameMc.input());
+    wait(200ms);
+    EXPECT_EQ(screen(), "main5");
+    EXPECT_TRUE(gameMc.input());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level17
