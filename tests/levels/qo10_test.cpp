@@ -184,6 +184,23 @@ TEST_F(StudioLevel, ASkippedSortingMachineOpensWithThePlayerFree) {
     EXPECT_GT(gameMc["puzz16"].frame(), 1);
 }
 
+// The ring turns as one in half a second, with input off; only then does each place show what the one before held.
+TEST_F(StudioLevel, TheSortingMachinesRingSlidesRoundBeforeItsSocketsMoveOn) {
+    resume("zoom16");
+    wait(1s);
+    const Point home = gameMc["puzz16.n1"].position();
+    tap("puzz16.r1");
+    wait(250ms);
+    EXPECT_FALSE(gameMc.input());
+    EXPECT_NE(gameMc["puzz16.n1"].position(), home);
+    EXPECT_EQ(gameMc["puzz16.n1"].frame(), 1);
+    wait(350ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_EQ(gameMc["puzz16.n1"].position(), home);
+    EXPECT_EQ(gameMc["puzz16.n1"].frame(), 6);
+    EXPECT_EQ(gameMc["puzz16.n2"].frame(), 1);
+}
+
 // A way on that is not open yet answers a tap by showing what opens it, and once open it is a way through.
 // The machine starts afresh at each showing; the scene's copy shows it as it was left, and the close-up is seen
 // turning back from there.
@@ -233,6 +250,7 @@ TEST_F(StudioLevel, TheSortingMachineLightsWhatAPressWouldWork) {
           std::pair{"b2 b2 b3 b3 b3 b3 b4 b4", ""}, std::pair{"r1", ""}, std::pair{"r1", "hole"}, std::pair{"hole", ""},
           std::pair{"b2 b2", "w2 h2 "}}) {
         for (const std::string& press : words(presses)) tap("puzz16." + press);
+        wait(600ms);  // the ring turns
         EXPECT_EQ(lit(), shown) << presses;
     }
 }
@@ -316,6 +334,50 @@ TEST_F(StudioLevel, TheCountersAreReadAMomentAfterEachPress) {
     tap("puzz34.btn1");
     wait();
     EXPECT_TRUE(is("puzzlesolved456"));
+}
+
+// The second stage's buttons count a whole tap, not the finger coming down; the pair opens the panel a second later,
+// with input off, where a skip opens it at once.
+TEST_F(StudioLevel, TheCounterPanelOpensASecondAfterItsButtonPairAndAtOnceOnASkip) {
+    resume("zoom34");
+    const int resting = gameMc["puzz34"].frame();
+    for (const std::string& press : words("s1 s1 s1 s2 s2 s2 s3 s5 s5")) tap("puzz34." + press);
+    wait(400ms);
+    ASSERT_EQ(gameMc["puzz34.stage2"].frame(), 2);
+    const Point button = pointOn("puzz34.btn1");
+    stage.pointerPress(button);
+    EXPECT_FALSE(is("puzzlesolved44"));
+    stage.pointerRelease(button);
+    EXPECT_TRUE(is("puzzlesolved44"));
+    tap("puzz34.btn2");
+    wait(900ms);
+    EXPECT_FALSE(gameMc.input());
+    EXPECT_EQ(gameMc["puzz34"].frame(), resting);
+    wait(200ms);
+    EXPECT_GT(gameMc["puzz34"].frame(), resting);
+
+    resume("zoom34");
+    tap("skip_btn");
+    wait(100ms);
+    EXPECT_GT(gameMc["puzz34"].frame(), resting);
+}
+
+// Two swapped tiles lie still marked for half a second after their slide, with input off, before they settle.
+TEST_F(StudioLevel, TheLightingDesksSwappedTilesRestMarkedBeforeTheySettle) {
+    resume("zoom51");
+    wait(1s);
+    ASSERT_NE(gameMc["puzz51.i1"].frame(), gameMc["puzz51.i2"].frame());
+    const int first = gameMc["puzz51.i1"].frame();
+    tap("puzz51.i1");
+    tap("puzz51.i2");
+    wait(800ms);
+    EXPECT_FALSE(gameMc.input());
+    EXPECT_TRUE(gameMc["puzz51.i1"].glowing());
+    EXPECT_EQ(gameMc["puzz51.i1"].frame(), first);
+    wait(300ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_FALSE(gameMc["puzz51.i1"].glowing());
+    EXPECT_EQ(gameMc["puzz51.i2"].frame(), first);
 }
 
 TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRodPlate) {

@@ -57,7 +57,14 @@ CounterPanel counterPanel() {
 Swap lightingDesk() {
     return Swap({.start = {1, 2, 3, 4, 1, 4, 3, 4, 2, 3, 1, 2, 1, 2, 3, 4},
                  .goal = {1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 3, 3, 3, 3}},
-                {.tile = "i", .glow = {.blur = 10}, .clicks = true, .tapAgainCancels = true});
+                // The two tiles lie still marked for a moment after they have changed places, and the desk reads
+                // the rows a moment after that.
+                {.tile = "i",
+                 .restTime = 500ms,
+                 .goalDelay = 100ms,
+                 .glow = {.blur = 10},
+                 .clicks = true,
+                 .tapAgainCancels = true});
 }
 
 // Three by three with one gap; only the top row counts, and the five plain tiles are alike.
@@ -252,7 +259,6 @@ std::vector<Screen> screens() {
             .hint(24),
         closeUp("zoom34", "main4", "puzz34")
             .puzzle(counterPanel(), skippable("puzzlesolved456", {}, 2))
-            .after(1000ms)
             .gives(pinkSymbol)
             .hint(25),
         closeUp("zoom35", "main4").lying(stick, "puzz35"),

@@ -229,14 +229,17 @@ void ChuteMachine::play(Board& board) const {
             if (const Clip cue = board.clip().find(cued); cue && cue.visible()) cue[std::string(tapCueName)].show();
         });
     };
-    const auto moved = [this, &board, &state, teach](bool changed, const Clip& place) {
-        if (!changed) return board.refuse(place);
-        board.playsound(board.sounds().click);
+    const auto shown = [this, &board, &state, teach] {
         show(board.clip(), state);
         teach();
         leave(board, state);
         board.hintStep(hint_, rules_.hintStep(state));
         if (rules_.solved(state)) board.solve();
+    };
+    const auto moved = [&board, shown](bool changed, const Clip& place) {
+        if (!changed) return board.refuse(place);
+        board.playsound(board.sounds().click);
+        shown();
     };
     // A piece still in its chute is let fall by the segments, not by a tap: a tap lights its row of the chart.
     for (int release = 1; release <= std::ssize(rules_.releases); ++release) {
@@ -260,9 +263,27 @@ void ChuteMachine::play(Board& board) const {
         if (!rules_.fillFromHole(state)) return keepsPiece(board, state);
         moved(true, board.clip()[hole]);
     });
-    board.scope().onClick(board.clip()[ringButton], [this, &state, moved, &board] {
-        rules_.turnRing(state);
-        moved(true, board.clip()[ringButton]);
+    // The ring turns as one: each socket slides to the place of the next, the last to the first's, with input off,
+    // and then each place shows what the socket before it held.
+    board.scope().onClick(board.clip()[ringButton], [this, &state, shown, &board] {
+        board.playsound(board.sounds().click);
+        std::vector<Clip> ring;
+        std::vector<Point> homes;
+        for (int at = 1; at <= ChuteRules::sockets; ++at) {
+            ring.push_back(board.clip()[socket(at)]);
+            homes.push_back(ring.back().position());
+        }
+        board.enablefalse();
+        for (std::size_t at = 0; at + 1 < ring.size(); ++at)
+            board.scope().tween(ring[at], {.position = homes[at + 1], .time = ringTurn});
+        // Of tweens of the same length, the latest ends last.
+        board.scope().tween(ring.back(), {.position = homes.front(), .time = ringTurn},
+                            [this, &state, shown, &board, ring, homes] {
+                                for (std::size_t at = 0; at < ring.size(); ++at) ring[at].setPosition(homes[at]);
+                                rules_.turnRing(state);
+                                board.enabletrue();
+                                shown();
+                            });
     });
 }
 
@@ -305,14 +326,15 @@ void CounterPanel::play(Board& board) const {
             });
         });
     }
+    // The buttons of the second stage answer a whole tap, not the finger coming down.
     for (int at = 1; at <= std::ssize(rules_.buttonFlags); ++at) {
-        board.scope().onPress(board.clip()[button(at)], [this, &board, &state, at] {
+        board.scope().onClick(board.clip()[button(at)], [this, &board, &state, at] {
             if (!state.reached || state.pressed[at - 1]) return board.refuse(board.clip()[button(at)]);
             board.playsound(board.sounds().click);
             state.pressed[at - 1] = true;
             board.set(rules_.buttonFlags[at - 1]);
             board.clip()[button(at)].gotoAndStop(2);
-            if (std::ranges::all_of(state.pressed, [](bool pressed) { return pressed; })) board.solve();
+            if (std::ranges::all_of(state.pressed, [](bool pressed) { return pressed; })) board.solve(openingWait);
         });
     }
 }

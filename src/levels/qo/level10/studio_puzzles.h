@@ -74,6 +74,7 @@ public:
     static std::string pieceReady(int release) { return "hready" + std::to_string(release); }
     static constexpr const char* holeReady = "holeready";
     static constexpr const char* ringButton = "r1";
+    static constexpr Millis ringTurn = 500ms;  // the sockets' slide to the next place, with input off
 
     void showStart(const stage::Clip& clip) const override { show(clip, rules_.start()); }
     void showGoal(const stage::Clip& clip) const override;
@@ -113,6 +114,8 @@ public:
     static std::string button(int button) { return "btn" + std::to_string(button); }
     static constexpr const char* secondStage = "stage2";  // frame 1 dark, frame 2 lit once the counters read right
     static constexpr Millis checkDelay = 300ms;           // from a press to the reading of the counters
+    // From the second button to the opening, with input off; a skip opens the panel at once.
+    static constexpr Millis openingWait = 1000ms;
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
