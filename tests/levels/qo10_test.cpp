@@ -201,6 +201,33 @@ TEST_F(StudioLevel, TheSortingMachinesRingSlidesRoundBeforeItsSocketsMoveOn) {
     EXPECT_EQ(gameMc["puzz16.n2"].frame(), 1);
 }
 
+// While the film ring turns, only its own buttons are dead: the way back and the rest of the studio stay live, and a
+// player who leaves mid-turn finds the reels in their places.
+TEST_F(StudioLevel, TheFilmRingTurnsWithTheStudioLive) {
+    resume("zoom2");
+    wait(1s);
+    const Point home = gameMc["puzz2.i1"].position();
+    tap("puzz2.n1");
+    wait(150ms);
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_FALSE(gameMc["puzz2"].input());
+    EXPECT_NE(gameMc["puzz2.i1"].position(), home);
+    wait(1s);
+    EXPECT_TRUE(gameMc["puzz2"].input());
+    EXPECT_EQ(gameMc["puzz2.i1"].position(), home);
+
+    tap("puzz2.n1");
+    wait(150ms);
+    tap("downbtn");
+    wait(1s);
+    EXPECT_EQ(screen(), "main1");
+    tap("zoom2");
+    wait(1s);
+    ASSERT_EQ(screen(), "zoom2");
+    EXPECT_EQ(gameMc["puzz2.i1"].position(), home);
+    EXPECT_TRUE(gameMc["puzz2"].input());
+}
+
 // A way on that is not open yet answers a tap by showing what opens it, and once open it is a way through.
 // The machine starts afresh at each showing; the scene's copy shows it as it was left, and the close-up is seen
 // turning back from there.

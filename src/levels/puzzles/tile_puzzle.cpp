@@ -107,16 +107,20 @@ void TilePuzzle::show(const Clip& clip, const Layout& layout) const {
 void TilePuzzle::slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const {
     std::vector<Point> homes;
     for (const int position : ring) homes.push_back(tile(board, position).position());
+    const auto putBack = [this, &board, ring, homes] {
+        for (std::size_t index = 0; index < ring.size(); ++index) tile(board, ring[index]).setPosition(homes[index]);
+        setInput(board, true);
+    };
 
-    board.enablefalse();
+    setInput(board, false);
+    // With the level live, the board can close while the ring is on its way round.
+    if (!style_.blocksLevel) board.scope().onEnd(putBack);
     for (std::size_t index = 0; index + 1 < ring.size(); ++index)
         board.scope().tween(tile(board, ring[index]), {.position = homes[index + 1], .time = style().moveTime});
     // Of tweens of the same length, the latest ends last.
     board.scope().tween(tile(board, ring.back()), {.position = homes.front(), .time = style().moveTime},
-                        [this, &board, &ring, homes, done = std::move(done)] {
-                            for (std::size_t index = 0; index < ring.size(); ++index)
-                                tile(board, ring[index]).setPosition(homes[index]);
-                            board.enabletrue();
+                        [putBack, done = std::move(done)] {
+                            putBack();
                             done();
                         });
 }

@@ -19,13 +19,14 @@ constexpr const char* slide = "tvslide";
 constexpr int sortingHint = 14;
 
 // Twelve reels round the lobby's film ring: two buttons turn the ring one way or the other, the third trades the
-// reels at its two gates.
+// reels at its two gates. While the ring turns only its buttons are dead: the skip, the way back and the side bar
+// stay live.
 RingTurn filmRing() {
     return RingTurn(
         {.rings = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {5, 7}},
          .start = {11, 12, 1, 2, 3, 6, 9, 8, 7, 10, 5, 4},
          .goal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        "n", {.tile = "i", .clicks = true});
+        "n", {.tile = "i", .clicks = true, .blocksLevel = false});
 }
 
 ChuteMachine sortingMachine() {
