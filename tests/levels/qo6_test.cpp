@@ -316,5 +316,121 @@ TEST_F(QoLevel6, TheKeyboardsScreenShowsTheStrongboxAsItStands) {
     EXPECT_TRUE(inventory().empty());
 }
 
+// The dam's boards answer with their pictures alone: toggles, gate board, levers, gauges, keys, buttons and tiles make
+// no sound, the solving presses included.
+TEST_F(QoLevel6, TheBoardsWorkWithoutASound) {
+    const std::vector<std::string> sounds{"heliclick", "helislide"};
+    const levels::Needs placed{"pbtn_hit1", "pbtn_hit2", "pbtn_hit3",     "pbtn_hit4",
+                               "pbtn_hit5", "pbtn_hit6", "puzzlesolved52"};
+    const struct {
+        const char* label;
+        levels::Needs flags;
+        std::vector<std::string> taps;
+    } boards[]{
+        {"zoom15", "circuitsymbol_hit", {"puzz15.r1", "puzz15.r2", "puzz15.g1"}},
+        {"zoom16", placed, {"puzz16.p1", "puzz16.i1", "puzz16.p2", "puzz16.i2", "puzz16.a1", "puzz16.r_btn"}},
+        {"zoom30", {"printpaper", "puzzlesolved42"}, {"puzz30.n2", "puzz30.n5"}},
+        {"zoom32", "accesscard_hit", {"puzz32.n26", "puzz32.n4", "puzz32.reset"}},
+        {"zoom41", "puzzlesolved23", {"puzz41.n1", "puzz41.n2", "puzz41.n3", "puzz41.n4", "puzz41.n5", "puzz41.n6"}},
+        {"zoom48", "puzzlesolved34", {"puzz48.c1", "puzz48.c2"}},
+        {"zoom49", {"puzzlesolved48", "puzzlesolved56"}, {"puzz49.n2", "puzz49.n10", "puzz49.n1"}},
+        {"zoom57", {"finlever_hit", "puzzlesolved70"}, {"puzz57.n1", "puzz57.n2", "puzz57.n3"}},
+        {"zoom20", {"doorlever_hit", "puzzlesolved11"}, {"puzz20.c1", "puzz20.c1", "puzz20.c2", "puzz20.c1"}},
+    };
+    for (const auto& board : boards) expectSilentTaps(board.label, board.flags, board.taps, sounds, 700ms);
+    EXPECT_TRUE(is("puzzlesolved61"));  // the lever's code went in, and opened it without a sound
+}
+
+// Where nothing in the machine asks for it, the player stays free while it moves: after the order of buttons until the
+// cover swings, while the gauges, the gates and the maze open, and all the while the hall's doors swing.
+TEST_F(QoLevel6, InputStaysOnWhereTheMachinesLeaveItOn) {
+    resume("zoom41", "puzzlesolved23");
+    for (int n = 1; n <= 7; ++n) tap("puzz41.n" + std::to_string(n));
+    EXPECT_TRUE(is("puzzlesolved24"));
+    wait(150ms);
+    EXPECT_TRUE(gameMc.input());
+    wait(300ms);
+    EXPECT_FALSE(gameMc.input());  // the cover swings
+
+    resume("zoom30", {"printpaper", "puzzlesolved42"}, {printout.id});
+    tap("skip_btn");
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_TRUE(gameMc.input()) << step * 100 << " ms";
+        wait(100ms);
+    }
+    EXPECT_TRUE(is("puzzlesolved45"));
+
+    resume("zoom33", {"arrowbtn_hit1", "arrowbtn_hit2", "arrowbtn_hit3", "puzzlesolved63"});
+    wait();
+    for (const char* taps :
+         {"n54 s2 s2 s2 n49 s2 n36 s3 s1 s1 s1 s2 s2 s2 s2 s2", "n0 s1 s3 s3 s3 s3 s3 s3 s1 s1 s1 s2 s2 s2 s2 s1 s2 s2",
+          "n21 s1 s3 s3 s3 s1 s1 s1 s2 s2 s2 s2 s1 s1 s2"})
+        for (const std::string& each : words(taps)) tap("puzz33." + each);
+    EXPECT_TRUE(is("puzzlesolved60"));
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_TRUE(gameMc["puzz33"].playing());
+
+    // The violet door swings with the hall live; left halfway, it swings again on the next visit.
+    resume("main2", "violetpendrive_hit");
+    EXPECT_TRUE(gameMc["pendoor"].playing());
+    EXPECT_TRUE(gameMc.input());
+    EXPECT_FALSE(is("puzzlesolved7"));
+    resume("main2", "violetpendrive_hit");
+    EXPECT_TRUE(gameMc["pendoor"].playing());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved7"));
+}
+
+// Each lever of the fuse board goes over a moment after its click, with the player free meanwhile.
+TEST_F(QoLevel6, ALeverGoesOverAMomentAfterItsClick) {
+    resume("zoom45");
+    tap("puzz45.l1");
+    EXPECT_TRUE(is("puzzlesolved28"));
+    EXPECT_EQ(timesPlayed("heliclick"), 1);
+    wait(150ms);
+    EXPECT_EQ(gameMc["puzz45.l1"].frame(), 1);
+    EXPECT_TRUE(gameMc.input());
+    wait(100ms);
+    EXPECT_TRUE(gameMc["puzz45.l1"].playing());
+}
+
+// The bulb goes on helping with the lever, the tiles and the rod while their power or their paper is still missing.
+TEST_F(QoLevel6, TheBulbHelpsWithTheLeverTilesAndRodBeforeTheyCanOpen) {
+    const std::pair<const char*, levels::Needs> waiting[]{
+        {"zoom20", "doorlever_hit"}, {"zoom49", "puzzlesolved48"}, {"zoom57", "finlever_hit"}};
+    const char* hints[]{"mcHint_10", "mcHint_29", "mcHint_33"};
+    for (int index = 0; index < 3; ++index) {
+        resume(waiting[index].first, waiting[index].second);
+        wait();
+        EXPECT_TRUE(gameMc[hints[index]].visible()) << waiting[index].first;
+    }
+}
+
+// The car's kit left running when the game was left runs again on coming back, and the door after it.
+TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3"}, {snowBomb.id});
+    EXPECT_FALSE(is("puzzlesolved5"));
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3"}, {snowBomb.id});
+    EXPECT_TRUE(gameMc["car"].playing());
+    wait(6s);
+    EXPECT_TRUE(is({"puzzlesolved5", "puzzlesolved4"}));
+}
+
+// The keyboard's field holds the code and a few letters more, so that a letter too many is plain to see.
+TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
+    resume("zoom32", "accesscard_hit");
+    wait();
+    for (const char* key : {"n26", "n4", "n18", "n8", "n13", "n1"}) tap(std::string("puzz32.") + key);
+    std::string shown;
+    for (int n = 1; n <= LetterPad::shown; ++n)
+        if (const int frame = gameMc["puzz32." + LetterPad::place(n)].frame(); frame > 1)
+            shown += static_cast<char>('A' + frame - 2);
+    EXPECT_EQ(shown, "ZDRHMA");
+    EXPECT_EQ(gameMc["puzz32.more"].frame(), 1);
+    tap("puzz32.ok");
+    wait();
+    EXPECT_FALSE(is("puzzlesolved46"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

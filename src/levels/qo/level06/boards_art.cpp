@@ -419,19 +419,20 @@ Fitting letterBoard() {
         mount.clip.put(Picture()
                            .recess(area, painted(0x1E2630), 8)
                            .add(motifBadge(icon("key-card", sapphire)), area.at(0.93, 0.1), 0.3));
-        std::vector<Picture> letters{Picture().recess(around({}, 34, 40), painted(0x0E1A14), 4)};
+        constexpr double pitch = 34;
+        std::vector<Picture> letters{Picture().recess(around({}, 30, 38), painted(0x0E1A14), 4)};
         for (char letter = 'A'; letter <= 'Z'; ++letter)
             letters.push_back(Picture()
-                                  .recess(around({}, 34, 40), painted(0x0E1A14), 4)
-                                  .text(std::string(1, letter), around({}, 30, 34),
-                                        {.size = 24, .color = rgb(0x9CF07C), .bold = true}));
+                                  .recess(around({}, 30, 38), painted(0x0E1A14), 4)
+                                  .text(std::string(1, letter), around({}, 26, 32),
+                                        {.size = 22, .color = rgb(0x9CF07C), .bold = true}));
         const double middle = (LetterPad::shown + 1) / 2.0;
         for (int n = 1; n <= LetterPad::shown; ++n)
             mount.clip.put(flipbook(letters), LetterPad::place(n))
-                .at(area.at(0.5, 0.1) + Point{40.0 * (n - middle), 0})
+                .at(area.at(0.5, 0.1) + Point{pitch * (n - middle), 0})
                 .untouchable();
         const Point display = area.at(0.5, 0.1);
-        const double reach = 40.0 * LetterPad::shown;
+        const double reach = pitch * LetterPad::shown;
         mount.clip
             .put(flipbook({Picture(), Picture().text("…", around({}, 30, 34),
                                                      {.size = 24, .color = rgb(0x9CF07C), .bold = true})}),
@@ -442,8 +443,8 @@ Fitting letterBoard() {
             .put(flipbook({Picture(), Picture()
                                           .glow(around({}, reach + 60, 80), emerald.light.faded(0.5))
                                           .stroke(box(around({}, reach + 12, 52), 8), emerald.light, 3)
-                                          .ball({reach / 2 + 32, 0}, 16, emerald, 1.2)
-                                          .text("✓", around({reach / 2 + 32, 0}, 28, 28), bold)}),
+                                          .ball({-reach / 2 - 32, 0}, 16, emerald, 1.2)
+                                          .text("✓", around({-reach / 2 - 32, 0}, 28, 28), bold)}),
                  LetterPad::accepted)
             .at(display)
             .untouchable();

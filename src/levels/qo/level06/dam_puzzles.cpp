@@ -33,7 +33,6 @@ void ColourTally::play(Board& board) const {
                 if (pressed.frame() == 2) return board.refuse(pressed);
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
-                board.playsound(board.sounds().click);
                 const int count = ++counts[colour];
                 board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
                 // Every count right but the chip not yet in: its dark lamp flashes, to say what the panel waits for.
@@ -104,7 +103,6 @@ void ParityGates::play(Board& board) const {
         if (place.frame() == GateRules::Empty && chosen && chosen.frame() != GateRules::Empty) {
             place.gotoAndStop(chosen.frame());
             chosen.gotoAndStop(GateRules::Empty);
-            board.playsound(board.sounds().click);
         } else if (place.frame() != GateRules::Empty) {
             toPool(place, place.frame());
         }
@@ -143,7 +141,6 @@ void ParityGates::play(Board& board) const {
                 board.refuse(press);
                 return;
             }
-            board.playsound(board.sounds().slide);
             --left;
             clip[tries(gate)].gotoAndStop(1 + GateRules::tries - left);
             out.gotoAndStop(GateRules::fired(gate, first.frame(), second.frame(), left == 0));
@@ -160,10 +157,7 @@ void ParityGates::play(Board& board) const {
             toPool(out, out.frame());
         });
     }
-    board.scope().onClick(clip[reset], [&board, arm] {
-        board.playsound(board.sounds().click);
-        arm();
-    });
+    board.scope().onClick(clip[reset], [arm] { arm(); });
 }
 
 // ---- Ball maze
@@ -321,7 +315,8 @@ void BallMaze::play(Board& board) const {
 // ---- Letter pad
 
 void LetterPad::showGoal(const Clip& clip) const {
-    for (int n = 1; n <= shown; ++n) clip.find(place(n)).gotoAndStop(answer[n - 1] - 'A' + 2);
+    for (int n = 1; n <= shown; ++n)
+        clip.find(place(n)).gotoAndStop(n <= std::ssize(answer) ? answer[n - 1] - 'A' + 2 : 1);
     clip.find(more).gotoAndStop(1);
     clip.find(accepted).gotoAndStop(2);
 }
@@ -340,14 +335,12 @@ void LetterPad::play(Board& board) const {
     show();
     clip[accepted].gotoAndStop(1);
     for (int letter = 1; letter <= 26; ++letter) {
-        board.scope().onClick(clip[key(letter)], [&board, &typed, show, letter] {
-            board.playsound(board.sounds().click);
+        board.scope().onClick(clip[key(letter)], [&typed, show, letter] {
             typed += static_cast<char>('A' + letter - 1);
             show();
         });
     }
-    board.scope().onClick(clip[reset], [&board, &typed, show] {
-        board.playsound(board.sounds().click);
+    board.scope().onClick(clip[reset], [&typed, show] {
         typed.clear();
         show();
     });

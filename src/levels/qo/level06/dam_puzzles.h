@@ -106,9 +106,9 @@ public:
 class LetterPad final : public Puzzle {
 public:
     static constexpr std::string_view answer = "ZDRHM";
-    // As many places as the code has letters; they fill from the left, and a longer entry shows its last letters
-    // beside a mark that more came before.
-    static constexpr int shown = static_cast<int>(answer.size());
+    // Places enough for the code and a few letters more, filling from the left; an entry longer still shows its last
+    // letters beside a mark that more came before.
+    static constexpr int shown = 8;
     static constexpr const char* more = "more";
     // Frame 1 dark, frame 2 the display ringed green and ticked: the code was taken.
     static constexpr const char* accepted = "accepted";

@@ -30,14 +30,13 @@ GapSlide gaugeSlide() {
                      .start = {1, 2, 10, 3, 4, 6, 10, 5, 7, 8, 9, 10, 10},
                      .goal = {8, 7, 9, 10, 10, 6, 1, 3, 10, 10, 4, 2, 5},
                      .gap = 1},
-                    {.tile = "n", .clicks = true, .waitsForClue = true});
+                    {.tile = "n", .waitsForClue = true});
 }
 
-// Buttons `part` + 1 and up, pressed in this order.
+// Buttons `part` + 1 and up, pressed in this order; they glow as they go down, without a sound.
 PressSequence inOrder(int buttons, std::vector<int> answer, std::string part = "n") {
-    return PressSequence(
-        {buttons, std::move(answer)},
-        {.button = std::move(part), .feedback = PressStyle::Feedback::Glows, .clicks = true, .refusesWrong = true});
+    return PressSequence({buttons, std::move(answer)},
+                         {.button = std::move(part), .feedback = PressStyle::Feedback::Glows, .refusesWrong = true});
 }
 
 // The switchgear code: runs of presses on its two keys, as the notice on the wall beside it sets them out.
@@ -159,6 +158,7 @@ std::vector<Screen> screens() {
             .whileWaiting([](Play& play) { play.clip().find(stonePushCue).setVisible(true); })
             .with("car")
             .awaits("puzzlesolved3", "puzzlesolved5")
+            .markedAtEnd()
             .with("doorz1")
             .awaits("puzzlesolved5", "puzzlesolved4")
             .markedAtEnd()
@@ -193,10 +193,15 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .leadsTo("main3", "puzzlesolved7")
             .leadsTo("main4", "puzzlesolved9")
+            // Each door swings open with the hall live around it, and one left swinging swings again on coming back.
             .with("pendoor")
             .awaits("violetpendrive_hit", "puzzlesolved7")
+            .markedAtEnd()
+            .keepsInput()
             .with("keydoor")
-            .awaits("yellowkey_hit", "puzzlesolved9"),
+            .awaits("yellowkey_hit", "puzzlesolved9")
+            .markedAtEnd()
+            .keepsInput(),
         closeUp("zoom9", "main2", "puzz9")
             .drop(violetDrive, "violetpendrive_hit")
             .hint(3)
@@ -219,6 +224,7 @@ std::vector<Screen> screens() {
             .sockets({.places = balls, .flag = "puzzlesolved52"})
             .after(200ms)
             .puzzle(ParityGates(), plain("puzzlesolved58"))
+            .keepsInput()
             .gives(redBall)
             .gives(blueBall)
             .hint(8),
@@ -234,7 +240,7 @@ std::vector<Screen> screens() {
             .puzzle(inOrder(2, {1, 1, 2, 1}, "c"), powered("puzzlesolved61", "puzzlesolved11"))
             .after(650ms)
             .gives(orangeArrow)
-            .hint(10),
+            .hint(10, Needs{}),  // the bulb helps with the lever before its power comes, too
         closeUp("zoom62", "main2"),
         closeUp("zoom63", "main2"),
         closeUp("zoom64", "main2"),
@@ -281,6 +287,7 @@ std::vector<Screen> screens() {
                                    .reset = "btnrest",
                                    .bounce = "zoom23",
                                    .video = 1})
+            .keepsInput()
             .usesUp(printout)
             .gives(gateLever)
             .gives(codeCard)
@@ -300,6 +307,7 @@ std::vector<Screen> screens() {
                       .flag = "puzzlesolved63"})
             .after(200ms)
             .puzzle(BallMaze(), plain("puzzlesolved60"))
+            .keepsInput()
             .gives(leverPlan)
             .hint(20),
         closeUp("zoom34", "main3").lying(blueWire, "puzz34"),
@@ -326,6 +334,7 @@ std::vector<Screen> screens() {
         closeUp("zoom41", "main4", "puzz41")
             .puzzle(inOrder(7, {1, 2, 3, 4, 5, 6, 7}), plain("puzzlesolved24", "puzzlesolved23"))
             .after(300ms)
+            .keepsInputUntilItPlays()
             .gives(multimeter)
             .hint(23),
         closeUp("zoom42", "main4"),
@@ -336,7 +345,9 @@ std::vector<Screen> screens() {
             .gives(cell2)
             .gives(cell3)
             .hint(25),
-        closeUp("zoom45", "main4", "puzz45").buttons(numbered("puzzlesolved", 28, 31), "l").sets("puzzlesolved55"),
+        closeUp("zoom45", "main4", "puzz45")
+            .buttons(numbered("puzzlesolved", 28, 31), "l", 200ms)
+            .sets("puzzlesolved55"),
         closeUp("zoom46", "main4", "puzz46")
             .lock({.answer = {2, 1, 4, 3}, .clue = "puzzlesolved55", .solved = "puzzlesolved32", .handle = "lz46"})
             .gives(cell5)
@@ -358,6 +369,8 @@ std::vector<Screen> screens() {
             .puzzle(inOrder(16, {2, 10, 9, 4, 3, 11, 5, 6, 14, 13, 7, 8, 16}),
                     plain("puzzlesolved49", "puzzlesolved56"))
             .after(300ms)
+            .keepsInput()
+            .hint(29, Needs{})  // the bulb goes on helping while the order waits for its paper
             .usesUp(dotPaper)
             .click("puzzlesolved50", "h1")
             .hint(29),
@@ -402,8 +415,9 @@ std::vector<Screen> screens() {
             .drop(gateLever, "finlever_hit")
             .puzzle(inOrder(5, {1, 2, 3, 4, 5}), plain("puzzlesolved51", "puzzlesolved70"))
             .after(600ms)
+            .keepsInputUntilItPlays()
             .usesUp(gearPaper)
-            .hint(33),
+            .hint(33, Needs{}),  // and with the rod before its paper is read
         closeUp("zoom58", "main6", "puzz58")
             .lock({.answer = {2, 3, 3, 3, 2}, .clue = "puzzlesolved57", .solved = "puzzlesolved41", .handle = "lz58"})
             .usesUp(gateLever)
