@@ -394,6 +394,30 @@ TEST_F(QoLevel6, ALeverGoesOverAMomentAfterItsClick) {
     EXPECT_TRUE(gameMc["puzz45.l1"].playing());
 }
 
+// Each switch of the switchgear is thrown over and back, and the level takes nothing else meanwhile: two throws
+// cannot overlap.
+TEST_F(QoLevel6, ASwitchHoldsTheLevelWhileItIsThrown) {
+    resume("zoom48", {"puzzlesolved34"});
+    wait(1s);
+    tap("puzz48.c1");
+    EXPECT_FALSE(gameMc.input());
+    wait(550ms);
+    EXPECT_FALSE(gameMc.input());
+    wait(100ms);
+    EXPECT_TRUE(gameMc.input());
+}
+
+// The opening comic's skip begins play a moment after the press.
+TEST_F(QoLevel6, TheOpeningComicsSkipBeginsPlayAMomentLater) {
+    start();
+    gameMc.gotoAndStop("promo1");
+    tap("startPromo.skipbtn");
+    tap("startPromo.skipbtn");
+    EXPECT_EQ(screen(), "promo1");
+    wait(120ms);
+    EXPECT_EQ(screen(), "main1");
+}
+
 // The bulb goes on helping with the lever, the tiles and the rod while their power or their paper is still missing.
 TEST_F(QoLevel6, TheBulbHelpsWithTheLeverTilesAndRodBeforeTheyCanOpen) {
     const std::pair<const char*, levels::Needs> waiting[]{

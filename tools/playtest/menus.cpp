@@ -144,7 +144,10 @@ void Menus::passFrontMatter() {
             finger_.tap(buttons, buttons.find("btnContinue").showing() ? "btnContinue" : "btnPlay", patience);
         } else {
             look(comic ? label : "instructions");
-            finger_.tap(level, comic && !manner_.readsComics ? "skipbtn" : "backbtn", patience);
+            const bool skips = comic && !manner_.readsComics;
+            finger_.tap(level, skips ? "skipbtn" : "backbtn", patience);
+            // A comic may take a moment to give way to play once skipped.
+            if (skips) game_.passUntil([this, &label] { return !game_.level() || game_.level().label() != label; }, 1s);
         }
     }
     throw Failure("the level does not get past '" + game_.level().label() + "'");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "levels/common/game.h"
@@ -58,11 +59,17 @@ void Level::bind(std::string_view label, stage::Script script) {
     });
 }
 
-void Level::bindStory(const char* label, const char* name, stage::Script then) {
+void Level::bindStory(const char* label, const char* name, stage::Script then, Millis skipDelay) {
     if (!gameMc().frameOf(label)) return;
-    bind(label, [this, name, then = std::move(then)] {
+    bind(label, [this, name, then = std::move(then), skipDelay] {
         const Clip story = gameMc()[name];
-        scope().onPress(story["skipbtn"], then);
+        if (skipDelay > Millis{0}) {
+            // Once pressed, the skip is under way: another press meanwhile does not skip twice.
+            scope().onPress(story["skipbtn"], [this, then, skipDelay, skipping = std::make_shared<bool>(false)] {
+                if (!std::exchange(*skipping, true)) scope().after(skipDelay, then);
+            });
+        } else
+            scope().onPress(story["skipbtn"], then);
         scope().onPress(story["backbtn"], [story, then] {
             story.gotoAndStop(story.frame() + 1);
             if (story.frame() == story.frameCount()) then();

@@ -41,8 +41,8 @@ protected:
     // Gives a screen outside play its script.
     void bind(std::string_view label, stage::Script script);
     // A story told on the label, in the pages of the child `name`: its `backbtn` turns a page, its `skipbtn` skips the
-    // rest, and `then` follows the last page. The last frame is never seen.
-    void bindStory(const char* label, const char* name, stage::Script then);
+    // rest, `skipDelay` later, and `then` follows the last page. The last frame is never seen.
+    void bindStory(const char* label, const char* name, stage::Script then, Millis skipDelay = Millis{0});
     LevelHost& host() const { return context_->host; }
     const stage::Clip& gameMc() const { return context_->gameMc; }
     // It lasts until the next screen outside play.

@@ -73,6 +73,8 @@ struct Options {
     // What the play time reads in a new game until its first second has passed.
     std::string newGameTime = "0:0";
     PauseStyle pause = PauseStyle::HubPopup;
+    // How long the opening comic's skip button waits before play begins.
+    Millis storySkipDelay = 0ms;
     bool infoButton = true;
     bool infoPanel = false;       // the info button also shows the panel `infrm`, until a tap on it puts it away
     bool soundShutsMenu = false;  // a menu that slides out closes as its sound button opens the sound panel

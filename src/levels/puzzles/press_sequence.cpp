@@ -68,6 +68,12 @@ void PressSequence::play(Board& board) const {
         board.scope().onClick(button, [this, &board, &entered, &pressed, &pressesInAll, &raising, button, number, lamps,
                                        lampsHome, badgeHome] {
             if (style_.clicks) board.playsound(board.sounds().click);
+            if (style_.holdsInput > 0ms) {
+                board.enablefalse();
+                board.scope().after(style_.holdsInput, [&board] {
+                    if (!board.closed()) board.enabletrue();
+                });
+            }
             if (std::exchange(raising, false)) raiseAll(board.clip());
             const int press = ++pressed[number];
             const int pressNow = ++pressesInAll;

@@ -46,6 +46,9 @@ struct PressStyle {
     // The entry outlasts the showing: a code left half keyed in goes on from there on coming back, until the game
     // ends or a wrong press empties it.
     bool keepsEntry = false;
+    // Each press takes this long to play, as a lever thrown over and back, and the level takes no other input
+    // meanwhile: presses cannot overlap.
+    Millis holdsInput = 0ms;
 };
 
 class PressSequence final : public Puzzle {

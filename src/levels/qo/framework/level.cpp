@@ -15,7 +15,8 @@ public:
 
 private:
     void bindLabels() override {
-        bindStory("promo1", "startPromo", [this] { gameMc().gotoAndStop("game"); });
+        bindStory(
+            "promo1", "startPromo", [this] { gameMc().gotoAndStop("game"); }, room().options.storySkipDelay);
         bindStory("promo2", "endPromo", [this] { gameMc().gotoAndStop("cong"); });
     }
 

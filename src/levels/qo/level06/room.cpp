@@ -33,10 +33,13 @@ GapSlide gaugeSlide() {
                     {.tile = "n", .waitsForClue = true});
 }
 
-// Buttons `part` + 1 and up, pressed in this order; they glow as they go down, without a sound.
-PressSequence inOrder(int buttons, std::vector<int> answer, std::string part = "n") {
-    return PressSequence({buttons, std::move(answer)},
-                         {.button = std::move(part), .feedback = PressStyle::Feedback::Glows, .refusesWrong = true});
+// Buttons `part` + 1 and up, pressed in this order; they glow as they go down, without a sound. Where each is a lever
+// that swings over and back, a press holds the level for that long.
+PressSequence inOrder(int buttons, std::vector<int> answer, std::string part = "n", Millis swing = 0ms) {
+    return PressSequence({buttons, std::move(answer)}, {.button = std::move(part),
+                                                        .feedback = PressStyle::Feedback::Glows,
+                                                        .refusesWrong = true,
+                                                        .holdsInput = swing});
 }
 
 // The switchgear code: runs of presses on its two keys, as the notice on the wall beside it sets them out.
@@ -237,7 +240,7 @@ std::vector<Screen> screens() {
             .hint(9),
         closeUp("zoom20", "main2", "puzz20")
             .drop(doorLever, "doorlever_hit")
-            .puzzle(inOrder(2, {1, 1, 2, 1}, "c"), powered("puzzlesolved61", "puzzlesolved11"))
+            .puzzle(inOrder(2, {1, 1, 2, 1}, "c", 600ms), powered("puzzlesolved61", "puzzlesolved11"))
             .after(650ms)
             .gives(orangeArrow)
             .hint(10, Needs{}),  // the bulb helps with the lever before its power comes, too
@@ -359,7 +362,7 @@ std::vector<Screen> screens() {
             .after(200ms)
             .hint(27),
         closeUp("zoom48", "main4", "puzz48")
-            .puzzle(inOrder(2, switchCode(), "c"), powered("puzzlesolved47", "puzzlesolved34"))
+            .puzzle(inOrder(2, switchCode(), "c", 600ms), powered("puzzlesolved47", "puzzlesolved34"))
             .after(650ms)
             .gives(minusBall1)
             .gives(dotPaper)
@@ -450,6 +453,7 @@ Room room() {
     options.aliases = {{"bmain1", "main1"}, {"dmain3", "main3"}};
     options.puzzleButtons = BeforeTheClue::None;
     options.infoButton = false;
+    options.storySkipDelay = 100ms;
     options.strip = StripLayout::Row;
     options.rewardsOnScenes = true;
     return {.number = 6, .saveFile = "qo1_6.conf", .options = std::move(options), .screens = screens()};
