@@ -65,6 +65,19 @@ Picture lens() {
     return picture.stroke(line({-10, -24}, {6, -28}), white.faded(0.7), 4);
 }
 
+// The conjurer's stage sword, lying point to the right: a long plain blade, a broad gilt guard and a round pommel, so
+// that nothing of it reads as a key's bow or teeth. Its runes go on the blade's flat, between `runes`' ends.
+constexpr double runesFrom = -8, runesTo = 34;
+
+Picture stageSword() {
+    Picture picture;
+    picture.solid(polygon({{-14, -8}, {34, -8}, {50, 0}, {34, 8}, {-14, 8}}), silver, 2)
+        .stroke(line({-12, 0}, {40, 0}), silver.dark.faded(0.5), 1.5)
+        .roller(box({-38, -5, 22, 10}, 4), velvet, 1.5);
+    for (const double x : {-33.0, -27.0, -21.0}) picture.stroke(line({x, -4}, {x + 3, 4}), gold.dark, 1.5);
+    return picture.roller(box({-18, -24, 7, 48}, 3), gold, 1.8).ball({-42, 0}, 6.5, gold, 1.5);
+}
+
 Picture magnetOnRod() {
     return Picture()
         .add(items::rod(oak), {}, 1, -30)
@@ -86,7 +99,7 @@ void drawItems(LevelArt& art) {
     art.item(button, lens());
     art.item(leftHalf, tornHalf(true));
     art.item(rightHalf, tornHalf(false));
-    art.item(sword, Picture().add(icon("broadsword", silver), {}, 1, 45));
+    art.item(sword, Picture().add(stageSword(), {}, 1, -35));
     art.item(hat, icon("magic-hat", rubber.lighter(0.15)));
     art.item(umbrella, icon("umbrella", ruby));
     art.item(puzzleBox, smallBox(walnut, gold));
@@ -483,9 +496,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     halves.put(half(false), "a2").at({apart, 0});
     art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
     // The runes are etched along the blade.
-    const Rect etching = around({56, 0}, 270, 86);
+    constexpr double viewScale = 5.4;
+    const Point swordAt{-40, 0};
+    const Rect etching =
+        Rect{runesFrom * viewScale, -6.5 * viewScale, (runesTo - runesFrom) * viewScale, 13 * viewScale}.moved(swordAt);
     art.view("iner2", still(Picture()
-                                .add(icon("broadsword", silver), {}, 3.8, 45)
+                                .add(stageSword(), swordAt, viewScale)
                                 .plate(etching, silver.lighter(0.4), 10, 1.5)
                                 .fit(clueRow(codes.barrel), etching.inset(4))));
     art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
@@ -522,7 +538,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.gate = art.code("zoom4", fruit(6), icon("shiny-apple", ruby)),
                       .well = art.code("zoom5", animals(6), icon("claw-hammer", steel)),
-                      .drawers = art.code("zoom11", numbers(10), icon("broadsword", silver)),
+                      .drawers = art.code("zoom11", numbers(10), Picture().add(stageSword(), {}, 1, -35)),
                       .hatbox = art.code("zoom12", romanNumerals(12), icon("magic-hat", rubber)),
                       .umbrellaStand = art.code("zoom13", weather(6), icon("umbrella", ruby)),
                       .oven = art.code("zoom20", dicePips(6), items::ball(sapphire)),
