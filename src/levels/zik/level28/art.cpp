@@ -361,6 +361,22 @@ Picture fallenKey(const Item& item, const LevelArt& art) {
     return deep;
 }
 
+// The well's four dials stand two over two, so its clue is written as they stand: a square of four printed cells,
+// flat on the card, the lock's badge beside it.
+Picture clueSquare(const Code& code) {
+    Picture grid;
+    constexpr double cell = 116;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{(dial % 2 - 0.5) * cell, (dial / 2 - 0.5) * cell};
+        const Path square = box(around(at, cell - 10), 6);
+        grid.fill(square, paper.light).stroke(square, ink.faded(0.45), 3).add(code.symbol(dial), at, 0.86);
+    }
+    const Path frame = box(around({}, 2 * cell + 14), 10);
+    Picture picture;
+    picture.fill(frame, rgb(0x3A3530).faded(0.85)).add(grid);
+    return picture.add(motifBadge(code.motif), {-cell - 80, 0}, 0.8);
+}
+
 // ---- Scenes
 
 void drawOrchard(LevelArt& art, const Codes& codes) {
@@ -377,7 +393,7 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {200, 226}, 74, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
     scene.onWall("zoom3", {612, 226}, 66, plaque(brass, walnut).showing(cluePart(codes.gate, {2})));
     scene.onFloor("zoom4", {150, 398}, 100,
-                  {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
+                  {mailbox(painted(0x3F6B3A), brass).showing(clueSquare(codes.well)), dials(codes.gate)});
     scene.onFloor("zoom5", {510, 410}, 128, {well(stone, clay), dials(codes.well)});
     scene.onFloor("zoom1", {62, 462}, 88, rowSign(ruby, cluePart(codes.gate, {0})));
     scene.onFloor("zoom2", {664, 462}, 88, rowSign(lemon.darker(), cluePart(codes.gate, {1})));
@@ -408,7 +424,9 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
     scene.onWall("zoom16", {500, 186}, 76,
                  {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
-    scene.on("zoom20", range[0], 0.5, 70, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
+    // The dice and the gauges run in an order that a player could still miscount: their faces are listed too.
+    scene.on("zoom20", range[0], 0.5, 70,
+             {stove(painted(0xE4DCC4), steel), dials(codes.oven, {.listsFaces = DialStyle::Listing::Beside})});
     scene.onFloor("zoom17", {668, 452}, 92, {hutch(), inlay()});
     scene.onFloor("zoom18", {668, 452}, 92, hutch().opened().showing(clueTrail(codes.chest)));
     scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach, fallenKey(henKey, art))});
@@ -462,7 +480,8 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
-    scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
+    scene.onFloor("zoom33", {540, 462}, 94,
+                  {strongbox(iron, steel), dials(codes.strongbox, {.listsFaces = DialStyle::Listing::Beside})});
     scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
     scene.onFloor("zoom35", {650, 462}, 88, {nestBox(), inlay()});
     scene.onFloor("zoom36", {610, 340}, 110, {winch(), inlay(360)});
