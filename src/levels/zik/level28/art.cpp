@@ -251,17 +251,42 @@ void putTray(Mount& mount, int lying) {
     }
 }
 
+// The ball sits in its hole above the button that knocks it on; the two share the seat of the balls.
+constexpr Rect holeSeat{-66, -52, 128, 110};
+constexpr Rect buttonSeat{-66, 58, 128, 60};
+constexpr double holeSize = 90;
+
+Pose inHole() {
+    return posed(holeSeat.centre(), std::min({holeSeat.w * 0.92, holeSeat.h * 0.92, holeSize}) / 100);
+}
+
+// A fitting drawn on one part of the seat that its phase is given.
+void drawOn(Mount& mount, const Rect& part, const Fitting& fitting) {
+    Mount on = mount.onto(mount.clip);
+    on.area = part;
+    fitting.draw()(on);
+    mount.acted = on.acted;
+    mount.hint = on.hint;
+    mount.mark = on.mark;
+}
+
 Fitting knockedOn(const Material& cap, int ball) {
     return [cap, ball](Mount& mount) {
-        bigButton(cap).draw()(mount);
+        drawOn(mount, buttonSeat, bigButton(cap));
         const Picture picture = items::ball(sapphire);
         putTray(mount, ball);
-        const int rolled = mount.acted + 12;
+        // The ball sinks into its hole, comes out at the top of the chute and rolls down into the tray.
+        mount.clip.put(hollowFor(picture)).at(inHole()).untouchable();
+        const int sunk = mount.acted + 5;
+        const int rolled = sunk + 12;
+        Pose deep = inHole();
+        deep.scaleX = deep.scaleY = trayScale * 0.6;
+        mount.clip.put(picture).at(inHole()).until(sunk).move(mount.acted, sunk, deep, Ease::QuadIn).untouchable();
         mount.clip.put(picture)
             .at(Point{60, -40}, trayScale)
-            .move(mount.acted, mount.acted + 6, posed({156, 20}, trayScale), Ease::QuadIn)
-            .move(mount.acted + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
-            .from(mount.acted)
+            .move(sunk, sunk + 6, posed({156, 20}, trayScale), Ease::QuadIn)
+            .move(sunk + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
+            .from(sunk)
             .untouchable();
         mount.clip.put(trayGlass()).untouchable();
         mount.acted = rolled;
@@ -271,7 +296,7 @@ Fitting knockedOn(const Material& cap, int ball) {
 // The balls lying in the tray, while the next is awaited.
 Fitting awaitingBall(int rolled) {
     return [rolled](Mount& mount) {
-        inlay().draw()(mount);
+        drawOn(mount, holeSeat, inlay(0, holeSize));
         putTray(mount, rolled);
         mount.clip.put(trayGlass()).untouchable();
     };
