@@ -191,7 +191,10 @@ Subject vanishingCage() {
     return {prop, freed};
 }
 
-// The grille before the cage, which the winch raises.
+// The grille before the cage, which the winch raises: the cage stands behind it all along, drawn where the cellar
+// shows the cage itself, so that nothing is missing from the wall while the bars fade and the cage comes to the front.
+constexpr double grilleSize = 220, cageSize = 210;
+
 Subject grille() {
     const Rect arch{-140, -290, 280, 290};
     Picture bars;
@@ -199,7 +202,14 @@ Subject grille() {
         bars.add(tube(line({x, arch.y}, {x, arch.bottom()}), 9, iron));
     for (const double y : {arch.y + 40, arch.y + 150, arch.bottom() - 30})
         bars.roller(box({arch.x, y, arch.w, 14}, 4), iron.darker(0.2), 1.5);
-    return {Prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch}};
+    Prop prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch};
+    const Rect own = prop.closed().bounds();
+    const Picture cage = vanishingCage().prop.closed();
+    const Rect drawn = cage.bounds();
+    // Both stand on one foot in the cellar, each scaled to its size there.
+    const double scale = (cageSize / std::max(drawn.w, drawn.h)) / (grilleSize / std::max(own.w, own.h));
+    prop.contents.add(cage, own.at(0.5, 1) - drawn.at(0.5, 1) * scale, scale);
+    return {prop};
 }
 
 // Presses that keep count: a lamp for each, lit for those made so far, and the newest from the moment it is made.
@@ -501,8 +511,8 @@ void drawCellar(LevelArt& art, const Codes& codes) {
         .add(inShade(banner("drama-masks", velvet, 130)), {478, 200});
     scene.add(candles(), {196, 318}).add(candles(), {522, 318});
     scene.add(inShade(sacks(painted(0xB0925E))), {430, 472}, 0.8);
-    scene.onFloor("cage", {359, 380}, 220, grille());
-    scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
+    scene.onFloor("cage", {359, 380}, grilleSize, grille());
+    scene.onFloor("zoom37", {359, 380}, cageSize, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
     scene.onFloor("zoom33", {540, 462}, 94,
