@@ -227,6 +227,24 @@ TEST_F(Zik28, AClueThatADropUncoversIsInSightAtOnce) {
     }
 }
 
+// The sword is only a clue: the barrel it opens spends it, and it is seen to fade from its slot as the barrel opens.
+TEST_F(Zik28, TheSwordFadesFromItsSlotAsTheBarrelOpens) {
+    resume("zoom31", {"clue10_saw"}, {sword.id, fruits.id});
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    ASSERT_EQ(slot.frame(), sword.id);
+    turnDials("m4zm31.n", {1, 3, 2, 4});
+    tap("m4zm31.lock1");
+    int fading = 0;
+    for (int step = 0; step < 60 && slot.frame() == sword.id; ++step) {
+        wait(50ms);
+        const double alpha = slot.pose().alpha;
+        if (slot.showing() && alpha > 0.1 && alpha < 0.9) ++fading;
+    }
+    wait();
+    EXPECT_GE(fading, 3) << "the fade lasts long enough to be seen";
+    EXPECT_THAT(inventory(), ElementsAre(fruits.id));
+}
+
 TEST_F(Zik28, TheCageTakesItsKeyWhereverItIsTappedOnceTheGrilleIsUp) {
     resume("main4", {"i16_hit", "puzzlesolved10"}, {12});
     tap(Point{359, 330});

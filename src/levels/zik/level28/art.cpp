@@ -65,6 +65,19 @@ Picture lens() {
     return picture.stroke(line({-10, -24}, {6, -28}), white.faded(0.7), 4);
 }
 
+// The conjurer's stage sword, lying point to the right: a long plain blade, a broad gilt guard and a round pommel, so
+// that nothing of it reads as a key's bow or teeth. Its runes go on the blade's flat, between `runes`' ends.
+constexpr double runesFrom = -8, runesTo = 34;
+
+Picture stageSword() {
+    Picture picture;
+    picture.solid(polygon({{-14, -8}, {34, -8}, {50, 0}, {34, 8}, {-14, 8}}), silver, 2)
+        .stroke(line({-12, 0}, {40, 0}), silver.dark.faded(0.5), 1.5)
+        .roller(box({-38, -5, 22, 10}, 4), velvet, 1.5);
+    for (const double x : {-33.0, -27.0, -21.0}) picture.stroke(line({x, -4}, {x + 3, 4}), gold.dark, 1.5);
+    return picture.roller(box({-18, -24, 7, 48}, 3), gold, 1.8).ball({-42, 0}, 6.5, gold, 1.5);
+}
+
 Picture magnetOnRod() {
     return Picture()
         .add(items::rod(oak), {}, 1, -30)
@@ -86,7 +99,7 @@ void drawItems(LevelArt& art) {
     art.item(button, lens());
     art.item(leftHalf, tornHalf(true));
     art.item(rightHalf, tornHalf(false));
-    art.item(sword, Picture().add(icon("broadsword", silver), {}, 1, 45));
+    art.item(sword, Picture().add(stageSword(), {}, 1, -35));
     art.item(hat, icon("magic-hat", rubber.lighter(0.15)));
     art.item(umbrella, icon("umbrella", ruby));
     art.item(puzzleBox, smallBox(walnut, gold));
@@ -178,7 +191,10 @@ Subject vanishingCage() {
     return {prop, freed};
 }
 
-// The grille before the cage, which the winch raises.
+// The grille before the cage, which the winch raises: the cage stands behind it all along, drawn where the cellar
+// shows the cage itself, so that nothing is missing from the wall while the bars fade and the cage comes to the front.
+constexpr double grilleSize = 220, cageSize = 210;
+
 Subject grille() {
     const Rect arch{-140, -290, 280, 290};
     Picture bars;
@@ -186,7 +202,14 @@ Subject grille() {
         bars.add(tube(line({x, arch.y}, {x, arch.bottom()}), 9, iron));
     for (const double y : {arch.y + 40, arch.y + 150, arch.bottom() - 30})
         bars.roller(box({arch.x, y, arch.w, 14}, 4), iron.darker(0.2), 1.5);
-    return {Prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch}};
+    Prop prop{.body = Picture().hitArea(box(arch)), .leaves = {fading(bars)}, .face = arch, .cavity = arch};
+    const Rect own = prop.closed().bounds();
+    const Picture cage = vanishingCage().prop.closed();
+    const Rect drawn = cage.bounds();
+    // Both stand on one foot in the cellar, each scaled to its size there.
+    const double scale = (cageSize / std::max(drawn.w, drawn.h)) / (grilleSize / std::max(own.w, own.h));
+    prop.contents.add(cage, own.at(0.5, 1) - drawn.at(0.5, 1) * scale, scale);
+    return {prop};
 }
 
 // Presses that keep count: a lamp for each, lit for those made so far, and the newest from the moment it is made.
@@ -238,17 +261,42 @@ void putTray(Mount& mount, int lying) {
     }
 }
 
+// The ball sits in its hole above the button that knocks it on; the two share the seat of the balls.
+constexpr Rect holeSeat{-66, -52, 128, 110};
+constexpr Rect buttonSeat{-66, 58, 128, 60};
+constexpr double holeSize = 90;
+
+Pose inHole() {
+    return posed(holeSeat.centre(), std::min({holeSeat.w * 0.92, holeSeat.h * 0.92, holeSize}) / 100);
+}
+
+// A fitting drawn on one part of the seat that its phase is given.
+void drawOn(Mount& mount, const Rect& part, const Fitting& fitting) {
+    Mount on = mount.onto(mount.clip);
+    on.area = part;
+    fitting.draw()(on);
+    mount.acted = on.acted;
+    mount.hint = on.hint;
+    mount.mark = on.mark;
+}
+
 Fitting knockedOn(const Material& cap, int ball) {
     return [cap, ball](Mount& mount) {
-        bigButton(cap).draw()(mount);
+        drawOn(mount, buttonSeat, bigButton(cap));
         const Picture picture = items::ball(sapphire);
         putTray(mount, ball);
-        const int rolled = mount.acted + 12;
+        // The ball sinks into its hole, comes out at the top of the chute and rolls down into the tray.
+        mount.clip.put(hollowFor(picture)).at(inHole()).untouchable();
+        const int sunk = mount.acted + 5;
+        const int rolled = sunk + 12;
+        Pose deep = inHole();
+        deep.scaleX = deep.scaleY = trayScale * 0.6;
+        mount.clip.put(picture).at(inHole()).until(sunk).move(mount.acted, sunk, deep, Ease::QuadIn).untouchable();
         mount.clip.put(picture)
             .at(Point{60, -40}, trayScale)
-            .move(mount.acted, mount.acted + 6, posed({156, 20}, trayScale), Ease::QuadIn)
-            .move(mount.acted + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
-            .from(mount.acted)
+            .move(sunk, sunk + 6, posed({156, 20}, trayScale), Ease::QuadIn)
+            .move(sunk + 6, rolled, posed(trayPlaces[ball], trayScale), Ease::QuadOut)
+            .from(sunk)
             .untouchable();
         mount.clip.put(trayGlass()).untouchable();
         mount.acted = rolled;
@@ -258,7 +306,7 @@ Fitting knockedOn(const Material& cap, int ball) {
 // The balls lying in the tray, while the next is awaited.
 Fitting awaitingBall(int rolled) {
     return [rolled](Mount& mount) {
-        inlay().draw()(mount);
+        drawOn(mount, holeSeat, inlay(0, holeSize));
         putTray(mount, rolled);
         mount.clip.put(trayGlass()).untouchable();
     };
@@ -348,6 +396,22 @@ Picture fallenKey(const Item& item, const LevelArt& art) {
     return deep;
 }
 
+// The well's four dials stand two over two, so its clue is written as they stand: a square of four printed cells,
+// flat on the card, the lock's badge beside it.
+Picture clueSquare(const Code& code) {
+    Picture grid;
+    constexpr double cell = 116;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{(dial % 2 - 0.5) * cell, (dial / 2 - 0.5) * cell};
+        const Path square = box(around(at, cell - 10), 6);
+        grid.fill(square, paper.light).stroke(square, ink.faded(0.45), 3).add(code.symbol(dial), at, 0.86);
+    }
+    const Path frame = box(around({}, 2 * cell + 14), 10);
+    Picture picture;
+    picture.fill(frame, rgb(0x3A3530).faded(0.85)).add(grid);
+    return picture.add(motifBadge(code.motif), {-cell - 80, 0}, 0.8);
+}
+
 // ---- Scenes
 
 void drawOrchard(LevelArt& art, const Codes& codes) {
@@ -364,7 +428,7 @@ void drawOrchard(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {200, 226}, 74, poster(painted(0x5B2A6E)).showing(clueSlip(codes.drawers)));
     scene.onWall("zoom3", {612, 226}, 66, plaque(brass, walnut).showing(cluePart(codes.gate, {2})));
     scene.onFloor("zoom4", {150, 398}, 100,
-                  {mailbox(painted(0x3F6B3A), brass).showing(clueRow(codes.well)), dials(codes.gate)});
+                  {mailbox(painted(0x3F6B3A), brass).showing(clueSquare(codes.well)), dials(codes.gate)});
     scene.onFloor("zoom5", {510, 410}, 128, {well(stone, clay), dials(codes.well)});
     scene.onFloor("zoom1", {62, 462}, 88, rowSign(ruby, cluePart(codes.gate, {0})));
     scene.onFloor("zoom2", {664, 462}, 88, rowSign(lemon.darker(), cluePart(codes.gate, {1})));
@@ -395,7 +459,9 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
     scene.onWall("zoom16", {500, 186}, 76,
                  {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
-    scene.on("zoom20", range[0], 0.5, 70, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
+    // The dice and the gauges run in an order that a player could still miscount: their faces are listed too.
+    scene.on("zoom20", range[0], 0.5, 70,
+             {stove(painted(0xE4DCC4), steel), dials(codes.oven, {.listsFaces = DialStyle::Listing::Beside})});
     scene.onFloor("zoom17", {668, 452}, 92, {hutch(), inlay()});
     scene.onFloor("zoom18", {668, 452}, 92, hutch().opened().showing(clueTrail(codes.chest)));
     scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach, fallenKey(henKey, art))});
@@ -445,11 +511,12 @@ void drawCellar(LevelArt& art, const Codes& codes) {
         .add(inShade(banner("drama-masks", velvet, 130)), {478, 200});
     scene.add(candles(), {196, 318}).add(candles(), {522, 318});
     scene.add(inShade(sacks(painted(0xB0925E))), {430, 472}, 0.8);
-    scene.onFloor("cage", {359, 380}, 220, grille());
-    scene.onFloor("zoom37", {359, 380}, 210, vanishingCage());
+    scene.onFloor("cage", {359, 380}, grilleSize, grille());
+    scene.onFloor("zoom37", {359, 380}, cageSize, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
-    scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
+    scene.onFloor("zoom33", {540, 462}, 94,
+                  {strongbox(iron, steel), dials(codes.strongbox, {.listsFaces = DialStyle::Listing::Beside})});
     scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
     scene.onFloor("zoom35", {650, 462}, 88, {nestBox(), inlay()});
     scene.onFloor("zoom36", {610, 340}, 110, {winch(), inlay(360)});
@@ -483,9 +550,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     halves.put(half(false), "a2").at({apart, 0});
     art.view("iner1", still(torn)).extras().put(halves, "iner1mc").at(Point{viewRect.w / 2, 232});
     // The runes are etched along the blade.
-    const Rect etching = around({56, 0}, 270, 86);
+    constexpr double viewScale = 5.4;
+    const Point swordAt{-40, 0};
+    const Rect etching =
+        Rect{runesFrom * viewScale, -6.5 * viewScale, (runesTo - runesFrom) * viewScale, 13 * viewScale}.moved(swordAt);
     art.view("iner2", still(Picture()
-                                .add(icon("broadsword", silver), {}, 3.8, 45)
+                                .add(stageSword(), swordAt, viewScale)
                                 .plate(etching, silver.lighter(0.4), 10, 1.5)
                                 .fit(clueRow(codes.barrel), etching.inset(4))));
     art.view("iner3", {Prop{.body = Picture().icon("magic-hat", around({0, -120}, 300), rubber.lighter(0.15)),
@@ -522,7 +592,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.gate = art.code("zoom4", fruit(6), icon("shiny-apple", ruby)),
                       .well = art.code("zoom5", animals(6), icon("claw-hammer", steel)),
-                      .drawers = art.code("zoom11", numbers(10), icon("broadsword", silver)),
+                      .drawers = art.code("zoom11", numbers(10), Picture().add(stageSword(), {}, 1, -35)),
                       .hatbox = art.code("zoom12", romanNumerals(12), icon("magic-hat", rubber)),
                       .umbrellaStand = art.code("zoom13", weather(6), icon("umbrella", ruby)),
                       .oven = art.code("zoom20", dicePips(6), items::ball(sapphire)),

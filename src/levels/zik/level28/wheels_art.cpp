@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -15,6 +16,7 @@ using namespace art;
 
 constexpr double spoke = 37;  // from a wheel's middle to each of its pieces
 constexpr Point toyRow{0, -5.2};
+constexpr double homeGap = 62;  // from the last stop to the house
 
 // The middle of each wheel, and how far its pieces stand from it across and down.
 struct Round {
@@ -87,7 +89,7 @@ Picture rabbit() {
 // the toy has come and which stop comes next.
 Picture road() {
     const Point burrow = WheelBoard::toyPlaces.front();
-    const Point home = WheelBoard::toyPlaces.back() + Point{62, 0};
+    const Point home = WheelBoard::toyPlaces.back() + Point{homeGap, 0};
     Picture picture;
     picture.add(tube(line(burrow, home), 20, sandstone.darker(0.35)))
         .ball(burrow, 24, ebony, 2)
@@ -111,49 +113,56 @@ Picture arrow(Point from, Point to, const Material& colour) {
 }
 
 // Two neighbouring stops as the goal card shows them: the ring the toy stands in (none for its burrow) and the next,
-// each lit all round or not, and the toy in one of them.
-struct TwoStops {
+// each lit all round or not, the toy in one of them, and where it goes from there. A ring lit all round shines, so
+// that the card reads at a glance as the rule it tells: the toy always goes to the first ring on its road that shines.
+struct RuleStep {
     const Round* here;  // nullptr: the toy is still in its burrow
     const Round& next;
     bool hereLit;
-    bool toyMoved;
+    bool toyInNext;
+    std::optional<bool> toNext;  // none: it stays where it is
 };
 
-Picture twoStops(const TwoStops& stops, const Symbols& faces) {
+Picture ruleStep(const RuleStep& step, const Symbols& faces) {
     const Point here{0, 0};
     const Point next{2 * spoke, 0};
     Picture picture;
     picture.add(tube(line(here + Point{-spoke - 20, 0}, next + Point{spoke + 20, 0}), 20, sandstone.darker(0.35)));
-    if (stops.here == nullptr) picture.ball(here, 24, ebony, 2);
-    const auto ring = [&](const Round& round, Point centre) {
+    if (step.here == nullptr) picture.ball(here, 24, ebony, 2);
+    const auto ring = [&](const Round& round, Point centre, bool lit) {
+        if (lit) picture.stroke(circle(centre, spoke), lamplight.faded(0.75), 34);
         picture.stroke(circle(centre, spoke), round.colour.darker(0.5).base, 13)
             .stroke(circle(centre, spoke), round.colour.base, 7);
     };
-    if (stops.here != nullptr) ring(*stops.here, here);
-    ring(stops.next, next);
+    if (step.here != nullptr) ring(*step.here, here, step.hereLit);
+    ring(step.next, next, true);
     // The lantern between the two rings belongs to both, and the next ring wants it lit.
     const std::array<Point, 4> around4{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
-    if (stops.here != nullptr)
+    if (step.here != nullptr)
         for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
-            picture.add(faces[stops.hereLit || side != 0 ? 0 : 1], here + around4[side], 0.37);
+            picture.add(faces[step.hereLit || side != 0 ? 0 : 1], here + around4[side], 0.37);
     for (const Point& side : around4) picture.add(faces[0], next + side, 0.37);
-    picture.add(rabbit(), stops.toyMoved ? next : here, 0.8);
-    return picture;
-}
+    picture.add(rabbit(), step.toyInNext ? next : here, 0.8);
 
-// One step of the rule: what the board shows before, and after, a turn; a barred arrow where the toy stays.
-Picture ruleStep(const Picture& before, const Picture& after, bool stays) {
-    Picture picture;
-    const Rect left = before.bounds();
-    picture.add(before, {-left.x - left.w - 40, 0});
-    if (stays) {
-        picture.add(arrow({-28, 0}, {28, 0}, steel));
-        picture.stroke(circle({0, 0}, 22), ruby.base, 6).stroke(line({-15, 15}, {15, -15}), ruby.base, 6);
-    } else {
-        picture.add(arrow({-28, 0}, {28, 0}, lemon));
+    // The hop, over the rings from where the toy stands to where it goes; barred where it stays.
+    constexpr double rise = 44;
+    const Point middle{spoke, -spoke - 6};
+    const double from = step.toyInNext ? 60 : -60;
+    const double to = step.toNext.value_or(!step.toyInNext) ? 60 : -60;
+    const Material& colour = step.toNext ? amber : steel;
+    picture.stroke(arc(middle, rise, std::min(from, to), std::max(from, to)), colour.dark, 8)
+        .stroke(arc(middle, rise, std::min(from, to), std::max(from, to)), colour.base, 5);
+    const double end = to * std::numbers::pi / 180;
+    const Point tip = middle + Point{rise * std::sin(end), -rise * std::cos(end)};
+    const Point along = Point{std::cos(end), std::sin(end)} * (to > 0 ? 1.0 : -1.0);
+    const Point across{-along.y, along.x};
+    picture.solid(polygon({tip + along * 10, tip - along * 4 + across * 9, tip - along * 4 - across * 9}), colour, 1.5);
+    if (!step.toNext) {
+        const Point top = middle + Point{0, -rise};
+        picture.ball(top, 17, paper, 0)
+            .stroke(circle(top, 15), ruby.base, 5)
+            .stroke(line(top + Point{-10, 10}, top + Point{10, -10}), ruby.base, 5);
     }
-    const Rect right = after.bounds();
-    picture.add(after, {40 - right.x, 0});
     return picture;
 }
 
@@ -173,6 +182,26 @@ Picture turnSign(const Material& trim) {
     const Point across{-along.y, along.x};
     return picture.fill(polygon({tip + along * 5, tip - along * 3 + across * 5.5, tip - along * 3 - across * 5.5}),
                         ink);
+}
+
+// Once the last ring is lit, the toy hops out of it into the house, whose window lights up behind it: only then does
+// the board give what it holds.
+void goHome(ClipArt& board, Mount& mount) {
+    const Point last = WheelBoard::toyPlaces.back();
+    const Point door = last + Point{homeGap, 0};
+    const int up = mount.first + 6;
+    const int in = up + 6;
+    const int gone = in + 5;
+    board.put(Picture().ball(door + Point{0, 4}, 9, lemon.lighter(0.3), 1.5).glow(around(door, 70), lamplight))
+        .from(mount.first)
+        .fadeIn(in, gone);
+    board.put(rabbit())
+        .at(last)
+        .from(mount.first)
+        .move(mount.first, up, posed((last + door) * 0.5 + Point{0, -34}, 0.9), Ease::QuadOut)
+        .move(up, in, posed(door, 0.55), Ease::QuadIn)
+        .fadeOut(in, gone);
+    mount.acted = std::max(mount.acted, gone + 2);
 }
 
 }  // namespace
@@ -195,7 +224,8 @@ Fitting wheelBoard() {
                        round.centre + Point{round.across * 0.71, -round.down * 0.71});
         }
 
-        ClipArt board;
+        // The board plays along with the clip, so that its toy can go home as the board is solved.
+        ClipArt board(mount.clip.frameCount());
         board.put(ground);
         const Symbols faces = lanterns();
         const ClipArt piece = flipbook(faces);
@@ -210,12 +240,11 @@ Fitting wheelBoard() {
                 .at(buttonPlace(static_cast<int>(wheel)));
         }
         board.put(turnSign(mount.trim), WheelBoard::turnButton).at(buttonPlace(8));
-        board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front());
-        mount.clip.put(board).at(mount.area.centre() - extent.centre() * scale, scale);
+        board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front()).until(mount.rest);
+        goHome(board, mount);
+        mount.clip.put(board).synced().at(mount.area.centre() - extent.centre() * scale, scale);
 
-        // The goal card: the road with its stops, and the rule in pictures beneath. Lighting the first ring all round
-        // takes the toy out of its burrow; from there it hops on into the next ring once that ring is lit all round and
-        // its own is not, and a ring still lit all round keeps it where it is.
+        // The goal card: the road with its stops, and the rule in pictures beneath.
         Picture goal;
         goal.add(road());
         for (int stage = 1; stage <= WheelRules::stages; ++stage)
@@ -226,19 +255,20 @@ Fitting wheelBoard() {
             const Point to = WheelBoard::toyPlaces.at(stage + 1) + Point{0, -spoke - 14};
             goal.add(arrow(from + Point{16, 0}, to - Point{16, 0}, lemon));
         }
+        // Out of the burrow into the first ring; on into the next ring while the toy's own does not shine; kept by
+        // its own ring when both shine; and called back by a ring behind it that comes to shine.
         const Round& first = all[1];
         const Round& second = all[2];
         const Round& third = all[3];
-        const std::array<Picture, 3> steps{ruleStep(twoStops({nullptr, first, false, false}, faces),
-                                                    twoStops({nullptr, first, false, true}, faces), false),
-                                           ruleStep(twoStops({&second, third, false, false}, faces),
-                                                    twoStops({&second, third, false, true}, faces), false),
-                                           ruleStep(twoStops({&second, third, true, false}, faces),
-                                                    twoStops({&second, third, true, false}, faces), true)};
-        double row = WheelBoard::toyPlaces.front().y + 150;
-        for (const Picture& step : steps) {
-            goal.add(step, {WheelBoard::toyPlaces.at(3).x, row});
-            row += 2 * spoke + 50;
+        const std::array<Picture, 4> steps{ruleStep({nullptr, first, false, false, true}, faces),
+                                           ruleStep({&second, third, false, false, true}, faces),
+                                           ruleStep({&second, third, true, false, std::nullopt}, faces),
+                                           ruleStep({&second, third, true, true, false}, faces)};
+        const double left = WheelBoard::toyPlaces.front().x + spoke;
+        const double right = WheelBoard::toyPlaces.at(3).x + spoke;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const double y = WheelBoard::toyPlaces.front().y + 160 + (step / 2) * (2 * spoke + 110);
+            goal.add(steps[step], Point{step % 2 == 0 ? left : right, y} - Point{spoke, 0});
         }
         mount.goal = goal;
         // The hint shows the same card, with room beside the last step for the magnifying glass.
