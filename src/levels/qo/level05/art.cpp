@@ -193,7 +193,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                   {chest(cedar.darker(0.1), iron), chalkedTool(art, Motion::Pry, crowbar, planks(cedar)),
                    hollows().kept(), bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
-                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net, {}, "fishing-net"),
+                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net),
                   inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall(
         "zoom14", {620, 300}, 76,
@@ -215,8 +215,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.add(hangingLantern(70), {520, 0})
         .add(icon("towel", paper), {680, 330}, 0.45)
         .add(pottedPlant(clay), {40, 400}, 0.7);
-    scene.onFloor("smokeMc", {360, 330}, 190,
-                  {steamWall(), chalkedTool(art, Motion::Hold, mask, {}, "steampunk-goggles")});
+    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), chalkedTool(art, Motion::Hold, mask)});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
     scene.onWall("zoom16", {140, 110}, 90, {highShelf(), chalkedTool(art, Motion::Reach, pole)});
     scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
@@ -246,13 +245,15 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
         .add(sacks(soot), {680, 470}, 0.8);
     scene.add(oilDrum(lacquer), {40, 470}, 0.9);
     scene.onFloor("zoom25", {360, 350}, 170, {boiler(copper, brass).showing(clueRow(codes.boiler)), hollows()});
-    scene.onFloor("zoom26", {110, 462}, 96, {strongbox(iron, steel), dials(codes.boiler)});
+    scene.onFloor("zoom26", {110, 462}, 96,
+                  {strongbox(iron, steel),
+                   // The clue asks for a 10, so its reels say in turn all that they hold.
+                   dials(codes.boiler, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
     scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
-    scene.on(
-        "zoom29", bench[0], 0.62, 70,
-        {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
+    scene.on("zoom29", bench[0], 0.62, 70,
+             {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
     scene.passage("main4", {692, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
@@ -304,7 +305,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
                  Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
-                         chalkedTool(art, Motion::Hold, torch, {}, "flashlight")}
+                         chalkedTool(art, Motion::Hold, torch)}
                      .opensIn(1));
     scene.passage("main4", wayBack, Sign::Down);
 }
@@ -350,9 +351,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         .at(Point{viewRect.w / 2, 232});
     art.screen("iner1").add(empty, Point{viewRect.w / 2, 232});
 
-    art.view("iner2", {holder(art.picture(pole)).showing(Picture()), inlay()});
+    // The cup goes over the wood's foot, set down upright and turned along the wood; the rod onto its head.
+    art.view("iner2", {remade(art.picture(pole), cupEnd()),
+                       inlay(45, 120, hollowFor(Picture().add(art.picture(plungerCup), Pose{.rotation = 45})))});
     art.view("iner3", note(paper).showing(art.goal("zoom6")));
-    art.view("iner4", {holder(art.picture(plunger)), bigButton(brass), inlay()});
+    art.view("iner4", {remade(art.picture(plunger), rodEnd()), bigButton(brass), inlay()});
     art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));
     art.view("iner6", note(paper).showing(art.goal("zoom34")));
 }
