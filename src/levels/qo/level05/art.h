@@ -28,6 +28,8 @@ art::Picture doll(const art::Material& glaze, std::string_view flower);
 Fitting ringBoard();
 Fitting tileLockBoard();
 Fitting gaugeBoard();
+// The needle of a pressure gauge, pointing right from its pivot at the origin.
+art::Picture gaugeNeedle(double length);
 // The boiler's pressure dial over the play screens, which the countdown fills in.
 art::ClipArt countdownDisplay();
 
