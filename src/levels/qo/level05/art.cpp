@@ -381,7 +381,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     // The boiler's relief main comes through the ceiling down to its lever, under a warning.
     scene.add(pipework({{0, 110}, {718, 110}}, 14, steel))
         .add(pipework({{440, 0}, {440, 236}}, 18, copper))
-        .add(warningSign("steam-blast"), {530, 250}, 0.45);
+        .add(warningSign("bright-explosion"), {530, 250}, 0.45);
     scene.add(oilDrum(tealTile), {380, 470}, 0.9);
     scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180)});
     scene.passage("main5", {650, 150}, Sign::Up);
@@ -400,7 +400,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                   {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline)});
     scene.onWall("zoom38", {440, 300}, 90,
                  {reliefSafe(), pullsTheLever(dials(codes.lever, {.form = DialStyle::Form::Knob}))});
-    art.screen("zoom38").add(warningSign("steam-blast"), {110, 130}, 1.1);
+    art.screen("zoom38").add(warningSign("bright-explosion"), {110, 130}, 1.1);
     scene.passage("main3", wayBack, Sign::Down);
 }
 

@@ -251,7 +251,7 @@ Picture gaugeNeedle(double length) {
 }
 
 // The boiler's gauge, its needle climbing from the green towards the red, the seconds left, and what comes at the
-// end of them: the steam's blast.
+// end of them: the boiler bursts, as the warnings by its lever say.
 ClipArt countdownDisplay() {
     constexpr Point gauge{-78, 0};
     Picture face;
@@ -262,7 +262,7 @@ ClipArt countdownDisplay() {
         .fill(sector(gauge, 6, 13, -45, 0), ruby.base)
         .fill(sector(gauge, 6, 13, -180, -120), emerald.base)
         .fill(polygon({{28, -5}, {40, -5}, {40, -10}, {50, 0}, {40, 10}, {40, 5}, {28, 5}}), ruby.light)
-        .icon("steam-blast", around({74, 0}, 30), paper.light);
+        .icon("bright-explosion", around({74, 0}, 32), amber.light);
     ClipArt display;
     display.put(face);
     display.put(gaugeNeedle(11), "needle").at(posed(gauge, 1, needleAngle(countdownSeconds)));
