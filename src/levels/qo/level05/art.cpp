@@ -32,7 +32,7 @@ Codes codesOf(const LevelArt& art) {
             .locker = art.code("zoom20", weather(10), icon("steam", silver)),
             .boiler = art.code("zoom26", numbers(10), icon("flame", ruby)),
             .wheelBox = art.code("zoom32", shapes(5), icon("gear-hammer", steel)),
-            .panel = art.code("zoom36", tallies(10), icon("spray", emerald)),
+            .panel = art.code("zoom36", tallies(10), icon("paper-crane", emerald)),
             .lever = art.code("zoom38", arrows(4), icon("pressure-cooker", copper))};
 }
 
