@@ -111,6 +111,11 @@ TEST_F(QoLevel5, TheLeverLockStartsTheCountdownOnlyOnceItsCodeIsKnown) {
     EXPECT_TRUE(is(countdownStarted));
     wait(1s);
     EXPECT_EQ(shown(), "00:44");
+    // The gauge beside the seconds climbs with them towards the red.
+    const double rising = gameMc["timeMc.needle"].pose().rotation;
+    wait(20s);
+    EXPECT_EQ(shown(), "00:24");
+    EXPECT_GT(gameMc["timeMc.needle"].pose().rotation, rising + 50);
 }
 
 TEST_F(QoLevel5, TheCountdownRunsOnElsewhereHoldsWhilePausedAndEndsInTheBlowOut) {
@@ -140,8 +145,22 @@ TEST_F(QoLevel5, PullingTheLeverInTimeStopsTheCountdownAndEndsTheLevel) {
     wait(40s);
     tap("fmain4_liverpuz.lock1");
     EXPECT_TRUE(is("num7_Corrected"));
+    // The lever behind the lock is seen thrown and the steam let off before the level ends.
+    wait(1500ms);
+    EXPECT_EQ(screen(), "zoom38");
     wait(10s);
     EXPECT_EQ(screen(), "cong");
+}
+
+// The mask clears the steam, and the open door is seen a while before the way through it is taken.
+TEST_F(QoLevel5, TheOpenDoorIsSeenBeforeTheSteamGalleryLeadsOn) {
+    resume("main2", {}, {mask.id});
+    use(mask.id, "smokeMc");
+    EXPECT_TRUE(is("i12_Hit"));
+    wait(1500ms);
+    EXPECT_EQ(screen(), "main2");
+    wait();
+    EXPECT_EQ(screen(), "main3");
 }
 
 TEST_F(QoLevel5, AGameLeftAsTheLeverOpenedOrTheSteamBlewEndsOnContinue) {

@@ -32,7 +32,7 @@ Codes codesOf(const LevelArt& art) {
             .locker = art.code("zoom20", weather(10), icon("steam", silver)),
             .boiler = art.code("zoom26", numbers(10), icon("flame", ruby)),
             .wheelBox = art.code("zoom32", shapes(5), icon("gear-hammer", steel)),
-            .panel = art.code("zoom36", tallies(10), icon("spray", emerald)),
+            .panel = art.code("zoom36", tallies(10), icon("paper-crane", emerald)),
             .lever = art.code("zoom38", arrows(4), icon("pressure-cooker", copper))};
 }
 
@@ -78,16 +78,29 @@ Fitting swingsOpen(const Material& material) {
     };
 }
 
-// A high shelf with a doll on it, out of reach; knocked off, the doll falls from it.
-Prop highShelf() {
+// A high shelf with a doll on it, out of reach; knocked off, the doll falls from it. The shelf's face is where the
+// wood reaches up to the doll.
+Prop highShelf(const Rect& reach) {
     Picture body = Picture()
                        .plate(around({0, 40}, 340, 26), cedar, 4, 2)
                        .solid(svg("M-150 52l20 60h14l-10-60zM150 52l-20 60h-14l10-60z"), cedar.darker(0.2), 1.5);
     const Picture perched = Picture().add(doll(emerald, "snowflake-1"), {-60, -18}, 1.0);
     return {.body = body,
             .leaves = {{.picture = perched, .hinge = {-60, 30}, .open = Pose{.y = 160, .rotation = 70, .alpha = 0}}},
-            .face = around({0, -10}, 300, 100),
+            .face = reach,
             .cavity = around({0, -10}, 220, 110)};
+}
+
+// What the wood is for on the shelf: its outline held up from below against the doll, not lying on the shelf as a
+// place would, and a chalked arrow of the doll's fall off the end, so that the wood reads as a thing to knock the doll
+// down with.
+Picture knockOff(const LevelArt& art) {
+    const Path fall = svg("M-92-44C-150-44-176 10-160 92");
+    const Path head = svg("M-178 70L-160 98L-140 74");
+    return Picture()
+        .add(hollowFor(art.picture(pole)), {22, 52}, 1.3, 90)
+        .add(chalkedLines(fall, 5))
+        .add(chalkedLines(head, 5));
 }
 
 // Where the doll lands: a folded bath mat.
@@ -99,7 +112,8 @@ Prop bathMat() {
     return {.body = body, .face = around({0, 4}, 280, 60), .cavity = around({0, 0}, 230, 110)};
 }
 
-// The steam that fills the end of the gallery, in front of the door down to the boiler.
+// The steam that fills the end of the gallery, in front of the door down to the boiler. It clears at once once the
+// mask is on, and the open door is seen a while before Qo goes through.
 Prop steamWall() {
     Picture door = doorway(cedar, 150, 250, lamplight);
     Picture steam;
@@ -109,9 +123,35 @@ Prop steamWall() {
     }
     steam.icon("steam", around({0, 0}, 200, 200), paper.light.faded(0.9));
     return {.body = Picture().add(door, {0, 125}),
-            .leaves = {{.picture = steam, .hinge = {0, 0}, .open = Pose{.y = -60, .alpha = 0}}},
+            .leaves = {{.picture = steam, .hinge = {0, 0}, .open = Pose{.y = -60, .alpha = 0}, .ease = Ease::ExpoOut}},
             .face = around({0, 20}, 200, 160),
             .cavity = around({0, 40}, 130, 160)};
+}
+
+// The mask is put on in the time that a drop usually takes to act, however long its clip then plays.
+Fitting actsSoon(Fitting fitting) {
+    return [fitting](Mount& mount) {
+        mount.acted = std::min(mount.acted, mount.first + 23);
+        fitting.draw()(mount);
+    };
+}
+
+// The bath hall's drain: under its cover a shallow tiled basin round a grated plughole, and no shaft, so that it
+// cannot be taken for a way down.
+Prop floorDrain() {
+    Prop drain = manhole(iron);
+    Picture basin;
+    basin.outlined(circle({}, 140), radial({-20, -24}, 170, tealTile.light, tealTile.dark), 2);
+    for (int joint = 0; joint < 12; ++joint)
+        basin.stroke(line(polar(52, joint * 30), polar(138, joint * 30)), ink.faded(0.6), 2);
+    basin.stroke(circle({}, 96), ink.faded(0.6), 2)
+        .stroke(ellipse(around({-30, 40}, 150, 40)), spring, 2)
+        .ball({}, 50, steel.darker(0.2), 2)
+        .solid(circle({}, 40), iron.darker(0.4), 1.5);
+    for (double y = -24; y <= 24; y += 12)
+        basin.stroke(line({-30 + std::abs(y) / 2, y}, {30 - std::abs(y) / 2, y}), steel.light, 4);
+    drain.contents = basin;
+    return drain;
 }
 
 // The hatch up to the loft, high in the pump room's wall, lit from above, with two brackets where a ladder hooks.
@@ -153,6 +193,73 @@ Prop printOnWall() {
     return hingedPainting(print, gold);
 }
 
+// Behind the lever lock, the boiler's relief valve: its main comes down into the valve, with the pressure's gauge
+// beside it and a vent to let the steam off. The lever and the gauge's needle are drawn apart, to move.
+constexpr Point valveAt{10, -10};
+constexpr Point gaugeAt{-78, 30};
+constexpr Point ventAt{96, -56};
+
+Picture reliefValve() {
+    Picture valve;
+    valve.column(box({valveAt.x - 14, -123, 28, 100}), copper, 1.5)
+        .column(box({ventAt.x - 10, ventAt.y, 20, 40}), copper, 1.5)
+        .column(box({valveAt.x, ventAt.y + 30, ventAt.x - valveAt.x, 18}), copper, 1.5)
+        .ball(valveAt, 30, brass, 2)
+        .ball(gaugeAt, 44, brass, 2)
+        .solid(circle(gaugeAt, 36), paper, 1.5)
+        .fill(sector(gaugeAt, 20, 34, -45, 0), ruby.base)
+        .fill(sector(gaugeAt, 20, 34, -180, -120), emerald.base);
+    for (int tick = 0; tick <= 6; ++tick) {
+        const double angle = -180 + 30.0 * tick;
+        valve.stroke(line(gaugeAt + polar(27, angle), gaugeAt + polar(34, angle)), ink, 2);
+    }
+    return valve;
+}
+
+Picture reliefLever() {
+    return Picture().plate({-8, -8, 120, 16}, steel, 8, 1.5).ball({112, 0}, 16, ruby, 2).ball({}, 12, iron, 1.5);
+}
+
+// As the lever lock opens, its dials go with the door, which swings wide at once; the lever inside is thrown down,
+// the gauge's needle falls back out of the red into the green, and the steam goes off through the vent.
+Fitting pullsTheLever(Fitting lock) {
+    return [lock](Mount& mount) {
+        ClipArt dials(mount.clip.frameCount());
+        drawApart(mount, dials, lock);
+        mount.clip.put(dials).synced().until(mount.acted + 2).fadeOut(mount.acted - 1, mount.acted + 3);
+        // The door swings away from the right first: the lever is uncovered before the gauge on the left.
+        const int open = mount.acted + 10;
+        mount.clip.put(reliefLever())
+            .at(posed(valveAt, 1, -55))
+            .from(mount.acted + 6)
+            .move(open, open + 8, posed(valveAt, 1, 40), Ease::QuadIn);
+        mount.clip.put(gaugeNeedle(30))
+            .at(posed(gaugeAt, 1, needleAngle(0)))
+            .from(mount.acted + 9)
+            .move(open + 6, open + 26, posed(gaugeAt, 1, needleAngle(countdownSeconds)), Ease::QuadOut);
+        for (int puff = 0; puff < 4; ++puff) {
+            const int from = open + 8 + 5 * puff;
+            const int to = std::min(from + 22, mount.end);
+            Pose gone = posed(ventAt + Point{12.0 * puff - 10, -120}, 1.1);
+            gone.alpha = 0;
+            mount.clip.put(steamBurst(120))
+                .at(posed(ventAt, 0.3))
+                .from(from)
+                .move(from, to, gone, Ease::QuadOut)
+                .until(to);
+        }
+    };
+}
+
+// The lever lock's safe: its door swings wide at once, and its dials stay on the door's face only while it is shut.
+Prop reliefSafe() {
+    Prop safe = wallSafe(copper, brass);
+    safe.leaves.front().ease = Ease::ExpoOut;
+    safe.faceOnLeaf = false;
+    safe.contents.add(reliefValve());
+    return safe;
+}
+
 // ---- Scenes
 
 void drawBathHall(LevelArt& art, const Codes& codes) {
@@ -179,7 +286,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", shelf[0], 0.22, 46, tray(hinoki, indigo));
     scene.onFloor("zoom3", {660, 462}, 62, bucket(hinoki));
     scene.onFloor("zoom4", {110, 462}, 112, {drawers(cedar, brass), dials(codes.chest)});
-    scene.flat("zoom5", {250, 452}, 96, {manhole(iron), chalkedTool(art, Motion::Strike, plunger)});
+    scene.flat("zoom5", {250, 452}, 96, {floorDrain(), chalkedTool(art, Motion::Strike, plunger)});
     scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), chalkedTool(art, Motion::Reach, longPole)});
     scene.on("zoom6", shelf[0], 0.68, 56,
              Subject{puzzleBox(cedar, brass), Fitting{}, ringBoard().in(around({0, 3}, 300, 280))}.opensIn(1));
@@ -193,7 +300,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
                   {chest(cedar.darker(0.1), iron), chalkedTool(art, Motion::Pry, crowbar, planks(cedar)),
                    hollows().kept(), bigButton(brass)});
     scene.onWall("zoom13", {470, 200}, 70,
-                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net, {}, "fishing-net"),
+                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net),
                   inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
     scene.onWall(
         "zoom14", {620, 300}, 76,
@@ -215,10 +322,12 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.add(hangingLantern(70), {520, 0})
         .add(icon("towel", paper), {680, 330}, 0.45)
         .add(pottedPlant(clay), {40, 400}, 0.7);
-    scene.onFloor("smokeMc", {360, 330}, 190,
-                  {steamWall(), chalkedTool(art, Motion::Hold, mask, {}, "steampunk-goggles")});
+    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), actsSoon(chalkedTool(art, Motion::Hold, mask))});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
-    scene.onWall("zoom16", {140, 110}, 90, {highShelf(), chalkedTool(art, Motion::Reach, pole)});
+    const Picture knock = knockOff(art);
+    const Rect reach = knock.bounds();
+    scene.onWall("zoom16", {140, 110}, 90,
+                 {highShelf(around(reach.centre(), reach.w + 10, reach.h + 10)), tool(Motion::Reach, knock)});
     scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
     scene.on("zoom17", seat[0], 0.2, 52, {jewelBox(lacquer, gold), Fitting{}});
     scene.on("zoom18", seat[0], 0.5, 46, tray(hinoki, lacquer));
@@ -246,13 +355,15 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
         .add(sacks(soot), {680, 470}, 0.8);
     scene.add(oilDrum(lacquer), {40, 470}, 0.9);
     scene.onFloor("zoom25", {360, 350}, 170, {boiler(copper, brass).showing(clueRow(codes.boiler)), hollows()});
-    scene.onFloor("zoom26", {110, 462}, 96, {strongbox(iron, steel), dials(codes.boiler)});
+    scene.onFloor("zoom26", {110, 462}, 96,
+                  {strongbox(iron, steel),
+                   // The clue asks for a 10, so its reels say in turn all that they hold.
+                   dials(codes.boiler, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
     scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
-    scene.on(
-        "zoom29", bench[0], 0.62, 70,
-        {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
+    scene.on("zoom29", bench[0], 0.62, 70,
+             {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
     scene.passage("main4", {692, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
@@ -270,7 +381,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     // The boiler's relief main comes through the ceiling down to its lever, under a warning.
     scene.add(pipework({{0, 110}, {718, 110}}, 14, steel))
         .add(pipework({{440, 0}, {440, 236}}, 18, copper))
-        .add(warningSign("steam-blast"), {530, 250}, 0.45);
+        .add(warningSign("bright-explosion"), {530, 250}, 0.45);
     scene.add(oilDrum(tealTile), {380, 470}, 0.9);
     scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180)});
     scene.passage("main5", {650, 150}, Sign::Up);
@@ -288,8 +399,8 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {480, 468}, 96,
                   {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline)});
     scene.onWall("zoom38", {440, 300}, 90,
-                 {wallSafe(copper, brass), dials(codes.lever, {.form = DialStyle::Form::Knob})});
-    art.screen("zoom38").add(warningSign("steam-blast"), {110, 130}, 1.1);
+                 {reliefSafe(), pullsTheLever(dials(codes.lever, {.form = DialStyle::Form::Knob}))});
+    art.screen("zoom38").add(warningSign("bright-explosion"), {110, 130}, 1.1);
     scene.passage("main3", wayBack, Sign::Down);
 }
 
@@ -304,7 +415,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
                  Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
-                         chalkedTool(art, Motion::Hold, torch, {}, "flashlight")}
+                         chalkedTool(art, Motion::Hold, torch)}
                      .opensIn(1));
     scene.passage("main4", wayBack, Sign::Down);
 }
@@ -350,9 +461,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         .at(Point{viewRect.w / 2, 232});
     art.screen("iner1").add(empty, Point{viewRect.w / 2, 232});
 
-    art.view("iner2", {holder(art.picture(pole)).showing(Picture()), inlay()});
+    // The cup goes over the wood's foot, set down upright and turned along the wood; the rod onto its head.
+    art.view("iner2", {remade(art.picture(pole), cupEnd()),
+                       inlay(45, 120, hollowFor(Picture().add(art.picture(plungerCup), Pose{.rotation = 45})))});
     art.view("iner3", note(paper).showing(art.goal("zoom6")));
-    art.view("iner4", {holder(art.picture(plunger)), bigButton(brass), inlay()});
+    art.view("iner4", {remade(art.picture(plunger), rodEnd()), bigButton(brass), inlay()});
     art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));
     art.view("iner6", note(paper).showing(art.goal("zoom34")));
 }

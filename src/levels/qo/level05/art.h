@@ -17,6 +17,9 @@ inline constexpr art::Color spring = art::rgb(0x9ED8D0);
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);
+// Where the cup goes on the wood, and the rod on the plunger, in the units of their pictures in the side bar.
+Rect cupEnd();
+Rect rodEnd();
 // A painted wooden doll of the house, 100 high; `glaze` is the colour of its robe.
 art::Picture doll(const art::Material& glaze, std::string_view flower);
 
@@ -25,6 +28,8 @@ art::Picture doll(const art::Material& glaze, std::string_view flower);
 Fitting ringBoard();
 Fitting tileLockBoard();
 Fitting gaugeBoard();
+// The needle of a pressure gauge, pointing right from its pivot at the origin.
+art::Picture gaugeNeedle(double length);
 // The boiler's pressure dial over the play screens, which the countdown fills in.
 art::ClipArt countdownDisplay();
 

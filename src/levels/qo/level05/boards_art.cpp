@@ -2,6 +2,7 @@
 #include "levels/puzzles/swap.h"
 #include "levels/qo/level05/art.h"
 #include "levels/qo/level05/bath_puzzles.h"
+#include "levels/qo/level05/room.h"
 
 namespace vantorels::levels::qo::level05 {
 
@@ -245,14 +246,27 @@ Fitting gaugeBoard() {
     };
 }
 
+Picture gaugeNeedle(double length) {
+    return Picture().stroke(line({}, {length, 0}), ink, length / 8).ball({}, length / 5, iron, 1);
+}
+
+// The boiler's gauge, its needle climbing from the green towards the red, the seconds left, and what comes at the
+// end of them: the boiler bursts, as the warnings by its lever say.
 ClipArt countdownDisplay() {
+    constexpr Point gauge{-78, 0};
+    Picture face;
+    face.glow(around({}, 250, 70), ruby.light.faded(0.4))
+        .plate(around({0, 0}, 210, 40), soot, 20, 2)
+        .ball(gauge, 17, brass, 1.5)
+        .solid(circle(gauge, 14), paper, 1)
+        .fill(sector(gauge, 6, 13, -45, 0), ruby.base)
+        .fill(sector(gauge, 6, 13, -180, -120), emerald.base)
+        .fill(polygon({{28, -5}, {40, -5}, {40, -10}, {50, 0}, {40, 10}, {40, 5}, {28, 5}}), ruby.light)
+        .icon("bright-explosion", around({74, 0}, 32), amber.light);
     ClipArt display;
-    display.put(Picture()
-                    .glow(around({}, 150, 70), ruby.light.faded(0.4))
-                    .plate(around({0, 0}, 120, 36), soot, 18, 2)
-                    .ball({-42, 0}, 14, brass, 1.5)
-                    .icon("pressure-cooker", around({-42, 0}, 20), ink));
-    display.put(textField({-24, -14, 72, 28}, {.size = 20, .color = ruby.light}), "timeTextG");
+    display.put(face);
+    display.put(gaugeNeedle(11), "needle").at(posed(gauge, 1, needleAngle(countdownSeconds)));
+    display.put(textField({-58, -14, 78, 28}, {.size = 20, .color = ruby.light}), "timeTextG");
     return display;
 }
 

@@ -14,18 +14,61 @@ Picture rubberCup() {
         .roller(ellipse(around({0, -30}, 18, 10)), lacquer.lighter(0.2), 1.5);
 }
 
-Picture longPolePicture() {
-    Picture pole;
-    pole.add(Picture().column(box(around({0, 0}, 10, 96), 4), pine, 1.5), Pose{.rotation = 45});
-    return pole.stroke(svg("M30-30c8-8 20-6 20 6s-12 12-12 12"), steel.dark, 6)
-        .stroke(svg("M30-30c8-8 20-6 20 6s-12 12-12 12"), steel.light, 2);
+// The wood lies slanted, as a stick does in the side bar; what is made of it keeps the slant, with its parts fitted on
+// along it: the cup over its foot, the rod onto its head.
+constexpr double slant = 45;
+constexpr double cupSize = 0.6;
+// Where the cup's middle and the rod's middle stand on the wood, as if it stood upright.
+constexpr Point cupAt{2, 76};
+constexpr Point rodAt{-4, -96};
+
+Point along(Point upright) {
+    return Pose{.rotation = slant}.matrix()(upright);
+}
+
+Picture uprightRod() {
+    Picture rod = Picture().column(box(around({0, 0}, 12, 84), 2), steel, 1.5);
+    // Its thread is at the foot, where it screws into the wood.
+    for (double y = 14; y <= 38; y += 6) rod.stroke(line({-6, y}, {6, y + 3}), steel.dark, 1.5);
+    return rod;
 }
 
 Picture threadedRod() {
-    Picture rod = Picture().column(box(around({0, 0}, 12, 84), 2), steel, 1.5);
-    for (double y = -40; y <= -10; y += 6) rod.stroke(line({-6, y}, {6, y + 3}), steel.dark, 1.5);
-    return Picture().add(rod, Pose{.rotation = 40});
+    return Picture().add(uprightRod(), Pose{.rotation = slant});
 }
+
+// The wood with the red cup pushed over its foot.
+Picture plungerPicture() {
+    // The cup's picture is centred on its origin but for its nub, which stands 3.5 above.
+    const Point middle = along(cupAt) - along({0, -3.5 * cupSize});
+    return Picture()
+        .add(stick(pine))
+        .add(rubberCup(), Pose{.x = middle.x, .y = middle.y, .scaleX = cupSize, .scaleY = cupSize, .rotation = slant});
+}
+
+// The plunger lengthened by the steel rod screwed into the head of its wood.
+Picture longPolePicture() {
+    return Picture().add(threadedRod(), along(rodAt)).add(plungerPicture());
+}
+
+// A square about a point of a picture, as the side bar and the views have the picture: fitted into 100 units.
+Rect fittedSquare(const Picture& raw, Point centre, double side) {
+    const Pose fitted = fitting(raw.bounds(), around({}, 100));
+    return around(fitted.matrix()(centre), side * fitted.scaleX, side * fitted.scaleX);
+}
+
+}  // namespace
+
+// An inlay draws its item at 0.92 of its area.
+Rect cupEnd() {
+    return fittedSquare(stick(pine), along(cupAt), 84 * cupSize / 0.92);
+}
+
+Rect rodEnd() {
+    return fittedSquare(plungerPicture(), along(rodAt), threadedRod().bounds().w / 0.92);
+}
+
+namespace {
 
 Picture knobbedRod() {
     return Picture().add(
@@ -89,7 +132,7 @@ void drawItems(LevelArt& art) {
     const Material metals[]{gold, silver, copper, bronze};
     for (int index = 0; index < 4; ++index) art.item(keys[index], key(metals[index], bows[index]));
     art.item(torch, icon("flashlight", lemon));
-    art.item(plunger, icon("plunger", lacquer));
+    art.item(plunger, plungerPicture());
     art.item(longPole, longPolePicture());
     art.item(tomato, icon("tomato", ruby));
     art.item(orange, icon("orange", amber));

@@ -85,6 +85,7 @@ void countdown(Play& play) {
     const auto showLeft = [&play, display] {
         const int left = play.number(secondsLeft, countdownSeconds);
         display["timeTextG"].setText(twoDigits(left / 60) + ":" + twoDigits(left % 60));
+        display["needle"].setRotation(needleAngle(left));
     };
     bool& running = play.keep<bool>(false);
     play.follow([&play, &running, display, showLeft] {
@@ -211,6 +212,8 @@ std::vector<Screen> screens() {
             .leadsTo("main3", "i12_Hit")
             .with("smokeMc")
             .drop(mask, "i12_Hit")
+            // Long enough for the open door to be seen before the way through it is taken.
+            .lasts(70)
             .hint(31)
             .jumps({.to = "main3", .once = "mask_Hitclk"})
             .with("fmain2_upperbg")
@@ -308,6 +311,8 @@ std::vector<Screen> screens() {
         closeUp("zoom37", "main4", "fmain4_volve").drop(gasoline, "i25_Hit").gives(crankRod).hint(23),
         closeUp("zoom38", "main4", "fmain4_liverpuz")
             .lock({{3, 2, 1, 4}, leverClue, leverOpen})
+            // Long enough for the lever behind it to be seen thrown and the steam let off.
+            .lasts(66)
             .sound("")
             .whileWaiting(armsCountdown)
             .hint(24)

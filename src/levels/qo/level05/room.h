@@ -59,6 +59,11 @@ inline constexpr Item keys[]{key1, key2, key3, key4};
 inline constexpr int countdownSeconds = 45;
 inline constexpr const char* countdownStarted = "timerfunG_Call";
 inline constexpr const char* secondsLeft = "timeCountG";
+// The needle of the boiler's gauge, in degrees clockwise from pointing right: from the green, up on the left, to the
+// red, up on the right, as the count runs out.
+constexpr double needleAngle(int left) {
+    return -160 + 140.0 * (countdownSeconds - left) / countdownSeconds;
+}
 
 // The two loops of water: the spring's fall, heard across the house, and the still water of the bath hall's pool.
 inline constexpr const char* waterfall = "Level5_waterfall";
