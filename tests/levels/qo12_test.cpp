@@ -494,5 +494,22 @@ TEST_F(QoLevel12, TheMirrorGoesWithTheRingsOnlyIfItIsHeldThen) {
     EXPECT_EQ(inventory(), std::vector<int>{mirror.id});
 }
 
+// The stool's place is drawn on the floor before the door, under the ventilator that it is for, and takes the stool.
+TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
+    resume("main2", stool.flag, {stool.id});
+    wait(1s);
+    const stage::Clip place = gameMc["main2_door"].find("emptyPlace");
+    ASSERT_TRUE(place);
+    const Rect spot = place.bounds();
+    EXPECT_GT(spot.bottom(), gameMc["main2_door"].bounds().bottom() - spot.h * 0.3) << "it stands on the floor";
+    use(stool.id, "main2_door.emptyPlace");
+    EXPECT_TRUE(is("i11_Hit"));
+    wait(2s);
+    const Rect vent = gameMc["zoom14"].bounds();
+    EXPECT_GT(spot.centre().x, vent.x);
+    EXPECT_LT(spot.centre().x, vent.right());
+    EXPECT_GT(spot.y, vent.bottom());
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level12

@@ -39,12 +39,10 @@ Picture chalked(const Path& path) {
     return Picture().stroke(path, ink.faded(0.4), 6).stroke(path, rgb(0xEEE2C0), 3);
 }
 
-// The faces of the hammer's head, where its picture draws them.
+// The faces of the hammer's head, where its picture draws them: the striking face and the eye. Its claw is plain in
+// its outline.
 Picture hammerHeadLines() {
-    return Picture()
-        .add(chalked(box(around({}, 84, 30), 6)))
-        .add(chalked(box(around({-34, 0}, 18, 40), 4)))
-        .add(chalked(box(around({6, 0}, 16, 14), 3)));
+    return Picture().add(chalked(box(around({-38, 0}, 14, 34), 4))).add(chalked(box(hammerEye, 3)));
 }
 
 // The inner lines of the things whose bare outline reads as something else, such as a hammer as a T. Each is drawn
@@ -53,7 +51,7 @@ Picture innerLines(const Item& item) {
     if (item.id == hammer.id)
         return Picture()
             .add(chalked(line({0, -10}, {0, 40})), Pose{.rotation = 40})
-            .add(hammerHeadLines(), Pose{-20, -24, 0.8, 0.8, 40});
+            .add(hammerHeadLines(), hammerHeadOnHandle);
     if (item.id == hammerHead.id) return hammerHeadLines();
     if (item.id == sawHandle.id)
         return Picture().add(
@@ -484,7 +482,9 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     const auto table = scene.add(roundTable(oak), {430, 470}, 0.8);
     scene.add(fireplace(fieldstone, true), {600, 340}, 0.7);
 
-    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 0.6, 0.8, 0.46})});
+    // The stool's place is on the floor before the door, right under the ventilator, as a stool stands to be climbed:
+    // so that it is seen to be for reaching the vent, not for the door.
+    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 1.0, 0.8, 0.62})});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
     // Up close, the seat of the stool that it is reached from stands at the foot of the view.
     const Picture stoolBelow = Picture().add(room.wall).add(art.picture(stool), {359, viewRect.h + 30}, 3.2);
@@ -560,7 +560,11 @@ void drawLoft(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {remade(art.picture(hammerWood)), placeOf(art, hammerHead)});
+    // The head's place is at the top of the stick, across it, where the hammer has its head.
+    const Rect headOn = around(hammerHeadOnHandle.position(), 100, 93);
+    art.view("iner1", {remade(art.picture(hammerWood), headOn),
+                       inlay(hammerHeadOnHandle.rotation, 120,
+                             Picture().add(placeFor(art, hammerHead), Pose{.rotation = hammerHeadOnHandle.rotation}))});
     art.view("iner2", {dustyMirror(gold).showing(art.goal("zoom12")), toolFor(art, Motion::Pry, scraper)});
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));

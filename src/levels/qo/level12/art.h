@@ -20,6 +20,11 @@ inline constexpr Point rodReel{-22, 30};
 inline constexpr Point rodTip{40, -46};
 inline constexpr Point rodHook{40, 28};
 
+// The hammer's head: its claw, its eye (the hole the handle goes through), and where it sits on the handle.
+inline constexpr const char* hammerClaw = "M4-11C26-12 42-6 52 8L44 12C38 4 30 2 22 4L18 11H4z";
+inline constexpr Rect hammerEye{-5, -10, 10, 20};
+inline constexpr Pose hammerHeadOnHandle{23, -28, 0.85, 0.85, 40};
+
 // ---- boards_art.cpp
 
 // The rings' goal is seen in the mirror, whose frame bears this motif, as does the goal's card.

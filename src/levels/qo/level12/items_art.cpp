@@ -8,15 +8,27 @@ using namespace art;
 
 namespace {
 
+// A claw hammer's steel head, lying across: the round striking face on the left, the eye in the middle that the
+// handle goes through, and the split claw curving down on the right, so that it reads as a hammer's head and nothing
+// with a lens or a bore.
 Picture hammerHeadPicture() {
     return Picture()
-        .plate(around({0, 0}, 84, 30), iron, 6, 1.5)
-        .plate(around({-34, 0}, 18, 40), iron.darker(0.1), 4, 1.2)
-        .recess(around({6, 0}, 16, 14), ebony, 3);
+        .solid(svg(hammerClaw), iron, 1.5)
+        .stroke(svg("M50 8L30 1"), ink, 3)
+        .plate(around({-16, 0}, 36, 22), iron, 4, 1.5)
+        .plate(around({-38, 0}, 14, 34), iron.lighter(0.15), 4, 1.5)
+        .plate(around({0, 0}, 22, 32), iron.darker(0.1), 5, 1.5)
+        .recess(hammerEye, ebony, 3);
 }
 
+// The stick that a hammer's head goes on: ash, a little thicker towards its foot, where a dark grip is wound round it.
 Picture handlePicture(const Material& wood) {
-    return Picture().add(Picture().column(box(around({0, 0}, 16, 92), 7), wood, 1.5), Pose{.rotation = 40});
+    return Picture().add(Picture()
+                             .column(svg("M-6-46H6L8 38Q8 46 0 46Q-8 46-8 38z"), wood, 1.5)
+                             .plate({-9, 16, 18, 30}, rubber, 6, 1.5)
+                             .stroke(line({-8, 24}, {8, 22}), rubber.light, 1.5)
+                             .stroke(line({-8, 32}, {8, 30}), rubber.light, 1.5),
+                         Pose{.rotation = 40});
 }
 
 Picture handSaw(bool whole) {
@@ -28,19 +40,14 @@ Picture handSaw(bool whole) {
     return saw;
 }
 
-// A truck's key: a cut blade under a black rubber head that bears a truck, so that it is no door key with a bow. The
-// old one is rusted and snapped short.
-Picture truckKeyPicture(bool broken) {
-    const Material blade = broken ? rust : silver;
-    Picture key;
-    if (broken)
-        key.solid(svg("M-10-9H18L24-3L16 1L22 9H-10z"), blade, 1.5);
-    else
-        key.solid(svg("M-10-9H40L50 0L42 9H34L31 14L27 9H22L19 14L15 9H-10z"), blade, 1.5)
-            .stroke(line({-6, -2}, {38, -2}), blade.dark, 2);
-    // The old one's head is rusted through to orange, so that the two are told apart on the signs of their locks.
-    return key.plate(around({-32, 0}, 48, 52), broken ? rust.lighter(0.2) : rubber, 16, 2)
-        .icon("truck", around({-32, 0}, 34), broken ? ink : silver.light);
+// The truck's own key: a cut blade under a black rubber head that bears a truck, so that it is no door key with a
+// bow. It alone bears the truck.
+Picture truckKeyPicture() {
+    return Picture()
+        .solid(svg("M-10-9H40L50 0L42 9H34L31 14L27 9H22L19 14L15 9H-10z"), silver, 1.5)
+        .stroke(line({-6, -2}, {38, -2}), silver.dark, 2)
+        .plate(around({-32, 0}, 48, 52), rubber, 16, 2)
+        .icon("truck", around({-32, 0}, 34), silver.light);
 }
 
 Picture potPicture(bool sand) {
@@ -222,7 +229,7 @@ void drawItems(LevelArt& art) {
     art.item(netGun, netGunPicture());
     art.item(pot, potPicture(false));
     art.item(sandPot, potPicture(true));
-    art.item(hammer, Picture().add(handlePicture(oak)).add(hammerHeadPicture(), Pose{-20, -24, 0.8, 0.8, 40}));
+    art.item(hammer, Picture().add(handlePicture(oak)).add(hammerHeadPicture(), hammerHeadOnHandle));
     art.item(chainKey, key(steel, Bow::Square));
     art.item(weight, items::weight(brass, "5"));
     art.item(plate, Picture()
@@ -231,8 +238,10 @@ void drawItems(LevelArt& art) {
                         .icon("triquetra", around({}, 40), silver.dark));
     art.item(cupSymbol, tile(Outline::Hexagon, gold, "rune-stone"));
     art.item(lever, items::lever(ruby, steel));
-    art.item(oldTruckKey, truckKeyPicture(true));
-    art.item(truckKey, truckKeyPicture(false));
+    // The old key from the car is a plain key with a ring for its bow, rusted: it opens the small crate, and bears
+    // nothing of the truck.
+    art.item(oldTruckKey, key(rust, Bow::Ring));
+    art.item(truckKey, truckKeyPicture());
 }
 
 }  // namespace vantorels::levels::qo::level12
