@@ -1,5 +1,6 @@
 // The rules of Qo level 12's own mechanisms, played without a screen.
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -509,6 +510,34 @@ TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
     EXPECT_GT(spot.centre().x, vent.x);
     EXPECT_LT(spot.centre().x, vent.right());
     EXPECT_GT(spot.y, vent.bottom());
+}
+
+// The gate's button points to the end that its piece would go to, and is barred while it can pass none: at every
+// step of the first moves of a solve.
+TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {
+    resume("zoom33", "twopuz_solvd_clue");
+    wait(1s);
+    const Room level = room();
+    const DiskRules& rules = puzzleOf<TwinDisks>(level, "zoom33").rules();
+    const stage::Clip button = gameMc["twopuz.swapmc"];
+    DiskRules::State state = rules.begin();
+    std::set<int> shown;
+    for (const std::string& move :
+         words("R2 R2 R2 swapmc M1.a5 M2.a10 swapmc R1 R1 R1 M1.a2 R1 R1 M2.a12 M2.a11 swapmc R1 R1 R2")) {
+        const bool leftEmpty = state.disks[0][rules.gate[0] - 1] == rules.empty;
+        const int expected = !rules.canPass(state) ? 3 : leftEmpty ? 1 : 2;
+        EXPECT_EQ(button.frame(), expected) << "before " << move;
+        shown.insert(button.frame());
+        tap("twopuz." + move);
+        wait(1500ms);
+        if (move == "swapmc")
+            state = rules.passed(state);
+        else if (move[0] == 'R')
+            state = rules.turned(state, move[1] - '0');
+        else
+            state = rules.slid(state, move[1] - '0', std::stoi(move.substr(4)));
+    }
+    EXPECT_EQ(shown, (std::set<int>{1, 2, 3})) << "each sign is met";
 }
 
 }  // namespace

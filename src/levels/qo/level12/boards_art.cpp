@@ -282,7 +282,15 @@ Fitting disksBoard(const Picture& motif) {
         for (const Point end : {from, to})
             rod.stroke(circle(end, ring), ink.faded(0.5), 6).stroke(circle(end, ring), copper.light, 3);
         mount.clip.put(rod).untouchable();
-        mount.clip.put(Picture().ball({}, 22, copper, 2).icon("back-forth", around({}, 26), ink), TwinDisks::gateButton)
+        // The gate's button shows the one way that it can carry a piece, toward the end that is empty, or a bar while
+        // it can carry none: both ends hold a piece, or neither does.
+        const auto gateButton = [](const Picture& sign) { return Picture().ball({}, 22, copper, 2).add(sign); };
+        const Picture arrow = Picture().icon("plain-arrow", around({}, 24), ink);
+        mount.clip
+            .put(
+                flipbook({gateButton(Picture().add(arrow, {}, 1, 90)), gateButton(Picture().add(arrow, {}, 1, -90)),
+                          gateButton(Picture().stroke(circle({}, 10), ink, 3).stroke(line({-7, 7}, {7, -7}), ink, 3))}),
+                TwinDisks::gateButton)
             .at((fromLow + toLow) * 0.5);
         for (int side = 1; side <= 2; ++side) {
             ClipArt way(16);

@@ -212,6 +212,11 @@ void TwinDisks::show(const Clip& clip, const DiskRules::State& state) const {
         for (int cell = 1; cell <= DiskRules::cells; ++cell)
             clip[cellName(disk, cell)].gotoAndStop(state.disks[disk - 1][cell - 1]);
     }
+    // The gate's button points to the end that its piece would go to, or is barred.
+    if (const Clip button = clip.find(gateButton)) {
+        const bool leftEmpty = state.disks[0].at(rules_.gate[0] - 1) == rules_.empty;
+        button.gotoAndStop(!rules_.canPass(state) ? 3 : leftEmpty ? 1 : 2);
+    }
 }
 
 void TwinDisks::showStart(const Clip& clip) const {
