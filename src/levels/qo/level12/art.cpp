@@ -28,7 +28,7 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
             .cup = art.code("zoom11", moonPhases(8), icon("moon", silver)),
-            .loftDrawer = art.code("zoom26", numbers(10), icon("musical-notes", amber)),
+            .loftDrawer = art.code("zoom26", numbers(10), icon("lighthouse", amber)),
             .workDrawer = art.code("zoom35", weather(10), icon("umbrella", sapphire)),
             .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
             .keys = sequenceOf(art, "zoom24", iconSymbols({"heron", "frog", "duck", "swan", "owl", "fox-head", "deer"}),
@@ -70,12 +70,12 @@ Picture innerLines(const Item& item) {
                                  .add(chalked(line({0, -24}, {0, 22})))
                                  .add(chalked(box({-9, 24, 18, 14}, 2))),
                              Pose{.rotation = 45});
-    // The record's fine grooves and its label with a note on it, so that it reads as no roll of tape.
+    // The record's fine grooves and its label, so that it reads as no roll of tape.
     if (item.id == musicPlate.id) {
         Picture record;
         for (const double groove : {41.0, 36.0, 31.0, 26.0})
             record.stroke(circle({}, groove), ink.faded(0.4), 2.5).stroke(circle({}, groove), rgb(0xEEE2C0), 1.2);
-        return record.add(chalked(circle({}, 17))).add(chalkedIcon("musical-notes"), Pose{0, 0, 0.22, 0.22});
+        return record.add(chalked(circle({}, 17)));
     }
     // The candle's flat top and a run of wax down its side, so that its outline reads as no bottle with a neck.
     if (item.id == candle.id)
@@ -146,8 +146,19 @@ Fitting toolFor(const LevelArt& art, Motion motion, const Item& item, Picture wo
     return tool(motion, work.add(placeFor(art, item), {}, 0.9));
 }
 
+// Two brass chevrons, pointing up: what is under the button that they stand over rises at its press.
+Picture raisedBy(double size) {
+    Picture chevrons;
+    for (const double y : {6.0, -6.0}) {
+        const Path chevron = svg("M-10 5L0-5L10 5").transformed(Pose{.y = y}.matrix());
+        chevrons.stroke(chevron, ink.faded(0.5), 6).stroke(chevron, brass.light, 3);
+    }
+    return Picture().add(chevrons, Pose{0, 0, size / 24, size / 24});
+}
+
 // The box's reels lie behind a shutter, which its button raises. Reels and shutter are reset whenever the box is
-// come back to, so the shutter is seen down again over them.
+// come back to, so the shutter is seen down again over them: the chevrons on it over the button say that the press
+// raises it, and it is seen to slide up at each press.
 Fitting shutterAndButton(const Material& metal) {
     return [metal](Mount& mount) {
         const Rect face = mount.area;
@@ -157,7 +168,11 @@ Fitting shutterAndButton(const Material& metal) {
             const double y = shutter.y + shutter.h * slat / 5;
             slats.stroke(line({shutter.x + 8, y}, {shutter.right() - 8, y}), ink.faded(0.45), 2.5);
         }
-        mount.clip.put(slats).untouchable();
+        slats.add(raisedBy(shutter.h * 0.34), Point{shutter.centre().x, shutter.bottom() - shutter.h * 0.2});
+        Pose up = posed({});
+        up.y = -shutter.h * 0.8;
+        up.alpha = 0;
+        mount.clip.put(slats).until(mount.end).move(mount.first, mount.first + 8, up).untouchable();
         mount.area = Rect{face.x, shutter.bottom(), face.w, face.bottom() - shutter.bottom()};
         bigButton().draw()(mount);
         mount.area = face;
@@ -205,6 +220,8 @@ Fitting paneAndButton(const Picture& place, Pane hold = Pane::StaysUp) {
                 mount.clip.put(coil(bracket, 8)).from(mount.first).until(mount.end).untouchable();
             }
         }
+        // Over the button, the chevrons that say its press slides the pane up.
+        glass.add(raisedBy(22), Point{face.right() - 44, face.bottom() - 96});
         mount.clip.put(glass).until(mount.end).move(mount.first, mount.first + 8, away).untouchable();
         mount.area = around({face.right() - 44, face.bottom() - 44}, 72, 72);
         bigButton().draw()(mount);
@@ -323,6 +340,20 @@ Prop bigPicture(const Picture& thing, double scale, const Rect& cavity) {
     return {.body = Picture().add(thing, {}, scale), .cavity = cavity};
 }
 
+// The net gun up close, the evidence: out of its muzzle hangs the end of its net, with grey heron feathers caught in
+// the mesh, so that the view shows plainly what it has been used for.
+Picture netGunUpClose() {
+    const Path net = svg("M100-62C180-60 230 0 240 90C222 130 186 146 150 138C158 90 146 40 100 50z");
+    Picture mesh;
+    for (double x = 60; x <= 300; x += 18) mesh.stroke(line({x, -90}, {x - 110, 170}), paper.dark, 2.5);
+    for (double x = -40; x <= 260; x += 18) mesh.stroke(line({x, -90}, {x + 110, 170}), paper.dark, 2.5);
+    Picture up;
+    up.within(net, mesh).stroke(net, paper.dark.faded(0.8), 3).add(netGunPicture(), Pose{-40, 0, 3.4, 3.4});
+    for (const Pose feather : {Pose{186, 40, 0.62, 0.62, 30}, Pose{170, 108, 0.5, 0.5, -20}})
+        up.add(Picture().icon("feather", around({}, 80), painted(0xC9CDD2)), feather);
+    return Picture().add(up, Pose{-20, -40});
+}
+
 // A block of ice on the bucket: a clear blue cube, lit on its top, shaded on its side, with cracks and bubbles
 // inside and frost along its edges, in a breath of cold.
 Picture iceBlock() {
@@ -378,9 +409,19 @@ Fitting meltedBy(const Fitting& place) {
         .kept();
 }
 
-// The fish tank, whose glass the hammer smashes: once its water is gone the hole and the cracks round it show.
+// The fish tank, whose glass the hammer smashes high up, over the fish: the water runs out down to the hole's foot,
+// and the hole and the cracks round it show over what is left, in which both fish still swim.
 Prop smashedTank() {
     Prop tank = aquarium(ebony, jade);
+    const Rect depths{-198, -84, 396, 224};
+    const Picture water = Picture()
+                              .fill(box(depths), downwards(depths, jade.light, jade.dark))
+                              .stroke(line(depths.at(0, 0), depths.at(1, 0)), white.faded(0.7), 3);
+    // It sinks to a little under the hole, and stays, its top lit as before.
+    tank.leaves = {{.picture = water, .hinge = depths.at(0.5, 1), .open = {.scaleY = 0.4}}};
+    // What the hammer leaves stays where it fell, and does not sink with the water.
+    tank.faceOnLeaf = false;
+    tank.front.icon("clownfish", around({-104, 78}, 50), amber).icon("tropical-fish", around({102, 84}, 46), lemon);
     const Point hit{-120, -50};
     const Color shine = rgb(0xF4FBFF);
     const Path hole = polygon({{-152, -70},
@@ -402,6 +443,30 @@ Prop smashedTank() {
     }
     tank.contents.within(box({-196, -84, 392, 200}), broken);
     return tank;
+}
+
+// What ran out of the smashed tank: a trickle down the glass from the hole's foot, and a pool on the bench in front
+// of it, in the tank's coordinates.
+Picture spill() {
+    const Color water = rgb(0x8FC8D8);
+    Picture wet;
+    wet.fill(ellipse(around({-86, 172}, 250, 24)), water.faded(0.55))
+        .stroke(ellipse(around({-86, 172}, 250, 24)), rgb(0xE2F5FC).faded(0.6), 2)
+        .fill(ellipse(around({-150, 176}, 60, 8)), rgb(0xE2F5FC).faded(0.5));
+    const Path trickle = svg("M-122-10C-116 30-126 70-118 100S-114 140-116 160");
+    wet.stroke(trickle, water.faded(0.7), 7).stroke(trickle, rgb(0xE2F5FC).faded(0.6), 2);
+    for (const Point drop : {Point{-30, 168}, Point{20, 174}, Point{-190, 170}})
+        wet.fill(circle(drop, 4), water.faded(0.7));
+    return wet;
+}
+
+// The hammer's blow leaves the water that ran out lying on the bench from then on.
+Fitting spilling(const Fitting& strike) {
+    return Fitting([strike](Mount& mount) {
+               strike.draw()(mount);
+               mount.clip.put(spill()).from(mount.acted).fadeIn(mount.acted, mount.end).untouchable();
+           })
+        .kept();
 }
 
 // The tape deck's lamps are four, one for each key of the tune that its clue plays, and all alike, so that they
@@ -524,7 +589,7 @@ void drawWorkroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom23", {250, 130}, 80, {carvedPanel(stone, brass), hollows()});
     scene.onWall("zoom22", {620, 130}, 80, {puzzleCase(walnut, 474), bridgesBoard()});
     scene.onWall("zoom20", {440, 130}, 70, {grime().showing(art.goal("zoom22")), toolFor(art, Motion::Wipe, wetCloth)});
-    scene.on("zoom16", bench[0], 0.2, 100, {smashedTank(), toolFor(art, Motion::Strike, hammer)});
+    scene.on("zoom16", bench[0], 0.2, 100, {smashedTank(), spilling(toolFor(art, Motion::Strike, hammer))});
     scene.on("zoom24", bench[0], 0.6, 70,
              {badged(tapeDeck(), codes.keys, {-20, -91}, 56).showing(clueSlip(codes.loftDrawer)),
               paneAndButton(placeFor(art, tape), Pane::SpringsShut), placeOf(art, tape), keyBoard(codes.keys)});
@@ -574,7 +639,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner7", Prop{.body = Picture().solid(circle({}, 188), silver, 3).stroke(circle({}, 174), silver.dark, 3),
                            .cavity = around({0, 6}, 336, 196)}
                           .showing(art.goal("zoom33")));
-    art.view("iner9", bigPicture(netGunPicture(), 3.4, around({}, 200, 100)));
+    art.view("iner9", bigPicture(netGunUpClose(), 1, around({-40, 0}, 200, 100)));
     art.view("iner10", {chest(walnut, brass), inlay(), placeOf(art, candle), toolFor(art, Motion::Turn, lighter)});
 }
 
