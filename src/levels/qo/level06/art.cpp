@@ -454,11 +454,12 @@ void drawRoad(LevelArt& art) {
                                  .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
                      .cavity = around({0, 40}, 160, 80)};
-    // Once the kit runs, a hand tapping the stone says that a tap will now push it aside.
+    // Once the kit runs, a hand tapping the stone's crown says that a tap will now push it aside. It points from above,
+    // so that the stone stays in sight below it.
     const Fitting pushCue = [](Mount& mount) {
         const Point at = mount.area.centre();
         mount.clip.put(ui::tapSign(), std::string(stonePushCue))
-            .at(at + Point{0, -90}, 4, 200)
+            .at(at + Point{0, -190}, 4, 200)
             .on(mount.rest)
             .hidden()
             .untouchable();
