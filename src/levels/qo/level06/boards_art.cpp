@@ -1,5 +1,6 @@
 #include "art/props/parts.h"
 #include "art/ui.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/qo/level06/art.h"
 #include "levels/qo/level06/dam_puzzles.h"
 
@@ -187,6 +188,69 @@ ClipArt mazeCell(double size) {
 ClipArt lamp(const Material& tint, double size) {
     return flipbook({Picture().ball({}, size, tint.darker(0.65), 1.2).stroke(line({-size, 0}, {size, 0}), ink, 2),
                      Picture().ball({}, size, tint, 1.2).glow(around({}, size * 4, size * 4), tint.light.faded(0.5))});
+}
+
+// The maze's rule, for beneath its goal, in cells of `size`. Above: a ball is tapped, then an arrow, and the ball rolls
+// one cell that way. Below: a ball resting on a key lights the lamps of the key's colour, and a gate lets a ball
+// through while all its lamps are lit; with the key bare its lamp is dark and the gate stays shut.
+Picture mazeRule(double size) {
+    const auto cellAt = [size](Picture& on, Point at) {
+        on.recess(around(at, size - 4, size - 4), painted(0x2A3644), 3, 0.8);
+    };
+    const auto keyAt = [size, cellAt](Picture& on, Point at) {
+        cellAt(on, at);
+        on.stroke(box(around(at, size - 6, size - 6), 3), groupTints[0].base, 3)
+            .icon("key", around(at + Point{size * 0.3, size * 0.3}, size * 0.3), groupTints[0]);
+    };
+    const auto follows = [size](Picture& on, Point at) {
+        on.text("→", around(at, size * 0.6, size * 0.6), {.size = size * 0.5, .color = paper.light, .bold = true});
+    };
+    // A wall across the row with its gate in the middle and the gate's lamp in it.
+    const auto gateAt = [size](Picture& on, Point at, bool lit) {
+        on.plate({at.x - 4, at.y - size * 0.9, 8, size * 0.6}, steel, 1, 1)
+            .plate({at.x - 4, at.y + size * 0.3, 8, size * 0.6}, steel, 1, 1);
+        const Material& tint = groupTints[0];
+        if (lit)
+            on.glow(around(at, size * 0.64, size * 0.64), tint.light.faded(0.5)).ball(at, size * 0.16, tint, 1.2);
+        else
+            on.ball(at, size * 0.16, tint.darker(0.65), 1.2)
+                .stroke(line(at - Point{size * 0.16, 0}, at + Point{size * 0.16, 0}), ink, 2);
+    };
+    const double top = -size * 0.95;
+    const double bottom = size * 0.95;
+    Picture rule = Picture().recess(around({}, size * 7 + 10, size * 4), painted(0x1A2430), 6);
+
+    // Tap the ball (1), then an arrow (2): it rolls one cell.
+    cellAt(rule, {-size * 3, top});
+    cellAt(rule, {-size * 2, top});
+    rule.add(mazeBall(MazeRules::Pink, size), {-size * 3, top})
+        .add(tapNumber("1", {}), Point{-size * 3, top}, size / 40);
+    const Point button{-size * 0.9, top};
+    rule.ball(button, size * 0.38, signalOrange, 1.2)
+        .add(Picture().icon("plain-arrow", around({}, size * 0.48), ink), button, 1, -90)
+        .add(tapNumber("2", {}), button, size / 40);
+    follows(rule, {size * 0.25, top});
+    cellAt(rule, {size * 1.5, top});
+    cellAt(rule, {size * 2.5, top});
+    rule.add(mazeBall(MazeRules::Pink, size), {size * 2.5, top});
+
+    // A ball on a key: the gate's lamp of its colour is lit and a ball goes through.
+    keyAt(rule, {-size * 3, bottom});
+    rule.add(mazeBall(MazeRules::Violet, size), {-size * 3, bottom});
+    follows(rule, {-size * 2.05, bottom});
+    gateAt(rule, {-size * 0.85, bottom}, true);
+    rule.add(mazeBall(MazeRules::Blue, size), {-size * 1.45, bottom}, 0.7)
+        .stroke(line({-size * 1.1, bottom}, {-size * 0.25, bottom}), lemon.light, 3)
+        .add(Picture().fill(svg("M0-7L12 0L0 7Z"), lemon.light), {-size * 0.25, bottom});
+    rule.stroke(line({size * 0.3, bottom - size * 0.7}, {size * 0.3, bottom + size * 0.7}), ink.faded(0.3), 2);
+
+    // A bare key: the lamp is dark and the gate stays shut.
+    keyAt(rule, {size * 1.05, bottom});
+    follows(rule, {size * 1.95, bottom});
+    gateAt(rule, {size * 2.85, bottom}, false);
+    rule.add(mazeBall(MazeRules::Blue, size), {size * 2.2, bottom}, 0.7)
+        .add(Picture().stroke(svg("M-8-8L8 8M8-8L-8 8"), ruby.base, 4), {size * 2.58, bottom});
+    return rule;
 }
 
 }  // namespace
@@ -408,8 +472,10 @@ Fitting mazeBoard() {
                 .at(pad + arrows[move].first * 1.2, 0.9, turns[move]);
         Picture goal = ground;
         for (const auto& [index, ball] : MazeRules::goals()) goal.add(mazeBall(ball, size), cellAt(index));
-        mount.goal = goal;
         mount.hint = goal;
+        // The card tells the rule too, beneath the balls where they must end.
+        goal.add(mazeRule(size), {corner.x + size * 3.5, corner.y + size * 11.4});
+        mount.goal = goal;
     };
 }
 
