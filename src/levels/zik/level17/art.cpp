@@ -64,8 +64,17 @@ Picture grip(const Material& plastic) {
         .plate({-10, 10, 20, 10}, brass, 2, 1.5);
 }
 
+// The blade and the grip as they lie in the whole screwdriver.
+Picture bladeOfScrewdriver(bool crossHead) {
+    return Picture().add(Picture().add(blade(crossHead), {0, 38}), {}, 0.9, 40);
+}
+
+Picture gripOfScrewdriver(const Material& plastic) {
+    return Picture().add(Picture().add(grip(plastic), {0, -18}), {}, 0.9, 40);
+}
+
 Picture screwdriverOf(bool crossHead, const Material& plastic) {
-    return Picture().add(Picture().add(blade(crossHead), {0, 38}).add(grip(plastic), {0, -18}), {}, 0.9, 40);
+    return Picture().add(bladeOfScrewdriver(crossHead)).add(gripOfScrewdriver(plastic));
 }
 
 Picture drawerPull() {
@@ -402,6 +411,29 @@ Picture guardsStamp() {
         .icon("post-stamp", around({}, 44), postRed);
 }
 
+// The register's page at the guard's stamp: the night's entries in ink, and the stamp pressed among them in red, a
+// postmark's two rings round the same stamp as on the van's door, with the wavy lines that cancel beside it. It is
+// printed on the paper, with nothing round it to say that it could be lifted off.
+Picture stampedPage() {
+    Picture page;
+    const Color writing = ink.faded(0.55);
+    for (int row = 0; row < 7; ++row) {
+        const double y = -120 + 40.0 * row;
+        const bool byStamp = row >= 2 && row <= 4;
+        const double from = -170;
+        const double to = byStamp ? -80 : 150 - 20 * (row % 3);
+        std::string words = "M" + std::to_string(from) + " " + std::to_string(y);
+        for (double x = from; x < to; x += 12) words += " q3 -7 6 0 t6 0";
+        page.stroke(svg(words), writing, 1.6);
+    }
+    const Color red = postRed.base.faded(0.85);
+    Picture mark;
+    mark.stroke(circle({}, 62), red, 4).stroke(circle({}, 50), red, 2).icon("post-stamp", around({}, 64), red);
+    for (const double y : {-24.0, -8.0, 8.0, 24.0})
+        mark.stroke(svg("M70 " + std::to_string(y) + " q10 -8 20 0 t20 0 t20 0 t20 0"), red, 3);
+    return page.add(mark, {10, 0}, 1, -12);
+}
+
 // The bell push's place: its hollow, with a finger on a button chalked in, so that it is not taken for a pendant.
 Picture pushHollow() {
     return Picture().add(hollowFor(looseButton(ruby, brass))).add(chalkedIcon("button-finger"), {}, 0.42);
@@ -624,27 +656,42 @@ void drawDeparture(LevelArt& art) {
     scene.onWall("zoom32", {380, 160}, 64, painting(nightMailPoster(), gold));
 }
 
-// The blade, and the grip that is set on it, are the screwdriver once it is made: they go from the view with it.
-Fitting joinedParts(Picture bladeShown) {
-    return [bladeShown = std::move(bladeShown)](Mount& mount) {
+// The screwdriver, once made, lies in its view this large, in the middle.
+constexpr double madeScale = 3.2;
+
+// The blade lies as it will lie in the made screwdriver, and the grip's place where the grip will sit on it, so that
+// once the grip is set the two parts are the screwdriver: they give way to it where they lie.
+Fitting joinedParts() {
+    return [](Mount& mount) {
+        const Rect whole = screwdriverOf(false, ruby).bounds();
+        const double scale = madeScale * 100 / std::max(whole.w, whole.h);
+        const auto inView = [&whole, scale](Point at) { return (at - whole.centre()) * scale; };
+        ClipArt pieces(mount.clip.frameCount());
+        pieces.put(Picture().add(bladeOfScrewdriver(false), inView({0, 0}), scale));
+        // The grip comes as it is drawn in the side bar; it is set down as large as it is in the whole.
+        const Rect gripThere = gripOfScrewdriver(ruby).bounds();
+        const Rect gripHeld = mount.items[gripPart].bounds();
+        const double gripScale = scale * gripThere.w / gripHeld.w;
+        Mount onPieces = mount.onto(pieces);
+        onPieces.area = around(inView(gripThere.centre()) - gripHeld.centre() * gripScale, 1000);
+        inlay(0, gripScale * 100).draw()(onPieces);
+        mount.hint = onPieces.hint;
+        mount.mark = onPieces.mark;
+        mount.acted = onPieces.acted;
         ClipArt parts(mount.clip.frameCount());
-        parts.put(bladeShown);
-        Mount onParts = mount.onto(parts);
-        inlay(90, 140).draw()(onParts);
-        mount.hint = onParts.hint;
-        mount.mark = onParts.mark;
-        mount.acted = onParts.acted;
+        parts.put(pieces).synced().until(mount.end - 1);
         mount.clip.put(parts, "parts").synced();
     };
 }
 
 void drawInnerViews(LevelArt& art) {
-    const Picture bladeShown = Picture().add(blade(false), {-40, 30}, 3.2, 90);
-    art.view("iner1", {Prop{.body = Picture().hitArea(box(bladeShown.bounds())),
-                            .face = around({150, 0}, 150),
-                            .cavity = around({}, 200)},
-                       joinedParts(bladeShown)});
-    art.view("iner2", props::book(railGreen, gold).showing(Picture().add(guardsStamp(), {}, 1.6)));
+    const Rect whole = screwdriverOf(false, ruby).bounds();
+    const double scale = madeScale * 100 / std::max(whole.w, whole.h);
+    const Rect lying = around({}, whole.w * scale, whole.h * scale);
+    art.view("iner1",
+             {Prop{.body = Picture().hitArea(box(lying)), .face = lying, .cavity = lying, .rewardScale = madeScale},
+              joinedParts()});
+    art.view("iner2", props::book(railGreen, gold).showing(stampedPage()));
     // The screwdriver's end cap unscrews; a spare bit rides inside the handle.
     Picture cap = Picture().roller(box(around({200, 0}, 54, 104), 14), ruby.darker(0.15), 2);
     for (double y = -40; y <= 40; y += 10) cap.stroke(line({180, y}, {220, y}), ruby.dark, 2);
