@@ -7,6 +7,7 @@
 #include "art/props/parts.h"
 #include "art/ui.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/swap.h"
 
 namespace vantorels::levels::zik::level17 {
@@ -82,6 +83,42 @@ Picture walkingHint() {
         .fill(polygon({{to.x + 8, to.y - 30}, {to.x - 14, to.y - 38}, {to.x + 6, to.y - 52}}), paper.light)
         .outlined(polygon({{to.x + 8, to.y - 30}, {to.x - 14, to.y - 38}, {to.x + 6, to.y - 52}}), ink, 2);
     return hint.add(ui::pointingHand(0.9), to + Point{22, 14});
+}
+
+// The rule beneath the goal: the two halves are one board, joined across the gap. The chosen token (1) walks into an
+// empty cell beside it that shows an arrow (2), across the gap as well, and stays chosen there, so that the next
+// arrowed cell (3) takes it on.
+Picture sortingRule() {
+    constexpr double pitch = 40;
+    const Picture hole = Picture().recess(around({}, 96), walnut.darker(0.3), 8);
+    const Picture& token = tokenFaces()[0];
+    Picture rule;
+    // Cells in a row, the first in the left half and the others in the right, each empty, holding the token, or lit
+    // as a way for it.
+    enum class Cell { Empty, Chosen, Way };
+    // Each cell with the order of its tap, if it is tapped.
+    const auto row = [&](double left, std::initializer_list<std::pair<Cell, const char*>> cells) {
+        const double across = pitch * 1.6;
+        const int inRight = static_cast<int>(cells.size()) - 1;
+        const Rect leftHalf = around({left, 0}, pitch * 1.1, pitch * 1.1);
+        const Rect rightHalf{left + across - pitch * 0.55, -pitch * 0.55, pitch * (inRight + 0.1), pitch * 1.1};
+        for (const Rect& half : {leftHalf, rightHalf})
+            rule.plate(half, oak, 5).recess(half.inset(3), walnut.darker(0.4), 3);
+        int index = 0;
+        for (const auto& [cell, tap] : cells) {
+            const Point at{index == 0 ? left : left + across + pitch * (index - 1), 0};
+            rule.add(hole, at, (pitch - 4) / 100);
+            if (cell == Cell::Chosen)
+                rule.add(token, at, 0.86 * (pitch - 4) / 100).stroke(circle(at, 0.46 * pitch), lemon.light, 4);
+            if (cell == Cell::Way) rule.add(wayMark(WayFrom::Left), at, (pitch - 4) / 100);
+            if (*tap != 0) rule.add(tapNumber(tap, at));
+            ++index;
+        }
+    };
+    row(-126, {{Cell::Chosen, "1"}, {Cell::Way, "2"}});
+    rule.text("→", around({-18, 0}, 30, 30), {.size = 28, .color = ink, .bold = true});
+    row(18, {{Cell::Empty, ""}, {Cell::Chosen, ""}, {Cell::Way, "3"}});
+    return rule;
 }
 
 Picture hand(double length, double width, const Material& metal, int place) {
@@ -162,8 +199,8 @@ Fitting sortingBoard() {
             for (int column = 1; column <= 4; ++column)
                 goal.add(tokenFaces()[row - 1], {(column - 2.5) * 50, (row - 2.5) * 50}, 0.44);
         }
-        mount.goal = goal;
         mount.hint = inARow({walkingHint(), goal});
+        mount.goal = Picture(goal).add(sortingRule(), {0, 4.4 * 25 + 44});
     };
 }
 
