@@ -254,6 +254,34 @@ TEST_F(QoLevel12, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
     EXPECT_EQ(frames(), expected);
 }
 
+// A piece on its cart rides over the bridge's button. A tap on the button meanwhile is for the button: it is made
+// there once the trip is over, not carried along to where the piece was heading.
+TEST_F(QoLevel12, ATapOnABridgeThatItsPieceRidesOverIsMadeOnTheBridge) {
+    resume("zoom22", "Clue6_Saw");
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const stage::Clip board = gameMc["fzoom22_swap"];
+    Layout expected = bridges.start;
+    BridgeRules::Carts carts(4, false);
+    std::map<std::string, Point> buttons;
+    for (const std::string& button : words("S3 S5 a2 a3 a4")) buttons[button] = pointOn("fzoom22_swap." + button);
+    const auto press = [&](const std::string& button, stage::Millis pause) {
+        tap(buttons.at(button));
+        const int number = std::stoi(button.substr(1));
+        if (button[0] == 'S')
+            expected = bridges.turned(expected, number);
+        else
+            ASSERT_TRUE(bridges.cross(expected, carts, number)) << button;
+        wait(pause);
+    };
+    for (const std::string& button : words("S5 a2 S5 S3 S3 a3")) press(button, 1s);
+    for (const std::string& button : words("a4 a4 S5 a4")) press(button, 300ms);
+    wait(4s);
+    Layout shown;
+    for (int place = 1; place <= 20; ++place) shown.push_back(board["i" + std::to_string(place)].frame());
+    EXPECT_EQ(shown, expected);
+}
+
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
 TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
     resume("zoom22", "Clue6_Saw");
