@@ -226,60 +226,41 @@ TEST_F(QoLevel12, ATapOnATileOnItsWayIsMadeWhereItArrives) {
     EXPECT_EQ(timesPlayed("refused"), 1);
 }
 
-// Turns and trips tapped while a wheel turns or a cart rolls are made in turn once it has stopped.
+// Turns and trips tapped while a wheel turns or a cart rolls are made in turn once it has stopped. A piece on its
+// cart rides over the bridge's button: a tap on the button meanwhile is for the button, and is made there once the
+// trip is over, not carried along to where the piece was heading.
 TEST_F(QoLevel12, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
-    resume("zoom22", "Clue6_Saw");
+    struct Case {
+        const char* before;  // tapped one at a time, each once the last has stopped
+        const char* taps;
+        stage::Millis apart;
+    };
     const Room level = room();
     const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
-    const stage::Clip board = gameMc["fzoom22_swap"];
-    Layout expected = bridges.start;
-    BridgeRules::Carts carts(4, false);
-    const auto frames = [&] {
+    for (const Case& one : {Case{"", "S5 S5 a2 S2 a2", 100ms}, Case{"S5 a2 S5 S3 S3 a3", "a4 a4 S5 a4", 300ms}}) {
+        resume("zoom22", "Clue6_Saw");
+        const stage::Clip board = gameMc["fzoom22_swap"];
+        Layout expected = bridges.start;
+        BridgeRules::Carts carts(4, false);
+        std::map<std::string, Point> buttons;
+        for (const std::string& button : words("S2 S3 S5 a2 a3 a4"))
+            buttons[button] = pointOn("fzoom22_swap." + button);
+        const auto press = [&](const std::string& button, stage::Millis pause) {
+            tap(buttons.at(button));
+            wait(pause);
+            const int number = std::stoi(button.substr(1));
+            if (button[0] == 'S')
+                expected = bridges.turned(expected, number);
+            else
+                bridges.cross(expected, carts, number);
+        };
+        for (const std::string& button : words(one.before)) press(button, 1s);
+        for (const std::string& button : words(one.taps)) press(button, one.apart);
+        wait(4s);
         Layout shown;
         for (int place = 1; place <= 20; ++place) shown.push_back(board["i" + std::to_string(place)].frame());
-        return shown;
-    };
-    std::map<std::string, Point> buttons;
-    for (const std::string& button : words("S2 S5 a2")) buttons[button] = pointOn("fzoom22_swap." + button);
-    for (const std::string& button : words("S5 S5 a2 S2 a2")) {
-        tap(buttons.at(button));
-        wait(100ms);
-        const int number = std::stoi(button.substr(1));
-        if (button[0] == 'S')
-            expected = bridges.turned(expected, number);
-        else
-            bridges.cross(expected, carts, number);
+        EXPECT_EQ(shown, expected) << one.taps;
     }
-    wait(4s);
-    EXPECT_EQ(frames(), expected);
-}
-
-// A piece on its cart rides over the bridge's button. A tap on the button meanwhile is for the button: it is made
-// there once the trip is over, not carried along to where the piece was heading.
-TEST_F(QoLevel12, ATapOnABridgeThatItsPieceRidesOverIsMadeOnTheBridge) {
-    resume("zoom22", "Clue6_Saw");
-    const Room level = room();
-    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
-    const stage::Clip board = gameMc["fzoom22_swap"];
-    Layout expected = bridges.start;
-    BridgeRules::Carts carts(4, false);
-    std::map<std::string, Point> buttons;
-    for (const std::string& button : words("S3 S5 a2 a3 a4")) buttons[button] = pointOn("fzoom22_swap." + button);
-    const auto press = [&](const std::string& button, stage::Millis pause) {
-        tap(buttons.at(button));
-        const int number = std::stoi(button.substr(1));
-        if (button[0] == 'S')
-            expected = bridges.turned(expected, number);
-        else
-            ASSERT_TRUE(bridges.cross(expected, carts, number)) << button;
-        wait(pause);
-    };
-    for (const std::string& button : words("S5 a2 S5 S3 S3 a3")) press(button, 1s);
-    for (const std::string& button : words("a4 a4 S5 a4")) press(button, 300ms);
-    wait(4s);
-    Layout shown;
-    for (int place = 1; place <= 20; ++place) shown.push_back(board["i" + std::to_string(place)].frame());
-    EXPECT_EQ(shown, expected);
 }
 
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
