@@ -89,10 +89,11 @@ TEST_F(HolvaneLevel9, TheLastDoorOpensOnlyInTheOrderReadOnTheHeart) {
     EXPECT_TRUE(is("door_opened"));
 }
 
-// Each ring of the setting has a button that turns it back, so that a turn too many is undone by one press.
-TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackByItsOtherButton) {
-    const RingTurn setting = heartsSetting();
-    const RingRules& rules = setting.rules();
+// Each ring of the setting has a button that turns it back, so that a turn too many is undone by one press; the
+// reset lays the stones out as they began.
+TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackAndTheResetLaysItOutAnew) {
+    const Room level = room();
+    const RingRules& rules = test::puzzleOf<RingTurn>(level, "zoom17").rules();
     const auto stones = [this, &rules] {
         Layout shown;
         for (std::size_t place = 1; place <= rules.start.size(); ++place)
@@ -105,7 +106,13 @@ TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackByItsOtherButton) {
         tap("stand.turn" + std::to_string(ring));
         wait();
         EXPECT_EQ(stones(), rules.turned(rules.start, ring)) << ring;
-        tap("stand.turn" + std::to_string(ring + 3));
+        tap("stand.back" + std::to_string(ring));
+        wait();
+        EXPECT_EQ(stones(), rules.start) << ring;
+        tap("stand.back" + std::to_string(ring));
+        wait();
+        EXPECT_EQ(stones(), rules.turnedBack(rules.start, ring)) << ring;
+        tap("resetbtn");
         wait();
         EXPECT_EQ(stones(), rules.start) << ring;
     }
@@ -148,12 +155,6 @@ TEST(HolvaneLevel9Boards, EachIsSolvedFromItsStartByTheWalkthroughsMoves) {
     for (const std::string& tap : words("turn1 turn3 turn2 turn3 turn1"))
         stones = setting.turned(stones, tap.back() - '0');
     EXPECT_TRUE(setting.solved(stones));
-    // Each ring's second button turns it back: a turn too many costs one more, not five.
-    for (int ring = 1; ring <= 3; ++ring) {
-        const Layout turned = setting.turned(setting.start, ring);
-        EXPECT_NE(turned, setting.start) << ring;
-        EXPECT_EQ(setting.turned(turned, ring + 3), setting.start) << ring;
-    }
 
     const PressRules& door = test::puzzleOf<PressSequence>(level, "zoom6").rules();
     int entered = 0;

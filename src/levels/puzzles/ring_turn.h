@@ -12,20 +12,26 @@ struct RingRules {
 
     // Rings count from 1, as their buttons do.
     Layout turned(const Layout& layout, int ring) const;
+    // The other way round, which undoes a turn of the same ring.
+    Layout turnedBack(const Layout& layout, int ring) const;
     bool solved(const Layout& layout) const { return layout == goal; }
 };
 
 class RingTurn : public TilePuzzle {
 public:
-    RingTurn(RingRules rules, std::string button, TileStyle style = {});
+    // Given a second button name, each ring also has a button by that name that turns it the other way.
+    RingTurn(RingRules rules, std::string button, TileStyle style = {}, std::string backButton = {});
 
     const RingRules& rules() const { return rules_; }
     std::string buttonName(int ring) const { return button_ + std::to_string(ring); }
+    bool turnsBack() const { return !backButton_.empty(); }
+    std::string backButtonName(int ring) const { return backButton_ + std::to_string(ring); }
     void play(Board& board) const override;
 
 private:
     RingRules rules_;
     std::string button_;
+    std::string backButton_;
 };
 
 }  // namespace vantorels::levels

@@ -508,30 +508,14 @@ Prop settingStand() {
 Subject settingSubject() {
     constexpr double radius = 50;
     const double across = radius * std::sqrt(3.0) / 2;
-    const RingBoard::Ring top{{0, -radius + 6}, radius, 180, {}, amethyst};
-    const RingBoard::Ring right{{across, radius / 2 + 6}, radius, 300, {}, paper};
-    const RingBoard::Ring left{{-across, radius / 2 + 6}, radius, 60, {}, ruby};
-    const auto turning = [](RingBoard::Ring ring, Point button) {
-        ring.button = button;
-        return ring;
-    };
-    RingBoard board{
+    const RingBoard board{
         .faces = counters(iconSymbols({"gem-pendant", "crystal-earrings", "pearl-necklace", "fire-gem", "gems"},
                                       {heartViolet, amethyst, paper, ruby, emerald}),
                           gold),
-        .rings = {turning(top, {30, -120}), turning(right, {122, 86}), turning(left, {-66, 116}),
-                  turning(top, {-30, -120}), turning(right, {66, 116}), turning(left, {-122, 86})},
+        .rings = {{{0, -radius + 6}, radius, 180, {30, -120}, amethyst, Point{-30, -120}},
+                  {{across, radius / 2 + 6}, radius, 300, {122, 86}, paper, Point{66, 116}},
+                  {{-across, radius / 2 + 6}, radius, 60, {-66, 116}, ruby, Point{-122, 86}}},
         .size = 32};
-    // The places of the stones, where the rings lay them clockwise; a ring turned back runs through them the other way.
-    const RingTurn setting = heartsSetting();
-    const RingRules& rules = setting.rules();
-    board.places.resize(rules.start.size());
-    for (std::size_t ring = 0; ring < 3; ++ring) {
-        const std::vector<int>& places = rules.rings[ring];
-        for (std::size_t step = 0; step < places.size(); ++step)
-            board.places[places[step] - 1] =
-                board.rings[ring].centre + polar(radius, board.rings[ring].first + 360.0 * step / places.size());
-    }
     return Subject(settingStand(), Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80)).kept(),
                    Fitting(ringBoard(board)).in(around({0, 0}, 290, 272)));
 }

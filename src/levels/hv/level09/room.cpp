@@ -3,6 +3,7 @@
 #include "levels/common/statement.h"
 #include "levels/hv/framework/level.h"
 #include "levels/puzzles/press_sequence.h"
+#include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
 
 namespace vantorels::levels::hv::level09 {
@@ -13,6 +14,16 @@ namespace {
 Swap vaultFloor() {
     return Swap({.start = {6, 3, 8, 1, 5, 9, 2, 7, 4}, .goal = inOrder(9)},
                 {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .tapAgainCancels = true});
+}
+
+// The heart's setting, three rings of six claws that all meet at the heart's point and pairwise at a pearl. Set right,
+// each ring holds one stone: amethysts at the top, pearls at the right, garnets at the left. Five turns undo the start.
+// Each ring turns both ways, so that a turn too many is undone by one press.
+RingTurn heartsSetting() {
+    return RingTurn({.rings = {{1, 4, 5, 6, 7, 2}, {1, 2, 8, 9, 10, 3}, {1, 3, 11, 12, 13, 4}},
+                     .start = {1, 2, 5, 3, 3, 2, 4, 4, 4, 5, 5, 3, 2},
+                     .goal = {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5}},
+                    "turn", {.tile = "i"}, "back");
 }
 
 // The last door's six bosses, pressed in the order engraved on the back of the Violet Heart.
@@ -84,7 +95,7 @@ std::vector<Screen> screens() {
         closeUp("zoom17", "main3", "stand")
             .sockets({{{{crown}, "crown_set", "c"}, {{sceptre}, "sceptre_set", "s"}}})
             .hint(11, Needs{crown.flag, sceptre.flag})
-            .puzzle(heartsSetting(), {.solved = "setting_turned"})
+            .puzzle(heartsSetting(), {.solved = "setting_turned", .reset = "resetbtn", .resetsInPlace = true})
             .gives(heartSetting)
             .hint(12),
         closeUp("zoom18", "main3").marks("silas_seen"),
@@ -99,18 +110,6 @@ std::vector<Screen> screens() {
 }
 
 }  // namespace
-
-// The heart's setting, three rings of six claws that all meet at the heart's point and pairwise at a pearl. Set right,
-// each ring holds one stone: amethysts at the top, pearls at the right, garnets at the left. Five turns undo the start.
-// Each ring has a second button that turns it the other way, so that a turn too many is undone by one press.
-RingTurn heartsSetting() {
-    std::vector<std::vector<int>> rings{{1, 4, 5, 6, 7, 2}, {1, 2, 8, 9, 10, 3}, {1, 3, 11, 12, 13, 4}};
-    for (std::size_t ring = 0; ring < 3; ++ring) rings.emplace_back(rings[ring].rbegin(), rings[ring].rend());
-    return RingTurn({.rings = std::move(rings),
-                     .start = {1, 2, 5, 3, 3, 2, 4, 4, 4, 5, 5, 3, 2},
-                     .goal = {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5}},
-                    "turn", {.tile = "i"});
-}
 
 Room room() {
     return {.number = 9, .saveFile = "hv9.conf", .options = standardOptions(), .screens = screens()};

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "levels/common/room.h"
-#include "levels/puzzles/ring_turn.h"
 
 namespace vantorels::levels::hv::level09 {
 
@@ -19,7 +18,5 @@ inline constexpr Item heartSetting{9, "heart setting", "setting_taken"};
 inline constexpr Item violetHeart{10, "Violet Heart", "heart_taken"};
 
 Room room();
-// The board of the heart's setting, which the tomb's case draws by its rings.
-RingTurn heartsSetting();
 
 }  // namespace vantorels::levels::hv::level09

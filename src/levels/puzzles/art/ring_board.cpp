@@ -10,8 +10,9 @@ using namespace art;
 
 namespace {
 
-// What a ring's button does, on its face: a turn one way or the other, or, for a ring of two places, a trade.
-Picture buttonMark(const std::vector<Point>& loop) {
+// What a ring's button does, on its face: a turn one way or the other, or, for a ring of two places, a trade. A ring
+// with no loop of its own is a circle, whose pieces lie clockwise.
+Picture buttonMark(const std::vector<Point>& loop, bool back) {
     if (loop.size() == 2) {
         Picture trade;
         for (const double side : {-1.0, 1.0}) {
@@ -28,7 +29,8 @@ Picture buttonMark(const std::vector<Point>& loop) {
         const Point to = loop[(index + 1) % loop.size()];
         turning += from.x * to.y - to.x * from.y;
     }
-    return Picture().icon(turning < 0 ? "anticlockwise-rotation" : "clockwise-rotation", around({}, 28), ink);
+    const bool clockwise = (turning >= 0) != back;
+    return Picture().icon(clockwise ? "clockwise-rotation" : "anticlockwise-rotation", around({}, 28), ink);
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ Fitting ringBoard(RingBoard board) {
         Point low = middle;
         Point high = middle;
         std::vector<Picture> marks;
+        std::vector<Picture> backMarks;
         for (std::size_t index = 0; index < board.rings.size(); ++index) {
             const RingBoard::Ring& ring = board.rings[index];
             const Point centre = middle + ring.centre;
@@ -57,9 +60,13 @@ Fitting ringBoard(RingBoard board) {
                 places.at(positions[step] - 1) = loop.back();
             }
 
-            if (const Point away = ring.button - ring.centre; distance(away, {}) > ring.radius) {
-                const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + ring.button);
-                stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
+            std::vector<Point> buttons{ring.button};
+            if (puzzle.turnsBack()) buttons.push_back(ring.back.value());
+            for (const Point button : buttons) {
+                if (const Point away = button - ring.centre; distance(away, {}) > ring.radius) {
+                    const Path stem = line(centre + away * (ring.radius / distance(away, {})), middle + button);
+                    stems.stroke(stem, ink, 14).stroke(stem, ring.colour.base, 10);
+                }
             }
             const double reach = board.size / 2 + 4;
             for (const Point place : board.places.empty() ? std::vector<Point>{centre} : loop) {
@@ -67,7 +74,8 @@ Fitting ringBoard(RingBoard board) {
                 low = {std::min(low.x, place.x - around), std::min(low.y, place.y - around)};
                 high = {std::max(high.x, place.x + around), std::max(high.y, place.y + around)};
             }
-            marks.push_back(board.places.empty() ? buttonMark({}) : buttonMark(loop));
+            marks.push_back(buttonMark(board.places.empty() ? std::vector<Point>{} : loop, false));
+            backMarks.push_back(buttonMark(board.places.empty() ? std::vector<Point>{} : loop, true));
             const Path track = board.places.empty() ? circle(centre, ring.radius) : polygon(loop);
             tracks.stroke(track, ring.colour.base, board.size + 8)
                 .stroke(track, ring.colour.darker(0.6).dark, board.size + 2);
@@ -82,10 +90,13 @@ Fitting ringBoard(RingBoard board) {
             mount.goal.add(board.faces.at(puzzle.goal()[position - 1] - 1), pose);
         }
         for (int ring = 1; ring <= std::ssize(board.rings); ++ring) {
-            Picture button;
-            button.ball({}, 26, mount.trim, 2).ball({}, 21, board.rings[ring - 1].colour);
-            button.add(marks[ring - 1]);
-            mount.clip.put(button, puzzle.buttonName(ring)).at(middle + board.rings[ring - 1].button);
+            const RingBoard::Ring& shown = board.rings[ring - 1];
+            const auto button = [&](const Picture& mark) {
+                return Picture().ball({}, 26, mount.trim, 2).ball({}, 21, shown.colour).add(mark);
+            };
+            mount.clip.put(button(marks[ring - 1]), puzzle.buttonName(ring)).at(middle + shown.button);
+            if (puzzle.turnsBack())
+                mount.clip.put(button(backMarks[ring - 1]), puzzle.backButtonName(ring)).at(middle + *shown.back);
         }
         mount.hint = mount.goal;
     };

@@ -1,5 +1,8 @@
-// The board of a ring rotation: its pieces on their tracks, and a button for each ring.
+// The board of a ring rotation: its pieces on their tracks, and a button for each ring, or two where it turns both
+// ways.
 #pragma once
+
+#include <optional>
 
 #include "art/code.h"
 #include "levels/common/art/subject.h"
@@ -14,7 +17,9 @@ struct RingBoard {
         double radius = 0;
         double first = 0;  // the angle of its first piece
         Point button;
-        art::Material colour = art::brass;  // of its track and its button
+        art::Material colour = art::brass;  // of its track and its buttons
+        // Of the button that turns it back, on a board whose rings turn both ways.
+        std::optional<Point> back;
     };
 
     art::Symbols faces;  // by picture, 100 units across
