@@ -166,22 +166,49 @@ Picture ruleStep(const RuleStep& step, const Symbols& faces) {
     return picture;
 }
 
-// The turn button: a wheel of four pieces under an arrow that goes a quarter of the way round it, so that it reads as
-// turning the chosen wheel on by one step, and never as starting over.
+// An arrowhead at the end of an arc, pointing on round it clockwise.
+Picture arcTip(Point centre, double radius, double at, Color colour, double size) {
+    const double end = at * std::numbers::pi / 180;
+    const Point tip = centre + Point{radius * std::sin(end), -radius * std::cos(end)};
+    const Point along{std::cos(end), std::sin(end)};
+    const Point across{-along.y, along.x};
+    return Picture().fill(polygon({tip + along * size, tip - along * size * 0.6 + across * size,
+                                   tip - along * size * 0.6 - across * size}),
+                          colour);
+}
+
+// The turn button: a wheel of four pieces whose lit top piece an arrow carries a quarter of the way round, to the
+// right, so that it reads as turning the chosen wheel on by one step, and never as starting over.
 Picture turnSign(const Material& trim) {
     Picture picture;
     picture.ball({}, 28, trim, 2).ball({}, 23, paper, 1.5);
-    picture.stroke(circle({0, 3}, 8), ink, 2.5);
+    picture.stroke(circle({0, 2}, 8), ink, 2.5);
     for (const Point side : {Point{0, -8}, Point{8, 0}, Point{0, 8}, Point{-8, 0}})
-        picture.ball(side + Point{0, 3}, 3.6, side.y < 0 ? lemon : iron, 1);
+        picture.ball(side + Point{0, 2}, 3.6, side.y < 0 ? lemon : iron, 1);
     constexpr double radius = 15;
-    constexpr double end = 65 * std::numbers::pi / 180;
-    picture.stroke(arc({0, 3}, radius, -65, 55), ink, 3.5);
-    const Point tip{radius * std::sin(end), 3 - radius * std::cos(end)};
-    const Point along{std::cos(end), std::sin(end)};
-    const Point across{-along.y, along.x};
-    return picture.fill(polygon({tip + along * 5, tip - along * 3 + across * 5.5, tip - along * 3 - across * 5.5}),
-                        ink);
+    picture.stroke(arc({0, 2}, radius, 0, 80), ink, 3.5);
+    return picture.add(arcTip({0, 2}, radius, 80, ink, 5));
+}
+
+// How a wheel is turned, on the card: its number chooses it, and only the turn button then moves it, a quarter of the
+// way round and clockwise, each piece to where the next one stood.
+Picture turnRule(const Round& round, int number, const Symbols& faces, const Material& trim) {
+    Picture picture;
+    picture.stroke(circle({}, 30), white.faded(0.6), 6)
+        .ball({}, 26, trim, 2)
+        .add(tag(number, round.colour, 21))
+        .add(arrow({34, 0}, {76, 0}, lemon))
+        .add(turnSign(trim), Point{110, 0})
+        .add(arrow({144, 0}, {186, 0}, lemon));
+    const Point centre{250, 0};
+    picture.stroke(circle(centre, spoke), round.colour.darker(0.5).base, 13)
+        .stroke(circle(centre, spoke), round.colour.base, 7);
+    const std::array<Point, 4> sides{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
+    for (std::size_t side = 0; side < sides.size(); ++side)
+        picture.add(faces[side == 0 ? 0 : 1], centre + sides[side], 0.37);
+    constexpr double reach = spoke + 26;
+    picture.stroke(arc(centre, reach, 12, 78), amber.dark, 8).stroke(arc(centre, reach, 12, 78), amber.base, 5);
+    return picture.add(arcTip(centre, reach, 78, amber.base, 10));
 }
 
 // Once the last ring is lit, the toy hops out of it into the house, whose window lights up behind it: only then does
@@ -266,10 +293,13 @@ Fitting wheelBoard() {
                                            ruleStep({&second, third, true, true, false}, faces)};
         const double left = WheelBoard::toyPlaces.front().x + spoke;
         const double right = WheelBoard::toyPlaces.at(3).x + spoke;
+        double y = 0;
         for (std::size_t step = 0; step < steps.size(); ++step) {
-            const double y = WheelBoard::toyPlaces.front().y + 160 + (step / 2) * (2 * spoke + 110);
+            y = WheelBoard::toyPlaces.front().y + 160 + (step / 2) * (2 * spoke + 110);
             goal.add(steps[step], Point{step % 2 == 0 ? left : right, y} - Point{spoke, 0});
         }
+        // Beneath the rule, how a wheel is turned: chosen by its number, then turned by the button.
+        goal.add(turnRule(second, 3, faces, mount.trim), Point{-88, y + 2 * spoke + 104}, 1.25);
         mount.goal = goal;
         // The hint shows the same card, with room beside the last step for the magnifying glass.
         const Rect card = goal.bounds();
