@@ -136,11 +136,12 @@ Picture ruleStep(const RuleStep& step, const Symbols& faces) {
     };
     if (step.here != nullptr) ring(*step.here, here, step.hereLit);
     ring(step.next, next, true);
-    // The lantern between the two rings belongs to both, and the next ring wants it lit.
+    // The lantern between the two rings belongs to both, and the next ring wants it lit; a ring that is not lit all
+    // round shows its other lanterns dark, so that it never passes for one that is.
     const std::array<Point, 4> around4{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
     if (step.here != nullptr)
         for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
-            picture.add(faces[step.hereLit || side != 0 ? 0 : 1], here + around4[side], 0.37);
+            picture.add(faces[step.hereLit ? 0 : 1], here + around4[side], 0.37);
     for (const Point& side : around4) picture.add(faces[0], next + side, 0.37);
     picture.add(rabbit(), step.toyInNext ? next : here, 0.8);
 
