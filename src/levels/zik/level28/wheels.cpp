@@ -82,8 +82,10 @@ void WheelBoard::play(Board& board) const {
     const int wheels = std::ssize(rules_.wheels);
     for (int wheel = 1; wheel <= wheels; ++wheel) {
         board.scope().onClick(board.clip()[selectorName(wheel)], [this, &board, &state, test, wheel, wheels] {
-            for (int other = 1; other <= wheels; ++other)
+            for (int other = 1; other <= wheels; ++other) {
                 board.clip()[selectorName(other)].setGlow(other == wheel ? std::optional(style().glow) : std::nullopt);
+                board.clip()[chosenTrackName(other)].gotoAndStop(other == wheel ? 2 : 1);
+            }
             state.chosen = wheel;
             test();
         });

@@ -40,6 +40,8 @@ public:
 
     const WheelRules& rules() const { return rules_; }
     std::string selectorName(int wheel) const { return selector + std::to_string(wheel); }
+    // A child for each wheel that shows its second frame while the wheel is chosen.
+    static std::string chosenTrackName(int wheel) { return "lit" + std::to_string(wheel); }
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

@@ -255,6 +255,12 @@ Fitting wheelBoard() {
         // The board plays along with the clip, so that its toy can go home as the board is solved.
         ClipArt board(mount.clip.frameCount());
         board.put(ground);
+        // The chosen wheel's track shines under its pieces, so that a number is seen to choose a wheel, not to turn it.
+        for (std::size_t wheel = 0; wheel < all.size(); ++wheel) {
+            const Picture lit = Picture().stroke(track(all[wheel]), white.faded(0.55), 22);
+            board.put(flipbook({Picture(), lit}), WheelBoard::chosenTrackName(static_cast<int>(wheel) + 1))
+                .untouchable();
+        }
         const Symbols faces = lanterns();
         const ClipArt piece = flipbook(faces);
         for (int position = 1; position <= WheelRules::pieces; ++position)
