@@ -70,17 +70,27 @@ struct Zik28 : testing::Test, test::LevelRig {
 
 TEST_F(Zik28, TheTurnButtonWaitsForAWheelAndStartOverLaysTheBoardOutAgain) {
     resume("zoom9");
+    const auto litTracks = [this] {
+        std::vector<int> lit;
+        for (int wheel = 1; wheel <= 8; ++wheel)
+            if (gameMc["m1zm9." + WheelBoard::chosenTrackName(wheel)].frame() == 2) lit.push_back(wheel);
+        return lit;
+    };
+    EXPECT_THAT(litTracks(), testing::IsEmpty());
     const int refusals = timesPlayed("refused");
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2);
     EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "with no wheel chosen, the button says no";
+    tapAndWait("m1zm9.n8");
     tapAndWait("m1zm9.n2");
+    EXPECT_THAT(litTracks(), testing::ElementsAre(2)) << "only the chosen wheel's track shines";
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 1) << "q10's picture came round to q5";
 
     tapAndWait("btnrest");
     EXPECT_EQ(screen(), "zoom9");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2);
+    EXPECT_THAT(litTracks(), testing::IsEmpty());
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2) << "no wheel is chosen after starting over";
 }
