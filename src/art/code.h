@@ -15,18 +15,27 @@ struct Symbols : std::vector<Picture> {
     Symbols() = default;
     Symbols(std::vector<Picture> pictures) : std::vector<Picture>(std::move(pictures)) {}
 
-    // The set runs in an order that a stranger knows without being shown, as the digits, A to Z, the hours or the
-    // moon's phases do: a lock of these need not show which faces its dials hold, and in what order.
-    bool inKnownOrder = false;
+    // Each face says where it stands in the set and what follows it: it is written, as the digits, A to Z or the Roman
+    // numerals are, or it is the face before with one more mark, as tallies are. A lock of these need not list which
+    // faces its dials hold. Every other set is listed, even one whose order a stranger knows: a die's pips are laid
+    // out anew on each face and a die could turn to any of them, a clock could step by quarters or run back, and
+    // nothing says how many phases of the moon or positions of a needle a dial holds.
+    bool countsItself = false;
+    // Its faces bear marks so small, as a die's of more than six pips, that a list of them wants larger faces than
+    // most.
+    bool fine = false;
 };
 
 struct Code {
     std::vector<Symbols> dials;  // one set for each dial
     std::vector<int> answer;     // values, from 1
-    Picture motif;        // a badge on both the lock and its clue, which tells the player that they belong together
-    bool oneSet = false;  // every dial holds the same set
+    Picture motif;          // a badge on both the lock and its clue, which tells the player that they belong together
+    bool oneSet = false;    // every dial holds the same set
+    std::vector<int> sets;  // for each dial, which of the sets given for the code it holds; none if oneSet
 
     int size() const { return static_cast<int>(answer.size()); }
+    // Which set a dial holds: dials that hold the same set were given it once.
+    int setOf(int dial) const { return oneSet || sets.empty() ? 0 : sets.at(dial); }
     const Picture& symbol(int dial) const { return dials.at(dial).at(answer.at(dial) - 1); }  // dials count from 0
 };
 

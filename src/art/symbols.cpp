@@ -25,8 +25,8 @@ Symbols drawn(int count, std::size_t most, Draw draw) {
     return set;
 }
 
-Symbols known(Symbols set) {
-    set.inKnownOrder = true;
+Symbols counting(Symbols set) {
+    set.countsItself = true;
     return set;
 }
 
@@ -82,42 +82,44 @@ Picture numeral(const std::string& figures) {
 }  // namespace
 
 Symbols digits(int count) {
-    return known(drawn(count, 10, [](int index) { return printed(std::to_string(index)); }));
+    return counting(drawn(count, 10, [](int index) { return printed(std::to_string(index)); }));
 }
 
 Symbols numbers(int count) {
-    return known(drawn(count, INT_MAX, [](int index) { return printed(std::to_string(index + 1)); }));
+    return counting(drawn(count, INT_MAX, [](int index) { return printed(std::to_string(index + 1)); }));
 }
 
 Symbols letters(int count) {
-    return known(drawn(count, 26, [](int index) { return printed({static_cast<char>('A' + index)}); }));
+    return counting(drawn(count, 26, [](int index) { return printed({static_cast<char>('A' + index)}); }));
 }
 
 Symbols letters(std::string_view these) {
     Symbols set =
         drawn(static_cast<int>(these.size()), these.size(), [these](int index) { return printed({these[index]}); });
     // Only a run from A on is the alphabet as a stranger counts it.
-    set.inKnownOrder = true;
+    set.countsItself = true;
     for (std::size_t index = 0; index < these.size(); ++index)
-        set.inKnownOrder = set.inKnownOrder && these[index] == static_cast<char>('A' + index);
+        set.countsItself = set.countsItself && these[index] == static_cast<char>('A' + index);
     return set;
 }
 
 Symbols romanNumerals(int count) {
-    return known(drawn(count, 20, [](int index) { return numeral(roman(index + 1)); }));
+    return counting(drawn(count, 20, [](int index) { return numeral(roman(index + 1)); }));
 }
 
 Symbols dicePips(int count) {
-    return known(drawn(count, 12, [](int index) {
+    Symbols dice = drawn(count, 12, [](int index) {
         Picture die = Picture().solid(box(cell.inset(2), 18), marble.lighter(0.4), 4);
         for (const Point at : pipPlaces(index + 1, cell.inset(8)))
             die.fill(circle(at, index == 0 ? 15 : pipRows(index + 1) > 3 ? 8 : 10.5), index == 0 ? ruby.base : print);
         return die;
-    }));
+    });
+    dice.fine = count > 6;
+    return dice;
 }
 
 Symbols tallies(int count) {
-    return known(drawn(count, 10, [](int index) {
+    return counting(drawn(count, 10, [](int index) {
         const int rows = index / 5 + 1;
         Picture picture = Picture().hitArea(box(cell));
         for (int row = 0; row < rows; ++row) {
@@ -135,7 +137,7 @@ Symbols tallies(int count) {
 }
 
 Symbols bars(int count) {
-    return known(drawn(count, 10, [count](int index) {
+    return counting(drawn(count, 10, [count](int index) {
         // More than five bars in one stack would be too thin to count.
         const int stacks = count > 5 ? 2 : 1;
         const int high = std::min(count, 5);
@@ -151,7 +153,7 @@ Symbols bars(int count) {
 }
 
 Symbols clockHands(int count) {
-    return known(drawn(count, 12, [](int index) {
+    return drawn(count, 12, [](int index) {
         const double hour = 30.0 * (index + 1);
         Picture face = Picture().outlined(circle({}, 47), white, 5);
         for (int tick = 0; tick < 12; ++tick)
@@ -166,19 +168,19 @@ Symbols clockHands(int count) {
         return face.stroke(line({}, {0, -36}), print, 4)
             .add(Picture().fill(svg("M-6 9H6L9-30L0-44L-9-30z"), red), Point{}, 1, hour)
             .fill(circle({}, 6), print);
-    }));
+    });
 }
 
 Symbols arrows(int count) {
-    return known(drawn(count, 8, [count](int index) {
+    return drawn(count, 8, [count](int index) {
         const Path arrow = svg("M0-47L36-4H14V44H-14V-4H-36z");
         const double step = count <= 4 ? 90 : 45;
         return Picture().hitArea(box(cell)).solid(arrow.transformed(posed({}, 1, step * index).matrix()), ruby, 4);
-    }));
+    });
 }
 
 Symbols moonPhases(int count) {
-    return known(drawn(count, 10, [count](int index) {
+    return drawn(count, 10, [count](int index) {
         constexpr double radius = 42;
         const double age = 2.0 * index / count;  // 1 is the full moon
         const double lit = age <= 1 ? age : 2 - age;
@@ -187,7 +189,7 @@ Symbols moonPhases(int count) {
         Picture moon = Picture().ball({}, 47, painted(0x1F2A55), 3);
         if (index > 0) moon.add(Picture().fill(light, lemon.light), Pose{.scaleX = age <= 1 ? 1.0 : -1.0});
         return moon;
-    }));
+    });
 }
 
 Symbols shapes(int count) {

@@ -490,12 +490,13 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
                                 testing::IsEmpty())
                         << screen.label << "." << name;
                 }
-                // Where the lock lists its faces in turn, each face of the list is as plain as on a dial.
-                const stage::Clip listed = clip.find(std::string(Lock::facesInTurn) + ".face1");
-                if (std::holds_alternative<Lock>(phase.task) && listed) {
+                // Where the lock lists its faces in turn, each face of each list is as plain as on a dial.
+                for (int nth = 1; std::holds_alternative<Lock>(phase.task); ++nth) {
+                    const stage::Clip listed = clip.find(Lock::listing(nth) + ".face1");
+                    if (!listed) break;
                     EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),
                                 testing::IsEmpty())
-                        << screen.label << " lists";
+                        << screen.label << " lists " << nth;
                 }
             }
         }

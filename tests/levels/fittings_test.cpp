@@ -5,6 +5,7 @@
 
 #include "art/items.h"
 #include "art/props/props.h"
+#include "art/symbols.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "stage/stage.h"
@@ -69,6 +70,55 @@ TEST(JointedFittings, OnlyTheTurningPartTurnsAndItKeepsToItsPivot) {
             const Point held = arm.poseAt(frame).matrix()(jointed.pivot);
             EXPECT_NEAR(held.x, bolt.x, 1.5) << "frame " << frame;
             EXPECT_NEAR(held.y, bolt.y, 1.5) << "frame " << frame;
+        }
+    }
+}
+
+// A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
+// every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
+TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
+    using namespace art::symbols;
+    const auto shared = [](const art::Symbols& faces) {
+        return art::Code{.dials = std::vector(3, faces), .answer = {1, 2, 3}, .oneSet = true};
+    };
+    struct Case {
+        const char* what;
+        art::Code code;
+        bool over;
+        std::vector<std::size_t> beside;  // the count of faces of each set listed beside the prop
+    };
+    const std::vector<Case> cases{
+        {"shapes", shared(shapes(6)), true, {}},
+        {"a die's pips", shared(dicePips(6)), true, {}},
+        {"the hours", shared(clockHands(12)), true, {}},
+        {"the moon's phases", shared(moonPhases(8)), true, {}},
+        {"a needle's positions", shared(arrows(8)), true, {}},
+        {"digits", shared(digits()), false, {}},
+        {"letters", shared(letters()), false, {}},
+        {"numerals", shared(romanNumerals(6)), false, {}},
+        {"tallies", shared(tallies(6)), false, {}},
+        {"several sets",
+         {.dials = {moonPhases(8), digits(), dicePips(6), dicePips(6)}, .answer = {1, 2, 3, 4}, .sets = {0, 1, 2, 2}},
+         false,
+         {8, 6}},
+    };
+    ItemPictures items;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Phase phase{.task =
+                              Lock{.answer = each.code.answer, .solved = "open", .handle = "handle", .dial = "dial"}};
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 480, 220), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        dials(each.code).draw()(mount);
+        stage::Stage stage;
+        EXPECT_EQ(bool(stage.root().add(clip.timeline(), "box").find(Lock::facesInTurn)), each.over);
+        std::vector<std::size_t> beside;
+        for (const ListedFaces& listed : mount.listed) beside.push_back(listed.faces.size());
+        EXPECT_EQ(beside, each.beside);
+        // Each set stands by its own dials: the moon's by the first, the dice by the last two.
+        if (mount.listed.size() == 2) {
+            EXPECT_LT(mount.listed[0].dials.right(), mount.listed[1].dials.x);
         }
     }
 }

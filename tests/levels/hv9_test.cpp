@@ -118,14 +118,17 @@ TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackAndTheResetLaysItOutAnew) {
     }
 }
 
-// The tool and letter dials hold faces in no order a stranger knows: their lists stand beside the tomb as soon as the
-// dials are bared, and not while the wax still hides them.
-TEST_F(HolvaneLevel9, TheTombListsItsToolAndLetterFacesOnceTheWaxIsGone) {
+// Each dial of the tomb holds a set of its own: all but the numerals, which count themselves, are listed beside the
+// tomb, each set once, as soon as the dials are bared, and not while the wax still hides them.
+TEST_F(HolvaneLevel9, TheTombListsEachSetOfItsDialsOnceTheWaxIsGone) {
     for (const bool melted : {false, true}) {
         resume("zoom16", melted ? Needs{"wax_melted"} : Needs{});
         wait();
-        EXPECT_EQ((*this)["tools"].visible(), melted);
-        EXPECT_EQ((*this)["letters"].visible(), melted);
+        for (int nth = 1; nth <= 6; ++nth) {
+            const stage::Clip listing = (*this)["tomb"].find(Lock::listing(nth));
+            EXPECT_EQ(listing && listing.visible(), melted) << nth;
+        }
+        EXPECT_FALSE((*this)["tomb"].find(Lock::listing(7)));
     }
 }
 

@@ -71,6 +71,8 @@ struct Sockets {
 struct Lock {
     static constexpr const char* clueBadge = "mcClue";  // an optional child: frame 1 while the clue is missing, else 2
     static constexpr const char* facesInTurn = "mcFaces";  // an optional child: the faces of its dials, in turn
+    // A lock whose dials hold more than one set lists each: the first is `facesInTurn`, the next "mcFaces2" and on.
+    static std::string listing(int nth) { return facesInTurn + (nth > 1 ? std::to_string(nth) : std::string()); }
 
     std::vector<int> answer;
     Needs clue;  // until then the right answer does nothing, and the hint is hidden

@@ -24,6 +24,7 @@ constexpr double facesRoom = 38;
 // A lock lists its faces of itself only if each face in the strip is at least this large, and its dials under the
 // strip keep this size, or this share of what they would have without it.
 constexpr double smallestListedFace = 22;
+constexpr double smallestFineFace = 30;
 constexpr double roomyDial = 56;
 constexpr double keptOfDial = 0.8;
 
@@ -52,15 +53,33 @@ double facesSide(const Symbols& faces, const Rect& room) {
     return std::min(room.h - 8, (room.w - 16) / (static_cast<double>(faces.size()) * 1.45));
 }
 
-// Whether the dials share a set of at least three faces in no order that a stranger knows, which they must show.
-bool inNoKnownOrder(const Code& code) {
-    return code.oneSet && !code.dials.front().inKnownOrder && code.dials.front().size() >= 3;
+// A set of faces that a lock lists, once, and the dials that hold it.
+struct HeldSet {
+    int set = 0;
+    std::vector<int> dials;
+};
+
+// The sets that the lock's dials hold, in the order of the dials that first hold them: where the level does not say,
+// only those of three faces or more that do not count themselves.
+std::vector<HeldSet> setsToList(const Code& code, bool all) {
+    std::vector<HeldSet> held;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Symbols& faces = code.dials.at(dial);
+        if (!all && (faces.countsItself || faces.size() < 3)) continue;
+        const auto found = std::ranges::find(held, code.setOf(dial), &HeldSet::set);
+        if (found == held.end())
+            held.push_back({code.setOf(dial), {dial}});
+        else
+            found->dials.push_back(dial);
+    }
+    return held;
 }
 
 // Whether a lock whose level does not say lists its faces over its dials: the strip's faces can be told apart, and the
 // dials stay large under it. Where they would not, the close-up lists them beside the prop.
 bool mayListFaces(const Code& code, const Rect& strip, double dialsAlone, double dialsUnder) {
-    return facesSide(code.dials.front(), strip) >= smallestListedFace &&
+    const Symbols& faces = code.dials.front();
+    return facesSide(faces, strip) >= (faces.fine ? smallestFineFace : smallestListedFace) &&
            (dialsUnder >= roomyDial || dialsUnder >= dialsAlone * keptOfDial);
 }
 
@@ -191,10 +210,19 @@ Fitting dials(Code code, DialStyle style) {
         const Layout plain = layOut(room);
         const Layout listed = layOut({room.x, room.y + facesRoom, room.w, room.h - facesRoom});
         using Listing = DialStyle::Listing;
-        const Listing listing = style.listsFaces.value_or(!inNoKnownOrder(code) ? Listing::Unlisted
-                                                          : mayListFaces(code, strip, plain.grid.side, listed.grid.side)
-                                                              ? Listing::OverDials
-                                                              : Listing::Beside);
+        const std::vector<HeldSet> sets = style.listsFaces == Listing::Unlisted
+                                              ? std::vector<HeldSet>{}
+                                              : setsToList(code, style.listsFaces.has_value());
+        // Only a set that every dial holds can be listed over them all.
+        const bool shared = sets.size() == 1 && sets.front().dials.size() == code.dials.size();
+        const Listing listing =
+            sets.empty()
+                ? Listing::Unlisted
+                : style.listsFaces.value_or(shared && mayListFaces(code, strip, plain.grid.side, listed.grid.side)
+                                                ? Listing::OverDials
+                                                : Listing::Beside);
+        if (listing == Listing::OverDials && !shared)
+            throw std::invalid_argument("the dials of " + lock.solved + " hold more than one set to list over them");
         const bool lists = listing == Listing::OverDials;
         if (lists)
             mount.clip
@@ -206,9 +234,14 @@ Fitting dials(Code code, DialStyle style) {
         room = laidOut;
         const Rect bank = around(room.centre(), grid.columns * grid.side, grid.rows * grid.side * tallness);
 
-        // Faces in no known order that have no room over the dials are listed beside the prop, in the close-up.
+        // Faces that have no room over the dials, and each set of dials that hold several, are listed beside the prop,
+        // in the close-up, each by the dials that hold it.
         if (listing == Listing::Beside) {
-            mount.listed = {code.dials.front(), bank, grid.side};
+            for (const HeldSet& held : sets) {
+                Rect dials = bank.cell(held.dials.front(), grid.columns, grid.rows);
+                for (const int dial : held.dials) dials = dials.united(bank.cell(dial, grid.columns, grid.rows));
+                mount.listed.push_back({code.dials.at(held.dials.front()), dials, grid.side});
+            }
         }
 
         Picture housing;

@@ -11,7 +11,7 @@ struct FixtureArt {
     std::vector<art::Picture> goals;
     std::vector<art::Picture> badges;  // of the goals, by phase
     std::vector<bool> cuesItsTap;      // by phase: its fitting draws a tap cue of its own, on the part to be tapped
-    std::vector<ListedFaces> listed;   // by phase: a lock's faces for the close-up to list
+    std::vector<std::vector<ListedFaces>> listed;  // by phase: a lock's sets of faces for the close-up to list
 };
 
 FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on);

@@ -78,7 +78,11 @@ Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Pictur
                     throw std::invalid_argument(label + " has too few symbols");
             }
             const bool oneSet = given == 1;
-            return {std::move(dials), lock->answer, std::move(motif), oneSet};
+            std::vector<int> sets;
+            if (!oneSet)
+                for (std::size_t dial = 0; dial < dials.size(); ++dial)
+                    sets.push_back(static_cast<int>(std::min(dial, given - 1)));
+            return {std::move(dials), lock->answer, std::move(motif), oneSet, std::move(sets)};
         }
     }
     throw std::invalid_argument(label + " has no such lock");

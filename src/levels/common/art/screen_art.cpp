@@ -94,7 +94,8 @@ Rect cardFor(const Picture& goal, double leftmost) {
 }
 
 // A lock's faces that have no room over its dials are listed on a strip in the free space of its close-up: to the left
-// or the right of the prop in a column, or over or under it in a row, clear of it, of the buttons and of the cards,
+// or the right of the prop in a column, or over or under it in a row, or so beside a strip already listed for it, clear
+// of them, of the buttons and of the cards,
 // with its faces as large as the room allows, up to most of a dial's size within these, and as near the dials as it can
 // stand.
 constexpr double largestListedFace = 48;
@@ -109,8 +110,9 @@ struct FacesPlace {
     int lines = 1;
 };
 
-std::optional<FacesPlace> placeFaces(int count, double largest, double plain, const Rect& dials, const Rect& prop,
-                                     const Rect& frame, const std::vector<Rect>& clear) {
+std::optional<FacesPlace> placeFaces(int count, double largest, double plain, const Rect& dials,
+                                     const std::vector<Rect>& beside, const Rect& frame,
+                                     const std::vector<Rect>& clear) {
     const Rect room = frame.inset(6);
     const Point aim = dials.centre();
     // A long set goes on two lines where one would hold its faces at less than `plain`.
@@ -122,36 +124,37 @@ std::optional<FacesPlace> placeFaces(int count, double largest, double plain, co
                 if (best || (lines == 2 && least == plain)) break;
                 for (const bool downwards : {true, false}) {
                     const Rect size = facesStrip(count, side, downwards, lines);
-                    for (const bool before : {true, false}) {
-                        // Its middle across the way it runs: hard by the prop, on one side of it.
-                        const double across =
-                            downwards
-                                ? (before ? prop.x - stripGap - size.w / 2 : prop.right() + stripGap + size.w / 2)
-                                : (before ? prop.y - stripGap - size.h / 2 : prop.bottom() + stripGap + size.h / 2);
-                        // Along the way it runs, it slides off the dials' middle as little as it must.
-                        const double low = downwards ? room.y + size.h / 2 : room.x + size.w / 2;
-                        const double high = downwards ? room.bottom() - size.h / 2 : room.right() - size.w / 2;
-                        if (low > high) continue;
-                        const double wanted = std::clamp(downwards ? aim.y : aim.x, low, high);
-                        for (double off = 0; off <= high - low; off += 4) {
-                            bool found = false;
-                            for (const double along : {wanted - off, wanted + off}) {
-                                if (along < low || along > high) continue;
-                                const Point centre = downwards ? Point{across, along} : Point{along, across};
-                                const Rect strip = around(centre, size.w, size.h);
-                                if (strip.united(room) != room) continue;
-                                if (std::ranges::any_of(clear,
-                                                        [&](const Rect& other) { return strip.overlaps(other); }))
-                                    continue;
-                                const double away = distance(centre, aim);
-                                if (!best || away < nearest)
-                                    best = FacesPlace{strip, side, downwards, lines}, nearest = away;
-                                found = true;
-                                break;
+                    for (const Rect& prop : beside)
+                        for (const bool before : {true, false}) {
+                            // Its middle across the way it runs: hard by the prop, on one side of it.
+                            const double across =
+                                downwards
+                                    ? (before ? prop.x - stripGap - size.w / 2 : prop.right() + stripGap + size.w / 2)
+                                    : (before ? prop.y - stripGap - size.h / 2 : prop.bottom() + stripGap + size.h / 2);
+                            // Along the way it runs, it slides off the dials' middle as little as it must.
+                            const double low = downwards ? room.y + size.h / 2 : room.x + size.w / 2;
+                            const double high = downwards ? room.bottom() - size.h / 2 : room.right() - size.w / 2;
+                            if (low > high) continue;
+                            const double wanted = std::clamp(downwards ? aim.y : aim.x, low, high);
+                            for (double off = 0; off <= high - low; off += 4) {
+                                bool found = false;
+                                for (const double along : {wanted - off, wanted + off}) {
+                                    if (along < low || along > high) continue;
+                                    const Point centre = downwards ? Point{across, along} : Point{along, across};
+                                    const Rect strip = around(centre, size.w, size.h);
+                                    if (strip.united(room) != room) continue;
+                                    if (std::ranges::any_of(clear,
+                                                            [&](const Rect& other) { return strip.overlaps(other); }))
+                                        continue;
+                                    const double away = distance(centre, aim);
+                                    if (!best || away < nearest)
+                                        best = FacesPlace{strip, side, downwards, lines}, nearest = away;
+                                    found = true;
+                                    break;
+                                }
+                                if (found) break;
                             }
-                            if (found) break;
                         }
-                    }
                 }
             }
             if (best) return best;
@@ -467,7 +470,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
 
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
         const FixtureArt& drawn = level_.fixture(screen_, *own, subject);
-        if (std::ranges::any_of(drawn.listed, [](const ListedFaces& listed) { return !listed.faces.empty(); }))
+        if (std::ranges::any_of(drawn.listed, [](const std::vector<ListedFaces>& listed) { return !listed.empty(); }))
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
@@ -603,21 +606,25 @@ void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop&
                           const Rect& reach, const Rect& frame, std::vector<Rect> clear) {
     for (const Control& control : controlsOf(screen_, level_.sceneScale())) clear.push_back(control.area);
     clear.push_back(reach);
+    std::vector<Rect> beside{reach};
     for (std::size_t index = 0; index < drawn.listed.size(); ++index) {
-        const auto& [faces, bank, dialSide] = drawn.listed[index];
-        if (faces.empty()) continue;
-        // Its faces are most of a dial's size where they can be, and at least three quarters of that on one line.
-        const double largest = std::clamp(dialSide * pose.scaleX * 0.8, plainListedFace, largestListedFace);
-        const auto place = placeFaces(static_cast<int>(faces.size()), largest, largest * 0.75, pose.matrix()(bank),
-                                      reach, frame, clear);
-        if (!place) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
-        const double scale = pose.scaleX;
-        drawn.clip.put(facesInTurn(faces, place->side, place->downwards, place->lines, prop.trim), Lock::facesInTurn)
-            .at((place->strip.centre() - Point{pose.x, pose.y}) * (1 / scale), 1 / scale)
-            .on(fixture.phases[index].rest.frame)
-            .untouchable();
-        listed_.push_back(place->strip);
-        clear.push_back(place->strip);
+        int count = 0;
+        for (const auto& [faces, dials, dialSide] : drawn.listed[index]) {
+            // Its faces are most of a dial's size where they can be, and at least three quarters of that on one line.
+            const double largest = std::clamp(dialSide * pose.scaleX * 0.8, plainListedFace, largestListedFace);
+            const auto place = placeFaces(static_cast<int>(faces.size()), largest, largest * 0.75, pose.matrix()(dials),
+                                          beside, frame, clear);
+            if (!place) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
+            const double scale = pose.scaleX;
+            drawn.clip
+                .put(facesInTurn(faces, place->side, place->downwards, place->lines, prop.trim), Lock::listing(++count))
+                .at((place->strip.centre() - Point{pose.x, pose.y}) * (1 / scale), 1 / scale)
+                .on(fixture.phases[index].rest.frame)
+                .untouchable();
+            listed_.push_back(place->strip);
+            clear.push_back(place->strip);
+            beside.push_back(place->strip);
+        }
     }
 }
 

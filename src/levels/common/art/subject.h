@@ -25,11 +25,12 @@ private:
     std::map<int, art::Picture> pictures_;
 };
 
-// The faces that a lock's dials share in no order a stranger knows, where its fitting had no room to list them over
-// the dials: the close-up lists them beside the prop, near the dials, its faces no larger than the dials are.
+// A set of faces that a lock's dials hold, where its fitting had no room to list them over the dials, or holds more
+// than one set: the close-up lists each set beside the prop, near the dials that hold it, its faces no larger than
+// the dials are.
 struct ListedFaces {
     art::Symbols faces;
-    Rect dials;  // the bank, in the prop's coordinates
+    Rect dials;  // the dials that hold them, in the prop's coordinates
     double dialSide = 0;
 };
 
@@ -54,7 +55,7 @@ struct Mount {
     // clue is found, so that the player knows what to look for. The fitting puts it on the goal too.
     art::Picture badge;
     art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
-    ListedFaces listed;
+    std::vector<ListedFaces> listed;
 
     // The same place and timing in another clip, to draw a fitting apart from the prop and then set it where it
     // belongs.

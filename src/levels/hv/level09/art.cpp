@@ -557,11 +557,6 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
                    Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
-    // The tool and the letter dials hold faces in no order that a stranger knows: once the wax has gone from the
-    // dials, a strip either side of the tomb lists each one's faces in the order that a tap turns them.
-    ScreenArt& tomb = art.screen("zoom16");
-    tomb.extras().put(facesInTurn(codes.tomb.dials.at(6), 32, true, 1, tombBronze), "tools").at({70, 250});
-    tomb.extras().put(facesInTurn(codes.tomb.dials.at(7), 30, true, 2, tombBronze), "letters").at({626, 256});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});

@@ -84,8 +84,6 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main3").marks("nights1_read"),
         closeUp("zoom15", "main3").marks("nights2_read"),
         closeUp("zoom16", "main3", "tomb")
-            .shows("tools", "wax_melted")
-            .shows("letters", "wax_melted")
             .drop(litTaper, "wax_melted")
             .hint(7, litTaper.flag)
             .lock(

@@ -38,7 +38,7 @@ Symbols depthMarks(int count) {
         mark.solid(svg("M0 " + std::to_string(lead) + "h12l3 12h-18z"), iron, 1.5);
         marks.push_back(mark);
     }
-    marks.inKnownOrder = true;  // deeper by one mark each time
+    marks.countsItself = true;  // deeper by one mark each time
     return marks;
 }
 

@@ -36,7 +36,6 @@ Symbols boldMoons() {
                      Pose{.scaleX = index == 1 ? 1.0 : -1.0});
         moons.push_back(moon);
     }
-    moons.inKnownOrder = true;  // the moon's quarters, new to full and back
     return moons;
 }
 

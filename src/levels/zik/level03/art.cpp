@@ -110,7 +110,7 @@ Symbols bloodGroups() {
 Symbols degrees() {
     Symbols readings;
     for (int value = 0; value < 100; value += 10) readings.push_back(lettering(std::to_string(value) + "°", 54, ink));
-    readings.inKnownOrder = true;
+    readings.countsItself = true;
     return readings;
 }
 

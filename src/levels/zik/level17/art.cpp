@@ -716,7 +716,6 @@ Symbols numberedDice(int count) {
                            .text(std::to_string(index + 1), around({36, -35}, 28),
                                  {.size = 23, .color = paper.light, .face = Face::Sans}));
     }
-    dice.inKnownOrder = true;
     return dice;
 }
 

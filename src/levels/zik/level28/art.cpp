@@ -459,9 +459,7 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
     art.screen("zoom14").onWall("zoom15", {360, 200}, 150, plaque(brass, walnut).showing(clueRow(codes.strongbox)));
     scene.onWall("zoom16", {500, 186}, 76,
                  {puzzlePanel(painted(0x6A2E2E), gold), keyBoard(codes.bells, {.columns = 5})});
-    // The dice and the gauges run in an order that a player could still miscount: their faces are listed too.
-    scene.on("zoom20", range[0], 0.5, 70,
-             {stove(painted(0xE4DCC4), steel), dials(codes.oven, {.listsFaces = DialStyle::Listing::Beside})});
+    scene.on("zoom20", range[0], 0.5, 70, {stove(painted(0xE4DCC4), steel), dials(codes.oven)});
     scene.onFloor("zoom17", {668, 452}, 92, {hutch(), inlay()});
     scene.onFloor("zoom18", {668, 452}, 92, hutch().opened().showing(clueTrail(codes.chest)));
     scene.flat("zoom19", {250, 456}, 84, {manhole(iron), tool(Motion::Reach, fallenKey(henKey, art))});
@@ -515,8 +513,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {359, 380}, cageSize, vanishingCage());
     scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
-    scene.onFloor("zoom33", {540, 462}, 94,
-                  {strongbox(iron, steel), dials(codes.strongbox, {.listsFaces = DialStyle::Listing::Beside})});
+    scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
     scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
     scene.onFloor("zoom35", {650, 462}, 88, {nestBox(), inlay()});
     scene.onFloor("zoom36", {610, 340}, 110, {winch(), inlay(360)});

@@ -330,6 +330,8 @@ Fitting wheels(Code code) {
         // Veiled until the television has shown where the wheels stand.
         mount.clip.put(clueBadge(code.motif), Lock::clueBadge).at(bank.at(0.5, 0.5), 0.36).untouchable();
         mount.hint = clueRow(code);
+        // Both wheels turn through the same hours, which the close-up lists beside the box as it does a lock's.
+        mount.listed.push_back({code.dials.front(), bank, 104});
     };
 }
 
