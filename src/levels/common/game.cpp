@@ -170,7 +170,8 @@ void Game::noteLateTap() {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
-    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held});
+    const int item = distance(from, at) > tapSlop ? strip_.itemAt(from).value_or(0) : 0;
+    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held, .item = item});
 }
 
 // A way out comes to life a moment after its screen, but a tap on it meanwhile is not lost: it brings the way to life
@@ -230,8 +231,15 @@ void Game::deliverLateTap() {
             return next();
         }
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
+        // A drag out of the side bar carries the item that it began on, though the others have closed up since.
+        Point from = tap.from;
+        if (drag && tap.item != 0) {
+            const std::optional<Point> slot = strip_.slotCentreOf(tap.item);
+            if (!slot) return next();
+            from = *slot;
+        }
         makingLateTap_ = true;
-        stage.pointerPress(drag ? tap.from : tap.at);
+        stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;

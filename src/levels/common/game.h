@@ -166,6 +166,7 @@ private:
         std::weak_ptr<Showing> on;
         Millis when;
         stage::Clip held;  // what was tapped, lit until the tap is made, so that it is seen to have been taken
+        int item = 0;      // the item in the side bar's slot where a drag began
     };
     std::deque<LateTap> late_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest
