@@ -57,9 +57,11 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 // is plainly the thing that the close-up shows.
 Picture fromAfar(Prop prop, const Screen& closeUp) {
     if (!closeUp.marks.empty() && !prop.shown.empty()) {
-        // No symbol of it reads. Nor does any mark stand on the haze: a lens there was taken for the magnifier that
-        // some levels hand out, wanted on the paper, where a tap is all it takes.
-        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), paper.base.faded(0.96));
+        // No symbol of it reads, nor its colours, which may be the clue themselves. The haze is the paper in the
+        // room's shade, a little darker than the paper itself: a pale one stood out as a blank or bleached sheet, to
+        // be lit or revealed. Nor does any mark stand on the haze: a lens there was taken for the magnifier that some
+        // levels hand out, wanted on the paper, where a tap is all it takes.
+        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), mix(paper.base, paper.dark, 0.5).faded(0.95));
     }
     return stillOf(prop, closeUp);
 }
