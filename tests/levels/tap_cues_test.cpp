@@ -1,5 +1,6 @@
 // A shut thing that opens at a tap says so at once, and goes on saying so while it waits.
 #include "art/kit.h"
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
@@ -30,7 +31,7 @@ struct TapCues : testing::Test, test::LevelRig {
     TapCues() : LevelRig(zik::makeLevel, cueRoom(), cueMovie()) {}
 
     bool cued(std::string_view prop) const {
-        const stage::Clip cue = gameMc[prop].find(tapCueName);
+        const stage::Clip cue = gameMc[prop].find(openingCueName);
         return cue && cue.showing();
     }
 };

@@ -337,14 +337,14 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
 // only to be looked at.
 TEST_F(Template, TheTapCueOfAThingThatOpensAtATapShowsAtOnce) {
     resume("zoom1");
-    const stage::Clip cue = gameMc["m2zm1.tapCue"];
+    const stage::Clip cue = gameMc["m2zm1.openCue"];
     wait(300ms);
     EXPECT_TRUE(cue.visible());
     tap(Point{400, 470});
     EXPECT_TRUE(cue.visible()) << "another press leaves it";
     tap("m2zm1");
     wait();
-    EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
+    EXPECT_FALSE(gameMc["m2zm1"].find("openCue")) << "it goes with its task";
 }
 
 // What an inner view has made is the player's already: its hand shows at once, and stays through other taps.

@@ -271,7 +271,6 @@ void Game::awaitHesitation() {
     showCues(context_.gameMc, false);
     if (over_) return;
     cueMade();
-    cueOpenings();
     cue_.after(room_.options.cueAfter, [this] { showCues(context_.gameMc, true); });
 }
 
@@ -505,19 +504,6 @@ std::vector<std::pair<const Fixture*, const Click*>> Game::waitingForTaps() cons
     return waiting;
 }
 
-// A thing whose only way on now is a tap, as a shut lid, door or panel that opens at one, says so at once and for as
-// long as it waits: a glance must tell it from a thing that is only to be looked at. The other cues, which might give
-// a puzzle away, wait for the player to hesitate.
-void Game::cueOpenings() const {
-    if (!showing_) return;
-    for (const Fixture& fixture : showing_->screen().fixtures) {
-        const std::size_t done = fixture.phasesDone(record_);
-        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs)) continue;
-        if (!std::holds_alternative<Click>(fixture.phases[done].task)) continue;
-        if (const Clip clip = context_.gameMc.find(fixture.clip)) showCues(clip, true);
-    }
-}
-
 // Such a thing cues its tap as the player comes to it, until the first touch: nothing else says that it is tapped
 // first, as a laptop's dark screen must be woken before it shows its slot.
 void Game::cueTapsFirst() const {
@@ -723,7 +709,6 @@ void Game::refresh() {
     if (showing_) showing_->refresh();
     if (playing_) playing_->refresh();
     cueMade();
-    cueOpenings();
 }
 
 // A lent item that its deed spends goes from where it was used; the others fly back to their slots.

@@ -103,7 +103,6 @@ private:
     bool bearsClue(const Item& item, const Needs& clue) const;
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
-    void cueOpenings() const;
     bool inView(const Item& item) const;
     bool seen(const Screen& view) const;
     struct Made {
