@@ -121,7 +121,7 @@ TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
     EXPECT_EQ(timesPlayed("refused"), 0);
     EXPECT_TRUE(gameMc["lid"].glowing());
     EXPECT_NE(gameMc["lid"].glow()->color, refusalColour);
-    EXPECT_TRUE(gameMc["lid.tapCue"].visible());
+    EXPECT_TRUE(gameMc["lid.openCue"].visible());
     EXPECT_FALSE(gameMc["mcContent.mcContainer.i2"].glowing()) << "the rope's slot is not red";
     tap("lid");
     wait();

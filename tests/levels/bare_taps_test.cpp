@@ -57,6 +57,38 @@ TEST_F(BareTaps, ATapOnTheBareSetOpensAFadingRingWhereItLanded) {
     }
 }
 
+// A shot taken well after the finger has left still finds the ring whole; it fades soon after, and the next press
+// clears it at once, so that it never stands over what comes next.
+TEST_F(BareTaps, TheRingHoldsAMomentThenFadesAndGoesAtTheNextPress) {
+    resume("main1");
+    wait();
+    const Point at{200, 150};
+    tap(at);
+    wait(ringHolds - 20ms);
+    EXPECT_TRUE(ring().showing());
+    EXPECT_GT(ring().pose().alpha, 0.95) << "still whole";
+    wait(ringFades + 60ms);
+    EXPECT_FALSE(ring().showing()) << "gone within about a second";
+
+    tap(at);
+    wait(200ms);
+    ASSERT_TRUE(ring().showing());
+    stage.pointerPress({300, 300});
+    EXPECT_FALSE(ring().showing()) << "the next press clears it";
+    stage.pointerRelease({300, 300});
+}
+
+// A prop that has done all it does takes no more taps: a tap on it is answered as one on the bare set.
+TEST_F(BareTaps, ATapOnAPropThatHasNothingMoreToDoOpensTheRing) {
+    resume("zoom1", {"chest_open", medal.flag}, {medal.id});
+    wait();
+    const Rect chest = gameMc["chest"].bounds();
+    const Point at{chest.x + chest.w * 0.2, chest.y + chest.h * 0.8};
+    ASSERT_TRUE(gameMc["chest"].contains(stage.clipAt(at, stage::InputOff::Counts))) << "the tap lands on the chest";
+    tap(at);
+    EXPECT_TRUE(ringsAt(at));
+}
+
 TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
     resume("main1", {key.flag}, {key.id});
     wait();

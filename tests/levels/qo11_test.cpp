@@ -273,7 +273,7 @@ TEST_F(QoLevel11, TheRedCanCuesItsTapOnTheCapAlone) {
     wait(10s);
     const std::function<int(const stage::Clip&)> shownCues = [&](const stage::Clip& clip) {
         if (!clip.visible()) return 0;
-        int count = clip.name() == "tapCue" ? 1 : 0;
+        int count = clip.name() == "tapCue" || clip.name() == "openCue" ? 1 : 0;
         for (const stage::Clip& child : clip.children()) count += shownCues(child);
         return count;
     };

@@ -40,7 +40,12 @@ Room barRoom() {
                             .usesUp(item(2))
                             .usesUp(item(4))
                             .usesUp(item(5)),
-                        closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit")},
+                        closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit"),
+                        closeUp("zoom4", "main1", "box")
+                            .click("box_opened")
+                            .lasts(30)
+                            .usesUp(item(1))
+                            .drop(item(3), "box_hammered")},
             .otherItems = {held.begin(), held.end()}};
 }
 
@@ -53,6 +58,7 @@ movie::Movie barMovie() {
     scene.onWall("zoom1", {200, 200}, 110, holder(art::crate().closed()));
     scene.onWall("zoom2", {400, 200}, 110, holder(art::crate().closed()));
     scene.onFloor("zoom3", {560, 440}, 90, holder(art::crate().closed()));
+    scene.onFloor("zoom4", {300, 440}, 90, holder(art::crate().closed()));
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -187,6 +193,23 @@ TEST_F(SideBar, ALentItemIsSeenToFlyBackIntoItsSlot) {
     EXPECT_GT(furthest, 100) << "it is seen on its way back, away from its slot";
     EXPECT_TRUE(hammer.showing());
     EXPECT_EQ(hammer.positionOnStage(), home);
+}
+
+// A drag out of the side bar made while a deed plays is made once it has: though a spent item's slot has closed up
+// meanwhile, it carries the item that it began on, not the one that has slid into its place.
+TEST_F(SideBar, ADragMadeWhileTheSlotsCloseUpCarriesTheItemItBeganOn) {
+    resume("zoom4", allTaken(), allHeld());
+    const Point hammerWas = slot(2).bounds().centre();
+    tap("box");
+    wait(100ms);
+    ASSERT_FALSE(gameMc.input()) << "the box plays";
+    const Point onBox = gameMc["box"].bounds().centre();
+    stage.pointerPress(hammerWas);
+    for (int step = 1; step <= 10; ++step) stage.pointerMove(hammerWas + (onBox - hammerWas) * (step / 10.0));
+    stage.pointerRelease(onBox);
+    wait(5s);
+    EXPECT_TRUE(is("box_hammered"));
+    EXPECT_EQ(std::ranges::count(inventory(), 4), 1) << "the scroll, now in that slot, stays";
 }
 
 // Scrolled to its end as the last item goes, the strip closes up at once, in sight, and then stays as it is from

@@ -333,19 +333,18 @@ TEST_F(Template, ATapOnAnEmptyPlaceMakesItsRimPulseAndItJiggles) {
     EXPECT_FALSE(place.glowing());
 }
 
-TEST_F(Template, TheTapCueShowsOnlyWhileThePlayerHesitates) {
+// A thing that opens at a tap cues it at once, and through any other press, as a glance must tell it from one that is
+// only to be looked at.
+TEST_F(Template, TheTapCueOfAThingThatOpensAtATapShowsAtOnce) {
     resume("zoom1");
-    const stage::Clip cue = gameMc["m2zm1.tapCue"];
-    wait(5s);
-    EXPECT_FALSE(cue.visible());
-    wait(4s);
+    const stage::Clip cue = gameMc["m2zm1.openCue"];
+    wait(300ms);
     EXPECT_TRUE(cue.visible());
     tap(Point{400, 470});
-    EXPECT_FALSE(cue.visible()) << "any press starts the wait again";
-    wait(9s);
+    EXPECT_TRUE(cue.visible()) << "another press leaves it";
     tap("m2zm1");
     wait();
-    EXPECT_FALSE(gameMc["m2zm1"].find("tapCue")) << "it goes with its task";
+    EXPECT_FALSE(gameMc["m2zm1"].find("openCue")) << "it goes with its task";
 }
 
 // What an inner view has made is the player's already: its hand shows at once, and stays through other taps.

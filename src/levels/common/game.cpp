@@ -101,7 +101,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
         const stage::Stage& stage = context_.stage;
-        if (event.target == context_.gameMc && distance(stage.pointerPressedAt(), event.position) <= tapSlop)
+        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !answeredSincePress())
             answerBareTap(event.position);
         zoomFun(event.target.name());
     });
@@ -109,6 +109,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) {
         pressHeard_ = true;
+        notePress();
         if (!makingLateTap_) forgetLateTaps();
         awaitHesitation();
     });
@@ -135,6 +136,7 @@ void Game::answerPlace(const Clip& place, movie::Color color) {
 }
 
 void Game::showWanted(const Clip& outline) {
+    ++wantedShown_;
     if (wanted_ && wanted_ != outline) wanted_.setVisible(false);
     if (!outline.visible()) {
         outline.setAlpha(0);
@@ -168,7 +170,8 @@ void Game::noteLateTap() {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
-    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held});
+    const int item = distance(from, at) > tapSlop ? strip_.itemAt(from).value_or(0) : 0;
+    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held, .item = item});
 }
 
 // A way out comes to life a moment after its screen, but a tap on it meanwhile is not lost: it brings the way to life
@@ -228,8 +231,15 @@ void Game::deliverLateTap() {
             return next();
         }
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
+        // A drag out of the side bar carries the item that it began on, though the others have closed up since.
+        Point from = tap.from;
+        if (drag && tap.item != 0) {
+            const std::optional<Point> slot = strip_.slotCentreOf(tap.item);
+            if (!slot) return next();
+            from = *slot;
+        }
         makingLateTap_ = true;
-        stage.pointerPress(drag ? tap.from : tap.at);
+        stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
@@ -607,9 +617,27 @@ void Game::refuse() {
     pulse(scope_, thing, refusalColour, refusalShows);
 }
 
-// A tap that meets nothing that takes it, on the set or a prop's bare parts, is still heard: a faint ring opens where
-// it landed and fades, so that the player tells scenery from a tap that missed. It is the only answer such a tap has,
-// and it stays away from the buttons and the side bar, which lie in front of the screen.
+// What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
+// step of progress or another screen.
+void Game::notePress() {
+    rings_.cancel();
+    if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
+    atPress_ = {.flashes = flashesStarted(),
+                .sounds = sound_.played(),
+                .wanted = wantedShown_,
+                .on = showing_,
+                .record = record_.data()};
+}
+
+bool Game::answeredSincePress() const {
+    return atPress_.flashes != flashesStarted() || atPress_.sounds != sound_.played() ||
+           atPress_.wanted != wantedShown_ || atPress_.on.lock() != showing_ || atPress_.record != record_.data();
+}
+
+// A tap that meets nothing that takes it, on the set or a prop's bare parts, or one that a prop hears and lets pass, is
+// still heard: a ring opens where it landed, holds long enough to be seen a moment after, and fades, so that the player
+// tells scenery from a tap that missed. It is the only answer such a tap has, it is gone at the next press, and it
+// stays away from the buttons and the side bar, which lie in front of the screen.
 void Game::answerBareTap(Point at) {
     const stage::Stage& stage = context_.stage;
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
@@ -621,7 +649,11 @@ void Game::answerBareTap(Point at) {
     ring.setPosition(ring.positionFor(at));
     ring.setScale(0.6);
     ring.show();
-    rings_.tween(ring, {.scale = 1.2, .alpha = 0, .time = 450ms, .ease = Ease::QuadOut}, [ring] { ring.hide(); });
+    rings_.tween(ring, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
+    rings_.after(ringHolds, [this, ring] {
+        rings_.tween(ring, {.scale = 1.15, .alpha = 0, .time = ringFades, .ease = Ease::QuadIn},
+                     [ring] { ring.hide(); });
+    });
 }
 
 bool Game::taken(const Item& item) const {

@@ -11,6 +11,7 @@
 
 #include "levels/common/sound_controller.h"
 #include "levels/common/strip.h"
+#include "storage/value.h"
 
 namespace vantorels::levels {
 
@@ -118,6 +119,8 @@ private:
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
+    void notePress();
+    bool answeredSincePress() const;
     void answerBareTap(Point at);
     void endShowing();
     void awaitHesitation();
@@ -142,6 +145,14 @@ private:
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
     stage::Scope rings_;  // the ring of a tap that met nothing
+    int wantedShown_ = 0;
+    struct AtPress {
+        int flashes = 0;
+        int sounds = 0;
+        int wanted = 0;
+        std::weak_ptr<Showing> on;
+        storage::Object record;
+    } atPress_;
     std::shared_ptr<Showing> showing_;
     std::unique_ptr<Play> playing_;  // the room's `whilePlaying`
 
@@ -154,6 +165,7 @@ private:
         std::weak_ptr<Showing> on;
         Millis when;
         stage::Clip held;  // what was tapped, lit until the tap is made, so that it is seen to have been taken
+        int item = 0;      // the item in the side bar's slot where a drag began
     };
     std::deque<LateTap> late_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest

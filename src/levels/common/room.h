@@ -411,8 +411,11 @@ inline constexpr std::string_view moreTabCountName = "count";
 // A picture of an item as the side bar holds it, which goes into the place that has used the item up.
 inline constexpr std::string_view spentItemName = "_spent";
 
-// The ring that opens where a tap met nothing that takes it.
+// The ring that opens where a tap met nothing that takes it. It stays whole for a while, long enough to be seen well
+// after the finger has left, and then fades.
 inline constexpr std::string_view tapRingName = "_tapRing";
+inline constexpr Millis ringHolds{700};
+inline constexpr Millis ringFades{300};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.
 inline constexpr double buttonsFoot = 52;

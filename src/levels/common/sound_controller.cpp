@@ -26,7 +26,9 @@ SoundController::SoundController(const LevelContext& context)
 }
 
 void SoundController::playsound(std::string_view name) {
-    if (effctsound_ && !name.empty()) play(name, Repeat::Once);
+    if (name.empty()) return;
+    ++played_;
+    if (effctsound_) play(name, Repeat::Once);
 }
 
 void SoundController::Soundinit() {

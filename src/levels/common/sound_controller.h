@@ -16,6 +16,7 @@ public:
     explicit SoundController(const LevelContext& context);
 
     void playsound(std::string_view name);  // an empty name is silence
+    int played() const { return played_; }  // how many sounds have been asked for so far
     void Soundinit();                       // starts the music, or starts it again, and stops the loops
     // Starts a loop of the level's own, such as the sound of water, unless it already plays. It goes with the music:
     // silent while that is off, and stopped whenever the music starts again, until the level calls for it anew.
@@ -39,6 +40,7 @@ private:
     bool bgsoundon_ = true;
     bool effctsound_ = true;
     int volume_ = loudest;
+    int played_ = 0;
 };
 
 }  // namespace vantorels::levels

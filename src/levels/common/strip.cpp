@@ -153,7 +153,7 @@ void Strip::closeGaps() {
         if (!slots_[index].visible() || distance(from, homes_[index]) < 0.5) continue;
         sliding_.push_back(index);
         slots_[index].setPosition(from);
-        closes_.tween(slots_[index], {.position = homes_[index], .time = 200ms, .ease = Ease::QuadOut});
+        closes_.tween(slots_[index], {.position = homes_[index], .time = 300ms, .ease = Ease::QuadOut});
     }
 }
 
@@ -459,6 +459,26 @@ std::optional<int> Strip::slotAt(Point point, const stage::Clip& carried) const 
     for (int index = 0; index < static_cast<int>(slots_.size()); ++index)
         if (slots_[index] != carried && slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
     return std::nullopt;
+}
+
+std::optional<int> Strip::itemAt(Point point) const {
+    const std::optional<int> slot = onStrip(point) ? slotAt(point, {}) : std::nullopt;
+    const std::optional<Item> item = slot ? shownIn(*slot) : std::nullopt;
+    if (!item || gapOf(item->id) || !inventory_.holds(item->id)) return std::nullopt;
+    return item->id;
+}
+
+std::optional<Point> Strip::slotCentreOf(int id) const {
+    const std::vector<Item> items = shown();
+    const auto found = std::ranges::find(items, id, &Item::id);
+    if (found == items.end() || gapOf(id) || !inventory_.holds(id)) return std::nullopt;
+    const auto index = static_cast<std::size_t>(found - items.begin());
+    const Clip slot = slots_[index];
+    // Where it comes to rest, should it still be sliding up into a gap.
+    const Point centre = slot.bounds().centre() - slot.positionOnStage() + container_.toStage(homes_[index]);
+    const Clip there = context_.stage.clipAt(centre, stage::InputOff::Counts);
+    if (!slot.showing() || !slot.contains(there)) return std::nullopt;
+    return centre;
 }
 
 std::optional<int> Strip::slotOf(int id) const {

@@ -70,6 +70,11 @@ public:
 
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
+
+    // The item whose slot is in sight under that point, and not on its way out.
+    std::optional<int> itemAt(Point point) const;
+    // The middle of that item's slot on the stage, once the slots have settled, if it is held and in sight there.
+    std::optional<Point> slotCentreOf(int id) const;
     void close();
 
 private:

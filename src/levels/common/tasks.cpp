@@ -343,8 +343,11 @@ void armOpened(const Task& task, Play& play, const std::string& sound) {
 
 namespace {
 
+int flashes = 0;
+
 void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Millis holds) {
     if (!place) return;
+    ++flashes;
     const auto lit = [place, glow](bool on) { place.setGlow(on ? std::optional(glow) : std::nullopt); };
     lit(true);
     scope.after(170ms, [lit] { lit(false); });
@@ -353,6 +356,10 @@ void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Mill
 }
 
 }  // namespace
+
+int flashesStarted() {
+    return flashes;
+}
 
 void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
     flash(scope, place, {.color = color, .blur = 9}, holds);

@@ -36,6 +36,10 @@ inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8),
            stage::Millis holds = stage::Millis{0});
 
+// How many flashes have been started so far: a tap that started none, and changed nothing else, was answered by
+// nothing.
+int flashesStarted();
+
 // Lights the rim of a place that waits for an item, as `pulse` does, but from within its outline: the chalk brightens
 // and nothing glows round it, as round a thing to take.
 void lightRim(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,

@@ -14,8 +14,9 @@ namespace {
 using art::ClipArt;
 using art::Picture;
 
-// The light round a thing to take, warm and bright enough to show on a pale ground as on a dark one.
-constexpr art::Color haloColour = art::rgb(0xFFC83A);
+// The light round a thing to take, warm and bright enough to show on a pale ground as on a dark one, and pale, so
+// that it reads as light and never as the colour of the thing.
+constexpr art::Color haloColour = art::rgb(0xFFE39A);
 
 const std::string* targetOf(const Task& task) {
     if (const auto* click = std::get_if<Click>(&task)) return &click->target;
@@ -305,12 +306,14 @@ Pose rewardPose(const Rect& cavity, int index, int count) {
 }
 
 // Its light hugs its edge as well as spreading round it, so that it shines on a pale wall or floor too, where the
-// spread light alone is lost.
+// spread light alone is lost. The light lies behind the thing and round its outline only: a thin rim, finer than the
+// strokes of a key or a rod, and a faint spread beyond, so that a slender dark thing keeps its own colours and is
+// the same thing in the side bar.
 ClipArt onOffer(const Picture& item, double reach) {
     Picture shine;
     shine.glow(around({}, 170), art::lamplight.faded(0.4));
     constexpr int steps = 16;
-    for (const auto& [spread, strength] : {std::pair{9.0, 0.12}, std::pair{5.0, 0.2}}) {
+    for (const auto& [spread, strength] : {std::pair{7.0, 0.05}, std::pair{4.0, 0.08}, std::pair{2.2, 0.22}}) {
         const Picture halo = item.silhouette(haloColour.faded(strength));
         for (int step = 0; step < steps; ++step) {
             const double angle = 2 * std::numbers::pi * step / steps;

@@ -5,6 +5,9 @@
 
 namespace vantorels::levels {
 
+// The tap cue of a shut lid or door that opens at a tap: unlike the others, it shows from the start.
+inline constexpr std::string_view openingCueName = "openCue";
+
 struct FixtureArt {
     art::ClipArt clip;                // in the prop's coordinates; the close-up and the scene's copy alike
     std::vector<art::Picture> hints;  // by phase

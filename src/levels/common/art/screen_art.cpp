@@ -57,26 +57,31 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 // is plainly the thing that the close-up shows.
 Picture fromAfar(Prop prop, const Screen& closeUp) {
     if (!closeUp.marks.empty() && !prop.shown.empty()) {
-        // No symbol of it reads. Nor does any mark stand on the haze: a lens there was taken for the magnifier that
-        // some levels hand out, wanted on the paper, where a tap is all it takes.
-        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), paper.base.faded(0.96));
+        // No symbol of it reads, nor its colours, which may be the clue themselves. The haze is the paper in the
+        // room's shade, a little darker than the paper itself: a pale one stood out as a blank or bleached sheet, to
+        // be lit or revealed. Nor does any mark stand on the haze: a lens there was taken for the magnifier that some
+        // levels hand out, wanted on the paper, where a tap is all it takes.
+        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), mix(paper.base, paper.dark, 0.5).faded(0.95));
     }
     return stillOf(prop, closeUp);
 }
 
 // Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool. A fitting
-// that cues its own tap, on the part to be tapped (a cap, a cover), is left the only cue.
+// that cues its own tap, on the part to be tapped (a cap, a cover), is left the only cue. A shut lid or door, whose
+// only way on is that tap, says so at once and for as long as it waits, so that a glance tells it from a thing that
+// is only to be looked at; any other thing cues its tap once the player hesitates, as what is tapped may be a find.
 void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, double scale) {
     const Point at = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
+    const bool shut = !prop.leaves.empty();
     for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
-        if (click && click->target.empty() && phase.needs.empty() && !drawn.cuesItsTap[index])
-            drawn.clip.put(tapCue(), std::string(tapCueName))
-                .at(at, 1 / scale)
-                .on(phase.rest.frame)
-                .hidden()
-                .untouchable();
+        if (!click || !click->target.empty() || !phase.needs.empty() || drawn.cuesItsTap[index]) continue;
+        auto& cue = drawn.clip.put(tapCue(), std::string(shut ? openingCueName : tapCueName))
+                        .at(at, 1 / scale)
+                        .on(phase.rest.frame)
+                        .untouchable();
+        if (!shut) cue.hidden();
     }
 }
 
