@@ -17,6 +17,8 @@ constexpr Item chain{.id = 2, .name = "chain", .flag = "chain2_taken"};
 constexpr Item rope{.id = 3, .name = "rope", .flag = "rope3_taken"};
 constexpr Item chainHook{.id = 4, .name = "hook with chain", .flag = "chainhook4_taken"};
 constexpr Item box{.id = 10, .name = "box", .flag = "box10_taken"};
+constexpr Item leftHalf{.id = 11, .name = "torn note", .flag = "left11_taken"};
+constexpr Item rightHalf{.id = 12, .name = "torn note", .flag = "right12_taken"};
 constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
                          {.id = 6, .name = "coin", .flag = "coin6_taken"},
                          {.id = 7, .name = "coin", .flag = "coin7_taken"},
@@ -24,9 +26,9 @@ constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
                          {.id = 9, .name = "coin", .flag = "coin9_taken"}};
 
 // The chain goes onto the hook in the hook's inner view, which makes the two one; the rope goes into the box, whose
-// view must be tapped open first.
+// view must be tapped open first. The halves of a torn note both look into the view that shows them joined.
 Room hookRoom() {
-    std::vector<Item> items{hook, chain, rope, chainHook, box};
+    std::vector<Item> items{hook, chain, rope, chainHook, box, leftHalf, rightHalf};
     items.insert(items.end(), std::begin(fillers), std::end(fillers));
     return {
         .number = 1,
@@ -34,7 +36,8 @@ Room hookRoom() {
         .screens =
             {scene("main1"),
              innerView("iner1", hook, "hook").drop(chain, "chain_hit").gives(chainHook).usesUp(hook, chainHook.flag),
-             innerView("iner2", box, "lid").click("lid_open").drop(rope, "rope_hit")},
+             innerView("iner2", box, "lid").click("lid_open").drop(rope, "rope_hit"),
+             innerView("iner3", {leftHalf, rightHalf})},
         .otherItems = items};
 }
 
@@ -45,10 +48,13 @@ movie::Movie hookMovie() {
     art.item(rope, art::icon("rope-coil", art::pine));
     art.item(chainHook, art::icon("hook", art::steel));
     art.item(box, art::icon("locked-chest", art::oak));
+    art.item(leftHalf, art::icon("scroll-unfurled", art::paper));
+    art.item(rightHalf, art::icon("scroll-unfurled", art::paper));
     for (const Item& filler : fillers) art.item(filler, art::icon("two-coins", art::gold));
     art.scene("main1", art::study());
     art.view("iner1", {remade(art.picture(hook)), inlay()});
     art.view("iner2", {art::chest(art::oak, art::brass), Fitting(), inlay()});
+    art.view("iner3", art::still(art.picture(leftHalf)));
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -76,6 +82,20 @@ TEST_F(BarDrops, OntoAnItemWhoseViewTakesItOrWhichItsViewTakesOpensThatView) {
         use(chain.id, "hook");
         wait();
         EXPECT_TRUE(is("chain_hit"));
+    }
+}
+
+// Two items that look into the same view, where it shows them together, open it either way round, with no red.
+TEST_F(BarDrops, OntoAnItemThatSharesItsViewOpensThatView) {
+    for (const auto& [carried, onto] : {std::pair{leftHalf, rightHalf}, std::pair{rightHalf, leftHalf}}) {
+        SCOPED_TRACE(carried.id);
+        resume("main1", {leftHalf.flag, rightHalf.flag}, {leftHalf.id, rightHalf.id});
+        const int refused = timesPlayed("refused");
+        dragOnto(carried.id, onto.id);
+        wait(500ms);
+        EXPECT_EQ(screen(), "iner3");
+        EXPECT_EQ(timesPlayed("refused"), refused);
+        EXPECT_EQ(inventory(), (std::vector<int>{leftHalf.id, rightHalf.id}));
     }
 }
 

@@ -53,6 +53,8 @@ void FixturePlay::rest(bool played) {
         answerBeforeBoard();
     } else if (role_ == Role::Live) {
         finish(played);
+    } else if (fixture_.jump && fixture_.jump->fromCopy) {
+        leadOn(played);
     }
     if (!finished() && role_ == Role::Copy && play_.is(phase().needs)) watchPhase();
     showing_.holdIndicators();
@@ -98,7 +100,7 @@ void FixturePlay::answerBeforeBoard() {
         if (event.target.name() == emptyPlaceName) return;
         std::vector<stage::Clip> places;
         collectPlaces(clip, places);
-        for (const stage::Clip& place : places) lightRim(opened.scope(), place, wantColour, refusalShows);
+        for (const stage::Clip& place : places) lightRim(opened.scope(), place, wantColour, wantShows);
     });
 }
 
@@ -317,7 +319,7 @@ void FixturePlay::comeToRest() {
             play_.showWanted();
         else
             lightRim(play_.scope(), drop->target.empty() ? play_.clip() : play_.clip().find(drop->target), wantColour,
-                     refusalShows);
+                     wantShows);
     }
     // An item that has gone in and now waits for a tap, as a lever to be pulled, asks for it at once: the drop is
     // seen to have been taken, and what comes next.
@@ -325,7 +327,7 @@ void FixturePlay::comeToRest() {
     if (const auto* click = finished() ? nullptr : std::get_if<Click>(&phase().task);
         click && dropped && play_.is(phase().needs)) {
         const stage::Clip target = click->target.empty() ? play_.clip() : play_.clip().find(click->target);
-        pulse(play_.scope(), target, nextWantColour, refusalShows);
+        pulse(play_.scope(), target, nextWantColour, wantShows);
         if (const stage::Clip cue = play_.clip().find(tapCueName)) cue.setVisible(true);
     }
     play_.settle();
@@ -334,7 +336,10 @@ void FixturePlay::comeToRest() {
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
     if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
+    leadOn(played);
+}
 
+void FixturePlay::leadOn(bool played) {
     const std::optional<Jump>& jump = fixture_.jump;
     if (!jump || (jump->asItPlays && !played) || (!jump->once.empty() && play_.is(jump->once))) return;
     const auto go = [this, &jump] {

@@ -39,6 +39,7 @@ private:
     void animate(Millis delay, Ending ending = Ending::Solved);
     void comeToRest();
     void finish(bool played);
+    void leadOn(bool played);  // by its jump, if it has one that is due
     void hearEarlyTaps();
 
     Showing& showing_;

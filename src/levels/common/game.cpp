@@ -25,8 +25,9 @@ constexpr std::size_t lateTapsKept = 4;
 constexpr stage::Millis spentViewLingers = 700ms;
 constexpr stage::Millis spentViewFades = 400ms;
 
-// Where in a close-up an item would be dropped: on the first place that is still waiting for it. An item that no
-// place there wants is refused on the scene, so that the close-up is not opened as if something had happened.
+// Where in a close-up an item would be dropped: on the place whose turn it is, if that waits for it now. An item that
+// no place there takes now is not taken there, so the close-up is not opened as if something had happened; nor is one
+// that a place takes only after a deed still to be done, as a tap that opens a pane.
 struct DropPlace {
     std::string clip;
     std::string child;  // empty: the clip itself
@@ -37,17 +38,18 @@ std::optional<DropPlace> dropPlace(const Screen& closeUp, const Item& item, cons
         return std::ranges::find(items, item.id, &Item::id) != items.end();
     };
     for (const Fixture& fixture : closeUp.fixtures) {
-        for (const Phase& phase : fixture.phases) {
-            if (record.is(phase.done())) continue;
-            if (const auto* drop = std::get_if<Drop>(&phase.task)) {
-                if (wanted(drop->items)) return DropPlace{fixture.clip, drop->target};
-            }
-            if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
-                for (const Socket& socket : sockets->places) {
-                    if (socket.items.empty() || record.is(socket.flag)) continue;
-                    if (!socket.until.empty() && record.is(socket.until)) continue;
-                    if (wanted(socket.items)) return DropPlace{fixture.clip, {}};
-                }
+        const std::size_t done = fixture.phasesDone(record);
+        if (done >= fixture.phases.size()) continue;
+        const Phase& phase = fixture.phases[done];
+        if (!record.is(phase.needs)) continue;
+        if (const auto* drop = std::get_if<Drop>(&phase.task)) {
+            if (wanted(drop->items)) return DropPlace{fixture.clip, drop->target};
+        }
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places) {
+                if (socket.items.empty() || record.is(socket.flag)) continue;
+                if (!socket.until.empty() && record.is(socket.until)) continue;
+                if (wanted(socket.items)) return DropPlace{fixture.clip, {}};
             }
         }
     }
@@ -90,7 +92,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                   },
               .frame = [this](const Item& item) { return room_.frameOf(shownAs(item), record_); },
               .dropped = [this](const Item& item, const Clip& carried) { return drop(item, carried); },
-              .notReady = [this](const Item& item) { return answerNotReady(item) || answerAsClue(item); },
+              .notReady = [this](const Item& item) { return answerTooEarly(item); },
               .droppedOn = [this](const Item& item, const Item& onto) { return dropInto(item, onto); },
               .refused = [this] { refuse(); },
               .landed = [this] { settle(); }}),
@@ -129,7 +131,7 @@ void Game::answerPlace(const Clip& place, movie::Color color) {
     placeLight_.cancel();
     if (litPlace_ && litPlace_ != place) litPlace_.setGlow(std::nullopt);
     litPlace_ = place;
-    lightRim(placeLight_, place, color, refusalShows);
+    lightRim(placeLight_, place, color, color == refusalColour ? refusalShows : wantShows);
     auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
     if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
     jiggle(scope_, place, rest->second);
@@ -470,12 +472,21 @@ void Game::openInnerView(const Item& item, bool fromView) {
 }
 
 // An item let go on another in the strip goes nowhere by itself: where the inner view of either of the two waits for
-// the other, that view opens, so that the player sees where the two are put together. It does so from within another
-// item's view as well: the player is taken from that one into this.
+// the other, or shows the two together, as halves of a torn note that one view joins, that view opens, so that the
+// player sees where the two are put together. It does so from within another item's view as well: the player is taken
+// from that one into this. Where that view is open already, the two are there together, and nothing is refused.
 bool Game::dropInto(const Item& item, const Item& onto) {
+    const auto joins = [&](const Screen& view, const Item& held) {
+        if (dropPlace(view, held, record_)) return true;
+        if (std::ranges::count(view.openers, held.id, &Item::id) > 0) return true;
+        return std::ranges::any_of(view.indicators, [&](const Indicator& indicator) {
+            return std::ranges::count(indicator.when.flags, held.flag) > 0;
+        });
+    };
     for (const auto& [holder, held] : {std::pair{onto, item}, std::pair{item, onto}}) {
         const Screen* view = room_.innerViewOf(holder.id, record_);
-        if (!view || !dropPlace(*view, held, record_)) continue;
+        if (!view || !record_.is(view->opensWhen) || !joins(*view, held)) continue;
+        if (showing_ && &showing_->screen() == view) return true;
         openInnerView(holder, true);
         return viewed_ == holder.id;
     }
@@ -485,7 +496,7 @@ bool Game::dropInto(const Item& item, const Item& onto) {
 // A press on an item that cannot be looked into while another view is open: the way out of this one lights.
 void Game::lightWayOutOfView() {
     if (const Clip close = showing_ ? context_.gameMc.find("closeBtn") : Clip{}; close && close.showing())
-        pulse(scope_, close, wantColour, refusalShows);
+        pulse(scope_, close, wantColour, wantShows);
 }
 
 // The fixtures of the screen shown whose next deed is a tap, before which they take none of the items that they will.
@@ -512,32 +523,6 @@ void Game::cueTapsFirst() const {
     }
 }
 
-// A thing that must be tapped before it takes anything, and has not been, says so when an item that it will take is
-// let go on it: it lights as what waits for that tap, and its tap cue shows at once.
-bool Game::answerNotReady(const Item& item) {
-    if (!showing_) return false;
-    const Point at = context_.stage.pointer();
-    const auto wanted = [&item](const std::vector<Item>& items) {
-        return std::ranges::find(items, item.id, &Item::id) != items.end();
-    };
-    for (const auto& [fixture, click] : waitingForTaps()) {
-        const std::size_t done = fixture->phasesDone(record_);
-        const bool takesItLater = std::any_of(fixture->phases.begin() + static_cast<std::ptrdiff_t>(done) + 1,
-                                              fixture->phases.end(), [&wanted](const Phase& later) {
-                                                  const auto* drop = std::get_if<Drop>(&later.task);
-                                                  return drop && wanted(drop->items);
-                                              });
-        const Clip clip = context_.gameMc.find(fixture->clip);
-        if (!takesItLater || !clip || !clip.showing() || !clip.bounds().contains(at)) continue;
-        const Clip target = click->target.empty() ? clip : clip.find(click->target);
-        if (!target) continue;
-        pulse(scope_, target, nextWantColour, refusalShows);
-        showCues(target, true);
-        return true;
-    }
-    return false;
-}
-
 // Whether what the item's inner view shows, or what is done there, is the clue.
 bool Game::bearsClue(const Item& item, const Needs& clue) const {
     const auto isClue = [&](const std::string& flag) { return std::ranges::count(clue.flags, flag) > 0; };
@@ -554,35 +539,95 @@ bool Game::bearsClue(const Item& item, const Needs& clue) const {
     });
 }
 
-// An item that holds the clue of the lock or puzzle that it is let go on, in its close-up or on its scene's copy, is
-// put with it rightly, and is no wrong answer: the badge of the clue, or the card that shows it, lights as the clue's
-// own place, and the item glides back, as it is still the player's to read.
-bool Game::answerAsClue(const Item& item) {
+// Whether the fixture is the item's, but not yet: a later deed of it takes the item, or the deed that it waits at
+// waits for what the item shows in its view, as a lock whose clue the item holds or a door that takes its key once a
+// paper has been opened at its stamp, before and after the paper is opened. Its own deed, ready for the item, is not:
+// the item missed it.
+Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
+    const std::size_t done = fixture.phasesDone(record_);
+    if (done >= fixture.phases.size()) return Early::No;
+    const Phase& now = fixture.phases[done];
+    if (bearsClue(item, now.clue()) || bearsClue(item, now.badge) || bearsClue(item, now.needs))
+        return Early::ForClue;
+    const auto wanted = [&item](const std::vector<Item>& items) {
+        return std::ranges::find(items, item.id, &Item::id) != items.end();
+    };
+    for (std::size_t index = done; index < fixture.phases.size(); ++index) {
+        const Phase& phase = fixture.phases[index];
+        if (index == done && record_.is(phase.needs)) continue;
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && wanted(drop->items)) return Early::Later;
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places) {
+                if (wanted(socket.items) && !record_.is(socket.flag)) return Early::Later;
+            }
+        }
+    }
+    return Early::No;
+}
+
+// An item let go on a place that will take it later, or that waits for what the item shows, is put with it rightly,
+// and is no wrong answer: the item glides back, with no red, and the place shows what it waits for first. A thing that
+// must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the close-up opens
+// from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or the card that
+// shows the clue, or else the place itself, in chalk; and an item held whose view does what the place waits for lights
+// in its slot, as what comes first.
+bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
     const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
-    const Screen* closeUp = onScene ? showing_->closeUpAt(at) : &showing_->screen();
-    if (!closeUp || closeUp->kind != Screen::Kind::CloseUp) return false;
-    for (const Fixture& fixture : closeUp->fixtures) {
-        const std::size_t done = fixture.phasesDone(record_);
-        if (done >= fixture.phases.size()) continue;
-        const Needs clue = fixture.phases[done].clue();
-        if (clue.empty() || !bearsClue(item, clue)) continue;
-        // In the close-up itself it is meant for the lock or the puzzle wherever it is let go, as on its card, which
-        // takes no touch; on a scene, it is let go on the copy.
-        const Clip clip = onScene ? showing_->thingAt(at) : context_.gameMc.find(fixture.clip);
-        if (!clip || !clip.showing() || (onScene && !clip.bounds().contains(at))) continue;
-        Clip target = clip;
-        for (const char* sign : {Solve::goalCard, Solve::askedCard, Lock::clueBadge}) {
-            if (const Clip found = clip.find(sign); found && found.showing()) {
-                target = found;
-                break;
-            }
+    const Screen* closeUp = onScene ? showing_->closeUpAt(at) : nullptr;
+    // Let go on a thing, it is meant for that thing. On a scene it is meant for the close-up whose copy or hotspot it
+    // was let go on, and in a close-up for its lock or puzzle wherever it is let go, as on its card, which takes no
+    // touch.
+    const Fixture* early = nullptr;
+    Clip clip;
+    for (const bool onThing : {true, false}) {
+        for (const Fixture& fixture : closeUp ? closeUp->fixtures : showing_->screen().fixtures) {
+            const Clip found = context_.gameMc.find(fixture.clip);
+            if (!found || !found.showing()) continue;
+            const Early why = takesLater(fixture, item);
+            const bool meant = closeUp || (showing_->screen().kind == Screen::Kind::CloseUp && why == Early::ForClue);
+            if (why == Early::No || (onThing ? !found.bounds().contains(at) : !meant)) continue;
+            early = &fixture;
+            clip = found;
+            break;
         }
-        pulse(scope_, target, wantColour, refusalShows);
+        if (early) break;
+    }
+    if (!early) return false;
+    const Phase& now = early->phases[early->phasesDone(record_)];
+    if (const auto* click = std::get_if<Click>(&now.task); click && record_.is(now.needs)) {
+        if (closeUp) {
+            move(closeUp->label);
+            if (!showing_ || &showing_->screen() != closeUp) return true;
+            clip = context_.gameMc.find(early->clip);
+        }
+        if (const Clip target = click->target.empty() ? clip : clip.find(click->target)) {
+            pulse(scope_, target, nextWantColour, wantShows);
+            showCues(target, true);
+        }
         return true;
     }
-    return false;
+    Clip target;
+    for (const char* sign : {Solve::goalCard, Solve::askedCard, Lock::clueBadge}) {
+        if (const Clip found = clip.find(sign); found && found.showing()) {
+            target = found;
+            break;
+        }
+    }
+    if (target) {
+        pulse(scope_, target, wantColour, wantShows);
+    } else if (const Clip place = clip.find(emptyPlaceName); place && place.showing()) {
+        lightRim(scope_, place, wantColour, wantShows);
+    } else {
+        pulse(scope_, clip, wantColour, wantShows);
+    }
+    if (!record_.is(now.needs)) {
+        for (int slot = 0; const std::optional<Item> held = inventory_.inSlot(slot); ++slot) {
+            if (held->id != item.id && bearsClue(*held, now.needs)) strip_.light(*held, wantColour);
+        }
+    }
+    return true;
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,

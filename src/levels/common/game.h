@@ -98,8 +98,11 @@ private:
     void openInnerView(const Item& item, bool fromView = false);
     bool dropInto(const Item& item, const Item& onto);
     void lightWayOutOfView();
-    bool answerNotReady(const Item& item);
-    bool answerAsClue(const Item& item);
+    // Why a fixture that does not take the item now is still the item's: a later deed takes it, or it shows what the
+    // deed waits for.
+    enum class Early { No, Later, ForClue };
+    Early takesLater(const Fixture& fixture, const Item& item) const;
+    bool answerTooEarly(const Item& item);
     bool bearsClue(const Item& item, const Needs& clue) const;
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;

@@ -192,6 +192,9 @@ struct Jump {
     Millis after = 0ms;
     bool asItPlays = false;  // only as the clip plays into its end, and not when a later showing finds it there
     bool live = false;       // input stays on through its wait; one who leaves meanwhile is not taken
+    // The scene's copy of the close-up leads on as well, once the deed is done, as the close-up does: the deed is seen
+    // done from the scene, and the way on is taken from there too.
+    bool fromCopy = false;
 };
 
 // A clip that the player works through, phase by phase.

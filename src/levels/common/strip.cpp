@@ -195,7 +195,7 @@ void Strip::downFun(int index) {
     if (hooks_.held(*item)) {
         refusals_[index]->cancel();
         refusedFor_[index] = item->id;
-        pulse(*refusals_[index], slot, heldColour, refusalShows);
+        pulse(*refusals_[index], slot, heldColour, wantShows);
         if (hooks_.busy) hooks_.busy();
         return;
     }
@@ -402,6 +402,14 @@ void Strip::refuseIn(const Clip& slot) {
     const auto item = shownIn(static_cast<int>(index));
     refusedFor_[index] = item ? item->id : 0;
     pulse(*refusals_[index], slot, refusalColour, refusalShows);
+}
+
+void Strip::light(const Item& item, movie::Color color) {
+    const std::optional<int> index = slotOf(item.id);
+    if (!index) return;
+    refusals_[*index]->cancel();
+    refusedFor_[*index] = item.id;
+    pulse(*refusals_[*index], slots_[*index], color, wantShows);
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.

@@ -68,6 +68,9 @@ public:
     void lend(const Item& item);
     void giveBack(const Item& item);
 
+    // The item's slot lights for a while, as what is wanted first.
+    void light(const Item& item, movie::Color color);
+
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
 

@@ -146,7 +146,7 @@ void armTask(const Sockets& sockets, Board& board) {
             jiggle(board.scope(), cover, home);
             for (const Socket& socket : sockets.places) {
                 if (!board.is(socket.flag))
-                    lightRim(board.scope(), board.clip()[socket.part].find(emptyPlaceName), wantColour, refusalShows);
+                    lightRim(board.scope(), board.clip()[socket.part].find(emptyPlaceName), wantColour, wantShows);
             }
         });
     }
@@ -224,7 +224,7 @@ void armTask(const Lock& lock, Board& board) {
             const Point home = badge.position();
             board.scope().onClick(badge, [&board, badge, home] {
                 if (board.clueFound()) return;
-                pulse(board.scope(), badge, wantColour, refusalShows);
+                pulse(board.scope(), badge, wantColour, wantShows);
                 jiggle(board.scope(), badge, home);
             });
         }
@@ -383,7 +383,7 @@ std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string
             if (play.is(opened)) return;
             play.refuse(shut);
             jiggle(play.scope(), shut, home);
-            if (const Clip source = play.clip().find(opener)) pulse(play.scope(), source, wantColour, refusalShows);
+            if (const Clip source = play.clip().find(opener)) pulse(play.scope(), source, wantColour, wantShows);
         });
     };
 }

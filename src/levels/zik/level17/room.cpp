@@ -19,14 +19,6 @@ TimerBox timerBox() {
     return TimerBox({.answer = {{{7, 12}, {7, 3}, {5, 9}, {4, 9}}}});
 }
 
-// Once the driver's bell has rung, the van sends the player on to the departing train as well: the bell is seen
-// pressed from the van, and a moment later the mail pulls out.
-void onToTheTrain(Play& play) {
-    if (play.watches() || !play.is(Needs{"i4_hit", "puzzlesolved8"})) return;
-    play.enablefalse();
-    play.scope().after(300ms, [&play] { play.goTo("main5"); });
-}
-
 std::vector<Screen> screens() {
     return {
         // The booking hall
@@ -141,7 +133,7 @@ std::vector<Screen> screens() {
             .sets("clue10_saw"),
 
         // The mail van
-        scene("main4").leadsTo("main3").onShow(onToTheTrain),
+        scene("main4").leadsTo("main3"),
         closeUp("zoom30", "main4").marks("clue6_saw"),
         closeUp("zoom31", "main4", "m4zm31")
             .drop(bellPush, "i4_hit")
@@ -151,7 +143,9 @@ std::vector<Screen> screens() {
             .restsAt("s2")
             .playsFrom("p1")
             .endsAt("s3")
-            .jumps({.to = "main5", .after = 300ms}),
+            // Once the driver's bell has rung, the van sends the player on to the departing train as well: the bell
+            // is seen pressed from the van, and a moment later the mail pulls out.
+            .jumps({.to = "main5", .after = 300ms, .fromCopy = true}),
 
         // The night mail leaves
         scene("main5").with("m5zm32").awaits({}).keepsInput().lasts(90).endsLevel(),

@@ -1,0 +1,136 @@
+// An item let go where it is right but comes too early is no wrong answer: it glides back with no red, and the place
+// shows what it waits for first. Red stays for an item that the place never takes.
+#include "art/kit.h"
+#include "levels/common/statement.h"
+#include "levels/common/tasks.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+
+namespace vantorels::levels {
+namespace {
+
+constexpr Item key{.id = 1, .name = "key", .flag = "key1_taken"};
+constexpr Item paper{.id = 2, .name = "paper", .flag = "paper2_taken"};
+constexpr Item tape{.id = 3, .name = "tape", .flag = "tape3_taken"};
+constexpr Item button{.id = 4, .name = "button", .flag = "button4_taken"};
+
+// The door takes its key once the paper has been opened in its view; the deck's pane is tapped open, on each visit,
+// before it takes the tape; the bell's close-up leads on to the yard once its button has been pressed.
+Room yardRoom() {
+    return {.number = 1,
+            .saveFile = "early.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "door").drop(key, "door_open").needs("stamped"),
+                        closeUp("zoom2", "main1", "deck").click("").drop(tape, "tape_in"),
+                        closeUp("zoom3", "main1", "bell")
+                            .drop(button, "button_in")
+                            .click("rung")
+                            .jumps({.to = "main2", .after = 300ms, .fromCopy = true}),
+                        scene("main2"), innerView("iner1", paper, "note").click("stamped")},
+            .otherItems = {key, paper, tape, button}};
+}
+
+movie::Movie yardMovie() {
+    LevelArt art(yardRoom());
+    art.item(key, art::icon("key", art::gold));
+    art.item(paper, art::icon("scroll-unfurled", art::paper));
+    art.item(tape, art::icon("audio-cassette", art::ebony));
+    art.item(button, art::icon("button-finger", art::ruby));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
+    scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
+    scene.onWall("zoom3", {620, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
+    art.scene("main2", art::study());
+    art.view("iner1", {remade(art.picture(paper)), Fitting()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct EarlyDrops : testing::Test, test::LevelRig {
+    EarlyDrops() : LevelRig(zik::makeLevel, yardRoom(), yardMovie()) {}
+
+    stage::Clip slot(int index) { return gameMc["mcContent.mcContainer.i" + std::to_string(index + 1)]; }
+    bool lit(const stage::Clip& clip, movie::Color colour) { return clip.glowing() && clip.glow()->color == colour; }
+};
+
+// The key on the door before the paper is opened, and the paper itself: neither is refused, the door lights in chalk,
+// and the paper's slot lights as what comes first. The tape, which the door never takes, is refused in red.
+TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
+    for (const std::string at : {"main1", "zoom1"}) {
+        SCOPED_TRACE(at);
+        resume(at, {key.flag, paper.flag, tape.flag}, {key.id, paper.id, tape.id});
+        const int refused = timesPlayed("refused");
+        for (const Item& early : {key, paper}) {
+            SCOPED_TRACE(early.name);
+            use(early.id, "door");
+            wait(50ms);
+            EXPECT_EQ(screen(), at);
+            EXPECT_EQ(timesPlayed("refused"), refused);
+            EXPECT_FALSE(lit(slot(early.id - 1), refusalColour));
+            EXPECT_TRUE(lit(gameMc["door"], wantColour));
+            EXPECT_TRUE(lit(slot(1), wantColour) || early.id == paper.id) << "the paper comes first";
+            wait(3s);
+        }
+        use(tape.id, "door");
+        wait(50ms);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_TRUE(lit(slot(2), refusalColour));
+        EXPECT_FALSE(is("door_open"));
+    }
+    // Once the paper has been opened, it is still the door's, and the key then opens it.
+    resume("main1", {key.flag, paper.flag, "stamped"}, {key.id, paper.id});
+    const int refused = timesPlayed("refused");
+    use(paper.id, "door");
+    wait(50ms);
+    EXPECT_EQ(timesPlayed("refused"), refused);
+    EXPECT_TRUE(lit(gameMc["door"], wantColour));
+    use(key.id, "door");
+    wait();
+    EXPECT_TRUE(is("door_open"));
+}
+
+// Let go on the scene's copy of a pane that must be tapped first, the item opens the close-up, where the pane asks
+// for its tap, and no red is shown; tapped, the pane takes it. Let go on it in the close-up, the same.
+TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
+    resume("main1", {tape.flag}, {tape.id});
+    use(tape.id, "deck");
+    wait(50ms);
+    EXPECT_EQ(screen(), "zoom2");
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(lit(gameMc["deck"], nextWantColour));
+    EXPECT_TRUE(gameMc["deck.tapCue"].visible());
+    EXPECT_FALSE(is("tape_in"));
+    EXPECT_EQ(inventory(), (std::vector<int>{tape.id}));
+    tap("deck");
+    wait();
+    use(tape.id, "deck");
+    wait();
+    EXPECT_TRUE(is("tape_in"));
+}
+
+// A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
+TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
+    resume("main1", {tape.flag}, {tape.id});
+    use(tape.id, "door");
+    wait(700ms);
+    EXPECT_TRUE(lit(slot(0), refusalColour));
+    wait(500ms);
+    EXPECT_FALSE(slot(0).glowing());
+}
+
+// A scene whose copy shows the bell rung leads on as its close-up does, a moment later, with input off meanwhile;
+// before the bell has rung it does not.
+TEST_F(EarlyDrops, ACopyWhoseDeedIsDoneLeadsOnAsItsCloseUpDoes) {
+    resume("main1", {button.flag, "button_in"});
+    wait(1s);
+    EXPECT_EQ(screen(), "main1");
+    resume("main1", {button.flag, "button_in", "rung"});
+    wait(200ms);
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_FALSE(gameMc.input());
+    wait(200ms);
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_TRUE(gameMc.input());
+}
+
+}  // namespace
+}  // namespace vantorels::levels
