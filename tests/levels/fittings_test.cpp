@@ -8,6 +8,7 @@
 #include "art/symbols.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
+#include "render/rasterise.h"
 #include "stage/stage.h"
 
 namespace vantorels::levels {
@@ -121,6 +122,37 @@ TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
             EXPECT_LT(mount.listed[0].dials.right(), mount.listed[1].dials.x);
         }
     }
+}
+
+// A place must read as a place where a room shows it small, on a dark ground as on a pale one: never a dark blob that
+// is taken for a hole or a black thing, and never a lace of chalk that vanishes on a pale ground, as a net's did.
+TEST(Hollows, StandApartFromDarkAndPaleGroundsAtRoomSize) {
+    art::Path mesh;
+    for (double at = -40; at <= 40; at += 10)
+        mesh.append(art::line({at, -40}, {at, 40})).append(art::line({-40, at}, {40, at}));
+    const struct {
+        const char* what;
+        art::Picture item;
+    } items[] = {
+        {"a solid box", art::Picture().fill(art::box(around({}, 80, 50)), art::rgb(0x804020))},
+        {"a net's mesh", art::Picture().stroke(mesh, art::rgb(0xC0B090), 2.5)},
+    };
+    const auto lightness = [](std::uint32_t pixel) {
+        return (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+    };
+    for (const auto& [what, item] : items)
+        for (const art::Color ground : {art::rgb(0x1C1814), art::rgb(0xE8DFCC)}) {
+            const Rect area = around({}, 120);
+            const art::Picture scene = art::Picture().fill(art::box(area), ground).add(hollowFor(item));
+            // 120 units in 36 pixels: a place as small as a room shows it.
+            const render::Image image = render::rasterise(*scene.shape(), area, 36, 36);
+            double middle = 0;
+            int count = 0;
+            for (int y = 13; y < 23; ++y)
+                for (int x = 13; x < 23; ++x, ++count) middle += lightness(image.row(y)[x]);
+            middle /= count;
+            EXPECT_GE(std::abs(middle - lightness(image.row(1)[1])), 0.2) << what << " on " << int(ground.r);
+        }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "playtest/jump_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
+#include "render/rasterise.h"
+#include "render/snapshot.h"
 
 namespace vantorels::playtest {
 namespace {
@@ -241,6 +243,8 @@ private:
             if (!placesTried_.insert(screen + " " + place.path()).second) continue;
             const std::optional<Point> at = finger_.pointOn(place);
             if (!at || game_.stage().clipAt(*at) != place) continue;
+            if (darkOnTheWhole(place))
+                throw Failure(where + " is drawn as a dark blob, which reads as a hole or a thing");
             const std::set<std::string> flags = view_.flags();
             const std::vector<int> held = view_.inventory();
             finger_.tap(*at);
@@ -321,6 +325,23 @@ private:
         if (outline.showing()) throw Failure("the outline that " + where + " shows when tapped does not go");
         if (view_.flags() != flags || view_.inventory() != held || levelClip_.label() != screen)
             throw Failure("a tap on " + where + " does more than ask for its item");
+    }
+
+    // A place is drawn pale within its rim, so that on a dark ground it is not taken for a hole or a black thing to
+    // take: painted on its own, its middle is on the whole no darker than a mid grey's lower half.
+    static bool darkOnTheWhole(const Clip& place) {
+        const movie::ShapePtr shape = render::snapshotOf(*place.node());
+        // Its middle only, where the hollow lies and not what the place's work may draw round it.
+        const Rect bounds = shape->bounds();
+        const render::Image image = render::rasterise(*shape, bounds.inset(bounds.w / 4, bounds.h / 4), 24, 24);
+        double lightness = 0;
+        int count = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            if ((pixel >> 24) < 224) continue;
+            lightness += (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+            ++count;
+        }
+        return count > 0 && lightness / count < 0.3;
     }
 
     static bool holdsShowingPlace(const Clip& clip) {

@@ -93,12 +93,21 @@ Point placed(const Pose& pose, Point point) {
     return {pose.x + point.x * pose.scaleX, pose.y + point.y * pose.scaleY};
 }
 
+Picture chalkedEmblem(std::string_view name) {
+    Picture emblem;
+    const Picture inked = icon(name, ink);
+    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
+    return emblem.add(icon(name, chalkWhite)).outliningAnItem();
+}
+
 // A place for one item: its hollow, into which it is set down.
 // A place that takes any of several items has a face for each, of which it shows the one it was given.
 ClipArt awaited(const std::vector<Picture>& items, std::string_view emblem = {}) {
     ClipArt part(Sockets::partFrames);
     emptyPlace(part, items.front()).until(Sockets::partFrames - 1);
-    if (!emblem.empty()) part.put(chalkedIcon(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
+    // The emblem that tells this place from another is chalked in solid on the hollow, rimmed in ink: a bare line of a
+    // bird read as a horse's head where a scene shows it small.
+    if (!emblem.empty()) part.put(chalkedEmblem(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
     if (items.size() == 1) {
         setDown(part, items.front(), {}, 2, Sockets::partFrames);
         return part;
@@ -607,33 +616,50 @@ ClipArt dragCue(Point from, Point to, const Picture& carried) {
 }
 
 Picture hollowFor(const Picture& item) {
-    // The pale rim, like the outline on a tool board, keeps it from being taken for a dark thing; nothing of the item's
-    // own colours shows, so it cannot be taken for the item.
-    const Picture chalk = item.silhouette(chalkWhite);
-    const Picture inked = item.silhouette(ink);
-    // The hollow is the item's own outline, so that the item once set in it fills it, with only the thin rim round
-    // it; the walls within are drawn smaller about its middle.
-    const Point middle = item.bounds().centre();
-    const auto within = [&](double scale) { return middle * (1 - scale); };
-    Picture hollow;
-    // An ink line round the chalk keeps the rim plain on a pale ground, where the hollow alone reads as a painted part.
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(inked, polar(3.8, angle));
-    for (int angle = 0; angle < 360; angle += 45) hollow.add(chalk, polar(2.4, angle));
-    // Lit from the upper left, the hollow's far wall catches the light at the lower right.
-    return hollow.add(item.silhouette(rgb(0x0A0807)))
-        .add(item.silhouette(rgb(0x2B2420)), within(0.94) + Point{2.2, 2.6}, 0.94)
-        .add(item.silhouette(rgb(0x120E0C)), within(0.92) + Point{-0.6, -0.8}, 0.92)
-        .outliningAnItem();
+    const Rect bounds = item.bounds();
+    const double size = std::max({bounds.w, bounds.h, 1.0});
+    // The rim is as wide for a small item as for a large one once both are fitted to their places, and wide enough to
+    // be seen where a room shows the place small.
+    const double gap = size * 0.03;
+    const double chalkRim = std::clamp(size * 0.045, 2.4, 7.0);
+    const double inkRim = chalkRim + std::clamp(size * 0.02, 1.4, 3.0);
+    // The place is the item's outer outline: the gaps of a net's mesh or a chain's links are closed, so that a thin
+    // item's place is no lace of chalk.
+    const auto spread = [&](Color color, double by) {
+        const Picture flat = item.silhouette(color);
+        Picture spread = Picture().add(flat);
+        for (int angle = 0; angle < 360; angle += 30) spread.add(flat, polar(by, angle));
+        return spread;
+    };
+    const Picture body = spread(rgb(0x000000), gap);
+    // A pale rim with an ink line round it reads on any ground: the chalk on a dark one, the ink on a pale one.
+    Picture hollow = spread(ink, gap + inkRim).add(spread(chalkWhite, gap + chalkRim));
+    // Within, a recess far lighter than a hole and darker than chalk, hatched in chalk as a place is marked out on a
+    // tool board: never a dark blob that reads as a hole or a black thing, never a dim copy of the item in its own
+    // colours. Lit from the upper left, the recess's upper and left walls lie in shade.
+    const Point middle = bounds.centre();
+    const double inner = std::max(0.5, 1 - 2 * chalkRim / size);
+    hollow.add(body.silhouette(rgb(0x5E5246)))
+        .add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
+    const double spacing = std::max(size * 0.09, 5.0);
+    Path stripes;
+    const Rect area = bounds.inset(-gap - inkRim);
+    for (double x = area.x - area.h; x < area.x + area.w; x += spacing)
+        stripes.append(polygon({{x, area.y + area.h},
+                                {x + spacing * 0.4, area.y + area.h},
+                                {x + spacing * 0.4 + area.h, area.y},
+                                {x + area.h, area.y}}));
+    return hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45))).outliningAnItem();
 }
 
 Picture chalkedIcon(std::string_view name) {
     const Path path = iconPath(name);
-    // As wide as the ink line of an icon drawn as a thing, so that both fill the same box. A wash of chalk over the
-    // emblem's body keeps its shape where a scene shows it small: a bare line of a bird there read as a horse's head.
-    constexpr double outline = 20;
+    // At the weight of a hollow's rim once fitted, so that the icon's outline lies on the rim and its inner lines read
+    // as more of the same chalk, not as a drawing of its own.
+    const Rect bounds = path.bounds();
+    const double chalk = std::max(bounds.w, bounds.h) * 0.035;
     return Picture()
-        .fit(Picture().stroke(path, Color{}, outline).fill(path, chalkWhite.faded(0.3)).stroke(path, chalkWhite, 12),
-             around({}, 100))
+        .fit(Picture().stroke(path, ink, chalk * 1.7).stroke(path, chalkWhite, chalk), around({}, 100))
         .outliningAnItem();
 }
 

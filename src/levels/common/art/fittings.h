@@ -175,13 +175,15 @@ art::ClipArt handleClip(const art::Material& trim);
 art::ClipArt facesInTurn(const art::Symbols& faces, double side, bool downwards, int lines, const art::Material& trim);
 // The box of that strip, around the origin.
 Rect facesStrip(int count, double side, bool downwards, int lines);
-// The one way to draw a place that waits for an item: a dark hollow of its outline, rimmed in chalk, never a dim copy
-// of the item. As a clip of its own, a tap on it makes the rim pulse. 100 units across around the origin.
+// The one way to draw a place that waits for an item: a pale, chalk-hatched recess of its outer outline, rimmed in
+// chalk and ink so that it reads on any ground, never a dark blob nor a dim copy of the item. As a clip of its own, a
+// tap on it makes the rim pulse. 100 units across around the origin.
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
-// The lines of an icon in chalk, where `icon(name, ...)` draws it. Laid over the hollow of an item that is drawn as
-// that icon, they give back the inner shapes that a bare outline loses, such as a torch's lens and switch.
+// The lines of an icon in chalk at the weight of a hollow's rim, where `icon(name, ...)` draws it. Laid over the hollow
+// of an item that is drawn as that icon, they give back the inner shapes that a bare outline loses, such as a torch's
+// lens and switch.
 art::Picture chalkedIcon(std::string_view name);
 // The chalk of an empty place's rim, of the marks of a hint and of every chalked mark.
 inline constexpr art::Color chalkWhite = art::rgb(0xEEE2C0);

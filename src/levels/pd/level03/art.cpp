@@ -422,9 +422,6 @@ Prop stormLantern() {
         .solid(svg("M-64-40H64L40-90H-40z"), iron, 2)
         .stroke(svg("M-30-90Q0-150 30-90"), iron.dark, 7)
         .column(box({-8, 70, 16, 40}), paper, 1.5);
-    // A pale reading card lies where the matchbox is wanted, so that its outline reads as a place on it.
-    lantern.dropShadow(box(around({110, 84}, 124, 100), 4), 3)
-        .plate(around({110, 84}, 124, 100), paper.lighter(0.1), 4, 1.5);
     Picture flame;
     flame.glow(around({0, 40}, 420, 360), lamplight.faded(0.6))
         .solid(svg("M0 40Q-18 60-10 80Q0 90 10 80Q18 60 0 40z"), amber, 1.5)
@@ -637,10 +634,7 @@ void drawRecords(LevelArt& art, const Codes& codes) {
     scene.add(bookcase(oak.darker(0.25), 130, 4, 8), {410, 334});
     const auto table = scene.add(art::table(oak.darker(0.2), 170), {300, 400});
 
-    // The knife's outline is chalked on a docket tucked under the twine, which falls with it.
-    const Picture docket = Picture().plate(around({0, 0}, 70, 104), paper.lighter(0.1), 3, 1.5);
-    scene.onFloor("zoom8", {110, 466}, 150,
-                  {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, Picture().add(docket).add(twine()))});
+    scene.onFloor("zoom8", {110, 466}, 150, {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, twine())});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
     scene.on("zoom10", table[0], 0.3, 76, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));

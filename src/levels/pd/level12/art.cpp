@@ -594,21 +594,11 @@ Prop gullDoor() {
     return puzzlePanel(tarredOak.darker(0.1), gold);
 }
 
-// Where the signet is pressed once the gull is whole: a pale seal plate in a gold rim at the foot of the carving, and
-// on it the ring's hollow, with its band and the gull of its bezel in chalk.
+// Where the signet is pressed once the gull is whole: the ring's hollow at the foot of the carving, with the gull of
+// its bezel in chalk.
 Fitting signetSeal() {
     return [](Mount& mount) {
-        const double scale = mount.area.w / 100;
-        mount.clip
-            .put(Picture()
-                     .dropShadow(ellipse(around({0, 4}, 92, 108)), 4)
-                     .solid(ellipse(around({0, 4}, 92, 108)), gold, 2)
-                     .solid(ellipse(around({0, 4}, 78, 94)), marble.lighter(0.2), 1.5))
-            .at(mount.area.centre(), scale);
-        Picture place = hollowFor(signetPicture())
-                            .add(chalkedLines(svg("M-22 14A22 22 0 1 0 22 14A22 22 0 1 0-22 14"), 3))
-                            .add(chalkedIcon("seagull"), Point{0, -20}, 0.3);
-        inlay(0, 70, std::move(place)).draw()(mount);
+        inlay(0, 70, hollowFor(signetPicture()).add(chalkedIcon("seagull"), Point{0, -20}, 0.3)).draw()(mount);
     };
 }
 
