@@ -97,7 +97,7 @@ TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     EXPECT_EQ(screen(), "zoom2");
     EXPECT_EQ(timesPlayed("refused"), 0);
     EXPECT_TRUE(lit(gameMc["deck"], nextWantColour));
-    EXPECT_TRUE(gameMc["deck.tapCue"].visible());
+    EXPECT_TRUE(gameMc["deck.openCue"].visible()) << "a pane that opens at a tap shows its cue";
     EXPECT_FALSE(is("tape_in"));
     EXPECT_EQ(inventory(), (std::vector<int>{tape.id}));
     tap("deck");
