@@ -730,9 +730,10 @@ Prop letterOpened() {
     const auto pencil = ink.faded(0.55);
     sketch.stroke(svg("M-70 120V20L0-30L70 20V120M-92 120H92M-30 120V52Q0 26 30 52V120M0-30V-62M-14-50H14"), pencil, 4)
         .stroke(svg("M-120 120Q-132 60-112 20Q-96 60-104 120M112 120Q132 60 116 20Q98 60 104 120"), pencil, 3)
-        .stroke(svg("M-20 150Q0 130 20 150M-40 176Q0 150 40 176"), pencil, 3)
-        .ball({120, 110}, 22, plum, 1.6)
-        .text("S", around({120, 110}, 28), {.size = 24, .color = gold.light});
+        .stroke(svg("M-30 120L-46 142M30 120L46 142"), pencil, 3)
+        // The broken seal keeps to the sheet's corner, clear of the sketch, where a stranger looks for a signature.
+        .ball({146, 130}, 16, plum, 1.6)
+        .text("S", around({146, 130}, 20), {.size = 18, .color = gold.light});
     return {
         .body = body,
         .contents = sketch,

@@ -28,7 +28,8 @@ Picture bellRises() {
     return sea.overlay(ui::vignette(viewRect));
 }
 
-// On the barge's deck Prandel opens the ring's packet: the gull's feather lies on top.
+// On the barge's deck Prandel opens the ring's packet: the gull's feather lies on top. The packet stands on the
+// bare planks between the locker and the bell, clear of both, so the feather reads as the thing found.
 Picture cargoOpened(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main1")
@@ -38,7 +39,7 @@ Picture cargoOpened(LevelArt& art) {
                  .solid(svg("M-90 0L-70-60H70L90 0z"), painted(0x6A6A3A), 2.5)
                  .solid(svg("M-70-60L-100-90H100L70-60z"), painted(0x7A7A48), 2)
                  .icon("feather", around({0, -70}, 90), paper.light),
-             Point{420, foot})
+             Point{278, foot}, 0.48)
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {520, foot},
              0.6);
 }

@@ -374,7 +374,11 @@ Subject handReader() {
         mount.hint = mount.items[handPrint];
         mount.clip.put(display(rgb(0x141C20), iron.base));
         mount.clip.put(display(jade.dark, jade.light), "ready").on(mount.rest).hidden();
-        mount.clip.put(mount.hint).at(pane.centre(), 2.7).from(2).move(2, 10, posed(pane.centre(), 2.3), Ease::QuadOut);
+        // The print settles at the size of its chalked place, so the glass fills the place the player was shown.
+        mount.clip.put(mount.hint)
+            .at(pane.centre(), 1.4)
+            .from(2)
+            .move(2, 10, posed(pane.centre(), 1.17), Ease::QuadOut);
         mount.acted = mount.end - 10;
         mount.clip.put(Picture().glow(around({}, 260, 60), emerald.light).stroke(line({-105, 0}, {105, 0}), white, 3))
             .at(pane.at(0.5, 0.04))

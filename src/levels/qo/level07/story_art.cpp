@@ -27,11 +27,6 @@ constexpr Person gondolier{.build = Build::Broad,
                            .coatColor = painted(0x2A3A5C),
                            .trim = ruby};
 
-constexpr Person masked(Person person) {
-    person.eyewear = Eyewear::Mask;
-    return person;
-}
-
 // The town thanks Qo for its dam with a card to the carnival's ball, a mask printed on it.
 Picture invitation() {
     const Picture card = Picture()
@@ -65,10 +60,12 @@ void drawComics(LevelArt& art) {
                                .still()
                                .add(figure(gondolier, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
+    // The countess dances in the silver mask that Qo brought back, not in a plain guest's mask.
     const Picture dancing =
         art.screen("main2")
             .stillAtEnd()
-            .add(figure(masked(countess), {.mood = Mood::Happy}), {330, 470}, 0.9)
+            .add(figure(countess, {.mood = Mood::Happy}), {330, 470}, 0.9)
+            .add(icon("carnival-mask", silver), {336, 225}, 0.36)
             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
     outroComic(art, {{"qo7_caught", {{caught, panelMiddle}}}, {"qo7_dance", {{dancing, panelMiddle}}}});
 }
