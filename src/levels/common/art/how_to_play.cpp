@@ -218,13 +218,32 @@ Picture refusalTile() {
     const Picture bar = icon("crowbar", steel);
     constexpr Point place{108, 31};
     Picture tile = tileGround();
-    tile.glow(around(place, 80, 64), refusalColour.faded(0.7));
+    tile.glow(around(place, 80, 64), refusalColour.faded(0.9));
     Picture rim;
-    for (int angle = 0; angle < 360; angle += 45) rim.add(bar.silhouette(refusalColour), polar(6, angle));
+    for (int angle = 0; angle < 360; angle += 45) rim.add(bar.silhouette(refusalColour), polar(10, angle));
     tile.add(rim, place, 0.46).add(hollowFor(bar), place, 0.46);
     tile.add(key, {46, 30}, 0.3, -20);
     for (int mark = 0; mark < 3; ++mark)
         tile.stroke(line({60.0 + mark * 3, 20.0 + mark * 8}, {70.0 + mark * 3, 18.0 + mark * 8}), ui::cream, 1.6);
+    return tile;
+}
+
+// The right item let go before its time is not refused: it goes back, and what must come first lights in chalk, here
+// the lock's badge, whose clue is still to be found.
+Picture firstTile() {
+    const Picture key = icon("key", gold);
+    constexpr Point lock{104, 29};
+    constexpr Point badge{139, 14};
+    constexpr Point turn{66, 30};
+    Picture tile = tileGround();
+    tile.add(safe(true), lock, 0.46)
+        .glow(around(badge, 52), wantColour.faded(0.9))
+        .add(motifBadge(icon("anchor", ink)), badge, 0.3)
+        .stroke(circle(badge, 15), wantColour, 2)
+        .stroke(circle(badge, 19), wantColour.faded(0.5), 1.4)
+        .add(key, {40, 38}, 0.3, -20)
+        .stroke(arc(turn, 15, 205, 335), ui::cream, 1.6)
+        .fill(regularPolygon(turn + polar(15, 205), 3.4, 3, 205 - 90), ui::cream);
     return tile;
 }
 
@@ -279,14 +298,12 @@ ClipArt howToPlay(StripLayout strip) {
     howTo.put(row);
 
     // Below the steps, the signs that every level uses, each with a word or two.
-    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()},
-                                                          {"howto_lens", lensTile()},
-                                                          {"howto_red", refusalTile()},
-                                                          {"howto_ring", ringTile()},
-                                                          {"", waysTile()}};
-    // Five tiles in the width of the four steps above them.
-    constexpr double tileScale = 0.8;
-    constexpr double tileGap = (670 - 5 * tileView.w * tileScale) / 4;
+    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()}, {"howto_lens", lensTile()},
+                                                          {"howto_red", refusalTile()}, {"howto_first", firstTile()},
+                                                          {"howto_ring", ringTile()},   {"", waysTile()}};
+    // Six tiles in the width of the four steps above them.
+    constexpr double tileScale = 0.66;
+    constexpr double tileGap = (670 - 6 * tileView.w * tileScale) / 5;
     constexpr double signsTop = top + 162;
     constexpr TextStyle caption{.size = 12, .color = brass.light, .wraps = true};
     const Rect below{0, tileView.h * tileScale + 2, tileView.w * tileScale, 34};
