@@ -66,14 +66,33 @@ Picture pendulumItem() {
     return Picture().add(pendulum(100, clockBrass), {0, -70}, 1.0);
 }
 
-// The oil can of the clockmaker, with a long thin spout.
-Picture clockOilCan() {
+// The oil can of the clockmaker, without its spout and handle: a squat tin drum with a coned top and a brass neck.
+Picture oilCanDrum() {
+    const Material tin = painted(0x3A6A4A);
     return Picture()
-        .solid(svg("M-40 40H40V-6Q40-26 0-30Q-40-26-40-6z"), painted(0x3A6A4A), 2)
-        .solid(svg("M-6-30L44-66L48-62L4-24z"), brass, 1.4)
-        .stroke(svg("M40 0Q66 0 60 30"), nightIron.base, 6)
-        .fill(box({-30, 6, 60, 16}), paper.base.faded(0.6))
-        .icon("water-drop", around({0, 14}, 14), ink);
+        .solid(svg("M-40 48H40V8L10-14H-10L-40 8z"), tin, 2)
+        .fill(box({-44, 44, 88, 8}), tin.dark)
+        .solid(box({-8, -22, 16, 10}, 2), brass, 1.4)
+        .fill(box({-30, 14, 60, 18}), paper.base.faded(0.6))
+        .icon("water-drop", around({0, 23}, 16), ink);
+}
+
+// The can's needle of a spout, from its neck up and away, and the wide loop of its handle at the back.
+const char* const oilSpout = "M0-16L62-66";
+const char* const oilHandle = "M-40-2Q-84-2-84 22Q-84 46-40 42";
+
+Picture clockOilCan() {
+    return oilCanDrum()
+        .stroke(svg(oilHandle), nightIron.base, 8)
+        .stroke(svg(oilSpout), brass.dark, 7)
+        .stroke(svg(oilSpout), brass.base, 4);
+}
+
+// Where the can stands on the oil cup: the drum's hollow, and its spout and handle single chalk lines, too thin to
+// be taken for the finger and thumb of a hand.
+Picture oilCanPlace() {
+    return hollowFor(oilCanDrum())
+        .add(chalkedLines(svg("M-40 8H40M-30 14h60v18h-60z" + std::string(oilSpout) + oilHandle), 3));
 }
 
 // A small brass wheel of the going train, its teeth cut fine.
@@ -260,9 +279,8 @@ Prop pendulumShaft() {
         .plate({-30, -150, 60, 20}, frameIron, 3)
         .stroke(line({0, -130}, {0, -116}), clockBrass.base, 4)
         .add(rivets({-116, -162, 232, 324}, clockBrass, 3));
-    // Once it swings, the bob beats to and fro behind the glass.
-    const Picture swinging = Picture().add(pendulum(230, clockBrass), {0, -126}, 1, 0);
-    return {.body = body, .contents = swinging, .face = around({0, 10}, 150, 260), .cavity = around({0, 10}, 150, 260)};
+    // The pendulum hangs from the crutch as it is hung, one rod and one bob: the shaft draws no second one of its own.
+    return {.body = body, .face = around({0, 10}, 150, 260), .cavity = around({0, 10}, 150, 260)};
 }
 
 // The setting dials: a small dial for each of the tower's four faces, north, east, south and west, with a crank
@@ -400,13 +418,13 @@ void drawChamber(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom1", {150, 170}, 130, Subject(toolRack(codes.clockCase)).against(chamberBackdrop()));
     scene.onFloor("zoom2", {48, 440}, 150, Subject(clockCase(), dials(codes.clockCase)).against(chamberBackdrop()));
     scene.onFloor("zoom3", {359, 400}, 170,
-                  Subject(clockWorks(), Fitting(inlay(-30, 74)).in(around({-190, -122}, 60, 56)).kept(),
+                  Subject(clockWorks(), Fitting(inlay(0, 74, oilCanPlace())).in(around({-190, -122}, 60, 56)).kept(),
                           Fitting(hollows({{0.23, 0.13}, {0.40, 0.13}, {0.57, 0.13}, {0.74, 0.13}}, 0, 56)).kept(),
                           goingTrainBoard())
                       .opensIn(4)
                       .against(chamberBackdrop()));
     scene.onFloor("zoom4", {520, 430}, 90,
-                  Subject(pendulumShaft(), inlay(0, 200).in(around({0, 10}, 120, 240))).against(chamberBackdrop()));
+                  Subject(pendulumShaft(), inlay(0, 240).in(around({0, -64}, 120, 240))).against(chamberBackdrop()));
     scene.onWall("zoom5", {522, 228}, 92, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
     scene.onWall("zoom6", {522, 122}, 82,
                  Subject(ladderWinch(), inlay(0, 96, crankPlace())).against(chamberBackdrop()));
@@ -771,7 +789,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.clockCase = art.code("zoom2", tools(6), icon("clockwork", clockBrass)),
-                      .trunk = art.code("zoom8", animals(6), icon("spinning-top", ruby)),
+                      .trunk = art.code("zoom8", animals(6), icon("drum", ruby)),
                       .dormer = art.code("zoom9", romanNumerals(12), icon("calendar", painted(0x6A7A9A))),
                       .box = art.code("zoom11", digits(10), icon("coins", gold))};
     drawChamber(art, codes);

@@ -67,7 +67,7 @@ std::vector<Screen> screens() {
         closeUp("zoom6", "main1", "hatch").drop(windingKey, "ladder_down").hint(3).leadsTo("main2", "ladder_down"),
         innerView("iner3", letter, "lettermc").click("letter_read").sound("").gives(trapKey).hint(14),
         // The trapdoor in the boards, over the stair down the tower to the churchyard: the way on.
-        closeUp("zoom16", "main1", "trap").drop(trapKey, "trap_open").hint(15).endsLevel(2500ms),
+        closeUp("zoom16", "main1", "trap").drop(trapKey, "trap_open").hint(15).endsLevel(900ms),
 
         // The attic
         scene("main2").leadsTo("main1"),
