@@ -72,6 +72,19 @@ TEST_F(HolvaneLevel7, TheWorksSayWhatTheyWaitForBeforeTheirBoard) {
     EXPECT_FALSE(is("gear1_set")) << "the tap does nothing else";
 }
 
+// A wheel let go on the works before the oil is not refused: it goes back, and the oil cup's place lights as what
+// comes first.
+TEST_F(HolvaneLevel7, AWheelBeforeTheOilLightsTheOilCup) {
+    resume("zoom3", {}, {gear1.id, oilCan.id});
+    wait();
+    use(gear1.id, "works");
+    wait(700ms);
+    const stage::Clip place = (*this)["works"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    EXPECT_TRUE(place.glowing());
+    EXPECT_FALSE(is("gear1_set"));
+}
+
 // A meshed train stands still until the pendulum hangs in its shaft; then the clock goes, and its drum gives up the
 // letter, whichever of the two was done first.
 TEST_F(HolvaneLevel7, TheWorksGoOnlyWithThePendulumHung) {
