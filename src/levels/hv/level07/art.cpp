@@ -79,7 +79,7 @@ Picture oilCanDrum() {
 
 // The can's needle of a spout, from its neck up and away, and the wide loop of its handle at the back.
 const char* const oilSpout = "M0-16L62-66";
-const char* const oilHandle = "M-40-2Q-84-2-84 22Q-84 46-40 42";
+const char* const oilHandle = "M-40-2Q-74-2-74 22Q-74 46-40 42";
 
 Picture clockOilCan() {
     return oilCanDrum()
