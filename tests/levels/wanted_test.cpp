@@ -97,7 +97,7 @@ struct PlacesInARow : testing::Test, test::LevelRig {
     PlacesInARow() : LevelRig(zik::makeLevel, rowRoom(), rowMovie()) {}
 };
 
-TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInChalkAndNoDeeperThanItsRim) {
+TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInBlueChalkAndNoDeeperThanItsRim) {
     resume("zoom1");
     const stage::Clip first = gameMc["box.k1"].find(emptyPlaceName);
     const stage::Clip second = gameMc["box.k2"].find(emptyPlaceName);
@@ -105,7 +105,8 @@ TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInChalkAndNoDeeperThanItsRim) {
     tap(first.bounds().centre());
     wait(60ms);
     ASSERT_TRUE(first.glowing());
-    EXPECT_EQ(first.glow()->color, wantColour) << "chalk, not the gold round a thing to take";
+    EXPECT_EQ(first.glow()->color, placeLightColour)
+        << "blue chalk, seen on its pale chalk, not the gold round a thing";
     const double scale = distance(first.toStage({0, 0}), first.toStage({1, 0}));
     EXPECT_LE(first.glow()->blur, std::max(rimWidth * scale, 1.5)) << "a light that filled it would show it as a thing";
     wait(200ms);

@@ -370,7 +370,7 @@ void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage:
     // narrow hollow would show it as a thing lit up, a rod or a key to take.
     const double scale = distance(place.toStage({0, 0}), place.toStage({1, 0}));
     const double blur = std::clamp(rimWidth * scale, 1.5, rimBlur);
-    flash(scope, place, {.color = color, .blur = blur, .inner = true}, holds);
+    flash(scope, place, {.color = color == wantColour ? placeLightColour : color, .blur = blur, .inner = true}, holds);
 }
 
 std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener) {

@@ -30,6 +30,9 @@ inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
 // want one thing more lights in the chalk of `wantColour`, never in this gold, which would read as a thing to take.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
+// A place is a recess hatched in pale chalk, in which a light of the chalk's own colour is lost: what a place wants
+// lights it from within in blue chalk instead, a colour that no other sign uses.
+inline constexpr movie::Color placeLightColour = movie::rgb(0x4FB6EC);
 
 // Answers a tap on a place that waits for an item: its rim glows twice. Two short flashes; with `holds`, the light then
 // stays on until that time has passed since the first.
