@@ -250,8 +250,8 @@ private:
             finger_.tap(*at);
             const std::optional<stage::Glow> glow = place.glow();
             if (!glow || !glow->inner) throw Failure("a tap on " + where + " does not light its rim from within");
-            if (glow->color != levels::wantColour)
-                throw Failure("a tap on " + where + " lights it other than in chalk");
+            if (glow->color != levels::placeLightColour)
+                throw Failure("a tap on " + where + " lights it other than in the blue chalk of a place");
             for (const Clip& other : places) {
                 if (other != place && other.glowing())
                     throw Failure("a tap on " + where + " leaves '" + other.path() + "' lit beside it");
