@@ -48,5 +48,12 @@ TEST_F(HolvaneLevel3, TheBureauOpensOnlyOnceThePaintingHasBeenSeen) {
     EXPECT_TRUE(is("bureau_open"));
 }
 
+// Every block of the top shelf shows a whole picture of its own at the stage's size, none a bare patch of sky.
+TEST_F(HolvaneLevel3, NoTwoBlocksOfTheTopShelfLookAlike) {
+    resume("zoom4", {"ladder_hooked"});
+    wait();
+    expectNoTwoPicturesAlike("shelf.i1", 9);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level03

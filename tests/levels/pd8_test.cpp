@@ -68,5 +68,15 @@ TEST_F(PrandelLevel8, TheCargoInTheBasketEndsTheLevel) {
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
+// The strongbox's key is seen in its lock, turned, well after the drop, before the dials that it frees come up.
+TEST_F(PrandelLevel8, TheKeyIsSeenTurnedBeforeTheDialsCome) {
+    resume("zoom15", {"seabed_lit"}, {boxKey.id});
+    use(boxKey.id, "boxmc");
+    wait(700ms);
+    EXPECT_FALSE(gameMc["boxmc"].find("n1")) << "the dials are up while the key should still be seen";
+    wait(2s);
+    EXPECT_TRUE(gameMc["boxmc"].find("n1"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::pd::level08

@@ -112,6 +112,23 @@ TEST_F(QoLevel7, TheMaskCabinetRefusesAWrongMaskAndOpensForTheSketchedOrder) {
     EXPECT_TRUE(is("puz7_Corrected"));
 }
 
+// The fresco and the solitaire each take their missing piece and are ready at once: well within a second of the drop,
+// the board is at rest with its Start over up, which comes with its card of its goal and rule.
+TEST_F(QoLevel7, ABoardShowsItsCardAndStartOverJustAfterItsPieceGoesIn) {
+    const struct {
+        const char* label;
+        const char* board;
+        Item piece;
+    } boards[] = {{"zoom2", "m1zoom2", frescoTile}, {"zoom19", "m3zoom19", maskPeg}};
+    for (const auto& [label, board, piece] : boards) {
+        resume(label, {}, {piece.id});
+        use(piece.id, board);
+        wait(700ms);
+        const stage::Clip startOver = gameMc.find("btnrest");
+        EXPECT_TRUE(startOver && startOver.showing()) << label;
+    }
+}
+
 // A jump that the rules do not allow is refused on the live board too, visibly.
 TEST_F(QoLevel7, TheSolitaireRefusesAJumpOverAHole) {
     resume("zoom19", {"i10_hit"});

@@ -184,12 +184,21 @@ Prop libraryLadder() {
 // do, the back of the shelf slides aside.
 Symbols shelfSpines() {
     const Rect all{0, 0, 300, 300};
+    // Each block of three volumes carries one whole picture of the night, at its middle, so that no block is a plain
+    // patch of sky or a sliver of something cut at its edge: a raven, the stars, the moon; a bat, the castle, a
+    // lantern; the ground with a young tree, a gatehouse and a cat.
     Picture picture;
     picture.fill(box(all), downwards(all, rgb(0x1E0F3C), rgb(0xB263AE)))
-        .add(menus::moon(40, moonGlow), {220, 70})
-        .icon("raven", around({80, 70}, 70), ink)
-        .icon("castle", around({150, 200}, 180, 160), ink.faded(0.9))
-        .fill(box({0, 270, 300, 30}), rgb(0x140B26));
+        .icon("raven", around({50, 50}, 62), ink)
+        .icon("star-formation", around({150, 50}, 58), moonGlow)
+        .add(menus::moon(28, moonGlow), {250, 50})
+        .icon("bat", around({50, 150}, 62), ink)
+        .icon("castle", around({150, 150}, 66), ink)
+        .icon("old-lantern", around({250, 150}, 58), gold)
+        .fill(box({0, 270, 300, 30}), rgb(0x140B26))
+        .icon("seedling", around({50, 250}, 58), ink)
+        .icon("temple-gate", around({150, 250}, 62), ink)
+        .icon("cat", around({250, 250}, 58), ink);
     Symbols spines = cutUp(picture, 3, 3, walnut);
     // Each tile is a block of three volumes: the gaps between their spines and their gilt bands stand over the picture.
     for (Picture& spine : spines) {
@@ -418,8 +427,11 @@ Prop chartStand() {
 }
 
 // The double door at the gallery's end, into the ballroom.
+// The gallery's door to the ballroom. Once the key has turned it swings open on the lit passage, which wears the sign
+// of the way on, as the wardrobe's passage in the library does.
 Prop ballroomDoor() {
     Prop doors = door(walnut.darker(0.2), gold);
+    doors.contents.add(passageArrow(Sign::Up), {8, 10}, 1.6);
     return doors;
 }
 

@@ -196,14 +196,18 @@ Picture swell() {
     return sea;
 }
 
-// The air compressor that feeds the bell, chugging beside its hose, and its bolted frame.
+// The air compressor that feeds the bell, chugging beside its hose, and its bolted frame. Its own air line is
+// coupled fast to its outlet and runs along the deck under the bell's skirt, so that it plainly wants no hose: the
+// loose hose in the tray is for the bell's manifold, inside.
 Picture compressor() {
     Picture engine;
     engine.contactShadow({0, 0}, 150)
         .solid(box({-70, -84, 140, 84}, 6), painted(0x3E6A5A), 2.5)
         .roller(box({-54, -128, 108, 50}, 24), painted(0x3E6A5A).lighter(0.1), 2)
         .add(gauge({40, -50}, 16, bellBrass, 0.6))
-        .add(rivets({-62, -76, 124, 68}, steel, 3));
+        .add(rivets({-62, -76, 124, 68}, steel, 3))
+        .add(tube(svg("M-30-36C-30 10-60 14-120 14H-200"), 12, rubber))
+        .plate({-42, -50, 24, 20}, bellBrass, 3, 1.5);
     return engine;
 }
 
@@ -443,6 +447,16 @@ Picture wreck() {
     return hull;
 }
 
+// The strongbox's key goes in and turns as any key does, then stays turned in its plate for a good while in plain
+// sight, and only then do the dials that it frees come up over it: the key is seen to have worked before the next
+// lock asks for its code.
+Fitting keyTurnedAWhile() {
+    return Fitting([turn = keyhole().draw()](Mount& mount) {
+        turn(mount);
+        mount.acted = std::max(mount.acted, mount.end - 10);
+    });
+}
+
 void drawSeabed(LevelArt& art, const Codes& codes) {
     Cave seabed{
         .rock = murkGreen.darker(0.2),
@@ -466,13 +480,14 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", cavern(seabed));
 
     scene.onWall("zoom11", {359, 150}, 110, {lampHook(), inlay(0, 90)});
-    scene.passage("main2", {450, 110}, Sign::Up, {420, 80, 80, 70});
+    // The way back up into the bell stands at the foot of the view, where every way back stands.
+    scene.passage("main2", {380, 446}, Sign::Down);
     scene.onWall("zoom12", {180, 250}, 150,
                  {crateRack(), tileBoard({.faces = cutUp(stencilPicture(), 3, 3, pine), .columns = 3})});
     scene.onWall("zoom14", {610, 250}, 100, {holdDoor(), dials(codes.hold)});
     scene.onFloor("zoom13", {470, 470}, 120,
                   {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()), tool(Motion::Pry, planks())});
-    scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyhole(), dials(codes.box)});
+    scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyTurnedAWhile(), dials(codes.box)});
     scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), inlay(0, 110)});
 
     scene.extras()

@@ -49,7 +49,8 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     Codes codes;
     codes.boatChest = art.code("zoom4", moonPhases(8), icon("anchor", brass));
-    codes.musicCabinet = art.code("zoom8", digits(), icon("violin", amber));
+    // Notes that stand upright: a violin lies across its badge's ring, and seen small it read as a sign crossing out.
+    codes.musicCabinet = art.code("zoom8", digits(), icon("musical-notes", amber));
     codes.buffet = art.code("zoom12", clockHands(12), icon("wine-glass", glass));
     // Its shapes are read through the opera glasses, half across the canal and half on the ball's poster.
     codes.wallSafe = art.code("zoom21", shapes(6), icon("binoculars", gold));
@@ -78,7 +79,11 @@ Prop musicStand(const Code& code) {
     stand.plate(sheet.inset(-8), ballroomRose, 6, 2).plate(sheet, paper, 4, 1.5);
     stand.text("DANCES", {sheet.x, sheet.y + 10, sheet.w, 36}, {.size = 28, .color = ballroomRose.base});
     const Prop shown{.body = stand, .cavity = Rect{sheet.x + 22, sheet.y + 52, sheet.w - 44, sheet.h - 64}};
-    return badged(shown.showing(clueRow(code)), code, {sheet.right() - 30, sheet.y + 26}, 36);
+    // The card wears its badge once, by its title: the row of numbers has no crest of its own, which, seen small from
+    // across the room, stood over the middle number like a sign crossing it out.
+    Code numbersAlone = code;
+    numbersAlone.motif = {};
+    return badged(shown.showing(clueRow(numbersAlone)), code, {sheet.right() - 30, sheet.y + 26}, 36);
 }
 
 // The supper card on the wall above the buffet: the three hours at which it is served.
@@ -153,7 +158,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     scene.add(doorShield("paint-brush", ochre), {96, 150});
     scene.passage("main1", wayBack, Sign::Down);
 
-    scene.onWall("zoom14", {200, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90)});
+    scene.onWall("zoom14", {200, 190}, 80, {hatch(ballroomRose, brass), inlay(0, 90, cloakTokenPlace())});
     scene.onWall("zoom9", {268, 130}, 56, carnivalPoster(codes.wallSafe));
     scene.onWall("zoom11", {505, 124}, 64, supperCard(codes.buffet));
     const auto buffet = scene.add(sideboard(walnut, 150), {486, 372}, 0.9);
@@ -335,6 +340,7 @@ Prop frescoPanel(const Layout& start) {
     Picture body;
     body.dropShadow(box(frame), 8).plate(frame, stone, 8, 3).add(moulding(frame.inset(6), 10, gold));
     const Symbols squares = cutUp(lionFrescoPicture(), 3, 3);
+    if (start.at(3) != fallenSquare) throw std::logic_error("the fresco's gap waits for another square than fell out");
     Picture door = Picture().plate(frescoBoard.inset(-6), stone.darker(0.2), 4, 2);
     const double cell = frescoBoard.w / 3;
     for (int place = 0; place < std::ssize(start); ++place) {

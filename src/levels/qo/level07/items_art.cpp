@@ -1,4 +1,5 @@
 #include "art/props/parts.h"
+#include "levels/puzzles/art/tile_board.h"
 #include "levels/qo/level07/art.h"
 #include "levels/qo/level07/room.h"
 
@@ -17,15 +18,6 @@ Picture danceCardPicture() {
         .icon("carnival-mask", around({0, -6}, 40), gold)
         .stroke(svg("M26-40Q40-30 34-6"), gold.base, 2.5)
         .ball({34, -2}, 5, gold);
-}
-
-// A brass cloakroom token with its number, on a loop of cord.
-Picture cloakTokenPicture() {
-    return Picture()
-        .stroke(circle({0, -34}, 10), ruby.base, 3)
-        .solid(circle({}, 30), brass, 2)
-        .solid(circle({}, 22), brass.lighter(0.2), 1)
-        .text("17", {-22, -16, 44, 32}, {.size = 26, .color = ink});
 }
 
 // The buffet's cake knife: a broad silver blade on a mother-of-pearl handle.
@@ -68,17 +60,34 @@ Picture logbookPicture() {
         .icon("anchor", around({6, 0}, 38), gold);
 }
 
-// A square of the fresco, painted with a wing of the lion; its plaster edge is rough where it broke away.
+// The square of the fresco that fell out: the very square that the fresco's gap takes, the lion's golden head, so that
+// it shows one picture in the gondola, in the side bar and in its place. Its plaster edge is rough where it broke away.
 Picture frescoTilePicture() {
     const Rect square = around({}, 80, 80);
     return Picture()
         .solid(box(square, 3), papier, 2)
-        .fill(box(square.inset(6)), rgb(0x2C6C88))
-        .icon("feathered-wing", square.inset(12), gold)
-        .stroke(box(square.inset(6)), ink.faded(0.5), 1.5);
+        .fit(cutUp(lionFrescoPicture(), 3, 3).at(fallenSquare - 1), square.inset(5));
 }
 
 }  // namespace
+
+Picture cloakTokenPicture() {
+    return Picture()
+        .stroke(circle({0, -34}, 10), ruby.base, 3)
+        .solid(circle({}, 30), brass, 2)
+        .solid(circle({}, 22), brass.lighter(0.2), 1)
+        .text("17", {-22, -16, 44, 32}, {.size = 26, .color = ink});
+}
+
+Picture cloakTokenPlace() {
+    const Picture token = cloakTokenPicture();
+    Picture place;
+    place.fit(hollowFor(token), token.bounds())
+        .add(chalkedLines(circle({0, -34}, 6), 2.5))
+        .add(chalkedLines(circle({}, 21), 2.5))
+        .text("17", {-22, -16, 44, 32}, {.size = 24, .color = chalkWhite});
+    return place;
+}
 
 Picture silverMaskPicture() {
     return Picture()

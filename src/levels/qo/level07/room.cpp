@@ -17,9 +17,10 @@ constexpr const char* slide = "qo7slide";
 constexpr int Peg = 1;
 constexpr int Hole = 2;
 
-// The broken fresco over the water-gate, in nine squares; any two change places.
+// The broken fresco over the water-gate, in nine squares; any two change places. The square that fell out, the lion's
+// head, goes back into the gap on the left of the middle row.
 Swap lionFresco() {
-    return Swap({.start = {3, 2, 1, 7, 5, 9, 4, 8, 6}, .goal = inOrder(9)},
+    return Swap({.start = {3, 7, 1, 2, 5, 9, 4, 8, 6}, .goal = inOrder(9)},
                 {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .clicks = true, .tapAgainCancels = true});
 }
 
@@ -40,6 +41,7 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1").lying(frescoTile, "m1zoom1"),
         closeUp("zoom2", "main1", "m1zoom2")
             .drop(frescoTile, "i1_hit")
+            .lasts(16)
             .hint(1, frescoTile.flag)
             .puzzle(lionFresco(), {.solved = "puz1_Corrected", .reset = "btnrest"})
             .sound(slide)
@@ -94,6 +96,7 @@ std::vector<Screen> screens() {
             .hint(11),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(maskPeg, "i10_hit")
+            .lasts(16)
             .hint(12, maskPeg.flag)
             .puzzle(PegJump(solitaireRules(), {.tile = "i", .glow = {.blur = 10}, .clicks = true}),
                     {.solved = "puz6_Corrected", .reset = "btnrest"})
