@@ -538,7 +538,6 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     // The flare's red light on the wet deck, and the slate that it lights.
     scene.extras()
         .put(Picture()
-                 .add(flarePicture(), {600, 196}, 0.5, -70)
                  .glow(around({600, 180}, 520, 420), rgb(0xFF5A40, 0.35))
                  .glow(around({600, 170}, 60), rgb(0xFFE0C0, 0.9)),
              "flarelight")
@@ -595,7 +594,7 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
                                                        {paper, ruby, sapphire, amber}),
                                            4, icon("wave-crest", paper), teak.darker(0.3))});
     scene.onWall("zoom11", {620, 230}, 70, {flareLocker(), dials(codes.flarebox)});
-    scene.onWall("zoom12", {90, 240}, 56, {strongbox(steel, brass), dials(codes.keybox)});
+    scene.onWall("zoom12", {84, 250}, 80, {strongbox(steel, brass), dials(codes.keybox)});
     scene.onWall("zoom13", {230, 300}, 60, {dashboard(), keyhole()});
     scene.passage("main1", {60, 446}, Sign::Down);
 
