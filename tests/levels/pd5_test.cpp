@@ -54,5 +54,18 @@ TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
     EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}), std::pair(true, false));
 }
 
+TEST_F(PrandelLevel5, TheJoinedFuelLinesStayInSightAMomentBeforeTheRoomComesBack) {
+    resume("zoom17");
+    for (const char* plate : {"n4", "n7", "n8", "n5", "n6", "n3", "n2", "n1", "n4", "n5", "n8", "n9"}) {
+        tap("linesmc." + std::string(plate));
+        wait(400ms);
+    }
+    EXPECT_TRUE(is("fuel_on"));
+    wait(1s);
+    EXPECT_EQ(screen(), "zoom17") << "the solved board is seen before the view closes";
+    wait(3s);
+    EXPECT_EQ(screen(), "main3");
+}
+
 }  // namespace
 }  // namespace vantorels::levels::pd::level05

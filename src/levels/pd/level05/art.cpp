@@ -2,6 +2,7 @@
 // wheelhouse with its wheel, chart table and flare locker, and the cramped engine room below by a caged bulb.
 #include "levels/pd/framework/art.h"
 
+#include "art/icons.h"
 #include "levels/pd/level05/art.h"
 #include "levels/pd/level05/room.h"
 #include "levels/puzzles/art/key_board.h"
@@ -27,7 +28,7 @@ constexpr int headingCount = 8;
 Codes codesOf(const LevelArt& art) {
     return {.locker = art.code("zoom7", tallies(9), icon("anchor", steel)),
             .flarebox = art.code("zoom11", clockHands(12), icon("life-buoy", ruby)),
-            .keybox = art.code("zoom12", digits(), icon("boat-engine", brass)),
+            .keybox = art.code("zoom12", digits(), icon("trident", brass)),
             .wheel = art.code("zoom14", arrows(headingCount), icon("compass", gold)),
             .start = sequenceOf(art, "zoom18", shapes(4), icon("boat-propeller", brass))};
 }
@@ -302,12 +303,32 @@ Prop fishBox() {
     return {.body = body, .face = around({0, 20}, 200, 80), .cavity = around({0, -76}, 180, 80)};
 }
 
-// The bracket on the mast where a hand flare is held: a clip with the flare's outline chalked in it.
+// The bracket on the mast where a hand flare is held upright between two clips.
 Prop flareBracket() {
     Picture body;
     body.column(box({-24, -220, 48, 440}), hullWhite.darker(0.15), 2).add(rivetRow({0, -200}, {0, 200}, 9, steel, 3));
-    body.plate({-80, -30, 160, 18}, steel, 4, 1.4).plate({-80, 30, 160, 18}, steel, 4, 1.4);
-    return {.body = body, .face = around({0, 10}, 200, 120), .cavity = around({0, 10}, 200, 120)};
+    body.plate({-70, -80, 140, 18}, steel, 4, 1.4).plate({-70, 70, 140, 18}, steel, 4, 1.4);
+    return {.body = body, .face = around({}, 240, 240), .cavity = around({}, 240, 240)};
+}
+
+// The flare's place in the bracket: its outline, with its striker cap and its flame band chalked in, so that the
+// place reads as a flare and not as a bar. It lies as the flare lies in hand, and the flare, set in it, is turned
+// upright into the clips.
+Fitting flarePlace() {
+    const Picture stick = flarePicture();
+    const Path flame = iconPath("flame");
+    const Rect flameBounds = flame.bounds();
+    const double flameScale = 18 / std::max(flameBounds.w, flameBounds.h);
+    Picture marks;
+    marks.add(chalkedLines(svg("M34-11V11M43-11V11M-36-11V11M-10-11V11"), 2.6))
+        .add(chalkedLines(flame.transformed(posed(Point{} - flameBounds.centre()).matrix())
+                              .transformed(posed({-23, 0}, flameScale).matrix()),
+                          2));
+    // Laid over the flare's own bounds, so that the marks fit as the flare's picture fits its place.
+    const Picture lines =
+        Picture().fit(Picture().hitArea(box(stick.bounds())).add(Picture().add(marks, {}, 1, -20)), around({}, 100));
+    const Picture place = Picture().fit(stick, around({}, 100));
+    return inlay(-70, 200, Picture().add(hollowFor(place)).add(lines));
 }
 
 // The slate on the wheelhouse side where the crew chalk their tallies; it shows only in the flare's light.
@@ -322,15 +343,9 @@ Prop sternLocker() {
     return box;
 }
 
-// The engine-room hatch in the deck, too heavy to lift by hand: a block hangs over it from the davit, its hook
-// empty, and a coil of rope is chalked beside it.
+// The engine-room hatch in the deck, too heavy to lift by hand; a coil of rope is chalked on its lid.
 Prop engineHatch() {
-    Prop lid = hatch(painted(0x5B6A78), steel);
-    lid.body.stroke(line({0, -260}, {0, -150}), ink, 6)
-        .plate({-22, -300, 44, 50}, steel.darker(0.2), 10, 2)
-        .ball({0, -276}, 12, brass, 1.5)
-        .stroke(svg("M0-150Q0-130 14-130Q26-130 26-144"), iron.light, 5);
-    return lid;
+    return hatch(painted(0x5B6A78), steel);
 }
 
 // ---- Props of the wheelhouse
@@ -389,6 +404,14 @@ Prop wheelStand() {
 
 // ---- Props of the engine room
 
+constexpr Material fuelRed = painted(0x7A3A2A);
+
+// The drum of the engine's fuel, as it stands in the engine room, `height` tall about the origin: the fuel lines draw
+// it at their tank, and the engine's fuel lamp beside its lamp.
+Picture fuelDrum(double height) {
+    return Picture().fit(oilDrum(fuelRed).picture, around({}, height));
+}
+
 // The brass plate of the engine builder, riveted to the bulkhead, with the engine's number on it.
 Prop enginePlate(const Code& code) {
     return plaque(brass, engineGreen.darker(0.2)).showing(clueTiles(code, brass));
@@ -418,7 +441,7 @@ Picture fuelDiagram() {
             "250H230Q250 250 250 270V300");
     diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
     diagram.plate({24, 4, 52, 20}, steel, 4, 1.4).plate({224, 280, 52, 18}, steel, 4, 1.4);
-    diagram.icon("oil-drum", around({150, 82}, 30), paper.base.faded(0.7));
+    diagram.add(fuelDrum(34), Point{150, 82});
     diagram.ball({150, 150}, 15, pilotRed, 1.5).stroke(circle({150, 150}, 9), ink, 2.5);
     diagram.icon("boat-engine", around({150, 218}, 30), paper.base.faded(0.7));
     return diagram.stroke(box(frame), ink, 3);
@@ -501,7 +524,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));
-    scene.onWall("zoom5", {600, 190}, 60, {flareBracket(), inlay(-20, 110)});
+    scene.onWall("zoom5", {600, 190}, 90, {flareBracket(), flarePlace()});
     scene.onFloor("zoom1", {640, 420}, 120, anchorWinch());
     scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), hookedFloat().in(around(floatAt, 220, 130))});
     scene.onFloor("zoom4", {470, 440}, 90, fishBox());
@@ -515,7 +538,6 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     // The flare's red light on the wet deck, and the slate that it lights.
     scene.extras()
         .put(Picture()
-                 .add(flarePicture(), {600, 196}, 0.5, -70)
                  .glow(around({600, 180}, 520, 420), rgb(0xFF5A40, 0.35))
                  .glow(around({600, 170}, 60), rgb(0xFFE0C0, 0.9)),
              "flarelight")
@@ -531,22 +553,20 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     art.screen("zoom5")
         .extras()
         .put(Picture()
-                 .glow(around({380, 214}, 700, 520), rgb(0xFF5A40, 0.4))
-                 .glow(around({380, 214}, 90), rgb(0xFFE8C8, 0.95)),
+                 .glow(around({359, 200}, 700, 520), rgb(0xFF5A40, 0.4))
+                 .glow(around({359, 170}, 90), rgb(0xFFE8C8, 0.95)),
              "flarelight")
         .untouchable();
-    // Until the flare burns, the slate is too dark to read: only its frame and the ghost of its marks catch the moon,
-    // and a flame chalked in the middle says that light is what it wants.
+    // Until the flare burns, the slate is too dark to read: only its frame and the ghost of its marks catch the moon.
+    // Nothing is drawn on it to be set there; the light that it wants comes from the mast.
     art.screen("zoom6")
         .extras()
-        .put(
-            Picture()
-                .fill(box(viewRect), rgb(0x03060C, 0.86))
-                .glow(around({359, 240}, 560, 360), rgb(0x8AA0C0, 0.12))
-                .stroke(box(around({359, 240}, 420, 300), 10), rgb(0x8AA0C0, 0.22), 4)
-                .stroke(svg("M230 170H300M240 210H320M250 250H290"), rgb(0x8AA0C0, 0.1), 5)
-                .add(Picture().fill(circle({}, 62), rgb(0x06080C, 0.6)).add(chalkedIcon("flame"), {}, 0.8), {359, 300}),
-            "dark")
+        .put(Picture()
+                 .fill(box(viewRect), rgb(0x03060C, 0.86))
+                 .glow(around({359, 240}, 560, 360), rgb(0x8AA0C0, 0.12))
+                 .stroke(box(around({359, 240}, 420, 300), 10), rgb(0x8AA0C0, 0.22), 4)
+                 .stroke(svg("M230 170H300M240 210H320M250 250H290"), rgb(0x8AA0C0, 0.1), 5),
+             "dark")
         .untouchable();
 }
 
@@ -574,7 +594,7 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
                                                        {paper, ruby, sapphire, amber}),
                                            4, icon("wave-crest", paper), teak.darker(0.3))});
     scene.onWall("zoom11", {620, 230}, 70, {flareLocker(), dials(codes.flarebox)});
-    scene.onWall("zoom12", {90, 240}, 56, {strongbox(steel, brass), dials(codes.keybox)});
+    scene.onWall("zoom12", {84, 250}, 80, {strongbox(steel, brass), dials(codes.keybox)});
     scene.onWall("zoom13", {230, 300}, 60, {dashboard(), keyhole()});
     scene.passage("main1", {60, 446}, Sign::Down);
 
@@ -608,7 +628,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                                   .add(ladder(260, steel.darker(0.2)), {640, 120})
                                   .add(pipework({{40, 90}, {680, 90}}, 18, copper.darker(0.1)))
                                   .add(pipework({{60, 90}, {60, 400}}, 14, iron))
-                                  .add(oilDrum(painted(0x7A3A2A)).picture, {40, 420}, 0.8),
+                                  .add(oilDrum(fuelRed).picture, {40, 420}, 0.8),
                   .lamps = Picture().add(hangingLantern(30, bulbLight), {359, 40}),
                   .seed = 9};
     ScreenArt& scene = art.scene("main3", interior(room));
@@ -632,7 +652,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     engineArt.extras()
         .put(Picture()
                  .plate(around(fuelLamp + Point{-22, 0}, 96, 50), ebony.lighter(0.2), 8, 1.6)
-                 .icon("oil-drum", around(fuelLamp + Point{-44, 0}, 34), paper.base.faded(0.8))
+                 .add(fuelDrum(40), fuelLamp + Point{-44, 0})
                  .add(pilotLamp(fuelLamp, 13, jade, false)),
              "fuelwaits")
         .untouchable();

@@ -129,7 +129,11 @@ std::vector<Screen> screens() {
         scene("main3").leadsTo("main1").shows("running", "engine_running"),
         closeUp("zoom15", "main3").marks("plate_seen"),
         closeUp("zoom16", "main3").lying(startingCrank, "crank"),
-        closeUp("zoom17", "main3", "linesmc").puzzle(fuelLines(), {.solved = "fuel_on", .reset = "resetbtn"}).hint(8),
+        // The joined lines stay in sight a moment before the view goes back to the room.
+        closeUp("zoom17", "main3", "linesmc")
+            .puzzle(fuelLines(), {.solved = "fuel_on", .reset = "resetbtn"})
+            .after(1000ms)
+            .hint(8),
         closeUp("zoom18", "main3", "enginemc")
             .drop(oilCan, "oil_filled")
             .hint(11)
