@@ -2,6 +2,9 @@
 // chemist's shop and the laboratory to the cold room, and thaws him out.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/zik/level03/glassware_art.h"
@@ -122,6 +125,80 @@ Symbols xRays() {
     return films;
 }
 
+// A capsule standing upright, red over white, 100 high.
+Picture capsule() {
+    const Path whole = box(around({}, 36, 100), 18);
+    return Picture()
+        .within(whole, Picture().fill(box({-18, -50, 36, 50}), ruby.base).fill(box({-18, 0, 36, 50}), paper.light))
+        .stroke(line({-18, 0}, {18, 0}), ink, 3)
+        .stroke(whole, ink, 4)
+        .stroke(line({-8, -38}, {-8, -12}), white.faded(0.6), 5);
+}
+
+// The pills to count for each dial: upright capsules well apart, in rows of at most four, so that a row is taken in
+// at a glance and a card reads as, say, four and three. No pills, as on a die, would pass for a blank: it says 0.
+Picture countedPills(int count) {
+    Picture pills;
+    if (count == 0) return pills.add(digits(1).front(), Point{}, 0.6);
+    constexpr int perRow = 4;
+    const int rows = (count + perRow - 1) / perRow;
+    const double pitchX = 27;
+    const double pitchY = rows > 2 ? 38 : 54;
+    for (int pill = 0; pill < count; ++pill) {
+        const int row = pill / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const Point at{(pill % perRow - (inRow - 1) / 2.0) * pitchX, (row - (rows - 1) / 2.0) * pitchY};
+        pills.add(capsule(), at, rows > 2 ? 0.34 : 0.46);
+    }
+    return pills;
+}
+
+// The painting's clue: a card of pills for each dial of the safe, counted as the digit less one, as 0 is the first.
+Picture pillCards(const Code& pills) {
+    Code counted{.answer = std::vector<int>(pills.answer.size(), 1), .motif = pills.motif};
+    for (const int value : pills.answer) counted.dials.push_back(Symbols{countedPills(value - 1)});
+    return clueCards(counted);
+}
+
+// Two strands that twist round each other, one red and one blue, with rungs between: drawn aslant, so that a reel
+// of it reads as a twisted ladder even across the room, where an upright one passed for an hourglass.
+Picture doubleHelix() {
+    constexpr double pi = 3.14159265358979;
+    Picture helix;
+    std::vector<Point> redPoints;
+    std::vector<Point> bluePoints;
+    for (int step = 0; step <= 40; ++step) {
+        const double y = -56 + step * 2.8;
+        const double x = 20 * std::sin(step / 40.0 * 3 * pi);
+        redPoints.push_back({x, y});
+        bluePoints.push_back({-x, y});
+    }
+    const Path red = polyline(redPoints);
+    const Path blue = polyline(bluePoints);
+    for (int rung = 1; rung < 14; ++rung) {
+        const double y = -56 + rung * 8;
+        const double x = 20 * std::sin((y + 56) / 112 * 3 * pi);
+        if (std::abs(x) > 5) helix.stroke(line({-x, y}, {x, y}), rung % 2 == 0 ? lemon.base : emerald.base, 5);
+    }
+    helix.stroke(blue, ink, 12).stroke(blue, sapphire.base, 7).stroke(red, ink, 12).stroke(red, ruby.base, 7);
+    return Picture().add(helix, {}, 0.9, 32);
+}
+
+// A heart as the body has it: a lopsided muscle with the aorta's arch over it and the blue veins beside, never the
+// two round lobes of a playing card's heart.
+Picture anatomicalHeart() {
+    // The muscle leans, its point low on the right; the vessels rise from its top, the blue veins on the left.
+    const Path muscle = svg("M-34-22C-52 0-36 36 26 52C44 26 46-2 34-20C22-34-14-36-34-22z");
+    return Picture()
+        .add(tube(svg("M-30-16V-54"), 8, sapphire))
+        .add(tube(svg("M2-22V-40Q2-56-16-56Q-30-56-34-46"), 8, ruby.lighter(0.25)))
+        .add(tube(svg("M-4-52V-64M6-48V-60"), 3.5, ruby.lighter(0.25)))
+        .add(tube(svg("M14-20Q20-40 40-42"), 7, sapphire.lighter(0.2)))
+        .solid(muscle, ruby.darker(0.05), 3)
+        .stroke(svg("M14-18Q2 8 22 44"), lemon.dark, 3)
+        .stroke(svg("M-26-6Q-30 12-14 26"), white.faded(0.35), 5);
+}
+
 std::vector<int> spelling(std::string_view word) {
     std::vector<int> places;
     for (const char letter : word) places.push_back(letter - 'A' + 1);
@@ -148,17 +225,17 @@ void drawShop(LevelArt& art) {
     const Code crystals = respelled(art.code("zoom9", gems(6), icon("test-tubes", amethyst)), {3, 6, 1, 4});
     const Code doses = art.code("zoom11", clockHands(), icon("hourglass", mahogany));
     const Code signs = respelled(art.code("zoom12", zodiac(6), icon("medical-pack", ruby)), {5, 1, 6, 3});
-    const Code microbes = art.code("zoom16",
-                                   iconSymbols({"dna1", "tick", "jellyfish", "trilobite", "molecule", "virus",
-                                                "leeching-worm", "ammonite", "parmecia", "sea-star"}),
-                                   icon("microscope", iron));
+    Symbols lifeForms = iconSymbols(
+        {"tick", "jellyfish", "trilobite", "molecule", "virus", "leeching-worm", "ammonite", "parmecia", "sea-star"});
+    lifeForms.insert(lifeForms.begin(), doubleHelix());
+    const Code microbes = art.code("zoom16", lifeForms, icon("microscope", iron));
 
     ScreenArt& scene = art.scene("main1", shop({.wall = painted(0x3C6650), .trim = mahogany, .seed = 2}));
     const auto counterTop = scene.add(counter(mahogany, 300), {245, 362});
 
     scene.onWall("zoom7", {118, 112}, 68, poster(shopGreen).showing(clueRow(herbs)));
     scene.onWall("zoom4", {198, 140}, 70, {wallCabinet(oak).showing(clueTiles(metals)), dials(herbs)});
-    scene.onWall("zoom1", {312, 108}, 72, painting(icon("caduceus", gold)).showing(clueCounted(pills, "pill", ruby)));
+    scene.onWall("zoom1", {312, 108}, 72, painting(icon("caduceus", gold)).showing(pillCards(pills)));
     scene.onWall("zoom2", {398, 104}, 68, {wallSafe(enamel, brass), dials(pills)});
     scene.onWall("zoom11", {480, 102}, 66,
                  {wallClock(mahogany).showing(clueSlip(signs)),
@@ -183,10 +260,10 @@ void drawShop(LevelArt& art) {
 
 void drawLaboratory(LevelArt& art) {
     const Code readings = art.code("zoom23", degrees(), icon("thermometer-hot", ruby));
-    const Code organs = art.code("zoom25",
-                                 iconSymbols({"heart-organ", "lungs", "brain", "eyeball", "kidneys", "stomach"},
-                                             {ruby, sapphire, rose, jade, mahogany, amber}),
-                                 icon("anatomy", ink));
+    Symbols organSet =
+        iconSymbols({"lungs", "brain", "eyeball", "kidneys", "stomach"}, {sapphire, rose, jade, mahogany, amber});
+    organSet.insert(organSet.begin(), anatomicalHeart());
+    const Code organs = art.code("zoom25", organSet, icon("anatomy", ink));
     const Code groups = respelled(art.code("zoom27", bloodGroups(), icon("heart-beats", ruby)), {4, 5, 1});
     const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", ink)), {4, 1, 6, 2});
     const Code word = respelled(art.code("zoom36", letters(), icon("open-book", sapphire)), spelling("ANTIDOTE"));
