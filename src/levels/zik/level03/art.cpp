@@ -7,6 +7,7 @@
 
 #include "art/kit.h"
 #include "art/props/parts.h"
+#include "levels/common/art/fittings.h"
 #include "levels/zik/level03/glassware_art.h"
 #include "levels/zik/level03/room.h"
 #include "levels/zik/level03/subjects_art.h"
@@ -207,6 +208,18 @@ std::vector<int> spelling(std::string_view word) {
 
 // ---- Scenes
 
+// The dosing card pinned to the blackboard. Across the room its tags lie under a haze, so it wears its lock's badge
+// over the haze, on its corner: the slate round it and the badge say that a card hangs here to be read, and for which
+// lock, where a haze that filled the board read as an empty frame.
+Prop dosingBoard(const Code& doses) {
+    Code unbadged = doses;
+    unbadged.motif = {};
+    Prop board = blackboard(mahogany);
+    const Rect card = board.cavity.inset(34, 22);
+    board.shown.fit(onCard(clueStrings(unbadged)), card);
+    return badged(board, doses, card.at(0.03, 0.1), 62);
+}
+
 Prop firstAidCabinet() {
     Prop cabinet = wallCabinet(enamel, steel);
     cabinet.leaves.front().picture.fit(tile(Outline::Cross, ruby), around(cabinet.face.centre(), 120));
@@ -240,7 +253,7 @@ void drawShop(LevelArt& art) {
     scene.onWall("zoom11", {480, 102}, 66,
                  {wallClock(mahogany).showing(clueSlip(signs)),
                   dials(doses, {.form = DialStyle::Form::Knob}).in(around({0, 14}, 268, 140))});
-    scene.onWall("zoom10", {576, 104}, 84, blackboard(mahogany).showing(clueStrings(doses)));
+    scene.onWall("zoom10", {576, 104}, 84, dosingBoard(doses));
     scene.onWall("zoom17", {462, 196}, 66, {hatch(shopGreen), hollows()});
     scene.on("zoom9", counterTop[0], 0.13, 62, {cashRegister(), dials(crystals)});
     scene.on("zoom8", counterTop[0], 0.48, 94, reagentRack(crystals));
