@@ -328,7 +328,12 @@ Subject incubator() {
 
 Subject hazardCabinet(const Picture& clue) {
     const Prop cabinet = wallSafe(painted(0xB8922C), iron).showing(clue);
-    const Rect well = around(cabinet.face.centre(), 170);
+    // The tiles stand a little right of the middle, so that the picture that they make, at the left, is large
+    // enough to match them by.
+    const Rect face = cabinet.face;
+    const Rect well = around(face.centre() + Point{face.w * 0.07, 0}, 156);
+    const double gap = well.x - face.x;
+    const Rect reference = around({face.x + gap / 2, face.centre().y}, std::min(gap - 14, 96.0));
     const Picture sign = Picture().fill(box(around({}, 200)), lemon.base).icon("anatomy", around({}, 188), ink);
     const Symbols quarters = cutUp(sign, 2, 2);
     const std::array firstTurns{1, 3, 2, 1};
@@ -344,12 +349,20 @@ Subject hazardCabinet(const Picture& clue) {
 
         constexpr int frames = 36;
         ClipArt cover(frames);
-        const Pose closed = posed(well.centre(), 1.38);
-        const Point nut = well.at(0.95, 0.2);
-        cover.put(bolts())
+        // A square plate covers the tiles alone, not the picture beside them; the nut at its top right is the one
+        // that the wrench turns.
+        const double plate = (well.w + 20) / 100;
+        Picture nutted = Picture().dropShadow(box(around({}, 100), 6)).plate(around({}, 100), steel, 6);
+        for (double y = -12; y <= 12; y += 12) nutted.recess(around({0, y}, 44, 5), steel, 2, 1);
+        for (const Point at : {Point{-35, -30}, {35, -30}, {-35, 30}, {35, 30}})
+            nutted.solid(regularPolygon(at, 11, 6), brass).ball(at, 4.5, brass.darker(0.15), 1);
+        const Pose closed = posed(well.centre(), plate);
+        const Point nut = well.centre() + Point{35, -30} * plate;
+        cover.put(nutted)
             .at(closed)
             .until(frames - 1)
-            .move(24, frames, Pose{.x = closed.x, .y = 110, .scaleX = 1.38, .scaleY = 1.38, .rotation = 12, .alpha = 0},
+            .move(24, frames,
+                  Pose{.x = closed.x, .y = 110, .scaleX = plate, .scaleY = plate, .rotation = 12, .alpha = 0},
                   Ease::QuadIn);
         Layer turning = cover.put(Picture().add(wrench, {-32, 32})).at(nut, 1.3, -30).during(2, 24);
         for (int stroke = 0; stroke < 3; ++stroke)
@@ -367,8 +380,7 @@ Subject hazardCabinet(const Picture& clue) {
         mount.hint = sign;
     };
     Prop marked = cabinet;
-    marked.leaves.front().picture.fit(Picture(sign).stroke(box(around({}, 200)), ink, 8),
-                                      around(cabinet.face.at(0.085, 0.5), 44));
+    marked.leaves.front().picture.fit(Picture(sign).stroke(box(around({}, 200)), ink, 8), reference);
     return {marked, Fitting(unbolt).kept(), turn};
 }
 
