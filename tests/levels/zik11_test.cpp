@@ -341,6 +341,32 @@ TEST_F(Zik11, TheWalkOffPlaysOnEachEntryToTheYardAndLeavesNoMarkInTheRecord) {
     }
 }
 
+// The paper that closes the case, the documents or the passport, tells it over the paper before the level ends.
+TEST_F(Zik11, TheCaseClosedIsToldBeforeTheLevelEnds) {
+    struct Case {
+        Needs flags;
+        Item opened;
+        std::string view, tapped;
+    };
+    for (const auto& [flags, opened, view, tapped] :
+         {Case{{"puzzlesolved9", "puzzlesolved10", "puzzlesolved11"}, documents, "iner8", ""},
+          Case{{"clue6_saw", "puzzlesolved9", "puzzlesolved10"}, passport, "iner9", "iner9mc3"}}) {
+        resume("main3", flags, {opened.id});
+        tap(slotOf(opened.id));
+        wait(500ms);
+        ASSERT_EQ(screen(), view);
+        if (!tapped.empty()) tap(tapped);
+        // How long the view stays with its panel playing, before the completion screen.
+        stage::Millis told = 0ms;
+        for (int step = 0; step < 100 && screen() == view; ++step) {
+            if (gameMc["panel"].frame() > 1) told += 100ms;
+            wait(100ms);
+        }
+        EXPECT_EQ(screen(), "cong") << view;
+        EXPECT_GE(told, 2s) << view;
+    }
+}
+
 // The token board leaves the player free from its solution to the end of its opening.
 TEST_F(Zik11, TheTokenBoardOpensWithThePlayerFree) {
     resume("zoom21");
