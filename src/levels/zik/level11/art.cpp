@@ -95,7 +95,7 @@ void drawItems(LevelArt& art) {
     art.item(pipeWrench, icon("wrench", barrierRed));
     art.item(toolBox, Picture().fit(strongbox(caseSteel, brass).closed(), around({}, 96)));
     art.item(crank, art::crank(steel, oak));
-    art.item(liquid, icon("chemical-drop", emerald));
+    art.item(liquid, icon("erlenmeyer", emerald));
     art.item(brush, icon("paint-brush", oak));
     art.item(powerCable, icon("plug", rubber));
     art.item(tape, tapeRoll(silver));
@@ -457,16 +457,22 @@ Picture forgedPapers() {
         .icon("passport", around({70, 0}, 100), painted(0x7A2430));
 }
 
-// The blue file's report, in pictures: the forged passport is in a box, and the box in the crate under the sheet.
+// The blue file's report, in pictures, step by step: the crate under the sheet holds the box, the box holds the heart
+// key, the key opens the little chest of drawers, and the passport lies in it.
 Picture whereThePassportIs() {
     Picture arrow;
     arrow.fill(polygon({{-14, -7}, {4, -7}, {4, -14}, {16, 0}, {4, 14}, {4, 7}, {-14, 7}}), ink.faded(0.75));
-    return Picture()
-        .fit(crate(pine, iron).closed(), around({-120, 0}, 88))
-        .add(arrow, {-56, 0})
-        .fit(smallBox(walnut, brass), around({0, 0}, 72))
-        .add(arrow, {58, 0})
-        .icon("passport", around({118, 0}, 72), painted(0x7A2430));
+    Picture steps;
+    steps.fit(crate(pine, iron).closed(), around({-232, 0}, 72))
+        .add(arrow, {-174, 0}, 0.8)
+        .fit(smallBox(walnut, brass), around({-116, 0}, 64))
+        .add(arrow, {-58, 0}, 0.8)
+        .fit(uprightKey(silver, Bow::Heart), around({0, 0}, 64))
+        .add(arrow, {58, 0}, 0.8)
+        .fit(drawers(walnut, gold).closed(), around({116, 0}, 68))
+        .add(arrow, {174, 0}, 0.8)
+        .icon("passport", around({232, 0}, 64), painted(0x7A2430));
+    return steps;
 }
 
 // An entry stamp, inked on a page: a ring and a star.
