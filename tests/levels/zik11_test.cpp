@@ -137,6 +137,27 @@ TEST_F(Zik11, ATapThatABoardDoesNotTakeSaysNo) {
     tap("puzz1.i2");  // an empty place, with no token chosen
     EXPECT_EQ(timesPlayed("refused"), refusals + 1);
 
+    // A place that is not next to the chosen token: the token itself shakes, the empty place having nothing to show.
+    const Layout start = TokenRules::start();
+    for (int token = 1; token <= TokenRules::places; ++token) {
+        if (start[token - 1] == TokenRules::Empty) continue;
+        int far = 0;
+        for (int place = 1; place <= TokenRules::places && far == 0; ++place)
+            if (start[place - 1] == TokenRules::Empty && !std::ranges::count(TokenRules::links()[token - 1], place))
+                far = place;
+        if (far == 0) continue;
+        const stage::Clip chosen = gameMc["puzz1.i" + std::to_string(token)];
+        const Point home = chosen.position();
+        wait(1s);
+        tap(chosen.bounds().centre());
+        refusals = timesPlayed("refused");
+        tap("puzz1.i" + std::to_string(far));
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+        wait(50ms);
+        EXPECT_NE(chosen.position(), home) << "token " << token << ", place " << far;
+        break;
+    }
+
     resume("main2", {}, {puzzleBox.id});
     tap(slotOf(puzzleBox.id));
     wait();
