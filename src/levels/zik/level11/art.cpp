@@ -80,7 +80,7 @@ Picture ladderPicture() {
         .plate({width / 2 - 13, length - 10, 16, 12}, rubber, 3, 1.5);
 }
 
-// The box from inside the pump: a grey steel cash box with its plate screwed on, nothing like the red tool chest.
+// The box from inside the pump: a flat grey steel case with its plate screwed on, nothing like the red tool chest.
 const Material caseSteel = painted(0x5E7488);
 
 Picture file(const Material& card) {
@@ -93,7 +93,7 @@ void drawItems(LevelArt& art) {
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(ladder, Picture().fit(ladderPicture(), around({}, 96)));
     art.item(pipeWrench, icon("wrench", barrierRed));
-    art.item(toolBox, Picture().fit(strongbox(caseSteel, brass).closed(), around({}, 96)));
+    art.item(toolBox, Picture().fit(briefcase(caseSteel, brass).closed(), around({}, 96)));
     art.item(crank, art::crank(steel, oak));
     art.item(liquid, icon("erlenmeyer", emerald));
     art.item(brush, icon("paint-brush", oak));
@@ -615,7 +615,7 @@ void drawWayOut(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {strongbox(caseSteel, brass), tool(Motion::Turn, screws())});
+    art.view("iner1", {briefcase(caseSteel, brass), tool(Motion::Turn, screws())});
     art.view("iner2", art::bottle(emerald).showing(clueRow(codes.bottleLock)));
     art.view("zoom36", Subject(art::puzzleBox(walnut, brass), slidingBoard()));
     art.view("iner3", art::puzzleBox(walnut, brass));
