@@ -529,6 +529,8 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {600, 380}, 120, {frozenPump(), tool(Motion::Turn, bolts(iron)).in(boilerFireboxDoor)});
     scene.onWall("zoom9", {460, 250}, 80, {fuseBox(painted(0x7D8A80), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {110, 150}, 70, hatch(painted(0x5B7A78), brass));
+    // Up close, the hatch has the top of the ladder standing below it.
+    art.screen("zoom10").add(ladderPicture(), {359, 340}, 1.2);
     scene.onFloor("zoom11", {359, 330}, 150, {door(customsGreen, brass), keyhole()});
     scene.passage("main2", {359, 290}, Sign::Up, {320, 200, 80, 120});
 }
