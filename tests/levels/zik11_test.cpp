@@ -137,6 +137,27 @@ TEST_F(Zik11, ATapThatABoardDoesNotTakeSaysNo) {
     tap("puzz1.i2");  // an empty place, with no token chosen
     EXPECT_EQ(timesPlayed("refused"), refusals + 1);
 
+    // A place that is not next to the chosen token: the token itself shakes, the empty place having nothing to show.
+    const Layout start = TokenRules::start();
+    for (int token = 1; token <= TokenRules::places; ++token) {
+        if (start[token - 1] == TokenRules::Empty) continue;
+        int far = 0;
+        for (int place = 1; place <= TokenRules::places && far == 0; ++place)
+            if (start[place - 1] == TokenRules::Empty && !std::ranges::count(TokenRules::links()[token - 1], place))
+                far = place;
+        if (far == 0) continue;
+        const stage::Clip chosen = gameMc["puzz1.i" + std::to_string(token)];
+        const Point home = chosen.position();
+        wait(1s);
+        tap(chosen.bounds().centre());
+        refusals = timesPlayed("refused");
+        tap("puzz1.i" + std::to_string(far));
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+        wait(50ms);
+        EXPECT_NE(chosen.position(), home) << "token " << token << ", place " << far;
+        break;
+    }
+
     resume("main2", {}, {puzzleBox.id});
     tap(slotOf(puzzleBox.id));
     wait();
@@ -338,6 +359,32 @@ TEST_F(Zik11, TheWalkOffPlaysOnEachEntryToTheYardAndLeavesNoMarkInTheRecord) {
         EXPECT_EQ(flagsSet(), before);
         wait(5s);
         EXPECT_EQ(screen(), "cong");
+    }
+}
+
+// The paper that closes the case, the documents or the passport, tells it over the paper before the level ends.
+TEST_F(Zik11, TheCaseClosedIsToldBeforeTheLevelEnds) {
+    struct Case {
+        Needs flags;
+        Item opened;
+        std::string view, tapped;
+    };
+    for (const auto& [flags, opened, view, tapped] :
+         {Case{{"puzzlesolved9", "puzzlesolved10", "puzzlesolved11"}, documents, "iner8", ""},
+          Case{{"clue6_saw", "puzzlesolved9", "puzzlesolved10"}, passport, "iner9", "iner9mc3"}}) {
+        resume("main3", flags, {opened.id});
+        tap(slotOf(opened.id));
+        wait(500ms);
+        ASSERT_EQ(screen(), view);
+        if (!tapped.empty()) tap(tapped);
+        // How long the view stays with its panel playing, before the completion screen.
+        stage::Millis told = 0ms;
+        for (int step = 0; step < 100 && screen() == view; ++step) {
+            if (gameMc["panel"].frame() > 1) told += 100ms;
+            wait(100ms);
+        }
+        EXPECT_EQ(screen(), "cong") << view;
+        EXPECT_GE(told, 2s) << view;
     }
 }
 

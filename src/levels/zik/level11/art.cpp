@@ -65,6 +65,24 @@ Picture brokenBottle() {
     return broken;
 }
 
+// The post's aluminium ladder: long enough to reach from the snow to the watchtower's cabin.
+const Material ladderMetal = painted(0xB8C4CE);
+
+Picture ladderPicture() {
+    constexpr double length = 300;
+    constexpr double width = 70;
+    Picture ladder;
+    for (double y = 24; y < length - 10; y += 38)
+        ladder.plate({-width / 2 + 4, y - 4, width - 8, 8}, ladderMetal, 3, 1.5);
+    for (const double x : {-width / 2, width / 2 - 10})
+        ladder.dropShadow(box({x, 0, 10, length}, 4), 2).plate({x, 0, 10, length}, ladderMetal, 4, 2);
+    return ladder.plate({-width / 2 - 3, length - 10, 16, 12}, rubber, 3, 1.5)
+        .plate({width / 2 - 13, length - 10, 16, 12}, rubber, 3, 1.5);
+}
+
+// The box from inside the pump: a flat grey steel case with its plate screwed on, nothing like the red tool chest.
+const Material caseSteel = painted(0x5E7488);
+
 Picture file(const Material& card) {
     return Picture().fit(folder(card).closed(), around({}, 96));
 }
@@ -73,11 +91,11 @@ void drawItems(LevelArt& art) {
     art.item(cluePaper, Picture().fit(note(paper).closed(), around({}, 90)));
     art.item(rod, art::rod(steel));
     art.item(screwdriver, icon("screwdriver", amber));
-    art.item(ladder, icon("ladder", pine));
+    art.item(ladder, Picture().fit(ladderPicture(), around({}, 96)));
     art.item(pipeWrench, icon("wrench", barrierRed));
-    art.item(toolBox, smallBox(painted(0xB8352C), steel));
+    art.item(toolBox, Picture().fit(briefcase(caseSteel, brass).closed(), around({}, 96)));
     art.item(crank, art::crank(steel, oak));
-    art.item(liquid, icon("chemical-drop", emerald));
+    art.item(liquid, icon("erlenmeyer", emerald));
     art.item(brush, icon("paint-brush", oak));
     art.item(powerCable, icon("plug", rubber));
     art.item(tape, tapeRoll(silver));
@@ -89,7 +107,7 @@ void drawItems(LevelArt& art) {
     art.item(deskKey, uprightKey(silver, Bow::Heart));
     art.item(blueFile, file(fileBlue));
     art.item(pinkFile, file(filePink));
-    art.item(crowbar, icon("crowbar", barrierRed));
+    art.item(crowbar, icon("crowbar", iron));
     art.item(puzzleBox, smallBox(walnut, brass));
     art.item(wireCutter, icon("bolt-cutter", steel));
     art.item(passport, icon("passport", painted(0x7A2430)));
@@ -271,8 +289,9 @@ Prop frozenPump() {
         icicles.append(polygon({{x - 8, 0}, {x + 8, 0}, {x, 22 + std::abs(x) / 6}}));
     const Rect body = pump.body.bounds();
     pump.front.add(snowCap({body.centre().x, body.y + 10}, body.w * 0.7))
-        .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)));
-    pump.front.glow(body.inset(20), frost.light.faded(0.22));
+        .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)))
+        // Frost creeping up the tank from its cold foot.
+        .fill(box({-214, 30, 262, 96}), downwards({-214, 30, 262, 96}, white.faded(0.0), frost.base.faded(0.8)));
     return pump;
 }
 
@@ -358,7 +377,7 @@ Picture barrierPostPicture() {
 }
 
 Picture barrier(double lift) {
-    return barrierPostPicture().add(barrierBoom(), boomPivot, 1, -lift).ball(boomPivot, 9, brass);
+    return barrierPostPicture().add(barrierBoom(), boomPivot, 1, lift).ball(boomPivot, 9, brass);
 }
 
 Place barrierYard(bool barrierDown = true) {
@@ -438,23 +457,41 @@ Picture forgedPapers() {
         .icon("passport", around({70, 0}, 100), painted(0x7A2430));
 }
 
-// The blue file's report, in pictures: the forged passport is in a box, and the box in the crate under the sheet.
+// The blue file's report, in pictures, step by step: the crate under the sheet holds the box, the box holds the heart
+// key, the key opens the little chest of drawers, and the passport lies in it.
 Picture whereThePassportIs() {
     Picture arrow;
     arrow.fill(polygon({{-14, -7}, {4, -7}, {4, -14}, {16, 0}, {4, 14}, {4, 7}, {-14, 7}}), ink.faded(0.75));
-    return Picture()
-        .fit(crate(pine, iron).closed(), around({-120, 0}, 88))
-        .add(arrow, {-56, 0})
-        .fit(smallBox(walnut, brass), around({0, 0}, 72))
-        .add(arrow, {58, 0})
-        .icon("passport", around({118, 0}, 72), painted(0x7A2430));
+    Picture steps;
+    steps.fit(crate(pine, iron).closed(), around({-232, 0}, 72))
+        .add(arrow, {-174, 0}, 0.8)
+        .fit(smallBox(walnut, brass), around({-116, 0}, 64))
+        .add(arrow, {-58, 0}, 0.8)
+        .fit(uprightKey(silver, Bow::Heart), around({0, 0}, 64))
+        .add(arrow, {58, 0}, 0.8)
+        .fit(drawers(walnut, gold).closed(), around({116, 0}, 68))
+        .add(arrow, {174, 0}, 0.8)
+        .icon("passport", around({232, 0}, 64), painted(0x7A2430));
+    return steps;
 }
 
-// The passport's own page: the commander's photo beside the crossing stamp of the post.
+// An entry stamp, inked on a page: a ring and a star.
+Picture entryStamp() {
+    const Material stampInk = painted(0x3A4FA0);
+    Picture stamp;
+    stamp.stroke(circle({}, 40), stampInk.base.faded(0.8), 4)
+        .stroke(circle({}, 30), stampInk.base.faded(0.8), 2)
+        .fill(polygon({{0, -18}, {5, -6}, {18, -6}, {8, 2}, {12, 15}, {0, 7}, {-12, 15}, {-8, 2}, {-18, -6}, {-5, -6}}),
+              stampInk.base.faded(0.8));
+    return stamp;
+}
+
+// The passport's own page: the commander's photo beside an entry stamp.
 Picture passportPage() {
-    return Picture()
-        .fit(commanderPortrait(), around({-60, 0}, 100, 122))
-        .fit(barrierPostPicture(), around({60, 0}, 70, 100));
+    Picture page;
+    page.fit(commanderPortrait(), around({-60, 0}, 100, 122));
+    page.add(entryStamp(), {60, 0}, 0.8, -14);
+    return page;
 }
 
 // The case closed: the boom is up and Zik is through the barrier.
@@ -465,9 +502,23 @@ Picture borderCrossed() {
              0.3);
 }
 
+// The case closed, told large over the last paper looked at: the boom is up and Zik is through the barrier. It lies
+// unseen in a corner of the view until it plays.
+Fitting caseClosedCard(Point centre, double width) {
+    return [centre, width](Mount& mount) {
+        const Rect card = around({}, width, width * 0.62);
+        Picture told;
+        told.dropShadow(box(card, 14), 6)
+            .plate(card, frost.darker(0.25), 14, 3)
+            .fit(borderCrossed(), card.inset(width * 0.06));
+        mount.clip.put(told).at(centre).from(mount.first).fadeIn(mount.first, mount.first + 10);
+    };
+}
+
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", barrierYard());
-    scene.onFloor("leader1", {120, 420}, 220, Subject(holder(icon("ladder", pine))));
+    // The ladder stands between the tower's legs, up to the floor of its cabin.
+    scene.onFloor("leader1", {110, 430}, 250, Subject(holder(ladderPicture())));
     scene.lying(ladder, {640, 440}, 90, 80);
     scene.onWall("zoom1", {240, 160}, 70, wallCabinet(customsGreen, steel));
     art.screen("zoom1").onWall("zoom2", {359, 230}, 160, note(paper).showing(clueRow(codes.postbox)));
@@ -478,8 +529,19 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {600, 380}, 120, {frozenPump(), tool(Motion::Turn, bolts(iron)).in(boilerFireboxDoor)});
     scene.onWall("zoom9", {460, 250}, 80, {fuseBox(painted(0x7D8A80), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {110, 150}, 70, hatch(painted(0x5B7A78), brass));
+    // Up close, the hatch has the top of the ladder standing below it.
+    art.screen("zoom10").add(ladderPicture(), {359, 340}, 1.2);
     scene.onFloor("zoom11", {359, 330}, 150, {door(customsGreen, brass), keyhole()});
     scene.passage("main2", {359, 290}, Sign::Up, {320, 200, 80, 120});
+}
+
+// The lamps' switch box: only its two switches, on its shut door.
+Prop switchBox() {
+    const Prop box = fuseBox(steel, brass);
+    Prop shut = still(box.closed());
+    shut.face = box.face;
+    shut.faceOnLeaf = false;
+    return shut;
 }
 
 void drawGuardHouse(LevelArt& art, const Codes& codes) {
@@ -494,7 +556,8 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {236, 150}, 80, {poster(frost), inlay(0, 80), inkUnderLamps(codes.locker)});
     hangLamps(scene, {Point{186, 104}, Point{286, 104}}, 0.7, 70);
     hangLamps(art.screen("zoom15"), {Point{150, 96}, Point{570, 96}}, 1.4, 180);
-    scene.onWall("zoom16", {344, 140}, 50, fuseBox(steel, brass));
+    // The lamps' switch box: only its two switches, and it stays shut.
+    scene.onWall("zoom16", {344, 140}, 50, switchBox());
     scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
     scene.onFloor("zoom18", {540, 430}, 110,
                   {radio(walnut, brass), dials(codes.bottleLock, {.form = DialStyle::Form::Knob})});
@@ -521,7 +584,7 @@ void drawRecordsRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom29", {500, 140}, 60, note(manila).showing(cluePart(codes.archive, {2, 3})));
     scene.onFloor("zoom30", {130, 400}, 120, {strongbox(iron, steel), dials(codes.archive)});
     scene.onFloor("zoom31", {280, 400}, 130, {suitcase(painted(0x6A4A32), brass), keyhole()});
-    scene.onFloor("zoom32", {420, 440}, 60, tray(steel, barrierRed).opened());
+    scene.onFloor("zoom32", {434, 446}, 88, tray(steel, customsGreen).opened());
     scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), sheetOverPlanks(), tool(Motion::Hold, planks())});
     scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole()});
     scene.passage("main2", {359, 446}, Sign::Down);
@@ -554,19 +617,21 @@ void drawWayOut(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {toolbox(painted(0xB8352C), steel), tool(Motion::Turn, screws())});
+    art.view("iner1", {briefcase(caseSteel, brass), tool(Motion::Turn, screws())});
     art.view("iner2", art::bottle(emerald).showing(clueRow(codes.bottleLock)));
     art.view("zoom36", Subject(art::puzzleBox(walnut, brass), slidingBoard()));
     art.view("iner3", art::puzzleBox(walnut, brass));
     // The blue file is read once, so it lies open at once, and stays so until it is closed.
     art.view("iner4", folder(fileBlue).showing(whereThePassportIs()).opened());
     art.view("iner7", folder(filePink));
-    art.view("iner8", note(manila).showing(forgedPapers()).opened());
+    art.view("iner8", Subject(note(manila).showing(forgedPapers()).opened(), caseClosedCard({0, 0}, 420)));
     // The passport's page, the letter in its envelope and the photo in the frame all point at the one man.
     ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold).showing(passportPage()));
     pass.onWall("iner9mc2", {628, 170}, 100, envelope(paper, ruby).showing(mapOfThePass()));
     pass.onWall("iner9mc3", {628, 330}, 100, photoFrame(silver).showing(commanderPortrait()));
-    pass.onWall("panel", {70, 396}, 88, note(manila).showing(borderCrossed()));
+    const Rect corner{700, 454, 4, 4};
+    pass.onWall("panel", corner.centre(), corner.w,
+                Subject(still(Picture().fill(box(corner), white.faded(0.0))), caseClosedCard({359, 240}, 440)));
     art.view("iner10", note(paper).showing(clueRow(codes.toolChest)));
     art.view("iner11", Subject(holder(sealedPlate(plateYellow, "825AP", codes.terminal.motif))));
     art.view("iner12", Subject(holder(taggedCode(codes.fuses))));

@@ -88,9 +88,11 @@ void TokenArms::play(Board& board) const {
         if (!empty) return letGo();
         const int from = chosen;
         if (!linked(links(), from, position)) {
+            // A token goes one step at a time: the chosen one itself says no, as the empty place has nothing to show
+            // it.
             letGo();
             busy = true;
-            refuse(board, position);
+            refuse(board, from);
             board.scope().after(100ms, [&busy] { busy = false; });
             return;
         }

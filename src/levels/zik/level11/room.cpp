@@ -19,6 +19,9 @@ Needs caseClosed() {
     return {"clue6_saw", "puzzlesolved9", "puzzlesolved10", "puzzlesolved11"};
 }
 
+// How long the closed case is told before the level ends: two and a half seconds.
+constexpr int closingFrames = 75;
+
 // However the panel came to stand open, played just now or found so after a break, the level ends on it.
 void endsCase(Play& play) {
     play.endLevel(0ms);
@@ -202,7 +205,12 @@ std::vector<Screen> screens() {
             .sound(Sounds{}.click)
             .gives(documents)
             .emptied(pinkFile, documents.flag),
-        innerView("iner8", documents, "panel").marks("clue6_saw").awaits(caseClosed()).whenDone(endsCase),
+        // Whichever paper closes the case, it is told there, over the paper, before the level ends.
+        innerView("iner8", documents, "panel")
+            .marks("clue6_saw")
+            .awaitsEachTime(caseClosed())
+            .lasts(closingFrames)
+            .whenDone(endsCase),
         innerView("iner9", passport, "iner9mc1")
             .click("puzzlesolved9")
             .sound(Sounds{}.click)
@@ -215,6 +223,7 @@ std::vector<Screen> screens() {
             .sound("")
             .with("panel")
             .awaits(caseClosed())
+            .lasts(closingFrames)
             .whenDone(endsCase),
         innerView("iner10", cluePaper).marks("clue8_saw"),
         innerView("iner11", carPlate).marks("clue9_saw"),
