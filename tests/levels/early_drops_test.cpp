@@ -14,9 +14,12 @@ constexpr Item key{.id = 1, .name = "key", .flag = "key1_taken"};
 constexpr Item paper{.id = 2, .name = "paper", .flag = "paper2_taken"};
 constexpr Item tape{.id = 3, .name = "tape", .flag = "tape3_taken"};
 constexpr Item button{.id = 4, .name = "button", .flag = "button4_taken"};
+constexpr Item plug{.id = 5, .name = "plug", .flag = "plug5_taken"};
+constexpr Item driver{.id = 6, .name = "driver", .flag = "driver6_taken"};
 
 // The door takes its key once the paper has been opened in its view; the deck's pane is tapped open, on each visit,
-// before it takes the tape; the bell's close-up leads on to the yard once its button has been pressed.
+// before it takes the tape; the bell's close-up leads on to the yard once its button has been pressed; the panel takes
+// its plug in a hollow before the driver.
 Room yardRoom() {
     return {.number = 1,
             .saveFile = "early.conf",
@@ -26,8 +29,9 @@ Room yardRoom() {
                             .drop(button, "button_in")
                             .click("rung")
                             .jumps({.to = "main2", .after = 300ms, .fromCopy = true}),
+                        closeUp("zoom4", "main1", "panel").drop(plug, "plugged").drop(driver, "unscrewed"),
                         scene("main2"), innerView("iner1", paper, "note").click("stamped")},
-            .otherItems = {key, paper, tape, button}};
+            .otherItems = {key, paper, tape, button, plug, driver}};
 }
 
 movie::Movie yardMovie() {
@@ -36,10 +40,13 @@ movie::Movie yardMovie() {
     art.item(paper, art::icon("scroll-unfurled", art::paper));
     art.item(tape, art::icon("audio-cassette", art::ebony));
     art.item(button, art::icon("button-finger", art::ruby));
+    art.item(plug, art::icon("plug", art::brass));
+    art.item(driver, art::icon("screwdriver", art::steel));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
     scene.onWall("zoom3", {620, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
+    scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), inlay(), inlay()});
     art.scene("main2", art::study());
     art.view("iner1", {remade(art.picture(paper)), Fitting()});
     return art.finish(zik::look(), art.screen("main1").still());
@@ -105,6 +112,24 @@ TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     use(tape.id, "deck");
     wait();
     EXPECT_TRUE(is("tape_in"));
+}
+
+// The driver let go on the panel before its plug: no red, and the plug's hollow, what comes first, lights and shakes
+// as at a tap.
+TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
+    resume("zoom4", {driver.flag}, {driver.id});
+    const stage::Clip place = gameMc["panel"].find("emptyPlace");
+    ASSERT_TRUE(place && place.showing());
+    const Point rest = place.position();
+    use(driver.id, "panel");
+    wait(60ms);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(lit(place, placeLightColour));
+    EXPECT_NE(place.position(), rest);
+    wait();
+    EXPECT_EQ(place.position(), rest);
+    EXPECT_FALSE(is("unscrewed"));
+    EXPECT_EQ(inventory(), (std::vector<int>{driver.id}));
 }
 
 // A refusal's red is gone within about a second, and is still there in a glance at 700 ms.

@@ -55,6 +55,18 @@ TEST_F(Zik3, TheThermometerWaitsForAllThreeSamplesAndTheReadingIsShownAgain) {
     EXPECT_FALSE(gameMc["mci3.pt19"].visible());
     use(thermometer.id, "mci3");
     EXPECT_FALSE(is("thermo_hit"));
+    // Let go on its outline with one sample found, it is not refused, and the outline is seen to answer: it shakes.
+    wait();
+    const stage::Clip place = gameMc["mci3.emptyPlace"];
+    const Point rest = place.position();
+    use(thermometer.id, "mci3.emptyPlace");
+    wait(60ms);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(place.glowing());
+    EXPECT_NE(place.position(), rest);
+    wait();
+    EXPECT_EQ(place.position(), rest);
+    EXPECT_FALSE(is("thermo_hit"));
 
     resume("main2", "thermo_hit", {sample2.id});
     tap(slotOf(sample2.id));

@@ -547,8 +547,7 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
     const std::size_t done = fixture.phasesDone(record_);
     if (done >= fixture.phases.size()) return Early::No;
     const Phase& now = fixture.phases[done];
-    if (bearsClue(item, now.clue()) || bearsClue(item, now.badge) || bearsClue(item, now.needs))
-        return Early::ForClue;
+    if (bearsClue(item, now.clue()) || bearsClue(item, now.badge) || bearsClue(item, now.needs)) return Early::ForClue;
     const auto wanted = [&item](const std::vector<Item>& items) {
         return std::ranges::find(items, item.id, &Item::id) != items.end();
     };
@@ -569,7 +568,8 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
 // and is no wrong answer: the item glides back, with no red, and the place shows what it waits for first. A thing that
 // must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the close-up opens
 // from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or the card that
-// shows the clue, or else the place itself, in chalk; and an item held whose view does what the place waits for lights
+// shows the clue, or else the place itself, in chalk: an empty place as a tap on it answers, its rim lit and shaken,
+// so that an outline that looks ready is seen to answer. An item held whose view does what the place waits for lights
 // in its slot, as what comes first.
 bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
@@ -618,7 +618,7 @@ bool Game::answerTooEarly(const Item& item) {
     if (target) {
         pulse(scope_, target, wantColour, wantShows);
     } else if (const Clip place = clip.find(emptyPlaceName); place && place.showing()) {
-        lightRim(scope_, place, wantColour, wantShows);
+        answerPlace(place, wantColour);
     } else {
         pulse(scope_, clip, wantColour, wantShows);
     }
