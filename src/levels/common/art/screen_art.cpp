@@ -77,10 +77,8 @@ void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, doub
         const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
         if (!click || !click->target.empty() || !phase.needs.empty() || drawn.cuesItsTap[index]) continue;
-        auto& cue = drawn.clip.put(tapCue(), std::string(shut ? openingCueName : tapCueName))
-                        .at(at, 1 / scale)
-                        .on(phase.rest.frame)
-                        .untouchable();
+        art::Layer cue = drawn.clip.put(tapCue(), std::string(shut ? openingCueName : tapCueName));
+        cue.at(at, 1 / scale).on(phase.rest.frame).untouchable();
         if (!shut) cue.hidden();
     }
 }
