@@ -9,6 +9,12 @@ namespace vantorels::levels::qo::level02 {
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);
+// The glaze of each saving box and the mark on its side, in the order of the scanner's bays.
+struct PigLook {
+    art::Material glaze;
+    art::Outline mark;
+};
+PigLook pigLook(std::size_t bay);
 art::Picture banknote(const art::Material& tint);  // 700 by 200, around the origin
 
 // ---- subjects_art.cpp

@@ -25,6 +25,18 @@ Picture pig(const Material& glaze, Outline mark) {
     return box.stroke(line({-18, -25}, {0, -27}), ink, 4).add(tile(mark, paper), {-8, 4}, 0.3);
 }
 
+}  // namespace
+
+PigLook pigLook(std::size_t bay) {
+    const PigLook looks[] = {{amethyst, Outline::Star},
+                             {emerald, Outline::Triangle},
+                             {rose, Outline::Heart},
+                             {leather.lighter(0.15), Outline::Crescent}};
+    return looks[bay];
+}
+
+namespace {
+
 Picture floppyDisk() {
     Picture disk;
     disk.solid(polygon({{-44, -45}, {34, -45}, {44, -35}, {44, 45}, {-44, 45}}), sapphire.darker());
@@ -119,10 +131,8 @@ void drawItems(LevelArt& art) {
     art.item(goldBankCard, bankCard(gold, "cash"));
     art.item(woodBox, chest(pine, brass).closed());
     art.item(tunnelMap, icon("treasure-map", paper));
-    art.item(pinkPig, pig(rose, Outline::Heart));
-    art.item(purplePig, pig(amethyst, Outline::Star));
-    art.item(greenPig, pig(emerald, Outline::Triangle));
-    art.item(brownPig, pig(leather.lighter(0.15), Outline::Crescent));
+    for (std::size_t bay = 0; bay < std::size(savingBoxes); ++bay)
+        art.item(savingBoxes[bay], pig(pigLook(bay).glaze, pigLook(bay).mark));
     art.item(file, folder().closed());
     art.item(hammer, icon("claw-hammer", steel.lighter()));
     art.item(screwdriver, icon("screwdriver", amber));

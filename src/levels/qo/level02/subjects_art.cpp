@@ -322,9 +322,9 @@ Subject grilleBoard(const Code& code) {
             .add(code.symbol(dial), windows[dial], 0.46);
 
     const auto laid = [plate](Mount& mount) {
+        // Under the table, the chalked place of the plate, which shows its outline and nothing of its windows.
         mount.hint = mount.items[rodPlate];
-        const Picture label = Picture().plate(around({}, 130, 96), paper, 8).add(mount.hint, Pose{.alpha = 0.75});
-        mount.clip.put(label).at(mount.area.at(0.5, 1) + Point{0, 28}, 0.55);
+        emptyPlace(mount.clip, mount.hint).at(mount.area.at(0.5, 1) + Point{0, 30}, 0.8).until(mount.rest);
         mount.clip.put(plate)
             .at(Point{0, -40}, 1.15, -6)
             .from(mount.rest + 1)
@@ -347,8 +347,16 @@ Subject pigScanner(const Code& code) {
         std::vector<Picture> boxes;
         for (int index = 0; const Item& item : savingBoxes) {
             const Picture& pig = boxes.emplace_back(mount.items[item]);
+            // Each bay is rimmed in the glaze of its own box and wears that box's mark, so that the box it reads is
+            // plain before it is brought.
+            const PigLook look = pigLook(index);
             ClipArt slot(frames);
-            slot.put(screen(display, rgb(0x24404A)).add(compartment(bay, steel)).add(hollowFor(pig), {0, 66}, 0.8));
+            slot.put(screen(display, rgb(0x24404A))
+                         .add(compartment(bay, steel))
+                         .stroke(box(bay.inset(-3), 4), look.glaze.base, 7)
+                         .add(hollowFor(pig), {0, 66}, 0.8)
+                         .ball(bay.at(0.5, 0) + Point{0, 4}, 17, look.glaze, 2)
+                         .add(tile(look.mark, paper), bay.at(0.5, 0) + Point{0, 4}, 0.22));
             slot.put(pig).at(Point{0, 30}, 1.05).during(2, frames - 1).move(2, 8, posed({0, 66}, 0.86), Ease::QuadOut);
             slot.put(Picture().glow(around({}, 130, 36), emerald.light).stroke(line({-48, 0}, {48, 0}), white, 2))
                 .at(Point{0, bay.y + 8})
