@@ -23,6 +23,12 @@ int PairRules::cards() const {
     return static_cast<int>(count);
 }
 
+int PairRules::largestGroup() const {
+    std::size_t most = 0;
+    for (const auto& group : groups) most = std::max(most, group.size());
+    return static_cast<int>(most);
+}
+
 int PairRules::groupOf(int card) const {
     if (among(lone, card)) return 0;
     const auto group = std::ranges::find_if(groups, [card](const auto& each) { return among(each, card); });
@@ -49,10 +55,7 @@ PairRules::Table PairRules::pressed(Table table, int card) const {
     if (group == 0 && !among(table.known, card)) table.known.push_back(card);
     const bool match = group != 0 && std::ranges::is_permutation(table.turned, groups.at(group - 1));
     if (match) table.found.push_back(group);
-    const bool goesOn =
-        !match &&
-        (fillsTurn ? std::ranges::any_of(groups, [&](const auto& each) { return each.size() > table.turned.size(); })
-                   : alike(table.turned));
+    const bool goesOn = !match && (fillsTurn ? largestGroup() > std::ssize(table.turned) : alike(table.turned));
     if (!match && !goesOn && missForgets) table.found.clear();
     if (!goesOn) table.turned.clear();
     return table;

@@ -26,6 +26,7 @@ struct PairRules {
     bool fillsTurn = false;
 
     int cards() const;
+    int largestGroup() const;     // so many cards a turn holds at most where it fills
     int groupOf(int card) const;  // 0 for a lone card
     // The cards of the turn are all different and of one group, which they do not yet make up: each is one more of it.
     bool alike(const std::vector<int>& turned) const;

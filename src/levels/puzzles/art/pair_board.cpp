@@ -25,11 +25,40 @@ Picture tallyOf(int cards, int lit, const Material& backs) {
     return all;
 }
 
+double ruleWidth(int most) {
+    return 15.0 * most + 26;
+}
+
+// Where a turn holds more than two cards, at the end of the markers' row: so many small cards face up, and one more
+// face down and struck out in red, since it never turns with them.
+Picture turnRule(int most, const Material& backs, const Material& trim) {
+    const Rect card = around({}, ruleWidth(most), 40);
+    Picture rule;
+    rule.plate(card, ebony, 6).stroke(box(card, 6), trim.base, 2);
+    for (int index = 0; index <= most; ++index) {
+        const Rect face = around({15 * (index - most / 2.0), 0}, 12, 17);
+        rule.plate(face, index < most ? paper : backs.darker(0.2), 2);
+        rule.stroke(box(face, 2), index < most ? emerald.base : ebony.base, 1.2);
+    }
+    const Point last{15 * (most / 2.0), 0};
+    for (const double sign : {1.0, -1.0}) {
+        const Path stroke = line(last + Point{-8, -8 * sign}, last + Point{8, 8 * sign});
+        rule.stroke(stroke, ink, 4.5).stroke(stroke, ruby.light, 2.5);
+    }
+    return rule;
+}
+
 // A group's first marker is its symbol. Any further one is a lamp for each of its cards; where there is none, a tally
 // of them stands under the symbol.
 void putMarkers(Mount& mount, const PairMatch& puzzle, const Symbols& symbols, const Material& backs) {
-    const Rect row{mount.area.x, mount.area.bottom() - markerRow, mount.area.w, markerRow};
+    Rect row{mount.area.x, mount.area.bottom() - markerRow, mount.area.w, markerRow};
     const int groups = static_cast<int>(puzzle.rules().groups.size());
+    if (const int most = puzzle.rules().fillsTurn ? puzzle.rules().largestGroup() : 2; most > 2) {
+        row.w -= ruleWidth(most) + 8;
+        mount.clip.put(turnRule(most, backs, mount.trim))
+            .at(Point{row.right() + ruleWidth(most) / 2, row.centre().y - 2})
+            .untouchable();
+    }
     for (int group = 0; group < groups; ++group) {
         const Point centre = row.cell(group, groups, 1).centre() - Point{0, 8};
         const int cards = static_cast<int>(puzzle.rules().groups.at(group).size());
