@@ -1,6 +1,7 @@
 #include "levels/puzzles/art/coupled_board.h"
 
 #include <array>
+#include <cmath>
 
 #include "levels/puzzles/coupled_dials.h"
 
@@ -20,8 +21,9 @@ Symbols gaugeFaces(int values, int goal, const Material& trim) {
         face.ball({}, 49, value == goal ? emerald.lighter() : trim, 2.5)
             .outlined(circle({}, 40), roundLit(paper, around({}, 110)), 2)
             .fill(sector({}, 14, 39, step * (goal - 1) - 22, step * (goal - 1) + 22), emerald.base);
+        // Every notch that the needle stops at, one press apart.
         for (int tick = 0; tick < values; ++tick)
-            face.stroke(line(polar(31, step * tick), polar(39, step * tick)), ink, 3);
+            face.stroke(line(polar(28, step * tick), polar(39, step * tick)), ink, 4.5);
         face.add(Picture().outlined(polygon({{0, -36}, {6, 0}, {0, 12}, {-6, 0}}), ruby.base, 2), Point{}, 1,
                  step * (value - 1))
             .ball({}, 6, iron);
@@ -61,8 +63,25 @@ Fitting coupledBoard(CoupledBoard board) {
             faces.push_back(faces.front());  // as on a lock, the last frame is never rested on
             mount.clip.put(flipbook(faces), puzzle.dialName(dial)).at(pose).startsOn(rules.start[dial - 1]);
         }
+        // Where each wire meets a dial, a plug of its colour on the dial's rim: a dial beside its button, whose short
+        // wire the two hide, still shows that the button moves it.
+        Picture plugs;
         for (int button = 1; button <= std::ssize(rules.groups); ++button) {
-            const Picture cap = Picture().plate(around({}, 42), mount.trim, 9).ball({}, 16, colourOf(button), 2);
+            for (const int dial : rules.groups[button - 1]) {
+                const Point centre = at(board.dials, dial);
+                const Point toward = at(board.buttons, button) - centre;
+                const double length = std::hypot(toward.x, toward.y);
+                if (length <= 0) continue;
+                const Point plug = centre + toward * (board.size * 0.42 / length);
+                plugs.ball(plug, board.size * 0.09, colourOf(button), 1.5);
+            }
+        }
+        mount.clip.put(plugs).untouchable();
+        mount.hint.add(plugs);
+        for (int button = 1; button <= std::ssize(rules.groups); ++button) {
+            Picture cap = Picture().plate(around({}, 42), mount.trim, 9).ball({}, 16, colourOf(button), 2);
+            // A gauge's button turns its needles on, clockwise.
+            if (board.faces.empty()) cap.icon("clockwise-rotation", around({}, 20), ink.faded(0.35));
             mount.clip.put(cap, puzzle.buttonName(button)).at(at(board.buttons, button));
             // On paper a button is only printed: a flat disc of its colour, which nobody tries to press.
             const Path printed = circle({}, 16);
