@@ -86,6 +86,29 @@ TEST_F(QoLevel2, NeitherAnEmptyPlaceNorAChoiceFromAnEarlierVisitStartsASwap) {
     EXPECT_EQ(gameMc["puzz19.i5"].frame(), 3);
 }
 
+// The symbol board's tiles turn as the finger comes down, the banknotes' at the end of a tap: on both, a tile dragged
+// onto another goes there as two taps send it.
+TEST_F(QoLevel2, ATileDraggedOntoAnotherIsChangedOverWithIt) {
+    struct Case {
+        const char* closeUp;
+        Needs flags;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& each : {Case{"zoom19", numbered("coin_hit", 1, 4), "i1", "i5"}, Case{"zoom59", {}, "i1", "i2"}}) {
+        resume(each.closeUp, each.flags);
+        const std::string board = each.closeUp == std::string("zoom19") ? "puzz19." : "puzz59.";
+        const int from = gameMc[board + each.from].frame();
+        const int to = gameMc[board + each.to].frame();
+        stage.pointerPress(pointOn(board + each.from));
+        stage.pointerMove(pointOn(board + each.to));
+        stage.pointerRelease(pointOn(board + each.to));
+        wait(1200ms);
+        EXPECT_EQ(gameMc[board + each.from].frame(), to) << each.closeUp;
+        EXPECT_EQ(gameMc[board + each.to].frame(), from) << each.closeUp;
+    }
+}
+
 TEST_F(QoLevel2, TheKeypadWaitsForItsClue) {
     resume("zoom30", "accesscard_hit1");
     press("puzz30", {"n2", "n3", "n7", "n5", "n8"});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "levels/common/strip.h"
+
 namespace vantorels::levels {
 
 bool SwapRules::allows(int first, int second) const {
@@ -61,6 +63,34 @@ void Swap::play(Board& board) const {
         });
     };
     onTap(board, tapped);
+    // A tile dragged onto another is chosen and then sent there, as two taps do, so that a player who drags it, as the
+    // side bar's items are dragged, is answered.
+    stage::Stage& stage = board.scope().stage();
+    board.scope().on(stage.root(), stage::Pointer::Release,
+                     [this, &board, &layout, &chosen, tapped, &stage](const stage::PointerEvent&) {
+                         if (!board.clip().input() || !board.gameMc().input()) return;
+                         if (distance(stage.pointerPressedAt(), stage.pointer()) <= tapSlop) return;
+                         const auto under = [this, &board, &layout](Point point) {
+                             for (int position = 1; position <= std::ssize(layout); ++position) {
+                                 const stage::Clip piece = tile(board, position);
+                                 if (piece.showing() && piece.bounds().contains(point)) return position;
+                             }
+                             return 0;
+                         };
+                         const int from = under(stage.pointerPressedAt());
+                         const int to = under(stage.pointer());
+                         if (from == 0 || to == 0 || from == to) return;
+                         if (style().waitsForClue && !board.clueFound()) return;
+                         // A tile that answers the finger coming down was chosen as it was pressed.
+                         if (!style().onPress && chosen != from) {
+                             if (chosen != 0) {
+                                 mark(tile(board, std::exchange(chosen, 0)), false);
+                                 showWays(board, layout, 0);
+                             }
+                             tapped(from);
+                         }
+                         if (chosen == from) tapped(to);
+                     });
     // The sign between two tiles changes them over whatever was chosen before: that one is let go first.
     for (int first = 1; first <= std::ssize(layout); ++first) {
         for (int second = first + 1; second <= std::ssize(layout); ++second) {
