@@ -162,9 +162,14 @@ void Game::noteLateTap() {
     if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
     const stage::Stage& stage = context_.stage;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
-    // A tap on a piece on its way is made where the piece comes to rest.
-    const Point from = stage.arrival(stage.pointerPressedAt());
-    const Point at = stage.arrival(stage.pointer());
+    // A tap lands on what is under the finger as it is made: on a piece on its way that takes taps, where the piece
+    // comes to rest; past one that takes none, which only rides over what does, as a cart over a button, on what is
+    // there once it has passed.
+    const auto aim = [&stage](Point point) {
+        return stage.handCursorAt(point, stage::InputOff::Counts) ? stage.arrival(point) : point;
+    };
+    const Point from = aim(stage.pointerPressedAt());
+    const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
     stage::Clip held;
