@@ -468,9 +468,11 @@ void Game::openInnerView(const Item& item, bool fromView) {
     const Screen* view = room_.innerViewOf(item.id, record_);
     // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
     if (!view || !record_.is(view->opensWhen)) return;
-    // Where the side bar stays live in a view, a tap on another item with a secret looks into that one instead.
-    if (viewed_ != 0 && ((room_.options.hidesLookedInto && !fromView) || room_.innerViewOf(viewed_, record_) == view))
-        return;
+    if (viewed_ != 0 && room_.innerViewOf(viewed_, record_) == view) return;
+    // From within another item's view, a tap on this one looks into it in that one's place, as it would from outside;
+    // but a view that is part way through something that leaving would undo, as a key turned some of the times it
+    // must be, is not left so: its way out lights instead, for the player to leave it on purpose.
+    if (viewed_ != 0 && !fromView && showing_ && showing_->unsettled()) return lightWayOutOfView();
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);

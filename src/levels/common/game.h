@@ -94,7 +94,7 @@ private:
     void zoomFun(const std::string& name);
     void move(const std::string& label, bool sounds = true);
     void fade() const;
-    // From within another item's view only where an item let go on this one's asks for it.
+    // From within another item's view too, in its place; `fromView`: as an item let go on this one there asks.
     void openInnerView(const Item& item, bool fromView = false);
     bool dropInto(const Item& item, const Item& onto);
     void lightWayOutOfView();
