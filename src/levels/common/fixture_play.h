@@ -34,6 +34,7 @@ private:
     void refresh();
     void showButtons() const;
     void answerBeforeBoard();
+    void answerUntilReady();
     void armPhase();
     void layOutAgain();
     void watchPhase();
