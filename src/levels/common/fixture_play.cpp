@@ -107,14 +107,14 @@ void FixturePlay::answerBeforeBoard() {
 
 // A thing whose deed cannot be begun before another is done, as a dark window that waits for a light, answers a tap
 // all the same, where it was made: it shakes and lights in chalk, and what comes first lights, with no red, which would
-// say that nothing is ever to be done here. What of it takes taps of its own, a thing to take, answers for itself.
+// say that nothing is ever to be done here. A thing to take that lies in it answers for itself.
 void FixturePlay::answerUntilReady() {
     if (role_ != Role::Live || !opened_ || play_.is(phase().needs)) return;
     const stage::Clip clip = play_.clip();
     opened_->scope().on(clip, stage::Pointer::Click, [this, clip](const stage::PointerEvent& event) {
         if (finished() || animating_ || play_.is(phase().needs) || event.target.name() == emptyPlaceName) return;
-        const stage::Stage& stage = showing_.game().context().stage;
-        if (event.target != clip && stage.handCursorAt(event.position)) return;
+        for (stage::Clip part = event.target; part && part != clip; part = part.parent())
+            if (part.find(offerShineName)) return;
         play_.answerNotReady(clip, phase().needs);
     });
 }

@@ -652,8 +652,8 @@ bool Game::answerTooEarly(const Item& item) {
 }
 
 // What a thing waits for, of what can be seen from here: the things of this screen, or of the close-ups of this scene
-// on their copies, whose next deed sets it; the signs of the screen that stand for it while it is missing, as a dead
-// gauge; and the items held that do it, whose view shows it or whose drop elsewhere sets it.
+// on their copies, whose next deed sets it, and the items held that do it, whose view shows it or whose drop elsewhere
+// sets it. A sign of the level's own that stands for it, as a dead gauge, is the level's to light.
 void Game::lightFirst(const Needs& needs, int except) {
     if (!showing_) return;
     std::vector<std::string> missing;
@@ -683,13 +683,6 @@ void Game::lightFirst(const Needs& needs, int except) {
             else
                 pulse(scope_, clip, wantColour, wantShows);
         }
-    }
-    for (const Indicator& indicator : here.indicators) {
-        const bool standsFor = std::ranges::any_of(
-            indicator.when.flags, [&](const std::string& flag) { return std::ranges::count(missing, flag) > 0; });
-        if (!standsFor || indicator.shown) continue;
-        if (const Clip sign = context_.gameMc.find(indicator.child); sign && sign.showing())
-            pulse(scope_, sign, wantColour, wantShows);
     }
     const auto dropSets = [&](const Item& held) {
         return std::ranges::any_of(room_.screens, [&](const Screen& screen) {

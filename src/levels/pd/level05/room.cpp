@@ -29,6 +29,16 @@ PressSequence startingOrder() {
                          {.feedback = PressStyle::Feedback::Latches, .refusesWrong = true});
 }
 
+// Until the engine runs the wheel has no way on her to answer to: as a tap on it shakes it, not ready, the dead rev
+// counter beside it lights, so that the player sees that it is the engine that is wanting.
+void wheelDead(Play& play) {
+    if (play.watches() || play.is(Needs{"engine_running"})) return;
+    const stage::Clip helm = play.clip()["wheelmc"];
+    play.scope().onClick(helm, [&play, revs = helm["revsdead"]] {
+        if (!play.is(Needs{"engine_running"})) pulse(play.scope(), revs, wantColour, wantShows);
+    });
+}
+
 // Oiled and cranked, the engine still waits for its fuel and its ignition: as a tap on it shakes it, not ready, the
 // lamp of whichever is wanting lights, as what comes first.
 void engineWaits(Play& play) {
@@ -105,7 +115,8 @@ std::vector<Screen> screens() {
             .endsLevel(1500ms)
             .shows("wheelmc.revs", "engine_running")
             .hides("wheelmc.revsdead", "engine_running")
-            .shows("wheelmc.turnarrow", "engine_running"),
+            .shows("wheelmc.turnarrow", "engine_running")
+            .onShow(wheelDead),
 
         // The engine room
         scene("main3").leadsTo("main1").shows("running", "engine_running"),
