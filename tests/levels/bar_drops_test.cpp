@@ -17,6 +17,7 @@ constexpr Item chain{.id = 2, .name = "chain", .flag = "chain2_taken"};
 constexpr Item rope{.id = 3, .name = "rope", .flag = "rope3_taken"};
 constexpr Item chainHook{.id = 4, .name = "hook with chain", .flag = "chainhook4_taken"};
 constexpr Item box{.id = 10, .name = "box", .flag = "box10_taken"};
+constexpr Item puzzleBox{.id = 13, .name = "puzzle box", .flag = "puzzlebox13_taken"};
 constexpr Item leftHalf{.id = 11, .name = "torn note", .flag = "left11_taken"};
 constexpr Item rightHalf{.id = 12, .name = "torn note", .flag = "right12_taken"};
 constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
@@ -26,9 +27,10 @@ constexpr Item fillers[]{{.id = 5, .name = "coin", .flag = "coin5_taken"},
                          {.id = 9, .name = "coin", .flag = "coin9_taken"}};
 
 // The chain goes onto the hook in the hook's inner view, which makes the two one; the rope goes into the box, whose
-// view must be tapped open first. The halves of a torn note both look into the view that shows them joined.
+// view must be tapped open first. The halves of a torn note both look into the view that shows them joined. The
+// puzzle box's key is turned twice, and its first turn is undone if the box is left.
 Room hookRoom() {
-    std::vector<Item> items{hook, chain, rope, chainHook, box, leftHalf, rightHalf};
+    std::vector<Item> items{hook, chain, rope, chainHook, box, leftHalf, rightHalf, puzzleBox};
     items.insert(items.end(), std::begin(fillers), std::end(fillers));
     return {
         .number = 1,
@@ -37,7 +39,8 @@ Room hookRoom() {
             {scene("main1"),
              innerView("iner1", hook, "hook").drop(chain, "chain_hit").gives(chainHook).usesUp(hook, chainHook.flag),
              innerView("iner2", box, "lid").click("lid_open").drop(rope, "rope_hit"),
-             innerView("iner3", {leftHalf, rightHalf})},
+             innerView("iner3", {leftHalf, rightHalf}),
+             innerView("iner4", puzzleBox, "turnkey").click("").click("box_turned")},
         .otherItems = items};
 }
 
@@ -50,11 +53,13 @@ movie::Movie hookMovie() {
     art.item(box, art::icon("locked-chest", art::oak));
     art.item(leftHalf, art::icon("scroll-unfurled", art::paper));
     art.item(rightHalf, art::icon("scroll-unfurled", art::paper));
+    art.item(puzzleBox, art::icon("locked-chest", art::ruby));
     for (const Item& filler : fillers) art.item(filler, art::icon("two-coins", art::gold));
     art.scene("main1", art::study());
     art.view("iner1", {remade(art.picture(hook)), inlay()});
     art.view("iner2", {art::chest(art::oak, art::brass), Fitting(), inlay()});
     art.view("iner3", art::still(art.picture(leftHalf)));
+    art.view("iner4", {art::chest(art::ruby, art::brass), Fitting(), Fitting()});
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -113,20 +118,36 @@ TEST_F(BarDrops, FromAnotherItemsViewTheViewThatTakesItOpens) {
     EXPECT_TRUE(is("chain_hit"));
 }
 
-// A press on an item that cannot be looked into while another view is open is no wrong move: no red and no sound of a
-// no, but the item shows itself chosen and the way out of the open view lights.
-TEST_F(BarDrops, AnItemThatWaitsForTheOpenViewToCloseIsNotRefused) {
+// Within an item's view, a tap on another item with a view looks into that one in its place, as a tap outside does;
+// the way out leads back to where the first was opened. A view part way through what leaving would undo, the box's
+// key turned once of twice, is not left so: the other item shows itself chosen, with no red, and the way out lights.
+TEST_F(BarDrops, ATapOnAnotherItemInAViewLooksIntoItUnlessTheViewIsPartWayThrough) {
     resume("main1", {hook.flag, box.flag}, {box.id, hook.id});
     tap(slotOf(box.id));
     ASSERT_EQ(screen(), "iner2");
+    tap(slotOf(hook.id));
+    wait(500ms);
+    EXPECT_EQ(screen(), "iner1");
+    tap("closeBtn");
+    wait(500ms);
+    EXPECT_EQ(screen(), "main1");
+
+    resume("main1", {hook.flag, puzzleBox.flag}, {puzzleBox.id, hook.id});
+    tap(slotOf(puzzleBox.id));
+    ASSERT_EQ(screen(), "iner4");
+    const int shut = gameMc["turnkey"].frame();
+    tap("turnkey");
+    wait();
+    ASSERT_NE(gameMc["turnkey"].frame(), shut) << "turned once";
+    ASSERT_FALSE(is("box_turned"));
     const stage::Clip hookSlot = gameMc["mcContent.mcContainer.i2"];
     tap(slotOf(hook.id));
     wait(50ms);
-    EXPECT_EQ(screen(), "iner2");
+    EXPECT_EQ(screen(), "iner4");
     EXPECT_EQ(timesPlayed("refused"), 0);
     ASSERT_TRUE(hookSlot.glowing());
     EXPECT_NE(hookSlot.glow()->color, refusalColour);
-    EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way to where the hook can be looked into";
+    EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way out, to be taken on purpose";
 }
 
 // What takes an item only once it has been tapped says so when the item comes first: it lights and cues its tap, and

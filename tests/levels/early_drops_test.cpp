@@ -132,6 +132,34 @@ TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     EXPECT_EQ(inventory(), (std::vector<int>{driver.id}));
 }
 
+// A tap on a thing that is not ready is answered at the thing, with no red: the door that waits for the paper's
+// stamp shakes and lights, and the paper's slot lights as what comes first; a tap on the panel beside its hollow
+// shakes the panel, and the hollow, which comes first, lights.
+TEST_F(EarlyDrops, ATapOnAThingNotReadyShakesItAndLightsWhatComesFirst) {
+    for (const auto& [at, name] : {std::pair{"zoom1", "door"}, std::pair{"zoom4", "panel"}}) {
+        SCOPED_TRACE(name);
+        resume(at, {paper.flag}, {paper.id});
+        const stage::Clip thing = gameMc[name];
+        const stage::Clip place = thing.find(emptyPlaceName);
+        const Rect box = thing.bounds();
+        // On the thing, well clear of its hollow.
+        const double away = place && place.bounds().centre().y > box.centre().y ? -0.35 : 0.35;
+        const Point rest = thing.position();
+        tap(box.centre() + Point{0, away * box.h});
+        wait(60ms);
+        EXPECT_NE(thing.position(), rest) << "it shakes where it was tapped";
+        EXPECT_TRUE(lit(thing, wantColour));
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        EXPECT_FALSE(gameMc[tapRingName].visible()) << "the thing answered, not the ring";
+        if (std::string_view(name) == "door")
+            EXPECT_TRUE(lit(slot(0), wantColour)) << "the paper comes first";
+        else
+            EXPECT_TRUE(lit(place, placeLightColour)) << "the hollow comes first";
+        wait(2s);
+        EXPECT_EQ(thing.position(), rest);
+    }
+}
+
 // A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
 TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
     resume("main1", {tape.flag}, {tape.id});

@@ -1,6 +1,7 @@
 // A tap made while the screen is live but a prop is still coming to rest is the player's: on the thing it gives, as
 // that comes into sight, it takes it.
 #include "art/kit.h"
+#include "levels/common/play.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
@@ -83,6 +84,52 @@ TEST_F(EarlyTaps, TwoFindsTappedOnTheirWayFlyInTurnEachToItsOwnSlot) {
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_TRUE(gameMc["mcContent.mcContainer.i" + std::to_string(slot + 1)].bounds().contains(landings[slot]))
             << slot;
+}
+
+// A tap made while a thing moves lands on what is under the finger as it is made: the lever sends a cart along its
+// rail with input off, over the bell's button, and a tap on the button as the cart passes over it rings the bell once
+// the cart has gone by, and is not carried along to where the cart was heading.
+Room railRoom() {
+    return {.number = 1,
+            .saveFile = "rail.conf",
+            .screens = {scene("main1")
+                            .onShow([](Play& play) {
+                                const stage::Clip cart = play.clip()["cart"];
+                                const Point home = cart.position();
+                                play.scope().onClick(play.clip()["lever"], [&play, cart, home] {
+                                    play.enablefalse();
+                                    play.scope().tween(cart, {.position = home + Point{400, 0}, .time = 600ms},
+                                                       [&play] { play.enabletrue(); });
+                                });
+                            })
+                            .with("bell")
+                            .click("rung")}};
+}
+
+movie::Movie railMovie() {
+    LevelArt art(railRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    const art::Picture disc = art::Picture().ball({0, 0}, 40, art::brass);
+    scene.extras().put(disc, "lever").at({400, 400});
+    scene.onWall("bell", {350, 250}, 80, Subject(art::still(disc)));
+    scene.extras().put(art::Picture().plate({-60, -45, 120, 90}, art::oak, 6), "cart").at({150, 250});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct RailTaps : testing::Test, test::LevelRig {
+    RailTaps() : LevelRig(zik::makeLevel, railRoom(), railMovie()) {}
+};
+
+TEST_F(RailTaps, ATapOnAButtonThatAThingRidesOverIsMadeOnTheButton) {
+    resume("main1");
+    const Point bell = pointOn("bell");
+    tap("lever");
+    for (int frame = 0; frame < 20 && !gameMc["cart"].bounds().contains(bell); ++frame) wait(16ms);
+    ASSERT_TRUE(gameMc["cart"].bounds().contains(bell)) << "the cart rides over the button";
+    ASSERT_FALSE(gameMc.input()) << "with input off";
+    tap(bell);
+    wait(1s);
+    EXPECT_TRUE(is("rung"));
 }
 
 }  // namespace

@@ -25,11 +25,18 @@ TEST_F(PrandelLevel5, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnTheDeck) {
 }
 
 TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
+    // Before then a tap on the wheel says not yet, with no red: the wheel shakes, and the dead rev counter lights.
     resume("zoom14", {"course_read"});
+    const stage::Clip helm = gameMc["wheelmc"];
+    const Point rest = helm.position();
+    tap("wheelmc.n1");
+    wait(60ms);
+    EXPECT_NE(helm.position(), rest);
+    EXPECT_TRUE(gameMc["wheelmc.revsdead"].glowing());
     turnDials("wheelmc.n", {6});
     wait();
     EXPECT_FALSE(is("course_set"));
-    EXPECT_GE(timesPlayed("refused"), 1) << "a dead wheel says no to a tap";
+    EXPECT_EQ(timesPlayed("refused"), 0);
 
     const int refusals = timesPlayed("refused");
     resume("zoom14", {"course_read", "engine_running"});
@@ -40,18 +47,22 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
+// Before its fuel and ignition, a press on a starting control lights the lamp of whichever is wanting, with no red.
 TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
-    const auto startHer = [this](const Needs& flags) {
+    const auto startHer = [this](const Needs& flags, const char* wanting) {
         resume("zoom18", flags);
         const int refusals = timesPlayed("refused");
         for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
+        const bool lit = !*wanting || gameMc[wanting].glowing();
         wait();
-        return std::pair{is("engine_running"), timesPlayed("refused") > refusals};
+        return std::tuple{is("engine_running"), lit, timesPlayed("refused") > refusals};
     };
-    const std::pair refused{false, true};
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}), refused);
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}), refused);
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}), std::pair(true, false));
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}, "ignitionwaits"),
+              std::tuple(false, true, false));
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}, "fuelwaits"),
+              std::tuple(false, true, false));
+    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}, ""),
+              std::tuple(true, true, false));
 }
 
 TEST_F(PrandelLevel5, TheJoinedFuelLinesStayInSightAMomentBeforeTheRoomComesBack) {

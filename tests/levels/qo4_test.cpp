@@ -2,6 +2,7 @@
 // that cut twice, the stopper tray's answers before and after its stopper, and the necklace that waits for the ledger.
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
@@ -121,13 +122,20 @@ TEST_F(QoLevel4, TheSecateursCutTheWreathAndTheRosesInEitherOrder) {
     }
 }
 
-// Before its stopper is in, a tap on the tray's lid is refused; once it is in, a stopper dragged onto a hole jumps.
+// Before its stopper is in, a tap on the tray's lid says not yet: it shakes and lights, with no red; once the stopper
+// is in, a stopper dragged onto a hole jumps.
 TEST_F(QoLevel4, TheStopperTrayAnswersATapBeforeItsStopperAndTakesADragAfter) {
     resume("zoom13", {}, {stopper.id});
     const int refused = timesPlayed("refused");
+    const stage::Clip lid = gameMc["m2zoom13.lid"];
+    const Point rest = lid.position();
     tap("m2zoom13.lid");
+    wait(60ms);
+    EXPECT_NE(lid.position(), rest);
+    EXPECT_TRUE(lid.glowing() && lid.glow()->color == wantColour);
     wait(1s);
-    EXPECT_EQ(timesPlayed("refused"), refused + 1);
+    EXPECT_EQ(timesPlayed("refused"), refused);
+    EXPECT_EQ(lid.position(), rest);
 
     resume("zoom13", "i5_hit");
     EXPECT_FALSE(gameMc.find("m2zoom13.lid"));

@@ -119,8 +119,8 @@ TEST_F(Zik13, TheEndingShowsItsThanksForASecondWithNothingAnswering) {
 }
 
 // A tap on what waits for an item, beside its chalk outline as well as on it, lights the outline from within and
-// shakes it, and takes, opens and spends nothing: the sponge wants the scissors, the shaft the magnet on its thread,
-// the dusty mirror the bottle and, once polished, the cloth.
+// shakes what was tapped, the outline or the thing that holds it, and takes, opens and spends nothing: the sponge wants
+// the scissors, the shaft the magnet on its thread, the dusty mirror the bottle and, once polished, the cloth.
 TEST_F(Zik13, ATapOnWhatWaitsForAnItemLightsTheOutlineOfThatItem) {
     struct Case {
         std::string wants;
@@ -148,14 +148,17 @@ TEST_F(Zik13, ATapOnWhatWaitsForAnItemLightsTheOutlineOfThatItem) {
         const std::string screenBefore = screen();
         const stage::Clip place = gameMc[c.clip].find("emptyPlace");
         ASSERT_TRUE(place);
+        const stage::Clip thing = gameMc[c.clip];
         const Point rest = place.position();
-        tap(gameMc[c.clip].bounds().at(c.at.x, c.at.y));
+        const Point thingRest = thing.position();
+        tap(thing.bounds().at(c.at.x, c.at.y));
         ASSERT_TRUE(place.glowing());
         EXPECT_TRUE(place.glow()->inner);
         wait(60ms);
-        EXPECT_NE(place.position(), rest);
+        EXPECT_TRUE(place.position() != rest || thing.position() != thingRest);
         wait();
         EXPECT_EQ(place.position(), rest);
+        EXPECT_EQ(thing.position(), thingRest);
         EXPECT_EQ(screen(), screenBefore);
         EXPECT_EQ(inventory(), c.items);
     }

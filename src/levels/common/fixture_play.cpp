@@ -51,6 +51,7 @@ void FixturePlay::rest(bool played) {
     if (!finished()) {
         showWaiting(phase().task, play_);
         answerBeforeBoard();
+        answerUntilReady();
     } else if (role_ == Role::Live) {
         finish(played);
     } else if (fixture_.jump && fixture_.jump->fromCopy) {
@@ -101,6 +102,20 @@ void FixturePlay::answerBeforeBoard() {
         std::vector<stage::Clip> places;
         collectPlaces(clip, places);
         for (const stage::Clip& place : places) lightRim(opened.scope(), place, wantColour, wantShows);
+    });
+}
+
+// A thing whose deed cannot be begun before another is done, as a dark window that waits for a light, answers a tap
+// all the same, where it was made: it shakes and lights in chalk, and what comes first lights, with no red, which would
+// say that nothing is ever to be done here. A thing to take that lies in it answers for itself.
+void FixturePlay::answerUntilReady() {
+    if (role_ != Role::Live || !opened_ || play_.is(phase().needs)) return;
+    const stage::Clip clip = play_.clip();
+    opened_->scope().on(clip, stage::Pointer::Click, [this, clip](const stage::PointerEvent& event) {
+        if (finished() || animating_ || play_.is(phase().needs) || event.target.name() == emptyPlaceName) return;
+        for (stage::Clip part = event.target; part && part != clip; part = part.parent())
+            if (part.find(offerShineName)) return;
+        play_.answerNotReady(clip, phase().needs);
     });
 }
 

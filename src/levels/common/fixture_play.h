@@ -20,6 +20,9 @@ public:
     void begin();
     // Shows the badge of its clue, if the clip has one, as the record stands.
     void holdBadge() const;
+    // Whether it is part way through what it does: a deed under way, or steps done in this showing that keep no flag,
+    // and that leaving would undo.
+    bool unsettled() const { return role_ == Role::Live && (animating_ || index_ > fixture_.phasesDone(play_)); }
 
 private:
     bool finished() const { return index_ == fixture_.phases.size(); }
@@ -31,6 +34,7 @@ private:
     void refresh();
     void showButtons() const;
     void answerBeforeBoard();
+    void answerUntilReady();
     void armPhase();
     void layOutAgain();
     void watchPhase();

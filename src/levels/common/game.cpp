@@ -126,15 +126,29 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     }
 }
 
-void Game::answerPlace(const Clip& place, movie::Color color) {
+void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     if (!place) return;
     placeLight_.cancel();
     if (litPlace_ && litPlace_ != place) litPlace_.setGlow(std::nullopt);
     litPlace_ = place;
     lightRim(placeLight_, place, color, color == refusalColour ? refusalShows : wantShows);
-    auto rest = std::ranges::find(placesAtRest_, place, &std::pair<Clip, Point>::first);
-    if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {place, place.position()});
-    jiggle(scope_, place, rest->second);
+    if (jiggles) shake(place);
+}
+
+void Game::shake(const Clip& thing) {
+    if (!thing) return;
+    auto rest = std::ranges::find(placesAtRest_, thing, &std::pair<Clip, Point>::first);
+    if (rest == placesAtRest_.end()) rest = placesAtRest_.insert(rest, {thing, thing.position()});
+    jiggle(scope_, thing, rest->second);
+}
+
+void Game::answerNotReady(const Clip& thing, const Needs& needs) {
+    if (!showing_ || over_) return;
+    if (thing) {
+        shake(thing);
+        pulse(scope_, thing, wantColour, wantShows);
+    }
+    lightFirst(needs);
 }
 
 void Game::showWanted(const Clip& outline) {
@@ -162,9 +176,14 @@ void Game::noteLateTap() {
     if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
     const stage::Stage& stage = context_.stage;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
-    // A tap on a piece on its way is made where the piece comes to rest.
-    const Point from = stage.arrival(stage.pointerPressedAt());
-    const Point at = stage.arrival(stage.pointer());
+    // A tap lands on what is under the finger as it is made: on a piece on its way that takes taps, where the piece
+    // comes to rest; past one that takes none, which only rides over what does, as a cart over a button, on what is
+    // there once it has passed.
+    const auto aim = [&stage](Point point) {
+        return stage.handCursorAt(point, stage::InputOff::Counts) ? stage.arrival(point) : point;
+    };
+    const Point from = aim(stage.pointerPressedAt());
+    const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
     stage::Clip held;
@@ -463,9 +482,11 @@ void Game::openInnerView(const Item& item, bool fromView) {
     const Screen* view = room_.innerViewOf(item.id, record_);
     // An item whose secret is not yet within reach is only an item: a tap on it shows nothing.
     if (!view || !record_.is(view->opensWhen)) return;
-    // Where the side bar stays live in a view, a tap on another item with a secret looks into that one instead.
-    if (viewed_ != 0 && ((room_.options.hidesLookedInto && !fromView) || room_.innerViewOf(viewed_, record_) == view))
-        return;
+    if (viewed_ != 0 && room_.innerViewOf(viewed_, record_) == view) return;
+    // From within another item's view, a tap on this one looks into it in that one's place, as it would from outside;
+    // but a view that is part way through something that leaving would undo, as a key turned some of the times it
+    // must be, is not left so: its way out lights instead, for the player to leave it on purpose.
+    if (viewed_ != 0 && !fromView && showing_ && showing_->unsettled()) return lightWayOutOfView();
     viewed_ = item.id;
     fade();
     context_.gameMc.gotoAndStop(view->label);
@@ -628,6 +649,56 @@ bool Game::answerTooEarly(const Item& item) {
         }
     }
     return true;
+}
+
+// What a thing waits for, of what can be seen from here: the things of this screen, or of the close-ups of this scene
+// on their copies, whose next deed sets it, and the items held that do it, whose view shows it or whose drop elsewhere
+// sets it. A sign of the level's own that stands for it, as a dead gauge, is the level's to light.
+void Game::lightFirst(const Needs& needs, int except) {
+    if (!showing_) return;
+    std::vector<std::string> missing;
+    for (const std::string& flag : needs.flags)
+        if (!record_.is(Needs(flag))) missing.push_back(flag);
+    if (missing.empty()) return;
+    const auto setsMissing = [&](const Phase& phase) {
+        return std::ranges::any_of(phase.done().flags,
+                                   [&](const std::string& flag) { return std::ranges::count(missing, flag) > 0; });
+    };
+    const Screen& here = showing_->screen();
+    std::vector<const Screen*> seen{&here};
+    if (here.kind == Screen::Kind::Scene) {
+        for (const Screen& screen : room_.screens)
+            if (screen.kind == Screen::Kind::CloseUp && screen.back == here.label) seen.push_back(&screen);
+    }
+    for (const Screen* screen : seen) {
+        for (const Fixture& fixture : screen->fixtures) {
+            const std::size_t done = fixture.phasesDone(record_);
+            if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs) ||
+                !setsMissing(fixture.phases[done]))
+                continue;
+            const Clip clip = context_.gameMc.find(fixture.clip);
+            if (!clip || !clip.showing()) continue;
+            if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
+                answerPlace(place, wantColour);
+            else
+                pulse(scope_, clip, wantColour, wantShows);
+        }
+    }
+    const auto dropSets = [&](const Item& held) {
+        return std::ranges::any_of(room_.screens, [&](const Screen& screen) {
+            return std::ranges::any_of(screen.fixtures, [&](const Fixture& fixture) {
+                return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+                    const auto* drop = std::get_if<Drop>(&phase.task);
+                    return drop && setsMissing(phase) && std::ranges::count(drop->items, held.id, &Item::id) > 0;
+                });
+            });
+        });
+    };
+    Needs wanted;
+    wanted.flags = missing;
+    for (int slot = 0; const std::optional<Item> held = inventory_.inSlot(slot); ++slot) {
+        if (held->id != except && (bearsClue(*held, wanted) || dropSets(*held))) strip_.light(*held, wantColour);
+    }
 }
 
 // A scene's copy of a prop takes nothing itself: a drop on it of an item that the close-up waits for is made there,

@@ -44,7 +44,14 @@ public:
     bool takeMade(const Item& item, const stage::Clip& lying);
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take. One place is lit at a time, so that taps on a row of places do not add up as a code being entered.
-    void answerPlace(const stage::Clip& place, movie::Color color);
+    void answerPlace(const stage::Clip& place, movie::Color color, bool jiggles = true);
+    // A tap on a thing that is not ready, as it waits for a deed done first, an item or a clue, is no wrong answer and
+    // no miss: the thing shakes where it was tapped and lights in chalk, never in the red of a no, and what comes
+    // first lights, as for a right item let go too early. Absent needs, only the thing answers; absent the thing, only
+    // what comes first.
+    void answerNotReady(const stage::Clip& thing, const Needs& needs = {});
+    // A short jerk to and fro, which ends where the thing rests, however often it is asked for.
+    void shake(const stage::Clip& thing);
     // The chalked outline of what a place wants comes up over it, stays a moment and fades; one asked again meanwhile
     // stays on, and one of another place goes at once.
     void showWanted(const stage::Clip& outline);
@@ -94,7 +101,7 @@ private:
     void zoomFun(const std::string& name);
     void move(const std::string& label, bool sounds = true);
     void fade() const;
-    // From within another item's view only where an item let go on this one's asks for it.
+    // From within another item's view too, in its place; `fromView`: as an item let go on this one there asks.
     void openInnerView(const Item& item, bool fromView = false);
     bool dropInto(const Item& item, const Item& onto);
     void lightWayOutOfView();
@@ -104,6 +111,7 @@ private:
     Early takesLater(const Fixture& fixture, const Item& item) const;
     bool answerTooEarly(const Item& item);
     bool bearsClue(const Item& item, const Needs& clue) const;
+    void lightFirst(const Needs& needs, int except = 0);
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
     bool inView(const Item& item) const;

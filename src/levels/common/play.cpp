@@ -127,6 +127,14 @@ void Play::answerPlace(const stage::Clip& place, movie::Color color) {
     if (!watches()) game_.answerPlace(place, color);
 }
 
+void Play::answerNotReady(const stage::Clip& thing, const Needs& needs) {
+    if (!watches()) game_.answerNotReady(thing, needs);
+}
+
+void Play::lightPlace(const stage::Clip& place) {
+    if (!watches()) game_.answerPlace(place, wantColour, false);
+}
+
 void Play::showWanted() {
     if (watches()) return;
     if (const stage::Clip outline = clip_.find(wantedName)) game_.showWanted(outline);
@@ -203,6 +211,8 @@ void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<s
         if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing()) refuse(badge);
         return;
     }
+    // Without its power the lock is not ready, and no try is wrong: what comes first lights.
+    if (!powered()) return answerNotReady(stage::Clip{}, power_);
     playsound(sounds().refused);
     for (const stage::Clip& part : tried) pulse(scope(), part, refusalColour, refusalShows);
 }

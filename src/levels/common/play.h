@@ -103,6 +103,11 @@ public:
     // Says which item a place without an empty place wants: its hidden outline (`wantedName`) shows for a moment.
     void showWanted();
     void answerPlace(const stage::Clip& place, movie::Color color);
+    // Says that a thing is not ready yet, as it waits for something done first: it shakes and lights in chalk, with no
+    // red, and what comes first lights (`Game::answerNotReady`).
+    void answerNotReady(const stage::Clip& thing, const Needs& needs = {});
+    // Lights a place that wants an item, as a tap on it does, but leaves it still: the thing that holds it shakes.
+    void lightPlace(const stage::Clip& place);
     void enablefalse();
     void enabletrue();
     // Plays a clip on from a frame, stops it on another and then reports.

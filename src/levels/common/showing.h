@@ -1,6 +1,7 @@
 // One showing of one screen. Everything that the screen starts belongs to it and ends with it.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     void wake(const stage::Clip& way) const;
     void close();
     bool closed() const { return closed_; }
+    // Whether something on it is part way through, that leaving would undo (`FixturePlay::unsettled`).
+    bool unsettled() const {
+        return std::ranges::any_of(fixtures_, [](const FixturePlay& fixture) { return fixture.unsettled(); });
+    }
 
     template <typename Kind, typename... Arguments>
     Kind& open(Arguments&&... arguments) {

@@ -196,7 +196,7 @@ void Strip::downFun(int index) {
         refusals_[index]->cancel();
         refusedFor_[index] = item->id;
         pulse(*refusals_[index], slot, heldColour, wantShows);
-        if (hooks_.busy) hooks_.busy();
+        heldTap_ = HeldTap{.item = *item, .from = context_.stage.pointer()};
         return;
     }
     press_ = Press{
@@ -275,6 +275,14 @@ void Strip::swipe() {
 }
 
 void Strip::upFun() {
+    if (const std::optional<HeldTap> held = std::exchange(heldTap_, std::nullopt)) {
+        if (distance(context_.stage.pointer(), held->from) > tapSlop) {
+            if (hooks_.busy) hooks_.busy();
+        } else if (gate_.open()) {
+            hooks_.tapped(held->item);
+        }
+        return;
+    }
     moveFun();
     // A stroke along the strip ends on a whole slot.
     if (swipe_) {
@@ -454,6 +462,7 @@ void Strip::backHome() {
 }
 
 void Strip::letGo() {
+    heldTap_.reset();
     if (!press_) return;
     press_->carried.stopDrag();
     if (press_->carried != press_->slot) press_->carried.remove();

@@ -23,8 +23,8 @@ public:
     struct Hooks {
         std::function<bool(const Item&)> looking;  // true while the item is looked into: a press on it does nothing
         std::function<bool(const Item&)> hidden;   // its slot is kept for it, but shows nothing
-        // It may not be taken up now, as another item's view is open: a press on it shows it chosen, and the way out
-        // of that view lights (`busy`).
+        // It may not be taken up now, as another item's view is open: a press on it shows it chosen. A tap on it is a
+        // tap still (`tapped`); a drag of it lights the way out of that view (`busy`).
         std::function<bool(const Item&)> held;
         stage::Script busy;
         std::function<void(const Item&)> tapped;  // pressed and let go without moving: it opens, if it can
@@ -155,6 +155,12 @@ private:
     stage::ScrollBar scrollBar_;
 
     std::optional<Press> press_;
+    // An item that may not be taken up now, pressed: let go where it was pressed, it is a tap on it.
+    struct HeldTap {
+        Item item;
+        Point from;
+    };
+    std::optional<HeldTap> heldTap_;
     std::optional<Press> returning_;  // a refused item on its way back
     // A stroke along the strip, which scrolls it; if it leaves the strip, it carries the item it began on after all.
     struct Swipe {

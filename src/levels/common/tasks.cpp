@@ -89,18 +89,26 @@ void armTask(const Drop& drop, Board& board) {
     // item comes up over the thing (it does not light and jiggle as well: its light would paint the outline anew on
     // every frame); a thing with no outline lights from within and jiggles. A target of its own lies over the
     // empty place, and takes the tap; where the whole clip waits, a tap on its empty place is answered already by the
-    // game, and one on what takes taps of its own, as a thing lying in it to be taken, is that thing's.
-    const auto answer = [&board, target = targetOf(board, drop.target)] {
+    // game, and one on what takes taps of its own, as a thing lying in it to be taken, is that thing's. One on the rest
+    // of the thing, as a drawer that opens later, is answered where it was made: the thing shakes, as one not ready
+    // does, and its empty place lights as what comes first.
+    const auto answer = [&board, target = targetOf(board, drop.target)](bool aside) {
         const Clip place = board.clip().find(emptyPlaceName);
         if (!place && board.clip().find(wantedName)) return board.showWanted();
-        board.answerPlace(place ? place : target);
+        if (aside && place && place.showing()) {
+            board.answerNotReady(board.clip());
+            board.lightPlace(place);
+        } else {
+            board.answerPlace(place ? place : target);
+        }
         board.showWanted();
     };
     if (!drop.target.empty()) {
-        board.scope().onClick(targetOf(board, drop.target), answer);
+        board.scope().onClick(targetOf(board, drop.target), [answer] { answer(false); });
     } else {
         board.scope().on(board.clip(), stage::Pointer::Click, [&board, answer](const stage::PointerEvent& event) {
-            if (event.target.name() != emptyPlaceName && !board.scope().stage().handCursorAt(event.position)) answer();
+            if (event.target.name() != emptyPlaceName && !board.scope().stage().handCursorAt(event.position))
+                answer(true);
         });
     }
     board.onDrop([&, target = targetOf(board, drop.target)](const Item& item, const Clip& carried) {
@@ -378,11 +386,9 @@ std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string
         const Clip shut = play.clip().find(clip);
         if (!shut || play.is(opened)) return;
         shut.setTouch(stage::Touch::Solid);
-        const Point home = shut.position();
-        play.scope().onClick(shut, [&play, shut, home, opened, opener] {
+        play.scope().onClick(shut, [&play, shut, opened, opener] {
             if (play.is(opened)) return;
-            play.refuse(shut);
-            jiggle(play.scope(), shut, home);
+            play.answerNotReady(shut, opened);
             if (const Clip source = play.clip().find(opener)) pulse(play.scope(), source, wantColour, wantShows);
         });
     };

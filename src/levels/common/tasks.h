@@ -56,7 +56,8 @@ inline constexpr double rimWidth = 4;
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
 
 // For a screen's `onShow`: the clip, a door or a scene's copy of a close-up that does not open yet, answers a tap until
-// `opened`: it flashes red and jerks, and `opener`, what opens it, glows, so that the player sees where to go first.
+// `opened`: as any thing that is not ready, it jerks and lights, with no red, and `opener`, what opens it, glows, so
+// that the player sees where to go first.
 std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener);
 
 // Steps a dial on. Its last frame is never left showing.

@@ -29,32 +29,25 @@ PressSequence startingOrder() {
                          {.feedback = PressStyle::Feedback::Latches, .refusesWrong = true});
 }
 
-// Until the engine runs the wheel has no way on her to answer to: a press on it, as a tap or the start of a drag, is
-// refused with a shake of the wheel, and the dead rev counter beside it flashes red with it, so that the player sees
-// that it is the engine and not the gesture that is wanting.
+// Until the engine runs the wheel has no way on her to answer to: as a tap on it shakes it, not ready, the dead rev
+// counter beside it lights, so that the player sees that it is the engine that is wanting.
 void wheelDead(Play& play) {
     if (play.watches() || play.is(Needs{"engine_running"})) return;
     const stage::Clip helm = play.clip()["wheelmc"];
-    const stage::Clip wheel = helm["n1"];
-    const stage::Clip revs = helm["revsdead"];
-    const Point home = wheel.position();
-    play.scope().onPress(helm, [&play, wheel, revs, home] {
-        play.refuse(wheel);
-        pulse(play.scope(), revs, refusalColour, refusalShows);
-        jiggle(play.scope(), wheel, home);
+    play.scope().onClick(helm, [&play, revs = helm["revsdead"]] {
+        if (!play.is(Needs{"engine_running"})) pulse(play.scope(), revs, wantColour, wantShows);
     });
 }
 
-// Oiled and cranked, the engine still waits for its fuel and its ignition: a press on its starting controls before
-// then flashes the lamp of whichever is wanting, red.
+// Oiled and cranked, the engine still waits for its fuel and its ignition: as a tap on it shakes it, not ready, the
+// lamp of whichever is wanting lights, as what comes first.
 void engineWaits(Play& play) {
     if (play.watches() || play.is(Needs{"fuel_on", "ignition_on"})) return;
     const stage::Clip engine = play.clip()["enginemc"];
-    play.scope().onPress(engine, [&play] {
+    play.scope().onClick(engine, [&play] {
         if (!play.is(Needs{"oil_filled", "crank_fitted"})) return;
-        play.playsound(play.sounds().refused);
         for (const auto& [flag, lamp] : {std::pair{"fuel_on", "fuelwaits"}, std::pair{"ignition_on", "ignitionwaits"}})
-            if (!play.is(Needs{flag})) pulse(play.scope(), play.clip()[lamp], refusalColour, refusalShows);
+            if (!play.is(Needs{flag})) pulse(play.scope(), play.clip()[lamp], wantColour, wantShows);
     });
 }
 

@@ -147,19 +147,8 @@ void WheelBridges::play(Board& board) const {
             }
             const Point step = (goal.position() - home) * 0.16;
             board.scope().tween(cartClip, {.position = cartHome + step, .time = cartTime});
-            // On their way the piece and the cart pass over the bridge's button. A tap there meanwhile is meant for
-            // the button, and is made on it once they have arrived, not where they were heading.
-            const auto riding = [piece, cartClip](bool on) {
-                for (const Clip& rider : {piece, cartClip})
-                    rider.setTouch(on ? stage::Touch::None : stage::Touch::Solid);
-            };
-            riding(true);
-            board.scope().onEnd([cartClip, cartHome, riding] {
-                cartClip.setPosition(cartHome);
-                riding(false);
-            });
-            board.scope().after(cartTime, [&board, piece, home, cartClip, cartHome, fromOuter, check, riding] {
-                riding(false);
+            board.scope().onEnd([cartClip, cartHome] { cartClip.setPosition(cartHome); });
+            board.scope().after(cartTime, [&board, piece, home, cartClip, cartHome, fromOuter, check] {
                 piece.setPosition(home);
                 cartClip.setPosition(cartHome);
                 cartClip.gotoAndStop(fromOuter ? 1 : 2);
