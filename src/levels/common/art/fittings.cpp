@@ -689,6 +689,29 @@ Path enclosedGaps(const Picture& item, const Rect& bounds, double reach) {
     return cells;
 }
 
+// Whether all of `inner` lies within `outer`, to a sixty-fourth of the box's longer side.
+bool liesWithin(const Picture& inner, const Picture& outer, const Rect& bounds) {
+    constexpr int across = 64;
+    const double cell = std::max(bounds.w, bounds.h) / across;
+    const int width = static_cast<int>(std::ceil(bounds.w / cell)) + 4;
+    const int height = static_cast<int>(std::ceil(bounds.h / cell)) + 4;
+    const Rect area{bounds.x - 2 * cell, bounds.y - 2 * cell, width * cell, height * cell};
+    const render::Image in = render::rasterise(*inner.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const render::Image out = render::rasterise(*outer.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const auto covered = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int sx = std::clamp(x + dx, 0, width - 1), sy = std::clamp(y + dy, 0, height - 1);
+                if ((out.row(sy)[sx] >> 24) >= 64) return true;
+            }
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((in.row(y)[x] >> 24) >= 128 && !covered(x, y)) return false;
+    return true;
+}
+
 }  // namespace
 
 Picture hollowFor(const Picture& item) {
@@ -715,9 +738,14 @@ Picture hollowFor(const Picture& item) {
     // tool board: never a dark blob that reads as a hole or a black thing, never a dim copy of the item in its own
     // colours. Lit from the upper left, the recess's upper and left walls lie in shade.
     const Point middle = bounds.centre();
+    // A thin or hooked item's smaller copy would stand out past its own outline, over the rim: its recess is one tone.
     const double inner = std::max(0.5, 1 - 2 * chalkRim / size);
-    hollow.add(body.silhouette(rgb(0x5E5246)))
-        .add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
+    const Picture lit =
+        Picture().add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
+    if (liesWithin(lit, body, bounds))
+        hollow.add(body.silhouette(rgb(0x5E5246))).add(lit);
+    else
+        hollow.add(body.silhouette(rgb(0x7E7060)));
     const double spacing = std::max(size * 0.09, 5.0);
     Path stripes;
     const Rect area = bounds.inset(-inkRim);
