@@ -67,7 +67,8 @@ Picture inRows(const Code& code, const std::function<Picture(int dial)>& piece, 
     if (code.motif.empty()) return row;
     const Rect area = row.bounds();
     if (wraps) return row.add(motifBadge(code.motif), Point{area.x - 52, area.centre().y}, 0.9);
-    const Point crest{0, area.y - 44};
+    // The crest stands well clear of the symbols under it, so that seen small it is never taken for a mark on one.
+    const Point crest{0, area.y - 54};
     const Material scrollwork{rule, rule, rule};
     return row.add(bothSides(flourish(crest + Point{104, 0}, 116, scrollwork)))
         .add(motifBadge(code.motif), crest, 0.78);
@@ -79,6 +80,40 @@ std::vector<int> shuffled(int count) {
     for (int dial = 1; dial < count; dial += 2) order.push_back(dial);
     for (int dial = (count - 1) / 2 * 2; dial >= 0; dial -= 2) order.push_back(dial);
     return order;
+}
+
+// How far a motif's long axis leans from upright, in degrees clockwise, where it is long and lies aslant: 0 for one
+// that is upright, level, or about as wide as it is long. And whether it is a bar, many times longer than wide.
+struct Lean {
+    double degrees = 0;
+    bool bar = false;
+};
+
+Lean leanOf(const Picture& motif) {
+    const Rect bounds = motif.bounds();
+    if (bounds.w <= 0 || bounds.h <= 0) return {};
+    // The spread of what the motif covers, sampled on a grid: its long axis, and how much longer than wide it is.
+    constexpr int across = 40;
+    const movie::ShapePtr shape = motif.shape();
+    double count = 0, sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
+    for (int row = 0; row < across; ++row)
+        for (int column = 0; column < across; ++column) {
+            const Point point = bounds.at((column + 0.5) / across, (row + 0.5) / across);
+            if (!shape->touchedAt(point)) continue;
+            ++count, sumX += point.x, sumY += point.y;
+            sumXX += point.x * point.x, sumYY += point.y * point.y, sumXY += point.x * point.y;
+        }
+    if (count < 4) return {};
+    const double xx = sumXX / count - sumX * sumX / count / count;
+    const double yy = sumYY / count - sumY * sumY / count / count;
+    const double xy = sumXY / count - sumX * sumY / count / count;
+    const double mean = (xx + yy) / 2, apart = std::hypot((xx - yy) / 2, xy);
+    const double longest = mean + apart, shortest = std::max(mean - apart, 1e-9);
+    // The long axis, in degrees from the horizontal, clockwise as the stage turns.
+    const double axis = 0.5 * std::atan2(2 * xy, xx - yy) * 180 / std::acos(-1.0);
+    const double fromUpright = std::remainder(axis - 90, 180);
+    if (longest < 3 * shortest || std::abs(fromUpright) < 20 || std::abs(fromUpright) > 70) return {};
+    return {fromUpright, longest >= 7 * shortest};
 }
 
 }  // namespace
@@ -94,10 +129,15 @@ Code respelled(Code code, const std::vector<int>& symbols) {
 
 Picture motifBadge(const Picture& motif) {
     if (motif.empty()) return {};
+    // A long emblem that lay aslant across the ring read, seen small, as a bar crossing it out. A bar, such as a key or
+    // a quill, stands upright; any other long thing that leans, such as a bird or a wrench, is drawn small enough that
+    // its ends stay clear of the ring, and keeps its lean.
+    const Lean lean = leanOf(motif);
+    const Picture emblem = lean.bar ? Picture().add(motif, Pose{.rotation = -lean.degrees}) : motif;
     return Picture()
         .solid(star({}, 45, 50, 16), brass, 2.5)
         .outlined(circle({}, 39), radial({-8, -10}, 52, paper.lighter(0.6).light, paper.base), 2)
-        .fit(motif, around({}, 60));
+        .fit(emblem, around({}, lean.degrees != 0 && !lean.bar ? 48 : 60));
 }
 
 Picture veiledBadge(const Picture& motif) {

@@ -90,5 +90,31 @@ TEST(Clues, APartGivesAwayOnlyItsOwnDials) {
     EXPECT_NE(look, inCavity(cluePart(codeOf({1, 2, 9, 4}), {0, 2})));
 }
 
+// An emblem aslant from one side of its badge's ring to the other reads, seen small, as a sign crossing the badge out.
+TEST(Badges, NoEmblemLiesAcrossTheRingFromSideToSide) {
+    const struct {
+        const char* what;
+        Picture motif;
+    } cases[] = {
+        {"a rod leaning right", Picture().stroke(line({-40, 40}, {40, -40}), ink, 8)},
+        {"a rod leaning left", Picture().stroke(line({-40, -40}, {40, 40}), ink, 8)},
+        {"a stout bar", Picture().stroke(line({-20, 20}, {20, -20}), ink, 40)},
+    };
+    for (const auto& [what, motif] : cases) {
+        const render::Image image = render::rasterise(*motifBadge(motif).shape(), around({}, 100), 100, 100);
+        // Whether the emblem's ink lies just within the ring, along a line from the middle at this angle.
+        const auto reaches = [&](double degrees) {
+            for (double radius = 33; radius <= 36.5; radius += 0.5) {
+                const Point at = polar(radius, degrees) + Point{50, 50};
+                const std::uint32_t pixel = image.row(int(at.y))[int(at.x)];
+                if ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255) < 3 * 120) return true;
+            }
+            return false;
+        };
+        for (const double degrees : {45.0, 135.0})
+            EXPECT_FALSE(reaches(degrees) && reaches(degrees + 180)) << what << " at " << degrees;
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::art

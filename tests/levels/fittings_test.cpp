@@ -155,5 +155,47 @@ TEST(Hollows, StandApartFromDarkAndPaleGroundsAtRoomSize) {
         }
 }
 
+// A place is its item's outline at the item's size, so that the item set in it fills it: just outside the item's edge
+// lies the chalk of the rim, never more of the recess, as when the place was drawn larger than what goes in it.
+TEST(Hollows, AreTheirItemsOwnOutlineWithOnlyTheRimOutside) {
+    const struct {
+        const char* what;
+        art::Picture item;
+    } items[] = {
+        {"a solid box", art::Picture().fill(art::box(around({}, 90, 60)), art::rgb(0x804020))},
+        {"a disc", art::Picture().fill(art::circle({}, 45), art::rgb(0x204080))},
+        {"a crank", art::Picture().stroke(art::svg("M-40 30V-30H30V10"), art::rgb(0x606060), 12)},
+    };
+    // Two pixels to the unit.
+    const Rect area = around({}, 120);
+    constexpr int side = 240;
+    for (const auto& [what, item] : items) {
+        const render::Image shape = render::rasterise(*item.silhouette(art::rgb(0x000000)).shape(), area, side, side);
+        const render::Image place = render::rasterise(*hollowFor(item).shape(), area, side, side);
+        const auto solid = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < side && y < side && (shape.row(y)[x] >> 24) >= 128;
+        };
+        const auto near = [&](int x, int y, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (solid(x + dx, y + dy)) return true;
+            return false;
+        };
+        int outside = 0, dark = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                // From a pixel to four past the item's edge, clear of the edge's own smoothing: half a unit to two.
+                if (solid(x, y) || near(x, y, 1) || !near(x, y, 4)) continue;
+                ++outside;
+                const std::uint32_t pixel = place.row(y)[x];
+                const double lightness =
+                    (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+                dark += lightness < 0.75;
+            }
+        EXPECT_GT(outside, 0) << what;
+        EXPECT_LE(dark, outside / 50) << what << ": the recess shows round the item";
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels

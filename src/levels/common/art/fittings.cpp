@@ -1,12 +1,14 @@
 #include "levels/common/art/fittings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/clues.h"
 #include "art/icons.h"
 #include "art/places/place.h"
 #include "art/ui.h"
 #include "levels/common/art/chrome.h"
+#include "render/rasterise.h"
 
 namespace vantorels::levels {
 namespace {
@@ -177,13 +179,16 @@ Fitting inlay(double turn, double size, Picture drawn) {
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
-        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
-        mount.mark = Picture().add(hollow, place);
+        // The place is the item's outline as it stands once in, turned as far as the item turns, and it goes once the
+        // item has filled it.
+        const Pose seated = turned(place, turn);
+        if (turn == 0) mount.acted = std::min(mount.acted, in + 6);
+        mount.clip.put(hollow, std::string(emptyPlaceName))
+            .at(seated)
+            .until(std::fmod(turn, 360) != 0 ? mount.acted : in);
+        mount.mark = Picture().add(hollow, seated);
         Layer layer = setDown(mount.clip, item, place, mount.first, in);
-        if (turn != 0)
-            layer.move(in, mount.acted, turned(place, turn));
-        else
-            mount.acted = std::min(mount.acted, in + 6);
+        if (turn != 0) layer.move(in, mount.acted, seated);
     };
 }
 
@@ -615,35 +620,135 @@ ClipArt dragCue(Point from, Point to, const Picture& carried) {
     return drag.autoplay();
 }
 
+namespace {
+
+// The small gaps that an item's outline encloses, such as the holes of a net's mesh or of a chain's links, as cells
+// that fill them: where a gap is narrower than twice `reach`, it is closed. A gap open to the outside, and a wide one
+// such as a ring's, stays open.
+Path enclosedGaps(const Picture& item, const Rect& bounds, double reach) {
+    constexpr int across = 64;
+    const double cell = std::max(bounds.w, bounds.h) / across;
+    const int radius = std::max(1, static_cast<int>(std::ceil(reach / cell)));
+    const int margin = radius + 2;
+    const int width = static_cast<int>(std::ceil(bounds.w / cell)) + 2 * margin;
+    const int height = static_cast<int>(std::ceil(bounds.h / cell)) + 2 * margin;
+    const Rect area{bounds.x - margin * cell, bounds.y - margin * cell, width * cell, height * cell};
+    const render::Image image = render::rasterise(*item.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    std::vector<char> solid(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) solid[at(x, y)] = (image.row(y)[x] >> 24) >= 128;
+    std::vector<Point> disc;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius) disc.push_back({double(dx), double(dy)});
+    // Grown by the reach and shrunk back: what that fills in was a narrow gap.
+    const auto grown = [&](const std::vector<char>& from, bool grows) {
+        std::vector<char> to(from.size(), !grows);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (const Point step : disc) {
+                    const int sx = x + static_cast<int>(step.x), sy = y + static_cast<int>(step.y);
+                    const bool there = sx >= 0 && sy >= 0 && sx < width && sy < height && from[at(sx, sy)];
+                    if (there == grows) {
+                        to[at(x, y)] = grows;
+                        break;
+                    }
+                }
+        return to;
+    };
+    const std::vector<char> closed = grown(grown(solid, true), false);
+    // What the outside reaches, over the cells that the item leaves bare.
+    std::vector<char> outside(solid.size());
+    std::vector<std::pair<int, int>> frontier;
+    for (int x = 0; x < width; ++x) frontier.insert(frontier.end(), {{x, 0}, {x, height - 1}});
+    for (int y = 0; y < height; ++y) frontier.insert(frontier.end(), {{0, y}, {width - 1, y}});
+    while (!frontier.empty()) {
+        const auto [x, y] = frontier.back();
+        frontier.pop_back();
+        if (x < 0 || y < 0 || x >= width || y >= height || solid[at(x, y)] || outside[at(x, y)]) continue;
+        outside[at(x, y)] = 1;
+        frontier.insert(frontier.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    // Each gap's cells, a cell wider on every side so that their steps lie under the item's own edge.
+    const auto gap = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && !solid[at(x, y)] && !outside[at(x, y)] &&
+               closed[at(x, y)];
+    };
+    const auto filled = [&](int x, int y) {
+        return gap(x, y) || gap(x - 1, y) || gap(x + 1, y) || gap(x, y - 1) || gap(x, y + 1);
+    };
+    Path cells;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!filled(x, y)) continue;
+            const int first = x;
+            while (x + 1 < width && filled(x + 1, y)) ++x;
+            cells.append(box(Rect{area.x + first * cell, area.y + y * cell, (x - first + 1) * cell, cell}));
+        }
+    return cells;
+}
+
+// Whether all of `inner` lies within `outer`, to a sixty-fourth of the box's longer side.
+bool liesWithin(const Picture& inner, const Picture& outer, const Rect& bounds) {
+    constexpr int across = 64;
+    const double cell = std::max(bounds.w, bounds.h) / across;
+    const int width = static_cast<int>(std::ceil(bounds.w / cell)) + 4;
+    const int height = static_cast<int>(std::ceil(bounds.h / cell)) + 4;
+    const Rect area{bounds.x - 2 * cell, bounds.y - 2 * cell, width * cell, height * cell};
+    const render::Image in = render::rasterise(*inner.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const render::Image out = render::rasterise(*outer.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const auto covered = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int sx = std::clamp(x + dx, 0, width - 1), sy = std::clamp(y + dy, 0, height - 1);
+                if ((out.row(sy)[sx] >> 24) >= 64) return true;
+            }
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((in.row(y)[x] >> 24) >= 128 && !covered(x, y)) return false;
+    return true;
+}
+
+}  // namespace
+
 Picture hollowFor(const Picture& item) {
     const Rect bounds = item.bounds();
     const double size = std::max({bounds.w, bounds.h, 1.0});
     // The rim is as wide for a small item as for a large one once both are fitted to their places, and wide enough to
     // be seen where a room shows the place small.
-    const double gap = size * 0.03;
     const double chalkRim = std::clamp(size * 0.045, 2.4, 7.0);
     const double inkRim = chalkRim + std::clamp(size * 0.02, 1.4, 3.0);
-    // The place is the item's outer outline: the gaps of a net's mesh or a chain's links are closed, so that a thin
-    // item's place is no lace of chalk.
+    // The recess is the item's outer outline, at the item's own size, so that the item fills it and only the rim lies
+    // outside it: the gaps of a net's mesh or a chain's links are closed, so that a thin item's place is no lace of
+    // chalk.
+    const Picture body =
+        Picture().add(item.silhouette(rgb(0x000000))).fill(enclosedGaps(item, bounds, size * 0.05), rgb(0x000000));
     const auto spread = [&](Color color, double by) {
-        const Picture flat = item.silhouette(color);
+        const Picture flat = body.silhouette(color);
         Picture spread = Picture().add(flat);
         for (int angle = 0; angle < 360; angle += 30) spread.add(flat, polar(by, angle));
         return spread;
     };
-    const Picture body = spread(rgb(0x000000), gap);
     // A pale rim with an ink line round it reads on any ground: the chalk on a dark one, the ink on a pale one.
-    Picture hollow = spread(ink, gap + inkRim).add(spread(chalkWhite, gap + chalkRim));
+    Picture hollow = spread(ink, inkRim).add(spread(chalkWhite, chalkRim));
     // Within, a recess far lighter than a hole and darker than chalk, hatched in chalk as a place is marked out on a
     // tool board: never a dark blob that reads as a hole or a black thing, never a dim copy of the item in its own
     // colours. Lit from the upper left, the recess's upper and left walls lie in shade.
     const Point middle = bounds.centre();
+    // A thin or hooked item's smaller copy would stand out past its own outline, over the rim: its recess is one tone.
     const double inner = std::max(0.5, 1 - 2 * chalkRim / size);
-    hollow.add(body.silhouette(rgb(0x5E5246)))
-        .add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
+    const Picture lit =
+        Picture().add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
+    if (liesWithin(lit, body, bounds))
+        hollow.add(body.silhouette(rgb(0x5E5246))).add(lit);
+    else
+        hollow.add(body.silhouette(rgb(0x7E7060)));
     const double spacing = std::max(size * 0.09, 5.0);
     Path stripes;
-    const Rect area = bounds.inset(-gap - inkRim);
+    const Rect area = bounds.inset(-inkRim);
     for (double x = area.x - area.h; x < area.x + area.w; x += spacing)
         stripes.append(polygon({{x, area.y + area.h},
                                 {x + spacing * 0.4, area.y + area.h},

@@ -40,9 +40,9 @@ Fitting dials(art::Code code, DialStyle style = {});
 // The key goes in and turns.
 Fitting keyhole();
 
-// A hollow of the item's outline and colour. The item settles into it, turns by so many degrees, and stays. An item
-// whose hollow would read as something else (a wheel's openwork as a star) can have its place drawn instead: `place`,
-// at the item's size, then stands for the hollow.
+// A hollow of the item's outline, turned as the item stands once in. The item settles over it, turns by so many degrees
+// into it, and stays. An item whose hollow would read as something else (a wheel's openwork as a star) can have its
+// place drawn instead: `place`, at the item's size and unturned, then stands for the hollow and is turned with it.
 Fitting inlay(double turn = 0, double size = 120, art::Picture place = {});
 // The same for an item of two parts, such as a lever in its housing: it settles whole, and then only its turning part
 // turns, about its pivot, while the rest stays put.

@@ -462,8 +462,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.screen("iner1").add(empty, Point{viewRect.w / 2, 232});
 
     // The cup goes over the wood's foot, set down upright and turned along the wood; the rod onto its head.
-    art.view("iner2", {remade(art.picture(pole), cupEnd()),
-                       inlay(45, 120, hollowFor(Picture().add(art.picture(plungerCup), Pose{.rotation = 45})))});
+    art.view("iner2", {remade(art.picture(pole), cupEnd()), inlay(45, 120)});
     art.view("iner3", note(paper).showing(art.goal("zoom6")));
     art.view("iner4", {remade(art.picture(plunger), rodEnd()), bigButton(brass), inlay()});
     art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));

@@ -49,8 +49,7 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     Codes codes;
     codes.boatChest = art.code("zoom4", moonPhases(8), icon("anchor", brass));
-    // Notes that stand upright: a violin lies across its badge's ring, and seen small it read as a sign crossing out.
-    codes.musicCabinet = art.code("zoom8", digits(), icon("musical-notes", amber));
+    codes.musicCabinet = art.code("zoom8", digits(), icon("violin", amber));
     codes.buffet = art.code("zoom12", clockHands(12), icon("wine-glass", glass));
     // Its shapes are read through the opera glasses, half across the canal and half on the ball's poster.
     codes.wallSafe = art.code("zoom21", shapes(6), icon("binoculars", gold));
@@ -79,11 +78,7 @@ Prop musicStand(const Code& code) {
     stand.plate(sheet.inset(-8), ballroomRose, 6, 2).plate(sheet, paper, 4, 1.5);
     stand.text("DANCES", {sheet.x, sheet.y + 10, sheet.w, 36}, {.size = 28, .color = ballroomRose.base});
     const Prop shown{.body = stand, .cavity = Rect{sheet.x + 22, sheet.y + 52, sheet.w - 44, sheet.h - 64}};
-    // The card wears its badge once, by its title: the row of numbers has no crest of its own, which, seen small from
-    // across the room, stood over the middle number like a sign crossing it out.
-    Code numbersAlone = code;
-    numbersAlone.motif = {};
-    return badged(shown.showing(clueRow(numbersAlone)), code, {sheet.right() - 30, sheet.y + 26}, 36);
+    return badged(shown.showing(clueRow(code)), code, {sheet.right() - 30, sheet.y + 26}, 36);
 }
 
 // The supper card on the wall above the buffet: the three hours at which it is served.

@@ -268,8 +268,8 @@ Prop torchView(const Picture& clue) {
 }
 
 // The cell's hollow in its bed lies along the barrel; the cell turns from its slant in the side bar as it goes in.
-Fitting cellInBed(const Picture& cell) {
-    return inlay(45, 110, Picture().add(hollowFor(cell), {}, 1, 45));
+Fitting cellInBed() {
+    return inlay(45, 110);
 }
 
 // The junction box opened: a channel for the wire, a seat for the hub, and the display that lights with power.
@@ -387,7 +387,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1",
              Subject(padlockView(onCard(cluePart(codes.cage, {3}))), draggedOff(backPlate(), 240, {170, 150})));
     art.view("iner2", Subject(coinView(clueRow(codes.safe)), flipCue()));
-    art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), cellInBed(art.picture(torchCell))));
+    art.view("iner3", Subject(torchView(clueRow(codes.toolbox)), cellInBed()));
     art.view("iner4", Subject(junctionView(clueTiles(codes.junction, steel)),
                               inlay().in(around({-120, 60}, 110, 110)).kept(), inlay().in(around({60, 70}, 100, 100))));
 }
