@@ -16,6 +16,8 @@ constexpr Item emptyCan{.id = 3, .name = "can", .flag = "can3_taken"};
 constexpr Item fullCan{.id = 4, .name = "can", .flag = "fullcan4_taken"};
 constexpr Item purse{.id = 5, .name = "purse", .flag = "purse5_taken"};
 constexpr Item coin{.id = 6, .name = "coin", .flag = "coin6_taken"};
+constexpr Item wallet{.id = 7, .name = "wallet", .flag = "wallet7_taken"};
+constexpr Item card{.id = 8, .name = "card", .flag = "card8_taken"};
 
 // The key opens the door, and the pass that let the player in is handed over with it.
 Room doorRoom() {
@@ -25,8 +27,10 @@ Room doorRoom() {
                         // Filled at the tap, the can is taken full in place of the empty one.
                         closeUp("zoom2", "main1").lying(fullCan, "tap").usesUp(emptyCan, fullCan.flag),
                         // The coin is the last thing in the purse, which is not made into it.
-                        closeUp("zoom3", "main1").lying(coin, "coin").emptied(purse, coin.flag)},
-            .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin}};
+                        closeUp("zoom3", "main1").lying(coin, "coin").emptied(purse, coin.flag),
+                        // The card is the last thing in the wallet, which is looked into.
+                        innerView("iner1", wallet).lying(card, "card").emptied(wallet, card.flag)},
+            .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin, wallet, card}};
 }
 
 movie::Movie doorMovie() {
@@ -37,6 +41,9 @@ movie::Movie doorMovie() {
     art.item(fullCan, art::icon("oil-can", art::gold));
     art.item(purse, art::icon("swap-bag", art::leather));
     art.item(coin, art::icon("two-coins", art::gold));
+    art.item(wallet, art::icon("wallet", art::leather));
+    art.item(card, art::icon("id-card", art::paper));
+    art.view("iner1", Subject(holder(art::crate().closed())));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {360, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onFloor("zoom2", {560, 440}, 90, holder(art::crate().closed()));
@@ -97,6 +104,32 @@ TEST_F(SpentItems, AnEmptiedContainerStaysItselfBesideWhatCameOutOfIt) {
     EXPECT_TRUE(besideIt);
     wait();
     EXPECT_EQ(inventory(), std::vector<int>{coin.id});
+}
+
+// Emptied in its own view, which stays open on it, the wallet gives up its slot at once: the pass after it closes up as
+// the card sets out, and the card lands in the first free slot, not below an empty one.
+TEST_F(SpentItems, AContainerEmptiedInItsViewGivesUpItsSlotAtOnce) {
+    resume("main1", {wallet.flag, pass.flag}, {wallet.id, pass.id});
+    const stage::Clip first = gameMc["mcContent.mcContainer.i1"];
+    const stage::Clip second = gameMc["mcContent.mcContainer.i2"];
+    const int passFrame = second.frame();
+    tap(slotOf(wallet.id));
+    ASSERT_EQ(screen(), "iner1");
+    tap("card");
+    wait(400ms);
+    EXPECT_TRUE(first.visible());
+    EXPECT_EQ(first.frame(), passFrame) << "the pass has moved up into the wallet's slot";
+    wait();
+    ASSERT_TRUE(is(card.flag));
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_EQ(first.frame(), passFrame);
+    EXPECT_TRUE(second.visible());
+    EXPECT_NE(second.frame(), passFrame) << "the card is in the second slot";
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i3"].visible());
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{pass.id, card.id}));
+    EXPECT_FALSE(gameMc["mcContent.mcContainer.i3"].visible());
 }
 
 }  // namespace

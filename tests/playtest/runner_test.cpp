@@ -1,6 +1,7 @@
 // The runner is only worth having if it can fail. These walks spoil the first level, or its walkthrough, in one way
 // each.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -108,6 +109,22 @@ TEST(Runner, DragsByPathAndAwaitsFrames) {
     EXPECT_EQ(walk(zik1, varied).failure, "");
     replace("zoom1 puzzlesolved11 tap m2zm1; await m2zm1 6; await m2zm1 5");
     EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
+}
+
+// The symbol box's hollows take the blue circles only until its stethoscope is set, and nothing waits for them: set
+// first, it closes them. Every step of a plain walk must be done, so that walk fails there; a stray deed of chaos may
+// do the same, and that walk passes over the placings that it has made needless, and only those.
+TEST(Runner, AChaosWalkPassesOverAPlacingWhosePlaceAStrayDeedHasClosed) {
+    const LevelName qo11 = LevelName::parse("qo11");
+    Walkthrough reordered = readWalkthrough(qo11.walkthroughFile());
+    const auto at = [&](const std::string& flag) { return std::ranges::find(reordered, flag, &Step::flag); };
+    std::rotate(at("obj20_taken"), at("puzzlesolved15"), at("i50_hit") + 1);
+    EXPECT_THAT(walk(qo11, reordered).failure, AllOf(HasSubstr("iner5 sym_hit1"), HasSubstr("flag was not set")));
+    const Report report = walk(qo11, reordered, {.chaos = 1});
+    EXPECT_EQ(report.failure, "");
+    const auto passedOver = std::ranges::count_if(
+        report.disturbances, [](const std::string& line) { return line.find("passed over") != std::string::npos; });
+    EXPECT_EQ(passedOver, 4) << "the four circles and the box's own flag; the stethoscope's steps are done";
 }
 
 TEST(Runner, TheSameSeedGivesTheSameRun) {

@@ -129,7 +129,14 @@ private:
                 throw Failure("the level ended with line " + std::to_string(step.line) + " not done");
             }
         }
-        while (next_ < steps_.size() && (flagged(steps_[next_]) || (chaos_ && servesNothingMore(next_)))) ++next_;
+        while (next_ < steps_.size() &&
+               (flagged(steps_[next_]) || (chaos_ && (servesNothingMore(next_) || madeNeedless(steps_[next_]))))) {
+            if (!flagged(steps_[next_]) && !steps_[next_].flag.empty() && passedOver_.insert(next_).second)
+                report_.disturbances.push_back("line " + std::to_string(steps_[next_].line) + " (" +
+                                               steps_[next_].screen + " " + steps_[next_].flag +
+                                               "): passed over, as a stray deed has closed its place");
+            ++next_;
+        }
     }
 
     // A step without a flag prepares for those that follow it on the same screen.
@@ -141,6 +148,70 @@ private:
             if (!served && !steps_[later].flag.empty()) return false;
         }
         return served;
+    }
+
+    // A placing that a stray deed done out of turn has made needless: its place is closed over, or its fixture has
+    // gone on past it, and nothing in the level's table waits for the flag that it would set. A step that something
+    // still waits for is attempted as ever, and fails if its place has gone.
+    bool madeNeedless(const Step& step) const {
+        const auto placing = [](const Action& action) { return std::holds_alternative<Use>(action); };
+        if (step.flag.empty() || flagged(step) || step.actions.empty() || !std::ranges::all_of(step.actions, placing))
+            return false;
+        const levels::Screen* screen = view_.room().find(step.screen);
+        if (!screen) return false;
+        for (const levels::Fixture& fixture : screen->fixtures) {
+            const std::size_t done = fixture.phasesDone(view_);
+            for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+                const levels::Phase& phase = fixture.phases[index];
+                const auto* sockets = std::get_if<levels::Sockets>(&phase.task);
+                const auto closed = [&](const levels::Socket& place) {
+                    return index < done || (!place.until.empty() && view_.is(place.until));
+                };
+                bool gone = false;
+                if (sockets) {
+                    const auto place = std::ranges::find(sockets->places, step.flag, &levels::Socket::flag);
+                    const auto open = [&](const levels::Socket& any) { return !view_.is(any.flag) && !closed(any); };
+                    gone = place != sockets->places.end()
+                               ? closed(*place)
+                               : sockets->flag == step.flag && std::ranges::none_of(sockets->places, open);
+                } else if (std::holds_alternative<levels::Drop>(phase.task)) {
+                    gone = index < done && std::ranges::count(phase.done().flags, step.flag) > 0;
+                }
+                if (gone) return !waitedFor(step.flag, phase);
+            }
+        }
+        return false;
+    }
+
+    // Whether anything in the level's table waits for the flag, other than the places of that phase itself.
+    bool waitedFor(const std::string& flag, const levels::Phase& besides) const {
+        const auto in = [&](const levels::Needs& needs) { return std::ranges::count(needs.flags, flag) > 0; };
+        const auto inAny = [&](const auto& list, const auto& needs) {
+            return std::ranges::any_of(list, [&](const auto& each) { return in(needs(each)); });
+        };
+        const levels::Room& room = view_.room();
+        if (inAny(room.derived, [](const levels::Derived& each) { return each.from; }) ||
+            inAny(room.resumes, [](const levels::Resume& each) { return each.when; }) ||
+            inAny(room.laterLooks, [](const levels::LaterLook& each) { return each.when; }))
+            return true;
+        for (const levels::Screen& screen : room.screens) {
+            if (in(screen.shownWhen) || in(screen.opensWhen) || (screen.closedWhen && in(*screen.closedWhen)) ||
+                inAny(screen.marksOnce, [](const levels::Derived& each) { return each.from; }) ||
+                inAny(screen.passages, [](const levels::Passage& each) { return each.needs; }) ||
+                inAny(screen.passages, [](const levels::Passage& each) { return each.unless; }) ||
+                inAny(screen.indicators, [](const levels::Indicator& each) { return each.when; }) ||
+                inAny(screen.spent, [](const levels::Spent& each) { return each.when; }))
+                return true;
+            for (const levels::Fixture& fixture : screen.fixtures) {
+                for (const levels::Phase& phase : fixture.phases) {
+                    if (in(phase.needs) || in(phase.badge) || in(phase.wants())) return true;
+                    const auto* sockets = std::get_if<levels::Sockets>(&phase.task);
+                    if (!sockets || &phase == &besides) continue;
+                    if (inAny(sockets->places, [](const levels::Socket& each) { return each.needs; })) return true;
+                }
+            }
+        }
+        return false;
     }
 
     void attempt(const Step& step) {
@@ -437,6 +508,7 @@ private:
                                           }}};
     Finger finger_{game_};
     std::set<std::string> placesTried_;  // each as its screen and path
+    std::set<std::size_t> passedOver_;   // the steps that a stray deed made needless
 
     Clip levelClip_;                  // absent once the level has been left
     std::set<std::string> progress_;  // its flags when last seen

@@ -779,8 +779,29 @@ bool Game::taken(const Item& item) const {
 bool Game::collect(const Item& item) {
     if (over_ || inventory_.full()) return false;
     sound_.playsound(room_.options.sounds.collect);
-    strip_.collect(item, madeFrom(item));
+    const int from = madeFrom(item);
+    if (from == 0) giveUpEmptied(item);
+    strip_.collect(item, from);
     return true;
+}
+
+// The container looked into, which this find empties, gives up its slot before the find sets out: the items after it
+// close up, and the find lands in the first free slot, not below an empty one. The view stays open on it, empty.
+void Game::giveUpEmptied(const Item& item) {
+    for (const Screen& screen : room_.screens) {
+        for (const Spent& spent : screen.spent) {
+            const int id = spent.item.id;
+            if (!spent.emptied || id != viewed_ || !inventory_.holds(id) || inventory_.leaving(id) ||
+                std::ranges::count(spent.when.flags, item.flag) == 0)
+                continue;
+            const bool last = std::ranges::all_of(
+                spent.when.flags, [&](const std::string& flag) { return flag == item.flag || record_.is(flag); });
+            if (!last) continue;
+            strip_.spend(spent.item);
+            inventory_.release(id);
+            strip_.rearrange();
+        }
+    }
 }
 
 bool Game::takeMade(const Item& item, const Clip& lying) {
@@ -858,9 +879,15 @@ void Game::spend(bool viewedToo) {
                 spentMomentsPast_.push_back(&spent);
             }
             if (!inventory_.holds(id) || (id == viewed_ && !viewedToo)) continue;
-            // An emptied container that is looked into stays in its slot, and its view open on it, empty, until the
-            // player leaves it.
-            if (spent.emptied && id == viewed_) continue;
+            // An emptied container that is looked into stays in its view, open on it and empty, until the player
+            // leaves it; its slot it gives up at once, as any item spent while its view is open does.
+            if (spent.emptied && id == viewed_) {
+                if (!inventory_.leaving(id)) {
+                    strip_.spend(spent.item);
+                    inventory_.release(id);
+                }
+                continue;
+            }
             // A spent item that is still held is looked into: it has faded from its slot already.
             if (!inventory_.leaving(id)) strip_.spend(spent.item);
             // An item stays for as long as the player is looking into it, but gives up its slot, as it is spent.

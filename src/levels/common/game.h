@@ -127,6 +127,7 @@ private:
     void cueMade() const;
     void closeSpentView();
     int madeFrom(const Item& item) const;
+    void giveUpEmptied(const Item& item);
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();

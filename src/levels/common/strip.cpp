@@ -159,11 +159,15 @@ void Strip::closeGaps() {
 
 // At once, when the strip is needed as it will be.
 void Strip::settleSlots() {
+    settleComebacks();
+    closeGaps();
+    settleSlide();
+}
+
+void Strip::settleComebacks() {
     comebacks_.cancel();
     for (const int index : std::exchange(comingBack_, {}))
         slots_[index].setPose({.x = homes_[index].x, .y = homes_[index].y});
-    closeGaps();
-    settleSlide();
 }
 
 void Strip::settleSlide() {
@@ -327,9 +331,7 @@ void Strip::upFun() {
 void Strip::spend(const Item& item) {
     if (gapOf(item.id)) return;
     // Slots that are still on their way come to rest first, so that each fades where it stands.
-    for (const int index : std::exchange(comingBack_, {}))
-        slots_[index].setPose({.x = homes_[index].x, .y = homes_[index].y});
-    comebacks_.cancel();
+    settleComebacks();
     settleSlide();
     const std::vector<Item> items = shown();
     const auto found = std::ranges::find(items, item.id, &Item::id);
@@ -341,10 +343,12 @@ void Strip::spend(const Item& item) {
     if (found == items.end()) return;
     if (into) shrinkAt(item, *into);
     const int slot = static_cast<int>(found - items.begin());
-    gaps_.insert(std::ranges::upper_bound(gaps_, slot, {}, &Gap::slot), Gap{slot, item, into.has_value()});
+    // One whose slot shows nothing, as it is looked into, has nothing there to fade.
+    const bool gone = into || hooks_.hidden(item);
+    gaps_.insert(std::ranges::upper_bound(gaps_, slot, {}, &Gap::slot), Gap{slot, item, gone});
     // One that goes into a place has left its slot already: the others close up as soon as it has left the
     // inventory, unless they wait for items that fade from their slots.
-    if (into) return rearrange();
+    if (gone) return rearrange();
     // The fade is only a picture: the player stays as free as the deed leaves them.
     ++fading_;
     bringIntoSight(slot, slot);
@@ -514,7 +518,9 @@ void Strip::collect(const Item& item, int replaces, std::optional<Point> from) {
 }
 
 void Strip::flyIn(const Item& item, int replaces, Point from) {
-    settleSlots();
+    // Slots that close up go on sliding: the copy aims at where its slot comes to rest.
+    settleComebacks();
+    closeGaps();
     gate_.block(this);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
     // A slot that shows the item already, as it was made in a view, gives up its picture to the copy that flies
@@ -537,7 +543,7 @@ void Strip::flyIn(const Item& item, int replaces, Point from) {
     // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
     // its own slot alone, and never seems to go into the one beside it.
     const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
-    const Point middle = slots_[index].position() + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
+    const Point middle = homes_[index] + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(middle);
     scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
                  [this, fly, item] { land(item, fly); });

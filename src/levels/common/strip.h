@@ -113,6 +113,7 @@ private:
     void fadeEnded();
     void closeGaps();
     void settleSlots();
+    void settleComebacks();
     void settleSlide();
     void update(double position);
     void reveal(int index);

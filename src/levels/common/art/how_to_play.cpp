@@ -1,6 +1,7 @@
 #include "levels/common/art/how_to_play.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -166,9 +167,11 @@ Picture askingForAHint() {
 // ---- The signs, each on a small tile of its own
 
 constexpr Rect tileView{0, 0, 160, 62};
+// The ways have a word under each arrow, so their tile is wider.
+constexpr Rect waysView{0, 0, 224, 62};
 
-Picture tileGround() {
-    return Picture().fill(box(tileView), downwards(tileView, rgb(0x2E3A3C), rgb(0x1C2223)));
+Picture tileGround(const Rect& area = tileView) {
+    return Picture().fill(box(area), downwards(area, rgb(0x2E3A3C), rgb(0x1C2223)));
 }
 
 // A lock and the clue that opens it wear one badge; on the lock it is veiled while that clue is unseen.
@@ -259,14 +262,33 @@ Picture ringTile() {
     return tile.add(tapRing(), tapped, 0.9).add(ui::pointingHand(0.7), tapped + Point{4, 8});
 }
 
+// Where more items are held than the inventory shows, a tab at its end says how many lie out of sight that way.
+Picture moreTile(StripLayout strip) {
+    const bool row = strip == StripLayout::Row;
+    const Rect bar = row ? Rect{0, 0, tileView.w, tileView.h} : Rect{44, 0, 76, tileView.h};
+    Picture tile = tileGround();
+    tile.fill(box(bar), rgb(0x100C0A));
+    if (!row) tile.stroke(line(bar.at(0, 0), bar.at(0, 1)), brass.base, 1.2);
+    const char* held[] = {"key", "envelope", "crowbar"};
+    for (int slot = 0; slot < 3; ++slot) {
+        const Rect cell = row ? Rect{32.0 + slot * 44, 8, 40, 46} : Rect{50, 28.0 + slot * 40, 64, 36};
+        const Path pocket = box(cell, 3);
+        tile.fill(pocket, rgb(0x30271F)).stroke(pocket, rgb(0x62503A), 1);
+        tile.icon(held[slot], around(cell.centre(), 26), slot == 1 ? paper : gold);
+    }
+    // The tab stands on the strip's end, as it does in a level.
+    const Point end = row ? Point{0, bar.centre().y} : Point{bar.centre().x, 0};
+    return tile.add(moreTabShowing(row ? ui::Sign::Left : ui::Sign::Up, 2), end);
+}
+
 // The down arrow goes back the way the player came; a way on points where it leads, and one that goes down further in
 // has a ladder over its arrow.
 Picture waysTile() {
-    return tileGround()
-        .add(passageArrow(ui::Sign::Down), Point{40, 31}, 0.66)
-        .add(passageArrow(ui::Sign::Up), Point{100, 18}, 0.48)
-        .add(passageArrow(ui::Sign::Right), Point{136, 18}, 0.48)
-        .add(passageArrow(ui::Sign::ClimbDown), Point{118, 45}, 0.48);
+    return tileGround(waysView)
+        .add(passageArrow(ui::Sign::Down), Point{56, 31}, 0.66)
+        .add(passageArrow(ui::Sign::Up), Point{150, 18}, 0.48)
+        .add(passageArrow(ui::Sign::Right), Point{186, 18}, 0.48)
+        .add(passageArrow(ui::Sign::ClimbDown), Point{168, 45}, 0.48);
 }
 
 }  // namespace
@@ -298,22 +320,30 @@ ClipArt howToPlay(StripLayout strip) {
     howTo.put(row);
 
     // Below the steps, the signs that every level uses, each with a word or two.
-    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()}, {"howto_lens", lensTile()},
-                                                          {"howto_red", refusalTile()}, {"howto_first", firstTile()},
-                                                          {"howto_ring", ringTile()},   {"", waysTile()}};
-    // Six tiles in the width of the four steps above them.
-    constexpr double tileScale = 0.66;
-    constexpr double tileGap = (670 - 6 * tileView.w * tileScale) / 5;
+    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()},
+                                                          {"howto_lens", lensTile()},
+                                                          {"howto_red", refusalTile()},
+                                                          {"howto_first", firstTile()},
+                                                          {"howto_more", moreTile(strip)},
+                                                          {"howto_ring", ringTile()},
+                                                          {"", waysTile()}};
+    // The tiles in the width of the four steps above them.
+    constexpr double tileGap = 4;
+    double across = 0;
+    for (const auto& [key, illustration] : signs) across += key.empty() ? waysView.w : tileView.w;
+    const double tileScale = (670 - (std::size(signs) - 1) * tileGap) / across;
     constexpr double signsTop = top + 162;
-    constexpr TextStyle caption{.size = 12, .color = brass.light, .wraps = true};
-    const Rect below{0, tileView.h * tileScale + 2, tileView.w * tileScale, 34};
+    constexpr TextStyle caption{.size = 11, .color = brass.light, .wraps = true};
     ClipArt legend;
     legend.className(std::string(movie::readingRowClass));
     int place = 0;
+    double left = -335;
     for (const auto& [key, illustration] : signs) {
-        const Path frame = box(tileView, 6);
+        const Rect area = key.empty() ? waysView : tileView;
+        const Path frame = box(area, 6);
         const Picture tile =
             Picture().add(Picture().within(frame, illustration).stroke(frame, brass.base, 1.2), Point{}, tileScale);
+        const Rect below{0, area.h * tileScale + 2, area.w * tileScale, 44};
         ClipArt shown = key.empty() ? ClipArt() : textClip(key, below, caption, tile);
         if (key.empty()) {
             // Each way has its own word, under its own arrow.
@@ -321,8 +351,8 @@ ClipArt howToPlay(StripLayout strip) {
             shown.put(textClip("howto_back", {0, below.y, below.w / 2, below.h}, caption));
             shown.put(textClip("howto_on", {below.w / 2, below.y, below.w / 2, below.h}, caption));
         }
-        legend.put(shown, "sign" + std::to_string(++place))
-            .at(Point{-335.0 + (below.w + tileGap) * (place - 1), signsTop});
+        legend.put(shown, "sign" + std::to_string(++place)).at(Point{left, signsTop});
+        left += below.w + tileGap;
     }
     howTo.put(legend);
     return howTo;

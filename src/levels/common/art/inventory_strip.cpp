@@ -95,20 +95,38 @@ ClipArt scrollBar(double length, int slotsInView) {
     return bar;
 }
 
-// It stands at the end of the strip while there are more items that way, with an arrow and how many there are. A
-// tap on it scrolls the strip that way.
-ClipArt moreTab(ui::Sign direction) {
+// Where the parts of an end tab lie, round the end of the strip that it stands on.
+struct TabShape {
+    Rect tab;
+    Point arrow;
+    Rect count;
+};
+
+TabShape tabShape(ui::Sign direction) {
     const bool back = direction == ui::Sign::Up || direction == ui::Sign::Left;
     const bool across = direction == ui::Sign::Left || direction == ui::Sign::Right;
     const double inwards = back ? 1 : -1;
     // Its outer edge lies on the end of the strip.
     const Rect tab = across ? around({inwards * 13, 0}, 26, 64) : around({0, inwards * 12}, 66, 24);
-    const Point arrow = across ? tab.centre() + Point{0, -14} : tab.centre() + Point{-15, 0};
-    const Rect count =
-        across ? around(tab.centre() + Point{0, 14}, 24, 22) : around(tab.centre() + Point{14, 0}, 32, 22);
+    return {
+        .tab = tab,
+        .arrow = across ? tab.centre() + Point{0, -14} : tab.centre() + Point{-15, 0},
+        .count = across ? around(tab.centre() + Point{0, 14}, 24, 22) : around(tab.centre() + Point{14, 0}, 32, 22)};
+}
+
+Picture tabFace(ui::Sign direction) {
+    const TabShape shape = tabShape(direction);
+    return ui::pill(shape.tab, ui::Emphasis::Primary).add(ui::sign(direction, ink), shape.arrow, 0.14);
+}
+
+constexpr TextStyle tabCount{.size = 17, .color = ink};
+
+// It stands at the end of the strip while there are more items that way, with an arrow and how many there are. A
+// tap on it scrolls the strip that way.
+ClipArt moreTab(ui::Sign direction) {
     ClipArt art;
-    art.put(ui::pill(tab, ui::Emphasis::Primary).add(ui::sign(direction, ink), arrow, 0.14));
-    art.put(textField(count, {.size = 17, .color = ink}), std::string(moreTabCountName)).untouchable();
+    art.put(tabFace(direction));
+    art.put(textField(tabShape(direction).count, tabCount), std::string(moreTabCountName)).untouchable();
     return art;
 }
 
@@ -146,6 +164,10 @@ void putRow(ClipArt& strip, const std::vector<Picture>& items) {
 }
 
 }  // namespace
+
+Picture moreTabShowing(ui::Sign direction, int count) {
+    return tabFace(direction).text(std::to_string(count), tabShape(direction).count, tabCount);
+}
 
 ClipArt itemBook(const std::vector<Picture>& items, double size) {
     std::vector<Picture> pages;

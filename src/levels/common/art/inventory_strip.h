@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/clip_art.h"
+#include "art/ui.h"
 #include "levels/common/strip_layout.h"
 
 namespace vantorels::levels {
@@ -20,6 +21,9 @@ art::ClipArt flownItems(const std::vector<art::Picture>& items, StripLayout layo
 
 // An item with something inside wears this until it has been looked into: a spark on a lens, 34 across.
 art::Picture secretMark();
+
+// The tab at an end of the strip, as it stands there while that many items lie out of sight that way.
+art::Picture moreTabShowing(art::ui::Sign direction, int count);
 
 // The slots on their backing, the scroll bar and the text that names an item.
 art::ClipArt inventoryStrip(const std::vector<art::Picture>& items, StripLayout layout);
