@@ -123,17 +123,21 @@ Prop escapeCabinet() {
             .cavity = door};
 }
 
+// The door swings open at once, and only then is the clockmaker seen inside, who steps out beside it.
 Subject rescue() {
-    const Prop cabinet = escapeCabinet();
+    Prop cabinet = escapeCabinet();
+    cabinet.leaves.front().ease = Ease::ExpoOut;
     const auto stepsOut = [](Mount& mount) {
+        mount.acted = mount.first;
+        const int inSight = mount.first + 44;
         mount.clip.put(people::figure(clockmaker, {.mood = people::Mood::Worried}))
             .at({0, -8}, 0.95)
-            .from(mount.first)
-            .fadeIn(mount.first, mount.first + 20)
-            .move(mount.first + 30, mount.first + 80, posed({150, 0}, 1), Ease::QuadOut);
+            .from(inSight)
+            .fadeIn(inSight, inSight + 14)
+            .move(inSight + 24, inSight + 74, posed({150, 0}, 1), Ease::QuadOut);
         mount.clip.put(speech("rescued", {-300, -470, 420, 120}, {120, -300}), "txt1")
-            .from(mount.first + 80)
-            .fadeIn(mount.first + 80, mount.first + 95);
+            .from(inSight + 74)
+            .fadeIn(inSight + 74, inSight + 89);
     };
     return Subject(cabinet, Fitting(stepsOut)).opensIn(1);
 }
