@@ -68,7 +68,8 @@ void drawItems(LevelArt& art) {
     // The two buttons wear the sun and the moon that they become on the machine's keys.
     art.item(sunButton, looseButton(paper, brass).icon("sun", around({-5, -12}, 40), lemon));
     art.item(moonButton, looseFitting(tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire)));
-    art.item(coin, items::coin(gold, "pocket-watch"));
+    // Six-sided, so that its place in the cabinet's door is no ball's round hollow.
+    art.item(coin, items::coin(gold, "pocket-watch", Outline::Hexagon));
     art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
     art.item(blackBall, blackMarble());
     art.item(tokenClue, paperScrap(paper, "jigsaw-piece"));
@@ -142,6 +143,30 @@ Subject rescue() {
     return Subject(cabinet, Fitting(stepsOut)).opensIn(1);
 }
 
+// The cabinet's catch: a bar across a brass plate, which a tap turns upright. It stays turned beside the coin's slot
+// that it frees, so that nothing round and red stands where the coin goes.
+Fitting turnCatch() {
+    return [](Mount& mount) {
+        const Point at = mount.area.centre();
+        const Rect plate = around({}, 40, 104);
+        Picture back;
+        back.dropShadow(box(plate, 16), 4).plate(plate, brass, 16).ball({0, -40}, 4, iron, 1).ball({0, 40}, 4, iron, 1);
+        const Picture bar = Picture()
+                                .dropShadow(box(around({}, 66, 18), 9), 3)
+                                .plate(around({}, 66, 18), brass.darker(0.15), 9)
+                                .ball({}, 12, brass, 1.5)
+                                .hitArea(circle({}, 36));
+        mount.clip.put(back).at(at);
+        Pose across = posed(at);
+        Pose upright = across;
+        upright.rotation = 90;
+        mount.acted = std::min(mount.first + 8, mount.end - 1);
+        mount.clip.put(bar, mount.task<Click>().target).at(across).move(mount.first, mount.first + 6, upright);
+        cueTap(mount, at + Point{10, 10});
+        mount.hint = Picture().add(back).add(bar);
+    };
+}
+
 // A catch that only something long and thin can reach.
 Picture stickSlot() {
     return Picture()
@@ -168,7 +193,9 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom6", bench[0], 0.74, 84,
              {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}), keyBoard(codes.sunAndMoon)});
     scene.on("zoom5", bench[1], 0.3, 58, tray(brass));
-    scene.onFloor("zoom7", {560, 360}, 170, {door(walnut, brass), Fitting(), inlay(0, 90)});
+    scene.onFloor("zoom7", {560, 360}, 170,
+                  {door(walnut, brass), turnCatch().in({52, -16, 48, 104}).kept(),
+                   inlay(0, 90, hollowFor(art.picture(coin)).add(chalkedIcon("pocket-watch"), {}, 0.5))});
     scene.passage("main2", {560, 290}, Sign::Up, {512, 200, 96, 150});
     scene.onFloor("zoom9", {120, 455}, 104, {chest(oak, brass), dials(codes.hatbox)});
     art.screen("zoom7").passage("main2", {359, 260}, Sign::Up, {300, 110, 118, 250});
