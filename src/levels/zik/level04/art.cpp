@@ -167,13 +167,25 @@ Fitting turnCatch() {
     };
 }
 
+// The twig's place, with its stem, its side shoot and its leaf chalked in, so that its outline reads as a twig with
+// a leaf and not as a tool with a hook. It lies along the diagonal, as the twig does in the side bar.
+Picture twigPlace() {
+    const Path leaf = svg("M20-32q-6-18 8-24q8 16-8 24z");
+    const Picture lines = Picture()
+                              .add(chalkedLines(svg("M2 52L-3 22L2-14L-4-52M1-8L18-30"), 3.5))
+                              .fill(leaf, chalkWhite)
+                              .stroke(leaf, ink, 1.6)
+                              .stroke(svg("M20-32Q24-42 26-50"), ink, 1.6);
+    return hollowFor(items::stick(walnut)).add(Picture().within(box(around({}, 104)), lines, posed({}, 1, 45)));
+}
+
 // A catch that only something long and thin can reach.
 Picture stickSlot() {
     return Picture()
-        .plate(around({}, 190, 56), iron, 6)
-        .add(hollowFor(items::stick(walnut)), {}, 0.8, 45)
-        .ball({-80, 0}, 6, brass, 1)
-        .ball({80, 0}, 6, brass, 1);
+        .plate(around({}, 150, 128), iron, 8)
+        .add(twigPlace(), {}, 1.2)
+        .ball({-62, -51}, 5, brass, 1)
+        .ball({62, 51}, 5, brass, 1);
 }
 
 // ---- Scenes
