@@ -188,6 +188,18 @@ Picture stickSlot() {
         .ball({62, 51}, 5, brass, 1);
 }
 
+// The clockmaker himself, in an oval frame of dark wood: his one picture on the walls, and nothing like the gilt
+// frame in which he hid a clue.
+Picture portrait() {
+    const Rect oval = around({}, 150, 190);
+    Picture picture;
+    picture.dropShadow(ellipse(oval.inset(-14)), 6)
+        .add(tube(ellipse(oval.inset(-7)), 14, walnut))
+        .fill(ellipse(oval), downwards(oval, painted(0x4C5A48).light, painted(0x4C5A48).dark))
+        .within(ellipse(oval), people::bust(clockmaker, {.mood = people::Mood::Calm}), posed({0, 78}, 0.5));
+    return picture.add(tube(svg("M-40-104L0-124L40-104"), 2, bronze)).ball({0, -124}, 5, brass, 1);
+}
+
 // ---- Scenes
 
 void drawWorkshop(LevelArt& art, const Codes& codes) {
@@ -266,7 +278,7 @@ void drawAttic(LevelArt& art, const Codes& codes, const Symbols& numerals) {
 
     scene.onWall("zoom30", {150, 150}, 90,
                  {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = nodes, .size = 40})});
-    scene.onWall("zoom27", {560, 130}, 70, painting(landscape(Sky::Dusk, Distance::Mountains, around({}, 200, 150))));
+    scene.onWall("zoom27", {560, 130}, 70, still(portrait()));
     scene.onWall("zoom31", {440, 120}, 60, still(clockFace(60, pine, 15)));
     scene.onFloor("zoom26", {130, 440}, 110, {chest(pine, iron), keyhole()});
     scene.onFloor("zoom33", {280, 420}, 90, {glassCase(walnut, brass), keyhole()});
