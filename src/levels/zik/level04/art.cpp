@@ -43,6 +43,11 @@ Picture blackMarble() {
     return Picture().ball({}, 42, rubber, 2.5).fill(circle({}, 21), white).solid(star({}, 8, 18, 5), rubber, 1);
 }
 
+// Its place in the strongbox has the star chalked in, so that no red ball's round hollow is read in it.
+Picture blackMarblePlace() {
+    return hollowFor(blackMarble()).fill(star({}, 8, 18, 5), chalkWhite).stroke(star({}, 8, 18, 5), ink, 1.5);
+}
+
 Picture board(const Material& frame) {
     const Rect slate = around({}, 92, 70);
     return Picture()
@@ -58,9 +63,10 @@ Picture pictureFrame(const Material& gilt) {
         .add(landscape(Sky::Dusk, Distance::Mountains, canvas), {}, 1);
 }
 
-// The box that the clockmaker's badge comes in, alike in the hand and open in the view.
+// The silver locket that the clockmaker's badge comes in, alike in the hand and open in the view: no box of the house
+// looks like it.
 Prop makersBox() {
-    return jewelBox(mahogany, gold);
+    return locket(silver, sapphire);
 }
 
 void drawItems(LevelArt& art) {
@@ -215,7 +221,8 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", bench[0], 0.22, 84,
              {puzzleBox(walnut, gold), keyBoard(codes.workbench, {.columns = 4, .shuffle = {6, 3, 8, 1, 5, 2, 7, 4}})});
     scene.on("zoom6", bench[0], 0.74, 84,
-             {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}), keyBoard(codes.sunAndMoon)});
+             {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 105, {"sun", "moon"}),
+              keyBoard(codes.sunAndMoon)});
     scene.on("zoom5", bench[1], 0.3, 58, tray(brass));
     scene.onFloor("zoom7", {560, 360}, 170,
                   {door(walnut, brass), turnCatch().in({52, -16, 48, 104}).kept(),
@@ -262,7 +269,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom24", {230, 455}, 84,
                   {crate(pine, iron).showing(cluePart(codes.runeLock, {0, 1, 2})), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom25", {580, 445}, 110,
-                  Subject(strongbox(steel, gold), dials(codes.runeLock), inlay()).opensIn(1));
+                  Subject(strongbox(steel, gold), dials(codes.runeLock), inlay(0, 120, blackMarblePlace())).opensIn(1));
     scene.onFloor("zoom21", {680, 440}, 70, barrel(oak, iron));
     scene.passage("main2", {470, 446}, Sign::Down);
 }
