@@ -200,6 +200,19 @@ TEST_F(Zik4, APanelThatTookItsOrderLeavesThePlayerFreeUntilItOpens) {
     }
 }
 
+// The attic's portrait is scenery: a tap anywhere on it, its face too, is answered by the ring and goes nowhere.
+TEST_F(Zik4, ATapOnTheAtticPortraitIsAnsweredByTheRing) {
+    for (const Point at : {Point{359, 240}, Point{359, 320}, Point{300, 200}}) {
+        resume("zoom27");
+        wait();
+        tap(at);
+        wait(50ms);
+        const stage::Clip ring = gameMc[tapRingName];
+        EXPECT_TRUE(ring.showing() && distance(ring.bounds().centre(), at) < 3) << at.x << ", " << at.y;
+        EXPECT_EQ(screen(), "zoom27");
+    }
+}
+
 TEST_F(Zik4, AClueInTwoHalvesIsPutTogetherOnlyWhereItsLockIsInSight) {
     resume("main2", {"Clue10_Saw", "Clue11_Saw", "Clue12_Saw", "Clue13_Saw"});
     EXPECT_FALSE(is("Clue17_Saw"));

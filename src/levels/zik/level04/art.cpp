@@ -43,6 +43,11 @@ Picture blackMarble() {
     return Picture().ball({}, 42, rubber, 2.5).fill(circle({}, 21), white).solid(star({}, 8, 18, 5), rubber, 1);
 }
 
+// Its place in the strongbox has the star chalked in, so that no red ball's round hollow is read in it.
+Picture blackMarblePlace() {
+    return hollowFor(blackMarble()).fill(star({}, 8, 18, 5), chalkWhite).stroke(star({}, 8, 18, 5), ink, 1.5);
+}
+
 Picture board(const Material& frame) {
     const Rect slate = around({}, 92, 70);
     return Picture()
@@ -58,9 +63,10 @@ Picture pictureFrame(const Material& gilt) {
         .add(landscape(Sky::Dusk, Distance::Mountains, canvas), {}, 1);
 }
 
-// The box that the clockmaker's badge comes in, alike in the hand and open in the view.
+// The silver locket that the clockmaker's badge comes in, alike in the hand and open in the view: no box of the house
+// looks like it.
 Prop makersBox() {
-    return jewelBox(mahogany, gold);
+    return locket(silver, sapphire);
 }
 
 void drawItems(LevelArt& art) {
@@ -68,7 +74,8 @@ void drawItems(LevelArt& art) {
     // The two buttons wear the sun and the moon that they become on the machine's keys.
     art.item(sunButton, looseButton(paper, brass).icon("sun", around({-5, -12}, 40), lemon));
     art.item(moonButton, looseFitting(tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire)));
-    art.item(coin, items::coin(gold, "pocket-watch"));
+    // Six-sided, so that its place in the cabinet's door is no ball's round hollow.
+    art.item(coin, items::coin(gold, "pocket-watch", Outline::Hexagon));
     art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
     art.item(blackBall, blackMarble());
     art.item(tokenClue, paperScrap(paper, "jigsaw-piece"));
@@ -123,28 +130,80 @@ Prop escapeCabinet() {
             .cavity = door};
 }
 
+// The door swings open at once, and only then is the clockmaker seen inside, who steps out beside it.
 Subject rescue() {
-    const Prop cabinet = escapeCabinet();
+    Prop cabinet = escapeCabinet();
+    cabinet.leaves.front().ease = Ease::ExpoOut;
     const auto stepsOut = [](Mount& mount) {
+        mount.acted = mount.first;
+        const int inSight = mount.first + 44;
         mount.clip.put(people::figure(clockmaker, {.mood = people::Mood::Worried}))
             .at({0, -8}, 0.95)
-            .from(mount.first)
-            .fadeIn(mount.first, mount.first + 20)
-            .move(mount.first + 30, mount.first + 80, posed({150, 0}, 1), Ease::QuadOut);
+            .from(inSight)
+            .fadeIn(inSight, inSight + 14)
+            .move(inSight + 24, inSight + 74, posed({150, 0}, 1), Ease::QuadOut);
         mount.clip.put(speech("rescued", {-300, -470, 420, 120}, {120, -300}), "txt1")
-            .from(mount.first + 80)
-            .fadeIn(mount.first + 80, mount.first + 95);
+            .from(inSight + 74)
+            .fadeIn(inSight + 74, inSight + 89);
     };
     return Subject(cabinet, Fitting(stepsOut)).opensIn(1);
+}
+
+// The cabinet's catch: a bar across a brass plate, which a tap turns upright. It stays turned beside the coin's slot
+// that it frees, so that nothing round and red stands where the coin goes.
+Fitting turnCatch() {
+    return [](Mount& mount) {
+        const Point at = mount.area.centre();
+        const Rect plate = around({}, 40, 104);
+        Picture back;
+        back.dropShadow(box(plate, 16), 4).plate(plate, brass, 16).ball({0, -40}, 4, iron, 1).ball({0, 40}, 4, iron, 1);
+        const Picture bar = Picture()
+                                .dropShadow(box(around({}, 66, 18), 9), 3)
+                                .plate(around({}, 66, 18), brass.darker(0.15), 9)
+                                .ball({}, 12, brass, 1.5)
+                                .hitArea(circle({}, 36));
+        mount.clip.put(back).at(at);
+        Pose across = posed(at);
+        Pose upright = across;
+        upright.rotation = 90;
+        mount.acted = std::min(mount.first + 8, mount.end - 1);
+        mount.clip.put(bar, mount.task<Click>().target).at(across).move(mount.first, mount.first + 6, upright);
+        cueTap(mount, at + Point{10, 10});
+        mount.hint = Picture().add(back).add(bar);
+    };
+}
+
+// The twig's place, with its stem, its side shoot and its leaf chalked in, so that its outline reads as a twig with
+// a leaf and not as a tool with a hook. It lies along the diagonal, as the twig does in the side bar.
+Picture twigPlace() {
+    const Path leaf = svg("M20-32q-6-18 8-24q8 16-8 24z");
+    const Picture lines = Picture()
+                              .add(chalkedLines(svg("M2 52L-3 22L2-14L-4-52M1-8L18-30"), 3.5))
+                              .fill(leaf, chalkWhite)
+                              .stroke(leaf, ink, 1.6)
+                              .stroke(svg("M20-32Q24-42 26-50"), ink, 1.6);
+    return hollowFor(items::stick(walnut)).add(Picture().within(box(around({}, 104)), lines, posed({}, 1, 45)));
 }
 
 // A catch that only something long and thin can reach.
 Picture stickSlot() {
     return Picture()
-        .plate(around({}, 190, 56), iron, 6)
-        .add(hollowFor(items::stick(walnut)), {}, 0.8, 45)
-        .ball({-80, 0}, 6, brass, 1)
-        .ball({80, 0}, 6, brass, 1);
+        .plate(around({}, 150, 128), iron, 8)
+        .add(twigPlace(), {}, 1.2)
+        .ball({-62, -51}, 5, brass, 1)
+        .ball({62, 51}, 5, brass, 1);
+}
+
+// The clockmaker himself, in an oval frame of dark wood: his one picture on the walls, and nothing like the gilt
+// frame in which he hid a clue.
+Picture portrait() {
+    const Rect oval = around({}, 150, 190);
+    Picture picture;
+    picture.dropShadow(ellipse(oval.inset(-14)), 6)
+        .add(tube(ellipse(oval.inset(-7)), 14, walnut))
+        .fill(ellipse(oval), downwards(oval, painted(0x4C5A48).light, painted(0x4C5A48).dark))
+        .within(ellipse(oval), people::bust(clockmaker, {.mood = people::Mood::Calm}), posed({0, 78}, 0.5));
+    return picture.add(tube(svg("M-40-104L0-124L40-104"), 2, bronze)).ball({0, -124}, 5, brass, 1);
 }
 
 // ---- Scenes
@@ -162,9 +221,12 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", bench[0], 0.22, 84,
              {puzzleBox(walnut, gold), keyBoard(codes.workbench, {.columns = 4, .shuffle = {6, 3, 8, 1, 5, 2, 7, 4}})});
     scene.on("zoom6", bench[0], 0.74, 84,
-             {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}), keyBoard(codes.sunAndMoon)});
+             {machine(painted(0x4E6B5C), brass), hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 105, {"sun", "moon"}),
+              keyBoard(codes.sunAndMoon)});
     scene.on("zoom5", bench[1], 0.3, 58, tray(brass));
-    scene.onFloor("zoom7", {560, 360}, 170, {door(walnut, brass), Fitting(), inlay(0, 90)});
+    scene.onFloor("zoom7", {560, 360}, 170,
+                  {door(walnut, brass), turnCatch().in({52, -16, 48, 104}).kept(),
+                   inlay(0, 90, hollowFor(art.picture(coin)).add(chalkedIcon("pocket-watch"), {}, 0.5))});
     scene.passage("main2", {560, 290}, Sign::Up, {512, 200, 96, 150});
     scene.onFloor("zoom9", {120, 455}, 104, {chest(oak, brass), dials(codes.hatbox)});
     art.screen("zoom7").passage("main2", {359, 260}, Sign::Up, {300, 110, 118, 250});
@@ -207,7 +269,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom24", {230, 455}, 84,
                   {crate(pine, iron).showing(cluePart(codes.runeLock, {0, 1, 2})), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom25", {580, 445}, 110,
-                  Subject(strongbox(steel, gold), dials(codes.runeLock), inlay()).opensIn(1));
+                  Subject(strongbox(steel, gold), dials(codes.runeLock), inlay(0, 120, blackMarblePlace())).opensIn(1));
     scene.onFloor("zoom21", {680, 440}, 70, barrel(oak, iron));
     scene.passage("main2", {470, 446}, Sign::Down);
 }
@@ -223,7 +285,7 @@ void drawAttic(LevelArt& art, const Codes& codes, const Symbols& numerals) {
 
     scene.onWall("zoom30", {150, 150}, 90,
                  {puzzlePanel(painted(0x4A3A5A), gold), tileBoard({.faces = faces, .places = nodes, .size = 40})});
-    scene.onWall("zoom27", {560, 130}, 70, painting(landscape(Sky::Dusk, Distance::Mountains, around({}, 200, 150))));
+    scene.onWall("zoom27", {560, 130}, 70, still(portrait()));
     scene.onWall("zoom31", {440, 120}, 60, still(clockFace(60, pine, 15)));
     scene.onFloor("zoom26", {130, 440}, 110, {chest(pine, iron), keyhole()});
     scene.onFloor("zoom33", {280, 420}, 90, {glassCase(walnut, brass), keyhole()});
