@@ -157,5 +157,26 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
     EXPECT_LE(tall.cavity.bottom(), tall.face.y);
 }
 
+// A drawn-out drawer lies over its own carcass, no wider than it was shut, and a trapdoor's lid thrown open stands on
+// its own kerb: neither is drawn past the prop, over the floor or over what stands beside it.
+TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
+    const std::vector<std::pair<std::string, Prop>> opening{
+        {"drawers", drawers()}, {"trapdoor", trapdoor()}, {"plain trapdoor", trapdoor(oak, iron, false)}};
+    for (const auto& [name, prop] : opening) {
+        SCOPED_TRACE(name);
+        const Rect whole = prop.closed().bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_TRUE(holds(whole, open))
+                << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x
+                << ", " << whole.y << ", " << whole.w << " by " << whole.h;
+            const Rect shut = leaf.picture.bounds();
+            if (name == "drawers") {
+                EXPECT_LE(open.w, shut.w + 0.5);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::art

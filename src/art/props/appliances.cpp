@@ -18,8 +18,7 @@ Prop boiler(const Material& metal, const Material& trim) {
         .add(rivetRow({104, -96}, {104, -72}, 2, trim, 3))
         .plate(firebox, iron, 6, 2.5)
         .column(tank, metal, 2.5)
-        .add(scratches({-200, -60, 230, 180}))
-        .glow({-40, 70, 80, 70}, jade.base.faded(0.35));
+        .add(scratches({-200, -60, 230, 180}));
     for (const double y : {-68.0, 126.0})
         body.column(box({-220, y, 272, 20}, 3), trim).add(rivetRow({-206, y + 10}, {38, y + 10}, 11, trim, 3.5));
     body.add(gauge({-84, -110}, 38, trim, 40));

@@ -16,16 +16,18 @@ Picture chapterRing(Point centre, double radius, const Material& bezel) {
         .stroke(circle(centre, radius * 0.66), ink.faded(0.3), 1);
 }
 
-Picture hands(Point centre, double length, const Material& metal) {
+Picture hands(Point centre, double length, const Material& metal, ClockTime shows) {
+    const double minute = shows.minute * 6.0;
+    const double hour = (shows.hour % 12) * 30.0 + shows.minute * 0.5;
     return Picture()
-        .stroke(line(centre, centre + polar(length * 0.7, -55)), ink, length / 9)
-        .stroke(line(centre, centre + polar(length, 60)), ink, length / 14)
+        .stroke(line(centre, centre + polar(length * 0.7, hour)), ink, length / 9)
+        .stroke(line(centre, centre + polar(length, minute)), ink, length / 14)
         .ball(centre, length / 9, metal, 1);
 }
 
 }  // namespace
 
-Prop grandfatherClock(const Material& wood, const Material& trim) {
+Prop grandfatherClock(const Material& wood, const Material& trim, ClockTime shows) {
     const Rect door{-84, -14, 168, 154};
     Picture body;
     body.add(feet({-112, 0, 224, 160}, 9, wood))
@@ -41,7 +43,7 @@ Prop grandfatherClock(const Material& wood, const Material& trim) {
         .ball({0, -159}, 9, trim)
         .roller(box({-112, -33, 224, 15}, 6), wood.lighter(0.1))
         .add(chapterRing({0, -88}, 50, trim))
-        .add(hands({0, -88}, 36, trim));
+        .add(hands({0, -88}, 36, trim, shows));
     const Rect pane = door.inset(14);
     Picture leaf = timber(door, wood, 2);
     leaf.outlined(archway(pane, 26), wood.darker(0.5).dark)
@@ -58,7 +60,7 @@ Prop grandfatherClock(const Material& wood, const Material& trim) {
             .trim = trim};
 }
 
-Prop wallClock(const Material& wood, const Material& trim) {
+Prop wallClock(const Material& wood, const Material& trim, ClockTime shows) {
     constexpr double radius = 122;
     const Point centre{0, -4};
     const Path shell = regularPolygon(centre, 176, 8, 22.5);
@@ -72,7 +74,7 @@ Prop wallClock(const Material& wood, const Material& trim) {
         .add(engraved(joints))
         .stroke(regularPolygon(centre, 158, 8, 22.5), trim.base, 2.5);
     const Picture dial =
-        chapterRing(centre, radius, trim).add(hands(centre, 84, trim)).add(sheen(circle(centre, radius)));
+        chapterRing(centre, radius, trim).add(hands(centre, 84, trim, shows)).add(sheen(circle(centre, radius)));
     const Picture works =
         Picture().solid(circle(centre, radius + 5), trim.darker(0.2), 4).icon("cog", around(centre, 170), trim);
     return {.body = body,

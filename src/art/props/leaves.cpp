@@ -56,9 +56,12 @@ Leaf sliding(const Picture& slider, Point by, double rotation) {
     return {.picture = slider, .hinge = slider.bounds().centre(), .open = posed(by, 1, rotation)};
 }
 
-Leaf pulled(const Picture& front, double drop) {
-    return {
-        .picture = front, .hinge = front.bounds().at(0.5, 0), .open = posed({0, drop}, 1.06), .ease = Ease::QuadOut};
+Leaf pulled(const Picture& front, const Rect& room) {
+    const Rect closed = front.bounds();
+    const double scale = std::min({1.06, room.w / closed.w, (room.bottom() - closed.y) / closed.h});
+    const Point hinge = closed.at(0.5, 0);
+    const Point by{room.centre().x - hinge.x, room.bottom() - closed.bottom() - closed.h * (scale - 1)};
+    return {.picture = front, .hinge = hinge, .open = posed(by, scale), .ease = Ease::QuadOut};
 }
 
 Leaf gathered(const Picture& picture, Point edge, double across, double down) {

@@ -15,8 +15,10 @@ Leaf swingingIn(const Picture& door, Side hinge);
 // Hinged along its top edge; when open it stands `height` above that edge.
 Leaf lifting(const Picture& lid, const Picture& reverse, double height);
 Leaf sliding(const Picture& slider, Point by, double rotation = 0);
-// A drawer's front, pulled towards the player until it is `drop` lower.
-Leaf pulled(const Picture& front, double drop);
+// A drawer's front, pulled towards the player: it comes down to the foot of `room`, the plain part of the carcass that
+// it may lie over once out, and grows a little as it comes, never past the sides of `room`, so that it lies over no
+// other drawer and no part of the frame round it.
+Leaf pulled(const Picture& front, const Rect& room);
 // Squeezed towards `edge` to the fractions given: a shutter, a curtain.
 Leaf gathered(const Picture& picture, Point edge, double across, double down);
 // Sinks into its own sill.

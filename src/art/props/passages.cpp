@@ -141,12 +141,16 @@ Prop trapdoor(const Material& wood, const Material& metal, bool ringed) {
     Picture shaft = compartment(slab, stone);
     // Iron staples set into the lining lead down, rather than a ladder that could pass for a loose one.
     shaft.add(tube(svg("M-26-124v10h52v-10M-22-104v8h44v-8M-18-87v7h36v-7"), 5, metal.darker(0.2)));
+    // Thrown open, the lid stands upright on its hinge: seen from above, it is a sliver of its underside on the kerb,
+    // and never lies out over the floor or over what stands beside the trapdoor.
+    Leaf lid = swinging(leaf, Side::Left, planks(slab, 5, wood.darker(0.2)));
+    lid.open.scaleX = -(slab.x - kerb.x) / slab.w;
     return {.body = Picture()
                         .dropShadow(box(kerb), 4)
                         .add(moulding(kerb, 24, wood.darker(0.3)))
                         .add(cornerCaps(kerb, 36, metal)),
             .contents = shaft,
-            .leaves = {swinging(leaf, Side::Left, planks(slab, 5, wood.darker(0.2)))},
+            .leaves = {lid},
             .face = around({-6, 0}, 260, 150),
             .cavity = slab.inset(44, 48),
             .trim = metal};

@@ -42,10 +42,16 @@ Prop cabinet(const Material& wood = mahogany, const Material& trim = brass);
 Prop wallCabinet(const Material& wood = oak, const Material& trim = brass);
 // Stands, 400x325, face 290x135; the top drawer pulls out.
 Prop drawers(const Material& wood = walnut, const Material& trim = brass);
+// The time that a clock's hands show. A clock that is only furniture keeps the one time that every such clock shows,
+// both hands together at twelve: a single hand upright, which reads as no time in particular, and so as no code.
+struct ClockTime {
+    int hour = 12;
+    int minute = 0;
+};
 // Stands, 230x340, face 160x140; door. Small.
-Prop grandfatherClock(const Material& wood = mahogany, const Material& trim = gold);
+Prop grandfatherClock(const Material& wood = mahogany, const Material& trim = gold, ClockTime shows = {});
 // Hangs, 330x335, face 190x130; the dial swings out. Small.
-Prop wallClock(const Material& wood = oak, const Material& trim = brass);
+Prop wallClock(const Material& wood = oak, const Material& trim = brass, ClockTime shows = {});
 
 // ---- Luggage and finery
 

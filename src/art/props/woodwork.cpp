@@ -136,7 +136,7 @@ Prop drawers(const Material& wood, const Material& trim) {
         .roller(box({-202, -136, 404, 14}, 6), wood.lighter(0.1))
         .roller(box({-192, 144, 384, 12}, 5), wood);
     // Below the one drawer is a plain panel, with nothing to pull that does not open, and the drawer comes out over
-    // it no further than the foot of the carcass.
+    // it, between the stiles and down to the rail at the carcass's foot, which it leaves in sight.
     const Rect panel{upper.x, 36, upper.w, 103};
     body.add(timber(panel, wood, 4)).add(fieldedPanel(panel.inset(10, 8), wood));
     // The deep drawer has its pulls, so that it reads as a drawer that slides out at the player, and not as a flap
@@ -146,7 +146,7 @@ Prop drawers(const Material& wood, const Material& trim) {
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
             .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            .leaves = {pulled(front, 116)},
+            .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
             .face = around(upper.centre(), 290, 134),
             .cavity = {-135, -112, 270, 110},
             .trim = trim};

@@ -160,16 +160,19 @@ Fitting keyhole() {
         mount.clip.put(escutcheon).at(mount.area.centre(), scale);
 
         const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
-        // A key needs no long show: it is in and turned within half a second, and what it unlocks opens from then on,
-        // so that the drop is seen to have worked while the player still looks.
-        mount.acted = std::min(mount.acted, mount.first + 13);
-        const int in = (mount.first + mount.acted) / 2;
+        // The key is in and turned within a third of a second, and then stays turned in plain sight, still, for a
+        // second before what it unlocks opens or comes up over it; where the phase is too short for that, until a
+        // third of a second before its end, which the prop keeps to open in. A glance that comes late still sees the
+        // key that worked.
+        const int in = mount.first + 5;
+        const int turnedBy = mount.first + 11;
+        mount.acted = std::clamp(mount.end - 10, turnedBy, turnedBy + movie::framesPerSecond);
         // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
         mount.clip.put(Picture().outlined(circle({0, 25}, 19), paper.light, 1).fit(key, around({0, 25}, 27)))
             .at(mount.area.centre(), scale)
             .until(in);
         // It stays in the lock, turned, so that the lock is plainly open.
-        setDown(mount.clip, key, inserted, mount.first, in).move(in, mount.acted, turned(inserted, 90));
+        setDown(mount.clip, key, inserted, mount.first, in).move(in, turnedBy, turned(inserted, 90));
     };
 }
 

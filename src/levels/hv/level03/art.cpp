@@ -338,15 +338,17 @@ Prop bureau() {
         .add(timber({-180, -160, 360, 320}, mahogany.darker(0.15), 3))
         .roller(box({-192, -170, 384, 14}, 6), mahogany.lighter(0.1))
         .add(fieldedPanel({-160, 90, 320, 62}, mahogany));
-    const Picture front = timber({-170, -30, 340, 112}, mahogany.lighter(0.05), 5)
-                              .add(pinstripe({-160, -22, 320, 96}, gold))
-                              .add(flourish({0, 26}, 120, gold));
+    // Pulled out, the front comes down over the panel below it and no further than the rail at the bureau's foot.
+    const Rect drawer{-170, -30, 340, 90};
+    const Picture front = timber(drawer, mahogany.lighter(0.05), 5)
+                              .add(pinstripe(drawer.inset(10, 8), gold))
+                              .add(flourish(drawer.centre(), 110, gold));
     return {.body = body,
-            .contents = compartment({-170, -30, 340, 112}, oxblood.darker(0.2)),
-            .leaves = {pulled(front, 110)},
+            .contents = compartment(drawer, oxblood.darker(0.2)),
+            .leaves = {pulled(front, {drawer.x, drawer.y, drawer.w, 186})},
             .face = {-170, -160, 340, 130},
             .faceOnLeaf = false,
-            .cavity = {-150, -24, 300, 100},
+            .cavity = drawer.inset(20, 6),
             .trim = gold};
 }
 

@@ -204,18 +204,8 @@ Prop toolRack(const Code& code) {
 
 // The clock case: a tall oak cupboard against the wall, glazed over its weights, where the winding key hangs.
 Prop clockCase() {
-    Prop cupboard = grandfatherClock(towerOak, clockBrass);
-    // Its own dial stopped with the tower's, at eleven.
-    const Point centre{0, -88};
-    Path hours;
-    for (int hour = 0; hour < 12; ++hour)
-        hours.append(line(centre + polar(hour % 3 == 0 ? 36 : 40, hour * 30), centre + polar(44, hour * 30)));
-    cupboard.body.ball(centre, 46, paper.lighter(0.35), 1.5)
-        .stroke(hours, ink, 2.2)
-        .stroke(line(centre, centre + polar(24, -30)), ink, 4.5)
-        .stroke(line(centre, centre + polar(36, 0)), ink, 2.8)
-        .ball(centre, 4, clockBrass, 1);
-    return cupboard;
+    // Its dial stopped with the tower's, at eleven.
+    return grandfatherClock(towerOak, clockBrass, {.hour = 11});
 }
 
 // The going train's three wheels on the board: each meshes with the next at two teeth.

@@ -341,7 +341,7 @@ Prop chartTable() {
                                .add(tube(line({-24, 124}, {24, 124}), 8, brass));
     return {.body = table,
             .contents = compartment({-120, 104, 240, 40}, ebony),
-            .leaves = {pulled(drawer, 40)},
+            .leaves = {pulled(drawer, {-130, 104, 260, 83})},
             .face = {-210, -124, 420, 220},
             .faceOnLeaf = false,
             .cavity = around({0, 132}, 220, 44),

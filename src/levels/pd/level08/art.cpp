@@ -447,16 +447,6 @@ Picture wreck() {
     return hull;
 }
 
-// The strongbox's key goes in and turns as any key does, then stays turned in its plate for a good while in plain
-// sight, and only then do the dials that it frees come up over it: the key is seen to have worked before the next
-// lock asks for its code.
-Fitting keyTurnedAWhile() {
-    return Fitting([turn = keyhole().draw()](Mount& mount) {
-        turn(mount);
-        mount.acted = std::max(mount.acted, mount.end - 10);
-    });
-}
-
 void drawSeabed(LevelArt& art, const Codes& codes) {
     Cave seabed{
         .rock = murkGreen.darker(0.2),
@@ -487,7 +477,7 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {610, 250}, 100, {holdDoor(), dials(codes.hold)});
     scene.onFloor("zoom13", {470, 470}, 120,
                   {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()), tool(Motion::Pry, planks())});
-    scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyTurnedAWhile(), dials(codes.box)});
+    scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyhole(), dials(codes.box)});
     scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), inlay(0, 110)});
 
     scene.extras()

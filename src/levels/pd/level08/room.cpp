@@ -91,7 +91,6 @@ std::vector<Screen> screens() {
             .shownWhen("seabed_lit"),
         closeUp("zoom15", "main3", "boxmc")
             .drop(boxKey, "box_unlocked")
-            .lasts(40)
             .hint(13)
             .lock({.answer = {4, 10, 7}, .clue = "tag_read", .solved = "box_open"})
             .gives(cargo)

@@ -289,9 +289,7 @@ Prop frozenPump() {
         icicles.append(polygon({{x - 8, 0}, {x + 8, 0}, {x, 22 + std::abs(x) / 6}}));
     const Rect body = pump.body.bounds();
     pump.front.add(snowCap({body.centre().x, body.y + 10}, body.w * 0.7))
-        .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)))
-        // Frost creeping up the tank from its cold foot.
-        .fill(box({-214, 30, 262, 96}), downwards({-214, 30, 262, 96}, white.faded(0.0), frost.base.faded(0.8)));
+        .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)));
     return pump;
 }
 

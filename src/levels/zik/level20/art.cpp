@@ -165,7 +165,7 @@ Prop sewingMachine() {
               .face = {-110, 56, 100, 42},
               .cavity = {-160, 58, 200, 50},
               .trim = gold};
-    prop.leaves = {pulled(front, 60)};
+    prop.leaves = {pulled(front, {-190, 52, 260, 113})};
     return prop;
 }
 
