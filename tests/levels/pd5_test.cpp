@@ -54,6 +54,27 @@ TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
     EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}), std::pair(true, false));
 }
 
+// A tap on the gap of the sliding plates, which has nothing to shake, is refused by the plates beside it, which shake
+// where they lie, with no red on them; the others stay still.
+TEST_F(PrandelLevel5, ATapOnTheGapOfTheFuelLinesShakesThePlatesThatMayComeIntoIt) {
+    resume("zoom17");
+    wait(1s);
+    std::vector<Point> homes;
+    for (int plate = 1; plate <= 9; ++plate) homes.push_back((*this)["linesmc.n" + std::to_string(plate)].position());
+    const int refusals = timesPlayed("refused");
+    tap("linesmc.n5");  // the gap at the start
+    wait(50ms);
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    for (int plate = 1; plate <= 9; ++plate) {
+        const stage::Clip clip = (*this)["linesmc.n" + std::to_string(plate)];
+        const bool beside = plate == 2 || plate == 4 || plate == 6 || plate == 8;
+        EXPECT_EQ(clip.position() != homes[plate - 1], beside) << "plate " << plate;
+        EXPECT_FALSE(clip.glowing()) << "plate " << plate;
+    }
+    wait(1s);
+    EXPECT_EQ((*this)["linesmc.n2"].position(), homes[1]);
+}
+
 TEST_F(PrandelLevel5, TheJoinedFuelLinesStayInSightAMomentBeforeTheRoomComesBack) {
     resume("zoom17");
     for (const char* plate : {"n4", "n7", "n8", "n5", "n6", "n3", "n2", "n1", "n4", "n5", "n8", "n9"}) {
