@@ -1,4 +1,5 @@
 // Prandel 5 opens with its chase and begins play on the pilot boat's deck; her wheel waits for her engine.
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
@@ -24,34 +25,58 @@ TEST_F(PrandelLevel5, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnTheDeck) {
     test::expectOpeningHandsOnTo(*this, "main1");
 }
 
+// What a board waits for lights in chalk at a press on it, with no red and no refusal: it is early, not wrong.
+bool litAsWaited(const stage::Clip& clip) {
+    return clip.glow() && clip.glow()->color == wantColour;
+}
+
 TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     resume("zoom14", {"course_read"});
     turnDials("wheelmc.n", {6});
+    wait(300ms);
+    EXPECT_TRUE(litAsWaited(gameMc["wheelmc." + waitingName("engine_running")])) << "the dead rev counter";
     wait();
     EXPECT_FALSE(is("course_set"));
-    EXPECT_GE(timesPlayed("refused"), 1) << "a dead wheel says no to a tap";
+    EXPECT_EQ(timesPlayed("refused"), 0);
 
-    const int refusals = timesPlayed("refused");
     resume("zoom14", {"course_read", "engine_running"});
     turnDials("wheelmc.n", {6});
     wait(5s);
     EXPECT_TRUE(is("course_set"));
-    EXPECT_EQ(timesPlayed("refused"), refusals) << "a running boat's wheel turns without a refusal";
+    EXPECT_EQ(timesPlayed("refused"), 0) << "a running boat's wheel turns without a refusal";
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
-TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
-    const auto startHer = [this](const Needs& flags) {
+TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndLightsWhatItWaitsFor) {
+    struct Case {
+        Needs flags;
+        bool runs;
+        bool fuelLit;
+        bool ignitionLit;
+    };
+    const Needs ready{"oil_filled", "crank_fitted", "card_read"};
+    const auto with = [&ready](std::initializer_list<const char*> more) {
+        Needs flags = ready;
+        flags.flags.insert(flags.flags.end(), more.begin(), more.end());
+        return flags;
+    };
+    for (const auto& [flags, runs, fuelLit, ignitionLit] : {
+             Case{with({"fuel_on"}), false, false, true},
+             Case{with({"ignition_on"}), false, true, false},
+             Case{with({}), false, true, true},
+             Case{with({"fuel_on", "ignition_on"}), true, false, false},
+         }) {
         resume("zoom18", flags);
         const int refusals = timesPlayed("refused");
         for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
+        wait(300ms);
+        const std::string name = flags.flags.back();
+        EXPECT_EQ(litAsWaited(gameMc[waitingName("fuel_on")]), fuelLit) << name;
+        EXPECT_EQ(litAsWaited(gameMc[waitingName("ignition_on")]), ignitionLit) << name;
         wait();
-        return std::pair{is("engine_running"), timesPlayed("refused") > refusals};
-    };
-    const std::pair refused{false, true};
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}), refused);
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}), refused);
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}), std::pair(true, false));
+        EXPECT_EQ(is("engine_running"), runs) << name;
+        EXPECT_EQ(timesPlayed("refused"), refusals) << name;
+    }
 }
 
 // A tap on the gap of the sliding plates, which has nothing to shake, is refused by the plates beside it, which shake

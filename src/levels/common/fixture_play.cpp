@@ -51,6 +51,7 @@ void FixturePlay::rest(bool played) {
     if (!finished()) {
         showWaiting(phase().task, play_);
         answerBeforeBoard();
+        answerBeforeReady();
     } else if (role_ == Role::Live) {
         finish(played);
     } else if (fixture_.jump && fixture_.jump->fromCopy) {
@@ -101,6 +102,28 @@ void FixturePlay::answerBeforeBoard() {
         std::vector<stage::Clip> places;
         collectPlaces(clip, places);
         for (const stage::Clip& place : places) lightRim(opened.scope(), place, wantColour, wantShows);
+    });
+}
+
+// A lock or a puzzle that waits for something done elsewhere is not wrong to press, only early: a press on it lights
+// what it waits for, where the board or its screen shows that (`waitingName`), or else the board itself, in chalk and
+// with no red and no refusal, as an item let go on it too early does.
+void FixturePlay::answerBeforeReady() {
+    if (role_ != Role::Live || !opened_) return;
+    if (!std::holds_alternative<Lock>(phase().task) && !std::holds_alternative<Solve>(phase().task)) return;
+    if (play_.is(phase().needs)) return;
+    Play& opened = *opened_;
+    opened.scope().on(play_.clip(), stage::Pointer::Press, [this, &opened](const stage::PointerEvent&) {
+        if (finished() || board_ || play_.is(phase().needs)) return;
+        bool shown = false;
+        for (const std::string& flag : phase().needs.flags) {
+            stage::Clip waiting = play_.clip().find(waitingName(flag));
+            if (!waiting) waiting = play_.gameMc().find(waitingName(flag));
+            if (play_.is(Needs{flag}) || !waiting || !waiting.showing()) continue;
+            pulse(opened.scope(), waiting, wantColour, wantShows);
+            shown = true;
+        }
+        if (!shown) pulse(opened.scope(), play_.clip(), wantColour, wantShows);
     });
 }
 

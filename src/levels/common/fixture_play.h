@@ -31,6 +31,7 @@ private:
     void refresh();
     void showButtons() const;
     void answerBeforeBoard();
+    void answerBeforeReady();
     void armPhase();
     void layOutAgain();
     void watchPhase();

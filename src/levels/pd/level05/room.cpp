@@ -1,8 +1,6 @@
 #include "levels/pd/level05/room.h"
 
-#include "levels/common/play.h"
 #include "levels/common/statement.h"
-#include "levels/common/tasks.h"
 #include "levels/pd/framework/level.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/pair_match.h"
@@ -27,35 +25,6 @@ GapSlide fuelLines() {
 PressSequence startingOrder() {
     return PressSequence({.buttons = 4, .answer = {3, 1, 4, 2}},
                          {.feedback = PressStyle::Feedback::Latches, .refusesWrong = true});
-}
-
-// Until the engine runs the wheel has no way on her to answer to: a press on it, as a tap or the start of a drag, is
-// refused with a shake of the wheel, and the dead rev counter beside it flashes red with it, so that the player sees
-// that it is the engine and not the gesture that is wanting.
-void wheelDead(Play& play) {
-    if (play.watches() || play.is(Needs{"engine_running"})) return;
-    const stage::Clip helm = play.clip()["wheelmc"];
-    const stage::Clip wheel = helm["n1"];
-    const stage::Clip revs = helm["revsdead"];
-    const Point home = wheel.position();
-    play.scope().onPress(helm, [&play, wheel, revs, home] {
-        play.refuse(wheel);
-        pulse(play.scope(), revs, refusalColour, refusalShows);
-        jiggle(play.scope(), wheel, home);
-    });
-}
-
-// Oiled and cranked, the engine still waits for its fuel and its ignition: a press on its starting controls before
-// then flashes the lamp of whichever is wanting, red.
-void engineWaits(Play& play) {
-    if (play.watches() || play.is(Needs{"fuel_on", "ignition_on"})) return;
-    const stage::Clip engine = play.clip()["enginemc"];
-    play.scope().onPress(engine, [&play] {
-        if (!play.is(Needs{"oil_filled", "crank_fitted"})) return;
-        play.playsound(play.sounds().refused);
-        for (const auto& [flag, lamp] : {std::pair{"fuel_on", "fuelwaits"}, std::pair{"ignition_on", "ignitionwaits"}})
-            if (!play.is(Needs{flag})) pulse(play.scope(), play.clip()[lamp], refusalColour, refusalShows);
-    });
 }
 
 std::vector<Screen> screens() {
@@ -95,7 +64,7 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .shows("dashlit", "ignition_on")
             .shows("wheelmc.revs", "engine_running")
-            .hides("wheelmc.revsdead", "engine_running")
+            .hides("wheelmc." + waitingName("engine_running"), "engine_running")
             .shows("wheelmc.turnarrow", "engine_running"),
         closeUp("zoom9", "main2").lying(logbook, "log"),
         closeUp("zoom10", "main2", "drawermc")
@@ -121,9 +90,8 @@ std::vector<Screen> screens() {
             .hint(14, Needs{"course_read", "engine_running"})
             .endsLevel(1500ms)
             .shows("wheelmc.revs", "engine_running")
-            .hides("wheelmc.revsdead", "engine_running")
-            .shows("wheelmc.turnarrow", "engine_running")
-            .onShow(wheelDead),
+            .hides("wheelmc." + waitingName("engine_running"), "engine_running")
+            .shows("wheelmc.turnarrow", "engine_running"),
 
         // The engine room
         scene("main3").leadsTo("main1").shows("running", "engine_running"),
@@ -144,8 +112,7 @@ std::vector<Screen> screens() {
             .hint(13)
             .shows("running", "engine_running")
             .shows("fuellamp", "fuel_on")
-            .shows("ignitionlamp", "ignition_on")
-            .onShow(engineWaits),
+            .shows("ignitionlamp", "ignition_on"),
 
         innerView("iner1", logbook).marks("log_read"),
         innerView("iner2", seaChart).marks("course_read"),
