@@ -1,5 +1,7 @@
 #include "stage/scope.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "stage/core.h"
@@ -46,6 +48,22 @@ void Scope::onClick(const Clip& clip, Script action) {
     if (action)
         wire(
             clip, Pointer::Click, [action = std::move(action)](const PointerEvent&) { action(); }, true);
+}
+
+void Scope::onSwipe(const Clip& clip, double reach, std::function<void(Point travel)> swiped) {
+    if (!swiped) return;
+    auto from = std::make_shared<std::optional<Point>>();
+    wire(
+        clip, Pointer::Press, [from](const PointerEvent& event) { *from = event.position; }, false);
+    wire(
+        stage_.root(), Pointer::Release,
+        [from, reach, swiped = std::move(swiped)](const PointerEvent& event) {
+            const std::optional<Point> start = std::exchange(*from, std::nullopt);
+            if (start && distance(*start, event.position) > reach) swiped(event.position - *start);
+        },
+        false);
+    wire(
+        stage_.root(), Pointer::Leave, [from](const PointerEvent&) { *from = std::nullopt; }, false);
 }
 
 void Scope::wire(const Clip& clip, Pointer event, Handler handler, bool showsHand) {

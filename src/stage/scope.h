@@ -41,6 +41,9 @@ public:
     void on(const Clip& clip, Pointer event, Handler handler);
     void onPress(const Clip& clip, Script action);
     void onClick(const Clip& clip, Script action);
+    // A press on the clip that is let go further off than `reach` is a swipe, wherever it is let go: it reports how
+    // far the pointer went, on the stage. A shorter one is no swipe, and is left to the clip's taps.
+    void onSwipe(const Clip& clip, double reach, std::function<void(Point travel)> swiped);
 
     // Runs when the scope is cancelled, closed or destroyed, the latest first; at once if it is closed.
     void onEnd(Script cleanUp);

@@ -1,4 +1,5 @@
 // Prandel 5 opens with its chase and begins play on the pilot boat's deck; her wheel waits for her engine.
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
@@ -24,6 +25,11 @@ TEST_F(PrandelLevel5, TheOpeningHandsOnToTheMenuWhichBeginsPlayOnTheDeck) {
     test::expectOpeningHandsOnTo(*this, "main1");
 }
 
+// What a board waits for lights in chalk at a press on it, with no red and no refusal: it is early, not wrong.
+bool litAsWaited(const stage::Clip& clip) {
+    return clip.glow() && clip.glow()->color == wantColour;
+}
+
 TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     // Before then a tap on the wheel says not yet, with no red: the wheel shakes, and the dead rev counter lights.
     resume("zoom14", {"course_read"});
@@ -32,37 +38,73 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     tap("wheelmc.n1");
     wait(60ms);
     EXPECT_NE(helm.position(), rest);
-    EXPECT_TRUE(gameMc["wheelmc.revsdead"].glowing());
+    EXPECT_TRUE(litAsWaited(gameMc["wheelmc." + waitingName("engine_running")]));
     turnDials("wheelmc.n", {6});
+    wait(300ms);
+    EXPECT_TRUE(litAsWaited(gameMc["wheelmc." + waitingName("engine_running")])) << "the dead rev counter";
     wait();
     EXPECT_FALSE(is("course_set"));
     EXPECT_EQ(timesPlayed("refused"), 0);
 
-    const int refusals = timesPlayed("refused");
     resume("zoom14", {"course_read", "engine_running"});
     turnDials("wheelmc.n", {6});
     wait(5s);
     EXPECT_TRUE(is("course_set"));
-    EXPECT_EQ(timesPlayed("refused"), refusals) << "a running boat's wheel turns without a refusal";
+    EXPECT_EQ(timesPlayed("refused"), 0) << "a running boat's wheel turns without a refusal";
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
-// Before its fuel and ignition, a press on a starting control lights the lamp of whichever is wanting, with no red.
-TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndSaysSo) {
-    const auto startHer = [this](const Needs& flags, const char* wanting) {
+TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndLightsWhatItWaitsFor) {
+    struct Case {
+        Needs flags;
+        bool runs;
+        bool fuelLit;
+        bool ignitionLit;
+    };
+    const Needs ready{"oil_filled", "crank_fitted", "card_read"};
+    const auto with = [&ready](std::initializer_list<const char*> more) {
+        Needs flags = ready;
+        flags.flags.insert(flags.flags.end(), more.begin(), more.end());
+        return flags;
+    };
+    for (const auto& [flags, runs, fuelLit, ignitionLit] : {
+             Case{with({"fuel_on"}), false, false, true},
+             Case{with({"ignition_on"}), false, true, false},
+             Case{with({}), false, true, true},
+             Case{with({"fuel_on", "ignition_on"}), true, false, false},
+         }) {
         resume("zoom18", flags);
         const int refusals = timesPlayed("refused");
         for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
-        const bool lit = !*wanting || gameMc[wanting].glowing();
+        wait(300ms);
+        const std::string name = flags.flags.back();
+        EXPECT_EQ(litAsWaited(gameMc[waitingName("fuel_on")]), fuelLit) << name;
+        EXPECT_EQ(litAsWaited(gameMc[waitingName("ignition_on")]), ignitionLit) << name;
         wait();
-        return std::tuple{is("engine_running"), lit, timesPlayed("refused") > refusals};
-    };
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on"}, "ignitionwaits"),
-              std::tuple(false, true, false));
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "ignition_on"}, "fuelwaits"),
-              std::tuple(false, true, false));
-    EXPECT_EQ(startHer({"oil_filled", "crank_fitted", "card_read", "fuel_on", "ignition_on"}, ""),
-              std::tuple(true, true, false));
+        EXPECT_EQ(is("engine_running"), runs) << name;
+        EXPECT_EQ(timesPlayed("refused"), refusals) << name;
+    }
+}
+
+// A tap on the gap of the sliding plates, which has nothing to shake, is refused by the plates beside it, which shake
+// where they lie, with no red on them; the others stay still.
+TEST_F(PrandelLevel5, ATapOnTheGapOfTheFuelLinesShakesThePlatesThatMayComeIntoIt) {
+    resume("zoom17");
+    wait(1s);
+    std::vector<Point> homes;
+    for (int plate = 1; plate <= 9; ++plate) homes.push_back((*this)["linesmc.n" + std::to_string(plate)].position());
+    const int refusals = timesPlayed("refused");
+    tap("linesmc.n5");  // the gap at the start
+    wait(50ms);
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    for (int plate = 1; plate <= 9; ++plate) {
+        const stage::Clip clip = (*this)["linesmc.n" + std::to_string(plate)];
+        const bool beside = plate == 2 || plate == 4 || plate == 6 || plate == 8;
+        EXPECT_EQ(clip.position() != homes[plate - 1], beside) << "plate " << plate;
+        EXPECT_FALSE(clip.glowing()) << "plate " << plate;
+    }
+    wait(1s);
+    EXPECT_EQ((*this)["linesmc.n2"].position(), homes[1]);
 }
 
 TEST_F(PrandelLevel5, TheJoinedFuelLinesStayInSightAMomentBeforeTheRoomComesBack) {

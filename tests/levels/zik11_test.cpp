@@ -177,6 +177,35 @@ TEST_F(Zik11, ATapThatABoardDoesNotTakeSaysNo) {
     EXPECT_EQ(grid[SlidingBlocks::blockName(chosen)].frame(), 2) << "the chosen block still waits for its arrow";
 }
 
+// A drag on a block moves it a cell the way it went, where that way is open; a drag the way that is shut leaves it
+// chosen, with the arrows of the ways that are, and its arrow still moves it.
+TEST_F(Zik11, ABlockDraggedAlongAnOpenWayMovesACell) {
+    resume("main2", {}, {puzzleBox.id});
+    tap(slotOf(puzzleBox.id));
+    wait();
+    ASSERT_EQ(screen(), "zoom36");
+    const stage::Clip big = gameMc["board"][SlidingBlocks::grid][SlidingBlocks::blockName(BlockRules::goalBlock)];
+    const Point home = big.position();
+    const auto drag = [this, &big](Point by) {
+        const Point from = big.bounds().centre();
+        stage.pointerPress(from);
+        stage.pointerMove(from + by * 0.5);
+        stage.pointerRelease(from + by);
+        wait(100ms);
+    };
+    drag({45, 6});
+    EXPECT_EQ(big.position(), (home + Point{SlidingBlocks::cell, 0}));
+    EXPECT_EQ(big.frame(), 1) << "moved, it is let go";
+
+    drag({-3, -50});
+    EXPECT_EQ(big.position(), (home + Point{SlidingBlocks::cell, 0})) << "up is shut";
+    ASSERT_EQ(big.frame(), 2);
+    EXPECT_TRUE(big[SlidingBlocks::arrowName(BlockRules::Left)].visible());
+    EXPECT_FALSE(big[SlidingBlocks::arrowName(BlockRules::Up)].visible());
+    tap(big[SlidingBlocks::arrowName(BlockRules::Left)].bounds().centre());
+    EXPECT_EQ(big.position(), home);
+}
+
 // The solved box leaves the player free while it opens and in the moment before its inside shows.
 TEST_F(Zik11, TheBoxOpensOnItsInsideAMomentAfterTheBoardWithThePlayerFree) {
     resume("main2", {}, {puzzleBox.id});

@@ -115,6 +115,25 @@ TEST_F(Zik16, TrayIsSolvedByHandAndGivesThePump) {
     EXPECT_THAT(inventory(), testing::Contains(airPump.id));
 }
 
+// A drag on a block pushes it the way it went, as the arrow of that way does after a press on it.
+TEST_F(Zik16, ABlockDraggedIsPushedAsItsArrowPushesIt) {
+    resume("zoom33");
+    wait(1s);
+    const Point before = pointOn("zm33_mc.n1");
+    stage.pointerPress(before);
+    stage.pointerMove(before + Point{1, -20});
+    stage.pointerRelease(before + Point{3, -45});
+    wait(500ms);
+    const Point dragged = pointOn("zm33_mc.n1");
+    EXPECT_NE(dragged, before);
+
+    resume("zoom33");
+    wait(1s);
+    tap("zm33_mc.n1");
+    tap("zm33_mc.s3");
+    EXPECT_EQ(pointOn("zm33_mc.n1"), dragged);
+}
+
 // The tray is laid out anew on every showing, so a stuck tray is mended by stepping back.
 TEST_F(Zik16, TrayStartsOverOnEveryShowing) {
     resume("zoom33");

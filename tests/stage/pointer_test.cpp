@@ -146,6 +146,27 @@ TEST_F(PointerTest, ADraggedClipKeepsItsGripAndLimitsAndIsPassedThrough) {
     EXPECT_EQ(button.position(), (Point{100, 185}));
 }
 
+// A swipe is a press on the clip let go far enough off, wherever that is; a tap, a press elsewhere, or one taken away
+// by the pointer leaving is none.
+TEST_F(PointerTest, ASwipeReportsHowFarAPressOnItsClipWentBeforeItWasLetGo) {
+    Scope scope(stage);
+    std::vector<Point> swipes;
+    scope.onSwipe(button, 8, [&](Point travel) { swipes.push_back(travel); });
+    stage.pointerPress(onButton);
+    stage.pointerRelease(onNothing);
+    tap(onButton);
+    stage.pointerPress(onButton);
+    stage.pointerRelease(onButton + Point{5, -5});
+    stage.pointerPress(onPanel);
+    stage.pointerRelease(onNothing);
+    stage.pointerPress(onButton);
+    stage.pointerLeave();
+    stage.pointerRelease(onNothing);
+    stage.pointerPress(onButton);
+    stage.pointerRelease(onButton + Point{-40, 3});
+    EXPECT_THAT(swipes, ElementsAre(onNothing - onButton, Point{-40, 3}));
+}
+
 TEST_F(PointerTest, AScrollBarFollowsItsThumbAndItsTrack) {
     const Clip bar =
         root.add(frames(1, {child("track", block({0, 0, 20, 120})), child("thumb", block({0, -10, 20, 20}))}), "bar");

@@ -148,6 +148,13 @@ void Game::answerNotReady(const Clip& thing, const Needs& needs) {
         shake(thing);
         pulse(scope_, thing, wantColour, wantShows);
     }
+    // A sign of the level's own for a flag still missing, as the dark lamp of a supply not yet on, lights with it.
+    for (const std::string& flag : needs.flags) {
+        if (record_.is(Needs(flag))) continue;
+        Clip sign = thing ? thing.find(waitingName(flag)) : Clip{};
+        if (!sign) sign = context_.gameMc.find(waitingName(flag));
+        if (sign && sign.showing()) pulse(scope_, sign, wantColour, wantShows);
+    }
     lightFirst(needs);
 }
 
@@ -653,8 +660,8 @@ bool Game::answerTooEarly(const Item& item) {
 
 // What a thing waits for, of what can be seen from here: the things of this screen, or of the close-ups of this scene
 // on their copies, whose next deed sets it, and the items held that do it, whose view shows it or whose drop elsewhere
-// sets it. A sign of the level's own that stands for it, as a dead gauge, is the level's to light.
-void Game::lightFirst(const Needs& needs, int except) {
+// sets it. A sign of the level's own that stands for it is lit by the answer itself.
+void Game::lightFirst(const Needs& needs) {
     if (!showing_) return;
     std::vector<std::string> missing;
     for (const std::string& flag : needs.flags)
@@ -697,7 +704,7 @@ void Game::lightFirst(const Needs& needs, int except) {
     Needs wanted;
     wanted.flags = missing;
     for (int slot = 0; const std::optional<Item> held = inventory_.inSlot(slot); ++slot) {
-        if (held->id != except && (bearsClue(*held, wanted) || dropSets(*held))) strip_.light(*held, wantColour);
+        if (bearsClue(*held, wanted) || dropSets(*held)) strip_.light(*held, wantColour);
     }
 }
 

@@ -111,7 +111,7 @@ private:
     Early takesLater(const Fixture& fixture, const Item& item) const;
     bool answerTooEarly(const Item& item);
     bool bearsClue(const Item& item, const Needs& clue) const;
-    void lightFirst(const Needs& needs, int except = 0);
+    void lightFirst(const Needs& needs);
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
     bool inView(const Item& item) const;

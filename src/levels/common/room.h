@@ -378,6 +378,12 @@ Room resolved(Room room);
 // A place that waits for an item is a clip of this name, so that a tap on it can say that it is empty.
 inline constexpr std::string_view emptyPlaceName = "emptyPlace";
 
+// What a thing shows of a flag that it waits for before it can be begun, such as the dark lamp of a supply
+// that is not yet on: a tap on the thing meanwhile lights it as what comes first.
+inline std::string waitingName(std::string_view flag) {
+    return "waits_" + std::string(flag);
+}
+
 // Where a place that waits for an item has no empty place of its own: the chalked outline of an item that it takes,
 // hidden until a tap on the place asks what it wants, and then shown for a moment.
 inline constexpr std::string_view wantedName = "wanted";

@@ -21,11 +21,9 @@ void GapSlide::play(Board& board) const {
     int& vacated = rules_.keepsVacated ? board.lasting("vacated") : board.keep<int>(0);
     onTap(board, [this, &board, &layout, &vacated](int position) {
         const std::optional<int> gap = rules_.destination(layout, position, vacated);
-        // A tile with no empty place beside it shakes where it is, so that the tap is seen to have been heard.
-        if (!gap) {
-            if (layout.at(position - 1) != rules_.gap) refuse(board, position);
-            return;
-        }
+        // A tile with no empty place beside it shakes where it is, so that the tap is seen to have been heard; an
+        // empty place has the tiles beside it shake, as those that may come into it.
+        if (!gap) return refuse(board, position);
         vacated = position;
         layout = exchanged(layout, position, *gap);
         if (rules_.solved(layout)) board.goalReached();

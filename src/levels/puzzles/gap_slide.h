@@ -32,6 +32,7 @@ public:
     bool interchangeable(int, int one, int other) const override {
         return standIn(rules_.goal, rules_.alsoGoals, one, other);
     }
+    bool blank(int picture) const override { return picture == rules_.gap; }
     void play(Board& board) const override;
 
 private:

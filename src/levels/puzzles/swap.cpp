@@ -52,7 +52,7 @@ void Swap::play(Board& board) const {
         showWays(board, layout, 0);
         if (!rules_.allows(first, position)) {
             mark(tile(board, first), false);
-            if (first != position) refuse(board, position);
+            if (first != position) refuseMove(board, first, position);
             return;
         }
         layout = exchanged(layout, first, position);

@@ -35,6 +35,7 @@ public:
 
     const SwapRules& rules() const { return rules_; }
     bool marksWays() const override { return rules_.intoGapOnly; }
+    bool blank(int picture) const override { return rules_.gap != 0 && picture == rules_.gap; }
     bool interchangeable(int, int one, int other) const override {
         return standIn(rules_.goal, rules_.alsoGoals, one, other);
     }

@@ -158,12 +158,30 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
 
 void TilePuzzle::refuse(Board& board, int position, Millis holds) const {
     const Clip piece = tile(board, position);
+    std::vector<int> beside;
+    if (blank(piece.frame()) && board.clueFound() && position <= std::ssize(links_)) {
+        for (const int next : links_[position - 1])
+            if (!blank(tile(board, next).frame())) beside.push_back(next);
+    }
+    if (beside.empty()) {
+        board.refuse(piece, holds);
+        return shake(board, position);
+    }
+    board.playsound(board.sounds().refused);
+    for (const int next : beside) shake(board, next);
+}
+
+void TilePuzzle::refuseMove(Board& board, int chosen, int position) const {
+    refuse(board, chosen != 0 && blank(tile(board, position).frame()) ? chosen : position);
+}
+
+void TilePuzzle::shake(Board& board, int position) const {
+    const Clip piece = tile(board, position);
     const Point home = piece.position();
     const auto putBack = [this, &board, piece, home] {
         piece.setPosition(home);
         setInput(board, true);
     };
-    board.refuse(piece, holds);
     setInput(board, false);
     if (!style_.blocksLevel) board.scope().onEnd(putBack);
     board.scope().tween(piece, {.position = home + Point{8, 0}, .time = 45ms}, [&board, piece, home, putBack] {

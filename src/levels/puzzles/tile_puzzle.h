@@ -52,8 +52,13 @@ protected:
     void exchange(Board& board, int first, int second, stage::Script done) const;
     // Slides each picture of the ring one place on, the last to the first's place, with input off.
     void slideAround(Board& board, const std::vector<int>& ring, stage::Script done) const;
-    // A tile that cannot go where it was asked flashes red and shakes, with the refusal's sound.
+    // A tile that cannot go where it was asked flashes red and shakes, with the refusal's sound. An empty place has
+    // nothing to shake: the tiles beside it shake for it, with the same sound and no red, as what may come into it.
     void refuse(Board& board, int position, Millis holds = refusalShows) const;
+    // A chosen tile that may not go to that place: where the place is empty, the chosen tile says no for it.
+    void refuseMove(Board& board, int chosen, int position) const;
+    // Whether a picture is an empty place, which shows nothing of its own.
+    virtual bool blank(int) const { return false; }
     // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the
     // live level meanwhile finds it solved.
     virtual void reachGoal(Board& board) const;
@@ -63,6 +68,7 @@ private:
     static constexpr std::size_t heldTaps = 12;
     std::deque<int>& holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const;
     void setInput(Board& board, bool enabled) const;
+    void shake(Board& board, int position) const;
 
     Layout start_;
     Layout goal_;

@@ -3,6 +3,7 @@
 #include "levels/pd/framework/art.h"
 
 #include "art/icons.h"
+#include "levels/common/room.h"
 #include "levels/pd/level05/art.h"
 #include "levels/pd/level05/room.h"
 #include "levels/puzzles/art/key_board.h"
@@ -108,7 +109,7 @@ Fitting helm(Code code) {
             .put(Picture()
                      .add(revCounter(revsAt, bowlAt, revsRadius, false))
                      .add(gaugeNeedle(revsRadius, brass), revsAt, 1, -120),
-                 "revsdead")
+                 waitingName("engine_running"))
             .untouchable();
         ClipArt runs(8);
         runs.autoplay().put(Picture()
@@ -654,14 +655,14 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                  .plate(around(fuelLamp + Point{-22, 0}, 96, 50), ebony.lighter(0.2), 8, 1.6)
                  .add(fuelDrum(40), fuelLamp + Point{-44, 0})
                  .add(pilotLamp(fuelLamp, 13, jade, false)),
-             "fuelwaits")
+             waitingName("fuel_on"))
         .untouchable();
     engineArt.extras()
         .put(Picture()
                  .plate(around(ignitionLamp + Point{22, 0}, 96, 50), ebony.lighter(0.2), 8, 1.6)
                  .add(key(steel, Bow::Square), ignitionLamp + Point{46, 0}, 0.3, -90)
                  .add(pilotLamp(ignitionLamp, 13, jade, false)),
-             "ignitionwaits")
+             waitingName("ignition_on"))
         .untouchable();
     engineArt.extras().put(pilotLamp(fuelLamp, 13, jade, true), "fuellamp").untouchable();
     engineArt.extras().put(pilotLamp(ignitionLamp, 13, jade, true), "ignitionlamp").untouchable();

@@ -1,8 +1,6 @@
 #include "levels/pd/level05/room.h"
 
-#include "levels/common/play.h"
 #include "levels/common/statement.h"
-#include "levels/common/tasks.h"
 #include "levels/pd/framework/level.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/pair_match.h"
@@ -27,28 +25,6 @@ GapSlide fuelLines() {
 PressSequence startingOrder() {
     return PressSequence({.buttons = 4, .answer = {3, 1, 4, 2}},
                          {.feedback = PressStyle::Feedback::Latches, .refusesWrong = true});
-}
-
-// Until the engine runs the wheel has no way on her to answer to: as a tap on it shakes it, not ready, the dead rev
-// counter beside it lights, so that the player sees that it is the engine that is wanting.
-void wheelDead(Play& play) {
-    if (play.watches() || play.is(Needs{"engine_running"})) return;
-    const stage::Clip helm = play.clip()["wheelmc"];
-    play.scope().onClick(helm, [&play, revs = helm["revsdead"]] {
-        if (!play.is(Needs{"engine_running"})) pulse(play.scope(), revs, wantColour, wantShows);
-    });
-}
-
-// Oiled and cranked, the engine still waits for its fuel and its ignition: as a tap on it shakes it, not ready, the
-// lamp of whichever is wanting lights, as what comes first.
-void engineWaits(Play& play) {
-    if (play.watches() || play.is(Needs{"fuel_on", "ignition_on"})) return;
-    const stage::Clip engine = play.clip()["enginemc"];
-    play.scope().onClick(engine, [&play] {
-        if (!play.is(Needs{"oil_filled", "crank_fitted"})) return;
-        for (const auto& [flag, lamp] : {std::pair{"fuel_on", "fuelwaits"}, std::pair{"ignition_on", "ignitionwaits"}})
-            if (!play.is(Needs{flag})) pulse(play.scope(), play.clip()[lamp], wantColour, wantShows);
-    });
 }
 
 std::vector<Screen> screens() {
@@ -88,7 +64,7 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .shows("dashlit", "ignition_on")
             .shows("wheelmc.revs", "engine_running")
-            .hides("wheelmc.revsdead", "engine_running")
+            .hides("wheelmc." + waitingName("engine_running"), "engine_running")
             .shows("wheelmc.turnarrow", "engine_running"),
         closeUp("zoom9", "main2").lying(logbook, "log"),
         closeUp("zoom10", "main2", "drawermc")
@@ -114,9 +90,8 @@ std::vector<Screen> screens() {
             .hint(14, Needs{"course_read", "engine_running"})
             .endsLevel(1500ms)
             .shows("wheelmc.revs", "engine_running")
-            .hides("wheelmc.revsdead", "engine_running")
-            .shows("wheelmc.turnarrow", "engine_running")
-            .onShow(wheelDead),
+            .hides("wheelmc." + waitingName("engine_running"), "engine_running")
+            .shows("wheelmc.turnarrow", "engine_running"),
 
         // The engine room
         scene("main3").leadsTo("main1").shows("running", "engine_running"),
@@ -137,8 +112,7 @@ std::vector<Screen> screens() {
             .hint(13)
             .shows("running", "engine_running")
             .shows("fuellamp", "fuel_on")
-            .shows("ignitionlamp", "ignition_on")
-            .onShow(engineWaits),
+            .shows("ignitionlamp", "ignition_on"),
 
         innerView("iner1", logbook).marks("log_read"),
         innerView("iner2", seaChart).marks("course_read"),

@@ -47,9 +47,9 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
 }
 
 // One frame for each number of right presses; one for a whole answer that opens nothing yet, where what it waits for
-// is ringed: with what the board names, its lamps stay green, since it is right, so that it reads as "not yet"; with
-// the badge of its clue, which nothing has shown yet, they burn red, as after a wrong press. A last frame is for a
-// wrong press, whose lamps all burn red until the next press.
+// is ringed in gold, so that it reads as "not yet" and never as wrong: with what the board names, its lamps stay
+// green, since it is right; with the badge of its clue, which nothing has shown yet, they go dark, as the answer
+// cannot be told right before then. A last frame is for a wrong press, whose lamps all burn red until the next press.
 ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bool forClue, bool power) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
@@ -72,7 +72,6 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bo
                 .stroke(line(centre + Point{-cross, -cross}, centre + Point{cross, cross}), white, 1.8)
                 .stroke(line(centre + Point{cross, -cross}, centre + Point{-cross, cross}), white, 1.8);
         clip.put(refused).on(wrong);
-        if (forClue) clip.put(refused).on(waiting);
     }
     if (awaited) {
         const double reach = std::max(awaited->w, awaited->h) * 0.45;

@@ -23,7 +23,7 @@ struct KeyBoard {
     art::Material keys = art::paper;
     bool lamps = true;  // a row of lamps counts the right presses
     // What a whole answer waits for, where the board shows it; the badge of its clue if none. A right code that waits
-    // there keeps its lamps green; one that waits for its clue is refused like any other, as nothing yet shows it.
+    // there keeps its lamps green; one that waits for its clue darkens them, as nothing yet shows it right or wrong.
     std::optional<Rect> waitsOn;
     bool waitsForPower = false;  // what it waits on is the power: a struck-out bolt beside it says that it is missing
     // Keys with a ring painted round their symbol, as the clue marks them: where each of its paths starts.

@@ -1,7 +1,10 @@
 #include "levels/zik/level11/puzzles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "levels/common/strip.h"
 
 namespace vantorels::levels::zik::level11 {
 namespace {
@@ -88,11 +91,10 @@ void TokenArms::play(Board& board) const {
         if (!empty) return letGo();
         const int from = chosen;
         if (!linked(links(), from, position)) {
-            // A token goes one step at a time: the chosen one itself says no, as the empty place has nothing to show
-            // it.
+            // A token goes one step at a time.
             letGo();
             busy = true;
-            refuse(board, from);
+            refuseMove(board, from, position);
             board.scope().after(100ms, [&busy] { busy = false; });
             return;
         }
@@ -176,13 +178,26 @@ void SlidingBlocks::showGoal(const Clip& clip) const {
     place(clip, {10, 15, BlockRules::goalCell, 2, 1, 0, 12, 17, 18, 19});
 }
 
-// A press on a block that can move shows its arrows; a tap on an arrow moves it one cell and lets it go.
+// A press on a block that can move shows its arrows; a tap on an arrow moves it one cell and lets it go. A drag
+// does the same at once: the block that it starts on moves one cell the way the drag went, where that way is open,
+// and otherwise stays chosen with its arrows showing the ways that are.
 void SlidingBlocks::play(Board& board) const {
     auto& layout = board.keep<std::array<int, BlockRules::blocks>>(BlockRules::start());
     int& chosen = board.keep<int>(-1);
     const Clip grid = board.clip()[SlidingBlocks::grid];
     for (int block = 0; block < BlockRules::blocks; ++block) {
         const Clip piece = grid[blockName(block)];
+        const auto move = [&board, &layout, &chosen, piece, block](BlockRules::Way way) {
+            if (chosen != block) return;
+            const auto to = BlockRules::moved(layout, block, way);
+            if (!to) return;
+            layout[block] = *to;
+            chosen = -1;
+            piece.gotoAndStop(1);
+            hideArrows(piece);
+            piece.setPosition(cornerOf(*to));
+            if (BlockRules::solved(layout)) board.solve();
+        };
         board.scope().onPress(piece, [&board, &layout, &chosen, piece, block] {
             // While one block shows its arrows, another says no: the chosen one waits for its arrow.
             if (chosen >= 0 && chosen != block) return board.refuse(piece);
@@ -197,19 +212,14 @@ void SlidingBlocks::play(Board& board) const {
             for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
                 piece[arrowName(way)].setVisible(BlockRules::moved(layout, block, way).has_value());
         });
-        for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down}) {
-            board.scope().onClick(piece[arrowName(way)], [&board, &layout, &chosen, piece, block, way] {
-                if (chosen != block) return;
-                const auto to = BlockRules::moved(layout, block, way);
-                if (!to) return;
-                layout[block] = *to;
-                chosen = -1;
-                piece.gotoAndStop(1);
-                hideArrows(piece);
-                piece.setPosition(cornerOf(*to));
-                if (BlockRules::solved(layout)) board.solve();
-            });
-        }
+        board.scope().onSwipe(piece, tapSlop, [move](Point travel) {
+            if (std::abs(travel.x) >= std::abs(travel.y))
+                move(travel.x < 0 ? BlockRules::Left : BlockRules::Right);
+            else
+                move(travel.y < 0 ? BlockRules::Up : BlockRules::Down);
+        });
+        for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
+            board.scope().onClick(piece[arrowName(way)], [move, way] { move(way); });
     }
 }
 

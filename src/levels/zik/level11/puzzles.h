@@ -33,6 +33,7 @@ public:
 
     TokenArms();
 
+    bool blank(int picture) const override { return picture == TokenRules::Empty; }
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;
 };

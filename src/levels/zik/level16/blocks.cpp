@@ -1,9 +1,11 @@
 #include "levels/zik/level16/blocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "levels/common/play.h"
+#include "levels/common/strip.h"
 
 namespace vantorels::levels::zik::level16 {
 namespace {
@@ -398,6 +400,7 @@ void TrayOfBlocks::showGoal(const Clip& clip) const {
 }
 
 // A tap on a block chooses it; an arrow then pushes the chosen block. The tray is set out anew on every showing.
+// A press chooses a block and an arrow pushes it; a drag on a block pushes it the way it went, as that arrow would.
 void TrayOfBlocks::play(Board& board) const {
     auto& layout = board.keep<Layout>(BlockRules::start());
     int& chosen = board.keep<int>(0);
@@ -407,6 +410,15 @@ void TrayOfBlocks::play(Board& board) const {
         for (int block = 1; block <= BlockRules::blocks; ++block) clip.find(blockName(block)).setGlow({});
     };
     unmark();
+    const auto push = [&board, &layout, &chosen, clip, unmark](Arrow arrow) {
+        unmark();
+        if (chosen == 0) return board.refuse(clip.find(arrowName(arrow)));
+        const Layout moved = BlockRules::pressed(layout, chosen, arrow);
+        if (moved == layout) return board.refuse(clip.find(blockName(chosen)));
+        layout = moved;
+        place(clip, layout);
+        if (BlockRules::solved(layout)) board.solve();
+    };
     for (int block = 1; block <= BlockRules::blocks; ++block) {
         const Clip piece = clip.find(blockName(block));
         piece.setHandCursor(true);
@@ -415,19 +427,15 @@ void TrayOfBlocks::play(Board& board) const {
             chosen = block;
             piece.setGlow(stage::Glow{.color = movie::rgb(0xFFFF00), .blur = 5});
         });
-    }
-    for (const Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
-        const Clip button = clip.find(arrowName(arrow));
-        board.scope().onPress(button, [&board, &layout, &chosen, clip, button, unmark, arrow] {
-            unmark();
-            if (chosen == 0) return board.refuse(button);
-            const Layout moved = BlockRules::pressed(layout, chosen, arrow);
-            if (moved == layout) return board.refuse(clip.find(blockName(chosen)));
-            layout = moved;
-            place(clip, layout);
-            if (BlockRules::solved(layout)) board.solve();
+        board.scope().onSwipe(piece, tapSlop, [push](auto travel) {
+            if (std::abs(travel.x) >= std::abs(travel.y))
+                push(travel.x < 0 ? Arrow::Left : Arrow::Right);
+            else
+                push(travel.y < 0 ? Arrow::Up : Arrow::Down);
         });
     }
+    for (const Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
+        board.scope().onPress(clip.find(arrowName(arrow)), [push, arrow] { push(arrow); });
 }
 
 }  // namespace vantorels::levels::zik::level16
