@@ -61,7 +61,7 @@ Codes codesOf(const LevelArt& art) {
             .reelSafe = art.code("zoom37", animals(4), icon("headphones", jade)),
             .leverSafe = art.code("zoom41", chess(4), icon("lever", ruby)),
             .trunk = art.code("zoom42", nautical(4), icon("phone", amethyst)),
-            .plateSafe = art.code("zoom45", tallies(5), icon("spotted-bug", amber)),
+            .plateSafe = art.code("zoom45", bars(5), icon("spotted-bug", amber)),
             .wardrobe = art.code("zoom49", zodiac(5), icon("fire", ruby)),
             .toolChest = art.code("zoom55", numbers(8), icon("triangle-target", emerald)),
             .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("cctv-camera", silver)),
