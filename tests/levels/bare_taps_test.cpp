@@ -12,10 +12,14 @@ namespace {
 constexpr Item medal{.id = 1, .name = "medal", .flag = "medal1_taken"};
 constexpr Item key{.id = 2, .name = "key", .flag = "key2_taken"};
 
-// A study with a chest to look into and a door on, and a key in hand that nothing here takes.
+// A study with a chest to look into, whose latch beside it opens it too, a door on, and a key in hand that nothing
+// here takes.
 Room studyRoom() {
+    Options options;
+    options.aliases = {{"latch", "zoom1"}};
     return {.number = 1,
             .saveFile = "baretaps.conf",
+            .options = std::move(options),
             .screens = {scene("main1").leadsTo("main2"), scene("main2").leadsTo("main1"),
                         closeUp("zoom1", "main1", "chest").click("chest_open").gives(medal, "medal")},
             .otherItems = {medal, key}};
@@ -27,6 +31,7 @@ movie::Movie studyMovie() {
     art.item(key, art::icon("key", art::gold));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onFloor("zoom1", {400, 440}, 120, art::chest(art::oak, art::brass));
+    scene.extras().put(art::Picture().hitArea(art::box(around({250, 420}, 60, 60))), "latch");
     scene.passage("main2", {600, 300}, art::ui::Sign::Up);
     art.scene("main2", art::study()).passage("main1", {359, 446}, art::ui::Sign::Down);
     return art.finish(zik::look(), art.screen("main1").still());
@@ -108,6 +113,14 @@ TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
     tap(way);
     EXPECT_FALSE(ringsAt(way)) << "a way out";
     EXPECT_EQ(screen(), "main2");
+
+    // What a tap opens answers it: no ring is left standing over the close-up at the finger.
+    resume("main1");
+    wait();
+    const Point latch = pointOn("latch");
+    tap(latch);
+    EXPECT_EQ(screen(), "zoom1");
+    EXPECT_FALSE(ringsAt(latch)) << "a latch that opens its close-up";
 }
 
 // A drop that nothing takes is refused, and the ring, which answers a tap, stays away.

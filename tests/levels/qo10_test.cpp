@@ -435,6 +435,11 @@ TEST_F(StudioLevel, TheSelectorConfirmsTheSymbolShownAndItsLastStepWaitsForTheRo
 
     resume("zoom46", "puzzlesolved60");
     EXPECT_EQ(gameMc["puzz46.mcClue"].frame(), 2);
+    // Once it is read, a wrong symbol flashes the row of lamps that it puts out.
+    press("okbtn");
+    EXPECT_TRUE(gameMc["puzz46.l1"].glowing());
+    EXPECT_TRUE(gameMc["puzz46.l6"].glowing());
+    wait();
     press(answer);
     wait();
     EXPECT_TRUE(is("puzzlesolved41"));

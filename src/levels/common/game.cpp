@@ -102,10 +102,11 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       rings_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
+        // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
+        zoomFun(event.target.name());
         const stage::Stage& stage = context_.stage;
         if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !answeredSincePress())
             answerBareTap(event.position);
-        zoomFun(event.target.name());
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });

@@ -61,7 +61,7 @@ Codes codesOf(const LevelArt& art) {
             .reelSafe = art.code("zoom37", animals(4), icon("headphones", jade)),
             .leverSafe = art.code("zoom41", chess(4), icon("lever", ruby)),
             .trunk = art.code("zoom42", nautical(4), icon("phone", amethyst)),
-            .plateSafe = art.code("zoom45", tallies(5), icon("spotted-bug", amber)),
+            .plateSafe = art.code("zoom45", bars(5), icon("spotted-bug", amber)),
             .wardrobe = art.code("zoom49", zodiac(5), icon("fire", ruby)),
             .toolChest = art.code("zoom55", numbers(8), icon("triangle-target", emerald)),
             .cueButtons = sequenceOf(art, "zoom9", iconSymbols({"sun", "moon"}), icon("cctv-camera", silver)),
@@ -321,9 +321,12 @@ void drawLobby(LevelArt& art, const Codes& codes) {
 
 // ---- The studio floor
 
-// The radio's place for its remote: the hollow of that remote, aerial and all, with the radio's badge chalked in it.
+// The radio's place for its walkie-talkie: the hollow of it, aerial and all, with its window and its speaker's holes
+// chalked in, as the talkie itself has them.
 Picture radioRemotePlace(const LevelArt& art) {
-    return Picture().add(hollowFor(art.picture(machineRemote))).add(chalkedIcon("pocket-radio"), Point{-26, -24}, 0.22);
+    Path marks = box(around({0, -20}, 40, 20), 3);
+    for (const Point hole : speakerHoles()) marks.append(circle(hole, 2.5));
+    return Picture().add(hollowFor(art.picture(machineRemote))).add(chalkedLines(marks, 3));
 }
 
 // The television's place for the powered remote: its hollow, with its round button, its keys and its battery badge
@@ -363,16 +366,14 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall(arrowPoster, {446, 96}, 76, posterSubject(codes.arrow, 76, 46));
     const auto rack = scene.add(metalRack(steel.darker(), 150, 3), {600, 400});
     scene.onWall("door2", {230, 270}, 130, door(painted(0x5A3A2A), brass));
-    // The wardrobe is the way on: a sign over it, the corridor's light at its edge, its keypad on the door above a
-    // latch handle, which leads to that keypad too until the door opens.
+    // The wardrobe is the way on: a sign over it, its keypad on the door above a latch handle, which leads to that
+    // keypad too until the door opens. No light shows under it, which would read as a glow that asks for something.
     scene.add(Picture()
                   .plate(around({232, 184}, 44, 16), studioBlack, 3, 1.5)
                   .icon("exit-door", around({232, 184}, 12, 12), painted(0x7CF08A)),
               {});
     scene.extras().put(Picture()
                            .hitArea(box({172, 276, 120, 64}))
-                           .glow(around({232, 335}, 120, 14), rgb(0xFFD27A))
-                           .stroke(line({184, 334}, {280, 334}), rgb(0xFFE6A0), 1.5)
                            .column(box({252, 302, 20, 6}, 3), brass, 1)
                            .ball({268, 305}, 5, brass, 1),
                        wardrobeLatch);
@@ -530,7 +531,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.on("zoom33", console[0], 0.32, 46, {jewelBox(painted(0x5A5A5A), silver), dials(codes.filmCan)});
     scene.on("zoom34", console[0], 0.56, 60, {puzzlePanel(studioBlack, silver), counterBoard()});
     scene.onFloor("zoom35", {660, 460}, 70, crate(pine));
-    scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach, chalkedTool(art, stick, "wood-stick", 80))});
+    // The vent wants the walking stick, to reach in: its outline with the crook at the top, and its ferrule chalked.
+    const Picture stickPlace = Picture().add(hollowFor(art.picture(stick))).add(chalkedLines(svg("M3 54H17"), 3));
+    scene.onWall("zoom36", {420, 230}, 50, {vent(), tool(Motion::Reach, stickPlace)});
     scene.on("zoom37", console[0], 0.82, 46, {strongbox(jade.darker(), gold), dials(codes.reelSafe)});
     scene.onWall("zoom38", {380, 110}, 60, {gemPlaque(), hollows()});
     scene.onWall("door3", {560, 290}, 130, steelDoor(iron, silver));
@@ -539,11 +542,12 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.passage("main5", {560, 250}, Sign::Up, {515, 180, 90, 140});
     // The roof hatch wants the hook on its rope, to be caught in it and pulled: the outline of the coiled rope with
     // its hook, and the coil's turns and the hook's curve chalked in it, so that it reads as a grappling rope and not
-    // as a cable's socket or a telephone.
-    const Picture hookOnRope = Picture()
-                                   .add(hollowFor(art.picture(ropeWithHook)))
-                                   .add(chalkedIcon("rope-coil"), Point{-10, 6}, 0.74)
-                                   .add(chalkedIcon("meat-hook"), Point{24, -22}, 0.55);
+    // as a cable's socket, a telephone or a hand.
+    const Picture hookOnRope =
+        Picture()
+            .add(hollowFor(art.picture(ropeWithHook)))
+            .add(chalkedLines(
+                circle({-8, 20}, 25).append(circle({-8, 20}, 16)).append(svg("M28-44V-18A15 15 0 0 1-2-18")), 3));
     // A ladder climbs the wall to it: it is the way up to the roof.
     Picture ladder;
     for (const double x : {650.0, 686.0}) ladder.stroke(line({x, 186}, {x, 332}), iron.base, 4);

@@ -26,6 +26,8 @@ art::Picture selectorOrder(const art::Code& code);
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);
+// Where the walkie-talkie's speaker holes lie on it, for the talkie and for its place on the radio.
+std::vector<Point> speakerHoles();
 
 // ---- story_art.cpp
 

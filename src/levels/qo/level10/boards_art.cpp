@@ -270,10 +270,22 @@ Fitting chuteBoard() {
                 ring.add(sockets[frames + socket - 1], socketAt({}, 62, socket));
             return ring;
         };
+        // Beneath it the rule of the hole: with the segments at the fill setting and the piece's own socket at the
+        // pipe, a tap on the hole sends the piece along the pipe into it.
+        const int kind = rules.kindOf.at(rules.releases.front().piece - 2);
+        Picture fill;
+        for (int place = 0; place < segments; ++place)
+            fill.add(settingFace(rules.fill[place], 50), Point{52.0 * place, 0});
+        const Point holeOn{52.0 * segments + 30, 0};
+        fill.add(heldPiece(kind), holeOn, 1.2)
+            .add(ui::pointingHand(0.9), holeOn + Point{12, 14})
+            .add(arrowTo(-90, 40, ink), holeOn + Point{84, 0})
+            .add(ringFed(kind), holeOn + Point{170, 0}, 2);
         mount.goal = Picture()
-                         .add(ringOf(0), Point{-110, 0}, 0.62)
-                         .add(arrowTo(0, 44, ink), Point{-20, 0})
-                         .add(ringOf(ChuteRules::sockets), Point{90, 0});
+                         .add(ringOf(0), Point{-110, -60}, 0.56)
+                         .add(arrowTo(0, 44, ink), Point{-20, -60})
+                         .add(ringOf(ChuteRules::sockets), Point{90, -60})
+                         .add(fill, Point{-200, 80});
     };
 }
 

@@ -22,7 +22,60 @@ Picture mobilePhone(const Material& shell) {
         .ball({0, 38}, 5, iron);
 }
 
+// A cell lying on its side, its cap to the right: the outline of a battery as every gauge draws one, a bar with a
+// small square stud, never a mitten.
+Picture cell(const Material& wrapper) {
+    const Picture upright = Picture()
+                                .column(box({-8, -60, 16, 14}, 2), silver, 1.5)
+                                .column(box({-22, -48, 44, 96}, 6), wrapper, 1.5)
+                                .column(box({-22, -48, 44, 26}, 6), copper, 1.5)
+                                .stroke(svg("M-7-35H7M0-42V-28"), ink, 3.5)
+                                .outlined(svg("M4-6L-10 20H-1L-5 40L11 10H2L8-6z"), lemon.light, 1.2);
+    return Picture().add(upright, Point{}, 1, 90);
+}
+
+// The radio's walkie-talkie: a square-cornered upright body with a short aerial at one shoulder, a small window and
+// the round holes of its speaker; nothing else stands off it, so its outline is neither a plug nor a hand.
+Picture walkieTalkie(const Material& body) {
+    Picture talkie;
+    talkie.column(box({-22, -72, 8, 38}, 3), rubber, 1.2)
+        .plate(around({0, 10}, 66, 100), body, 5)
+        .recess(around({0, -20}, 44, 22), painted(0x203050), 3);
+    for (const Point hole : speakerHoles()) talkie.ball(hole, 3.5, ebony, 0.8);
+    return talkie;
+}
+
+// A walking stick: a straight shaft with its crook at the top and a brass ferrule at the foot.
+Picture cane(const Material& wood) {
+    const Path shaft = svg("M10 60V-34A17 17 0 0 0-24-34V-22");
+    return Picture()
+        .stroke(shaft, wood.dark, 15)
+        .stroke(shaft, wood.base, 10)
+        .column(box({3, 54, 14, 10}, 2), brass, 1.2);
+}
+
+// The rope wound in a round coil, its end running up to an iron hook: a ring with a hook above it.
+Picture coiledRopeWithHook(const Material& rope, const Material& iron) {
+    Picture picture;
+    for (const double radius : {34.0, 25.0, 16.0})
+        picture.stroke(circle({-8, 20}, radius), rope.dark, 10).stroke(circle({-8, 20}, radius), rope.base, 6);
+    const Path end = svg("M-8-14C0-30 22-28 28-40");
+    const Path hook = svg("M28-44V-18A15 15 0 0 1-2-18V-26");
+    return picture.stroke(end, rope.dark, 8)
+        .stroke(end, rope.base, 5)
+        .stroke(hook, iron.dark, 10)
+        .stroke(hook, iron.base, 6)
+        .stroke(circle({28, -52}, 7), iron.base, 5);
+}
+
 }  // namespace
+
+std::vector<Point> speakerHoles() {
+    std::vector<Point> holes;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) holes.push_back({-14.0 + 14 * column, 8.0 + 11 * row});
+    return holes;
+}
 
 void drawItems(LevelArt& art) {
     // The three coins for the studio door's plate wear the plate's own badge, and no other lock's.
@@ -32,21 +85,16 @@ void drawItems(LevelArt& art) {
     art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
     art.item(woodBox, smallBox(walnut, brass));
     art.item(emptyRemote, remote(rubber));
-    // Two cells side by side, so that the pair for the remote is never taken for the lone one of the fuse box.
-    art.item(batteries,
-             Picture().add(art::battery(emerald), Point{-16, 8}, 0.78).add(art::battery(emerald), Point{16, -8}, 0.78));
+    // Two cells one above the other and apart, so that the pair for the remote is never taken for the lone one of the
+    // fuse box, and its outline is two batteries.
+    art.item(batteries, Picture().add(cell(emerald), Point{0, -26}, 0.8).add(cell(emerald), Point{0, 26}, 0.8));
     art.item(book, drawn("black-book", ruby));
     art.item(greyKey, key(steel));
     art.item(tape, tapeRoll(sapphire));
-    art.item(battery, art::battery(amber));
-    // The sorting machine's remote works the radio: it has a whip aerial and a badge of the radio, so that neither
-    // its look nor its outline is the television's remote.
-    art.item(machineRemote, Picture()
-                                .stroke(line({22, -22}, {46, -48}), silver.base, 4)
-                                .ball({46, -48}, 4, silver)
-                                .add(remote(painted(0x3F6A70)), Point{-4, 4}, 0.86)
-                                .ball({-26, -24}, 18, amber, 1.5)
-                                .icon("pocket-radio", around({-26, -24}, 24, 24), ink));
+    art.item(battery, cell(amber));
+    // The sorting machine's remote works the radio: a walkie-talkie, neither in look nor in outline the television's
+    // remote.
+    art.item(machineRemote, walkieTalkie(painted(0x3F6A70)));
     art.item(cd, drawn("compact-disc", silver));
     art.item(cutter, drawn("box-cutter", amber));
     // The cable's end is cut back, its copper core showing bright: under the rubber the coil is copper.
@@ -58,7 +106,7 @@ void drawItems(LevelArt& art) {
     art.item(firstPaper, paperScrap(art::paper, "film-spool"));
     art.item(greenSymbol, symbol(emerald, Outline::Diamond));
     art.item(pinkSymbol, symbol(rose, Outline::Diamond));
-    art.item(stick, art::stick(oak));
+    art.item(stick, cane(oak));
     art.item(secondPaper, paperScrap(art::paper, "headphones"));
     art.item(orangeSymbol, symbol(amber, Outline::Diamond));
     art.item(cloverKey, key(gold, Bow::Trefoil));
@@ -93,9 +141,7 @@ void drawItems(LevelArt& art) {
     for (double y = -26; y <= 26; y += 8) bobbin.stroke(line({-28, y}, {28, y + 4}), copper.dark, 2.5);
     bobbin.column(box({-42, -46, 84, 13}, 5), iron, 1.5).column(box({-42, 33, 84, 13}, 5), iron, 1.5);
     art.item(copperWire, bobbin);
-    art.item(ropeWithHook, Picture()
-                               .add(drawn("rope-coil", painted(0xB08A50)), Point{-10, 6}, 0.8)
-                               .add(drawn("meat-hook", iron, 60), Point{26, -24}));
+    art.item(ropeWithHook, coiledRopeWithHook(painted(0xB08A50), iron));
 }
 
 }  // namespace vantorels::levels::qo::level10

@@ -375,9 +375,14 @@ void Selector::play(Board& board) const {
     board.scope().onClick(board.clip()[ok], [this, &board, &state] {
         const int size = static_cast<int>(rules_.answer.size());
         const bool right = state.confirmed < size && rules_.answer[state.confirmed] == state.face;
+        // A wrong symbol puts every lamp out, and the row of lamps flashes red with OK, so that the player sees the
+        // order start again and not a press that went unheard.
         if (!right) {
             state.confirmed = 0;
-            for (int face = 1; face <= rules_.faces; ++face) board.clip()[lamp(face)].gotoAndStop(1);
+            for (int face = 1; face <= rules_.faces; ++face) {
+                board.clip()[lamp(face)].gotoAndStop(1);
+                if (board.clueFound()) pulse(board.scope(), board.clip()[lamp(face)], refusalColour, refusalShows);
+            }
             return board.refuse(board.clip()[ok]);
         }
         board.playsound(board.sounds().click);
