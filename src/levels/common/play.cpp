@@ -205,20 +205,27 @@ void Board::refuse(const stage::Clip& place, Millis holds) {
 void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried) {
     handle.setPosition(home);
     jiggle(scope(), handle, home);
-    // Before the clue, no try is told wrong, as it may well be right: the badge, where there is one, says what is
-    // missing, and the handle alone answers where there is none.
-    if (!clueFound()) {
-        if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing()) refuse(badge);
-        return;
-    }
+    // The handle alone answers a try made before the clue where the board has no badge.
+    if (answeredByBadge()) return;
     // Without its power the lock is not ready, and no try is wrong: what comes first lights.
     if (!powered()) return answerNotReady(stage::Clip{}, power_);
     playsound(sounds().refused);
     for (const stage::Clip& part : tried) pulse(scope(), part, refusalColour, refusalShows);
 }
 
+// Before its clue nothing done on the board is told wrong, as it may well be right, nor let pass in silence, as a goal
+// reached then would be: the badge, or else the card that asks for the clue, says what is missing.
+bool Board::answeredByBadge() {
+    if (clueFound()) return false;
+    if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing())
+        refuse(badge);
+    else if (const stage::Clip asked = clip().find(Solve::askedCard); asked && asked.showing())
+        pulse(scope(), asked, wantColour, wantShows);
+    return true;
+}
+
 void Board::goalReached() {
-    if (watches() || !clueFound() || !powered() || std::exchange(goalReached_, true)) return;
+    if (watches() || answeredByBadge() || !powered() || std::exchange(goalReached_, true)) return;
     // A board that is solved has set them already.
     scope().onEnd([this] {
         for (const std::string& flag : done_.flags) set(flag);

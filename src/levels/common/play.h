@@ -171,6 +171,8 @@ public:
     bool helpWithdrawn() const { return helpWithdrawn_; }
 
 private:
+    bool answeredByBadge();
+
     Needs clue_;
     Needs power_;
     Needs done_;
