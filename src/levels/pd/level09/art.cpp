@@ -91,7 +91,7 @@ void drawItems(LevelArt& art) {
     art.item(handLamp, icon("old-lantern", brass));
     art.item(safeKey, key(iron, Bow::Square));
     art.item(burntPages, pagesPicture());
-    art.item(cellarKey, key(steel, Bow::Ring));
+    art.item(cellarKey, key(silver, Bow::Ring));
     art.item(crank, art::crank(iron, oak));
     art.item(chestKey, key(brass, Bow::Trefoil));
 }
@@ -273,6 +273,8 @@ Prop scorchedSafe() {
         const Rect face = door.picture.bounds();
         door.picture.fill(box(face), downwards(face, black.faded(0.55), rgb(0x000000, 0)));
     }
+    // Its keyhole plate is iron, as the key off the foreman's board is.
+    safe.trim = iron;
     return safe;
 }
 
@@ -323,6 +325,8 @@ Symbols pageTiles(const Code& code) {
 // The trapdoor down to the cellar, in the office floor.
 Prop cellarHatch() {
     Prop hatch = trapdoor(oak.darker(0.35), iron);
+    // Its keyhole plate is silver, as the key from the wall safe is.
+    hatch.trim = silver;
     return hatch;
 }
 
