@@ -573,15 +573,17 @@ Prop grandmothersSarcophagus() {
     return coffin;
 }
 
-// Bones heaped in a low niche, and among them an iron bar.
+// Bones heaped in a low niche, and laid across them an iron bar. The torch beside it lights the niche's back, so that
+// the dark bar stands out against the stone, seen from across the catacombs.
 Prop boneNiche() {
+    const Path hollow = archway({-180, -100, 360, 250}, 80);
     Picture body;
     body.add(masonry({-230, -150, 460, 300}, 6, 5, catacombRock.darker(0.25)))
-        .fill(archway({-180, -100, 360, 250}, 80), rgb(0x140E0A));
+        .fill(hollow, downwards(around({0, 25}, 360, 250), catacombRock.darker(0.2).base, rgb(0x2A1E16)));
     for (int k = 0; k < 9; ++k)
         body.icon(k % 3 == 0 ? "death-skull" : "crossed-bones", around({-140 + k * 34.0, 110 - (k % 2) * 14.0}, 50),
                   bone.darker(0.15 + (k % 3) * 0.1));
-    return {.body = body, .face = around({0, 40}, 200, 100), .cavity = around({0, 66}, 240, 80)};
+    return {.body = body, .face = around({0, 20}, 300, 140), .cavity = around({0, 20}, 320, 140)};
 }
 
 void drawCatacombs(LevelArt& art, const Codes& codes) {
@@ -620,7 +622,7 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
                                          4, icon("death-skull", bone), catacombRock)});
     scene.flat("zoom15", {410, 430}, 160, {planSlab(), tileBoard({.faces = planTiles(), .columns = 3})});
     scene.onFloor("zoom16", {560, 390}, 150, {grandmothersSarcophagus(), dials(codes.sarcophagus)});
-    scene.onWall("zoom17", {580, 200}, 100, boneNiche());
+    scene.onWall("zoom17", {580, 196}, 130, boneNiche());
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});
 }
 
