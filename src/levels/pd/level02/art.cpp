@@ -34,7 +34,7 @@ Codes codesOf(const LevelArt& art) {
     return {.till = art.code("zoom4", catchOf(6), icon("two-coins", gold)),
             .bells = sequenceOf(art, "zoom5", catchOf(5), icon("ringing-bell", gold)),
             .safe = art.code("zoom9", digits(), icon("price-tag", paper)),
-            .cabinet = art.code("zoom11", moonPhases(8), icon("wave-crest", sapphire)),
+            .cabinet = art.code("zoom11", moonPhases(8), icon("anchor", sapphire)),
             .chest = art.code("zoom15", shapes(6), icon("snowflake-1", frostBlue))};
 }
 
