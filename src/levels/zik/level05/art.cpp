@@ -43,26 +43,31 @@ Picture sealedEnvelope() {
     return Picture().add(props::envelope(paper).closed(), {}, 0.25).icon("wooden-sign", around({0, -8}, 40), oak);
 }
 
-// The two sticks end to end, bound where they meet with a turn of the spool's thread.
+// The two sticks laid side by side where they overlap, so that both forks show, bound at two places with turns of
+// the spool's thread whose ends hang loose: plainly two sticks made one, never a single stick.
 Picture longStickPicture() {
+    const Picture binding =
+        Picture().roller(box(around({}, 34, 12), 4), rose, 1.2).stroke(svg("M14 4C22 14 18 26 26 34"), rose.base, 3.5);
     return Picture()
-        .add(items::stick(), {-36, 36})
-        .add(items::stick(), {36, -36})
-        .add(Picture().roller(box(around({}, 30, 14), 5), rose, 1.2), {}, 1, -45);
+        .add(items::stick(), {-30, 18}, 1, -8)
+        .add(items::stick(), {30, -18}, 1, 172)
+        .add(binding, {-8, 6}, 1, -45)
+        .add(binding, {10, -10}, 1, -45);
 }
 
-// The rod with the display clamped on, and the search coil at its foot: a ring, so that its outline is never taken
-// for a spade's.
+// The rod with the display clamped on, a grip and arm rest at its top, and the search coil at its foot: a wide flat
+// disc, seen almost edge on, that the rod meets at its middle, so that its outline is never taken for a key's ring.
 Picture detectorPicture() {
-    const Rect coil = around({-22, 34}, 92, 36);
+    const Rect coil = around({-26, 38}, 96, 26);
     return Picture()
-        .add(tube(line({34, -46}, {-22, 18}), 7, steel))
-        .add(tube(arc({40, -52}, 12, 200, 400), 6, rubber))
-        .add(tube(line({18, -28}, {32, -16}), 8, rubber))
-        .plate(around({4, -6}, 30, 22), iron, 4, 1.5)
-        .icon("radar-sweep", around({4, -6}, 18), emerald)
-        .stroke(ellipse(coil), ink, 9)
-        .stroke(ellipse(coil), emerald.base, 5);
+        .add(tube(line({-26, 34}, {36, -44}), 7, steel))
+        .add(tube(line({30, -36}, {44, -54}), 10, rubber))
+        .solid(svg("M36-58L50-62L54-50Z"), rubber, 1.5)
+        .add(tube(line({18, -26}, {8, -40}), 7, rubber))
+        .plate(around({6, -4}, 30, 22), iron, 4, 1.5)
+        .icon("radar-sweep", around({6, -4}, 18), emerald)
+        .solid(ellipse(coil), rubber, 2)
+        .stroke(ellipse(coil.inset(10, 5)), emerald.base, 3);
 }
 
 // A sapper's field cap, side on, its peak to the front. Soldiers keep a spool of thread sewn in under a patch.
@@ -106,11 +111,33 @@ Prop patchedCap() {
             .cavity = hole.inset(20, 10)};
 }
 
-// A length of thread pulled off the spool, in loose loops with its two ends hanging free.
+// A length of thread pulled off the spool, lying in loose waves, a knot at each end.
 Picture threadLength() {
-    const Path loops =
-        svg("M-46 40C-40 20-30 10-20 10C10 10 24-36 0-36S-30 6 0 8S36-20 20-30S-20-10 4 10C20 24 36 26 46 40");
-    return Picture().stroke(loops, ink, 9).stroke(loops, rose.base, 5);
+    const Path waves = svg("M-50 34C-40 4-24 4-16 20S8 36 16 4S40-28 50-34");
+    return Picture()
+        .stroke(waves, ink, 9)
+        .stroke(waves, rose.base, 5)
+        .ball({-50, 34}, 6, rose, 1.4)
+        .ball({50, -34}, 6, rose, 1.4);
+}
+
+// A spool of copper wire, seen side on: the wound wire between its two wooden cheeks, the loose end standing off it.
+Picture wireSpool() {
+    Picture spool;
+    spool.column(box({-34, -30, 68, 60}, 4), copper, 2.4);
+    for (double y = -22; y <= 22; y += 8) spool.stroke(line({-32, y}, {32, y}), copper.dark, 1.4);
+    return spool.column(box({-46, -44, 12, 88}, 3), oak, 2.4)
+        .column(box({34, -44, 12, 88}, 3), oak, 2.4)
+        .stroke(svg("M20-30L34-52"), ink, 5)
+        .stroke(svg("M20-30L34-52"), copper.base, 3);
+}
+
+// A push button taken out of its board, side on: its round cap on a collar, on a wide square foot.
+Picture boardButton(const Material& cap) {
+    return Picture()
+        .column(box({-44, 20, 88, 20}, 3), iron, 2.4)
+        .column(box({-28, 2, 56, 20}, 3), steel, 2.4)
+        .solid(svg("M-24 4C-24-36 24-36 24 4Z"), cap, 2);
 }
 
 void drawItems(LevelArt& art) {
@@ -128,11 +155,11 @@ void drawItems(LevelArt& art) {
     art.item(bomb, bombPicture());
     art.item(binocular, icon("binoculars", iron));
     art.item(cluePaper, sealedEnvelope());
-    art.item(greenButton, items::looseButton(emerald));
-    art.item(redButton, items::looseButton(ruby));
-    art.item(yellowButton, items::looseButton(lemon));
+    art.item(greenButton, boardButton(emerald));
+    art.item(redButton, boardButton(ruby));
+    art.item(yellowButton, boardButton(lemon));
     art.item(mobile, icon("smartphone", rubber));
-    art.item(wire, icon("wire-coil", copper));
+    art.item(wire, wireSpool());
     art.item(blade, icon("razor-blade", silver));
     art.item(magnifier, icon("magnifying-glass", brass));
     art.item(book, Picture().add(props::book().closed(), {}, 0.25));
