@@ -85,6 +85,11 @@ Picture emptyBucket() {
     return Picture().add(icon("empty-wood-bucket-handle", oak), {}, 1, 0);
 }
 
+// The well's place for it: the bare outline is a mesh bag on a hoop, so its staves, hoops and handle are chalked in.
+Picture bucketPlace() {
+    return hollowFor(emptyBucket()).add(chalkedIcon("empty-wood-bucket-handle"));
+}
+
 // The same wooden bucket drawn up from the well: water brims over its rim under the handle and runs down one side,
 // which gives it an outline of its own.
 Picture waterBucket() {
@@ -136,6 +141,18 @@ Picture brassPlate() {
 
 Picture signalButton() {
     return pushButton(signalGreen, brass);
+}
+
+// The badges of the two locks whose codes are read off other things: the engine house strongbox, with a sun of its
+// weather dials on its door, and the shed's fuse box, whose counter shows the code once it has run.
+Picture weatherBoxBadge() {
+    return Picture()
+        .fit(strongbox(iron, steel).closed(), around({}, 100))
+        .add(icon("heraldic-sun", amber), {0, 6}, 0.36, 0);
+}
+
+Picture fuseBoxBadge() {
+    return Picture().fit(fuseBox(painted(0x6E7A5E), steel).closed(), around({}, 100));
 }
 
 void drawItems(LevelArt& art) {
@@ -233,8 +250,8 @@ Subject wellForTheBucket() {
         Pose down = hung;
         down.y += 90;
         down.alpha = 0;
-        emptyPlace(mount.clip, empty).at(hung).until(in);
-        mount.mark = Picture().add(hollowFor(empty), hung);
+        mount.clip.put(bucketPlace(), std::string(emptyPlaceName)).at(hung).until(in);
+        mount.mark = Picture().add(bucketPlace(), hung);
         mount.clip.put(empty)
             .at(held)
             .from(mount.first)
@@ -831,8 +848,8 @@ movie::Movie draw() {
     const Codes codes{.blockLock = art.code("zoom5", shapes(8), icon("stone-block", limestone)),
                       .hutLock = art.code("zoom7", arrows(8), items::lever(quarryRed)),
                       .officeSafe = art.code("zoom21", gems(8), brassPlate()),
-                      .deskLock = art.code("zoom24", tools(6), stoneFragment()),
-                      .clockLock = art.code("zoom26", clockHands(12), items::fuse(amber)),
+                      .deskLock = art.code("zoom24", tools(6), weatherBoxBadge()),
+                      .clockLock = art.code("zoom26", clockHands(12), fuseBoxBadge()),
                       .engineBox = art.code("zoom33", weather(6), switchPlatePicture()),
                       .boxLock = art.code("iner2", numbers(9), icon("circular-sawblade", steel)),
                       .panel = sequenceOf(art, "zoom25", numbers(12), icon("tv", signalGreen)),
