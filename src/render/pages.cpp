@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace vantorels::render {
@@ -15,6 +16,13 @@ void* mapPages(std::size_t bytes) {
 
 void unmapPages(void* pages, std::size_t bytes) {
     munmap(pages, bytes);
+}
+
+void returnLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    // A threshold set once stays where it is set.
+    mallopt(M_MMAP_THRESHOLD, PageAllocator<char>::fromPages);
+#endif
 }
 
 }  // namespace vantorels::render

@@ -9,6 +9,11 @@ namespace vantorels::render {
 void* mapPages(std::size_t bytes);
 void unmapPages(void* pages, std::size_t bytes);
 
+// Has the heap, too, give every large block that others take of it, as the drawing library's surfaces, straight back
+// to the system when it is freed. Left to itself, it keeps large blocks among its own once one has been freed, and
+// with one heap for each thread that draws, what a screen let go stays held by the process after the screen is gone.
+void returnLargeBlocks();
+
 // Bitmaps come and go in megabytes. The heap would keep each freed one, and the holes between them, for as long as
 // the process runs; pages are back with the system at once. Small blocks come from the heap as usual.
 template <typename T>

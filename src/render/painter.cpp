@@ -5,6 +5,7 @@
 #include "render/bitmap_supplier.h"
 #include "render/compose.h"
 #include "render/damage.h"
+#include "render/pages.h"
 #include "render/typeset.h"
 #include "stage/node.h"
 
@@ -37,6 +38,7 @@ struct Painter::State {
 };
 
 Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {
+    returnLargeBlocks();
     loadFonts();
 }
 

@@ -1,6 +1,9 @@
 #include "render/painter.h"
 
+#include <cstdlib>
 #include <random>
+
+#include <malloc.h>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,20 @@ TEST_F(PainterTest, KeepsWithinItsMemoryEvenWhenOneScreenWantsMore) {
         EXPECT_LE(painter.cachedBytes(), painter.mostCachedBytes());
     }
 }
+
+// The sanitizers keep a heap of their own.
+#if defined(M_MMAP_THRESHOLD) && !defined(__SANITIZE_ADDRESS__)
+// What the drawing library takes of the heap in large blocks goes back to the system when freed, however large a block
+// was freed before, where the heap would otherwise keep such blocks for itself from then on.
+TEST_F(PainterTest, HasTheHeapGiveLargeBlocksBack) {
+    constexpr std::size_t large = 3 << 20;
+    std::free(std::malloc(large));
+    const std::size_t before = mallinfo2().hblkhd;
+    void* block = std::malloc(large);
+    EXPECT_GE(mallinfo2().hblkhd, before + large);
+    std::free(block);
+}
+#endif
 
 }  // namespace
 }  // namespace vantorels::render
