@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <random>
 
-#include <malloc.h>
-
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "pictures.h"
 #include "stage/scope.h"
