@@ -160,6 +160,50 @@ TEST_F(EarlyDrops, ATapOnAThingNotReadyShakesItAndLightsWhatComesFirst) {
     }
 }
 
+// A shutter that rolls up as the van leaves, and the van leaves only as the level ends: a tap on the shutter asks for
+// nothing, as nothing done while there is play makes it ready. The hatch, which waits for the lamp that a tap lights,
+// answers as not ready.
+Room depotRoom() {
+    return {.number = 1,
+            .saveFile = "depot.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "shutter").awaits("van_gone", "shutter_up"),
+                        closeUp("zoom2", "main1", "hatch").awaits("lamp_on", "hatch_open"),
+                        closeUp("zoom3", "main1", "lamp").click("lamp_on"),
+                        closeUp("zoom4", "main1", "van").drop(key, "van_gone").endsLevel()},
+            .otherItems = {key}};
+}
+
+movie::Movie depotMovie() {
+    LevelArt art(depotRoom());
+    art.item(key, art::icon("key", art::gold));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {200, 200}, 120, art::wallSafe());
+    scene.onWall("zoom2", {420, 200}, 120, art::wallSafe());
+    scene.onWall("zoom3", {620, 200}, 100, art::wallSafe());
+    scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), keyhole()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct DepotTaps : testing::Test, test::LevelRig {
+    DepotTaps() : LevelRig(zik::makeLevel, depotRoom(), depotMovie()) {}
+};
+
+TEST_F(DepotTaps, AThingThatWaitsForTheEndAsksForNothing) {
+    for (const auto& [at, name, answers] :
+         {std::tuple{"zoom1", "shutter", false}, std::tuple{"zoom2", "hatch", true}}) {
+        SCOPED_TRACE(name);
+        resume(at, {key.flag}, {key.id});
+        const stage::Clip thing = gameMc[name];
+        const Point rest = thing.position();
+        tap(thing.bounds().centre());
+        wait(60ms);
+        EXPECT_EQ(thing.position() != rest, answers) << "a shake";
+        EXPECT_EQ(thing.glowing(), answers) << "a light";
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        wait(2s);
+    }
+}
+
 // A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
 TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
     resume("main1", {tape.flag}, {tape.id});

@@ -115,6 +115,13 @@ void FixturePlay::answerUntilReady() {
         if (finished() || animating_ || play_.is(phase().needs) || event.target.name() == emptyPlaceName) return;
         for (stage::Clip part = event.target; part && part != clip; part = part.parent())
             if (part.find(offerShineName)) return;
+        // A thing that waits for the deed that ends the level is never ready while there is play: a tap on it asks for
+        // nothing.
+        const Room& room = showing_.game().room();
+        if (std::ranges::any_of(phase().needs.flags, [&](const std::string& flag) {
+                return !play_.is(Needs(flag)) && room.setOnlyAtTheEnd(flag);
+            }))
+            return;
         play_.answerNotReady(clip, phase().needs);
     });
 }

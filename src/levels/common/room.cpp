@@ -292,6 +292,21 @@ int Room::laterFrame(std::size_t look) const {
     return (all.empty() ? 0 : all.back().id) + static_cast<int>(look) + 1;
 }
 
+bool Room::setOnlyAtTheEnd(std::string_view flag) const {
+    bool set = false;
+    for (const Screen& screen : screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                if (std::ranges::count(phase.done().flags, flag) == 0 && std::ranges::count(phase.sets, flag) == 0)
+                    continue;
+                if (!fixture.endsLevel || fixture.playsOnUntilTheEnd || &phase != &fixture.phases.back()) return false;
+                set = true;
+            }
+        }
+    }
+    return set;
+}
+
 std::vector<Item> Room::items() const {
     std::vector<Item> all = otherItems;
     for (const Screen& screen : screens) {

@@ -359,6 +359,9 @@ struct Room {
     // the first screen by the ways that the table gives. Empty for the first screen.
     std::string wayBack(const Screen& screen) const;
     std::vector<Item> items() const;  // all that can be had, by id
+    // Whether the flag is set only by the deed that ends the level, so that nothing waiting for it is ever seen ready:
+    // some phase sets it, and each that does is the last of a fixture that ends the level with no more play.
+    bool setOnlyAtTheEnd(std::string_view flag) const;
 
     // The frame of an item's picture: its id, or once its later look has come, that look's frame past all the ids.
     int laterFrame(std::size_t look) const;
