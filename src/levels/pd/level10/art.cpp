@@ -345,9 +345,8 @@ Prop craneStack() {
     Picture inside;
     inside.add(compartment(toolLocker.inset(8), iron.darker(0.3)));
     Picture door;
-    door.solid(box(toolLocker, 4), hatchYellow, 2.5)
-        .stroke(box(toolLocker.inset(10), 3), hatchYellow.dark, 2)
-        .icon("wrench", around(toolLocker.centre(), 50), hatchYellow.dark);
+    // A plain door: a tool drawn on it read as the tool that it wants, beside the lever's place.
+    door.solid(box(toolLocker, 4), hatchYellow, 2.5).stroke(box(toolLocker.inset(10), 3), hatchYellow.dark, 2);
     return {.body = body,
             .contents = inside,
             .leaves = {swinging(door, Side::Left, hatchYellow.darker(0.3))},
