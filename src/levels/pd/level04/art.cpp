@@ -15,6 +15,9 @@ using namespace art;
 using ui::Sign;
 
 constexpr Point wayBack{359, 446};
+// The hook in the hold, under its hatch: where its copy hangs on the scene, and how large.
+constexpr Point hookAt{359, 130};
+constexpr double hookSize = 140;
 
 struct Codes {
     Code hoist, toolbox, crate, bottom, valves;
@@ -254,9 +257,14 @@ Prop lanternHook() {
     return {.body = body, .face = around({50, -10}, 120, 110), .cavity = around({50, -10}, 130, 110)};
 }
 
-// A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the frame beside it.
+// A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the backing plate behind it.
 Prop holdHook() {
     Picture body;
+    const Rect backing{-72, -112, 144, 198};
+    body.plate(backing, rust.darker(0.45), 6, 1.4);
+    for (const Point bolt :
+         {backing.at(0.12, 0.06), backing.at(0.88, 0.06), backing.at(0.12, 0.95), backing.at(0.88, 0.95)})
+        body.ball(bolt, 4, steel.darker(0.2), 1);
     body.plate({-200, -150, 400, 40}, steel.darker(0.3), 2, 1.6)
         .add(rivetRow({-180, -130}, {180, -130}, 9, steel, 4))
         .stroke(svg("M0-110V-20Q0-4 14-4Q26-4 26-16"), ink, 7)
@@ -422,7 +430,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
                   .seed = 5};
     ScreenArt& scene = art.scene("main3", interior(hold));
 
-    scene.onWall("zoom13", {359, 110}, 80, {holdHook(), inlay(0, 90)});
+    scene.onWall("zoom13", hookAt, hookSize, {holdHook(), inlay(0, 90)});
     art.screen("zoom13")
         .extras()
         .put(Picture().glow(around({359, 250}, 520, 380), holdLight.faded(0.35)), "glow")
@@ -448,19 +456,18 @@ void drawHold(LevelArt& art, const Codes& codes) {
                  .fill(svg("M420 180Q470 172 520 184Q470 192 420 180z"), white.faded(0.25)),
              "bilge")
         .untouchable();
-    // In the dark only the chalk of the lantern's outline, under the hook, catches what little light falls in.
+    // In the dark only the chalk of the lantern's outline, on the hook's own place for it, catches what little light
+    // falls in.
+    const Rect place = lanternPlace();
     scene.extras()
         .put(Picture()
                  .fill(box(viewRect), rgb(0x020406, 0.8))
-                 .glow(around({359, 150}, 120), rgb(0xFFF1C8, 0.12))
-                 .add(chalkedIcon("old-lantern"), Point{359, 150}, 0.42),
+                 .glow(around(place.centre(), 120), rgb(0xFFF1C8, 0.12))
+                 .add(chalkedIcon("old-lantern"), place.centre(), place.h / 100),
              "dark")
         .untouchable();
     scene.extras()
-        .put(Picture()
-                 .add(hangingLantern(40, holdLight), {359, 96})
-                 .glow(around({359, 200}, 520, 360), holdLight.faded(0.4)),
-             "glow")
+        .put(Picture().add(hungLantern()).glow(around({359, 200}, 520, 360), holdLight.faded(0.4)), "glow")
         .untouchable();
 }
 
@@ -471,6 +478,21 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }
 
 }  // namespace
+
+Rect lanternPlace() {
+    const Prop hook = holdHook();
+    const Rect drawn = hook.closed().bounds();
+    const double scale = hookSize / std::max(drawn.w, drawn.h);
+    return around(hookAt + (hook.face.centre() - drawn.centre()) * scale, hook.face.h * scale);
+}
+
+Picture hungLantern() {
+    // Its head hangs 19 above the foot of its drop, with the head's middle 2.5 higher still: that middle is put on the
+    // place's, so that the cap sits on the hook.
+    constexpr double drop = 46;
+    const Point middle = lanternPlace().centre();
+    return Picture().add(hangingLantern(drop, holdLight), {middle.x, middle.y - drop + 19 + 2.5});
+}
 
 Picture trawlerSide() {
     constexpr Rect frame{0, 0, 300, 300};
