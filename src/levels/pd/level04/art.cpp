@@ -59,20 +59,31 @@ Codes codesOf(const LevelArt& art) {
 
 // ---- Items
 
+// A coiled air hose: loops of yellow rubber lying one on another, and its free end run out to a brass coupling.
 Picture hosePicture() {
+    const Material rubber = painted(0xD8B02A);
     Picture coil;
-    for (int ring = 0; ring < 3; ++ring)
-        coil.stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), ink, 13)
-            .stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), painted(0xD8B02A).base, 8);
-    return coil.column(box({30, -8, 22, 16}, 3), brass, 1.4).column(box({50, -5, 10, 10}, 2), brass.darker(), 1.2);
+    for (int loop = 0; loop < 3; ++loop)
+        coil.add(tube(ellipse(around({loop * 7.0 - 12, loop * 6.0 - 10}, 76, 54)), 10, rubber));
+    coil.add(tube(svg("M14 20Q34 30 50 22"), 10, rubber));
+    return coil.column(box({48, 14, 14, 16}, 2), brass, 1.4)
+        .column(box({60, 17, 12, 10}, 2), brass.darker(), 1.2)
+        .stroke(line({52, 14}, {52, 30}).append(line({57, 14}, {57, 30})), ink.faded(0.5), 1.2);
 }
 
+// A riveting hammer: a ribbed air cylinder over its grip, the rivet set held in its coiled spring at the front, and
+// the stub of its air hose at the foot of the grip.
 Picture rivetGunPicture() {
     Picture gun;
-    gun.column(box({-44, -18, 70, 30}, 8), painted(0x4A6A7A), 1.6)
-        .column(box({26, -8, 26, 12}, 2), steel, 1.4)
+    gun.add(tube(svg("M-29 56Q-30 74-8 78"), 9, painted(0xD8B02A)))
+        .column(box({-36, 46, 14, 12}, 2), brass, 1.2)
         .column(box({-40, 8, 22, 42}, 5), rubber, 1.5)
         .solid(svg("M-18 12Q-10 26-20 30"), steel, 1.4)
+        .column(box({24, -7, 40, 10}, 2), steel, 1.4)
+        .ball({66, -2}, 6, steel.darker(0.1), 1.2)
+        .column(box({-44, -18, 70, 30}, 8), painted(0x4A6A7A), 1.6)
+        .stroke(svg("M-20-18V12M-10-18V12M0-18V12"), ink.faded(0.45), 2)
+        .stroke(svg("M28-12L32 8M34-12L38 8M40-12L44 8"), steel.light, 2.2)
         .column(box({-56, -12, 14, 18}, 3), brass, 1.2);
     return Picture().add(gun, {}, 1, -12);
 }
