@@ -1,6 +1,7 @@
 // Prandel 4 opens on its dock floor with no cut-scene, and its hold's false bottom waits for the bilge to drain.
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
+#include "levels/pd/level04/art.h"
 #include "levels/pd/level04/room.h"
 #include "levels/pd_cut_scenes.h"
 
@@ -31,6 +32,38 @@ TEST_F(PrandelLevel4, TheCrowbarIsRefusedUntilTheBilgeHasDrained) {
     use(crowbar.id, "bottommc");
     wait();
     EXPECT_TRUE(is("boards_up"));
+}
+
+// The lantern's chalked outline in the dark hold is where the hook takes it: let go anywhere on it, the lantern hangs,
+// whether on the scene or in the hook's close-up; and a bare tap on it opens the close-up.
+TEST_F(PrandelLevel4, TheLanternLetGoOnItsChalkedOutlineHangsIt) {
+    const auto outlineOn = [this](std::string_view label) {
+        if (label == "zoom13") return gameMc["hookmc"].find(emptyPlaceName).bounds();
+        const Rect place = lanternPlace();
+        const Point from = gameMc["dark"].toStage(place.at(0, 0));
+        const Point to = gameMc["dark"].toStage(place.at(1, 1));
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    for (const std::string label : {"main3", "zoom13"}) {
+        for (const auto& [across, down] : {std::pair{0.5, 0.5}, {0.5, 0.1}, {0.5, 0.9}, {0.25, 0.5}, {0.75, 0.5}}) {
+            SCOPED_TRACE(testing::Message() << label << " at " << across << "," << down);
+            resume(label, {"patch_off"}, {lantern.id});
+            const Rect outline = outlineOn(label);
+            ASSERT_GT(outline.w, 20);
+            const Point drop = outline.at(across, down);
+            const int refusals = timesPlayed("refused");
+            stage.pointerPress(slotOf(lantern.id));
+            stage.pointerMove(drop);
+            stage.pointerRelease(drop);
+            wait();
+            EXPECT_TRUE(is("hold_lit"));
+            EXPECT_EQ(timesPlayed("refused"), refusals);
+        }
+    }
+    resume("main3", {"patch_off"}, {lantern.id});
+    tap(outlineOn("main3").centre());
+    wait();
+    EXPECT_EQ(screen(), "zoom13");
 }
 
 // The side bar stays live in a view here, so a tap on another item with a secret looks into it, where it did nothing.

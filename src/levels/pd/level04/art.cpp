@@ -15,6 +15,9 @@ using namespace art;
 using ui::Sign;
 
 constexpr Point wayBack{359, 446};
+// The hook in the hold, under its hatch: where its copy hangs on the scene, and how large.
+constexpr Point hookAt{359, 130};
+constexpr double hookSize = 140;
 
 struct Codes {
     Code hoist, toolbox, crate, bottom, valves;
@@ -56,20 +59,31 @@ Codes codesOf(const LevelArt& art) {
 
 // ---- Items
 
+// A coiled air hose: loops of yellow rubber lying one on another, and its free end run out to a brass coupling.
 Picture hosePicture() {
+    const Material rubber = painted(0xD8B02A);
     Picture coil;
-    for (int ring = 0; ring < 3; ++ring)
-        coil.stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), ink, 13)
-            .stroke(circle({ring * 6.0 - 6, ring * 4.0 - 4}, 34 - ring * 3.0), painted(0xD8B02A).base, 8);
-    return coil.column(box({30, -8, 22, 16}, 3), brass, 1.4).column(box({50, -5, 10, 10}, 2), brass.darker(), 1.2);
+    for (int loop = 0; loop < 3; ++loop)
+        coil.add(tube(ellipse(around({loop * 7.0 - 12, loop * 6.0 - 10}, 76, 54)), 10, rubber));
+    coil.add(tube(svg("M14 20Q34 30 50 22"), 10, rubber));
+    return coil.column(box({48, 14, 14, 16}, 2), brass, 1.4)
+        .column(box({60, 17, 12, 10}, 2), brass.darker(), 1.2)
+        .stroke(line({52, 14}, {52, 30}).append(line({57, 14}, {57, 30})), ink.faded(0.5), 1.2);
 }
 
+// A riveting hammer: a ribbed air cylinder over its grip, the rivet set held in its coiled spring at the front, and
+// the stub of its air hose at the foot of the grip.
 Picture rivetGunPicture() {
     Picture gun;
-    gun.column(box({-44, -18, 70, 30}, 8), painted(0x4A6A7A), 1.6)
-        .column(box({26, -8, 26, 12}, 2), steel, 1.4)
+    gun.add(tube(svg("M-29 56Q-30 74-8 78"), 9, painted(0xD8B02A)))
+        .column(box({-36, 46, 14, 12}, 2), brass, 1.2)
         .column(box({-40, 8, 22, 42}, 5), rubber, 1.5)
         .solid(svg("M-18 12Q-10 26-20 30"), steel, 1.4)
+        .column(box({24, -7, 40, 10}, 2), steel, 1.4)
+        .ball({66, -2}, 6, steel.darker(0.1), 1.2)
+        .column(box({-44, -18, 70, 30}, 8), painted(0x4A6A7A), 1.6)
+        .stroke(svg("M-20-18V12M-10-18V12M0-18V12"), ink.faded(0.45), 2)
+        .stroke(svg("M28-12L32 8M34-12L38 8M40-12L44 8"), steel.light, 2.2)
         .column(box({-56, -12, 14, 18}, 3), brass, 1.2);
     return Picture().add(gun, {}, 1, -12);
 }
@@ -254,9 +268,14 @@ Prop lanternHook() {
     return {.body = body, .face = around({50, -10}, 120, 110), .cavity = around({50, -10}, 130, 110)};
 }
 
-// A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the frame beside it.
+// A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the backing plate behind it.
 Prop holdHook() {
     Picture body;
+    const Rect backing{-72, -112, 144, 198};
+    body.plate(backing, rust.darker(0.45), 6, 1.4);
+    for (const Point bolt :
+         {backing.at(0.12, 0.06), backing.at(0.88, 0.06), backing.at(0.12, 0.95), backing.at(0.88, 0.95)})
+        body.ball(bolt, 4, steel.darker(0.2), 1);
     body.plate({-200, -150, 400, 40}, steel.darker(0.3), 2, 1.6)
         .add(rivetRow({-180, -130}, {180, -130}, 9, steel, 4))
         .stroke(svg("M0-110V-20Q0-4 14-4Q26-4 26-16"), ink, 7)
@@ -422,7 +441,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
                   .seed = 5};
     ScreenArt& scene = art.scene("main3", interior(hold));
 
-    scene.onWall("zoom13", {359, 110}, 80, {holdHook(), inlay(0, 90)});
+    scene.onWall("zoom13", hookAt, hookSize, {holdHook(), inlay(0, 90)});
     art.screen("zoom13")
         .extras()
         .put(Picture().glow(around({359, 250}, 520, 380), holdLight.faded(0.35)), "glow")
@@ -448,19 +467,18 @@ void drawHold(LevelArt& art, const Codes& codes) {
                  .fill(svg("M420 180Q470 172 520 184Q470 192 420 180z"), white.faded(0.25)),
              "bilge")
         .untouchable();
-    // In the dark only the chalk of the lantern's outline, under the hook, catches what little light falls in.
+    // In the dark only the chalk of the lantern's outline, on the hook's own place for it, catches what little light
+    // falls in.
+    const Rect place = lanternPlace();
     scene.extras()
         .put(Picture()
                  .fill(box(viewRect), rgb(0x020406, 0.8))
-                 .glow(around({359, 150}, 120), rgb(0xFFF1C8, 0.12))
-                 .add(chalkedIcon("old-lantern"), Point{359, 150}, 0.42),
+                 .glow(around(place.centre(), 120), rgb(0xFFF1C8, 0.12))
+                 .add(chalkedIcon("old-lantern"), place.centre(), place.h / 100),
              "dark")
         .untouchable();
     scene.extras()
-        .put(Picture()
-                 .add(hangingLantern(40, holdLight), {359, 96})
-                 .glow(around({359, 200}, 520, 360), holdLight.faded(0.4)),
-             "glow")
+        .put(Picture().add(hungLantern()).glow(around({359, 200}, 520, 360), holdLight.faded(0.4)), "glow")
         .untouchable();
 }
 
@@ -471,6 +489,21 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }
 
 }  // namespace
+
+Rect lanternPlace() {
+    const Prop hook = holdHook();
+    const Rect drawn = hook.closed().bounds();
+    const double scale = hookSize / std::max(drawn.w, drawn.h);
+    return around(hookAt + (hook.face.centre() - drawn.centre()) * scale, hook.face.h * scale);
+}
+
+Picture hungLantern() {
+    // Its head hangs 19 above the foot of its drop, with the head's middle 2.5 higher still: that middle is put on the
+    // place's, so that the cap sits on the hook.
+    constexpr double drop = 46;
+    const Point middle = lanternPlace().centre();
+    return Picture().add(hangingLantern(drop, holdLight), {middle.x, middle.y - drop + 19 + 2.5});
+}
 
 Picture trawlerSide() {
     constexpr Rect frame{0, 0, 300, 300};

@@ -19,6 +19,10 @@ inline constexpr art::Color holdLight = art::rgb(0xFFD9A0);
 art::Picture trawlerSide();
 // What was hidden under her hold: crates of the ring with its gull's feather on them; 100 across around the origin.
 art::Picture contraband();
+// Where the hook in the hold takes the lantern, on the hold's scene: its chalked outline is drawn there.
+Rect lanternPlace();
+// The lantern lit on that hook, in the hold's scene.
+art::Picture hungLantern();
 
 // ---- story_art.cpp
 
