@@ -121,6 +121,17 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewGivesUpItsSlotAndTheViewWaitsForItsCloseBut
     EXPECT_TRUE(slots["i1"].visible());
 }
 
+TEST_F(Zik08, TheCupboardCuesItsTapOnTheGlassDoorsThatTheTapOpens) {
+    resume("zoom11");
+    const stage::Clip cupboard = gameMc["cupboard"];
+    const stage::Clip cue = cupboard["openCue"];
+    ASSERT_TRUE(cue.visible());
+    const Rect whole = cupboard.bounds();
+    EXPECT_LT(cue.positionOnStage().y, whole.centre().y) << "it points at the doors above, not the panel below";
+    tap(cue.positionOnStage());
+    EXPECT_TRUE(is("puzzlesolved11"));
+}
+
 // The scale and the gun stay open once what they held is taken, as the mag loader does, until they are closed; by
 // then they are gone from the side bar, and the last thing they gave has taken their slot.
 TEST_F(Zik08, AViewEmptiedOfWhatItGaveWaitsForItsCloseButtonAndItsItemLeavesWithIt) {

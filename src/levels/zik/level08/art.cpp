@@ -177,6 +177,13 @@ Prop dresser() {
     return chest;
 }
 
+// The gallery's cupboard opens at its glass doors, so its tap is cued on them, not on the plain panel below.
+Prop glassCupboard() {
+    Prop cupboard = cabinet(walnut, brass);
+    cupboard.face = {-152, -134, 304, 140};
+    return cupboard;
+}
+
 // The range's target, on which a shot knocks the key out of its bull.
 Prop targetBoard() {
     Picture board;
@@ -342,7 +349,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom21", {595, 170}, 70, {targetBoard(), inlay()});
     scene.onFloor("zoom18", {405, 372}, 136, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
     scene.onFloor("zoom13", {145, 455}, 82, {strongbox(iron, gold), dials(codes.cabinet)});
-    scene.onFloor("zoom11", {540, 372}, 110, cabinet(walnut, brass));
+    scene.onFloor("zoom11", {540, 372}, 110, glassCupboard());
     scene.onFloor("zoom14", {655, 368}, 90, wallCabinet(oak, brass));
     scene.onFloor("zoom20", {262, 388}, 84, dresser());
     scene.onFloor("zoom9", {300, 458}, 62, chest(oak, brass));
