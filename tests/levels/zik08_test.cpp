@@ -132,6 +132,22 @@ TEST_F(Zik08, TheCupboardCuesItsTapOnTheGlassDoorsThatTheTapOpens) {
     EXPECT_TRUE(is("puzzlesolved11"));
 }
 
+// The four rounds go into the magazine that the loader gives: once it is taken, nothing of them is left in the view.
+TEST_F(Zik08, TheLoadedRoundsLeaveTheChambersWithTheMagazine) {
+    resume("main2", {"i7_hit", "i8_hit", "i9_hit"}, {13, 16});
+    tap(slotOf(13));
+    ASSERT_EQ(screen(), "iner4");
+    for (const char* chamber : {"puzzin2.a1", "puzzin2.a4"}) EXPECT_TRUE(gameMc.find(chamber).showing()) << chamber;
+    use(16, "puzzin2");
+    wait();
+    EXPECT_TRUE(is("i16_hit"));
+    tap("puzzin2.bulletloaded");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(29));
+    for (const char* chamber : {"puzzin2.a1", "puzzin2.a2", "puzzin2.a3", "puzzin2.a4"})
+        EXPECT_FALSE(gameMc.find(chamber).showing()) << chamber;
+}
+
 // The scale and the gun stay open once what they held is taken, as the mag loader does, until they are closed; by
 // then they are gone from the side bar, and the last thing they gave has taken their slot.
 TEST_F(Zik08, AViewEmptiedOfWhatItGaveWaitsForItsCloseButtonAndItsItemLeavesWithIt) {

@@ -165,6 +165,16 @@ Prop loaderView(const Picture& settings) {
     return {.body = body, .face = {-200, 50, 400, 100}, .cavity = {-200, 50, 400, 100}, .trim = steel};
 }
 
+// Its chambers, where the four rounds are set; once all four are in, they go into the magazine that comes up in their
+// place, and it takes them along: the chambers it leaves behind are bare.
+Fitting loaderChambers() {
+    return [](Mount& mount) {
+        ClipArt chambers(mount.clip.frameCount());
+        drawApart(mount, chambers, hollows({}, 0, 80));
+        mount.clip.put(chambers).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
+    };
+}
+
 // The gallery's dresser: its top is a fall front with a pull at its upper edge, which folds down as a desk's flap
 // does and leaves the drawers below it in sight.
 Prop dresser() {
@@ -392,7 +402,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3", clueCard(clueRow(codes.safe)));
     const Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
-    art.view("iner4", {loaderView(knobSettings), hollows({}, 0, 80)});
+    art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
     art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
