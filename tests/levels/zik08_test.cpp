@@ -284,6 +284,22 @@ TEST_F(Zik08, TheRunSaysNoUntilABallIsPressedAndABlindAlleyPointsAtStartOver) {
     EXPECT_TRUE(gameMc["_resetbtn"].glowing());
 }
 
+// The blue ball goes first: the yellow one pressed out of turn says no, and the blue one shows that it is pressed.
+TEST_F(Zik08, TheYellowBallPressedBeforeItsTurnPointsAtTheBlueOne) {
+    resume("zoom27", {"i23_hit", "i33_hit"});
+    const stage::Clip hand = gameMc["puzz27.waits1.tapCue"];
+    EXPECT_FALSE(hand.visible());
+    tap("puzz27.ball2");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(gameMc["puzz27.ball1"].glowing()) << "the ball whose turn it is lights";
+    wait(300ms);
+    EXPECT_TRUE(hand.visible()) << "and shows at once that it is pressed";
+    EXPECT_FALSE(is("puzzlesolved61"));
+    tap("puzz27.ball1");
+    EXPECT_TRUE(is("puzzlesolved61"));
+    EXPECT_FALSE(gameMc["puzz27.waits1"].visible());
+}
+
 TEST_F(Zik08, TheBlueBallIsHomeAtItsLastCellAndStaysInTheCup) {
     resume("zoom27", {"i23_hit", "i33_hit", "puzzlesolved61"});
     for (int cell = 1; cell <= 11; ++cell) tap("puzz27.n" + std::to_string(cell));
