@@ -194,6 +194,13 @@ Prop glassCupboard() {
     return cupboard;
 }
 
+// The powder box: what it holds lies low in it, below the lid as the lid lifts, and not up under the lid's edge.
+Prop powderBox() {
+    Prop box = strongbox(steel, brass);
+    box.cavity = {box.cavity.x, -74, box.cavity.w, 70};
+    return box;
+}
+
 // The range's target, on which a shot knocks the key out of its bull.
 Prop targetBoard() {
     Picture board;
@@ -390,7 +397,7 @@ void drawRange(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom27", {430, 372}, 170,
                   {ballCabinet(), hollows({ballStart(false), ballStart(true)}, 0, 34), ballBoard()});
     scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
-    scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
+    scene.onFloor("zoom26", {250, 420}, 90, {powderBox(), dials(codes.powder)});
     scene.onFloor("zoom28", {640, 372}, 130, rangeValve());
     scene.flat("underbox", {565, 440}, 130, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
     scene.onFloor("zoom31", {565, 448}, 66, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
