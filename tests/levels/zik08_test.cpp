@@ -132,6 +132,18 @@ TEST_F(Zik08, TheCupboardCuesItsTapOnTheGlassDoorsThatTheTapOpens) {
     EXPECT_TRUE(is("puzzlesolved11"));
 }
 
+// The paper from the bucket is the one clue that is opened in its view: it comes folded, and says at once that a tap
+// unfolds it.
+TEST_F(Zik08, TheFoldedPaperFromTheBucketCuesItsTapAsSoonAsItIsOpened) {
+    resume("main1", {}, {2});
+    tap(slotOf(2));
+    ASSERT_EQ(screen(), "iner2");
+    EXPECT_TRUE(gameMc["clue4.openCue"].visible());
+    EXPECT_FALSE(is("clue3_saw"));
+    tap("clue4");
+    EXPECT_TRUE(is("clue3_saw"));
+}
+
 // The four rounds go into the magazine that the loader gives: once it is taken, nothing of them is left in the view.
 TEST_F(Zik08, TheLoadedRoundsLeaveTheChambersWithTheMagazine) {
     resume("main2", {"i7_hit", "i8_hit", "i9_hit"}, {13, 16});
