@@ -40,6 +40,17 @@ Picture cartridge() {
     return Picture().add(round, {}, 1.2, 20);
 }
 
+// The spare round: a long, slim rifle round in silver, so that it reads as a bullet even when small and is not taken
+// for one of the three brass rounds that are weighed.
+Picture silverRound() {
+    Picture round;
+    round.column(box({-8, -6, 16, 52}, 2), silver, 1.5)
+        .solid(svg("M-8-6Q-8-32 0-48Q8-32 8-6z"), steel.lighter(0.1), 1.5)
+        .plate({-10, 44, 20, 6}, silver, 2, 1.2)
+        .stroke(line({-8, 2}, {8, 2}), steel.dark, 1.5);
+    return Picture().add(round, {}, 1.2, 20);
+}
+
 Picture magazine(bool loaded) {
     Picture mag;
     mag.plate({-18, -46, 36, 92}, iron, 6, 1.8).recess({-9, -36, 18, 60}, ebony, 4);
@@ -66,8 +77,9 @@ Picture duellingPistol() {
     return pistolCase;
 }
 
+// The scale as its view shows it, pans, beam and base, so that the side bar's copy reads as the same scale.
 Picture balance() {
-    return Picture().fit(icon("metal-scales", brass), around({}, 100));
+    return Picture().fit(scales(brass, walnut).closed(), around({}, 100));
 }
 
 // The valve's wheel, with a painted mark on its rim that shows how far it has been turned.
@@ -83,7 +95,7 @@ void drawItems(LevelArt& art) {
     art.item(shutterKey, key(steel, Bow::Square));
     art.items({boxBullet, bookBullet, cupboardBullet, weighedBullet1, weighedBullet2, weighedBullet3}, cartridge());
     // The spare round is for the mag loader alone, so it is not shaped like the three that are weighed.
-    art.item(spareBullet, Picture().fit(icon("silver-bullet", silver), around({}, 100)));
+    art.item(spareBullet, silverRound());
     art.item(scale, balance());
     art.item(wheelStatue, statuette(marble, "stone-bust"));
     art.item(lockStatue, statuette(bronze, "swordman"));
@@ -137,6 +149,12 @@ Prop gasMeter() {
             .faceOnLeaf = false,
             .cavity = window.inset(14),
             .trim = brass};
+}
+
+// The push button's socket on the meter: the round button alone, without the stem and wires that it lies loose with,
+// whose outline read as a balloon on its string.
+Picture buttonPlace() {
+    return hollowFor(Picture().add(pushButton(emerald, steel), {-4, -10}, 0.8));
 }
 
 // The scale's drawer holds the reading of three bullets; it opens once they are weighed. The bullets then stand on
@@ -261,10 +279,19 @@ Pose needleAfter(int turns) {
     return posed(valveGauge, 1, -110.0 + 100 * turns);
 }
 
+// The wheel's place on the spindle: its rim, spokes and hub chalked on the hollow, where a bare outline of its
+// openwork read as a disc with holes.
+Picture wheelPlace() {
+    Path lines = circle({}, 42);
+    for (int spoke = 0; spoke < 5; ++spoke) lines.append(line(polar(15, 72.0 * spoke), polar(40, 72.0 * spoke)));
+    lines.append(circle({}, 15));
+    return hollowFor(Picture().fill(circle({}, 49), ruby.base)).add(chalkedLines(lines, 5));
+}
+
 // The wheel is set on the spindle; the needle rests low.
 Fitting wheelSocket() {
     return [](Mount& mount) {
-        inlay(0, 130).draw()(mount);
+        inlay(0, 130, wheelPlace()).draw()(mount);
         mount.clip.put(gaugeNeedle(valveGaugeSize, brass)).at(needleAfter(0));
     };
 }
@@ -351,7 +378,8 @@ void drawAlley(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {270, 300}, 58, {fuseBox(), dials(codes.fuseBox)});
     scene.onWall("zoom8", {528, 270}, 56, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
     scene.onWall("zoom6", {540, 192}, 52, {wallSafe(), dials(codes.meter)});
-    scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton(emerald)});
+    scene.onFloor("zoom5", {120, 400}, 110,
+                  {gasMeter().showing(clueTiles(codes.meter)), inlay(0, 120, buttonPlace()), bigButton(emerald)});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
     scene.onFloor("zoom3", {560, 455}, 64, bucket());
