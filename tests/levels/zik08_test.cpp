@@ -121,6 +121,45 @@ TEST_F(Zik08, AnItemSpentInItsOwnViewGivesUpItsSlotAndTheViewWaitsForItsCloseBut
     EXPECT_TRUE(slots["i1"].visible());
 }
 
+TEST_F(Zik08, TheCupboardCuesItsTapOnTheGlassDoorsThatTheTapOpens) {
+    resume("zoom11");
+    const stage::Clip cupboard = gameMc["cupboard"];
+    const stage::Clip cue = cupboard["openCue"];
+    ASSERT_TRUE(cue.visible());
+    const Rect whole = cupboard.bounds();
+    EXPECT_LT(cue.positionOnStage().y, whole.centre().y) << "it points at the doors above, not the panel below";
+    tap(cue.positionOnStage());
+    EXPECT_TRUE(is("puzzlesolved11"));
+}
+
+// The paper from the bucket is the one clue that is opened in its view: it comes folded, and says at once that a tap
+// unfolds it.
+TEST_F(Zik08, TheFoldedPaperFromTheBucketCuesItsTapAsSoonAsItIsOpened) {
+    resume("main1", {}, {2});
+    tap(slotOf(2));
+    ASSERT_EQ(screen(), "iner2");
+    EXPECT_TRUE(gameMc["clue4.openCue"].visible());
+    EXPECT_FALSE(is("clue3_saw"));
+    tap("clue4");
+    EXPECT_TRUE(is("clue3_saw"));
+}
+
+// The four rounds go into the magazine that the loader gives: once it is taken, nothing of them is left in the view.
+TEST_F(Zik08, TheLoadedRoundsLeaveTheChambersWithTheMagazine) {
+    resume("main2", {"i7_hit", "i8_hit", "i9_hit"}, {13, 16});
+    tap(slotOf(13));
+    ASSERT_EQ(screen(), "iner4");
+    for (const char* chamber : {"puzzin2.a1", "puzzin2.a4"}) EXPECT_TRUE(gameMc.find(chamber).showing()) << chamber;
+    use(16, "puzzin2");
+    wait();
+    EXPECT_TRUE(is("i16_hit"));
+    tap("puzzin2.bulletloaded");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(29));
+    for (const char* chamber : {"puzzin2.a1", "puzzin2.a2", "puzzin2.a3", "puzzin2.a4"})
+        EXPECT_FALSE(gameMc.find(chamber).showing()) << chamber;
+}
+
 // The scale and the gun stay open once what they held is taken, as the mag loader does, until they are closed; by
 // then they are gone from the side bar, and the last thing they gave has taken their slot.
 TEST_F(Zik08, AViewEmptiedOfWhatItGaveWaitsForItsCloseButtonAndItsItemLeavesWithIt) {
@@ -255,6 +294,22 @@ TEST_F(Zik08, TheRunSaysNoUntilABallIsPressedAndABlindAlleyPointsAtStartOver) {
     EXPECT_EQ(gameMc["puzz27.n1"].frame(), 1) << "the way home was closed by the alley";
     EXPECT_EQ(timesPlayed("refused"), 3);
     EXPECT_TRUE(gameMc["_resetbtn"].glowing());
+}
+
+// The blue ball goes first: the yellow one pressed out of turn says no, and the blue one shows that it is pressed.
+TEST_F(Zik08, TheYellowBallPressedBeforeItsTurnPointsAtTheBlueOne) {
+    resume("zoom27", {"i23_hit", "i33_hit"});
+    const stage::Clip hand = gameMc["puzz27.waits1.tapCue"];
+    EXPECT_FALSE(hand.visible());
+    tap("puzz27.ball2");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(gameMc["puzz27.ball1"].glowing()) << "the ball whose turn it is lights";
+    wait(300ms);
+    EXPECT_TRUE(hand.visible()) << "and shows at once that it is pressed";
+    EXPECT_FALSE(is("puzzlesolved61"));
+    tap("puzz27.ball1");
+    EXPECT_TRUE(is("puzzlesolved61"));
+    EXPECT_FALSE(gameMc["puzz27.waits1"].visible());
 }
 
 TEST_F(Zik08, TheBlueBallIsHomeAtItsLastCellAndStaysInTheCup) {

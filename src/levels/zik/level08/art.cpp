@@ -40,6 +40,17 @@ Picture cartridge() {
     return Picture().add(round, {}, 1.2, 20);
 }
 
+// The spare round: a long, slim rifle round in silver, so that it reads as a bullet even when small and is not taken
+// for one of the three brass rounds that are weighed.
+Picture silverRound() {
+    Picture round;
+    round.column(box({-8, -6, 16, 52}, 2), silver, 1.5)
+        .solid(svg("M-8-6Q-8-32 0-48Q8-32 8-6z"), steel.lighter(0.1), 1.5)
+        .plate({-10, 44, 20, 6}, silver, 2, 1.2)
+        .stroke(line({-8, 2}, {8, 2}), steel.dark, 1.5);
+    return Picture().add(round, {}, 1.2, 20);
+}
+
 Picture magazine(bool loaded) {
     Picture mag;
     mag.plate({-18, -46, 36, 92}, iron, 6, 1.8).recess({-9, -36, 18, 60}, ebony, 4);
@@ -66,8 +77,9 @@ Picture duellingPistol() {
     return pistolCase;
 }
 
+// The scale as its view shows it, pans, beam and base, so that the side bar's copy reads as the same scale.
 Picture balance() {
-    return Picture().fit(icon("metal-scales", brass), around({}, 100));
+    return Picture().fit(scales(brass, walnut).closed(), around({}, 100));
 }
 
 // The valve's wheel, with a painted mark on its rim that shows how far it has been turned.
@@ -83,7 +95,7 @@ void drawItems(LevelArt& art) {
     art.item(shutterKey, key(steel, Bow::Square));
     art.items({boxBullet, bookBullet, cupboardBullet, weighedBullet1, weighedBullet2, weighedBullet3}, cartridge());
     // The spare round is for the mag loader alone, so it is not shaped like the three that are weighed.
-    art.item(spareBullet, Picture().fit(icon("silver-bullet", silver), around({}, 100)));
+    art.item(spareBullet, silverRound());
     art.item(scale, balance());
     art.item(wheelStatue, statuette(marble, "stone-bust"));
     art.item(lockStatue, statuette(bronze, "swordman"));
@@ -139,6 +151,12 @@ Prop gasMeter() {
             .trim = brass};
 }
 
+// The push button's socket on the meter: the round button alone, without the stem and wires that it lies loose with,
+// whose outline read as a balloon on its string.
+Picture buttonPlace() {
+    return hollowFor(Picture().add(pushButton(emerald, steel), {-4, -10}, 0.8));
+}
+
 // The scale's drawer holds the reading of three bullets; it opens once they are weighed. The bullets then stand on
 // its base, clear of the reading, where they are taken back once there is a mag loader to carry them.
 Prop readingScale(const Picture& reading) {
@@ -165,6 +183,16 @@ Prop loaderView(const Picture& settings) {
     return {.body = body, .face = {-200, 50, 400, 100}, .cavity = {-200, 50, 400, 100}, .trim = steel};
 }
 
+// Its chambers, where the four rounds are set; once all four are in, they go into the magazine that comes up in their
+// place, and it takes them along: the chambers it leaves behind are bare.
+Fitting loaderChambers() {
+    return [](Mount& mount) {
+        ClipArt chambers(mount.clip.frameCount());
+        drawApart(mount, chambers, hollows({}, 0, 80));
+        mount.clip.put(chambers).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
+    };
+}
+
 // The gallery's dresser: its top is a fall front with a pull at its upper edge, which folds down as a desk's flap
 // does and leaves the drawers below it in sight.
 Prop dresser() {
@@ -175,6 +203,20 @@ Prop dresser() {
         .roller(box({-34, front.y + 18, 68, 12}, 6), brass);
     chest.leaves.front() = sinking(flap);
     return chest;
+}
+
+// The gallery's cupboard opens at its glass doors, so its tap is cued on them, not on the plain panel below.
+Prop glassCupboard() {
+    Prop cupboard = cabinet(walnut, brass);
+    cupboard.face = {-152, -134, 304, 140};
+    return cupboard;
+}
+
+// The powder box: what it holds lies low in it, below the lid as the lid lifts, and not up under the lid's edge.
+Prop powderBox() {
+    Prop box = strongbox(steel, brass);
+    box.cavity = {box.cavity.x, -74, box.cavity.w, 70};
+    return box;
 }
 
 // The range's target, on which a shot knocks the key out of its bull.
@@ -237,10 +279,19 @@ Pose needleAfter(int turns) {
     return posed(valveGauge, 1, -110.0 + 100 * turns);
 }
 
+// The wheel's place on the spindle: its rim, spokes and hub chalked on the hollow, where a bare outline of its
+// openwork read as a disc with holes.
+Picture wheelPlace() {
+    Path lines = circle({}, 42);
+    for (int spoke = 0; spoke < 5; ++spoke) lines.append(line(polar(15, 72.0 * spoke), polar(40, 72.0 * spoke)));
+    lines.append(circle({}, 15));
+    return hollowFor(Picture().fill(circle({}, 49), ruby.base)).add(chalkedLines(lines, 5));
+}
+
 // The wheel is set on the spindle; the needle rests low.
 Fitting wheelSocket() {
     return [](Mount& mount) {
-        inlay(0, 130).draw()(mount);
+        inlay(0, 130, wheelPlace()).draw()(mount);
         mount.clip.put(gaugeNeedle(valveGaugeSize, brass)).at(needleAfter(0));
     };
 }
@@ -291,6 +342,18 @@ Prop clueCard(const Picture& clue, const Material& paperColour = paper) {
     return note(paperColour).showing(clue);
 }
 
+// The paper from the bucket comes folded: its top is turned down over what it says, and a tap turns it back up.
+Prop foldedCard(const Picture& clue) {
+    Prop card = clueCard(clue);
+    const Rect flap = card.cavity.inset(-12, -10);
+    Picture front;
+    front.dropShadow(box(flap), 4)
+        .add(sheet(box(flap), paper.darker(0.04)))
+        .stroke(line(flap.at(0, 0), flap.at(1, 0)), paper.dark.faded(0.6), 2.5);
+    card.leaves = {lifting(front, sheet(box(flap), paper.darker(0.08)), 44)};
+    return card;
+}
+
 // The cards of the target note: the pistol, loaded, and the board.
 Picture shotClue(const Picture& gun) {
     Picture clue;
@@ -315,7 +378,8 @@ void drawAlley(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {270, 300}, 58, {fuseBox(), dials(codes.fuseBox)});
     scene.onWall("zoom8", {528, 270}, 56, {puzzlePanel(steel, brass), inlay(), keyhole(), bigButton(emerald)});
     scene.onWall("zoom6", {540, 192}, 52, {wallSafe(), dials(codes.meter)});
-    scene.onFloor("zoom5", {120, 400}, 110, {gasMeter().showing(clueTiles(codes.meter)), inlay(), bigButton(emerald)});
+    scene.onFloor("zoom5", {120, 400}, 110,
+                  {gasMeter().showing(clueTiles(codes.meter)), inlay(0, 120, buttonPlace()), bigButton(emerald)});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
     scene.onFloor("zoom3", {560, 455}, 64, bucket());
@@ -342,7 +406,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom21", {595, 170}, 70, {targetBoard(), inlay()});
     scene.onFloor("zoom18", {405, 372}, 136, {glassCase(walnut, gold), hollows({{0.35, 0.5}, {0.65, 0.5}})});
     scene.onFloor("zoom13", {145, 455}, 82, {strongbox(iron, gold), dials(codes.cabinet)});
-    scene.onFloor("zoom11", {540, 372}, 110, cabinet(walnut, brass));
+    scene.onFloor("zoom11", {540, 372}, 110, glassCupboard());
     scene.onFloor("zoom14", {655, 368}, 90, wallCabinet(oak, brass));
     scene.onFloor("zoom20", {262, 388}, 84, dresser());
     scene.onFloor("zoom9", {300, 458}, 62, chest(oak, brass));
@@ -373,7 +437,7 @@ void drawRange(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom27", {430, 372}, 170,
                   {ballCabinet(), hollows({ballStart(false), ballStart(true)}, 0, 34), ballBoard()});
     scene.onFloor("zoom22", {130, 400}, 100, {crate(pine, iron), tool(Motion::Strike, planks())});
-    scene.onFloor("zoom26", {250, 420}, 90, {strongbox(steel, brass), dials(codes.powder)});
+    scene.onFloor("zoom26", {250, 420}, 90, {powderBox(), dials(codes.powder)});
     scene.onFloor("zoom28", {640, 372}, 130, rangeValve());
     scene.flat("underbox", {565, 440}, 130, {trapdoor(oak, iron), tool(Motion::Turn, screws())});
     scene.onFloor("zoom31", {565, 448}, 66, {chest(walnut, gold).showing(duellingPistol()), bigButton(gold)});
@@ -381,11 +445,11 @@ void drawRange(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner2", clueCard(clueRow(codes.mailbox)));
+    art.view("iner2", foldedCard(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
     const Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
-    art.view("iner4", {loaderView(knobSettings), hollows({}, 0, 80)});
+    art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
     art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),

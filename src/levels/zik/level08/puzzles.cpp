@@ -123,6 +123,7 @@ void BallRuns::play(Board& board) const {
     struct Turn {
         Run* rolling = nullptr;
         stage::Clip waiting;
+        stage::Clip cue;  // the waiting ball's
     };
     const stage::Clip clip = board.clip();
     showStart(clip);
@@ -137,6 +138,16 @@ void BallRuns::play(Board& board) const {
     blue.ball.show();
     yellow.ball.show();
 
+    // The balls go in turn, the blue one first, as the marks by their starts say: a press out of turn says no, and
+    // the ball whose turn it is lights and shows at once that it is pressed.
+    // Every press hides the cues, this one too once it has been answered, so the hand comes up just after it.
+    const auto pointAtWaiting = [&board, &turn] {
+        if (!turn.waiting) return;
+        pulse(board.scope(), turn.waiting, invitation);
+        board.scope().after(100ms, [&turn] {
+            if (const stage::Clip hand = turn.cue ? turn.cue.find(tapCueName) : stage::Clip{}) hand.show();
+        });
+    };
     // A dead end is undone only from the start, and the way back says so.
     const auto pointAtStartOver = [&board] {
         const stage::Clip startOver = board.gameMc().find(resetButton);
@@ -154,6 +165,7 @@ void BallRuns::play(Board& board) const {
         yellowStart.show();
         yellow.cue.show();
         turn.waiting = yellowStart;
+        turn.cue = yellow.cue;
     };
     const auto blueArrives = [&board, &blue, offerYellow] {
         // Home is home, even if the screen is left while the ball still rolls.
@@ -166,28 +178,29 @@ void BallRuns::play(Board& board) const {
     for (Run* each : {&blue, &yellow}) {
         for (int cell = 1; cell <= each->track.cells(); ++cell) {
             const stage::Clip place = clip[each->cellName(cell)];
-            board.scope().onPress(
-                place, [&board, &turn, each, &blue, place, cell, pointAtStartOver, yellowArrives, blueArrives] {
-                    if (turn.rolling != each || !each->run.press(cell)) {
-                        board.refuse(place);
-                        if (turn.waiting) pulse(board.scope(), turn.waiting, invitation);
-                        if (turn.rolling && turn.rolling->run.stuck()) pointAtStartOver();
-                        return;
-                    }
-                    place.gotoAndStop(2);
-                    roll(board, each->ball, place);
-                    if (each->run.home()) {
-                        turn.rolling = nullptr;
-                        return each == &blue ? blueArrives() : yellowArrives();
-                    }
-                    if (each->run.stuck()) pointAtStartOver();
-                });
+            board.scope().onPress(place, [&board, &turn, each, &blue, place, cell, pointAtWaiting, pointAtStartOver,
+                                          yellowArrives, blueArrives] {
+                if (turn.rolling != each || !each->run.press(cell)) {
+                    board.refuse(place);
+                    pointAtWaiting();
+                    if (turn.rolling && turn.rolling->run.stuck()) pointAtStartOver();
+                    return;
+                }
+                place.gotoAndStop(2);
+                roll(board, each->ball, place);
+                if (each->run.home()) {
+                    turn.rolling = nullptr;
+                    return each == &blue ? blueArrives() : yellowArrives();
+                }
+                if (each->run.stuck()) pointAtStartOver();
+            });
         }
     }
     // A press on the waiting ball sets it rolling; the other ball says no.
     const auto setRolling = [&board, &turn](Run& run, const char* flag) {
         run.cue.hide();
         turn.waiting = {};
+        turn.cue = {};
         turn.rolling = &run;
         board.set(flag);
     };
@@ -200,8 +213,10 @@ void BallRuns::play(Board& board) const {
         yellow.ball.show();
         setRolling(yellow, yellowRolling);
     });
-    board.scope().onPress(yellow.ball, [&board, &yellow, &turn] {
-        if (turn.rolling != &yellow) board.refuse(yellow.ball);
+    board.scope().onPress(yellow.ball, [&board, &yellow, &turn, pointAtWaiting] {
+        if (turn.rolling == &yellow) return;
+        board.refuse(yellow.ball);
+        pointAtWaiting();
     });
 
     if (board.is(blueHome)) {
@@ -216,6 +231,7 @@ void BallRuns::play(Board& board) const {
     }
     blue.cue.show();
     turn.waiting = blue.ball;
+    turn.cue = blue.cue;
 }
 
 }  // namespace vantorels::levels::zik::level08

@@ -3,6 +3,7 @@
 #include "art/clip_art.h"
 #include "art/items.h"
 #include "art/props/parts.h"
+#include "art/symbols.h"
 #include "art/ui.h"
 #include "levels/common/art/fittings.h"
 
@@ -89,6 +90,15 @@ Picture startPad(const Material& colour) {
     return Picture().ball({}, 19, colour.darker(0.35), 2).outlined(circle({}, 14), ink, 1.5);
 }
 
+// The order in which the balls go, by their starts: the blue ball first, the yellow one second.
+Picture turnMark(const Material& colour, int turn) {
+    return Picture().ball({}, 14, colour, 1.2).fit(numbers(2).at(turn - 1), around({}, 16));
+}
+
+Point turnMarkPlace(bool blue) {
+    return blue ? at(0, 2) : at(0, 4);
+}
+
 Picture goalCup() {
     return Picture()
         .ball({}, 22, gold, 2)
@@ -158,7 +168,10 @@ Picture ballTracks() {
     Picture ground;
     ground.recess(ballFace, ebony, 14);
     for (const Course& course : {blueCourse(), yellowCourse()}) {
-        ground.add(rails(course)).add(startPad(course.colour), course.start);
+        const bool blue = &course.track == &BallRuns::blue();
+        ground.add(rails(course))
+            .add(startPad(course.colour), course.start)
+            .add(turnMark(course.colour, blue ? 1 : 2), turnMarkPlace(blue));
         for (const Point cell : course.cells) ground.add(cellPicture(course.colour, false), cell);
     }
     return ground.add(goalCup(), goalPlace);
