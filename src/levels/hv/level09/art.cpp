@@ -556,7 +556,8 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
-                   Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
+                   Fitting(dials(codes.tomb, {.columns = 4, .listsFaces = DialStyle::Listing::Beside}))
+                       .in(around({0, 52}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
