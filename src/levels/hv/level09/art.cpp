@@ -561,7 +561,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
-    scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
+    scene.passage("main2", {359, 446}, Sign::Down);
 }
 
 // ---- Inner views
