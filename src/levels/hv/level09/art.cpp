@@ -29,6 +29,7 @@ constexpr Material tombMarble = painted(0xC4BCD4);
 constexpr Material tombBronze = painted(0x8A6A3A);
 constexpr Material heartViolet = painted(0x8A3AC8);
 constexpr Material altarCloth = painted(0x5A1E4A);
+constexpr Material nightSky = painted(0x1E1A4A);
 constexpr Material waxRed = painted(0x9A2A3A);
 constexpr Material vaultFloorStone = painted(0x3A3448);
 constexpr Color candleLight = rgb(0xFFD08A);
@@ -323,10 +324,20 @@ void drawVault(LevelArt& art, const Codes& codes) {
 
 // ---- The hidden chapel
 
+// The badge of the chapel's heavens: three gold stars on a disc of the ceiling's night blue. Gold stars on the badge's
+// own pale ground ran together, seen across the chapel, into a sun or a cog.
+Picture heavensMotif() {
+    return Picture()
+        .solid(circle({}, 50), nightSky, 2)
+        .solid(star({-10, -8}, 13, 32, 5), gold.lighter(0.2), 1.6)
+        .solid(star({24, 18}, 7, 18, 5, 12), gold.lighter(0.2), 1.4)
+        .solid(star({-14, 30}, 5, 13, 5, -10), gold.lighter(0.2), 1.2);
+}
+
 // The chapel's painted ceiling: four signs of the heavens among gold stars, in the order that the ribs number them.
 Prop zodiacCeiling(const Code& code) {
     Picture body;
-    body.plate({-230, -150, 460, 300}, painted(0x1E1A4A), 6);
+    body.plate({-230, -150, 460, 300}, nightSky, 6);
     for (int star = 0; star < 24; ++star)
         body.icon("star-formation", around({-210.0 + (star * 73) % 420, -130.0 + (star * 47) % 260}, 14),
                   gold.light.faded(0.5));
@@ -588,7 +599,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.strongbox = art.code("zoom2", gems(8), icon("gem-pendant", heartViolet)),
-                      .altar = art.code("zoom8", zodiac(12), icon("star-formation", gold)),
+                      .altar = art.code("zoom8", zodiac(12), heavensMotif()),
                       .reliquary = art.code("zoom10", shapes(8), icon("raven", violetStone)),
                       .tomb = art.code("zoom16",
                                        std::vector<Symbols>{moonPhases(8), clockHands(12), romanNumerals(8), arrows(8),
