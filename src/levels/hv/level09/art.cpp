@@ -491,12 +491,19 @@ Prop lordsTomb() {
     return stoneChest(tombMarble, tombBronze);
 }
 
-// The red wax that seals its lid, which only a flame melts away: the lit taper's chalked outline stands on it.
+// The red wax that seals its lid, which only a flame melts away, and under it, on the tomb's front, the chalked outline
+// of the lit taper held up to it, its flame in the wax: the place is the taper's, on the marble, and the wax is what it
+// works on, so that the red is never taken for the red of a refusal. Around the taper's middle, where it is held.
+const Rect waxSealArea = around({0, 45}, 140, 170);
+
 Picture waxSeal() {
-    return Picture()
-        .fill(blob(around({}, 150, 130), 4), waxRed.base)
-        .solid(circle({}, 50), waxRed.lighter(0.1), 2)
-        .add(hollowFor(taperShape(true)), {0, 6}, 0.62);
+    // The size and the place at which the lit taper is held to the wax, from its picture as an item: the outline is
+    // just what the taper then covers.
+    constexpr double scale = 0.77;
+    const Picture wax = Picture()
+                            .fill(blob(around({}, 130, 70), 4), waxRed.base)
+                            .solid(ellipse(around({}, 64, 40)), waxRed.lighter(0.1), 2);
+    return Picture().add(wax, {0, -62}).add(hollowFor(taperShape(true)), {0, -10}, scale);
 }
 
 // A jeweller's case on the tomb's ledge, lined in violet velvet: the crown and the sceptre lie at its ends, and between
@@ -566,7 +573,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {160, 170}, 100, nightsPlaque(codes.tomb, {0, 1, 2, 3}));
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
     scene.onFloor("zoom16", {359, 420}, 220,
-                  {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
+                  {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(waxSealArea),
                    Fitting(dials(codes.tomb, {.columns = 4, .listsFaces = DialStyle::Listing::Beside}))
                        .in(around({0, 52}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
