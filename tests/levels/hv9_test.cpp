@@ -118,17 +118,18 @@ TEST_F(HolvaneLevel9, EachRingOfTheSettingTurnsBackAndTheResetLaysItOutAnew) {
     }
 }
 
-// Each dial of the tomb holds a set of its own: all but the numerals, which count themselves, are listed beside the
-// tomb, each set once, as soon as the dials are bared, and not while the wax still hides them.
+// Each dial of the tomb holds a set of its own, and each is listed beside the tomb, once, as soon as the dials are
+// bared, and not while the wax still hides them: the numerals and the tallies too, which a player takes for a stroke
+// and a slash until they are seen in turn.
 TEST_F(HolvaneLevel9, TheTombListsEachSetOfItsDialsOnceTheWaxIsGone) {
     for (const bool melted : {false, true}) {
         resume("zoom16", melted ? Needs{"wax_melted"} : Needs{});
         wait();
-        for (int nth = 1; nth <= 6; ++nth) {
+        for (int nth = 1; nth <= 8; ++nth) {
             const stage::Clip listing = (*this)["tomb"].find(Lock::listing(nth));
             EXPECT_EQ(listing && listing.visible(), melted) << nth;
         }
-        EXPECT_FALSE((*this)["tomb"].find(Lock::listing(7)));
+        EXPECT_FALSE((*this)["tomb"].find(Lock::listing(9)));
     }
 }
 

@@ -29,6 +29,7 @@ constexpr Material tombMarble = painted(0xC4BCD4);
 constexpr Material tombBronze = painted(0x8A6A3A);
 constexpr Material heartViolet = painted(0x8A3AC8);
 constexpr Material altarCloth = painted(0x5A1E4A);
+constexpr Material nightSky = painted(0x1E1A4A);
 constexpr Material waxRed = painted(0x9A2A3A);
 constexpr Material vaultFloorStone = painted(0x3A3448);
 constexpr Color candleLight = rgb(0xFFD08A);
@@ -323,10 +324,20 @@ void drawVault(LevelArt& art, const Codes& codes) {
 
 // ---- The hidden chapel
 
+// The badge of the chapel's heavens: three gold stars on a disc of the ceiling's night blue. Gold stars on the badge's
+// own pale ground ran together, seen across the chapel, into a sun or a cog.
+Picture heavensMotif() {
+    return Picture()
+        .solid(circle({}, 50), nightSky, 2)
+        .solid(star({-10, -8}, 13, 32, 5), gold.lighter(0.2), 1.6)
+        .solid(star({24, 18}, 7, 18, 5, 12), gold.lighter(0.2), 1.4)
+        .solid(star({-14, 30}, 5, 13, 5, -10), gold.lighter(0.2), 1.2);
+}
+
 // The chapel's painted ceiling: four signs of the heavens among gold stars, in the order that the ribs number them.
 Prop zodiacCeiling(const Code& code) {
     Picture body;
-    body.plate({-230, -150, 460, 300}, painted(0x1E1A4A), 6);
+    body.plate({-230, -150, 460, 300}, nightSky, 6);
     for (int star = 0; star < 24; ++star)
         body.icon("star-formation", around({-210.0 + (star * 73) % 420, -130.0 + (star * 47) % 260}, 14),
                   gold.light.faded(0.5));
@@ -480,12 +491,19 @@ Prop lordsTomb() {
     return stoneChest(tombMarble, tombBronze);
 }
 
-// The red wax that seals its lid, which only a flame melts away: the lit taper's chalked outline stands on it.
+// The red wax that seals its lid, which only a flame melts away, and under it, on the tomb's front, the chalked outline
+// of the lit taper held up to it, its flame in the wax: the place is the taper's, on the marble, and the wax is what it
+// works on, so that the red is never taken for the red of a refusal. Around the taper's middle, where it is held.
+const Rect waxSealArea = around({0, 45}, 140, 170);
+
 Picture waxSeal() {
-    return Picture()
-        .fill(blob(around({}, 150, 130), 4), waxRed.base)
-        .solid(circle({}, 50), waxRed.lighter(0.1), 2)
-        .add(hollowFor(taperShape(true)), {0, 6}, 0.62);
+    // The size and the place at which the lit taper is held to the wax, from its picture as an item: the outline is
+    // just what the taper then covers.
+    constexpr double scale = 0.77;
+    const Picture wax = Picture()
+                            .fill(blob(around({}, 130, 70), 4), waxRed.base)
+                            .solid(ellipse(around({}, 64, 40)), waxRed.lighter(0.1), 2);
+    return Picture().add(wax, {0, -62}).add(hollowFor(taperShape(true)), {0, -10}, scale);
 }
 
 // A jeweller's case on the tomb's ledge, lined in violet velvet: the crown and the sceptre lie at its ends, and between
@@ -555,12 +573,13 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {160, 170}, 100, nightsPlaque(codes.tomb, {0, 1, 2, 3}));
     scene.onWall("zoom15", {560, 170}, 100, nightsPlaque(codes.tomb, {4, 5, 6, 7}));
     scene.onFloor("zoom16", {359, 420}, 220,
-                  {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(around({0, 20}, 130, 110)),
-                   Fitting(dials(codes.tomb, {.columns = 4})).in(around({0, 52}, 300, 150))});
+                  {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(waxSealArea),
+                   Fitting(dials(codes.tomb, {.columns = 4, .listsFaces = DialStyle::Listing::Beside}))
+                       .in(around({0, 52}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
-    scene.passage("main2", {60, 300}, Sign::Left, {20, 240, 70, 120});
+    scene.passage("main2", {359, 446}, Sign::Down);
 }
 
 // ---- Inner views
@@ -587,7 +606,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.strongbox = art.code("zoom2", gems(8), icon("gem-pendant", heartViolet)),
-                      .altar = art.code("zoom8", zodiac(12), icon("star-formation", gold)),
+                      .altar = art.code("zoom8", zodiac(12), heavensMotif()),
                       .reliquary = art.code("zoom10", shapes(8), icon("raven", violetStone)),
                       .tomb = art.code("zoom16",
                                        std::vector<Symbols>{moonPhases(8), clockHands(12), romanNumerals(8), arrows(8),
