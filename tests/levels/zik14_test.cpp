@@ -162,6 +162,31 @@ TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStood
     EXPECT_FALSE(is("puzzlesolved28"));
 }
 
+// A refused knob or switch is not wrong, only early: it shakes, and what must come first lights with it.
+TEST_F(Zik14, ARefusedKnobOrSwitchShowsWhatComesFirst) {
+    resume("zoom28", {"i14_hit", "i15_hit"});
+    const stage::Clip lever = gameMc["puzz28.w1"];
+    const stage::Clip blue = gameMc["puzz28.p1"];
+    const stage::Clip orange = gameMc["puzz28.b1"];
+    const Point rest = orange.position();
+    tap("puzz28.b1");
+    wait(40ms);
+    EXPECT_NE(orange.position(), rest) << "the knob of the other pair shakes";
+    EXPECT_TRUE(orange.glowing());
+    EXPECT_TRUE(lever.glowing()) << "and the switch lights";
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    wait(3s);
+    EXPECT_EQ(orange.position(), rest);
+
+    tap("puzz28.p1");
+    wait(3s);
+    tap("puzz28.w1");
+    EXPECT_EQ(lever.frame(), 1);
+    EXPECT_TRUE(lever.glowing());
+    EXPECT_TRUE(blue.glowing()) << "the knob away from home lights";
+    EXPECT_FALSE(gameMc["puzz28.p2"].glowing()) << "not one at home";
+}
+
 TEST_F(Zik14, TheKnobPanelTurnsAndOpensWithoutASound) {
     resume("zoom28", {"i14_hit", "i15_hit"});
     for (const char* part : {"p1", "p1", "p2", "p2", "p1", "p1", "p2", "p2", "w1", "b1", "b1", "b2", "b2"})

@@ -279,15 +279,26 @@ void playKnobPanel(Board& board) {
     showLamps();
     lever.gotoAndStop(1);
     lever.setHandCursor(true);
-    board.scope().onClick(lever, [&board, lever, allHome] {
-        if (!allHome()) return board.playsound(board.sounds().refused);
+    // A refused switch or knob is not wrong, only early: it shakes, and what must come first lights with it. The
+    // switch waits for every knob that is away from home; a knob of the other pair waits for the switch.
+    board.scope().onClick(lever, [&board, lever, knob, allHome] {
+        if (!allHome()) {
+            board.answerNotReady(lever);
+            for (int index = 0; index < 4; ++index) {
+                if (knob(index).frame() != 1) board.answerNotReady(knob(index));
+            }
+            return;
+        }
         lever.gotoAndStop(lever.frame() % 2 + 1);
     });
     for (int index = 0; index < 4; ++index) {
         const Clip turned = knob(index);
         turned.setHandCursor(true);
         board.scope().onClick(turned, [&board, lever, turned, index, pairOf, showLamps] {
-            if (lever.frame() != pairOf(index)) return board.playsound(board.sounds().refused);
+            if (lever.frame() != pairOf(index)) {
+                board.answerNotReady(turned);
+                return board.answerNotReady(lever);
+            }
             turned.gotoAndStop(turned.frame() % KnobRules::places + 1);
             if (turned.frame() == KnobRules::wanted) board.set(KnobRules::flags.at(index));
             showLamps();
