@@ -135,11 +135,24 @@ TEST_F(Zik14, ThePorterIsTheOneToTapOnTheStorePlan) {
     wait(9s);
     EXPECT_TRUE(man["tapCue"].visible()) << "a player who hesitates is pointed to him";
     const stage::Clip beside = gameMc["puzz18." + CratePlan::cellName(PushRules::startCell + 1)];
-    tap(beside.bounds().centre() + Point{beside.bounds().w / 4, 0});
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(beside.glowing()) << "the cell says no";
-    tap("puzz18.char_mc");
+    const Point besideHim = beside.bounds().centre() + Point{beside.bounds().w / 4, 0};
+    tap(besideHim);
+    EXPECT_EQ(timesPlayed("refused"), 0) << "a tap on the plan is no wrong move";
+    EXPECT_EQ(man.frame(), 2) << "he shows his arrows";
+    EXPECT_TRUE(man["mcRight"].visible());
     EXPECT_FALSE(man.find("tapCue")) << "no cue while he chooses";
+    wait(3s);
+    tap(gameMc["puzz18." + CratePlan::cellName(1)].bounds().centre());
+    EXPECT_TRUE(man["mcRight"].glowing()) << "a tap elsewhere while he chooses lights his arrows";
+    tap("puzz18.char_mc.mcRight");
+    EXPECT_EQ(man.frame(), 1);
+
+    // A finger that tries to drag him finds his arrows at its touch.
+    const Point on = pointOn("puzz18.char_mc");
+    stage.pointerPress(on);
+    stage.pointerMove(on + Point{60, 0});
+    EXPECT_EQ(man.frame(), 2);
+    stage.pointerRelease(on + Point{60, 0});
 }
 
 TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level14 {
 namespace {
 
@@ -95,13 +97,15 @@ void CratePlan::play(Board& board) const {
         stand();
     };
     lay();
-    // Clicks on the man while he chooses would close the arrows under the finger.
-    board.scope().onClick(man, [&state, man] {
+    // He chooses at the touch, so that a finger that tries to drag him finds his arrows. Touches on him while he
+    // chooses would close the arrows under the finger.
+    const auto choose = [&state, man] {
         if (man.frame() != 1) return;
         man.gotoAndStop(2);
         for (const auto way : PushRules::ways)
             man[arrowName(way)].setVisible(PushRules::allowed(state.layout, state.at, way));
-    });
+    };
+    board.scope().on(man, Pointer::Press, [choose](const PointerEvent&) { choose(); });
     for (const auto way : PushRules::ways) {
         board.scope().onClick(man[arrowName(way)], [this, &board, &state, clip, man, stand, way] {
             if (!PushRules::allowed(state.layout, state.at, way)) return;
@@ -114,10 +118,22 @@ void CratePlan::play(Board& board) const {
             if (PushRules::solved(state.layout)) board.solve();
         });
     }
-    // Only he moves: a tap on the plan itself is told so.
+    // Only he moves, by his arrows: a tap on the plan itself shows them, and lights them while they are shown. Where
+    // he has no way to go, he lights, and the reset button with him.
     for (int cell = 1; cell <= PushRules::side * PushRules::side; ++cell) {
-        const Clip place = clip[cellName(cell)];
-        board.scope().on(place, Pointer::Click, [&board, place](const PointerEvent&) { board.refuse(place); });
+        board.scope().on(clip[cellName(cell)], Pointer::Click, [&board, clip, man, choose](const PointerEvent&) {
+            if (man.frame() == 1) return choose();
+            bool shown = false;
+            for (const auto way : PushRules::ways) {
+                const Clip arrow = man[arrowName(way)];
+                if (!arrow.visible()) continue;
+                shown = true;
+                pulse(board.scope(), arrow, wantColour, wantShows);
+            }
+            if (shown) return;
+            pulse(board.scope(), man, wantColour, wantShows);
+            pulse(board.scope(), clip[reset], wantColour, wantShows);
+        });
     }
     board.scope().onClick(clip[reset], lay);
 }
