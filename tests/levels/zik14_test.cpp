@@ -382,11 +382,12 @@ TEST_F(Zik14, ABarKeepsUnderTheFingerInWholeStepsHoweverOftenTheCircuitHasBeenSt
     resume("zoom24", {"i18_hit"});
     tap("btnrest");
     tap("btnrest");
-    const stage::Clip puzzle = gameMc["puzz24"];
     const stage::Clip bar = gameMc["puzz24.bc1"];
     const double from = bar.position().x;
     const Point finger = pointOn("puzz24.bc1.hit");
-    const auto leftBy = [&](double units) { return puzzle.toStage(puzzle.fromStage(finger) - Point{units, 0}); };
+    // Measured on the bar, as it is drawn: it keeps under the finger on the screen.
+    const double across = bar.toStage({1, 0}).x - bar.toStage({0, 0}).x;
+    const auto leftBy = [&](double units) { return finger - Point{units * across, 0}; };
     stage.pointerPress(finger);
     // A finger's many small moves, over five steps and a bit.
     const Point far = leftBy(5 * BarRules::step + 1);

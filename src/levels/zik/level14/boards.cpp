@@ -226,7 +226,7 @@ void BarCircuit::play(Board& board) const {
         BarRules::Places places = BarRules::start();
         BarRules::Made made;
         int chosen = 0;
-        double held = 0;  // where on the chosen bar the finger holds it, from the bar's own place
+        double held = 0;  // where on the chosen bar the finger holds it, in the bar's own units
         bool done = false;
     };
     State& state = board.keep<State>();
@@ -245,13 +245,13 @@ void BarCircuit::play(Board& board) const {
     };
     const Clip level = board.gameMc();
     const auto ended = [&state](const PointerEvent&) { state.chosen = 0; };
-    board.scope().on(level, Pointer::Move, [&state, clip, bars, homes, check](const PointerEvent& event) {
+    board.scope().on(level, Pointer::Move, [&state, bars, homes, check](const PointerEvent& event) {
         if (state.chosen == 0 || state.done) return;
         // The bar keeps under the finger, a whole step at a time: it takes the step nearest to where the finger holds
-        // it.
+        // it. The circuit is drawn to the board's size, so the finger is measured on the bar itself.
         double& place = state.places.at(state.chosen - 1);
-        const double wanted = clip.fromStage(event.position).x - state.held;
-        const double steps = std::round((wanted - place) / BarRules::step);
+        const double off = bars.at(state.chosen - 1).fromStage(event.position).x - state.held;
+        const double steps = std::round(off / BarRules::step);
         const double moved = BarRules::clamped(state.chosen, place + steps * BarRules::step);
         if (moved == place) return;
         place = moved;
@@ -264,10 +264,10 @@ void BarCircuit::play(Board& board) const {
     for (int bar = 1; bar <= BarRules::bars; ++bar) {
         const Clip grip = bars.at(bar - 1)["hit"];
         grip.setHandCursor(true);
-        board.scope().on(grip, Pointer::Press, [&state, bar, bars, clip](const PointerEvent& event) {
+        board.scope().on(grip, Pointer::Press, [&state, bar, bars](const PointerEvent& event) {
             if (state.chosen != 0 || state.done) return;
             state.chosen = bar;
-            state.held = clip.fromStage(event.position).x - state.places.at(bar - 1);
+            state.held = bars.at(bar - 1).fromStage(event.position).x;
             bars.at(bar - 1).raise();
         });
     }

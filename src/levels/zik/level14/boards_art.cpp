@@ -166,10 +166,21 @@ Fitting barCircuit() {
         }
         const Point middle = span.centre();
         mount.clip.put(circuit).at(area.centre() - middle * scale, scale).until(mount.acted);
-        mount.goal = mount.hint = Picture()
-                                      .add(wire(line({-90, 0}, {60, 0}), live))
-                                      .glow(around({70, 0}, 90), lamplight)
-                                      .ball({70, 0}, 20, lemon, 1.5);
+        // The rule with the goal: a bar slid so that its two copper contacts lie on two wire ends joins them, and the
+        // current runs on, lit, to the lamp.
+        Picture goal;
+        goal.add(wire(line({-170, -60}, {-50, -60}).append(line({-50, -60}, {-50, -14})), live))
+            .add(wire(line({50, 14}, {50, 60}).append(line({50, 60}, {130, 60})), live));
+        const Rect sleeve{-76, -12, 152, 24};
+        goal.dropShadow(box(sleeve, 8))
+            .roller(box(sleeve, 8), brass, 2)
+            .plate(around({-50, 0}, 12, 34), copper, 3, 1.5)
+            .plate(around({50, 0}, 12, 34), copper, 3, 1.5)
+            .ball({}, 20, ruby, 2)
+            .stroke(svg("M-10 0H10M-6-5L-11 0L-6 5M6-5L11 0L6 5"), paper.base, 2.5)
+            .glow(around({150, 60}, 90), lamplight)
+            .ball({150, 60}, 20, lemon, 1.5);
+        mount.goal = mount.hint = goal;
     };
 }
 
