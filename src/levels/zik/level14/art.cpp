@@ -209,6 +209,14 @@ void drawBackStreet(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {190, 450}, 112, {atm(painted(0x35588C)), dials(codes.cashpoint)});
 }
 
+// The code behind the key panel's shutters wears its lock's badge, as every clue does, over the row it gives.
+Fitting badgedShutters(const Code& code, const Material& material) {
+    return [fitting = shutters(code, material), motif = code.motif](Mount& mount) {
+        fitting.draw()(mount);
+        mount.clip.put(motifBadge(motif)).at(mount.area.at(0.5, 0.02), 0.45).untouchable();
+    };
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", museum({.wall = painted(0x7A2E3A), .seed = 2}));
     scene.add(doorway(walnut, 86, 190, moonlight), {92, 318}).add(doorway(walnut, 86, 190, lamplight), {626, 318});
@@ -216,8 +224,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     const auto cushionStand = scene.add(pedestal(marble, 80), {258, 380}, 0.8);
     scene.on("zoom6", lectern[0], 0.5, 64, book(painted(0x6A2430)).showing(clueRow(codes.radio)));
     scene.on("zoom10", cushionStand[0], 0.5, 58, cushion(painted(0x8C2236)));
-    scene.onWall("zoom12", {359, 150}, 84,
-                 Subject(puzzlePanel(painted(0x3E5A6E), brass), keyhole(), shutters(codes.drawers, amber)).opensIn(1));
+    scene.onWall(
+        "zoom12", {359, 150}, 84,
+        Subject(puzzlePanel(painted(0x3E5A6E), brass), keyhole(), badgedShutters(codes.drawers, amber)).opensIn(1));
     scene.onWall("zoom11", {200, 196}, 76, {wallCabinet(walnut, brass), dials(codes.cabinet)});
     scene.onWall("zoom8", {520, 200}, 66, plaque(brass, walnut));
     scene.onFloor("zoom9", {180, 462}, 120, {machine(painted(0x5E6E4A), brass), hollows()});
