@@ -155,6 +155,17 @@ TEST_F(Zik14, ThePorterIsTheOneToTapOnTheStorePlan) {
     stage.pointerRelease(on + Point{60, 0});
 }
 
+TEST_F(Zik14, TheBoxViewHoldsAHollowForTheBoxStillMissingAndForNoOther) {
+    resume("main2", {"cbox1_taken"}, {box1.id});
+    tapInView(box1.id, {});
+    const stage::Clip found = gameMc["mci2"];
+    EXPECT_TRUE(found["b1"].visible());
+    EXPECT_FALSE(found["h1"].visible()) << "the box found leaves no outline round it";
+    EXPECT_FALSE(found["b2"].visible());
+    EXPECT_TRUE(found["h2"].visible()) << "the second box has its place";
+    EXPECT_FALSE(is("clue11_saw"));
+}
+
 TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {
     resume("zoom28", {"i14_hit", "i15_hit"});
     const stage::Clip lever = gameMc["puzz28.w1"];

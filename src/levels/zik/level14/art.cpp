@@ -305,10 +305,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     for (int index = 0; index < 2; ++index) {
         const auto& [item, dials] = halves.at(index);
         const Point at = tray.inset(16).cell(index, 2).centre();
-        empty.add(art.picture(item).silhouette(museumBlue.darker(0.6).base), at + Point{-80, 0}, 1.2);
+        // Where a box is still missing, its chalked hollow says that a second one belongs beside the first; the box
+        // found covers it, and it goes.
+        found.put(hollowFor(art.picture(item)), index == 0 ? "h1" : "h2").at(at + Point{-72, 0}).untouchable();
         Picture half;
-        half.add(art.picture(item), {-80, 0}, 1.2).plate(around({70, 0}, 150, 150), paper, 8);
-        half.fit(cluePart(codes.cabinet, dials), around({70, 0}, 134));
+        half.add(art.picture(item), {-72, 0}).plate(around({62, 0}, 132, 132), paper, 8);
+        half.fit(cluePart(codes.cabinet, dials), around({62, 0}, 118));
         found.put(half, index == 0 ? "b1" : "b2").at(at);
     }
     art.view("iner2", still(empty)).extras().put(found, "mci2").at(Point{viewRect.w / 2, 232});
