@@ -241,18 +241,19 @@ void drawComputerRoom(LevelArt& art, const Codes& codes) {
         art.scene("main3", lab({.wall = painted(0x34485A), .floor = painted(0x3A4048), .light = moonlight, .seed = 4}));
     scene.onFloor("zoom21", {359, 372}, 190, consoleSubject(art, codes.console));
     scene.onFloor("zoom23", {600, 380}, 104, {machine(painted(0x3C4250), steel), inlay(0, 80)});
-    // Until the scanner is in the console, the cabinet's little screen asks for it.
-    const Rect asks = around({300, 186}, 124, 52);
+    // Until the scanner is in the console, the cabinet's little screen asks for it: the scanner, an arrow, and the
+    // console itself as the room shows it, reels, screen, switches and all.
+    const Rect asks = around({300, 186}, 132, 56);
+    Picture consoleSeen = mainframe().body;
+    consoleSeen.ball(powerSwitch.centre(), 32, emerald, 2).ball(diskButton.centre(), 32, sapphire, 2);
     art.screen("zoom23")
         .extras()
         .put(Picture()
                  .recess(asks.inset(-4), ebony, 4)
                  .fill(box(asks, 4), rgb(0x10201A))
-                 .fit(art.picture(scanner), around(asks.at(0.2, 0.5), 40))
-                 .add(Picture().icon("plain-arrow", around({}, 24), painted(0xF0A040)), asks.centre(), 1, -90)
-                 .plate(around(asks.at(0.8, 0.5), 40, 28), consoleGrey, 3, 1)
-                 .ball(asks.at(0.8, 0.5) + Point{-12, -4}, 6, steel, 1)
-                 .ball(asks.at(0.8, 0.5) + Point{12, -4}, 6, steel, 1),
+                 .fit(art.picture(scanner), around(asks.at(0.16, 0.5), 44))
+                 .add(Picture().icon("plain-arrow", around({}, 24), painted(0xF0A040)), asks.at(0.4, 0.5), 1, -90)
+                 .fit(consoleSeen, around(asks.at(0.74, 0.5), 64, 48)),
              "asksForScanner")
         .untouchable();
     scene.onWall("zoom18", {120, 150}, 96, {boardCabinet(painted(0x3A4A60), silver), storePlan()});
