@@ -124,11 +124,39 @@ Picture waitsForDrive(const Picture& drive) {
     return screen;
 }
 
-// The console's last gate: five dials on its screen; once they open it, the file is safe and the case is closed.
+// The console's last gate: five dials on its screen; once they open it, the dials slide away, the reels spin up,
+// the screen lights on the file unlocked, and the case is closed.
 Fitting consoleLock(Code code) {
     return [code = std::move(code)](Mount& mount) {
         mount.area = consoleScreen;
-        dials(code).draw()(mount);
+        ClipArt drums(mount.clip.frameCount());
+        drawApart(mount, drums, dials(code));
+        const int away = mount.acted + 14;
+        mount.clip.put(drums).synced().until(away).move(mount.acted, away, {.y = -40, .alpha = 0}, Ease::QuadIn);
+        const Point middle = consoleScreen.centre();
+        mount.clip
+            .put(Picture()
+                     .fill(box(consoleScreen, 6), rgb(0x10201A))
+                     .glow(around(middle, 200, 120), painted(0x9CF0A0).base)
+                     .icon("unlocking", around(middle, 96), painted(0x9CF0A0)))
+            .from(mount.acted + 6)
+            .fadeIn(mount.acted + 6, away + 6);
+        for (const double x : {-180.0, 180.0}) {
+            Picture spokes;
+            for (int spoke = 0; spoke < 3; ++spoke)
+                spokes.fill(sector({}, 14, 30, 120.0 * spoke, 120.0 * spoke + 40), paper.base);
+            mount.clip.put(spokes)
+                .at({x, -110})
+                .from(mount.acted)
+                .move(mount.acted, mount.end, posed({x, -110}, 1, 1080), Ease::QuadOut)
+                .untouchable();
+        }
+        // The row of lamps along its foot comes alight, one after another.
+        for (int lamp = 0; lamp < 8; ++lamp) {
+            mount.clip.put(Picture().ball({-70.0 + 20 * lamp, 118}, 5, emerald, 1))
+                .from(mount.acted + 4 + 3 * lamp)
+                .untouchable();
+        }
         mount.clip.put(speech("mystery_solved", {-150, 40, 300, 60}, {0, -60}), "txt1").from(mount.end);
     };
 }
