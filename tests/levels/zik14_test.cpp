@@ -135,11 +135,35 @@ TEST_F(Zik14, ThePorterIsTheOneToTapOnTheStorePlan) {
     wait(9s);
     EXPECT_TRUE(man["tapCue"].visible()) << "a player who hesitates is pointed to him";
     const stage::Clip beside = gameMc["puzz18." + CratePlan::cellName(PushRules::startCell + 1)];
-    tap(beside.bounds().centre() + Point{beside.bounds().w / 4, 0});
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(beside.glowing()) << "the cell says no";
-    tap("puzz18.char_mc");
+    const Point besideHim = beside.bounds().centre() + Point{beside.bounds().w / 4, 0};
+    tap(besideHim);
+    EXPECT_EQ(timesPlayed("refused"), 0) << "a tap on the plan is no wrong move";
+    EXPECT_EQ(man.frame(), 2) << "he shows his arrows";
+    EXPECT_TRUE(man["mcRight"].visible());
     EXPECT_FALSE(man.find("tapCue")) << "no cue while he chooses";
+    wait(3s);
+    tap(gameMc["puzz18." + CratePlan::cellName(1)].bounds().centre());
+    EXPECT_TRUE(man["mcRight"].glowing()) << "a tap elsewhere while he chooses lights his arrows";
+    tap("puzz18.char_mc.mcRight");
+    EXPECT_EQ(man.frame(), 1);
+
+    // A finger that tries to drag him finds his arrows at its touch.
+    const Point on = pointOn("puzz18.char_mc");
+    stage.pointerPress(on);
+    stage.pointerMove(on + Point{60, 0});
+    EXPECT_EQ(man.frame(), 2);
+    stage.pointerRelease(on + Point{60, 0});
+}
+
+TEST_F(Zik14, TheBoxViewHoldsAHollowForTheBoxStillMissingAndForNoOther) {
+    resume("main2", {"cbox1_taken"}, {box1.id});
+    tapInView(box1.id, {});
+    const stage::Clip found = gameMc["mci2"];
+    EXPECT_TRUE(found["b1"].visible());
+    EXPECT_FALSE(found["h1"].visible()) << "the box found leaves no outline round it";
+    EXPECT_FALSE(found["b2"].visible());
+    EXPECT_TRUE(found["h2"].visible()) << "the second box has its place";
+    EXPECT_FALSE(is("clue11_saw"));
 }
 
 TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStoodAtItsMark) {
@@ -160,6 +184,31 @@ TEST_F(Zik14, TheSwitchMovesOnlyWhileEveryKnobIsHomeAndAKnobCountsOnceItHasStood
     tap("puzz28.p2");
     EXPECT_EQ(gameMc["puzz28.p2"].frame(), 1);
     EXPECT_FALSE(is("puzzlesolved28"));
+}
+
+// A refused knob or switch is not wrong, only early: it shakes, and what must come first lights with it.
+TEST_F(Zik14, ARefusedKnobOrSwitchShowsWhatComesFirst) {
+    resume("zoom28", {"i14_hit", "i15_hit"});
+    const stage::Clip lever = gameMc["puzz28.w1"];
+    const stage::Clip blue = gameMc["puzz28.p1"];
+    const stage::Clip orange = gameMc["puzz28.b1"];
+    const Point rest = orange.position();
+    tap("puzz28.b1");
+    wait(40ms);
+    EXPECT_NE(orange.position(), rest) << "the knob of the other pair shakes";
+    EXPECT_TRUE(orange.glowing());
+    EXPECT_TRUE(lever.glowing()) << "and the switch lights";
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    wait(3s);
+    EXPECT_EQ(orange.position(), rest);
+
+    tap("puzz28.p1");
+    wait(3s);
+    tap("puzz28.w1");
+    EXPECT_EQ(lever.frame(), 1);
+    EXPECT_TRUE(lever.glowing());
+    EXPECT_TRUE(blue.glowing()) << "the knob away from home lights";
+    EXPECT_FALSE(gameMc["puzz28.p2"].glowing()) << "not one at home";
 }
 
 TEST_F(Zik14, TheKnobPanelTurnsAndOpensWithoutASound) {
@@ -344,11 +393,12 @@ TEST_F(Zik14, ABarKeepsUnderTheFingerInWholeStepsHoweverOftenTheCircuitHasBeenSt
     resume("zoom24", {"i18_hit"});
     tap("btnrest");
     tap("btnrest");
-    const stage::Clip puzzle = gameMc["puzz24"];
     const stage::Clip bar = gameMc["puzz24.bc1"];
     const double from = bar.position().x;
     const Point finger = pointOn("puzz24.bc1.hit");
-    const auto leftBy = [&](double units) { return puzzle.toStage(puzzle.fromStage(finger) - Point{units, 0}); };
+    // Measured on the bar, as it is drawn: it keeps under the finger on the screen.
+    const double across = bar.toStage({1, 0}).x - bar.toStage({0, 0}).x;
+    const auto leftBy = [&](double units) { return finger - Point{units * across, 0}; };
     stage.pointerPress(finger);
     // A finger's many small moves, over five steps and a bit.
     const Point far = leftBy(5 * BarRules::step + 1);

@@ -124,11 +124,39 @@ Picture waitsForDrive(const Picture& drive) {
     return screen;
 }
 
-// The console's last gate: five dials on its screen; once they open it, the file is safe and the case is closed.
+// The console's last gate: five dials on its screen; once they open it, the dials slide away, the reels spin up,
+// the screen lights on the file unlocked, and the case is closed.
 Fitting consoleLock(Code code) {
     return [code = std::move(code)](Mount& mount) {
         mount.area = consoleScreen;
-        dials(code).draw()(mount);
+        ClipArt drums(mount.clip.frameCount());
+        drawApart(mount, drums, dials(code));
+        const int away = mount.acted + 14;
+        mount.clip.put(drums).synced().until(away).move(mount.acted, away, {.y = -40, .alpha = 0}, Ease::QuadIn);
+        const Point middle = consoleScreen.centre();
+        mount.clip
+            .put(Picture()
+                     .fill(box(consoleScreen, 6), rgb(0x10201A))
+                     .glow(around(middle, 200, 120), painted(0x9CF0A0).base)
+                     .icon("unlocking", around(middle, 96), painted(0x9CF0A0)))
+            .from(mount.acted + 6)
+            .fadeIn(mount.acted + 6, away + 6);
+        for (const double x : {-180.0, 180.0}) {
+            Picture spokes;
+            for (int spoke = 0; spoke < 3; ++spoke)
+                spokes.fill(sector({}, 14, 30, 120.0 * spoke, 120.0 * spoke + 40), paper.base);
+            mount.clip.put(spokes)
+                .at({x, -110})
+                .from(mount.acted)
+                .move(mount.acted, mount.end, posed({x, -110}, 1, 1080), Ease::QuadOut)
+                .untouchable();
+        }
+        // The row of lamps along its foot comes alight, one after another.
+        for (int lamp = 0; lamp < 8; ++lamp) {
+            mount.clip.put(Picture().ball({-70.0 + 20 * lamp, 118}, 5, emerald, 1))
+                .from(mount.acted + 4 + 3 * lamp)
+                .untouchable();
+        }
         mount.clip.put(speech("mystery_solved", {-150, 40, 300, 60}, {0, -60}), "txt1").from(mount.end);
     };
 }
@@ -209,6 +237,14 @@ void drawBackStreet(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom4", {190, 450}, 112, {atm(painted(0x35588C)), dials(codes.cashpoint)});
 }
 
+// The code behind the key panel's shutters wears its lock's badge, as every clue does, over the row it gives.
+Fitting badgedShutters(const Code& code, const Material& material) {
+    return [fitting = shutters(code, material), motif = code.motif](Mount& mount) {
+        fitting.draw()(mount);
+        mount.clip.put(motifBadge(motif)).at(mount.area.at(0.5, 0.02), 0.45).untouchable();
+    };
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", museum({.wall = painted(0x7A2E3A), .seed = 2}));
     scene.add(doorway(walnut, 86, 190, moonlight), {92, 318}).add(doorway(walnut, 86, 190, lamplight), {626, 318});
@@ -216,8 +252,9 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     const auto cushionStand = scene.add(pedestal(marble, 80), {258, 380}, 0.8);
     scene.on("zoom6", lectern[0], 0.5, 64, book(painted(0x6A2430)).showing(clueRow(codes.radio)));
     scene.on("zoom10", cushionStand[0], 0.5, 58, cushion(painted(0x8C2236)));
-    scene.onWall("zoom12", {359, 150}, 84,
-                 Subject(puzzlePanel(painted(0x3E5A6E), brass), keyhole(), shutters(codes.drawers, amber)).opensIn(1));
+    scene.onWall(
+        "zoom12", {359, 150}, 84,
+        Subject(puzzlePanel(painted(0x3E5A6E), brass), keyhole(), badgedShutters(codes.drawers, amber)).opensIn(1));
     scene.onWall("zoom11", {200, 196}, 76, {wallCabinet(walnut, brass), dials(codes.cabinet)});
     scene.onWall("zoom8", {520, 200}, 66, plaque(brass, walnut));
     scene.onFloor("zoom9", {180, 462}, 120, {machine(painted(0x5E6E4A), brass), hollows()});
@@ -232,18 +269,19 @@ void drawComputerRoom(LevelArt& art, const Codes& codes) {
         art.scene("main3", lab({.wall = painted(0x34485A), .floor = painted(0x3A4048), .light = moonlight, .seed = 4}));
     scene.onFloor("zoom21", {359, 372}, 190, consoleSubject(art, codes.console));
     scene.onFloor("zoom23", {600, 380}, 104, {machine(painted(0x3C4250), steel), inlay(0, 80)});
-    // Until the scanner is in the console, the cabinet's little screen asks for it.
-    const Rect asks = around({300, 186}, 124, 52);
+    // Until the scanner is in the console, the cabinet's little screen asks for it: the scanner, an arrow, and the
+    // console itself as the room shows it, reels, screen, switches and all.
+    const Rect asks = around({300, 186}, 132, 56);
+    Picture consoleSeen = mainframe().body;
+    consoleSeen.ball(powerSwitch.centre(), 32, emerald, 2).ball(diskButton.centre(), 32, sapphire, 2);
     art.screen("zoom23")
         .extras()
         .put(Picture()
                  .recess(asks.inset(-4), ebony, 4)
                  .fill(box(asks, 4), rgb(0x10201A))
-                 .fit(art.picture(scanner), around(asks.at(0.2, 0.5), 40))
-                 .add(Picture().icon("plain-arrow", around({}, 24), painted(0xF0A040)), asks.centre(), 1, -90)
-                 .plate(around(asks.at(0.8, 0.5), 40, 28), consoleGrey, 3, 1)
-                 .ball(asks.at(0.8, 0.5) + Point{-12, -4}, 6, steel, 1)
-                 .ball(asks.at(0.8, 0.5) + Point{12, -4}, 6, steel, 1),
+                 .fit(art.picture(scanner), around(asks.at(0.16, 0.5), 44))
+                 .add(Picture().icon("plain-arrow", around({}, 24), painted(0xF0A040)), asks.at(0.4, 0.5), 1, -90)
+                 .fit(consoleSeen, around(asks.at(0.74, 0.5), 64, 48)),
              "asksForScanner")
         .untouchable();
     scene.onWall("zoom18", {120, 150}, 96, {boardCabinet(painted(0x3A4A60), silver), storePlan()});
@@ -296,10 +334,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     for (int index = 0; index < 2; ++index) {
         const auto& [item, dials] = halves.at(index);
         const Point at = tray.inset(16).cell(index, 2).centre();
-        empty.add(art.picture(item).silhouette(museumBlue.darker(0.6).base), at + Point{-80, 0}, 1.2);
+        // Where a box is still missing, its chalked hollow says that a second one belongs beside the first; the box
+        // found covers it, and it goes.
+        found.put(hollowFor(art.picture(item)), index == 0 ? "h1" : "h2").at(at + Point{-72, 0}).untouchable();
         Picture half;
-        half.add(art.picture(item), {-80, 0}, 1.2).plate(around({70, 0}, 150, 150), paper, 8);
-        half.fit(cluePart(codes.cabinet, dials), around({70, 0}, 134));
+        half.add(art.picture(item), {-72, 0}).plate(around({62, 0}, 132, 132), paper, 8);
+        half.fit(cluePart(codes.cabinet, dials), around({62, 0}, 118));
         found.put(half, index == 0 ? "b1" : "b2").at(at);
     }
     art.view("iner2", still(empty)).extras().put(found, "mci2").at(Point{viewRect.w / 2, 232});

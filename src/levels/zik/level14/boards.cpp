@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level14 {
 namespace {
 
@@ -95,13 +97,15 @@ void CratePlan::play(Board& board) const {
         stand();
     };
     lay();
-    // Clicks on the man while he chooses would close the arrows under the finger.
-    board.scope().onClick(man, [&state, man] {
+    // He chooses at the touch, so that a finger that tries to drag him finds his arrows. Touches on him while he
+    // chooses would close the arrows under the finger.
+    const auto choose = [&state, man] {
         if (man.frame() != 1) return;
         man.gotoAndStop(2);
         for (const auto way : PushRules::ways)
             man[arrowName(way)].setVisible(PushRules::allowed(state.layout, state.at, way));
-    });
+    };
+    board.scope().on(man, Pointer::Press, [choose](const PointerEvent&) { choose(); });
     for (const auto way : PushRules::ways) {
         board.scope().onClick(man[arrowName(way)], [this, &board, &state, clip, man, stand, way] {
             if (!PushRules::allowed(state.layout, state.at, way)) return;
@@ -114,10 +118,22 @@ void CratePlan::play(Board& board) const {
             if (PushRules::solved(state.layout)) board.solve();
         });
     }
-    // Only he moves: a tap on the plan itself is told so.
+    // Only he moves, by his arrows: a tap on the plan itself shows them, and lights them while they are shown. Where
+    // he has no way to go, he lights, and the reset button with him.
     for (int cell = 1; cell <= PushRules::side * PushRules::side; ++cell) {
-        const Clip place = clip[cellName(cell)];
-        board.scope().on(place, Pointer::Click, [&board, place](const PointerEvent&) { board.refuse(place); });
+        board.scope().on(clip[cellName(cell)], Pointer::Click, [&board, clip, man, choose](const PointerEvent&) {
+            if (man.frame() == 1) return choose();
+            bool shown = false;
+            for (const auto way : PushRules::ways) {
+                const Clip arrow = man[arrowName(way)];
+                if (!arrow.visible()) continue;
+                shown = true;
+                pulse(board.scope(), arrow, wantColour, wantShows);
+            }
+            if (shown) return;
+            pulse(board.scope(), man, wantColour, wantShows);
+            pulse(board.scope(), clip[reset], wantColour, wantShows);
+        });
     }
     board.scope().onClick(clip[reset], lay);
 }
@@ -210,7 +226,7 @@ void BarCircuit::play(Board& board) const {
         BarRules::Places places = BarRules::start();
         BarRules::Made made;
         int chosen = 0;
-        double held = 0;  // where on the chosen bar the finger holds it, from the bar's own place
+        double held = 0;  // where on the chosen bar the finger holds it, in the bar's own units
         bool done = false;
     };
     State& state = board.keep<State>();
@@ -229,13 +245,13 @@ void BarCircuit::play(Board& board) const {
     };
     const Clip level = board.gameMc();
     const auto ended = [&state](const PointerEvent&) { state.chosen = 0; };
-    board.scope().on(level, Pointer::Move, [&state, clip, bars, homes, check](const PointerEvent& event) {
+    board.scope().on(level, Pointer::Move, [&state, bars, homes, check](const PointerEvent& event) {
         if (state.chosen == 0 || state.done) return;
         // The bar keeps under the finger, a whole step at a time: it takes the step nearest to where the finger holds
-        // it.
+        // it. The circuit is drawn to the board's size, so the finger is measured on the bar itself.
         double& place = state.places.at(state.chosen - 1);
-        const double wanted = clip.fromStage(event.position).x - state.held;
-        const double steps = std::round((wanted - place) / BarRules::step);
+        const double off = bars.at(state.chosen - 1).fromStage(event.position).x - state.held;
+        const double steps = std::round(off / BarRules::step);
         const double moved = BarRules::clamped(state.chosen, place + steps * BarRules::step);
         if (moved == place) return;
         place = moved;
@@ -248,10 +264,10 @@ void BarCircuit::play(Board& board) const {
     for (int bar = 1; bar <= BarRules::bars; ++bar) {
         const Clip grip = bars.at(bar - 1)["hit"];
         grip.setHandCursor(true);
-        board.scope().on(grip, Pointer::Press, [&state, bar, bars, clip](const PointerEvent& event) {
+        board.scope().on(grip, Pointer::Press, [&state, bar, bars](const PointerEvent& event) {
             if (state.chosen != 0 || state.done) return;
             state.chosen = bar;
-            state.held = clip.fromStage(event.position).x - state.places.at(bar - 1);
+            state.held = bars.at(bar - 1).fromStage(event.position).x;
             bars.at(bar - 1).raise();
         });
     }
@@ -279,15 +295,26 @@ void playKnobPanel(Board& board) {
     showLamps();
     lever.gotoAndStop(1);
     lever.setHandCursor(true);
-    board.scope().onClick(lever, [&board, lever, allHome] {
-        if (!allHome()) return board.playsound(board.sounds().refused);
+    // A refused switch or knob is not wrong, only early: it shakes, and what must come first lights with it. The
+    // switch waits for every knob that is away from home; a knob of the other pair waits for the switch.
+    board.scope().onClick(lever, [&board, lever, knob, allHome] {
+        if (!allHome()) {
+            board.answerNotReady(lever);
+            for (int index = 0; index < 4; ++index) {
+                if (knob(index).frame() != 1) board.answerNotReady(knob(index));
+            }
+            return;
+        }
         lever.gotoAndStop(lever.frame() % 2 + 1);
     });
     for (int index = 0; index < 4; ++index) {
         const Clip turned = knob(index);
         turned.setHandCursor(true);
         board.scope().onClick(turned, [&board, lever, turned, index, pairOf, showLamps] {
-            if (lever.frame() != pairOf(index)) return board.playsound(board.sounds().refused);
+            if (lever.frame() != pairOf(index)) {
+                board.answerNotReady(turned);
+                return board.answerNotReady(lever);
+            }
             turned.gotoAndStop(turned.frame() % KnobRules::places + 1);
             if (turned.frame() == KnobRules::wanted) board.set(KnobRules::flags.at(index));
             showLamps();

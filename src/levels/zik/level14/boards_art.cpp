@@ -166,10 +166,21 @@ Fitting barCircuit() {
         }
         const Point middle = span.centre();
         mount.clip.put(circuit).at(area.centre() - middle * scale, scale).until(mount.acted);
-        mount.goal = mount.hint = Picture()
-                                      .add(wire(line({-90, 0}, {60, 0}), live))
-                                      .glow(around({70, 0}, 90), lamplight)
-                                      .ball({70, 0}, 20, lemon, 1.5);
+        // The rule with the goal: a bar slid so that its two copper contacts lie on two wire ends joins them, and the
+        // current runs on, lit, to the lamp.
+        Picture goal;
+        goal.add(wire(line({-170, -60}, {-50, -60}).append(line({-50, -60}, {-50, -14})), live))
+            .add(wire(line({50, 14}, {50, 60}).append(line({50, 60}, {130, 60})), live));
+        const Rect sleeve{-76, -12, 152, 24};
+        goal.dropShadow(box(sleeve, 8))
+            .roller(box(sleeve, 8), brass, 2)
+            .plate(around({-50, 0}, 12, 34), copper, 3, 1.5)
+            .plate(around({50, 0}, 12, 34), copper, 3, 1.5)
+            .ball({}, 20, ruby, 2)
+            .stroke(svg("M-10 0H10M-6-5L-11 0L-6 5M6-5L11 0L6 5"), paper.base, 2.5)
+            .glow(around({150, 60}, 90), lamplight)
+            .ball({150, 60}, 20, lemon, 1.5);
+        mount.goal = mount.hint = goal;
     };
 }
 
@@ -199,8 +210,11 @@ Fitting knobPanel() {
         for (int index = 0; index < 4; ++index) {
             for (int place = 1; place <= KnobRules::places; ++place) {
                 const Point tick = places.at(index) + polar(54, 90.0 * (place - 1));
+                // Home, where every knob must stand before the switch moves, is a notch of its own.
                 if (place == KnobRules::wanted)
                     face.solid(star(tick, 5, 11, 5), lemon, 1);
+                else if (place == 1)
+                    face.solid(polygon({tick + Point{-8, -6}, tick + Point{8, -6}, tick + Point{0, 6}}), paper, 1);
                 else
                     face.fill(circle(tick, 4), stone.base);
             }
@@ -230,14 +244,29 @@ Fitting knobPanel() {
                 .add(Picture().fill(circle({0, 18}, 3), lamp.base));
         };
         mount.clip.put(flipbook({leverFrame(-40, sapphire), leverFrame(40, amber)}), "w1").at(lever).until(mount.acted);
-        // Each knob at its star once, and its lamp alight.
+        // The rule with the goal: the switch leans to the pair it turns, and each knob goes round from home to its
+        // star once, which lights its lamp. The pointers stand at the star, so that the card never looks like the
+        // board as it starts.
         Picture goal;
+        for (int pair = 0; pair < 2; ++pair) {
+            const double middle = 240.0 * pair - 120;
+            const double tilt = pair == 0 ? -40 : 40;
+            goal.add(
+                Picture()
+                    .plate(around({}, 60, 24), iron, 6, 1)
+                    .add(Picture().roller(box({-3, -22, 6, 22}, 3), steel, 1).ball({0, -22}, 7, ruby, 1), {}, 1, tilt),
+                {middle, -66});
+        }
         for (int index = 0; index < 4; ++index) {
             const double x = 120.0 * index - 180;
-            goal.add(knobFrames(knobs.at(index).second).at(KnobRules::wanted - 1), {x, 20}, 0.8)
+            const Point centre{x, 20};
+            goal.stroke(arc(centre, 46, 22, 140), ink, 6)
+                .fill(polygon({centre + polar(46, 172), centre + polar(34, 138), centre + polar(58, 138)}), ink)
+                .fill(polygon({centre + Point{-8, -54}, centre + Point{8, -54}, centre + Point{0, -42}}), ink)
+                .add(knobFrames(knobs.at(index).second).at(KnobRules::wanted - 1), centre, 0.8)
                 .solid(star({x, 66}, 6, 13, 5), lemon, 1)
-                .glow(around({x, -50}, 70), lamplight)
-                .ball({x, -50}, 14, lemon, 1.5);
+                .glow(around({x, -64}, 50), lamplight)
+                .ball({x, -64}, 10, lemon, 1.2);
         }
         mount.goal = mount.hint = goal;
     };

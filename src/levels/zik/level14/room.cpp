@@ -208,7 +208,13 @@ std::vector<Screen> screens() {
             .hint(23),
 
         innerView("iner1", foldedNote, "iner1mc").click("clue4_saw"),
-        innerView("iner2", {box1, box2}).onShow(showsFound("mci2", {{box1, "b1"}, {box2, "b2"}}, "clue11_saw")),
+        innerView("iner2", {box1, box2})
+            .onShow([found = showsFound("mci2", {{box1, "b1"}, {box2, "b2"}}, "clue11_saw")](Play& play) {
+                found(play);
+                // The hollow of a box that is still missing, and only of that one.
+                play.clip()["mci2"]["h1"].setVisible(!play.is(box1.flag));
+                play.clip()["mci2"]["h2"].setVisible(!play.is(box2.flag));
+            }),
         innerView("iner3", printout).marks("clue13_saw"),
     };
 }
