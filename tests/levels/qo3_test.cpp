@@ -76,6 +76,15 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     }
 }
 
+// The clock box's hours are nowhere to be read before the key has turned: its badge asks until then.
+TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilTheKeyHasTurned) {
+    for (const bool turned : {false, true}) {
+        resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
+        EXPECT_EQ(gameMc["m2zoom9.mcClue"].frame(), turned ? 2 : 1);
+        EXPECT_TRUE(gameMc["mcHint_05"].visible());
+    }
+}
+
 TEST_F(QoLevel3, TheLiftSaysThatItHasNoPowerUntilThePlayerAnswers) {
     resume("zoom19", "i14_hit");
     press("m3zoom19.oc");
