@@ -76,6 +76,34 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     }
 }
 
+// The clock box's hours are nowhere to be read before the key has turned: its badge asks until then.
+TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilTheKeyHasTurned) {
+    for (const bool turned : {false, true}) {
+        resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
+        EXPECT_EQ(gameMc["m2zoom9.mcClue"].frame(), turned ? 2 : 1);
+        EXPECT_TRUE(gameMc["mcHint_05"].visible());
+    }
+}
+
+// The little doors meet: a tap near any edge of one, or on the seam between two, opens a door.
+TEST_F(QoLevel3, EachLittleDoorOpensAtATapAnywhereOnItsFace) {
+    const std::pair<Point, int> taps[]{{{-22, -22}, 3}, {{22, -22}, 3}, {{-22, 22}, 3},
+                                       {{22, 22}, 3},   {{0, 22.5}, 0}, {{22.5, 0}, 0}};
+    for (const auto& [offset, door] : taps) {
+        resume("main4", "pop2_over");
+        const Point centre = pointOn("m4door3");
+        tap(Point{centre.x + offset.x, centre.y + offset.y});
+        wait(1s);
+        int opened = 0;
+        for (int each = 1; each <= 10; ++each)
+            if (is("door" + std::to_string(each) + "_clicked")) opened = opened ? -1 : each;
+        if (door)
+            EXPECT_EQ(opened, door) << offset.x << " " << offset.y;
+        else
+            EXPECT_GT(opened, 0) << "on the seam at " << offset.x << " " << offset.y;
+    }
+}
+
 TEST_F(QoLevel3, TheLiftSaysThatItHasNoPowerUntilThePlayerAnswers) {
     resume("zoom19", "i14_hit");
     press("m3zoom19.oc");

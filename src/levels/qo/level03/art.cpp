@@ -161,10 +161,12 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     const Rect doors{46, 72, 225, 90};
     scene.add(Picture().dropShadow(box(doors.inset(-6))).plate(doors.inset(-6), mahogany, 3));
+    // Each door a little larger than its cell, so that the doors meet and a tap anywhere on the panel finds one.
+    const double side = doors.w / 5 + 1;
     for (int door = 0; const Showpiece& piece : showpieces) {
         const Point centre = doors.cell(door, 5, 2).centre();
-        scene.onWall("m4door" + std::to_string(++door), centre, 44, littleDoor());
-        scene.onWall("zoom" + std::to_string(piece.closeUp), centre, 44, littleDoor());
+        scene.onWall("m4door" + std::to_string(++door), centre, side, littleDoor());
+        scene.onWall("zoom" + std::to_string(piece.closeUp), centre, side, littleDoor());
     }
     const Material frames[]{ruby, emerald, amber, amethyst};
     for (int dial = 0; dial < 4; ++dial) {

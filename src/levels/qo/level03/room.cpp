@@ -127,11 +127,13 @@ std::vector<Screen> screens() {
             .jumps({"main2"})
             .closedWhen("i3_hit"),
         closeUp("zoom9", "main2", "m2zoom9")
-            .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, {}, "puz3_Corrected", "lock3"})
+            // Its hours come to light only once the key has turned in the cupboard: its badge asks until then, and
+            // its hint shows from the start.
+            .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "i12_hit", "puz3_Corrected", "lock3"})
             .needs("i12_hit")
             .gives(cassette)
             .gives(buckle, "obj2")
-            .hint(5)
+            .hint(5, Needs{})
             .with("hours")
             .awaits("i12_hit"),
         stiffLock(closeUp("zoom10", "main2", "m2zoom10"), {{2, 4, 3, 1}, "i5_hit", "puz18_Corrected", "lock16"})
