@@ -4,6 +4,7 @@
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level01/room.h"
 #include "levels/pd_cut_scenes.h"
+#include "render/painter.h"
 
 namespace vantorels::levels::pd::level01 {
 
@@ -53,6 +54,39 @@ TEST_F(PrandelLevel1, TheEndingPlaysTheClosingSceneAndThenTheMenuShowsTheComplet
 
     gameMc.gotoAndStop("cong");
     EXPECT_THAT(calls, ElementsAre("add_promo", "More_object"));
+}
+
+// How bright the film between the cut-scene's black bars is painted now, from 0 to 1.
+double filmBrightness(const stage::Stage& stage) {
+    render::Painter painter(800, 480);
+    painter.paint(stage);
+    double sum = 0;
+    int samples = 0;
+    for (int y = 50; y < 380; y += 4)
+        for (int x = 0; x < 800; x += 4, ++samples)
+            for (const int shift : {0, 8, 16}) sum += painter.image().row(y)[x] >> shift & 255;
+    return sum / (3.0 * 255 * samples);
+}
+
+// A cut-scene opens on its first picture as painted a while later, and not on the dark that later pictures fade up
+// from, whether it follows the instructions or the last deed.
+TEST_F(PrandelLevel1, EachCutSceneOpensOnItsFirstPicture) {
+    const auto expectOpensOnItsPicture = [this](const char* label) {
+        SCOPED_TRACE(label);
+        ASSERT_EQ(screen(), label);
+        const double atOnce = filmBrightness(stage);
+        wait(1s);
+        EXPECT_GT(atOnce, 0.9 * filmBrightness(stage));
+    };
+    start();
+    tap("btnPlay");
+    tap("backbtn");
+    expectOpensOnItsPicture("promo1");
+
+    resume("zoom18", {"cage_open"}, {knife.id});
+    use(knife.id, "cagemc");
+    for (int step = 0; step < 500 && screen() != "promo2"; ++step) stage.advance(10ms);
+    expectOpensOnItsPicture("promo2");
 }
 
 // A deed in a close-up whose only change is on its scene, a lamp there or a hotspot that comes, is watched there as it

@@ -236,6 +236,34 @@ TEST_F(QoLevel2, AViewWhoseItemIsSpentThereWaitsForItsCloseButton) {
     EXPECT_THAT(inventory(), ElementsAre(hammer.id, lockClue.id));
 }
 
+// An item's name shows while it is pressed, and goes with the press: it never stays on, nor follows the player into the
+// next screen, here where another item's view is open and the press only chooses it.
+TEST_F(QoLevel2, AnItemsNameGoesWithThePressThatShowedIt) {
+    resume("main2", {}, {crumpledNote.id, queueToken.id});
+    tap(slotOf(crumpledNote.id));
+    wait();
+    ASSERT_EQ(screen(), "iner1");
+    const stage::Clip name = gameMc["txtObject"];
+
+    const Point token = slotOf(queueToken.id);
+    stage.pointerPress(token);
+    EXPECT_EQ(name.text(), "Token");
+    stage.pointerMove(token - Point{200, 0});
+    stage.pointerRelease(stage.pointer());
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_EQ(name.text(), "") << "dragged out of the bar";
+
+    stage.pointerPress(token);
+    EXPECT_EQ(name.text(), "Token");
+    stage.pointerRelease(token);
+    wait();
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_EQ(name.text(), "") << "tapped, and its own view opened";
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(name.text(), "");
+}
+
 TEST_F(QoLevel2, TheMagnifierIsSpentByItsSecondUseInEitherOrder) {
     resume("zoom60", "magnifier", {magnifier.id});
     use(magnifier.id, "puzz60");

@@ -238,6 +238,19 @@ TEST_F(Template, ADragThatEndsInAnyOtherWayPutsTheItemBack) {
     EXPECT_FALSE(slotShows(3));
 }
 
+// The name of the item under the pointer belongs to its screen: another screen that comes while the pointer rests, as
+// at the end of a move, does not show it, until the pointer moves over the item again.
+TEST_F(Template, AHoveredNameGoesWithItsScreen) {
+    resume("zoom3", {}, {3});
+    const stage::Clip name = gameMc["txtObject"];
+    stage.pointerMove(slotOf(3));
+    EXPECT_EQ(name.text(), "stick");
+    gameMc.gotoAndStop("main2");
+    EXPECT_EQ(name.text(), "");
+    stage.pointerMove(slotOf(3) + Point{2, 0});
+    EXPECT_EQ(name.text(), "stick");
+}
+
 TEST_F(Template, ARefusedItemShakesAndSlidesBackToItsSlotWithASound) {
     resume("zoom3", {}, {4, 3, 9});
     const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];

@@ -420,6 +420,7 @@ void Game::show(const Screen& screen) {
     const Screen* left = showing_ && showing_->screen().kind == Screen::Kind::InnerView ? &showing_->screen() : nullptr;
     takeAlongMade();
     endShowing();
+    strip_.screenChanged();
     if (screen.kind == Screen::Kind::InnerView) {
         // The level's own code may lead here too, and then no item has been pressed.
         // The item keeps its slot, hidden where the level's rules say so; a press on it does nothing.

@@ -280,6 +280,7 @@ void Strip::swipe() {
 
 void Strip::upFun() {
     if (const std::optional<HeldTap> held = std::exchange(heldTap_, std::nullopt)) {
+        txtObject_.setText("");
         if (distance(context_.stage.pointer(), held->from) > tapSlop) {
             if (hooks_.busy) hooks_.busy();
         } else if (gate_.open()) {
@@ -463,6 +464,10 @@ void Strip::backHome() {
     press.slot.setAlpha(1);
     press.slot.setPosition(press.home);
     rearrange();
+}
+
+void Strip::screenChanged() {
+    if (!press_) txtObject_.setText("");
 }
 
 void Strip::letGo() {

@@ -52,18 +52,25 @@ double stillScale() {
     return std::max(film.w / viewRect.w, film.h / viewRect.h);
 }
 
-// Each still fades up from the dark, between the bars of a wide picture.
+// The stills of a wide picture, between its dark bars. The first is there as the cut-scene opens, straight from the
+// screen before it; each after it fades up from the dark.
 ClipArt reel(const std::vector<Still>& stills) {
     constexpr int fadeFrames = 9;
     ClipArt reel(static_cast<int>(stills.size()) + 1);
     reel.put(Picture().fill(box(stageRect), black), "backbtn");
     int frame = 0;
     for (const Still& still : stills) {
-        ClipArt shown(fadeFrames);
         const double scale = stillScale();
-        shown.put(Picture().within(box(film), still.picture, posed(film.centre() - viewRect.centre() * scale, scale)));
-        shown.put(Picture().fill(box(film), black)).fadeOut(1, fadeFrames);
-        reel.put(shown.playsOnce()).on(++frame).untouchable();
+        const Picture picture =
+            Picture().within(box(film), still.picture, posed(film.centre() - viewRect.centre() * scale, scale));
+        if (frame == 0)
+            reel.put(picture).on(++frame).untouchable();
+        else {
+            ClipArt shown(fadeFrames);
+            shown.put(picture);
+            shown.put(Picture().fill(box(film), black)).fadeOut(1, fadeFrames);
+            reel.put(shown.playsOnce()).on(++frame).untouchable();
+        }
         reel.put(textClip(still.caption, {156, film.bottom() + 10, 500, 72},
                           {.size = 19, .color = paper.light, .wraps = true}),
                  "txt")
