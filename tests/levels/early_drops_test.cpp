@@ -60,7 +60,8 @@ struct EarlyDrops : testing::Test, test::LevelRig {
 };
 
 // The key on the door before the paper is opened, and the paper itself: neither is refused, the door lights in chalk,
-// and the paper's slot lights as what comes first, though the paper itself was let go there. The tape, which the door never takes, is refused in red.
+// and the paper's slot lights as what comes first, though the paper itself was let go there. The tape, which the door
+// never takes, is refused in red.
 TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
     for (const std::string at : {"main1", "zoom1"}) {
         SCOPED_TRACE(at);
