@@ -123,6 +123,22 @@ TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
     EXPECT_FALSE(ringsAt(latch)) << "a latch that opens its close-up";
 }
 
+// A slot that shows no item answers a tap, and a drag begun on it, as the bare set does: the ring opens where the
+// finger came down. The slot that holds an item opens none.
+TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOpensTheRing) {
+    resume("main1", {key.flag}, {key.id});
+    wait();
+    const Rect held = gameMc["mcContent.mcContainer.i1"].bounds();
+    const Point empty = held.centre() + Point{0, held.h};
+    tap(empty);
+    EXPECT_TRUE(ringsAt(empty)) << "a tap";
+    stage.pointerPress(empty);
+    for (int step = 1; step <= 10; ++step) stage.pointerMove(empty + (Point{200, 150} - empty) * (step / 10.0));
+    stage.pointerRelease({200, 150});
+    EXPECT_TRUE(ringsAt(empty)) << "a drag";
+    EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
+}
+
 // A drop that nothing takes is refused, and the ring, which answers a tap, stays away.
 TEST_F(BareTaps, AnItemLetGoOnTheBareSetOpensNoRing) {
     resume("main1", {key.flag}, {key.id});

@@ -60,7 +60,8 @@ struct EarlyDrops : testing::Test, test::LevelRig {
 };
 
 // The key on the door before the paper is opened, and the paper itself: neither is refused, the door lights in chalk,
-// and the paper's slot lights as what comes first. The tape, which the door never takes, is refused in red.
+// and the paper's slot lights as what comes first, though the paper itself was let go there. The tape, which the door
+// never takes, is refused in red.
 TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
     for (const std::string at : {"main1", "zoom1"}) {
         SCOPED_TRACE(at);
@@ -74,7 +75,11 @@ TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
             EXPECT_EQ(timesPlayed("refused"), refused);
             EXPECT_FALSE(lit(slot(early.id - 1), refusalColour));
             EXPECT_TRUE(lit(gameMc["door"], wantColour));
-            EXPECT_TRUE(lit(slot(1), wantColour) || early.id == paper.id) << "the paper comes first";
+            EXPECT_TRUE(lit(slot(1), wantColour)) << "the paper comes first";
+            // Back in its slot, the paper let go itself still says so.
+            wait(500ms);
+            EXPECT_TRUE(lit(slot(1), wantColour));
+            EXPECT_TRUE(slot(1).find(secretMarkName).showing()) << "its lens is lit with it";
             wait(3s);
         }
         use(tape.id, "door");

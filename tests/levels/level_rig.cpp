@@ -213,4 +213,21 @@ void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
                 << apart(faces[one], faces[other]) << ")";
 }
 
+double LevelRig::paintedShare(const stage::Clip& clip, const Rect& area) {
+    const auto paint = [&] {
+        render::Painter painter(800, 480);
+        painter.paint(stage);
+        render::Image part = render::Image::transparent(int(area.w), int(area.h));
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x) part.row(y)[x] = painter.image().row(int(area.y) + y)[int(area.x) + x];
+        return part;
+    };
+    const render::Image with = paint();
+    const bool shown = clip.visible();
+    clip.setVisible(false);
+    const render::Image without = paint();
+    clip.setVisible(shown);
+    return apart(with, without);
+}
+
 }  // namespace vantorels::test

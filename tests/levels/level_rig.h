@@ -69,6 +69,9 @@ public:
     // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
     // that all are painted alike, and fails the test for any two that look alike.
     void expectNoTwoPicturesAlike(std::string_view tile, int pictures);
+    // How much of that area the clip's picture makes, as painted now: the mean difference of the colour channels
+    // between the stage painted with the clip and without it, from 0 to 1.
+    double paintedShare(const stage::Clip& clip, const Rect& area);
 
     stage::Clip operator[](std::string_view path) const { return gameMc[path]; }
     std::string screen() const { return gameMc.label(); }

@@ -83,6 +83,40 @@ TEST_F(Zik19, AnEmptiedContainerKeepsItsSlotAndItsViewUntilItIsClosed) {
     }
 }
 
+// Once its parts are in, the welding torch is lit and the box gives its key: the view shows what they have become,
+// lying to be taken, and no longer the torch unlit or the box shut behind it, nor when it is looked into again.
+TEST_F(Zik19, AViewShowsWhatItsItemHasBecomeAndNotWhatItWas) {
+    struct Case {
+        Item item;
+        Needs done;
+        std::string view;
+        std::string thing;
+        std::string made;
+    };
+    for (const auto& [item, done, view, thing, made] :
+         {Case{emptyTorch, {"i18_hit", "i31_hit"}, "iner5", "fire", "obj30"},
+          Case{keyBox, {"i15_hit", "i30_hit"}, "iner8", "key", "obj19"}}) {
+        SCOPED_TRACE(view);
+        Needs flags = done;
+        flags.flags.emplace_back(item.flag);
+        resume("main2", flags, {item.id});
+        // The torch goes along as what it has become once its view is left; the box stays, holding its key.
+        const int visits = item.id == keyBox.id ? 2 : 1;
+        for (int visit = 0; visit < visits; ++visit) {
+            tap(slotOf(item.id));
+            wait(1s);
+            ASSERT_EQ(screen(), view);
+            const stage::Clip lying = gameMc[thing + "." + made];
+            ASSERT_TRUE(lying.showing());
+            const Rect area = gameMc[thing].bounds();
+            lying.setVisible(false);
+            EXPECT_LT(paintedShare(gameMc[thing], area), 0.01) << "the view shows more than what lies to be taken";
+            lying.setVisible(true);
+            tapAndWait("closeBtn");
+        }
+    }
+}
+
 TEST_F(Zik19, ThePlateBehindTheCurtainIsFreeOnlyOnceTheBoxInFrontOfItIsTaken) {
     resume("zoom19", {"puzzlesolved17", "i32_hit"});
     const stage::Clip early = gameMc.find("puz19.obj33");

@@ -110,13 +110,18 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
-    scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent&) {
+    scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent& event) {
         pressHeard_ = true;
         notePress();
+        pressedOnNothing_ = onEmptySlot(event.position) ? std::optional(event.position) : std::nullopt;
         if (!makingLateTap_) forgetLateTaps();
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
+        // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
+        if (const std::optional<Point> at = std::exchange(pressedOnNothing_, std::nullopt);
+            at && !over_ && showing_ && !answeredSincePress())
+            showRing(*at);
         makeTapOnWayComingToLife();
         noteLateTap();
     });
@@ -600,7 +605,7 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
 // from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or the card that
 // shows the clue, or else the place itself, in chalk: an empty place as a tap on it answers, its rim lit and shaken,
 // so that an outline that looks ready is seen to answer. An item held whose view does what the place waits for lights
-// in its slot, as what comes first.
+// in its slot, as what comes first, the item let go among them.
 bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
@@ -652,9 +657,11 @@ bool Game::answerTooEarly(const Item& item) {
     } else {
         pulse(scope_, clip, wantColour, wantShows);
     }
+    // The item let go lights too where its own view does what the place waits for: it glides back lit, and its
+    // slot, lens and all, says to look into it first.
     if (!record_.is(now.needs)) {
         for (int slot = 0; const std::optional<Item> held = inventory_.inSlot(slot); ++slot) {
-            if (held->id != item.id && bearsClue(*held, now.needs)) strip_.light(*held, wantColour);
+            if (bearsClue(*held, now.needs)) strip_.light(*held, wantColour);
         }
     }
     return true;
@@ -762,11 +769,24 @@ bool Game::answeredSincePress() const {
 // A tap that meets nothing that takes it, on the set or a prop's bare parts, or one that a prop hears and lets pass, is
 // still heard: a ring opens where it landed, holds long enough to be seen a moment after, and fades, so that the player
 // tells scenery from a tap that missed. It is the only answer such a tap has, it is gone at the next press, and it
-// stays away from the buttons and the side bar, which lie in front of the screen.
+// stays away from the buttons and the side bar, which lie in front of the screen; there a slot that holds nothing
+// shows it itself.
 void Game::answerBareTap(Point at) {
     const stage::Stage& stage = context_.stage;
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
+    showRing(at);
+}
+
+// A slot of the side bar that shows no item: one never filled, one that a spent item has left, or one whose item is
+// still seen to go, or is out of it for now.
+bool Game::onEmptySlot(Point at) const {
+    if (shapeOf(room_.options.strip).room.contains(at)) return false;
+    const Clip slots = context_.gameMc.find("mcContent");
+    return slots && slots.showing() && slots.contains(context_.stage.clipAt(at)) && !strip_.itemAt(at);
+}
+
+void Game::showRing(Point at) {
     const Clip ring = context_.gameMc.find(tapRingName);
     if (!ring) return;
     rings_.cancel();

@@ -134,6 +134,8 @@ private:
     void notePress();
     bool answeredSincePress() const;
     void answerBareTap(Point at);
+    bool onEmptySlot(Point at) const;
+    void showRing(Point at);
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
@@ -156,7 +158,8 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
-    stage::Scope rings_;  // the ring of a tap that met nothing
+    stage::Scope rings_;                     // the ring of a tap that met nothing
+    std::optional<Point> pressedOnNothing_;  // a press on a slot of the side bar that showed no item
     int wantedShown_ = 0;
     struct AtPress {
         int flashes = 0;

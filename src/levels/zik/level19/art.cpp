@@ -379,10 +379,15 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                            .face = around({0, 60}, 80, 60),
                            .cavity = around({0, -70}, 120, 120)});
     art.view("iner4", wheelNote().showing(clueRow(codes.cellarLock)));
-    art.view("iner5", {atLarge(weldingTorch(false)), inlay(), inlay()});
+    // The torch and the box become what is made of them, which lies where they stood: the view never goes on showing
+    // them as they were. The cylinder goes on the torch's foot and the fire stick at its nozzle.
+    art.view("iner5", {remade(weldingTorch(false)), inlay().in(around({-120, 110}, 120, 110)).kept(),
+                       inlay().in(around({140, -50}, 110, 110))});
     art.view("iner6", barrelNote().showing(clueRow(codes.wine)));
     art.view("iner7", atLarge(art::matchbox(ruby)));
-    art.view("iner8", {atLarge(smallBox(claret, gold)), inlay(), inlay()});
+    // The rod goes through the box's hasp, and the torch cuts beside it.
+    art.view("iner8", {remade(smallBox(claret, gold)), inlay().in(around({-50, 45}, 140, 110)).kept(),
+                       inlay().in(around({110, 20}, 110, 110))});
     art.view("iner9",
              Subject(Prop{.body = Picture().add(silverPlate(), {0, -50}, 2.6).add(clueRow(codes.rack), {0, 130})}));
 }
