@@ -17,7 +17,7 @@ Picture waxSeal(Point at, double radius, const Material& wax) {
 }  // namespace
 
 Prop note(const Material& material) {
-    const Path page = svg("M-196-138L190-144L198 98L156 140L-190 144L-193 40L-184 34L-194 28z");
+    const Path page = svg("M-196-138L190-144L198 98L156 140L-190 144z");
     const Path under = box(around({}, 384, 272)).transformed(posed({}, 1, -4).matrix());
     Picture body;
     body.dropShadow(under, 7)
@@ -33,7 +33,7 @@ Prop note(const Material& material) {
 }
 
 Prop poster(const Material& colour) {
-    const Path page = svg("M-172-164H172V118L130 164H-172V90L-160 82L-172 76z");
+    const Path page = svg("M-172-164H172V118L130 164H-172z");
     Picture body;
     body.dropShadow(page, 5)
         .add(sheet(page, paper))
