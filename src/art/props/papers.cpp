@@ -14,10 +14,10 @@ Picture waxSeal(Point at, double radius, const Material& wax) {
         .add(carved("fleur-de-lys", around(at, radius), wax));
 }
 
-}  // namespace
-
-Prop note(const Material& material) {
-    const Path page = svg("M-196-138L190-144L198 98L156 140L-190 144L-193 40L-184 34L-194 28z");
+// A written sheet on another, creased in four, with a paper clip at its head; `footLine` rules a line under the room
+// left for what it says.
+Picture notePage(const Material& material, bool footLine) {
+    const Path page = svg("M-196-138L190-144L198 98L156 140L-190 144z");
     const Path under = box(around({}, 384, 272)).transformed(posed({}, 1, -4).matrix());
     Picture body;
     body.dropShadow(under, 7)
@@ -26,14 +26,50 @@ Prop note(const Material& material) {
         .add(sheet(page, material))
         .stroke(svg("M-2-140L2 141M-193 2L194-3"), material.dark.faded(0.4), 1.4)
         .solid(svg("M198 98Q176 104 160 98Q162 120 156 140z"), material.darker(0.08), 1.5)
-        .add(handwriting({-160, -126, 270, 38}, 2))
-        .add(handwriting({-160, 96, 240, 22}, 1))
-        .add(tube(svg("M146-112v-34a10 10 0 0 1 20 0v44a7 7 0 0 1-14 0v-38"), 2.2, silver));
-    return reading(body, around({}, 330, 160));
+        .add(handwriting({-160, -126, 270, 38}, 2));
+    if (footLine) body.add(handwriting({-160, 96, 240, 22}, 1));
+    return body.add(tube(svg("M146-112v-34a10 10 0 0 1 20 0v44a7 7 0 0 1-14 0v-38"), 2.2, silver));
+}
+
+}  // namespace
+
+Prop note(const Material& material) {
+    return reading(notePage(material, true), around({}, 330, 160));
+}
+
+Prop foldedNote(const Material& material, const Picture& mark) {
+    // What it says takes the whole of the lower half, which the fold covers.
+    const Picture page = Picture(notePage(material, false)).add(mark, {150, -100});
+    const Path above = box({-260, -200, 520, 200});
+    const Path below = box({-260, 0, 520, 200});
+    const Pose flipped{.scaleY = -1};
+    // The outside of the upper half, as it lies turned down over the lower, the writing of its other side showing
+    // faintly through it, and its corner by the fold's end turned up, which says that the paper opens.
+    const Path back = svg("M-193 0L194 0L190 144L-196 138Z");
+    const Point cornerFrom{120, 143};
+    const Point cornerTo{194, 72};
+    Picture flap;
+    flap.dropShadow(back, 6)
+        .add(sheet(back, material.darker(0.06)))
+        .stroke(line({-193, 2}, {194, 2}), material.dark.faded(0.5), 2)
+        .add(handwriting({-160, 96, 270, 34}, 2, ink.faded(0.08)))
+        .add(mark, {-150, 70})
+        .fill(polygon({cornerFrom, {190, 144}, cornerTo}), material.darker(0.25).base);
+    const Path turned = polygon({cornerFrom, cornerTo, {122, 73}});
+    flap.dropShadow(turned, 4).add(sheet(turned, material));
+
+    Prop folded{.body = Picture().within(below, page),
+                .leaves = {{.picture = flap,
+                            .hinge = {},
+                            .open = flipped,
+                            .reverse = Picture().add(Picture().within(above, page), flipped)}},
+                .face = {-193, 0, 387, 144},
+                .cavity = {-162, 12, 318, 106}};
+    return folded;
 }
 
 Prop poster(const Material& colour) {
-    const Path page = svg("M-172-164H172V118L130 164H-172V90L-160 82L-172 76z");
+    const Path page = svg("M-172-164H172V118L130 164H-172z");
     Picture body;
     body.dropShadow(page, 5)
         .add(sheet(page, paper))
@@ -144,7 +180,7 @@ Prop plaque(const Material& metal, const Material& wood) {
 
 Prop stoneTablet(const Material& rock) {
     const Path slab =
-        svg("M-170 160L-174 20L-164 8L-172-6V-90Q-150-160-20-166L60-162L74-144L100-152Q164-130 172-84L168 160z");
+        svg("M-170 160L-174 20L-172-6V-90Q-150-160-20-166L60-162L74-144L100-152Q164-130 172-84L168 160z");
     Picture body;
     body.contactShadow({0, 162}, 350)
         .solid(slab.transformed({.tx = 13}), rock.darker(0.4))

@@ -223,6 +223,10 @@ Prop grime(const Material& dirt = painted(0x57482C), const Material& tiles = mar
 Prop coveredHeap(const Material& fabric = painted(0x7C8B6A));
 // Lies, 460x280, face 130x130 (the seal); unrolls. Pale.
 Prop scroll(const Material& material = paper, const Material& ribbon = ruby);
+// Lies, 410x160, the face all of it, and what it says under the fold, 318x106: a note folded in half, its upper half
+// turned down over its lower with a corner turned up, which opens at a tap anywhere on it. `mark`, about 60 across,
+// stands on the outside of the fold and, once open, in the upper right corner. Pale.
+Prop foldedNote(const Material& material = paper, const Picture& mark = {});
 // Lies, 460x190, face 120x120 (the cork); the cork flies and the glass breaks. Pale.
 Prop bottle(const Material& material = emerald);
 // Lies, 350x290, face 240x150; the cover opens. Pale.

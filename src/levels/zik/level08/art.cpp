@@ -342,18 +342,6 @@ Prop clueCard(const Picture& clue, const Material& paperColour = paper) {
     return note(paperColour).showing(clue);
 }
 
-// The paper from the bucket comes folded: its top is turned down over what it says, and a tap turns it back up.
-Prop foldedCard(const Picture& clue) {
-    Prop card = clueCard(clue);
-    const Rect flap = card.cavity.inset(-12, -10);
-    Picture front;
-    front.dropShadow(box(flap), 4)
-        .add(sheet(box(flap), paper.darker(0.04)))
-        .stroke(line(flap.at(0, 0), flap.at(1, 0)), paper.dark.faded(0.6), 2.5);
-    card.leaves = {lifting(front, sheet(box(flap), paper.darker(0.08)), 44)};
-    return card;
-}
-
 // The cards of the target note: the pistol, loaded, and the board.
 Picture shotClue(const Picture& gun) {
     Picture clue;
@@ -445,7 +433,7 @@ void drawRange(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner2", foldedCard(clueRow(codes.mailbox)));
+    art.view("iner2", foldedNote(paper).showing(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
     const Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});

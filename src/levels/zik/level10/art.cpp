@@ -831,7 +831,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
-    art.view("iner4", Subject(note().showing(cranePaper)));
+    art.view("iner4", Subject(foldedNote().showing(cranePaper)));
     art.view("iner5", Subject(atLarge(items::ball(marble))));
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),

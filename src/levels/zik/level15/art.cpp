@@ -96,7 +96,7 @@ void drawItems(LevelArt& art) {
     art.item(wire, icon("wire-coil", copper));
     art.item(tape, items::tapeRoll(steel));
     art.item(wallet, icon("wallet", leather.darker(0.1)));
-    art.item(foldedNote, Picture().add(props::note().closed(), {}, 0.28, -8));
+    art.item(foldedNote, Picture().add(props::foldedNote().closed(), {}, 0.28, -8));
     art.item(sealedNote, sealedLetter());
     art.item(scissor, icon("scissors", steel));
 }
@@ -520,36 +520,6 @@ Picture floorGlobe() {
         .column(box({-6, -8, 12, 20}), brass, 1.5);
 }
 
-// The note from the seed tin comes folded in half, its upper half turned down over the numerals written below the
-// fold; one corner of the fold stands lifted. A tap unfolds it.
-Prop foldedNote(const Picture& writing) {
-    Prop folded = props::note(paper);
-    const Picture page = folded.body;
-    const Path above = box({-260, -200, 520, 200});
-    const Path below = box({-260, 0, 520, 200});
-    const Pose flipped{.scaleY = -1};
-    // The back of the upper half, as it lies folded down, with the writing of its other side showing faintly.
-    const Path back = svg("M-193 0L194 0L190 144L-196 138Z");
-    const Point foldFrom{120, 143};
-    const Point foldTo{194, 72};
-    Picture flap;
-    flap.dropShadow(back, 6)
-        .add(sheet(back, paper.darker(0.06)))
-        .stroke(line({-193, 2}, {194, 2}), paper.dark.faded(0.5), 2)
-        .add(handwriting({-160, 96, 270, 34}, 2, ink.faded(0.08)));
-    flap.fill(polygon({foldFrom, {190, 144}, foldTo}), paper.darker(0.25).base);
-    const Path turned = polygon({foldFrom, foldTo, {122, 73}});
-    flap.dropShadow(turned, 4).add(sheet(turned, paper));
-
-    folded.body = Picture().within(below, page);
-    folded.leaves = {{.picture = flap,
-                      .hinge = {},
-                      .open = flipped,
-                      .reverse = Picture().add(Picture().within(above, page), flipped)}};
-    folded.face = folded.cavity = {-165, 6, 330, 84};
-    return folded.showing(writing);
-}
-
 // A hatch in the panelling that springs open when the signal board is worked. It is painted as the board is, and
 // the board's conduits run down into it.
 Prop panelHatch() {
@@ -848,7 +818,7 @@ void drawRadioRoom(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", foldedNote(clueRow(codes.wallSafe)));
+    art.view("iner1", props::foldedNote(paper).showing(clueRow(codes.wallSafe)));
     art.view("iner2", props::envelope(paper, ruby).opened().showing(clueRow(codes.seedTin)));
     // Its cylinder swings out at a tap, and one chamber still holds a bullet.
     Picture cylinder;

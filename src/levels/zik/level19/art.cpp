@@ -59,7 +59,7 @@ Picture die(int pips) {
 }
 
 Picture slip(const Material& material) {
-    return Picture().fit(note(material).closed(), around({}, 96));
+    return Picture().fit(foldedNote(material).closed(), around({}, 96));
 }
 
 Picture cylinderPicture() {
@@ -113,12 +113,10 @@ Picture wheelPicture(const Material& metal) {
     return gearWheel(metal, 12);
 }
 
-// A note with a mark in its corner, which it keeps in the side bar, open and on the lock that it serves: the paper
+// A folded note with a mark on it, which it keeps in the side bar, open and on the lock that it serves: the paper
 // that the croupier's wheel gave up, and the label soaked off the wine barrel, so that no two papers look alike.
 Prop markedNote(const Material& material, std::string_view mark) {
-    Prop paper = note(material);
-    paper.front.icon(mark, around({150, -100}, 60), claret);
-    return paper;
+    return foldedNote(material, Picture().icon(mark, around({}, 60), claret));
 }
 
 constexpr Material wheelNotePaper = painted(0xE4D8F0), barrelNotePaper = painted(0xF0E0C0);
@@ -128,16 +126,16 @@ Prop wheelNote() {
 Prop barrelNote() {
     return markedNote(barrelNotePaper, "wine-bottle");
 }
-// Folded up, in the side bar and on the badge of its lock, the paper's mark is drawn large over its corner: at the
-// note's own size it would be a dot there, and the papers would look alike.
-Picture foldedNote(const Material& material, std::string_view mark) {
-    return Picture().fit(note(material).closed(), around({-6, 6}, 84)).icon(mark, around({26, -24}, 44), claret);
+// In the side bar and on the badge of its lock, the paper's mark is drawn large over it: at the note's own size it
+// would be a dot there, and the papers would look alike.
+Picture markedPaper(const Material& material, std::string_view mark) {
+    return Picture().fit(foldedNote(material).closed(), around({-6, 10}, 84)).icon(mark, around({18, 2}, 44), claret);
 }
 Picture wheelPaper() {
-    return foldedNote(wheelNotePaper, "cartwheel");
+    return markedPaper(wheelNotePaper, "cartwheel");
 }
 Picture barrelLabel() {
-    return foldedNote(barrelNotePaper, "wine-bottle");
+    return markedPaper(barrelNotePaper, "wine-bottle");
 }
 
 void drawItems(LevelArt& art) {
@@ -371,7 +369,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                            .face = around({0, 120}, 200, 40),
                            .cavity = baize.inset(40, 60)}
                           .showing(clueRow(codes.diceSafe)));
-    art.view("iner2", note().showing(clueRow(codes.sideSafe)));
+    art.view("iner2", foldedNote().showing(clueRow(codes.sideSafe)));
     // The flashlight's head comes off and shows the pocket torch standing in its barrel.
     art.view("iner3", Prop{.body = Picture().add(flashlightBarrel(), {0, 40}, 1.8),
                            .contents = Picture().solid(box(around({0, -40}, 70, 40), 6), ebony, 1),

@@ -255,12 +255,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         }
         art.view("iner3", still(empty)).extras().put(found, "cups").at(Point{viewRect.w / 2, 232});
     }
-    art.view("iner4", note(paper).showing(clueRow(codes.box27)));
-    art.view("iner5", note(paper).showing(clueRow(codes.locker15)));
+    art.view("iner4", foldedNote(paper).showing(clueRow(codes.box27)));
+    art.view("iner5", foldedNote(paper).showing(clueRow(codes.locker15)));
     art.view("iner6", {magnetOnFelt(), inlay(-45, 150)});
-    art.view("iner7", note(paper).showing(clueRow(codes.scoreboard)));
+    art.view("iner7", foldedNote(paper).showing(clueRow(codes.scoreboard)));
     art.view("iner8", {jewelBox(steel, brass), dials(codes.codeBox)});
-    art.view("iner9", note(paper).showing(clueRow(codes.score21)));
+    art.view("iner9", foldedNote(paper).showing(clueRow(codes.score21)));
     art.view("iner10", fuseBox(painted(0x8C9498), steel).showing(clueRow(codes.fuses)));
 }
 

@@ -401,7 +401,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         }
         art.view("iner6", Subject(Prop{.body = empty})).extras().put(found, "clue").at(Point{viewRect.w / 2, 232});
     }
-    art.view("iner7", note(painted(0xCFE0F0)).showing(art.goal("zoom21")));
+    art.view("iner7", foldedNote(painted(0xCFE0F0)).showing(art.goal("zoom21")));
     art.view("iner8", props::book(toyBlue, gold).showing(clueRow(codes.strongbox)));
     {
         const Rect board = around({}, 600, 200);
