@@ -1,7 +1,6 @@
 #include "levels/zik/level16/blocks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "levels/common/play.h"
@@ -427,12 +426,7 @@ void TrayOfBlocks::play(Board& board) const {
             chosen = block;
             piece.setGlow(stage::Glow{.color = movie::rgb(0xFFFF00), .blur = 5});
         });
-        board.scope().onSwipe(piece, tapSlop, [push](auto travel) {
-            if (std::abs(travel.x) >= std::abs(travel.y))
-                push(travel.x < 0 ? Arrow::Left : Arrow::Right);
-            else
-                push(travel.y < 0 ? Arrow::Up : Arrow::Down);
-        });
+        board.scope().onSwipe(piece, tapSlop, [push](vantorels::Point travel) { push(swipeWay(travel)); });
     }
     for (const Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
         board.scope().onPress(clip.find(arrowName(arrow)), [push, arrow] { push(arrow); });

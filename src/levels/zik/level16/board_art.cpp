@@ -38,7 +38,7 @@ ClipArt displayPlace() {
 Picture arrowButton(BlockRules::Arrow arrow) {
     static constexpr std::array<double, 4> turns{180, 0, 270, 90};
     Picture button = Picture().ball({}, 20, ruby, 2);
-    button.add(Picture().solid(svg("M-9-12L13 0L-9 12z"), paper, 1.5), {}, 1, turns.at(arrow));
+    button.add(Picture().solid(svg("M-9-12L13 0L-9 12z"), paper, 1.5), {}, 1, turns.at(static_cast<int>(arrow)));
     return button.hitArea(box(around({}, 42)));
 }
 
@@ -174,7 +174,8 @@ Fitting trayOfBlocks() {
                                        .centre();
         const std::array<Point, 4> offsets{Point{-42, 0}, Point{42, 0}, Point{0, -40}, Point{0, 40}};
         for (const auto arrow : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
-            mount.clip.put(arrowButton(arrow), TrayOfBlocks::arrowName(arrow)).at(pad + offsets.at(arrow));
+            mount.clip.put(arrowButton(arrow), TrayOfBlocks::arrowName(arrow))
+                .at(pad + offsets.at(static_cast<int>(arrow)));
         Picture goal = Picture().add(tray);
         const BlockRules::Layout home = BlockRules::goal();
         for (const int block : {2, 5, 8}) {
