@@ -86,6 +86,10 @@ struct BlockRules {
     // The blocks after a press on that arrow, with that block chosen (from 1).
     static Layout pressed(Layout layout, int block, Arrow arrow);
     static bool solved(const Layout& layout);
+    // Whether a coloured block covers the whole of its home.
+    static bool atHome(const Layout& layout, int block);
+    // The ways in which a block is ever pushed, as its face shows them.
+    static std::vector<Arrow> ways(int block);
 
     // Whether a block stands on a zone, or on another block.
     static bool on(const Layout& layout, int block, int zone);
