@@ -91,6 +91,30 @@ TEST(Zik16Blocks, PinsAreHeldWithinTheirRanges) {
     EXPECT_EQ(layout[0], BlockRules::start()[0]);
 }
 
+// A plain block's face shows the ways it can be pushed: every push that moves one, over the layouts that the tray
+// reaches from its start, is among them, and each of them moves it somewhere.
+TEST(Zik16Blocks, FacesShowEveryWayABlockMoves) {
+    std::set<std::pair<int, Arrow>> seen;
+    std::vector<Layout> todo{BlockRules::start()};
+    std::set<std::vector<int>> known;
+    for (std::size_t next = 0; next < todo.size() && next < 3000; ++next) {
+        for (int block = 1; block <= BlockRules::blocks; ++block) {
+            for (const Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
+                const Layout after = BlockRules::pressed(todo[next], block, arrow);
+                if (after == todo[next]) continue;
+                EXPECT_THAT(BlockRules::ways(block), testing::Contains(arrow)) << block;
+                seen.emplace(block, arrow);
+                std::vector<int> key;
+                for (const auto& place : after) key.insert(key.end(), {place.x, place.y});
+                if (known.insert(key).second) todo.push_back(after);
+            }
+        }
+    }
+    for (int block = 1; block <= BlockRules::blocks; ++block) {
+        for (const Arrow arrow : BlockRules::ways(block)) EXPECT_TRUE(seen.contains({block, arrow})) << block;
+    }
+}
+
 TEST(Zik16Keypad, AFourthDigitBeginsANewEntry) {
     std::vector<int> entry;
     for (const int digit : {1, 9, 8}) entry = KeypadRules::typed(entry, digit);
@@ -101,15 +125,22 @@ TEST(Zik16Keypad, AFourthDigitBeginsANewEntry) {
 TEST_F(Zik16, TrayIsSolvedByHandAndGivesThePump) {
     resume("zoom33");
     wait(1s);
-    const std::vector<std::pair<int, int>> way{{1, 3},  {3, 3},  {4, 3}, {2, 1}, {6, 4},  {9, 4},
-                                               {11, 2}, {10, 3}, {8, 2}, {8, 2}, {13, 3}, {5, 2},
-                                               {9, 3},  {7, 3},  {8, 2}, {8, 2}, {8, 2}};
+    // The shortest way, with the twelfth block shifted first, off the goal's layout.
+    const std::vector<std::pair<int, int>> way{{12, 2}, {1, 3},  {3, 3},  {4, 3}, {2, 1}, {6, 4},
+                                               {9, 4},  {11, 2}, {10, 3}, {8, 2}, {8, 2}, {13, 3},
+                                               {5, 2},  {9, 3},  {7, 3},  {8, 2}, {8, 2}, {8, 2}};
     for (const auto& [block, arrow] : way) {
         tap("zm33_mc.n" + std::to_string(block));
         tap("zm33_mc.s" + std::to_string(arrow));
     }
+    // The last block is seen to reach its home, which lights it green, and the others stay where they were left.
+    EXPECT_EQ(gameMc["zm33_mc.n8"].frame(), 1);
+    wait(400ms);
+    for (const char* home : {"zm33_mc.n2", "zm33_mc.n5", "zm33_mc.n8"}) EXPECT_EQ(gameMc[home].frame(), 2) << home;
+    const Point left = pointOn("zm33_mc.n12");
     wait(2s);
     EXPECT_TRUE(is({"puzzlesolved15"}));
+    EXPECT_EQ(pointOn("zm33_mc.n12"), left);
     tap("zm33_mc.oc");
     wait();
     EXPECT_THAT(inventory(), testing::Contains(airPump.id));
@@ -131,6 +162,7 @@ TEST_F(Zik16, ABlockDraggedIsPushedAsItsArrowPushesIt) {
     wait(1s);
     tap("zm33_mc.n1");
     tap("zm33_mc.s3");
+    wait(500ms);
     EXPECT_EQ(pointOn("zm33_mc.n1"), dragged);
 }
 
@@ -141,6 +173,7 @@ TEST_F(Zik16, TrayStartsOverOnEveryShowing) {
     const Point before = pointOn("zm33_mc.n1");
     tap("zm33_mc.n1");
     tap("zm33_mc.s3");
+    wait(500ms);
     EXPECT_NE(pointOn("zm33_mc.n1").y, before.y);
     tap("downbtn");
     tap("zoom33");

@@ -161,7 +161,7 @@ ClipArt blockClip(BlockRules::Kind kind, int block) {
                                                                    {BlockRules::Down, {middle.x, face.bottom() - 18}}}};
     const std::array<double, 4> turns{180, 0, 270, 90};
     for (const auto& [way, at] : arrows)
-        clip.put(arrowButton(turns[way]), SlidingBlocks::arrowName(way)).at(at).hidden();
+        clip.put(arrowButton(turns[static_cast<int>(way)]), SlidingBlocks::arrowName(way)).at(at).hidden();
     (void)block;
     return clip;
 }

@@ -1,7 +1,6 @@
 #include "levels/zik/level11/puzzles.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "levels/common/strip.h"
@@ -166,7 +165,7 @@ std::optional<int> BlockRules::moved(const std::array<int, blocks>& layout, int 
 
 std::string SlidingBlocks::arrowName(BlockRules::Way way) {
     static constexpr std::array<const char*, 4> names{"mcLeft", "mcRight", "mcUp", "mcDown"};
-    return names.at(way);
+    return names.at(static_cast<int>(way));
 }
 
 void SlidingBlocks::showStart(const Clip& clip) const {
@@ -212,12 +211,7 @@ void SlidingBlocks::play(Board& board) const {
             for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
                 piece[arrowName(way)].setVisible(BlockRules::moved(layout, block, way).has_value());
         });
-        board.scope().onSwipe(piece, tapSlop, [move](Point travel) {
-            if (std::abs(travel.x) >= std::abs(travel.y))
-                move(travel.x < 0 ? BlockRules::Left : BlockRules::Right);
-            else
-                move(travel.y < 0 ? BlockRules::Up : BlockRules::Down);
-        });
+        board.scope().onSwipe(piece, tapSlop, [move](Point travel) { move(swipeWay(travel)); });
         for (const auto way : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
             board.scope().onClick(piece[arrowName(way)], [move, way] { move(way); });
     }

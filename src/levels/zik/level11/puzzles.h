@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "levels/puzzles/tile_puzzle.h"
+#include "levels/puzzles/way.h"
 
 namespace vantorels::levels::zik::level11 {
 
@@ -47,7 +48,8 @@ struct BlockRules {
     static constexpr int blocks = 10;
     static constexpr int goalBlock = 2;  // the big one
     static constexpr int goalCell = 8;   // where its top left must come: its right side on the way out
-    enum Way { Left, Right, Up, Down };
+    using Way = levels::Way;
+    using enum Way;
 
     static Kind kind(int block);
     static const std::array<int, blocks>& start();  // the top left cell of each block

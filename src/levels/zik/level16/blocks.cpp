@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "levels/common/play.h"
 #include "levels/common/strip.h"
@@ -292,15 +293,43 @@ void move(Press& press, int block, Arrow arrow) {
     }
 }
 
+bool coloured(int block) {
+    return block == 2 || block == 5 || block == 8;
+}
+
+// Each block is drawn at its start; it is moved by how far it has come.
+vantorels::Point shift(const Layout& layout, int block) {
+    const Point& start = shapes()[block - 1].start;
+    const Point& now = layout[block - 1];
+    return {(now.x - start.x) * TrayOfBlocks::scaleX / BlockRules::unit,
+            (now.y - start.y) * TrayOfBlocks::scaleY / BlockRules::unit};
+}
+
+// A coloured block that covers its home wears the green rim of a piece in its place.
+void showHome(const Clip& clip, const Layout& layout, int block) {
+    if (coloured(block))
+        clip.find(TrayOfBlocks::blockName(block)).gotoAndStop(BlockRules::atHome(layout, block) ? 2 : 1);
+}
+
 void place(const Clip& clip, const Layout& layout) {
     for (int block = 1; block <= BlockRules::blocks; ++block) {
-        const Point& start = shapes()[block - 1].start;
-        const Point& now = layout[block - 1];
-        // Each block is drawn at its start; it is moved by how far it has come.
-        clip.find(TrayOfBlocks::blockName(block))
-            .setPosition({(now.x - start.x) * TrayOfBlocks::scaleX / BlockRules::unit,
-                          (now.y - start.y) * TrayOfBlocks::scaleY / BlockRules::unit});
+        clip.find(TrayOfBlocks::blockName(block)).setPosition(shift(layout, block));
+        showHome(clip, layout, block);
     }
+}
+
+// Where the blocks stand as the clip shows them, if it still holds them all.
+std::optional<Layout> shown(const Clip& clip) {
+    Layout layout;
+    for (int block = 1; block <= BlockRules::blocks; ++block) {
+        const Clip piece = clip.find(TrayOfBlocks::blockName(block));
+        if (!piece) return std::nullopt;
+        const Point& start = shapes()[block - 1].start;
+        layout[block - 1] = {
+            start.x + static_cast<int>(std::lround(piece.position().x * BlockRules::unit / TrayOfBlocks::scaleX)),
+            start.y + static_cast<int>(std::lround(piece.position().y * BlockRules::unit / TrayOfBlocks::scaleY))};
+    }
+    return layout;
 }
 
 }  // namespace
@@ -387,52 +416,89 @@ Layout BlockRules::goal() {
     return layout;
 }
 
+bool BlockRules::atHome(const Layout& layout, int block) {
+    switch (block) {
+        case 2: return on(layout, 2, Hit2b);
+        case 5: return on(layout, 5, Hit5a);
+        case 8: return on(layout, 8, Hit8a);
+        default: return false;
+    }
+}
+
 bool BlockRules::solved(const Layout& layout) {
-    return on(layout, 2, Hit2b) && on(layout, 5, Hit5a) && on(layout, 8, Hit8a);
+    return atHome(layout, 2) && atHome(layout, 5) && atHome(layout, 8);
+}
+
+std::vector<BlockRules::Arrow> BlockRules::ways(int block) {
+    switch (block) {
+        case 2:
+        case 5:
+        case 8: return {Left, Right};
+        case 6: return {Right, Up, Down};
+        case 9:
+        case 11:
+        case 12: return {Left, Right, Up, Down};
+        case 10: return {Up};
+        default: return {Up, Down};
+    }
 }
 
 void TrayOfBlocks::showStart(const Clip& clip) const {
     place(clip, BlockRules::start());
 }
 
+// A tray that the player has just solved keeps its blocks where the player left them; one come to anew shows the goal.
 void TrayOfBlocks::showGoal(const Clip& clip) const {
-    place(clip, BlockRules::goal());
+    const std::optional<Layout> now = shown(clip);
+    place(clip, now && BlockRules::solved(*now) ? *now : BlockRules::goal());
 }
 
-// A tap on a block chooses it; an arrow then pushes the chosen block. The tray is set out anew on every showing.
 // A press chooses a block and an arrow pushes it; a drag on a block pushes it the way it went, as that arrow would.
+// The pushed block glides to its new place, and the tray opens once the last of the three has been seen to arrive.
+// The tray is set out anew on every showing.
 void TrayOfBlocks::play(Board& board) const {
     auto& layout = board.keep<Layout>(BlockRules::start());
     int& chosen = board.keep<int>(0);
+    bool& home = board.keep<bool>(false);
+    int& gliding = board.keep<int>(0);
     const Clip& clip = board.clip();
     place(clip, layout);
     const auto unmark = [clip] {
         for (int block = 1; block <= BlockRules::blocks; ++block) clip.find(blockName(block)).setGlow({});
     };
     unmark();
-    const auto push = [&board, &layout, &chosen, clip, unmark](Arrow arrow) {
+    const auto push = [&board, &layout, &chosen, &home, &gliding, clip, unmark](Arrow arrow) {
         unmark();
+        if (home) return;
         if (chosen == 0) return board.refuse(clip.find(arrowName(arrow)));
         const Layout moved = BlockRules::pressed(layout, chosen, arrow);
         if (moved == layout) return board.refuse(clip.find(blockName(chosen)));
+        const Clip piece = clip.find(blockName(chosen));
+        const vantorels::Point to = shift(moved, chosen);
+        const double way = distance(piece.position(), to);
+        const Millis time{std::min<long>(400, 80 + std::lround(way))};
         layout = moved;
-        place(clip, layout);
-        if (BlockRules::solved(layout)) board.solve();
+        home = BlockRules::solved(layout);
+        if (home) board.goalReached();
+        ++gliding;
+        // A block pushed again on its way glides on from where it is; it shows its home only once it has arrived, and
+        // the tray opens once every block has.
+        board.scope().tween(piece, {.position = to, .time = time},
+                            [&board, &layout, &home, &gliding, clip, piece, block = chosen, time] {
+                                if (piece.position() == shift(layout, block)) showHome(clip, layout, block);
+                                if (--gliding == 0 && home) board.solve(std::max(Millis{200}, Millis{500} - time));
+                            });
     };
     for (int block = 1; block <= BlockRules::blocks; ++block) {
         const Clip piece = clip.find(blockName(block));
         piece.setHandCursor(true);
-        board.scope().onPress(piece, [&chosen, unmark, piece, block] {
+        board.scope().onPress(piece, [&chosen, &home, unmark, piece, block] {
+            if (home) return;
             unmark();
             chosen = block;
             piece.setGlow(stage::Glow{.color = movie::rgb(0xFFFF00), .blur = 5});
         });
-        board.scope().onSwipe(piece, tapSlop, [push](auto travel) {
-            if (std::abs(travel.x) >= std::abs(travel.y))
-                push(travel.x < 0 ? Arrow::Left : Arrow::Right);
-            else
-                push(travel.y < 0 ? Arrow::Up : Arrow::Down);
-        });
+        board.scope().onSwipe(piece, tapSlop, [push](vantorels::Point travel) { push(swipeWay(travel)); });
     }
     for (const Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down})
         board.scope().onPress(clip.find(arrowName(arrow)), [push, arrow] { push(arrow); });

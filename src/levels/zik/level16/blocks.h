@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/common/puzzle.h"
+#include "levels/puzzles/way.h"
 
 namespace vantorels::levels::zik::level16 {
 
@@ -59,7 +60,8 @@ struct BlockRules {
         Hit12b,
         Zones
     };
-    enum Arrow { Left, Right, Up, Down };
+    using Arrow = levels::Way;
+    using enum Arrow;
 
     struct Point {
         int x = 0;
@@ -84,6 +86,10 @@ struct BlockRules {
     // The blocks after a press on that arrow, with that block chosen (from 1).
     static Layout pressed(Layout layout, int block, Arrow arrow);
     static bool solved(const Layout& layout);
+    // Whether a coloured block covers the whole of its home.
+    static bool atHome(const Layout& layout, int block);
+    // The ways in which a block is ever pushed, as its face shows them.
+    static std::vector<Arrow> ways(int block);
 
     // Whether a block stands on a zone, or on another block.
     static bool on(const Layout& layout, int block, int zone);
@@ -93,7 +99,7 @@ struct BlockRules {
 class TrayOfBlocks final : public Puzzle {
 public:
     static std::string blockName(int block) { return "n" + std::to_string(block); }
-    static std::string arrowName(BlockRules::Arrow arrow) { return "s" + std::to_string(arrow + 1); }
+    static std::string arrowName(BlockRules::Arrow arrow) { return "s" + std::to_string(static_cast<int>(arrow) + 1); }
     // Stage units to a tray unit, across and down: a column is 36 units wide and a row 37.5 high.
     static constexpr double scaleX = 6;
     static constexpr double scaleY = 7.5;

@@ -38,7 +38,7 @@ ClipArt displayPlace() {
 Picture arrowButton(BlockRules::Arrow arrow) {
     static constexpr std::array<double, 4> turns{180, 0, 270, 90};
     Picture button = Picture().ball({}, 20, ruby, 2);
-    button.add(Picture().solid(svg("M-9-12L13 0L-9 12z"), paper, 1.5), {}, 1, turns.at(arrow));
+    button.add(Picture().solid(svg("M-9-12L13 0L-9 12z"), paper, 1.5), {}, 1, turns.at(static_cast<int>(arrow)));
     return button.hitArea(box(around({}, 42)));
 }
 
@@ -133,6 +133,27 @@ Picture slideMarks(int block, const Rect& body) {
     return marks;
 }
 
+// A plain block carries a small arrowhead at each side it can be pushed towards, so that a lane that looks open to it
+// but that it cannot take is not mistaken for one.
+Picture wayMarks(int block, const Rect& body) {
+    Picture marks;
+    const Color colour = pine.darker(0.35).base;
+    const double size = 5;
+    for (const BlockRules::Arrow way : BlockRules::ways(block)) {
+        const Point tip = way == BlockRules::Left    ? body.at(0, 0.5) + Point{6, 0}
+                          : way == BlockRules::Right ? body.at(1, 0.5) + Point{-6, 0}
+                          : way == BlockRules::Up    ? body.at(0.5, 0) + Point{0, 6}
+                                                     : body.at(0.5, 1) + Point{0, -6};
+        const Point back = way == BlockRules::Left    ? Point{size, 0}
+                           : way == BlockRules::Right ? Point{-size, 0}
+                           : way == BlockRules::Up    ? Point{0, size}
+                                                      : Point{0, -size};
+        const Point side{back.y, back.x};
+        marks.fill(polygon({tip, tip + back + side, tip + back - side}), colour);
+    }
+    return marks;
+}
+
 Fitting trayOfBlocks() {
     return [](Mount& mount) {
         const Point middle = mount.area.centre() + Point{0, 12};
@@ -160,13 +181,17 @@ Fitting trayOfBlocks() {
             const Material paint = block == 2 ? ruby : block == 5 ? sapphire : block == 8 ? lemon : pine;
             Picture piece;
             piece.dropShadow(box(body, 4), 3).plate(body, paint, 4, 1.5);
-            if (const Picture face = blockFace(block); !face.empty())
-                piece.fit(face, body.inset(4)).add(slideMarks(block, body));
-            else
-                piece.stroke(box(body.inset(4), 2), paint.darker(0.2).base, 1.5);
-            ClipArt clip;
-            clip.put(piece).at(middle);
-            mount.clip.put(clip, TrayOfBlocks::blockName(block));
+            const Picture face = blockFace(block);
+            if (face.empty()) {
+                piece.stroke(box(body.inset(4), 2), paint.darker(0.2).base, 1.5).add(wayMarks(block, body));
+                mount.clip.put(Picture().add(piece, middle), TrayOfBlocks::blockName(block));
+                continue;
+            }
+            piece.fit(face, body.inset(4)).add(slideMarks(block, body));
+            // Home: the green rim of a piece in its place, as other boards show it.
+            const Picture home = Picture(piece).stroke(box(body.inset(-1), 5), emerald.light, 4.5);
+            mount.clip.put(flipbook({Picture().add(piece, middle), Picture().add(home, middle)}),
+                           TrayOfBlocks::blockName(block));
         }
         // The arrows lie in the corner of the tray that no block reaches.
         const Point pad = middle + onTray({BlockRules::left, BlockRules::top + 6 * BlockRules::row,
@@ -174,7 +199,8 @@ Fitting trayOfBlocks() {
                                        .centre();
         const std::array<Point, 4> offsets{Point{-42, 0}, Point{42, 0}, Point{0, -40}, Point{0, 40}};
         for (const auto arrow : {BlockRules::Left, BlockRules::Right, BlockRules::Up, BlockRules::Down})
-            mount.clip.put(arrowButton(arrow), TrayOfBlocks::arrowName(arrow)).at(pad + offsets.at(arrow));
+            mount.clip.put(arrowButton(arrow), TrayOfBlocks::arrowName(arrow))
+                .at(pad + offsets.at(static_cast<int>(arrow)));
         Picture goal = Picture().add(tray);
         const BlockRules::Layout home = BlockRules::goal();
         for (const int block : {2, 5, 8}) {
