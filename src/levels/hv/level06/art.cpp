@@ -43,13 +43,27 @@ struct Codes {
 
 // ---- Items
 
-// A short iron trowel with a turned ash handle.
+// A short iron trowel with a turned ash handle, its blade coming to a point.
+constexpr std::string_view trowelBlade = "M4-4L26-18Q52-18 68 0Q52 18 26 18L4 4z";
+
 Picture gardenTrowel() {
     return Picture()
         .roller(box({-56, -8, 46, 16}, 7), pine.darker(0.1), 1.6)
         .fill(box({-12, -4, 18, 8}), nightIron.base)
-        .solid(svg("M4-4L30-18Q62-20 64 0Q62 20 30 18L4 4z"), steel, 1.8)
-        .stroke(line({10, 0}, {56, 0}), steel.dark, 1.4);
+        .solid(svg(std::string(trowelBlade)), steel, 1.8)
+        .stroke(line({10, 0}, {58, 0}), steel.dark, 1.4);
+}
+
+// Where the trowel goes in the bed: its hollow, with the pointed blade, its rib and the ferrule chalked in, so that it
+// reads as a trowel and not as a spoon or a brush. Drawn at the trowel's size as the side bar holds it.
+Picture trowelPlace() {
+    const Picture trowel = gardenTrowel();
+    const Rect bounds = trowel.bounds();
+    const double scale = 100 / std::max(bounds.w, bounds.h);
+    const Point shift = bounds.centre() * -scale;
+    const Picture chalk =
+        chalkedLines(svg(std::string(trowelBlade) + "M10 0H58M-12-4V4M6-4V4M-54 0A4 4 0 1 1-46 0A4 4 0 1 1-54 0"), 2.6);
+    return hollowFor(Picture().add(trowel, shift, scale)).add(chalk, shift, scale);
 }
 
 // The garden almanac: a green cloth book with the sun and a cloud on its cover.
@@ -92,14 +106,24 @@ Picture pestlePlace() {
              {}, 1, pestleLean);
 }
 
-// A lidded glass phial of clear spirit, corked.
+// A glass phial of clear spirit, standing, corked; uncorked to be poured, and once poured out bare glass that the wall
+// shows through.
+enum class Phial { Corked, Open, Empty };
+
+Picture standingPhial(Phial state = Phial::Corked) {
+    const Path body = box({-16, -36, 32, 72}, 12);
+    Picture phial;
+    if (state == Phial::Empty)
+        phial.fill(body, rgb(0xE8F4F8, 0.22)).stroke(body, ink, 1.8);
+    else
+        phial.roller(body, spiritBlue, 1.8).fill(box({-11, -8, 22, 40}, 8), spiritBlue.dark.faded(0.5));
+    if (state == Phial::Corked) phial.roller(box({-10, -50, 20, 16}, 3), oak, 1.4);
+    return phial.stroke(line({-8, -28}, {-8, 26}), white.faded(0.6), 2.5);
+}
+
+// In the hand it leans, as a phial is carried.
 Picture spiritPhial() {
-    return Picture().add(Picture()
-                             .roller(box({-13, -36, 26, 72}, 10), spiritBlue, 1.8)
-                             .fill(box({-9, -8, 18, 40}, 7), spiritBlue.dark.faded(0.5))
-                             .roller(box({-9, -50, 18, 16}, 3), oak, 1.4)
-                             .stroke(line({-6, -28}, {-6, 26}), white.faded(0.6), 2.5),
-                         {}, 1, 35);
+    return Picture().add(standingPhial(), {}, 1, 35);
 }
 
 // A copper funnel with a short spout.
@@ -246,16 +270,16 @@ Prop fountain() {
         body.stroke(svg("M0-156Q" + std::to_string(x) + " -170 " + std::to_string(x * 2.4) + " -26"),
                     spiritBlue.light.faded(0.6), 3);
     // Something of brass glints on the bottom, at the edge of the lily pad.
-    body.glow(around({96, -12}, 40, 20), gold.light.faded(0.7)).fill(circle({96, -12}, 4), gold.light);
+    body.glow(around({58, -14}, 40, 20), gold.light.faded(0.7)).fill(circle({58, -14}, 4), gold.light);
     // The lily's flower stands on its pad and rides aside with it.
     const Picture pad = Picture()
                             .solid(svg("M0-30A60 30 0 1 1-10-30L0 0z"), leafGreen, 1.6)
                             .icon("lotus-flower", around({-30, -6}, 50), rose);
     return {.body = body,
             .contents = Picture(),
-            .leaves = {sliding(pad, {140, 4})},
-            .face = around({40, -16}, 140, 40),
-            .cavity = around({40, -18}, 130, 40)};
+            .leaves = {sliding(pad, {-120, 4})},
+            .face = around({0, -14}, 120, 40),
+            .cavity = around({0, -14}, 110, 36)};
 }
 
 // The poison bed: a raised bed of dark earth along the glass, with a stake for each of its six plants, and under them
@@ -382,7 +406,7 @@ void drawGlasshouse(LevelArt& art, const Codes& codes) {
                            .ground = soil.darker(0.2)}))
                 .in({-226, -150, 452, 100})
                 .kept(),
-            Fitting(inlay(-30, 90)).in(around({0, -2}, 110, 60)))
+            Fitting(inlay(-30, 90, trowelPlace())).in(around({0, -2}, 110, 60)))
             .against(glasshouseBackdrop()));
     scene.onFloor("zoom5", {268, 335}, 64,
                   Subject(gardenSlate(cluePart(codes.still, {0, 1}))).against(glasshouseBackdrop()));
@@ -455,11 +479,68 @@ Prop dryingRack() {
     return {.body = body, .face = around({0, -40}, 100, 120), .cavity = around({0, -50}, 90, 110)};
 }
 
-// Chalked on the spirit jar under its band: the three phials that it takes to fill the lamp.
+// Chalked on the spirit jar under its band: the three phials that it takes, and under them an arrow along the tap to
+// a flame, for the lamp that they light.
+constexpr double tallyY = 14;
+constexpr double tallyXs[] = {-26, 0, 26};
+constexpr double tallySize = 38;
+
 Picture phialTally() {
     Picture tally;
-    for (const double x : {-26.0, 0.0, 26.0}) tally.add(chalkedIcon("vial"), {x, 0}, 0.38);
+    for (const double x : tallyXs) tally.add(chalkedIcon("vial"), {x, 0}, tallySize / 100);
+    tally.add(chalkedLines(svg("M14 32H-30M-30 32l7-6M-30 32l7 6"), 2.6)).add(chalkedIcon("flame"), {28, 32}, 0.24);
     return tally;
+}
+
+// Where the jar takes the phials in, in the shelf's units: the funnel's mouth, where a phial pours from its left.
+constexpr Point funnelMouth{-22, -174};
+
+// The phials stand in a row on the shelf beside the jar, each in its hollow. One set down is lifted at once over the
+// funnel, tipped, and poured out into it; its mark chalked on the jar fills with spirit, and the phial stands back in
+// its place, empty, so that each of the three is plainly what the jar takes and the lamp is filled by them.
+Fitting phialsPoured() {
+    return [](Mount& mount) {
+        const auto& sockets = mount.task<Sockets>().places;
+        constexpr double scale = 0.9;
+        constexpr int set = Sockets::partFrames;
+        constexpr int over = set + 10;
+        constexpr int emptied = over + 14;
+        constexpr int back = emptied + 10;
+        const Picture full = standingPhial();
+        const Picture open = standingPhial(Phial::Open);
+        const Picture empty = standingPhial(Phial::Empty);
+        std::vector<Picture> hinted;
+        for (std::size_t index = 0; index < sockets.size(); ++index) {
+            const Point place{mount.area.x + 26 + 46.0 * static_cast<double>(index), mount.area.bottom() - 36 * scale};
+            // The part's own units: the phial's, at the place.
+            const auto local = [&](Point shelf) { return (shelf - place) * (1 / scale); };
+            ClipArt part(back + 4);
+            emptyPlace(part, full).until(set - 1);
+            Pose held = posed({0, -26}, 1.3);
+            Pose tipped = posed(local(funnelMouth) - posed({}, 1, 115).matrix()(Point{0, -36}), 1, 115);
+            part.put(full).at(held).from(2).until(over - 1).move(2, set, {}, Ease::QuadOut).move(set, over, tipped);
+            part.put(open).at(tipped).during(over, emptied - 8);
+            part.put(empty).at(tipped).from(emptied - 7).move(emptied, back, posed({}), Ease::QuadInOut);
+            // The spirit runs from the phial's mouth down into the funnel.
+            const Path stream = svg("M0 0Q6 10 4 30");
+            part.put(Picture().stroke(stream, ink, 7).stroke(stream, spiritBlue.base, 4.5))
+                .at(local(funnelMouth), 1 / scale)
+                .during(over, emptied - 2)
+                .untouchable();
+            // And its mark on the jar fills.
+            const Point mark{10 + tallyXs[index], tallyY};
+            part.put(Picture()
+                         .icon("vial", around({}, tallySize * 0.8), spiritBlue)
+                         .add(chalkedIcon("vial"), {}, tallySize / 100))
+                .at(local(mark), 1 / scale)
+                .from(over + 4)
+                .fadeIn(over + 4, emptied)
+                .untouchable();
+            mount.clip.put(part, sockets[index].part).at(place, scale);
+            hinted.push_back(full);
+        }
+        mount.hint = inARow(hinted);
+    };
 }
 
 // The shelf by the trapdoor where the cellar lamp stands dry. Spirit for it is poured through a funnel into the
@@ -522,7 +603,7 @@ void drawStillRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {572, 150}, 108, {phialRackProp(), shiftBoard(rackPhials())});
     scene.onWall("zoom11", {590, 290}, 96,
                  {lampShelf(), Fitting(inlay(0, 90, funnelPlace())).in(around({10, -122}, 90, 70)).kept(),
-                  Fitting(hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 70, {"vial", "vial", "vial"})).kept()});
+                  Fitting(phialsPoured()).in({70, -50, 150, 110}).kept()});
     scene.flat("zoom12", {570, 446}, 110, {cellarTrapdoor(), keyhole()});
     scene.passage("main3", {570, 426}, Sign::Down, {520, 406, 100, 70});
     scene.passage("main1", {40, 300}, Sign::Left, {10, 240, 60, 120});
@@ -712,7 +793,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
     scene.onWall(
         "zoom16", {540, 226}, 180,
-        Subject(towerGrille(), Fitting(inlay(0, 130, lampPlace())).in(around({0, -150}, 140, 120)).kept(),
+        Subject(towerGrille(), Fitting(inlay(0, 130, lampPlace())).in(around({0, -150}, 140, 120)).kept().onBody(),
                 tileBoard({.faces = grillePlates(), .columns = 3}), Fitting(towerDoorOpens()).in({-60, -110, 120, 130}))
             .opensIn(2));
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});

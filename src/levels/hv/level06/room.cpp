@@ -13,8 +13,11 @@ namespace {
 // The six pots of the lord's poison bed, each to stand at the stake that names its plant: any two change places. The
 // one bed left bare when they stand right is where something was dug in.
 Swap poisonBed() {
-    return Swap({.start = {4, 1, 6, 2, 5, 3}, .goal = inOrder(6)},
-                {.tile = "i", .restTime = 300ms, .glow = {.blur = 10}, .tapAgainCancels = true});
+    return Swap({.start = {4, 1, 6, 2, 5, 3}, .goal = inOrder(6)}, {.tile = "i",
+                                                                    .restTime = 300ms,
+                                                                    .glow = {.color = movie::rgb(0xFFD860), .blur = 14},
+                                                                    .lift = 1.1,
+                                                                    .tapAgainCancels = true});
 }
 
 // The still's rack of nine phials, which the distiller kept one spirit to a shelf. An arrow at the end of a shelf moves
@@ -90,6 +93,7 @@ std::vector<Screen> screens() {
             .drop(funnel, "funnel_set")
             .hint(12)
             .sockets({inTurn({phial1, phial2, phial3}, numbered("phial", 1, 3, "_poured"), "p")})
+            .after(1600ms)
             .hint(13)
             .gives(cellarLamp)
             .hint(14),
