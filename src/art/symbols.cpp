@@ -156,14 +156,16 @@ Symbols bars(int count) {
 Symbols clockHands(int count) {
     return drawn(count, 12, [](int index) {
         const double hour = 30.0 * (index + 1);
-        // The hour's own mark is the hand's colour, so that the hour reads from the rim when the faces are small; it
-        // stays a mark at the rim, as short as the others, and the short broad hand points at it.
+        // The hour's own mark is a bead in the hand's colour, so that the hour reads from the rim when the faces are
+        // small; it stays at the rim, and the short broad hand points at it.
         const Color red = mix(ruby.base, ruby.dark, 0.3);
         return Picture()
             .outlined(circle({}, 47), white, 5)
             .add(hourMarks({}, 45, print, 1.3))
-            .stroke(line(polar(45 * 0.84, hour), polar(45 * 0.97, hour)), red, 8)
-            .add(handsAt({}, 45, hour, 0, red, print, 1.7));
+            .fill(circle(polar(36, hour), 12), red)
+            .fill(clockHand({}, 34, 5, 0), print)
+            .fill(clockHand({}, 30, 18, hour), red)
+            .fill(circle({}, 5), print);
     });
 }
 
