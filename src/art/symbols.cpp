@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/clock_face.h"
 #include "art/items.h"
 
 namespace vantorels::art::inline symbols {
@@ -155,19 +156,16 @@ Symbols bars(int count) {
 Symbols clockHands(int count) {
     return drawn(count, 12, [](int index) {
         const double hour = 30.0 * (index + 1);
-        Picture face = Picture().outlined(circle({}, 47), white, 5);
-        for (int tick = 0; tick < 12; ++tick)
-            face.stroke(line(polar(tick % 3 == 0 ? 35 : 40, tick * 30), polar(45, tick * 30)), print,
-                        tick % 3 == 0 ? 5 : 3);
-        // The hour's own mark is the hand's colour, so that the hour reads from the rim when the faces are small; the
-        // hand is broad for the same reason.
-        // One bar from the hub out to that mark, with its point at the rim: no head midway for the eye to take as
-        // the end it points with.
+        // The hour's own mark is a bead in the hand's colour, so that the hour reads from the rim when the faces are
+        // small; it stays at the rim, and the short broad hand points at it.
         const Color red = mix(ruby.base, ruby.dark, 0.3);
-        face.stroke(line(polar(30, hour), polar(45, hour)), red, 13);
-        return face.stroke(line({}, {0, -36}), print, 4)
-            .add(Picture().fill(svg("M-6 9H6L9-30L0-44L-9-30z"), red), Point{}, 1, hour)
-            .fill(circle({}, 6), print);
+        return Picture()
+            .outlined(circle({}, 47), white, 5)
+            .add(hourMarks({}, 45, print, 1.3))
+            .fill(circle(polar(36, hour), 12), red)
+            .fill(clockHand({}, 34, 5, 0), print)
+            .fill(clockHand({}, 30, 18, hour), red)
+            .fill(circle({}, 5), print);
     });
 }
 

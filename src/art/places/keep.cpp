@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "art/clock_face.h"
 #include "art/places/brush.h"
 #include "art/places/decor.h"
 #include "art/places/joinery.h"
@@ -106,13 +107,9 @@ Picture clockFaceFromBehind(double radius, Color light) {
     face.glow(around({}, radius * 3.2), light.faded(0.45))
         .ball({}, radius + 10, iron.darker(0.2), outline)
         .fill(circle({}, radius), light.faded(0.85));
-    Path ticks;
     // The hours are painted on the far side and show through, backwards.
-    for (int hour = 0; hour < 12; ++hour)
-        ticks.append(line(polar(radius * 0.74, 30.0 * hour), polar(radius * 0.92, 30.0 * hour)));
-    face.stroke(ticks, ink.faded(0.55), radius * 0.06)
-        .stroke(line({}, polar(radius * 0.45, -150)), ink.faded(0.7), radius * 0.07)
-        .stroke(line({}, polar(radius * 0.7, -40)), ink.faded(0.7), radius * 0.045);
+    face.add(hourMarks({}, radius * 0.95, ink.faded(0.55)))
+        .add(handsAt({}, radius * 0.95, -150, -40, ink.faded(0.7), ink.faded(0.7)));
     // The glazing bars that hold the glass.
     return face.stroke(line({-radius, 0}, {radius, 0}), iron.darker(0.2).base, 4)
         .stroke(line({0, -radius}, {0, radius}), iron.darker(0.2).base, 4)

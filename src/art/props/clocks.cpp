@@ -1,3 +1,4 @@
+#include "art/clock_face.h"
 #include "art/props/leaves.h"
 #include "art/props/props.h"
 
@@ -5,24 +6,17 @@ namespace vantorels::art::inline props {
 namespace {
 
 Picture chapterRing(Point centre, double radius, const Material& bezel) {
-    Path hours;
-    for (int hour = 0; hour < 12; ++hour)
-        hours.append(line(centre + polar(radius * (hour % 3 == 0 ? 0.72 : 0.79), hour * 30),
-                          centre + polar(radius * 0.88, hour * 30)));
     return Picture()
         .ball(centre, radius, paper.lighter(0.35))
         .add(tube(circle(centre, radius), radius / 11, bezel))
-        .stroke(hours, ink, radius / 24)
+        .add(hourMarks(centre, radius * 0.9, ink))
         .stroke(circle(centre, radius * 0.66), ink.faded(0.3), 1);
 }
 
-Picture hands(Point centre, double length, const Material& metal, ClockTime shows) {
+Picture hands(Point centre, double radius, const Material& metal, ClockTime shows) {
     const double minute = shows.minute * 6.0;
     const double hour = (shows.hour % 12) * 30.0 + shows.minute * 0.5;
-    return Picture()
-        .stroke(line(centre, centre + polar(length * 0.7, hour)), ink, length / 9)
-        .stroke(line(centre, centre + polar(length, minute)), ink, length / 14)
-        .ball(centre, length / 9, metal, 1);
+    return handsAt(centre, radius * 0.9, hour, minute).ball(centre, radius * 0.07, metal, 1);
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ Prop grandfatherClock(const Material& wood, const Material& trim, ClockTime show
         .ball({0, -159}, 9, trim)
         .roller(box({-112, -33, 224, 15}, 6), wood.lighter(0.1))
         .add(chapterRing({0, -88}, 50, trim))
-        .add(hands({0, -88}, 36, trim, shows));
+        .add(hands({0, -88}, 50, trim, shows));
     const Rect pane = door.inset(14);
     Picture leaf = timber(door, wood, 2);
     leaf.outlined(archway(pane, 26), wood.darker(0.5).dark)
@@ -74,7 +68,7 @@ Prop wallClock(const Material& wood, const Material& trim, ClockTime shows) {
         .add(engraved(joints))
         .stroke(regularPolygon(centre, 158, 8, 22.5), trim.base, 2.5);
     const Picture dial =
-        chapterRing(centre, radius, trim).add(hands(centre, 84, trim, shows)).add(sheen(circle(centre, radius)));
+        chapterRing(centre, radius, trim).add(hands(centre, radius, trim, shows)).add(sheen(circle(centre, radius)));
     const Picture works =
         Picture().solid(circle(centre, radius + 5), trim.darker(0.2), 4).icon("cog", around(centre, 170), trim);
     return {.body = body,

@@ -2,6 +2,7 @@
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
+#include "levels/common/art/fittings.h"
 #include "levels/common/room.h"
 
 namespace vantorels::levels {
@@ -114,35 +115,53 @@ ClipArt pausePanel() {
     return panel;
 }
 
-// No hint on this screen: its bulb is dark and struck through, and a trail leads out of it to the close-ups, one of
-// which has its bulb lit under a lens.
+// No hint on this screen. Two screens stand side by side, each with its bulb in its corner and, under it, the box
+// that the bulb opens: this one's box is empty and crossed out in red; a finger taps the chest here, and the trail
+// leads to its close-up, whose box holds a hint.
 Picture noHintHere() {
-    constexpr Rect here = around({-120, 0}, 180, 132);
-    constexpr Rect back = around({128, -22}, 124, 92);
-    constexpr Rect there = around({112, 26}, 124, 92);
-    const auto view = [](const Rect& area, std::uint32_t hex) {
+    constexpr Rect here{-236, -128, 204, 128};
+    constexpr Rect there{32, -128, 204, 128};
+    const auto screen = [](const Rect& area, std::uint32_t hex, double floorFrom) {
         const Material wall = painted(hex);
-        const Rect floor{area.x, area.y + area.h * 0.7, area.w, area.h * 0.3};
+        const Rect floor{area.x, area.y + area.h * floorFrom, area.w, area.h * (1 - floorFrom)};
         return Picture()
             .dropShadow(box(area, 8), 3)
             .fill(box(area, 8), downwards(area, wall.dark, wall.base))
-            .fill(box(floor), walnut.base)
+            .within(box(area, 8), Picture().fill(box(floor), downwards(floor, walnut.base, oak.base)))
+            .add(ui::roundButton(Sign::Hint, 30), area.at(1, 0) + Point{-22, 22})
             .stroke(box(area, 8), brass.base, 2.4);
     };
-    const Point darkBulb = here.at(1, 0) + Point{-26, 26};
-    const Point litBulb = there.at(1, 0) + Point{-22, 22};
+    // The bulb's box as it opens: parchment under the bulb's badge, tied to the screen above it.
+    const auto answer = [](const Rect& area, const Picture& shows) {
+        const Point badge = area.at(0.5, 0);
+        Picture box_;
+        for (int dot = 0; dot < 3; ++dot) box_.fill(circle(badge + Point{0, -30.0 + dot * 8}, 2.6), ink.faded(0.7));
+        return box_.dropShadow(box(area, 6), 3)
+            .fill(box(area, 6), downwards(area, paper.light, paper.base))
+            .stroke(box(area, 6), brass.base, 2.4)
+            .fit(shows, area.inset(16, 22))
+            .add(ui::roundButton(Sign::Hint, 28), badge);
+    };
+    const Picture chest = icon("locked-chest", oak);
+    const Picture key = icon("key", gold);
+
     Picture card;
-    card.add(view(here, 0x3B3F74))
-        .add(ui::roundButton(Sign::Hint, 36), Pose{.x = darkBulb.x, .y = darkBulb.y, .alpha = 0.35})
-        .stroke(line(darkBulb + Point{-20, 20}, darkBulb + Point{20, -20}), ink, 7)
-        .stroke(line(darkBulb + Point{-20, 20}, darkBulb + Point{20, -20}), rgb(0xFF4B3A), 4);
-    for (int dot = 0; dot < 6; ++dot) card.fill(circle({-22.0 + dot * 9, 4.0 - dot * 1.5}, 3.4), ink.faded(0.8));
-    card.fill(regularPolygon({36, -5}, 10, 3, 90), ink.faded(0.8))
-        .add(view(back, 0x39572F))
-        .add(view(there, 0x6B2F3A))
-        .glow(around(litBulb, 70), lamplight.faded(0.7))
-        .add(ui::roundButton(Sign::Hint, 30), litBulb)
-        .icon("magnifying-glass", around(there.centre() + Point{-12, 6}, 58), ui::cream);
+    card.add(screen(here, 0x3B3F74, 0.66))
+        .add(chest, {here.x + 70, here.y + 88}, 0.5)
+        .add(ui::tapSign(), Point{here.x + 74, here.y + 96})
+        .add(screen(there, 0x2E4A52, 0.86))
+        .add(chest, {there.x + 102, there.y + 70}, 1.05);
+    for (int dot = 0; dot < 5; ++dot) card.fill(circle({-18.0 + dot * 9, -64}, 3.6), ink.faded(0.8));
+    card.fill(regularPolygon({26, -64}, 10, 3, 90), ink.faded(0.8));
+
+    constexpr Rect empty = around({-134, 74}, 150, 84);
+    card.add(answer(empty, Picture()))
+        .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), ink, 13)
+        .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), ink, 13)
+        .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), rgb(0xE8402F), 8)
+        .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), rgb(0xE8402F), 8);
+    constexpr Rect helped = around({134, 74}, 150, 84);
+    card.glow(around(helped.at(0.5, 0), 80), lamplight.faded(0.6)).add(answer(helped, bringHint(key, hollowFor(key))));
     return card;
 }
 

@@ -19,7 +19,8 @@ art::ClipArt hintBox(const std::vector<art::Picture>& hints,
 
 // ---- Around the origin
 
-// What the hint box shows where no hint waits: this view's bulb struck through, and a trail to another view.
+// What the hint box shows where no hint waits: this view's box empty and crossed out, and a trail to a close-up whose
+// box holds a hint.
 art::Picture noHintHere();
 
 art::ClipArt savedGameDialog();
