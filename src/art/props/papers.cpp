@@ -179,8 +179,7 @@ Prop plaque(const Material& metal, const Material& wood) {
 }
 
 Prop stoneTablet(const Material& rock) {
-    const Path slab =
-        svg("M-170 160L-174 20L-172-6V-90Q-150-160-20-166L60-162L74-144L100-152Q164-130 172-84L168 160z");
+    const Path slab = svg("M-170 160L-174 20L-172-6V-90Q-150-160-20-166L60-162L74-144L100-152Q164-130 172-84L168 160z");
     Picture body;
     body.contactShadow({0, 162}, 350)
         .solid(slab.transformed({.tx = 13}), rock.darker(0.4))
