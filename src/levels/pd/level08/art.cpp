@@ -26,7 +26,8 @@ Symbols depthMarks(int count) {
     Symbols marks;
     for (int depth = 1; depth <= count; ++depth) {
         Picture mark;
-        const double step = 72.0 / count;
+        // The lead hangs at the foot of the deepest line, inside the card's frame.
+        const double step = 64.0 / count;
         const double lead = -32 + depth * step;
         mark.outlined(box(around({}, 96), 10), paper.light, 3)
             .stroke(svg("M-40-36q10-8 20 0t20 0t20 0t20 0"), sapphire.base, 5)
@@ -47,6 +48,29 @@ Codes codesOf(const LevelArt& art) {
             .cupboard = art.code("zoom9", digits(), icon("anchor", bellBrass)),
             .hold = art.code("zoom14", depthMarks(6), icon("sinking-ship", murkGreen)),
             .box = art.code("zoom15", clockHands(12), icon("pocket-watch", bellBrass))};
+}
+
+// A crab seen from above, within 100 units: a broad shell on three legs a side, two raised claws open as pincers, and
+// its eyes on stalks, so that even small it reads as a crab and not as a fish.
+Picture crabPicture(const Material& shell) {
+    Picture crab;
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [side](double at) { return std::to_string(side * at); };
+        for (int leg = 0; leg < 3; ++leg) {
+            const double y = 6 + leg * 11;
+            crab.stroke(svg("M" + x(20) + " " + std::to_string(y) + "L" + x(38) + " " + std::to_string(y + 4) + "L" +
+                            x(46) + " " + std::to_string(y + 16)),
+                        shell.dark, 6);
+        }
+        crab.stroke(svg("M" + x(18) + " -4L" + x(30) + " -22L" + x(26) + " -32"), shell.dark, 7)
+            .solid(svg("M" + x(26) + " -30C" + x(46) + " -34 " + x(48) + " -48 " + x(36) + " -50L" + x(32) + " -40L" +
+                       x(26) + " -48C" + x(16) + " -44 " + x(16) + " -34 " + x(26) + " -30z"),
+                   shell, 1.5)
+            .stroke(line({side * 8, -14}, {side * 10, -26}), shell.dark, 3)
+            .ball({side * 10, -28}, 4.5, ebony, 1);
+    }
+    return crab.solid(ellipse(around({0, 8}, 52, 40)), shell, 2)
+        .stroke(svg("M-14 2q14 8 28 0"), shell.dark.faded(0.6), 2.5);
 }
 
 // ---- Items
@@ -223,6 +247,13 @@ Prop hoseTray() {
     return {.body = body, .face = around({0, -60}, 260, 90), .cavity = around({0, -60}, 260, 90), .trim = steel};
 }
 
+// What the cargo tags show, face up: the four crates' marks.
+Symbols tagFaces() {
+    Symbols faces = iconSymbols({"anchor", "diving-helmet", "crab", "big-wave"}, {sapphire, bellCopper, ruby, jade});
+    faces[2] = crabPicture(ruby);
+    return faces;
+}
+
 void drawBarge(LevelArt& art, const Codes& codes) {
     Exterior deck{.sky = Sky::Storm,
                   .distance = Distance::Sea,
@@ -250,9 +281,7 @@ void drawBarge(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom2", {70, 200}, 100, chalkBoard(codes.locker));
     scene.onWall("zoom4", {190, 200}, 90,
-                 {tagRack(), pairBoard(iconSymbols({"anchor", "diving-helmet", "crab", "big-wave"},
-                                                   {sapphire, bellCopper, ruby, jade}),
-                                       4, icon("price-tag", paper), bargeRed.darker(0.3))});
+                 {tagRack(), pairBoard(tagFaces(), 4, icon("price-tag", paper), bargeRed.darker(0.3))});
     scene.onFloor("zoom3", {130, 470}, 120, {locker(bargeRed.darker(0.2), steel), dials(codes.locker)});
     scene.onFloor("zoom6", {400, 440}, 240, {bellOnDeck(), tool(Motion::Turn, bolts(bellBrass))});
     scene.passage("main2", {400, 370}, Sign::Up, {350, 310, 100, 120});
