@@ -273,11 +273,16 @@ void drawParlour(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {90, 455}, 80, {chest(walnut, brass).showing(cluePart(codes.cabinet, {4})), keyhole()});
     scene.onFloor("zoom7", {400, 430}, 78, {cabinet(walnut, brass), dials(codes.bureau)});
     scene.onFloor("zoom10", {540, 440}, 84, {drawers(walnut, brass), dials(codes.cabinet)});
-    scene.onWall("zoom11", {540, 405}, 52, {keypad(steel).showing(clueRow(codes.locker)), withGoal(codes.twoKeys)});
+    scene.onWall("zoom11", {540, 426}, 44, {keypad(steel).showing(clueRow(codes.locker)), withGoal(codes.twoKeys)});
     scene.onFloor("zoom17", {250, 470}, 60, {floorSafe(), dials(codes.chart)});
     scene.onFloor("zoom12", {665, 410}, 130, {door(millOak, iron), inlay(0, 90)});
     scene.passage("main2", {665, 320}, Sign::Up, {630, 270, 70, 130});
 }
+
+// The generator's face: the red button is set into its left half and stays there, and the lock that it wakes beside
+// it, in the right half.
+constexpr Rect generatorButton{-216, -65, 140, 190};
+constexpr Rect generatorLock{-76, -65, 140, 190};
 
 void drawGearFloor(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gearFloor());
@@ -303,7 +308,8 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.on("zoom29", bench[0], 0.8, 60, {strongbox(iron, brass), dials(codes.cupboard)});
     scene.on("zoom31", bench[0], 0.5, 44, still(flourSacks()));
     scene.onFloor("zoom30", {90, 440}, 90,
-                  {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay(), keyhole()});
+                  {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay().in(generatorButton).kept(),
+                   keyhole().in(generatorLock)});
     scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260).kept()});
     art.screen("zoom25").onFloor("zoom26", {600, 440}, 110, {floorHatch(), inlay()});
     // Up the ladder into the loft, and down through the open hatch into the vault, from close by as from the room.

@@ -161,36 +161,45 @@ Picture arrowKey(bool left, bool pressed) {
     return key.add(arrow, {0, pressed ? 3.0 : 0.0});
 }
 
-// A card stuck flat on the deck between the keys, printed with how they work: a finger kept down on a key sends
-// the boat a long way, a tap sends it a short step.
+// A card stuck flat on the deck between the keys, printed with how they work and what they are for. Above: a
+// finger kept down on the key, the time it stays there running round a clock, sends the boat sailing. Below: the
+// boat slips through a post's groove while the post is away from its line, and reaches the flag.
 Picture keysCard() {
     const Rect card = around({}, 90, 60);
     Picture sign;
     sign.dropShadow(box(card, 3), 2).solid(box(card, 3), paper, 1);
     sign.stroke(box(card.inset(4), 2), ink.faded(0.35), 1);
-    const auto row = [&sign](double y, double pressed, double boatX) {
-        const Point key{-31, y};
-        sign.stroke(box(around(key, 20, 14), 3), ink, 1.4)
-            .fill(svg("M-3-4L4 0L-3 4Z").transformed({.tx = key.x, .ty = key.y}), ink);
-        sign.add(ui::pointingHand(0.22), key + Point{2, 1});
-        // How long the finger stays down, and how far the boat goes for it.
-        const double from = key.x + 16;
-        if (pressed > 0) {
-            const Point middle{from + pressed / 2, y};
-            sign.stroke(line({from, y}, {from + pressed, y}), ruby.base, 4)
-                .fill(circle(middle, 7), paper.base)
-                .stroke(circle(middle, 7), ink, 1)
-                .icon("hourglass", around(middle, 10), ruby);
-        } else {
-            sign.fill(circle({from + 1, y}, 2.4), ruby.base);
-        }
-        for (double x = from + std::max(pressed, 2.0) + 6; x < boatX - 14; x += 6)
-            sign.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
-        sign.add(boat(), {boatX, y}, 0.6);
+    const auto trail = [&sign](double from, double to, double y) {
+        for (double x = from; x < to; x += 6) sign.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
     };
-    row(-12, 26, 32);
-    row(14, 0, 2);
+    // The rule: the key held down, and the boat under way for as long as it is.
+    const Point key{-31, -12};
+    sign.fill(box(around(key + Point{0, 1}, 20, 14), 3), ink.faded(0.25))
+        .stroke(box(around(key + Point{0, 1}, 20, 14), 3), ink, 1.4)
+        .fill(svg("M-3-4L4 0L-3 4Z").transformed({.tx = key.x, .ty = key.y + 1}), ink);
+    sign.add(ui::pointingHand(0.22), key + Point{2, 2});
+    const Point clock{-9, -12};
+    sign.fill(circle(clock, 7), paper.base)
+        .stroke(circle(clock, 7), ink, 1.2)
+        .stroke(svg("M0 0V-5M0 0L4 2").transformed({.tx = clock.x, .ty = clock.y}), ruby.base, 1.4);
+    trail(0, 22, -12);
+    sign.add(boat(), {32, -12}, 0.6);
+    // The goal: through a post's gap to the flag.
+    const double y = 14;
+    trail(-38, 26, y);
+    sign.add(boat(), {-30, y}, 0.6);
+    sign.fill(box(around({-2, y - 12}, 6, 8), 2), boardWood.base).stroke(circle({-2, y}, 5), ruby.base, 1.2);
+    sign.stroke(line({30, y + 8}, {30, y - 9}), ink, 1.4)
+        .fill(polygon({{30, y - 9}, {40, y - 6}, {30, y - 3}}), emerald.base);
     return sign;
+}
+
+// The boat struck by a post: heeled over and holed, with the splash of the blow at its bow.
+Picture wreckedBoat() {
+    return Picture()
+        .fill(star({6, -2}, 6, 14, 8), white.faded(0.85))
+        .fill(star({6, -2}, 5, 9, 5), ruby.light)
+        .add(boat(), Point{-2, 2}, 1, -24);
 }
 
 }  // namespace
@@ -307,7 +316,7 @@ Fitting dodgeGame(Picture wonScreen) {
         ClipArt runner(2);
         const Rect hull = around({}, 2 * DodgeCourse::runnerHalfWidth, 2 * DodgeCourse::runnerHalfHeight);
         runner.put(boat()).on(1);
-        runner.put(Picture().fill(star({}, 4, 11, 7), ruby.base).fill(circle({}, 4), lemon.base)).on(2);
+        runner.put(wreckedBoat()).on(2);
         runner.put(Picture().hitArea(box(hull)));
         mount.clip.put(runner, "player").at(DodgeCourse::start).until(mount.rest);
         for (int side = 0; side < 2; ++side) {

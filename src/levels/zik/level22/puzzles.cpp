@@ -323,9 +323,20 @@ private:
             // The post that struck the boat flashes until the run starts again, so that the crash says what hit it.
             if (runner_.frame() == 1) flash(post);
             runner_.gotoAndStop(2);
-            board_.scope().after(DodgeCourse::again, [this] { restart(); });
+            board_.scope().after(DodgeCourse::again, [this] {
+                restart();
+                backAtStart();
+            });
             return;
         }
+    }
+
+    // The wreck is taken back to the start: the boat shows there with a light round it that fades, so that the eye
+    // finds it where it went.
+    void backAtStart() {
+        if (won_) return;
+        runner_.setGlow(stage::Glow{.blur = 14});
+        board_.scope().after(DodgeCourse::again / 2, [runner = runner_] { runner.setGlow(std::nullopt); });
     }
 
     void flash(const Clip& post) {
