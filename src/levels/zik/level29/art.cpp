@@ -3,6 +3,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/leaves.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level29/room.h"
 #include "levels/zik/level29/subjects_art.h"
@@ -59,14 +60,15 @@ void drawItems(LevelArt& art) {
     art.item(turtleSymbol, animals[1]);
     art.item(toucanSymbol, animals[2]);
     art.items({battery1, battery2}, battery());
-    art.items({serpentDisc1, serpentDisc2}, coin(silver, "snake"));
+    // The coin and the mask are drawn out to their rims, which would stand past a slot's edge at full size.
+    art.items({serpentDisc1, serpentDisc2}, Picture().add(coin(silver, "snake"), {}, 0.86));
     art.item(doorKey, key(brass, Bow::Diamond));
     art.item(trunkKey, key(silver, Bow::Square));
     art.item(lever, items::lever(oak));
     art.item(handle, Picture().add(pullHandle(), {}, 1, 45));
     art.item(woodenMask, icon("tribal-mask", amber));
-    art.item(jadeMask, icon("ceremonial-mask", jade));
-    art.item(greenStatue, statuette(emerald, "moai"));
+    art.item(jadeMask, Picture().add(icon("ceremonial-mask", jade), {}, 0.86));
+    art.item(greenStatue, statuette(emerald, "colombian-statue"));
     art.item(blueStatue, statuette(sapphire, "elephant"));
     art.item(fan, icon("handheld-fan", ruby));
     art.item(scroll, icon("tied-scroll", paper));
@@ -82,6 +84,39 @@ void drawItems(LevelArt& art) {
     art.item(stick, items::stick(pine));
     art.item(wheel, valveWheel(bronze.lighter(), 6));
     art.item(sunSymbol, icon("aztec-calendar-sun", gold));
+}
+
+// ---- Props
+
+// Each opens as a lid or door does, and stays in sight once open.
+Prop openingSuitcase() {
+    Prop prop = suitcase();
+    prop.leaves[0].open.scaleY = -0.35;  // the lid lies open towards the player, its lining up
+    return prop;
+}
+
+Prop openingRadio() {
+    Prop prop = radio();
+    prop.leaves = {swinging(prop.leaves[0].picture, Side::Left, oak)};
+    return prop;
+}
+
+Prop proppedChest() {
+    Prop prop = stoneChest();
+    const Picture& slab = prop.leaves[0].picture;
+    prop.leaves = {lifting(slab, hewn(tapered(slab.bounds().inset(6, 4), 26), stone.darker(0.2), 2), 48)};
+    return prop;
+}
+
+// The case the idol was taken from: red velvet behind the glass, and the idol's place on its plinth marked in gold,
+// so that from across the room it reads as a museum's case and not as a screen.
+Prop emptyVitrine() {
+    const Rect pane{-166, -136, 332, 190};
+    Prop prop = glassCase();
+    prop.body.add(compartment(pane, painted(0x7A2430)))
+        .add(padded(box({-124, 24, 248, 32}, 15), gold.darker(0.2)))
+        .add(goldenIdol().silhouette(lemon.base.faded(0.2)), {0, -34}, 1.3);
+    return prop;
 }
 
 // ---- Places
@@ -161,7 +196,7 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     scene.on("zoom7", shelf[0], 0.25, 66, tray(copper, painted(0x2F7A6E)));
     scene.on("zoom32", shelf[0], 0.77, 56, photoFrame(brass).showing(explorer));
     scene.on("zoom12", deskTop[0], 0.25, 72, {jewelBox(painted(0x7A2430)), dials(codes.jewelBox)});
-    scene.on("zoom14", deskTop[0], 0.76, 72, glassCase().showing(goldenIdol().silhouette(white.faded(0.12))));
+    scene.on("zoom14", deskTop[0], 0.76, 72, emptyVitrine());
     scene.onFloor("zoom9", {375, 342}, 122, {cabinet(), hollows({{0.5, 0.5}, {0.17, 0.5}, {0.83, 0.5}})});
     scene.passage("main3", {580, 270}, Sign::Up, {538, 135, 84, 195});
     scene.onFloor("zoom6", {545, 452}, 118, {drawers(), inlay()});
@@ -185,8 +220,8 @@ void drawTemple(LevelArt& art, const Codes& codes) {
 
     const auto campTable = scene.add(table(driftwood, 170), {165, 372});
     scene.on("zoom20", campTable[0], 0.76, 68, {projector(), inlay()});
-    scene.on("zoom17", campTable[0], 0.25, 66, {radio(), dials(codes.radio)});
-    scene.onFloor("zoom19", {75, 465}, 104, {suitcase(), keyhole()});
+    scene.on("zoom17", campTable[0], 0.25, 66, {openingRadio(), dials(codes.radio)});
+    scene.onFloor("zoom19", {75, 465}, 104, {openingSuitcase(), keyhole()});
     scene.onFloor("zoom16", {185, 455}, 80, {strongbox(painted(0x5A6238), brass), dials(codes.strongbox)});
     scene.onFloor("zoom18", {275, 410}, 62, sack());
     scene.onFloor("zoom21", {455, 432}, 96, {stoneChest(sandstone, gold), dials(codes.reliquary)});
@@ -221,7 +256,7 @@ void drawTerrace(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {560, 345}, 56, stele({0, 1}));
     scene.onFloor("zoom39", {620, 345}, 56, stele({2, 3, 4}));
     scene.onFloor("zoom40", {680, 345}, 56, stele({5, 6}));
-    scene.onFloor("zoom34", {225, 440}, 125, {stoneChest(), hollows()});
+    scene.onFloor("zoom34", {225, 440}, 125, {proppedChest(), hollows()});
     scene.onFloor("zoom35", {500, 462}, 150, {well(), inlay(360)});
     scene.onFloor("zoom30", {635, 450}, 78, holder(fern().add(boulder(slate, 84).picture)));
     scene.flat("zoom43", {85, 440}, 70, note().showing(inARow({goldenIdol(), arrows()[1], stepPyramid()})));
