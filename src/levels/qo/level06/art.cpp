@@ -430,7 +430,7 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay()});
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 120, chalkedPlace(art, snowBomb))});
     // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -510,7 +510,8 @@ void drawHall(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
-    scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass).showing(tallyPowered()), inlay()});
+    scene.onWall("zoom14", {460, 110}, 56,
+                 {puzzlePanel(iron, brass).showing(tallyPowered()), inlay(0, 120, chalkedPlace(art, circuitSymbol))});
     scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
@@ -522,7 +523,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {40, 470}, 90,
-                  {machine(signalOrange, steel), inlay(),
+                  {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
                    poweredKeys(codes.levers20, icon("lever", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
@@ -748,6 +749,24 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner8", note(paper).showing(clueRow(codes.rods57)));
 }
 
+// Two rows of a hint, one above the other.
+Picture twoRows(const Picture& first, const Picture& second) {
+    return Picture().fit(first, {0, 0, 560, 190}).fit(second, {0, 210, 560, 120});
+}
+
+// The lever machine's hint: the lever into the machine, and its code. Once the lever is in and the machine still has
+// no power, it shows where the power comes from: the battery and the two wires into the box on the bench, which then
+// runs the machine.
+void drawLeverHint(LevelArt& art, const Codes& codes) {
+    const Picture machine = art.screen("zoom20").still();
+    const Picture leverAndCode = twoRows(bringHint(art.picture(doorLever), machine), lookHint(clueRow(codes.levers20)));
+    const Picture power =
+        twoRows(bringHint(inARow({art.picture(bigBattery), art.picture(redWire), art.picture(blueWire)}),
+                          art.screen("zoom19").still()),
+                inARow({Picture().icon("electric", around({}, 90), amber), machine}));
+    art.hint(leverHint, {leverAndCode, power});
+}
+
 }  // namespace
 
 movie::Movie draw() {
@@ -760,6 +779,7 @@ movie::Movie draw() {
     drawSwitchgear(art, codes);
     drawGallery(art, codes);
     drawInnerViews(art, codes);
+    drawLeverHint(art, codes);
     drawComics(art);
     return art.finish(look(), art.screen("main1").still());
 }

@@ -24,8 +24,10 @@ public:
     // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt.
     static std::string counter(int colour) { return std::string("t") + colours.at(colour); }
     static constexpr int counterFrames = 12;
-    // Dark until the chip that powers the panel is in its slot, lit from then on.
+    // Dark until the chip that powers the panel is in its slot, lit from then on; while every count is right without
+    // the chip, it asks for it.
     static constexpr std::string_view chipLamp = "mcPower";
+    enum LampFrame { LampDark = 1, LampLit = 2, LampAsks = 3 };
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;

@@ -44,6 +44,35 @@ Picture snowBombPicture() {
         .ball({28, -48}, 4, signalOrange, 1);
 }
 
+// Lines drawn at an item's own size and place, laid on its hollow as the item picture is fitted to its slot.
+Picture chalkOver(const LevelArt& art, const Item& item, const Picture& drawn, const Picture& lines) {
+    return hollowFor(art.picture(item)).add(lines, fitting(drawn.bounds(), around({}, 100)));
+}
+
+}  // namespace
+
+Picture chalkedPlace(const LevelArt& art, const Item& item) {
+    if (item.id == circuitSymbol.id) return hollowFor(art.picture(item)).add(chalkedIcon("circuitry"), {}, 0.56);
+    if (item.id == doorLever.id)
+        // The ball of its grip, solid in chalk so that it reads as a knob and not as a ring spanner's eye, its arm, and
+        // the foot and the housing that it turns in.
+        return chalkOver(art, item, lever(signalOrange, steel),
+                         Picture()
+                             .outlined(circle({33, -26}, 10), chalkWhite, 1.5)
+                             .fill(box({-44, 32, 42, 7}), chalkWhite)
+                             .add(chalkedLines(svg("M-23 30L22-15M-42 30a19 19 0 0 1 38 0"), 3.5))
+                             .outliningAnItem());
+    if (item.id == snowBomb.id)
+        // The snowflake on its round shell, the cap and the fuse.
+        return chalkOver(art, item, snowBombPicture(),
+                         Picture()
+                             .add(chalkedIcon("snowflake-2"), {0, 8}, 0.4)
+                             .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3)));
+    throw std::invalid_argument("no chalked place for " + std::string(item.flag));
+}
+
+namespace {
+
 Picture driveStick(const Material& shell) {
     return Picture()
         .plate(around({-8, 0}, 70, 30), shell, 8, 1.5)
