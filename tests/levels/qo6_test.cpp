@@ -478,7 +478,8 @@ TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     EXPECT_TRUE(is({"puzzlesolved5", "puzzlesolved4"}));
 }
 
-// The keyboard's field holds the code and a few letters more, so that a letter too many is plain to see.
+// The keyboard's field has a place for each letter of the code; a letter too many lights the mark that more came
+// before, so that it is plain to see.
 TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     resume("zoom32", "accesscard_hit");
     wait();
@@ -487,8 +488,9 @@ TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     for (int n = 1; n <= LetterPad::shown; ++n)
         if (const int frame = gameMc["puzz32." + LetterPad::place(n)].frame(); frame > 1)
             shown += static_cast<char>('A' + frame - 2);
-    EXPECT_EQ(shown, "ZDRHMA");
-    EXPECT_EQ(gameMc["puzz32.more"].frame(), 1);
+    EXPECT_EQ(LetterPad::shown, 5);
+    EXPECT_EQ(shown, "DRHMA");
+    EXPECT_EQ(gameMc["puzz32.more"].frame(), 2);
     tap("puzz32.ok");
     wait();
     EXPECT_FALSE(is("puzzlesolved46"));

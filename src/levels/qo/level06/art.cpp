@@ -96,7 +96,8 @@ Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
 // and the power running from them to that badge.
 Prop feeder(const Picture& motif, const Picture& cells) {
     Prop box = fuseBox(painted(0x7D8A80), steel);
-    box.front.add(motifBadge(motif), {132, -96}, 0.5);
+    // On the rim of the box's top right corner, clear of the row of fuses that the open door shows.
+    box.front.add(motifBadge(motif), {154, -122}, 0.4);
     Picture charged;
     charged.glow(around({0, 0}, 420, 200), lemon.light.faded(0.45));
     charged.fit(cells, around({-90, 0}, 200, 90));
@@ -109,7 +110,7 @@ Prop feeder(const Picture& motif, const Picture& cells) {
 
 Picture fiveCells() {
     Picture cells;
-    for (int cell = 0; cell < 5; ++cell) cells.add(battery(emerald), {46.0 * cell, 0}, 0.5);
+    for (int cell = 0; cell < 5; ++cell) cells.add(battery(ruby), {46.0 * cell, 0}, 0.5);
     return cells;
 }
 
@@ -278,6 +279,19 @@ Fitting pressButton(const std::string& name) {
                                    .hitArea(circle({}, 44));
         mount.clip.put(button, name).at(at).during(mount.rest, mount.rest);
         mount.hint = tapHint(button);
+    };
+}
+
+// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it.
+Fitting tapSetItem(Picture item, double size = 120) {
+    return [item = std::move(item), size](Mount& mount) {
+        const Point at = mount.area.centre();
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
+        mount.clip.put(item, mount.task<Click>().target)
+            .at(Pose{.x = at.x, .y = at.y, .scaleX = scale, .scaleY = scale})
+            .during(mount.rest, mount.rest);
+        cueTap(mount, at + Point{10, 10});
+        mount.hint = tapHint(item);
     };
 }
 
@@ -613,12 +627,13 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   .lamps = Picture().add(hangingLamp(40, steel), {200, 0}).add(hangingLamp(40, steel), {520, 0})}));
     const auto bench = scene.add(workbench(steel, 260), {360, 400});
     scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
-    scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), Fitting{}});
+    scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), tapSetItem(art.picture(buckle))});
     scene.onWall("zoom40", {260, 110}, 56, television(steel, brass).showing(clueRow(codes.panel41)));
     scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
     scene.onWall("zoom42", {420, 110}, 52, poster(hallGreen).showing(symbolGrid(codes.panel48, 8)));
     scene.onWall("zoom43", {500, 110}, 56,
-                 {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(), Fitting{}});
+                 {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(),
+                  tapSetItem(art.picture(multimeter))});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
@@ -780,6 +795,8 @@ movie::Movie draw() {
     drawGallery(art, codes);
     drawInnerViews(art, codes);
     drawLeverHint(art, codes);
+    // Unfolded, the printout shows in the side bar as its view shows it.
+    art.laterLook(printout, Picture().fit(note(paper).showing(art.goal("zoom30")).opened().body, around({}, 100)));
     drawComics(art);
     return art.finish(look(), art.screen("main1").still());
 }

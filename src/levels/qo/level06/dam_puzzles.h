@@ -108,9 +108,9 @@ public:
 class LetterPad final : public Puzzle {
 public:
     static constexpr std::string_view answer = "ZDRHM";
-    // Places enough for the code and a few letters more, filling from the left; an entry longer still shows its last
-    // letters beside a mark that more came before.
-    static constexpr int shown = 8;
+    // A place for each letter of the code, filling from the left, so that the field tells how long the code is; a
+    // longer entry shows its last letters beside a mark that more came before.
+    static constexpr int shown = static_cast<int>(answer.size());
     static constexpr const char* more = "more";
     // Frame 1 dark, frame 2 the display ringed green and ticked: the code was taken.
     static constexpr const char* accepted = "accepted";

@@ -35,6 +35,22 @@ Picture gaugeMapPrintout() {
     return sheet;
 }
 
+// The printout as the computer puts it out, folded in half with its blank back up, as its view first shows it: the
+// print shows faintly through, and a corner is turned up.
+Picture foldedPrintout() {
+    const Picture print = gaugeMapPrintout();
+    const Rect page = print.bounds();
+    const Rect half{page.x + page.w * 0.25, page.y, page.w * 0.5, page.h};
+    Picture sheet;
+    sheet.dropShadow(box(half, 2), 2).plate(half, paper.darker(0.04), 2, 1.2);
+    sheet.within(box(half), Picture().add(print, Pose{.scaleX = -1, .alpha = 0.18}));
+    sheet
+        .stroke(line({half.right() - 2, half.y + 3}, {half.right() - 2, half.bottom() - 3}), paper.dark.faded(0.6), 1.6)
+        .fill(polygon({{half.x, half.y + 14}, {half.x + 14, half.y}, {half.x, half.y}}), paper.darker(0.2).base)
+        .stroke(line({half.x, half.y + 14}, {half.x + 14, half.y}), paper.dark.faded(0.7), 1.2);
+    return sheet;
+}
+
 Picture snowBombPicture() {
     return Picture()
         .ball({0, 8}, 36, iceBlue, 2)
@@ -139,7 +155,7 @@ void drawItems(LevelArt& art) {
     art.item(cells, Picture().add(battery(emerald), {-16, 0}, 0.8).add(battery(emerald), {16, 0}, 0.8));
     art.item(pushKnob, looseButton(ruby, steel));
     art.item(blackDrive, driveStick(rubber));
-    art.item(printout, gaugeMapPrintout());
+    art.item(printout, foldedPrintout());
     art.item(codeCard, paperWith("card-random", ruby));
     art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
     art.item(leverPlan, paperWith("dam", sapphire));  // the badge of the sluice code that it holds

@@ -463,7 +463,11 @@ Room room() {
     options.storySkipDelay = 100ms;
     options.strip = StripLayout::Row;
     options.rewardsOnScenes = true;
-    return {.number = 6, .saveFile = "qo1_6.conf", .options = std::move(options), .screens = screens()};
+    return {.number = 6,
+            .saveFile = "qo1_6.conf",
+            .options = std::move(options),
+            .screens = screens(),
+            .laterLooks = {{printout, {"puzzlesolved42"}}}};  // the printout, unfolded, shows its print
 }
 
 }  // namespace vantorels::levels::qo::level06
