@@ -430,6 +430,44 @@ TEST_F(QoLevel6, TheBulbHelpsWithTheLeverTilesAndRodBeforeTheyCanOpen) {
     }
 }
 
+// Once the lever is in, the lever machine's hint no longer shows the lever and its code while the machine has no power:
+// it shows the box of cells that gives the power. With the power in, it shows the code again.
+TEST_F(QoLevel6, TheLeverMachinesHintShowsWhatGivesItPowerOnceTheLeverIsIn) {
+    const struct {
+        levels::Needs flags;
+        int step;
+    } cases[]{{{}, LeverAndCode},
+              {{"doorlever_hit"}, LeverPower},
+              {{"doorlever_hit", "bigbattery_hit", "wire_hit1", "wire_hit2", "puzzlesolved11"}, LeverAndCode}};
+    for (const auto& each : cases) {
+        resume("zoom20", each.flags);
+        wait();
+        tap(hintButtonName(leverHint));
+        wait(1s);
+        EXPECT_EQ(gameMc["mcHintContainer.step"].frame(), each.step) << each.flags.flags.size();
+    }
+}
+
+// Counted right before the chip is in, the tally does not open, and its lamp goes on asking for the chip rather than
+// leaving four ticks that read as a solve; the next visit starts the counts and the lamp afresh.
+TEST_F(QoLevel6, ATallyCountedRightWithoutItsChipAsksForIt) {
+    resume("zoom15");
+    const stage::Clip lamp = gameMc["puzz15.mcPower"];
+    EXPECT_EQ(lamp.frame(), ColourTally::LampDark);
+    for (int colour = 0; colour < 4; ++colour)
+        for (int press = 0; press < ColourTally::goal[colour]; ++press)
+            tap("puzz15." + ColourTally::toggle(colour, press % 2 + 1));
+    wait(1s);
+    EXPECT_FALSE(is("puzzlesolved44"));
+    EXPECT_EQ(lamp.frame(), ColourTally::LampAsks);
+    tap("puzz15.r1");  // a press past the goal: the counts are no longer right
+    EXPECT_EQ(lamp.frame(), ColourTally::LampDark);
+
+    resume("zoom15");
+    EXPECT_EQ(gameMc["puzz15.mcPower"].frame(), ColourTally::LampDark);
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 1);
+}
+
 // The car's kit left running when the game was left runs again on coming back, and the door after it.
 TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     resume("main1", {"firestick_hit", "bomb", "puzzlesolved3"}, {snowBomb.id});
@@ -440,7 +478,8 @@ TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     EXPECT_TRUE(is({"puzzlesolved5", "puzzlesolved4"}));
 }
 
-// The keyboard's field holds the code and a few letters more, so that a letter too many is plain to see.
+// The keyboard's field has a place for each letter of the code; a letter too many lights the mark that more came
+// before, so that it is plain to see.
 TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     resume("zoom32", "accesscard_hit");
     wait();
@@ -449,8 +488,9 @@ TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     for (int n = 1; n <= LetterPad::shown; ++n)
         if (const int frame = gameMc["puzz32." + LetterPad::place(n)].frame(); frame > 1)
             shown += static_cast<char>('A' + frame - 2);
-    EXPECT_EQ(shown, "ZDRHMA");
-    EXPECT_EQ(gameMc["puzz32.more"].frame(), 1);
+    EXPECT_EQ(LetterPad::shown, 5);
+    EXPECT_EQ(shown, "DRHMA");
+    EXPECT_EQ(gameMc["puzz32.more"].frame(), 2);
     tap("puzz32.ok");
     wait();
     EXPECT_FALSE(is("puzzlesolved46"));

@@ -96,7 +96,8 @@ Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
 // and the power running from them to that badge.
 Prop feeder(const Picture& motif, const Picture& cells) {
     Prop box = fuseBox(painted(0x7D8A80), steel);
-    box.front.add(motifBadge(motif), {132, -96}, 0.5);
+    // On the rim of the box's top right corner, clear of the row of fuses that the open door shows.
+    box.front.add(motifBadge(motif), {154, -122}, 0.4);
     Picture charged;
     charged.glow(around({0, 0}, 420, 200), lemon.light.faded(0.45));
     charged.fit(cells, around({-90, 0}, 200, 90));
@@ -109,7 +110,7 @@ Prop feeder(const Picture& motif, const Picture& cells) {
 
 Picture fiveCells() {
     Picture cells;
-    for (int cell = 0; cell < 5; ++cell) cells.add(battery(emerald), {46.0 * cell, 0}, 0.5);
+    for (int cell = 0; cell < 5; ++cell) cells.add(battery(ruby), {46.0 * cell, 0}, 0.5);
     return cells;
 }
 
@@ -281,6 +282,19 @@ Fitting pressButton(const std::string& name) {
     };
 }
 
+// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it.
+Fitting tapSetItem(Picture item, double size = 120) {
+    return [item = std::move(item), size](Mount& mount) {
+        const Point at = mount.area.centre();
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
+        mount.clip.put(item, mount.task<Click>().target)
+            .at(Pose{.x = at.x, .y = at.y, .scaleX = scale, .scaleY = scale})
+            .during(mount.rest, mount.rest);
+        cueTap(mount, at + Point{10, 10});
+        mount.hint = tapHint(item);
+    };
+}
+
 // The fuse of the car's thawing kit: the stick goes into its socket `hit`.
 Fitting fuseSocket(const LevelArt& art) {
     return [&art](Mount& mount) {
@@ -430,7 +444,7 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay()});
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 120, chalkedPlace(art, snowBomb))});
     // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -510,7 +524,8 @@ void drawHall(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
-    scene.onWall("zoom14", {460, 110}, 56, {puzzlePanel(iron, brass).showing(tallyPowered()), inlay()});
+    scene.onWall("zoom14", {460, 110}, 56,
+                 {puzzlePanel(iron, brass).showing(tallyPowered()), inlay(0, 120, chalkedPlace(art, circuitSymbol))});
     scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
@@ -522,7 +537,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {40, 470}, 90,
-                  {machine(signalOrange, steel), inlay(),
+                  {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
                    poweredKeys(codes.levers20, icon("lever", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
@@ -612,12 +627,13 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   .lamps = Picture().add(hangingLamp(40, steel), {200, 0}).add(hangingLamp(40, steel), {520, 0})}));
     const auto bench = scene.add(workbench(steel, 260), {360, 400});
     scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
-    scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), Fitting{}});
+    scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), tapSetItem(art.picture(buckle))});
     scene.onWall("zoom40", {260, 110}, 56, television(steel, brass).showing(clueRow(codes.panel41)));
     scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
     scene.onWall("zoom42", {420, 110}, 52, poster(hallGreen).showing(symbolGrid(codes.panel48, 8)));
     scene.onWall("zoom43", {500, 110}, 56,
-                 {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(), Fitting{}});
+                 {coveredBoard(painted(0x4C7391), 360, 260).showing(clueSlip(codes.meter44)), inlay(),
+                  tapSetItem(art.picture(multimeter))});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
@@ -748,6 +764,24 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner8", note(paper).showing(clueRow(codes.rods57)));
 }
 
+// Two rows of a hint, one above the other.
+Picture twoRows(const Picture& first, const Picture& second) {
+    return Picture().fit(first, {0, 0, 560, 190}).fit(second, {0, 210, 560, 120});
+}
+
+// The lever machine's hint: the lever into the machine, and its code. Once the lever is in and the machine still has
+// no power, it shows where the power comes from: the battery and the two wires into the box on the bench, which then
+// runs the machine.
+void drawLeverHint(LevelArt& art, const Codes& codes) {
+    const Picture machine = art.screen("zoom20").still();
+    const Picture leverAndCode = twoRows(bringHint(art.picture(doorLever), machine), lookHint(clueRow(codes.levers20)));
+    const Picture power =
+        twoRows(bringHint(inARow({art.picture(bigBattery), art.picture(redWire), art.picture(blueWire)}),
+                          art.screen("zoom19").still()),
+                inARow({Picture().icon("electric", around({}, 90), amber), machine}));
+    art.hint(leverHint, {leverAndCode, power});
+}
+
 }  // namespace
 
 movie::Movie draw() {
@@ -760,6 +794,9 @@ movie::Movie draw() {
     drawSwitchgear(art, codes);
     drawGallery(art, codes);
     drawInnerViews(art, codes);
+    drawLeverHint(art, codes);
+    // Unfolded, the printout shows in the side bar as its view shows it.
+    art.laterLook(printout, Picture().fit(note(paper).showing(art.goal("zoom30")).opened().body, around({}, 100)));
     drawComics(art);
     return art.finish(look(), art.screen("main1").still());
 }

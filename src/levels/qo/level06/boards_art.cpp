@@ -31,15 +31,14 @@ Picture toggleFace(const Tint& tint, bool up) {
 // crossed once it has gone past, which no further press can mend.
 Picture counterFace(int count, int goal) {
     Picture face = Picture().recess(around({}, 96, 38), painted(0x1E2A22), 4);
-    const Rect text = around({}, 90, 32);
-    if (count > goal)
-        return face.text("✕ " + std::to_string(count) + "/" + std::to_string(goal), text,
-                         {.size = 20, .color = rgb(0xF05A40), .bold = true});
-    if (count == goal)
-        return face.text("✓ " + std::to_string(count) + "/" + std::to_string(goal), text,
-                         {.size = 20, .color = rgb(0x9CF07C), .bold = true});
-    return face.text(std::to_string(count) + "/" + std::to_string(goal), text,
-                     {.size = 20, .color = rgb(0xE8E0B0), .bold = true});
+    const std::string tally = std::to_string(count) + "/" + std::to_string(goal);
+    if (count == goal || count > goal) {
+        // The tick and the cross are drawn, beside the count.
+        const Color color = rgb(count > goal ? 0xF05A40 : 0x9CF07C);
+        face.add(ui::sign(count > goal ? ui::Sign::Close : ui::Sign::Tick, color), {-30, 0}, 0.2);
+        return face.text(tally, around({12, 0}, 66, 32), {.size = 20, .color = color, .bold = true});
+    }
+    return face.text(tally, around({}, 90, 32), {.size = 20, .color = rgb(0xE8E0B0), .bold = true});
 }
 
 // The lamp that says whether the panel has its chip, on a strip beside the panel: dark under a dim picture of the chip
@@ -60,7 +59,14 @@ ClipArt chipLamp() {
             lamp.ball({0, 36}, 16, emerald.darker(0.7), 1.2).stroke(line({-14, 36}, {14, 36}), ink, 2);
         return lamp;
     };
-    return flipbook({face(false), face(true)});
+    // Every count right without the chip: the chip's picture ringed red over a crossed-out bolt, the panel's no power.
+    Picture asks = face(false);
+    asks.glow(around({0, -36}, 70, 70), rgb(0xF05A40).faded(0.55))
+        .stroke(box(around({0, -36}, 50, 50), 6), rgb(0xF05A40), 3.5)
+        .solid(circle({0, 36}, 17), ebony.darker(0.3), 1.2)
+        .icon("electric", around({0, 36}, 26), amber)
+        .stroke(line({-13, 49}, {13, 23}), rgb(0xF05A40), 4);
+    return flipbook({face(false), face(true), asks});
 }
 
 Picture ballFace(int frame) {

@@ -10,7 +10,7 @@ using stage::Clip;
 // ---- Colour tally
 
 void ColourTally::showGoal(const Clip& clip) const {
-    clip.find(chipLamp).gotoAndStop(2);
+    clip.find(chipLamp).gotoAndStop(LampLit);
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
         clip.find(counter(colour)).gotoAndStop(goal[colour] + 1);
         clip.find(toggle(colour, 1)).gotoAndStop(1);
@@ -20,22 +20,27 @@ void ColourTally::showGoal(const Clip& clip) const {
 
 void ColourTally::play(Board& board) const {
     const Clip lamp = board.clip()[chipLamp];
-    board.follow([&board, lamp] { lamp.gotoAndStop(board.powered() ? 2 : 1); });
     auto& counts = board.keep<std::array<int, 4>>();
+    // Every count right but the chip not yet in: the lamp goes on asking for its chip, so that the counts are not read
+    // as a solve; the next visit starts them afresh.
+    const auto light = [&board, &counts, lamp] {
+        lamp.gotoAndStop(board.powered() ? LampLit : counts == goal ? LampAsks : LampDark);
+    };
+    board.follow(light);
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
         board.clip()[counter(colour)].gotoAndStop(1);
         for (int index = 1; index <= 2; ++index) {
             const Clip pressed = board.clip()[toggle(colour, index)];
             const Clip other = board.clip()[toggle(colour, 3 - index)];
             pressed.gotoAndStop(index);
-            board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp] {
+            board.scope().onClick(pressed, [&board, &counts, colour, pressed, other, lamp, light] {
                 // The sunk toggle of a pair says no: the one that stands up is the one to press.
                 if (pressed.frame() == 2) return board.refuse(pressed);
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
                 const int count = ++counts[colour];
                 board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
-                // Every count right but the chip not yet in: its dark lamp flashes, to say what the panel waits for.
+                light();
                 if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
             });
         }

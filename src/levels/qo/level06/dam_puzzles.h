@@ -24,8 +24,10 @@ public:
     // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt.
     static std::string counter(int colour) { return std::string("t") + colours.at(colour); }
     static constexpr int counterFrames = 12;
-    // Dark until the chip that powers the panel is in its slot, lit from then on.
+    // Dark until the chip that powers the panel is in its slot, lit from then on; while every count is right without
+    // the chip, it asks for it.
     static constexpr std::string_view chipLamp = "mcPower";
+    enum LampFrame { LampDark = 1, LampLit = 2, LampAsks = 3 };
 
     void showGoal(const stage::Clip& clip) const override;
     void play(Board& board) const override;
@@ -106,9 +108,9 @@ public:
 class LetterPad final : public Puzzle {
 public:
     static constexpr std::string_view answer = "ZDRHM";
-    // Places enough for the code and a few letters more, filling from the left; an entry longer still shows its last
-    // letters beside a mark that more came before.
-    static constexpr int shown = 8;
+    // A place for each letter of the code, filling from the left, so that the field tells how long the code is; a
+    // longer entry shows its last letters beside a mark that more came before.
+    static constexpr int shown = static_cast<int>(answer.size());
     static constexpr const char* more = "more";
     // Frame 1 dark, frame 2 the display ringed green and ticked: the code was taken.
     static constexpr const char* accepted = "accepted";

@@ -35,6 +35,22 @@ Picture gaugeMapPrintout() {
     return sheet;
 }
 
+// The printout as the computer puts it out, folded in half with its blank back up, as its view first shows it: the
+// print shows faintly through, and a corner is turned up.
+Picture foldedPrintout() {
+    const Picture print = gaugeMapPrintout();
+    const Rect page = print.bounds();
+    const Rect half{page.x + page.w * 0.25, page.y, page.w * 0.5, page.h};
+    Picture sheet;
+    sheet.dropShadow(box(half, 2), 2).plate(half, paper.darker(0.04), 2, 1.2);
+    sheet.within(box(half), Picture().add(print, Pose{.scaleX = -1, .alpha = 0.18}));
+    sheet
+        .stroke(line({half.right() - 2, half.y + 3}, {half.right() - 2, half.bottom() - 3}), paper.dark.faded(0.6), 1.6)
+        .fill(polygon({{half.x, half.y + 14}, {half.x + 14, half.y}, {half.x, half.y}}), paper.darker(0.2).base)
+        .stroke(line({half.x, half.y + 14}, {half.x + 14, half.y}), paper.dark.faded(0.7), 1.2);
+    return sheet;
+}
+
 Picture snowBombPicture() {
     return Picture()
         .ball({0, 8}, 36, iceBlue, 2)
@@ -43,6 +59,35 @@ Picture snowBombPicture() {
         .stroke(svg("M4-38q10-16 22-10"), ebony.dark, 3)
         .ball({28, -48}, 4, signalOrange, 1);
 }
+
+// Lines drawn at an item's own size and place, laid on its hollow as the item picture is fitted to its slot.
+Picture chalkOver(const LevelArt& art, const Item& item, const Picture& drawn, const Picture& lines) {
+    return hollowFor(art.picture(item)).add(lines, fitting(drawn.bounds(), around({}, 100)));
+}
+
+}  // namespace
+
+Picture chalkedPlace(const LevelArt& art, const Item& item) {
+    if (item.id == circuitSymbol.id) return hollowFor(art.picture(item)).add(chalkedIcon("circuitry"), {}, 0.56);
+    if (item.id == doorLever.id)
+        // The ball of its grip, solid in chalk so that it reads as a knob and not as a ring spanner's eye, its arm, and
+        // the foot and the housing that it turns in.
+        return chalkOver(art, item, lever(signalOrange, steel),
+                         Picture()
+                             .outlined(circle({33, -26}, 10), chalkWhite, 1.5)
+                             .fill(box({-44, 32, 42, 7}), chalkWhite)
+                             .add(chalkedLines(svg("M-23 30L22-15M-42 30a19 19 0 0 1 38 0"), 3.5))
+                             .outliningAnItem());
+    if (item.id == snowBomb.id)
+        // The snowflake on its round shell, the cap and the fuse.
+        return chalkOver(art, item, snowBombPicture(),
+                         Picture()
+                             .add(chalkedIcon("snowflake-2"), {0, 8}, 0.4)
+                             .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3)));
+    throw std::invalid_argument("no chalked place for " + std::string(item.flag));
+}
+
+namespace {
 
 Picture driveStick(const Material& shell) {
     return Picture()
@@ -110,7 +155,7 @@ void drawItems(LevelArt& art) {
     art.item(cells, Picture().add(battery(emerald), {-16, 0}, 0.8).add(battery(emerald), {16, 0}, 0.8));
     art.item(pushKnob, looseButton(ruby, steel));
     art.item(blackDrive, driveStick(rubber));
-    art.item(printout, gaugeMapPrintout());
+    art.item(printout, foldedPrintout());
     art.item(codeCard, paperWith("card-random", ruby));
     art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
     art.item(leverPlan, paperWith("dam", sapphire));  // the badge of the sluice code that it holds

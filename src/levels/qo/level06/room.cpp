@@ -116,6 +116,12 @@ void watchesTheStrongbox(Play& play) {
     });
 }
 
+void leverHintFollowsThePower(Play& play) {
+    play.follow([&play] {
+        play.hintStep(leverHint, play.is("doorlever_hit") && !play.is("puzzlesolved11") ? LeverPower : LeverAndCode);
+    });
+}
+
 Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
@@ -243,7 +249,8 @@ std::vector<Screen> screens() {
             .puzzle(inOrder(2, {1, 1, 2, 1}, "c", 600ms), powered("puzzlesolved61", "puzzlesolved11"))
             .after(650ms)
             .gives(orangeArrow)
-            .hint(10, Needs{}),  // the bulb helps with the lever before its power comes, too
+            .hint(leverHint, Needs{})  // the bulb helps with the lever before its power comes, too
+            .onShow(leverHintFollowsThePower),
         closeUp("zoom62", "main2"),
         closeUp("zoom63", "main2"),
         closeUp("zoom64", "main2"),
@@ -456,7 +463,11 @@ Room room() {
     options.storySkipDelay = 100ms;
     options.strip = StripLayout::Row;
     options.rewardsOnScenes = true;
-    return {.number = 6, .saveFile = "qo1_6.conf", .options = std::move(options), .screens = screens()};
+    return {.number = 6,
+            .saveFile = "qo1_6.conf",
+            .options = std::move(options),
+            .screens = screens(),
+            .laterLooks = {{printout, {"puzzlesolved42"}}}};  // the printout, unfolded, shows its print
 }
 
 }  // namespace vantorels::levels::qo::level06

@@ -62,6 +62,11 @@ inline constexpr Item panelCells[]{cell1, cell2, cell3, cell4, cell5, cell6};
 // Over the stone, the sign that it can be pushed: shown from when the car's kit runs until the stone is moved.
 inline constexpr std::string_view stonePushCue = "pushCue";
 
+// The lever machine's hint says one of two steps: the lever and its code, or, once the lever is in while the machine
+// still has no power, the box of cells on the bench that gives it its power.
+inline constexpr int leverHint = 10;
+enum LeverHintStep { LeverAndCode = 1, LeverPower = 2 };
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level06
