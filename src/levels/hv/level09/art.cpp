@@ -3,6 +3,7 @@
 #include "levels/hv/framework/art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/clues.h"
@@ -57,6 +58,20 @@ Prop showingBadged(const Prop& prop, const Picture& clue, const Code& code, Poin
     Prop shown = prop.showing(clue);
     shown.front.fit(motifBadge(code.motif), around(into.matrix()(badge), size * into.scaleX));
     return shown;
+}
+
+// A clue of the chapel painted on a pale panel of its own within a gilt frame, on a ground that is not paper: from
+// across the room the panel in shade is what shows, framed as it is in the close-up, and not a blank over the ground.
+// `room` is how far the panel reaches past the clue on each side: left, top, right, bottom.
+Prop showingPanelled(Prop prop, const Picture& clue, const Code& code, Point badge, double size, Rect room) {
+    const Rect drawn = clue.bounds();
+    const Rect area{drawn.x - room.x, drawn.y - room.y, drawn.w + room.x + room.w, drawn.h + room.y + room.h};
+    const Picture panel = Picture().fill(box(area, 6), paper.light).add(clue);
+    const Pose into = fitting(panel.bounds(), prop.cavity);
+    const Point from = into.matrix()(Point{area.x, area.y});
+    const Point to = into.matrix()(Point{area.right(), area.bottom()});
+    prop.body.stroke(box(Rect{from.x, from.y, to.x - from.x, to.y - from.y}.inset(-5), 8), gold.base, 6);
+    return showingBadged(prop, panel, code, badge, size);
 }
 
 // The code for a clue picture that draws no badge of its own, where the prop wears the badge instead.
@@ -130,19 +145,21 @@ Picture gemPicture() {
 const Path heartOutline = svg("M0 62L-58 0Q-76-30-56-52Q-28-74 0-44Q28-74 56-52Q76-30 58 0z");
 const Path heartSocket = svg("M0 40L-38 0Q-50-20-36-34Q-18-48 0-26Q18-48 36-34Q50-20 38 0z");
 
-// The empty setting of the pendant: a gold heart of claws on its chain, its middle an open socket.
+// The ring at the heart's cleft that it hangs by, half behind the lobes that it passes between.
+Picture bail() {
+    return Picture().stroke(circle({0, -60}, 16), gold.dark, 9).stroke(circle({0, -60}, 16), gold.base, 5);
+}
+
+// The empty setting of the pendant: a gold heart of claws on its ring, its middle an open socket.
 Picture settingPicture() {
-    return Picture()
-        .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
-        .solid(heartOutline, gold, 2.2)
-        .fill(heartSocket, ink.faded(0.85));
+    return Picture().add(bail()).solid(heartOutline, gold, 2.2).fill(heartSocket, ink.faded(0.85));
 }
 
 // The Violet Heart: the great gem set in its heart of gold.
 Picture heartPicture() {
     return Picture()
         .glow(around({0, -6}, 180, 180), violetLight.faded(0.7))
-        .stroke(svg("M-40-70Q0-110 40-70"), gold.base, 5)
+        .add(bail())
         .solid(heartOutline, gold, 2.2)
         .solid(heartSocket, heartViolet, 1.6)
         .stroke(svg("M-30-20L0 34L30-20M0-26V34"), heartViolet.light.faded(0.7), 2);
@@ -319,6 +336,8 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom5", {86, 384}, 172, {chapelDoor(), keyhole()});
     scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Left, {260, 100, 200, 200});
+    // Once the door has opened, the Violet Heart stands on the step beyond it, at home.
+    art.screen("zoom6").extras().put(heartPicture(), "homed").at({viewRect.w / 2, 224}, 0.5).untouchable();
     art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 360});
 }
 
@@ -344,8 +363,8 @@ Prop zodiacCeiling(const Code& code) {
     // The badge stands over the signs, as on a crest.
     const Picture signs = clueRow(unbadged(code));
     const Rect row = signs.bounds();
-    return showingBadged({.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}, signs, code,
-                         {row.centre().x, row.y - 44}, 66);
+    return showingPanelled({.body = body, .face = {-200, -120, 400, 240}, .cavity = {-200, -120, 400, 240}}, signs,
+                           code, {row.centre().x, row.y - 44}, 66, {18, 84, 18, 18});
 }
 
 // The family's arms carved over the reliquary: four quarters, each with its shape, numbered as they are read.
@@ -361,13 +380,22 @@ Prop coatOfArms(const Code& code) {
             .ball(places[place] + Point{-44, -38}, 12, plum, 1)
             .text(std::to_string(place + 1), around(places[place] + Point{-44, -38}, 20), {.size = 16, .color = white});
     // The badge is set in the shield's foot.
-    return showingBadged({.body = body, .face = {-180, -150, 360, 300}, .cavity = {-180, -150, 360, 300}}, shield, code,
-                         {0, 112}, 44);
+    return showingPanelled({.body = body, .face = {-180, -150, 360, 300}, .cavity = {-170, -136, 340, 272}}, shield,
+                           code, {0, 112}, 44, {16, 40, 16, 4});
+}
+
+// A stone chest whose slab is lifted on its back edge and stands open over it, as the family's other chests do,
+// in place of a slab that would fall away out of sight. Its top is the one that the chest is built on.
+Prop liftedSlab(Prop chest, const Material& rock) {
+    const Rect top{-196, -112, 392, 120};
+    chest.leaves = liddedBox(top, chest.leaves.front().picture, rock, rock.darker(0.2)).leaves;
+    return chest;
 }
 
 // The chapel's altar: a stone table under a violet cloth, its front a locked panel.
 Prop chapelAltar() {
-    Prop altar = stoneChest(painted(0x8A6A9A), gold);
+    const Material rock = painted(0x8A6A9A);
+    Prop altar = liftedSlab(stoneChest(rock, gold), rock);
     altar.body.icon("star-formation", around({-160, 90}, 40), gold).icon("star-formation", around({160, 90}, 40), gold);
     return altar;
 }
@@ -486,9 +514,12 @@ Prop nightsPlaque(const Code& code, std::vector<int> dials) {
                          {rows.x - 56, rows.centre().y}, 86);
 }
 
-// The lord's tomb, a marble chest.
+// The lord's tomb, a marble chest. What it holds lies at the back of its hollow, clear of the reels that stand over
+// the front's top edge.
 Prop lordsTomb() {
-    return stoneChest(tombMarble, tombBronze);
+    Prop tomb = liftedSlab(stoneChest(tombMarble, tombBronze), tombMarble);
+    tomb.cavity.h = -36 - tomb.cavity.y;
+    return tomb;
 }
 
 // The red wax that seals its lid, which only a flame melts away, and under it, on the tomb's front, the chalked outline
@@ -503,7 +534,18 @@ Picture waxSeal() {
     const Picture wax = Picture()
                             .fill(blob(around({}, 130, 70), 4), waxRed.base)
                             .solid(ellipse(around({}, 64, 40)), waxRed.lighter(0.1), 2);
-    return Picture().add(wax, {0, -62}).add(hollowFor(taperShape(true)), {0, -10}, scale);
+    // Chalked rays round the flame, so that the outline reads as a lit taper's from across the tomb too.
+    Path rays;
+    for (const double angle : {-150.0, -115.0, -65.0, -30.0}) {
+        const double a = angle * std::numbers::pi / 180;
+        const Point centre{0, -75};
+        rays.append(line(centre + Point{std::cos(a) * 26, std::sin(a) * 26},
+                         centre + Point{std::cos(a) * 44, std::sin(a) * 44}));
+    }
+    return Picture()
+        .add(wax, {0, -62})
+        .add(hollowFor(taperShape(true)), {0, -10}, scale)
+        .add(chalkedLines(rays, 5), {0, -10}, scale);
 }
 
 // A jeweller's case on the tomb's ledge, lined in violet velvet: the crown and the sceptre lie at its ends, and between
@@ -530,7 +572,7 @@ Subject settingSubject() {
         .faces = counters(iconSymbols({"gem-pendant", "crystal-earrings", "pearl-necklace", "fire-gem", "gems"},
                                       {heartViolet, amethyst, paper, ruby, emerald}),
                           gold),
-        .rings = {{{0, -radius + 6}, radius, 180, {30, -120}, amethyst, Point{-30, -120}},
+        .rings = {{{0, -radius + 6}, radius, 180, {64, -96}, amethyst, Point{-64, -96}},
                   {{across, radius / 2 + 6}, radius, 300, {122, 86}, paper, Point{66, 116}},
                   {{-across, radius / 2 + 6}, radius, 60, {-66, 116}, ruby, Point{-122, 86}}},
         .size = 32};

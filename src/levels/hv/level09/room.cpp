@@ -50,6 +50,7 @@ std::vector<Screen> screens() {
             .hint(2, chapelKey.flag)
             .leadsTo("main2", "chapel_open"),
         closeUp("zoom6", "main1", "lastdoor")
+            .shows("homed", Needs{"door_opened"})
             .shows("closing", Needs{"door_opened"})
             // The door takes the heart only once its back has been read: set in the door, the order engraved there
             // could not be read again.
@@ -84,7 +85,10 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main3").marks("nights1_read"),
         closeUp("zoom15", "main3").marks("nights2_read"),
         closeUp("zoom16", "main3", "tomb")
-            .drop(litTaper, "wax_melted")
+            // The wax is the taper's to melt, once it is lit: held to the tomb unlit, it is told to wait, not
+            // refused.
+            .drop({.items = {litTaper, taper}, .flag = "wax_melted"})
+            .needs("taper_lit")
             .hint(7, litTaper.flag)
             .lock(
                 {.answer = {3, 5, 6, 3, 4, 5, 3, 8}, .clue = {"nights1_read", "nights2_read"}, .solved = "tomb_opened"})
