@@ -98,7 +98,7 @@ void drawItems(LevelArt& art) {
 
 // ---- The burnt warehouse
 
-// A charred post where a roof beam still rests, its foot deep in ash.
+// A charred post where a roof beam still rests, its foot deep in ash. It is cold: nothing of the fire glows in it.
 Prop burntPost() {
     Picture body;
     body.contactShadow({0, 150}, 360)
@@ -106,7 +106,6 @@ Prop burntPost() {
         .fill(box({-60, -170, 120, 320}), downwards({-60, -170, 120, 320}, black.faded(0.5), charcoal.dark.faded(0.2)))
         .add(crack({-30, -130}, {-14, 40}, 4))
         .add(crack({26, -60}, {14, 100}, 5))
-        .glow(around({20, 60}, 40, 90), ember.base.faded(0.35))
         .solid(svg("M-200 136Q-120 110-60 120Q0 104 60 120Q130 110 200 136V150H-200z"), ash, 1.5);
     return {.body = body, .face = {-180, 0, 360, 140}, .cavity = {-190, 0, 380, 140}};
 }
@@ -168,7 +167,7 @@ Prop toolWall(const Code& code) {
     return Prop{.body = body, .face = wall.inset(24, 34), .cavity = wall.inset(24, 34)}.showing(scorchedOutlines(code));
 }
 
-// The fall of ash over the wall: a tool's work, which the brush sweeps away.
+// The fall of ash over the wall: a tool's work, which the brush sweeps away. The brush's outline is chalked on it.
 Picture ashFall() {
     Picture fall;
     fall.fill(ragged(around({}, 400, 200), 12, 5), ash.base.faded(0.05));
@@ -236,7 +235,7 @@ void drawWarehouse(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", interior(floor));
 
     scene.onFloor("zoom1", {80, 456}, 110, burntPost());
-    scene.onWall("zoom4", {210, 170}, 150, {toolWall(codes.tools), tool(Motion::Wipe, ashFall())});
+    scene.onWall("zoom4", {210, 170}, 150, {toolWall(codes.tools), chalkedTool(art, Motion::Wipe, brush, ashFall())});
     scene.onFloor("zoom5", {345, 390}, 90, {toolLocker(), dials(codes.tools)});
     scene.onFloor("zoom2", {240, 462}, 150, {ashHeap(), tool(Motion::Pry)});
     scene.onFloor("zoom8", {450, 330}, 56, burntDrum());
@@ -376,8 +375,12 @@ void drawOffice(LevelArt& art, const Codes& codes) {
                             4, icon("house-keys", iron), oak.darker(0.2))});
     scene.onWall("zoom13", {560, 140}, 110, crackedWindow());
     const std::vector<Surface> top = scene.add(desk(walnut.darker(0.3), 230), {470, 468});
-    TileBoard page{
-        .faces = pageTiles(codes.chest), .columns = 3, .ground = charcoal, .goal = dayBookPage(codes.chest, false)};
+    // Once pieced together, the tears close up and the page lies whole.
+    TileBoard page{.faces = pageTiles(codes.chest),
+                   .columns = 3,
+                   .ground = charcoal,
+                   .goal = dayBookPage(codes.chest, false),
+                   .uncovers = dayBookPage(codes.chest, true)};
     scene.on(
         "zoom11", top[0], 0.5, 130,
         Subject(deskTop(), Fitting(inlay(0, 140)).in(around({0, 0}, 200, 200)), Fitting(tileBoard(std::move(page)))));
@@ -503,9 +506,8 @@ Picture burntRoof(const Rect& area) {
                      .seed = 9}),
              {520, 150})
         .fill(box({465, 105, 110, 40}), downwards({465, 105, 110, 40}, black.faded(0.4), rgb(0x000000, 0)));
-    // A roof beam that broke and hangs down from the rafters to the floor, charred through, an ember still in it.
-    roof.add(timber({-10, -170, 20, 340}, charcoal, 7), Point{385, 180}, 1, -28)
-        .glow(around({430, 262}, 26, 16), ember.base.faded(0.45));
+    // A roof beam that broke and hangs down from the rafters to the floor, charred through and cold.
+    roof.add(timber({-10, -170, 20, 340}, charcoal, 7), Point{385, 180}, 1, -28);
     // Drifts of ash along the foot of the walls.
     for (unsigned drift = 0; drift < 9; ++drift) {
         const double x = 20 + drift * 84.0;

@@ -93,6 +93,7 @@ std::vector<Screen> screens() {
             .drop(crank, "crank_fitted")
             .hint(13, crank.flag)
             .puzzle(crateStencils(), {.solved = "gull_whole", .reset = "resetbtn"})
+            .after(1200ms)
             .gives(chestKey)
             .hint(14)
             .shownWhen("cellar_lit"),
@@ -104,7 +105,7 @@ std::vector<Screen> screens() {
             .endsLevel(1500ms)
             .shownWhen("cellar_lit"),
 
-        innerView("iner1", tinBox).marks("note_read"),
+        innerView("iner1", tinBox).marks("note_read").usesUpOnClose(tinBox),
     };
 }
 
