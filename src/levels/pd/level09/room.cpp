@@ -105,7 +105,7 @@ std::vector<Screen> screens() {
             .endsLevel(1500ms)
             .shownWhen("cellar_lit"),
 
-        innerView("iner1", tinBox).marks("note_read").usesUpOnClose(tinBox),
+        innerView("iner1", tinBox).marks("note_read"),
     };
 }
 
