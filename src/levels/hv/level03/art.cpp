@@ -76,6 +76,36 @@ void drawItems(LevelArt& art) {
     art.item(ballroomKey, key(gold, Bow::Heart));
 }
 
+// ---- Clues in two halves
+
+// The badge of a clue that comes in two halves is split down its middle, on its lock as on each half, so that a lock
+// whose "?" stays after one half was read says that there is another.
+Picture inHalves(const Picture& motif) {
+    const Rect all = motif.bounds();
+    const double middle = all.centre().x;
+    const Rect left{all.x - 1, all.y - 1, middle - all.x + 1, all.h + 2};
+    const Rect right{middle, all.y - 1, all.right() - middle + 1, all.h + 2};
+    const double apart = all.w * 0.11;
+    std::string tear = "M" + std::to_string(middle) + " " + std::to_string(all.y);
+    for (int step = 1; step <= 6; ++step)
+        tear += "L" + std::to_string(middle + (step % 2 == 0 ? -1 : 1) * all.w * 0.05) + " " +
+                std::to_string(all.y + all.h * step / 6);
+    const Picture halves = Picture()
+                               .add(Picture().within(box(left), motif), {-apart, 0})
+                               .add(Picture().within(box(right), motif), {apart, 0})
+                               .stroke(svg(tear), ink.faded(0.7), all.w * 0.035);
+    return Picture().add(halves, all.centre() * 0.15, 0.85);
+}
+
+// One half of such a clue, which says which half it is, and of how many: "1/2" beside its badge.
+Picture clueHalf(const Code& code, const std::vector<int>& dials, int half) {
+    Picture card = cluePart(code, dials);
+    const Rect all = card.bounds();
+    const Rect tag = around({all.right() - 44, all.y + 39}, 76, 44);
+    return card.plate(tag, paper.darker(0.08), 22, 2)
+        .text(std::to_string(half) + "/2", tag, {.size = 30, .color = ink, .face = Face::Sans});
+}
+
 // ---- The shutters of the bureau: each little door is open or shut, and the painting shows which
 
 Picture shutterFace(bool open) {
@@ -236,24 +266,66 @@ Path tinyScript(const Rect& area) {
 }
 
 // A round map table with a brass frame for a chart of the sky, and a drawer that springs out once the chart's rings
-// stand right.
+// stand right: its front pulls out on the plate that the drawer holds, the sides of the drawer joining the two.
 Prop chartTable() {
     Picture table;
     table.plate({-230, -166, 460, 236}, mahogany, 14)
         .recess({-214, -152, 428, 208}, nightBlue.darker(0.5), 10)
         .add(pinstripe({-206, -144, 412, 192}, brass))
         .plate({-224, 70, 448, 40}, mahogany.darker(0.2), 4);
-    const Picture drawer = Picture().plate({-110, 74, 220, 32}, mahogany.lighter(0.08), 4).ball({0, 90}, 7, brass);
+    const Rect front{-134, 74, 268, 32};
+    const Point out{0, 76};
+    const Picture drawer = Picture().plate(front, mahogany.lighter(0.08), 4).ball({0, 90}, 7, brass);
     Picture plate;
-    plate.recess({-130, 74, 260, 68}, mahogany.darker(0.5), 4)
-        .plate({-120, 78, 240, 60}, brass, 4)
-        .add(engraved(tinyScript({-106, 88, 150, 42}), 1.6));
+    plate.solid(box({front.x, front.y, front.w, out.y + 4}, 3), mahogany.darker(0.35), 2)
+        .recess({front.x + 8, front.y + 2, front.w - 16, out.y}, mahogany.darker(0.55), 3)
+        .plate({-118, 78, 236, 70}, brass, 4)
+        .add(engraved(tinyScript({-104, 90, 150, 46}), 1.6));
     return {.body = table,
             .contents = plate,
-            .leaves = {sliding(drawer, {0, 70})},
+            .leaves = {sliding(drawer, out)},
             .face = {-206, -146, 412, 196},
             .faceOnLeaf = false,
-            .cavity = {-120, 78, 240, 60}};
+            .cavity = {-118, 78, 236, 70}};
+}
+
+// How the rings turn, for the chart's card: a tap on a ring's button turns that ring one place on, clockwise, and
+// everything on it goes round with it.
+Picture ringTurnRule(const Symbols& faces, const Material& colour) {
+    constexpr double radius = 52;
+    constexpr double piece = 40;
+    const auto ring = [&](Point centre, double first) {
+        Picture drawn;
+        drawn.stroke(circle(centre, radius), colour.base, piece + 8)
+            .stroke(circle(centre, radius), colour.darker(0.6).dark, piece + 2);
+        for (int place = 0; place < 6; ++place)
+            drawn.fill(circle(centre + polar(radius, first + 60.0 * place), 4), colour.light.faded(0.6));
+        drawn.add(faces.at(0), centre + polar(radius, first), piece / 100)
+            .add(faces.at(2), centre + polar(radius, first + 120), piece / 100);
+        return drawn;
+    };
+    const auto button = [&](Point at) {
+        return Picture()
+            .stroke(line(at, at + Point{48, 0}), ink, 10)
+            .stroke(line(at, at + Point{48, 0}), colour.base, 6)
+            .ball(at, 22, brass, 2)
+            .ball(at, 17, colour)
+            .icon("clockwise-rotation", around(at, 24), ink);
+    };
+    const Picture arrow = Picture().fill(svg("M-22-9H4V-20L22 0L4 20V9H-22Z"), ink.faded(0.75));
+    const Point before{-100, 0};
+    const Point after{190, 0};
+    const double round = radius + 28;
+    return Picture()
+        .plate(around({15, 0}, 540, 180), paper.darker(0.1), 12, 1.5)
+        .add(button(before - Point{116, 0}))
+        .add(ring(before, -90))
+        .add(ui::pointingHand(1.1), before - Point{110, -8})
+        .add(arrow, {45, 0}, 1.3)
+        .add(ring(after, -30))
+        .stroke(arc(after, round, -84, -42), ink.faded(0.85), 5)
+        .fill(polygon({after + polar(round, -30), after + polar(round - 11, -44), after + polar(round + 11, -44)}),
+              ink.faded(0.85));
 }
 
 Subject chartSubject(const Code& globe) {
@@ -267,8 +339,13 @@ Subject chartSubject(const Code& globe) {
                               {{across, radius / 2 + 6}, radius, 300, {170, 40}, lemon},
                               {{-across, radius / 2 + 6}, radius, 60, {-170, 40}, sapphire}},
                     .size = 34};
-    return Subject(chartTable(), inlay(0, 150), ringBoard(board), magnified(clueRow(globe)).in({-120, 78, 240, 60}))
-        .opensIn(2);
+    const Fitting rings = [board](Mount& mount) {
+        ringBoard(board).draw()(mount);
+        const Rect goal = mount.goal.bounds();
+        mount.goal.add(ringTurnRule(board.faces, board.rings[0].colour),
+                       Point{goal.centre().x, goal.bottom() + goal.w * 0.22}, goal.w / 540);
+    };
+    return Subject(chartTable(), inlay(0, 150), rings, magnified(clueRow(globe)).in({-112, 82, 224, 62})).opensIn(2);
 }
 
 // The journal on its lectern, with the stubs of three torn-out pages.
@@ -466,11 +543,13 @@ void drawLibrary(LevelArt& art, const Codes& codes) {
     for (double y = 386; y > 160; y -= 24) ladder.roller(box({497, y - 3, 42, 6}, 3), oak.lighter(0.1), 1);
     scene.add(ladder);
 
-    scene.on("zoom1", left[3], 0.5, 60, shelfOfVolumes(cluePart(codes.bookcase, {0, 1}), 2));
+    scene.on("zoom1", left[3], 0.5, 60, shelfOfVolumes(clueHalf(codes.bookcase, {0, 1}, 1), 2));
     scene.onWall("zoom4", {385, 92}, 96, {topShelf(), shiftBoard(shelfSpines())});
     scene.onWall("zoom3", {518, 110}, 108, {libraryLadder(), inlay(0, 110)});
     scene.onFloor("gdoor", {606, 336}, 160, {door(oak.darker(0.2), iron), keyhole()});
-    scene.passage("main3", {606, 260}, Sign::Up, {562, 190, 90, 140});
+    // The way on stands high in the opened cabinet, clear of its lock, so that a tap on the lock while the key still
+    // turns lands on the opened cabinet and shows the way, and does not go through it.
+    scene.passage("main3", {606, 224}, Sign::Up, {574, 192, 64, 62});
     scene.onFloor("zoom2", {150, 460}, 120, {bookCabinet(), dials(codes.bookcase)});
     scene.add(roundTable(mahogany, 130), {320, 466});
     scene.flat("zoom5", {320, 366}, 120, chartSubject(codes.globe));
@@ -504,11 +583,11 @@ void drawStudy(LevelArt& art, const Codes& codes) {
     const auto hearth = scene.add(fireplace(stone, true), {380, 336});
     scene.add(candles(), {330, 180});
     scene.onFloor("zoom9", {190, 336}, 170, {bureau(), shutterRow(codes.bureau)});
-    scene.onWall("zoom12", {560, 150}, 80, calendar(cluePart(codes.desk, {2, 3})));
+    scene.onWall("zoom12", {560, 150}, 80, calendar(clueHalf(codes.desk, {2, 3}, 2)));
     scene.onFloor("zoom7", {490, 340}, 70, logBasket());
     scene.onFloor("zoom8", {110, 456}, 130, {globe(), dials(codes.globe)});
     const auto side = scene.add(roundTable(walnut, 100), {250, 470});
-    scene.on("zoom11", side[0], 0.5, 70, bookPile(cluePart(codes.bookcase, {2, 3})));
+    scene.on("zoom11", side[0], 0.5, 70, bookPile(clueHalf(codes.bookcase, {2, 3}, 2)));
     const auto desk = scene.add(art::desk(mahogany, 200), {590, 470});
     scene.on("zoom10", desk[0], 0.5, 80, {drawers(mahogany, gold), dials(codes.desk)});
     scene.add(tableLamp(amber), {500, 362}, 0.8);
@@ -553,7 +632,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     hollowBook.contents.add(compartment(around({20, 0}, 200, 150), oxblood));
     hollowBook.cavity = around({20, 0}, 190, 140);
     art.view("iner1", hollowBook);
-    art.view("iner2", book(leatherRed, gold).showing(cluePart(codes.desk, {0, 1})));
+    art.view("iner2", book(leatherRed, gold).showing(clueHalf(codes.desk, {0, 1}, 1)));
 }
 
 }  // namespace
@@ -561,10 +640,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.bookcase = art.code("zoom2", romanNumerals(8), icon("bookshelf", gold)),
+    const Codes codes{.bookcase = art.code("zoom2", romanNumerals(8), inHalves(icon("bookshelf", gold))),
                       .globe = art.code("zoom8", zodiac(12), icon("globe", brass)),
                       .bureau = art.code("zoom9", shutterStates(), icon("quill-ink", gold)),
-                      .desk = art.code("zoom10", numbers(9), icon("crown", silver))};
+                      .desk = art.code("zoom10", numbers(9), inHalves(icon("crown", silver)))};
     drawLibrary(art, codes);
     drawStudy(art, codes);
     drawGallery(art, codes);

@@ -87,6 +87,7 @@ std::vector<Screen> screens() {
         closeUp("zoom10", "main2", "desk")
             .lock({.answer = {3, 9, 1, 6}, .clue = {"journal_read", "calendar_seen"}, .solved = "desk_open"})
             .gives(ballroomKey)
+            .usesUp(journal)
             .hint(14),
         closeUp("zoom11", "main2").marks("spines2_read"),
         closeUp("zoom12", "main2").marks("calendar_seen"),
