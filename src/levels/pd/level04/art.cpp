@@ -290,18 +290,53 @@ Prop falseBottom() {
     return floor;
 }
 
-// Behind the valves' panel the bilge runs away down the hold's drain once they are open.
+// Behind the valves' panel the bilge runs away down the hold's drain once they are open. The drain pipe is plumbing:
+// it comes down from the top of the box through a flange bolted to its back, is clamped to the back on its way, and
+// runs into the drain's bolted rim, so that nothing of it stands free to be taken.
 Prop valvePanel() {
     Prop panel = puzzlePanel(steel.darker(0.2), brass);
     const Point drain = panel.cavity.centre() + Point{0, 20};
+    // The top of the box's back, from the drain: the pipe goes up into the box's top there.
+    const double top = panel.cavity.y - 18 - drain.y;
+    const Color water = rgb(0x6AB0C0);
+    const auto bolt = [](Picture& picture, Point at) { picture.ball(at, 4, iron.lighter(0.2), 1); };
     Picture drainage;
-    drainage.add(tube(svg("M-90-60V-10Q-90 20-40 20H0"), 26, iron))
-        .fill(circle({}, 44), rgb(0x0A1414))
-        .stroke(circle({}, 44), iron.base, 6)
-        .stroke(svg("M-30 0H30M-22-22L22 22M-22 22L22-22"), iron.light, 4)
-        .stroke(svg("M-110-20Q-60 0-40 20"), rgb(0x6AB0C0, 0.8), 5);
+    drainage.within(box({-130, top, 260, 200}), tube(svg("M-86-200V-36Q-86 0-50 0H0"), 26, iron))
+        .plate(around({-86, top + 7}, 50, 14), iron.darker(0.1), 2, 1.4)
+        .plate(around({-86, -70}, 54, 12), iron.darker(0.1), 2, 1.2);
+    for (const double x : {-106.0, -66.0}) {
+        bolt(drainage, {x, top + 7});
+        bolt(drainage, {x, -70});
+    }
+    // The bilge swirls down through the grating.
+    drainage.fill(circle({}, 44), rgb(0x0A1414))
+        .fill(circle({}, 38), rgb(0x1A4A5A))
+        .stroke(svg("M-30-8Q-22-30 4-32M28 10Q20 30-6 32M-14 4Q-10-14 10-12"), water.faded(0.85), 4)
+        .stroke(circle({}, 44), iron.base, 8)
+        .stroke(svg("M-30 0H30M-22-22L22 22M-22 22L22-22"), iron.light, 4);
+    for (int corner = 0; corner < 4; ++corner) bolt(drainage, polar(44, 45 + corner * 90));
     panel.contents.add(drainage, drain);
     return panel;
+}
+
+// A card screwed to the back of a box at its corners, in the margin around its tiles: it is part of the box, and not
+// a thing to take.
+Picture fixedCard(const Picture& card) {
+    return Picture(card).add(screws(card.bounds().inset(12), steel, 7));
+}
+
+// Their locks stand high on the front, so that a handle, turned down to open, stays on the front. The toolbox's dials
+// keep to one row, as the code card writes them.
+Prop steelToolbox() {
+    Prop box = toolbox(painted(0x2F5F7A), steel);
+    box.face = {-140, 14, 280, 112};
+    return box;
+}
+
+Prop cargoCrate() {
+    Prop box = crate(pine.darker(0.1), iron);
+    box.face = {-140, 8, 280, 124};
+    return box;
 }
 
 // ---- Scenes
@@ -381,13 +416,14 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
 
     TileBoard plates{.faces = cutUp(trawlerSide(), 3, 3, hullRed), .columns = 3, .ground = hullBlack};
     scene.onWall("zoom8", {200, 170}, 130,
-                 {puzzlePanel(hullRed.darker(0.2), steel).showing(clueTiles(codes.toolbox, steel)), tileBoard(plates)});
+                 {puzzlePanel(hullRed.darker(0.2), steel).showing(fixedCard(clueTiles(codes.toolbox, steel))),
+                  tileBoard(plates)});
     scene.onWall("zoom9", {470, 180}, 130, {hullPatch(), chalkedTool(art, Motion::Strike, rivetGun, rivetedPatch())});
     scene.passage("main3", {470, 180}, Sign::Up, {420, 140, 100, 80});
     art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
     scene.onFloor("zoom10", {620, 400}, 130,
                   {compressor(), inlay(90, 70).in({96, 10, 78, 56}).kept(), inlay(0, 60).in({96, 84, 78, 50})});
-    scene.onFloor("zoom7", {340, 408}, 110, {toolbox(painted(0x2F5F7A), steel), dials(codes.toolbox)});
+    scene.onFloor("zoom7", {340, 408}, 110, {steelToolbox(), dials(codes.toolbox, {.columns = 4})});
     scene.onFloor("zoom11", {120, 420}, 70, bucket(steel));
     scene.onWall("zoom12", {60, 240}, 80, lanternHook());
     scene.passage("main1", wayBack, Sign::Down);
@@ -395,9 +431,11 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     // Once the compressor runs, its hose carries air up to the patch, where the rivet gun is wanted.
     const Material hoseYellow = painted(0xD8B02A);
     scene.extras().put(tube(svg("M612 352Q560 330 566 270Q572 220 536 206"), 9, hoseYellow), "airline").untouchable();
+    // In the patch's close-up it comes up from the compressor below, cut by the foot of the view.
     art.screen("zoom9")
         .extras()
-        .put(tube(svg("M718 420Q600 400 600 300Q600 240 560 226"), 22, hoseYellow), "airline")
+        .put(Picture().within(box(viewRect), tube(svg("M640 500Q640 380 610 300Q590 240 560 226"), 22, hoseYellow)),
+             "airline")
         .untouchable();
 }
 
@@ -446,7 +484,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
         .extras()
         .put(Picture().glow(around({359, 250}, 520, 380), holdLight.faded(0.35)), "glow")
         .untouchable();
-    scene.onFloor("zoom14", {220, 420}, 120, {crate(pine.darker(0.1), iron), dials(codes.crate)});
+    scene.onFloor("zoom14", {220, 420}, 120, {cargoCrate(), dials(codes.crate)});
     scene.onWall("zoom15", {590, 240}, 96, {valvePanel(), keyBoard(codes.valves, {.form = KeyBoard::Form::Round})});
     scene.onFloor(
         "zoom16", {430, 450}, 150,

@@ -89,6 +89,9 @@ std::vector<Screen> screens() {
             .shownWhen("hold_lit"),
         closeUp("zoom15", "main3", "valvesmc")
             .puzzle(ballastValves(), {.solved = "bilge_drained", .clue = "plan_read", .reset = "resetbtn"})
+            // All four valves stand open, their lamps lit, a moment before the panel opens on the bilge running away
+            // and the hold is seen drained.
+            .after(1000ms)
             .hint(12)
             .shownWhen("hold_lit"),
         closeUp("zoom16", "main3", "bottommc")
