@@ -238,5 +238,13 @@ TEST_F(Zik31, NoTwoTilesOfABoardLookAlike) {
     }
 }
 
+// The safe's moons are read off the lamp and set on its dials: a player took the full moon for the gibbous one and
+// tried eight settings before the safe opened.
+TEST_F(Zik31, NoTwoMoonsOfTheSafeLookAlike) {
+    resume("zoom25");
+    wait();
+    expectNoTwoPicturesAlike("cupMc8.N1", 7);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31
