@@ -246,5 +246,19 @@ TEST_F(Zik31, NoTwoMoonsOfTheSafeLookAlike) {
     expectNoTwoPicturesAlike("cupMc8.N1", 7);
 }
 
+// Smoothed out on the board, the ball of paper is a map: the side bar shows the map from then on, not the ball.
+TEST_F(Zik31, TheSmoothedPaperShowsAsAMapInItsSlot) {
+    resume("main4", {"crushedpaper_taken", "file_taken"}, {crushedPaper.id, file.id});
+    wait();
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), crushedPaper.id);
+    tap(slotOf(crushedPaper.id));
+    wait();
+    tap("paperMc.cmc1");
+    wait();
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), room().laterFrame(0));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31
