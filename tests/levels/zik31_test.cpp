@@ -238,5 +238,27 @@ TEST_F(Zik31, NoTwoTilesOfABoardLookAlike) {
     }
 }
 
+// The safe's moons are read off the lamp and set on its dials: a player took the full moon for the gibbous one and
+// tried eight settings before the safe opened.
+TEST_F(Zik31, NoTwoMoonsOfTheSafeLookAlike) {
+    resume("zoom25");
+    wait();
+    expectNoTwoPicturesAlike("cupMc8.N1", 7);
+}
+
+// Smoothed out on the board, the ball of paper is a map: the side bar shows the map from then on, not the ball.
+TEST_F(Zik31, TheSmoothedPaperShowsAsAMapInItsSlot) {
+    resume("main4", {"crushedpaper_taken", "file_taken"}, {crushedPaper.id, file.id});
+    wait();
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), crushedPaper.id);
+    tap(slotOf(crushedPaper.id));
+    wait();
+    tap("paperMc.cmc1");
+    wait();
+    tap("closeBtn");
+    wait();
+    EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), room().laterFrame(0));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31

@@ -30,11 +30,56 @@ constexpr people::Person fugitive{.build = people::Build::Broad,
 const Material moss = painted(0x4F6B3A);
 const Material shrineStone = painted(0x6E786A);
 
+// The seven moons of the lamp's safe, from the new moon round: each lit part differs from the next by nearly a third of
+// the disc or more, and the full moon alone is lit to its rim and shows its seas, so that it is never taken for the
+// gibbous moon beside it.
+Symbols moons() {
+    constexpr double radius = 42;
+    const Material night = painted(0x1F2A55);
+    // How much of the disc is lit, and on which side: the waxing moon is lit on the right.
+    constexpr std::array<std::pair<double, bool>, 7> phases{
+        {{0, true}, {0.2, true}, {0.5, true}, {0.8, true}, {1, true}, {0.5, false}, {0.2, false}}};
+    Symbols set;
+    for (const auto& [lit, waxing] : phases) {
+        Picture moon;
+        if (lit == 1) {
+            moon.fill(circle({}, 47), night.dark)
+                .fill(circle({}, 44), lemon.light)
+                .fill(circle({-14, -12}, 8), lemon.base.faded(0.45))
+                .fill(circle({14, 14}, 6), lemon.base.faded(0.45))
+                .fill(circle({16, -18}, 4), lemon.base.faded(0.45));
+        } else {
+            moon.ball({}, 47, night, 3);
+            // Two arcs from pole to pole: the second adds to the half disc or, running the other way round, bites
+            // into it.
+            const Path light = arc({}, radius, 0, 180).append(arc({}, radius, 180, 0).transformed({.a = 1 - 2 * lit}));
+            if (lit > 0) moon.add(Picture().fill(light, lemon.light), Pose{.scaleX = waxing ? 1.0 : -1.0});
+        }
+        set.push_back(moon);
+    }
+    return set;
+}
+
 struct Codes {
     Code chest, sarcophagus, strongbox, panel, safe, drawers, radioLock, caveChest;
 };
 
 // ---- Items
+
+Picture smoothedMap();
+
+// A digger's spade, leant as it was left: an oak shaft with a crossbar grip over a pointed steel blade, so that it
+// reads as a thing to take even small, in the dark of its hole.
+Picture spade() {
+    Picture tool;
+    tool.dropShadow(svg("M-26 8H26V40Q0 74-26 40z"), 3)
+        .column(box({-6, -70, 12, 84}), oak, 1.8)
+        .column(box({-22, -80, 44, 12}, 5), oak.darker(0.15), 1.8)
+        .solid(svg("M-26 8H26V40Q0 74-26 40z"), steel, 2)
+        .stroke(svg("M-16 16V38Q0 60 10 50"), steel.light, 3)
+        .solid(box({-9, 0, 18, 16}, 2), brass, 1.4);
+    return Picture().add(tool, {0, 6}, 1, 20);
+}
 
 Picture beadBracelet() {
     Picture beads;
@@ -70,8 +115,13 @@ Picture caseCover() {
         .plate({-30, 26, 60, 12}, paper, 2, 1);
 }
 
+// His face behind the glass of a frame: the bust is cut off at the glass's edge, never drawn over the frame.
 Picture framedPhoto() {
-    return Picture().plate(around({}, 84, 72), silver, 6, 2).add(people::bust(fugitive), {0, 30}, 0.28);
+    const Rect glass = around({}, 84, 72).inset(6);
+    return Picture()
+        .plate(around({}, 84, 72), silver, 6, 2)
+        .fill(box(glass), paper.light)
+        .within(box(glass), people::bust(fugitive), posed({0, 32}, 0.21));
 }
 
 // The drawers' mark, on them and on the scroll that tells their dice.
@@ -79,12 +129,17 @@ Picture diceMark() {
     return icon("inverted-dice-5", ruby);
 }
 
+// A scroll in the side bar is the scroll that its view unrolls, tied with the same ribbon.
+Picture rolled(const Material& material, const Material& ribbon) {
+    return Picture().fit(props::scroll(material, ribbon).closed(), around({}, 96));
+}
+
 Picture diceScroll() {
-    return Picture().add(icon("scroll-unfurled", paper)).add(motifBadge(diceMark()), {30, 30}, 0.42);
+    return Picture().add(rolled(paper, emerald)).add(motifBadge(diceMark()), {30, 30}, 0.42);
 }
 
 void drawItems(LevelArt& art) {
-    art.item(shovel, icon("spade", steel));
+    art.item(shovel, spade());
     art.item(fireTorch, icon("torch", amber));
     art.item(gateKey, key(bronze, Bow::Trefoil));
     art.item(button, looseButton(ruby));
@@ -99,12 +154,14 @@ void drawItems(LevelArt& art) {
     art.item(piece, gem(sapphire, Outline::Hexagon));
     art.item(caseKey, key(silver, Bow::Heart));
     art.item(bracelet, beadBracelet());
-    art.item(caveScroll, icon("rolled-cloth", amber));
+    art.item(caveScroll, rolled(paper, amber));
     art.item(chestKey, key(gold, Bow::Crown));
-    art.item(tileScroll, icon("scroll-quill", sandstone));
+    art.item(tileScroll, rolled(sandstone, sapphire));
     art.item(comb, icon("comb", amber));
     art.item(crushedPaper, crumpled());
-    art.item(tombScroll, icon("tied-scroll", paper));
+    // Smoothed out on the board, it is a map from then on, in the side bar too.
+    art.laterLook(crushedPaper, Picture().fit(smoothedMap(), around({}, 100)));
+    art.item(tombScroll, rolled(paper, ruby));
     art.item(cluePaper, paperScrap(paper, "star-formation"));
     art.item(cover, caseCover());
     art.item(photo, framedPhoto());
@@ -112,6 +169,16 @@ void drawItems(LevelArt& art) {
 }
 
 // ---- The forecourt
+
+// A tap on the thing itself opens it; the prop does the rest.
+Fitting tapToOpen() {
+    return [](Mount& mount) {
+        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
+        cueTap(mount, mount.area.centre() + Point{10, 10});
+        mount.acted = mount.first + 2;
+        mount.hint = Picture().hitArea(box(mount.area));
+    };
+}
 
 // The wanted notice that brought Zik here.
 Picture wanted() {
@@ -137,17 +204,34 @@ Fitting turningHandle() {
     };
 }
 
+// Behind the second door is the tunnel that he dug: bare rock held up by timbers, dark but for his lantern far in,
+// as the cave that it leads to is.
+Prop mineDoor() {
+    Prop way = door(oak.darker(0.2), iron);
+    const Rect mouth{-112, -138, 224, 302};
+    const Path rock = svg("M-84 164V-30Q-90-104-20-112Q52-118 78-60Q92-20 86 164z");
+    way.contents = Picture()
+                       .fill(box(mouth), rgb(0x2A2622))
+                       .fill(rock, radial({4, 10}, 150, mix(stone.dark, lamplight, 0.22), rgb(0x0C0B0A)))
+                       .add(timberPost(200, oak.darker()), {-58, 150}, 0.8)
+                       .add(timberPost(200, oak.darker()), {58, 150}, 0.8)
+                       .column(box({-76, -18, 152, 14}), oak.darker(), 1.5)
+                       .glow(around({6, 30}, 60), lamplight.faded(0.5))
+                       .ball({6, 30}, 6, amber, 1);
+    return way;
+}
+
 void drawForecourt(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", temple({.accent = moss, .seed = 3}));
     scene.add(ivy(140, 120, foliage), {100, 90}).add(ivy(120, 100, foliage, 2), {560, 80});
 
     scene.onFloor("zoom5", {160, 372}, 190, {stoneDoor(sandstone, bronze), keyhole()});
     scene.passage("main2", {160, 300}, Sign::Up, {95, 200, 130, 170});
-    scene.onFloor("zoom10", {585, 372}, 190, {door(oak.darker(0.2), iron), keyhole()});
+    scene.onFloor("zoom10", {585, 372}, 190, {mineDoor(), keyhole()});
     scene.passage("main4", {585, 300}, Sign::Up, {520, 200, 130, 170});
 
     const auto plinth = scene.add(pedestal(marble, 80), {360, 372});
-    scene.on("zoom3", plinth[0], 0.5, 150, {litStatue(), inlay(-30).kept()});
+    scene.on("zoom3", plinth[0], 0.5, 150, {litStatue(), inlay().kept()});
     scene.onFloor("zoom4", {360, 430}, 70, stoneChest(stone, bronze));
     scene.onWall("zoom6", {255, 180}, 66, stoneTablet().showing(clueRow(codes.strongbox)));
     scene.onWall("zoom11", {465, 180}, 62, poster(painted(0xB89A5A)).showing(wanted()));
@@ -233,7 +317,7 @@ Fitting starBoard() {
 // His reading lamp: a stand with a seat for the doll, a switch on its front, and a paper screen behind it on which
 // the doll's light throws the moons that he painted there.
 const Rect lampScreen = around({0, -92}, 400, 150);
-const Rect lampSeat = around({-50, 32}, 136);
+const Rect lampSeat = around({-50, 54}, 136);
 const Rect lampSwitch = around({150, 124}, 64, 72);
 
 Picture switchPlate(bool on) {
@@ -279,7 +363,7 @@ Subject readingLamp(const Code& moons) {
     light.fill(box(lampScreen), radial(lampScreen.at(0.4, 1), 300, lamplight, paper.base))
         .glow(around(lampSeat.centre(), 260, 220), lamplight.faded(0.4));
     const Prop lamp{.body = body, .contents = light, .face = stand, .cavity = lampScreen.inset(12, 18)};
-    return {lamp.showing(clueRow(moons)), inlay(0, 125).in(lampSeat).kept(), lightSwitch().in(lampSwitch)};
+    return {lamp.showing(clueTiles(moons, walnut)), inlay(0, 125).in(lampSeat).kept(), lightSwitch().in(lampSwitch)};
 }
 
 void drawRoom(LevelArt& art, const Codes& codes) {
@@ -308,7 +392,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom32", table[0], 0.65, 46, tray(silver));
     scene.on("zoom33", table[0], 0.9, 46, folder());
     scene.onFloor("zoom18", {660, 465}, 76, {strongbox(iron, gold), dials(codes.strongbox)});
-    scene.onFloor("zoom19", {655, 380}, 110, {cabinet(mahogany, brass), inlay().kept(), Fitting()});
+    scene.onFloor("zoom19", {655, 380}, 110, {cabinet(mahogany, brass), inlay().kept(), tapToOpen()});
     scene.onFloor("zoom27", {500, 470}, 84, {drawers(walnut, brass), dials(codes.drawers)});
     scene.onFloor("zoom29", {410, 470}, 66, {floorSafe(), dials(codes.radioLock)});
     scene.onFloor("zoom31", {70, 470}, 76, {suitcase(leather, brass), keyhole()});
@@ -377,16 +461,6 @@ void drawCave(LevelArt& art, const Codes& codes) {
 
 // ---- The evidence and the end
 
-// A tap on the thing itself opens it; the prop does the rest.
-Fitting tapToOpen() {
-    return [](Mount& mount) {
-        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        cueTap(mount, mount.area.centre() + Point{10, 10});
-        mount.acted = mount.first + 2;
-        mount.hint = Picture().hitArea(box(mount.area));
-    };
-}
-
 // The book is sealed shut. The first tap breaks the seal, whose halves fall away; the next opens the cover.
 Fitting brokenSeal() {
     return [](Mount& mount) {
@@ -418,8 +492,10 @@ Fitting brokenSeal() {
 }
 
 // The ball of paper from his bin, smoothed out: the way he drew for himself, from the temple gate round to the cave.
-Subject smoothedOut() {
-    const Rect page = around({}, 380, 270);
+const Rect mapPage = around({}, 380, 270);
+
+Picture smoothedMap() {
+    const Rect page = mapPage;
     Picture flat;
     flat.dropShadow(box(page), 4)
         .add(sheet(box(page), paper))
@@ -430,10 +506,15 @@ Subject smoothedOut() {
         .stroke(svg("M-90-40Q-20 60 60 20T100 40"), ink.faded(0.6), 3)
         .stroke(svg("M140 70l24 24m0-24l-24 24"), ruby.base, 5)
         .add(handwriting({-170, 90, 200, 30}, 2));
+    return flat;
+}
+
+Subject smoothedOut() {
+    const Rect page = mapPage;
     const Leaf ball{.picture = Picture().add(crumpled(), {}, 3.4),
                     .open = Pose{.scaleX = 1.6, .scaleY = 1.6, .alpha = 0}};
     return {Prop{.body = Picture().contactShadow({0, 120}, 220),
-                 .contents = flat,
+                 .contents = smoothedMap(),
                  .leaves = {ball},
                  .face = around({}, 220),
                  .cavity = page.inset(30)},
@@ -456,7 +537,8 @@ Subject evidenceBoard(const Picture& proof, const Picture& ground) {
     body.dropShadow(box(board, 10), 6).plate(board, walnut, 10, 2).add(ground);
     const auto reveals = [proof](Mount& mount) {
         const Rect at = around(mount.area.at(0.5, 0.22), 300, 110);
-        mount.clip.put(Picture().plate(at, paper, 4, 1.5).add(proof, at.centre(), 0.8))
+        // What it shows stays on its card: a face is cut off at the card's edge, as a photograph would be.
+        mount.clip.put(Picture().plate(at, paper, 4, 1.5).within(box(at.inset(4)), proof, posed(at.centre(), 0.8)))
             .from(mount.first)
             .fadeIn(mount.first, mount.first + 20);
         mount.acted = mount.first + 20;
@@ -510,7 +592,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner8", note().showing(art.goal("zoom22")));
     art.view("iner3", evidenceBoard(Picture()
                                         .icon("dna1", around({-60, 0}, 110), jade)
-                                        .add(people::bust(fugitive, {.mood = people::Mood::Sly}), {80, 60}, 0.7),
+                                        .add(people::bust(fugitive, {.mood = people::Mood::Sly}), {80, 56}, 0.38),
                                     corkboard()));
     ScreenArt& samples = art.screen("iner3");
     samples.onWall("sampleMc1", {320, 318}, 205, {tray(silver, painted(0x2A4A6A)), inlay(0, 160)});
@@ -525,7 +607,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                                         .icon("temple-gate", around({90, 0}, 90), marble),
                                     blotter()));
     ScreenArt& papers = art.screen("iner4");
-    papers.onWall("paperMc", {220, 300}, 190, smoothedOut());
+    papers.onWall("paperMc", {215, 262}, 150, smoothedOut());
     papers.onWall("fileMc", {480, 285}, 190, {folder(painted(0xD2A75C)).showing(record()), tapToOpen()});
     art.view("zoom41", caught().against(Picture()));
 }
@@ -538,13 +620,13 @@ movie::Movie draw() {
     Symbols keys = numbers(9);
     keys.push_back(digits(1).front());
     const Codes codes{.chest = art.code("zoom7", runes(7), icon("torch", amber)),
-                      .sarcophagus = art.code("zoom13", animals(5), icon("tied-scroll", paper)),
+                      .sarcophagus = art.code("zoom13", animals(5), rolled(paper, ruby)),
                       .strongbox = art.code("zoom18", shapes(5), icon("colombian-statue", marble)),
                       .panel = sequenceOf(art, "zoom15", keys, icon("temple-gate", sandstone)),
-                      .safe = art.code("zoom25", moonPhases(7), icon("matryoshka-dolls", rose)),
+                      .safe = art.code("zoom25", moons(), icon("matryoshka-dolls", rose)),
                       .drawers = art.code("zoom27", dicePips(9), diceMark()),
                       .radioLock = art.code("zoom29", tallies(5), icon("book-cover", painted(0x6A2A30))),
-                      .caveChest = art.code("zoom36", romanNumerals(10), icon("rolled-cloth", amber))};
+                      .caveChest = art.code("zoom36", romanNumerals(10), rolled(paper, amber))};
     drawForecourt(art, codes);
     drawTomb(art, codes);
     drawRoom(art, codes);

@@ -307,7 +307,8 @@ Room room() {
                         .flyClip = "_tween1",
                         .puzzleButtons = BeforeTheClue::None},
             .screens = screens(),
-            .resumes = {{.when = "greatEscape", .label = "zoom41"}, {.when = evidence, .label = "zoom41"}}};
+            .resumes = {{.when = "greatEscape", .label = "zoom41"}, {.when = evidence, .label = "zoom41"}},
+            .laterLooks = {{crushedPaper, {"crushedpaper_click"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level31
