@@ -150,6 +150,16 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_FALSE(gameMc["m4zoom37.reading5"].visible());
 }
 
+// The toy box opens to its toys whether or not the toy has been found, so no badge of its says, lit, that a clue was
+// seen when none was: in its close-up and on the showroom's wall alike.
+TEST_F(QoLevel3, TheToyBoxWearsNoLitBadgeBeforeTheToyIsFound) {
+    for (const char* where : {"zoom47", "main4"}) {
+        resume(where);
+        const stage::Clip badge = gameMc.find("m4zoom47").find(Lock::clueBadge);
+        EXPECT_TRUE(!badge || !badge.showing() || badge.frame() == 1) << where;
+    }
+}
+
 TEST_F(QoLevel3, TheToyGoesWithItsLockButIsKeptIfFoundAfterwards) {
     resume("zoom47", {}, {shutterToy.id});
     for (const auto& [dial, turns] : {std::pair{"n1", 3}, {"n2", 1}, {"n3", 2}, {"lock10", 1}})

@@ -106,10 +106,9 @@ Prop casket(const Material& enamel, double width) {
             .trim = gold};
 }
 
-Prop clockworkCupboard(const Code& clocks) {
-    Prop cupboard = wallCabinet(oak);
-    cupboard.body.fit(motifBadge(clocks.motif), around({0, -138}, 64));
-    return cupboard;
+Prop clockworkCupboard() {
+    // It is a lock of its own, for a key: it wears no clue's badge.
+    return wallCabinet(oak);
 }
 
 Prop littleDoor() {
@@ -226,7 +225,7 @@ Subject hoursShutter(const Code& code) {
     }
     const Picture shutter = louvres(window, 5, brass.darker(0.2))
                                 .plate(around({}, 112, 84), ivory, 8)
-                                .fit(clockworkCupboard(code).closed(), around({}, 96, 76))
+                                .fit(clockworkCupboard().closed(), around({}, 96, 76))
                                 .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
     return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0)}};
 }
