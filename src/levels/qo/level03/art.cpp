@@ -225,8 +225,7 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom56", low[0], 0.76, 140, ringsCasket());
     scene.onFloor("stairDoor", {616, 334}, 156, door(saffron, gold));
     scene.passage("main6", {616, 275}, Sign::Up, {570, 190, 92, 140});
-    scene.onFloor("zoom52", {502, 344}, 92,
-                  {vendingMachine(ruby.darker(0.15), gold), hollows({{0.5, 0.25}, {0.5, 0.75}})});
+    scene.onFloor("zoom52", {502, 344}, 92, {coinMachine(), hollows({{0.5, 0.25}, {0.5, 0.75}})});
 
     const Picture portrait = jeweller({.mood = people::Mood::Sly});
     const Picture found = padded(box(around({}, 190, 130), 26), velvet)

@@ -39,6 +39,7 @@ art::Picture peacockFigure(const art::Code& code = {});
 art::Prop crested(const art::Material& enamel, const art::Picture& motif, double width, double height);
 art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: its face is 296 high
 art::Prop clockworkCupboard();                                // its key also frees the courtyard's clocks
+art::Prop coinMachine();                                      // its flap gives what it sells
 art::Prop littleDoor();
 art::Prop ropeOverParapet();
 
