@@ -148,6 +148,10 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_THAT(inventory(), ElementsAre(greenRing.id));
     EXPECT_TRUE(gameMc["m4zoom37.reading4"].visible());
     EXPECT_FALSE(gameMc["m4zoom37.reading5"].visible());
+    // The tested ring stands in its place in the row; the untested one's outline still asks for it.
+    EXPECT_TRUE(gameMc["m4zoom37.tested4"].visible());
+    EXPECT_FALSE(gameMc["m4zoom37.asks4"].visible());
+    EXPECT_TRUE(gameMc["m4zoom37.asks5"].visible());
 }
 
 // The toy box opens to its toys whether or not the toy has been found, so no badge of its says, lit, that a clue was

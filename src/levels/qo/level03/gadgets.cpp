@@ -29,16 +29,23 @@ void testJewels(Play& play) {
     for (int place = 1; const Item& jewel : jewels) {
         const std::string tested = "i" + std::to_string(jewel.id) + "_hit";
         const Clip reading = play.clip()["reading" + std::to_string(place)];
+        const Clip asks = play.clip()["asks" + std::to_string(place)];
+        const Clip shown = play.clip()["tested" + std::to_string(place)];
         const Clip test = play.clip()["a" + std::to_string(place++)];
-        reading.setVisible(play.is(tested));
-        play.onDrop([&play, &jewel, tested, reading, test](const Item& item, const Clip& carried) {
+        const auto show = [&play, tested, reading, asks, shown] {
+            reading.setVisible(play.is(tested));
+            asks.setVisible(!play.is(tested));
+            shown.setVisible(play.is(tested));
+        };
+        show();
+        play.onDrop([&play, &jewel, tested, test, show](const Item& item, const Clip& carried) {
             if (item.id != jewel.id || !play.clip().overlaps(carried)) return false;
             play.lend(item);
             play.set(tested);
             play.enablefalse();
-            play.playTo(test, 2, test.frameCount(), [&play, reading, test] {
+            play.playTo(test, 2, test.frameCount(), [&play, test, show] {
                 test.gotoAndStop("s1");
-                reading.show();
+                show();
                 play.enabletrue();
                 play.settle();
             });

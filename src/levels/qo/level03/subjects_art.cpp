@@ -292,15 +292,19 @@ Subject jewelTester(const Code& code) {
 
     const auto run = [code](Mount& mount) {
         bigButton(emerald).draw()(mount);
+        // Running, the glass asks for a jewel.
+        mount.clip.put(Picture().fit(chalkedIcon("gem-pendant"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
+            .fadeIn(mount.rest, mount.end);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
             const Rect window = windows.cell(place, 5, 1).inset(5);
             const std::string number = std::to_string(place + 1);
-            mount.clip
-                .put(Picture()
-                         .plate(around(window.centre() + Point{0, 68}, 58), plum.darker(), 8)
-                         .add(jewel, window.centre() + Point{0, 68}, 0.48))
+            // Under each window, the chalked outline of the jewel that it reads, until that jewel has been on the
+            // glass: a place to bring it to, not a button.
+            const Point under = window.centre() + Point{0, 68};
+            mount.clip.put(Picture().fit(hollowFor(jewel), around(under, 58)), "asks" + number)
                 .fadeIn(mount.rest, mount.end);
+            mount.clip.put(Picture().add(jewel, under, 0.48), "tested" + number).hidden();
             mount.clip
                 .put(Picture().recess(window, paper.lighter(), 8).fit(code.symbol(place), window.inset(9)),
                      "reading" + number)
