@@ -127,6 +127,15 @@ Prop coinMachine() {
     return machine;
 }
 
+Prop travelCase() {
+    Prop bag = suitcase();
+    // Its front swings open on its side and stays in sight beside it, where folded down it lay under the case as a
+    // loose plank.
+    const Leaf front = bag.leaves.front();
+    bag.leaves = {swinging(front.picture, Side::Left, front.reverse)};
+    return bag;
+}
+
 Prop littleDoor() {
     const Rect frame = around({}, 310);
     const Rect opening = frame.inset(22);
