@@ -185,7 +185,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     scene.on("zoom24", left[0], 0.14, 60, {jewelBox(ivory.darker(0.1)), dials(codes.jewelBox)});
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
-    scene.on("zoom39", left[0], 0.87, 62, {glassCase(mahogany, gold), keyhole()});
+    scene.on("zoom39", left[0], 0.87, 62, {vitrine(), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
     scene.on("zoom30", right[0], 0.52, 66, peacockCage());
     const KeyBoard shuffled{

@@ -41,6 +41,7 @@ art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: i
 art::Prop clockworkCupboard();                                // its key also frees the courtyard's clocks
 art::Prop coinMachine();                                      // its flap gives what it sells
 art::Prop travelCase();
+art::Prop vitrine();  // the glass case of the weight machine
 art::Prop littleDoor();
 art::Prop ropeOverParapet();
 

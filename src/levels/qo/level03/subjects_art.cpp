@@ -136,6 +136,14 @@ Prop travelCase() {
     return bag;
 }
 
+Prop vitrine() {
+    Prop display = glassCase(mahogany, gold);
+    // Its glass swings open on its side, as a door, and stays in sight: lifted off, it faded into the air.
+    const Picture glass = display.leaves.front().picture;
+    display.leaves = {swinging(glass, Side::Left, glass)};
+    return display;
+}
+
 Prop littleDoor() {
     const Rect frame = around({}, 310);
     const Rect opening = frame.inset(22);
