@@ -148,6 +148,20 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_THAT(inventory(), ElementsAre(greenRing.id));
     EXPECT_TRUE(gameMc["m4zoom37.reading4"].visible());
     EXPECT_FALSE(gameMc["m4zoom37.reading5"].visible());
+    // The tested ring stands in its place in the row; the untested one's outline still asks for it.
+    EXPECT_TRUE(gameMc["m4zoom37.tested4"].visible());
+    EXPECT_FALSE(gameMc["m4zoom37.asks4"].visible());
+    EXPECT_TRUE(gameMc["m4zoom37.asks5"].visible());
+}
+
+// The toy box opens to its toys whether or not the toy has been found, so no badge of its says, lit, that a clue was
+// seen when none was: in its close-up and on the showroom's wall alike.
+TEST_F(QoLevel3, TheToyBoxWearsNoLitBadgeBeforeTheToyIsFound) {
+    for (const char* where : {"zoom47", "main4"}) {
+        resume(where);
+        const stage::Clip badge = gameMc.find("m4zoom47").find(Lock::clueBadge);
+        EXPECT_TRUE(!badge || !badge.showing() || badge.frame() == 1) << where;
+    }
 }
 
 TEST_F(QoLevel3, TheToyGoesWithItsLockButIsKeptIfFoundAfterwards) {

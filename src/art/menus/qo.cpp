@@ -154,7 +154,7 @@ Look qoLook() {
             .buttonsOnPage = 6,
             .emblems = {{"cut-diamond", glass},
                         {"greek-temple", marble},
-                        {"feather-necklace", jade},
+                        {"feather-necklace", gold},
                         {"perfume-bottle", rose},
                         {"bathtub", copper},
                         {"dam", glass},

@@ -40,7 +40,8 @@ Codes codesOf(const LevelArt& art) {
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
             .wallSafe = art.code("zoom38", numbers(10), icon("hourglass", gold)),
-            .keyBox = art.code("zoom47", toys, icon("clown", rose)),
+            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them.
+            .keyBox = art.code("zoom47", toys, Picture()),
             .pressBox = sequenceOf(art, "zoom55", cardSuits(4), icon("tv", silver)),
             .bureau = art.code("zoom49", chess(6), icon("camel", amber)),
             .coinBox = art.code("zoom51", moonPhases(6), icon("sun", gold)),
@@ -116,7 +117,7 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.passage("main1", wayBack, Sign::Down);
 }
 
-void drawPackingRoom(LevelArt& art, const Codes& codes) {
+void drawPackingRoom(LevelArt& art) {
     ScreenArt& scene =
         art.scene("main3", interior({.wall = {Pattern::Plaster, painted(0x3A5694)},
                                      .floor = {Pattern::Flagstones, clay.darker(0.35)},
@@ -129,14 +130,14 @@ void drawPackingRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom11", {126, 128}, 64, wallHook());
     scene.onWall("zoom15", {236, 112}, 72, {niche(ivory), inlay(60)});
-    scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(codes.clocks), keyhole()});
+    scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(), keyhole()});
     scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));
     say(art.screen("zoom19"), "zm19panel", "qo3_no_power", {359, 112});
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
-    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
+    scene.onFloor("zoom18", {240, 458}, 96, {travelCase(), inlay()});
     scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks())});
     scene.passage("main2", wayBack, Sign::Down);
 }
@@ -184,7 +185,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     scene.on("zoom24", left[0], 0.14, 60, {jewelBox(ivory.darker(0.1)), dials(codes.jewelBox)});
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
-    scene.on("zoom39", left[0], 0.87, 62, {glassCase(mahogany, gold), keyhole()});
+    scene.on("zoom39", left[0], 0.87, 62, {vitrine(), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
     scene.on("zoom30", right[0], 0.52, 66, peacockCage());
     const KeyBoard shuffled{
@@ -224,8 +225,7 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom56", low[0], 0.76, 140, ringsCasket());
     scene.onFloor("stairDoor", {616, 334}, 156, door(saffron, gold));
     scene.passage("main6", {616, 275}, Sign::Up, {570, 190, 92, 140});
-    scene.onFloor("zoom52", {502, 344}, 92,
-                  {vendingMachine(ruby.darker(0.15), gold), hollows({{0.5, 0.25}, {0.5, 0.75}})});
+    scene.onFloor("zoom52", {502, 344}, 92, {coinMachine(), hollows({{0.5, 0.25}, {0.5, 0.75}})});
 
     const Picture portrait = jeweller({.mood = people::Mood::Sly});
     const Picture found = padded(box(around({}, 190, 130), 26), velvet)
@@ -297,7 +297,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         tube(polyline({{-160, -24}, {0, -116}, {160, -24}}), 2, gold).icon("sun", around({0, -116}, 110), gold);
     art.view("iner6", Prop{.body = Picture(sun).fit(clueStrings(codes.coinBox), around({0, 40}, 460, 230))});
     art.view("iner7", photoFrame(brass).showing(clueStairs(codes.toyChest, pinkPlaster)));
-    art.view("iner8", {crested(lemon.darker(0.1), codes.keyBox.motif, 360, 220), shutters(codes.keyBox, sapphire)});
+    // Its crest is the cabinet that its toys open.
+    art.view("iner8",
+             {crested(lemon.darker(0.1), wallCabinet(saffron).closed(), 360, 220), shutters(codes.keyBox, sapphire)});
     Prop keepsake = locket(gold, emerald);
     keepsake.cavity = keepsake.cavity.inset(-10).moved({-4, 0});
     art.view("iner9", keepsake.showing(clueRing(codes.safe)));
@@ -321,7 +323,7 @@ movie::Movie draw() {
     const Codes codes = codesOf(art);
     drawLane(art, codes);
     drawCourtyard(art, codes);
-    drawPackingRoom(art, codes);
+    drawPackingRoom(art);
     drawShowroom(art, codes);
     drawPrivateRoom(art, codes);
     drawRoof(art);

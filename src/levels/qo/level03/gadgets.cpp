@@ -25,26 +25,45 @@ void explainLift(Play& play) {
     });
 }
 
+namespace {
+
+// What the tester shows of one jewel: its reading and the jewel in its place once tested, else the jewel's outline.
+void showTest(const Clip& tester, int place, bool tested) {
+    const std::string number = std::to_string(place);
+    for (const auto& [child, shown] : {std::pair{"reading", tested}, {"tested", tested}, {"asks", !tested}})
+        if (const Clip clip = tester.find(child + number)) clip.setVisible(shown);
+}
+
+}  // namespace
+
 void testJewels(Play& play) {
     for (int place = 1; const Item& jewel : jewels) {
         const std::string tested = "i" + std::to_string(jewel.id) + "_hit";
-        const Clip reading = play.clip()["reading" + std::to_string(place)];
-        const Clip test = play.clip()["a" + std::to_string(place++)];
-        reading.setVisible(play.is(tested));
-        play.onDrop([&play, &jewel, tested, reading, test](const Item& item, const Clip& carried) {
+        const Clip tester = play.clip();
+        const Clip test = play.clip()["a" + std::to_string(place)];
+        const auto show = [&play, tester, place, tested] { showTest(tester, place, play.is(tested)); };
+        show();
+        ++place;
+        play.onDrop([&play, &jewel, tested, test, show](const Item& item, const Clip& carried) {
             if (item.id != jewel.id || !play.clip().overlaps(carried)) return false;
             play.lend(item);
             play.set(tested);
             play.enablefalse();
-            play.playTo(test, 2, test.frameCount(), [&play, reading, test] {
+            play.playTo(test, 2, test.frameCount(), [&play, test, show] {
                 test.gotoAndStop("s1");
-                reading.show();
+                show();
                 play.enabletrue();
                 play.settle();
             });
             return true;
         });
     }
+}
+
+void showTestsOnCopy(Play& play) {
+    if (const Clip tester = play.clip().find("m4zoom37"))
+        for (int place = 1; const Item& jewel : jewels)
+            showTest(tester, place++, play.is("i" + std::to_string(jewel.id) + "_hit"));
 }
 
 void leafThrough(Play& play) {

@@ -11,6 +11,8 @@ void explainLift(Play& play);
 
 // Each jewel can be laid on the running tester as often as the player likes, and leaves its reading there.
 void testJewels(Play& play);
+// The showroom's copy of the tester shows the same.
+void showTestsOnCopy(Play& play);
 
 // The pamphlet's six pages turn without end.
 void leafThrough(Play& play);

@@ -128,11 +128,11 @@ void drawItems(LevelArt& art) {
     art.item(casketKey, key(gold, Bow::Heart));
     art.item(cassettePlayer, portablePlayer());
     art.item(liftButton, looseButton(emerald, brass));
-    art.item(redBox, smallBox(velvet));
-    art.item(greenBox, smallBox(jade.darker()));
+    art.item(redBox, jewelBox(velvet).closed());
+    art.item(greenBox, jewelBox(jade.darker()).closed());
     art.item(billMachine,
              Picture().add(paperScrap(), {0, -38}, 0.55).add(gadget(ivory, buttons(around({}, 80, 56), 4, 3, iron))));
-    art.item(billBook, icon("notebook", sapphire));
+    art.item(billBook, book(painted(0x24408A)).closed());
     art.item(bill, paperScrap(marble, "two-coins"));
     art.item(pamphlet, Picture().plate(around({}, 72, 100), plum, 4).add(icon("tiara", gold), {}, 0.56));
     art.item(vilakku, oilLamp());

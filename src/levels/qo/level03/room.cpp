@@ -74,7 +74,13 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
 }
 
 Statement showroom() {
-    Statement hall = scene("main4").leadsTo("main3").leadsTo("main5", "door_open").onShow(remark("pop2", "pop2_over"));
+    Statement hall = scene("main4")
+                         .leadsTo("main3")
+                         .leadsTo("main5", "door_open")
+                         .onShow([remarks = remark("pop2", "pop2_over")](Play& play) {
+                             remarks(play);
+                             showTestsOnCopy(play);
+                         });
     for (int door = 1; door <= std::ssize(showpieces); ++door)
         hall.with("m4door" + std::to_string(door))
             .click("door" + std::to_string(door) + "_clicked")

@@ -106,10 +106,42 @@ Prop casket(const Material& enamel, double width) {
             .trim = gold};
 }
 
-Prop clockworkCupboard(const Code& clocks) {
-    Prop cupboard = wallCabinet(oak);
-    cupboard.body.fit(motifBadge(clocks.motif), around({0, -138}, 64));
-    return cupboard;
+Prop clockworkCupboard() {
+    // It is a lock of its own, for a key: it wears no clue's badge.
+    return wallCabinet(oak);
+}
+
+Prop coinMachine() {
+    Prop machine = vendingMachine(ruby.darker(0.15), gold);
+    // Its flap is pushed in by a grip across its top: a pointing triangle there read as the way back.
+    const Rect mouth{-168, 32, 184, 120};
+    const Rect grip = around(mouth.at(0.5, 0.22), 104, 20);
+    const Picture flap = Picture()
+                             .plate(mouth, rubber, 5)
+                             .add(sheen(box(mouth)))
+                             .dropShadow(box(grip, 10), 3)
+                             .plate(grip, gold, 10)
+                             .ball(grip.at(0, 0.5) + Point{10, 0}, 5, steel)
+                             .ball(grip.at(1, 0.5) - Point{10, 0}, 5, steel);
+    machine.leaves = {gathered(flap, mouth.at(0.5, 0), 1, 0.04)};
+    return machine;
+}
+
+Prop travelCase() {
+    Prop bag = suitcase();
+    // Its front swings open on its side and stays in sight beside it, where folded down it lay under the case as a
+    // loose plank.
+    const Leaf front = bag.leaves.front();
+    bag.leaves = {swinging(front.picture, Side::Left, front.reverse)};
+    return bag;
+}
+
+Prop vitrine() {
+    Prop display = glassCase(mahogany, gold);
+    // Its glass swings open on its side, as a door, and stays in sight: lifted off, it faded into the air.
+    const Picture glass = display.leaves.front().picture;
+    display.leaves = {swinging(glass, Side::Left, glass)};
+    return display;
 }
 
 Prop littleDoor() {
@@ -140,7 +172,10 @@ Prop ropeOverParapet() {
 
 Subject chainedDoor(const LevelArt& art) {
     const Picture chained = Picture().add(chains(), {}, 0.78);
-    const Picture wedged = Picture(chained).add(art.picture(chisel), {}, 0.9);
+    // The chisel stays in sight in the chain, and the stone's place is drawn where it strikes, at the handle's end.
+    const Picture wedged = Picture(chained)
+                               .add(art.picture(chisel), {}, 0.9)
+                               .fit(hollowFor(art.picture(hammerStone)), around({78, -78}, 58));
     return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged)};
 }
 
@@ -226,7 +261,7 @@ Subject hoursShutter(const Code& code) {
     }
     const Picture shutter = louvres(window, 5, brass.darker(0.2))
                                 .plate(around({}, 112, 84), ivory, 8)
-                                .fit(clockworkCupboard(code).closed(), around({}, 96, 76))
+                                .fit(clockworkCupboard().closed(), around({}, 96, 76))
                                 .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
     return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0)}};
 }
@@ -274,15 +309,19 @@ Subject jewelTester(const Code& code) {
 
     const auto run = [code](Mount& mount) {
         bigButton(emerald).draw()(mount);
+        // Running, the glass asks for a jewel.
+        mount.clip.put(Picture().fit(chalkedIcon("gem-pendant"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
+            .fadeIn(mount.rest, mount.end);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
             const Rect window = windows.cell(place, 5, 1).inset(5);
             const std::string number = std::to_string(place + 1);
-            mount.clip
-                .put(Picture()
-                         .plate(around(window.centre() + Point{0, 68}, 58), plum.darker(), 8)
-                         .add(jewel, window.centre() + Point{0, 68}, 0.48))
+            // Under each window, the chalked outline of the jewel that it reads, until that jewel has been on the
+            // glass: a place to bring it to, not a button.
+            const Point under = window.centre() + Point{0, 68};
+            mount.clip.put(Picture().fit(hollowFor(jewel), around(under, 58)), "asks" + number)
                 .fadeIn(mount.rest, mount.end);
+            mount.clip.put(Picture().add(jewel, under, 0.48), "tested" + number).hidden();
             mount.clip
                 .put(Picture().recess(window, paper.lighter(), 8).fit(code.symbol(place), window.inset(9)),
                      "reading" + number)
