@@ -458,10 +458,7 @@ TEST_F(StudioLevel, AnEmptiedContainerStaysInViewAndInItsSlotUntilItsViewIsClose
     };
     for (const Case& c : std::vector<Case>{
              {woodBox, "iner1", {}, {}, {"inpuz1"}, yellowCoin},
-             {emptyRemote, "iner2", {"puzzlesolved32", "batteries_hit"}, {}, {}, fullRemote},
              {mobile, "iner6", {"puzzlesolved38"}, {}, {}, mobilePaper},
-             {wire, "iner10", {"cutter_hit1"}, {}, {}, copperWire},
-             {rope, "iner11", {"hook_hit"}, {}, {}, ropeWithHook},
          }) {
         Needs flags = c.flags;
         flags.flags.emplace_back(c.container.flag);
@@ -482,6 +479,45 @@ TEST_F(StudioLevel, AnEmptiedContainerStaysInViewAndInItsSlotUntilItsViewIsClose
         wait();
         EXPECT_EQ(screen(), "main1");
         EXPECT_EQ(inventory(), (std::vector<int>{greenCoin.id, redCoin.id, c.found.id})) << c.view;
+    }
+}
+
+// What a view makes of its item is the player's at once: closed without a tap on it, the view leaves the made item
+// in the item's slot, and the item itself is gone.
+TEST_F(StudioLevel, AnItemMadeInItsViewIsTakenAlongWhenTheViewIsClosed) {
+    struct Case {
+        Item item;
+        std::string view;
+        Needs flags;
+        Item tool;
+        Item made;
+        std::vector<int> after;
+    };
+    for (const Case& c : std::vector<Case>{
+             {emptyRemote,
+              "iner2",
+              {"puzzlesolved32"},
+              batteries,
+              fullRemote,
+              {greenCoin.id, fullRemote.id, redCoin.id}},
+             {wire, "iner10", {}, cutter, copperWire, {greenCoin.id, copperWire.id, redCoin.id, cutter.id}},
+             {rope, "iner11", {}, hook, ropeWithHook, {greenCoin.id, ropeWithHook.id, redCoin.id}},
+         }) {
+        Needs flags = c.flags;
+        flags.flags.emplace_back(c.item.flag);
+        flags.flags.emplace_back(c.tool.flag);
+        resume("main1", flags, {greenCoin.id, c.item.id, redCoin.id, c.tool.id});
+        tap(slotOf(c.item.id));
+        wait(1s);
+        ASSERT_EQ(screen(), c.view);
+        use(c.tool.id, "inpuz" + c.view.substr(4));
+        wait();
+        ASSERT_FALSE(is(c.made.flag)) << c.view;
+        tap("closeBtn");
+        wait();
+        EXPECT_EQ(screen(), "main1") << c.view;
+        EXPECT_EQ(inventory(), c.after) << c.view;
+        EXPECT_TRUE(is(c.made.flag)) << c.view;
     }
 }
 

@@ -345,7 +345,7 @@ std::vector<Screen> screens() {
             .click("puzzlesolved32")
             .drop(batteries, "batteries_hit")
             .gives(fullRemote)
-            .emptied(emptyRemote, fullRemote.flag)
+            .usesUp(emptyRemote, fullRemote.flag)
             .hint(45),
         innerView("iner3", book, "inpuz3")
             .click("puzzlesolved33")
@@ -364,12 +364,12 @@ std::vector<Screen> screens() {
         innerView("iner10", wire, "inpuz10")
             .lend(cutter, "cutter_hit1")
             .gives(copperWire)
-            .emptied(wire, copperWire.flag)
+            .usesUp(wire, copperWire.flag)
             .hint(46),
         innerView("iner11", rope, "inpuz11")
             .drop(hook, "hook_hit")
             .gives(ropeWithHook)
-            .emptied(rope, ropeWithHook.flag)
+            .usesUp(rope, ropeWithHook.flag)
             .hint(44, hook.flag),
     };
 }
