@@ -549,7 +549,8 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
 
     // The stool's place is on the floor before the door, right under the ventilator, as a stool stands to be climbed:
     // so that it is seen to be for reaching the vent, not for the door.
-    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 1.0, 0.8, 0.62})});
+    // It stands on the floor, not on the door, and stays there as the door swings open.
+    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 1.0, 0.8, 0.62}).onBody()});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
     // Up close, the seat of the stool that it is reached from stands at the foot of the view.
     const Picture stoolBelow = Picture().add(room.wall).add(art.picture(stool), {359, viewRect.h + 30}, 3.2);
