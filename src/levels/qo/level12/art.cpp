@@ -618,7 +618,9 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     Prop bricks = looseBricks(redBrick);
     bricks.face = around({}, 400, 276);
     scene.onWall("zoom38", {520, 150}, 90, {bricks, Fitting{}, dials(codes.bricks, {.columns = 4})});
-    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), placeOf(art, weight)});
+    // The weight that levels the beam is seen on the high pan once it has gone in.
+    const Weighed levelled{.left = Picture().fit(art.picture(weight), around({}, 76))};
+    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut, levelled), placeOf(art, weight)});
     scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
     scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), placeOf(art, collarMagnet)});
     scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard(plateMotif())});
