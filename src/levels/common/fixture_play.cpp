@@ -267,7 +267,9 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     // Each frame on the way may bring a child in anew.
     leaving_ = play_.clip().find(Lock::clueBadge);
     motion_.everyFrame([this] {
-        if (!play_.closed()) showing_.holdIndicators();
+        if (play_.closed()) return;
+        showing_.holdIndicators();
+        holdComingGoal();
     });
     // The deed's flags are set: what follows them elsewhere on the screen, a copy's badge among them, shows it now.
     showing_.holdIndicators();
@@ -299,6 +301,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
             if (!next.empty()) play_.goTo(next);
         });
         holdBadge();
+        holdComingGoal();
     };
     if (delay > 0ms)
         play_.scope().after(delay, start);
@@ -323,6 +326,13 @@ void FixturePlay::holdBadge() const {
         return badge.gotoAndStop(play_.is(waiting.badgeClue()) ? 2 : 1);
     }
     badge.gotoAndStop(2);
+}
+
+void FixturePlay::holdComingGoal() const {
+    if (!animating_ || index_ + 1 >= fixture_.phases.size()) return;
+    const auto* solve = std::get_if<Solve>(&fixture_.phases[index_ + 1].task);
+    if (const stage::Clip card = play_.clip().find(Solve::goalCard); card && solve)
+        card.setVisible(play_.is(solve->clue) && play_.is(solve->goalFound));
 }
 
 void FixturePlay::comeToRest() {

@@ -45,6 +45,9 @@ private:
     void finish(bool played);
     void leadOn(bool played);  // by its jump, if it has one that is due
     void hearEarlyTaps();
+    // The card of the goal of the puzzle that the deed under way brings: it shows the goal as it comes into sight only
+    // where the goal's clue is found, as it does at rest.
+    void holdComingGoal() const;
 
     Showing& showing_;
     const Fixture& fixture_;

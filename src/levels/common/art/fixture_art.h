@@ -12,6 +12,9 @@ struct FixtureArt {
     art::ClipArt clip;                // in the prop's coordinates; the close-up and the scene's copy alike
     std::vector<art::Picture> hints;  // by phase
     std::vector<art::Picture> goals;
+    // By phase: the frame from which its fitting is in sight, and the one by which it has faded fully in, where a
+    // deed before it brings it.
+    std::vector<std::pair<int, int>> comesIn;
     std::vector<art::Picture> badges;  // of the goals, by phase
     std::vector<bool> cuesItsTap;      // by phase: its fitting draws a tap cue of its own, on the part to be tapped
     std::vector<std::vector<ListedFaces>> listed;  // by phase: a lock's sets of faces for the close-up to list

@@ -582,10 +582,14 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
             const Phase& phase = fixture.phases[index];
+            // The card fades in with its board as the deed that brings the board plays, so that the goal is there
+            // from the moment the board is seen, and not only once the deed has played out.
+            const auto [first, full] = drawn.comesIn[index];
             const auto lay = [&](const Picture& picture, const std::string& name) {
-                drawn.clip.put(Picture().overlay(picture), name)
-                    .at(-origin * (1 / scale), 1 / scale)
-                    .on(phase.rest.frame);
+                art::Layer card = drawn.clip.put(Picture().overlay(picture), name)
+                                      .at(-origin * (1 / scale), 1 / scale)
+                                      .during(first, phase.rest.frame);
+                if (first < phase.rest.frame) card.fadeIn(first - 1, full);
             };
             const auto* solve = std::get_if<Solve>(&phase.task);
             // The card that asks wears the badge of the goal's clue veiled, as everything that waits for it does.

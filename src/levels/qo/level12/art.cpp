@@ -549,7 +549,8 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
 
     // The stool's place is on the floor before the door, right under the ventilator, as a stool stands to be climbed:
     // so that it is seen to be for reaching the vent, not for the door.
-    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 1.0, 0.8, 0.62})});
+    // It stands on the floor, not on the door, and stays there as the door swings open.
+    scene.onFloor("main2_door", {330, 330}, 150, {door(oak, iron), keptOn(inlay(), {0.1, 1.0, 0.8, 0.62}).onBody()});
     scene.passage("main3", {330, 270}, Sign::Up, {290, 200, 80, 120});
     // Up close, the seat of the stool that it is reached from stands at the foot of the view.
     const Picture stoolBelow = Picture().add(room.wall).add(art.picture(stool), {359, viewRect.h + 30}, 3.2);
@@ -617,7 +618,9 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     Prop bricks = looseBricks(redBrick);
     bricks.face = around({}, 400, 276);
     scene.onWall("zoom38", {520, 150}, 90, {bricks, Fitting{}, dials(codes.bricks, {.columns = 4})});
-    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut), placeOf(art, weight)});
+    // The weight that levels the beam is seen on the high pan once it has gone in.
+    const Weighed levelled{.left = Picture().fit(art.picture(weight), around({}, 76))};
+    scene.onWall("zoom30", {360, 180}, 60, {scales(brass, walnut, levelled), placeOf(art, weight)});
     scene.onFloor("zoom26", {110, 460}, 100, {drawers(oak), dials(codes.loftDrawer)});
     scene.onFloor("zoom32", {270, 470}, 90, {hatch(lakeBlue, brass), keyhole(), placeOf(art, collarMagnet)});
     scene.onFloor("zoom33", {560, 470}, 120, {puzzleCase(mahogany, 474), disksBoard(plateMotif())});

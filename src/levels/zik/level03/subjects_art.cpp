@@ -4,7 +4,7 @@
 #include "art/props/leaves.h"
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/fittings.h"
-#include "levels/puzzles/art/step_rule.h"
+#include "levels/puzzles/art/swap_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level03/displays.h"
 #include "levels/zik/level03/glassware_art.h"
@@ -94,52 +94,6 @@ Picture frozenPane(const Rect& pane, const Picture& sleeper) {
         ice.icon("snowflake-2", around(at, scatter.between(26, 52)), white.faded(0.7));
     }
     return Picture().within(outline, ice).add(sheen(outline)).stroke(outline, white.faded(0.7), 3);
-}
-
-// Dishes on a shelf, linked as the board links them, each 100 units across scaled to `size`, from `left`.
-Picture shelf(const std::vector<Picture>& dishes, Point left, double size) {
-    Picture row;
-    const double pitch = size * 1.3;
-    row.stroke(line(left, left + Point{pitch * (std::ssize(dishes) - 1), 0}), ink, 7)
-        .stroke(line(left, left + Point{pitch * (std::ssize(dishes) - 1), 0}), steel.light, 3);
-    for (int index = 0; index < std::ssize(dishes); ++index)
-        row.add(dishes[index], left + Point{pitch * index, 0}, size / 100);
-    return row;
-}
-
-// How the dishes change places, for the card beside the board: a dish is tapped (1), then the one joined to it on its
-// shelf (2), and the two change over. One further along the shelf, or on the other shelf, is crossed out.
-Picture swapRule(const std::vector<Picture>& dishes, const Material& card) {
-    constexpr double size = 56;
-    constexpr double pitch = size * 1.3;
-    const Picture& a = dishes[0];
-    const Picture& b = dishes[1];
-    const Picture& c = dishes[2];
-    const auto tap = [](const char* number, Point at) { return Picture().add(tapNumber(number, {}), at, 1.7); };
-    const Picture no = Picture().stroke(svg("M-14-14L14 14M14-14L-14 14"), ruby.base, 6);
-    const Picture arrow = Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75));
-    Picture rule;
-    rule.plate(around({}, 420, 210), card, 10, 1.5);
-    // Joined: they change over.
-    rule.add(shelf({a, b}, {-142, -52}, size))
-        .add(tap("1", {-142, -52}))
-        .add(tap("2", {-142 + pitch, -52}))
-        .add(arrow, {0, -52}, 2)
-        .add(shelf({b, a}, {142 - pitch, -52}, size))
-        .stroke(line({-190, 2}, {190, 2}), ink.faded(0.3), 2);
-    // Further along the shelf: no.
-    rule.add(shelf({a, b, c}, {-176, 56}, size))
-        .add(tap("1", {-176, 56}))
-        .add(tap("2", {-176 + 2 * pitch, 56}))
-        .add(no, {-176 + 2 * pitch + 52, 56})
-        .stroke(line({22, 14}, {22, 98}), ink.faded(0.3), 2);
-    // On the other shelf: no.
-    rule.add(shelf({a}, {92, 34}, 40))
-        .add(shelf({b}, {92, 80}, 40))
-        .add(tap("1", {92, 34}))
-        .add(tap("2", {92, 80}))
-        .add(no, {160, 56});
-    return rule;
 }
 
 }  // namespace
@@ -319,9 +273,7 @@ Subject incubator() {
     for (int index = 0; index < 12; ++index) board.places.push_back(Rect{0, 0, 1, 1}.cell(index, 6, 2).centre());
     const auto swapping = [board](Mount& mount) {
         tileBoard(board).draw()(mount);
-        const Rect goal = mount.goal.bounds();
-        mount.goal.add(swapRule(board.faces, paper.darker(0.1)), Point{goal.centre().x, goal.bottom() + goal.w * 0.28},
-                       goal.w / 420);
+        addSwapRule(mount.goal, {.tokens = board.faces, .track = steel, .tracksApart = true});
     };
     return {prop, swapping};
 }

@@ -47,6 +47,20 @@ Picture sealedNote(const Material& envelope, const Material& wax, std::string_vi
     return Picture().add(note, Point{}, 1, -6);
 }
 
+// The same envelope once opened in its view: its flap up over the note that stands out of it, the seal broken in two.
+Picture openedNote(const Material& envelope, const Material& wax) {
+    const Rect pocket = around({0, 14}, 96, 56);
+    Picture note;
+    note.dropShadow(box(pocket, 3), 3)
+        .solid(polygon({{-48, -14}, {0, -48}, {48, -14}}), envelope.darker(0.15), 1.4)
+        .solid(box({-36, -38, 72, 56}, 2), paper.lighter(0.3), 1.2);
+    for (const double y : {-26.0, -16.0, -6.0}) note.stroke(line({-26, y}, {26, y}), ink.faded(0.55), 2.4);
+    note.solid(svg("M-48-14L0 20L48-14V42H-48Z"), envelope, 1.6)
+        .solid(svg("M-14-48A9 9 0 0 1-6-40L-10-36Z"), wax, 1)
+        .solid(svg("M6-48A9 9 0 0 1 14-40L10-44Z"), wax, 1);
+    return Picture().fit(Picture().add(note, Point{}, 1, -6), around({}, 100));
+}
+
 // The miller's pocket knife, shut: its tools folded into a red handle, their backs showing along its top. It is
 // drawn at the size of its own view, its pivot at `knifePivot`.
 constexpr Point knifePivot{40, 10};
@@ -108,6 +122,8 @@ void drawItems(LevelArt& art) {
     art.item(key2, items::key(silver, Bow::Crown));
     art.item(cluePaper1, sealedNote(paper, ruby, "sunflower"));
     art.item(cluePaper2, sealedNote(paper.darker(0.1), sapphire, "compass"));
+    art.laterLook(cluePaper1, openedNote(paper, ruby));
+    art.laterLook(cluePaper2, openedNote(paper.darker(0.1), sapphire));
     art.item(accessCard, items::accessCard(sapphire));
     art.items({wheel1, wheel2, wheel3, wheel4, wheel5, wheel6}, driveWheel());
     art.item(handle, items::crank(steel, oak));

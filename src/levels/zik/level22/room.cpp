@@ -192,7 +192,9 @@ Room room() {
         .screens = screens(),
         .derived = {{"puzzlesolved18", {"clue1_saw", "puzzlesolved15", "num1_corrected", "puzzlesolved26", "i1_hit"}},
                     {"puzzlesolved20", {"puzzlesolved2", "clue5_saw", "num5_corrected", "num6_corrected"}},
-                    {"puzzlesolved19", {"clue4_saw", "clue6_saw", "clue9_saw"}}}};
+                    {"puzzlesolved19", {"clue4_saw", "clue6_saw", "clue9_saw"}}},
+        // Each envelope, once opened in its view, is open in the side bar too.
+        .laterLooks = {{cluePaper1, {"puzzlesolved4"}}, {cluePaper2, {"puzzlesolved5"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level22

@@ -5,7 +5,7 @@
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/fittings.h"
 #include "levels/puzzles/art/shift_board.h"
-#include "levels/puzzles/art/step_rule.h"
+#include "levels/puzzles/art/swap_rule.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "levels/zik/level29/room.h"
 
@@ -72,32 +72,6 @@ void tearIvyDown(Mount& mount) {
     for (unsigned layer = 0; layer < 3; ++layer)
         growth.add(ivy(230, 190, foliage.darker(0.1 * (2 - layer)), layer + 3), {0, -30 - 46.0 * layer});
     mount.clip.put(growth).move(mount.rest, mount.end, {.y = 60, .alpha = 0}, Ease::QuadIn).until(mount.end - 1);
-}
-
-// How the offerings change places, for the table's card: one tapped (1), then one beside it on the track (2), and the
-// two change over; one further along is crossed out, as only offerings that the track joins change places.
-Picture swapsAlongTheTrack(const Symbols& offerings) {
-    constexpr double pitch = 92;
-    const auto row = [&](const std::vector<int>& order, double x) {
-        Picture laid;
-        laid.stroke(line({x, 0}, {x + pitch * (std::ssize(order) - 1), 0}), gold.base, 6);
-        for (int index = 0; index < std::ssize(order); ++index)
-            laid.add(offerings[order[index]], {x + pitch * index, 0}, 0.7);
-        return laid;
-    };
-    const Picture arrow = Picture().fill(svg("M-18-8H4V-18L20 0L4 18V8H-18Z"), ink.faded(0.75));
-    const Picture no = Picture().stroke(svg("M-18-18L18 18M18-18L-18 18"), ruby.base, 7);
-    return Picture()
-        .plate(around({0, 0}, 600, 250), paper.darker(0.1), 12, 1.5)
-        .add(row({0, 1}, -250))
-        .add(tapNumber("1", {-250, 0}))
-        .add(tapNumber("2", {-250 + pitch, 0}))
-        .add(arrow, {-24, 0}, 1.4)
-        .add(row({1, 0}, 40 + 0))
-        .add(row({0, 2, 1}, -250), {0, 78})
-        .add(tapNumber("1", {-250, 78}))
-        .add(tapNumber("2", {-250 + 2 * pitch, 78}))
-        .add(no, {-250 + 2 * pitch + 70, 78});
 }
 
 }  // namespace
@@ -259,9 +233,7 @@ Subject offeringTable(const Symbols& offerings) {
     const auto serve = [guests, board, offerings](Mount& mount) {
         mount.clip.put(guests);
         board.draw()(mount);
-        const Rect goal = mount.goal.bounds();
-        mount.goal.add(swapsAlongTheTrack(counters(offerings)), Point{goal.centre().x, goal.bottom() + goal.w * 0.24},
-                       goal.w / 600);
+        addSwapRule(mount.goal, {.tokens = counters(offerings), .track = gold});
     };
     // Each offering is set down where the swap then finds it.
     return {table, hollows({places[1], places[3], places[0], places[2]}).in(row), Fitting(serve).in(row)};
