@@ -109,13 +109,12 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const
         .add(lid.silhouette(shell.darker(0.5).dark), shrunk(10))
         .add(lid.silhouette(lining.darker(0.55).dark), shrunk(13))
         .add(lid.silhouette(lining.darker(0.4).base), shrunk(20));
-    // It turns on the back edge of the rim, where it stands on the box with no gap under it, as far as the room above
-    // lets it.
-    const Point hinge = top.at(0.5, 0);
-    const double reach = std::min(highestReach + hinge.y, top.h * 0.7);
+    // It turns over its own top and comes down onto the back edge of the rim, so that it stands on the box with no
+    // gap under it and nothing of it in the box, as far as the room above lets it.
+    const double reach = std::min(highestReach + top.y, top.h * 0.7);
     const Leaf thrownBack{.picture = lid,
-                          .hinge = hinge,
-                          .open = {.scaleY = -reach / (outline.bottom() - hinge.y)},
+                          .hinge = outline.at(0.5, 0),
+                          .open = {.y = top.y - outline.y, .scaleY = -reach / outline.h},
                           .reverse = underside};
     return {.contents = inside, .leaves = {thrownBack}, .faceOnLeaf = false, .cavity = top.inset(boxTaper + 16, 4)};
 }
