@@ -178,5 +178,24 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
     }
 }
 
+// A lid, a case's front or a radio's cloth, once open, is still there to be seen: not faded away, not squeezed into a
+// sliver, and still joined to the prop it opened from.
+TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
+    const std::vector<std::pair<std::string, Prop>> opening{
+        {"chest", chest()},       {"crate", crate()},         {"strongbox", strongbox()},
+        {"toolbox", toolbox()},   {"jewelBox", jewelBox()},   {"stoneChest", stoneChest()},
+        {"suitcase", suitcase()}, {"briefcase", briefcase()}, {"radio", radio()}};
+    for (const auto& [name, prop] : opening) {
+        SCOPED_TRACE(name);
+        const Rect rest = Picture().add(prop.body).add(prop.contents).bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            EXPECT_GT(leaf.open.alpha, 0);
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_GE(std::min(open.w, open.h), 40) << open.w << " by " << open.h;
+            EXPECT_TRUE(rest.inset(-1).overlaps(open));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::art

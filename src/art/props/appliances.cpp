@@ -146,7 +146,7 @@ Prop radio(const Material& wood, const Material& trim) {
         .add(tube(box(mouth, 8), 4, trim));
     return {.body = body,
             .contents = compartment(mouth, wood),
-            .leaves = {sinking(cloth)},
+            .leaves = {swinging(cloth, Side::Left, wood)},
             .face = around(mouth.centre(), 270, 135),
             .cavity = mouth.inset(28, 14),
             .trim = trim};

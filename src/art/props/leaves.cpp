@@ -94,12 +94,29 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const
                                .fill(box(back), downwards(back, shaded.base, shaded.darker(0.3).dark))
                                .glow(back, lamplight.faded(0.25))
                                .stroke(tapered(mouth, boxTaper - 2), ink, 2);
-    const Picture underside =
-        Picture().solid(rim, shell, 3).add(padded(tapered(top.inset(16, 18), boxTaper - 6), lining));
-    return {.contents = inside,
-            .leaves = {lifting(lid, underside, std::min(highestReach + top.y, top.h * 0.7))},
-            .faceOnLeaf = false,
-            .cavity = top.inset(boxTaper + 16, 4)};
+    // Thrown back, the lid shows its own outline, a dome as a dome and a flat lid as a slab: its edge in the shell's
+    // own colour round a lining in shade, so that it reads as the solid inside of the lid and not as a pane of glass.
+    const Rect outline = lid.bounds();
+    const Point middle = outline.centre();
+    const auto shrunk = [&](double by) {
+        const double across = 1 - 2 * by / outline.w;
+        const double down = 1 - 2 * by / outline.h;
+        return Pose{.x = middle.x * (1 - across), .y = middle.y * (1 - down), .scaleX = across, .scaleY = down};
+    };
+    Picture underside;
+    underside.add(lid.silhouette(ink))
+        .add(lid.silhouette(shell.base), shrunk(2.5))
+        .add(lid.silhouette(shell.darker(0.5).dark), shrunk(10))
+        .add(lid.silhouette(lining.darker(0.55).dark), shrunk(13))
+        .add(lid.silhouette(lining.darker(0.4).base), shrunk(20));
+    // It turns over its own top and comes down onto the back edge of the rim, so that it stands on the box with no
+    // gap under it and nothing of it in the box, as far as the room above lets it.
+    const double reach = std::min(highestReach + top.y, top.h * 0.7);
+    const Leaf thrownBack{.picture = lid,
+                          .hinge = outline.at(0.5, 0),
+                          .open = {.y = top.y - outline.y, .scaleY = -reach / outline.h},
+                          .reverse = underside};
+    return {.contents = inside, .leaves = {thrownBack}, .faceOnLeaf = false, .cavity = top.inset(boxTaper + 16, 4)};
 }
 
 Picture drawerTray(const Rect& slot, const Material& material) {

@@ -18,9 +18,26 @@ Prop uprightCase(const Rect& shell, const Picture& front, const Material& outsid
                         .add(padded(box(shell.inset(12, 0).moved({0, -20}), 22), outside.lighter(0.12)))
                         .solid(box(shell, 24), outside.darker(0.25)),
             .contents = inside,
-            .leaves = {{.picture = front, .hinge = shell.at(0.5, 1), .open = {.scaleY = -0.09}, .reverse = underside}},
+            .leaves = {{.picture = front, .hinge = shell.at(0.5, 1), .open = {.scaleY = -0.18}, .reverse = underside}},
             .face = around(shell.centre(), 280, 150),
             .cavity = mouth.inset(38, 34)};
+}
+
+// A standing case is drawn high in its close-up, so that its front, fallen open towards the player with its lining up,
+// lies in sight below it and still within the view.
+Prop raised(Prop prop) {
+    constexpr Point by{0, -22};
+    const auto moved = [&](const Picture& picture) { return Picture().add(picture, by); };
+    prop.body = moved(prop.body);
+    prop.contents = moved(prop.contents);
+    for (Leaf& leaf : prop.leaves) {
+        leaf.picture = moved(leaf.picture);
+        leaf.reverse = moved(leaf.reverse);
+        leaf.hinge = leaf.hinge + by;
+    }
+    prop.face = prop.face.moved(by);
+    prop.cavity = prop.cavity.moved(by);
+    return prop;
 }
 
 }  // namespace
@@ -43,7 +60,7 @@ Prop suitcase(const Material& hide, const Material& trim) {
     prop.body.add(carryHandle({0, -95}, 140, 46, hide.darker(0.3), trim))
         .add(bothSides(Picture().solid(svg("M140-105h26l10 21h-28z"), hide.darker(0.35))));
     prop.trim = trim;
-    return prop;
+    return raised(prop);
 }
 
 Prop briefcase(const Material& shell, const Material& trim) {
@@ -56,7 +73,7 @@ Prop briefcase(const Material& shell, const Material& trim) {
     Prop prop = uprightCase(outline, front, shell, painted(0x7A2430));
     prop.body.add(carryHandle({0, -95}, 124, 44, shell, trim));
     prop.trim = trim;
-    return prop;
+    return raised(prop);
 }
 
 Prop jewelBox(const Material& enamel, const Material& trim) {

@@ -42,7 +42,6 @@ Prop stoneChest(const Material& rock, const Material& trim) {
         .add(crack({120, -116}, {160, -40}, 3))
         .add(hewn(ragged({-214, -17, 428, 28}, 1.2), rock, 4));
     Prop prop = liddedBox(top, slab, rock, rock.darker(0.2));
-    prop.leaves = {falling(slab, {120, -30}, 10)};
     prop.body.contactShadow({0, 164}, 400)
         .add(hewn(box(front), rock.darker(0.1)))
         .add(engraved(box(front.inset(52, 9))))

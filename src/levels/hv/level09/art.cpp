@@ -384,18 +384,10 @@ Prop coatOfArms(const Code& code) {
                            code, {0, 112}, 44, {16, 40, 16, 4});
 }
 
-// A stone chest whose slab is lifted on its back edge and stands open over it, as the family's other chests do,
-// in place of a slab that would fall away out of sight. Its top is the one that the chest is built on.
-Prop liftedSlab(Prop chest, const Material& rock) {
-    const Rect top{-196, -112, 392, 120};
-    chest.leaves = liddedBox(top, chest.leaves.front().picture, rock, rock.darker(0.2)).leaves;
-    return chest;
-}
-
 // The chapel's altar: a stone table under a violet cloth, its front a locked panel.
 Prop chapelAltar() {
     const Material rock = painted(0x8A6A9A);
-    Prop altar = liftedSlab(stoneChest(rock, gold), rock);
+    Prop altar = stoneChest(rock, gold);
     altar.body.icon("star-formation", around({-160, 90}, 40), gold).icon("star-formation", around({160, 90}, 40), gold);
     return altar;
 }
@@ -517,7 +509,7 @@ Prop nightsPlaque(const Code& code, std::vector<int> dials) {
 // The lord's tomb, a marble chest. What it holds lies at the back of its hollow, clear of the reels that stand over
 // the front's top edge.
 Prop lordsTomb() {
-    Prop tomb = liftedSlab(stoneChest(tombMarble, tombBronze), tombMarble);
+    Prop tomb = stoneChest(tombMarble, tombBronze);
     tomb.cavity.h = -36 - tomb.cavity.y;
     return tomb;
 }

@@ -88,26 +88,6 @@ void drawItems(LevelArt& art) {
 
 // ---- Props
 
-// Each opens as a lid or door does, and stays in sight once open.
-Prop openingSuitcase() {
-    Prop prop = suitcase();
-    prop.leaves[0].open.scaleY = -0.35;  // the lid lies open towards the player, its lining up
-    return prop;
-}
-
-Prop openingRadio() {
-    Prop prop = radio();
-    prop.leaves = {swinging(prop.leaves[0].picture, Side::Left, oak)};
-    return prop;
-}
-
-Prop proppedChest() {
-    Prop prop = stoneChest();
-    const Picture& slab = prop.leaves[0].picture;
-    prop.leaves = {lifting(slab, hewn(tapered(slab.bounds().inset(6, 4), 26), stone.darker(0.2), 2), 48)};
-    return prop;
-}
-
 // The case the idol was taken from: red velvet behind the glass, and the idol's place on its plinth marked in gold,
 // so that from across the room it reads as a museum's case and not as a screen.
 Prop emptyVitrine() {
@@ -220,8 +200,8 @@ void drawTemple(LevelArt& art, const Codes& codes) {
 
     const auto campTable = scene.add(table(driftwood, 170), {165, 372});
     scene.on("zoom20", campTable[0], 0.76, 68, {projector(), inlay()});
-    scene.on("zoom17", campTable[0], 0.25, 66, {openingRadio(), dials(codes.radio)});
-    scene.onFloor("zoom19", {75, 465}, 104, {openingSuitcase(), keyhole()});
+    scene.on("zoom17", campTable[0], 0.25, 66, {radio(), dials(codes.radio)});
+    scene.onFloor("zoom19", {75, 465}, 104, {suitcase(), keyhole()});
     scene.onFloor("zoom16", {185, 455}, 80, {strongbox(painted(0x5A6238), brass), dials(codes.strongbox)});
     scene.onFloor("zoom18", {275, 410}, 62, sack());
     scene.onFloor("zoom21", {455, 432}, 96, {stoneChest(sandstone, gold), dials(codes.reliquary)});
@@ -256,7 +236,7 @@ void drawTerrace(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom37", {560, 345}, 56, stele({0, 1}));
     scene.onFloor("zoom39", {620, 345}, 56, stele({2, 3, 4}));
     scene.onFloor("zoom40", {680, 345}, 56, stele({5, 6}));
-    scene.onFloor("zoom34", {225, 440}, 125, {proppedChest(), hollows()});
+    scene.onFloor("zoom34", {225, 440}, 125, {stoneChest(), hollows()});
     scene.onFloor("zoom35", {500, 462}, 150, {well(), inlay(360)});
     scene.onFloor("zoom30", {635, 450}, 78, holder(fern().add(boulder(slate, 84).picture)));
     scene.flat("zoom43", {85, 440}, 70, note().showing(inARow({goldenIdol(), arrows()[1], stepPyramid()})));
