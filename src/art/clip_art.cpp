@@ -144,6 +144,27 @@ movie::TimelinePtr ClipArt::timeline() const {
     return timeline;
 }
 
+Picture stillOf(const movie::Timeline& clip, int frame, const StillFrame& frameOf) {
+    Picture still;
+    for (const movie::Placement& child : clip.children) {
+        if (!child.visible || frame < child.firstFrame || frame > child.lastFrame) continue;
+        const Pose pose = child.poseAt(frame);
+        if (pose.alpha <= 0) continue;
+        int shown = child.synced ? frame : child.startFrame;
+        if (frameOf && !child.name.empty()) {
+            const std::optional<int> chosen = frameOf(child.name, shown);
+            if (!chosen) continue;
+            shown = *chosen;
+        }
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol))
+            still.add(*shape, pose.matrix(), pose.alpha);
+        else if (const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol))
+            still.add(stillOf(**inner, shown, frameOf), pose);
+    }
+    if (!clip.window) return still;
+    return Picture().within(box(*clip.window), still);
+}
+
 ClipArt flipbook(const std::vector<Picture>& frames) {
     ClipArt clip(std::max(1, static_cast<int>(frames.size())));
     int frame = 0;

@@ -1,6 +1,8 @@
 // Builds a timeline: its frames, its labels, and the children that live and move on it.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,5 +93,13 @@ private:
 
 // One frame for each picture.
 ClipArt flipbook(const std::vector<Picture>& frames);
+
+// For a named child of a still, at any depth: the frame that it shows, or nothing to leave it out.
+using StillFrame = std::function<std::optional<int>(const std::string& name, int asBuilt)>;
+
+// What a clip draws on one of its frames, as a still: its children as they stand there, each of them on the frame that
+// it shows then, or that `frameOf` gives. Hidden children and text fields, which code fills in as it plays, are left
+// out.
+Picture stillOf(const movie::Timeline& clip, int frame, const StillFrame& frameOf = {});
 
 }  // namespace vantorels::art

@@ -139,6 +139,10 @@ Picture& Picture::within(Path clip, const Picture& picture, const Pose& pose) {
     return mark(Group{picture.shape(), pose.matrix(), pose.alpha, std::move(clip)});
 }
 
+Picture& Picture::add(movie::ShapePtr shape, const Matrix& matrix, double alpha, std::optional<Path> clip) {
+    return shape->marks().empty() ? *this : mark(Group{std::move(shape), matrix, alpha, std::move(clip)});
+}
+
 Picture& Picture::hitArea(Path path) {
     return fill(std::move(path), Color{});
 }

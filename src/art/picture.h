@@ -1,6 +1,7 @@
 // A still picture, drawn from back to front. It is a value: copy it, add to it, put it into another.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 
     // Unseen, but touched.
     Picture& hitArea(Path path);
+    // A shape drawn already, such as one frame of a clip.
+    Picture& add(movie::ShapePtr shape, const Matrix& matrix, double alpha = 1, std::optional<Path> clip = {});
 
     bool empty() const { return marks_.empty(); }
     // Whether it holds the outline of an item drawn to say that the item is wanted where it stands. A picture put into

@@ -116,7 +116,11 @@ void CaseMenu::levelFinished() {
     record_.markFinished(level_->number());
     updateCoins();
     if (record_.finishedCount() == series.levelCount) context_.hub.showCaseComplete(series.caseId);
-    context_.hub.GivelevelBonus(series.caseCode, level_->number());
+    // The bonus is claimed on a panel of its own. The completion's larger one would show round it, so it waits, hidden,
+    // until the bonus is claimed.
+    const stage::Clip completion = level_->completionPanel();
+    if (context_.hub.GivelevelBonus(series.caseCode, level_->number(), [completion] { completion.show(); }))
+        completion.hide();
 }
 
 void CaseMenu::leaveLevel() {

@@ -40,8 +40,9 @@ public:
     virtual void storeFinishedCount(int caseId, int count) = 0;
     // Shows `mcSuccess_msg` at the frame of that case.
     virtual void showCaseComplete(int caseId) = 0;
-    // The two arguments become `LevelCate` and `CurrentLvl`.
-    virtual void GivelevelBonus(std::string_view caseCode, int level) = 0;
+    // The two arguments become `LevelCate` and `CurrentLvl`. Whether a bonus is due, and so its panel shows until it
+    // is claimed, when `claimed` runs.
+    virtual bool GivelevelBonus(std::string_view caseCode, int level, stage::Script claimed) = 0;
     virtual void CheckGiftAvailability() = 0;
 
     // That level, counted within its case, is being loaded.

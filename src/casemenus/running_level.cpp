@@ -79,6 +79,7 @@ void RunningLevel::More_object(stage::Clip mccs) {
         more["achivetxt3"].gotoAndStop(languge());
         more["achivetxt3"].setTouch(stage::Touch::None);
     }
+    completion_ = mccs.parent();
     outcomes_.finished();
 }
 

@@ -29,6 +29,8 @@ public:
     levels::LevelContainer& container() const { return *container_; }
     stage::Clip clip() const { return clip_; }
     bool atCompletion() const { return clip_.label() == "cong"; }
+    // The panel that says the level is done, with its score and buttons; absent before.
+    stage::Clip completionPanel() const { return completion_; }
 
     int totalCoins() const override { return context_.hub.totalCoins(); }
     std::string languge() const override { return context_.hub.languge(); }
@@ -55,6 +57,7 @@ private:
     movie::MoviePtr movie_;
     stage::Clip clip_;
     stage::Clip popupOwner_;
+    stage::Clip completion_;
     std::vector<stage::Clip> covered_;                   // the menu's own clips, hidden so that they are not painted
     std::unique_ptr<levels::LevelContainer> container_;  // last, so that it can use its host until it has gone
 };

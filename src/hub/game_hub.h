@@ -46,8 +46,8 @@ public:
     void logLevelEndEvent(const std::string& level) override { outward_.events().logLevelEndEvent(level); }
 
     void earnCoins(int) override { economy_.earnCoinsPanel().earnCoins(); }
-    void GivelevelBonus(std::string_view code, int level) override {
-        economy_.levelBonus().GivelevelBonus(code, level);
+    bool GivelevelBonus(std::string_view code, int level, stage::Script claimed) override {
+        return economy_.levelBonus().GivelevelBonus(code, level, std::move(claimed));
     }
     void CheckGiftAvailability() override { economy_.gift().CheckGiftAvailability(); }
     void HelpFun() override { economy_.help().HelpFun(); }

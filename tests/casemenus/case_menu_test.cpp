@@ -86,6 +86,21 @@ TEST_P(EachCase, OnlyHolvaneTicksALevelThatIsLeftAtItsEndWithoutSayingSo) {
     EXPECT_EQ(clip["icon_clip1.a1.t1"].frame(), GetParam().code == "HV" ? 2 : 1);
 }
 
+TEST_F(CaseMenuTest, TheCompletionPanelWaitsHiddenBehindADueBonusUntilItIsClaimed) {
+    open(4);
+    for (const bool due : {false, true}) {
+        hub.bonusDue = due;
+        TinyLevel& level = start(2);
+        level.finish();
+        const stage::Clip completion = level.clip["mccs"].parent();
+        EXPECT_EQ(completion.visible(), !due);
+        if (due) hub.bonusClaimed();
+        EXPECT_TRUE(completion.visible());
+        level.wantsToGo = true;
+        level.host->rootcallfunction();
+    }
+}
+
 TEST_F(CaseMenuTest, ALevelLeftHalfWayIsSavedAndLeavesNothingBehind) {
     open(3);
     TinyLevel& level = start(1);

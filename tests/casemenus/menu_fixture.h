@@ -20,6 +20,8 @@ struct NotingHub final : MenuHost {
     std::string address;
     stage::Clip panel;
     stage::Clip popup;
+    bool bonusDue = false;
+    stage::Script bonusClaimed;
 
     void note(std::string what, int number) { notes.push_back(what + " " + std::to_string(number)); }
 
@@ -37,7 +39,11 @@ struct NotingHub final : MenuHost {
     void recordLanguage() override { notes.push_back("recordLanguage"); }
     void storeFinishedCount(int caseId, int count) override { note("gCount" + std::to_string(caseId), count); }
     void showCaseComplete(int caseId) override { note("caseComplete", caseId); }
-    void GivelevelBonus(std::string_view code, int level) override { note("bonus " + std::string(code), level); }
+    bool GivelevelBonus(std::string_view code, int level, stage::Script claimed) override {
+        note("bonus " + std::string(code), level);
+        bonusClaimed = std::move(claimed);
+        return bonusDue;
+    }
     void CheckGiftAvailability() override { notes.push_back("gift"); }
     void setGameIDS(int level) override { note("GameIDS", level); }
     void logLevelStartEvent(const std::string& level) override { notes.push_back("start " + level); }

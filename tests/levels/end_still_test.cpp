@@ -46,5 +46,30 @@ TEST(EndStill, APropDrawnAnewStandsWhereTheOldOneStoodAndNothingElseChanges) {
     EXPECT_THROW(shed.stillAtEnd({{"zoom2", box(false)}}), std::invalid_argument);
 }
 
+// A lock's dial is a clip of its own, turned by play: the still shows it where play leaves it, and leaves out what play
+// has hidden or taken by then.
+TEST(EndStill, AClipsStillShowsEachChildOnTheFrameThatItIsLeftOn) {
+    const auto square = [](std::uint32_t colour) {
+        return art::Picture().fill(art::box(around({}, 40)), art::rgb(colour & 0xFFFFFF));
+    };
+    const art::ClipArt dial = art::flipbook({square(bodyColour), square(insideColour)});
+    art::ClipArt lock;
+    lock.put(dial, "dial1").at(Point{100, 100});
+    lock.put(square(insideColour), "taken").at(Point{200, 100});
+    lock.put(square(insideColour)).at(Point{300, 100});
+    const art::StillFrame leftAsPlayLeavesIt = [](const std::string& name, int asBuilt) -> std::optional<int> {
+        if (name == "taken") return std::nullopt;
+        return name == "dial1" ? 2 : asBuilt;
+    };
+
+    const art::Picture built = art::stillOf(*lock.timeline(), 1);
+    const art::Picture left = art::stillOf(*lock.timeline(), 1, leftAsPlayLeavesIt);
+    EXPECT_EQ(colourAt(built, {100, 100}), bodyColour);
+    EXPECT_EQ(colourAt(left, {100, 100}), insideColour);
+    EXPECT_EQ(colourAt(built, {200, 100}), insideColour);
+    EXPECT_EQ(colourAt(left, {200, 100}) >> 24, 0U);
+    EXPECT_EQ(colourAt(left, {300, 100}), insideColour);
+}
+
 }  // namespace
 }  // namespace vantorels::levels

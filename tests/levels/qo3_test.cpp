@@ -29,6 +29,21 @@ struct QoLevel3 : testing::Test, test::LevelRig {
     }
 };
 
+// Behind the completion panel stands the scene that the player was in last, or whose close-up was shown last, as the
+// level leaves it; not the cover.
+TEST_F(QoLevel3, TheCompletionStandsOverTheSceneThatThePlayerLeft) {
+    std::vector<std::string> scenes;
+    for (const Screen& screen : room().screens)
+        if (screen.kind == Screen::Kind::Scene) scenes.push_back(screen.label);
+    for (const auto& [shown, scene] : {std::pair{"main1", "main1"}, {"zoom10", "main2"}, {"zoom13", "main3"}}) {
+        resume(shown);
+        gameMc.gotoAndStop("cong");
+        const stage::Clip closing = gameMc[closingName];
+        EXPECT_TRUE(closing.showing());
+        EXPECT_EQ(closing.frame(), std::ranges::find(scenes, scene) - scenes.begin() + 1) << shown;
+    }
+}
+
 TEST_F(QoLevel3, APuzzleKeepsItsGoalAndItsSkipUntilItsPaperIsRead) {
     resume("zoom56");
     for (const char* hidden : {"m5zoom56.mcGoal", "skip_btn", "mcVideo_03"})

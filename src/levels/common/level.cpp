@@ -46,6 +46,7 @@ void Level::init(const LevelContext& context) {
                 beginPlay();
             }
             game_->show(screen);
+            if (std::string scene = sceneOf(screen); !scene.empty()) lastScene_ = std::move(scene);
         });
     }
 }
@@ -129,7 +130,26 @@ void Level::beginPlay() {
     game_ = std::make_shared<Game>(*context_, room_, record_);
 }
 
+std::string Level::sceneOf(const Screen& screen) const {
+    const Screen* seen = &screen;
+    for (std::size_t steps = 0; seen->kind != Screen::Kind::Scene && steps < room_.screens.size(); ++steps) {
+        const Screen* back = room_.find(room_.wayBack(*seen));
+        if (!back) return {};
+        seen = back;
+    }
+    return seen->kind == Screen::Kind::Scene ? seen->label : std::string();
+}
+
 void Level::congHandler() {
+    // The room stands behind the panel as the player leaves it.
+    if (const Clip closing = gameMc().find(closingName)) {
+        int frame = 1;
+        for (const Screen& screen : room_.screens) {
+            if (screen.kind != Screen::Kind::Scene) continue;
+            if (screen.label == lastScene_) closing.gotoAndStop(frame);
+            ++frame;
+        }
+    }
     const Clip panel = addFromLibrary(gameMc()["congUI"], "fgameCong", "fgameCong");
     panel["score"].setText(std::to_string(scoreFor(record_.timeCount())));
     context_->audio.stopAll();

@@ -64,6 +64,8 @@ private:
     void gameHandler();
     void beginPlay();
     void congHandler();
+    // The scene that a screen is seen from: itself, or where its way back leads in the end. Empty for none.
+    std::string sceneOf(const Screen& screen) const;
     void timerfun();
     void showTime() const;
     void wireMoreGames();
@@ -79,6 +81,7 @@ private:
     std::optional<stage::Scope> scope_;
     bool pausevar_ = false;
     bool removegame_ = false;
+    std::string lastScene_;  // the one that the player was in, or whose close-up was shown, last in play
 };
 
 // The score for a play time in seconds.

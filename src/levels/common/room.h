@@ -414,6 +414,9 @@ inline constexpr std::string_view secretMarkName = "secret";
 // to look for help.
 inline constexpr std::string_view noHintName = "mcNoHint";
 
+// Behind the completion panel: a frame for each scene, in the room's order, as the level leaves it.
+inline constexpr std::string_view closingName = "closing";
+
 // In the hint box, on the frame of a hint that has steps: the step that it shows.
 inline constexpr std::string_view hintStepName = "step";
 

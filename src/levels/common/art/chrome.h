@@ -14,7 +14,9 @@ namespace vantorels::levels {
 struct LevelLook {
     std::string titleKey;
     int number = 0;
-    art::Picture cover;               // fills the stage behind the title, the instructions and the completion
+    art::Picture cover;  // fills the stage behind the title and the instructions
+    // Behind the completion, the room as the player leaves it: each scene as it is at the end, in the room's order.
+    std::vector<art::Picture> closings;
     std::vector<art::Picture> items;  // by id - 1; each 100 units across, around the origin, or empty
     std::vector<art::Picture> hints;  // by id - 1; of any size
     std::map<int, std::vector<art::Picture>> hintSteps;  // by id: a hint whose play picks which of these it shows

@@ -287,6 +287,16 @@ void LevelArt::hint(int number, std::vector<Picture> steps) {
     hintSteps_[number] = std::move(steps);
 }
 
+std::vector<Picture> LevelArt::closingStills(double enlarged) const {
+    std::vector<Picture> stills;
+    for (const Screen& screen : room_.screens) {
+        if (screen.kind != Screen::Kind::Scene) continue;
+        stills.push_back(Picture().within(box(stageRect), screens_.at(screen.label).stillAtEnd(),
+                                          posed({0, stageHeight * (1 - enlarged) / 2}, enlarged)));
+    }
+    return stills;
+}
+
 movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) const {
     ClipArt gameMc;
     gameMc.unstretch(series.stretch).addFrame("add");
@@ -316,6 +326,7 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         .titleKey = "title_" + series.key + std::to_string(room_.number),
         .number = room_.number,
         .cover = Picture().within(box(stageRect), cover, posed({0, stageHeight * (1 - enlarged) / 2}, enlarged)),
+        .closings = closingStills(enlarged),
         .items = itemPictures(),
         .hints = hintPictures(),
         .hintSteps = hintSteps_,

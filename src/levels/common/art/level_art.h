@@ -89,6 +89,8 @@ private:
     const Puzzle& anyPuzzle(const std::string& label) const;
     std::vector<art::Picture> itemPictures() const;
     std::vector<art::Picture> hintPictures() const;
+    // Each scene as the level leaves it, on the stage as the cover is.
+    std::vector<art::Picture> closingStills(double enlarged) const;
 
     Room room_;
     ItemPictures items_;

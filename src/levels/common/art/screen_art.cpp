@@ -381,6 +381,31 @@ Rect stillsOf(const Fixture& fixture, const FixtureArt& drawn) {
     return seen;
 }
 
+// A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers
+// and their badges read, and without what has been taken from it or what asks for a deed or a tap.
+Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn) {
+    std::map<std::string, int, std::less<>> frames{{Lock::clueBadge, 2}};
+    std::set<std::string, std::less<>> gone{
+        std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),  std::string(emptyPlaceName),
+        std::string(wantedName), std::string(tapRingName),    std::string(Solve::askedCard)};
+    for (const Phase& phase : fixture.phases) {
+        for (const Reward& reward : phase.rewards) {
+            gone.insert(reward.child);
+            gone.insert(comingName(reward.child));
+        }
+        if (const auto* lock = std::get_if<Lock>(&phase.task); lock && lock->dial) {
+            for (std::size_t index = 0; index < lock->answer.size(); ++index)
+                frames[*lock->dial + std::to_string(index + 1)] = lock->answer[index];
+        }
+    }
+    return art::stillOf(*drawn.clip.timeline(), fixture.last.frame,
+                        [&](const std::string& name, int asBuilt) -> std::optional<int> {
+                            if (gone.contains(name) || name.starts_with(waitingName({}))) return std::nullopt;
+                            const auto set = frames.find(name);
+                            return set == frames.end() ? asBuilt : set->second;
+                        });
+}
+
 // Where a screen's buttons stand, and what they cover; a button without a name is only seen.
 struct Control {
     Figure art;
@@ -477,10 +502,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
-        endProps_.push_back({name, closed, pose});
-        putAtPath(props_, name,
-                  seenAs(level_.fixture(screen_, *own, subject).clip, stance, scale * level_.sceneScale()))
-            .at(pose);
+        endProps_.push_back({name, closed, pose, finishedFixture(*own, drawn)});
+        putAtPath(props_, name, seenAs(drawn.clip, stance, scale * level_.sceneScale())).at(pose);
         return;
     }
 
@@ -495,7 +518,11 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     if (closeUp.shownWhen.empty())
         closedProps_.add(tasked ? subject.prop.closed() : fromAfar(subject.prop, closeUp), pose);
     if (!closeUp.shownWhen.empty()) endProps_.push_back({"", shadowOf(bounds, stance), {}});
-    endProps_.push_back({name, subject.prop.opened().closed(), pose});
+    endProps_.push_back(
+        {name, subject.prop.opened().closed(), pose,
+         closeUp.fixtures.empty()
+             ? Picture()
+             : finishedFixture(closeUp.fixtures.front(), level_.fixture(closeUp, closeUp.fixtures.front(), subject))});
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
@@ -711,7 +738,10 @@ Picture ScreenArt::stillAtEnd(const std::map<std::string, Prop, std::less<>>& af
     Picture props;
     for (const EndProp& prop : endProps_) {
         const auto anew = prop.name.empty() ? after.end() : after.find(prop.name);
-        props.add(anew == after.end() ? prop.picture : anew->second.opened().closed(), prop.pose);
+        if (anew != after.end())
+            props.add(anew->second.opened().closed(), prop.pose);
+        else
+            props.add(Picture(prop.picture).add(prop.fittings), prop.pose);
     }
     for (const auto& [name, prop] : after) {
         if (std::ranges::find(endProps_, name, &EndProp::name) == endProps_.end())

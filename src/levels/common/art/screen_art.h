@@ -72,11 +72,13 @@ private:
         std::string name;
         Rect area;
     };
-    // A prop as the still at the end shows it, by the name of its close-up; a shadow has none.
+    // A prop as the still at the end shows it, by the name of its close-up; a shadow has none. Its fittings are drawn
+    // as the live screen draws them once all is done there, unless a cut-scene draws the prop anew.
     struct EndProp {
         std::string name;
         art::Picture picture;
         Pose pose;
+        art::Picture fittings;
     };
 
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);

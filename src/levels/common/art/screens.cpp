@@ -3,6 +3,7 @@
 #include "art/texts.h"
 #include "levels/common/art/how_to_play.h"
 #include "levels/common/art/hud.h"
+#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -14,8 +15,12 @@ namespace {
 constexpr Color night = rgb(0x07050B);
 constexpr double middle = stageWidth / 2;
 
+Picture under(const Picture& backdrop, const Paint& shade) {
+    return Picture().fill(box(stageRect), night).overlay(backdrop).fill(box(stageRect), shade);
+}
+
 Picture coverUnder(const LevelLook& look, const Paint& shade) {
-    return Picture().fill(box(stageRect), night).overlay(look.cover).fill(box(stageRect), shade);
+    return under(look.cover, shade);
 }
 
 // Two brass rules that taper away from a gap in the middle of the stage.
@@ -67,7 +72,13 @@ ClipArt instructionScreen(const LevelLook& look) {
 
 ClipArt completionScreen(const LevelLook& look) {
     ClipArt screen;
-    screen.put(coverUnder(look, night.faded(0.55)));
+    if (look.closings.empty()) {
+        screen.put(under(look.cover, night.faded(0.55)));
+    } else {
+        std::vector<Picture> closings;
+        for (const Picture& closing : look.closings) closings.push_back(under(closing, night.faded(0.55)));
+        screen.put(flipbook(closings), std::string(closingName)).untouchable();
+    }
     screen.put(ClipArt(), "congUI").at(stageRect.centre());
     return screen;
 }
