@@ -86,6 +86,7 @@ void printOf(const Node& node, std::size_t& print) {
         if (!child->visible) continue;
         mix(std::hash<const void*>{}(child->shape.get()));
         mix(child->frame);
+        mix(std::hash<double>{}(child->pose.alpha));
         const Matrix matrix = child->matrix();
         for (const double value : {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty})
             mix(std::hash<double>{}(value));
@@ -183,7 +184,8 @@ void FrameWatch::look() {
     const levels::StripShape& strip = levels::shapeOf(view_.room().options.strip);
     const Rect shown = strip.sceneScale == 1 ? Rect{0, 0, levels::sideBarLeft, stageHeight}
                                              : Rect{0, 0, stageWidth, strip.room.bottom()};
-    const Frame frame{.ground = render::snapshotOf(dressing),
+    const Frame frame{.ground = std::make_shared<movie::Shape>(
+                          std::vector<movie::Mark>{movie::Group{render::snapshotOf(dressing), dressing.matrix()}}),
                       .rule = cloth ? clothRule : viewRect,
                       .seen = node->matrixToStage().inverted()(shown)};
     // What the screen shows over its backdrop, less the controls that every screen of its kind has in one place.
