@@ -72,6 +72,12 @@ TEST(Runner, APropWhoseMiddleIsCoveredFails) {
     EXPECT_THAT(failureWith("zoom2", patch), AllOf(HasSubstr("'m2zm2'"), HasSubstr("patch"), HasSubstr("over it")));
 }
 
+// The jack, grown threefold in its inner view, lies over the gold rule round the cloth.
+TEST(Runner, AViewThatShowsPastItsFrameFails) {
+    EXPECT_THAT(failureWith("iner3", [](const Clip& level) { level["iner3mc"].setScale(3); }),
+                AllOf(HasSubstr("'iner3' shows past the rule of its cloth"), HasSubstr("'iner3mc'")));
+}
+
 TEST(Runner, AnInputBlockThatIsNeverLiftedFails) {
     EXPECT_THAT(failureWith("zoom3", [](const Clip& level) { level.setInput(false); }),
                 AllOf(HasSubstr("zoom3 i3_hit"), HasSubstr("never came back on")));

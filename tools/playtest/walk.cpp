@@ -16,6 +16,7 @@
 #include "playtest/failure.h"
 #include "playtest/finger.h"
 #include "playtest/flight_watch.h"
+#include "playtest/frame_watch.h"
 #include "playtest/jump_watch.h"
 #include "playtest/navigator.h"
 #include "playtest/scratch_folder.h"
@@ -236,6 +237,7 @@ private:
         jumps_.acting(false);
         badges_.look();
         jumps_.look();
+        frames_.look();
         tryPlaces();
         tryOffers();
         if (album_ && view_.screen() && !step.actions.empty()) {
@@ -499,9 +501,11 @@ private:
     BadgeWatch badges_{game_};
     FlightWatch flights_{game_};
     JumpWatch jumps_{game_};
+    FrameWatch frames_{game_, level_.text()};
     Navigator navigator_{game_, player_, {.minds = plain_, .arrived = [this] {
                                               badges_.look();
                                               jumps_.look();
+                                              frames_.look();
                                               tryPlaces();
                                               tryOffers();
                                               if (album_) album_->lookAround();
