@@ -90,5 +90,23 @@ TEST(ScreenRules, APuzzleThatWearsABadgeWaitsForItsClue) {
     EXPECT_NO_THROW(LevelArt(wheelsRoom("film_in")).code("zoom1", {faces}, {1}, motif));
 }
 
+Room dialsRoom(Needs clue) {
+    return {
+        .number = 1,
+        .saveFile = "dials.conf",
+        .screens = {scene("main1"), closeUp("zoom1", "main1", "dials")
+                                        .lock({.answer = {2, 1}, .clue = std::move(clue), .solved = "dials_open"})}};
+}
+
+// So is a lock's: its "?" follows the clue, and on a lock that waits for none it would never show. Without a badge, a
+// lock that needs no clue is drawn as before.
+TEST(ScreenRules, ALockThatWearsABadgeWaitsForItsClue) {
+    const art::Symbols faces(3, art::Picture().fill(art::box(around({}, 10)), art::rgb(0x303030)));
+    const art::Picture motif = art::icon("anchor", art::silver);
+    EXPECT_THROW(LevelArt(dialsRoom({})).code("zoom1", faces, motif), std::invalid_argument);
+    EXPECT_NO_THROW(LevelArt(dialsRoom({})).code("zoom1", faces, art::Picture()));
+    EXPECT_NO_THROW(LevelArt(dialsRoom("note_read")).code("zoom1", faces, motif));
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -43,9 +43,12 @@ inline constexpr double roundControlSize = 46;
 
 art::ClipArt downButton();
 art::ClipArt closeButton();
+// The hint bulb, lit while a hint waits in the view: warm glass with rays. Unlit, it is dark glass and nothing more,
+// and a tap on it still answers, with a picture that says that the hint waits in another view.
+art::Picture hintBulb(double diameter, bool lit);
+// The lit bulb, with warm light round its face.
 art::ClipArt hintButton();
-// Where the hint button stands, on every screen, while no hint is offered there. It looks as the hint button does, so
-// that the bulb means one thing everywhere, help, and always answers a tap.
+// Where the hint button stands, on every screen, while no hint is offered there: the bulb unlit.
 art::ClipArt noHintButton();
 art::ClipArt skipButton();
 art::ClipArt resetButton();

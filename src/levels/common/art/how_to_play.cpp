@@ -124,6 +124,18 @@ Picture collecting(StripLayout strip) {
         .add(ui::tapSign(), Point{54, 78});
 }
 
+// A place that wants an item, lit as the game lights one that is tapped or comes to want it: its rim glows blue from
+// within, and nothing glows round it.
+Picture litPlace(const Picture& item) {
+    constexpr double rimInside = 0.92;  // of the place's own size: the light is about as deep as the chalk rim
+    const Picture place = hollowFor(item);
+    const Point middle = place.bounds().centre();
+    return Picture()
+        .add(place.silhouette(placeLightColour))
+        .add(place, middle * (1 - rimInside), rimInside)
+        .glow(place.bounds(), placeLightColour.faded(0.25));
+}
+
 Picture applying(StripLayout strip) {
     constexpr Rect door{12, 18, 60, 94};
     constexpr Point place{52, 66};
@@ -134,7 +146,7 @@ Picture applying(StripLayout strip) {
         .plate(door, oak, 0, 1.2)
         .recess({19, 26, 24, 34}, oak)
         .recess({19, 70, 24, 34}, oak)
-        .add(hollowFor(key), place, 0.34)
+        .add(litPlace(key), place, 0.34)
         .add(sideBar(0.3, strip))
         .add(row ? trail({24, 120}, {4, 76}, {40, 70}) : trail({128, 22}, {70, 8}, {54, 50}))
         .add(key, row ? Point{16, 88} : Point{82, 24}, 0.32)
@@ -150,18 +162,22 @@ Picture hintCard(const Rect& area, const Picture& hint) {
         .fit(hint, area.inset(5));
 }
 
-// The bulb answers every tap: with the hint that waits in this view, or with a card that sends the player elsewhere.
+// The bulb answers every tap. Lit, it shows the hint that waits in this view; dark, it shows a card that sends the
+// player to the view where one waits.
 Picture askingForAHint() {
-    constexpr Point bulb{130, 26};
+    constexpr Point lit{134, 24};
+    constexpr Point dark{22, 74};
     const Picture key = icon("key", gold);
     return room(0x3B3F74)
         .contactShadow({40, 136}, 60)
         .add(safe(), {36, 116}, 0.44)
-        .glow(around(bulb, 70), lamplight.faded(0.7))
-        .add(hintCard(around({50, 34}, 92, 50), bringHint(key, hollowFor(key))))
-        .add(hintCard(around({96, 84}, 120, 64), noHintHere()))
-        .add(ui::roundButton(ui::Sign::Hint, 34), bulb)
-        .add(ui::pointingHand(0.8), bulb + Point{6, 12});
+        .glow(around(lit, 64), lamplight.faded(0.8))
+        .add(hintCard(around({64, 28}, 100, 46), bringHint(key, hollowFor(key))))
+        .add(hintBulb(32, true), lit)
+        .add(ui::pointingHand(0.7), lit + Point{6, 12})
+        .add(hintCard(around({98, 84}, 112, 60), noHintHere()))
+        .add(hintBulb(28, false), dark)
+        .add(ui::pointingHand(0.5), dark + Point{4, 8});
 }
 
 // ---- The signs, each on a small tile of its own

@@ -68,10 +68,14 @@ Code LevelArt::code(const std::string& label, const Symbols& symbols, Picture mo
 
 Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Picture motif, int nth) const {
     const std::size_t given = dials.size();
+    const std::string which = nth > 1 ? "lock " + std::to_string(nth) + " of " + label : "lock of " + label;
     for (const Fixture& fixture : declared(label).fixtures) {
         for (const Phase& phase : fixture.phases) {
             const auto* lock = std::get_if<Lock>(&phase.task);
             if (!lock || --nth > 0) continue;
+            // Its badge's "?" follows the clue, and would never show: a badge says that a clue opens the lock.
+            if (!motif.empty() && lock->clue.empty())
+                throw std::invalid_argument("the " + which + " wears a badge but waits for no clue");
             dials.resize(lock->answer.size(), Symbols(dials.back()));
             for (std::size_t dial = 0; dial < dials.size(); ++dial) {
                 if (lock->answer[dial] > std::ssize(dials[dial]))

@@ -35,7 +35,9 @@ public:
     // How the item looks once its later look of the room has come.
     void laterLook(const Item& item, const art::Picture& picture) { laterLooks_[item.id] = picture; }
 
-    // The answer of that screen's lock in these symbols. `nth` counts its locks, if it has several.
+    // The answer of that screen's lock in these symbols. `nth` counts its locks, if it has several. The motif is its
+    // clue's badge, which the lock wears veiled until the clue is found; a lock that waits for no clue has none, and
+    // is given an empty motif.
     art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
     art::Code code(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth = 1) const;
     // The same for a puzzle whose own rules hold its answer, such as wheels that open on the right turn. Its badge is

@@ -47,13 +47,13 @@ struct Codes {
 };
 
 Codes codesOf(const LevelArt& art) {
-    return {.cashBox = art.code("zoom1", shapes(6), icon("clapperboard", amber)),
+    return {.cashBox = art.code("zoom1", shapes(6), Picture()),
             .wallSafe = art.code("zoom4", cardSuits(4), icon("chisel", steel)),
-            .studioDoor = art.code("zoom7", boldMoons(), icon("film-strip", silver)),
-            .cueBox = art.code("zoom10", numbers(9), icon("old-microphone", silver)),
+            .studioDoor = art.code("zoom7", boldMoons(), Picture()),
+            .cueBox = art.code("zoom10", numbers(9), Picture()),
             .monitorSafe = art.code("zoom12", dicePips(6), icon("tv", sapphire)),
             .bookSafe = art.code("zoom13", arrows(4), icon("black-book", ruby)),
-            .arrow = art.code("zoom15", arrows(8), icon("battery-100", emerald)),
+            .arrow = art.code("zoom15", arrows(8), Picture()),
             .cdSafe = art.code("zoom19", gems(4), icon("compact-disc", silver)),
             .exitDoor = art.code("zoom24", shapes(2), icon("wire-coil", copper)),
             .archive = art.code("zoom32", weather(5), icon("film-projector", amber)),

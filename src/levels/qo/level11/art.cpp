@@ -30,10 +30,10 @@ Codes codesOf(const LevelArt& art) {
             .pipeBox = art.code("zoom32", bars(9), icon("speedometer", steel)),
             .weightBox = art.code("zoom45", gems(4), icon("weight", glass)),
             .notesBox = art.code("zoom47", tools(4), icon("spanner", oilBlue)),
-            .gearBox = art.code("zoom48", tallies(4), icon("cog", sodium)),
+            .gearBox = art.code("zoom48", tallies(4), Picture()),
             .nineDials = art.code("zoom51", numbers(10), icon("computer-fan", emerald)),
             .storeLock = art.code("zoom65", numbers(10), icon("id-card", oilBlue)),
-            .symbolBox = art.code("iner5", clockHands(12), icon("stethoscope", ebony.lighter(0.4)))};
+            .symbolBox = art.code("iner5", clockHands(12), Picture())};
 }
 
 // The chalk-rimmed hollow of an item, where it belongs.

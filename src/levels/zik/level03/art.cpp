@@ -232,7 +232,7 @@ void drawShop(LevelArt& art) {
         art.code("zoom4",
                  iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"},
                              {gold, ruby, emerald, rose, oak, amethyst}),
-                 icon("herbs-bundle", emerald)),
+                 Picture()),
         {4, 1, 2, 5});
     const Code metals = respelled(art.code("zoom5", elements(), icon("atom", sapphire)), {5, 7, 9, 4});
     const Code crystals = respelled(art.code("zoom9", gems(6), icon("test-tubes", amethyst)), {3, 6, 1, 4});
@@ -276,11 +276,11 @@ void drawLaboratory(LevelArt& art) {
     Symbols organSet =
         iconSymbols({"lungs", "brain", "eyeball", "kidneys", "stomach"}, {sapphire, rose, jade, mahogany, amber});
     organSet.insert(organSet.begin(), anatomicalHeart());
-    const Code organs = art.code("zoom25", organSet, icon("anatomy", ink));
+    const Code organs = art.code("zoom25", organSet, Picture());
     const Code groups = respelled(art.code("zoom27", bloodGroups(), icon("heart-beats", ruby)), {4, 5, 1});
     const Code bones = respelled(art.code("zoom29", xRays(), icon("radioactive", ink)), {4, 1, 6, 2});
-    const Code word = respelled(art.code("zoom36", letters(), icon("open-book", sapphire)), spelling("ANTIDOTE"));
-    const Code sight = art.code("zoom37", digits(), icon("semi-closed-eye", ink));
+    const Code word = respelled(art.code("zoom36", letters(), Picture()), spelling("ANTIDOTE"));
+    const Code sight = art.code("zoom37", digits(), Picture());
 
     ScreenArt& scene = art.scene("main2", lab({.wall = painted(0x7FA6A8)}));
     scene.add(doorway(steel, 76, 172, moonlight), {590, 332});

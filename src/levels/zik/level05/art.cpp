@@ -417,7 +417,7 @@ movie::Movie draw() {
                       .gate = art.code("zoom19", moonPhases(3), icon("binoculars", iron)),
                       .chest = art.code("zoom22", cardSuits(4), icon("crossed-swords", steel)),
                       .radio = art.code("zoom23", numbers(9), icon("wooden-sign", oak)),
-                      .panel = art.code("zoom25", dicePips(8), icon("push", ruby)),
+                      .panel = art.code("zoom25", dicePips(8), Picture()),
                       .cabinet = art.code("zoom27", weather(6), icon("smartphone", rubber)),
                       .safe = art.code("zoom32", arrows(4), icon("hourglass", brass)),
                       .mobile = sequenceOf(art, "iner8", runes(9), icon("radio-tower", steel))};

@@ -644,7 +644,7 @@ movie::Movie draw() {
         .postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
         .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
         .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
-        .cabinetFirst = art.code("zoom14", numbers(9), icon("mountains", frost)),
+        .cabinetFirst = art.code("zoom14", numbers(9), Picture()),
         .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
         .locker = art.code("zoom17", numbers(9), icon("light-bulb", lemon)),
         .bottleLock = art.code("zoom18", numbers(10), Picture().fit(art::bottle(emerald).closed(), around({}, 100))),

@@ -228,7 +228,7 @@ movie::Movie draw() {
                       .cupboard = art.code("zoom11", numbers(11), icon("cash", emerald)),
                       .floorSafe = art.code("zoom15", dicePips(6), icon("fuel-tank", amber)),
                       .locker = art.code("zoom18", iconSymbols({"sun", "cactus", "moon"}), icon("scorpion", amber)),
-                      .jukebox = art.code("zoom20", shapes(5), icon("musical-notes", amethyst)),
+                      .jukebox = art.code("zoom20", shapes(5), Picture()),
                       .pump = art.code("zoom30", std::vector(3, digits(10)),
                                        {pumpCode[0] + 1, pumpCode[1] + 1, pumpCode[2] + 1}, icon("gas-pump", sapphire)),
                       .wallSafe = art.code("zoom35", numbers(9), icon("lightning-frequency", lemon)),

@@ -403,7 +403,7 @@ movie::Movie draw() {
                       .rack = art.code("zoom22", gems(10), silverPlate()),
                       .cellarLock = art.code("zoom24", clockHands(12), wheelPaper()),
                       .wine = art.code("zoom32", weather(4), barrelLabel()),
-                      .knobs = art.code("zoom34", numbers(8), icon("eight-ball", ebony))};
+                      .knobs = art.code("zoom34", numbers(8), Picture())};
     Symbols wheelFaces =
         counters(iconSymbols({"spades", "hearts", "clubs", "diamonds", "crown", "cherry", "chess-queen", "top-hat"},
                              {ebony, ruby, emerald, sapphire, gold, rose, amethyst, slate}),

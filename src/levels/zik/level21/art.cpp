@@ -391,7 +391,7 @@ movie::Movie draw() {
                       .locker = art.code("zoom11", weather(6), icon("big-wave", sapphire)),
                       .seaChest = art.code("zoom12", moonPhases(6), icon("crab", painted(0xC8553A))),
                       .drawers = art.code("zoom14", numbers(6), icon("seagull", whitewash)),
-                      .strongbox = art.code("zoom17", numbers(9), icon("nautilus-shell", marble)),
+                      .strongbox = art.code("zoom17", numbers(9), Picture()),
                       .oilLocker = art.code("zoom28", shapes(6), icon("log", pine))};
     drawCliffPath(art);
     drawKeepersRoom(art, codes);

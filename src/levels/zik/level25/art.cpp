@@ -510,7 +510,7 @@ movie::Movie draw() {
                                                     "egyptian-bird", "two-feathers"}),
                                        icon("stone-tablet", sandstone)),
                       .cabinet = art.code("zoom14", arrows(4), icon("sundial", brass)),
-                      .vitrine = art.code("zoom13", gems(5), icon("mummy-head", gold)),
+                      .vitrine = art.code("zoom13", gems(5), Picture()),
                       .casket = art.code("zoom9", moonPhases(6), icon("papyrus", sandstone))};
     drawCourt(art, codes);
     drawGallery(art, codes);

@@ -596,7 +596,7 @@ movie::Movie draw() {
                       .vitrine = art.code("zoom21", moonPhases(8), icon("fairy-wand", amethyst)),
                       .toolbox = art.code("zoom22", tools(6), items::lever(jade, steel)),
                       .chest = art.code("zoom25", chess(6), icon("spell-book", velvet)),
-                      .deck = art.code("zoom28", cardSuits(4), icon("cardboard-box-closed", sandstone)),
+                      .deck = art.code("zoom28", cardSuits(4), Picture()),
                       .barrel = art.code("zoom31", runes(6), icon("folded-paper", paper)),
                       .toyCrate = art.code("zoom32", shapes(6), icon("rabbit", marble)),
                       .strongbox = art.code("zoom33", clockHands(12), valveWheel(brass, 6)),

@@ -261,7 +261,7 @@ movie::Movie draw() {
                       .strongbox = art.code("zoom16", moonPhases(6), icon("moon", sapphire)),
                       .radio = art.code("zoom17", fruit(6), icon("musical-notes", amethyst)),
                       .reliquary = art.code("zoom21", faces, icon("film-strip", iron)),
-                      .serpentPanel = art.code("zoom24", dicePips(6), icon("snake", jade))};
+                      .serpentPanel = art.code("zoom24", dicePips(6), Picture())};
     drawClearing(art, codes);
     drawLodge(art, codes);
     drawTemple(art, codes);

@@ -414,7 +414,7 @@ movie::Movie draw() {
         .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
         .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
         .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
-        .safeInner = art.code("zoom11", moonPhases(6), icon("moon", silver), 2),
+        .safeInner = art.code("zoom11", moonPhases(6), Picture(), 2),
         .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
         .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
         .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
