@@ -18,10 +18,6 @@ namespace {
 using art::viewRect;
 using stage::Node;
 
-// The views, by level and label, that are known to show past their frame and are still to be mended: a level's goal
-// card that stands over the cloth's rule, a plate of symbols under a chest that hangs over it, and a box that reaches
-// past the scene into the margin beside it. Each is let be until it is mended; every other view is held to its frame.
-const std::set<std::string> stillToMend{"qo6 main2", "qo11 iner5", "zik11 zoom36"};
 
 // The gold rule round the dark cloth that a view without a backdrop lies on, and the colour of that cloth.
 constexpr Rect clothRule = viewRect.inset(22, 60);
@@ -200,7 +196,7 @@ void FrameWatch::look() {
         culprits(*layer, layer->matrix(), frame, "", found);
         if (found.size() == before) found.push_back(said("its own picture", past));
     }
-    if (found.empty() || stillToMend.contains(level_ + " " + screen->label)) return;
+    if (found.empty()) return;
     std::string names;
     for (const std::string& one : found) names += (names.empty() ? "" : ", ") + one;
     const std::string fault =

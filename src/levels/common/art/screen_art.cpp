@@ -84,16 +84,17 @@ void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, doub
 }
 
 // A wide goal, such as a long row of tiles, would shrink to a strip on the square card: the card widens to the left
-// as far as the prop leaves room, and is no taller than the goal needs.
-Rect cardFor(const Picture& goal, double leftmost) {
+// as far as the prop leaves room, and is no taller than the goal needs. It keeps within the view's frame.
+Rect cardFor(const Picture& goal, double leftmost, double rightmost) {
     constexpr double margin = 13;
+    const double right = std::min(goalCard.right(), rightmost);
     const Rect drawn = goal.bounds();
     const double aspect = drawn.w / drawn.h;
-    if (aspect <= 1.6) return goalCard;
-    const double room = std::max(goalCard.w, goalCard.right() - leftmost);
+    if (aspect <= 1.6) return {right - goalCard.w, goalCard.y, goalCard.w, goalCard.h};
+    const double room = std::max(goalCard.w, right - leftmost);
     const double width = std::min((goalCard.h - 2 * margin) * aspect + 2 * margin, room);
     const double height = std::min(goalCard.h, (width - 2 * margin) / aspect + 2 * margin + 20);
-    return {goalCard.right() - width, goalCard.y, width, height};
+    return {right - width, goalCard.y, width, height};
 }
 
 // A lock's faces that have no room over its dials are listed on a strip in the free space of its close-up: to the left
@@ -604,7 +605,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         std::vector<Rect> cards;
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
-            const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12);
+            const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12, frame.right());
             cards.push_back(at);
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);

@@ -536,7 +536,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
                                                       .icon("wire-coil", around({160, 0}, 70), sapphire)),
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
-    scene.onFloor("zoom20", {40, 470}, 90,
+    scene.onFloor("zoom20", {52, 470}, 90,
                   {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
                    poweredKeys(codes.levers20, icon("lever", signalOrange),
                                Picture()

@@ -756,7 +756,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner5", {printed(badged(chest(ebony.lighter(0.2), gold), codes.symbolBox, {0, -130}, 60), codes.symbolBox,
                                {0, -78}, 0.4),
                        placeOf(art, stethoscope), withLamp(dials(codes.symbolBox))});
-    art.screen("iner5").onWall("symbols", {359, 400}, 300, {panel(iron, 420, 90), hollows()});
+    art.screen("iner5").onWall("symbols", {359, 384}, 300, {panel(iron, 420, 90), hollows()});
     art.view("iner6", {paperWith(art.goal("zoom34")), foldedShut(tokensBadge())});
     art.view("iner8", holder(art.picture(idCard)).showing(clueRow(codes.storeLock)).opened());
     art.view("iner9", {remade(art.picture(carJack)), placeOf(art, jackRod)});
