@@ -8,6 +8,7 @@
 #include "art/symbols.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
+#include "render/painter.h"
 #include "render/rasterise.h"
 #include "stage/stage.h"
 
@@ -120,6 +121,38 @@ TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
         // Each set stands by its own dials: the moon's by the first, the dice by the last two.
         if (mount.listed.size() == 2) {
             EXPECT_LT(mount.listed[0].dials.right(), mount.listed[1].dials.x);
+        }
+    }
+}
+
+// A lock's handle turns within the room that its lock keeps for it, below the dials or beside them, however short the
+// face: nothing of the lock is painted off its face at any moment of the turn, as a long lever turned down was.
+TEST(DialFittings, AHandleTurnsWithinItsLocksFace) {
+    const art::Code code{.dials = std::vector(3, art::symbols::digits()), .answer = {1, 2, 3}, .oneSet = true};
+    const Phase phase{.task = Lock{.answer = code.answer, .solved = "open", .handle = "handle", .dial = "dial"}};
+    ItemPictures items;
+    constexpr int width = 800, height = 480;  // the stage, a pixel to the unit
+    const Point middle{width / 2.0, height / 2.0};
+    for (const Rect& face : {around(middle, 480, 220), around(middle, 300, 150), around(middle, 480, 100)}) {
+        SCOPED_TRACE(testing::Message() << face.w << " by " << face.h);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = face, .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        dials(code).draw()(mount);
+        stage::Stage stage;
+        const stage::Clip box = stage.root().add(clip.timeline(), "box");
+        box["handle"].gotoAndStop(2);
+        const Rect kept = face.inset(-2);
+        render::Painter painter{width, height};
+        for (int step = 0; step < 5; ++step) {
+            stage.advance(std::chrono::milliseconds(50));
+            painter.paint(stage);
+            const std::uint32_t ground = painter.image().row(0)[0];
+            int off = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    off += painter.image().row(y)[x] != ground && !kept.contains({x + 0.5, y + 0.5});
+            EXPECT_EQ(off, 0) << "pixels off the face, step " << step;
         }
     }
 }

@@ -133,8 +133,10 @@ Prop well(const Material& wall, const Material& roof) {
     const Picture pail = tube(svg("M-62-4Q0-130 62-4"), 4, iron)
                              .column(tapered({-52, -4, 104, 46}, -14), oak)
                              .solid(ellipse({-66, -18, 132, 28}), oak.darker(0.6));
+    // Wound up, the bucket hangs from a short end of its rope under the beam, clear of it, over the mouth.
+    const Picture hanging = tube(line({0, -74}, {0, -54}), 4, sandstone).add(pail, {0, -4}, 0.74);
     return {.body = body,
-            .contents = pail,
+            .contents = hanging,
             .leaves = {gathered(rope, {0, -72}, 1, 0.05)},
             .face = {-130, 54, 260, 110},
             .faceOnLeaf = false,

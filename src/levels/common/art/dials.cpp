@@ -10,9 +10,12 @@ namespace {
 
 using namespace art;
 
-constexpr double handleRoom = 56;
-// A handle's stand reaches so far to the left of its pivot and so far in all; a badge before a handle stands so far to
-// its left, and is so wide. Beside the dials, they keep a gap from them.
+// A handle's spokes reach so far from its pivot, however it is turned, so that its swing keeps within the room below
+// the dials: it stands clear of their housing and on the face. Beside the dials, its stand keeps so much room to the
+// left of its pivot and so much in all; a badge before a handle stands so far to its left, and is so wide. Beside the
+// dials, they keep a gap from them.
+constexpr double handleReach = 25;
+constexpr double handleRoom = 2 * handleReach + 6;
 constexpr double handleBack = 26;
 constexpr double handleWidth = 96;
 constexpr double badgeBeforeHandle = 58;
@@ -164,13 +167,23 @@ ClipArt facesInTurn(const Symbols& faces, double side, bool downwards, int lines
 }
 
 ClipArt handleClip(const Material& trim) {
-    const Picture lever = Picture().roller(box({-9, -8, 74, 16}, 8), steel).ball({}, 11, steel);
+    // A wheel of three knobbed spokes on a hub of the lock's trim, as a safe is opened by: it turns a sixth of a turn,
+    // within its own reach. A single bar swung down from a round hub read as a magnifier.
+    constexpr double knob = 7;
+    constexpr double spoke = handleReach - knob;
+    Picture wheel;
+    for (int index = 0; index < 3; ++index) {
+        const Picture arm =
+            Picture().roller(box({-4.5, -spoke, 9, spoke}, 4.5), steel).ball({0, -spoke}, knob, trim, 1.5);
+        wheel.add(arm, {}, 1, index * 120.0);
+    }
+    wheel.ball({}, 12, trim, 2).ball({}, 4.5, steel, 1);
     ClipArt turning(5);
-    turning.playsOnce().put(lever).move(1, 5, posed({}, 1, 55), Ease::QuadOut);
+    turning.playsOnce().put(wheel).move(1, 5, posed({}, 1, 60), Ease::QuadOut);
 
     ClipArt clip(2);
-    clip.put(Picture().dropShadow(circle({}, 22), 3).ball({}, 22, trim).hitArea(box({-26, -26, 96, 52})));
-    clip.put(lever).on(1);
+    clip.put(Picture().dropShadow(circle({}, 15), 3).hitArea(box(around({}, 2 * handleReach + 6))));
+    clip.put(wheel).on(1);
     clip.put(turning).on(2);
     return clip;
 }

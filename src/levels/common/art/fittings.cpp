@@ -128,12 +128,10 @@ ClipArt pressedIn(const Material& trim) {
     part.put(Picture().dropShadow(circle({}, 42), 4).ball({}, 42, trim, 2).outlined(circle({}, 33), ink));
     part.put(Picture().ball({}, 30, ruby, 2)).on(1);
     // Once pressed it stays down, dark, ringed in gold and ticked, so that no press goes unseen.
-    const Path tick = svg("M-12 0l8 9l16-18");
     part.put(Picture()
                  .ball({}, 26, ruby.darker(0.55), 2)
                  .stroke(circle({}, 36), gold.light, 4)
-                 .stroke(tick, ink, 8)
-                 .stroke(tick, gold.light, 4.5))
+                 .add(tickMark(gold.light)))
         .from(2);
     return part;
 }
@@ -149,17 +147,29 @@ Fitting plainest(const Task& task) {
     return [](Mount&) {};
 }
 
-Fitting keyhole() {
-    return [](Mount& mount) {
+Fitting keyhole(KeyLies lies) {
+    return [lies](Mount& mount) {
         const Picture& key = wanted(mount);
         const double scale = scaleFor(mount.area, 125);
         const Rect plate = around({}, 62, 100);
+        constexpr Point hole{0, -24};
         Picture escutcheon;
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
-        escutcheon.fill(circle({0, -24}, 10).append(polygon({{-4, -22}, {4, -22}, {8, 2}, {-8, 2}})), ink);
+        escutcheon.fill(circle(hole, 10).append(polygon({{-4, -22}, {4, -22}, {8, 2}, {-8, 2}})), ink);
         mount.clip.put(escutcheon).at(mount.area.centre(), scale);
 
-        const Pose inserted = posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
+        // In the lock the key points straight into the hole, its bit in and out of sight, its bow hanging out below,
+        // and it turns a quarter about the hole. A key's bit takes the quarter of its 100 units at its end: the key is
+        // drawn with the top of its shank at the origin, the hole, so that it turns there. A key of a drawing of its
+        // own is set over the hole as it is drawn.
+        constexpr double bitEnd = 25;
+        const bool straight = lies != KeyLies::AsDrawn;
+        const Picture inLock =
+            straight ? Picture().within(box({-80, 0, 160, 100}),
+                                        Picture().add(key, Point{0, bitEnd}, 1, lies == KeyLies::Upright ? 180 : 135))
+                     : key;
+        const Pose inserted = straight ? posed(mount.area.centre() + Point{hole.x, hole.y} * scale, 0.8 * scale)
+                                       : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
         // The key is in and turned within a third of a second, and then stays turned in plain sight, still, for a
         // second before what it unlocks opens or comes up over it; where the phase is too short for that, until a
         // third of a second before its end, which the prop keeps to open in. A glance that comes late still sees the
@@ -172,7 +182,7 @@ Fitting keyhole() {
             .at(mount.area.centre(), scale)
             .until(in);
         // It stays in the lock, turned, so that the lock is plainly open.
-        setDown(mount.clip, key, inserted, mount.first, in).move(in, turnedBy, turned(inserted, 90));
+        setDown(mount.clip, inLock, inserted, mount.first, in).move(in, turnedBy, turned(inserted, 90));
     };
 }
 
@@ -302,13 +312,16 @@ Fitting tool(Motion motion, Picture work) {
             stroke.y += mount.area.centre().y;
             return stroke;
         };
+        // The strokes share the time until the work is done, and the tool stays solid through them all: only then
+        // does it go, quickly, as its work falls away.
         const int first = mount.first;
-        const int each = (mount.acted - 3 - first) / static_cast<int>(strokes.size() - 1);
+        const int done = mount.acted - 2;
+        const int count = static_cast<int>(strokes.size()) - 1;
         Layer layer = mount.clip.put(item).at(pose(0)).during(first, mount.acted - 1);
-        int frame = first;
-        for (std::size_t index = 1; index < strokes.size(); ++index, frame += each)
-            layer.move(frame, frame + each, pose(index));
-        layer.fadeOut(frame, mount.acted);
+        for (int index = 1; index <= count; ++index)
+            layer.move(first + (done - first) * (index - 1) / count, first + (done - first) * index / count,
+                       pose(index));
+        layer.fadeOut(done, mount.acted);
     };
 }
 
@@ -830,6 +843,11 @@ Picture markedPlace(const Picture& prop, const Rect& area, const Picture& mark) 
     return Picture(prop)
         .stroke(circle(area.centre(), radius), ink, 9)
         .stroke(circle(area.centre(), radius), chalkWhite, 5);
+}
+
+Picture tickMark(Color colour) {
+    const Path tick = svg("M-12 0l8 9l16-18");
+    return Picture().stroke(tick, ink, 8).stroke(tick, colour, 4.5);
 }
 
 Picture inARow(const std::vector<Picture>& pictures) {

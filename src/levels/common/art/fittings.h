@@ -37,8 +37,13 @@ Fitting dials(art::Code code, DialStyle style = {});
 
 // ---- Drops
 
-// The key goes in and turns.
-Fitting keyhole();
+// How the picture of a key lies: as the stock key does, along the diagonal, bow up; standing on its bit, bow up; or
+// as a drawing of its own, such as a winding key or a bunch of keys, draws it.
+enum class KeyLies { Diagonal, Upright, AsDrawn };
+
+// The key goes in and turns: straight into the hole, its bit in and its bow out, where its picture says how it lies,
+// and otherwise over the hole as it is drawn.
+Fitting keyhole(KeyLies lies = KeyLies::Diagonal);
 
 // A hollow of the item's outline, turned as the item stands once in. The item settles over it, turns by so many degrees
 // into it, and stays. An item whose hollow would read as something else (a wheel's openwork as a star) can have its
@@ -202,6 +207,10 @@ art::Picture lookHint(const art::Picture& answer);
 // The place of a phase in a hint: the prop, with a chalk ring round where the task is done, or the fitting's own mark
 // there, such as the hollow that the item fills.
 art::Picture markedPlace(const art::Picture& prop, const Rect& area, const art::Picture& mark = {});
+
+// A tick, drawn as a stroke, ringed in ink, so that it reads as a tick on any ground, where a font may draw its glyph
+// as a root sign: about 30 units across, around the origin.
+art::Picture tickMark(art::Color colour = chalkWhite);
 
 // Pictures side by side, for a hint.
 art::Picture inARow(const std::vector<art::Picture>& pictures);

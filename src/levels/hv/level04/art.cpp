@@ -546,7 +546,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                   .add(pinstripe({86, 322, 198, 12}, gold)));
     scene.add(Picture().icon("harp", around({112, 270}, 70, 100), gold));
     const auto stand = scene.add(roundTable(walnut, 84), {170, 336});
-    scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(), dials(codes.musicBox)});
+    scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(KeyLies::AsDrawn), dials(codes.musicBox)});
     scene.onFloor("zoom5", {256, 330}, 66, musicStand(cluePart(codes.musicBox, {2, 3})));
     scene.onWall("zoom4", {554, 196}, 84,
                  Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),

@@ -521,7 +521,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
                   .seed = 5};
     ScreenArt& scene = art.scene("main1", exterior(deck));
 
-    scene.onWall("zoom3", {150, 250}, 120, {wheelhouseDoor(), keyhole()});
+    scene.onWall("zoom3", {150, 250}, 120, {wheelhouseDoor(), keyhole(KeyLies::AsDrawn)});
     scene.passage("main2", {150, 240}, Sign::Up, {110, 170, 80, 130});
     art.screen("zoom3").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onWall("zoom6", {246, 214}, 58, tallySlate(codes.locker));

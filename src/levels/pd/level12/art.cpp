@@ -299,7 +299,7 @@ void drawGate(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", exterior(gate));
 
     scene.onWall("zoom2", {359, 100}, 90, datestone(codes.chest));
-    scene.onWall("zoom5", {359, 340}, 120, {postern(), keyhole()});
+    scene.onWall("zoom5", {359, 340}, 120, {postern(), keyhole(KeyLies::AsDrawn)});
     scene.passage("main2", {359, 320}, Sign::Up, {320, 270, 80, 130});
     art.screen("zoom5").passage("main2", {359, 260}, Sign::Up, {280, 110, 160, 300});
     scene.onFloor("zoom1", {70, 462}, 130, rubble());

@@ -192,7 +192,7 @@ void drawSaleroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom8", {96, 334}, 168, {door(oak, iron), keyhole()});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {door(mahogany, gold), keyhole()});
+    scene.onFloor("zoom9", {624, 334}, 168, {door(mahogany, gold), keyhole(KeyLies::Upright)});
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
     scene.add(doorSign("wooden-crate", porterBlue), {96, 150}).add(doorSign("desk", claret), {624, 150});
 

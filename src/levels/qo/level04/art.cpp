@@ -320,7 +320,7 @@ void drawShop(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom8", {96, 334}, 168, {door(oak, brass), keyhole()});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
-    scene.onFloor("zoom9", {624, 334}, 168, {door(ironwork, brass), keyhole()});
+    scene.onFloor("zoom9", {624, 334}, 168, {door(ironwork, brass), keyhole(KeyLies::Upright)});
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
     scene.add(doorSign("round-bottom-flask", copper), {96, 150}).add(doorSign("greenhouse", leafGreen), {624, 150});
 

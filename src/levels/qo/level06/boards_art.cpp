@@ -516,7 +516,7 @@ Fitting letterBoard() {
                                           .glow(around({}, reach + 60, 80), emerald.light.faded(0.5))
                                           .stroke(box(around({}, reach + 12, 52), 8), emerald.light, 3)
                                           .ball({-reach / 2 - 32, 0}, 16, emerald, 1.2)
-                                          .text("✓", around({-reach / 2 - 32, 0}, 28, 28), bold)}),
+                                          .add(tickMark(white), Point{-reach / 2 - 32, 0}, 0.8)}),
                  LetterPad::accepted)
             .at(display)
             .untouchable();

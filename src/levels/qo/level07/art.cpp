@@ -390,7 +390,7 @@ void drawWaterGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom3", {110, 190}, 120, logbookNiche());
     scene.onWall("zoom6", {360, 224}, 56, farSign(codes.wallSafe));
     // The door up into the palazzo, under the town's anchor.
-    scene.onFloor("zoom5", {624, 334}, 168, {door(lagoon, gold), keyhole()});
+    scene.onFloor("zoom5", {624, 334}, 168, {door(lagoon, gold), keyhole(KeyLies::Upright)});
     scene.passage("main2", {624, 276}, Sign::Right, {582, 190, 84, 140});
     scene.add(doorShield("anchor", lagoon), {624, 150});
 }

@@ -170,7 +170,7 @@ void drawFoyer(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom6", {290, 320}, 60, {wallCabinet(lotusTeal, gold), dials(codes.usher)});
     scene.onWall("zoom11", {470, 130}, 64, nextPoster());
     scene.onWall("zoom7", {440, 300}, 64,
-                 Subject(hatch(nightBlue, brass), Fitting(keyhole()).in(around({-80, 0}, 90)),
+                 Subject(hatch(nightBlue, brass), Fitting(keyhole(KeyLies::Upright)).in(around({-80, 0}, 90)),
                          Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
                      .opensIn(1));
     scene.onFloor("zoom2", {500, 474}, 110,

@@ -508,7 +508,7 @@ void drawShed(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", garage({.accent = hazard, .light = sodium.base}));
     const auto bench = scene.add(workbench(oak.darker(0.2), 240), {190, 390});
     const auto rack = scene.add(metalRack(steel.darker(), 140, 2), {600, 330});
-    scene.onFloor("zoom21", {565, 470}, 160, {wreck(oilBlue, 340), keyhole()});
+    scene.onFloor("zoom21", {565, 470}, 160, {wreck(oilBlue, 340), keyhole(KeyLies::AsDrawn)});
     art.screen("zoom21").onWall("door", {140, 170}, 120, {wallCabinet(oak, brass), Fitting{}});
     scene.on("zoom15", bench[0], 0.2, 70,
              {badged(toolbox(truckRed, steel), codes.shedBox, {0, -80}, 60).showing(clueRow(codes.shedBox)), Fitting{},

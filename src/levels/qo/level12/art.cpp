@@ -537,7 +537,7 @@ void drawLakeside(LevelArt& art, const Codes& codes) {
                         // On the driver's door, where its handle is.
                         .face = around({-56, -92}, 90, 56),
                         .cavity = around({50, -10}, 140, 70)},
-                   Fitting{}, keyhole()});
+                   Fitting{}, keyhole(KeyLies::AsDrawn)});
 }
 
 void drawMainRoom(LevelArt& art, const Codes& codes) {

@@ -584,7 +584,7 @@ void drawRecordsRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom31", {280, 400}, 130, {suitcase(painted(0x6A4A32), brass), keyhole()});
     scene.onFloor("zoom32", {434, 446}, 88, tray(steel, customsGreen).opened());
     scene.onFloor("zoom33", {540, 420}, 120, {crate(pine, iron), sheetOverPlanks(), tool(Motion::Hold, planks())});
-    scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole()});
+    scene.onFloor("zoom34", {650, 400}, 110, {drawers(walnut, gold), keyhole(KeyLies::Upright)});
     scene.passage("main2", {359, 446}, Sign::Down);
     scene.passage("main4", {400, 290}, Sign::Up, {360, 220, 80, 120});
 }
