@@ -325,8 +325,7 @@ Picture fixedCard(const Picture& card) {
     return Picture(card).add(screws(card.bounds().inset(12), steel, 7));
 }
 
-// Their locks stand high on the front, so that a handle, turned down to open, stays on the front. The toolbox's dials
-// keep to one row, as the code card writes them.
+// Their locks stand high on the front. The toolbox's dials keep to one row, as the code card writes them.
 Prop steelToolbox() {
     Prop box = toolbox(painted(0x2F5F7A), steel);
     box.face = {-140, 14, 280, 112};
