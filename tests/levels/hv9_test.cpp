@@ -174,3 +174,31 @@ TEST(HolvaneLevel9Hints, EveryHintOfferedAsksForAStepThatCanBeTakenThen) {
 
 }  // namespace
 }  // namespace vantorels::levels::hv::level09
+
+namespace vantorels::levels::hv::level09 {
+namespace {
+
+// Once the gem is set, the heart is made from the setting and flies to the side bar: from the moment it sets out, the
+// setting's slot no longer shows the setting, which is spent, and it shows the heart once the heart has landed.
+TEST_F(HolvaneLevel9, TheSlotOfWhatAnItemIsMadeFromShowsItNoMoreOnceTheItemIsMade) {
+    resume("main3", {}, {heartSetting.id, violetGem.id});
+    tap(slotOf(heartSetting.id));
+    wait();
+    use(violetGem.id, "settingmc");
+    const stage::Clip flown = gameMc["_tween"];
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    bool flew = false;
+    for (stage::Millis passed{}; passed < 4s; passed += 50ms) {
+        if (flown.showing()) {
+            flew = true;
+            EXPECT_FALSE(slot.showing() && slot.frame() == heartSetting.id) << passed.count() << " ms after the drop";
+        }
+        wait(50ms);
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(slot.showing());
+    EXPECT_EQ(slot.frame(), violetHeart.id);
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level09

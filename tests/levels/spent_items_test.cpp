@@ -1,4 +1,6 @@
 // An item that a deed spends leaves the strip the moment the deed is done, while the prop still plays.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "art/kit.h"
@@ -60,6 +62,12 @@ struct SpentItems : testing::Test, test::LevelRig {
             slots += gameMc[std::string("mcContent.mcContainer.") + slot].visible();
         return slots;
     }
+    // A slot grows from nothing as an item lands in it.
+    bool landing() const {
+        return std::ranges::any_of(std::array{"i1", "i2", "i3"}, [this](const char* slot) {
+            return gameMc[std::string("mcContent.mcContainer.") + slot].pose().scaleY < 0.999;
+        });
+    }
 };
 
 TEST_F(SpentItems, LeaveAsTheDeedIsDoneNotWhenItsShowEnds) {
@@ -75,9 +83,12 @@ TEST_F(SpentItems, LeaveAsTheDeedIsDoneNotWhenItsShowEnds) {
 TEST_F(SpentItems, OneMadeFromAHeldItemTakesItsSlotSoTheTwoNeverShowTogether) {
     resume("zoom2", {"pass2_taken", "can3_taken"}, {emptyCan.id, pass.id});
     tap("tap");
+    const stage::Clip flown = gameMc["_tween"];
     for (int step = 0; step < 100 && !is(fullCan.flag); ++step) {
         wait(20ms);
-        EXPECT_EQ(shown(), 2);
+        // The empty can is spent the moment the full one sets out: its slot shows nothing while the full one flies,
+        // until the full one lands there.
+        EXPECT_EQ(shown(), flown.showing() && flown.pose().alpha > 0.999 && !landing() ? 1 : 2) << step * 20 << " ms";
     }
     ASSERT_TRUE(is(fullCan.flag));
     for (int step = 0; step < 50; ++step) {

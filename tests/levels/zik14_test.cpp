@@ -421,3 +421,33 @@ TEST_F(Zik14, ABarKeepsUnderTheFingerInWholeStepsHoweverOftenTheCircuitHasBeenSt
 
 }  // namespace
 }  // namespace vantorels::levels::zik::level14
+
+namespace vantorels::levels::zik::level14 {
+namespace {
+
+// A stroke along the side bar scrolls it: the name that the press showed goes, and the slots that pass under the
+// finger as the bar comes to rest do not bring one back.
+TEST_F(Zik14, AnItemsNameGoesWithASwipeAlongTheSideBar) {
+    resume("main1", {},
+           {screwdriver.id, accessCard.id, button1.id, button2.id, button3.id, box1.id, box2.id, rod.id, wheel.id});
+    const stage::Clip name = gameMc["txtObject"];
+    const Point from = slotOf(button1.id);
+    stage.pointerPress(from);
+    EXPECT_EQ(name.text(), "button");
+    for (int step = 1; step <= 6; ++step) {
+        stage.pointerMove(from - Point{0, 20.0 * step});
+        wait(16ms);
+    }
+    EXPECT_EQ(name.text(), "") << "swiped";
+    const Point lifted = stage.pointer();
+    stage.pointerRelease(lifted);
+    wait();
+    // Where the finger was lifted, the pointer may still stir by a pixel, as a window's does.
+    stage.pointerMove(lifted + Point{1, 0});
+    EXPECT_EQ(name.text(), "") << "the bar came to rest under the finger";
+    stage.pointerMove(slotOf(wheel.id));
+    EXPECT_EQ(name.text(), "wheel") << "a pointer that moves on names what it passes over";
+}
+
+}  // namespace
+}  // namespace vantorels::levels::zik::level14

@@ -71,7 +71,11 @@ void Strip::wireSlot(int index) {
     });
 }
 
-void Strip::showName(int index) const {
+void Strip::showName(int index) {
+    // Where a finger has just been lifted, the pointer may linger over a slot that the strip has scrolled under it:
+    // that is no hover, and names nothing until the pointer moves on.
+    if (liftedAt_ && distance(context_.stage.pointer(), *liftedAt_) <= tapSlop) return;
+    liftedAt_.reset();
     const auto item = shownIn(index);
     if (item && !gapOf(item->id) && !press_ && !swipe_) txtObject_.setText(std::string(item->name));
 }
@@ -93,7 +97,7 @@ void Strip::rearrange() {
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
         // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
         slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item) &&
-                                 !(flyingOver_ && item->id == replacing_));
+                                 item->id != replacing_);
         slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
         if (refusedFor_[index] != 0 && (!item || item->id != refusedFor_[index])) {
             refusals_[index]->cancel();
@@ -194,6 +198,7 @@ void Strip::downFun(int index) {
     }
     backHome();
     if (press_ || !item) return;
+    liftedAt_.reset();
     showName(index);
     // Not a no: the item is there, and is looked into once the view that is open has been left.
     if (hooks_.held(*item)) {
@@ -279,6 +284,7 @@ void Strip::swipe() {
 }
 
 void Strip::upFun() {
+    if (press_ || swipe_ || heldTap_) liftedAt_ = context_.stage.pointer();
     if (const std::optional<HeldTap> held = std::exchange(heldTap_, std::nullopt)) {
         txtObject_.setText("");
         if (distance(context_.stage.pointer(), held->from) > tapSlop) {
@@ -528,10 +534,9 @@ void Strip::flyIn(const Item& item, int replaces, Point from) {
     closeGaps();
     gate_.block(this);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
-    // A slot that shows the item already, as it was made in a view, gives up its picture to the copy that flies
-    // there: one copy is in sight at every moment, and the slot never shows again what the item was made from.
-    flyingOver_ = replaced && hooks_.frame(*inventory_.inSlot(*replaced)) == hooks_.frame(item);
     flying_ = item.id;
+    // What the item is made from is spent the moment it is made: its slot shows nothing while the copy flies there,
+    // as does one that shows the item already, as it was made in a view, so that one copy is in sight at every moment.
     replacing_ = replaced ? replaces : 0;
     const int index = replaced.value_or(inventory_.size());
     rearrange();
@@ -557,7 +562,6 @@ void Strip::flyIn(const Item& item, int replaces, Point from) {
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
 void Strip::land(const Item& item, const Clip& fly) {
     flying_ = 0;
-    flyingOver_ = false;
     const int replaces = std::exchange(replacing_, 0);
     const std::optional<int> replaced = replaces ? slotOf(replaces) : std::nullopt;
     const Clip slot = slots_[replaced.value_or(inventory_.size())];

@@ -95,7 +95,7 @@ private:
     };
 
     void wireSlot(int index);
-    void showName(int index) const;
+    void showName(int index);
     void downFun(int index);
     void upFun();
     void moveFun();
@@ -173,6 +173,7 @@ private:
         bool at = false;  // the strip follows the finger at once, with no easing
     };
     std::optional<Swipe> swipe_;
+    std::optional<Point> liftedAt_;  // where the last press on the strip ended
     int flying_ = 0;
     struct Waiting {
         Item item;
@@ -180,8 +181,7 @@ private:
         Point from;
     };
     std::vector<Waiting> waiting_;  // taken while another flies, in the order taken
-    int replacing_ = 0;             // the held item that the flying one is made from
-    bool flyingOver_ = false;       // and its slot shows the flying one already
+    int replacing_ = 0;             // the held item that the flying one is made from: its slot shows nothing
     int filled_ = 0;                // slots, when they were last brought up to date
     bool atOnce_ = false;           // the strip jumps to its new scroll, with no easing
     // A spent item that is still seen to go: its slot keeps its place meanwhile.

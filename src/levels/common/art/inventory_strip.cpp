@@ -51,7 +51,6 @@ Picture secretMark() {
 
 namespace {
 
-constexpr double flownSize = 110;
 constexpr double landingScale = 0.5;  // as the strip's flight ends
 
 // Where a slot wears its lens, in the list's own units from the slot's middle.
@@ -177,8 +176,9 @@ ClipArt itemBook(const std::vector<Picture>& items, double size) {
 
 ClipArt flownItems(const std::vector<Picture>& items, StripLayout layout) {
     const StripShape& shape = shapeOf(layout);
-    ClipArt flown = itemBook(items, flownSize);
+    // It ends its flight as big as its slot shows it, so that it does not shrink again as it lands.
     const double landed = shape.scale / landingScale;
+    ClipArt flown = itemBook(items, heldSize * landed);
     flown.put(secretMark(), std::string(secretMarkName))
         .at(secretMarkAt(shape) * landed, landed)
         .hidden()
