@@ -118,24 +118,26 @@ TEST_F(LateTaps, ALockTriedRightlyBeforeItIsReadyAnswersInNoRed) {
     }
 }
 
-// The plug let go on its socket before the power is on: the socket shakes and lights round in chalk, as a thing not
-// ready, and its hollow is not lit as a tap on it lights it, which says "put it here".
+// The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
+// ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     resume("zoom6", {plug.flag}, {plug.id});
     wait();
-    const stage::Clip socket = gameMc["socket"];
-    const stage::Clip place = socket.find(emptyPlaceName);
+    const stage::Clip place = gameMc["socket"].find(emptyPlaceName);
     ASSERT_TRUE(place && place.showing());
-    const Point rest = socket.position();
+    const Point rest = place.position();
     use(plug.id, "socket");
     wait(60ms);
     EXPECT_EQ(timesPlayed("refused"), 0);
-    EXPECT_TRUE(socket.glowing() && socket.glow()->color == wantColour) << "the socket answers, lit round";
-    EXPECT_NE(socket.position(), rest) << "and shaken";
-    EXPECT_FALSE(place.glowing()) << "its hollow is not lit as at a tap";
+    EXPECT_TRUE(place.glowing() && place.glow()->color == wantColour) << "lit round in chalk";
+    EXPECT_NE(place.position(), rest) << "and shaken";
     wait();
     EXPECT_FALSE(is("plugged"));
     EXPECT_EQ(inventory(), (std::vector<int>{plug.id}));
+
+    tap(place.bounds().centre());
+    wait(60ms);
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
 }
 
 }  // namespace

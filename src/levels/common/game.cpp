@@ -287,10 +287,8 @@ void Game::deliverLateTap() {
             }
             return next();
         }
-        // Nor is one made on another thing than it was aimed at, as a way out that opened under it: the player never
-        // meant it. A drag out of the side bar carries its item wherever that has moved.
-        if (!(drag && tap.item != 0) && thingTappedAt(drag ? tap.from : tap.at, stage::InputOff::Hides) != tap.aimedAt)
-            return next();
+        // Nor is one made on a way out that has opened under it since, where the player aimed at the thing before it.
+        if (!drag && showing_->leadsOut(target) && !(tap.aimedAt && showing_->leadsOut(tap.aimedAt))) return next();
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
         // A drag out of the side bar carries the item that it began on, though the others have closed up since.
         Point from = tap.from;
@@ -682,9 +680,10 @@ bool Game::answerTooEarly(const Item& item) {
     if (target) {
         pulse(scope_, target, wantColour, wantShows);
     } else if (!record_.is(now.needs)) {
-        // Not yet, which a tap on its empty place, its rim lit, must not be taken for: the thing answers as one not
-        // ready, and what comes first lights.
-        answerNotReady(clip, now.needs);
+        // Not yet, which a tap on its empty place, its rim lit in blue, must not be taken for: the place, or else the
+        // thing, answers as one not ready, lit round in chalk, and what comes first lights.
+        const Clip place = clip.find(emptyPlaceName);
+        answerNotReady(place && place.showing() ? place : clip, now.needs);
     } else if (const Clip place = clip.find(emptyPlaceName); place && place.showing()) {
         answerPlace(place, wantColour);
     } else {
