@@ -105,7 +105,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
         zoomFun(event.target.name());
         const stage::Stage& stage = context_.stage;
-        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !answeredSincePress())
+        // A tap made late was answered when it was made, by the move that it waited for.
+        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !makingLateTap_ && !answeredSincePress())
             answerBareTap(event.position);
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -120,7 +121,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
         // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
         if (const std::optional<Point> at = std::exchange(pressedOnNothing_, std::nullopt);
-            at && !over_ && showing_ && !answeredSincePress())
+            at && !over_ && showing_ && !makingLateTap_ && !answeredSincePress())
             showRing(*at);
         makeTapOnWayComingToLife();
         noteLateTap();
@@ -154,12 +155,18 @@ void Game::answerNotReady(const Clip& thing, const Needs& needs) {
         shake(thing);
         pulse(scope_, thing, wantColour, wantShows);
     }
-    // A sign of the level's own for a flag still missing, as the dark lamp of a supply not yet on, lights with it.
+    // A sign of the level's own for a flag still missing, as the dark lamp of a supply not yet on, or a picture of
+    // the screen that stands until the flag is set, lights with it.
     for (const std::string& flag : needs.flags) {
         if (record_.is(Needs(flag))) continue;
         Clip sign = thing ? thing.find(waitingName(flag)) : Clip{};
         if (!sign) sign = context_.gameMc.find(waitingName(flag));
         if (sign && sign.showing()) pulse(scope_, sign, wantColour, wantShows);
+        for (const Indicator& standing : showing_->screen().indicators) {
+            if (standing.shown || std::ranges::count(standing.when.flags, flag) == 0) continue;
+            if (const Clip asks = context_.gameMc.find(standing.child); asks && asks.showing())
+                pulse(scope_, asks, wantColour, wantShows);
+        }
     }
     lightFirst(needs);
 }
@@ -205,7 +212,13 @@ void Game::noteLateTap() {
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
     const int item = distance(from, at) > tapSlop ? strip_.itemAt(from).value_or(0) : 0;
-    late_.push_back(LateTap{.from = from, .at = at, .on = showing_, .when = stage.now(), .held = held, .item = item});
+    late_.push_back(LateTap{.from = from,
+                            .at = at,
+                            .on = showing_,
+                            .when = stage.now(),
+                            .held = held,
+                            .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
+                            .item = item});
 }
 
 // A way out comes to life a moment after its screen, but a tap on it meanwhile is not lost: it brings the way to life
@@ -226,6 +239,14 @@ void Game::makeTapOnWayComingToLife() {
         stage.pointerRelease(at);
         makingLateTap_ = false;
     });
+}
+
+// What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
+Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
+    const stage::Stage& stage = context_.stage;
+    if (!showing_ || !stage.handCursorAt(at, off)) return {};
+    const Clip thing = showing_->thingAt(at, off);
+    return thing ? thing : stage.clipAt(at, off);
 }
 
 void Game::forgetLateTaps() {
@@ -257,13 +278,17 @@ void Game::deliverLateTap() {
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || onStrip(target);
         if (!own || stage.now() - tap.when > lateTapKept) {
-            // One on the bare set is answered as any tap there is, however late.
-            if (!drag && target == context_.gameMc)
-                answerBareTap(tap.at);
-            else
+            // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
+            // thing has gone since, as a key that the move it waited for took, was answered by that move.
+            if (!drag && target == context_.gameMc) {
+                if (!tap.aimedAt) answerBareTap(tap.at);
+            } else {
                 refuseLateTap(drag ? tap.from : tap.at);
+            }
             return next();
         }
+        // Nor is one made on a way out that has opened under it since, where the player aimed at the thing before it.
+        if (!drag && showing_->leadsOut(target) && !(tap.aimedAt && showing_->leadsOut(tap.aimedAt))) return next();
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
         // A drag out of the side bar carries the item that it began on, though the others have closed up since.
         Point from = tap.from;
@@ -603,9 +628,11 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
 // and is no wrong answer: the item glides back, with no red, and the place shows what it waits for first. A thing that
 // must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the close-up opens
 // from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or the card that
-// shows the clue, or else the place itself, in chalk: an empty place as a tap on it answers, its rim lit and shaken,
-// so that an outline that looks ready is seen to answer. An item held whose view does what the place waits for lights
-// in its slot, as what comes first, the item let go among them.
+// shows the clue. A place that waits for a deed done elsewhere answers as any thing not ready does, shaken and lit
+// round in chalk, with its own sign of what it waits for, and never as a tap on its empty place, its rim lit, which
+// reads as "put it here". Else what comes first on the thing answers, in chalk: an empty place as a tap on it answers,
+// its rim lit and shaken. An item held whose view does what the place waits for lights in its slot, as what comes
+// first, the item let go among them.
 bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
@@ -652,6 +679,11 @@ bool Game::answerTooEarly(const Item& item) {
     }
     if (target) {
         pulse(scope_, target, wantColour, wantShows);
+    } else if (!record_.is(now.needs)) {
+        // Not yet, which a tap on its empty place, its rim lit in blue, must not be taken for: the place, or else the
+        // thing, answers as one not ready, lit round in chalk, and what comes first lights.
+        const Clip place = clip.find(emptyPlaceName);
+        answerNotReady(place && place.showing() ? place : clip, now.needs);
     } else if (const Clip place = clip.find(emptyPlaceName); place && place.showing()) {
         answerPlace(place, wantColour);
     } else {
@@ -750,20 +782,22 @@ void Game::refuse() {
 }
 
 // What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
-// step of progress or another screen.
+// move that plays, a step of progress or another screen.
 void Game::notePress() {
     rings_.cancel();
     if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
                 .wanted = wantedShown_,
+                .blocks = gate_.blocks(),
                 .on = showing_,
                 .record = record_.data()};
 }
 
 bool Game::answeredSincePress() const {
     return atPress_.flashes != flashesStarted() || atPress_.sounds != sound_.played() ||
-           atPress_.wanted != wantedShown_ || atPress_.on.lock() != showing_ || atPress_.record != record_.data();
+           atPress_.wanted != wantedShown_ || atPress_.blocks != gate_.blocks() || atPress_.on.lock() != showing_ ||
+           atPress_.record != record_.data();
 }
 
 // A tap that meets nothing that takes it, on the set or a prop's bare parts, or one that a prop hears and lets pass, is

@@ -143,6 +143,7 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
     bool onStrip(const stage::Clip& target) const;
 
     const LevelContext& context_;
@@ -165,6 +166,7 @@ private:
         int flashes = 0;
         int sounds = 0;
         int wanted = 0;
+        int blocks = 0;
         std::weak_ptr<Showing> on;
         storage::Object record;
     } atPress_;
@@ -179,8 +181,9 @@ private:
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
-        stage::Clip held;  // what was tapped, lit until the tap is made, so that it is seen to have been taken
-        int item = 0;      // the item in the side bar's slot where a drag began
+        stage::Clip held;     // what was tapped, lit until the tap is made, so that it is seen to have been taken
+        stage::Clip aimedAt;  // the thing under the finger as it was made; absent over the set
+        int item = 0;         // the item in the side bar's slot where a drag began
     };
     std::deque<LateTap> late_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest

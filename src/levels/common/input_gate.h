@@ -15,8 +15,11 @@ public:
         : gameMc_(std::move(gameMc)), opened_(std::move(opened)) {}
 
     bool open() const { return holders_.empty(); }
+    // How many times input has been held off, so that a tap can tell that it started something that plays.
+    int blocks() const { return blocks_; }
 
     void block(const void* holder) {
+        ++blocks_;
         holders_.insert(holder);
         gameMc_.setInput(false);
     }
@@ -31,6 +34,7 @@ private:
     stage::Clip gameMc_;
     std::function<void()> opened_;  // the last block has been lifted
     std::set<const void*> holders_;
+    int blocks_ = 0;
 };
 
 }  // namespace vantorels::levels

@@ -204,23 +204,35 @@ void Board::refuse(const stage::Clip& place, Millis holds) {
 
 void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried) {
     handle.setPosition(home);
+    if (clueFound() && !powered()) return answerEarly(handle);
     jiggle(scope(), handle, home);
-    // The handle alone answers a try made before the clue where the board has no badge.
     if (answeredByBadge()) return;
-    // Without its power the lock is not ready, and no try is wrong: what comes first lights.
-    if (!powered()) return answerNotReady(stage::Clip{}, power_);
     playsound(sounds().refused);
     for (const stage::Clip& part : tried) pulse(scope(), part, refusalColour, refusalShows);
+}
+
+// Without its power the board is not ready, and no try is wrong: what was tried answers as a thing not ready does, and
+// what comes first lights.
+void Board::answerEarly(const stage::Clip& tried) {
+    if (!clueFound())
+        answeredByBadge();
+    else if (!powered())
+        answerNotReady(tried, power_);
 }
 
 // Before its clue nothing done on the board is told wrong, as it may well be right, nor let pass in silence, as a goal
 // reached then would be: the badge, or else the card that asks for the clue, says what is missing.
 bool Board::answeredByBadge() {
     if (clueFound()) return false;
-    if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing())
+    if (const stage::Clip badge = clip().find(Lock::clueBadge); badge && badge.showing()) {
         refuse(badge);
-    else if (const stage::Clip asked = clip().find(Solve::askedCard); asked && asked.showing())
+    } else if (const stage::Clip asked = clip().find(Solve::askedCard); asked && asked.showing()) {
         pulse(scope(), asked, wantColour, wantShows);
+    } else {
+        // A board that wears neither lights in chalk, and what shows the clue lights as what comes first.
+        pulse(scope(), clip(), wantColour, wantShows);
+        answerNotReady(stage::Clip{}, clue_);
+    }
     return true;
 }
 

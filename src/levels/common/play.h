@@ -164,6 +164,9 @@ public:
     // A try with a lock's handle that opens nothing is answered: the handle jerks and springs back to `home`, and the
     // parts that were tried flash red, or, while the clue is unseen, the badge answers for them where there is one.
     void refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried);
+    // A try that is right, or may be, made before the board is ready: the badge answers for it while the clue is
+    // unseen, and without the power the part tried answers as a thing not ready. Never red.
+    void answerEarly(const stage::Clip& tried);
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }
     // The skip and video buttons go for the rest of the showing: what is left of the puzzle must be played out.

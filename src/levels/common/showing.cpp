@@ -218,8 +218,8 @@ bool Showing::shows(const Clip& clip) const {
     });
 }
 
-Clip Showing::thingAt(Point point) const {
-    const Clip under = game_.context().stage.clipAt(point);
+Clip Showing::thingAt(Point point, stage::InputOff off) const {
+    const Clip under = game_.context().stage.clipAt(point, off);
     for (const Mirrored& mirrored : mirrored_) {
         if (!mirrored.hotspot.showing()) continue;
         for (const Clip& copy : mirrored.copies) {

@@ -58,7 +58,7 @@ public:
     // True if the clip leads off this screen: the way back, the close button or a passage.
     bool leadsOut(const stage::Clip& clip) const;
     // The thing that is seen at that point: a prop, a fixture or a scene's copy of one; absent over the set.
-    stage::Clip thingAt(Point point) const;
+    stage::Clip thingAt(Point point, stage::InputOff off = stage::InputOff::Hides) const;
 
 private:
     void wirePassages(Play& play) const;

@@ -215,11 +215,13 @@ void armTask(const Lock& lock, Board& board) {
     if (board.options().dialsReset) sweepBack(lock, dials, board);
     for (std::size_t index = 0; index < dials.size(); ++index) {
         const Clip& dial = dials[index];
-        onTap(board, lock.onPress, dial, [&, index, dial, checkfun_open] {
+        onTap(board, lock.onPress, dial, [&, index, dial, dials, checkfun_open] {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
             if (!lock.silent) board.playsound(board.sounds().click);
-            if (lock.handle->empty()) checkfun_open();
+            // Without a handle, dials turned to the answer before the lock is ready are the try, and are answered.
+            if (lock.handle->empty() && !checkfun_open() && std::ranges::equal(dials, lock.answer, {}, &Clip::frame))
+                board.answerEarly(dial);
         });
     }
     const Clip badge = board.clip().find(Lock::clueBadge);

@@ -1,0 +1,144 @@
+// A tap is answered once, by what it was made on: a tap held while a move plays is made on the same thing once the
+// move is over, or not at all, and never rings as a tap on nothing; a lock tried before it is ready says why, in no
+// red.
+#include "art/kit.h"
+#include "levels/common/statement.h"
+#include "levels/common/tasks.h"
+#include "levels/level_rig.h"
+#include "levels/zik/framework/art.h"
+#include "levels/zik/framework/level.h"
+
+namespace vantorels::levels {
+namespace {
+
+constexpr Item plug{.id = 1, .name = "plug", .flag = "plug1_taken"};
+
+// A cabinet whose doors, once opened, show the way through to the back room; a chest that opens and holds nothing;
+// a safe that waits for its note, a strongbox for its power, and a drawer with no handle, for its note too; a socket
+// that takes its plug once the power is on.
+Room hallRoom() {
+    return {
+        .number = 1,
+        .saveFile = "latetaps.conf",
+        .screens =
+            {scene("main1"), scene("main2"),
+             closeUp("zoom1", "main1", "cabinet").click("cabinet_open").lasts(40).leadsTo("main2", "cabinet_open"),
+             closeUp("zoom2", "main1", "chest").click("chest_open").lasts(40),
+             closeUp("zoom3", "main1", "safe").lock({.answer = {2, 3, 4}, .clue = "note", .solved = "s"}),
+             closeUp("zoom4", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
+             closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
+             closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power")},
+        .otherItems = {plug}};
+}
+
+movie::Movie hallMovie() {
+    LevelArt art(hallRoom());
+    art.item(plug, art::icon("plug", art::brass));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {150, 200}, 120, art::wallSafe());
+    scene.onFloor("zoom2", {350, 420}, 120, art::chest(art::oak, art::brass));
+    scene.onWall("zoom3", {350, 180}, 100, {art::wallSafe(), dials(art.code("zoom3", art::digits(), {}))});
+    scene.onWall("zoom4", {550, 180}, 100, {art::wallSafe(), dials(art.code("zoom4", art::digits(), {}))});
+    scene.onWall("zoom5", {550, 380}, 100, {art::wallSafe(), dials(art.code("zoom5", art::digits(), {}))});
+    scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
+    art.scene("main2", art::study());
+    art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct LateTaps : testing::Test, test::LevelRig {
+    LateTaps() : LevelRig(zik::makeLevel, hallRoom(), hallMovie()) {}
+
+    bool rang() const { return gameMc[tapRingName].showing(); }
+};
+
+// A tap that starts a move is answered by it, and one held meanwhile on the thing that has nothing more to do once
+// the move is over was answered by the move: neither rings.
+TEST_F(LateTaps, ATapThatStartsAMoveAndOneHeldMeanwhileOpenNoRing) {
+    resume("zoom2");
+    wait();
+    const Point chest = pointOn("chest");
+    tap(chest);
+    wait(50ms);
+    EXPECT_FALSE(rang()) << "the tap that opens the chest";
+    ASSERT_FALSE(gameMc.input()) << "the chest opens with input off";
+    tap(chest);
+    for (int step = 0; step < 40 && !rang(); ++step) wait(100ms);
+    EXPECT_FALSE(rang()) << "the tap held while it opened";
+    EXPECT_TRUE(is("chest_open"));
+}
+
+// The cabinet's doors open on the way through: a tap held on the shut cabinet is not made on that way, which was not
+// there when the player tapped.
+TEST_F(LateTaps, ATapHeldOnAThingIsNotMadeOnAWayOutThatOpenedUnderIt) {
+    resume("zoom1");
+    wait();
+    const Point cabinet{400, 240};
+    tap(cabinet);
+    ASSERT_FALSE(gameMc.input());
+    tap(cabinet);
+    wait();
+    EXPECT_TRUE(is("cabinet_open"));
+    EXPECT_EQ(screen(), "zoom1") << "the held tap went through a way the player never saw";
+    tap(cabinet);
+    wait();
+    EXPECT_EQ(screen(), "main2") << "a tap made now goes through";
+}
+
+// The right answer before the lock is ready is answered in chalk, the handle's or the dials', never in red, and the
+// lock stays shut.
+TEST_F(LateTaps, ALockTriedRightlyBeforeItIsReadyAnswersInNoRed) {
+    struct Case {
+        const char* label;
+        const char* lock;
+        std::vector<int> answer;
+        bool handle;
+    };
+    for (const Case& lock : {Case{"zoom3", "safe", {2, 3, 4}, true}, Case{"zoom4", "box", {2, 3}, true},
+                             Case{"zoom5", "drawer", {2, 2}, false}}) {
+        SCOPED_TRACE(lock.label);
+        resume(lock.label);
+        wait();
+        int flashes = flashesStarted();
+        turnDials(std::string(lock.lock) + ".n", lock.answer);
+        if (lock.handle) {
+            wait(1s);
+            flashes = flashesStarted();
+            tap(std::string(lock.lock) + ".lock1");
+        }
+        wait(50ms);
+        EXPECT_GT(flashesStarted(), flashes) << "the try is answered";
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        for (const char* part : {"n1", "n2", "lock1"}) {
+            const stage::Clip clip = gameMc[lock.lock].find(part);
+            EXPECT_FALSE(clip && clip.glowing() && clip.glow()->color == refusalColour) << part;
+        }
+        wait();
+        EXPECT_FALSE(is("s") || is("b") || is("d"));
+    }
+}
+
+// The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
+// ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
+TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
+    resume("zoom6", {plug.flag}, {plug.id});
+    wait();
+    const stage::Clip place = gameMc["socket"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Point rest = place.position();
+    use(plug.id, "socket");
+    wait(60ms);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(place.glowing() && place.glow()->color == wantColour) << "lit round in chalk";
+    EXPECT_NE(place.position(), rest) << "and shaken";
+    wait();
+    EXPECT_FALSE(is("plugged"));
+    EXPECT_EQ(inventory(), (std::vector<int>{plug.id}));
+
+    tap(place.bounds().centre());
+    wait(60ms);
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
+}
+
+}  // namespace
+}  // namespace vantorels::levels
