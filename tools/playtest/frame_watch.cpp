@@ -18,7 +18,6 @@ namespace {
 using art::viewRect;
 using stage::Node;
 
-
 // The gold rule round the dark cloth that a view without a backdrop lies on, and the colour of that cloth.
 constexpr Rect clothRule = viewRect.inset(22, 60);
 constexpr movie::Color clothColour = movie::rgb(0x14100F);
