@@ -397,14 +397,13 @@ Prop globe() {
                               .stroke(line({sphere.x, -62}, {sphere.right(), -62}), brass.light, 3);
     Picture body;
     body.add(stand).add(south).stroke(ellipse(sphere), ink, 2);
-    return {
-        .body = body,
-        .contents = compartment(around({0, -50}, 150, 70), oxblood),
-        .leaves = {lifting(north, Picture().solid(ellipse(around({0, -37}, 200, 50)), oxblood.lighter(0.1), 2), 100)},
-        .face = {-140, 56, 280, 104},
-        .faceOnLeaf = false,
-        .cavity = around({0, -50}, 140, 64),
-        .trim = brass};
+    return {.body = body,
+            .contents = compartment(around({0, -50}, 150, 70), oxblood),
+            .leaves = liddedBox({sphere.x, -62, sphere.w, 50}, north, brass, oxblood).leaves,
+            .face = {-140, 56, 280, 104},
+            .faceOnLeaf = false,
+            .cavity = around({0, -50}, 140, 64),
+            .trim = brass};
 }
 
 // The lord's writing bureau: a fall front under a row of pigeonholes with little shutters.
@@ -484,13 +483,14 @@ Prop windowSeat() {
         .add(timber({-210, -30, 420, 180}, oak.darker(0.2), 4))
         .add(fieldedPanel({-190, 0, 170, 120}, oak.darker(0.1)))
         .add(fieldedPanel({20, 0, 170, 120}, oak.darker(0.1)));
-    const Picture lid = Picture()
-                            .add(padded(art::box({-220, -70, 440, 46}, 18), plum))
-                            .add(stitches({-200, -60, 400, 26}, gold.base))
-                            .add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
+    const Picture cushion =
+        Picture().add(padded(art::box({-220, -70, 440, 46}, 18), plum)).add(stitches({-200, -60, 400, 26}, gold.base));
+    // Thrown back, it shows the cushion's lined underside alone: the ring hangs off its front, out of sight.
+    Leaf lid = liddedBox({-214, -70, 428, 100}, cushion, plum, plum.darker()).leaves.front();
+    lid.picture = Picture(cushion).add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
     return {.body = box,
             .contents = compartment({-210, -70, 420, 100}, plum.darker()),
-            .leaves = {lifting(lid, Picture().solid(art::box({-220, -70, 440, 46}, 18), oak.darker(0.4), 2), 100)},
+            .leaves = {lid},
             .face = around({0, -30}, 200, 80),
             .cavity = around({0, -20}, 300, 60)};
 }

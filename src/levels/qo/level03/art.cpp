@@ -137,7 +137,7 @@ void drawPackingRoom(LevelArt& art) {
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
-    scene.onFloor("zoom18", {240, 458}, 96, {travelCase(), inlay()});
+    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
     scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks())});
     scene.passage("main2", wayBack, Sign::Down);
 }

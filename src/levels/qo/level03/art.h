@@ -40,8 +40,7 @@ art::Prop crested(const art::Material& enamel, const art::Picture& motif, double
 art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: its face is 296 high
 art::Prop clockworkCupboard();                                // its key also frees the courtyard's clocks
 art::Prop coinMachine();                                      // its flap gives what it sells
-art::Prop travelCase();
-art::Prop vitrine();  // the glass case of the weight machine
+art::Prop vitrine();                                          // the glass case of the weight machine
 art::Prop littleDoor();
 art::Prop ropeOverParapet();
 

@@ -127,15 +127,6 @@ Prop coinMachine() {
     return machine;
 }
 
-Prop travelCase() {
-    Prop bag = suitcase();
-    // Its front swings open on its side and stays in sight beside it, where folded down it lay under the case as a
-    // loose plank.
-    const Leaf front = bag.leaves.front();
-    bag.leaves = {swinging(front.picture, Side::Left, front.reverse)};
-    return bag;
-}
-
 Prop vitrine() {
     Prop display = glassCase(mahogany, gold);
     // Its glass swings open on its side, as a door, and stays in sight: lifted off, it faded into the air.
