@@ -117,6 +117,10 @@ Fitting bladeFoldsOut() {
     };
 }
 
+Picture ladderPicture() {
+    return icon("ladder", oak);
+}
+
 void drawItems(LevelArt& art) {
     art.item(key1, items::key(brass, Bow::Trefoil));
     art.item(key2, items::key(silver, Bow::Crown));
@@ -127,7 +131,7 @@ void drawItems(LevelArt& art) {
     art.item(accessCard, items::accessCard(sapphire));
     art.items({wheel1, wheel2, wheel3, wheel4, wheel5, wheel6}, driveWheel());
     art.item(handle, items::crank(steel, oak));
-    art.item(ladder, icon("ladder", oak));
+    art.item(ladder, ladderPicture());
     art.item(manButton, items::looseButton(ruby));
     // The three buttons of the loft's panel each have a socket of their own shape.
     art.item(blueButton, items::tile(Outline::Round, sapphire, "water-drop"));
@@ -254,11 +258,25 @@ Fitting withGoal(const Code& code) {
     };
 }
 
-// Two oak pegs in the wall, where something long hangs.
+// Two oak pegs driven into a batten that is bolted to the wall, where something long hangs. The batten casts its
+// shadow on the planks and is held by iron straps at its ends, so that it reads as part of the wall, not a thing to
+// take.
 Prop wallPegs() {
+    const Rect batten{-200, -24, 400, 34};
     Picture pegs;
-    pegs.plate({-200, -20, 400, 30}, millOak.darker(0.2), 5, 2);
-    for (const double x : {-160.0, 160.0}) pegs.roller(box({x - 10, -96, 20, 82}, 6), millOak.lighter(0.1), 2);
+    pegs.dropShadow(box(batten, 4), 8).plate(batten, millOak.darker(0.3), 4, 2);
+    for (const double x : {-186.0, 186.0}) {
+        pegs.plate({x - 11, -36, 22, 58}, iron.darker(0.2), 3, 1.2);
+        for (const double y : {-28.0, 14.0}) pegs.ball({x, y}, 3.5, iron.lighter(0.2), 1);
+    }
+    for (const double x : {-80.0, 0.0, 80.0})
+        pegs.ball({x, -7}, 5, iron, 1).stroke(line({x - 3, -10}, {x + 3, -4}), iron.dark, 1.4);
+    for (const double x : {-160.0, 160.0}) {
+        pegs.dropShadow(box({x - 4, -90, 20, 70}, 6), 5);
+        pegs.roller(box({x - 10, -96, 20, 78}, 6), millOak.lighter(0.1), 2);
+        // Where the peg goes into the batten.
+        pegs.fill(ellipse(around({x, -20}, 28, 9)), millOak.dark.faded(0.7));
+    }
     return {.body = pegs, .cavity = around({0, -80}, 380, 150)};
 }
 
@@ -291,7 +309,8 @@ void drawParlour(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom10", {540, 440}, 84, {drawers(walnut, brass), dials(codes.cabinet)});
     scene.onWall("zoom11", {540, 426}, 44, {keypad(steel).showing(clueRow(codes.locker)), withGoal(codes.twoKeys)});
     scene.onFloor("zoom17", {250, 470}, 60, {floorSafe(), dials(codes.chart)});
-    scene.onFloor("zoom12", {665, 410}, 130, {door(millOak, iron), inlay(0, 90)});
+    scene.onFloor("zoom12", {665, 410}, 130,
+                  {door(millOak, iron), inlay(0, 90, snugPlace(items::accessCard(sapphire)))});
     scene.passage("main2", {665, 320}, Sign::Up, {630, 270, 70, 130});
 }
 
@@ -326,7 +345,7 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom30", {90, 440}, 90,
                   {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay().in(generatorButton).kept(),
                    keyhole().in(generatorLock)});
-    scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260).kept()});
+    scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260, snugPlace(ladderPicture())).kept()});
     art.screen("zoom25").onFloor("zoom26", {600, 440}, 110, {floorHatch(), inlay()});
     // Up the ladder into the loft, and down through the open hatch into the vault, from close by as from the room.
     art.screen("zoom25").passage("main3", {359, 150}, Sign::Up, {300, 30, 118, 140});

@@ -69,7 +69,21 @@ Picture falling(Point from, double width, double drop) {
     return water.glow(around(from + Point{0, drop}, width * 2.6, 26), white.faded(0.5));
 }
 
+// A wheel is as large in its place as the cell of the drive's face that it stands in lets it be.
+double wheelScale(const Mount& mount, int index) {
+    const Rect cell = mount.area.cell(index, 3, 2).inset(4);
+    return std::min({cell.w * 0.92, cell.h * 0.92, 105.0}) / 100;
+}
+
 }  // namespace
+
+Picture snugPlace(const Picture& item) {
+    const Picture hollow = hollowFor(item);
+    const Rect edge = item.bounds();
+    const Rect rim = hollow.bounds();
+    const double scale = std::min(edge.w / rim.w, edge.h / rim.h);
+    return Picture().add(hollow, edge.centre() - rim.centre() * scale, scale).outliningAnItem();
+}
 
 Picture waterwheel(double radius, const Material& wood) {
     Picture wheel;
@@ -161,7 +175,19 @@ Fitting drivenByWater() {
             const Point at = pinion(index);
             places.push_back({(at.x - mount.area.x) / mount.area.w, (at.y - mount.area.y) / mount.area.h});
         }
-        hollows(places).draw()(mount);
+        // Each place is the wheel's own outline: a wheel set in covers it to the rim, as large as the places still
+        // empty.
+        const auto& sockets = mount.task<Sockets>().places;
+        std::vector<Picture> wanted;
+        for (int index = 0; index < static_cast<int>(sockets.size()); ++index) {
+            const Picture& wheel = mount.items[sockets[index].items.front()];
+            wanted.push_back(wheel);
+            ClipArt part(Sockets::partFrames);
+            part.put(snugPlace(wheel), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
+            part.put(wheel).at(posed({0, -26}, 1.3)).from(2).move(2, Sockets::partFrames, {}, Ease::QuadOut);
+            mount.clip.put(part, sockets[index].part).at(posed(pinion(index), wheelScale(mount, index)));
+        }
+        mount.hint = inARow(wanted);
         const int first = mount.first;
         const int end = std::max(mount.end, first + 1);
 
@@ -183,8 +209,7 @@ Fitting drivenByWater() {
             .from(first)
             .move(first, end, turned(spurCentre, 1, -120), Ease::QuadIn);
         for (int index = 0; index < 6; ++index) {
-            const Rect cell = mount.area.cell(index, 3, 2).inset(4);
-            const double scale = std::min({cell.w * 0.92, cell.h * 0.92, 105.0}) / 100;
+            const double scale = wheelScale(mount, index);
             const Pose place = posed(pinion(index), scale);
             const auto& wheel = mount.items[mount.task<Sockets>().places.at(index).items.front()];
             mount.clip.put(wheel).at(place).from(first).move(first, end, turned(place.position(), scale, 300),
