@@ -497,6 +497,16 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
                     EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),
                                 testing::IsEmpty())
                         << screen.label << " lists " << nth;
+                    // and stands whole on the strip's paper, within its rim, clear of it by a little of its size.
+                    const stage::Clip strip = clip.find(Lock::listing(nth));
+                    const Rect paper = strip.bounds().inset(3);
+                    for (int face = 1; face <= listed.frameCount(); ++face) {
+                        const Rect drawn = strip["face" + std::to_string(face)].bounds();
+                        const Rect clear = drawn.inset(-0.05 * std::max(drawn.w, drawn.h));
+                        EXPECT_TRUE(clear.x >= paper.x && clear.y >= paper.y && clear.right() <= paper.right() &&
+                                    clear.bottom() <= paper.bottom())
+                            << screen.label << " lists " << nth << ": face " << face << " touches its strip's rim";
+                    }
                 }
             }
         }

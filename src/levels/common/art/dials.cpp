@@ -24,6 +24,9 @@ constexpr double besideGap = 18;
 constexpr double largestDial = 74;
 constexpr int rightRowFrames = 12;
 constexpr double facesRoom = 38;
+// Each face of a strip stands clear of the strip's rim by this share of its size across the strip, as it does along it
+// by the gap to the next, so that a face that fills its box to the edge is not cut by the rim.
+constexpr double faceMargin = 0.08;
 // A lock lists its faces of itself only if each face in the strip is at least this large, and its dials under the
 // strip keep this size, or this share of what they would have without it.
 constexpr double smallestListedFace = 22;
@@ -53,7 +56,7 @@ DialGrid gridFor(int count, const Rect& room, const DialStyle& style, double tal
 }
 
 double facesSide(const Symbols& faces, const Rect& room) {
-    return std::min(room.h - 8, (room.w - 16) / (static_cast<double>(faces.size()) * 1.45));
+    return std::min((room.h - 8) / (1 + 2 * faceMargin), (room.w - 16) / (static_cast<double>(faces.size()) * 1.45));
 }
 
 // A set of faces that a lock lists, once, and the dials that hold it.
@@ -125,7 +128,7 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
 
 Rect facesStrip(int count, double side, bool downwards, int lines) {
     const int perLine = (count + lines - 1) / lines;
-    const double along = side * 1.45 * perLine + 10, across = side * (1.45 * lines - 0.45) + 8;
+    const double along = side * 1.45 * perLine + 10, across = side * (1.45 * lines - 0.45 + 2 * faceMargin) + 8;
     return downwards ? around({}, across, along) : around({}, along, across);
 }
 
@@ -134,6 +137,7 @@ ClipArt facesInTurn(const Symbols& faces, double side, bool downwards, int lines
     const int perLine = (count + lines - 1) / lines;
     const double pitch = side * 1.45;
     const Rect strip = facesStrip(count, side, downwards, lines);
+    const double inset = side * (faceMargin + 0.5);
     ClipArt row;
     row.put(Picture().plate(strip, trim, 6).plate(strip.inset(3), paper, 4));
     // Each face is a clip of all of them, stopped on its own, so that they can be told apart as a dial's are.
@@ -143,8 +147,7 @@ ClipArt facesInTurn(const Symbols& faces, double side, bool downwards, int lines
     const Point step = downwards ? Point{0, pitch} : Point{pitch, 0};
     const Point nextLine = downwards ? Point{pitch, 0} : Point{0, pitch};
     const Point first =
-        (downwards ? Point{strip.x + 4 + side / 2, strip.y + 5} : Point{strip.x + 5, strip.y + 4 + side / 2}) +
-        step * 0.5;
+        (downwards ? Point{strip.x + 4 + inset, strip.y + 5} : Point{strip.x + 5, strip.y + 4 + inset}) + step * 0.5;
     // A second line runs back the other way, so that each face stands next to the one after it.
     const auto centreOf = [&](int index) {
         const int line = index / perLine, along = index % perLine;
@@ -219,7 +222,7 @@ Fitting dials(Code code, DialStyle style) {
             return Layout{sideways ? beside : below, sideways ? aside : under, sideways};
         };
         // The faces may stand in turn in a strip above the dials.
-        const Rect strip{room.x, room.y, room.w, facesRoom - 6};
+        const Rect strip{room.x, room.y, room.w, facesRoom - 2};
         const Layout plain = layOut(room);
         const Layout listed = layOut({room.x, room.y + facesRoom, room.w, room.h - facesRoom});
         using Listing = DialStyle::Listing;

@@ -641,24 +641,43 @@ void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop&
                           const Rect& reach, const Rect& frame, std::vector<Rect> clear) {
     for (const Control& control : controlsOf(screen_, level_.sceneScale())) clear.push_back(control.area);
     clear.push_back(reach);
-    std::vector<Rect> beside{reach};
+    // Each strip takes the largest faces that its room allows, in turn; where that leaves a later one no room, all of
+    // them are drawn a little smaller, until every one stands.
+    const auto placed = [&](double cap) -> std::optional<std::vector<FacesPlace>> {
+        std::vector<Rect> beside{reach}, taken = clear;
+        std::vector<FacesPlace> places;
+        for (const std::vector<ListedFaces>& sets : drawn.listed) {
+            for (const auto& [faces, dials, dialSide] : sets) {
+                // Its faces are most of a dial's size where they can be, and at least three quarters of that on one
+                // line.
+                const double largest =
+                    std::min(std::clamp(dialSide * pose.scaleX * 0.8, plainListedFace, largestListedFace), cap);
+                const auto place = placeFaces(static_cast<int>(faces.size()), largest, largest * 0.75,
+                                              pose.matrix()(dials), beside, frame, taken);
+                if (!place) return std::nullopt;
+                places.push_back(*place);
+                taken.push_back(place->strip);
+                beside.push_back(place->strip);
+            }
+        }
+        return places;
+    };
+    std::optional<std::vector<FacesPlace>> places;
+    for (double cap = largestListedFace; !places && cap >= smallestListedFace; cap -= 2) places = placed(cap);
+    if (!places) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
+    auto place = places->begin();
     for (std::size_t index = 0; index < drawn.listed.size(); ++index) {
         int count = 0;
-        for (const auto& [faces, dials, dialSide] : drawn.listed[index]) {
-            // Its faces are most of a dial's size where they can be, and at least three quarters of that on one line.
-            const double largest = std::clamp(dialSide * pose.scaleX * 0.8, plainListedFace, largestListedFace);
-            const auto place = placeFaces(static_cast<int>(faces.size()), largest, largest * 0.75, pose.matrix()(dials),
-                                          beside, frame, clear);
-            if (!place) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
+        for (const ListedFaces& listed : drawn.listed[index]) {
             const double scale = pose.scaleX;
             drawn.clip
-                .put(facesInTurn(faces, place->side, place->downwards, place->lines, prop.trim), Lock::listing(++count))
+                .put(facesInTurn(listed.faces, place->side, place->downwards, place->lines, prop.trim),
+                     Lock::listing(++count))
                 .at((place->strip.centre() - Point{pose.x, pose.y}) * (1 / scale), 1 / scale)
                 .on(fixture.phases[index].rest.frame)
                 .untouchable();
             listed_.push_back(place->strip);
-            clear.push_back(place->strip);
-            beside.push_back(place->strip);
+            ++place;
         }
     }
 }
