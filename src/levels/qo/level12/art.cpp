@@ -417,8 +417,8 @@ Prop smashedTank() {
     const Picture water = Picture()
                               .fill(box(depths), downwards(depths, jade.light, jade.dark))
                               .stroke(line(depths.at(0, 0), depths.at(1, 0)), white.faded(0.7), 3);
-    // It sinks to a little under the hole, and stays, its top lit as before.
-    tank.leaves = {{.picture = water, .hinge = depths.at(0.5, 1), .open = {.scaleY = 0.4}}};
+    // It sinks to the hole's foot, where water can run out no further, and stays, its top lit as before.
+    tank.leaves = {{.picture = water, .hinge = depths.at(0.5, 1), .open = {.scaleY = 150.0 / 224}}};
     // What the hammer leaves stays where it fell, and does not sink with the water.
     tank.faceOnLeaf = false;
     tank.front.icon("clownfish", around({-104, 78}, 50), amber).icon("tropical-fish", around({102, 84}, 46), lemon);
