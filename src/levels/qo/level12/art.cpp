@@ -417,8 +417,8 @@ Prop smashedTank() {
     const Picture water = Picture()
                               .fill(box(depths), downwards(depths, jade.light, jade.dark))
                               .stroke(line(depths.at(0, 0), depths.at(1, 0)), white.faded(0.7), 3);
-    // It sinks to a little under the hole, and stays, its top lit as before.
-    tank.leaves = {{.picture = water, .hinge = depths.at(0.5, 1), .open = {.scaleY = 0.4}}};
+    // It sinks to the hole's foot, where water can run out no further, and stays, its top lit as before.
+    tank.leaves = {{.picture = water, .hinge = depths.at(0.5, 1), .open = {.scaleY = 150.0 / 224}}};
     // What the hammer leaves stays where it fell, and does not sink with the water.
     tank.faceOnLeaf = false;
     tank.front.icon("clownfish", around({-104, 78}, 50), amber).icon("tropical-fish", around({102, 84}, 46), lemon);
@@ -637,7 +637,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner3",
              bigPicture(art.picture(cassettePlayer), 4.2, around({0, -34}, 320, 96)).showing(clueRow(codes.keys)));
     art.view("iner5", {holder(art.picture(chainWeight)), tool(Motion::Cut, chains(steel, "bolt-cutter"))});
-    art.view("iner6", holder(art.picture(moldingCup)));
+    // What the ladle holds lies down in its pan, small enough to stay inside the rim, not stood up on it.
+    Prop ladle = holder(art.picture(moldingCup));
+    ladle.cavity = around({8, 82}, 100, 36);
+    art.view("iner6", ladle);
     // The plate is as large as the view allows, and its engraving fills it, so that each piece on it can be told.
     art.view("iner7", Prop{.body = Picture().solid(circle({}, 188), silver, 3).stroke(circle({}, 174), silver.dark, 3),
                            .cavity = around({0, 6}, 336, 196)}

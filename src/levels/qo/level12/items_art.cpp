@@ -190,9 +190,12 @@ void drawItems(LevelArt& art) {
                        .ball({0, 40}, 8, steel, 1.5)
                        .stroke(line({-26, -44}, {-14, -44}), steel.dark, 6)
                        .stroke(line({14, -44}, {26, -44}), steel.dark, 6));
+    // The handle runs up into the blade's foot, where a ferrule holds the two together.
     art.item(scraper, Picture()
-                          .add(Picture().column(box(around({0, 18}, 14, 56), 5), pine, 1.5), Pose{.rotation = -30})
-                          .solid(svg("M-28-40H20L14-14H-22z"), steel.lighter(), 1.5));
+                          .add(Picture().column(box(around({0, 30}, 14, 64), 5), pine, 1.5),
+                               Pose{.x = -4, .y = -22, .rotation = -20})
+                          .solid(svg("M-28-40H20L14-14H-22z"), steel.lighter(), 1.5)
+                          .plate(around({-4, -12}, 20, 10), brass, 2, 1.2));
     art.item(photoKey, key(brass, Bow::Heart));
     art.item(bowlSymbol, tile(Outline::Triangle, ruby, "heron"));
     art.item(mirror, Picture()
