@@ -10,6 +10,23 @@ Picture dropHandle(Point at, const Material& metal) {
         .add(rivetRow(at + Point{-20, -4}, at + Point{20, -4}, 2, metal, 6.5));
 }
 
+// The drawn-out drawer seen from the front and above: the inside of its back board across the top, its floor, and its
+// two sides as straight boards running down to the front, square to it as a drawer's are, and never leaning out.
+Picture drawerBox(const Rect& slot, const Material& material) {
+    constexpr double side = 15;
+    constexpr double back = 22;
+    const Rect floor{slot.x + side, slot.y + back, slot.w - 2 * side, slot.h - back};
+    return Picture()
+        .solid(box(slot), material.darker(0.5))
+        .fill(box(floor), downwards(floor, material.darker(0.6).dark, material.base))
+        .add(grain(floor.inset(10), Run::Across, 2))
+        .glow(floor, lamplight.faded(0.2))
+        .add(timber({floor.x, slot.y, floor.w, back}, material.darker(0.25), 3))
+        .fill(box({floor.x, floor.y, floor.w, 6}), ink.faded(0.6))
+        .add(bothSides(timber({slot.right() - side, slot.y, side, slot.h}, material.lighter(0.15), 5)))
+        .add(bothSides(Picture().fill(box({slot.right() - side - 5, floor.y, 5, floor.h}), ink.faded(0.55))));
+}
+
 }  // namespace
 
 Prop chest(const Material& wood, const Material& trim) {
@@ -135,17 +152,16 @@ Prop drawers(const Material& wood, const Material& trim) {
         .add(topOf({-200, -134, 400, 1}, 24, wood))
         .roller(box({-202, -136, 404, 14}, 6), wood.lighter(0.1))
         .roller(box({-192, 144, 384, 12}, 5), wood);
-    // Below the one drawer is a plain panel, with nothing to pull that does not open, and the drawer comes out over
-    // it, between the stiles and down to the rail at the carcass's foot, which it leaves in sight.
-    const Rect panel{upper.x, 36, upper.w, 103};
-    body.add(timber(panel, wood, 4)).add(fieldedPanel(panel.inset(10, 8), wood));
+    // Below the one drawer the carcass is bare, with no front, field or pull of its own that could pass for a second
+    // drawer, so that the drawer coming out over it, down to the rail at the foot, reads as pulled towards the player.
+    body.roller(box({upper.x, 31, upper.w, 8}, 4), wood.darker(0.1));
     // The deep drawer has its pulls, so that it reads as a drawer that slides out at the player, and not as a flap
     // that drops.
     const Picture front = timber(upper, wood.lighter(0.06), 6)
                               .add(pinstripe(upper.inset(8), trim))
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
-            .contents = drawerTray({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
+            .contents = drawerBox({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
             .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
             .face = around(upper.centre(), 290, 134),
             .cavity = {-135, -112, 270, 110},
