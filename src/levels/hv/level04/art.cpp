@@ -150,13 +150,17 @@ Prop greatMirror() {
 // once it is wound, four dials in its place that are steps of the dance.
 Prop musicBoxProp() {
     const Rect top{-170, -70, 340, 90};
-    Picture lid = padded(svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z"), lacquer);
-    lid.add(pinstripe({-156, -60, 312, 50}, gold)).roller(box({-182, -8, 364, 14}, 6), gold);
+    Picture shell = padded(svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z"), lacquer);
+    shell.add(pinstripe({-156, -60, 312, 50}, gold)).roller(box({-182, -8, 364, 14}, 6), gold);
     // The dancers stand on a little turntable in the middle of the lid.
-    lid.solid(ellipse(around({0, -78}, 110, 22)), gold, 2)
-        .icon("ballerina-shoes", around({-22, -112}, 50), rose)
-        .icon("ballerina-shoes", around({22, -112}, 50), silver);
+    const Picture lid = Picture(shell)
+                            .solid(ellipse(around({0, -78}, 110, 22)), gold, 2)
+                            .icon("ballerina-shoes", around({-22, -112}, 50), rose)
+                            .icon("ballerina-shoes", around({22, -112}, 50), silver);
     Prop prop = liddedBox(top, lid, gold, deepRose);
+    // Thrown back, the lid shows its own underside, and the dancers go over with it out of sight.
+    prop.leaves.front() = liddedBox(top, shell, gold, deepRose).leaves.front();
+    prop.leaves.front().picture = lid;
     prop.body.contactShadow({0, 160}, 340)
         .add(padded(box({-172, 6, 344, 140}, 10), lacquer))
         .add(pinstripe({-156, 18, 312, 116}, gold))
