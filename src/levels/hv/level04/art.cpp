@@ -124,8 +124,10 @@ Prop greatMirror() {
         stair.plate({-half, y - 12, 2 * half, 14}, violetStone.darker(0.1 * step), 2, 1.4);
     }
     // Stone walls close in on the steps, and far down a lantern lights the turn of the stair.
-    stair.fill(svg("M-120 150L-60-40V-110L-120-150z"), violetStone.darker(0.5).base)
-        .fill(svg("M120 150L60-40V-110L120-150z"), violetStone.darker(0.6).base)
+    stair
+        .within(arched, Picture()
+                            .fill(svg("M-120 150L-60-40V-110L-120-150z"), violetStone.darker(0.5).base)
+                            .fill(svg("M120 150L60-40V-110L120-150z"), violetStone.darker(0.6).base))
         .outlined(lancet(around({0, -50}, 90, 120)), rgb(0x05030A), 2)
         .glow(around({0, -40}, 110, 140), moonGlow.faded(0.35))
         .glow(around({34, -60}, 60, 60), lamplight.faded(0.7))
