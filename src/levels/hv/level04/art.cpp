@@ -437,7 +437,7 @@ Prop openedPowderBox() {
     lid.ball({0, -60}, 40, cardStock, 2).add(pinstripe({-130, -30, 260, 20}, gold));
     Prop prop = liddedBox(top, lid, gold, cardStock);
     prop.body.contactShadow({0, 150}, 320)
-        .add(padded(box({-166, 10, 332, 130}, 20), roseSilk))
+        .add(padded(box({-166, -4, 332, 144}, 20), roseSilk))
         .stroke(line({-166, 70}, {166, 70}), gold.base, 5);
     prop.face = {-120, 20, 240, 100};
     return prop;
