@@ -173,7 +173,7 @@ Look holvaneLook() {
                         {"poison-bottle", emerald},
                         {"clock-tower", sandstone},
                         {"crypt-entrance", marble},
-                        {"gem-pendant", ruby}},
+                        {"gem-pendant", amethyst}},
             .homeButton = "Homebtn"};
 }
 
