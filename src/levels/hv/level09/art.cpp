@@ -335,7 +335,7 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom4", {590, 220}, 80, taperNiche());
     scene.onFloor("zoom5", {86, 384}, 172, {chapelDoor(), keyhole(KeyLies::AsDrawn)});
     scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
-    art.screen("zoom5").passage("main2", {359, 200}, Sign::Left, {260, 100, 200, 200});
+    art.screen("zoom5").passage("main2", {359, 200}, Sign::Up, {260, 100, 200, 200});
     // Once the door has opened, the Violet Heart stands on the step beyond it, at home.
     art.screen("zoom6").extras().put(heartPicture(), "homed").at({viewRect.w / 2, 224}, 0.5).untouchable();
     art.screen("zoom6").extras().put(closingWords(), "closing").at({viewRect.w / 2, 360});
