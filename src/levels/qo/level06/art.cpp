@@ -299,11 +299,22 @@ Fitting tapSetItem(Picture item, double size = 120) {
 Fitting fuseSocket(const LevelArt& art) {
     return [&art](Mount& mount) {
         const Point at = mount.area.centre();
-        mount.clip.put(Picture().add(hollowFor(art.picture(fireStick))).hitArea(box(around({}, 120, 120))), "hit")
+        const Picture place = chalkedPlace(art, fireStick);
+        mount.clip.put(Picture().add(place).hitArea(box(around({}, 120, 120))), "hit")
             .at(at)
             .during(mount.rest, mount.rest);
-        mount.hint = bringHint(art.picture(fireStick), Picture().add(hollowFor(art.picture(fireStick))));
+        mount.hint = bringHint(art.picture(fireStick), place);
     };
+}
+
+// The kit's firebox once the fuse is lit: a bed of embers, glowing, and the flames that rise from it.
+Picture fireboxBlaze() {
+    Picture blaze;
+    blaze.glow(around({0, 0}, 150, 130), amber.base.faded(0.8))
+        .fill(box(around({0, 40}, 120, 30), 10), gradient({0, 55}, {0, 25}, rgb(0xFFD866), rgb(0xA8300E)));
+    for (const auto& [x, size] : {std::pair{-34.0, 0.5}, {0.0, 0.7}, {34.0, 0.5}})
+        blaze.add(icon("flame", x == 0 ? lemon : signalOrange), {x, 40 - 50 * size}, size);
+    return blaze;
 }
 
 // The computer reads a stick in the port at the front of its case. While it waits, its screen shows the stick
@@ -484,8 +495,9 @@ void drawRoad(LevelArt& art) {
                     .face = around({0, 0}, 300, 120),
                     .cavity = around({0, 0}, 300, 120)};
     scene.onFloor("car", {520, 470}, 260, jeep);
-    scene.onFloor("zoom7", {610, 420}, 70,
-                  {machine(signalOrange.darker(0.2), steel), keyhole(), inlay(), fuseSocket(art)});
+    scene.onFloor(
+        "zoom7", {610, 420}, 70,
+        {machine(signalOrange.darker(0.2), steel).showing(fireboxBlaze()), keyhole(), inlay(), fuseSocket(art)});
     scene.onFloor("zoom5", {450, 410}, 56, damCabinet(signalOrange.darker(0.3), 240, 200));
     say(art.screen("zoom7"), "pop2", "qo6_no_charge", {359, 112});
 
