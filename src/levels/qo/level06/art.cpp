@@ -307,6 +307,22 @@ Fitting fuseSocket(const LevelArt& art) {
     };
 }
 
+// An open carton seen from the front and above: its dark inside framed by the flaps folded out, the back one standing
+// up behind, and the tape down its front. An icon's crossed flaps read as a box turned inside out.
+Picture openCarton() {
+    const Material card = painted(0xC49A64);
+    return Picture()
+        .contactShadow({0, 84}, 210)
+        .solid(polygon({{-66, -46}, {66, -46}, {58, -96}, {-58, -96}}), card.lighter(0.1), 2)
+        .solid(polygon({{-90, -16}, {-66, -46}, {-118, -72}, {-138, -34}}), card.darker(0.06), 2)
+        .solid(polygon({{90, -16}, {66, -46}, {118, -72}, {138, -34}}), card.darker(0.06), 2)
+        .fill(polygon({{-90, -16}, {90, -16}, {66, -46}, {-66, -46}}), rgb(0x3A2816))
+        .fill(polygon({{-66, -46}, {66, -46}, {80, -28}, {-80, -28}}), rgb(0x5A4024))
+        .plate({-90, -16, 180, 100}, card, 0, 2)
+        .fill(box({-13, -16, 26, 100}), card.lighter(0.25).base.faded(0.7))
+        .solid(polygon({{-90, -16}, {90, -16}, {84, 14}, {-84, 14}}), card.darker(0.12), 2);
+}
+
 // The kit's firebox once the fuse is lit: a bed of embers, glowing, and the flames that rise from it.
 Picture fireboxBlaze() {
     Picture blaze;
@@ -597,7 +613,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
     scene.on("zoom35", shelf[0], 0.5, 44, toolbox(painted(0x3E6A8C), steel).opened());
-    scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
+    scene.on("zoom36", shelf[0], 0.8, 44, holder(openCarton()));
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
