@@ -313,14 +313,14 @@ Picture openCarton() {
     const Material card = painted(0xC49A64);
     return Picture()
         .contactShadow({0, 84}, 210)
-        .solid(polygon({{-66, -46}, {66, -46}, {58, -96}, {-58, -96}}), card.lighter(0.1), 2)
-        .solid(polygon({{-90, -16}, {-66, -46}, {-118, -72}, {-138, -34}}), card.darker(0.06), 2)
-        .solid(polygon({{90, -16}, {66, -46}, {118, -72}, {138, -34}}), card.darker(0.06), 2)
-        .fill(polygon({{-90, -16}, {90, -16}, {66, -46}, {-66, -46}}), rgb(0x3A2816))
-        .fill(polygon({{-66, -46}, {66, -46}, {80, -28}, {-80, -28}}), rgb(0x5A4024))
+        .solid(polygon({{-64, -58}, {64, -58}, {56, -110}, {-56, -110}}), card.lighter(0.1), 2)
+        .solid(polygon({{-90, -16}, {-64, -58}, {-120, -80}, {-140, -40}}), card.darker(0.06), 2)
+        .solid(polygon({{90, -16}, {64, -58}, {120, -80}, {140, -40}}), card.darker(0.06), 2)
+        .fill(polygon({{-90, -16}, {90, -16}, {64, -58}, {-64, -58}}), rgb(0x3A2816))
+        .fill(polygon({{-64, -58}, {64, -58}, {74, -44}, {-74, -44}}), rgb(0x5A4024))
         .plate({-90, -16, 180, 100}, card, 0, 2)
         .fill(box({-13, -16, 26, 100}), card.lighter(0.25).base.faded(0.7))
-        .solid(polygon({{-90, -16}, {90, -16}, {84, 14}, {-84, 14}}), card.darker(0.12), 2);
+        .stroke(line({-90, -16}, {90, -16}), card.darker(0.3).base, 3);
 }
 
 // The kit's firebox once the fuse is lit: a bed of embers, glowing, and the flames that rise from it.
