@@ -252,19 +252,20 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(message, clip).at(at);
 }
 
-// A tab at the top of a cover, that pulls it up.
+// A tab at the top of a cover, that pulls it up: a steel grip with a slot for the fingers. An arrow on it read as a
+// way on.
 Fitting pullTab(const std::string& name) {
-    return [name](Mount& mount) {
+    const auto grip = [](Point at) {
+        return Picture()
+            .plate(around(at, 90, 34), steel, 8, 1.5)
+            .recess(around(at, 52, 12), ebony, 6)
+            .ball(at + Point{-37, 0}, 3, steel.darker(0.2), 1)
+            .ball(at + Point{37, 0}, 3, steel.darker(0.2), 1);
+    };
+    return [name, grip](Mount& mount) {
         const Point at = mount.area.at(0.5, 0.06);
-        mount.clip
-            .put(Picture()
-                     .plate(around(at, 90, 34), steel, 8, 1.5)
-                     .add(icon("plain-arrow", ebony),
-                          Pose{.x = at.x, .y = at.y, .scaleX = 0.26, .scaleY = 0.26, .rotation = -90})
-                     .hitArea(box(around(at, 96, 44))),
-                 name)
-            .during(mount.rest, mount.rest);
-        mount.hint = tapHint(Picture().plate(around({}, 90, 34), steel, 8, 1.5));
+        mount.clip.put(grip(at).hitArea(box(around(at, 96, 44))), name).during(mount.rest, mount.rest);
+        mount.hint = tapHint(grip({}));
     };
 }
 
