@@ -97,7 +97,8 @@ Picture warningSign(std::string_view icon, const Material& plate) {
     sign.dropShadow(regularPolygon({}, 34, 3), 3);
     sign.solid(regularPolygon({}, 34, 3), plate, 2.5)
         .stroke(regularPolygon({}, 27, 3), ink, 2.5)
-        .icon(icon, around({0, 5}, 26), ink);
+        // Within the circle that the inner border holds, so that a full round icon such as a snowflake crosses no edge.
+        .icon(icon, around({0, 2}, 19), ink);
     return sign;
 }
 

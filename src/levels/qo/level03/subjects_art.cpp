@@ -178,8 +178,10 @@ Subject rustedGate() {
             .add(gearWheel(metal, 14), {24, 0}, 1.16);
     };
     const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
+    // The lever, set leaning to the right as its outline shows it, is thrown over the top to the left, so that its knob
+    // stays on the plate; thrown down to the right, it passed the plate's edge.
     return {gate(iron, pinkPlaster), tool(Motion::Pour, seized),
-            over(works(brass), inlay(jointedLever(emerald, brass), 80, 100))};
+            over(works(brass), inlay(jointedLever(emerald, brass), -80, 100))};
 }
 
 Subject lift(const Picture& power) {

@@ -189,17 +189,23 @@ Prop scentOrgan() {
         body.column(box({x - 9, -20 - height, 18, height}, 4), copper, 1.5);
     }
     body.plate(around({0, -14}, 380, 14), oak, 2, 1);
+    // A drawer under the keys, with its pull, and bare stand below it for its front to come out over, towards the
+    // player: slid aside, it read as a panel that shifts.
+    const Rect slot = around({-50, 146}, 130, 48);
+    const Picture front =
+        Picture().plate(slot, walnut.darker(0.2), 4, 2).roller(box(around(slot.centre(), 44, 9), 4), gold);
     return {.body = body,
-            .contents = compartment(around({-50, 190}, 120, 50), velvet),
-            .leaves = {sliding(Picture().plate(around({-50, 190}, 130, 56), walnut.darker(0.2), 4, 2), {140, 0})},
+            .contents = drawerTray(slot, walnut),
+            .leaves = {pulled(front, {slot.x, slot.y, slot.w, 214 - slot.y})},
             .face = around({0, 50}, 360, 110),
             .faceOnLeaf = false,
-            .cavity = around({-50, 190}, 110, 44),
+            .cavity = slot.inset(12, 8),
             .trim = gold};
 }
 
 // The copper still: its tank, the firebox under its worm, and a brass spout on the left where the essence is drawn
-// off. Its firebox door stays shut; the fire is lit through its grate.
+// off, over a drip tray on the floor where the atomiser stands to be filled. Its firebox door stays shut; the fire is
+// lit through its grate.
 constexpr Rect stillSpout{-306, 74, 96, 96};
 
 Prop still() {
@@ -209,7 +215,9 @@ Prop still() {
         .add(louvres(door.inset(26, 30), 4, iron))
         .add(rivets(door.inset(11), brass, 4))
         .add(tube(svg("M-214 52H-258V78"), 12, brass))
-        .plate(around({-258, 80}, 30, 12), brass, 3, 1.5);
+        .plate(around({-258, 80}, 30, 12), brass, 3, 1.5)
+        .dropShadow(box({stillSpout.x - 6, stillSpout.bottom() - 2, stillSpout.w + 12, 12}, 3), 3)
+        .plate({stillSpout.x - 6, stillSpout.bottom() - 2, stillSpout.w + 12, 12}, brass, 3, 1.5);
     tank.leaves.clear();
     tank.contents = {};
     tank.cavity = stillSpout.inset(8);

@@ -252,19 +252,20 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(message, clip).at(at);
 }
 
-// A tab at the top of a cover, that pulls it up.
+// A tab at the top of a cover, that pulls it up: a steel grip with a slot for the fingers. An arrow on it read as a
+// way on.
 Fitting pullTab(const std::string& name) {
-    return [name](Mount& mount) {
+    const auto grip = [](Point at) {
+        return Picture()
+            .plate(around(at, 90, 34), steel, 8, 1.5)
+            .recess(around(at, 52, 12), ebony, 6)
+            .ball(at + Point{-37, 0}, 3, steel.darker(0.2), 1)
+            .ball(at + Point{37, 0}, 3, steel.darker(0.2), 1);
+    };
+    return [name, grip](Mount& mount) {
         const Point at = mount.area.at(0.5, 0.06);
-        mount.clip
-            .put(Picture()
-                     .plate(around(at, 90, 34), steel, 8, 1.5)
-                     .add(icon("plain-arrow", ebony),
-                          Pose{.x = at.x, .y = at.y, .scaleX = 0.26, .scaleY = 0.26, .rotation = -90})
-                     .hitArea(box(around(at, 96, 44))),
-                 name)
-            .during(mount.rest, mount.rest);
-        mount.hint = tapHint(Picture().plate(around({}, 90, 34), steel, 8, 1.5));
+        mount.clip.put(grip(at).hitArea(box(around(at, 96, 44))), name).during(mount.rest, mount.rest);
+        mount.hint = tapHint(grip({}));
     };
 }
 
@@ -299,11 +300,38 @@ Fitting tapSetItem(Picture item, double size = 120) {
 Fitting fuseSocket(const LevelArt& art) {
     return [&art](Mount& mount) {
         const Point at = mount.area.centre();
-        mount.clip.put(Picture().add(hollowFor(art.picture(fireStick))).hitArea(box(around({}, 120, 120))), "hit")
+        const Picture place = chalkedPlace(art, fireStick);
+        mount.clip.put(Picture().add(place).hitArea(box(around({}, 120, 120))), "hit")
             .at(at)
             .during(mount.rest, mount.rest);
-        mount.hint = bringHint(art.picture(fireStick), Picture().add(hollowFor(art.picture(fireStick))));
+        mount.hint = bringHint(art.picture(fireStick), place);
     };
+}
+
+// An open carton seen from the front and above: its dark inside framed by the flaps folded out, the back one standing
+// up behind, and the tape down its front. An icon's crossed flaps read as a box turned inside out.
+Picture openCarton() {
+    const Material card = painted(0xC49A64);
+    return Picture()
+        .contactShadow({0, 84}, 210)
+        .solid(polygon({{-64, -58}, {64, -58}, {56, -110}, {-56, -110}}), card.lighter(0.1), 2)
+        .solid(polygon({{-90, -16}, {-64, -58}, {-120, -80}, {-140, -40}}), card.darker(0.06), 2)
+        .solid(polygon({{90, -16}, {64, -58}, {120, -80}, {140, -40}}), card.darker(0.06), 2)
+        .fill(polygon({{-90, -16}, {90, -16}, {64, -58}, {-64, -58}}), rgb(0x3A2816))
+        .fill(polygon({{-64, -58}, {64, -58}, {74, -44}, {-74, -44}}), rgb(0x5A4024))
+        .plate({-90, -16, 180, 100}, card, 0, 2)
+        .fill(box({-13, -16, 26, 100}), card.lighter(0.25).base.faded(0.7))
+        .stroke(line({-90, -16}, {90, -16}), card.darker(0.3).base, 3);
+}
+
+// The kit's firebox once the fuse is lit: a bed of embers, glowing, and the flames that rise from it.
+Picture fireboxBlaze() {
+    Picture blaze;
+    blaze.glow(around({0, 0}, 150, 130), amber.base.faded(0.8))
+        .fill(box(around({0, 40}, 120, 30), 10), gradient({0, 55}, {0, 25}, rgb(0xFFD866), rgb(0xA8300E)));
+    for (const auto& [x, size] : {std::pair{-34.0, 0.5}, {0.0, 0.7}, {34.0, 0.5}})
+        blaze.add(icon("flame", x == 0 ? lemon : signalOrange), {x, 40 - 50 * size}, size);
+    return blaze;
 }
 
 // The computer reads a stick in the port at the front of its case. While it waits, its screen shows the stick
@@ -484,8 +512,9 @@ void drawRoad(LevelArt& art) {
                     .face = around({0, 0}, 300, 120),
                     .cavity = around({0, 0}, 300, 120)};
     scene.onFloor("car", {520, 470}, 260, jeep);
-    scene.onFloor("zoom7", {610, 420}, 70,
-                  {machine(signalOrange.darker(0.2), steel), keyhole(), inlay(), fuseSocket(art)});
+    scene.onFloor(
+        "zoom7", {610, 420}, 70,
+        {machine(signalOrange.darker(0.2), steel).showing(fireboxBlaze()), keyhole(), inlay(), fuseSocket(art)});
     scene.onFloor("zoom5", {450, 410}, 56, damCabinet(signalOrange.darker(0.3), 240, 200));
     say(art.screen("zoom7"), "pop2", "qo6_no_charge", {359, 112});
 
@@ -585,7 +614,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
     scene.on("zoom35", shelf[0], 0.5, 44, toolbox(painted(0x3E6A8C), steel).opened());
-    scene.on("zoom36", shelf[0], 0.8, 44, holder(icon("cardboard-box", pine)));
+    scene.on("zoom36", shelf[0], 0.8, 44, holder(openCarton()));
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,

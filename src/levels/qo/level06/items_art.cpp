@@ -51,13 +51,30 @@ Picture foldedPrintout() {
     return sheet;
 }
 
+// One tongue of flame over the match's head, and its bright core: a forked flame's outline read as a spanner's jaws.
+constexpr std::string_view flameTongue = "M22-22c-10 0-15-9-10-19l18-33c3 14 10 21 10 33c0 11-8 19-18 19z";
+constexpr std::string_view flameCore = "M22-28c-5 0-7-5-5-10l8-15c1 7 5 10 5 15c0 6-4 10-8 10z";
+
+// The match struck: a thin stick with a round head, burning, a flame with a bright core and a warm glow round it.
+Picture fireStickPicture() {
+    const Pose slant{.rotation = 35};
+    return Picture()
+        .add(Picture().column(box(around({0, 10}, 7, 84), 3), pine, 1.2), slant)
+        .add(Picture().ball({0, -36}, 11, ruby.darker(0.3), 1.2), slant)
+        .glow(around({24, -48}, 64, 80), lemon.light.faded(0.45))
+        .fill(svg(flameTongue), signalOrange.light)
+        .fill(svg(flameCore), lemon.light);
+}
+
+// A round bomb, dark as cast iron, with its cap and its fuse: a snowflake on its shell says what it holds. A pale shell
+// with a star on it read as a compass.
 Picture snowBombPicture() {
     return Picture()
-        .ball({0, 8}, 36, iceBlue, 2)
-        .icon("snowflake-2", around({0, 8}, 40), painted(0xF4FBFF))
+        .ball({0, 8}, 36, painted(0x34465C), 2)
+        .icon("snowflake-2", around({0, 10}, 32), iceBlue.lighter(0.3))
         .plate(around({0, -32}, 22, 14), iron, 3, 1.5)
-        .stroke(svg("M4-38q10-16 22-10"), ebony.dark, 3)
-        .ball({28, -48}, 4, signalOrange, 1);
+        .stroke(svg("M4-38q10-16 22-10"), paper.dark, 3.5)
+        .ball({28, -48}, 4, paper.darker(0.3), 1);
 }
 
 // Lines drawn at an item's own size and place, laid on its hollow as the item picture is fitted to its slot.
@@ -78,11 +95,14 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
                              .fill(box({-44, 32, 42, 7}), chalkWhite)
                              .add(chalkedLines(svg("M-23 30L22-15M-42 30a19 19 0 0 1 38 0"), 3.5))
                              .outliningAnItem());
+    if (item.id == fireStick.id)
+        // The flame's bright core, so that the thin stick reads as a burning match and not as a tool.
+        return chalkOver(art, item, fireStickPicture(), chalkedLines(svg(flameCore), 2.5));
     if (item.id == snowBomb.id)
         // The snowflake on its round shell, the cap and the fuse.
         return chalkOver(art, item, snowBombPicture(),
                          Picture()
-                             .add(chalkedIcon("snowflake-2"), {0, 8}, 0.4)
+                             .add(chalkedIcon("snowflake-2"), {0, 10}, 0.32)
                              .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3)));
     throw std::invalid_argument("no chalked place for " + std::string(item.flag));
 }
@@ -96,16 +116,6 @@ Picture driveStick(const Material& shell) {
         .recess(around({38, -3}, 10, 4), ebony, 1)
         .recess(around({38, 3}, 10, 4), ebony, 1)
         .ball({-32, 0}, 5, ebony, 1);
-}
-
-// The match struck: its head burning, a flame with a bright core and a warm glow round it.
-Picture fireStickPicture() {
-    return Picture()
-        .add(Picture().column(box(around({0, 10}, 14, 80), 5), signalOrange, 1.5), Pose{.rotation = 35})
-        .add(Picture().plate(around({0, -36}, 16, 16), ruby.darker(0.4), 3, 1.2), Pose{.rotation = 35})
-        .glow(around({22, -44}, 70, 80), lemon.light.faded(0.45))
-        .fill(svg("M22-32q-16-10-6-28q4 8 8 4q-2-14 8-22q0 14 8 22q6 14-6 24z"), signalOrange.light)
-        .fill(svg("M22-34q-8-6-2-16q4 6 6 2q2 8 4 12q0 4-8 2z"), lemon.light);
 }
 
 // Each wire has a course of its own, so that their places differ in shape and not only in colour.
