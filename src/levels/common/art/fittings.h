@@ -173,6 +173,10 @@ art::ClipArt dragCue(Point from, Point to, const art::Picture& carried = {});
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);
+// The same, as pictures drawn into another: a dial, 100 units across, showing one symbol, and the handle at rest or
+// as a try leaves it, turned.
+art::Picture dialFace(const art::Picture& symbol, DialStyle::Form form, const art::Material& trim);
+art::Picture handleWheel(const art::Material& trim, bool turned = false);
 // The faces that a lock's dials share, in the order a tap turns them, each to the next, on a strip of the lock's trim
 // around the origin: in a row, or `downwards` in a column, each face `side` across, on so many lines read one after
 // the other as writing is. Each face is a clip of its own, "face1" and on, whose frames are all the faces, stopped on
