@@ -190,6 +190,9 @@ Rect facesStrip(int count, double side, bool downwards, int lines);
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// The hollow drawn within the item's own edge rather than with its rim past it, for a place drawn for an item (an
+// inlay's or a socket's `place`): the item once set in covers it to the rim, and is seen as large as its place.
+art::Picture snugPlace(const art::Picture& item);
 // The lines of an icon in chalk at the weight of a hollow's rim, where `icon(name, ...)` draws it. Laid over the hollow
 // of an item that is drawn as that icon, they give back the inner shapes that a bare outline loses, such as a torch's
 // lens and switch.
