@@ -275,7 +275,7 @@ Picture refusalTile() {
 Picture firstTile() {
     const Picture key = icon("key", gold);
     constexpr Point lock{104, 29};
-    constexpr Point badge{139, 14};
+    constexpr Point badge{139, 18};
     constexpr Point turn{66, 30};
     Picture tile = tileGround();
     constexpr double badgeScale = 0.3;
