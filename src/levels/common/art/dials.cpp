@@ -15,6 +15,8 @@ using namespace art;
 // left of its pivot and so much in all; a badge before a handle stands so far to its left, and is so wide. Beside the
 // dials, they keep a gap from them.
 constexpr double handleReach = 25;
+// A try turns the handle by so many degrees.
+constexpr double handleTurn = 60;
 constexpr double handleRoom = 2 * handleReach + 6;
 constexpr double handleBack = 26;
 constexpr double handleWidth = 96;
@@ -91,7 +93,10 @@ bool mayListFaces(const Code& code, const Rect& strip, double dialsAlone, double
 
 }  // namespace
 
-ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& trim) {
+namespace {
+
+// A dial with no symbol in its window.
+Picture blankDial(DialStyle::Form form, const Material& trim) {
     const bool drum = form == DialStyle::Form::Drum;
     const Rect window = drum ? around({}, 92, 118) : around({}, 98);
     Picture blank;
@@ -110,11 +115,44 @@ ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& t
         }
     } else
         blank.ball({}, 48, trim, 2).outlined(circle({}, 41), roundLit(paper, window), 1.5);
+    return blank;
+}
 
+// Where a dial's symbol stands in its window once it has turned in.
+Pose shownOn(DialStyle::Form form) {
+    return posed({}, form == DialStyle::Form::Drum ? 0.76 : form == DialStyle::Form::Button ? 0.5 : 0.6);
+}
+
+// A wheel of three knobbed spokes on a hub of the lock's trim, as a safe is opened by: it turns a sixth of a turn,
+// within its own reach. A single bar swung down from a round hub read as a magnifier.
+Picture wheel(const Material& trim) {
+    constexpr double knob = 7;
+    constexpr double spoke = handleReach - knob;
+    Picture wheel;
+    for (int index = 0; index < 3; ++index) {
+        const Picture arm =
+            Picture().roller(box({-4.5, -spoke, 9, spoke}, 4.5), steel).ball({0, -spoke}, knob, trim, 1.5);
+        wheel.add(arm, {}, 1, index * 120.0);
+    }
+    return wheel.ball({}, 12, trim, 2).ball({}, 4.5, steel, 1);
+}
+
+}  // namespace
+
+Picture dialFace(const Picture& symbol, DialStyle::Form form, const Material& trim) {
+    return blankDial(form, trim).add(symbol, shownOn(form));
+}
+
+Picture handleWheel(const Material& trim, bool turned) {
+    return Picture().add(wheel(trim), {}, 1, turned ? handleTurn : 0);
+}
+
+ClipArt dialClip(const Symbols& symbols, DialStyle::Form form, const Material& trim) {
+    const bool drum = form == DialStyle::Form::Drum;
     // The last frame is passed through on the way back to the first.
     ClipArt clip(static_cast<int>(symbols.size()) + 1);
-    clip.put(blank);
-    const Pose shown = posed({}, drum ? 0.76 : form == DialStyle::Form::Button ? 0.5 : 0.6);
+    clip.put(blankDial(form, trim));
+    const Pose shown = shownOn(form);
     Pose arriving = shown;
     (drum ? arriving.y : arriving.rotation) = -16;
     int frame = 0;
@@ -170,23 +208,12 @@ ClipArt facesInTurn(const Symbols& faces, double side, bool downwards, int lines
 }
 
 ClipArt handleClip(const Material& trim) {
-    // A wheel of three knobbed spokes on a hub of the lock's trim, as a safe is opened by: it turns a sixth of a turn,
-    // within its own reach. A single bar swung down from a round hub read as a magnifier.
-    constexpr double knob = 7;
-    constexpr double spoke = handleReach - knob;
-    Picture wheel;
-    for (int index = 0; index < 3; ++index) {
-        const Picture arm =
-            Picture().roller(box({-4.5, -spoke, 9, spoke}, 4.5), steel).ball({0, -spoke}, knob, trim, 1.5);
-        wheel.add(arm, {}, 1, index * 120.0);
-    }
-    wheel.ball({}, 12, trim, 2).ball({}, 4.5, steel, 1);
     ClipArt turning(5);
-    turning.playsOnce().put(wheel).move(1, 5, posed({}, 1, 60), Ease::QuadOut);
+    turning.playsOnce().put(wheel(trim)).move(1, 5, posed({}, 1, handleTurn), Ease::QuadOut);
 
     ClipArt clip(2);
     clip.put(Picture().dropShadow(circle({}, 15), 3).hitArea(box(around({}, 2 * handleReach + 6))));
-    clip.put(wheel).on(1);
+    clip.put(wheel(trim)).on(1);
     clip.put(turning).on(2);
     return clip;
 }

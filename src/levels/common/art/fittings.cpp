@@ -102,11 +102,12 @@ Picture chalkedEmblem(std::string_view name) {
     return emblem.add(icon(name, chalkWhite)).outliningAnItem();
 }
 
-// A place for one item: its hollow, into which it is set down.
+// A place for one item: its hollow, into which it is set down, drawn within the item's edge so that the item once
+// set fills it and is not seen smaller than the outline that waited for it.
 // A place that takes any of several items has a face for each, of which it shows the one it was given.
 ClipArt awaited(const std::vector<Picture>& items, std::string_view emblem = {}) {
     ClipArt part(Sockets::partFrames);
-    emptyPlace(part, items.front()).until(Sockets::partFrames - 1);
+    part.put(snugPlace(items.front()), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
     // The emblem that tells this place from another is chalked in solid on the hollow, rimmed in ink: a bare line of a
     // bird read as a horse's head where a scene shows it small.
     if (!emblem.empty()) part.put(chalkedEmblem(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
@@ -786,6 +787,14 @@ Picture chalkedIcon(std::string_view name) {
 
 Picture chalkedLines(const Path& lines, double width) {
     return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
+}
+
+Picture snugPlace(const Picture& item) {
+    const Picture hollow = hollowFor(item);
+    const Rect edge = item.bounds();
+    const Rect rim = hollow.bounds();
+    const double scale = std::min(edge.w / rim.w, edge.h / rim.h);
+    return Picture().add(hollow, edge.centre() - rim.centre() * scale, scale).outliningAnItem();
 }
 
 Layer emptyPlace(ClipArt& clip, const Picture& item) {

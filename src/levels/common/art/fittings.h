@@ -173,6 +173,10 @@ art::ClipArt dragCue(Point from, Point to, const art::Picture& carried = {});
 // One dial, 100 units across, and a lock's handle, which turns on its frame 2.
 art::ClipArt dialClip(const art::Symbols& symbols, DialStyle::Form form, const art::Material& trim);
 art::ClipArt handleClip(const art::Material& trim);
+// The same, as pictures drawn into another: a dial, 100 units across, showing one symbol, and the handle at rest or
+// as a try leaves it, turned.
+art::Picture dialFace(const art::Picture& symbol, DialStyle::Form form, const art::Material& trim);
+art::Picture handleWheel(const art::Material& trim, bool turned = false);
 // The faces that a lock's dials share, in the order a tap turns them, each to the next, on a strip of the lock's trim
 // around the origin: in a row, or `downwards` in a column, each face `side` across, on so many lines read one after
 // the other as writing is. Each face is a clip of its own, "face1" and on, whose frames are all the faces, stopped on
@@ -186,6 +190,9 @@ Rect facesStrip(int count, double side, bool downwards, int lines);
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// The hollow drawn within the item's own edge rather than with its rim past it, for a place drawn for an item (an
+// inlay's or a socket's `place`): the item once set in covers it to the rim, and is seen as large as its place.
+art::Picture snugPlace(const art::Picture& item);
 // The lines of an icon in chalk at the weight of a hollow's rim, where `icon(name, ...)` draws it. Laid over the hollow
 // of an item that is drawn as that icon, they give back the inner shapes that a bare outline loses, such as a torch's
 // lens and switch.

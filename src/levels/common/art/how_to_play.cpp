@@ -76,25 +76,34 @@ Picture sideBar(double keyAlpha, StripLayout strip) {
     return picture.add(icon("key", gold), Pose{key.x, key.y, 0.24, 0.24, 0, keyAlpha});
 }
 
-// Where the safe's handle turns, and how far it swings down when it is pulled.
-constexpr Point handlePivot{-4, 18};
-constexpr double handleSwing = 45;
+// The lock as a level draws it: its dials in a housing of its trim, and below them the handle, a spoked wheel.
+constexpr Point wheelAt{0, 26};
+constexpr double wheelScale = 0.52;
 
-// The safe's handle, round its pivot, at rest.
-Picture handle() {
-    return Picture().roller(box({-2, -3, 30, 6}, 3), steel, 1.2);
+// A lock tries its dials when its handle is tapped: tried, the wheel stands turned.
+Picture safe(bool tried = false) {
+    constexpr double side = 22;
+    constexpr Rect bank = around({0, -14}, 3 * side, side * 1.26);
+    Picture safe;
+    safe.plate(around({}, 100, 88), iron, 6).stroke(box(around({}, 88, 76), 3), brass.base, 1.2);
+    safe.dropShadow(box(bank.inset(-6), 6), 2).plate(bank.inset(-6), brass, 6).recess(bank.inset(-2), ebony, 4);
+    for (int dial = 0; dial < 3; ++dial) {
+        const Picture digit = Picture().text(std::string(1, "427"[dial]), around({}, 80), {.size = 76, .color = ink});
+        safe.add(dialFace(digit, DialStyle::Form::Drum, brass), bank.cell(dial, 3).centre(), side / 100);
+    }
+    return safe.add(handleWheel(brass, tried), wheelAt, wheelScale);
 }
 
-// A lock tries its dials when its handle is pulled: pulled, the handle hangs swung down.
-Picture safe(bool pulled = false) {
-    Picture safe;
-    safe.plate(around({}, 100, 84), iron, 6).stroke(box(around({}, 86, 70), 3), brass.base, 1.2);
-    for (int dial = 0; dial < 3; ++dial) {
-        const Rect face = around({-24.0 + 24 * dial, -12}, 20, 26);
-        safe.roller(box(face, 2), paper, 1.2).text(std::string(1, "4?7"[dial]), face, {.size = 17, .color = ink});
-    }
-    return safe.ball(handlePivot, 9, brass)
-        .add(handle(), Pose{handlePivot.x, handlePivot.y, 1, 1, pulled ? handleSwing : 0});
+// A tap on the lock's wheel, drawn on a lock at `lock` and `scale`: the finger on it, and an arrow round it the way it
+// turns.
+Picture tappingTheWheel(Point lock, double scale) {
+    const Point hub = lock + wheelAt * scale;
+    const double reach = 31 * wheelScale * scale;
+    constexpr double from = -70, to = 40;
+    return Picture()
+        .stroke(arc(hub, reach, from, to), ui::cream, 1.6)
+        .fill(regularPolygon(hub + polar(reach, to), 3.4, 3, to + 90), ui::cream)
+        .add(ui::pointingHand(0.75 * scale), hub + Point{9, 9} * scale);
 }
 
 Picture looking() {
@@ -130,27 +139,50 @@ Picture litPlace(const Picture& item) {
     constexpr double rimInside = 0.92;  // of the place's own size: the light is about as deep as the chalk rim
     const Picture place = hollowFor(item);
     const Point middle = place.bounds().centre();
-    return Picture()
-        .add(place.silhouette(placeLightColour))
-        .add(place, middle * (1 - rimInside), rimInside)
-        .glow(place.bounds(), placeLightColour.faded(0.25));
+    return Picture().add(place.silhouette(placeLightColour)).add(place, middle * (1 - rimInside), rimInside);
+}
+
+// The door that a key is brought to, and the place on it where the key goes.
+constexpr Point keyPlace{52, 66};
+constexpr double keyScale = 0.34;
+
+Picture door(std::uint32_t wallpaper) {
+    return room(wallpaper)
+        .solid(box({8, 14, 68, 98}), walnut, 1.2)
+        .plate({12, 18, 60, 94}, oak, 0, 1.2)
+        .recess({19, 26, 24, 34}, oak)
+        .recess({19, 70, 24, 34}, oak);
 }
 
 Picture applying(StripLayout strip) {
-    constexpr Rect door{12, 18, 60, 94};
-    constexpr Point place{52, 66};
     const bool row = strip == StripLayout::Row;
     const Picture key = icon("key", gold);
-    return room(0x39572F)
-        .solid(box({8, 14, 68, 98}), walnut, 1.2)
-        .plate(door, oak, 0, 1.2)
-        .recess({19, 26, 24, 34}, oak)
-        .recess({19, 70, 24, 34}, oak)
-        .add(litPlace(key), place, 0.34)
+    return door(0x39572F)
+        .add(litPlace(key), keyPlace, keyScale)
         .add(sideBar(0.3, strip))
         .add(row ? trail({24, 120}, {4, 76}, {40, 70}) : trail({128, 22}, {70, 8}, {54, 50}))
         .add(key, row ? Point{16, 88} : Point{82, 24}, 0.32)
         .add(ui::pointingHand(0.92), row ? Point{20, 94} : Point{86, 30});
+}
+
+// An item once in its place is often worked where it stands: a second tap on it, here the key in its lock, turns it.
+Picture tappingAgain(StripLayout strip) {
+    constexpr double from = 200, to = 320;
+    constexpr double reach = 22;
+    const Point middle = keyPlace + hollowFor(icon("key", gold)).bounds().centre() * keyScale;
+    return door(0x2F4F57)
+        .add(icon("key", gold), keyPlace, keyScale)
+        .add(sideBar(0, strip))
+        .stroke(arc(middle, reach, from, to), ui::cream, 2)
+        .fill(regularPolygon(middle + polar(reach, to), 4.5, 3, to + 90), ui::cream)
+        .add(ui::tapSign(), middle + Point{4, 6});
+}
+
+// A code lock is tried by its handle: the dials set, a tap on the wheel below them.
+Picture tryingALock() {
+    constexpr Point lock{66, 62};
+    constexpr double scale = 1.04;
+    return room(0x5A4A2A).contactShadow({66, 112}, 100).add(safe(true), lock, scale).add(tappingTheWheel(lock, scale));
 }
 
 // A card as the hint box shows it, on its parchment.
@@ -198,17 +230,8 @@ Picture badgeTile() {
     constexpr double lockScale = 0.46;
     constexpr Point badge{64, 16};
     Picture tile = tileGround();
-    // A try at the lock, made by pulling its handle down, makes the badge pulse while the clue is unseen.
-    // The handle where it rested shows faintly, and a curved arrow runs from it to where it is pulled.
-    tile.add(safe(true), lock, lockScale);
-    const Point pivot = lock + handlePivot * lockScale;
-    tile.add(handle(), Pose{pivot.x, pivot.y, lockScale, lockScale, 0, 0.4});
-    constexpr double reach = 34 * lockScale;
-    constexpr double swing = reach + 10;
-    constexpr double swingTo = 90 + handleSwing - 8;
-    tile.stroke(arc(pivot, swing, 90 + 4, swingTo), ui::cream, 1.6)
-        .fill(regularPolygon(pivot + polar(swing, swingTo), 3.4, 3, swingTo + 90), ui::cream)
-        .add(ui::pointingHand(0.3), pivot + polar(reach * 0.55, 90 + handleSwing));
+    // A try at the lock, made by a tap on its wheel, makes the badge pulse while the clue is unseen.
+    tile.add(safe(true), lock, lockScale).add(tappingTheWheel(lock, lockScale));
     for (const auto& [ring, alpha] : {std::pair{17.0, 0.7}, {21.0, 0.35}})
         tile.stroke(circle(badge, ring), ui::cream.faded(alpha), 1.4);
     tile.add(veiledBadge(motif), badge, 0.32);
@@ -252,14 +275,19 @@ Picture refusalTile() {
 Picture firstTile() {
     const Picture key = icon("key", gold);
     constexpr Point lock{104, 29};
-    constexpr Point badge{139, 14};
+    constexpr Point badge{139, 18};
     constexpr Point turn{66, 30};
     Picture tile = tileGround();
-    tile.add(safe(true), lock, 0.46)
-        .glow(around(badge, 52), wantColour.faded(0.9))
-        .add(motifBadge(icon("anchor", ink)), badge, 0.3)
-        .stroke(circle(badge, 15), wantColour, 2)
-        .stroke(circle(badge, 19), wantColour.faded(0.5), 1.4)
+    constexpr double badgeScale = 0.3;
+    const Picture veiled = veiledBadge(icon("anchor", ink));
+    tile.add(safe(), lock, 0.46);
+    // The light hugs the badge as it does in play, fading outwards from its edge.
+    const Picture halo = veiled.silhouette(wantColour);
+    for (const auto& [reach, alpha] : {std::pair{6.5, 0.22}, {4.5, 0.35}, {2.5, 0.55}})
+        for (int angle = 0; angle < 360; angle += 30)
+            tile.add(halo, Pose{badge.x + polar(reach, angle).x, badge.y + polar(reach, angle).y, badgeScale,
+                                badgeScale, 0, alpha});
+    tile.add(veiled, badge, badgeScale)
         .add(key, {40, 38}, 0.3, -20)
         .stroke(arc(turn, 15, 205, 335), ui::cream, 1.6)
         .fill(regularPolygon(turn + polar(15, 205), 3.4, 3, 205 - 90), ui::cream);
@@ -310,26 +338,30 @@ Picture waysTile() {
 }  // namespace
 
 ClipArt howToPlay(StripLayout strip) {
-    constexpr double scale = 0.74;
     constexpr double top = -126;
-    const std::pair<std::string_view, Picture> steps[] = {{"howto_look", looking()},
-                                                          {"howto_collect", collecting(strip)},
-                                                          {"howto_use", applying(strip)},
-                                                          {"howto_hint", askingForAHint()}};
+    const std::pair<std::string_view, Picture> steps[] = {
+        {"howto_look", looking()},      {"howto_collect", collecting(strip)},
+        {"howto_use", applying(strip)}, {"howto_again", tappingAgain(strip)},
+        {"howto_try", tryingALock()},   {"howto_hint", askingForAHint()}};
+    // The steps share the width of the signs below them.
+    constexpr double gap = 4;
+    constexpr double pitch = (670 + gap) / std::size(steps);
+    constexpr double stepWidth = pitch - gap;
+    constexpr double scale = 0.66;
     ClipArt howTo;
     ClipArt row;
     row.className(std::string(movie::readingRowClass));
     int number = 0;
     for (const auto& [key, illustration] : steps) {
-        const Point corner{-335.0 + 170 * number, top};
+        const Point corner{-335 + pitch * number, top};
         const Path frame = box(view, 8);
         Picture card;
         card.within(frame, illustration)
             .stroke(frame, brass.base, 1.6)
             .add(ui::pill(around(view.at(0.5, 1), 24), ui::Emphasis::Primary))
             .text(std::to_string(++number), around(view.at(0.5, 1), 20), {.size = 15, .color = ink});
-        const Picture shown = Picture().add(card, Point{(view.w - view.w * scale) / 2, 0}, scale);
-        row.put(textClip(key, {0, view.h * scale + 10, view.w, 36}, {.size = 14, .wraps = true}, shown),
+        const Picture shown = Picture().add(card, Point{(stepWidth - view.w * scale) / 2, 0}, scale);
+        row.put(textClip(key, {0, view.h * scale + 9, stepWidth, 50}, {.size = 13, .wraps = true}, shown),
                 "step" + std::to_string(number))
             .at(corner);
     }
@@ -343,7 +375,7 @@ ClipArt howToPlay(StripLayout strip) {
                                                           {"howto_more", moreTile(strip)},
                                                           {"howto_ring", ringTile()},
                                                           {"", waysTile()}};
-    // The tiles in the width of the four steps above them.
+    // The tiles in the width of the steps above them.
     constexpr double tileGap = 4;
     double across = 0;
     for (const auto& [key, illustration] : signs) across += key.empty() ? waysView.w : tileView.w;

@@ -325,17 +325,12 @@ Picture fixedCard(const Picture& card) {
     return Picture(card).add(screws(card.bounds().inset(12), steel, 7));
 }
 
-// Their locks stand high on the front. The toolbox's dials keep to one row, as the code card writes them.
 Prop steelToolbox() {
-    Prop box = toolbox(painted(0x2F5F7A), steel);
-    box.face = {-140, 14, 280, 112};
-    return box;
+    return toolbox(painted(0x2F5F7A), steel);
 }
 
 Prop cargoCrate() {
-    Prop box = crate(pine.darker(0.1), iron);
-    box.face = {-140, 8, 280, 124};
-    return box;
+    return crate(pine.darker(0.1), iron);
 }
 
 // ---- Scenes
@@ -422,6 +417,7 @@ void drawScaffold(LevelArt& art, const Codes& codes) {
     art.screen("zoom9").passage("main3", {359, 240}, Sign::Up, {260, 170, 200, 130});
     scene.onFloor("zoom10", {620, 400}, 130,
                   {compressor(), inlay(90, 70).in({96, 10, 78, 56}).kept(), inlay(0, 60).in({96, 84, 78, 50})});
+    // The toolbox's dials keep to one row, as the code card writes them.
     scene.onFloor("zoom7", {340, 408}, 110, {steelToolbox(), dials(codes.toolbox, {.columns = 4})});
     scene.onFloor("zoom11", {120, 420}, 70, bucket(steel));
     scene.onWall("zoom12", {60, 240}, 80, lanternHook());

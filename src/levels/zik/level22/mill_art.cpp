@@ -77,14 +77,6 @@ double wheelScale(const Mount& mount, int index) {
 
 }  // namespace
 
-Picture snugPlace(const Picture& item) {
-    const Picture hollow = hollowFor(item);
-    const Rect edge = item.bounds();
-    const Rect rim = hollow.bounds();
-    const double scale = std::min(edge.w / rim.w, edge.h / rim.h);
-    return Picture().add(hollow, edge.centre() - rim.centre() * scale, scale).outliningAnItem();
-}
-
 Picture waterwheel(double radius, const Material& wood) {
     Picture wheel;
     for (int paddle = 0; paddle < 16; ++paddle) {

@@ -22,10 +22,6 @@ art::Picture mainShaft(double height);
 // Flour sacks leant together; it stands, 120 by 80.
 art::Picture flourSacks();
 
-// The hollow of an item's outline, drawn within the item's own edge rather than a rim past it, so that the item once
-// set in fills its place to the rim.
-art::Picture snugPlace(const art::Picture& item);
-
 // The drive by the wheel's window: six places for wheels round the great spur wheel.
 art::Prop millDrive();
 // The six wheels go into their places, and once the last is in, the water runs, the waterwheel and every wheel turn
