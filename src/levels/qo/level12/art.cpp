@@ -54,9 +54,13 @@ Picture innerLines(const Item& item) {
             .add(hammerHeadLines(), hammerHeadOnHandle);
     if (item.id == hammerHead.id) return hammerHeadLines();
     if (item.id == sawHandle.id)
-        return Picture().add(
-            Picture().add(chalked(box(around({8, -2}, 30, 46), 12))).add(chalked(box(around({-34, 0}, 10, 92), 3))),
-            Pose{.rotation = -24});
+        return Picture().add(Picture()
+                                 .add(chalked(svg(sawGripHole)))
+                                 .add(chalked(line({-34, -40}, {-34, 40})))
+                                 .add(chalked(circle({-25, -30}, 4)))
+                                 .add(chalked(circle({-25, -2}, 4)))
+                                 .add(chalked(circle({-25, 26}, 4))),
+                             Pose{.rotation = -24});
     if (item.id == scraper.id) return chalked(svg("M-28-40H20L14-14H-22z"));
     if (item.id == tong.id) return chalked(circle({0, 40}, 8));
     if (item.id == greenHandle.id)
