@@ -27,7 +27,10 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
-            .cup = art.code("zoom11", moonPhases(8), icon("moon", silver)),
+            // A bare crescent, with no ring round it, and open away from the corner where a veiled badge wears its
+            // "?": so that the two never run together into a coil.
+            .cup = art.code("zoom11", moonPhases(8),
+                            Picture().solid(svg("M-12-42A42 42 0 1 1-12 42A52 52 0 0 0-12-42z"), lemon, 2)),
             .loftDrawer = art.code("zoom26", numbers(10), icon("lighthouse", amber)),
             .workDrawer = art.code("zoom35", weather(10), icon("umbrella", sapphire)),
             .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
