@@ -673,7 +673,7 @@ void drawRoof(LevelArt& art) {
     scene.passage("main4", wayBack, Sign::Down);
 }
 
-// The remote turned over, to its back: the same dark body with its red eye at the top, plain but for the hollow
+// The remote turned over, to its back: the same body with its red eye at the top, plain but for the hollow
 // for its two cells in the lower half, where two springs and two studs wait at the ends. The cells lie across it, as
 // the lid shows them, so that what goes in fills it and covers none of the keys, which are on its face.
 constexpr Rect remoteCells{-17, -4, 34, 46};
@@ -681,7 +681,7 @@ constexpr Rect remoteCells{-17, -4, 34, 46};
 Picture remoteBack() {
     Picture back;
     back.ball({0, -49}, 6, ruby)
-        .plate({-21, -49, 42, 98}, rubber.lighter(0.12), 11, 2.6)
+        .plate({-21, -49, 42, 98}, remoteGrey.lighter(0.12), 11, 2.6)
         .stroke(line({-12, -38}, {12, -38}), ink.faded(0.5), 2)
         .recess(remoteCells, ebony, 3);
     for (const double y : {remoteCells.y + 12, remoteCells.bottom() - 12}) {
@@ -695,11 +695,11 @@ Picture remoteBack() {
 // The lid over the cells: ridged at its top edge where a thumb slides it off, and marked with the two cells it
 // covers, so that a tap on it reads as opening the remote for its batteries.
 Picture remoteLid() {
-    Picture lid = Picture().plate(around({}, remoteCells.w, remoteCells.h), rubber.lighter(0.25), 4, 1.5);
+    Picture lid = Picture().plate(around({}, remoteCells.w, remoteCells.h), remoteGrey.darker(0.15), 4, 1.5);
     for (const double y : {-18.0, -15.0, -12.0}) lid.stroke(line({-10, y}, {10, y}), ink.faded(0.55), 1.2);
     for (const double y : {0.0, 12.0}) {
-        lid.stroke(box(around({-1, y}, 20, 8), 1.5), paper.light.faded(0.7), 1.2)
-            .fill(box(around({10, y}, 2.5, 4)), paper.light.faded(0.7));
+        lid.stroke(box(around({-1, y}, 20, 8), 1.5), ink.faded(0.55), 1.2)
+            .fill(box(around({10, y}, 2.5, 4)), ink.faded(0.55));
     }
     return lid;
 }
