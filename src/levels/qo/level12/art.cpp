@@ -570,7 +570,10 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     const Picture ventSeen = ventilator.prop.closed();
     const Rect ventDrawn = ventSeen.bounds();
     const double ventScale = 60 / std::max(ventDrawn.w, ventDrawn.h);
-    scene.add(ventSeen, Point{330, 110} - ventDrawn.centre() * ventScale, ventScale);
+    // Until then it is a child of the room's own, which a tap answers as out of reach.
+    scene.extras()
+        .put(ventSeen, std::string(ventOutOfReach))
+        .at(Point{330, 110} - ventDrawn.centre() * ventScale, ventScale);
     scene.onWall("zoom14", {330, 110}, 60, ventilator.against(stoolBelow));
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 
