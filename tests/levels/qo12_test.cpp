@@ -509,6 +509,7 @@ TEST_F(QoLevel12, TheMirrorGoesWithTheRingsOnlyIfItIsHeldThen) {
 }
 
 // The stool's place is drawn on the floor before the door, under the ventilator that it is for, and takes the stool.
+// Till then the ventilator is out of reach: a tap on it lights the stool's place.
 TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
     resume("main2", stool.flag, {stool.id});
     wait(1s);
@@ -516,9 +517,14 @@ TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
     ASSERT_TRUE(place);
     const Rect spot = place.bounds();
     EXPECT_GT(spot.bottom(), gameMc["main2_door"].bounds().bottom() - spot.h * 0.3) << "it stands on the floor";
+    tap(std::string(ventOutOfReach));
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_TRUE(place.glowing()) << "the vent asks for the stool";
+    wait(2s);
     use(stool.id, "main2_door.emptyPlace");
     EXPECT_TRUE(is("i11_Hit"));
     wait(2s);
+    EXPECT_FALSE(gameMc[std::string(ventOutOfReach)].visible()) << "the vent's close-up takes its place";
     const Rect vent = gameMc["zoom14"].bounds();
     EXPECT_GT(spot.centre().x, vent.x);
     EXPECT_LT(spot.centre().x, vent.right());

@@ -238,8 +238,13 @@ Subject doorPlateSubject(const Code& code) {
         }
         mount.clip.put(louvres, std::string(socketsCoverName)).until(mount.end - 1).fadeOut(mount.acted, mount.end);
     };
-    return Subject(puzzlePanel(iron, brass), Fitting(covered).in(holes).kept(),
-                   dials(code, {.columns = 5}).in(dialRoom));
+    // The plate itself never opens: the door beside it does, so its coins and dials stay in sight once it is solved,
+    // here and on the lobby's wall.
+    Prop plate = puzzlePanel(iron, brass);
+    for (const Leaf& leaf : plate.leaves) plate.body.add(leaf.picture);
+    plate.leaves.clear();
+    plate.contents = {};
+    return Subject(plate, Fitting(covered).in(holes).kept(), dials(code, {.columns = 5}).in(dialRoom));
 }
 
 // The ring whose middle button trades two reels: the two are ringed in its colour and joined outside the ring by a
@@ -668,10 +673,42 @@ void drawRoof(LevelArt& art) {
     scene.passage("main4", wayBack, Sign::Down);
 }
 
+// The remote turned over, to its back: the same body with its red eye at the top, plain but for the hollow
+// for its two cells in the lower half, where two springs and two studs wait at the ends. The cells lie across it, as
+// the lid shows them, so that what goes in fills it and covers none of the keys, which are on its face.
+constexpr Rect remoteCells{-17, -4, 34, 46};
+
+Picture remoteBack() {
+    Picture back;
+    back.ball({0, -49}, 6, ruby)
+        .plate({-21, -49, 42, 98}, remoteGrey.lighter(0.12), 11, 2.6)
+        .stroke(line({-12, -38}, {12, -38}), ink.faded(0.5), 2)
+        .recess(remoteCells, ebony, 3);
+    for (const double y : {remoteCells.y + 12, remoteCells.bottom() - 12}) {
+        const Path spring =
+            svg("M0-6L3-4L-3-2L3 0L-3 2L3 4L0 6").transformed(Pose{.x = remoteCells.x + 3, .y = y}.matrix());
+        back.stroke(spring, steel.light, 1.2).ball({remoteCells.right() - 3, y}, 2, silver, 0.6);
+    }
+    return back;
+}
+
+// The lid over the cells: ridged at its top edge where a thumb slides it off, and marked with the two cells it
+// covers, so that a tap on it reads as opening the remote for its batteries.
+Picture remoteLid() {
+    Picture lid = Picture().plate(around({}, remoteCells.w, remoteCells.h), remoteGrey.darker(0.15), 4, 1.5);
+    for (const double y : {-18.0, -15.0, -12.0}) lid.stroke(line({-10, y}, {10, y}), ink.faded(0.55), 1.2);
+    for (const double y : {0.0, 12.0}) {
+        lid.stroke(box(around({-1, y}, 20, 8), 1.5), ink.faded(0.55), 1.2)
+            .fill(box(around({10, y}, 2.5, 4)), ink.faded(0.55));
+    }
+    return lid;
+}
+
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", chest(walnut, brass));
-    // The remote, its back open for its cells: once they are in, it is powered, and lies there to be taken.
-    art.view("iner2", remade(art.picture(emptyRemote)));
+    // The remote, turned over: a tap slides its battery lid off, the cells go into the hollow under it, and once they
+    // are in, it is powered, and lies there to be taken, face up.
+    art.view("iner2", Subject(remade(remoteBack(), remoteCells), draggedOff(remoteLid(), 130, {150, 70})));
     // The book's clasp is three buttons: each stays down once pressed, and the next lights beside it, so that every
     // press plainly takes.
     const auto clasp = [](double x) { return bigButton().in(around({x, -4}, 70, 70)).kept(); };

@@ -10,6 +10,9 @@ namespace vantorels::levels::qo::level10 {
 inline constexpr art::Material studioBlack = art::painted(0x23252E);
 inline constexpr art::Material onAirRed = art::painted(0xC8302A);
 inline constexpr art::Material acoustic = art::painted(0x4A5468);
+// The television's remote is pale grey, so that at the size it has in the studio it stands off the dark screens and
+// desks it lies on, keys and all, and is no red blob of its buttons.
+inline constexpr art::Material remoteGrey = art::painted(0x9AA2AC);
 
 // ---- boards_art.cpp
 

@@ -84,7 +84,7 @@ void drawItems(LevelArt& art) {
     art.item(redCoin, coin(ruby, "film-strip", Outline::Hexagon));
     art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
     art.item(woodBox, smallBox(walnut, brass));
-    art.item(emptyRemote, remote(rubber));
+    art.item(emptyRemote, remote(remoteGrey));
     // Two cells one above the other and apart, so that the pair for the remote is never taken for the lone one of the
     // fuse box, and its outline is two batteries.
     art.item(batteries, Picture().add(cell(emerald), Point{0, -26}, 0.8).add(cell(emerald), Point{0, 26}, 0.8));
@@ -131,7 +131,7 @@ void drawItems(LevelArt& art) {
     // Powered, the remote glows and wears a badge of its battery, so it is never taken for the empty one.
     art.item(fullRemote, Picture()
                              .glow(around({}, 120, 130), emerald.base.faded(0.45))
-                             .add(remote(rubber))
+                             .add(remote(remoteGrey))
                              .ball({26, 32}, 18, emerald, 1.5)
                              .icon("battery-100", around({26, 32}, 24, 24), paper));
     art.item(mobilePaper, paperScrap(art::paper, "phone"));

@@ -27,7 +27,10 @@ struct Codes {
 
 Codes codesOf(const LevelArt& art) {
     return {.drawer = art.code("zoom7", tallies(5), icon("wax-seal", ruby)),
-            .cup = art.code("zoom11", moonPhases(8), icon("moon", silver)),
+            // A bare crescent, with no ring round it, and open away from the corner where a veiled badge wears its
+            // "?": so that the two never run together into a coil.
+            .cup = art.code("zoom11", moonPhases(8),
+                            Picture().solid(svg("M-12-42A42 42 0 1 1-12 42A52 52 0 0 0-12-42z"), lemon, 2)),
             .loftDrawer = art.code("zoom26", numbers(10), icon("lighthouse", amber)),
             .workDrawer = art.code("zoom35", weather(10), icon("umbrella", sapphire)),
             .bricks = art.code("zoom38", iconSymbols({"fishing-hook", "anchor"}, {silver, iron}), icon("anchor", iron)),
@@ -54,9 +57,13 @@ Picture innerLines(const Item& item) {
             .add(hammerHeadLines(), hammerHeadOnHandle);
     if (item.id == hammerHead.id) return hammerHeadLines();
     if (item.id == sawHandle.id)
-        return Picture().add(
-            Picture().add(chalked(box(around({8, -2}, 30, 46), 12))).add(chalked(box(around({-34, 0}, 10, 92), 3))),
-            Pose{.rotation = -24});
+        return Picture().add(Picture()
+                                 .add(chalked(svg(sawGripHole)))
+                                 .add(chalked(line({-34, -40}, {-34, 40})))
+                                 .add(chalked(circle({-25, -30}, 4)))
+                                 .add(chalked(circle({-25, -2}, 4)))
+                                 .add(chalked(circle({-25, 26}, 4))),
+                             Pose{.rotation = -24});
     if (item.id == scraper.id) return chalked(svg("M-28-40H20L14-14H-22z"));
     if (item.id == tong.id) return chalked(circle({0, 40}, 8));
     if (item.id == greenHandle.id)
@@ -156,9 +163,28 @@ Picture raisedBy(double size) {
     return Picture().add(chevrons, Pose{0, 0, size / 24, size / 24});
 }
 
+// Two coiled springs, each from a bracket above `cover` down to its top edge, pressed together as the cover rises at
+// the press: so that a cover seen shut again when its thing is come back to reads as pulled shut by them.
+void springsOver(Mount& mount, Rect cover) {
+    const auto coil = [](Point top, double length) {
+        std::vector<Point> turns{top};
+        for (int turn = 1; turn < 12; ++turn) turns.push_back(top + Point{turn % 2 ? -7.0 : 7.0, length * turn / 12});
+        turns.push_back(top + Point{0, length});
+        return Picture()
+            .stroke(polyline(turns), ink.faded(0.5), 5)
+            .stroke(polyline(turns), steel.light, 2.5)
+            .plate(around(top, 22, 8), steel, 2, 1);
+    };
+    for (const double x : {cover.x + cover.w * 0.2, cover.x + cover.w * 0.8}) {
+        const Point bracket{x, cover.y - 34};
+        mount.clip.put(coil(bracket, 34)).until(mount.first).untouchable();
+        mount.clip.put(coil(bracket, 8)).from(mount.first).until(mount.end).untouchable();
+    }
+}
+
 // The box's reels lie behind a shutter, which its button raises. Reels and shutter are reset whenever the box is
-// come back to, so the shutter is seen down again over them: the chevrons on it over the button say that the press
-// raises it, and it is seen to slide up at each press.
+// come back to, so the shutter is seen down again over them: it hangs from two springs that pull it down, the
+// chevrons on it over the button say that the press raises it, and it is seen to slide up at each press.
 Fitting shutterAndButton(const Material& metal) {
     return [metal](Mount& mount) {
         const Rect face = mount.area;
@@ -173,6 +199,7 @@ Fitting shutterAndButton(const Material& metal) {
         up.y = -shutter.h * 0.8;
         up.alpha = 0;
         mount.clip.put(slats).until(mount.end).move(mount.first, mount.first + 8, up).untouchable();
+        springsOver(mount, shutter);
         mount.area = Rect{face.x, shutter.bottom(), face.w, face.bottom() - shutter.bottom()};
         bigButton().draw()(mount);
         mount.area = face;
@@ -202,24 +229,7 @@ Fitting paneAndButton(const Picture& place, Pane hold = Pane::StaysUp) {
         Pose away = posed({});
         away.y = -pane.h * 0.6;
         away.alpha = 0;
-        if (hold == Pane::SpringsShut) {
-            // Each spring runs from a bracket above the pane down to its top edge.
-            const auto coil = [](Point top, double length) {
-                std::vector<Point> turns{top};
-                for (int turn = 1; turn < 12; ++turn)
-                    turns.push_back(top + Point{turn % 2 ? -7.0 : 7.0, length * turn / 12});
-                turns.push_back(top + Point{0, length});
-                return Picture()
-                    .stroke(polyline(turns), ink.faded(0.5), 5)
-                    .stroke(polyline(turns), steel.light, 2.5)
-                    .plate(around(top, 22, 8), steel, 2, 1);
-            };
-            for (const double x : {pane.x + pane.w * 0.2, pane.x + pane.w * 0.8}) {
-                const Point bracket{x, pane.y - 34};
-                mount.clip.put(coil(bracket, 34)).until(mount.first).untouchable();
-                mount.clip.put(coil(bracket, 8)).from(mount.first).until(mount.end).untouchable();
-            }
-        }
+        if (hold == Pane::SpringsShut) springsOver(mount, pane);
         // Over the button, the chevrons that say its press slides the pane up.
         glass.add(raisedBy(22), Point{face.right() - 44, face.bottom() - 96});
         mount.clip.put(glass).until(mount.end).move(mount.first, mount.first + 8, away).untouchable();
@@ -560,7 +570,10 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     const Picture ventSeen = ventilator.prop.closed();
     const Rect ventDrawn = ventSeen.bounds();
     const double ventScale = 60 / std::max(ventDrawn.w, ventDrawn.h);
-    scene.add(ventSeen, Point{330, 110} - ventDrawn.centre() * ventScale, ventScale);
+    // Until then it is a child of the room's own, which a tap answers as out of reach.
+    scene.extras()
+        .put(ventSeen, std::string(ventOutOfReach))
+        .at(Point{330, 110} - ventDrawn.centre() * ventScale, ventScale);
     scene.onWall("zoom14", {330, 110}, 60, ventilator.against(stoolBelow));
     scene.onWall("zoom15", {372, 300}, 40, {lockPlate(), keyhole()});
 

@@ -20,6 +20,12 @@ inline constexpr Point rodReel{-22, 30};
 inline constexpr Point rodTip{40, -46};
 inline constexpr Point rodHook{40, 28};
 
+// The saw's grip: its outline and its slanting hand hole, with its front, the blade's kerf, on the left.
+inline constexpr const char* sawGripOutline =
+    "M-34-44H0C16-44 28-38 34-26C40-14 38-4 32 4L40 28C44 40 38 46 28 46H-34z";
+inline constexpr const char* sawGripHole =
+    "M-12-20C-2-24 10-20 14-12C17-5 15 3 12 8L14 22C15 27 11 29 6 27L-9 20C-14 18-15 13-14 8z";
+
 // The hammer's head: its claw, its eye (the hole the handle goes through), and where it sits on the handle.
 inline constexpr const char* hammerClaw = "M4-11C26-12 42-6 52 8L44 12C38 4 30 2 22 4L18 11H4z";
 inline constexpr Rect hammerEye{-5, -10, 10, 20};

@@ -11,6 +11,7 @@ using stage::Clip;
 
 constexpr Millis turnTime = 300ms;
 constexpr Millis cartTime = 600ms;
+constexpr Millis cartBack = 150ms;
 constexpr Millis diskTurnTime = 1000ms;
 constexpr Millis passTime = 700ms;
 
@@ -145,10 +146,17 @@ void WheelBridges::play(Board& board) const {
                 piece.raise();
                 board.scope().tween(piece, {.position = goal.position(), .time = cartTime});
             }
-            const Point step = (goal.position() - home) * 0.16;
-            board.scope().tween(cartClip, {.position = cartHome + step, .time = cartTime});
+            // The cart rolls the whole way to the far end, under the piece it carries, and backs off onto its rest
+            // there: so that its trip is seen, loaded or bare, and not only its arrow turning round. Its rests lie
+            // 0.42 of the way from either end, so it rides 0.58 of the way out and 0.42 back.
+            const Point across = goal.position() - home;
+            board.scope().tween(cartClip, {.position = cartHome + across * 0.58, .time = cartTime},
+                                [&board, cartClip, cartHome, across] {
+                                    board.scope().tween(cartClip,
+                                                        {.position = cartHome + across * 0.16, .time = cartBack});
+                                });
             board.scope().onEnd([cartClip, cartHome] { cartClip.setPosition(cartHome); });
-            board.scope().after(cartTime, [&board, piece, home, cartClip, cartHome, fromOuter, check] {
+            board.scope().after(cartTime + cartBack, [&board, piece, home, cartClip, cartHome, fromOuter, check] {
                 piece.setPosition(home);
                 cartClip.setPosition(cartHome);
                 cartClip.gotoAndStop(fromOuter ? 1 : 2);

@@ -31,12 +31,15 @@ Picture handlePicture(const Material& wood) {
                          Pose{.rotation = 40});
 }
 
+Picture sawGrip();
+
 Picture handSaw(bool whole) {
     Picture saw;
     saw.solid(svg("M-50 6L22-22H36V18H-44z"), steel.lighter(0.1), 1.5);
     saw.stroke(svg("M-44 18l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6l4 6l4-6"),
                steel.dark, 1.5);
-    if (whole) saw.plate(around({42, -2}, 26, 44), oak, 9, 1.5).recess(around({44, -4}, 10, 22), ebony, 4);
+    // The grip that the handle on the hook is, bolted on at the blade's heel.
+    if (whole) saw.add(sawGrip(), Pose{54, -2, 0.5, 0.5});
     return saw;
 }
 
@@ -117,16 +120,21 @@ Picture barHandle(const Material& metal) {
         .ball({-16, 38}, 4, steel, 1);
 }
 
-// A saw's grip, loose, with the slot that the blade goes into along its front and the bolts that hold it there: drawn
-// aslant and in pale beech, so that it reads as a thing hung up, not a plate fixed to whatever it hangs on.
+// A saw's grip, loose: the closed pistol grip of a hand saw, its hand hole slanting back, a horn over the heel, the
+// kerf along its front that the blade goes into and the row of three brass saw nuts that bolt it there. Drawn aslant
+// and in pale beech, so that it reads as a saw's handle, not a buckle or a plate fixed to whatever it hangs on.
+Picture sawGrip() {
+    return Picture()
+        .solid(svg(sawGripOutline), birch, 2)
+        .solid(svg(sawGripHole), ebony.darker(0.2), 1.5)
+        .plate(around({-34, 0}, 8, 90), steel.darker(0.1), 2, 1.2)
+        .ball({-25, -30}, 4.5, brass)
+        .ball({-25, -2}, 4.5, brass)
+        .ball({-25, 26}, 4.5, brass);
+}
+
 Picture sawHandlePicture() {
-    Picture grip;
-    grip.solid(svg("M-30-44H18Q40-44 40-18V30Q40 44 24 44H-30z"), birch, 2)
-        .recess(around({8, -2}, 30, 46), ebony, 12)
-        .plate(around({-34, 0}, 10, 92), steel.darker(0.1), 3, 1.2)
-        .ball({-34, -28}, 4, brass)
-        .ball({-34, 28}, 4, brass);
-    return Picture().add(grip, Pose{.rotation = -24});
+    return Picture().add(sawGrip(), Pose{.rotation = -24});
 }
 
 // A small iron fire pail of glowing embers with flames over them, and a wire bail to carry it by, so that it reads as

@@ -66,6 +66,17 @@ void burnsAgain(Play& play) {
     }
 }
 
+// The ventilator is in sight high over the door from the first, and out of reach until the stool stands under it:
+// till then a tap on it says so, and lights the stool's place before the door.
+void ventWaitsForTheStool(Play& play) {
+    const stage::Clip vent = play.clip().find(std::string(ventOutOfReach));
+    if (!vent) return;
+    const Needs stoolSet{"i11_Hit"};
+    play.follow([&play, vent, stoolSet] { vent.setVisible(!play.is(stoolSet)); });
+    if (play.watches()) return;
+    play.scope().onClick(vent, [&play, vent, stoolSet] { play.answerNotReady(vent, stoolSet); });
+}
+
 // The hammer and the scraper each do three jobs, in any order, and come back after the first two.
 const Needs hammerDone{"i36_Hit", "i36_Hit1", "i36_Hit2"};
 const Needs scraperDone{"i6_Hit", "i6_Hit1", "i6_Hit2"};
@@ -118,6 +129,7 @@ std::vector<Screen> screens() {
             .leadsTo("main1")
             .leadsTo("main3", "i12_Hit")
             .with("main2_door")
+            .onShow(ventWaitsForTheStool)
             .drop(stool, "i11_Hit")
             .keepsInput()
             .hint(35)

@@ -48,6 +48,9 @@ inline constexpr Item lever{41, "lever", "finalhand_taken1"};
 inline constexpr Item oldTruckKey{42, "truck key", "carkey_taken1"};
 inline constexpr Item truckKey{43, "truck key", "carkey_taken2"};
 
+// The ventilator as the main room shows it high over the door, before the stool stands under it.
+inline constexpr std::string_view ventOutOfReach = "ventHigh";
+
 Room room();
 
 }  // namespace vantorels::levels::qo::level12
