@@ -568,7 +568,9 @@ Subject settingSubject() {
                   {{across, radius / 2 + 6}, radius, 300, {122, 86}, paper, Point{66, 116}},
                   {{-across, radius / 2 + 6}, radius, 60, {-66, 116}, ruby, Point{-122, 86}}},
         .size = 32};
-    return Subject(settingStand(), Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80)).kept(),
+    // The crown and the sceptre lie in the middles of their ovals, each within its own.
+    constexpr double oval = (226.0 - 176) / 452;
+    return Subject(settingStand(), Fitting(hollows({{oval, 0.5}, {1 - oval, 0.5}}, 0, 70)).kept(),
                    Fitting(ringBoard(board)).in(around({0, 0}, 290, 272)));
 }
 
