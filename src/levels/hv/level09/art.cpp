@@ -480,8 +480,9 @@ void drawChapel(LevelArt& art, const Codes& codes) {
     for (const double x : {270.0, 450.0}) scene.add(hangingLantern(60, candleLight), {x, 40}, 0.8);
     scene.onWall("zoom7", {359, 70}, 150, zodiacCeiling(codes.altar));
     scene.onFloor("zoom8", {359, 380}, 170, {chapelAltar(), dials(codes.altar)});
-    scene.add(candles(), {280, 300}, 0.6);
-    scene.add(candles(), {440, 300}, 0.6);
+    // Candles burn on the flags at the altar's feet, one cluster at each of its front corners.
+    scene.add(candles(), {258, 386}, 0.7);
+    scene.add(candles(), {460, 386}, 0.7);
     scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
     scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
     scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), litAtTheLamp()));
