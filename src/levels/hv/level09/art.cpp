@@ -452,7 +452,8 @@ Prop prieDieu() {
 // The grille to the lord's tomb, its lock plate marked with a coffin.
 Prop tombGate() {
     Prop gateway = gate(nightIron, chapelStone.darker(0.2));
-    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
+    // The passage beyond is no taller than the gateway, under its piers' caps.
+    gateway.contents.fill(box({-90, -112, 180, 262}), rgb(0x120C1A))
         .glow(around({0, 40}, 160, 220), violetLight.faded(0.3));
     return gateway;
 }
