@@ -631,7 +631,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     back.dropShadow(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), 8)
         .solid(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), gold, 3)
         .add(engraved(svg("M0 176L-168 8Q-212-82-160-130Q-92-186 0-98Q92-186 160-130Q212-82 168 8z"), 2))
-        .stroke(svg("M-120-230Q0-300 120-230"), gold.base, 8)
+        // Its loop for the chain, caught in the notch between its lobes.
+        .stroke(circle({0, -148}, 24), gold.dark, 11)
+        .stroke(circle({0, -148}, 24), gold.base, 6)
         .fill(box({-214, -74, 428, 140}, 12), gold.light.faded(0.9))
         .add(engraved(box({-208, -68, 416, 128}, 10), 1.6));
     art.view("iner2", Prop{.body = back, .face = {-206, -66, 412, 124}, .cavity = {-206, -66, 412, 124}}.showing(
