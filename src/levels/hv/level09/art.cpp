@@ -613,7 +613,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(waxSealArea),
                    Fitting(dials(codes.tomb, {.columns = 4, .listsFaces = DialStyle::Listing::Beside}))
-                       .in(around({0, 80}, 300, 136))});
+                       .in(around({0, 77}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
