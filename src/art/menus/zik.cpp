@@ -119,7 +119,7 @@ Look zikLook() {
                         {"slot-machine", ruby},      {"sewing-machine", silver},   {"spyglass", brass},
                         {"water-mill", pine},        {"pool-triangle", emerald},   {"trojan-horse", amber},
                         {"sarcophagus", gold},       {"penguin", marble},          {"telescope", brass},
-                        {"magic-hat", amethyst},     {"tribal-mask", gold},        {"film-strip", silver},
+                        {"magic-hat", amethyst},     {"totem-head", gold},         {"film-strip", silver},
                         {"temple-gate", sandstone},  {"finger-print", paper},      {"mine-wagon", amber},
                         {"soda-can", ruby},          {"watchtower", stone}},
             .stretch = 1.15};

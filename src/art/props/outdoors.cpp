@@ -112,14 +112,13 @@ Prop birdcage(const Material& metal, const Material& bird) {
             .trim = metal};
 }
 
-Prop well(const Material& wall, const Material& roof) {
+Prop well(const Material& wall, const Material& roof, bool cranked) {
     const Path drum = svg("M-156 34V146C-110 176 110 176 156 146V34z");
     const Path tiles = tapered({-196, -168, 392, 62}, 56);
     Picture body;
-    body.contactShadow({0, 158}, 330)
-        .add(bothSides(timber({128, -110, 22, 150}, oak, 2)))
-        .add(tube(svg("M150-84h26v34h20"), 6, iron))
-        .roller(box({-130, -95, 260, 22}, 4), oak)
+    body.contactShadow({0, 158}, 330).add(bothSides(timber({128, -110, 22, 150}, oak, 2)));
+    if (cranked) body.add(tube(svg("M150-84h26v34h20"), 6, iron));
+    body.roller(box({-130, -95, 260, 22}, 4), oak)
         .add(buttons({-36, -98, 72, 28}, 8, 1, sandstone))
         .within(tiles, masonry({-200, -168, 400, 62}, 11, 3, roof))
         .stroke(tiles, ink, 2.2)
@@ -138,7 +137,7 @@ Prop well(const Material& wall, const Material& roof) {
     return {.body = body,
             .contents = hanging,
             .leaves = {gathered(rope, {0, -72}, 1, 0.05)},
-            .face = {-130, 54, 260, 110},
+            .face = cranked ? Rect{-130, 54, 260, 110} : around(wellWinder, 64),
             .faceOnLeaf = false,
             .cavity = {-70, -96, 140, 110},
             .trim = iron};

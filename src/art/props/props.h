@@ -92,8 +92,10 @@ Prop mailbox(const Material& enamel = painted(0xB8352C), const Material& trim = 
 Prop birdhouse(const Material& wood = pine, const Material& roof = painted(0xA83A2C));
 // Stands, 310x340, face 150x110; door. Small.
 Prop birdcage(const Material& metal = brass, const Material& bird = lemon);
-// Stands, 400x340, face 260x110 on its wall; the bucket comes up. Small.
-Prop well(const Material& wall = stone, const Material& roof = clay);
+// Stands, 400x340, face 260x110 on its wall; the bucket comes up. Small. One that waits for its winding wheel has no
+// crank on its post: its face is then the end of the windlass, at `wellWinder`, where the wheel goes.
+Prop well(const Material& wall = stone, const Material& roof = clay, bool cranked = true);
+inline constexpr Point wellWinder{139, -84};
 // Stands, 420x340, face 170x150; the ivy falls from the hollow. Small.
 Prop treeHollow(const Material& bark = painted(0x6A4A2E), const Material& leaves = painted(0x3F7F3A));
 // Stands, 440x210, face 220x130; is dug away.

@@ -261,28 +261,29 @@ Prop sconcePanel() {
 // ---- The lord's bedroom
 
 // The lord's last game of chess, still on its table in his bedroom: four of his pieces stand on the first rank, each
-// over a number in the board's rim.
+// over a number in the board's rim. The board is the table's own, seen from across the room as in its close-up; only
+// the pieces are the clue, and they alone are veiled from afar.
 Prop chessTable(const Code& code) {
     const Rect tray = around({0, 4}, 360, 280);
     Picture top;
     top.dropShadow(box(tray, 8), 6).plate(tray, walnut, 8).add(pinstripe(tray.inset(10), gold));
     // The board, and in the rim below it a number under each of the four pieces on the first rank.
     const Rect board{-160, -120, 320, 200};
-    Picture game;
     for (int cell = 0; cell < 40; ++cell) {
         const Rect square = board.cell(cell, 8, 5);
-        game.fill(box(square), (cell % 8 + cell / 8) % 2 == 0 ? cardStock.base : walnut.darker(0.3).base);
+        top.fill(box(square), (cell % 8 + cell / 8) % 2 == 0 ? cardStock.base : walnut.darker(0.3).base);
     }
-    game.stroke(box(board), gold.base, 3);
+    top.stroke(box(board), gold.base, 3);
+    Picture pieces;
     for (int index = 0; index < code.size(); ++index) {
         const Rect square = board.cell(32 + 2 * index, 8, 5);
-        game.add(code.symbol(index), square.centre() - Point{0, 4}, 0.44)
-            .ball({square.centre().x, board.bottom() + 26}, 15, cardStock, 1.5)
+        pieces.add(code.symbol(index), square.centre() - Point{0, 4}, 0.44);
+        top.ball({square.centre().x, board.bottom() + 26}, 15, cardStock, 1.5)
             .text(std::to_string(index + 1), around({square.centre().x, board.bottom() + 26}, 26, 26),
                   {.size = 20, .color = ink, .face = Face::Sans});
     }
-    game.add(motifBadge(code.motif), {136, board.bottom() + 26}, 0.3);
-    return Prop{.body = top, .face = tray.inset(20), .cavity = tray.inset(14)}.showing(game);
+    top.add(motifBadge(code.motif), {136, board.bottom() + 26}, 0.3);
+    return {.body = top, .shown = pieces, .face = tray.inset(20), .cavity = tray.inset(14)};
 }
 
 // The lady, painted in her ball gown, over the bedroom fireplace.

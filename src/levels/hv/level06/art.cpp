@@ -685,12 +685,22 @@ Picture castLattice(bool rose = true) {
 }
 
 // The iron grille over the arch at the cellar's end: eight plates of lattice in a frame, too dark to make out until a
-// lamp hangs on the hook of its top rail. Laid whole, it swings aside on the steps that go up to the clock tower.
+// lamp hangs on the hook in the wall beside it. Laid whole, it swings aside on the steps that go up to the clock tower,
+// and the lamp stays on its hook in the wall, clear of the grille's plates and of what lies beyond it.
+constexpr Rect lampHangs = around({198, -30}, 76, 110);
+
 Prop towerGrille() {
     Picture body;
     body.fill(box({-200, -166, 400, 332}), ink)
         .add(masonry({-236, -166, 472, 332}, 8, 6, cellarBrick.darker(0.2)))
         .fill(svg("M-160 166V-60Q-160-160 0-160Q160-160 160-60V166z"), rgb(0x0A080C));
+    // The lamp's hook, on a bracket leaded into the pier on the arch's right.
+    const Point hook = lampHangs.at(0.5, 0) + Point{-9, 26};
+    Picture bracket;
+    bracket.plate(around({0, -30}, 30, 14), nightIron, 2, 1.4);
+    for (const auto& [colour, width] : {std::pair{ink, 7.0}, std::pair{nightIron.light, 3.0}})
+        bracket.stroke(svg("M0-24V-6Q0 6 9 6Q16 6 16-2"), colour, width);
+    body.add(bracket, hook);
     // Beyond: steps up to the clock tower's door, its clock carved over it.
     Picture beyond;
     for (int step = 0; step < 5; ++step)
@@ -748,7 +758,7 @@ Fitting towerDoorOpens() {
     });
 }
 
-// Where the lamp hangs on the grille's top rail: its hollow under a hook, with the lamp drawn in chalk over it, its
+// Where the lamp hangs beside the grille: its hollow under the hook, with the lamp drawn in chalk over it, its
 // ring, its chimney with the flame standing in it, its round brass body and its foot, so that it reads as the lamp.
 Picture lampPlace() {
     return hollowFor(lampBody(false))
@@ -793,7 +803,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom15", {560, 450}, 150, {chest(oldOak, nightIron), dials(codes.trunk)});
     scene.onWall(
         "zoom16", {540, 226}, 180,
-        Subject(towerGrille(), Fitting(inlay(0, 130, lampPlace())).in(around({0, -150}, 140, 120)).kept().onBody(),
+        Subject(towerGrille(), Fitting(inlay(0, 96, lampPlace())).in(lampHangs).kept().onBody(),
                 tileBoard({.faces = grillePlates(), .columns = 3}), Fitting(towerDoorOpens()).in({-60, -110, 120, 130}))
             .opensIn(2));
     scene.passage("main2", {80, 220}, Sign::Up, {40, 170, 90, 100});

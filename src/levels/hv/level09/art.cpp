@@ -452,7 +452,8 @@ Prop prieDieu() {
 // The grille to the lord's tomb, its lock plate marked with a coffin.
 Prop tombGate() {
     Prop gateway = gate(nightIron, chapelStone.darker(0.2));
-    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
+    // The passage beyond is no taller than the gateway, under its piers' caps.
+    gateway.contents.fill(box({-90, -112, 180, 262}), rgb(0x120C1A))
         .glow(around({0, 40}, 160, 220), violetLight.faded(0.3));
     return gateway;
 }
@@ -480,8 +481,9 @@ void drawChapel(LevelArt& art, const Codes& codes) {
     for (const double x : {270.0, 450.0}) scene.add(hangingLantern(60, candleLight), {x, 40}, 0.8);
     scene.onWall("zoom7", {359, 70}, 150, zodiacCeiling(codes.altar));
     scene.onFloor("zoom8", {359, 380}, 170, {chapelAltar(), dials(codes.altar)});
-    scene.add(candles(), {280, 300}, 0.6);
-    scene.add(candles(), {440, 300}, 0.6);
+    // Candles burn on the flags at the altar's feet, one cluster at each of its front corners.
+    scene.add(candles(), {258, 386}, 0.7);
+    scene.add(candles(), {460, 386}, 0.7);
     scene.onWall("zoom9", {180, 190}, 100, coatOfArms(codes.reliquary));
     scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
     scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), litAtTheLamp()));
@@ -568,7 +570,9 @@ Subject settingSubject() {
                   {{across, radius / 2 + 6}, radius, 300, {122, 86}, paper, Point{66, 116}},
                   {{-across, radius / 2 + 6}, radius, 60, {-66, 116}, ruby, Point{-122, 86}}},
         .size = 32};
-    return Subject(settingStand(), Fitting(hollows({{0.1, 0.5}, {0.9, 0.5}}, 0, 80)).kept(),
+    // The crown and the sceptre lie in the middles of their ovals, each within its own.
+    constexpr double oval = (226.0 - 176) / 452;
+    return Subject(settingStand(), Fitting(hollows({{oval, 0.5}, {1 - oval, 0.5}}, 0, 70)).kept(),
                    Fitting(ringBoard(board)).in(around({0, 0}, 290, 272)));
 }
 
@@ -609,7 +613,7 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom16", {359, 420}, 220,
                   {lordsTomb(), Fitting(tool(Motion::Hold, waxSeal())).in(waxSealArea),
                    Fitting(dials(codes.tomb, {.columns = 4, .listsFaces = DialStyle::Listing::Beside}))
-                       .in(around({0, 52}, 300, 150))});
+                       .in(around({0, 77}, 300, 150))});
     scene.onFloor("zoom17", {600, 440}, 110, settingSubject());
     scene.onWall("zoom18", {359, 180}, 120, silasInShadow());
     art.screen("zoom18").extras().put(silasWords(), "words").at({viewRect.w / 2, 352});
@@ -627,7 +631,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     back.dropShadow(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), 8)
         .solid(svg("M0 200L-190 10Q-240-90-180-150Q-100-214 0-120Q100-214 180-150Q240-90 190 10z"), gold, 3)
         .add(engraved(svg("M0 176L-168 8Q-212-82-160-130Q-92-186 0-98Q92-186 160-130Q212-82 168 8z"), 2))
-        .stroke(svg("M-120-230Q0-300 120-230"), gold.base, 8)
+        // Its loop for the chain, caught in the notch between its lobes.
+        .stroke(circle({0, -148}, 24), gold.dark, 11)
+        .stroke(circle({0, -148}, 24), gold.base, 6)
         .fill(box({-214, -74, 428, 140}, 12), gold.light.faded(0.9))
         .add(engraved(box({-208, -68, 416, 128}, 10), 1.6));
     art.view("iner2", Prop{.body = back, .face = {-206, -66, 412, 124}, .cavity = {-206, -66, 412, 124}}.showing(

@@ -479,7 +479,8 @@ Symbols signalFlags() {
 // ---- Props of the signal tower
 
 // The foot of the signal mast: the winch that hoists the string of lamps, the lamp's empty socket and the keys that
-// flash it. Hoisted, the lamps hang up the mast; the socket takes the bulb.
+// flash it. Hoisted, the lamps go up the mast, above this view, where the quay sees them hang; the socket takes the
+// bulb.
 Prop mastFoot() {
     Picture foot;
     foot.contactShadow({0, 166}, 440)
@@ -494,8 +495,8 @@ Prop mastFoot() {
     Picture coiled;
     coiled.stroke(svg("M-20 150Q-60 130-100 150Q-60 170-20 150"), iron.dark, 3);
     for (int index = 0; index < 4; ++index) coiled.add(signalLantern(false), {-180.0 + index * 44, 150}, 0.5);
-    // Once the crank has done its work the halyard is wound round the winch's drum and runs taut up to the mast, and
-    // the winch's lamp burns green: the lamps are up, and the crank needs no more turning.
+    // Once the crank has done its work the halyard is wound round the winch's drum and runs taut up the mast, out of
+    // sight, and the winch's lamp burns green: the lamps are up, and the crank needs no more turning.
     const Path halyard = polyline({{-118, 22}, {-24, -40}, {-4, -40}});
     Picture hoisted;
     hoisted.stroke(line({0, -170}, {0, -30}), iron.dark, 3)
@@ -505,7 +506,6 @@ Prop mastFoot() {
         .stroke(halyard, pine.light, 2)
         .glow(around({-66, 104}, 60), emerald.light.faded(0.6))
         .ball({-66, 104}, 11, emerald, 2);
-    for (int index = 0; index < 4; ++index) hoisted.add(signalLantern(true), {0, -150.0 + index * 36}, 0.55);
     return {.body = foot,
             .contents = hoisted,
             .leaves = {{.picture = coiled, .hinge = {-100, 150}, .open = {.y = -60, .alpha = 0}}},

@@ -292,7 +292,8 @@ Prop falseBottom() {
 
 // Behind the valves' panel the bilge runs away down the hold's drain once they are open. The drain pipe is plumbing:
 // it comes down from the top of the box through a flange bolted to its back, is clamped to the back on its way, and
-// runs into the drain's bolted rim, so that nothing of it stands free to be taken.
+// pours into a slotted drain let into the box's floor, so that nothing of it stands free to be taken, and nothing
+// round and spoked on the back reads as a wheel to be fitted.
 Prop valvePanel() {
     Prop panel = puzzlePanel(steel.darker(0.2), brass);
     const Point drain = panel.cavity.centre() + Point{0, 20};
@@ -301,20 +302,22 @@ Prop valvePanel() {
     const Color water = rgb(0x6AB0C0);
     const auto bolt = [](Picture& picture, Point at) { picture.ball(at, 4, iron.lighter(0.2), 1); };
     Picture drainage;
-    drainage.within(box({-130, top, 260, 200}), tube(svg("M-86-200V-36Q-86 0-50 0H0"), 26, iron))
+    drainage.within(box({-130, top, 260, 200}), tube(svg("M-86-200V-30Q-86 0-56 0H-26Q0 0 0 26V40"), 26, iron))
         .plate(around({-86, top + 7}, 50, 14), iron.darker(0.1), 2, 1.4)
-        .plate(around({-86, -70}, 54, 12), iron.darker(0.1), 2, 1.2);
+        .plate(around({-86, -70}, 54, 12), iron.darker(0.1), 2, 1.2)
+        .plate(around({0, 44}, 36, 10), iron.darker(0.1), 2, 1.2);
     for (const double x : {-106.0, -66.0}) {
         bolt(drainage, {x, top + 7});
         bolt(drainage, {x, -70});
     }
-    // The bilge swirls down through the grating.
-    drainage.fill(circle({}, 44), rgb(0x0A1414))
-        .fill(circle({}, 38), rgb(0x1A4A5A))
-        .stroke(svg("M-30-8Q-22-30 4-32M28 10Q20 30-6 32M-14 4Q-10-14 10-12"), water.faded(0.85), 4)
-        .stroke(circle({}, 44), iron.base, 8)
-        .stroke(svg("M-30 0H30M-22-22L22 22M-22 22L22-22"), iron.light, 4);
-    for (int corner = 0; corner < 4; ++corner) bolt(drainage, polar(44, 45 + corner * 90));
+    // The bilge falls from the pipe's mouth into the drain in the floor, between the slots of its cover.
+    const Rect cover = around({0, 108}, 150, 26);
+    drainage.fill(ellipse(cover.inset(-5, -3)), iron.darker(0.2).base)
+        .fill(ellipse(cover), rgb(0x0A1414))
+        .stroke(svg("M-40 104Q0 96 40 104M-30 114Q4 120 34 112"), water.faded(0.7), 3);
+    for (int slot = -3; slot <= 3; ++slot) drainage.stroke(line({slot * 18.0, 98}, {slot * 18.0, 118}), iron.light, 4);
+    drainage.fill(svg("M-9 48Q-10 80-16 106H16Q10 80 9 48z"), water.faded(0.8))
+        .stroke(svg("M-3 52Q-4 80-8 102"), rgb(0xD8F0F4, 0.7), 2);
     panel.contents.add(drainage, drain);
     return panel;
 }

@@ -442,16 +442,26 @@ Prop holdDoor() {
 }
 
 // The salvage basket on the end of the barge's cable, waiting to be hauled up.
+constexpr Rect basketCage{-150, -90, 300, 180};
+
 Prop liftingBasket() {
     Picture body;
-    const Rect cage{-150, -90, 300, 180};
     body.contactShadow({0, 90}, 300)
         .stroke(line({0, -260}, {0, -120}), ink, 4)
         .stroke(svg("M0-120L-150-90M0-120L150-90"), steel.base, 3);
-    body.plate(cage, iron.darker(0.2), 6, 2.5).fill(box(cage.inset(10)), rgb(0x0E1E16));
-    for (double x = cage.x + 30; x < cage.right(); x += 30)
-        body.stroke(line({x, cage.y}, {x, cage.bottom()}), iron.base, 4);
-    return {.body = body, .face = cage.inset(20), .cavity = cage.inset(20), .trim = iron};
+    body.plate(basketCage, iron.darker(0.2), 6, 2.5).fill(box(basketCage.inset(10)), rgb(0x0E1E16));
+    return {.body = body, .face = basketCage.inset(20), .cavity = basketCage.inset(20), .trim = iron};
+}
+
+// What is laid in the basket lies behind its bars, as it does when the basket is hauled up.
+Fitting laidInBasket() {
+    return Fitting([](Mount& mount) {
+        inlay(0, 110).draw()(mount);
+        Picture bars;
+        for (double x = basketCage.x + 30; x < basketCage.right(); x += 30)
+            bars.stroke(line({x, basketCage.y}, {x, basketCage.bottom()}), iron.base, 4);
+        mount.clip.put(bars).untouchable();
+    });
 }
 
 // Weed on the seabed, swaying from the sand.
@@ -507,7 +517,7 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom13", {470, 470}, 120,
                   {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()), tool(Motion::Pry, planks())});
     scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyhole(), dials(codes.box)});
-    scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), inlay(0, 110)});
+    scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), laidInBasket()});
 
     scene.extras()
         .put(Picture()

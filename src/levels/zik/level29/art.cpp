@@ -199,7 +199,7 @@ void drawTemple(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom23", {518, 340}, 112, {facelessGod(), inlay()});
 
     const auto campTable = scene.add(table(driftwood, 170), {165, 372});
-    scene.on("zoom20", campTable[0], 0.76, 68, {projector(), inlay()});
+    scene.on("zoom20", campTable[0], 0.76, 68, {projector(), inlay(-90, 90)});
     scene.on("zoom17", campTable[0], 0.25, 66, {radio(), dials(codes.radio)});
     scene.onFloor("zoom19", {75, 465}, 104, {suitcase(), keyhole()});
     scene.onFloor("zoom16", {185, 455}, 80, {strongbox(painted(0x5A6238), brass), dials(codes.strongbox)});
@@ -237,7 +237,7 @@ void drawTerrace(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom39", {620, 345}, 56, stele({2, 3, 4}));
     scene.onFloor("zoom40", {680, 345}, 56, stele({5, 6}));
     scene.onFloor("zoom34", {225, 440}, 125, {stoneChest(), hollows()});
-    scene.onFloor("zoom35", {500, 462}, 150, {well(), inlay(360)});
+    scene.onFloor("zoom35", {500, 462}, 150, {well(stone, clay, false), inlay(360, 64)});
     scene.onFloor("zoom30", {635, 450}, 78, holder(fern().add(boulder(slate, 84).picture)));
     scene.flat("zoom43", {85, 440}, 70, note().showing(inARow({goldenIdol(), arrows()[1], stepPyramid()})));
     scene.passage("main3", {350, 446}, Sign::Down);

@@ -118,13 +118,16 @@ Prop projector() {
     body.roller(box({126, 22, 50, 56}), iron).roller(box({170, 12, 28, 76}, 6), brass);
     body.plate(shell, enamel, 16, 2.5).add(louvres({-132, 50, 80, 76}, 5, enamel));
     body.add(pilotLamp({-92, 14}, 14, emerald, false));
+    // The eye that the remote is pointed at, low on the shell's front by the lens.
+    body.recess(around({96, 118}, 30, 16), painted(0x5A1020), 5, 1.2);
     const Picture beam = Picture()
                              .fill(polygon({{198, 20}, {330, -50}, {330, 130}, {198, 80}}),
                                    gradient({198, 0}, {330, 0}, lamplight, lamplight.faded(0)))
                              .glow(around({200, 50}, 130), white.faded(0.8));
     return {.body = body,
             .contents = Picture().overlay(beam).add(pilotLamp({-92, 14}, 14, emerald, true)),
-            .face = around({42, 60}, 150)};
+            // The remote is set down on the table before it, pointed at its eye: it is not a part of the machine.
+            .face = around({240, 128}, 110, 76)};
 }
 
 Prop bedSheet(bool lit) {
