@@ -136,9 +136,6 @@ ClipArt pressedIn(const Material& trim) {
     return part;
 }
 
-// A key as it stands in its lock, seen from the front: its blade is in the hole and out of sight, and only its head
-// stands out of it, the bow and the collar with a stub of neck. The key's picture is set bow up and cut off below the
-// collar; the head is then `height` tall, with the middle of its bow on the origin, the hole.
 // What a picture covers, as drawn at `matrix`: a turned part's own box would stand for it turned, corners and all, and
 // make a turned key seem longer than it is.
 Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
@@ -159,6 +156,9 @@ Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
     return covered;
 }
 
+// A key as it stands in its lock, seen from the front: its blade is in the hole and out of sight, and only its head
+// stands out of it, the bow and the collar with a stub of neck. The key's picture is set bow up and cut off below the
+// collar; the head is then `height` tall, with the middle of its bow on the origin, the hole.
 Picture keyHead(const Picture& key, double bowAt, double height) {
     const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
     const Rect whole = drawnBounds(*standing.shape(), Matrix{});
