@@ -1,4 +1,5 @@
-// A key that turns in its lock is seen turned, still, before anything that it unlocks moves or comes up over it.
+// A key that turns in its lock is seen from the front, standing in its hole and turned, still, before anything that it
+// unlocks moves or comes up over it.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Item key{.id = 1, .name = "key", .flag = "key1_taken"};
 constexpr Item bigKey{.id = 2, .name = "big key", .flag = "key2_taken"};
+constexpr Item heartKey{.id = 3, .name = "heart key", .flag = "key3_taken"};
+constexpr Item boneKey{.id = 4, .name = "bone key", .flag = "key4_taken"};
 
 // The safe's key frees a lock that comes up over its keyhole; the long chest's key has a phase of its own length.
 Room keyRoom() {
@@ -20,17 +23,27 @@ Room keyRoom() {
                         closeUp("zoom1", "main1", "safe")
                             .drop(key, "safe_unlocked")
                             .lock({.answer = {2, 3, 4}, .solved = "safe_open"}),
-                        closeUp("zoom2", "main1", "chest").drop(bigKey, "chest_open").lasts(70)},
-            .otherItems = {key, bigKey}};
+                        closeUp("zoom2", "main1", "chest").drop(bigKey, "chest_open").lasts(70),
+                        closeUp("zoom3", "main1", "door").drop(heartKey, "door_open"),
+                        closeUp("zoom4", "main1", "box").drop(boneKey, "box_open")},
+            .otherItems = {key, bigKey, heartKey, boneKey}};
 }
 
 movie::Movie keyMovie() {
     LevelArt art(keyRoom());
     art.item(key, art::key(art::brass));
     art.item(bigKey, art::key(art::steel, art::Bow::Square));
+    art.item(heartKey, art::uprightKey(art::gold, art::Bow::Heart));
+    // A key of a drawing of its own, lying with its bow to the left.
+    art.item(boneKey, art::Picture()
+                          .roller(art::box({-16, -5, 72, 10}, 4), art::silver, 1.6)
+                          .solid(art::svg("M44 4H52V18H44z"), art::silver, 1.4)
+                          .solid(art::circle({-30, 0}, 24), art::silver, 1.8));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole(), dials(art.code("zoom1", art::digits(), {}))});
     scene.onFloor("zoom2", {480, 420}, 120, {art::chest(art::oak, art::brass), keyhole()});
+    scene.onFloor("zoom3", {640, 330}, 150, {art::door(art::walnut, art::brass), keyhole(KeyLies::Upright)});
+    scene.onFloor("zoom4", {330, 420}, 100, {art::chest(art::pine, art::iron), keyhole(-90)});
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -73,6 +86,28 @@ TEST_F(Keyholes, TheKeyStaysTurnedASecondWhereThePhaseLeavesRoom) {
     EXPECT_TRUE(painted(stage, gameMc["chest"]) == turned) << "the chest moved while its key should be seen turned";
     wait(1500ms);
     EXPECT_FALSE(painted(stage, gameMc["chest"]) == turned) << "the chest never opened";
+}
+
+// Turned, a key of any bow and of any drawing shows only its head, over its hole and within its plate: nothing of it
+// lies across the plate or past its edge.
+TEST_F(Keyholes, TheTurnedKeyStandsInItsHoleWithinItsPlate) {
+    const struct {
+        const char* screen;
+        const char* prop;
+        Item key;
+    } locks[] = {
+        {"zoom1", "safe", key}, {"zoom2", "chest", bigKey}, {"zoom3", "door", heartKey}, {"zoom4", "box", boneKey}};
+    for (const auto& lock : locks) {
+        resume(lock.screen, {lock.key.flag}, {lock.key.id});
+        const Rect plate = gameMc[lock.prop].find("keyPlate").bounds();
+        use(lock.key.id, lock.prop);
+        wait(500ms);
+        const Rect head = gameMc[lock.prop].find("keyInLock").bounds();
+        EXPECT_EQ(plate.inset(-1).united(head), plate.inset(-1))
+            << lock.prop << ": the key's head reaches past its plate";
+        EXPECT_LT(head.w, plate.w * 0.85) << lock.prop << ": the key lies across its plate";
+        EXPECT_NEAR(head.centre().x, plate.centre().x, plate.w * 0.15) << lock.prop << ": the key is off its hole";
+    }
 }
 
 }  // namespace

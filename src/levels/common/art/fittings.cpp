@@ -137,6 +137,96 @@ ClipArt pressedIn(const Material& trim) {
     return part;
 }
 
+// What a picture covers, as drawn at `matrix`: a turned part's own box would stand for it turned, corners and all, and
+// make a turned key seem longer than it is.
+Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
+    Rect covered;
+    for (const movie::Mark& mark : shape.marks()) {
+        const Rect box = std::visit(
+            movie::Overloaded{[&](const movie::Fill& fill) { return fill.path.transformed(matrix).bounds(); },
+                              [&](const movie::Stroke& stroke) {
+                                  return stroke.path.transformed(matrix).bounds().inset(-stroke.width / 2);
+                              },
+                              [](const movie::Text&) { return Rect{}; },
+                              [&](const movie::Group& group) {
+                                  return group.intangible ? Rect{} : drawnBounds(*group.shape, matrix * group.matrix);
+                              }},
+            mark);
+        covered = covered.united(box);
+    }
+    return covered;
+}
+
+// A key as it stands in its lock, seen from the front: its blade is in the hole and out of sight, and only its head
+// stands out of it, the bow and the collar with a stub of neck. The key's picture is set bow up and cut off below the
+// collar; the head is then `height` tall, with the middle of its bow on the origin, the hole.
+Picture keyHead(const Picture& key, double bowAt, double height) {
+    const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
+    const Rect whole = drawnBounds(*standing.shape(), Matrix{});
+    // Of a key's length, whatever its bow: the widest bow and its collar end above these.
+    constexpr double headOfKey = 0.47;
+    constexpr double bowOfHead = 0.42;
+    const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, whole.h * headOfKey + 4};
+    const double scale = height / head.h;
+    const Point bow{head.centre().x * scale, (head.y + head.h * bowOfHead) * scale};
+    const Rect shown{head.x * scale - bow.x, head.y * scale - bow.y, head.w * scale, head.h * scale};
+    return Picture().within(box(shown), Picture().add(standing, Point{-bow.x, -bow.y}, scale));
+}
+
+// Where the key's bow lies in its picture, in degrees from straight up; none where it is set over the hole as drawn.
+Fitting keyholeFor(std::optional<double> bowAt) {
+    return [bowAt](Mount& mount) {
+        const Picture& key = wanted(mount);
+        const double scale = scaleFor(mount.area, 125);
+        const Rect plate = around({}, 62, 100);
+        constexpr Point hole{0, -20};
+        Picture escutcheon;
+        escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
+        escutcheon.fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink);
+        mount.clip.put(escutcheon, "keyPlate").at(mount.area.centre(), scale);
+
+        // In the lock the key is seen from the front, as a player faces the lock: its blade is in the hole, and its
+        // head stands out of it, centred on it and foreshortened, as a bow seen a little from aside is, with its
+        // shadow on the plate. The quarter turn is the bow's, about the hole, from upright to level, and the head is
+        // small enough to stay on the plate either way. A key of a drawing of its own is set over the hole as it is
+        // drawn.
+        const bool standsIn = bowAt.has_value();
+        constexpr double headHeight = 44;
+        constexpr double foreshortened = 0.72;
+        Picture inLock = key;
+        if (standsIn) {
+            const Picture head = keyHead(key, *bowAt, headHeight);
+            inLock = Picture().add(head.silhouette(ink.faded(0.45)), Point{3, 4}).add(head);
+        }
+        const Point holeAt = mount.area.centre() + Point{hole.x, hole.y} * scale;
+        Pose inserted =
+            standsIn ? posed(holeAt, scale) : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
+        if (standsIn) inserted.scaleX *= foreshortened;
+        // The key is in and turned within a third of a second, and then stays turned in plain sight, still, for a
+        // second before what it unlocks opens or comes up over it; where the phase is too short for that, until a
+        // third of a second before its end, which the prop keeps to open in. A glance that comes late still sees the
+        // key that worked.
+        const int in = mount.first + 5;
+        const int turnedBy = mount.first + 11;
+        mount.acted = std::clamp(mount.end - 10, turnedBy, turnedBy + movie::framesPerSecond);
+        // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
+        mount.clip.put(Picture().outlined(circle({0, 27}, 17), paper.light, 1).fit(key, around({0, 27}, 24)))
+            .at(mount.area.centre(), scale)
+            .until(in);
+        // It comes from the player's hand, a little larger, and stays in the lock, turned, so that the lock is plainly
+        // open.
+        Pose held = inserted;
+        held.y -= 26 * scale;
+        held.scaleX *= 1.3;
+        held.scaleY *= 1.3;
+        mount.clip.put(inLock, "keyInLock")
+            .at(held)
+            .from(mount.first)
+            .move(mount.first, in, inserted, Ease::QuadOut)
+            .move(in, turnedBy, turned(inserted, 90));
+    };
+}
+
 }  // namespace
 
 Fitting plainest(const Task& task) {
@@ -149,42 +239,16 @@ Fitting plainest(const Task& task) {
 }
 
 Fitting keyhole(KeyLies lies) {
-    return [lies](Mount& mount) {
-        const Picture& key = wanted(mount);
-        const double scale = scaleFor(mount.area, 125);
-        const Rect plate = around({}, 62, 100);
-        constexpr Point hole{0, -24};
-        Picture escutcheon;
-        escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
-        escutcheon.fill(circle(hole, 10).append(polygon({{-4, -22}, {4, -22}, {8, 2}, {-8, 2}})), ink);
-        mount.clip.put(escutcheon).at(mount.area.centre(), scale);
+    switch (lies) {
+        case KeyLies::Diagonal: return keyholeFor(45);
+        case KeyLies::Upright: return keyholeFor(0);
+        case KeyLies::AsDrawn: break;
+    }
+    return keyholeFor(std::nullopt);
+}
 
-        // In the lock the key points straight into the hole, its bit in and out of sight, its bow hanging out below,
-        // and it turns a quarter about the hole. A key's bit takes the quarter of its 100 units at its end: the key is
-        // drawn with the top of its shank at the origin, the hole, so that it turns there. A key of a drawing of its
-        // own is set over the hole as it is drawn.
-        constexpr double bitEnd = 25;
-        const bool straight = lies != KeyLies::AsDrawn;
-        const Picture inLock =
-            straight ? Picture().within(box({-80, 0, 160, 100}),
-                                        Picture().add(key, Point{0, bitEnd}, 1, lies == KeyLies::Upright ? 180 : 135))
-                     : key;
-        const Pose inserted = straight ? posed(mount.area.centre() + Point{hole.x, hole.y} * scale, 0.8 * scale)
-                                       : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
-        // The key is in and turned within a third of a second, and then stays turned in plain sight, still, for a
-        // second before what it unlocks opens or comes up over it; where the phase is too short for that, until a
-        // third of a second before its end, which the prop keeps to open in. A glance that comes late still sees the
-        // key that worked.
-        const int in = mount.first + 5;
-        const int turnedBy = mount.first + 11;
-        mount.acted = std::clamp(mount.end - 10, turnedBy, turnedBy + movie::framesPerSecond);
-        // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
-        mount.clip.put(Picture().outlined(circle({0, 25}, 19), paper.light, 1).fit(key, around({0, 25}, 27)))
-            .at(mount.area.centre(), scale)
-            .until(in);
-        // It stays in the lock, turned, so that the lock is plainly open.
-        setDown(mount.clip, inLock, inserted, mount.first, in).move(in, turnedBy, turned(inserted, 90));
-    };
+Fitting keyhole(double bowAt) {
+    return keyholeFor(bowAt);
 }
 
 Fitting inlay(double turn, double size, Picture drawn) {

@@ -41,9 +41,13 @@ Fitting dials(art::Code code, DialStyle style = {});
 // as a drawing of its own, such as a winding key or a bunch of keys, draws it.
 enum class KeyLies { Diagonal, Upright, AsDrawn };
 
-// The key goes in and turns: straight into the hole, its bit in and its bow out, where its picture says how it lies,
-// and otherwise over the hole as it is drawn.
+// The key goes in and turns, seen from the front as the player faces the lock: its blade goes into the hole, and only
+// its bow and collar stand out, on the hole and within the plate, the bow turning a quarter from upright to level.
+// That is where its picture says how it lies; a key drawn as a thing of its own, such as a winding key or a bunch of
+// keys, is set over the hole as it is drawn, and turns there.
 Fitting keyhole(KeyLies lies = KeyLies::Diagonal);
+// The same for a single key of a drawing of its own, whose bow lies `bowAt` degrees clockwise from straight up.
+Fitting keyhole(double bowAt);
 
 // A hollow of the item's outline, turned as the item stands once in. The item settles over it, turns by so many degrees
 // into it, and stays. An item whose hollow would read as something else (a wheel's openwork as a star) can have its

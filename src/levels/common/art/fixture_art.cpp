@@ -275,6 +275,34 @@ private:
 
         art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, last, open, leaf.ease);
         if (open.alpha == 0) layer.until(last - 1);
+        if (!leaf.reverse.empty() && open.scaleX < 0) putEdge(leaf, closed, open, first, last);
+    }
+
+    // A door that swings out past edge-on shows its thickness as it turns, so that it never thins to nothing: a strip
+    // of its own frame along its free edge, as wide as the door is thick times how far it has turned from facing the
+    // player, on the side away from the hinge. The frame is taken from the hinge's side, where no handle is.
+    void putEdge(const art::Leaf& leaf, const Pose& closed, const Pose& open, int first, int last) {
+        const Rect door = leaf.picture.bounds();
+        const bool hingedLeft = leaf.hinge.x - door.x < door.right() - leaf.hinge.x;
+        const double free = hingedLeft ? door.right() : door.x;
+        const double hinged = hingedLeft ? door.x : door.right();
+        const double rim = std::max(4.0, door.w / 20);
+        const double thickness = std::clamp(door.w * 0.07, 5.0, 14.0);
+        // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle.
+        const Rect slice{hingedLeft ? hinged : hinged - rim, door.y, rim, door.h};
+        const Picture edge =
+            Picture().add(Picture().within(art::box(slice), leaf.picture).fill(art::box(slice), art::ink.faded(0.3)),
+                          Point{-hinged, -leaf.hinge.y});
+        const auto at = [&](int frame) {
+            const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+            const double turned = std::sqrt(std::max(0.0, 1 - pose.scaleX * pose.scaleX));
+            return Pose{.x = pose.x + pose.scaleX * (free - leaf.hinge.x),
+                        .y = pose.y + pose.shear * (free - leaf.hinge.x),
+                        .scaleX = thickness * std::max(turned, 0.01) / rim,
+                        .scaleY = pose.scaleY};
+        };
+        art::Layer layer = result_.clip.put(edge).synced().at(at(first)).from(first);
+        for (int frame = first + 1; frame <= last; ++frame) layer.move(frame - 1, frame, at(frame), Ease::Linear);
     }
 
     const Fixture& fixture_;

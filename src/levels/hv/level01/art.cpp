@@ -334,7 +334,7 @@ void drawPorch(LevelArt& art, const Codes& codes) {
                   .behind = behind,
                   .dressing = dressing,
                   .lamps = lamps}));
-    scene.onFloor("zoom15", {359, 334}, 190, {door(plum, brass).showing(housekeeper()), keyhole(KeyLies::AsDrawn)});
+    scene.onFloor("zoom15", {359, 334}, 190, {door(plum, brass).showing(housekeeper()), keyhole(-45)});
     scene.add(shedFront(), {70, 340});
     scene.onFloor("zoom12", {70, 340}, 140, shed());
     scene.onFloor("zoom14", {160, 420}, 80, stoneTablet(violetStone).showing(clueRow(codes.casket)));

@@ -496,7 +496,7 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
                  {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
                                        {"moon", "rose", "bat", "crow-dive"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
-    scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(KeyLies::AsDrawn), dials(codes.ossuary)});
+    scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(-90), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));
     scene.onFloor("zoom12", {380, 440}, 190,
                   {foundersTomb(art.puzzle<Shift>("zoom12")), shiftBoard(lidSquares()),

@@ -333,7 +333,7 @@ void drawVault(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {560, 400}, 120, {vaultStrongbox(), inlay(0, 125, signetPlace()), dials(codes.strongbox)});
     scene.flat("zoom3", {330, 430}, 150, {floorPanel(), tileBoard({.faces = floorSlabs(), .columns = 3})});
     scene.onWall("zoom4", {590, 220}, 80, taperNiche());
-    scene.onFloor("zoom5", {86, 384}, 172, {chapelDoor(), keyhole(KeyLies::AsDrawn)});
+    scene.onFloor("zoom5", {86, 384}, 172, {chapelDoor(), keyhole(-90)});
     scene.passage("main2", {90, 250}, Sign::Left, {50, 200, 80, 140});
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Up, {260, 100, 200, 200});
     // Once the door has opened, the Violet Heart stands on the step beyond it, at home.
@@ -488,7 +488,7 @@ void drawChapel(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom10", {180, 400}, 110, {reliquary(gold.darker(0.1), heartViolet), dials(codes.reliquary)});
     scene.onFloor("zoom11", {520, 370}, 110, Subject(sanctuaryLamp(), litAtTheLamp()));
     scene.onFloor("zoom12", {470, 450}, 90, prieDieu());
-    scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole(KeyLies::AsDrawn)});
+    scene.onFloor("zoom13", {640, 360}, 150, {tombGate(), keyhole(-90)});
     scene.passage("main3", {640, 260}, Sign::Right, {600, 200, 80, 120});
     scene.passage("main1", {359, 446}, Sign::Down);
     art.screen("zoom13").passage("main3", {359, 200}, Sign::Right, {280, 100, 160, 200});

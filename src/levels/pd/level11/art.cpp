@@ -428,7 +428,7 @@ void drawBackRoom(LevelArt& art, const Codes& codes) {
                                     {paper, wineRed, paper, wineRed}),
                         4, icon("spades", wineRed), wineRed.darker(0.2))});
     const std::vector<Surface> side = scene.add(sideboard(tarredOak, 110), {660, 470});
-    scene.on("zoom10", side[0], 0.5, 80, {cigarBox(), keyhole(KeyLies::AsDrawn)});
+    scene.on("zoom10", side[0], 0.5, 80, {cigarBox(), keyhole()});
     scene.flat("zoom11", {90, 440}, 120,
                Subject(cellarTrapdoor(), Fitting(inlay(0, 70)).in(around({146, 12}, 70)).kept(),
                        Fitting(keyBoard(codes.bolts)).in(around({-30, 0}, 260, 110))));
@@ -514,7 +514,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     Symbols signTilesArt = cutUp(oldSign(), 3, 3, tarredOak);
     signTilesArt[8] = Picture();
     scene.onWall("zoom13", {200, 220}, 100, {smugglersCupboard(), tileBoard({.faces = signTilesArt, .columns = 3})});
-    scene.onFloor("zoom14", {560, 380}, 140, {rumCage(), keyhole(KeyLies::AsDrawn), dials(codes.cage)});
+    scene.onFloor("zoom14", {560, 380}, 140, {rumCage(), keyhole(), dials(codes.cage)});
     scene.onFloor("zoom15", {360, 460}, 110, {falseBarrel(), dials(codes.barrel)});
     scene.passage("main2", {80, 446}, Sign::Up);
 

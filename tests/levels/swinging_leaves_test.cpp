@@ -1,0 +1,52 @@
+// A door as it swings open: seen at every moment of its swing, edge-on too.
+#include <gmock/gmock.h>
+
+#include "art/props/leaves.h"
+#include "levels/common/art/fixture_art.h"
+#include "levels/common/statement.h"
+#include "render/painter.h"
+#include "stage/stage.h"
+
+namespace vantorels::levels {
+namespace {
+
+// A red door on a blue cabinet, hinged on either side: at no frame of its swing does the door, its edge or its back
+// vanish, as a leaf drawn only by its face did for the frames in which it was edge-on.
+TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
+    const art::Color red = art::rgb(0xE01010);
+    // Around the origin, as a prop is drawn; the stage shows it at (200, 200).
+    const Rect door{-60, -100, 120, 200};
+    const art::Picture face = art::Picture().fill(art::box(door), red);
+    for (const art::Side hinge : {art::Side::Left, art::Side::Right})
+        // Phases of these lengths bring the door to a frame where it stands edge-on.
+        for (const int lasts : {22, 32}) {
+            SCOPED_TRACE((hinge == art::Side::Left ? "hinged left, " : "hinged right, ") + std::to_string(lasts));
+            const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
+                                    .leaves = {art::swinging(face, hinge, face)},
+                                    .face = door.inset(20),
+                                    .cavity = door.inset(20)};
+            const Room room =
+                resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(lasts)}});
+            const FixtureArt drawn =
+                drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+            stage::Stage stage;
+            const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
+            box.setPosition({200, 200});
+            render::Painter painter{int(stageWidth), int(stageHeight)};
+            for (int frame = 0; frame < drawn.clip.frameCount(); ++frame) {
+                box.gotoAndStop(frame + 1);
+                painter.paint(stage);
+                int reds = 0;
+                for (int y = 100; y < 300; ++y)
+                    for (int x = 0; x < 400; ++x) {
+                        const std::uint32_t pixel = painter.image().row(y)[x];
+                        reds += (pixel >> 16 & 255) > 100 && (pixel & 255) < 60;
+                    }
+                // A door 200 high, at least 4 across.
+                EXPECT_GT(reds, 800) << "frame " << frame + 1;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace vantorels::levels
