@@ -106,7 +106,7 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
         return Pose{.x = inner.x - plain.x * across, .y = inner.y - plain.y * down, .scaleX = across, .scaleY = down};
     };
     const double edge = std::clamp(std::min(plain.w, plain.h) * 0.1, 4.0, 12.0);
-    const double lip = std::clamp(plain.h * 0.2, 8.0, 28.0);
+    const double lip = std::clamp(plain.h * 0.28, 8.0, 34.0);
     const Rect face{plain.x + edge, plain.y + edge, plain.w - 2 * edge, plain.h - edge - lip};
     const Rect panel = face.inset(std::min(face.w, face.h) * 0.18);
     // Its far edge, which leans back into the light, is the lighter; by the hinge it is in the shadow of the box.
