@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "art/props/leaves.h"
+
 namespace vantorels::art {
 namespace {
 
@@ -179,12 +181,14 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
 }
 
 // A lid, a case's front or a radio's cloth, once open, is still there to be seen: not faded away, not squeezed into a
-// sliver, and still joined to the prop it opened from.
+// sliver, and still joined to the prop it opened from. Nor does it come down past the prop's own foot, towards the way
+// back under the close-up: a case's front that fell open lay there as a flat strip under the arrow.
 TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
-    const std::vector<std::pair<std::string, Prop>> opening{
-        {"chest", chest()},       {"crate", crate()},         {"strongbox", strongbox()},
-        {"toolbox", toolbox()},   {"jewelBox", jewelBox()},   {"stoneChest", stoneChest()},
-        {"suitcase", suitcase()}, {"briefcase", briefcase()}, {"radio", radio()}};
+    const std::vector<std::pair<std::string, Prop>> opening{{"chest", chest()},         {"crate", crate()},
+                                                            {"strongbox", strongbox()}, {"toolbox", toolbox()},
+                                                            {"jewelBox", jewelBox()},   {"stoneChest", stoneChest()},
+                                                            {"reliquary", reliquary()}, {"suitcase", suitcase()},
+                                                            {"briefcase", briefcase()}, {"radio", radio()}};
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect rest = Picture().add(prop.body).add(prop.contents).bounds();
@@ -193,8 +197,21 @@ TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
             const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
             EXPECT_GE(std::min(open.w, open.h), 40) << open.w << " by " << open.h;
             EXPECT_TRUE(rest.inset(-1).overlaps(open));
+            EXPECT_LE(open.bottom(), prop.closed().bounds().bottom() + 0.5);
         }
     }
+}
+
+// Thrown back, a lid shows the plain outline that it is given and nothing of what stands on it: a music box's lid
+// once hung its dancers' shoes upside down from its underside.
+TEST(Props, ALidThrownBackShowsItsOwnOutlineAlone) {
+    const Path outline = box({-150, -60, 300, 60}, 10);
+    const Picture lid = Picture().solid(outline, oak).ball({0, -90}, 24, gold);
+    const Leaf thrown = liddedBox({-140, -60, 280, 100}, lid, outline, oak, ruby).leaves.front();
+    EXPECT_TRUE(holds(outline.bounds().inset(-2), thrown.reverse.bounds()));
+    const Rect open = Prop{.leaves = {thrown}}.opened().closed().bounds();
+    EXPECT_NEAR(open.bottom(), -60, 2);
+    EXPECT_GE(open.h, 60);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ Leaf fading(const Picture& cover) {
     return {.picture = cover, .open = {.alpha = 0}};
 }
 
-Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const Material& lining) {
+Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell,
+               const Material& lining) {
     const Path rim = tapered(top, boxTaper);
     const Rect mouth = top.inset(12, 7);
     const Rect back{mouth.x + boxTaper, mouth.y, mouth.w - 2 * boxTaper, mouth.h};
@@ -94,27 +95,36 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const
                                .fill(box(back), downwards(back, shaded.base, shaded.darker(0.3).dark))
                                .glow(back, lamplight.faded(0.25))
                                .stroke(tapered(mouth, boxTaper - 2), ink, 2);
-    // Thrown back, the lid shows its own outline, a dome as a dome and a flat lid as a slab: its edge in the shell's
-    // own colour round a lining in shade, so that it reads as the solid inside of the lid and not as a pane of glass.
-    const Rect outline = lid.bounds();
-    const Point middle = outline.centre();
-    const auto shrunk = [&](double by) {
-        const double across = 1 - 2 * by / outline.w;
-        const double down = 1 - 2 * by / outline.h;
-        return Pose{.x = middle.x * (1 - across), .y = middle.y * (1 - down), .scaleX = across, .scaleY = down};
+    // Thrown back, the lid shows its plain outline, a dome as a dome and a flat lid as a slab, and nothing of what
+    // stands on it. Round its edge the lid's own outside is seen, with the bands and straps that run over its front
+    // edge, and within that its inner face in the shell's own material, solid, with the lining let into it: it reads
+    // as the inside of a lid and never as a ring or a pane that the wall shows through.
+    const Rect plain = outline.bounds();
+    const auto onto = [&](const Rect& inner) {
+        const double across = inner.w / plain.w;
+        const double down = inner.h / plain.h;
+        return Pose{.x = inner.x - plain.x * across, .y = inner.y - plain.y * down, .scaleX = across, .scaleY = down};
+    };
+    const double edge = std::clamp(std::min(plain.w, plain.h) * 0.1, 4.0, 12.0);
+    const double lip = std::clamp(plain.h * 0.28, 8.0, 34.0);
+    const Rect face{plain.x + edge, plain.y + edge, plain.w - 2 * edge, plain.h - edge - lip};
+    const Rect panel = face.inset(std::min(face.w, face.h) * 0.18);
+    // Its far edge, which leans back into the light, is the lighter; by the hinge it is in the shadow of the box.
+    const auto inShade = [&](const Material& material) {
+        return downwards(plain, material.darker(0.45).dark, material.lighter(0.1).base);
     };
     Picture underside;
-    underside.add(lid.silhouette(ink))
-        .add(lid.silhouette(shell.base), shrunk(2.5))
-        .add(lid.silhouette(shell.darker(0.5).dark), shrunk(10))
-        .add(lid.silhouette(lining.darker(0.55).dark), shrunk(13))
-        .add(lid.silhouette(lining.darker(0.4).base), shrunk(20));
+    underside.within(outline, lid)
+        .stroke(outline, ink, 2)
+        .add(Picture().fill(outline, inShade(shell)).stroke(outline, ink, 2.5), onto(face))
+        .add(Picture().fill(outline, inShade(lining.darker(0.15))).stroke(outline, shell.darker(0.6).dark, 3),
+             onto(panel));
     // It turns over its own top and comes down onto the back edge of the rim, so that it stands on the box with no
     // gap under it and nothing of it in the box, as far as the room above lets it.
     const double reach = std::min(highestReach + top.y, top.h * 0.7);
     const Leaf thrownBack{.picture = lid,
-                          .hinge = outline.at(0.5, 0),
-                          .open = {.y = top.y - outline.y, .scaleY = -reach / outline.h},
+                          .hinge = plain.at(0.5, 0),
+                          .open = {.y = top.y - plain.y, .scaleY = -reach / plain.h},
                           .reverse = underside};
     return {.contents = inside, .leaves = {thrownBack}, .faceOnLeaf = false, .cavity = top.inset(boxTaper + 16, 4)};
 }

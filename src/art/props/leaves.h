@@ -27,7 +27,9 @@ Leaf falling(const Picture& piece, Point by, double rotation);
 Leaf fading(const Picture& cover);
 
 // A box seen from the front and above, without its front: `lid` covers `top`, which is lined and holds the cavity.
-Prop liddedBox(const Rect& top, const Picture& lid, const Material& shell, const Material& lining);
+// `outline` is the lid's own shape, without what stands on it or hangs from it: what the lid shows of itself once it
+// is thrown back.
+Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell, const Material& lining);
 // The inside of a pulled drawer, whose slot is `slot`.
 Picture drawerTray(const Rect& slot, const Material& material);
 

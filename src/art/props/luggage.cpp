@@ -1,43 +1,78 @@
+#include <cmath>
+
 #include "art/props/leaves.h"
 #include "art/props/props.h"
 
 namespace vantorels::art::inline props {
 namespace {
 
-// A case that stands on its edge, and whose front falls open towards the player.
-Prop uprightCase(const Rect& shell, const Picture& front, const Material& outside, const Material& lining) {
+constexpr double closeUpTop = -170;
+
+// Four corners, rounded off by `corner`: the outline of a case's front seen at a slant.
+Path rounded(const std::vector<Point>& corners, double corner) {
+    Path outline;
+    const std::size_t count = corners.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        const Point before = corners[(at + count - 1) % count];
+        const Point here = corners[at];
+        const Point after = corners[(at + 1) % count];
+        const auto towards = [&](Point other) {
+            const Point step = other - here;
+            const double length = std::hypot(step.x, step.y);
+            return here + step * (corner / length);
+        };
+        if (at == 0)
+            outline.moveTo(towards(before));
+        else
+            outline.lineTo(towards(before));
+        outline.curveTo(here, here, towards(after));
+    }
+    return outline.close();
+}
+
+// The front of a case seen from inside once it is thrown over: its far edge, at the foot of `area`, leans away from
+// the player and so is drawn narrower.
+Path leaningAway(const Rect& area, double corner) {
+    const double taper = area.w * 0.045;
+    return rounded(
+        {area.at(0, 0), area.at(1, 0), {area.right() - taper, area.bottom()}, {area.x + taper, area.bottom()}}, corner);
+}
+
+// A case that stands on its edge, and whose front swings up on its top edge and over, as the lid of a case lying on
+// its back opens: thrown open, it stands above the case, leaning back, with its lining towards the player. The case
+// stands low in its close-up, so that the open front has room above it within the view, and nothing of it comes
+// down towards the way back below. `handle` is what the case carries on its top.
+Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle, const Material& outside,
+                 const Material& lining) {
+    constexpr Point by{0, 20};
+    const Rect shell = closed.moved(by);
     const Rect mouth = shell.inset(13);
     const Picture inside = Picture()
                                .within(box(mouth, 14), compartment(mouth, lining))
                                .stroke(box(mouth, 14), ink, 2)
                                .add(stitches(mouth.inset(34), lining.light.faded(0.4)));
+    const Rect padding = shell.inset(16, 18);
+    const Rect pocket{padding.x + 10, padding.bottom() - padding.h * 0.3, padding.w - 20, padding.h * 0.3 - 8};
     const Picture underside =
-        Picture().solid(box(shell, 24), outside, 4).solid(box(shell.inset(16, 30), 14), lining, 4);
+        Picture()
+            .solid(leaningAway(shell, 24), outside.darker(0.2), 3)
+            .outlined(leaningAway(padding, 16), downwards(padding, lining.darker(0.45).dark, lining.base))
+            .add(stitches(padding.inset(14, 12), lining.light.faded(0.45)))
+            .solid(leaningAway(pocket, 8), lining.darker(0.25), 2)
+            .add(stitches(pocket.inset(8, 6), lining.light.faded(0.35)));
+    const double height = shell.y - closeUpTop - 2;
     return {.body = Picture()
                         .contactShadow(shell.at(0.5, 1), shell.w)
                         .add(padded(box(shell.inset(12, 0).moved({0, -20}), 22), outside.lighter(0.12)))
-                        .solid(box(shell, 24), outside.darker(0.25)),
+                        .solid(box(shell, 24), outside.darker(0.25))
+                        .add(handle, by),
             .contents = inside,
-            .leaves = {{.picture = front, .hinge = shell.at(0.5, 1), .open = {.scaleY = -0.18}, .reverse = underside}},
+            .leaves = {{.picture = Picture().add(front, by),
+                        .hinge = shell.at(0.5, 0),
+                        .open = {.scaleY = -height / shell.h},
+                        .reverse = underside}},
             .face = around(shell.centre(), 280, 150),
             .cavity = mouth.inset(38, 34)};
-}
-
-// A standing case is drawn high in its close-up, so that its front, fallen open towards the player with its lining up,
-// lies in sight below it and still within the view.
-Prop raised(Prop prop) {
-    constexpr Point by{0, -22};
-    const auto moved = [&](const Picture& picture) { return Picture().add(picture, by); };
-    prop.body = moved(prop.body);
-    prop.contents = moved(prop.contents);
-    for (Leaf& leaf : prop.leaves) {
-        leaf.picture = moved(leaf.picture);
-        leaf.reverse = moved(leaf.reverse);
-        leaf.hinge = leaf.hinge + by;
-    }
-    prop.face = prop.face.moved(by);
-    prop.cavity = prop.cavity.moved(by);
-    return prop;
 }
 
 }  // namespace
@@ -56,11 +91,12 @@ Prop suitcase(const Material& hide, const Material& trim) {
                                   trim)))
         .add(Picture().solid(box(around({}, 66, 30), 4), paper, 1.2).add(handwriting({-26, -10, 70, 16}, 1, ruby.dark)),
              Point{-96, -62}, 1, -7);
-    Prop prop = uprightCase(shell, front, hide, painted(0x3F6B5E));
-    prop.body.add(carryHandle({0, -95}, 140, 46, hide.darker(0.3), trim))
-        .add(bothSides(Picture().solid(svg("M140-105h26l10 21h-28z"), hide.darker(0.35))));
+    const Picture handle = Picture()
+                               .add(carryHandle({0, -95}, 140, 46, hide.darker(0.3), trim))
+                               .add(bothSides(Picture().solid(svg("M140-105h26l10 21h-28z"), hide.darker(0.35))));
+    Prop prop = uprightCase(shell, front, handle, hide, painted(0x3F6B5E));
     prop.trim = trim;
-    return raised(prop);
+    return prop;
 }
 
 Prop briefcase(const Material& shell, const Material& trim) {
@@ -70,10 +106,9 @@ Prop briefcase(const Material& shell, const Material& trim) {
         .add(engraved(svg("M-172-56H172M-172 120H172M-160-46V110M160-46V110")))
         .add(sheen(box(outline, 24)), Pose{.alpha = 0.5})
         .add(bothSides(Picture().plate({96, -88, 52, 26}, trim, 4).recess({106, -80, 32, 10}, trim, 3)));
-    Prop prop = uprightCase(outline, front, shell, painted(0x7A2430));
-    prop.body.add(carryHandle({0, -95}, 124, 44, shell, trim));
+    Prop prop = uprightCase(outline, front, carryHandle({0, -95}, 124, 44, shell, trim), shell, painted(0x7A2430));
     prop.trim = trim;
-    return raised(prop);
+    return prop;
 }
 
 Prop jewelBox(const Material& enamel, const Material& trim) {
@@ -88,7 +123,7 @@ Prop jewelBox(const Material& enamel, const Material& trim) {
         .add(sheen(dome))
         .roller(box({-181, -10, 362, 19}, 8), trim)
         .add(rivetRow({-166, -1}, {166, -1}, 22, marble, 4.5));
-    Prop prop = liddedBox(top, lid, trim, painted(0xA8305A));
+    Prop prop = liddedBox(top, lid, dome, trim, painted(0xA8305A));
     prop.body.contactShadow({0, 162}, 330)
         .add(padded(belly, enamel))
         .roller(box({-170, 140, 340, 12}, 6), trim)

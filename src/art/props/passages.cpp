@@ -141,10 +141,17 @@ Prop trapdoor(const Material& wood, const Material& metal, bool ringed) {
     Picture shaft = compartment(slab, stone);
     // Iron staples set into the lining lead down, rather than a ladder that could pass for a loose one.
     shaft.add(tube(svg("M-26-124v10h52v-10M-22-104v8h44v-8M-18-87v7h36v-7"), 5, metal.darker(0.2)));
-    // Thrown open, the lid stands upright on its hinge: seen from above, it is a sliver of its underside on the kerb,
-    // and never lies out over the floor or over what stands beside the trapdoor.
-    Leaf lid = swinging(leaf, Side::Left, planks(slab, 5, wood.darker(0.2)));
+    // Thrown open, the lid stands upright on its hinge: seen from above, it is its own thick edge on the kerb, the
+    // boards lit along their top and crossed by the straps where they are on its face, and it never lies out over
+    // the floor or over what stands beside the trapdoor.
+    Picture edge;
+    edge.solid(box(slab), wood.darker(0.1), 2.5)
+        .add(grain(slab.inset(6), Run::Down, 3))
+        .fill(box({slab.x, slab.y, slab.w * 0.3, slab.h}), wood.lighter(0.2).light.faded(0.5));
+    for (const double y : {-98.0, 98.0}) edge.plate({slab.x, y - 13, slab.w, 26}, metal, 0, 2);
+    Leaf lid = swinging(leaf, Side::Left, edge);
     lid.open.scaleX = -(slab.x - kerb.x) / slab.w;
+    lid.open.shear = 0;
     return {.body = Picture()
                         .dropShadow(box(kerb), 4)
                         .add(moulding(kerb, 24, wood.darker(0.3)))

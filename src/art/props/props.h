@@ -55,9 +55,9 @@ Prop wallClock(const Material& wood = oak, const Material& trim = brass, ClockTi
 
 // ---- Luggage and finery
 
-// Stands, 420x300, face 280x150; the front falls open.
+// Stands, 420x300, face 280x150; the front swings up and over, and stands open above it.
 Prop suitcase(const Material& hide = leather, const Material& trim = brass);
-// Stands, 400x300, face 280x150; the front falls open.
+// Stands, 400x300, face 280x150; the front swings up and over, and stands open above it.
 Prop briefcase(const Material& shell = rubber, const Material& trim = silver);
 // Stands, 380x300, face 270x125; lid.
 Prop jewelBox(const Material& enamel = painted(0x2C4C9A), const Material& trim = gold);
@@ -107,7 +107,7 @@ Prop rocks(const Material& rock = stone);
 
 // Stands, 430x290, face 280x130; the slab slides off.
 Prop stoneChest(const Material& rock = stone, const Material& trim = bronze);
-// Stands, 350x290, face 220x120; its stepped stone roof is lifted off.
+// Stands, 350x290, face 220x120; its stepped stone roof is thrown back.
 Prop reliquary(const Material& rock = stone, const Material& trim = bronze);
 // Stands, 230x340, face 150x130; the lid slides aside. Small.
 Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire);

@@ -91,7 +91,7 @@ Prop strongbox(const Material& metal, const Material& trim) {
                            .add(rivetRow({119, -104}, {131, -12}, 5, trim))))
         .add(rivetRow({-90, -12}, {90, -12}, 7, trim, 3.5))
         .add(carryHandle({0, -58}, 130, 34, ebony, trim));
-    Prop prop = liddedBox(top, lid, metal, painted(0x35584A));
+    Prop prop = liddedBox(top, lid, tapered({-186, -119, 372, 122}, 22), metal, painted(0x35584A));
     prop.body.add(feet(front, 7, metal))
         .add(bothSides(tube(ellipse({172, 46, 24, 58}), 6, trim)))
         .plate(front, metal, 4, 2.5)
@@ -148,7 +148,7 @@ Prop toolbox(const Material& enamel, const Material& trim) {
         .add(scratches({-160, -105, 320, 90}, 7))
         .plate({-200, -16, 400, 31}, enamel, 5)
         .add(carryHandle({0, -80}, 170, 44, rubber, trim));
-    Prop prop = liddedBox(top, lid, enamel, iron);
+    Prop prop = liddedBox(top, lid, svg("M-200 15V-14L-166-58L-152-112H152L166-58L200-14V15z"), enamel, iron);
     prop.body.add(feet(front, 5, rubber))
         .plate(front, enamel, 8, 2.5)
         .add(engraved(box(front.inset(50, 7), 8)))

@@ -41,7 +41,7 @@ Prop stoneChest(const Material& rock, const Material& trim) {
         .add(bothSides(flourish({100, -64}, 110, rock.darker(0.35))))
         .add(crack({120, -116}, {160, -40}, 3))
         .add(hewn(ragged({-214, -17, 428, 28}, 1.2), rock, 4));
-    Prop prop = liddedBox(top, slab, rock, rock.darker(0.2));
+    Prop prop = liddedBox(top, slab, tapered({-214, -118, 428, 129}, 30), rock, rock.darker(0.2));
     prop.body.contactShadow({0, 164}, 400)
         .add(hewn(box(front), rock.darker(0.1)))
         .add(engraved(box(front.inset(52, 9))))
@@ -56,14 +56,15 @@ Prop stoneChest(const Material& rock, const Material& trim) {
 Prop reliquary(const Material& rock, const Material& trim) {
     const Rect top{-150, -96, 300, 100};
     const Rect front{-160, 6, 320, 150};
-    Picture roof = hewn(svg("M-170 0L-150-40H150L170 0Z"), rock.lighter(0.12), 2);
+    const Path base = svg("M-170 0L-150-40H150L170 0Z");
+    Picture roof = hewn(base, rock.lighter(0.12), 2);
     roof.add(hewn(svg("M-120-40L-96-76H96L120-40Z"), rock.lighter(0.06), 3))
         .add(hewn(svg("M-60-76L-40-104H40L60-76Z"), rock, 4))
         .ball({0, -114}, 12, trim)
         .add(carved("lotus", around({0, -58}, 70, 28), rock))
         .add(crack({110, -36}, {130, -6}, 2));
-    Prop prop = liddedBox(top, roof, rock, rock.darker(0.25));
-    prop.leaves = {falling(roof, {-130, -20}, -9)};
+    // Thrown back on its hinge, the roof shows the flat stone of its base, and stays in sight on the back of the box.
+    Prop prop = liddedBox(top, roof, base, rock, rock.darker(0.25));
     prop.body.contactShadow({0, 168}, 340)
         .add(hewn(box(front), rock.darker(0.08)))
         .add(engraved(box(front.inset(40, 10))))

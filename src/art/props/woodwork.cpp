@@ -48,7 +48,7 @@ Prop chest(const Material& wood, const Material& trim) {
         .add(rivetRow({-180, -6}, {180, -6}, 12, trim, 3.5))
         .solid(svg("M-24 4V-26Q-24-40 0-50Q24-40 24-26V4z"), trim.lighter(0.1))
         .ball({0, -22}, 9, ruby);
-    Prop prop = liddedBox(top, lid, wood, painted(0x8C2236));
+    Prop prop = liddedBox(top, lid, dome, wood, painted(0x8C2236));
     prop.body.add(feet(front, 7, trim))
         .add(bothSides(tube(ellipse({184, 44, 24, 54}), 6, trim)))
         .add(planks(front, 4, wood))
@@ -72,7 +72,7 @@ Prop crate(const Material& wood, const Material& trim) {
                            .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
                            .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
         .add(timber({-190, -13, 380, 18}, wood, 4));
-    Prop prop = liddedBox(top, lid, wood, wood.darker(0.2));
+    Prop prop = liddedBox(top, lid, tapered({-190, -117, 380, 122}, 23), wood, wood.darker(0.2));
     prop.body.contactShadow({0, 164}, 370)
         .add(planks(front, 4, wood.darker(0.18)))
         .add(timber({-185, 2, 370, 20}, wood, 6))

@@ -399,7 +399,9 @@ Prop globe() {
     body.add(stand).add(south).stroke(ellipse(sphere), ink, 2);
     return {.body = body,
             .contents = compartment(around({0, -50}, 150, 70), oxblood),
-            .leaves = liddedBox({sphere.x, -62, sphere.w, 50}, north, brass, oxblood).leaves,
+            .leaves = liddedBox({sphere.x, -62, sphere.w, 50}, north, sector(sphere.centre(), 0, 100, -90, 90), brass,
+                                oxblood)
+                          .leaves,
             .face = {-140, 56, 280, 104},
             .faceOnLeaf = false,
             .cavity = around({0, -50}, 140, 64),
@@ -483,11 +485,13 @@ Prop windowSeat() {
         .add(timber({-210, -30, 420, 180}, oak.darker(0.2), 4))
         .add(fieldedPanel({-190, 0, 170, 120}, oak.darker(0.1)))
         .add(fieldedPanel({20, 0, 170, 120}, oak.darker(0.1)));
-    const Picture cushion =
-        Picture().add(padded(art::box({-220, -70, 440, 46}, 18), plum)).add(stitches({-200, -60, 400, 26}, gold.base));
+    const Path outline = art::box({-220, -70, 440, 46}, 18);
+    const Picture cushion = Picture()
+                                .add(padded(outline, plum))
+                                .add(stitches({-200, -60, 400, 26}, gold.base))
+                                .add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
     // Thrown back, it shows the cushion's lined underside alone: the ring hangs off its front, out of sight.
-    Leaf lid = liddedBox({-214, -70, 428, 100}, cushion, plum, plum.darker()).leaves.front();
-    lid.picture = Picture(cushion).add(tube(arc({0, -8}, 14, 20, 160), 5, brass));
+    const Leaf lid = liddedBox({-214, -70, 428, 100}, cushion, outline, plum, plum.darker()).leaves.front();
     return {.body = box,
             .contents = compartment({-210, -70, 420, 100}, plum.darker()),
             .leaves = {lid},

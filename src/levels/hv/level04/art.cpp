@@ -152,17 +152,15 @@ Prop greatMirror() {
 // once it is wound, four dials in its place that are steps of the dance.
 Prop musicBoxProp() {
     const Rect top{-170, -70, 340, 90};
-    Picture shell = padded(svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z"), lacquer);
+    const Path outline = svg("M-176 0V-40Q-176-70-146-74H146Q176-70 176-40V0z");
+    Picture shell = padded(outline, lacquer);
     shell.add(pinstripe({-156, -60, 312, 50}, gold)).roller(box({-182, -8, 364, 14}, 6), gold);
     // The dancers stand on a little turntable in the middle of the lid.
     const Picture lid = Picture(shell)
                             .solid(ellipse(around({0, -78}, 110, 22)), gold, 2)
                             .icon("ballerina-shoes", around({-22, -112}, 50), rose)
                             .icon("ballerina-shoes", around({22, -112}, 50), silver);
-    Prop prop = liddedBox(top, lid, gold, deepRose);
-    // Thrown back, the lid shows its own underside, and the dancers go over with it out of sight.
-    prop.leaves.front() = liddedBox(top, shell, gold, deepRose).leaves.front();
-    prop.leaves.front().picture = lid;
+    Prop prop = liddedBox(top, lid, outline, gold, deepRose);
     prop.body.contactShadow({0, 160}, 340)
         .add(padded(box({-172, 6, 344, 140}, 10), lacquer))
         .add(pinstripe({-156, 18, 312, 116}, gold))
@@ -434,9 +432,10 @@ Prop chaise() {
 // The powder box opened: under its lid, folded on the puff, the lady's dancing card.
 Prop openedPowderBox() {
     const Rect top{-160, -90, 320, 110};
-    Picture lid = padded(svg("M-170 0Q-170-90 0-96Q170-90 170 0z"), roseSilk.lighter(0.1));
+    const Path dome = svg("M-170 0Q-170-90 0-96Q170-90 170 0z");
+    Picture lid = padded(dome, roseSilk.lighter(0.1));
     lid.ball({0, -60}, 40, cardStock, 2).add(pinstripe({-130, -30, 260, 20}, gold));
-    Prop prop = liddedBox(top, lid, gold, cardStock);
+    Prop prop = liddedBox(top, lid, dome, gold, cardStock);
     prop.body.contactShadow({0, 150}, 320)
         .add(padded(box({-166, -4, 332, 144}, 20), roseSilk))
         .stroke(line({-166, 70}, {166, 70}), gold.base, 5);

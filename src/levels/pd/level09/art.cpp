@@ -478,8 +478,9 @@ void drawCellar(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    Prop tin = liddedBox(around({0, 20}, 300, 180), Picture().solid(box({-160, -90, 320, 30}, 6), painted(0xC84A3A), 2),
-                         painted(0xB83A2E), paper);
+    const Path lid = box({-160, -90, 320, 30}, 6);
+    Prop tin =
+        liddedBox(around({0, 20}, 300, 180), Picture().solid(lid, painted(0xC84A3A), 2), lid, painted(0xB83A2E), paper);
     art.view("iner1", tin.showing(clueSlip(codes.safe)).opened());
 }
 
