@@ -168,5 +168,20 @@ TEST_F(LateTaps, AFingerDownAsAFindLandsTakesUpWhatItPressed) {
     EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
 }
 
+// An item refused over the room glides back to the side bar over what lies there: a tap on a thing beneath it, as the
+// coin that it was let go on, is the coin's, and does not catch the item on its way.
+TEST_F(LateTaps, AnItemOnItsWayBackLetsATapThroughToWhatLiesBeneath) {
+    resume("zoom7", {plug.flag}, {plug.id});
+    wait();
+    const Point coinAt = pointOn("coin");
+    use(plug.id, "coin");
+    wait(150ms);
+    ASSERT_TRUE(gameMc.input());
+    tap(coinAt);
+    wait();
+    EXPECT_TRUE(is(coin.flag)) << "the tap took the coin";
+    EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
+}
+
 }  // namespace
 }  // namespace vantorels::levels
