@@ -173,21 +173,6 @@ TEST_F(LateTaps, AFingerDownAsAFindLandsTakesUpWhatItPressed) {
     EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
 }
 
-// An item refused over the room glides back to the side bar over what lies there: a tap on a thing beneath it, as the
-// coin that it was let go on, is the coin's, and does not catch the item on its way.
-TEST_F(LateTaps, AnItemOnItsWayBackLetsATapThroughToWhatLiesBeneath) {
-    resume("zoom7", {plug.flag}, {plug.id});
-    wait();
-    const Point coinAt = pointOn("coin");
-    use(plug.id, "coin");
-    wait(150ms);
-    ASSERT_TRUE(gameMc.input());
-    tap(coinAt);
-    wait();
-    EXPECT_TRUE(is(coin.flag)) << "the tap took the coin";
-    EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
-}
-
 // A tap on the key as the box opens on it is the player's reach for it: it lights as held, never rings as a tap on
 // nothing, and the key is taken once the box is open.
 TEST_F(LateTaps, AReachForWhatADeedGivesAsItPlaysIsAnsweredAndMade) {

@@ -56,21 +56,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     scope_.onPress(btnUp_, [this] { scrollBy(-shape_.slotsInView / 2.0); });
     scope_.onPress(btnDown_, [this] { scrollBy(shape_.slotsInView / 2.0); });
     scope_.onEnd([this] { gate_.lift(this); });
-    scope_.everyFrame([this] { letTapsThrough(); });
     rearrange();
-}
-
-// An item on its way back over the room lets a tap through to what lies beneath it, which is what the player aims at;
-// over the strip it is caught, and taken up where it is.
-void Strip::letTapsThrough() const {
-    const auto overRoom = [this](const Clip& clip) { return !onStrip(clip.bounds().centre()); };
-    for (int index = 0; index < std::ssize(slots_); ++index) {
-        const Clip slot = slots_[index];
-        const bool back = std::ranges::count(comingBack_, index) > 0 || (returning_ && returning_->carried == slot);
-        slot.setTouch(back && overRoom(slot) ? stage::Touch::None : stage::Touch::Solid);
-    }
-    if (returning_ && returning_->carried != returning_->slot)
-        returning_->carried.setTouch(overRoom(returning_->carried) ? stage::Touch::None : stage::Touch::Solid);
 }
 
 void Strip::wireSlot(int index) {
@@ -186,7 +172,6 @@ void Strip::settleComebacks() {
     comebacks_.cancel();
     for (const int index : std::exchange(comingBack_, {}))
         slots_[index].setPose({.x = homes_[index].x, .y = homes_[index].y});
-    letTapsThrough();
 }
 
 void Strip::settleSlide() {
@@ -417,10 +402,7 @@ void Strip::giveBack(const Item& item) {
     comingBack_.push_back(index);
     // Its flight home says that it came back. Once there it wears no light: a lit slot would read as an item chosen,
     // or as one still wanted where it was used, and the player chose neither.
-    const auto home = [this, index] {
-        std::erase(comingBack_, index);
-        letTapsThrough();
-    };
+    const auto home = [this, index] { std::erase(comingBack_, index); };
     slot.raise();
     // Lent by level code, with no finger on it, it grows back in its slot.
     if (!from) {
@@ -429,7 +411,6 @@ void Strip::giveBack(const Item& item) {
     }
     // Whatever the strip scrolls meanwhile, the flight ends in the slot, since the slot moves with it.
     slot.setPosition(slot.positionFor(*from));
-    letTapsThrough();
     comebacks_.tween(slot, {.position = homes_[index], .time = 450ms, .ease = Ease::QuadInOut}, home);
 }
 
@@ -469,7 +450,6 @@ void Strip::sendBack(Press press, bool refused) {
     const Clip carried = press.carried;
     const Point from = carried.position();
     returning_ = std::move(press);
-    letTapsThrough();
     const auto slide = [this, carried, home] {
         returns_.tween(carried, {.position = home, .time = 260ms, .ease = Ease::QuadInOut}, [this] { backHome(); });
     };
@@ -489,7 +469,6 @@ void Strip::backHome() {
     if (press.carried != press.slot) press.carried.remove();
     press.slot.setAlpha(1);
     press.slot.setPosition(press.home);
-    letTapsThrough();
     rearrange();
 }
 

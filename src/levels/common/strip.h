@@ -108,7 +108,6 @@ private:
     // The slot under that point, other than the one that is carried there.
     std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();
-    void letTapsThrough() const;
     std::vector<Item> shown() const;
     std::optional<Item> shownIn(int slot) const;
     struct Gap;
