@@ -12,10 +12,13 @@ namespace vantorels::levels {
 namespace {
 
 constexpr Item plug{.id = 1, .name = "plug", .flag = "plug1_taken"};
+constexpr Item coin{.id = 2, .name = "coin", .flag = "coin2_taken"};
+constexpr Item key{.id = 3, .name = "key", .flag = "key3_taken"};
 
 // A cabinet whose doors, once opened, show the way through to the back room; a chest that opens and holds nothing;
 // a safe that waits for its note, a strongbox for its power, and a drawer with no handle, for its note too; a socket
-// that takes its plug once the power is on.
+// that takes its plug once the power is on; a crate with a coin in it; a box that opens slowly on a key, and lets the
+// player tap meanwhile.
 Room hallRoom() {
     return {
         .number = 1,
@@ -27,13 +30,17 @@ Room hallRoom() {
              closeUp("zoom3", "main1", "safe").lock({.answer = {2, 3, 4}, .clue = "note", .solved = "s"}),
              closeUp("zoom4", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
              closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
-             closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power")},
-        .otherItems = {plug}};
+             closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
+             closeUp("zoom7", "main1").lying(coin, "coin"),
+             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k")},
+        .otherItems = {plug, coin, key}};
 }
 
 movie::Movie hallMovie() {
     LevelArt art(hallRoom());
     art.item(plug, art::icon("plug", art::brass));
+    art.item(coin, art::icon("two-coins", art::gold));
+    art.item(key, art::icon("key", art::gold));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {150, 200}, 120, art::wallSafe());
     scene.onFloor("zoom2", {350, 420}, 120, art::chest(art::oak, art::brass));
@@ -41,6 +48,8 @@ movie::Movie hallMovie() {
     scene.onWall("zoom4", {550, 180}, 100, {art::wallSafe(), dials(art.code("zoom4", art::digits(), {}))});
     scene.onWall("zoom5", {550, 380}, 100, {art::wallSafe(), dials(art.code("zoom5", art::digits(), {}))});
     scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
+    scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
+    scene.onWall("zoom8", {700, 250}, 80, art::crate());
     art.scene("main2", art::study());
     art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
     return art.finish(zik::look(), art.screen("main1").still());
@@ -138,6 +147,51 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     tap(place.bounds().centre());
     wait(60ms);
     EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
+}
+
+// A finger that comes down while a find flies to the side bar, and is still down as it lands, is not lost: a drag of
+// the item held takes it up and carries it, and let go on the bare set it is refused, as any drop there is.
+TEST_F(LateTaps, AFingerDownAsAFindLandsTakesUpWhatItPressed) {
+    resume("zoom7", {plug.flag}, {plug.id});
+    wait();
+    const Point slot = slotOf(plug.id);
+    tap("coin");
+    wait(100ms);
+    ASSERT_FALSE(gameMc.input()) << "the coin flies with input off";
+    stage.pointerPress(slot);
+    stage.pointerMove(slot + Point{-40, 0});
+    wait(2s);
+    ASSERT_TRUE(gameMc.input()) << "the coin has landed";
+    const Point bare{300, 150};
+    stage.pointerMove(bare);
+    wait(50ms);
+    EXPECT_LT(distance(gameMc["mcContent.mcContainer.i1"].bounds().centre(), bare), 40)
+        << "the plug is carried under the finger";
+    stage.pointerRelease(bare);
+    wait();
+    EXPECT_EQ(timesPlayed("refused"), 1) << "the drop is answered";
+    EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
+}
+
+// A tap on the key as the box opens on it is the player's reach for it: it lights as held, never rings as a tap on
+// nothing, and the key is taken once the box is open.
+TEST_F(LateTaps, AReachForWhatADeedGivesAsItPlaysIsAnsweredAndMade) {
+    resume("zoom8", {"box_open"});
+    wait();
+    const Point keyAt = pointOn("box.k");
+    resume("zoom8");
+    wait();
+    tap("box");
+    wait(300ms);
+    ASSERT_TRUE(gameMc.input()) << "the box opens with input on";
+    ASSERT_FALSE(is(key.flag));
+    const int flashes = flashesStarted();
+    tap(keyAt);
+    wait(50ms);
+    EXPECT_FALSE(rang());
+    EXPECT_GT(flashesStarted(), flashes) << "the reach is seen to be taken";
+    wait();
+    EXPECT_TRUE(is(key.flag));
 }
 
 }  // namespace

@@ -100,6 +100,20 @@ TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilTheKeyHasTurned) {
     }
 }
 
+// Once the key has turned, the hours are read in the clock box itself: its badge asks, there and on the courtyard's
+// copy of it, until the player has come to the box and seen them.
+TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilItsHoursHaveBeenSeen) {
+    resume("main2", {"i12_hit"});
+    EXPECT_EQ(gameMc["m2zoom9.mcClue"].frame(), 1) << "the key has turned, but the hours are unseen";
+    tap("zoom9");
+    wait();
+    ASSERT_EQ(screen(), "zoom9");
+    EXPECT_EQ(gameMc["m2zoom9.mcClue"].frame(), 2);
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(gameMc["m2zoom9.mcClue"].frame(), 2);
+}
+
 // The little doors meet: a tap near any edge of one, or on the seam between two, opens a door.
 TEST_F(QoLevel3, EachLittleDoorOpensAtATapAnywhereOnItsFace) {
     const std::pair<Point, int> taps[]{{{-22, -22}, 3}, {{22, -22}, 3}, {{-22, 22}, 3},

@@ -88,6 +88,7 @@ void BadgeWatch::lookAt(const Screen& owner, Look& now) const {
             if (!veiled && unseen && !mayShowTheLastBadge(fixture, done, clip))
                 throw Failure(where("the badge") + " is lit, though its clue " + named(clue) + " is unseen");
             now.veiled[owner.label + " " + fixture.clip] = veiled;
+            now.unseen[owner.label + " " + fixture.clip] = unseen;
         }
         // The card that asks stands beneath the goal's card until the goal is shown: its "?" and its veiled badge.
         const Clip asked = clip.find(levels::Solve::askedCard);
@@ -113,6 +114,10 @@ void BadgeWatch::compare(const Look& now) const {
     for (const auto& [badge, veiled] : now.veiled) {
         const auto before = last_->veiled.find(badge);
         if (before == last_->veiled.end() || before->second == veiled) continue;
+        // A clue read on the way in, as one that the close-up itself shows, changes its badge rightly.
+        const auto was = last_->unseen.find(badge);
+        const auto is = now.unseen.find(badge);
+        if (was != last_->unseen.end() && is != now.unseen.end() && was->second != is->second) continue;
         throw Failure("the badge of " + badge + " was " + (before->second ? "veiled" : "lit") + " on '" +
                       last_->screen + "' and is " + (veiled ? "veiled" : "lit") + " on '" + now.screen +
                       "', where only a way between them was taken");

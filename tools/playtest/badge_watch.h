@@ -27,6 +27,7 @@ private:
     struct Look {
         std::string screen;
         std::map<std::string, bool> veiled;  // by close-up and clip
+        std::map<std::string, bool> unseen;  // whether the clue that each badge stands for was unseen then
     };
 
     std::optional<Look> seen() const;

@@ -151,7 +151,7 @@ void FixturePlay::handOut(const Phase& done) {
 }
 
 // A phase that leaves the screen live while it plays shows what it gives before it offers it: a tap on that, as it
-// comes into sight, is the player's reach for it, and is not lost.
+// comes into sight, is the player's reach for it, and is not lost; it is taken once the phase is done.
 void FixturePlay::hearEarlyTaps() {
     if (role_ != Role::Live || phase().rewards.empty()) return;
     const Phase& playing = phase();
@@ -164,8 +164,10 @@ void FixturePlay::hearEarlyTaps() {
             const Point at = showing_.game().context().stage.pointer();
             const bool reached =
                 (coming && coming.showing() && coming.bounds().contains(at)) || (child && child.contains(event.target));
-            if (reached && std::ranges::count(tappedEarly_, reward.item.id) == 0)
-                tappedEarly_.push_back(reward.item.id);
+            if (!reached) continue;
+            if (std::ranges::count(tappedEarly_, reward.item.id) == 0) tappedEarly_.push_back(reward.item.id);
+            // It lights as a tap held does, so that the reach is seen to be taken, and is no tap on nothing.
+            pulse(play_.scope(), coming && coming.showing() ? coming : child, heldColour, wantShows);
         }
     });
 }

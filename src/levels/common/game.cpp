@@ -71,7 +71,11 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     : context_(context),
       room_(room),
       record_(record),
-      gate_(context.gameMc, [this] { deliverLateTap(); }),
+      gate_(context.gameMc,
+            [this] {
+                makeHeldPress();
+                deliverLateTap();
+            }),
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
@@ -125,7 +129,9 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
             showRing(*at);
         makeTapOnWayComingToLife();
         noteLateTap();
+        unheard_.reset();
     });
+    scope_.everyFrame([this] { noteUnheardPress(); });
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             if (spent.onlyThen && record_.is(spent.when)) spentMomentsPast_.push_back(&spent);
@@ -211,7 +217,7 @@ void Game::noteLateTap() {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
-    const int item = distance(from, at) > tapSlop ? strip_.itemAt(from).value_or(0) : 0;
+    const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
     late_.push_back(LateTap{.from = from,
                             .at = at,
                             .on = showing_,
@@ -219,6 +225,41 @@ void Game::noteLateTap() {
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .item = item});
+}
+
+// A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
+// it holds once input is back.
+void Game::noteUnheardPress() {
+    const stage::Stage& stage = context_.stage;
+    if (!stage.pointerDown()) return unheard_.reset();
+    if (pressHeard_ || gate_.open() || unheard_) return;
+    unheard_ =
+        UnheardPress{.at = stage.pointerPressedAt(), .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0)};
+}
+
+// A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
+// where it came down, and the finger carries on from where it is, so that the tap or the drag is made as it ends. One
+// that began on an item of the side bar takes up that item, wherever its slot stands now.
+void Game::makeHeldPress() {
+    if (!unheard_ || pressHeard_ || !context_.stage.pointerDown()) return;
+    scope_.after(0ms, [this, on = std::weak_ptr<Showing>(showing_)] {
+        stage::Stage& stage = context_.stage;
+        const std::optional<UnheardPress> press = std::exchange(unheard_, std::nullopt);
+        if (!press || pressHeard_ || !stage.pointerDown() || !gate_.open() || over_ || !showing_ ||
+            on.lock() != showing_ || !context_.gameMc.bounds().contains(press->at))
+            return;
+        // A finger that has not moved is a tap still to come, made where it is; one that has is a drag.
+        const Point finger = stage.pointer();
+        Point from = press->at;
+        if (press->item != 0 && distance(finger, from) > tapSlop && strip_.itemAt(from) != press->item) {
+            const std::optional<Point> slot = strip_.slotCentreOf(press->item);
+            if (!slot) return;
+            from = *slot;
+        }
+        forgetLateTaps();
+        stage.pointerPress(from);
+        if (finger != from) stage.pointerMove(finger);
+    });
 }
 
 // A way out comes to life a moment after its screen, but a tap on it meanwhile is not lost: it brings the way to life

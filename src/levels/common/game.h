@@ -140,6 +140,8 @@ private:
     void awaitHesitation();
     void noteLateTap();
     void makeTapOnWayComingToLife();
+    void noteUnheardPress();
+    void makeHeldPress();
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
@@ -186,6 +188,13 @@ private:
         int item = 0;         // the item in the side bar's slot where a drag began
     };
     std::deque<LateTap> late_;
+    // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
+    // side bar showed there then, so that a drag from a slot carries that item though the others have moved since.
+    struct UnheardPress {
+        Point at;
+        int item = 0;
+    };
+    std::optional<UnheardPress> unheard_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest
     stage::Clip wanted_;                                       // the outline of what a place wants, last shown
     int wantedAsked_ = 0;

@@ -133,9 +133,10 @@ std::vector<Screen> screens() {
             .jumps({"main2"})
             .closedWhen("i3_hit"),
         closeUp("zoom9", "main2", "m2zoom9")
-            // Its hours come to light only once the key has turned in the cupboard: its badge asks until then, and
-            // its hint shows from the start.
-            .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "i12_hit", "puz3_Corrected", "lock3"})
+            // Its hours come to light only once the key has turned in the cupboard, and are read here: its badge asks
+            // until the player has seen them, and its hint shows from the start.
+            .marks("hours_seen", Needs("i12_hit"))
+            .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "hours_seen", "puz3_Corrected", "lock3"})
             .needs("i12_hit")
             .gives(cassette)
             .gives(buckle, "obj2")
