@@ -566,9 +566,17 @@ TEST_P(BuiltLevel, NoTwoCluesBadgesLookAlike) {
                 << unlike(badges[one].glance, badges[other].glance) << ")";
 }
 
-// A slot of the strip's list with each of its items in turn, painted alone, and the items whose picture spills past the
-// slot's pocket, by how many pixels. The pocket is the cell less its rim, as the strip draws it.
-std::vector<std::pair<int, int>> itemsOutOfTheirPockets(const stage::Stage& stage, const stage::Clip& place) {
+// How an item's picture lies in its slot: how many pixels of it spill past the slot's pocket, and how far the middle
+// of what it shows stands from the pocket's middle, in pixels along each axis.
+struct InPocket {
+    int item = 0;
+    int outside = 0;
+    double offCentre = 0;
+};
+
+// A slot of the strip's list with each of its items in turn, painted alone. The pocket is the cell less its rim, as
+// the strip draws it.
+std::vector<InPocket> itemsInTheirPockets(const stage::Stage& stage, const stage::Clip& place) {
     const stage::Clip slot = place["mcContent.mcContainer.i2"];
     // Only the strip is painted.
     for (stage::Clip inner = slot; inner != place; inner = inner.parent())
@@ -597,28 +605,54 @@ std::vector<std::pair<int, int>> itemsOutOfTheirPockets(const stage::Stage& stag
     slot.hide();
     const render::Image empty = painted();
     slot.show();
-    std::vector<std::pair<int, int>> spilt;
+    std::vector<InPocket> items;
     for (int item = 1; item <= slot.frameCount(); ++item) {
         slot.gotoAndStop(item);
         const render::Image image = painted();
-        int outside = 0;
+        InPocket lying{.item = item};
+        int least = image.width, most = -1, highest = image.height, lowest = -1;
         for (int y = std::max(0, int(top)); y < std::min(image.height, int(bottom)); ++y) {
             for (int x = std::max(0, int(left)); x < std::min(image.width, int(right)); ++x) {
-                // A pixel's width of smoothing round the pocket's edge is its own.
-                if (x >= corner.x - 1 && x <= far.x + 1 && y >= corner.y - 1 && y <= far.y + 1) continue;
                 const std::uint32_t one = image.row(y)[x], other = empty.row(y)[x];
                 int apart = 0;
                 for (int channel = 0; channel < 32; channel += 8)
                     apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
-                if (apart > 24) ++outside;
+                if (apart <= 24) continue;
+                least = std::min(least, x), most = std::max(most, x);
+                highest = std::min(highest, y), lowest = std::max(lowest, y);
+                // A pixel's width of smoothing round the pocket's edge is its own.
+                if (x < corner.x - 1 || x > far.x + 1 || y < corner.y - 1 || y > far.y + 1) ++lying.outside;
             }
         }
-        if (outside > 0) spilt.push_back({item, outside});
+        if (most >= 0) {
+            const double middleX = (least + most + 1) / 2.0, middleY = (highest + lowest + 1) / 2.0;
+            lying.offCentre =
+                std::max(std::abs(middleX - (corner.x + far.x) / 2), std::abs(middleY - (corner.y + far.y) / 2));
+        }
+        items.push_back(lying);
     }
+    return items;
+}
+
+// The items whose picture spills past its pocket, by how many pixels.
+std::vector<std::pair<int, int>> itemsOutOfTheirPockets(const stage::Stage& stage, const stage::Clip& place) {
+    std::vector<std::pair<int, int>> spilt;
+    for (const InPocket& lying : itemsInTheirPockets(stage, place))
+        if (lying.outside > 0) spilt.push_back({lying.item, lying.outside});
     return spilt;
 }
 
-// Once an item has landed in the strip, its picture lies within its slot's pocket, clear of the slots beside it.
+// The items whose picture stands to one side of its pocket, nearer one edge than the other, and by how many pixels.
+constexpr double offCentreAllowed = 3;  // faint light and shade, which the measure does not see, may lean one way
+std::vector<std::pair<int, double>> itemsOffCentre(const stage::Stage& stage, const stage::Clip& place) {
+    std::vector<std::pair<int, double>> aside;
+    for (const InPocket& lying : itemsInTheirPockets(stage, place))
+        if (lying.offCentre > offCentreAllowed) aside.push_back({lying.item, lying.offCentre});
+    return aside;
+}
+
+// Once an item has landed in the strip, its picture lies within its slot's pocket, clear of the slots beside it, and
+// in the pocket's middle, with as much room on one side as on the other.
 TEST_P(BuiltLevel, EveryItemStaysWithinItsSlot) {
     const movie::Movie movie = GetParam().draw();
     const Room room = GetParam().room();
@@ -628,19 +662,26 @@ TEST_P(BuiltLevel, EveryItemStaysWithinItsSlot) {
     const stage::Clip gameMc = (container ? container : root)["gameMc"];
     gameMc.gotoAndStop(room.screens.front().label);
     EXPECT_THAT(itemsOutOfTheirPockets(stage, gameMc), testing::IsEmpty()) << "(item, pixels past its pocket)";
+    EXPECT_THAT(itemsOffCentre(stage, gameMc), testing::IsEmpty()) << "(item, pixels from its pocket's middle)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
                          [](const auto& instance) { return instance.param.name; });
 
-// The measure above finds a picture drawn too large for its pocket, in either layout of the strip.
+// The measures above find a picture drawn too large for its pocket, in either layout of the strip; and the strip
+// centres a wide one by what it shows, though it is drawn to one side of the square it is touched in, as a stock
+// item's is.
 TEST(ItemsOutOfTheirPockets, FindAPictureTooLargeForItsSlot) {
     const art::Picture fits = art::Picture().fill(art::box(around({}, 80, 80)), art::rgb(0xC03020));
     const art::Picture tooLarge = art::Picture().fill(art::box(around({}, 130, 130)), art::rgb(0xC03020));
+    const art::Picture wideToOneSide =
+        art::Picture().hitArea(art::box(around({}, 100, 100))).fill(art::box({-50, -10, 88, 20}), art::rgb(0xC03020));
     for (const StripLayout layout : {StripLayout::Column, StripLayout::Row}) {
         stage::Stage stage;
-        const stage::Clip strip = stage.root().add(inventoryStrip({fits, tooLarge, fits}, layout).timeline(), "strip");
+        const stage::Clip strip =
+            stage.root().add(inventoryStrip({fits, tooLarge, wideToOneSide}, layout).timeline(), "strip");
         EXPECT_THAT(itemsOutOfTheirPockets(stage, strip), testing::ElementsAre(testing::Pair(2, testing::Gt(0))));
+        EXPECT_THAT(itemsOffCentre(stage, strip), testing::IsEmpty());
     }
 }
 

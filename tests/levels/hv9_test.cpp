@@ -202,3 +202,30 @@ TEST_F(HolvaneLevel9, TheSlotOfWhatAnItemIsMadeFromShowsItNoMoreOnceTheItemIsMad
 
 }  // namespace
 }  // namespace vantorels::levels::hv::level09
+
+namespace vantorels::levels::hv::level09 {
+namespace {
+
+// A find shrinks on its way to the side bar: by the time it reaches the bar it is as small as its slot shows it, so
+// that nothing of it stands out over the scene's edge once it is in the bar, and it never grows on the way.
+TEST_F(HolvaneLevel9, AFindIsAsSmallAsItsSlotByTheTimeItReachesTheSideBar) {
+    resume("zoom4");
+    tap("taper");
+    const stage::Clip flown = gameMc["_tween"];
+    std::vector<Rect> seen;
+    for (stage::Millis passed{}; passed < 3s && (seen.empty() || flown.showing()); passed += 16ms) {
+        if (flown.showing()) seen.push_back(flown.bounds());
+        wait(16ms);
+    }
+    ASSERT_GT(seen.size(), 5U);
+    const double landed = seen.back().w;
+    for (std::size_t frame = 1; frame < seen.size(); ++frame) {
+        EXPECT_LE(seen[frame].w, seen[frame - 1].w + 0.01) << "frame " << frame;
+        if (seen[frame].right() > sideBarLeft) {
+            EXPECT_LE(seen[frame].w, landed + 0.5) << "frame " << frame;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels::hv::level09

@@ -57,11 +57,9 @@ TEST_F(QoLevel2, ACopyDraggedOutOfTheWindowGoesBackToItsSlotAndOneTakenGoesIntoI
     stage.pointerMove(pointOn("puzz8"));
     stage.pointerLeave();
     EXPECT_FALSE(is("kingkey_hit"));
-    const Point place = gameMc["puzz8"].bounds().centre();
     use(kingKey.id, "puzz8");
     EXPECT_TRUE(is("kingkey_hit"));
-    EXPECT_TRUE(gameMc["_spent"].showing());
-    EXPECT_LT(distance(gameMc["_spent"].positionOnStage(), place), 40);
+    EXPECT_FALSE(stage.root().find("movieMc1")) << "the place draws it from then on: the copy in hand has gone";
 }
 
 TEST_F(QoLevel2, TheSecondClickOfTheSuitcaseIsArmedOnReturnAndBlocksInputAtOnce) {

@@ -105,10 +105,6 @@ struct SideBar : testing::Test, test::LevelRig {
                     seen.push_back(clip.frame());
             };
             for (int index = 0; index < int(held.size()); ++index) fading(slot(index), inSight(slot(index)));
-            // Or a picture of it, over its slot.
-            const stage::Clip picture = gameMc[levels::spentItemName];
-            const stage::Clip under = stage.clipAt(picture.bounds().centre(), stage::InputOff::Counts);
-            fading(picture, picture.showing() && gameMc["mcContent"].contains(under));
         }
         return seen;
     }

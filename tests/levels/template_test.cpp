@@ -301,14 +301,13 @@ TEST_F(Template, ADropOnAScenesCopyIsMadeInItsCloseUp) {
 
 TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     resume("zoom3", {}, {4, 3});
-    const stage::Clip spent = gameMc["_spent"];
-    const Point place = gameMc["m2zm3.a1"].bounds().centre();
     use(3, "m2zm3.a1");
-    ASSERT_TRUE(spent.showing());
-    EXPECT_EQ(spent.frame(), 3);
-    EXPECT_LT(distance(spent.positionOnStage(), place), 30);
-    wait(1s);
-    EXPECT_FALSE(spent.showing());
+    // The place draws it from the moment it takes it: no copy of it lingers in hand, nor fades beside the place.
+    EXPECT_FALSE(slotShows(2));
+    for (int step = 0; step < 10; ++step) {
+        wait(50ms);
+        EXPECT_FALSE(slotShows(2));
+    }
 
     resume("zoom5", "puzzlesolved3", {8, 3});
     tap(slotOf(8));
@@ -317,7 +316,6 @@ TEST_F(Template, AnItemUsedUpGoesIntoThePlaceThatTookIt) {
     tap("iner1mc.mc");
     for (int step = 0; step < 40; ++step) {
         wait(50ms);
-        EXPECT_FALSE(gameMc["_spent"].showing());
         EXPECT_FALSE(slotShows(3));
     }
     EXPECT_THAT(inventory(), ElementsAre(10, 3));

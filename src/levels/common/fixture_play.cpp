@@ -145,7 +145,8 @@ void FixturePlay::handOut(const Phase& done) {
             continue;
         }
         const bool early = std::erase(tappedEarly_, reward.item.id) > 0;
-        if (early && !play_.closed() && !showing_.game().taken(reward.item) && showing_.game().collect(reward.item))
+        if (early && !play_.closed() && !showing_.game().taken(reward.item) &&
+            showing_.game().collect(reward.item, child))
             child.hide();
     }
 }

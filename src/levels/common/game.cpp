@@ -880,12 +880,13 @@ bool Game::taken(const Item& item) const {
     return record_.is(item.flag) || strip_.inFlight(item);
 }
 
-bool Game::collect(const Item& item) {
+bool Game::collect(const Item& item, const Clip& lying) {
     if (over_ || inventory_.full()) return false;
     sound_.playsound(room_.options.sounds.collect);
     const int from = madeFrom(item);
     if (from == 0) giveUpEmptied(item);
-    strip_.collect(item, from);
+    const Rect there = lying ? lying.bounds() : Rect{};
+    strip_.collect(item, from, there.empty() ? std::nullopt : std::optional(there));
     return true;
 }
 
@@ -915,7 +916,7 @@ bool Game::takeMade(const Item& item, const Clip& lying) {
     const int from = madeFrom(item);
     if (from == 0 || !inView(Item{.id = from})) return false;
     sound_.playsound(room_.options.sounds.collect);
-    strip_.collect(item, from, lying.bounds().centre());
+    strip_.collect(item, from, lying.bounds());
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     void show(const Screen& screen);
 
     bool taken(const Item& item) const;
-    // False if the inventory has no room; the item then stays where it is.
-    bool collect(const Item& item);
+    // False if the inventory has no room; the item then stays where it is. Taken from `lying`, it flies from there,
+    // setting out as big as it lies.
+    bool collect(const Item& item, const stage::Clip& lying = {});
     // Where the side bar stays in sight while an item is looked into, what the view makes of that item is the
     // player's at once: it flies from where it lies in the view onto the item's slot, so that it is never shown twice,
     // lying there and held. False, and nothing happens, for anything else.

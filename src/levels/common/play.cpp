@@ -59,7 +59,7 @@ void Play::offer(const stage::Clip& clip, const Item& item) {
         if (game_.taken(item)) clip.hide();
     });
     scope().onClick(clip, [this, clip, item] {
-        if (game_.collect(item)) clip.hide();
+        if (game_.collect(item, clip)) clip.hide();
     });
 }
 

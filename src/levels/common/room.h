@@ -423,9 +423,6 @@ inline constexpr std::string_view hintStepName = "step";
 // On each of the strip's end tabs: how many items lie out of sight that way.
 inline constexpr std::string_view moreTabCountName = "count";
 
-// A picture of an item as the side bar holds it, which goes into the place that has used the item up.
-inline constexpr std::string_view spentItemName = "_spent";
-
 // The ring that opens where a tap met nothing that takes it. It stays whole for a while, long enough to be seen well
 // after the finger has left, and then fades.
 inline constexpr std::string_view tapRingName = "_tapRing";

@@ -16,6 +16,8 @@ using stage::PointerEvent;
 // How long a finger rests on an item before it has taken the item up: a stroke along the strip then carries the item
 // and does not scroll.
 constexpr stage::Millis takenUpAfter = 300ms;
+// The flown copy of an item is drawn twice as big as its slot shows it, and lands at this scale.
+constexpr double landedScale = 0.5;
 
 }  // namespace
 
@@ -342,13 +344,13 @@ void Strip::spend(const Item& item) {
     settleSlide();
     const std::vector<Item> items = shown();
     const auto found = std::ranges::find(items, item.id, &Item::id);
-    std::optional<Point> into;
-    if (press_ && press_->item.id == item.id) into = press_->carried.bounds().centre();
+    bool into = press_ && press_->item.id == item.id;
     const auto lent = std::ranges::find(lentAt_, item.id, &std::pair<int, Point>::first);
-    if (!into && lent != lentAt_.end() && inventory_.aside(item.id)) into = lent->second;
-    if (lent != lentAt_.end()) lentAt_.erase(lent);
+    if (lent != lentAt_.end()) {
+        into = into || inventory_.aside(item.id);
+        lentAt_.erase(lent);
+    }
     if (found == items.end()) return;
-    if (into) shrinkAt(item, *into);
     const int slot = static_cast<int>(found - items.begin());
     // One whose slot shows nothing, as it is looked into, has nothing there to fade.
     const bool gone = into || hooks_.hidden(item);
@@ -365,17 +367,6 @@ void Strip::spend(const Item& item) {
     spends_.after(wait, [this, clip] {
         spends_.tween(clip, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn}, [this] { fadeEnded(); });
     });
-}
-
-// Into the place that took it, or where it was let go: its picture shrinks and fades there.
-void Strip::shrinkAt(const Item& item, Point at) {
-    const Clip picture = context_.gameMc.find(spentItemName);
-    picture.gotoAndStop(hooks_.frame(item));
-    picture.setPose({});
-    picture.setPosition(picture.positionFor(at));
-    picture.show();
-    scope_.tween(picture, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn},
-                 [picture] { picture.hide(); });
 }
 
 void Strip::lend(const Item& item) {
@@ -519,8 +510,8 @@ std::optional<int> Strip::slotOf(int id) const {
     return std::nullopt;
 }
 
-void Strip::collect(const Item& item, int replaces, std::optional<Point> from) {
-    const Point start = from.value_or(context_.stage.pointer());
+void Strip::collect(const Item& item, int replaces, std::optional<Rect> from) {
+    const Rect start = from.value_or(Rect{context_.stage.pointer().x, context_.stage.pointer().y, 0, 0});
     if (flying_ != 0) {
         waiting_.push_back({item, replaces, start});
         return;
@@ -528,7 +519,7 @@ void Strip::collect(const Item& item, int replaces, std::optional<Point> from) {
     flyIn(item, replaces, start);
 }
 
-void Strip::flyIn(const Item& item, int replaces, Point from) {
+void Strip::flyIn(const Item& item, int replaces, Rect from) {
     // Slots that close up go on sliding: the copy aims at where its slot comes to rest.
     settleComebacks();
     closeGaps();
@@ -544,19 +535,46 @@ void Strip::flyIn(const Item& item, int replaces, Point from) {
 
     const Clip fly = context_.gameMc[options_.flyClip];
     fly.gotoAndStop(hooks_.frame(item));
-    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
-    fly.find(secretMarkName).setVisible(hooks_.secret(item));
-    fly.setPosition(fly.positionFor(from));
     fly.setAlpha(1);
     fly.show();
+    fly.find(secretMarkName).hide();
+    fly.setScale(1);
+    fly.setPosition(fly.positionFor(from.centre()));
+    const Rect own = fly.bounds();
+    // How far the copy reaches towards the strip from its middle, at its own size.
+    const double reach = row_ ? own.bottom() - from.centre().y : own.right() - from.centre().x;
+    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
+    fly.find(secretMarkName).setVisible(hooks_.secret(item));
 
     // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
     // its own slot alone, and never seems to go into the one beside it.
     const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
     const Point middle = homes_[index] + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(middle);
-    scope_.tween(fly, {.position = fly.positionFor(target), .scale = 0.5, .time = options_.flightTime},
-                 [this, fly, item] { land(item, fly); });
+
+    // It sets out as big as the thing was drawn where it was taken, and lands at half its own size, as big as the
+    // slot shows it: it never grows on its way, nor sets out smaller than its slot. It shrinks steadily on its way to
+    // the strip and is as small as its slot by the time it reaches the strip's rim, so that once it is in the strip
+    // nothing of it stands out over the scene; then it eases into its slot.
+    const double drawn = own.empty() || from.empty() ? 1 : std::min(from.w / own.w, from.h / own.h);
+    fly.setScale(std::clamp(drawn, landedScale, 1.0));
+    const Point start = from.centre();
+    const double rim = row_ ? stripInRow.room.bottom() : sideBarLeft;
+    const double across = row_ ? target.y - start.y : target.x - start.x;
+    const double reachesRim = rim - landedScale * std::max(reach, 0.0) - (row_ ? start.y : start.x);
+    const double share = across > 0 ? std::clamp(reachesRim / across, 0.0, 1.0) : 0;
+    const Point entry = start + (target - start) * share;
+    const double toRim = distance(start, entry), onward = distance(entry, target);
+    const double way = toRim + 2 * onward;
+    // Its speed carries on from one part of the way to the next.
+    const Millis first{way > 0 ? std::lround(options_.flightTime.count() * toRim / way) : 0};
+    const Millis second = options_.flightTime - first;
+    scope_.tween(fly, {.scale = landedScale, .time = std::max(first, 100ms), .ease = Ease::Linear});
+    scope_.tween(fly, {.position = fly.positionFor(entry), .time = first, .ease = Ease::Linear},
+                 [this, fly, item, target, second] {
+                     scope_.tween(fly, {.position = fly.positionFor(target), .time = second, .ease = Ease::QuadOut},
+                                  [this, fly, item] { land(item, fly); });
+                 });
 }
 
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
@@ -663,7 +681,6 @@ void Strip::close() {
     sliding_.clear();
     comingBack_.clear();
     lentAt_.clear();
-    context_.gameMc.find(spentItemName).hide();
     scope_.close();
 }
 

@@ -49,18 +49,19 @@ public:
     // Flies the item from the pointer, or from `from`, to the first free slot, with input off. It is held from the
     // moment it lands. An item that is made from one held, which it spends, flies onto that one's slot and takes its
     // place, so that the two never stand in the strip together. One taken while another flies, as two finds tapped on
-    // their way into sight, sets out from where it was taken once the other has landed.
-    void collect(const Item& item, int replaces = 0, std::optional<Point> from = std::nullopt);
+    // their way into sight, sets out from where it was taken once the other has landed. Taken from `from`, the box
+    // that the thing filled on the stage, it sets out as big as it was drawn there, and shrinks to its slot's size.
+    void collect(const Item& item, int replaces = 0, std::optional<Rect> from = std::nullopt);
     bool inFlight(const Item& item) const {
         return flying_ == item.id ||
                std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.item.id == item.id; });
     }
 
-    // The item is being used up, and leaves the inventory next. Carried, its picture shrinks into the place where it
-    // was let go, as does a lent one's where it was used; otherwise it fades from its slot, which the strip brings
-    // into sight first. Items spent together fade together, and the items after them wait where they were until all
-    // have gone; then they close up, and where the strip stands past its last item it scrolls back in the same move,
-    // so that the items below the gaps stay where they are.
+    // The item is being used up, and leaves the inventory next. Carried, or lent, it has gone into the place that
+    // took it, which draws it there from then on: the strip shows nothing of it. Otherwise it fades from its slot,
+    // which the strip brings into sight first. Items spent together fade together, and the items after them wait where
+    // they were until all have gone; then they close up, and where the strip stands past its last item it scrolls back
+    // in the same move, so that the items below the gaps stay where they are.
     void spend(const Item& item);
 
     // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back from where it
@@ -99,7 +100,7 @@ private:
     void downFun(int index);
     void upFun();
     void moveFun();
-    void flyIn(const Item& item, int replaces, Point from);
+    void flyIn(const Item& item, int replaces, Rect from);
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
     void sendBack(Press press, bool refused);
@@ -112,7 +113,6 @@ private:
     std::optional<Item> shownIn(int slot) const;
     struct Gap;
     const Gap* gapOf(int id) const;
-    void shrinkAt(const Item& item, Point at);
     void fadeEnded();
     void closeGaps();
     void settleSlots();
@@ -178,7 +178,7 @@ private:
     struct Waiting {
         Item item;
         int replaces;
-        Point from;
+        Rect from;
     };
     std::vector<Waiting> waiting_;  // taken while another flies, in the order taken
     int replacing_ = 0;             // the held item that the flying one is made from: its slot shows nothing
@@ -188,7 +188,7 @@ private:
     struct Gap {
         int slot;  // among the slots as they are shown
         Item item;
-        bool atPlace;  // it shrinks into the place that took it, and its slot shows nothing meanwhile
+        bool atPlace;  // it went into the place that took it, and its slot shows nothing
     };
     std::vector<Gap> gaps_;        // by slot
     int fading_ = 0;               // of those, the ones whose fade has not ended

@@ -49,7 +49,6 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     inPlay(ownControls);
     if (!framing) inPlay(inventoryStrip(look.items, look.options.strip));
     inPlay(flownItems(look.items, look.options.strip), look.options.flyClip).hidden().untouchable();
-    inPlay(itemsAsHeld(look.items), std::string(spentItemName)).hidden().untouchable();
     ClipArt ring;
     ring.put(tapRing());
     inPlay(ring, std::string(tapRingName)).hidden().untouchable();

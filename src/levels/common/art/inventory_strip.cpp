@@ -4,6 +4,7 @@
 #include "art/ui.h"
 #include "levels/common/record.h"
 #include "levels/common/room.h"
+#include "render/rasterise.h"
 
 namespace vantorels::levels {
 
@@ -168,9 +169,42 @@ Picture moreTabShowing(ui::Sign direction, int count) {
     return tabFace(direction).text(std::to_string(count), tabShape(direction).count, tabCount);
 }
 
+namespace {
+
+// The box round what a picture shows to the eye, found from its pixels, with its light and shade: not the square that
+// it is touched in, nor a faint glint past its body.
+Rect shownExtent(const Picture& picture) {
+    constexpr double perUnit = 2;           // pixels
+    constexpr std::uint32_t seenFrom = 48;  // of 255, in alpha
+    const movie::ShapePtr shape = picture.shape();
+    const Rect area = shape->extent().inset(-1);
+    if (area.empty()) return {};
+    const int width = static_cast<int>(std::ceil(area.w * perUnit));
+    const int height = static_cast<int>(std::ceil(area.h * perUnit));
+    const render::Image image = render::rasterise(*shape, area, width, height);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((image.row(y)[x] >> 24) >= seenFrom) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {area.x + left / perUnit, area.y + top / perUnit, (right + 1 - left) / perUnit,
+            (bottom + 1 - top) / perUnit};
+}
+
+}  // namespace
+
 ClipArt itemBook(const std::vector<Picture>& items, double size) {
     std::vector<Picture> pages;
-    for (const Picture& item : items) pages.push_back(Picture().add(item, {}, size / 100));
+    // Each is centred by what it shows, not by the square that it is touched in: a wide one drawn to one side of that
+    // square would stand against one edge of its slot, with room to spare at the other.
+    for (const Picture& item : items) {
+        const Rect shown = shownExtent(item);
+        const Point middle = shown.empty() ? Point{} : shown.centre();
+        pages.push_back(Picture().add(item, middle * (-size / 100), size / 100));
+    }
     return flipbook(pages);
 }
 
@@ -184,10 +218,6 @@ ClipArt flownItems(const std::vector<Picture>& items, StripLayout layout) {
         .hidden()
         .untouchable();
     return flown;
-}
-
-ClipArt itemsAsHeld(const std::vector<Picture>& items) {
-    return itemBook(items, heldSize * stripInColumn.scale);
 }
 
 ClipArt inventoryStrip(const std::vector<Picture>& items, StripLayout layout) {

@@ -12,9 +12,6 @@ namespace vantorels::levels {
 // One frame for each item, `size` units across.
 art::ClipArt itemBook(const std::vector<art::Picture>& items, double size);
 
-// One frame for each item, as big as a slot shows it.
-art::ClipArt itemsAsHeld(const std::vector<art::Picture>& items);
-
 // One frame for each item, as it flies to its slot: it lands at half its size, as big as a slot shows it, and wears
 // the slot's lens where it has one.
 art::ClipArt flownItems(const std::vector<art::Picture>& items, StripLayout layout);

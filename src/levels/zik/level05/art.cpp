@@ -72,7 +72,7 @@ Picture detectorPicture() {
 
 // A sapper's field cap, side on, its peak to the front. Soldiers keep a spool of thread sewn in under a patch.
 constexpr Material capCloth = painted(0x55603A);
-constexpr Material capLeather = painted(0x4A3222);
+constexpr Material capLeather = painted(0x7A5232);
 
 Picture capSideOn() {
     return Picture()

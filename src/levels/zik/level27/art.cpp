@@ -112,7 +112,7 @@ Picture powderJar() {
 
 Picture printBrush() {
     return Picture()
-        .roller(box(around({0, 22}, 14, 64), 5), walnut, 1.5)
+        .roller(box(around({0, 22}, 14, 64), 5), oak, 1.5)
         .plate(around({0, -14}, 20, 12), brass, 2)
         .solid(svg("M-10-18C-20-38-16-48 0-52C16-48 20-38 10-18z"), painted(0x2A2A2A), 1.5);
 }
