@@ -157,15 +157,16 @@ Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
     return covered;
 }
 
-// A key as it stands in its lock, seen from the front: its blade is in the hole and out of sight, and only its head
-// stands out of it, the bow and the collar with a stub of neck. The key's picture is set bow up and cut off below the
-// collar; the head is then `height` tall, with the middle of its bow on the origin, the hole.
+// A key as it stands in its lock, seen from the front: its blade and neck run into the hole, straight away from the
+// player, and are out of sight behind its bow, which alone stands out of the hole. The key's picture is set bow up and
+// cut off where its bow meets the neck; the bow is then `height` tall, with its middle on the origin, the hole, so that
+// it turns about the hole in place and nothing of it ever points across the plate.
 Picture keyHead(const Picture& key, double bowAt, double height) {
     const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
     const Rect whole = drawnBounds(*standing.shape(), Matrix{});
-    // Of a key's length, whatever its bow: the widest bow and its collar end above these.
-    constexpr double headOfKey = 0.47;
-    constexpr double bowOfHead = 0.42;
+    // Of a key's length, whatever its bow: the widest bow ends above this, where its neck begins.
+    constexpr double headOfKey = 0.36;
+    constexpr double bowOfHead = 0.5;
     const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, whole.h * headOfKey + 4};
     const double scale = height / head.h;
     const Point bow{head.centre().x * scale, (head.y + head.h * bowOfHead) * scale};
