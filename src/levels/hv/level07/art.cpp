@@ -674,14 +674,15 @@ Prop bootRow() {
     Picture body;
     body.contactShadow({0, 160}, 400).plate({-200, 150, 400, 16}, painted(0x6A3A2A), 3);
     body.add(Picture().icon("leather-boot", around({}, 150), ebony.lighter(0.1)), {-100, 76});
-    // A glint of brass shows at the mouth of the right one.
-    const Picture boot = Picture()
-                             .icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18))
-                             .glow(around({56, 10}, 70, 30), gold.light.faded(0.6))
-                             .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
+    const Picture boot = Picture().icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18));
+    // A glint of brass shows at the mouth of the right one. It is the gear's, and goes with the gear when the boot is
+    // tipped: left on the fallen boot it read as a ring to take, which no tap answered.
+    const Picture glint = Picture()
+                              .glow(around({56, 10}, 70, 30), gold.light.faded(0.6))
+                              .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
     return {.body = body,
             .contents = Picture(),
-            .leaves = {sliding(boot, {110, 34}, 84)},
+            .leaves = {fading(glint), sliding(boot, {60, -4}, 84)},
             .face = around({70, 76}, 130, 150),
             .faceOnLeaf = false,
             .cavity = around({50, 130}, 100, 40)};
