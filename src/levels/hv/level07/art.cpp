@@ -66,33 +66,31 @@ Picture pendulumItem() {
     return Picture().add(pendulum(100, clockBrass), {0, -70}, 1.0);
 }
 
-// The oil can of the clockmaker, without its spout and handle: a squat tin drum with a coned top and a brass neck.
+// The oil can of the clockmaker, without its spout and handle: a squat round tin with sloping shoulders up to a brass
+// neck, and a drop on its side.
+const char* const oilDrum = "M-44 48H44V12Q44 0 12-12H-12Q-44 0-44 12z";
+
 Picture oilCanDrum() {
     const Material tin = painted(0x3A6A4A);
     return Picture()
-        .solid(svg("M-40 48H40V8L10-14H-10L-40 8z"), tin, 2)
-        .fill(box({-44, 44, 88, 8}), tin.dark)
-        .solid(box({-8, -22, 16, 10}, 2), brass, 1.4)
-        .fill(box({-30, 14, 60, 18}), paper.base.faded(0.6))
-        .icon("water-drop", around({0, 23}, 16), ink);
+        .solid(svg(oilDrum), tin, 2)
+        .fill(box({-48, 44, 96, 8}, 3), tin.dark)
+        .solid(box({-8, -22, 16, 12}, 2), brass, 1.4)
+        .icon("water-drop", around({0, 24}, 22), paper.base.faded(0.6));
 }
 
-// The can's needle of a spout, from its neck up and away, and the wide loop of its handle at the back.
-const char* const oilSpout = "M0-16L62-66";
-const char* const oilHandle = "M-40-2Q-74-2-74 22Q-74 46-40 42";
+// The can's long spout, tapering from its neck up and away, and the loop of its handle at the back.
+const char* const oilSpout = "M-6-18L60-70L66-64L6-12z";
+const char* const oilHandle = "M-42 0Q-82 0-82 22Q-82 44-42 40";
 
 Picture clockOilCan() {
-    return oilCanDrum()
-        .stroke(svg(oilHandle), nightIron.base, 8)
-        .stroke(svg(oilSpout), brass.dark, 7)
-        .stroke(svg(oilSpout), brass.base, 4);
+    return oilCanDrum().stroke(svg(oilHandle), nightIron.base, 8).solid(svg(oilSpout), brass, 1.4);
 }
 
-// Where the can stands on the oil cup: the drum's hollow, and its spout and handle single chalk lines, too thin to
-// be taken for the finger and thumb of a hand.
+// Where the can stands on the oil cup: the whole can's hollow, its long tapering spout the plainest part of it, so
+// that the outline is an oil can's and no box's, house's or padlock's.
 Picture oilCanPlace() {
-    return hollowFor(oilCanDrum())
-        .add(chalkedLines(svg("M-40 8H40M-30 14h60v18h-60z" + std::string(oilSpout) + oilHandle), 3));
+    return hollowFor(clockOilCan()).add(chalkedLines(svg(std::string(oilDrum) + oilSpout + oilHandle), 3));
 }
 
 // A small brass wheel of the going train, its teeth cut fine.
