@@ -323,6 +323,7 @@ Prop ladderWinch() {
         .fill(box({93, 77, 14, 14}), ink)
         .stroke(svg("M160 84Q200 84 200 40V-60H-20"), ink, 7)
         .stroke(svg("M160 84Q200 84 200 40V-60H-20"), steel.base, 4);
+    // The hatch's flap runs aside on its rails into the boards over the chamber, and stays within them.
     const Picture shutFlap =
         Picture().plate({-186, -144, 176, 80}, towerOak.lighter(0.08), 3).ball({-40, -104}, 6, nightIron);
     Picture below;
@@ -331,7 +332,7 @@ Prop ladderWinch() {
         .add(ladder(260, towerOak.lighter(0.15)), {-98, 130}, 1);
     return {.body = body,
             .contents = below,
-            .leaves = {sliding(shutFlap, {0, -76})},
+            .leaves = {sliding(shutFlap, {178, 0})},
             .face = around({100, 84}, 110, 80),
             .faceOnLeaf = false,
             .cavity = around({-98, -104}, 160, 70)};
