@@ -225,14 +225,15 @@ Prop clockWorks() {
     for (const double x : {-120.0, -45.0, 30.0, 105.0}) body.ball({x, -112}, 7, steel);
     // The oil cup, with a drop of old oil dried in it.
     body.solid(svg("M-210-96H-170L-176-70H-204z"), clockBrass, 1.6).fill(ellipse(around({-190, -94}, 36, 7)), ink);
-    // The striking work's little locker, shut.
+    // The striking work's little locker, shut. Its door is hung on the left, so that it opens over the top bar and not
+    // out past the frame.
     body.plate({148, -140, 72, 56}, frameIron.darker(0.2), 4).add(rivets({152, -136, 64, 48}, nightIron, 3));
     const Picture lockerDoor = Picture()
                                    .plate({154, -134, 60, 44}, clockBrass.darker(0.2), 3)
                                    .icon("ringing-bell", around({184, -112}, 26), clockBrass.dark);
     return {.body = body,
             .contents = compartment({154, -134, 60, 44}, ebony),
-            .leaves = {swinging(lockerDoor, Side::Right, clockBrass.darker(0.4))},
+            .leaves = {swinging(lockerDoor, Side::Left, clockBrass.darker(0.4))},
             .face = {-222, -152, 444, 304},
             .faceOnLeaf = false,
             .cavity = around({184, -112}, 56, 40),
