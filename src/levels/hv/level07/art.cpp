@@ -536,15 +536,17 @@ Prop dormerWindow() {
               downwards({0, -130, 1, 270}, rgb(0x1A1840), rgb(0x4A3A70)))
         .add(menus::moon(26, moonGlow), {70, -60})
         .plate({-150, 100, 300, 40}, slate.darker(0.2), 3);
-    Picture casement;
-    casement.plate({-150, -110, 300, 250}, atticPine, 4);
-    for (const double x : {-140.0, 6.0})
+    // A pair of casements meeting in the middle, each of two panes; unlatched, both swing in.
+    const auto casement = [](double left) {
+        Picture half;
+        half.plate({left, -110, 150, 250}, atticPine, 4);
         for (const double y : {-100.0, 20.0})
-            casement.fill(box({x, y, 134, 110}), downwards({0, y, 1, 110}, rgb(0x2A2A50), rgb(0x4A4A7A)));
-    casement.stroke(line({0, -110}, {0, 140}), atticPine.dark, 6);
+            half.fill(box({left + 8, y, 134, 110}), downwards({0, y, 1, 110}, rgb(0x2A2A50), rgb(0x4A4A7A)));
+        return half;
+    };
     return {.body = body,
             .contents = night,
-            .leaves = {swingingIn(casement, Side::Left)},
+            .leaves = {swingingIn(casement(-150), Side::Left), swingingIn(casement(0), Side::Right)},
             .face = around({0, 10}, 290, 150),
             .faceOnLeaf = true,
             .cavity = around({0, 110}, 140, 40),
