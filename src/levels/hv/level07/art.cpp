@@ -196,7 +196,9 @@ Prop toolRack(const Code& code) {
             .ball(at + Point{30, 46}, 16, clockBrass, 1.4)
             .text(std::to_string(place + 1), around(at + Point{30, 46}, 24), {.size = 20, .color = ink});
     }
-    tagged.add(motifBadge(code.motif), {0, 90}, 0.3);
+    // The badge is the board's own, painted on the pegboard under the tags: seen from across the room, only the tags
+    // and their tools are hazed, and the board is the dark pegboard that its close-up shows.
+    body.add(motifBadge(code.motif), {0, 90}, 0.3);
     return Prop{.body = body, .face = around({0, 0}, 400, 250), .cavity = around({0, 0}, 400, 250)}.showing(tagged);
 }
 
