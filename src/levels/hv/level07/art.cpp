@@ -108,13 +108,19 @@ Picture wagesLedger() {
         .plate({34, -8, 12, 20}, brass, 2);
 }
 
-// The servants' almanac: a paper-bound calendar for the year, a crescent on its cover.
+// The servants' almanac: a tear-off calendar pad, wire-bound along its top, a blue band over a grid of days.
+// Drawn as a pad, with its leaves' edges below and its rings above, so that no frame round a picture is read into it.
 Picture almanacBooklet() {
-    return Picture()
-        .solid(box({-44, -54, 88, 108}, 3), painted(0x6A7A9A), 2)
-        .plate({-32, -40, 64, 56}, vellum, 3, 1.2)
-        .icon("calendar", around({0, -12}, 44), ink)
-        .stroke(line({-30, 32}, {30, 32}), vellum.base, 3);
+    const Material almanacBlue = painted(0x6A7A9A);
+    Picture pad;
+    for (const double step : {8.0, 4.0}) pad.solid(box({-44 + step, -44 + step, 88, 100}, 2), vellum.darker(0.1), 1.4);
+    pad.solid(box({-44, -44, 88, 100}, 2), vellum, 2).fill(box({-44, -44, 88, 26}, 2), almanacBlue.base);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column)
+            pad.stroke(box({-36 + column * 15.0, -10 + row * 15.0, 11, 11}), ink.faded(0.45), 1.6);
+    for (const double x : {-30.0, -15.0, 0.0, 15.0, 30.0})
+        pad.stroke(svg("M" + num(x - 3) + " -38V-50Q" + num(x) + " -56 " + num(x + 3) + " -50V-38"), steel.dark, 3);
+    return pad;
 }
 
 // Silas's letter: folded, sealed with violet wax that bears his S.
