@@ -66,33 +66,31 @@ Picture pendulumItem() {
     return Picture().add(pendulum(100, clockBrass), {0, -70}, 1.0);
 }
 
-// The oil can of the clockmaker, without its spout and handle: a squat tin drum with a coned top and a brass neck.
+// The oil can of the clockmaker, without its spout and handle: a squat round tin with sloping shoulders up to a brass
+// neck, and a drop on its side.
+const char* const oilDrum = "M-44 48H44V12Q44 0 12-12H-12Q-44 0-44 12z";
+
 Picture oilCanDrum() {
     const Material tin = painted(0x3A6A4A);
     return Picture()
-        .solid(svg("M-40 48H40V8L10-14H-10L-40 8z"), tin, 2)
-        .fill(box({-44, 44, 88, 8}), tin.dark)
-        .solid(box({-8, -22, 16, 10}, 2), brass, 1.4)
-        .fill(box({-30, 14, 60, 18}), paper.base.faded(0.6))
-        .icon("water-drop", around({0, 23}, 16), ink);
+        .solid(svg(oilDrum), tin, 2)
+        .fill(box({-48, 44, 96, 8}, 3), tin.dark)
+        .solid(box({-8, -22, 16, 12}, 2), brass, 1.4)
+        .icon("water-drop", around({0, 24}, 22), paper.base.faded(0.6));
 }
 
-// The can's needle of a spout, from its neck up and away, and the wide loop of its handle at the back.
-const char* const oilSpout = "M0-16L62-66";
-const char* const oilHandle = "M-40-2Q-74-2-74 22Q-74 46-40 42";
+// The can's long spout, tapering from its neck up and away, and the loop of its handle at the back.
+const char* const oilSpout = "M-6-18L60-70L66-64L6-12z";
+const char* const oilHandle = "M-42 0Q-82 0-82 22Q-82 44-42 40";
 
 Picture clockOilCan() {
-    return oilCanDrum()
-        .stroke(svg(oilHandle), nightIron.base, 8)
-        .stroke(svg(oilSpout), brass.dark, 7)
-        .stroke(svg(oilSpout), brass.base, 4);
+    return oilCanDrum().stroke(svg(oilHandle), nightIron.base, 8).solid(svg(oilSpout), brass, 1.4);
 }
 
-// Where the can stands on the oil cup: the drum's hollow, and its spout and handle single chalk lines, too thin to
-// be taken for the finger and thumb of a hand.
+// Where the can stands on the oil cup: the whole can's hollow, its long tapering spout the plainest part of it, so
+// that the outline is an oil can's and no box's, house's or padlock's.
 Picture oilCanPlace() {
-    return hollowFor(oilCanDrum())
-        .add(chalkedLines(svg("M-40 8H40M-30 14h60v18h-60z" + std::string(oilSpout) + oilHandle), 3));
+    return hollowFor(clockOilCan()).add(chalkedLines(svg(std::string(oilDrum) + oilSpout + oilHandle), 3));
 }
 
 // A small brass wheel of the going train, its teeth cut fine.
@@ -110,13 +108,19 @@ Picture wagesLedger() {
         .plate({34, -8, 12, 20}, brass, 2);
 }
 
-// The servants' almanac: a paper-bound calendar for the year, a crescent on its cover.
+// The servants' almanac: a tear-off calendar pad, wire-bound along its top, a blue band over a grid of days.
+// Drawn as a pad, with its leaves' edges below and its rings above, so that no frame round a picture is read into it.
 Picture almanacBooklet() {
-    return Picture()
-        .solid(box({-44, -54, 88, 108}, 3), painted(0x6A7A9A), 2)
-        .plate({-32, -40, 64, 56}, vellum, 3, 1.2)
-        .icon("calendar", around({0, -12}, 44), ink)
-        .stroke(line({-30, 32}, {30, 32}), vellum.base, 3);
+    const Material almanacBlue = painted(0x6A7A9A);
+    Picture pad;
+    for (const double step : {8.0, 4.0}) pad.solid(box({-44 + step, -44 + step, 88, 100}, 2), vellum.darker(0.1), 1.4);
+    pad.solid(box({-44, -44, 88, 100}, 2), vellum, 2).fill(box({-44, -44, 88, 26}, 2), almanacBlue.base);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column)
+            pad.stroke(box({-36 + column * 15.0, -10 + row * 15.0, 11, 11}), ink.faded(0.45), 1.6);
+    for (const double x : {-30.0, -15.0, 0.0, 15.0, 30.0})
+        pad.stroke(svg("M" + num(x - 3) + " -38V-50Q" + num(x) + " -56 " + num(x + 3) + " -50V-38"), steel.dark, 3);
+    return pad;
 }
 
 // Silas's letter: folded, sealed with violet wax that bears his S.
@@ -198,7 +202,9 @@ Prop toolRack(const Code& code) {
             .ball(at + Point{30, 46}, 16, clockBrass, 1.4)
             .text(std::to_string(place + 1), around(at + Point{30, 46}, 24), {.size = 20, .color = ink});
     }
-    tagged.add(motifBadge(code.motif), {0, 90}, 0.3);
+    // The badge is the board's own, painted on the pegboard under the tags: seen from across the room, only the tags
+    // and their tools are hazed, and the board is the dark pegboard that its close-up shows.
+    body.add(motifBadge(code.motif), {0, 90}, 0.3);
     return Prop{.body = body, .face = around({0, 0}, 400, 250), .cavity = around({0, 0}, 400, 250)}.showing(tagged);
 }
 
@@ -227,14 +233,15 @@ Prop clockWorks() {
     for (const double x : {-120.0, -45.0, 30.0, 105.0}) body.ball({x, -112}, 7, steel);
     // The oil cup, with a drop of old oil dried in it.
     body.solid(svg("M-210-96H-170L-176-70H-204z"), clockBrass, 1.6).fill(ellipse(around({-190, -94}, 36, 7)), ink);
-    // The striking work's little locker, shut.
+    // The striking work's little locker, shut. Its door is hung on the left, so that it opens over the top bar and not
+    // out past the frame.
     body.plate({148, -140, 72, 56}, frameIron.darker(0.2), 4).add(rivets({152, -136, 64, 48}, nightIron, 3));
     const Picture lockerDoor = Picture()
                                    .plate({154, -134, 60, 44}, clockBrass.darker(0.2), 3)
                                    .icon("ringing-bell", around({184, -112}, 26), clockBrass.dark);
     return {.body = body,
             .contents = compartment({154, -134, 60, 44}, ebony),
-            .leaves = {swinging(lockerDoor, Side::Right, clockBrass.darker(0.4))},
+            .leaves = {swinging(lockerDoor, Side::Left, clockBrass.darker(0.4))},
             .face = {-222, -152, 444, 304},
             .faceOnLeaf = false,
             .cavity = around({184, -112}, 56, 40),
@@ -325,6 +332,7 @@ Prop ladderWinch() {
         .fill(box({93, 77, 14, 14}), ink)
         .stroke(svg("M160 84Q200 84 200 40V-60H-20"), ink, 7)
         .stroke(svg("M160 84Q200 84 200 40V-60H-20"), steel.base, 4);
+    // The hatch's flap runs aside on its rails into the boards over the chamber, and stays within them.
     const Picture shutFlap =
         Picture().plate({-186, -144, 176, 80}, towerOak.lighter(0.08), 3).ball({-40, -104}, 6, nightIron);
     Picture below;
@@ -333,7 +341,7 @@ Prop ladderWinch() {
         .add(ladder(260, towerOak.lighter(0.15)), {-98, 130}, 1);
     return {.body = body,
             .contents = below,
-            .leaves = {sliding(shutFlap, {0, -76})},
+            .leaves = {sliding(shutFlap, {178, 0})},
             .face = around({100, 84}, 110, 80),
             .faceOnLeaf = false,
             .cavity = around({-98, -104}, 160, 70)};
@@ -536,15 +544,17 @@ Prop dormerWindow() {
               downwards({0, -130, 1, 270}, rgb(0x1A1840), rgb(0x4A3A70)))
         .add(menus::moon(26, moonGlow), {70, -60})
         .plate({-150, 100, 300, 40}, slate.darker(0.2), 3);
-    Picture casement;
-    casement.plate({-150, -110, 300, 250}, atticPine, 4);
-    for (const double x : {-140.0, 6.0})
+    // A pair of casements meeting in the middle, each of two panes; unlatched, both swing in.
+    const auto casement = [](double left) {
+        Picture half;
+        half.plate({left, -110, 150, 250}, atticPine, 4);
         for (const double y : {-100.0, 20.0})
-            casement.fill(box({x, y, 134, 110}), downwards({0, y, 1, 110}, rgb(0x2A2A50), rgb(0x4A4A7A)));
-    casement.stroke(line({0, -110}, {0, 140}), atticPine.dark, 6);
+            half.fill(box({left + 8, y, 134, 110}), downwards({0, y, 1, 110}, rgb(0x2A2A50), rgb(0x4A4A7A)));
+        return half;
+    };
     return {.body = body,
             .contents = night,
-            .leaves = {swingingIn(casement, Side::Left)},
+            .leaves = {swingingIn(casement(-150), Side::Left), swingingIn(casement(0), Side::Right)},
             .face = around({0, 10}, 290, 150),
             .faceOnLeaf = true,
             .cavity = around({0, 110}, 140, 40),
@@ -674,14 +684,15 @@ Prop bootRow() {
     Picture body;
     body.contactShadow({0, 160}, 400).plate({-200, 150, 400, 16}, painted(0x6A3A2A), 3);
     body.add(Picture().icon("leather-boot", around({}, 150), ebony.lighter(0.1)), {-100, 76});
-    // A glint of brass shows at the mouth of the right one.
-    const Picture boot = Picture()
-                             .icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18))
-                             .glow(around({56, 10}, 70, 30), gold.light.faded(0.6))
-                             .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
+    const Picture boot = Picture().icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18));
+    // A glint of brass shows at the mouth of the right one. It is the gear's, and goes with the gear when the boot is
+    // tipped: left on the fallen boot it read as a ring to take, which no tap answered.
+    const Picture glint = Picture()
+                              .glow(around({56, 10}, 70, 30), gold.light.faded(0.6))
+                              .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
     return {.body = body,
             .contents = Picture(),
-            .leaves = {sliding(boot, {110, 34}, 84)},
+            .leaves = {fading(glint), sliding(boot, {60, -4}, 84)},
             .face = around({70, 76}, 130, 150),
             .faceOnLeaf = false,
             .cavity = around({50, 130}, 100, 40)};
