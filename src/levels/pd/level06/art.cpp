@@ -368,10 +368,11 @@ Picture badgePlate(std::string_view sign) {
     return label;
 }
 
-// Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it.
+// Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it, and then upright,
+// well short of the red.
 constexpr Point burnerGauge{122, -100};
 constexpr double emptyNeedle = -120;
-constexpr double fullNeedle = 60;
+constexpr double fullNeedle = 0;
 
 // The burner in the lens's pedestal, behind its glass door: the mantle, and behind it the round hollow of the
 // reflector, where a mirror throws the flame's light forward.
@@ -433,6 +434,30 @@ Prop clockwork() {
     }
     body.plate({150, 40, 36, 36}, iron.darker(0.2), 4, 1.5).plate({160, 50, 16, 16}, ebony, 2, 1);
     return {.body = body, .face = around({120, 58}, 130, 110), .cavity = around({0, 40}, 200, 120)};
+}
+
+// What the burner shows once it is working, each over the place of one of its deeds and kept from then on: the gauge's
+// needle on its mark from the moment the tank's pumps have raised the pressure, whichever deed is still to come, and
+// the flame on the mantle from the moment the matches have lit it (the level ties `pressure` and `flame` to their
+// flags), on the close-up and on the scene's copy alike.
+Fitting showingPressure(Fitting place) {
+    return [place = std::move(place)](Mount& mount) {
+        place.draw()(mount);
+        mount.clip.put(Picture().add(gauge(burnerGauge, 28, brass, fullNeedle)), "pressure").untouchable();
+    };
+}
+
+Fitting showingFlame(Fitting place) {
+    return [place = std::move(place)](Mount& mount) {
+        place.draw()(mount);
+        mount.clip
+            .put(Picture()
+                     .glow(around({0, -34}, 120, 110), rgb(0xFFD890, 0.7))
+                     .add(icon("flame", amber), {0, -46}, 0.7)
+                     .glow(around({0, -30}, 34), rgb(0xFFFFFF, 0.85)),
+                 "flame")
+            .untouchable();
+    };
 }
 
 Picture crankPlace() {
@@ -698,9 +723,10 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {359, 160}, 190,
                  Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
                          Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
-    scene.onWall("zoom14", {359, 320}, 90,
-                 Subject(burner(), Fitting(inlay(0, 110, mirrorPlace())).in(around({0, -70}, 130)).kept(),
-                         Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
+    scene.onWall(
+        "zoom14", {359, 320}, 90,
+        Subject(burner(), Fitting(showingPressure(inlay(0, 110, mirrorPlace()))).in(around({0, -70}, 130)).kept(),
+                Fitting(showingFlame(tool(Motion::Hold, matchesPlace()))).in(around({0, 60}, 130))));
     scene.onFloor(
         "zoom13", {140, 460}, 150,
         Subject(oilTank(), Fitting(chalkedTool(art, Motion::Pour, oilCan)).in(around({170, -130}, 100)).kept(),
@@ -727,15 +753,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.extras().put(Picture().glow(around({359, 160}, 640, 200), rgb(0xFFF2C0, 0.5)), "turning").untouchable();
     art.screen("zoom14")
         .extras()
-        .put(Picture()
-                 .glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6))
-                 .add(icon("flame", amber), {359, 210}, 0.6)
-                 .glow(around({359, 214}, 60), rgb(0xFFFFFF, 0.9)),
-             "lamplight")
-        .untouchable();
-    art.screen("zoom14")
-        .extras()
-        .put(Picture().add(gauge(burnerGauge, 28, brass, fullNeedle), viewRect.centre()), "pressure")
+        .put(Picture().glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6)), "lamplight")
         .untouchable();
     art.screen("zoom15")
         .extras()
