@@ -110,10 +110,14 @@ Picture mirrorPicture() {
     return glassDisc;
 }
 
-// Where the mirror is wanted: its hollow, with the glints of its glass in chalk, so that the round place reads as a
-// looking glass and not as a lamp's globe.
+// Where the mirror is wanted: its hollow, with its brass rim and the glints of its glass in broad chalk, and the nail
+// that it hangs from, so that the round place reads as a looking glass hung there, even from across the room, and not
+// as a lamp's globe.
 Picture mirrorPlace() {
-    return hollowFor(mirrorPicture()).add(chalkedLines(svg("M-22-4L-4-22M-18 10L10-18"), 4));
+    return hollowFor(mirrorPicture())
+        .add(chalkedLines(circle({}, 38), 4))
+        .add(chalkedLines(svg("M-26 2L2-26M-20 18L18-20M-6 24L24-6"), 7))
+        .add(chalkedLines(svg("M-6-64H6M0-64V-56"), 5));
 }
 
 // One prism of the great lens: a curved bar of amber glass with bright edges.
@@ -725,7 +729,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
                          Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
     scene.onWall(
         "zoom14", {359, 320}, 90,
-        Subject(burner(), Fitting(showingPressure(inlay(0, 110, mirrorPlace()))).in(around({0, -70}, 130)).kept(),
+        Subject(burner(), Fitting(showingPressure(inlay(0, 96, mirrorPlace()))).in(around({0, -84}, 112)).kept(),
                 Fitting(showingFlame(tool(Motion::Hold, matchesPlace()))).in(around({0, 60}, 130))));
     scene.onFloor(
         "zoom13", {140, 460}, 150,
