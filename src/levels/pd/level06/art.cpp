@@ -726,7 +726,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom15", {359, 160}, 190,
                  Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
-                         Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
+                         Fitting(inlay(90, 74)).in(around({-173, 0}, 90, 120))));
     scene.onWall(
         "zoom14", {359, 320}, 90,
         Subject(burner(), Fitting(showingPressure(inlay(0, 96, mirrorPlace()))).in(around({0, -84}, 112)).kept(),
