@@ -311,7 +311,10 @@ Prop tableTop() {
     for (double x = -160; x <= 160; x += 40)
         body.stroke(line({x * 1.1, 38}, {x, -58}), painted(0x7AA090).base.faded(0.6), 3);
     body.fill(svg("M-200 40H200V52H-200z"), painted(0x8AA898).dark.faded(0.7));
-    body.solid(box({150, -110, 40, 56}, 6), painted(0xE8E4DA), 1.6).stroke(svg("M190-96Q210-86 190-70"), ink, 4);
+    // The mug stands on the cloth, at its back, clear of what lies there.
+    body.contactShadow({138, -34}, 44)
+        .solid(box({120, -84, 36, 50}, 6), painted(0xE8E4DA), 1.6)
+        .stroke(svg("M156-72Q174-62 156-48"), ink, 4);
     return {.body = body, .face = around({-20, -10}, 300, 90), .cavity = around({-30, -10}, 300, 90)};
 }
 
