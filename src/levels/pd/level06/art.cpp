@@ -331,10 +331,12 @@ Prop washStand() {
 }
 
 // The tiled wall behind the stove, framed in blue: its nine tiles are loose in their grooves, and the wall behind them
-// is hollow.
+// is hollow. What it hides lies at the foot of the hollow, which the tiles uncover first as they lift, so that it is
+// in sight from the start of their rise.
 Prop tiledWall() {
     Prop panel = puzzlePanel(delftBlue.darker(0.35), brass);
     panel.body.plate({-210, 170, 420, 26}, iron, 4, 2);
+    panel.cavity = {-110, 10, 220, 124};
     return panel;
 }
 
