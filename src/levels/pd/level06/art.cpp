@@ -110,10 +110,14 @@ Picture mirrorPicture() {
     return glassDisc;
 }
 
-// Where the mirror is wanted: its hollow, with the glints of its glass in chalk, so that the round place reads as a
-// looking glass and not as a lamp's globe.
+// Where the mirror is wanted: its hollow, with its brass rim and the glints of its glass in broad chalk, and the nail
+// that it hangs from, so that the round place reads as a looking glass hung there, even from across the room, and not
+// as a lamp's globe.
 Picture mirrorPlace() {
-    return hollowFor(mirrorPicture()).add(chalkedLines(svg("M-22-4L-4-22M-18 10L10-18"), 4));
+    return hollowFor(mirrorPicture())
+        .add(chalkedLines(circle({}, 38), 4))
+        .add(chalkedLines(svg("M-26 2L2-26M-20 18L18-20M-6 24L24-6"), 7))
+        .add(chalkedLines(svg("M-6-64H6M0-64V-56"), 5));
 }
 
 // One prism of the great lens: a curved bar of amber glass with bright edges.
@@ -307,7 +311,10 @@ Prop tableTop() {
     for (double x = -160; x <= 160; x += 40)
         body.stroke(line({x * 1.1, 38}, {x, -58}), painted(0x7AA090).base.faded(0.6), 3);
     body.fill(svg("M-200 40H200V52H-200z"), painted(0x8AA898).dark.faded(0.7));
-    body.solid(box({150, -110, 40, 56}, 6), painted(0xE8E4DA), 1.6).stroke(svg("M190-96Q210-86 190-70"), ink, 4);
+    // The mug stands on the cloth, at its back, clear of what lies there.
+    body.contactShadow({138, -34}, 44)
+        .solid(box({120, -84, 36, 50}, 6), painted(0xE8E4DA), 1.6)
+        .stroke(svg("M156-72Q174-62 156-48"), ink, 4);
     return {.body = body, .face = around({-20, -10}, 300, 90), .cavity = around({-30, -10}, 300, 90)};
 }
 
@@ -324,10 +331,12 @@ Prop washStand() {
 }
 
 // The tiled wall behind the stove, framed in blue: its nine tiles are loose in their grooves, and the wall behind them
-// is hollow.
+// is hollow. What it hides lies at the foot of the hollow, which the tiles uncover first as they lift, so that it is
+// in sight from the start of their rise.
 Prop tiledWall() {
     Prop panel = puzzlePanel(delftBlue.darker(0.35), brass);
     panel.body.plate({-210, 170, 420, 26}, iron, 4, 2);
+    panel.cavity = {-110, 10, 220, 124};
     return panel;
 }
 
@@ -368,10 +377,11 @@ Picture badgePlate(std::string_view sign) {
     return label;
 }
 
-// Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it.
+// Where the burner shows the pressure of its oil: at nothing until the tank's pumps have raised it, and then upright,
+// well short of the red.
 constexpr Point burnerGauge{122, -100};
 constexpr double emptyNeedle = -120;
-constexpr double fullNeedle = 60;
+constexpr double fullNeedle = 0;
 
 // The burner in the lens's pedestal, behind its glass door: the mantle, and behind it the round hollow of the
 // reflector, where a mirror throws the flame's light forward.
@@ -433,6 +443,30 @@ Prop clockwork() {
     }
     body.plate({150, 40, 36, 36}, iron.darker(0.2), 4, 1.5).plate({160, 50, 16, 16}, ebony, 2, 1);
     return {.body = body, .face = around({120, 58}, 130, 110), .cavity = around({0, 40}, 200, 120)};
+}
+
+// What the burner shows once it is working, each over the place of one of its deeds and kept from then on: the gauge's
+// needle on its mark from the moment the tank's pumps have raised the pressure, whichever deed is still to come, and
+// the flame on the mantle from the moment the matches have lit it (the level ties `pressure` and `flame` to their
+// flags), on the close-up and on the scene's copy alike.
+Fitting showingPressure(Fitting place) {
+    return [place = std::move(place)](Mount& mount) {
+        place.draw()(mount);
+        mount.clip.put(Picture().add(gauge(burnerGauge, 28, brass, fullNeedle)), "pressure").untouchable();
+    };
+}
+
+Fitting showingFlame(Fitting place) {
+    return [place = std::move(place)](Mount& mount) {
+        place.draw()(mount);
+        mount.clip
+            .put(Picture()
+                     .glow(around({0, -34}, 120, 110), rgb(0xFFD890, 0.7))
+                     .add(icon("flame", amber), {0, -46}, 0.7)
+                     .glow(around({0, -30}, 34), rgb(0xFFFFFF, 0.85)),
+                 "flame")
+            .untouchable();
+    };
 }
 
 Picture crankPlace() {
@@ -697,10 +731,11 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom15", {359, 160}, 190,
                  Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
-                         Fitting(inlay(-90, 90)).in(around({-173, 0}, 90, 120))));
-    scene.onWall("zoom14", {359, 320}, 90,
-                 Subject(burner(), Fitting(inlay(0, 110, mirrorPlace())).in(around({0, -70}, 130)).kept(),
-                         Fitting(tool(Motion::Hold, matchesPlace())).in(around({0, 60}, 130))));
+                         Fitting(inlay(90, 74)).in(around({-173, 0}, 90, 120))));
+    scene.onWall(
+        "zoom14", {359, 320}, 90,
+        Subject(burner(), Fitting(showingPressure(inlay(0, 96, mirrorPlace()))).in(around({0, -84}, 112)).kept(),
+                Fitting(showingFlame(tool(Motion::Hold, matchesPlace()))).in(around({0, 60}, 130))));
     scene.onFloor(
         "zoom13", {140, 460}, 150,
         Subject(oilTank(), Fitting(chalkedTool(art, Motion::Pour, oilCan)).in(around({170, -130}, 100)).kept(),
@@ -727,15 +762,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.extras().put(Picture().glow(around({359, 160}, 640, 200), rgb(0xFFF2C0, 0.5)), "turning").untouchable();
     art.screen("zoom14")
         .extras()
-        .put(Picture()
-                 .glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6))
-                 .add(icon("flame", amber), {359, 210}, 0.6)
-                 .glow(around({359, 214}, 60), rgb(0xFFFFFF, 0.9)),
-             "lamplight")
-        .untouchable();
-    art.screen("zoom14")
-        .extras()
-        .put(Picture().add(gauge(burnerGauge, 28, brass, fullNeedle), viewRect.centre()), "pressure")
+        .put(Picture().glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6)), "lamplight")
         .untouchable();
     art.screen("zoom15")
         .extras()

@@ -95,7 +95,8 @@ std::vector<Screen> screens() {
             .needs("pressure_up")
             .hint(11)
             .shows("lamplight", "lamp_lit")
-            .shows("pressure", "pressure_up"),
+            .shows("burnermc.pressure", "pressure_up")
+            .shows("burnermc.flame", "lamp_lit"),
         closeUp("zoom15", "main4", "lensmc")
             .puzzle(lensPrisms(), {.solved = "panels_set", .reset = "resetbtn"})
             .hint(12)
