@@ -132,12 +132,27 @@ Subject bellBoard(const Code& bells) {
     return Subject(board, keyhole(), keyBoard(bells, {.form = KeyBoard::Form::Round, .columns = 3}));
 }
 
+// The raven of the flue plates, perched on a bough under the moon. Each plate holds a thing of its own besides its part
+// of the bird, so that no two plates look alike and a plate out of place shows.
+Picture ravenOnBough() {
+    Picture plate;
+    plate.fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
+        .icon("moon", around({50, 50}, 70), paper.light)
+        .icon("round-star", around({256, 40}, 40), gold)
+        .icon("round-star", around({220, 78}, 24), gold)
+        .icon("candle-light", around({48, 150}, 66), lamplight)
+        .icon("skeleton-key", around({254, 152}, 62), iron)
+        .stroke(svg("M8 250Q120 236 292 262"), ink, 14)
+        .stroke(svg("M8 250Q120 236 292 262"), walnut.base, 9)
+        .icon("bat", around({254, 222}, 50), ink)
+        .icon("rose", around({54, 270}, 46), ruby)
+        .icon("raven", around({150, 150}, 180), ink);
+    return plate;
+}
+
 Subject range() {
-    Symbols plates = cutUp(Picture()
-                               .fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
-                               .icon("raven", around({150, 150}, 220), ink),
-                           3, 3, copper);
-    return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
+    return Subject(stove(iron, brass), inlay(0, 90),
+                   tileBoard({.faces = cutUp(ravenOnBough(), 3, 3, copper), .columns = 3}));
 }
 
 // A thing to read with a clue on it, as a picture that another prop can hold.
