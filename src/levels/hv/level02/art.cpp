@@ -17,6 +17,8 @@ using ui::Sign;
 
 constexpr Material violetDamask = painted(0x3A2452);
 constexpr Material willow = painted(0x35508C);
+constexpr Material spiceEnamel = painted(0x5A3A2A);
+constexpr Material ledgerBinding = painted(0x6A2A3A);
 
 constexpr people::Person lady{.sex = people::Sex::Woman,
                               .hair = people::Hair::Bun,
@@ -59,9 +61,10 @@ void drawItems(LevelArt& art) {
     art.item(walkingStick, walkingCane());
     art.item(kitchenKey, key(iron, Bow::Square));
     art.item(bellKey, key(brass, Bow::Trefoil));
-    art.item(spiceBox, items::smallBox(oak, brass));
+    // Each as its own view shows it once opened there.
+    art.item(spiceBox, Picture().fit(jewelBox(spiceEnamel, brass).closed(), around({}, 96)));
     art.item(ovenHandle, ovenBar());
-    art.item(ledger, icon("notebook", painted(0x6A2A3A)));
+    art.item(ledger, Picture().fit(book(ledgerBinding, gold).closed(), around({}, 96)));
     art.item(stairKey, key(silver, Bow::Heart));
 }
 
@@ -251,8 +254,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {jewelBox(painted(0x5A3A2A), brass), dials(codes.spices, {.form = DialStyle::Form::Knob})});
-    art.view("iner2", book(painted(0x6A2A3A), gold).showing(clueRow(codes.dresser)));
+    art.view("iner1", {jewelBox(spiceEnamel, brass), dials(codes.spices, {.form = DialStyle::Form::Knob})});
+    art.view("iner2", book(ledgerBinding, gold).showing(clueRow(codes.dresser)));
 }
 
 }  // namespace
