@@ -98,7 +98,8 @@ Prop highShelf() {
     Picture shelf;
     shelf.plate({-220, 20, 440, 18}, walnut, 2).solid(svg("M-200 38L-180 90H-170L-186 38z"), walnut.darker(), 1.5);
     shelf.solid(svg("M200 38L180 90H170L186 38z"), walnut.darker(), 1.5);
-    for (const double x : {-170.0, -120.0, 150.0}) shelf.add(props::vase(marble, willow).closed(), {x, -30}, 0.32);
+    // Deep-glazed vases, apart, so that each stands as a thing of its own and a tap's ring shows on it.
+    for (const double x : {-178.0, -92.0, 158.0}) shelf.add(props::vase(willow, marble).closed(), {x, -30}, 0.32);
     return {.body = shelf, .face = around({40, -20}, 200, 80), .cavity = around({40, -10}, 90, 60)};
 }
 
