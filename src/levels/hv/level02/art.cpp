@@ -268,7 +268,7 @@ movie::Movie draw() {
     const Codes codes{
         .clock = art.code("zoom2", clockHands(12), icon("pocket-watch", gold)),
         .sideboard = art.code("zoom5", fruit(6), icon("fruit-bowl", silver)),
-        .dresser = art.code("zoom13", numbers(9), icon("3d-stairs", silver)),
+        .dresser = art.code("zoom13", numbers(9), icon("crown", gold)),
         .spices = art.code("iner1", iconSymbols({"garlic", "chili-pepper", "carrot", "mushroom-gills", "wheat"}),
                            icon("cooking-pot", copper)),
         .bells = sequenceOf(art, "zoom10", rooms, icon("ringing-bell", brass))};
