@@ -136,20 +136,20 @@ Subject bellBoard(const Code& bells) {
     return Subject(board, keyhole(), keyBoard(bells, {.form = KeyBoard::Form::Round, .columns = 3}));
 }
 
-// The raven of the flue plates, perched on a bough under the moon. Each plate holds a thing of its own besides its part
-// of the bird, so that no two plates look alike and a plate out of place shows.
+// The raven of the flue plates, perched on a bough under the stars. Each plate holds a thing of its own besides its
+// part of the bird, so that no two plates look alike and a plate out of place shows.
 Picture ravenOnBough() {
     Picture plate;
     plate.fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
-        .icon("moon", around({50, 50}, 70), paper.light)
+        .icon("old-lantern", around({50, 50}, 70), gold)
         .icon("round-star", around({256, 40}, 40), gold)
         .icon("round-star", around({220, 78}, 24), gold)
-        .icon("candle-light", around({48, 150}, 66), lamplight)
-        .icon("skeleton-key", around({254, 152}, 62), iron)
+        .icon("acorn", around({48, 150}, 62), oak)
+        .icon("feather", around({254, 152}, 66), paper)
         .stroke(svg("M8 250Q120 236 292 262"), ink, 14)
         .stroke(svg("M8 250Q120 236 292 262"), walnut.base, 9)
-        .icon("bat", around({254, 222}, 50), ink)
-        .icon("rose", around({54, 270}, 46), ruby)
+        .icon("cat", around({254, 222}, 50), ink)
+        .icon("curled-leaf", around({54, 270}, 46), emerald)
         .icon("raven", around({150, 150}, 180), ink);
     return plate;
 }
