@@ -17,6 +17,8 @@ using ui::Sign;
 
 constexpr Material violetDamask = painted(0x3A2452);
 constexpr Material willow = painted(0x35508C);
+constexpr Material spiceEnamel = painted(0x5A3A2A);
+constexpr Material ledgerBinding = painted(0x6A2A3A);
 
 constexpr people::Person lady{.sex = people::Sex::Woman,
                               .hair = people::Hair::Bun,
@@ -59,9 +61,10 @@ void drawItems(LevelArt& art) {
     art.item(walkingStick, walkingCane());
     art.item(kitchenKey, key(iron, Bow::Square));
     art.item(bellKey, key(brass, Bow::Trefoil));
-    art.item(spiceBox, items::smallBox(oak, brass));
+    // Each as its own view shows it once opened there.
+    art.item(spiceBox, Picture().fit(jewelBox(spiceEnamel, brass).closed(), around({}, 96)));
     art.item(ovenHandle, ovenBar());
-    art.item(ledger, icon("notebook", painted(0x6A2A3A)));
+    art.item(ledger, Picture().fit(book(ledgerBinding, gold).closed(), around({}, 96)));
     art.item(stairKey, key(silver, Bow::Heart));
 }
 
@@ -95,7 +98,8 @@ Prop highShelf() {
     Picture shelf;
     shelf.plate({-220, 20, 440, 18}, walnut, 2).solid(svg("M-200 38L-180 90H-170L-186 38z"), walnut.darker(), 1.5);
     shelf.solid(svg("M200 38L180 90H170L186 38z"), walnut.darker(), 1.5);
-    for (const double x : {-170.0, -120.0, 150.0}) shelf.add(props::vase(marble, willow).closed(), {x, -30}, 0.32);
+    // Deep-glazed vases, apart, so that each stands as a thing of its own and a tap's ring shows on it.
+    for (const double x : {-178.0, -92.0, 158.0}) shelf.add(props::vase(willow, marble).closed(), {x, -30}, 0.32);
     return {.body = shelf, .face = around({40, -20}, 200, 80), .cavity = around({40, -10}, 90, 60)};
 }
 
@@ -132,12 +136,27 @@ Subject bellBoard(const Code& bells) {
     return Subject(board, keyhole(), keyBoard(bells, {.form = KeyBoard::Form::Round, .columns = 3}));
 }
 
+// The raven of the flue plates, perched on a bough under the stars. Each plate holds a thing of its own besides its
+// part of the bird, so that no two plates look alike and a plate out of place shows.
+Picture ravenOnBough() {
+    Picture plate;
+    plate.fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
+        .icon("old-lantern", around({50, 50}, 70), gold)
+        .icon("round-star", around({256, 40}, 40), gold)
+        .icon("round-star", around({220, 78}, 24), gold)
+        .icon("acorn", around({48, 150}, 62), oak)
+        .icon("feather", around({254, 152}, 66), paper)
+        .stroke(svg("M8 250Q120 236 292 262"), ink, 14)
+        .stroke(svg("M8 250Q120 236 292 262"), walnut.base, 9)
+        .icon("cat", around({254, 222}, 50), ink)
+        .icon("curled-leaf", around({54, 270}, 46), emerald)
+        .icon("raven", around({150, 150}, 180), ink);
+    return plate;
+}
+
 Subject range() {
-    Symbols plates = cutUp(Picture()
-                               .fill(box({0, 0, 300, 300}), radial({150, 150}, 220, copper.light, copper.dark))
-                               .icon("raven", around({150, 150}, 220), ink),
-                           3, 3, copper);
-    return Subject(stove(iron, brass), inlay(0, 90), tileBoard({.faces = plates, .columns = 3}));
+    return Subject(stove(iron, brass), inlay(0, 90),
+                   tileBoard({.faces = cutUp(ravenOnBough(), 3, 3, copper), .columns = 3}));
 }
 
 // A thing to read with a clue on it, as a picture that another prop can hold.
@@ -236,8 +255,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {jewelBox(painted(0x5A3A2A), brass), dials(codes.spices, {.form = DialStyle::Form::Knob})});
-    art.view("iner2", book(painted(0x6A2A3A), gold).showing(clueRow(codes.dresser)));
+    art.view("iner1", {jewelBox(spiceEnamel, brass), dials(codes.spices, {.form = DialStyle::Form::Knob})});
+    art.view("iner2", book(ledgerBinding, gold).showing(clueRow(codes.dresser)));
 }
 
 }  // namespace
@@ -249,7 +268,7 @@ movie::Movie draw() {
     const Codes codes{
         .clock = art.code("zoom2", clockHands(12), icon("pocket-watch", gold)),
         .sideboard = art.code("zoom5", fruit(6), icon("fruit-bowl", silver)),
-        .dresser = art.code("zoom13", numbers(9), icon("3d-stairs", silver)),
+        .dresser = art.code("zoom13", numbers(9), icon("crown", gold)),
         .spices = art.code("iner1", iconSymbols({"garlic", "chili-pepper", "carrot", "mushroom-gills", "wheat"}),
                            icon("cooking-pot", copper)),
         .bells = sequenceOf(art, "zoom10", rooms, icon("ringing-bell", brass))};

@@ -78,7 +78,7 @@ std::vector<Screen> screens() {
             .hint(12),
         closeUp("zoom14", "main3").marks("slate_read"),
         closeUp("zoom16", "main3").marks("tray_seen"),
-        closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(2500ms),
+        closeUp("zoom15", "main3", "stair").drop(stairKey, "stair_open").hint(13).endsLevel(900ms),
         innerView("iner1", spiceBox, "spicemc")
             .lock({.answer = {3, 1, 4}, .clue = "spices_seen", .solved = "spicebox_open"})
             .gives(ovenHandle)
