@@ -499,10 +499,6 @@ void drawBattery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {250, 200}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
     scene.onFloor("zoom10", {490, 445}, 100, {readyLocker(), dials(codes.locker)});
     scene.onFloor("zoom11", {420, 330}, 110, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
-    scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
-    art.screen("zoom11").passage("main3", {359, 150}, Sign::Up, {300, 80, 118, 120});
-    scene.passage("main1", {60, 446}, Sign::Down);
-
     // The bridge to the keep stands raised against its gate until the counterweight is whole, and then lies across.
     scene.extras()
         .put(Picture()
@@ -516,6 +512,9 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                  .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2),
              "lowered")
         .untouchable();
+    // Over the gate, so that the way into the keep shows in its open doorway.
+    scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
+    scene.passage("main1", {60, 446}, Sign::Down);
 }
 
 // ---- The chief's room
