@@ -126,6 +126,22 @@ Picture handcuffsPicture() {
     return cuffs;
 }
 
+}  // namespace
+
+// The chief with his hands down, the handcuffs shut on his wrists and their chain slung between them.
+Picture cuffedChief() {
+    Picture chief = people::figure(ringChief, {.stance = people::Stance::Standing, .mood = people::Mood::Angry});
+    const Point wrists[] = {{-38, -128}, {45, -128}};
+    for (const Point wrist : wrists)
+        chief.solid(box(around(wrist, 24, 11), 3), silver, 1.8)
+            .stroke(line(wrist + Point{-7, -2}, wrist + Point{5, -2}), white, 1.4);
+    const std::string chain = "M-28-126Q4-104 35-126";
+    chief.stroke(svg(chain), ink, 7).stroke(svg(chain), silver.light, 3.5);
+    return chief;
+}
+
+namespace {
+
 // The chief's signet: a heavy gold ring whose bezel bears the black gull.
 Picture signetPicture() {
     Picture ring;
@@ -621,12 +637,35 @@ Prop chiefAtBay() {
         .plate(frame, tarredOak.darker(0.1), 8, 2.5)
         .stroke(box(frame.inset(10), 4), gold.base, 3)
         .within(box(gap), passage)
-        .stroke(box(gap), ink, 2.5)
-        .fit(people::figure(ringChief, {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}),
-             gap.inset(30, 6))
-        .solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
+        .stroke(box(gap), ink, 2.5);
+    Picture door;
+    door.solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
                tarredOak.darker(0.2), 2);
-    return {.body = body, .face = around({0, 6}, 180, 80), .cavity = around({0, 6}, 180, 80)};
+    return {.body = body, .front = door, .face = gap, .cavity = gap};
+}
+
+// He stands with his hands up until the handcuffs go on; they close about his wrists, and his hands come down.
+Fitting cuffing() {
+    return [](Mount& mount) {
+        const Point foot{mount.area.centre().x, mount.area.bottom() - 8};
+        const Rect waist = around(foot + Point{0, -150}, 110, 70);
+        ClipArt scratch;
+        Mount probe = mount.onto(scratch);
+        probe.area = waist;
+        spentIn(100, {}, {}).draw()(probe);
+        mount.clip
+            .put(Picture().add(
+                people::figure(ringChief, {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), foot,
+                0.95))
+            .until(probe.acted);
+        mount.clip.put(Picture().add(cuffedChief(), foot, 0.95)).from(probe.acted);
+        Mount place = mount.onto(mount.clip);
+        place.area = waist;
+        spentIn(100, {}, {}).draw()(place);
+        mount.acted = place.acted;
+        mount.hint = place.hint;
+        mount.mark = place.mark;
+    };
 }
 
 void drawChiefsRoom(LevelArt& art, const Codes& codes) {
@@ -654,7 +693,7 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
         "zoom15", {620, 230}, 110,
         Subject(gullDoor(), Fitting(tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3})).kept(),
                 Fitting(signetSeal()).in(around({0, 132}, 76))));
-    scene.onWall("zoom16", {620, 230}, 110, chiefAtBay());
+    scene.onWall("zoom16", {620, 230}, 110, Subject(chiefAtBay(), Fitting(cuffing())));
     scene.passage("main2", {60, 446}, Sign::Down);
 }
 
