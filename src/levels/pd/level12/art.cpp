@@ -128,6 +128,13 @@ Picture handcuffsPicture() {
 
 }  // namespace
 
+// The keep's gate, its bridge let down across the ditch to the ramparts.
+Picture keepGateLowered() {
+    return Picture()
+        .fill(box({520, 186, 80, 116}), rgb(0x120C08))
+        .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2);
+}
+
 // The chief with his hands down, the handcuffs shut on his wrists and their chain slung between them.
 Picture cuffedChief() {
     Picture chief = people::figure(ringChief, {.stance = people::Stance::Standing, .mood = people::Mood::Angry});
@@ -522,12 +529,7 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                  .add(rivets({530, 196, 60, 96}, gunIron, 4)),
              "raised")
         .untouchable();
-    scene.extras()
-        .put(Picture()
-                 .fill(box({520, 186, 80, 116}), rgb(0x120C08))
-                 .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2),
-             "lowered")
-        .untouchable();
+    scene.extras().put(keepGateLowered(), "lowered").untouchable();
     // Over the gate, so that the way into the keep shows in its open doorway.
     scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
     scene.passage("main1", {60, 446}, Sign::Down);
