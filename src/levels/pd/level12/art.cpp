@@ -611,8 +611,8 @@ Prop gullDoor() {
     return puzzlePanel(tarredOak.darker(0.1), gold);
 }
 
-// Where the signet is pressed once the gull is whole: the ring's hollow at the foot of the carving, with the gull of
-// its bezel in chalk.
+// Where the signet is pressed once the gull is whole: the ring's hollow in the square that the carving lacks, with
+// the gull of its bezel in chalk.
 Fitting signetSeal() {
     return [](Mount& mount) {
         inlay(0, 70, hollowFor(signetPicture()).add(chalkedIcon("seagull"), Point{0, -20}, 0.3)).draw()(mount);
@@ -694,7 +694,7 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom15", {620, 230}, 110,
         Subject(gullDoor(), Fitting(tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3})).kept(),
-                Fitting(signetSeal()).in(around({0, 132}, 76))));
+                Fitting(signetSeal()).in(around({88, 88}, 76))));
     scene.onWall("zoom16", {620, 230}, 110, Subject(chiefAtBay(), Fitting(cuffing())));
     scene.passage("main2", {60, 446}, Sign::Down);
 }
