@@ -558,6 +558,14 @@ Prop featherChart(const Code& code) {
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
 }
 
+// The bare place on the chart: the feather is laid in its outline and pinned up there as the other three are.
+Fitting pinnedUp() {
+    return [](Mount& mount) {
+        inlay(0, 110).draw()(mount);
+        mount.clip.put(Picture().ball(mount.area.centre() + Point{0, -54}, 5, chiefRed, 1)).from(mount.acted);
+    };
+}
+
 // What stands on the chief's mantelpiece: a pair of candlesticks, and between them the folded orders he left there.
 Prop mantelpiece() {
     Picture body;
@@ -688,7 +696,8 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     const std::vector<Surface> mantel = scene.add(fireplace(fortStone, true), {110, 400}, 0.8);
     scene.on("zoom17", mantel[0], 0.5, 70, mantelpiece());
 
-    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 110).in(around({50, 22}, 120, 150))});
+    scene.onWall("zoom12", {230, 170}, 120,
+                 {featherChart(codes.desk), Fitting(pinnedUp()).in(around({50, 22}, 120, 150))});
     scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});
     scene.onFloor("zoom14", {610, 460}, 110, {starBox(), keyhole(), dials(codes.box)});
     scene.onWall(
