@@ -126,6 +126,29 @@ Picture handcuffsPicture() {
     return cuffs;
 }
 
+}  // namespace
+
+// The keep's gate, its bridge let down across the ditch to the ramparts.
+Picture keepGateLowered() {
+    return Picture()
+        .fill(box({520, 186, 80, 116}), rgb(0x120C08))
+        .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2);
+}
+
+// The chief with his hands down, the handcuffs shut on his wrists and their chain slung between them.
+Picture cuffedChief() {
+    Picture chief = people::figure(ringChief, {.stance = people::Stance::Standing, .mood = people::Mood::Angry});
+    const Point wrists[] = {{-38, -128}, {45, -128}};
+    for (const Point wrist : wrists)
+        chief.solid(box(around(wrist, 24, 11), 3), silver, 1.8)
+            .stroke(line(wrist + Point{-7, -2}, wrist + Point{5, -2}), white, 1.4);
+    const std::string chain = "M-28-126Q4-104 35-126";
+    chief.stroke(svg(chain), ink, 7).stroke(svg(chain), silver.light, 3.5);
+    return chief;
+}
+
+namespace {
+
 // The chief's signet: a heavy gold ring whose bezel bears the black gull.
 Picture signetPicture() {
     Picture ring;
@@ -499,10 +522,6 @@ void drawBattery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {250, 200}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
     scene.onFloor("zoom10", {490, 445}, 100, {readyLocker(), dials(codes.locker)});
     scene.onFloor("zoom11", {420, 330}, 110, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
-    scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
-    art.screen("zoom11").passage("main3", {359, 150}, Sign::Up, {300, 80, 118, 120});
-    scene.passage("main1", {60, 446}, Sign::Down);
-
     // The bridge to the keep stands raised against its gate until the counterweight is whole, and then lies across.
     scene.extras()
         .put(Picture()
@@ -510,12 +529,10 @@ void drawBattery(LevelArt& art, const Codes& codes) {
                  .add(rivets({530, 196, 60, 96}, gunIron, 4)),
              "raised")
         .untouchable();
-    scene.extras()
-        .put(Picture()
-                 .fill(box({520, 186, 80, 116}), rgb(0x120C08))
-                 .solid(svg("M520 302H600L620 330H500z"), tarredOak.lighter(0.1), 2),
-             "lowered")
-        .untouchable();
+    scene.extras().put(keepGateLowered(), "lowered").untouchable();
+    // Over the gate, so that the way into the keep shows in its open doorway.
+    scene.passage("main3", {560, 240}, Sign::Up, {520, 190, 80, 80});
+    scene.passage("main1", {60, 446}, Sign::Down);
 }
 
 // ---- The chief's room
@@ -539,6 +556,14 @@ Prop featherChart(const Code& code) {
         body.icon(jobs[dial], around(at + Point{0, 72}, 26), ink.faded(0.35));
     }
     return {.body = body, .face = board.inset(20), .cavity = board.inset(20)};
+}
+
+// The bare place on the chart: the feather is laid in its outline and pinned up there as the other three are.
+Fitting pinnedUp() {
+    return [](Mount& mount) {
+        inlay(0, 110).draw()(mount);
+        mount.clip.put(Picture().ball(mount.area.centre() + Point{0, -54}, 5, chiefRed, 1)).from(mount.acted);
+    };
 }
 
 // What stands on the chief's mantelpiece: a pair of candlesticks, and between them the folded orders he left there.
@@ -594,8 +619,8 @@ Prop gullDoor() {
     return puzzlePanel(tarredOak.darker(0.1), gold);
 }
 
-// Where the signet is pressed once the gull is whole: the ring's hollow at the foot of the carving, with the gull of
-// its bezel in chalk.
+// Where the signet is pressed once the gull is whole: the ring's hollow in the square that the carving lacks, with
+// the gull of its bezel in chalk.
 Fitting signetSeal() {
     return [](Mount& mount) {
         inlay(0, 70, hollowFor(signetPicture()).add(chalkedIcon("seagull"), Point{0, -20}, 0.3)).draw()(mount);
@@ -622,12 +647,35 @@ Prop chiefAtBay() {
         .plate(frame, tarredOak.darker(0.1), 8, 2.5)
         .stroke(box(frame.inset(10), 4), gold.base, 3)
         .within(box(gap), passage)
-        .stroke(box(gap), ink, 2.5)
-        .fit(people::figure(ringChief, {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}),
-             gap.inset(30, 6))
-        .solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
+        .stroke(box(gap), ink, 2.5);
+    Picture door;
+    door.solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
                tarredOak.darker(0.2), 2);
-    return {.body = body, .face = around({0, 6}, 180, 80), .cavity = around({0, 6}, 180, 80)};
+    return {.body = body, .front = door, .face = gap, .cavity = gap};
+}
+
+// He stands with his hands up until the handcuffs go on; they close about his wrists, and his hands come down.
+Fitting cuffing() {
+    return [](Mount& mount) {
+        const Point foot{mount.area.centre().x, mount.area.bottom() - 8};
+        const Rect waist = around(foot + Point{0, -150}, 110, 70);
+        ClipArt scratch;
+        Mount probe = mount.onto(scratch);
+        probe.area = waist;
+        spentIn(100, {}, {}).draw()(probe);
+        mount.clip
+            .put(Picture().add(
+                people::figure(ringChief, {.stance = people::Stance::HandsUp, .mood = people::Mood::Angry}), foot,
+                0.95))
+            .until(probe.acted);
+        mount.clip.put(Picture().add(cuffedChief(), foot, 0.95)).from(probe.acted);
+        Mount place = mount.onto(mount.clip);
+        place.area = waist;
+        spentIn(100, {}, {}).draw()(place);
+        mount.acted = place.acted;
+        mount.hint = place.hint;
+        mount.mark = place.mark;
+    };
 }
 
 void drawChiefsRoom(LevelArt& art, const Codes& codes) {
@@ -648,14 +696,15 @@ void drawChiefsRoom(LevelArt& art, const Codes& codes) {
     const std::vector<Surface> mantel = scene.add(fireplace(fortStone, true), {110, 400}, 0.8);
     scene.on("zoom17", mantel[0], 0.5, 70, mantelpiece());
 
-    scene.onWall("zoom12", {230, 170}, 120, {featherChart(codes.desk), inlay(0, 110).in(around({50, 22}, 120, 150))});
+    scene.onWall("zoom12", {230, 170}, 120,
+                 {featherChart(codes.desk), Fitting(pinnedUp()).in(around({50, 22}, 120, 150))});
     scene.onFloor("zoom13", {420, 420}, 140, {chiefsDesk(), dials(codes.desk)});
     scene.onFloor("zoom14", {610, 460}, 110, {starBox(), keyhole(), dials(codes.box)});
     scene.onWall(
         "zoom15", {620, 230}, 110,
         Subject(gullDoor(), Fitting(tileBoard({.faces = cutUp(gullCarving(), 3, 3, tarredOak), .columns = 3})).kept(),
-                Fitting(signetSeal()).in(around({0, 132}, 76))));
-    scene.onWall("zoom16", {620, 230}, 110, chiefAtBay());
+                Fitting(signetSeal()).in(around({88, 88}, 76))));
+    scene.onWall("zoom16", {620, 230}, 110, Subject(chiefAtBay(), Fitting(cuffing())));
     scene.passage("main2", {60, 446}, Sign::Down);
 }
 

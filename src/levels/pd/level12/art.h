@@ -28,6 +28,10 @@ inline constexpr art::people::Person ringChief{.build = art::people::Build::Heav
 
 // The sea fort on its rock, under a storm at dusk, with the police launch at its foot.
 art::Picture fortOnTheRock();
+// The keep's gate once its bridge is down, drawn over the battery.
+art::Picture keepGateLowered();
+// The ring's chief, caught: his hands down and cuffed.
+art::Picture cuffedChief();
 // Rain driven across a picture of `area`.
 art::Picture rain(const Rect& area, unsigned seed, double strength = 1);
 

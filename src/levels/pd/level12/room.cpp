@@ -72,7 +72,7 @@ std::vector<Screen> screens() {
             .lock({.answer = {4, 7, 2, 5}, .clue = "magazine_lit", .solved = "locker_open"})
             .gives(handcuffs)
             .hint(8),
-        closeUp("zoom11", "main2", "weightmc").drop(cannonball, "bridge_down").hint(9).leadsTo("main3", "bridge_down"),
+        closeUp("zoom11", "main2", "weightmc").drop(cannonball, "bridge_down").hint(9),
 
         // The chief's room in the keep
         scene("main3").leadsTo("main2"),

@@ -14,7 +14,8 @@ Picture ledAway(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main2")
         .stillAtEnd()
-        .add(figure(ringChief, {.stance = Stance::HandsUp, .mood = Mood::Angry}), {300, foot}, 0.62)
+        .add(keepGateLowered())
+        .add(cuffedChief(), {300, foot}, 0.62)
         .add(figure(policeman, {.stance = Stance::Holding, .mood = Mood::Stern, .facing = Facing::Left}), {450, foot},
              0.62);
 }
