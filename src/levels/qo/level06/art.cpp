@@ -296,11 +296,33 @@ Fitting tapSetItem(Picture item, double size = 120) {
     };
 }
 
-// The fuse of the car's thawing kit: the stick goes into its socket `hit`.
+// The rope set into the panel is its fuse: a cord that runs from the panel's face over to the firebox and down into
+// its mouth, its free end frayed into a wick on the face. The match's place lies at that wick, its flame on the end,
+// so that the lit match is plainly put to the fuse; once lit, the cord is burnt black into the firebox.
 Fitting fuseSocket(const LevelArt& art) {
     return [&art](Mount& mount) {
-        const Point at = mount.area.centre();
+        const Rect face = mount.area;
+        const Point wick = face.at(0.5, 0.3);
+        const Point rim{face.right() + face.w * 0.12, face.y + face.h * 0.12};
+        Path cord;
+        cord.moveTo(wick)
+            .curveTo(wick + Point{60, -10}, rim + Point{-70, -20}, rim)
+            .curveTo(rim + Point{30, 10}, rim + Point{40, 40}, rim + Point{36, 80});
+        const Material rope = painted(0xC8A060);
+        const auto drawn = [&cord](const Material& hemp) {
+            return Picture()
+                .stroke(cord, hemp.dark, 15)
+                .stroke(cord, hemp.base, 10)
+                .stroke(cord, hemp.light.faded(0.5), 3);
+        };
+        Picture frayed;
+        for (const double turn : {-40.0, 0.0, 40.0})
+            frayed.add(Picture().stroke(line({0, 0}, {-16, 0}), rope.dark, 4), Pose{.rotation = turn});
+        mount.clip.put(drawn(rope).add(frayed, wick)).during(mount.rest, mount.acted).untouchable();
+        mount.clip.put(drawn(painted(0x2A2420))).from(mount.acted + 1).untouchable();
+        // The match lies with its head on the wick and its flame at the wick's end.
         const Picture place = chalkedPlace(art, fireStick);
+        const Point at = wick + Point{-22, 40};
         mount.clip.put(Picture().add(place).hitArea(box(around({}, 120, 120))), "hit")
             .at(at)
             .during(mount.rest, mount.rest);

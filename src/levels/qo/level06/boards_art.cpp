@@ -327,18 +327,19 @@ Fitting leverRow() {
         for (int index = 0; index < count; ++index) {
             ClipArt part(Sockets::partFrames);
             part.put(Picture().plate(around({0, 40}, 70, 40), iron, 8, 2).ball({0, 40}, 12, steel, 1.5));
-            // It is thrown over about its pivot, from the left on frame 1 to the right on the last.
-            part.put(Picture().add(tube(line({0, 0}, {0, -86}), 10, steel)).ball({0, -92}, 15, ruby, 1.5), "arm")
-                .at(Pose{.y = 40, .rotation = -35})
-                .move(1, Sockets::partFrames, Pose{.y = 40, .rotation = 35});
+            // It is thrown over about its pivot, from the left on frame 1 to the right on the last; short enough, and
+            // leaning little enough, that two neighbours leaning towards each other keep their knobs apart.
+            part.put(Picture().add(tube(line({0, 0}, {0, -70}), 10, steel)).ball({0, -74}, 14, ruby, 1.5), "arm")
+                .at(Pose{.y = 40, .rotation = -25})
+                .move(1, Sockets::partFrames, Pose{.y = 40, .rotation = 25});
             part.put(Picture().hitArea(box(around({0, 0}, 90, 170))));
             // Painted on the panel above it, the way that each lever is to be thrown: over to the right.
-            const Path swing = svg("M-46-104A64 64 0 0 1 46-104");
+            const Path swing = svg("M-40-88A60 60 0 0 1 40-88");
             part.put(Picture()
                          .stroke(swing, ink.faded(0.7), 11)
                          .stroke(swing, lemon.light, 6)
-                         .fill(svg("M58-94L30-98L48-120z"), lemon.light)
-                         .stroke(svg("M58-94L30-98L48-120z"), ink.faded(0.7), 2));
+                         .fill(svg("M52-78L24-82L42-104z"), lemon.light)
+                         .stroke(svg("M52-78L24-82L42-104z"), ink.faded(0.7), 2));
             const Rect cell = mount.area.cell(index, count, 1);
             mount.clip.put(part, levers[index].part).at(cell.centre(), std::min(cell.w / 100, cell.h / 180));
         }
@@ -351,7 +352,7 @@ Fitting leverRow() {
             goal.add(Picture()
                          .stroke(line({0, 0}, {0, -size * 0.8}), steel.dark, size * 0.14)
                          .ball({0, -size * 0.8}, size * 0.16, ruby, 0.8),
-                     Pose{.x = base.x, .y = base.y, .rotation = 35});
+                     Pose{.x = base.x, .y = base.y, .rotation = 25});
         }
         const Point tick = foot + Point{size * (count / 2.0 + 0.4), 0};
         goal.ball(tick, size * 0.4, emerald, 1).add(ui::sign(ui::Sign::Tick, ink), tick, size * 0.006);

@@ -55,12 +55,18 @@ Picture foldedPrintout() {
 constexpr std::string_view flameTongue = "M22-22c-10 0-15-9-10-19l18-33c3 14 10 21 10 33c0 11-8 19-18 19z";
 constexpr std::string_view flameCore = "M22-28c-5 0-7-5-5-10l8-15c1 7 5 10 5 15c0 6-4 10-8 10z";
 
-// The match struck: a thin stick with a round head, burning, a flame with a bright core and a warm glow round it.
-Picture fireStickPicture() {
+// The match's thin stick and its round head, slanted as it is held.
+Picture matchStick() {
     const Pose slant{.rotation = 35};
     return Picture()
         .add(Picture().column(box(around({0, 10}, 7, 84), 3), pine, 1.2), slant)
-        .add(Picture().ball({0, -36}, 11, ruby.darker(0.3), 1.2), slant)
+        .add(Picture().ball({0, -36}, 11, ruby.darker(0.3), 1.2), slant);
+}
+
+// The match struck: a thin stick with a round head, burning, a flame with a bright core and a warm glow round it.
+Picture fireStickPicture() {
+    return Picture()
+        .add(matchStick())
         .glow(around({24, -48}, 64, 80), lemon.light.faded(0.45))
         .fill(svg(flameTongue), signalOrange.light)
         .fill(svg(flameCore), lemon.light);
@@ -95,9 +101,14 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
                              .fill(box({-44, 32, 42, 7}), chalkWhite)
                              .add(chalkedLines(svg("M-23 30L22-15M-42 30a19 19 0 0 1 38 0"), 3.5))
                              .outliningAnItem());
-    if (item.id == fireStick.id)
-        // The flame's bright core, so that the thin stick reads as a burning match and not as a tool.
-        return chalkOver(art, item, fireStickPicture(), chalkedLines(svg(flameCore), 2.5));
+    if (item.id == fireStick.id) {
+        // Only the stick and its round head are hollowed: with the flame in its outline, the whole read as a spanner's
+        // jaws on a handle. The flame stands over the head filled, in warm chalk, so that the place says "lit".
+        const Picture stick = matchStick();
+        return hollowFor(stick).add(
+            Picture().fill(svg(flameTongue), rgb(0xF4B25E)).fill(svg(flameCore), rgb(0xFCE6A8)).outliningAnItem(),
+            fitting(stick.bounds(), around({}, 100)));
+    }
     if (item.id == snowBomb.id)
         // The snowflake on its round shell, the cap and the fuse.
         return chalkOver(art, item, snowBombPicture(),
