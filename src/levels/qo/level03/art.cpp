@@ -181,7 +181,8 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom46", {466, 154}, 46, cardReader());
     scene.onWall("zoom38", {524, 152}, 58, {props::wallSafe(), dials(codes.wallSafe)});
     scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
-    scene.onWall("zoom27", {648, 152}, 54, poster(plum).showing(cluePart(codes.lampChest, {0})));
+    scene.onWall("zoom27", {648, 152}, 54,
+                 poster(plum).showing(clueShare(codes.lampChest, {0}, 1, 2, art.picture(pamphlet))));
 
     scene.on("zoom24", left[0], 0.14, 60, {jewelBox(ivory.darker(0.1)), dials(codes.jewelBox)});
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});

@@ -68,6 +68,10 @@ Subject tapePlayer(const art::Code& code);
 Subject billPrinter();
 Subject goldScale();
 Subject fruitMachine(const art::Code& code);
+// Some places of a clue that is read in parts, tagged with which part it is and of how many ("1/2"). Where `rest` is
+// given, it stands over the blank places: the thing in which the others are read.
+art::Picture clueShare(const art::Code& code, const std::vector<int>& dials, int share, int shares,
+                       const art::Picture& rest = {});
 art::ClipArt jewelPamphlet(const art::Code& code, const art::Picture& poster);  // 420 by 320, around the origin
 
 // ---- story_art.cpp

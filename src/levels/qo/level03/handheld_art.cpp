@@ -100,6 +100,19 @@ Subject goldScale() {
     return scale;
 }
 
+Picture clueShare(const Code& code, const std::vector<int>& dials, int share, int shares, const Picture& rest) {
+    Picture card = cluePart(code, dials);
+    const Rect all = card.bounds();
+    const Rect tag = around({all.right() - 44, all.y + 39}, 76, 44);
+    card.plate(tag, paper.darker(0.08), 22, 2)
+        .text(std::to_string(share) + "/" + std::to_string(shares), tag,
+              {.size = 30, .color = ink, .face = Face::Sans});
+    if (rest.bounds().w <= 0) return card;
+    // Over the places that it leaves blank, where the others are to be read.
+    const Rect blanks{all.x + all.w / 3, all.y + all.h * 0.3, all.w * 2 / 3, all.h * 0.42};
+    return card.fit(rest, blanks.inset(12));
+}
+
 ClipArt jewelPamphlet(const Code& code, const Picture& poster) {
     constexpr int turn = 8;
     const Rect page = around({}, 420, 320);
@@ -128,7 +141,9 @@ ClipArt jewelPamphlet(const Code& code, const Picture& poster) {
         layer.until(rest + turn - 1).move(rest, rest + turn, {.x = page.x, .scaleX = 0.02}, Ease::QuadIn);
         book.label("p" + std::to_string(index + 1), rest + 1);
     }
-    book.put(leaf(paper).fit(cluePart(code, {1, 2}), page.inset(36)), "pencilled").on(book.frameCount()).hidden();
+    book.put(leaf(paper).fit(clueShare(code, {1, 2}, 2, 2), page.inset(36)), "pencilled")
+        .on(book.frameCount())
+        .hidden();
     book.put(Picture()
                  .add(ui::roundButton(ui::Sign::Right, 52, ui::Emphasis::Primary), page.at(1, 0.5) + Point{8, 0})
                  .hitArea(box(page)),

@@ -17,6 +17,17 @@ Picture coldChisel() {
     return Picture().add(upright, Pose{.rotation = 45});
 }
 
+// A whole hatchet, ready to swing: a lone head would ask for a handle first.
+Picture hatchet() {
+    Picture upright;
+    upright.column(svg("M-7-50H7L9 50Q0 58-9 50z"), oak, 1.5)
+        .column(box({-10, 30, 20, 8}, 3), iron, 1)
+        .solid(svg("M-12-58H8Q30-60 44-70Q52-44 44-18Q30-30 8-32H-12z"), steel.lighter(), 1.5)
+        .stroke(svg("M44-70Q52-44 44-18"), steel.lighter(0.5).light, 3)
+        .solid(box({-14, -60, 10, 30}, 2), iron, 1);
+    return Picture().add(upright, Pose{.rotation = 30});
+}
+
 Picture portablePlayer() {
     return Picture()
         .add(tube(svg("M-30-20V-36H30V-20"), 5, silver))
@@ -118,7 +129,7 @@ void drawItems(LevelArt& art) {
     art.item(buckle, icon("belt-buckles", gold));
     art.item(scissors, icon("scissors", silver));
     art.item(crowbar, icon("crowbar", ruby));
-    art.item(axe, icon("wood-axe", steel.lighter()));
+    art.item(axe, hatchet());
     art.item(sandBag, sack().closed());
     art.item(swapPaper, paperScrap(paper, "lotus"));
     art.item(slidePaper, paperScrap(paper.towards(rose.base, 0.35), "cut-diamond"));
