@@ -854,6 +854,16 @@ Picture chalkedLines(const Path& lines, double width) {
     return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
 }
 
+Picture wheelPlace(int spokes) {
+    Path lines = circle({}, 42);
+    for (int spoke = 0; spoke < spokes; ++spoke) {
+        const double angle = 360.0 * spoke / spokes;
+        lines.append(line(polar(15, angle), polar(40, angle)));
+    }
+    lines.append(circle({}, 15));
+    return hollowFor(Picture().fill(circle({}, 49), ruby.base)).add(chalkedLines(lines));
+}
+
 Picture snugPlace(const Picture& item) {
     const Picture hollow = hollowFor(item);
     const Rect edge = item.bounds();

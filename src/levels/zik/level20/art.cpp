@@ -374,7 +374,7 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {245, 170}, 76,
                  plaque(brass, walnut).showing(Picture().icon("sewing-needle", around({}, 130), ebony)));
     scene.onWall("zoom17", {370, 175}, 100,
-                 {puzzlePanel(walnut, brass).showing(clueRow(codes.till)), inlay(0, 90).in({98, -40, 80, 80}).kept(),
+                 {puzzlePanel(walnut, brass).showing(clueRow(codes.till)), inlay(0, 90, wheelPlace(6)).in({98, -40, 80, 80}).kept(),
                   ringBoard({.faces = carouselSpools(),
                              .rings = {{.centre = {-45, 0}, .button = {-45, 0}, .colour = brass},
                                        {.centre = {45, 0}, .button = {45, 0}, .colour = copper}},
