@@ -19,7 +19,9 @@ Prop puzzlePanel(const Material& metal, const Material& trim) {
         Picture().plate(slider, metal.darker(0.35)).add(scratches(slider)).add(moulding(slider, 7, trim));
     return {.body = body,
             .contents = compartment(slider, metal),
-            .leaves = {gathered(leaf, slider.at(0.5, 0), 1, 0.05)},
+            // The slider lifts off whole and is gone, rather than folding up into the flange as a blind would,
+            // which squashed it and whatever was fitted on it.
+            .leaves = {{.picture = leaf, .hinge = slider.centre(), .open = {.y = -36, .alpha = 0}}},
             .face = slider.inset(8),
             .cavity = slider.inset(44, 60),
             .trim = trim};

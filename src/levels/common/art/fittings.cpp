@@ -63,7 +63,8 @@ std::vector<Pose> strokesOf(Motion motion) {
         case Motion::Strike: return {at(70, -50, 35), at(20, 0, -35), at(70, -50, 35), at(20, 0, -35)};
         case Motion::Wipe: return {at(-70, -40, -10), at(70, -25, 10), at(-70, 20, -10), at(70, 40, 10)};
         case Motion::Pry: return {at(70, 20, 0), at(35, 10, 0), at(40, 20, 35), at(35, 10, 5), at(45, 30, 55)};
-        case Motion::Reach: return {at(70, 70, 0), at(0, 0, -10), at(20, 20, 10), at(-10, -5, -15), at(70, 70, 0)};
+        // A reach starts on the tool's outline, where it was dropped, and is drawn back out of it as it goes.
+        case Motion::Reach: return {at(0, 0, 0), at(20, 20, 10), at(-10, -5, -15), at(0, 0, -10), at(70, 70, 0)};
         case Motion::Cut: return {at(45, -25, 0), at(-25, 20, 0), at(45, -15, 0), at(-25, 30, 0)};
         case Motion::Pour: return {at(55, -55, 0), at(35, -65, -70), at(35, -65, -85), at(55, -55, 0)};
         case Motion::Hold: break;
@@ -852,6 +853,16 @@ Picture chalkedIcon(std::string_view name) {
 
 Picture chalkedLines(const Path& lines, double width) {
     return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
+}
+
+Picture wheelPlace(int spokes) {
+    Path lines = circle({}, 42);
+    for (int spoke = 0; spoke < spokes; ++spoke) {
+        const double angle = 360.0 * spoke / spokes;
+        lines.append(line(polar(15, angle), polar(40, angle)));
+    }
+    lines.append(circle({}, 15));
+    return hollowFor(Picture().fill(circle({}, 49), ruby.base)).add(chalkedLines(lines));
 }
 
 Picture snugPlace(const Picture& item) {

@@ -205,6 +205,9 @@ art::Picture chalkedIcon(std::string_view name);
 inline constexpr art::Color chalkWhite = art::rgb(0xEEE2C0);
 // The same chalk, along a level's own lines: for an item drawn in code whose bare outline could be another thing's.
 art::Picture chalkedLines(const art::Path& lines, double width = 5);
+// The place of a spoked hand wheel drawn as `valveWheel` draws it: its rim, spokes and hub chalked on a round hollow,
+// where a bare outline of its openwork reads as a disc with holes, or as a coat button.
+art::Picture wheelPlace(int spokes);
 // ---- Hints. The framework gives each step of a hint the sign that its phase says; a level's own hint uses these.
 
 // Tap here: the place, with the pointing hand on it.

@@ -279,19 +279,10 @@ Pose needleAfter(int turns) {
     return posed(valveGauge, 1, -110.0 + 100 * turns);
 }
 
-// The wheel's place on the spindle: its rim, spokes and hub chalked on the hollow, where a bare outline of its
-// openwork read as a disc with holes.
-Picture wheelPlace() {
-    Path lines = circle({}, 42);
-    for (int spoke = 0; spoke < 5; ++spoke) lines.append(line(polar(15, 72.0 * spoke), polar(40, 72.0 * spoke)));
-    lines.append(circle({}, 15));
-    return hollowFor(Picture().fill(circle({}, 49), ruby.base)).add(chalkedLines(lines, 5));
-}
-
 // The wheel is set on the spindle; the needle rests low.
 Fitting wheelSocket() {
     return [](Mount& mount) {
-        inlay(0, 130, wheelPlace()).draw()(mount);
+        inlay(0, 130, wheelPlace(5)).draw()(mount);
         mount.clip.put(gaugeNeedle(valveGaugeSize, brass)).at(needleAfter(0));
     };
 }

@@ -124,13 +124,17 @@ Prop pizzaOven() {
     Prop oven{.face = around(mouth.centre(), 120), .faceOnLeaf = false, .cavity = mouth.inset(16)};
     const Path dome = svg("M-220 120V-40Q-220-240 0-240Q220-240 220-40V120Z");
     oven.body.dropShadow(dome).solid(dome, clay.darker(0.1), 3);
-    for (double y = -190; y < 110; y += 34) oven.body.stroke(line({-200, y}, {200, y}), clay.dark.faded(0.6), 2);
+    // The courses of brick follow the dome round, and stop short of its rim.
+    Picture courses;
+    for (double y = -190; y < 110; y += 34) courses.stroke(line({-230, y}, {230, y}), clay.dark.faded(0.6), 2);
+    oven.body.within(svg("M-214 114V-40Q-214-234 0-234Q214-234 214-40V114Z"), courses);
     oven.body.plate({-240, 110, 480, 40}, stone, 6, 2);
     oven.body.recess(mouth, ebony, 60).glow(mouth.inset(10), amber.light).glow(mouth.inset(40), lemon.light);
     oven.body.add(logFire(), {0, 20}, 1.4);
+    // An iron door hung on the mouth's left side: open, it stands back against the brick beside the fire.
     Picture door;
     door.plate(mouth.inset(-6), iron, 60, 2.5).roller(box(around(mouth.at(0.5, 0.7), 90, 14), 7), brass, 1.5);
-    oven.leaves = {lifting(door, Picture().plate(mouth.inset(-6), iron.darker(0.3), 60), 150)};
+    oven.leaves = {swinging(door, Side::Left, iron)};
     return oven;
 }
 
@@ -149,10 +153,18 @@ Prop chessMachine() {
     machine.body.recess(around({0, 60}, 140, 70), ebony, 12).plate({-130, 100, 260, 20}, brass, 4, 1.5);
     Picture flap;
     flap.plate(around({0, 60}, 140, 70), brass.darker(0.2), 12).stroke(line({-50, 60}, {50, 60}), ink, 3);
-    // It tips up into the cabinet, clear of the floor and of the way back.
-    machine.leaves = {lifting(flap, Picture().plate(around({0, 60}, 140, 70), ebony.lighter(0.1), 12), 40)};
+    // It tips up into the cabinet, so that only its lower edge shows under the top of the slot, below the glass.
+    machine.leaves = {gathered(flap, {0, 25}, 1, 0.1)};
     machine.faceOnLeaf = false;
     return machine;
+}
+
+// The steel door from the kitchen to the office: it swings open on its right-hand hinges, its leaf standing out into
+// the kitchen beside the lit corridor.
+Prop officeDoor() {
+    Prop door = steelDoor(steel, brass);
+    door.leaves = {swinging(door.leaves.front().picture, Side::Right, steel)};
+    return door;
 }
 
 // The pizza warmer on the counter, heated from below; its door is held shut by four dials.
@@ -453,8 +465,8 @@ void drawKitchen(LevelArt& art, const Codes& codes) {
                   tileBoard({.faces = byPicture(cutUp(housePicture(), 5, 2), art.puzzle<TilePuzzle>("zoom10").goal()),
                              .columns = 5})});
     scene.onWall("zoom20", {664, 160}, 72, {puzzlePanel(steel, brass), keyBoard(codes.orders, {.columns = 6})});
-    scene.onFloor("door2", {440, 338}, 170, steelDoor(steel, brass));
-    scene.onFloor("zoom12", {440, 338}, 170, {steelDoor(steel, brass), keyhole()});
+    scene.onFloor("door2", {440, 338}, 170, officeDoor());
+    scene.onFloor("zoom12", {440, 338}, 170, {officeDoor(), keyhole()});
     scene.passage("main3", {440, 290}, Sign::Up, {400, 200, 80, 140});
     scene.onWall("zoom19", {570, 150}, 70, wallCabinet(oak, brass));
     scene.on("zoom9", bench[0], 0.25, 48, tray(silver, basil).opened());

@@ -136,6 +136,26 @@ Picture hookPoleItem() {
         .stroke(crook, brass.light, 5);
 }
 
+// The tailor's tape measure: a round red case with its winding stud, and the yellow tape run out of its slot, `run`
+// long and ruled in inches, to the brass hook at its end.
+Picture tapeMeasurePicture(double run = 40) {
+    const Rect tape{18, 18, run, 14};
+    Picture picture;
+    picture.plate(tape, lemon, 2, 1.5);
+    for (int inch = 0; tape.x + 6 + 7 * inch < tape.right() - 4; ++inch) {
+        const double x = tape.x + 6 + 7 * inch;
+        picture.stroke(line({x, tape.y}, {x, tape.y + (inch % 2 ? 4 : 7)}), ink, 1.4);
+    }
+    // The hook, bent down over the tape's end.
+    picture.plate({tape.right() - 2, tape.y - 4, 6, tape.h + 10}, brass, 1.5, 1.2);
+    picture.plate({-44, -40, 64, 64}, ruby, 20, 2)
+        .stroke(box({-38, -34, 52, 52}, 15), ruby.light.faded(0.5), 1.5)
+        .ball({-12, -8}, 11, steel, 1.5)
+        .ball({-12, -8}, 4, steel.darker(0.3), 1)
+        .plate({14, 16, 8, 18}, ebony, 2, 1);
+    return picture;
+}
+
 // A flat cake of tailor's chalk, worn to a point.
 Picture chalkItem() {
     const Material blueChalk = painted(0xB9D3EC);
@@ -203,9 +223,10 @@ Prop portrait() {
 }
 
 Prop tapeWithTag() {
+    // The tape run out long across the view, and the tag tied to it hanging below.
     Picture tape;
-    tape.icon("measure-tape", around({-40, 0}, 320), lemon);
-    Prop prop{.body = tape, .cavity = around({60, 40}, 200, 110)};
+    tape.fit(tapeMeasurePicture(160), {-220, -150, 440, 170});
+    Prop prop{.body = tape, .cavity = around({70, 95}, 200, 110)};
     prop.body.plate(prop.cavity.inset(-8), paper, 8);
     return prop;
 }
@@ -235,7 +256,7 @@ Picture hatBoxOnShelf() {
 void drawItems(LevelArt& art) {
     art.item(hookPole, hookPoleItem());
     art.item(scissors, icon("scissors", steel));
-    art.item(tapeMeasure, icon("measure-tape", lemon));
+    art.item(tapeMeasure, tapeMeasurePicture());
     art.item(paperPattern, icon("tied-scroll", paper));
     art.item(handWheel, valveWheel(silver, 6));
     art.item(chalk, chalkItem());
@@ -374,7 +395,8 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {245, 170}, 76,
                  plaque(brass, walnut).showing(Picture().icon("sewing-needle", around({}, 130), ebony)));
     scene.onWall("zoom17", {370, 175}, 100,
-                 {puzzlePanel(walnut, brass).showing(clueRow(codes.till)), inlay(0, 90).in({98, -40, 80, 80}).kept(),
+                 {puzzlePanel(walnut, brass).showing(clueRow(codes.till)),
+                  inlay(0, 90, wheelPlace(6)).in({98, -40, 80, 80}).kept(),
                   ringBoard({.faces = carouselSpools(),
                              .rings = {{.centre = {-45, 0}, .button = {-45, 0}, .colour = brass},
                                        {.centre = {45, 0}, .button = {45, 0}, .colour = copper}},
@@ -446,7 +468,7 @@ movie::Movie draw() {
                                        spool(ruby)),
                       .cabinet = art.code("zoom8", digits(), icon("calendar", ruby)),
                       .cashBox = art.code("zoom11", clockHands(6), icon("pocket-watch", brass)),
-                      .drawers = art.code("zoom19", digits(), icon("measure-tape", lemon)),
+                      .drawers = art.code("zoom19", digits(), tapeMeasurePicture()),
                       .wardrobe = art.code("zoom20", shapes(6), icon("shirt-button", horn))};
     drawShop(art, codes);
     drawCuttingRoom(art, codes);

@@ -3,6 +3,8 @@
 // back into the drive.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -94,27 +96,39 @@ Picture knifeBlade() {
     return blade;
 }
 
+// The blade swung out of the handle, where it is taken from as the second knife.
+Picture openBlade() {
+    return Picture().add(knifeBlade(), posed(knifePivot, 1, 320));
+}
+
 Picture shutKnife() {
     return Picture().add(knifeBacks()).add(knifeFront());
 }
 
 // A tap opens the knife: the curved blade swings up out of the handle, and comes away from it as the second knife.
 Prop pocketKnifeView() {
-    return {.body = knifeBacks(), .face = around({}, 440, 300), .cavity = around({112, -62}, 150)};
+    // The blade that is taken lies just where it swung out to, as large as it is drawn on the handle.
+    const Rect blade = openBlade().bounds();
+    return {.body = knifeBacks(),
+            .face = around({}, 440, 300),
+            .cavity = blade,
+            .rewardScale = std::max(blade.w, blade.h) / 100};
 }
 
 Fitting bladeFoldsOut() {
     return [](Mount& mount) {
         const Pose folded = posed(knifePivot, 1, 180);
         const Pose out = posed(knifePivot, 1, 320);
-        // Two thirds of the time the blade swings out; then it comes away.
-        mount.acted = mount.first + (mount.end - mount.first) * 2 / 3;
-        mount.clip.put(knifeBlade()).at(folded).move(mount.first, mount.acted, out).until(mount.acted);
-        mount.clip.put(knifeBlade()).at(out).during(mount.acted + 1, mount.end).fadeOut(mount.acted + 1, mount.end);
+        // The blade swings out, and stays there to be taken.
+        mount.clip.put(knifeBlade()).at(folded).move(mount.first, mount.end - 1, out).until(mount.end - 1);
         mount.clip.put(knifeFront());
         cueTap(mount, knifePivot + Point{-20, 20});
         mount.hint = tapHint(shutKnife());
     };
+}
+
+Picture handlePicture() {
+    return items::crank(steel, oak);
 }
 
 Picture ladderPicture() {
@@ -130,7 +144,7 @@ void drawItems(LevelArt& art) {
     art.laterLook(cluePaper2, openedNote(paper.darker(0.1), sapphire));
     art.item(accessCard, items::accessCard(sapphire));
     art.items({wheel1, wheel2, wheel3, wheel4, wheel5, wheel6}, driveWheel());
-    art.item(handle, items::crank(steel, oak));
+    art.item(handle, handlePicture());
     art.item(ladder, ladderPicture());
     art.item(manButton, items::looseButton(ruby));
     // The three buttons of the loft's panel each have a socket of their own shape.
@@ -139,7 +153,7 @@ void drawItems(LevelArt& art) {
     art.item(yellowButton, items::tile(Outline::Star, lemon, "sun"));
     art.item(scroll, icon("tied-scroll", paper));
     art.item(knife1, Picture().fit(Picture().add(shutKnife(), {}, 1, -24), around({}, 100)));
-    art.item(knife2, icon("curvy-knife", silver));
+    art.item(knife2, Picture().fit(openBlade(), around({}, 100)));
 }
 
 // ---- Places
@@ -288,7 +302,7 @@ void drawParlour(LevelArt& art, const Codes& codes) {
     const auto shelves = scene.add(bookcase(walnut, 130, 3), {575, 330}, 0.85);
 
     scene.onWall("zoom1", {190, 120}, 80, millSheet(cluePart(codes.cabinet, {0})));
-    scene.onWall("zoom4", {90, 200}, 70, blackboard(millOak, painted(0x2E3A34)).showing(clueRow(codes.study)));
+    scene.onWall("zoom4", {90, 200}, 70, blackboard(millOak, painted(0x2E3A34)).showing(onCard(clueRow(codes.study))));
     scene.onWall("zoom6", {560, 100}, 64, millSheet(clueRow(codes.bureau)));
     scene.onWall("zoom16", {470, 210}, 96, {mazeBoard(), swipeMaze()});
     scene.onWall(
@@ -346,7 +360,9 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
                   {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay().in(generatorButton).kept(),
                    keyhole().in(generatorLock)});
     scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260, snugPlace(ladderPicture())).kept()});
-    art.screen("zoom25").onFloor("zoom26", {600, 440}, 110, {floorHatch(), inlay()});
+    // The crank goes on the hatch's spindle by its square end and is wound round once, which lifts the hatch.
+    art.screen("zoom25").onFloor("zoom26", {600, 440}, 110,
+                                 {floorHatch(), inlay(Jointed{.turning = handlePicture(), .pivot = {-40, 26}}, 360)});
     // Up the ladder into the loft, and down through the open hatch into the vault, from close by as from the room.
     art.screen("zoom25").passage("main3", {359, 150}, Sign::Up, {300, 30, 118, 140});
     art.screen("zoom26").passage("main4", {359, 300}, Sign::ClimbDown, {270, 170, 178, 180});

@@ -231,9 +231,13 @@ Fitting swipeMaze() {
               std::pair{MazeTrack::finalZone, emerald}})
             track.add(floorPlate(area, light));
         mount.clip.put(track);
-        // What the ball's sensors test: exactly the track, without its shading.
+        // What the ball's sensors test: a narrow band down the middle of each run of the track, the whole of its
+        // length, so that the ball turns into a run only once it is lined up with it and is never drawn half in a
+        // wall; it still stops as it touches a run's end.
         Picture base;
-        for (const Rect& part : {MazeTrack::upper, MazeTrack::shaft, MazeTrack::lower}) base.add(mark(part));
+        for (const Rect& part : {MazeTrack::upper, MazeTrack::lower})
+            base.add(mark({part.x, part.centre().y - 2, part.w, 4}));
+        base.add(mark({MazeTrack::shaft.centre().x - 2, MazeTrack::shaft.y, 4, MazeTrack::shaft.h}));
         mount.clip.put(base, "base");
         mount.clip.put(zone(MazeTrack::turnZone), "w5hit");
         mount.clip.put(zone(MazeTrack::countZone), "w8hit");
