@@ -336,7 +336,7 @@ Fitting revealed(Motion motion, Picture clue, std::string_view icon) {
         // The chalk outline of the item over the prop says what brings the clue out, and goes as the item is used.
         Picture place = hollowFor(wanted(mount));
         if (!icon.empty()) place.add(chalkedIcon(icon), {}, 0.5);
-        tool(motion, place).draw()(mount);
+        tool(motion, place, 1).draw()(mount);
     };
 }
 
@@ -351,9 +351,10 @@ Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
     };
 }
 
-Fitting tool(Motion motion, Picture work) {
-    return [motion, work = std::move(work)](Mount& mount) {
+Fitting tool(Motion motion, Picture work, double seat) {
+    return [motion, work = std::move(work), seat](Mount& mount) {
         const Picture& item = wanted(mount);
+        std::vector<Pose> strokes;
         if (!work.empty()) {
             Pose place = fitting(work.bounds(), mount.area);
             if (place.scaleX > 1) place = posed(mount.area.centre() - work.bounds().centre());
@@ -370,9 +371,19 @@ Fitting tool(Motion motion, Picture work) {
                 .until(gone - 1);
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
+            // Dropped on its outline, the item is first seen lying in it, and rests there a moment: a drop that
+            // took does not look like one that missed.
+            if (seat > 0) {
+                Pose lying = place;
+                lying.scaleX *= seat;
+                lying.scaleY *= seat;
+                lying.x -= mount.area.centre().x;
+                lying.y -= mount.area.centre().y;
+                strokes = {lying, lying};
+            }
         }
 
-        const std::vector<Pose> strokes = strokesOf(motion);
+        for (const Pose& stroke : strokesOf(motion)) strokes.push_back(stroke);
         const auto pose = [&](std::size_t index) {
             Pose stroke = strokes[index];
             stroke.x += mount.area.centre().x;

@@ -68,8 +68,9 @@ Fitting spentIn(double size, art::Picture place, art::Picture after);
 enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 
 // The item is seen at work on `work`, which then falls away. `work` is fitted to the face; it may be empty when the
-// prop itself says what is wanted.
-Fitting tool(Motion motion, art::Picture work = {});
+// prop itself says what is wanted. Where `work` holds the item's own outline at its middle, drawn at `seat` times the
+// item's size, the item lands first on that outline, as it lies there, and only then sets to work.
+Fitting tool(Motion motion, art::Picture work = {}, double seat = 0);
 
 // The prop with the badge of a code, large, on its body: it holds that code's lock or clue.
 art::Prop badged(art::Prop prop, const art::Code& code, Point at, double size = 56);

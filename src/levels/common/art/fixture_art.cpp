@@ -143,7 +143,10 @@ private:
         art::Layer layer = layers.put(drawn).synced();
         if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
         const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
-        if (makesWay && !fitting.stays()) layer.until(mount.end - 1).fadeOut(acted_[index], mount.end);
+        // What makes way is gone by the time what it uncovers is half in, so that the two are never seen one
+        // through the other.
+        if (makesWay && !fitting.stays())
+            layer.until(mount.end - 1).fadeOut(acted_[index], acted_[index] + (mount.end - acted_[index] + 1) / 2);
     }
 
     // Each step of a hint says which of three things it means, and where.

@@ -17,7 +17,8 @@ Symbols ringFaces() {
                      "bamboo", "fox", "crane", "frog"},
                     {amber, indigo, emerald, tealTile, sapphire, ruby, sapphire, rose, jade, amber, ebony, emerald}),
         brass);
-    faces.emplace_back();
+    // An empty place is its hole, so that a chosen one glows as a chosen picture does.
+    faces.push_back(Picture().solid(circle({}, 46), indigo.darker(0.6), 1));
     return faces;
 }
 
@@ -77,6 +78,49 @@ Picture sidingsHint(const Symbols& faces) {
     return hint;
 }
 
+// How the pictures move, for the card under the goal: a tap on a picture, then on the empty place beside it along a
+// track, moves it there, one step; the button in the middle turns the whole ring one place on.
+Picture sidingsRule(const Symbols& faces) {
+    constexpr double hole = 30;
+    const auto place = [&](Picture& drawn, Point at, int face) {
+        drawn.ball(at, hole + 5, brass.darker(0.3)).solid(circle(at, hole), indigo.darker(0.6), 1);
+        if (face > 0) drawn.add(faces[face - 1], at, hole * 2.1 / 100);
+    };
+    const auto bent = [](Picture& drawn, Point centre, double radius, double from, double to) {
+        const Color colour = ink.faded(0.85);
+        drawn.stroke(arc(centre, radius, from, to), colour, 6)
+            .fill(polygon({centre + polar(radius, to + 8), centre + polar(radius - 12, to - 6),
+                           centre + polar(radius + 12, to - 6)}),
+                  colour);
+    };
+
+    // One step along a track: the picture goes to the empty place beside it.
+    Picture step;
+    const Point from{-150, 20};
+    const Point to{-60, 20};
+    step.stroke(line(from, to), ink, 12).stroke(line(from, to), brass.base, 6);
+    step.glow(around(from, 84), amber.light.faded(0.8));
+    place(step, from, 1);
+    place(step, to, 0);
+    step.add(ui::pointingHand(0.9), from + Point{18, 22});
+    bent(step, (from + to) * 0.5 + Point{0, 30}, 62, -140, -40);
+
+    // The button turns the ring.
+    Picture turn;
+    const Point hub{110, 0};
+    turn.stroke(circle(hub, 64), ink, 14).stroke(circle(hub, 64), brass.base, 7);
+    for (int index = 0; index < 6; ++index) place(turn, hub + polar(64, 60.0 * index - 90), index % 2 == 0 ? 2 : 0);
+    turn.ball(hub, 24, brass, 2).ball(hub, 20, lacquer).icon("clockwise-rotation", around(hub, 26), paper);
+    turn.add(ui::pointingHand(0.9), hub + Point{14, 18});
+    bent(turn, hub, 104, -80, -20);
+
+    return Picture()
+        .plate(around({-15, 0}, 420, 200), paper.darker(0.1), 12, 1.5)
+        .add(step)
+        .stroke(line({5, -80}, {5, 80}), ink.faded(0.4), 2)
+        .add(turn);
+}
+
 ClipArt turnButton() {
     return flipbook({Picture()
                          .ball({}, 26, brass, 2)
@@ -128,6 +172,8 @@ Fitting ringBoard() {
         // Until the sheet with the ring's sign is read, its card shows that sign by its "?".
         mount.badge = motifBadge(icon("cycle", indigo));
         mount.goal = sidingsGoal(puzzle, faces).fit(mount.badge, around({0, 0}, 80));
+        const Rect goal = mount.goal.bounds();
+        mount.goal.add(sidingsRule(faces), Point{goal.centre().x, goal.bottom() + goal.w * 0.26}, goal.w / 420);
         mount.hint = sidingsHint(faces);
     };
 }
@@ -142,7 +188,13 @@ Fitting tileLockBoard() {
         print.icon("pagoda", around({200, 190}, 150, 130), lacquer)
             .icon("waterfall", around({320, 150}, 90, 120), spring)
             .icon("steam", around({140, 110}, 90, 70), white)
-            .icon("sun", around({70, 60}, 60), amber);
+            .icon("sun", around({70, 60}, 60), amber)
+            // Each piece of the sky and of the wood keeps a mark of its own, so that none is only sky or only trees.
+            .icon("seagull", around({250, 48}, 56, 40), white)
+            .icon("moon", around({352, 46}, 44), lemon)
+            .icon("heron", around({46, 156}, 50, 60), paper)
+            .icon("temple-gate", around({50, 250}, 56, 50), lacquer)
+            .icon("old-lantern", around({352, 252}, 40, 52), amber);
         const Symbols pieces = cutUp(print, 4, 3, hinoki);
         constexpr double size = 64;
         constexpr double gap = 8;
