@@ -513,12 +513,13 @@ Picture friezePainting(const Code& code) {
     return frieze.add(friezeFlags(false));
 }
 
-// The board of the frieze on the nursery wall under the eaves.
+// The board of the frieze on the nursery wall under the eaves. Its badge is on its left corner, clear of the rocking
+// horse below the right one, on whose back it was taken for a thing lying there.
 Prop friezeBoard(const Code& code) {
     Picture body;
     body.dropShadow(box({-236, -100, 472, 180}, 4), 6)
         .plate({-236, -100, 472, 180}, atticPine.darker(0.1), 4)
-        .add(motifBadge(code.motif), {210, 60}, 0.28);
+        .add(motifBadge(code.motif), {-210, 60}, 0.28);
     return {.body = body, .face = {-222, -86, 444, 120}, .cavity = around({0, 60}, 100, 40)};
 }
 
