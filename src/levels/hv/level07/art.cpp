@@ -282,13 +282,16 @@ Prop pendulumShaft() {
 
 // The setting dials: a small dial for each of the tower's four faces, north, east, south and west, with a crank
 // between each two that turns the pair of them by an hour, and one under the west dial that turns it alone. Set
-// right, the little drawer under them springs open.
+// right, the little drawer under them is pulled open, deep enough for what it keeps to lie in it, and not over its
+// front.
 Prop settingPanel() {
+    const Rect panel{-230, -166, 460, 380};
+    const Rect slot{-64, 118, 128, 52};
     Picture body;
-    body.dropShadow(box({-230, -166, 460, 332}, 8), 6)
-        .plate({-230, -166, 460, 332}, towerOak, 8)
+    body.dropShadow(box(panel, 8), 6)
+        .plate(panel, towerOak, 8)
         .plate({-214, -118, 428, 228}, frameIron, 6)
-        .add(rivets({-222, -158, 444, 316}, clockBrass, 4));
+        .add(rivets(panel.inset(8), clockBrass, 4));
     // The shafts that run from each dial up to its face, and each face's letter.
     const char* const winds[] = {"N", "E", "S", "W"};
     for (int face = 0; face < 4; ++face) {
@@ -297,14 +300,14 @@ Prop settingPanel() {
             .plate({x + 12, -156, 30, 30}, clockBrass, 4, 1.4)
             .text(winds[face], around({x + 27, -141}, 24), {.size = 20, .color = ink});
     }
-    body.plate({-70, 118, 140, 40}, frameIron.darker(0.1), 4);
-    const Picture drawer = Picture().plate({-64, 122, 128, 32}, towerOak.lighter(0.1), 4).ball({0, 138}, 5, brass);
+    body.plate(slot.inset(-6, -4), frameIron.darker(0.1), 4);
+    const Picture drawer = Picture().plate(slot, towerOak.lighter(0.1), 4).ball(slot.centre(), 5, brass);
     return {.body = body,
-            .contents = compartment({-64, 122, 128, 32}, ebony),
-            .leaves = {sliding(drawer, {0, 14})},
+            .contents = compartment(slot, ebony),
+            .leaves = {pulled(drawer, {slot.x, slot.y, slot.w, panel.bottom() - 4 - slot.y})},
             .face = {-214, -118, 428, 228},
             .faceOnLeaf = false,
-            .cavity = around({0, 138}, 110, 34)};
+            .cavity = around({0, 132}, 110, 28)};
 }
 
 Fitting facesBoard() {
