@@ -3,6 +3,7 @@
 #include "levels/hv/framework/art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/clues.h"
@@ -280,6 +281,34 @@ Prop pendulumShaft() {
     return {.body = body, .face = around({0, 10}, 150, 260), .cavity = around({0, 10}, 150, 260)};
 }
 
+// The pendulum is hung on the crutch, and swings there a few times as it settles, so that it is seen to hang free
+// and to have taken; hung still, it was taken for a thing set down that wanted a further tap.
+Fitting hungPendulum() {
+    const auto hang = [](Mount& mount) {
+        ClipArt bob(mount.clip.frameCount());
+        Mount onBob = mount.onto(bob);
+        inlay(0, 240).draw()(onBob);
+        mount.hint = onBob.hint;
+        mount.mark = onBob.mark;
+        const Point crutch{mount.area.centre().x, -128};
+        const auto swung = [crutch](double degrees) {
+            const double cos = std::cos(degrees * std::numbers::pi / 180),
+                         sin = std::sin(degrees * std::numbers::pi / 180);
+            return Pose{.x = crutch.x - (cos * crutch.x - sin * crutch.y),
+                        .y = crutch.y - (sin * crutch.x + cos * crutch.y),
+                        .rotation = degrees};
+        };
+        Layer layer = mount.clip.put(bob).synced();
+        int frame = onBob.acted;
+        for (const double degrees : {9.0, -7.0, 5.0, -3.0, 1.5, 0.0}) {
+            layer.move(frame, frame + 7, swung(degrees), Ease::QuadInOut);
+            frame += 7;
+        }
+        mount.acted = std::max(onBob.acted, std::min(frame, mount.end));
+    };
+    return Fitting(hang).in(around({0, -64}, 120, 240));
+}
+
 // The setting dials: a small dial for each of the tower's four faces, north, east, south and west, with a crank
 // between each two that turns the pair of them by an hour, and one under the west dial that turns it alone. Set
 // right, the little drawer under them is pulled open, deep enough for what it keeps to lie in it, and not over its
@@ -424,8 +453,7 @@ void drawChamber(LevelArt& art, const Codes& codes) {
                           goingTrainBoard())
                       .opensIn(4)
                       .against(chamberBackdrop()));
-    scene.onFloor("zoom4", {520, 430}, 90,
-                  Subject(pendulumShaft(), inlay(0, 240).in(around({0, -64}, 120, 240))).against(chamberBackdrop()));
+    scene.onFloor("zoom4", {520, 430}, 90, Subject(pendulumShaft(), hungPendulum()).against(chamberBackdrop()));
     scene.onWall("zoom5", {522, 228}, 92, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
     scene.onWall("zoom6", {522, 122}, 82,
                  Subject(ladderWinch(), inlay(0, 96, crankPlace())).against(chamberBackdrop()));
