@@ -91,6 +91,17 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     }
 }
 
+// The shutter over the hours rises in sight on the first showing after the key, and is found risen ever after.
+TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
+    resume("zoom9", {"i12_hit"});
+    const int risen = gameMc["hours"].frameCount();
+    EXPECT_LT(gameMc["hours"].frame(), risen) << "the shutter is already up";
+    wait();
+    EXPECT_EQ(gameMc["hours"].frame(), risen);
+    resume("zoom9", {"i12_hit", "hours_risen"});
+    EXPECT_EQ(gameMc["hours"].frame(), risen);
+}
+
 // The clock box's hours are nowhere to be read before the key has turned: its badge asks until then.
 TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilTheKeyHasTurned) {
     for (const bool turned : {false, true}) {

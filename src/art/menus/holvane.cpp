@@ -166,7 +166,7 @@ Look holvaneLook() {
             .mount = portrait,
             .buttonsOnPage = 9,
             .emblems = {{"skeleton-key", gold},
-                        {"candles", paper},
+                        {"lit-candelabra", paper},
                         {"spell-book", copper},
                         {"mirror-mirror", silver},
                         {"pipe-organ", brass},

@@ -3,6 +3,7 @@
 #include "levels/hv/framework/art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/clues.h"
@@ -280,15 +281,46 @@ Prop pendulumShaft() {
     return {.body = body, .face = around({0, 10}, 150, 260), .cavity = around({0, 10}, 150, 260)};
 }
 
+// The pendulum is hung on the crutch, and swings there a few times as it settles, so that it is seen to hang free
+// and to have taken; hung still, it was taken for a thing set down that wanted a further tap.
+Fitting hungPendulum() {
+    const auto hang = [](Mount& mount) {
+        ClipArt bob(mount.clip.frameCount());
+        Mount onBob = mount.onto(bob);
+        inlay(0, 240).draw()(onBob);
+        mount.hint = onBob.hint;
+        mount.mark = onBob.mark;
+        const Point crutch{mount.area.centre().x, -128};
+        const auto swung = [crutch](double degrees) {
+            const double cos = std::cos(degrees * std::numbers::pi / 180),
+                         sin = std::sin(degrees * std::numbers::pi / 180);
+            return Pose{.x = crutch.x - (cos * crutch.x - sin * crutch.y),
+                        .y = crutch.y - (sin * crutch.x + cos * crutch.y),
+                        .rotation = degrees};
+        };
+        Layer layer = mount.clip.put(bob).synced();
+        int frame = onBob.acted;
+        for (const double degrees : {9.0, -7.0, 5.0, -3.0, 1.5, 0.0}) {
+            layer.move(frame, frame + 7, swung(degrees), Ease::QuadInOut);
+            frame += 7;
+        }
+        mount.acted = std::max(onBob.acted, std::min(frame, mount.end));
+    };
+    return Fitting(hang).in(around({0, -64}, 120, 240));
+}
+
 // The setting dials: a small dial for each of the tower's four faces, north, east, south and west, with a crank
 // between each two that turns the pair of them by an hour, and one under the west dial that turns it alone. Set
-// right, the little drawer under them springs open.
+// right, the little drawer under them is pulled open, deep enough for what it keeps to lie in it, and not over its
+// front.
 Prop settingPanel() {
+    const Rect panel{-230, -166, 460, 380};
+    const Rect slot{-64, 118, 128, 52};
     Picture body;
-    body.dropShadow(box({-230, -166, 460, 332}, 8), 6)
-        .plate({-230, -166, 460, 332}, towerOak, 8)
+    body.dropShadow(box(panel, 8), 6)
+        .plate(panel, towerOak, 8)
         .plate({-214, -118, 428, 228}, frameIron, 6)
-        .add(rivets({-222, -158, 444, 316}, clockBrass, 4));
+        .add(rivets(panel.inset(8), clockBrass, 4));
     // The shafts that run from each dial up to its face, and each face's letter.
     const char* const winds[] = {"N", "E", "S", "W"};
     for (int face = 0; face < 4; ++face) {
@@ -297,14 +329,14 @@ Prop settingPanel() {
             .plate({x + 12, -156, 30, 30}, clockBrass, 4, 1.4)
             .text(winds[face], around({x + 27, -141}, 24), {.size = 20, .color = ink});
     }
-    body.plate({-70, 118, 140, 40}, frameIron.darker(0.1), 4);
-    const Picture drawer = Picture().plate({-64, 122, 128, 32}, towerOak.lighter(0.1), 4).ball({0, 138}, 5, brass);
+    body.plate(slot.inset(-6, -4), frameIron.darker(0.1), 4);
+    const Picture drawer = Picture().plate(slot, towerOak.lighter(0.1), 4).ball(slot.centre(), 5, brass);
     return {.body = body,
-            .contents = compartment({-64, 122, 128, 32}, ebony),
-            .leaves = {sliding(drawer, {0, 14})},
+            .contents = compartment(slot, ebony),
+            .leaves = {pulled(drawer, {slot.x, slot.y, slot.w, panel.bottom() - 4 - slot.y})},
             .face = {-214, -118, 428, 228},
             .faceOnLeaf = false,
-            .cavity = around({0, 138}, 110, 34)};
+            .cavity = around({0, 132}, 110, 28)};
 }
 
 Fitting facesBoard() {
@@ -421,8 +453,7 @@ void drawChamber(LevelArt& art, const Codes& codes) {
                           goingTrainBoard())
                       .opensIn(4)
                       .against(chamberBackdrop()));
-    scene.onFloor("zoom4", {520, 430}, 90,
-                  Subject(pendulumShaft(), inlay(0, 240).in(around({0, -64}, 120, 240))).against(chamberBackdrop()));
+    scene.onFloor("zoom4", {520, 430}, 90, Subject(pendulumShaft(), hungPendulum()).against(chamberBackdrop()));
     scene.onWall("zoom5", {522, 228}, 92, Subject(settingPanel(), facesBoard()).against(chamberBackdrop()));
     scene.onWall("zoom6", {522, 122}, 82,
                  Subject(ladderWinch(), inlay(0, 96, crankPlace())).against(chamberBackdrop()));
@@ -513,12 +544,13 @@ Picture friezePainting(const Code& code) {
     return frieze.add(friezeFlags(false));
 }
 
-// The board of the frieze on the nursery wall under the eaves.
+// The board of the frieze on the nursery wall under the eaves. Its badge is on its left corner, clear of the rocking
+// horse below the right one, on whose back it was taken for a thing lying there.
 Prop friezeBoard(const Code& code) {
     Picture body;
     body.dropShadow(box({-236, -100, 472, 180}, 4), 6)
         .plate({-236, -100, 472, 180}, atticPine.darker(0.1), 4)
-        .add(motifBadge(code.motif), {210, 60}, 0.28);
+        .add(motifBadge(code.motif), {-210, 60}, 0.28);
     return {.body = body, .face = {-222, -86, 444, 120}, .cavity = around({0, 60}, 100, 40)};
 }
 

@@ -129,7 +129,8 @@ void drawPackingRoom(LevelArt& art) {
     scene.add(cartons(), {160, 342}, 0.45).add(amphora(brass), {250, 342}, 0.5);
 
     scene.onWall("zoom11", {126, 128}, 64, wallHook());
-    scene.onWall("zoom15", {236, 112}, 72, {niche(ivory), inlay(60)});
+    // The tile goes in flat, as its hexagon stands: turned, its lotus would lean in its place.
+    scene.onWall("zoom15", {236, 112}, 72, {niche(ivory), inlay()});
     scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(), keyhole()});
     scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));

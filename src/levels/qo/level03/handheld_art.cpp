@@ -59,7 +59,7 @@ Subject billPrinter() {
     const Prop printer{.body = body,
                        .contents = pilotLamp({110, 28}, 11, emerald, true),
                        .face = around({110, 96}, 96),
-                       .cavity = around({0, -90}, 150)};
+                       .cavity = around({0, -52}, 104)};
     return {printer, bigButton(emerald)};
 }
 

@@ -134,7 +134,8 @@ std::vector<Screen> screens() {
             .closedWhen("i3_hit"),
         closeUp("zoom9", "main2", "m2zoom9")
             // Its hours come to light only once the key has turned in the cupboard, and are read here: its badge asks
-            // until the player has seen them, and its hint shows from the start.
+            // until the player has seen them, and its hint shows from the start. The shutter rises before the player's
+            // eyes on the first showing after the key, so that the hours are seen to come rather than found there.
             .marks("hours_seen", Needs("i12_hit"))
             .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "hours_seen", "puz3_Corrected", "lock3"})
             .needs("i12_hit")
@@ -142,7 +143,9 @@ std::vector<Screen> screens() {
             .gives(buckle, "obj2")
             .hint(5, Needs{})
             .with("hours")
-            .awaits("i12_hit"),
+            .awaits("i12_hit", "hours_risen")
+            .lasts(24)
+            .keepsInput(),
         stiffLock(closeUp("zoom10", "main2", "m2zoom10"), {{2, 4, 3, 1}, "i5_hit", "puz18_Corrected", "lock16"})
             .keepsInput()
             .sound("")

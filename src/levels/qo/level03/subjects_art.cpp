@@ -178,10 +178,11 @@ Subject rustedGate() {
             .add(gearWheel(metal, 14), {24, 0}, 1.16);
     };
     const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
-    // The lever, set leaning to the right as its outline shows it, is thrown over the top to the left, so that its knob
-    // stays on the plate; thrown down to the right, it passed the plate's edge.
+    // The lever, set leaning to the right as its outline shows it, is pulled up to stand straight, so that its knob
+    // stays on the plate: thrown down to the right, it passed the plate's edge, and thrown over to the left it came to
+    // rest as a mirror of its outline, and was read as set in wrongly.
     return {gate(iron, pinkPlaster), tool(Motion::Pour, seized),
-            over(works(brass), inlay(jointedLever(emerald, brass), -80, 100))};
+            over(works(brass), inlay(jointedLever(emerald, brass), -45, 100))};
 }
 
 Subject lift(const Picture& power) {
