@@ -163,3 +163,43 @@ TEST(WantedOutline, StandsHiddenWhereNoEmptyPlaceIsDrawnAndNowhereElse) {
 
 }  // namespace
 }  // namespace vantorels::levels
+
+namespace vantorels::levels {
+namespace {
+
+// A tool whose work holds its outline is set down on that outline, as large and as turned as it, wherever the work
+// draws it: it covers its place, and stands out past it nowhere.
+TEST(ToolOnItsOutline, IsSetDownOnItAtItsSizeAndAngle) {
+    const ItemPictures items = pictures();
+    const art::Picture place = hollowFor(items[oilCan]);
+    for (const Motion motion : {Motion::Strike, Motion::Turn, Motion::Hold}) {
+        SCOPED_TRACE(static_cast<int>(motion));
+        const Pose on = posed({70, -60}, 0.5, 30);
+        int first = 0;
+        const Fitting fitted = [&](Mount& mount) {
+            tool(motion, art::Picture().add(place, on), on).draw()(mount);
+            first = mount.first;
+        };
+        const Room room = resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").drop(oilCan, "o")}});
+        const FixtureArt drawn = drawFixture(
+            room.screens[1].fixtures.front(),
+            Subject(art::Prop{.body = art::Picture().fill(art::box(around({}, 10, 10)), art::black.faded(0.01))},
+                    fitted),
+            items, Screen::Kind::CloseUp);
+        stage::Stage stage;
+        const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
+        const stage::Clip outline = box.find(emptyPlaceName);
+        ASSERT_TRUE(outline);
+        box.gotoAndStop(first - 1);
+        const Rect waiting = box.bounds();
+        box.gotoAndStop(first + 1);
+        const Rect landed = box.bounds();
+        EXPECT_NEAR(landed.x, waiting.x, 1);
+        EXPECT_NEAR(landed.y, waiting.y, 1);
+        EXPECT_NEAR(landed.right(), waiting.right(), 1);
+        EXPECT_NEAR(landed.bottom(), waiting.bottom(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels

@@ -27,6 +27,14 @@ Prop puzzlePanel(const Material& metal, const Material& trim) {
             .trim = trim};
 }
 
+Prop fixedPanel(const Material& metal, const Material& trim) {
+    Prop panel = puzzlePanel(metal, trim);
+    for (const Leaf& leaf : panel.leaves) panel.body.add(leaf.picture);
+    panel.leaves.clear();
+    panel.contents = {};
+    return panel;
+}
+
 Prop machine(const Material& enamel, const Material& trim) {
     const Rect shell{-232, -116, 312, 272};
     const Rect chute{76, -10, 158, 166};

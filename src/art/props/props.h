@@ -141,6 +141,8 @@ Prop manhole(const Material& metal = iron);
 Prop puzzleBox(const Material& wood = mahogany, const Material& trim = gold);
 // Hangs, 400x335, face 310x285; slides up.
 Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass);
+// The same panel, fixed shut: it never slides open, so what is fitted on its face stays in sight once it is solved.
+Prop fixedPanel(const Material& metal = iron, const Material& trim = brass);
 // Hangs, 60 wider than its face by 340, face `width` x 280; the slab sinks.
 Prop carvedPanel(const Material& rock = sandstone, const Material& trim = gold, double width = 310);
 

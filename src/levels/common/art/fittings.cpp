@@ -336,7 +336,7 @@ Fitting revealed(Motion motion, Picture clue, std::string_view icon) {
         // The chalk outline of the item over the prop says what brings the clue out, and goes as the item is used.
         Picture place = hollowFor(wanted(mount));
         if (!icon.empty()) place.add(chalkedIcon(icon), {}, 0.5);
-        tool(motion, place, 1).draw()(mount);
+        tool(motion, place, Pose{}).draw()(mount);
     };
 }
 
@@ -351,10 +351,9 @@ Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
     };
 }
 
-Fitting tool(Motion motion, Picture work, double seat) {
-    return [motion, work = std::move(work), seat](Mount& mount) {
+Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
+    return [motion, work = std::move(work), outline](Mount& mount) {
         const Picture& item = wanted(mount);
-        std::vector<Pose> strokes;
         if (!work.empty()) {
             Pose place = fitting(work.bounds(), mount.area);
             if (place.scaleX > 1) place = posed(mount.area.centre() - work.bounds().centre());
@@ -371,19 +370,30 @@ Fitting tool(Motion motion, Picture work, double seat) {
                 .until(gone - 1);
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
-            // Dropped on its outline, the item is first seen lying in it, and rests there a moment: a drop that
-            // took does not look like one that missed.
-            if (seat > 0) {
-                Pose lying = place;
-                lying.scaleX *= seat;
-                lying.scaleY *= seat;
-                lying.x -= mount.area.centre().x;
-                lying.y -= mount.area.centre().y;
-                strokes = {lying, lying};
-            }
         }
 
-        for (const Pose& stroke : strokesOf(motion)) strokes.push_back(stroke);
+        std::vector<Pose> strokes = strokesOf(motion);
+        if (const std::optional<Pose>& on = outline; on && !work.empty()) {
+            // The tool is set down on its outline, as large and as turned as the outline, and works from there: the
+            // strokes keep their reach and their turns about that pose, at the outline's scale.
+            Pose workPlace = fitting(work.bounds(), mount.area);
+            if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
+            const Point at = workPlace.matrix()(on->position()) - mount.area.centre();
+            const double scale = workPlace.scaleX * on->scaleX;
+            const double rotation = workPlace.rotation + on->rotation;
+            // A blow lands on the outline, and a held tool stays on it; any other stroke starts there.
+            const std::size_t from = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
+            const Pose reference = strokes[from];
+            std::vector<Pose> placed;
+            if (motion == Motion::Hold) strokes = {reference, reference};
+            if (from != 0 && motion != Motion::Hold) placed.push_back(posed(at, scale, rotation));
+            for (const Pose& stroke : strokes) {
+                const double reach = scale / reference.scaleX;
+                placed.push_back(posed(at + (stroke.position() - reference.position()) * reach, scale,
+                                       rotation + stroke.rotation - reference.rotation));
+            }
+            strokes = std::move(placed);
+        }
         const auto pose = [&](std::size_t index) {
             Pose stroke = strokes[index];
             stroke.x += mount.area.centre().x;
@@ -591,7 +601,14 @@ Fitting bigButton(const Material& material) {
             Picture().dropShadow(circle({}, 50), 4).ball({}, 50, mount.trim, 2).outlined(circle({}, 40), ink);
         mount.clip.put(collar).at(up);
         mount.clip.put(cap, mount.task<Click>().target).at(up).until(mount.rest);
-        mount.clip.put(Picture().ball({}, 33, material.darker(0.25), 2)).at(up).from(mount.first);
+        // Pressed, it is plainly down: sunk into its collar, in shade and darker, with its ring lit round it, so that
+        // a glance from across the room tells it from one still waiting.
+        const Picture pressed = Picture()
+                                    .glow(around({}, 120), material.light.faded(0.35))
+                                    .fill(circle({}, 40), ink.faded(0.85))
+                                    .stroke(circle({}, 37), material.light, 4)
+                                    .add(Picture().ball({}, 29, material.darker(0.45), 2), Point{1.5, 2.5});
+        mount.clip.put(pressed).at(up).from(mount.first);
         // A press on the whole thing is cued by its screen already.
         if (!mount.task<Click>().target.empty()) cueTap(mount, mount.area.centre() + Point{10, 10});
         mount.acted = mount.rest + mount.phase.frames / 4;

@@ -68,9 +68,10 @@ Fitting spentIn(double size, art::Picture place, art::Picture after);
 enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 
 // The item is seen at work on `work`, which then falls away. `work` is fitted to the face; it may be empty when the
-// prop itself says what is wanted. Where `work` holds the item's own outline at its middle, drawn at `seat` times the
-// item's size, the item lands first on that outline, as it lies there, and only then sets to work.
-Fitting tool(Motion motion, art::Picture work = {}, double seat = 0);
+// prop itself says what is wanted. Where the work holds the item's own outline, the item is set down on it, as large
+// and as turned as the outline, and works from there: `outline` is where that outline lies in the work's units (a
+// work drawn as the item's hollow alone has it at `Pose{}`).
+Fitting tool(Motion motion, art::Picture work = {}, std::optional<Pose> outline = {});
 
 // The prop with the badge of a code, large, on its body: it holds that code's lock or clue.
 art::Prop badged(art::Prop prop, const art::Code& code, Point at, double size = 56);

@@ -348,8 +348,7 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
 Fitting chalkedTool(const LevelArt& art, Motion motion, const Item& item, art::Picture work, std::string_view icon) {
     art::Picture place = hollowFor(art.picture(item));
     if (!icon.empty()) place.add(chalkedIcon(icon));
-    constexpr double seat = 0.9;
-    return tool(motion, work.add(place, {}, seat), seat);
+    return tool(motion, work.add(place, {}, 0.9), posed({}, 0.9));
 }
 
 }  // namespace vantorels::levels

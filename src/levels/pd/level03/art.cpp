@@ -636,7 +636,7 @@ void drawRecords(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom8", {110, 466}, 150, {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, twine())});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
-    scene.on("zoom10", table[0], 0.3, 76, {stormLantern(), tool(Motion::Hold, matchboxPlace())});
+    scene.on("zoom10", table[0], 0.3, 76, {stormLantern(), tool(Motion::Hold, matchboxPlace(), Pose{})});
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
     scene.onFloor("zoom12", {500, 470}, 120,
                   {drawers(oak.darker(0.1), brass), dials(codes.chest, {.form = DialStyle::Form::Knob})});

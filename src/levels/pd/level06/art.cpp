@@ -735,7 +735,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom14", {359, 320}, 90,
         Subject(burner(), Fitting(showingPressure(inlay(0, 96, mirrorPlace()))).in(around({0, -84}, 112)).kept(),
-                Fitting(showingFlame(tool(Motion::Hold, matchesPlace()))).in(around({0, 60}, 130))));
+                Fitting(showingFlame(tool(Motion::Hold, matchesPlace(), Pose{}))).in(around({0, 60}, 130))));
     scene.onFloor(
         "zoom13", {140, 460}, 150,
         Subject(oilTank(), Fitting(chalkedTool(art, Motion::Pour, oilCan)).in(around({170, -130}, 100)).kept(),

@@ -164,10 +164,10 @@ Prop ropeOverParapet() {
 Subject chainedDoor(const LevelArt& art) {
     const Picture chained = Picture().add(chains(), {}, 0.78);
     // The chisel stays in sight in the chain, and the stone's place is drawn where it strikes, at the handle's end.
-    const Picture wedged = Picture(chained)
-                               .add(art.picture(chisel), {}, 0.9)
-                               .fit(hollowFor(art.picture(hammerStone)), around({78, -78}, 58));
-    return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged)};
+    const Picture stonePlace = hollowFor(art.picture(hammerStone));
+    const Pose struck = fitting(stonePlace.bounds(), around({78, -78}, 58));
+    const Picture wedged = Picture(chained).add(art.picture(chisel), {}, 0.9).add(stonePlace, struck);
+    return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged, struck)};
 }
 
 Subject rustedGate() {

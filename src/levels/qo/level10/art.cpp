@@ -240,11 +240,8 @@ Subject doorPlateSubject(const Code& code) {
     };
     // The plate itself never opens: the door beside it does, so its coins and dials stay in sight once it is solved,
     // here and on the lobby's wall.
-    Prop plate = puzzlePanel(iron, brass);
-    for (const Leaf& leaf : plate.leaves) plate.body.add(leaf.picture);
-    plate.leaves.clear();
-    plate.contents = {};
-    return Subject(plate, Fitting(covered).in(holes).kept(), dials(code, {.columns = 5}).in(dialRoom));
+    return Subject(fixedPanel(iron, brass), Fitting(covered).in(holes).kept(),
+                   dials(code, {.columns = 5}).in(dialRoom));
 }
 
 // The ring whose middle button trades two reels: the two are ringed in its colour and joined outside the ring by a

@@ -124,10 +124,7 @@ Prop sheathedSword(const Code& runes) {
 // The panel of clock faces never slides open: once its shutters are up, the faces stay in view as the clue to the
 // cabinet's lock, under the cabinet's badge.
 Prop clockFacePanel(const Code& faces) {
-    Prop panel = puzzlePanel(walnut, bronze);
-    for (const Leaf& leaf : panel.leaves) panel.body.add(leaf.picture);
-    panel.leaves.clear();
-    panel.contents = {};
+    Prop panel = fixedPanel(walnut, bronze);
     const Rect outline = panel.body.bounds();
     panel.front.add(motifBadge(faces.motif), {outline.centre().x, outline.y + 14}, 0.55);
     return panel;
