@@ -629,7 +629,8 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     for (const double x : {170.0, 330.0}) scene.add(chair(steel, painted(0x34404C)), {x, 476}, 0.6);
     const auto shelf = scene.add(wallShelf(steel, 150), {560, 140});
 
-    scene.onWall("zoom21", {110, 120}, 60, {damCabinet(painted(0x6A7480)).showing(clueRow(codes.locker22)), Fitting{}});
+    scene.onWall("zoom21", {110, 120}, 60,
+                 {damCabinet(painted(0x6A7480)).showing(onCard(clueRow(codes.locker22))), Fitting{}});
     scene.onWall("zoom22", {200, 120}, 60, {locker(sapphire, steel), dials(codes.locker22)});
     scene.onWall("zoom24", {300, 110}, 50,
                  damCabinet(painted(0x4E8C86), 420, 300).showing(onCard(clueRow(codes.cabinet26))));
