@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/qo/framework/level.h"
@@ -137,6 +138,17 @@ TEST_F(QoLevel6, TheJackWindsUpAMomentAfterTheChargeAndTheHintWaitsWithThePocket
     resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4", "bomb_hit"});
     EXPECT_EQ(gameMc["jack"].frame(), gameMc["jack"].frameCount());
     EXPECT_FALSE(gameMc["mcHint_36"].visible());
+}
+
+// The charge's outline in the thawed pocket answers a tap as a place: it lights from within.
+TEST_F(QoLevel6, TheChargesPlaceInThePocketLightsAtATap) {
+    resume("main1", {"firestick_hit", "bomb", "puzzlesolved3", "puzzlesolved5", "puzzlesolved4"}, {snowBomb.id});
+    wait();
+    const stage::Clip place = gameMc["doorz1"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    tap(place.bounds().centre());
+    wait(100ms);
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
 }
 
 TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {

@@ -96,12 +96,12 @@ TEST_F(QoLevel9, TheOrganOpensForItsMarksEvenBeforeItsSheetIsRead) {
 
 // The lens alone throws nothing; the reel run through the gate brings the shapes onto the test card, they stay on
 // later visits, and the reel is seen to come back to be cut open in the foyer, also where the player has gone on
-// meanwhile, and wears no light in its slot once home. Until then its can shows no place for the scissors: it is to be
-// run, not cut.
+// meanwhile, and wears no light in its slot once home. Its can shows the scissors' place from the first look, before
+// it has run too.
 TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBack) {
     resume("main3", "i10_hit", {filmCan.id});
     tapInView(filmCan.id, {});
-    EXPECT_FALSE(gameMc["iner2mc.emptyPlace"].visible());
+    EXPECT_TRUE(gameMc["iner2mc.emptyPlace"].visible());
 
     resume("zoom20", "i10_hit", {filmCan.id});
     EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());

@@ -39,12 +39,12 @@ Codes codesOf(const LevelArt& art) {
         .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
         .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
         .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
-        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("lever", signalOrange)),
+        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("radar-sweep", signalOrange)),
         .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
-        .panel48 =
-            sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}), icon("switch-weapon", steel)),
+        .panel48 = sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}),
+                              icon("satellite-communication", violet)),
         .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),
         .log51 = art.code("zoom51", iconSymbols({"water-drop", "fire"}, {sapphire, ruby}), icon("notebook", sapphire)),
         .hatch55 = art.code("zoom55", weather(6), icon("car-battery", sapphire)),
@@ -494,7 +494,7 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 120, chalkedPlace(art, snowBomb))});
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 150, chalkedPlace(art, snowBomb))});
     // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -581,15 +581,15 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
-             {feeder(icon("lever", signalOrange), Picture()
-                                                      .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
-                                                      .icon("wire-coil", around({90, 0}, 70), ruby)
-                                                      .icon("wire-coil", around({160, 0}, 70), sapphire)),
+             {feeder(icon("radar-sweep", signalOrange), Picture()
+                                                            .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
+                                                            .icon("wire-coil", around({90, 0}, 70), ruby)
+                                                            .icon("wire-coil", around({160, 0}, 70), sapphire)),
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
                   {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
-                   poweredKeys(codes.levers20, icon("lever", signalOrange),
+                   poweredKeys(codes.levers20, icon("radar-sweep", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
                                    .icon("wire-coil", around({64, 0}, 50), ruby)
@@ -629,7 +629,8 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     for (const double x : {170.0, 330.0}) scene.add(chair(steel, painted(0x34404C)), {x, 476}, 0.6);
     const auto shelf = scene.add(wallShelf(steel, 150), {560, 140});
 
-    scene.onWall("zoom21", {110, 120}, 60, {damCabinet(painted(0x6A7480)).showing(clueRow(codes.locker22)), Fitting{}});
+    scene.onWall("zoom21", {110, 120}, 60,
+                 {damCabinet(painted(0x6A7480)).showing(onCard(clueRow(codes.locker22))), Fitting{}});
     scene.onWall("zoom22", {200, 120}, 60, {locker(sapphire, steel), dials(codes.locker22)});
     scene.onWall("zoom24", {300, 110}, 50,
                  damCabinet(painted(0x4E8C86), 420, 300).showing(onCard(clueRow(codes.cabinet26))));
@@ -688,10 +689,11 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
-    scene.onWall("zoom47", {270, 210}, 60, {feeder(icon("switch-weapon", steel), fiveCells()), Fitting{}, hollows()});
-    scene.onWall(
-        "zoom48", {360, 210}, 56,
-        {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, icon("switch-weapon", steel), fiveCells())});
+    scene.onWall("zoom47", {270, 210}, 60,
+                 {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
+    scene.onWall("zoom48", {360, 210}, 56,
+                 {machine(painted(0x6A5A8C), steel),
+                  poweredKeys(codes.panel48, icon("satellite-communication", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});

@@ -110,11 +110,15 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
             fitting(stick.bounds(), around({}, 100)));
     }
     if (item.id == snowBomb.id)
-        // The snowflake on its round shell, the cap and the fuse.
+        // The snowflake on its round shell, the cap, and the fuse with a spark at its tip: a round outline with a cap
+        // and a curl alone read as a tied sack.
         return chalkOver(art, item, snowBombPicture(),
                          Picture()
-                             .add(chalkedIcon("snowflake-2"), {0, 10}, 0.32)
-                             .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3)));
+                             .add(chalkedIcon("snowflake-2"), {0, 10}, 0.5)
+                             .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3))
+                             .add(chalkedLines(svg("M28-56v-16M28-40v16M20-48h-16M36-48h16"
+                                                   "M22-54l-10-10M34-54l10-10M22-42l-10 10M34-42l10 10"),
+                                               3.5)));
     throw std::invalid_argument("no chalked place for " + std::string(item.flag));
 }
 

@@ -112,7 +112,7 @@ Prop plinthTop() {
                                .plate({-130, 40, 260, 80}, sandstone, 4, 2)
                                .plate({-138, 26, 276, 18}, gold, 3, 1.5)
                                .add(fretwork({-116, 60, 232, 26}, sandstone.dark));
-    const Rect place = around({0, -50}, 200, 150);
+    const Rect place = around({0, -33}, 200, 150);  // the sphinx set in it stands on the gilt rim
     return {.body = plinth, .face = place, .cavity = place, .trim = gold};
 }
 
@@ -163,14 +163,15 @@ void drawFoyer(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom1", {96, 334}, 168, {door(seatRed, gold), draggedOff(doorBolt(), 170, {0, 150})});
     scene.passage("main2", {96, 276}, Sign::Left, {54, 190, 84, 140});
     scene.add(stairDoorway(), {624, 334}, 0.9);
-    scene.passage("main3", {624, 250}, Sign::Up, {584, 200, 80, 130});
+    // The stair up to the booth is the way back, by which the foyer is first come to.
+    scene.passage("main3", wayBack, Sign::Down);
     scene.add(doorSign("theater-curtains", seatRed), {96, 150}).add(doorSign("film-projector", nightBlue), {624, 150});
 
     scene.onWall("zoom5", {236, 250}, 70, premierePoster(codes.safe));
     scene.onWall("zoom6", {290, 320}, 60, {wallCabinet(lotusTeal, gold), dials(codes.usher)});
     scene.onWall("zoom11", {470, 130}, 64, nextPoster());
     scene.onWall("zoom7", {440, 300}, 64,
-                 Subject(hatch(nightBlue, brass), Fitting(keyhole(KeyLies::Upright)).in(around({-80, 0}, 90)),
+                 Subject(hatch(nightBlue, brass), Fitting(keyhole(KeyLies::Upright)).in(around({80, 0}, 90)),
                          Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
                      .opensIn(1));
     scene.onFloor("zoom2", {500, 474}, 110,

@@ -1,4 +1,5 @@
 #include "art/props/parts.h"
+#include "art/props/props.h"
 #include "levels/qo/level09/art.h"
 #include "levels/qo/level09/room.h"
 
@@ -98,7 +99,7 @@ void drawItems(LevelArt& art) {
     art.item(lens, lensPicture());
     art.item(logbook, logbookPicture());
     art.item(slide, slidePicture());
-    art.item(velvetBox, smallBox(seatRed, gold));
+    art.item(velvetBox, Picture().fit(jewelBox(seatRed, gold).closed(), around({}, 96)));  // as its view shows it
     art.item(sphinx, sphinxPicture());
 }
 

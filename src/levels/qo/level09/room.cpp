@@ -122,7 +122,8 @@ std::vector<Screen> screens() {
             .usesUp(velvetBox, sphinx.flag),
 
         // The foyer, down the booth's stair
-        scene("main1").leadsTo("main3").leadsTo("main2", "bolt_drawn"),
+        // Its way back is the stair up to the booth, by which it is first come to.
+        scene("main1", "main3").leadsTo("main3").leadsTo("main2", "bolt_drawn"),
         closeUp("zoom1", "main1", "m1zoom1")
             .click("bolt_drawn")
             .sound("qo9drawer")
@@ -139,11 +140,9 @@ std::vector<Screen> screens() {
             .sound("qo9drawer")
             .gives(scissors)
             .hint(14),
-        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can. Its tape shows where
-        // the scissors go only once the reel has been through the projector, so that the can taped shut reads as the
-        // reel to run, not as a thing to cut first.
+        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can. Its tape is the
+        // scissors' place from the first look, so that a tap on the taped can shows what it waits for.
         innerView("iner2", filmCan, "iner2mc")
-            .shows("iner2mc.emptyPlace", "i8_hit")
             .drop(scissors, "i5_hit")
             .gives(stub)
             .usesUp(filmCan, stub.flag)

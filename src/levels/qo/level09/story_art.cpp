@@ -53,9 +53,9 @@ Picture alarmed() {
 // The premiere filmed for the late news: the anchor holds his microphone out to Qo.
 Picture interview() {
     Picture set = palaceFront();
-    set.add(figure(anchor, {.mood = Mood::Happy}), {250, 470}, 0.9)
-        .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
-        .icon("microphone", around({340, 300}, 50), steel);
+    set.add(figure(anchor, {.stance = Stance::Holding, .mood = Mood::Happy, .held = icon("microphone", steel)}),
+            {250, 470}, 0.9)
+        .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
     return set;
 }
 
@@ -80,7 +80,7 @@ void drawComics(LevelArt& art) {
 
     const Picture caught =
         art.screen("main3")
-            .still()
+            .stillAtEnd()
             .add(figure(projectionist, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
             .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
     const Picture back = art.screen("main1")
