@@ -194,5 +194,26 @@ TEST_F(LateTaps, AReachForWhatADeedGivesAsItPlaysIsAnsweredAndMade) {
     EXPECT_TRUE(is(key.flag));
 }
 
+// A tap on the open box's bare side while its key flies to the side bar met nothing: once the key has landed it rings,
+// as it would have with input on, and is not taken as answered by the landing.
+TEST_F(LateTaps, ATapOnNothingWhileAFindFliesRingsOnceItHasLanded) {
+    resume("zoom8", {"box_open"});
+    wait();
+    const Rect box = gameMc["box"].bounds();
+    tap("box.k");
+    wait(100ms);
+    ASSERT_FALSE(gameMc.input()) << "the key flies with input off";
+    const Point side{box.x + 10, box.bottom() - 10};
+    ASSERT_FALSE(stage.handCursorAt(side, stage::InputOff::Counts));
+    tap(side);
+    bool ring = false;
+    for (int step = 0; step < 40 && !ring; ++step) {
+        wait(50ms);
+        ring = rang();
+    }
+    EXPECT_TRUE(ring);
+    EXPECT_TRUE(gameMc.input());
+}
+
 }  // namespace
 }  // namespace vantorels::levels

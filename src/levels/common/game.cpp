@@ -109,8 +109,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
         zoomFun(event.target.name());
         const stage::Stage& stage = context_.stage;
-        // A tap made late was answered when it was made, by the move that it waited for.
-        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !makingLateTap_ && !answeredSincePress())
+        // A tap made late was answered when it was made, by the move that it waited for; but the flight of a find
+        // answers only the tap on the find, and one on nothing meanwhile is answered as it is made.
+        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && (!makingLateTap_ || lateOnNothing_) &&
+            !answeredSincePress())
             answerBareTap(event.position);
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -125,7 +127,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
         // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
         if (const std::optional<Point> at = std::exchange(pressedOnNothing_, std::nullopt);
-            at && !over_ && showing_ && !makingLateTap_ && !answeredSincePress())
+            at && !over_ && showing_ && (!makingLateTap_ || lateOnNothing_) && !answeredSincePress())
             showRing(*at);
         makeTapOnWayComingToLife();
         noteLateTap();
@@ -224,7 +226,8 @@ void Game::noteLateTap() {
                             .when = stage.now(),
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
-                            .item = item});
+                            .item = item,
+                            .duringFlight = strip_.flying()});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -339,10 +342,12 @@ void Game::deliverLateTap() {
             from = *slot;
         }
         makingLateTap_ = true;
+        lateOnNothing_ = !drag && !tap.aimedAt && tap.duringFlight;
         stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
+        lateOnNothing_ = false;
         next();
     });
 }

@@ -184,9 +184,10 @@ private:
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
-        stage::Clip held;     // what was tapped, lit until the tap is made, so that it is seen to have been taken
-        stage::Clip aimedAt;  // the thing under the finger as it was made; absent over the set
-        int item = 0;         // the item in the side bar's slot where a drag began
+        stage::Clip held;           // what was tapped, lit until the tap is made, so that it is seen to have been taken
+        stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
+        int item = 0;               // the item in the side bar's slot where a drag began
+        bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
@@ -200,6 +201,7 @@ private:
     stage::Clip wanted_;                                       // the outline of what a place wants, last shown
     int wantedAsked_ = 0;
     bool makingLateTap_ = false;
+    bool lateOnNothing_ = false;  // the late tap being made met nothing that takes a tap, while a find flew
     bool pressHeard_ = false;
 
     std::vector<Item> lent_;
