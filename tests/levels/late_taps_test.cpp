@@ -147,6 +147,14 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     tap(place.bounds().centre());
     wait(60ms);
     EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
+
+    // Tapped again while the rim is still lit, it answers with a light unlike the one it wears.
+    wait(400ms);
+    ASSERT_TRUE(place.glowing());
+    const stage::Glow lit = *place.glow();
+    tap(place.bounds().centre());
+    wait(20ms);
+    EXPECT_TRUE(place.glowing() && *place.glow() != lit) << "the tap changes nothing that is seen";
 }
 
 // A finger that comes down while a find flies to the side bar, and is still down as it lands, is not lost: a drag of
