@@ -223,5 +223,41 @@ TEST_F(LateTaps, ATapOnNothingWhileAFindFliesRingsOnceItHasLanded) {
     EXPECT_TRUE(gameMc.input());
 }
 
+// The plug let go on the coin in the side bar is refused and glides back over the coin: a reach for the coin
+// meanwhile takes up the coin, not the plug that happens to pass over it. A reach for the plug itself, where it glides
+// over the set, still catches it.
+TEST_F(LateTaps, AReachForAnItemThatARefusedOneGlidesOverTakesThatItem) {
+    resume("zoom7", {plug.flag, coin.flag}, {plug.id, coin.id});
+    wait();
+    const stage::Clip plugSlot = gameMc["mcContent.mcContainer.i1"];
+    const stage::Clip coinSlot = gameMc["mcContent.mcContainer.i2"];
+    const Point coinAt = slotOf(coin.id);
+    const Point bare{300, 150};
+    stage.pointerPress(slotOf(plug.id));
+    stage.pointerMove(coinAt);
+    stage.pointerRelease(coinAt);
+    wait(20ms);
+    ASSERT_TRUE(plugSlot.bounds().contains(coinAt)) << "the plug still lies over the coin";
+    stage.pointerPress(coinAt);
+    stage.pointerMove(bare);
+    wait(50ms);
+    EXPECT_LT(distance(coinSlot.bounds().centre(), bare), 40) << "the coin is carried";
+    stage.pointerRelease(bare);
+    wait();
+
+    stage.pointerPress(slotOf(plug.id));
+    stage.pointerMove(bare);
+    stage.pointerRelease(bare);
+    wait(20ms);
+    const Point gliding = plugSlot.bounds().centre();
+    stage.pointerPress(gliding);
+    stage.pointerMove(gliding + Point{0, 60});
+    wait(50ms);
+    EXPECT_LT(distance(plugSlot.bounds().centre(), gliding + Point{0, 60}), 40) << "the plug is caught";
+    stage.pointerRelease(gliding + Point{0, 60});
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
+}
+
 }  // namespace
 }  // namespace vantorels::levels
