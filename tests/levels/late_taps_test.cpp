@@ -259,5 +259,22 @@ TEST_F(LateTaps, AReachForAnItemThatARefusedOneGlidesOverTakesThatItem) {
     EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
 }
 
+// A tap on the socket's plate beside its hollow, once the power is on, is a tap on a thing that waits for its plug:
+// the hollow lights and jiggles, as a tap on it does, and no ring says that nothing is there.
+TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
+    resume("zoom6", {plug.flag, "power"}, {plug.id});
+    wait();
+    const stage::Clip place = gameMc["socket"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Rect plate = gameMc["socket"].bounds();
+    const Point beside{plate.x + 20, plate.y + 20};
+    ASSERT_FALSE(place.bounds().contains(beside));
+    ASSERT_FALSE(stage.handCursorAt(beside));
+    tap(beside);
+    wait(60ms);
+    EXPECT_FALSE(rang());
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
+}
+
 }  // namespace
 }  // namespace vantorels::levels

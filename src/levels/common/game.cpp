@@ -114,7 +114,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // A tap made late was answered when it was made, by the move that it waited for; but the flight of a find
         // answers only the tap on the find, and one on nothing meanwhile is answered as it is made.
         if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && (!makingLateTap_ || lateOnNothing_) &&
-            !answeredSincePress())
+            !answeredSincePress() && !answerByPlace(event.position))
             answerBareTap(event.position);
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -863,6 +863,28 @@ void Game::answerBareTap(Point at) {
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
     showRing(at);
+}
+
+// A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
+// that waits for the stone to strike it, is no tap on nothing: the place answers, lit and jiggled, and shows what it
+// wants.
+bool Game::answerByPlace(Point at) {
+    const stage::Stage& stage = context_.stage;
+    if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at)) return false;
+    const Clip thing = showing_->thingAt(at);
+    if (!thing) return false;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        if (context_.gameMc.find(fixture.clip) != thing) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs) ||
+            !std::holds_alternative<Drop>(fixture.phases[done].task))
+            return false;
+        const Clip place = thing.find(emptyPlaceName);
+        if (!place || !place.showing()) return false;
+        answerPlace(place, wantColour);
+        return true;
+    }
+    return false;
 }
 
 // A slot of the side bar that shows no item: one never filled, one that a spent item has left, or one whose item is

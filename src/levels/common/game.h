@@ -135,6 +135,7 @@ private:
     void notePress();
     bool answeredSincePress() const;
     void answerBareTap(Point at);
+    bool answerByPlace(Point at);
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
     void endShowing();
