@@ -24,8 +24,6 @@ constexpr std::size_t lateTapsKept = 4;
 // from it, so that it is seen to go, and the view closes.
 constexpr stage::Millis spentViewLingers = 700ms;
 constexpr stage::Millis spentViewFades = 400ms;
-// The flash of a place tapped while its rim is lit: the rim's blue, near white.
-constexpr movie::Color relitRimColour = movie::rgb(0xD8F2FF);
 
 // Where in a close-up an item would be dropped: on the place whose turn it is, if that waits for it now. An item that
 // no place there takes now is not taken there, so the close-up is not opened as if something had happened; nor is one
@@ -149,11 +147,11 @@ void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     if (litPlace_ && litPlace_ != place) litPlace_.setGlow(std::nullopt);
     litPlace_ = place;
     // Over a rim that is lit already, as a place that has just come to want its item is, the same light would change
-    // nothing: the answer starts with a brighter, wider flash, so that the tap is seen to be heard.
+    // nothing: the answer starts with a deeper flash of the same light, so that the tap is seen to be heard.
     const std::optional<stage::Glow> before = place.glow();
     lightRim(placeLight_, place, color, color == refusalColour ? refusalShows : wantShows);
     if (before && before->inner)
-        place.setGlow(stage::Glow{.color = relitRimColour, .blur = before->blur * 1.6, .inner = true});
+        place.setGlow(stage::Glow{.color = before->color, .blur = before->blur * 1.8, .inner = true});
     if (jiggles) shake(place);
 }
 
