@@ -32,7 +32,12 @@ Room hallRoom() {
              closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
              closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
              closeUp("zoom7", "main1").lying(coin, "coin"),
-             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k")},
+             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k"),
+             closeUp("zoom9", "main1", "hatch")
+                 .click("hatch_open")
+                 .lasts(40)
+                 .jumps({.to = "main1"})
+                 .closedWhen("hatch_open")},
         .otherItems = {plug, coin, key}};
 }
 
@@ -50,6 +55,7 @@ movie::Movie hallMovie() {
     scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
     scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
     scene.onWall("zoom8", {700, 250}, 80, art::crate());
+    scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
     art.scene("main2", art::study());
     art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
     return art.finish(zik::look(), art.screen("main1").still());
@@ -147,6 +153,14 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     tap(place.bounds().centre());
     wait(60ms);
     EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
+
+    // Tapped again while the rim is still lit, it answers with a light unlike the one it wears.
+    wait(400ms);
+    ASSERT_TRUE(place.glowing());
+    const stage::Glow lit = *place.glow();
+    tap(place.bounds().centre());
+    wait(20ms);
+    EXPECT_TRUE(place.glowing() && *place.glow() != lit) << "the tap changes nothing that is seen";
 }
 
 // A finger that comes down while a find flies to the side bar, and is still down as it lands, is not lost: a drag of
@@ -192,6 +206,100 @@ TEST_F(LateTaps, AReachForWhatADeedGivesAsItPlaysIsAnsweredAndMade) {
     EXPECT_GT(flashesStarted(), flashes) << "the reach is seen to be taken";
     wait();
     EXPECT_TRUE(is(key.flag));
+}
+
+// A tap on the open box's bare side while its key flies to the side bar met nothing: once the key has landed it rings,
+// as it would have with input on, and is not taken as answered by the landing.
+TEST_F(LateTaps, ATapOnNothingWhileAFindFliesRingsOnceItHasLanded) {
+    resume("zoom8", {"box_open"});
+    wait();
+    const Rect box = gameMc["box"].bounds();
+    tap("box.k");
+    wait(100ms);
+    ASSERT_FALSE(gameMc.input()) << "the key flies with input off";
+    const Point side{box.x + 10, box.bottom() - 10};
+    ASSERT_FALSE(stage.handCursorAt(side, stage::InputOff::Counts));
+    tap(side);
+    bool ring = false;
+    for (int step = 0; step < 40 && !ring; ++step) {
+        wait(50ms);
+        ring = rang();
+    }
+    EXPECT_TRUE(ring);
+    EXPECT_TRUE(gameMc.input());
+}
+
+// The plug let go on the coin in the side bar is refused and glides back over the coin: a reach for the coin
+// meanwhile takes up the coin, not the plug that happens to pass over it. A reach for the plug itself, where it glides
+// over the set, still catches it.
+TEST_F(LateTaps, AReachForAnItemThatARefusedOneGlidesOverTakesThatItem) {
+    resume("zoom7", {plug.flag, coin.flag}, {plug.id, coin.id});
+    wait();
+    const stage::Clip plugSlot = gameMc["mcContent.mcContainer.i1"];
+    const stage::Clip coinSlot = gameMc["mcContent.mcContainer.i2"];
+    const Point coinAt = slotOf(coin.id);
+    const Point bare{300, 150};
+    stage.pointerPress(slotOf(plug.id));
+    stage.pointerMove(coinAt);
+    stage.pointerRelease(coinAt);
+    wait(20ms);
+    ASSERT_TRUE(plugSlot.bounds().contains(coinAt)) << "the plug still lies over the coin";
+    stage.pointerPress(coinAt);
+    stage.pointerMove(bare);
+    wait(50ms);
+    EXPECT_LT(distance(coinSlot.bounds().centre(), bare), 40) << "the coin is carried";
+    stage.pointerRelease(bare);
+    wait();
+
+    stage.pointerPress(slotOf(plug.id));
+    stage.pointerMove(bare);
+    stage.pointerRelease(bare);
+    wait(20ms);
+    const Point gliding = plugSlot.bounds().centre();
+    stage.pointerPress(gliding);
+    stage.pointerMove(gliding + Point{0, 60});
+    wait(50ms);
+    EXPECT_LT(distance(plugSlot.bounds().centre(), gliding + Point{0, 60}), 40) << "the plug is caught";
+    stage.pointerRelease(gliding + Point{0, 60});
+    wait();
+    EXPECT_EQ(inventory(), (std::vector<int>{plug.id, coin.id}));
+}
+
+// A tap on the socket's plate beside its hollow, once the power is on, is a tap on a thing that waits for its plug:
+// the hollow lights and jiggles, as a tap on it does, and no ring says that nothing is there.
+TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
+    resume("zoom6", {plug.flag, "power"}, {plug.id});
+    wait();
+    const stage::Clip place = gameMc["socket"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Rect plate = gameMc["socket"].bounds();
+    const Point beside{plate.x + 20, plate.y + 20};
+    ASSERT_FALSE(place.bounds().contains(beside));
+    ASSERT_FALSE(stage.handCursorAt(beside));
+    tap(beside);
+    wait(60ms);
+    EXPECT_FALSE(rang());
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
+}
+
+// The hatch's close-up plays its opening and closes onto the room: a tap made meanwhile is not lost in silence, but
+// rings where it landed once the room is back, as nothing came of it.
+TEST_F(LateTaps, ATapHeldWhileACloseUpClosesIsAnsweredOnTheScreenAfter) {
+    resume("zoom9");
+    wait();
+    tap("hatch");
+    wait(100ms);
+    ASSERT_FALSE(gameMc.input());
+    const Point at{400, 150};
+    tap(at);
+    bool ring = false;
+    for (int step = 0; step < 60 && !ring; ++step) {
+        wait(50ms);
+        ring = rang() && screen() == "main1";
+    }
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(ring);
+    EXPECT_LT(distance(gameMc[tapRingName].bounds().centre(), at), 3);
 }
 
 }  // namespace

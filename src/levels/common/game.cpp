@@ -109,8 +109,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
         zoomFun(event.target.name());
         const stage::Stage& stage = context_.stage;
-        // A tap made late was answered when it was made, by the move that it waited for.
-        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && !makingLateTap_ && !answeredSincePress())
+        // A tap made late was answered when it was made, by the move that it waited for; but the flight of a find
+        // answers only the tap on the find, and one on nothing meanwhile is answered as it is made.
+        if (distance(stage.pointerPressedAt(), event.position) <= tapSlop && (!makingLateTap_ || lateOnNothing_) &&
+            !answeredSincePress() && !answerByPlace(event.position))
             answerBareTap(event.position);
     });
     const Clip hintBox = context.gameMc["mcHintContainer"];
@@ -125,7 +127,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
         // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
         if (const std::optional<Point> at = std::exchange(pressedOnNothing_, std::nullopt);
-            at && !over_ && showing_ && !makingLateTap_ && !answeredSincePress())
+            at && !over_ && showing_ && (!makingLateTap_ || lateOnNothing_) && !answeredSincePress())
             showRing(*at);
         makeTapOnWayComingToLife();
         noteLateTap();
@@ -144,7 +146,12 @@ void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     placeLight_.cancel();
     if (litPlace_ && litPlace_ != place) litPlace_.setGlow(std::nullopt);
     litPlace_ = place;
+    // Over a rim that is lit already, as a place that has just come to want its item is, the same light would change
+    // nothing: the answer starts with a deeper flash of the same light, so that the tap is seen to be heard.
+    const std::optional<stage::Glow> before = place.glow();
     lightRim(placeLight_, place, color, color == refusalColour ? refusalShows : wantShows);
+    if (before && before->inner)
+        place.setGlow(stage::Glow{.color = before->color, .blur = before->blur * 1.8, .inner = true});
     if (jiggles) shake(place);
 }
 
@@ -224,7 +231,9 @@ void Game::noteLateTap() {
                             .when = stage.now(),
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
-                            .item = item});
+                            .item = item,
+                            .duringFlight = strip_.flying(),
+                            .closing = closesNow(showing_->screen())});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -282,12 +291,28 @@ void Game::makeTapOnWayComingToLife() {
     });
 }
 
+bool Game::closesNow(const Screen& screen) const {
+    return screen.kind == Screen::Kind::CloseUp && screen.closedWhen && record_.is(*screen.closedWhen);
+}
+
 // What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
 Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
     const stage::Stage& stage = context_.stage;
     if (!showing_ || !stage.handCursorAt(at, off)) return {};
     const Clip thing = showing_->thingAt(at, off);
     return thing ? thing : stage.clipAt(at, off);
+}
+
+// A close-up that has closed by itself, its deed done, is gone with the taps held as it played: they are not made on
+// the screen that follows, which they were not aimed at, but each is seen to have been heard, and to have come to
+// nothing, by a ring where it landed.
+void Game::answerTapsOfClosedView(const LateTap& first) {
+    std::optional<Point> last;
+    if (first.closing && distance(first.from, first.at) <= tapSlop) last = first.at;
+    for (const LateTap& tap : late_)
+        if (tap.closing && distance(tap.from, tap.at) <= tapSlop) last = tap.at;
+    forgetLateTaps();
+    if (last && shapeOf(room_.options.strip).room.contains(*last) && last->y >= buttonsFoot) showRing(*last);
 }
 
 void Game::forgetLateTaps() {
@@ -310,7 +335,7 @@ void Game::deliverLateTap() {
             if (gate_.open()) deliverLateTap();
         };
         if (over_ || stage.pointerDown()) return forgetLateTaps();
-        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return forgetLateTaps();
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return answerTapsOfClosedView(tap);
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
@@ -339,10 +364,12 @@ void Game::deliverLateTap() {
             from = *slot;
         }
         makingLateTap_ = true;
+        lateOnNothing_ = !drag && !tap.aimedAt && tap.duringFlight;
         stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
+        lateOnNothing_ = false;
         next();
     });
 }
@@ -851,6 +878,28 @@ void Game::answerBareTap(Point at) {
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
     showRing(at);
+}
+
+// A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
+// that waits for the stone to strike it, is no tap on nothing: the place answers, lit and jiggled, and shows what it
+// wants.
+bool Game::answerByPlace(Point at) {
+    const stage::Stage& stage = context_.stage;
+    if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at)) return false;
+    const Clip thing = showing_->thingAt(at);
+    if (!thing) return false;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        if (context_.gameMc.find(fixture.clip) != thing) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs) ||
+            !std::holds_alternative<Drop>(fixture.phases[done].task))
+            return false;
+        const Clip place = thing.find(emptyPlaceName);
+        if (!place || !place.showing()) return false;
+        answerPlace(place, wantColour);
+        return true;
+    }
+    return false;
 }
 
 // A slot of the side bar that shows no item: one never filled, one that a spent item has left, or one whose item is

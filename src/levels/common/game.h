@@ -135,6 +135,7 @@ private:
     void notePress();
     bool answeredSincePress() const;
     void answerBareTap(Point at);
+    bool answerByPlace(Point at);
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
     void endShowing();
@@ -146,6 +147,9 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    struct LateTap;
+    void answerTapsOfClosedView(const LateTap& first);
+    bool closesNow(const Screen& screen) const;
     stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
     bool onStrip(const stage::Clip& target) const;
 
@@ -184,9 +188,11 @@ private:
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
-        stage::Clip held;     // what was tapped, lit until the tap is made, so that it is seen to have been taken
-        stage::Clip aimedAt;  // the thing under the finger as it was made; absent over the set
-        int item = 0;         // the item in the side bar's slot where a drag began
+        stage::Clip held;           // what was tapped, lit until the tap is made, so that it is seen to have been taken
+        stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
+        int item = 0;               // the item in the side bar's slot where a drag began
+        bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
+        bool closing = false;       // made on a close-up that closes for good as its deed plays
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
@@ -200,6 +206,7 @@ private:
     stage::Clip wanted_;                                       // the outline of what a place wants, last shown
     int wantedAsked_ = 0;
     bool makingLateTap_ = false;
+    bool lateOnNothing_ = false;  // the late tap being made met nothing that takes a tap, while a find flew
     bool pressHeard_ = false;
 
     std::vector<Item> lent_;

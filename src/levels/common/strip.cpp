@@ -191,8 +191,15 @@ void Strip::downFun(int index) {
     if (const auto now = pressed ? slotOf(pressed->id) : std::nullopt) index = *now;
     const auto item = inventory_.inSlot(index);
     const Clip slot = slots_[index];
-    // An item caught on its way back is taken up where it is.
-    const bool caught = returning_ && returning_->slot == slot && returning_->carried == slot;
+    // An item caught on its way back is taken up where it is; but where it passes over another item of the strip, the
+    // press was aimed at that one, which it takes up, and the one on its way is home at once.
+    const bool gliding = returning_ && returning_->slot == slot && returning_->carried == slot;
+    if (const std::optional<int> under = gliding ? slotAt(context_.stage.pointer(), slot) : std::nullopt;
+        under && onStrip(context_.stage.pointer()) && shownIn(*under) && !gapOf(shownIn(*under)->id)) {
+        backHome();
+        return downFun(*under);
+    }
+    const bool caught = gliding;
     const Point home = caught ? returning_->home : slot.position();
     if (caught) {
         returns_.cancel();

@@ -52,6 +52,7 @@ public:
     // their way into sight, sets out from where it was taken once the other has landed. Taken from `from`, the box
     // that the thing filled on the stage, it sets out as big as it was drawn there, and shrinks to its slot's size.
     void collect(const Item& item, int replaces = 0, std::optional<Rect> from = std::nullopt);
+    bool flying() const { return flying_ != 0; }
     bool inFlight(const Item& item) const {
         return flying_ == item.id ||
                std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.item.id == item.id; });

@@ -77,10 +77,13 @@ ClipArt videoButton() {
     return button;
 }
 
+// A light ring on a dark one, a little wider, so that it shows on pale things as on dark ones.
 Picture tapRing() {
     return Picture()
-        .stroke(circle({}, 13), ui::cream.faded(0.85), 2.2)
-        .stroke(circle({}, 20), ui::cream.faded(0.35), 1.4);
+        .stroke(circle({}, 13), ink.faded(0.75), 4.8)
+        .stroke(circle({}, 20), ink.faded(0.45), 3.4)
+        .stroke(circle({}, 13), ui::cream.faded(0.9), 2.2)
+        .stroke(circle({}, 20), ui::cream.faded(0.45), 1.4);
 }
 
 Picture passageArrow(Sign direction) {
