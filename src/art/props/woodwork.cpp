@@ -10,21 +10,37 @@ Picture dropHandle(Point at, const Material& metal) {
         .add(rivetRow(at + Point{-20, -4}, at + Point{20, -4}, 2, metal, 6.5));
 }
 
-// The drawn-out drawer seen from the front and above: the inside of its back board across the top, its floor, and its
-// two sides as straight boards running down to the front, square to it as a drawer's are, and never leaning out.
+// The drawn-out drawer seen from the front and above: the inside of its back board across the top, drawn narrower
+// than the front as it is farther off, its floor, and its two sides running from the back out to the front's corners,
+// so that the drawer reads as a box come out towards the player and not as a front that has dropped.
 Picture drawerBox(const Rect& slot, const Material& material) {
     constexpr double side = 15;
     constexpr double back = 22;
+    constexpr double nearer = 18;  // how much wider the front is seen than the back, on each side
+    const Rect rear{slot.x + nearer, slot.y, slot.w - 2 * nearer, back};
     const Rect floor{slot.x + side, slot.y + back, slot.w - 2 * side, slot.h - back};
+    const Path well = polygon({{rear.x + side, rear.bottom()},
+                               {rear.right() - side, rear.bottom()},
+                               {slot.right() - side, slot.bottom()},
+                               {slot.x + side, slot.bottom()}});
+    // The left side's top edge, lit, and the shadow that it throws on the floor beside it.
+    const Picture sides =
+        Picture()
+            .solid(polygon({rear.at(0, 0), {rear.x + side, rear.y}, {slot.x + side, slot.bottom()}, slot.at(0, 1)}),
+                   material.lighter(0.15), 2)
+            .fill(polygon({{rear.x + side, rear.bottom()},
+                           {rear.x + side + 6, rear.bottom()},
+                           {slot.x + side + 6, slot.bottom()},
+                           {slot.x + side, slot.bottom()}}),
+                  ink.faded(0.55));
     return Picture()
         .solid(box(slot), material.darker(0.5))
-        .fill(box(floor), downwards(floor, material.darker(0.6).dark, material.base))
-        .add(grain(floor.inset(10), Run::Across, 2))
+        .fill(well, downwards(floor, material.darker(0.6).dark, material.base))
+        .within(well, grain(floor.inset(10), Run::Across, 2))
         .glow(floor, lamplight.faded(0.2))
-        .add(timber({floor.x, slot.y, floor.w, back}, material.darker(0.25), 3))
-        .fill(box({floor.x, floor.y, floor.w, 6}), ink.faded(0.6))
-        .add(bothSides(timber({slot.right() - side, slot.y, side, slot.h}, material.lighter(0.15), 5)))
-        .add(bothSides(Picture().fill(box({slot.right() - side - 5, floor.y, 5, floor.h}), ink.faded(0.55))));
+        .add(timber({rear.x + side, slot.y, rear.w - 2 * side, back}, material.darker(0.25), 3))
+        .fill(box({rear.x + side, rear.bottom(), rear.w - 2 * side, 6}), ink.faded(0.6))
+        .add(bothSides(sides));
 }
 
 }  // namespace
