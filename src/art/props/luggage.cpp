@@ -134,7 +134,8 @@ Prop jewelBox(const Material& enamel, const Material& trim) {
         .add(bothSides(Picture()
                            .add(flourish({}, 76, trim), Point{160, 96}, 1, 92)
                            .solid(svg("M120 148h46q0 10 14 12q6 9-8 9q-24 0-30-12q-16 2-22-9z"), trim)));
-    prop.face = {-135, 12 + sunk, 270, 125 - sunk};
+    // The fittings have the belly's full width and height above its foot, so that a row of dials keeps its size.
+    prop.face = {-155, 48, 310, 92};
     prop.trim = trim;
     return prop;
 }

@@ -48,7 +48,7 @@ Picture drawerBox(const Rect& slot, const Material& material) {
 Prop chest(const Material& wood, const Material& trim) {
     // The box sits low in its close-up, so that its lid thrown back has room above it to stand at a good part of its
     // own height, and reads as a lid, not as a strip along the top.
-    constexpr double sunk = 40;
+    constexpr double sunk = 32;
     const Rect top{-190, -116 + sunk, 380, 120};
     const Rect front{-190, 2 + sunk, 380, 160 - sunk};
     const Matrix down = posed({0, sunk}).matrix();
@@ -71,13 +71,15 @@ Prop chest(const Material& wood, const Material& trim) {
     Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), dome, wood, painted(0x8C2236));
     // A box of boards, square at its corners, banded top and foot, with an iron strap down each end.
     prop.body.add(feet(front, 7, trim))
-        .add(bothSides(tube(ellipse({184, 68, 24, 44}), 6, trim)))
+        .add(bothSides(tube(ellipse({184, 62, 24, 48}), 6, trim)))
         .add(planks(front, 4, wood))
         .plate({-192, 152, 384, 11}, trim, 3)
         .add(bothSides(Picture()
-                           .solid(svg("M194 42H150q0 13 14 18V136q-14 6-14 27h44z"), trim)
-                           .add(rivetRow({179, 56}, {179, 146}, 4, trim, 4.5))));
-    prop.face = {-140, 7 + sunk, 280, 144 - sunk};
+                           .solid(svg("M194 34H150q0 14 14 20V136q-14 6-14 27h44z"), trim)
+                           .add(rivetRow({179, 50}, {179, 146}, 4, trim, 4.5))));
+    // The fittings have the whole front between its straps, down to the band at its foot, so that a row of dials
+    // keeps its size.
+    prop.face = {-150, front.y + 2, 300, 158 - front.y};
     prop.trim = trim;
     return prop;
 }
