@@ -105,7 +105,7 @@ Prop crate(const Material& wood, const Material& trim) {
         .add(timber({-185, 148, 370, 20}, wood, 8))
         .add(bothSides(timber({147, front.y, 38, front.h}, wood, 5).add(rivetRow({166, 76}, {166, 126}, 2, trim, 3))))
         .add(cornerCaps(front, 36, trim));
-    prop.face = {-140, front.y + 20, 280, front.h - 40};
+    prop.face = {-146, front.y + 8, 292, front.h - 16};
     prop.trim = trim;
     return prop;
 }
