@@ -198,6 +198,7 @@ TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
             EXPECT_GE(std::min(open.w, open.h), 40) << open.w << " by " << open.h;
             EXPECT_TRUE(rest.inset(-1).overlaps(open));
             EXPECT_LE(open.bottom(), prop.closed().bounds().bottom() + 0.5);
+            EXPECT_GE(open.y, -170) << "thrown up past the close-up's top";
         }
     }
 }

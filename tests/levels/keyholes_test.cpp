@@ -103,7 +103,8 @@ TEST_F(Keyholes, TheTurnedKeyStandsInItsHoleWithinItsPlate) {
         use(lock.key.id, lock.prop);
         wait(500ms);
         const Rect head = gameMc[lock.prop].find("keyInLock").bounds();
-        EXPECT_EQ(plate.inset(-1).united(head), plate.inset(-1))
+        const Rect within = plate.inset(-1.01);  // a hair of room for rounding where the head meets the rim
+        EXPECT_TRUE(within.contains(head.at(0, 0)) && within.contains(head.at(1, 1)))
             << lock.prop << ": the key's head reaches past its plate";
         EXPECT_LT(head.w, plate.w * 0.85) << lock.prop << ": the key lies across its plate";
         EXPECT_NEAR(head.centre().x, plate.centre().x, plate.w * 0.15) << lock.prop << ": the key is off its hole";

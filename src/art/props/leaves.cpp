@@ -32,12 +32,33 @@ Leaf swinging(const Picture& door, Side hinge, const Picture& reverse) {
 
 Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
     const Rect area = door.bounds();
+    // Swung round towards the player, the door's free edge is the nearer, and is seen taller than its hinged one:
+    // the back is drawn widening away from the hinge, so that it reads as a door turned out, not as a panel squeezed
+    // flat beside the opening.
+    // It widens only as far as the close-up has room above and below it, with what it sags as it swings.
+    const double sag = std::clamp(highestReach - area.bottom(), 0.0, 20.0);
+    const double flare =
+        std::max(0.0, std::min({area.h * 0.05, 9.0, area.y + highestReach, highestReach - area.bottom() - sag}));
+    const double free = hinge == Side::Left ? area.right() : area.x;
+    const double hinged = hinge == Side::Left ? area.x : area.right();
+    const auto widening = [&](const Rect& within, double by) {
+        const double at = hinge == Side::Left ? within.right() : within.x;
+        const double from = hinge == Side::Left ? within.x : within.right();
+        const double grow = by * (at - hinged) / (free - hinged);
+        const double start = by * (from - hinged) / (free - hinged);
+        return polygon({{from, within.y - start},
+                        {at, within.y - grow},
+                        {at, within.bottom() + grow},
+                        {from, within.bottom() + start}});
+    };
+    const Rect back = area.inset(2);
+    const Rect panel = area.inset(area.w / 5, area.h / 9);
     const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
     return swinging(door, hinge,
                     Picture()
-                        .plate(area.inset(2), inside.darker(0.15), 4, 4)
-                        .recess(area.inset(area.w / 5, area.h / 9), inside, 4, 3)
-                        .solid(box(edge.inset(2), 3), inside.lighter(0.15), 4));
+                        .solid(widening(back, flare), inside.darker(0.15), 4)
+                        .solid(widening(panel, flare * 0.6), inside, 3)
+                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4));
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {

@@ -112,25 +112,30 @@ Prop briefcase(const Material& shell, const Material& trim) {
 }
 
 Prop jewelBox(const Material& enamel, const Material& trim) {
-    const Rect top{-172, -112, 344, 120};
-    const Path belly = svg("M-172 6H172C196 50 186 110 164 146H-164C-186 110-196 50-172 6z");
-    const Path dome = svg("M-176 0C-176-60-164-106-146-114Q0-136 146-114C164-106 176-60 176 0z");
-    Picture lid = padded(dome, enamel);
+    // The box sits low in its close-up, so that its lid thrown back stands at a good part of its height within the
+    // view, and the belly under it keeps the room for its fittings.
+    constexpr double sunk = 40;
+    const Rect top{-172, -112 + sunk, 344, 120};
+    const Path belly = svg("M-172 46H172C193 72 186 118 164 146H-164C-186 118-193 72-172 46z");
+    const Path shape = svg("M-176 0C-176-60-164-106-146-114Q0-136 146-114C164-106 176-60 176 0z");
+    Picture lid = padded(shape, enamel);
     lid.add(tube(svg("M-152-24C-152-60-144-90-132-97Q0-116 132-97C144-90 152-60 152-24z"), 3, trim))
         .add(bothSides(flourish({84, -60}, 104, trim)))
         .solid(star({0, -62}, 25, 33, 12), trim)
         .ball({0, -62}, 19, rose)
-        .add(sheen(dome))
+        .add(sheen(shape))
         .roller(box({-181, -10, 362, 19}, 8), trim)
         .add(rivetRow({-166, -1}, {166, -1}, 22, marble, 4.5));
-    Prop prop = liddedBox(top, lid, dome, trim, painted(0xA8305A));
+    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), shape.transformed(posed({0, sunk}).matrix()), trim,
+                          painted(0xA8305A));
     prop.body.contactShadow({0, 162}, 330)
         .add(padded(belly, enamel))
         .roller(box({-170, 140, 340, 12}, 6), trim)
         .add(bothSides(Picture()
-                           .add(flourish({}, 104, trim), Point{160, 72}, 1, 92)
+                           .add(flourish({}, 76, trim), Point{160, 96}, 1, 92)
                            .solid(svg("M120 148h46q0 10 14 12q6 9-8 9q-24 0-30-12q-16 2-22-9z"), trim)));
-    prop.face = {-135, 12, 270, 125};
+    // The fittings have the belly's full width and height above its foot, so that a row of dials keeps its size.
+    prop.face = {-155, 48, 310, 92};
     prop.trim = trim;
     return prop;
 }

@@ -80,8 +80,10 @@ Prop floorSafe(const Material& enamel, const Material& trim) {
 }
 
 Prop strongbox(const Material& metal, const Material& trim) {
-    const Rect top{-180, -118, 360, 120};
-    const Rect front{-180, 0, 360, 162};
+    // Low in its close-up, so that its lid thrown back stands at a good part of its height, not as a strip.
+    constexpr double sunk = 40;
+    const Rect top{-180, -118 + sunk, 360, 120};
+    const Rect front{-180, sunk, 360, 162 - sunk};
     Picture lid;
     lid.outlined(tapered({-182, -119, 364, 94}, 22), downwards(top, metal.base, metal.lighter().light))
         .add(scratches({-150, -115, 300, 85}, 4))
@@ -91,16 +93,17 @@ Prop strongbox(const Material& metal, const Material& trim) {
                            .add(rivetRow({119, -104}, {131, -12}, 5, trim))))
         .add(rivetRow({-90, -12}, {90, -12}, 7, trim, 3.5))
         .add(carryHandle({0, -58}, 130, 34, ebony, trim));
-    Prop prop = liddedBox(top, lid, tapered({-186, -119, 372, 122}, 22), metal, painted(0x35584A));
+    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), tapered({-186, -119 + sunk, 372, 122}, 22), metal,
+                          painted(0x35584A));
     prop.body.add(feet(front, 7, metal))
-        .add(bothSides(tube(ellipse({172, 46, 24, 58}), 6, trim)))
+        .add(bothSides(tube(ellipse({172, 70, 24, 44}), 6, trim)))
         .plate(front, metal, 4, 2.5)
         .add(scratches(front, 2))
         .add(engraved(box(front.inset(34, 7), 4)))
         .add(bothSides(Picture()
-                           .plate({152, 0, 30, 162}, trim.darker(0.2), 3)
-                           .add(rivetRow({167, 16}, {167, 146}, 6, trim, 4.5))));
-    prop.face = around(front.centre(), 280, 144);
+                           .plate({152, front.y, 30, front.h}, trim.darker(0.2), 3)
+                           .add(rivetRow({167, front.y + 16}, {167, 146}, 5, trim, 4.5))));
+    prop.face = around(front.centre(), 280, front.h - 18);
     prop.trim = trim;
     return prop;
 }
@@ -221,7 +224,11 @@ Prop hatch(const Material& metal, const Material& trim) {
         .glow({-120, 50, 130, 60}, rust.base.faded(0.35))
         .add(hazardStripes({-80, -96, 160, 14}))
         .add(rivetRow({-80, 90}, {80, 90}, 5, metal.lighter()));
-    const Picture back = Picture().plate(door, metal.darker(0.1), 58, 5).recess(door.inset(44, 30), metal, 40, 4);
+    // Swung open, its back shows the thick rim of its free edge, lit, so that it reads as a heavy door on its hinges.
+    const Picture back = Picture()
+                             .plate(door, metal.darker(0.1), 58, 5)
+                             .recess(door.inset(44, 30), metal, 40, 4)
+                             .solid(box({door.right() - 46, door.y + 26, 40, door.h - 52}, 18), metal.lighter(0.2), 4);
     return {.body = body,
             .contents = Picture().within(box(door, 58), compartment(door, metal)),
             .leaves = {swinging(leaf, Side::Left, back)},

@@ -182,13 +182,31 @@ Prop basket(const Material& wicker, const Material& cloth) {
             .cavity = around({0, -22}, 240, 112)};
 }
 
+namespace {
+
+// The back and sides of a glass case seen through its open front: pale panes that the wall shows through, their
+// edges in the trim and a streak of light on each, so that the case still reads as glass once its cover is off.
+Picture glassBox(const Rect& pane, const Material& trim) {
+    const Rect far{pane.x + 30, pane.y + 22, pane.w - 60, pane.h - 22};
+    Picture panes;
+    panes.fill(box(pane), downwards(pane, glass.light.faded(0.22), glass.base.faded(0.12)))
+        .fill(box(far), glass.light.faded(0.16))
+        .stroke(line(pane.at(0, 0), far.at(0, 0)).append(line(pane.at(1, 0), far.at(1, 0))), trim.base.faded(0.8), 3)
+        .stroke(box(far), trim.base.faded(0.8), 3)
+        .stroke(line(far.at(0.12, 0.1), far.at(0.3, 0.02)), white.faded(0.45), 5)
+        .stroke(line(far.at(0.2, 0.32), far.at(0.46, 0.1)), white.faded(0.3), 4);
+    return panes;
+}
+
+}  // namespace
+
 Prop glassCase(const Material& wood, const Material& trim, double base) {
     const double taller = base - 98;
     const Rect pane{-166, -136, 332, 190 - taller};
     const Rect stand{-180, 60 - taller, 360, base};
     Picture body;
     body.add(feet(stand, 11, trim))
-        .add(compartment(pane, painted(0x2B3F7A)))
+        .add(glassBox(pane, trim))
         .add(padded(box({-124, 24 - taller, 248, 32}, 15), painted(0x8C2236)))
         .add(timber(stand, wood, 2))
         .add(pinstripe(stand.inset(10), trim))

@@ -10,35 +10,55 @@ Picture dropHandle(Point at, const Material& metal) {
         .add(rivetRow(at + Point{-20, -4}, at + Point{20, -4}, 2, metal, 6.5));
 }
 
-// The drawn-out drawer seen from the front and above: the inside of its back board across the top, its floor, and its
-// two sides as straight boards running down to the front, square to it as a drawer's are, and never leaning out.
+// The drawn-out drawer seen from the front and above: the inside of its back board across the top, drawn narrower
+// than the front as it is farther off, its floor, and its two sides running from the back out to the front's corners,
+// so that the drawer reads as a box come out towards the player and not as a front that has dropped.
 Picture drawerBox(const Rect& slot, const Material& material) {
     constexpr double side = 15;
     constexpr double back = 22;
+    constexpr double nearer = 18;  // how much wider the front is seen than the back, on each side
+    const Rect rear{slot.x + nearer, slot.y, slot.w - 2 * nearer, back};
     const Rect floor{slot.x + side, slot.y + back, slot.w - 2 * side, slot.h - back};
+    const Path well = polygon({{rear.x + side, rear.bottom()},
+                               {rear.right() - side, rear.bottom()},
+                               {slot.right() - side, slot.bottom()},
+                               {slot.x + side, slot.bottom()}});
+    // The left side's top edge, lit, and the shadow that it throws on the floor beside it.
+    const Picture sides =
+        Picture()
+            .solid(polygon({rear.at(0, 0), {rear.x + side, rear.y}, {slot.x + side, slot.bottom()}, slot.at(0, 1)}),
+                   material.lighter(0.15), 2)
+            .fill(polygon({{rear.x + side, rear.bottom()},
+                           {rear.x + side + 6, rear.bottom()},
+                           {slot.x + side + 6, slot.bottom()},
+                           {slot.x + side, slot.bottom()}}),
+                  ink.faded(0.55));
     return Picture()
         .solid(box(slot), material.darker(0.5))
-        .fill(box(floor), downwards(floor, material.darker(0.6).dark, material.base))
-        .add(grain(floor.inset(10), Run::Across, 2))
+        .fill(well, downwards(floor, material.darker(0.6).dark, material.base))
+        .within(well, grain(floor.inset(10), Run::Across, 2))
         .glow(floor, lamplight.faded(0.2))
-        .add(timber({floor.x, slot.y, floor.w, back}, material.darker(0.25), 3))
-        .fill(box({floor.x, floor.y, floor.w, 6}), ink.faded(0.6))
-        .add(bothSides(timber({slot.right() - side, slot.y, side, slot.h}, material.lighter(0.15), 5)))
-        .add(bothSides(Picture().fill(box({slot.right() - side - 5, floor.y, 5, floor.h}), ink.faded(0.55))));
+        .add(timber({rear.x + side, slot.y, rear.w - 2 * side, back}, material.darker(0.25), 3))
+        .fill(box({rear.x + side, rear.bottom(), rear.w - 2 * side, 6}), ink.faded(0.6))
+        .add(bothSides(sides));
 }
 
 }  // namespace
 
 Prop chest(const Material& wood, const Material& trim) {
-    const Rect top{-190, -116, 380, 120};
-    const Rect front{-190, 2, 380, 160};
-    const Path dome = svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z");
+    // The box sits low in its close-up, so that its lid thrown back has room above it to stand at a good part of its
+    // own height, and reads as a lid, not as a strip along the top.
+    constexpr double sunk = 32;
+    const Rect top{-190, -116 + sunk, 380, 120};
+    const Rect front{-190, 2 + sunk, 380, 160 - sunk};
+    const Matrix down = posed({0, sunk}).matrix();
+    const Path dome = svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z").transformed(down);
     Picture staves;
     staves.add(grain({-195, -120, 390, 120}, Run::Across, 3))
         .add(engraved(svg("M-200-108H200M-200-84H200M-200-52H200")));
     Picture lid;
-    lid.roller(dome, wood)
-        .within(dome, staves)
+    lid.roller(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), wood)
+        .within(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), staves)
         .add(bothSides(Picture()
                            .roller(svg("M166 4C170-60 162-110 138-124H162C192-110 200-60 196 4z"), trim)
                            .roller(svg("M62 4C64-60 62-105 54-124H76C86-105 88-60 86 4z"), trim)
@@ -48,22 +68,27 @@ Prop chest(const Material& wood, const Material& trim) {
         .add(rivetRow({-180, -6}, {180, -6}, 12, trim, 3.5))
         .solid(svg("M-24 4V-26Q-24-40 0-50Q24-40 24-26V4z"), trim.lighter(0.1))
         .ball({0, -22}, 9, ruby);
-    Prop prop = liddedBox(top, lid, dome, wood, painted(0x8C2236));
+    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), dome, wood, painted(0x8C2236));
+    // A box of boards, square at its corners, banded top and foot, with an iron strap down each end.
     prop.body.add(feet(front, 7, trim))
-        .add(bothSides(tube(ellipse({184, 44, 24, 54}), 6, trim)))
+        .add(bothSides(tube(ellipse({184, 62, 24, 48}), 6, trim)))
         .add(planks(front, 4, wood))
         .plate({-192, 152, 384, 11}, trim, 3)
         .add(bothSides(Picture()
-                           .solid(svg("M194 2H150q0 16 14 22V136q-14 6-14 27h44z"), trim)
-                           .add(rivetRow({179, 18}, {179, 146}, 5, trim, 4.5))));
-    prop.face = {-140, 7, 280, 144};
+                           .solid(svg("M194 34H150q0 14 14 20V136q-14 6-14 27h44z"), trim)
+                           .add(rivetRow({179, 50}, {179, 146}, 4, trim, 4.5))));
+    // The fittings have the whole front between its straps, down to the band at its foot, so that a row of dials
+    // keeps its size.
+    prop.face = {-150, front.y + 2, 300, 158 - front.y};
     prop.trim = trim;
     return prop;
 }
 
 Prop crate(const Material& wood, const Material& trim) {
-    const Rect top{-185, -116, 370, 120};
-    const Rect front{-185, 2, 370, 166};
+    // Low in its close-up, as the chest sits, so that the lid thrown back stands at a good part of its height.
+    constexpr double sunk = 40;
+    const Rect top{-185, -116 + sunk, 370, 120};
+    const Rect front{-185, 2 + sunk, 370, 166 - sunk};
     const Path slab = tapered({-188, -117, 376, 106}, 23);
     Picture lid;
     lid.within(slab, planks({-190, -117, 380, 106}, 4, wood.lighter(0.15)))
@@ -72,14 +97,15 @@ Prop crate(const Material& wood, const Material& trim) {
                            .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
                            .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
         .add(timber({-190, -13, 380, 18}, wood, 4));
-    Prop prop = liddedBox(top, lid, tapered({-190, -117, 380, 122}, 23), wood, wood.darker(0.2));
+    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), tapered({-190, -117 + sunk, 380, 122}, 23), wood,
+                          wood.darker(0.2));
     prop.body.contactShadow({0, 164}, 370)
         .add(planks(front, 4, wood.darker(0.18)))
-        .add(timber({-185, 2, 370, 20}, wood, 6))
+        .add(timber({-185, front.y, 370, 20}, wood, 6))
         .add(timber({-185, 148, 370, 20}, wood, 8))
-        .add(bothSides(timber({147, 2, 38, 166}, wood, 5).add(rivetRow({166, 56}, {166, 114}, 2, trim, 3))))
+        .add(bothSides(timber({147, front.y, 38, front.h}, wood, 5).add(rivetRow({166, 76}, {166, 126}, 2, trim, 3))))
         .add(cornerCaps(front, 36, trim));
-    prop.face = {-140, 22, 280, 126};
+    prop.face = {-146, front.y + 8, 292, front.h - 16};
     prop.trim = trim;
     return prop;
 }

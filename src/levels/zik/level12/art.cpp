@@ -356,7 +356,7 @@ void drawFairground(LevelArt& art, const Codes& codes) {
     scene.on("zoom8", booth[0], 0.76, 58, basket(pine, showBlue));
     scene.onFloor("zoom1", {385, 372}, 66, onATub(tentRed));
     scene.onFloor("zoom6", {250, 456}, 165, barbellStand());
-    scene.onFloor("zoom3", {625, 452}, 118, {chest(showBlue, gold), dials(codes.trunk).in({-178, 8, 356, 132})});
+    scene.onFloor("zoom3", {625, 452}, 118, {chest(showBlue, gold), dials(codes.trunk).in({-178, 40, 356, 110})});
     scene.passage("main2", {520, 300}, Sign::Up, {476, 226, 88, 108});
 }
 
