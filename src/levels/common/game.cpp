@@ -630,8 +630,9 @@ bool Game::bearsClue(const Item& item, const Needs& clue) const {
     return std::ranges::any_of(room_.screens, [&](const Screen& view) {
         if (view.kind != Screen::Kind::InnerView || std::ranges::count(view.openers, item.id, &Item::id) == 0)
             return false;
-        if (std::ranges::any_of(view.marks, isClue) ||
-            std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return isClue(derived.flag); }))
+        const auto revealed = [&](const Derived& derived) { return isClue(derived.flag); };
+        if (std::ranges::any_of(view.marks, isClue) || std::ranges::any_of(view.marksOnce, revealed) ||
+            std::ranges::any_of(view.reveals, revealed))
             return true;
         return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
             return std::ranges::any_of(
