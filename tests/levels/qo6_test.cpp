@@ -448,6 +448,23 @@ TEST_F(QoLevel6, TheLeverMachinesHintShowsWhatGivesItPowerOnceTheLeverIsIn) {
     }
 }
 
+// The feeder box's hint brings the big battery from the generator gallery, down the stairs. While the stair door is
+// shut, its button shows the hint of what opens the door, and while the violet door to the stairs' room is shut too,
+// the hint of that door's pendrive: a hint never sends the player where they cannot go.
+TEST_F(QoLevel6, TheFeederBoxsHintLeadsFirstToWhatOpensTheWayToTheBattery) {
+    const struct {
+        levels::Needs flags;
+        int shown;
+    } cases[]{{{}, 3}, {{"violetpendrive_hit", "puzzlesolved7"}, 19}, {{"puzzlesolved7", "puzzlesolved46"}, 9}};
+    for (const auto& each : cases) {
+        resume("zoom19", each.flags);
+        wait();
+        tap(hintButtonName(9));
+        wait(1s);
+        EXPECT_EQ(gameMc["mcHintContainer"].frame(), each.shown) << each.flags.flags.size();
+    }
+}
+
 // Counted right before the chip is in, the tally does not open, and its lamp goes on asking for the chip rather than
 // leaving four ticks that read as a solve; the next visit starts the counts and the lamp afresh.
 TEST_F(QoLevel6, ATallyCountedRightWithoutItsChipAsksForIt) {

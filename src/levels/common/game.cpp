@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "levels/common/hint_lead.h"
 #include "levels/common/play.h"
 #include "levels/common/showing.h"
 #include "levels/common/tasks.h"
@@ -1033,7 +1034,8 @@ void Game::closeSpentView() {
     });
 }
 
-void Game::showHint(int hint) {
+void Game::showHint(int asked) {
+    const int hint = leadingHint(room_, record_, asked);
     const Clip hintBox = context_.gameMc["mcHintContainer"];
     hintBox.gotoAndStop(hint);
     if (const Clip step = hintBox.find(std::string(hintStepName))) {
