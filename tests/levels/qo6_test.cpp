@@ -440,7 +440,10 @@ TEST_F(QoLevel6, TheLeverMachinesHintShowsWhatGivesItPowerOnceTheLeverIsIn) {
               {{"doorlever_hit"}, LeverPower},
               {{"doorlever_hit", "bigbattery_hit", "wire_hit1", "wire_hit2", "puzzlesolved11"}, LeverAndCode}};
     for (const auto& each : cases) {
-        resume("zoom20", each.flags);
+        // The lever lies behind the violet door, which is open: the hint is the machine's own.
+        levels::Needs flags = each.flags;
+        flags.flags.emplace_back("puzzlesolved7");
+        resume("zoom20", flags);
         wait();
         tap(hintButtonName(leverHint));
         wait(1s);
