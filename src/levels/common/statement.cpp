@@ -99,13 +99,6 @@ Statement& Statement::onShow(std::function<void(Play&)> script) {
     return *this;
 }
 
-Statement& Statement::onShow(ShowsFound found) {
-    Needs pieces;
-    for (const Reward& piece : found.pieces) pieces.flags.emplace_back(piece.item.flag);
-    reveals(found.allSeen, std::move(pieces));
-    return onShow(std::function<void(Play&)>(std::move(found)));
-}
-
 Statement& Statement::with(std::string clip) {
     screen_.fixtures.push_back({.clip = std::move(clip)});
     return *this;

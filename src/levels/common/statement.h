@@ -10,7 +10,7 @@
 namespace vantorels::levels {
 
 // For an inner view of a set: shows those pieces that have been found, each a child of the clip. Looking at the whole
-// set is what counts as having read it, so that until then its items wear their lens once the last piece is found.
+// set is what counts as having read it.
 struct ShowsFound {
     std::string clip;
     std::vector<Reward> pieces;
@@ -48,8 +48,6 @@ public:
     Statement& shows(std::string child, Needs when);
     Statement& hides(std::string child, Needs when);
     Statement& onShow(std::function<void(Play&)> script);
-    // A set's view also reveals its clue once every piece is found.
-    Statement& onShow(ShowsFound found);
     // Begins a further fixture.
     Statement& with(std::string clip);
 
