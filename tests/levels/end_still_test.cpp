@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "art/kit.h"
+#include "levels/common/art/fittings.h"
 #include "levels/common/art/level_art.h"
 #include "levels/common/statement.h"
 #include "render/rasterise.h"
@@ -69,6 +70,41 @@ TEST(EndStill, AClipsStillShowsEachChildOnTheFrameThatItIsLeftOn) {
     EXPECT_EQ(colourAt(built, {200, 100}), insideColour);
     EXPECT_EQ(colourAt(left, {200, 100}) >> 24, 0U);
     EXPECT_EQ(colourAt(left, {300, 100}), insideColour);
+}
+
+// What comes and goes with progress stands in the still as play leaves it once the level is done: a lamp of the prop's
+// fitting that a deed lights, and the glow in front of the room, are lit where a deed of the table sets their flag, and
+// a tag that the deed takes away is gone; what waits for a flag that nothing sets stays as it was at first.
+TEST(EndStill, WhatIndicatorsShowStandsAsTheFlagsLeaveIt) {
+    const auto square = [](std::uint32_t colour) {
+        return art::Picture().fill(art::box(around({}, 40)), art::rgb(colour & 0xFFFFFF));
+    };
+    for (const bool lit : {true, false}) {
+        SCOPED_TRACE(lit);
+        Statement box = closeUp("zoom1", "main1", "boxmc");
+        if (lit) box.click("lamp_lit");
+        Room room{.number = 1,
+                  .saveFile = "shed.conf",
+                  .screens = {scene("main1").shows("glow", "lamp_lit"),
+                              box.shows("boxmc.lamp", "lamp_lit").hides("boxmc.tag", "lamp_lit")}};
+        if (!lit) room.screens[1].fixtures.front().phases.push_back({.task = Click{"shut"}});
+        LevelArt art(room);
+        const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+        ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+        const Fitting lamps = [&](Mount& mount) {
+            mount.clip.put(square(insideColour), "lamp").at(Point{-100, 0});
+            mount.clip.put(square(bodyColour), "tag").at(Point{100, 0});
+        };
+        shed.onWall(
+            "zoom1", {400, 200}, 150,
+            {art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(0x505050))}, lamps});
+        shed.extras().put(square(insideColour), "glow").at(Point{600, 100});
+
+        const art::Picture still = shed.stillAtEnd();
+        EXPECT_EQ(colourAt(still, {600, 100}) == insideColour, lit) << "the glow";
+        EXPECT_EQ(colourAt(still, {350, 200}) == insideColour, lit) << "the lamp";
+        EXPECT_EQ(colourAt(still, {450, 200}) == bodyColour, !lit) << "the tag";
+    }
 }
 
 }  // namespace

@@ -77,5 +77,17 @@ TEST_F(HolvaneLevel5, TheVestryKeyTurnsInTheDoorsCloseUpAndTheWayThroughOpensFro
     EXPECT_EQ(screen(), "main3");
 }
 
+// The rose window wants the pole that stands in the vestry. While the vestry door is locked, the window's bulb shows
+// the door's hint, which brings its key; once the door is open, the window's own.
+TEST_F(HolvaneLevel5, TheRoseWindowsHintLeadsToTheVestryDoorWhileItIsLocked) {
+    for (const auto& [flags, shown] : {std::pair{levels::Needs{}, 5}, std::pair{levels::Needs{"vestry_open"}, 9}}) {
+        resume("zoom4", flags);
+        wait();
+        tap(levels::hintButtonName(9));
+        wait(1s);
+        EXPECT_EQ(gameMc["mcHintContainer"].frame(), shown) << flags.flags.size();
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level05

@@ -156,8 +156,12 @@ TEST_F(QoLevel3, TheLiftSaysThatItHasNoPowerUntilThePlayerAnswers) {
     EXPECT_FALSE(gameMc.find("zm19panel.btn"));
 }
 
+// The pamphlet wears its lens until it has been leafed through, and again once the poster has given its last page a
+// meaning, until that page has been read.
 TEST_F(QoLevel3, ThePamphletsLastPageCountsOnlyAfterThePoster) {
+    const auto lens = [this] { return gameMc["mcContent.mcContainer.i1"].find(secretMarkName).showing(); };
     resume("main4", "pop2_over", {pamphlet.id});
+    EXPECT_TRUE(lens());
     tap(slotOf(pamphlet.id));
     press("iner4mc.oc", 5);
     EXPECT_FALSE(is("paper5_clicked"));
@@ -166,11 +170,15 @@ TEST_F(QoLevel3, ThePamphletsLastPageCountsOnlyAfterThePoster) {
     EXPECT_EQ(gameMc["iner4mc"].label(), "s1");
 
     press("closeBtn");
+    EXPECT_FALSE(lens()) << "nothing in it is news yet";
     press("zoom27");
+    EXPECT_TRUE(lens()) << "the poster gives the last page a meaning";
     tap(slotOf(pamphlet.id));
     press("iner4mc.oc", 5);
     EXPECT_TRUE(is("paper5_clicked"));
     EXPECT_TRUE(gameMc["iner4mc.pencilled"].visible());
+    press("closeBtn");
+    EXPECT_FALSE(lens());
 }
 
 TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {

@@ -452,11 +452,31 @@ TEST_F(QoLevel6, TheLeverMachinesHintShowsWhatGivesItPowerOnceTheLeverIsIn) {
               {{"doorlever_hit"}, LeverPower},
               {{"doorlever_hit", "bigbattery_hit", "wire_hit1", "wire_hit2", "puzzlesolved11"}, LeverAndCode}};
     for (const auto& each : cases) {
-        resume("zoom20", each.flags);
+        // The lever lies behind the violet door, which is open: the hint is the machine's own.
+        levels::Needs flags = each.flags;
+        flags.flags.emplace_back("puzzlesolved7");
+        resume("zoom20", flags);
         wait();
         tap(hintButtonName(leverHint));
         wait(1s);
         EXPECT_EQ(gameMc["mcHintContainer.step"].frame(), each.step) << each.flags.flags.size();
+    }
+}
+
+// The feeder box's hint brings the big battery from the generator gallery, down the stairs. While the stair door is
+// shut, its button shows the hint of what opens the door, and while the violet door to the stairs' room is shut too,
+// the hint of that door's pendrive: a hint never sends the player where they cannot go.
+TEST_F(QoLevel6, TheFeederBoxsHintLeadsFirstToWhatOpensTheWayToTheBattery) {
+    const struct {
+        levels::Needs flags;
+        int shown;
+    } cases[]{{{}, 3}, {{"violetpendrive_hit", "puzzlesolved7"}, 19}, {{"puzzlesolved7", "puzzlesolved46"}, 9}};
+    for (const auto& each : cases) {
+        resume("zoom19", each.flags);
+        wait();
+        tap(hintButtonName(9));
+        wait(1s);
+        EXPECT_EQ(gameMc["mcHintContainer"].frame(), each.shown) << each.flags.flags.size();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "levels/common/hint_lead.h"
 #include "levels/common/play.h"
 #include "levels/common/showing.h"
 #include "levels/common/tasks.h"
@@ -657,8 +658,9 @@ bool Game::bearsClue(const Item& item, const Needs& clue) const {
     return std::ranges::any_of(room_.screens, [&](const Screen& view) {
         if (view.kind != Screen::Kind::InnerView || std::ranges::count(view.openers, item.id, &Item::id) == 0)
             return false;
-        if (std::ranges::any_of(view.marks, isClue) ||
-            std::ranges::any_of(view.marksOnce, [&](const Derived& derived) { return isClue(derived.flag); }))
+        const auto revealed = [&](const Derived& derived) { return isClue(derived.flag); };
+        if (std::ranges::any_of(view.marks, isClue) || std::ranges::any_of(view.marksOnce, revealed) ||
+            std::ranges::any_of(view.reveals, revealed))
             return true;
         return std::ranges::any_of(view.fixtures, [&](const Fixture& fixture) {
             return std::ranges::any_of(
@@ -1081,7 +1083,8 @@ void Game::closeSpentView() {
     });
 }
 
-void Game::showHint(int hint) {
+void Game::showHint(int asked) {
+    const int hint = leadingHint(room_, record_, asked);
     const Clip hintBox = context_.gameMc["mcHintContainer"];
     hintBox.gotoAndStop(hint);
     if (const Clip step = hintBox.find(std::string(hintStepName))) {

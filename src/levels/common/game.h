@@ -73,6 +73,7 @@ public:
     // A wait of the screen that keeps no flag begins to play: what it spends goes now.
     void spendAsItPlays(const Screen& screen);
 
+    // The hint of that button, or where it leads through a way still shut, the hint of what opens that way.
     void showHint(int hint);
     // Where no hint waits on the screen: says so, and that help is to be had in another view.
     void showNoHint();

@@ -279,6 +279,9 @@ struct Screen {
     std::vector<Reward> lying;       // items in plain view
     std::vector<std::string> marks;  // flags set by looking at it
     std::vector<Derived> marksOnce;  // flags set by looking at it once their others are set, and not before
+    // The clues that its own code shows, each once its others are set, as a last page that means something only once
+    // a poster elsewhere has been seen: until each is read there, the view still holds something.
+    std::vector<Derived> reveals;
     std::vector<Passage> passages;
     std::vector<Indicator> indicators;  // also on its scene's copy
     std::vector<Spent> spent;
@@ -300,13 +303,19 @@ struct Screen {
         return progress.is(shownWhen) && progress.is(opensWhen) && !(closedWhen && progress.is(*closedWhen));
     }
 
-    // Whether it still gives or does something: an item not yet taken, or a deed that is remembered once done.
+    // Whether it still gives or does something: an item not yet taken, a deed that is remembered once done, or a
+    // clue that it shows now and that has not been read.
     template <typename Progress>
     bool holdsMore(const Progress& progress) const {
         const auto untaken = [&](const Reward& reward) {
             return !reward.item.flag.empty() && !progress.is(Needs(reward.item.flag));
         };
-        if (std::ranges::any_of(lying, untaken)) return true;
+        const auto unread = [&](const Derived& clue) {
+            return progress.is(clue.from) && !progress.is(Needs(clue.flag));
+        };
+        if (std::ranges::any_of(lying, untaken) || std::ranges::any_of(marksOnce, unread) ||
+            std::ranges::any_of(reveals, unread))
+            return true;
         return std::ranges::any_of(fixtures, [&](const Fixture& fixture) {
             return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
                 const Needs done = phase.done();

@@ -33,6 +33,11 @@ Statement& Statement::marks(std::string flag, Needs once) {
     return *this;
 }
 
+Statement& Statement::reveals(std::string clue, Needs once) {
+    screen_.reveals.push_back({std::move(clue), std::move(once)});
+    return *this;
+}
+
 Statement& Statement::lying(Item item, std::string clip) {
     screen_.lying.push_back({item, std::move(clip)});
     return *this;
@@ -367,15 +372,17 @@ std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, c
     return sockets;
 }
 
-std::function<void(Play&)> showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen) {
-    return [clip = std::move(clip), pieces = std::move(pieces), allSeen = std::move(allSeen)](Play& play) {
-        bool all = true;
-        for (const Reward& piece : pieces) {
-            play.clip()[clip][piece.child].setVisible(play.is(piece.item.flag));
-            all = all && play.is(piece.item.flag);
-        }
-        if (all) play.set(allSeen);
-    };
+void ShowsFound::operator()(Play& play) const {
+    bool all = true;
+    for (const Reward& piece : pieces) {
+        play.clip()[clip][piece.child].setVisible(play.is(piece.item.flag));
+        all = all && play.is(piece.item.flag);
+    }
+    if (all) play.set(allSeen);
+}
+
+ShowsFound showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen) {
+    return {std::move(clip), std::move(pieces), std::move(allSeen)};
 }
 
 Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix) {

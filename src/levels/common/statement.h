@@ -9,6 +9,16 @@
 
 namespace vantorels::levels {
 
+// For an inner view of a set: shows those pieces that have been found, each a child of the clip. Looking at the whole
+// set is what counts as having read it.
+struct ShowsFound {
+    std::string clip;
+    std::vector<Reward> pieces;
+    std::string allSeen;
+
+    void operator()(Play& play) const;
+};
+
 class Statement {
 public:
     explicit Statement(Screen screen) : screen_(std::move(screen)) {}
@@ -19,6 +29,9 @@ public:
     Statement& marks(std::string flag);
     // Set on a showing that finds those set already: a clue that reads only once its parts have all been seen.
     Statement& marks(std::string flag, Needs once);
+    // The screen's own code sets the clue as it shows it, once those are set: until then the clue is not there to be
+    // read, and from then until it is read the view still holds something, and its item wears its lens.
+    Statement& reveals(std::string clue, Needs once = {});
     Statement& lying(Item item, std::string clip);  // the clip may be a dotted path
     // What lies in this close-up can be taken on its scene as well, from the copy there.
     Statement& takenFromScene();
@@ -134,9 +147,7 @@ Statement innerView(std::string label, std::initializer_list<Item> openers, std:
 // Sockets that any of the items can fill, in the order of the flags. Their parts are `part` + 1, 2 and so on.
 std::vector<Socket> inTurn(const std::vector<Item>& items, const Needs& flags, const std::string& part);
 
-// For an inner view of a set: shows those pieces that have been found, each a child of the clip. Looking at the whole
-// set is what counts as having read it.
-std::function<void(Play&)> showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen);
+ShowsFound showsFound(std::string clip, std::vector<Reward> pieces, std::string allSeen);
 
 // The flags prefix + first to prefix + last, each followed by the suffix.
 Needs numbered(const std::string& prefix, int first, int last, const std::string& suffix = {});

@@ -186,6 +186,48 @@ std::vector<Picture> LevelArt::itemPictures() const {
     return pictures;
 }
 
+namespace {
+
+// Every flag that the table sets on the way through the level, and those that follow from them.
+std::set<std::string, std::less<>> flagsSetBy(const Room& room) {
+    std::set<std::string, std::less<>> flags;
+    const auto add = [&](const auto& list) {
+        for (const auto& flag : list)
+            if (!std::string_view(flag).empty()) flags.emplace(flag);
+    };
+    for (const Item& item : room.items()) add(std::vector{item.flag});
+    for (const Screen& screen : room.screens) {
+        add(screen.marks);
+        for (const Derived& derived : screen.marksOnce) add(std::vector{derived.flag});
+        for (const Derived& derived : screen.reveals) add(std::vector{derived.flag});
+        for (const Fixture& fixture : screen.fixtures) {
+            if (fixture.jump) add(std::vector{fixture.jump->once});
+            for (const Phase& phase : fixture.phases) {
+                add(phase.done().flags);
+                add(phase.sets);
+                if (const auto* await = std::get_if<Await>(&phase.task)) add(await->alongside.flags);
+                if (const auto* sockets = std::get_if<Sockets>(&phase.task)) add(std::vector{sockets->flag});
+            }
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Derived& derived : room.derived) {
+            if (std::ranges::all_of(derived.from.flags, [&](const std::string& flag) { return flags.contains(flag); }))
+                grew = flags.insert(derived.flag).second || grew;
+        }
+    }
+    return flags;
+}
+
+}  // namespace
+
+LevelArt::LevelArt(Room room) : room_(resolved(std::move(room))), setAtTheEnd_(flagsSetBy(room_)) {}
+
+bool LevelArt::setAtTheEnd(const Needs& needs) const {
+    return std::ranges::all_of(needs.flags, [this](const std::string& flag) { return setAtTheEnd_.contains(flag); });
+}
+
 std::vector<Picture> LevelArt::hintPictures() const {
     // Where each item is first offered, so that a hint that brings it can show the way to it too.
     std::map<int, const std::string*> givers;

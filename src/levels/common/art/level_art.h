@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "art/code.h"
@@ -23,7 +24,7 @@ struct SeriesLook {
 
 class LevelArt {
 public:
-    explicit LevelArt(Room room) : room_(resolved(std::move(room))) {}
+    explicit LevelArt(Room room);
     LevelArt(const LevelArt&) = delete;
     LevelArt& operator=(const LevelArt&) = delete;
 
@@ -80,6 +81,9 @@ public:
     const Screen& declared(const std::string& label) const;
     std::string wayBack(const Screen& screen) const { return room_.wayBack(screen); }
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
+    // Whether the flags are all set once the level is done, as far as its table tells: each is set by a deed, a look
+    // or an item, or follows from such flags. The still at the end draws what comes and goes with them so.
+    bool setAtTheEnd(const Needs& needs) const;
 
 private:
     struct Story {
@@ -95,6 +99,7 @@ private:
     std::vector<art::Picture> closingStills(double enlarged) const;
 
     Room room_;
+    std::set<std::string, std::less<>> setAtTheEnd_;
     ItemPictures items_;
     std::map<std::string, ScreenArt, std::less<>> screens_;
     std::map<const Fixture*, FixtureArt> fixtures_;

@@ -392,11 +392,23 @@ Rect stillsOf(const Fixture& fixture, const FixtureArt& drawn) {
 
 // A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers
 // and their badges read, and without what has been taken from it or what asks for a deed or a tap.
-Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn) {
+// What a screen's indicators leave hidden once the level is done, of the children of a clip that it holds: by their
+// own names, as the still sees them.
+std::set<std::string, std::less<>> hiddenAtTheEnd(const LevelArt& level, const Screen& owner, std::string_view clip) {
+    std::set<std::string, std::less<>> hidden;
+    for (const Indicator& indicator : owner.indicators) {
+        const std::string_view path = indicator.child;
+        if (!path.starts_with(clip) || path.size() <= clip.size() || path[clip.size()] != '.') continue;
+        if (level.setAtTheEnd(indicator.when) != indicator.shown) hidden.emplace(path.substr(path.rfind('.') + 1));
+    }
+    return hidden;
+}
+
+Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::set<std::string, std::less<>> gone) {
     std::map<std::string, int, std::less<>> frames{{Lock::clueBadge, 2}};
-    std::set<std::string, std::less<>> gone{
-        std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),  std::string(emptyPlaceName),
-        std::string(wantedName), std::string(tapRingName),    std::string(Solve::askedCard)};
+    gone.insert({std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),
+                 std::string(emptyPlaceName), std::string(wantedName), std::string(tapRingName),
+                 std::string(Solve::askedCard)});
     for (const Phase& phase : fixture.phases) {
         for (const Reward& reward : phase.rewards) {
             gone.insert(reward.child);
@@ -511,7 +523,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
-        endProps_.push_back({name, closed, pose, finishedFixture(*own, drawn)});
+        endProps_.push_back({name, closed, pose, finishedFixture(*own, drawn, hiddenAtTheEnd(level_, screen_, name))});
         putAtPath(props_, name, seenAs(drawn.clip, stance, scale * level_.sceneScale())).at(pose);
         return;
     }
@@ -531,7 +543,8 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
         {name, subject.prop.opened().closed(), pose,
          closeUp.fixtures.empty()
              ? Picture()
-             : finishedFixture(closeUp.fixtures.front(), level_.fixture(closeUp, closeUp.fixtures.front(), subject))});
+             : finishedFixture(closeUp.fixtures.front(), level_.fixture(closeUp, closeUp.fixtures.front(), subject),
+                               hiddenAtTheEnd(level_, closeUp, closeUp.fixtures.front().clip))});
     if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
@@ -775,7 +788,21 @@ Picture ScreenArt::stillAtEnd(const std::map<std::string, Prop, std::less<>>& af
         if (std::ranges::find(endProps_, name, &EndProp::name) == endProps_.end())
             throw std::invalid_argument(screen_.label + " has no prop of " + name + " to draw anew");
     }
-    return Picture().within(box(viewRect), Picture(dressing_).add(props).overlay(place_.light));
+    return Picture().within(box(viewRect), Picture(dressing_).add(props).overlay(place_.light).add(shownAtTheEnd()));
+}
+
+// Of the level's own children in front of the light, those that the screen's indicators show once the level is done,
+// such as the glow of a lamp that has been lit, as play shows them then.
+Picture ScreenArt::shownAtTheEnd() const {
+    std::set<std::string, std::less<>> shown;
+    for (const Indicator& indicator : screen_.indicators) {
+        if (indicator.child.find('.') == std::string::npos && level_.setAtTheEnd(indicator.when) == indicator.shown)
+            shown.insert(indicator.child);
+    }
+    movie::Timeline extras = *extras_.timeline();
+    std::erase_if(extras.children, [&](const movie::Placement& child) { return !shown.contains(child.name); });
+    for (movie::Placement& child : extras.children) child.visible = true;
+    return art::stillOf(extras, 1);
 }
 
 ClipArt ScreenArt::finish() const {

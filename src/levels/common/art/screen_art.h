@@ -82,6 +82,7 @@ private:
     };
 
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
+    art::Picture shownAtTheEnd() const;
     void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
     void listFaces(FixtureArt& drawn, const Fixture& fixture, const art::Prop& prop, const Pose& pose,
                    const Rect& reach, const Rect& frame, std::vector<Rect> clear);

@@ -316,7 +316,7 @@ std::vector<Screen> screens() {
             .hint(37),
         opened("iner2", billBook, "billbook_clicked"),
         innerView("iner3", bill).marks("clue_saw7"),
-        innerView("iner4", pamphlet).onShow(leafThrough),
+        innerView("iner4", pamphlet).onShow(leafThrough).reveals("paper5_clicked", "clue_saw15"),
         innerView("iner5", peacock).marks("clue_saw8"),
         innerView("iner6", sunCatcher).marks("clue_saw9"),
         innerView("iner7", photograph).marks("clue_saw10"),
