@@ -2,6 +2,7 @@
 // room by room, and opens the spillway before the ice splits the wall.
 #include "levels/qo/level06/art.h"
 
+#include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/art/tile_board.h"
@@ -172,14 +173,13 @@ Prop damCabinet(const Material& paint, double width = 300, double height = 300) 
     const Rect carcass = front.inset(-12);
     return {.body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
             .contents = compartment(front, ebony.lighter(0.15)),
-            .leaves = {{.picture = Picture()
-                                       .plate(front, paint, 4, 2)
-                                       .stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2)
-                                       .add(hinges(front, Side::Left, steel))
-                                       .plate(around(front.at(0.88, 0.5), 16, 54), steel, 6, 1.5)
-                                       .ball(front.at(0.88, 0.5), 7, brass, 1),
-                        .hinge = front.at(0, 0.5),
-                        .open = Pose{.scaleX = -0.1}}},
+            .leaves = {swinging(Picture()
+                                    .plate(front, paint, 4, 2)
+                                    .stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2)
+                                    .add(hinges(front, Side::Left, steel))
+                                    .plate(around(front.at(0.88, 0.5), 16, 54), steel, 6, 1.5)
+                                    .ball(front.at(0.88, 0.5), 7, brass, 1),
+                                Side::Left, paint.darker(0.3))},
             .face = front.inset(26),
             .cavity = front.inset(40),
             .trim = steel};
