@@ -61,15 +61,7 @@ Picture fromAfar(Prop prop, const Screen& closeUp) {
         // room's shade, a little darker than the paper itself: a pale one stood out as a blank or bleached sheet, to
         // be lit or revealed. Nor does any mark stand on the haze: a lens there was taken for the magnifier that some
         // levels hand out, wanted on the paper, where a tap is all it takes.
-        // The haze lies over what is drawn, swollen so far that no symbol's shape is left, and fades out past it: a
-        // soft cloud of the clue's own outline, where a box read as a pale card, a thing of its own.
-        const Rect drawn = prop.shown.bounds();
-        const double reach = std::max(drawn.w, drawn.h) * 0.06 + 3;
-        const Color haze = mix(paper.base, paper.dark, 0.5);
-        const Picture flat = prop.shown.silhouette(haze.faded(0.95));
-        Picture cloud = Picture().glow(drawn.inset(-reach * 2), haze.faded(0.5)).add(flat);
-        for (int angle = 0; angle < 360; angle += 45) cloud.add(flat, polar(reach, angle));
-        prop.shown.add(cloud);
+        prop.shown.fill(box(prop.shown.bounds().inset(-2), 6), mix(paper.base, paper.dark, 0.5).faded(0.95));
     }
     return stillOf(prop, closeUp);
 }
