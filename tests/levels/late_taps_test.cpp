@@ -32,12 +32,7 @@ Room hallRoom() {
              closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
              closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
              closeUp("zoom7", "main1").lying(coin, "coin"),
-             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k"),
-             closeUp("zoom9", "main1", "hatch")
-                 .click("hatch_open")
-                 .lasts(40)
-                 .jumps({.to = "main1"})
-                 .closedWhen("hatch_open")},
+             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k")},
         .otherItems = {plug, coin, key}};
 }
 
@@ -55,7 +50,6 @@ movie::Movie hallMovie() {
     scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
     scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
     scene.onWall("zoom8", {700, 250}, 80, art::crate());
-    scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
     art.scene("main2", art::study());
     art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
     return art.finish(zik::look(), art.screen("main1").still());
@@ -280,26 +274,6 @@ TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
     wait(60ms);
     EXPECT_FALSE(rang());
     EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
-}
-
-// The hatch's close-up plays its opening and closes onto the room: a tap made meanwhile is not lost in silence, but
-// rings where it landed once the room is back, as nothing came of it.
-TEST_F(LateTaps, ATapHeldWhileACloseUpClosesIsAnsweredOnTheScreenAfter) {
-    resume("zoom9");
-    wait();
-    tap("hatch");
-    wait(100ms);
-    ASSERT_FALSE(gameMc.input());
-    const Point at{400, 150};
-    tap(at);
-    bool ring = false;
-    for (int step = 0; step < 60 && !ring; ++step) {
-        wait(50ms);
-        ring = rang() && screen() == "main1";
-    }
-    EXPECT_EQ(screen(), "main1");
-    EXPECT_TRUE(ring);
-    EXPECT_LT(distance(gameMc[tapRingName].bounds().centre(), at), 3);
 }
 
 }  // namespace

@@ -233,8 +233,7 @@ void Game::noteLateTap() {
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .item = item,
-                            .duringFlight = strip_.flying(),
-                            .closing = closesNow(showing_->screen())});
+                            .duringFlight = strip_.flying()});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -292,28 +291,12 @@ void Game::makeTapOnWayComingToLife() {
     });
 }
 
-bool Game::closesNow(const Screen& screen) const {
-    return screen.kind == Screen::Kind::CloseUp && screen.closedWhen && record_.is(*screen.closedWhen);
-}
-
 // What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
 Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
     const stage::Stage& stage = context_.stage;
     if (!showing_ || !stage.handCursorAt(at, off)) return {};
     const Clip thing = showing_->thingAt(at, off);
     return thing ? thing : stage.clipAt(at, off);
-}
-
-// A close-up that has closed by itself, its deed done, is gone with the taps held as it played: they are not made on
-// the screen that follows, which they were not aimed at, but each is seen to have been heard, and to have come to
-// nothing, by a ring where it landed.
-void Game::answerTapsOfClosedView(const LateTap& first) {
-    std::optional<Point> last;
-    if (first.closing && distance(first.from, first.at) <= tapSlop) last = first.at;
-    for (const LateTap& tap : late_)
-        if (tap.closing && distance(tap.from, tap.at) <= tapSlop) last = tap.at;
-    forgetLateTaps();
-    if (last && shapeOf(room_.options.strip).room.contains(*last) && last->y >= buttonsFoot) showRing(*last);
 }
 
 void Game::forgetLateTaps() {
@@ -336,7 +319,7 @@ void Game::deliverLateTap() {
             if (gate_.open()) deliverLateTap();
         };
         if (over_ || stage.pointerDown()) return forgetLateTaps();
-        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return answerTapsOfClosedView(tap);
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return forgetLateTaps();
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.

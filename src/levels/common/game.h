@@ -148,9 +148,6 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
-    struct LateTap;
-    void answerTapsOfClosedView(const LateTap& first);
-    bool closesNow(const Screen& screen) const;
     stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
     bool onStrip(const stage::Clip& target) const;
 
@@ -193,7 +190,6 @@ private:
         stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
         int item = 0;               // the item in the side bar's slot where a drag began
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
-        bool closing = false;       // made on a close-up that closes for good as its deed plays
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
