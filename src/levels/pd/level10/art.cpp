@@ -356,18 +356,29 @@ Prop craneStack() {
             .trim = hatchYellow};
 }
 
-// The hold's hatch cover: yellow-rimmed steel panels, dogged down with a bolt that takes the wrench.
+// The hold's hatch cover: yellow-rimmed steel panels, dogged down with a bolt that takes the wrench. Opened, it is a
+// square hole in the deck inside its yellow coaming, the ladder going down into the dark, and the cover tipped up on
+// its hinges at the far side, low enough to stand over nothing beside the hatch.
 Prop holdHatch() {
     const Rect cover{-220, -120, 440, 240};
     Picture leaf;
     leaf.hitArea(box(cover)).solid(box(cover, 6), deckGreen.lighter(0.1), 3);
     for (const double x : {-110.0, 0.0, 110.0}) leaf.stroke(line({x, cover.y + 6}, {x, cover.bottom() - 6}), ink, 3);
     leaf.stroke(box(cover.inset(4), 6), hatchYellow.base, 6).add(rivets(cover.inset(16), iron, 4));
+    const Rect edge{cover.x, cover.y, cover.w, 60};
+    Picture underside;
+    underside.solid(box(edge, 6), deckGreen.darker(0.2), 2.5).stroke(box(edge.inset(5), 4), hatchYellow.dark, 4);
+    for (const double x : {-110.0, 0.0, 110.0}) underside.stroke(line({x, edge.y + 8}, {x, edge.bottom() - 8}), ink, 2);
+    const Rect shaft = cover.inset(16);
     Picture below;
-    below.fill(box(cover), downwards(cover, rustRed.dark, rgb(0x100806))).add(ladder(180, iron), {0, 80});
+    below.solid(box(cover, 6), hatchYellow.darker(0.2), 3)
+        .fill(box(shaft, 3), downwards(shaft, rgb(0x050404), rgb(0x2A1A12)))
+        .fill(box({shaft.x, shaft.y, shaft.w, 36}), rgb(0x000000, 0.6))
+        .add(ladder(shaft.h + 10, iron), {0, shaft.bottom()})
+        .fill(box({cover.x, cover.bottom() - 14, cover.w, 14}, 3), hatchYellow.dark);
     return {.body = Picture().contactShadow({0, 124}, 460).fill(box(cover), ink),
             .contents = below,
-            .leaves = {lifting(leaf, Picture().solid(box({-220, -120, 440, 60}, 6), iron.darker(0.2), 2), 220)},
+            .leaves = {lifting(leaf, underside, 70)},
             .face = {-200, -100, 400, 200},
             .cavity = cover.inset(30),
             .trim = hatchYellow};
@@ -438,11 +449,11 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom6", {590, 430}, 150,
                   Subject(craneStack(), Fitting(inlay(0, 90)).in(around(leverSocket, 90)).kept(),
                           Fitting(tileBoard({.faces = stackFaces(), .columns = 3})).in(stackBoard)));
-    scene.onFloor("zoom3", {310, 420}, 110, {storeContainer(), tool(Motion::Cut, boltSeal())});
-    scene.onFloor("zoom7", {430, 470}, 130,
+    scene.onFloor("zoom3", {296, 420}, 110, {storeContainer(), tool(Motion::Cut, boltSeal())});
+    scene.onFloor("zoom7", {446, 470}, 130,
                   Subject(holdHatch(), Fitting(inlay(20, 110)).in(around({-120, 40}, 120)).kept(),
                           Fitting(dials(codes.hatch)).in(around({70, 0}, 260, 160))));
-    scene.passage("main1", {430, 440}, Sign::Down, {380, 410, 100, 60});
+    scene.passage("main1", {446, 440}, Sign::Down, {396, 410, 100, 60});
     art.screen("zoom7").passage("main1", {359, 300}, Sign::Down, {250, 200, 220, 180});
     scene.onFloor("zoom1", {150, 460}, 80, deckToolbox());
 }
@@ -577,10 +588,16 @@ void drawHold(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {230, 200}, 80, {powerPanel(), keyBoard(codes.power, {.columns = 4})});
     scene.onFloor("zoom13", {200, 446}, 120, {lashedCrate(), dials(codes.crate)});
     scene.onFloor("zoom12", {610, 466}, 120, holdPallet());
-    scene.passage("main3", {359, 300}, Sign::Up, {320, 250, 80, 90});
+    // The way back up the ladder, by the foot of the screen as everywhere, and the ladder itself.
+    scene.passage("main3", {359, 446}, Sign::Up, {336, 60, 46, 300});
 
-    const Picture lamp = Picture().glow(around({0, 0}, 60), rgb(0x8AE0FF, 0.8)).ball({}, 8, glass, 1.5);
-    scene.extras().put(Picture().add(lamp, {560, 310}), "powerlamp").untouchable();
+    // A fixed indicator in its steel bezel on a small plate: lit, but nothing to take.
+    const Picture lamp = Picture()
+                             .plate(around({}, 26, 26), steel.darker(0.2), 4, 1.5)
+                             .glow(around({}, 24), rgb(0x8AE0FF, 0.35))
+                             .ball({}, 8, steel, 1.2)
+                             .ball({}, 5, glass.lighter(0.3), 1);
+    scene.extras().put(Picture().add(lamp, {411, 297}, 0.7), "powerlamp").untouchable();
     art.screen("zoom14").extras().put(Picture().add(lamp, {359, 90}, 1.6), "powerlamp").untouchable();
     art.screen("zoom15").extras().put(Picture().add(lamp, {220, 100}, 1.6), "powerlamp").untouchable();
 }

@@ -83,7 +83,7 @@ std::vector<Screen> screens() {
             .hint(12, reeferHandle.flag)
             .lock({.answer = {5, 2, 7, 3}, .clue = "manifest_read", .solved = "reefer_open"})
             .hint(13)
-            .endsLevel(1800ms)
+            .endsLevel(1000ms)
             .shows("powerlamp", "power_on"),
 
         innerView("iner1", logbook).marks("logbook_read"),

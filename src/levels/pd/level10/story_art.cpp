@@ -45,7 +45,7 @@ Picture freed(LevelArt& art) {
         .glow(around({470, 330}, 300, 200), rgb(0xC8E8FF, 0.35))
         .add(figure(stowaway, {.stance = Stance::Standing, .mood = Mood::Worried, .facing = Facing::Left}), {520, foot},
              0.6)
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Right}), {220, foot},
+        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm, .facing = Facing::Right}), {300, foot},
              0.6);
 }
 
