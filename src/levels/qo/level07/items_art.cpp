@@ -136,6 +136,8 @@ void drawItems(LevelArt& art) {
     art.item(pliers, pliersPicture());
     art.item(maskPeg, maskPegPicture());
     art.item(mould, mouldPicture(false));
+    // Once the knife has cut it, the mould shows the sketch rolled up in its hollow.
+    art.laterLook(mould, Picture(mouldPicture(true)).column(box(around({0, 22}, 28, 12), 5), paper, 1.5));
     art.item(gateKey, uprightKey(gold, Bow::Crown));
     art.item(operaGlasses, operaGlassesPicture());
     art.item(logbook, logbookPicture());
