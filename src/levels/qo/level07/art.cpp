@@ -49,7 +49,7 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     Codes codes;
     codes.boatChest = art.code("zoom4", moonPhases(8), icon("anchor", brass));
-    codes.musicCabinet = art.code("zoom8", digits(), icon("trumpet", amber));
+    codes.musicCabinet = art.code("zoom8", digits(), icon("drum", amber));
     codes.buffet = art.code("zoom12", clockHands(12), icon("wine-glass", glass));
     // Its shapes are read through the opera glasses, half across the canal and half on the ball's poster.
     codes.wallSafe = art.code("zoom21", shapes(6), icon("binoculars", gold));
