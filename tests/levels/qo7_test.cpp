@@ -139,5 +139,17 @@ TEST_F(QoLevel7, TheSolitaireRefusesAJumpOverAHole) {
     EXPECT_FALSE(is("puz6_Corrected"));
 }
 
+// The knife cuts the mould open in its view, and from that moment its slot shows it cut, with the sketch inside.
+TEST_F(QoLevel7, TheMouldShowsInItsSlotAsCutOnceTheKnifeHasCutIt) {
+    resume("main3", {mould.flag, cakeKnife.flag}, {mould.id, cakeKnife.id});
+    const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
+    EXPECT_EQ(slot.frame(), mould.id);
+    tapInView(mould.id, {});
+    use(cakeKnife.id, "iner3mc");
+    wait();
+    EXPECT_TRUE(is("i8_hit"));
+    EXPECT_EQ(slot.frame(), room().laterFrame(0));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level07

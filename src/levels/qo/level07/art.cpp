@@ -49,12 +49,12 @@ struct Codes {
 Codes codesOf(const LevelArt& art) {
     Codes codes;
     codes.boatChest = art.code("zoom4", moonPhases(8), icon("anchor", brass));
-    codes.musicCabinet = art.code("zoom8", digits(), icon("violin", amber));
+    codes.musicCabinet = art.code("zoom8", digits(), icon("drum", amber));
     codes.buffet = art.code("zoom12", clockHands(12), icon("wine-glass", glass));
     // Its shapes are read through the opera glasses, half across the canal and half on the ball's poster.
     codes.wallSafe = art.code("zoom21", shapes(6), icon("binoculars", gold));
     codes.paintCupboard = art.code("zoom17", carnivalMasks(), icon("ballerina-shoes", ballroomRose));
-    codes.maskCabinet = sequenceOf(art, "zoom20", paintedMasks(), icon("paint-brush", ochre));
+    codes.maskCabinet = sequenceOf(art, "zoom20", paintedMasks(), icon("palette", ochre));
     return codes;
 }
 
@@ -114,11 +114,6 @@ Subject cakeTray() {
     return Subject(tray(silver, ballroomRose)).against(room.overlay(vignette()));
 }
 
-// The countess's mask stand: a velvet head on a column, under glass, with the hollow of the mask on its face.
-Prop maskStand() {
-    return glassCase(ebony, silver);
-}
-
 void drawBallroom(LevelArt& art, const Codes& codes) {
     Picture dressing;
     dressing.add(carpet(ballroomRose, 520, 110), {359, 420});
@@ -145,7 +140,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                                                     .dressing = dressing,
                                                     .lamps = lamps}));
     const auto stand = scene.add(pedestal(marble, 96), {250, 360});
-    scene.on("zoom16", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, -8}, 120, 80))});
+    scene.on("zoom16", stand[0], 0.5, 86, {maskStand(), inlay(0, 100).in(around({0, 6}, 120, 80))});
 
     // The workshop's door is the mask-maker's, under his painted shield; the water-gate lies down the stairs.
     scene.onFloor("zoom15", {96, 334}, 168, {door(walnut, gold), keyhole()});
@@ -251,6 +246,13 @@ Prop sketchIn(Prop mould, const Code& code) {
     return mould.showing(onCard(clueRow(code)));
 }
 
+// The mask cabinet on the workshop's wall: its front, with the four painted masks, swings open on its left hinges.
+Prop maskCabinetDoor() {
+    Prop cabinet = puzzlePanel(ballroomRose, gold);
+    cabinet.leaves = {swinging(cabinet.leaves.at(0).picture, Side::Left, ballroomRose.darker(0.4))};
+    return cabinet;
+}
+
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
     scene.add(dryingMasks());
@@ -266,8 +268,7 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     // Where the gondolier hid the mask: the mask-maker's safe, whose shapes he had painted where only glasses find
     // them.
     scene.onWall("zoom21", {470, 176}, 84, {wallSafe(iron, gold), dials(codes.wallSafe)});
-    scene.onWall("zoom20", {600, 210}, 110,
-                 {puzzlePanel(ballroomRose, gold), keyBoard(codes.maskCabinet, {.columns = 2})});
+    scene.onWall("zoom20", {600, 210}, 110, {maskCabinetDoor(), keyBoard(codes.maskCabinet, {.columns = 2})});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
@@ -375,14 +376,8 @@ void drawWaterGate(LevelArt& art, const Codes& codes) {
                                                     .back = wideRoom,
                                                     .dressing = dressing,
                                                     .lamps = lamps}));
-    // The gondola, moored along the quay, its prow to the right.
-    scene.add(
-        Picture()
-            .solid(svg("M-190 0Q-200-30-210-40Q-150 10 0 10Q150 10 200-50L215-60Q212-30 190 0Q0 30-190 0z"), ebony, 2.5)
-            .stroke(svg("M200-50L210-80M195-60H220"), steel.base, 4),
-        {360, 320});
-
-    scene.onFloor("zoom1", {300, 330}, 90, gondolaSeat());
+    // The gondola, moored along the quay: one boat, whose seat is what its close-up shows.
+    scene.onFloor("zoom1", {384, 338}, 340, gondolaSeat());
     scene.onFloor("zoom4", {540, 470}, 120, {chest(oak, brass), dials(codes.boatChest)});
     scene.onWall("zoom2", {110, 190}, 120,
                  {frescoPanel(art.puzzle<Swap>("zoom2").rules().start), inlay(0, 70).in(frescoGap).kept(),
@@ -407,6 +402,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 }
 
 }  // namespace
+
+// The countess's mask stand: a velvet cushion on a column, under glass, with the hollow of the mask resting on it.
+Prop maskStand() {
+    return glassCase(ebony, silver);
+}
 
 movie::Movie draw() {
     LevelArt art(room());

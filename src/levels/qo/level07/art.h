@@ -26,6 +26,8 @@ art::Picture cloakTokenPlace();
 // A little mask on a peg, of the mask-maker's solitaire.
 art::Picture maskPegPicture();
 art::Picture mouldPicture(bool cut);
+// The countess's mask stand under glass, with nothing on its cushion.
+art::Prop maskStand();
 // The fresco over the water-gate: the winged lion of the town on a lagoon-blue ground.
 art::Picture lionFrescoPicture();
 

@@ -120,6 +120,9 @@ Picture lionFrescoPicture() {
     fresco.add(icon("feathered-wing", papier), Pose{.x = -96, .y = -70, .scaleX = 0.9, .scaleY = 0.9, .rotation = -20});
     fresco.add(icon("feathered-wing", papier), Pose{.x = 96, .y = -70, .scaleX = -0.9, .scaleY = 0.9, .rotation = -20});
     fresco.stroke(svg("M-150 120Q-75 100 0 120T150 120"), papier.base, 5);
+    // The lion's open book under its paw, and a sail on the lagoon: the squares of the water row are told apart by
+    // them, not by the water alone.
+    fresco.icon("open-book", around({4, 88}, 62), papier).icon("sailboat", around({102, 84}, 58), ruby);
     for (const double at : {-50.0, 50.0}) {
         fresco.stroke(line({at, -150}, {at, 150}), ebony.base.faded(0.4), 2);
         fresco.stroke(line({-150, at}, {150, at}), ebony.base.faded(0.4), 2);
@@ -136,6 +139,8 @@ void drawItems(LevelArt& art) {
     art.item(pliers, pliersPicture());
     art.item(maskPeg, maskPegPicture());
     art.item(mould, mouldPicture(false));
+    // Once the knife has cut it, the mould shows the sketch rolled up in its hollow.
+    art.laterLook(mould, Picture(mouldPicture(true)).column(box(around({0, 22}, 28, 12), 5), paper, 1.5));
     art.item(gateKey, uprightKey(gold, Bow::Crown));
     art.item(operaGlasses, operaGlassesPicture());
     art.item(logbook, logbookPicture());

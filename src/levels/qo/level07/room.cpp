@@ -154,7 +154,11 @@ PegJumpRules solitaireRules() {
 }
 
 Room room() {
-    return {.number = 7, .saveFile = "qo1_07.conf", .options = numberedOptions(7), .screens = screens()};
+    return {.number = 7,
+            .saveFile = "qo1_07.conf",
+            .options = numberedOptions(7),
+            .screens = screens(),
+            .laterLooks = {{mould, {"i8_hit"}}}};  // the mould, cut open, shows the sketch inside
 }
 
 }  // namespace vantorels::levels::qo::level07

@@ -56,14 +56,15 @@ void drawComics(LevelArt& art) {
     introComic(art, {{"qo7_invite", {{invitation(), panelMiddle}, {delighted(), panelMiddle}}},
                      {"qo7_dark", {{lightsOut(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
+    // The workshop as Qo leaves it: the solitaire solved and open, the wall safe open on its scissors.
     const Picture caught = art.screen("main3")
-                               .still()
+                               .stillAtEnd()
                                .add(figure(gondolier, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
-    // The countess dances in the silver mask that Qo brought back, not in a plain guest's mask.
+    // The countess dances in the silver mask that Qo brought back, not in a plain guest's mask; its case stands empty.
     const Picture dancing =
         art.screen("main2")
-            .stillAtEnd()
+            .stillAtEnd({{"zoom16", maskStand()}})
             .add(figure(countess, {.mood = Mood::Happy}), {330, 470}, 0.9)
             .add(icon("carnival-mask", silver), {336, 225}, 0.36)
             .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9);
