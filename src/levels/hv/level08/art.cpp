@@ -155,7 +155,7 @@ void drawItems(LevelArt& art) {
     art.item(moonSeal, seal("moon", moonMetal));
     art.item(roseSeal, seal("rose", roseMetal));
     art.item(batSeal, seal("bat", batMetal));
-    art.item(ravenSeal, seal("crow-dive", ravenMetal));
+    art.item(ravenSeal, seal("raven", ravenMetal));
 }
 
 // ---- The churchyard
@@ -196,14 +196,12 @@ Picture headstone(const Rect& area, int shape, const Material& rock, unsigned se
     return stone;
 }
 
-// The inscription of one headstone: its number in a roundel at the top, the lines of its epitaph, and among them the
+// The inscription of one headstone: the lines of its epitaph, and among them the
 // one letter that is picked out in gilt. The lock's badge is cut under it.
 Picture epitaph(const Code& code, int place, const Rect& area) {
     Picture text;
     const double middle = area.x + area.w / 2;
-    text.fill(box(area, 6), graveStone.lighter(0.2).base.faded(0.55))
-        .ball({middle, area.y + 24}, 18, darkStone, 1.4)
-        .text(std::to_string(place + 1), around({middle, area.y + 24}, 30), {.size = 24, .color = white});
+    text.fill(box(area, 6), graveStone.lighter(0.2).base.faded(0.55));
     for (int row = 0; row < 2; ++row)
         text.stroke(line({area.x + 16, area.y + 56 + row * 14.0}, {area.right() - 16, area.y + 56 + row * 14.0}),
                     ink.faded(0.3), 3);
@@ -215,14 +213,30 @@ Picture epitaph(const Code& code, int place, const Rect& area) {
     return text.add(motifBadge(code.motif), {middle, area.bottom() - 18}, 0.32);
 }
 
+// The moulding cut round an inscription, with its number in a roundel at the top: it lies over the lettering, so that
+// even where the lettering cannot be read from afar the stone plainly bears an inscription, not a hollow for a thing.
+Picture carvedFrame(const Rect& panel, const Material& rock, int place) {
+    const double middle = panel.x + panel.w / 2;
+    return Picture()
+        .stroke(box(panel, 6), rock.darker(0.35).base, 9)
+        .stroke(box(panel.inset(-5), 8), rock.lighter(0.15).base, 2)
+        .add(engraved(box(panel.inset(6), 4), 1.6))
+        .ball({middle, panel.y + 4}, 18, darkStone, 1.4)
+        .text(std::to_string(place + 1), around({middle, panel.y + 4}, 30), {.size = 24, .color = white});
+}
+
 // One of the four old headstones in the grass, its epitaph among its lichen.
 Prop grave(const Code& code, int place, int shape, const Material& rock) {
     const Rect stone{-120, -160, 240, 306};
     Picture body;
     body.fill(ellipse(around({0, 150}, 340, 44)), turf.darker(0.2).base)
         .add(headstone(stone, shape, rock, static_cast<unsigned>(place + 2)));
-    const Rect panel{-84, -70, 168, 200};
-    return Prop{.body = body, .face = panel, .cavity = panel}.showing(epitaph(code, place, panel));
+    // On the cross the panel starts below its arms, so that none of it stands out against the sky.
+    const double top = shape == 3 ? -36 : -70;
+    const Rect panel{-84, top, 168, 130 - top};
+    Prop gravestone = Prop{.body = body, .face = panel, .cavity = panel}.showing(epitaph(code, place, panel));
+    gravestone.front = carvedFrame(panel, rock, place);
+    return gravestone;
 }
 
 // A table tomb of the family, its slab green with moss, and on its side a carved panel with half a year: the day the
@@ -238,11 +252,13 @@ Prop tableTomb(const Code& code, std::vector<int> dials, const Material& rock, s
         .icon(carving, around({-170, 40}, 60), rock.darker(0.35))
         .icon(carving, around({170, 40}, 60), rock.darker(0.35));
     for (const double x : {-214.0, 214.0}) body.add(tuft({x, 160}, 28, moss));
-    Picture plate;
-    plate.plate({-120, -40, 240, 170}, tombBronze, 6, 2)
-        .add(rivets({-112, -32, 224, 154}, tombBronze.darker(0.2), 4))
-        .add(Picture().fit(cluePart(code, dials), {-104, -24, 208, 138}));
-    return Prop{.body = body, .face = {-120, -40, 240, 170}, .cavity = {-120, -40, 240, 170}}.showing(plate);
+    body.plate({-120, -40, 240, 170}, tombBronze, 6, 2);
+    const Rect figures{-100, -20, 200, 130};
+    Prop tomb = Prop{.body = body, .face = figures, .cavity = figures}.showing(cluePart(code, dials));
+    tomb.front.stroke(box({-112, -32, 224, 154}, 4), tombBronze.base, 12)
+        .stroke(box({-120, -40, 240, 170}, 6), ink, 2)
+        .add(rivets({-112, -32, 224, 154}, tombBronze.darker(0.2), 5));
+    return tomb;
 }
 
 // The sexton's chest by the church wall, oak bound in iron, where his tools and register are kept.
@@ -493,8 +509,8 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     scene.add(candles(), {500, 368}, 0.7);
     scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 206}, 170,
-                 {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
-                                       {"moon", "rose", "bat", "crow-dive"})});
+                 {cryptDoor(), hollows({{0.5, 0.14}, {0.86, 0.5}, {0.5, 0.86}, {0.14, 0.5}}, 0, 92,
+                                       {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(-90), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));
@@ -633,9 +649,9 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
 Picture familyTree(const Code& code) {
     Picture tree;
     tree.add(motifBadge(code.motif), {-150, -60}, 0.3);
+    tree.stroke(line({-120, 0}, {120, 0}), ink.faded(0.6), 3);
     for (int place = 0; place < 4; ++place) {
         const double x = -120 + place * 80.0;
-        if (place > 0) tree.stroke(line({x - 80, 0}, {x, 0}), ink.faded(0.6), 3);
         tree.ball({x, 0}, 32, vellum.darker(0.1), 1.6)
             .fit(code.symbol(place), around({x, 0}, 44, 44))
             .text(std::to_string(place + 1), around({x, 48}, 24), {.size = 18, .color = ink});
