@@ -277,10 +277,7 @@ Prop turnedEarth() {
 
 // The mausoleum's wrought-iron gate, standing open by a hand's breadth but chained shut round its bars.
 Prop mausoleumGate() {
-    Prop gateway = gate(nightIron, tombMarble.darker(0.2));
-    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
-        .glow(around({0, 40}, 160, 220), moonGlow.faded(0.25));
-    return gateway;
+    return gate(nightIron, tombMarble.darker(0.2));
 }
 
 // Mist that lies low among the graves.
@@ -531,7 +528,7 @@ Prop nicheWall() {
     Picture body;
     body.add(masonry({-236, -166, 472, 332}, 8, 7, catacombRock.darker(0.2)))
         .fill(archway({-226, -166, 452, 300}, 60), ink.faded(0.55))
-        .stroke(archway({-226, -166, 452, 300}, 60), catacombRock.light, 4);
+        .stroke(archway({-226, -166, 452, 300}, 60), catacombRock.darker(0.45).base, 4);
     Picture keystone;
     keystone.plate({-40, 120, 80, 44}, catacombRock, 3).icon("death-skull", around({0, 142}, 30), bone.darker(0.2));
     return {.body = body,
