@@ -334,8 +334,7 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom19", {672, 452}, 96, grave(codes.chest, 3, 2, darkStone.lighter(0.25)));
     scene.onFloor("zoom3", {230, 356}, 110,
                   {sextonsChest(), dials(codes.chest, {.listsFaces = DialStyle::Listing::OverDials})});
-    scene.onFloor("zoom4", {370, 440}, 140,
-                  Subject(turnedEarth(), inlay(-60, 120, Picture().add(spadePlace(), {}, 1, -60))));
+    scene.onFloor("zoom4", {370, 440}, 140, Subject(turnedEarth(), inlay(-60, 120, spadePlace())));
     scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));
     scene.onFloor("zoom6", {440, 350}, 90, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
     scene.onFloor("zoom7", {565, 330}, 110, {mausoleumGate(), dials(codes.gate)});
@@ -345,13 +344,11 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
 
 // ---- The mausoleum
 
-// A band of carved skulls over the ossuary, each with a rune cut into its brow and its number under it.
+// A band of carved skulls over the ossuary, each with its number under it and over it a rune cut into the band above.
+// The skulls are the frieze's own; only the band of runes is what has to be read close to.
 Prop skullFrieze(const Code& code) {
     Picture body;
     body.dropShadow(box({-230, -110, 460, 220}, 4), 6).plate({-230, -110, 460, 220}, tombMarble.darker(0.2), 4);
-    body.stroke(line({-220, -90}, {220, -90}), ink.faded(0.4), 3)
-        .stroke(line({-220, 90}, {220, 90}), ink.faded(0.4), 3);
-    Picture skulls;
     for (int place = 0; place < 4; ++place) {
         const double x = -165 + place * 110.0;
         Picture skull;
@@ -360,13 +357,21 @@ Prop skullFrieze(const Code& code) {
             .fill(ellipse(around({16, 0}, 22, 20)), ink.faded(0.85))
             .fill(svg("M0 10L-6 22H6z"), ink.faded(0.7));
         for (const double tooth : {-13.0, 0.0, 13.0}) skull.stroke(line({tooth, 28}, {tooth, 38}), ink.faded(0.6), 2);
-        skulls.add(skull, {x, 0})
-            .fit(code.symbol(place), around({x, -42}, 40, 40))
-            .ball({x, 66}, 14, darkStone, 1.2)
-            .text(std::to_string(place + 1), around({x, 66}, 24), {.size = 18, .color = white});
+        body.add(skull, {x, 24}, 0.8)
+            .ball({x, 82}, 13, darkStone, 1.2)
+            .text(std::to_string(place + 1), around({x, 82}, 22), {.size = 17, .color = white});
     }
-    skulls.add(motifBadge(code.motif), {0, -80}, 0.26);
-    return Prop{.body = body, .face = {-210, -90, 420, 180}, .cavity = {-210, -80, 420, 166}}.showing(skulls);
+    const Rect band{-214, -100, 428, 52};
+    Picture runes;
+    runes.fill(box(band, 4), tombMarble.darker(0.35).base);
+    for (int place = 0; place < 4; ++place)
+        runes.fit(code.symbol(place), around({-165 + place * 110.0, band.y + band.h / 2}, 40, 40));
+    runes.add(motifBadge(code.motif), {0, band.y + band.h / 2}, 0.3);
+    Prop frieze{.body = body, .face = {-210, -90, 420, 180}, .cavity = band};
+    frieze = frieze.showing(runes);
+    frieze.front.stroke(box(band.inset(-3), 5), tombMarble.darker(0.5).base, 6)
+        .add(engraved(box(band.inset(-8), 6), 1.6));
+    return frieze;
 }
 
 // The ossuary: a stone chest of bones with carved skulls at its corners, locked with a keyhole shaped for bone.
@@ -401,7 +406,7 @@ Prop catacombStair() {
     body.add(masonry({-230, -160, 460, 320}, 6, 6, tombMarble.darker(0.45)))
         .fill(archway({-130, -110, 260, 270}, 90), rgb(0x06050A))
         .stroke(archway({-130, -110, 260, 270}, 90), tombMarble.base, 6)
-        .add(bracket({60, 20}), {140, -60});
+        .add(bracket({60, 20}), {116, -56});
     Picture steps;
     steps.fill(archway({-130, -110, 260, 270}, 90), rgb(0x2A1C12));
     for (int step = 0; step < 6; ++step)
