@@ -114,6 +114,7 @@ TEST_F(HolvaneLevel8, EachSealGoesOnlyToItsOwnPlace) {
     use(moonSeal.id, "door.s4");
     wait();
     EXPECT_FALSE(is("seal4_set"));
+    EXPECT_FALSE(is("seal1_set")) << "a seal let go over another's hollow is refused, not sent to its own";
     use(ravenSeal.id, "door.s4");
     wait();
     EXPECT_TRUE(is("seal4_set"));

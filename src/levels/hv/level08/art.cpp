@@ -155,7 +155,7 @@ void drawItems(LevelArt& art) {
     art.item(moonSeal, seal("moon", moonMetal));
     art.item(roseSeal, seal("rose", roseMetal));
     art.item(batSeal, seal("bat", batMetal));
-    art.item(ravenSeal, seal("crow-dive", ravenMetal));
+    art.item(ravenSeal, seal("raven", ravenMetal));
 }
 
 // ---- The churchyard
@@ -196,14 +196,12 @@ Picture headstone(const Rect& area, int shape, const Material& rock, unsigned se
     return stone;
 }
 
-// The inscription of one headstone: its number in a roundel at the top, the lines of its epitaph, and among them the
+// The inscription of one headstone: the lines of its epitaph, and among them the
 // one letter that is picked out in gilt. The lock's badge is cut under it.
 Picture epitaph(const Code& code, int place, const Rect& area) {
     Picture text;
     const double middle = area.x + area.w / 2;
-    text.fill(box(area, 6), graveStone.lighter(0.2).base.faded(0.55))
-        .ball({middle, area.y + 24}, 18, darkStone, 1.4)
-        .text(std::to_string(place + 1), around({middle, area.y + 24}, 30), {.size = 24, .color = white});
+    text.fill(box(area, 6), graveStone.lighter(0.2).base.faded(0.55));
     for (int row = 0; row < 2; ++row)
         text.stroke(line({area.x + 16, area.y + 56 + row * 14.0}, {area.right() - 16, area.y + 56 + row * 14.0}),
                     ink.faded(0.3), 3);
@@ -215,14 +213,30 @@ Picture epitaph(const Code& code, int place, const Rect& area) {
     return text.add(motifBadge(code.motif), {middle, area.bottom() - 18}, 0.32);
 }
 
+// The moulding cut round an inscription, with its number in a roundel at the top: it lies over the lettering, so that
+// even where the lettering cannot be read from afar the stone plainly bears an inscription, not a hollow for a thing.
+Picture carvedFrame(const Rect& panel, const Material& rock, int place) {
+    const double middle = panel.x + panel.w / 2;
+    return Picture()
+        .stroke(box(panel, 6), rock.darker(0.35).base, 9)
+        .stroke(box(panel.inset(-5), 8), rock.lighter(0.15).base, 2)
+        .add(engraved(box(panel.inset(6), 4), 1.6))
+        .ball({middle, panel.y + 4}, 18, darkStone, 1.4)
+        .text(std::to_string(place + 1), around({middle, panel.y + 4}, 30), {.size = 24, .color = white});
+}
+
 // One of the four old headstones in the grass, its epitaph among its lichen.
 Prop grave(const Code& code, int place, int shape, const Material& rock) {
     const Rect stone{-120, -160, 240, 306};
     Picture body;
     body.fill(ellipse(around({0, 150}, 340, 44)), turf.darker(0.2).base)
         .add(headstone(stone, shape, rock, static_cast<unsigned>(place + 2)));
-    const Rect panel{-84, -70, 168, 200};
-    return Prop{.body = body, .face = panel, .cavity = panel}.showing(epitaph(code, place, panel));
+    // On the cross the panel starts below its arms, so that none of it stands out against the sky.
+    const double top = shape == 3 ? -36 : -70;
+    const Rect panel{-84, top, 168, 130 - top};
+    Prop gravestone = Prop{.body = body, .face = panel, .cavity = panel}.showing(epitaph(code, place, panel));
+    gravestone.front = carvedFrame(panel, rock, place);
+    return gravestone;
 }
 
 // A table tomb of the family, its slab green with moss, and on its side a carved panel with half a year: the day the
@@ -238,11 +252,13 @@ Prop tableTomb(const Code& code, std::vector<int> dials, const Material& rock, s
         .icon(carving, around({-170, 40}, 60), rock.darker(0.35))
         .icon(carving, around({170, 40}, 60), rock.darker(0.35));
     for (const double x : {-214.0, 214.0}) body.add(tuft({x, 160}, 28, moss));
-    Picture plate;
-    plate.plate({-120, -40, 240, 170}, tombBronze, 6, 2)
-        .add(rivets({-112, -32, 224, 154}, tombBronze.darker(0.2), 4))
-        .add(Picture().fit(cluePart(code, dials), {-104, -24, 208, 138}));
-    return Prop{.body = body, .face = {-120, -40, 240, 170}, .cavity = {-120, -40, 240, 170}}.showing(plate);
+    body.plate({-120, -40, 240, 170}, tombBronze, 6, 2);
+    const Rect figures{-100, -20, 200, 130};
+    Prop tomb = Prop{.body = body, .face = figures, .cavity = figures}.showing(cluePart(code, dials));
+    tomb.front.stroke(box({-112, -32, 224, 154}, 4), tombBronze.base, 12)
+        .stroke(box({-120, -40, 240, 170}, 6), ink, 2)
+        .add(rivets({-112, -32, 224, 154}, tombBronze.darker(0.2), 5));
+    return tomb;
 }
 
 // The sexton's chest by the church wall, oak bound in iron, where his tools and register are kept.
@@ -261,10 +277,7 @@ Prop turnedEarth() {
 
 // The mausoleum's wrought-iron gate, standing open by a hand's breadth but chained shut round its bars.
 Prop mausoleumGate() {
-    Prop gateway = gate(nightIron, tombMarble.darker(0.2));
-    gateway.contents.fill(box({-90, -150, 180, 300}), rgb(0x120C1A))
-        .glow(around({0, 40}, 160, 220), moonGlow.faded(0.25));
-    return gateway;
+    return gate(nightIron, tombMarble.darker(0.2));
 }
 
 // Mist that lies low among the graves.
@@ -321,8 +334,7 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom19", {672, 452}, 96, grave(codes.chest, 3, 2, darkStone.lighter(0.25)));
     scene.onFloor("zoom3", {230, 356}, 110,
                   {sextonsChest(), dials(codes.chest, {.listsFaces = DialStyle::Listing::OverDials})});
-    scene.onFloor("zoom4", {370, 440}, 140,
-                  Subject(turnedEarth(), inlay(-60, 120, Picture().add(spadePlace(), {}, 1, -60))));
+    scene.onFloor("zoom4", {370, 440}, 140, Subject(turnedEarth(), inlay(-60, 120, spadePlace())));
     scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));
     scene.onFloor("zoom6", {440, 350}, 90, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
     scene.onFloor("zoom7", {565, 330}, 110, {mausoleumGate(), dials(codes.gate)});
@@ -332,13 +344,11 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
 
 // ---- The mausoleum
 
-// A band of carved skulls over the ossuary, each with a rune cut into its brow and its number under it.
+// A band of carved skulls over the ossuary, each with its number under it and over it a rune cut into the band above.
+// The skulls are the frieze's own; only the band of runes is what has to be read close to.
 Prop skullFrieze(const Code& code) {
     Picture body;
     body.dropShadow(box({-230, -110, 460, 220}, 4), 6).plate({-230, -110, 460, 220}, tombMarble.darker(0.2), 4);
-    body.stroke(line({-220, -90}, {220, -90}), ink.faded(0.4), 3)
-        .stroke(line({-220, 90}, {220, 90}), ink.faded(0.4), 3);
-    Picture skulls;
     for (int place = 0; place < 4; ++place) {
         const double x = -165 + place * 110.0;
         Picture skull;
@@ -347,13 +357,21 @@ Prop skullFrieze(const Code& code) {
             .fill(ellipse(around({16, 0}, 22, 20)), ink.faded(0.85))
             .fill(svg("M0 10L-6 22H6z"), ink.faded(0.7));
         for (const double tooth : {-13.0, 0.0, 13.0}) skull.stroke(line({tooth, 28}, {tooth, 38}), ink.faded(0.6), 2);
-        skulls.add(skull, {x, 0})
-            .fit(code.symbol(place), around({x, -42}, 40, 40))
-            .ball({x, 66}, 14, darkStone, 1.2)
-            .text(std::to_string(place + 1), around({x, 66}, 24), {.size = 18, .color = white});
+        body.add(skull, {x, 24}, 0.8)
+            .ball({x, 82}, 13, darkStone, 1.2)
+            .text(std::to_string(place + 1), around({x, 82}, 22), {.size = 17, .color = white});
     }
-    skulls.add(motifBadge(code.motif), {0, -80}, 0.26);
-    return Prop{.body = body, .face = {-210, -90, 420, 180}, .cavity = {-210, -80, 420, 166}}.showing(skulls);
+    const Rect band{-214, -100, 428, 52};
+    Picture runes;
+    runes.fill(box(band, 4), tombMarble.darker(0.35).base);
+    for (int place = 0; place < 4; ++place)
+        runes.fit(code.symbol(place), around({-165 + place * 110.0, band.y + band.h / 2}, 40, 40));
+    runes.add(motifBadge(code.motif), {0, band.y + band.h / 2}, 0.3);
+    Prop frieze{.body = body, .face = {-210, -90, 420, 180}, .cavity = band};
+    frieze = frieze.showing(runes);
+    frieze.front.stroke(box(band.inset(-3), 5), tombMarble.darker(0.5).base, 6)
+        .add(engraved(box(band.inset(-8), 6), 1.6));
+    return frieze;
 }
 
 // The ossuary: a stone chest of bones with carved skulls at its corners, locked with a keyhole shaped for bone.
@@ -388,7 +406,7 @@ Prop catacombStair() {
     body.add(masonry({-230, -160, 460, 320}, 6, 6, tombMarble.darker(0.45)))
         .fill(archway({-130, -110, 260, 270}, 90), rgb(0x06050A))
         .stroke(archway({-130, -110, 260, 270}, 90), tombMarble.base, 6)
-        .add(bracket({60, 20}), {140, -60});
+        .add(bracket({60, 20}), {116, -56});
     Picture steps;
     steps.fill(archway({-130, -110, 260, 270}, 90), rgb(0x2A1C12));
     for (int step = 0; step < 6; ++step)
@@ -493,8 +511,8 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     scene.add(candles(), {500, 368}, 0.7);
     scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 206}, 170,
-                 {cryptDoor(), hollows({{0.5, 0.12}, {0.88, 0.5}, {0.5, 0.88}, {0.12, 0.5}}, 0, 70,
-                                       {"moon", "rose", "bat", "crow-dive"})});
+                 {cryptDoor(), hollows({{0.5, 0.14}, {0.86, 0.5}, {0.5, 0.86}, {0.14, 0.5}}, 0, 92,
+                                       {"moon", "rose", "bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(-90), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));
@@ -515,7 +533,7 @@ Prop nicheWall() {
     Picture body;
     body.add(masonry({-236, -166, 472, 332}, 8, 7, catacombRock.darker(0.2)))
         .fill(archway({-226, -166, 452, 300}, 60), ink.faded(0.55))
-        .stroke(archway({-226, -166, 452, 300}, 60), catacombRock.light, 4);
+        .stroke(archway({-226, -166, 452, 300}, 60), catacombRock.darker(0.45).base, 4);
     Picture keystone;
     keystone.plate({-40, 120, 80, 44}, catacombRock, 3).icon("death-skull", around({0, 142}, 30), bone.darker(0.2));
     return {.body = body,
@@ -633,9 +651,9 @@ void drawCatacombs(LevelArt& art, const Codes& codes) {
 Picture familyTree(const Code& code) {
     Picture tree;
     tree.add(motifBadge(code.motif), {-150, -60}, 0.3);
+    tree.stroke(line({-120, 0}, {120, 0}), ink.faded(0.6), 3);
     for (int place = 0; place < 4; ++place) {
         const double x = -120 + place * 80.0;
-        if (place > 0) tree.stroke(line({x - 80, 0}, {x, 0}), ink.faded(0.6), 3);
         tree.ball({x, 0}, 32, vellum.darker(0.1), 1.6)
             .fit(code.symbol(place), around({x, 0}, 44, 44))
             .text(std::to_string(place + 1), around({x, 48}, 24), {.size = 18, .color = ink});

@@ -76,10 +76,11 @@ std::vector<Screen> screens() {
             .gives(ravenSeal)
             .hint(9, Needs{ironBar.flag}),
         closeUp("zoom13", "main2", "door")
-            .sockets({{{{moonSeal}, "seal1_set", "s1"},
-                       {{roseSeal}, "seal2_set", "s2"},
-                       {{batSeal}, "seal3_set", "s3"},
-                       {{ravenSeal}, "seal4_set", "s4"}}})
+            .sockets({.places = {{{moonSeal}, "seal1_set", "s1"},
+                                 {{roseSeal}, "seal2_set", "s2"},
+                                 {{batSeal}, "seal3_set", "s3"},
+                                 {{ravenSeal}, "seal4_set", "s4"}},
+                      .onPlace = true})
             .hint(10, Needs{moonSeal.flag, roseSeal.flag, batSeal.flag, ravenSeal.flag})
             .endsLevel(2500ms),
 
