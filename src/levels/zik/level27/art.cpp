@@ -284,9 +284,10 @@ Picture railTop() {
     return Picture().plate(top, painted(0x3B4A5E), 10).add(tube(line({-180, -90}, {180, -90}), 26, brass));
 }
 
-// The drive's badge stands in the middle of its dark screen.
-constexpr double driveBadgeScale = 0.78;
-const Point driveBadgeAt{0, -182};
+// The drive's badge stands at the left end of its dark screen, clear of the numbers that the screen shows once lit.
+constexpr double driveBadgeScale = 0.7;
+const Point driveBadgeAt{-128, -182};
+const Rect driveNumbers{-80, -230, 260, 96};
 
 // The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons. Its dark
 // screen bears the badge of the note that tells its buttons, so the two are seen to belong together.
@@ -318,7 +319,7 @@ Fitting crankSocket(const Code& drive) {
 // Once the crank is in, the screen shows the telescope lock's numbers above the five buttons.
 Fitting litScreen(Fitting buttons, const Code& telescope) {
     return [buttons, telescope](Mount& mount) {
-        mount.clip.put(Picture().fit(clueRow(telescope), Rect{-180, -230, 360, 96}.inset(14, 10)));
+        mount.clip.put(Picture().fit(clueRow(telescope), driveNumbers.inset(10, 10)));
         buttons.draw()(mount);
     };
 }
