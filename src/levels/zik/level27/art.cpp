@@ -170,10 +170,11 @@ Subject skyClock(const Code& code) {
     clock.leaves = {shutter};
     clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
     clock.faceOnLeaf = false;
-    // The ladder, once set up, stays beneath the clock; the hands stay on it.
+    // The ladder, once set up, stays beneath the clock; the hands stay on it. Each hand's place is set so that its
+    // pivot lies on the hub, and the hour hand turns on to ten o'clock once in, so the two join there as a clock's.
     return {clock, inlay(0, 90).in(around({0, 110}, 110, 62)).kept(),
-            inlay(0, 80, handPlace(true)).in(around({-50, -40}, 80)).kept(),
-            inlay(0, 100, handPlace(false)).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
+            inlay(-90, 80, handPlace(true)).in(around({-16, -63}, 80)).kept(),
+            inlay(0, 100, handPlace(false)).in(around({38, -67}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
 
 // The observer's logbook, lying open: last night's entries on the left, and a page of its own on the right.
