@@ -127,7 +127,8 @@ void drawItems(LevelArt& art) {
     art.items({opener1, opener2, opener3}, opener());
     art.item(screwdriver, icon("screwdriver", steel));
     art.item(brush, printBrush());
-    art.item(bag, icon("duffel-bag", leather));
+    // The sack is drawn in the side bar as its close-up shows it, tied at the neck.
+    art.item(bag, sack(leather.darker(0.1)).leaves.front().picture);
     art.items({button1, button2, button3}, looseButton(emerald, steel));
     art.item(powder, powderJar());
     art.item(boxKey, key(silver, Bow::Diamond));
