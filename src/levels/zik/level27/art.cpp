@@ -127,7 +127,8 @@ void drawItems(LevelArt& art) {
     art.items({opener1, opener2, opener3}, opener());
     art.item(screwdriver, icon("screwdriver", steel));
     art.item(brush, printBrush());
-    art.item(bag, icon("duffel-bag", leather));
+    // The sack is drawn in the side bar as its close-up shows it, tied at the neck.
+    art.item(bag, sack(leather.darker(0.1)).leaves.front().picture);
     art.items({button1, button2, button3}, looseButton(emerald, steel));
     art.item(powder, powderJar());
     art.item(boxKey, key(silver, Bow::Diamond));
@@ -170,10 +171,11 @@ Subject skyClock(const Code& code) {
     clock.leaves = {shutter};
     clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
     clock.faceOnLeaf = false;
-    // The ladder, once set up, stays beneath the clock; the hands stay on it.
+    // The ladder, once set up, stays beneath the clock; the hands stay on it. Each hand's place is set so that its
+    // pivot lies on the hub, and the hour hand turns on to ten o'clock once in, so the two join there as a clock's.
     return {clock, inlay(0, 90).in(around({0, 110}, 110, 62)).kept(),
-            inlay(0, 80, handPlace(true)).in(around({-50, -40}, 80)).kept(),
-            inlay(0, 100, handPlace(false)).in(around({44, -40}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
+            inlay(-90, 80, handPlace(true)).in(around({-16, -63}, 80)).kept(),
+            inlay(0, 100, handPlace(false)).in(around({38, -67}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
 
 // The observer's logbook, lying open: last night's entries on the left, and a page of its own on the right.
@@ -284,9 +286,10 @@ Picture railTop() {
     return Picture().plate(top, painted(0x3B4A5E), 10).add(tube(line({-180, -90}, {180, -90}), 26, brass));
 }
 
-// The drive's badge stands in the middle of its dark screen.
-constexpr double driveBadgeScale = 0.78;
-const Point driveBadgeAt{0, -182};
+// The drive's badge stands at the left end of its dark screen, clear of the numbers that the screen shows once lit.
+constexpr double driveBadgeScale = 0.7;
+const Point driveBadgeAt{-128, -182};
+const Rect driveNumbers{-80, -230, 260, 96};
 
 // The dome's drive: a socket for its crank, a screen that lights once it turns, and a row of five buttons. Its dark
 // screen bears the badge of the note that tells its buttons, so the two are seen to belong together.
@@ -318,7 +321,7 @@ Fitting crankSocket(const Code& drive) {
 // Once the crank is in, the screen shows the telescope lock's numbers above the five buttons.
 Fitting litScreen(Fitting buttons, const Code& telescope) {
     return [buttons, telescope](Mount& mount) {
-        mount.clip.put(Picture().fit(clueRow(telescope), Rect{-180, -230, 360, 96}.inset(14, 10)));
+        mount.clip.put(Picture().fit(clueRow(telescope), driveNumbers.inset(10, 10)));
         buttons.draw()(mount);
     };
 }

@@ -3,6 +3,7 @@
 #include "art/clues.h"
 #include "art/props/parts.h"
 #include "art/symbols.h"
+#include "art/ui.h"
 #include "levels/puzzles/art/ring_board.h"
 #include "levels/zik/level27/boards.h"
 #include "levels/zik/level27/room.h"
@@ -30,6 +31,47 @@ Picture lampAt(bool lit) {
     return lamp.ball({}, 17, iron, 1.5).ball({}, 12, lit ? lemon.lighter(0.3) : iron.darker(0.4), 1);
 }
 
+// How the star ring plays, for its goal card. Above: a tap on the middle button turns the ring one place on. Below: a
+// symbol that stands over its own chalk mark is tapped and flies to its star; one over another's mark is not sent.
+Picture starRingRule(const Symbols& symbols, const Symbols& marks) {
+    const Picture arrow = Picture().fill(svg("M-22-9H4V-20L22 0L4 20V9H-22Z"), ink.faded(0.75));
+    // A symbol on the ring, with the chalk mark of the place inside it, as the board sets them side by side.
+    const auto placed = [&](int symbol, int mark) {
+        return Picture()
+            .add(symbols.at(symbol), {0, -14}, 0.5)
+            .ball({0, 34}, 17, ebony, 1)
+            .add(marks.at(mark), {0, 34}, 0.26);
+    };
+    const Picture star = Picture().ball({}, 30, gold, 1.5).add(symbols.at(0), {}, 0.42);
+    const Picture turn = Picture()
+                             .ball({}, 30, brass, 2)
+                             .ball({}, 24, brass.darker(0.2))
+                             .icon("clockwise-rotation", around({}, 34), ink);
+    const Point hub{90, 10};
+    constexpr double round = 80;
+    Picture rule;
+    rule.plate(around({}, 460, 260), paper.darker(0.1), 12, 1.5);
+    // The turn: the button, then the ring's symbols each one place further on.
+    rule.add(turn, {-170, -70})
+        .add(ui::pointingHand(1), {-162, -60})
+        .add(arrow, {-100, -70}, 1.2)
+        .stroke(arc(hub, round, -160, -30), brass.base, 8)
+        .add(symbols.at(0), hub + polar(round, -140), 0.42)
+        .add(symbols.at(1), hub + polar(round, -90), 0.42)
+        .fill(polygon({hub + polar(round, -22), hub + polar(round - 14, -40), hub + polar(round + 14, -40)}),
+              brass.base);
+    // The send: a symbol over its own mark goes to its star; one over another's mark stays, crossed in red.
+    rule.add(placed(0, 0), {-180, 60})
+        .add(ui::pointingHand(1), {-172, 62})
+        .add(arrow, {-116, 50}, 1.1)
+        .add(star, {-56, 50})
+        .add(tickMark(), {-18, 20}, 0.6)
+        .add(placed(1, 0), {110, 70})
+        .add(ui::pointingHand(1), {118, 72})
+        .stroke(svg("M160 40L200 84M200 40L160 84"), ruby.base, 8);
+    return rule;
+}
+
 }  // namespace
 
 Fitting leverRow() {
@@ -53,8 +95,9 @@ Fitting leverRow() {
 
 Fitting lampBoard() {
     return [](Mount& mount) {
+        // The board stands on a solid back, so that the lamps set in before it are not seen through it.
         const Rect panel = mount.area.inset(6);
-        mount.clip.put(Picture().recess(panel, ebony, 10));
+        mount.clip.put(Picture().solid(box(panel, 10), ebony.darker(0.3), 1).recess(panel, ebony, 10));
         const Rect lamps{panel.x, panel.y, panel.w, panel.h * 0.36};
         const Rect levers{panel.x, panel.y + panel.h * 0.4, panel.w, panel.h * 0.6};
         Picture goal;
@@ -114,6 +157,7 @@ Fitting starRing(const Symbols& symbols, const Symbols& marks) {
         // The stars stand in a column beside the ring, each showing in outline the symbol that it takes.
         const Point middle = mount.area.centre();
         Picture goal;
+        Picture hint;
         for (int place = 1; place <= StarRing::places; ++place) {
             const Point at = middle + Point{92 + 40.0 * ((place - 1) % 2), -117 + 39.0 * (place - 1)};
             const Picture& symbol = symbols.at(place - 1);
@@ -121,10 +165,13 @@ Fitting starRing(const Symbols& symbols, const Symbols& marks) {
             const Picture filled =
                 Picture().glow(around({}, 80), lemon.light.faded(0.5)).ball({}, 30, gold, 1.5).add(symbol, {}, 0.42);
             mount.clip.put(flipbook({empty, filled}), StarPanel::starName(place)).at(at, 0.66);
-            goal.add(filled, at, 0.66);
+            hint.add(filled, at, 0.66);
+            // The card sets the stars out in a row, over the rule of the ring, so that both read at the card's size.
+            goal.add(filled, {-186 + 62.0 * (place - 1), -150}, 0.9);
         }
+        mount.hint = hint;
+        goal.add(starRingRule(symbols, marks), {0, 0}, 1);
         mount.goal = goal;
-        mount.hint = goal;
     };
 }
 
