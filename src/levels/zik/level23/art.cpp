@@ -73,7 +73,10 @@ void drawItems(LevelArt& art) {
     art.item(electricBox, electricBoxPicture());
     art.item(magnet, icon("magnet", ruby));
     art.item(letter, icon("envelope", paper));
-    art.item(magnetRod, Picture().add(items::rod(steel)).add(icon("magnet", ruby), {0, -36}, 0.45));
+    // The magnet holds the rod by its head, and the two lie along the rod, as the rod stood in its place.
+    art.item(magnetRod,
+             Picture().add(Picture().add(items::rod(steel), {}, 1, -45).add(icon("magnet", ruby), {0, -62}, 0.4), {}, 1,
+                           45));
 }
 
 // ---- Things of the club's own
@@ -91,6 +94,13 @@ Picture openLetter(const Picture& clue) {
 // The number plate on a cup's foot: the one symbol of the cabinet's code that this cup carries, and its place.
 Picture engraving(const Code& code, int dial) {
     return Picture().plate(around({}, 150, 90), brass, 8, 2).fit(cluePart(code, {dial}), around({}, 136, 80));
+}
+
+// Where the rod goes beside the magnet: the hollow of its outline, with its head and its thread chalked in, so that it
+// reads as a rod's place and not as a stroke. Drawn slanted, as the rod's own picture is.
+Picture rodPlace() {
+    const Picture lines = chalkedLines(svg("M-9-48H9M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 3);
+    return snugPlace(items::rod(steel)).add(lines, {}, 1, 45);
 }
 
 // The big magnet lying on green felt, with the place where the rod's end fits into it.
@@ -257,7 +267,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     }
     art.view("iner4", foldedNote(paper).showing(clueRow(codes.box27)));
     art.view("iner5", foldedNote(paper).showing(clueRow(codes.locker15)));
-    art.view("iner6", {magnetOnFelt(), inlay(-45, 150)});
+    art.view("iner6", {magnetOnFelt(), inlay(-45, 150, rodPlace())});
     art.view("iner7", foldedNote(paper).showing(clueRow(codes.scoreboard)));
     art.view("iner8", {jewelBox(steel, brass), dials(codes.codeBox)});
     art.view("iner9", foldedNote(paper).showing(clueRow(codes.score21)));
