@@ -175,20 +175,22 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.add(billiardTable(300), {360, 440});
     scene.flat("zoom12", {360, 338}, 200,
                {snookerTop().showing(clueRow(codes.codeBox)),
-                tileBoard({.faces =
-                               [] {
-                                   Symbols faces{Picture()};
-                                   for (int value = 2; value <= 8; ++value) faces.push_back(snookerBall(value));
-                                   return faces;
-                               }(),
-                           .places =
-                               [] {
-                                   std::vector<Point> spots;
-                                   for (int spot = 0; spot < 20; ++spot)
-                                       spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
-                                   return spots;
-                               }(),
-                           .ground = baize})});
+                withRule(tileBoard({.faces =
+                                        [] {
+                                            Symbols faces{Picture()};
+                                            for (int value = 2; value <= 8; ++value)
+                                                faces.push_back(snookerBall(value));
+                                            return faces;
+                                        }(),
+                                    .places =
+                                        [] {
+                                            std::vector<Point> spots;
+                                            for (int spot = 0; spot < 20; ++spot)
+                                                spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
+                                            return spots;
+                                        }(),
+                                    .ground = baize}),
+                         tableRule())});
     scene.add(doorway(walnut, 70, 150, rgb(0xE8C890)), {170, 318});
     scene.onWall("zoom16", {100, 120}, 54, {fuseBox(painted(0x4E5A50), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {245, 118}, 52, poster(painted(0x2F6A44)).showing(cluePart(codes.rodSafe, {0})));
