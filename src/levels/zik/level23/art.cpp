@@ -112,6 +112,23 @@ Prop magnetOnFelt() {
     return {.body = body, .face = around({80, 20}, 240, 240), .cavity = around({80, 20}, 240, 240), .trim = steel};
 }
 
+// The rack for the three cues: below their hooks a little cupboard, shut, whose door swings open once all three
+// hang, with the box standing on its shelf.
+Prop cueRack() {
+    Prop board = hangingBoard(walnut);
+    const Rect cubby = board.cavity.inset(6);
+    board.body.plate(cubby.inset(-8), walnut.darker(0.15), 8, 2)
+        .recess(cubby, walnut.darker(0.55), 6, 2)
+        .plate({cubby.x, cubby.bottom() - 14, cubby.w, 14}, walnut.lighter(0.1), 3, 1.5);
+    Picture door;
+    door.plate(cubby, walnut, 6, 2).plate(cubby.inset(14), walnut.darker(0.08), 4, 1.2);
+    door.ball({cubby.right() - 22, cubby.centre().y}, 7, brass, 1.2);
+    board.leaves = {{.picture = door, .hinge = {cubby.x, cubby.centre().y}, .open = {.scaleX = 0.05}}};
+    board.cavity = {cubby.x + 10, cubby.y + 6, cubby.w - 20, cubby.h - 20};
+    board.faceOnLeaf = false;
+    return board;
+}
+
 constexpr people::Person manager{.build = people::Build::Heavy,
                                  .hair = people::Hair::Bald,
                                  .whiskers = people::Whiskers::Moustache,
@@ -198,7 +215,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
                  Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
-    scene.onWall("zoom14", {630, 200}, 70, {hangingBoard(walnut), hollows()});
+    scene.onWall("zoom14", {630, 200}, 70, {cueRack(), hollows()});
     scene.onFloor("zoom15", {80, 440}, 120,
                   {locker(painted(0x2F4A3A), steel).showing(clueRow(codes.safe20)), dials(codes.locker15)});
     scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});
