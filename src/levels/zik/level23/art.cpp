@@ -108,8 +108,15 @@ Prop magnetOnFelt() {
     const Rect felt = around({0, 20}, 520, 300);
     Picture body;
     body.dropShadow(box(felt, 18), 5).plate(felt, baize.darker(0.2), 18, 2.5);
-    body.add(Picture().fit(icon("magnet", ruby), around({-150, 10}, 170)));
-    return {.body = body, .face = around({80, 20}, 240, 240), .cavity = around({80, 20}, 240, 240), .trim = steel};
+    // Once the rod is in, the magnet goes onto its head: it leaves the felt, and the two lie there as one.
+    const Picture lying = Picture().fit(icon("magnet", ruby), around({-150, 10}, 170));
+    return {.body = body,
+            .contents = Picture().fit(icon("magnet", ruby), around({80, -84}, 54)),
+            .leaves = {{.picture = lying, .hinge = {-150, 10}, .open = {.alpha = 0}}},
+            .face = around({80, 20}, 240, 240),
+            .faceOnLeaf = false,
+            .cavity = around({80, 20}, 240, 240),
+            .trim = steel};
 }
 
 // The rack for the three cues: below their hooks a little cupboard, shut, whose door swings open once all three
