@@ -157,10 +157,18 @@ Subject managersSafe() {
     inside.add(people::figure(manager, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {0, 140},
                0.78);
     door.contents = Picture().within(circle({}, 150), inside);
-    // The crowbar and the words stay where they are while the door swings.
+    // The words stay where they are while the door swings.
     door.faceOnLeaf = false;
+    // As the door gives way, the crowbar drops out of the seam it was forcing, rather than hang in the air where the
+    // door's edge was.
     const auto forced = [](Mount& mount) {
-        inlay(30, 100, crowbarPlace()).draw()(mount);
+        ClipArt bar(mount.clip.frameCount());
+        Mount prising = mount.onto(bar);
+        inlay(30, 100, crowbarPlace()).draw()(prising);
+        mount.hint = prising.hint;
+        mount.mark = prising.mark;
+        mount.acted = prising.acted;
+        mount.clip.put(bar).move(mount.acted, mount.acted + 10, {.y = 160, .rotation = 20, .alpha = 0}, Ease::QuadIn);
         mount.clip.put(speech("rescued", {10, -175, 230, 84}, {10, -95}), "txt1")
             .fadeIn(mount.acted + 12, mount.acted + 20);
     };
