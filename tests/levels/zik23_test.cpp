@@ -69,12 +69,12 @@ struct Zik23 : testing::Test, test::LevelRig {
     Zik23() : LevelRig(makeLevel, room(), draw()) {}
 
     // One stroke from the middle of one pocket through those of the others, in small steps.
-    void stroke(const std::vector<int>& pockets) {
-        Point at = pointOn("puzz18.i" + std::to_string(pockets.front()));
+    void stroke(const std::vector<int>& pockets, const std::string& board = "puzz18") {
+        Point at = pointOn(board + ".i" + std::to_string(pockets.front()));
         stage.pointerMove(at);
         stage.pointerPress(at);
         for (std::size_t next = 1; next < pockets.size(); ++next) {
-            const Point to = pointOn("puzz18.i" + std::to_string(pockets[next]));
+            const Point to = pointOn(board + ".i" + std::to_string(pockets[next]));
             for (int step = 1; step <= 20; ++step) {
                 stage.pointerMove(at + (to - at) * (step / 20.0));
                 stage.advance(17ms);
@@ -116,6 +116,33 @@ TEST_F(Zik23, ABallThatMeetsARailStopsWhereItWas) {
     stroke({3, 4});
     EXPECT_EQ(pocket(3), 2);
     EXPECT_EQ(pocket(4), 3);
+}
+
+TEST_F(Zik23, EachBoardTakesTheOtherGestureForTheSameMove) {
+    resume("zoom18", {"door_hit"});
+    // In the tray, a ball pressed where it lies is chosen, and a tap sends it to any pocket that a drag could reach.
+    stroke({2});
+    tap("puzz18.i15");
+    EXPECT_EQ(pocket(15), 2);
+    EXPECT_EQ(pocket(2), 1);
+    // Pocket 17 lies past the rail and the balls: refused, and nothing moves.
+    stroke({15});
+    tap("puzz18.i17");
+    EXPECT_EQ(pocket(15), 2);
+    EXPECT_EQ(pocket(17), 1);
+
+    // On the table, a ball dragged onto a spot it can step to goes there; onto one it cannot, it stays.
+    tap("downbtn");
+    tap("zoom12");
+    const auto spot = [this](int number) { return gameMc["puzz12.i" + std::to_string(number)].frame(); };
+    stroke({8, 7}, "puzz12");
+    wait(1100ms);
+    EXPECT_EQ(spot(7), 2);
+    EXPECT_EQ(spot(8), 1);
+    stroke({7, 8, 9}, "puzz12");
+    wait(1100ms);
+    EXPECT_EQ(spot(7), 2);
+    EXPECT_EQ(spot(9), 1);
 }
 
 TEST_F(Zik23, TheLeverGoesOnlyIntoItsSlot) {

@@ -73,7 +73,10 @@ void drawItems(LevelArt& art) {
     art.item(electricBox, electricBoxPicture());
     art.item(magnet, icon("magnet", ruby));
     art.item(letter, icon("envelope", paper));
-    art.item(magnetRod, Picture().add(items::rod(steel)).add(icon("magnet", ruby), {0, -36}, 0.45));
+    // The magnet holds the rod by its head, and the two lie along the rod, as the rod stood in its place.
+    art.item(magnetRod,
+             Picture().add(Picture().add(items::rod(steel), {}, 1, -45).add(icon("magnet", ruby), {0, -62}, 0.4), {}, 1,
+                           45));
 }
 
 // ---- Things of the club's own
@@ -93,13 +96,44 @@ Picture engraving(const Code& code, int dial) {
     return Picture().plate(around({}, 150, 90), brass, 8, 2).fit(cluePart(code, {dial}), around({}, 136, 80));
 }
 
+// Where the rod goes beside the magnet: the hollow of its outline, with its head and its thread chalked in, so that it
+// reads as a rod's place and not as a stroke. Drawn slanted, as the rod's own picture is.
+Picture rodPlace() {
+    const Picture lines = chalkedLines(svg("M-9-48H9M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 3);
+    return snugPlace(items::rod(steel)).add(lines, {}, 1, 45);
+}
+
 // The big magnet lying on green felt, with the place where the rod's end fits into it.
 Prop magnetOnFelt() {
     const Rect felt = around({0, 20}, 520, 300);
     Picture body;
     body.dropShadow(box(felt, 18), 5).plate(felt, baize.darker(0.2), 18, 2.5);
-    body.add(Picture().fit(icon("magnet", ruby), around({-150, 10}, 170)));
-    return {.body = body, .face = around({80, 20}, 240, 240), .cavity = around({80, 20}, 240, 240), .trim = steel};
+    // Once the rod is in, the magnet goes onto its head: it leaves the felt, and the two lie there as one.
+    const Picture lying = Picture().fit(icon("magnet", ruby), around({-150, 10}, 170));
+    return {.body = body,
+            .contents = Picture().fit(icon("magnet", ruby), around({80, -84}, 54)),
+            .leaves = {{.picture = lying, .hinge = {-150, 10}, .open = {.alpha = 0}}},
+            .face = around({80, 20}, 240, 240),
+            .faceOnLeaf = false,
+            .cavity = around({80, 20}, 240, 240),
+            .trim = steel};
+}
+
+// The rack for the three cues: below their hooks a little cupboard, shut, whose door swings open once all three
+// hang, with the box standing on its shelf.
+Prop cueRack() {
+    Prop board = hangingBoard(walnut);
+    const Rect cubby = board.cavity.inset(6);
+    board.body.plate(cubby.inset(-8), walnut.darker(0.15), 8, 2)
+        .recess(cubby, walnut.darker(0.55), 6, 2)
+        .plate({cubby.x, cubby.bottom() - 14, cubby.w, 14}, walnut.lighter(0.1), 3, 1.5);
+    Picture door;
+    door.plate(cubby, walnut, 6, 2).plate(cubby.inset(14), walnut.darker(0.08), 4, 1.2);
+    door.ball({cubby.right() - 22, cubby.centre().y}, 7, brass, 1.2);
+    board.leaves = {{.picture = door, .hinge = {cubby.x, cubby.centre().y}, .open = {.scaleX = 0.05}}};
+    board.cavity = {cubby.x + 10, cubby.y + 6, cubby.w - 20, cubby.h - 20};
+    board.faceOnLeaf = false;
+    return board;
 }
 
 constexpr people::Person manager{.build = people::Build::Heavy,
@@ -123,10 +157,18 @@ Subject managersSafe() {
     inside.add(people::figure(manager, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {0, 140},
                0.78);
     door.contents = Picture().within(circle({}, 150), inside);
-    // The crowbar and the words stay where they are while the door swings.
+    // The words stay where they are while the door swings.
     door.faceOnLeaf = false;
+    // As the door gives way, the crowbar drops out of the seam it was forcing, rather than hang in the air where the
+    // door's edge was.
     const auto forced = [](Mount& mount) {
-        inlay(30, 100, crowbarPlace()).draw()(mount);
+        ClipArt bar(mount.clip.frameCount());
+        Mount prising = mount.onto(bar);
+        inlay(30, 100, crowbarPlace()).draw()(prising);
+        mount.hint = prising.hint;
+        mount.mark = prising.mark;
+        mount.acted = prising.acted;
+        mount.clip.put(bar).move(mount.acted, mount.acted + 10, {.y = 160, .rotation = 20, .alpha = 0}, Ease::QuadIn);
         mount.clip.put(speech("rescued", {10, -175, 230, 84}, {10, -95}), "txt1")
             .fadeIn(mount.acted + 12, mount.acted + 20);
     };
@@ -165,20 +207,22 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.add(billiardTable(300), {360, 440});
     scene.flat("zoom12", {360, 338}, 200,
                {snookerTop().showing(clueRow(codes.codeBox)),
-                tileBoard({.faces =
-                               [] {
-                                   Symbols faces{Picture()};
-                                   for (int value = 2; value <= 8; ++value) faces.push_back(snookerBall(value));
-                                   return faces;
-                               }(),
-                           .places =
-                               [] {
-                                   std::vector<Point> spots;
-                                   for (int spot = 0; spot < 20; ++spot)
-                                       spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
-                                   return spots;
-                               }(),
-                           .ground = baize})});
+                withRule(tileBoard({.faces =
+                                        [] {
+                                            Symbols faces{Picture()};
+                                            for (int value = 2; value <= 8; ++value)
+                                                faces.push_back(snookerBall(value));
+                                            return faces;
+                                        }(),
+                                    .places =
+                                        [] {
+                                            std::vector<Point> spots;
+                                            for (int spot = 0; spot < 20; ++spot)
+                                                spots.push_back({0.1 + 0.2 * (spot % 5), 0.125 + 0.25 * (spot / 5)});
+                                            return spots;
+                                        }(),
+                                    .ground = baize}),
+                         tableRule())});
     scene.add(doorway(walnut, 70, 150, rgb(0xE8C890)), {170, 318});
     scene.onWall("zoom16", {100, 120}, 54, {fuseBox(painted(0x4E5A50), steel), dials(codes.fuses)});
     scene.onWall("zoom10", {245, 118}, 52, poster(painted(0x2F6A44)).showing(cluePart(codes.rodSafe, {0})));
@@ -186,7 +230,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom11", {450, 120}, 54, poster(painted(0x6A2A2A)).showing(cluePart(codes.rodSafe, {1})));
     scene.onWall("zoom18", {540, 170}, 84,
                  Subject(trayCabinet(clueRow(codes.desk35)), ballTray().kept(), inlay(0, 100).in(leverSlot())));
-    scene.onWall("zoom14", {630, 200}, 70, {hangingBoard(walnut), hollows()});
+    scene.onWall("zoom14", {630, 200}, 70, {cueRack(), hollows()});
     scene.onFloor("zoom15", {80, 440}, 120,
                   {locker(painted(0x2F4A3A), steel).showing(clueRow(codes.safe20)), dials(codes.locker15)});
     scene.onFloor("zoom17", {640, 452}, 90, {drawers(walnut, brass), keyhole()});
@@ -257,7 +301,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     }
     art.view("iner4", foldedNote(paper).showing(clueRow(codes.box27)));
     art.view("iner5", foldedNote(paper).showing(clueRow(codes.locker15)));
-    art.view("iner6", {magnetOnFelt(), inlay(-45, 150)});
+    art.view("iner6", {magnetOnFelt(), inlay(-45, 150, rodPlace())});
     art.view("iner7", foldedNote(paper).showing(clueRow(codes.scoreboard)));
     art.view("iner8", {jewelBox(steel, brass), dials(codes.codeBox)});
     art.view("iner9", foldedNote(paper).showing(clueRow(codes.score21)));

@@ -1,6 +1,7 @@
 #include "levels/zik/level23/boards.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "levels/puzzles/swap.h"
@@ -44,7 +45,8 @@ void SpotWalk::showWays(Board& board, const Layout& layout, int chosen) const {
 void SpotWalk::play(Board& board) const {
     Layout& layout = board.keep<Layout>(rules_.start);
     int& chosen = board.keep<int>(0);
-    onTap(board, [this, &board, &layout, &chosen](int place) {
+    int& pressed = board.keep<int>(0);
+    const std::function<void(int)> tapped = [this, &board, &layout, &chosen](int place) {
         const bool empty = layout[place - 1] == rules_.gap;
         if (chosen == 0) {
             if (empty) return;
@@ -64,7 +66,28 @@ void SpotWalk::play(Board& board) const {
         exchange(board, from, place, [this, &board, &layout] {
             if (rules_.solved(layout)) reachGoal(board);
         });
-    });
+    };
+    onTap(board, tapped);
+
+    // A ball dragged from its spot and let go over another is the same move as the two taps: it is chosen, and the
+    // spot it is let go over is tapped, so that a spot it cannot step to is refused as a tap on it would be.
+    const int spots = static_cast<int>(rules_.start.size());
+    for (int place = 1; place <= spots; ++place)
+        board.scope().onPress(tile(board, place), [&pressed, place] { pressed = place; });
+    board.scope().on(board.gameMc(), stage::Pointer::Release,
+                     [this, &board, &layout, &chosen, &pressed, spots, tapped](const stage::PointerEvent& event) {
+                         const int from = std::exchange(pressed, 0);
+                         if (from == 0 || layout[from - 1] == rules_.gap) return;
+                         int over = 0;
+                         for (int place = 1; place <= spots && over == 0; ++place)
+                             if (tile(board, place).bounds().contains(event.position)) over = place;
+                         if (over == 0 || over == from) return;
+                         if (chosen != from) {
+                             if (chosen != 0) tapped(from);
+                             tapped(from);
+                         }
+                         tapped(over);
+                     });
 }
 
 // ---- The ball tray
@@ -112,6 +135,7 @@ namespace {
 
 // One drag, from the press to the end. The count of empty pockets touched starts afresh with every press.
 struct TrayDrag {
+    int chosen = 0;   // a ball pressed and let go where it lay, which a tap on an empty pocket sends there
     int pressed = 0;  // the pocket whose ball is lifted
     int picture = 0;
     int touched = 0;
@@ -138,7 +162,10 @@ void BallTray::play(Board& board) const {
         drag.live = false;
         const Clip ball = tile(board, drag.pressed);
         ball.setPosition(homes.at(drag.pressed - 1));
-        if (drag.touched == 0) return;
+        if (drag.touched == 0) {
+            if (!drag.moved && drag.picture != rules_.gap) drag.chosen = drag.pressed;
+            return;
+        }
         drag.touched = 0;
         layout[drag.landing - 1] = drag.picture;
         layout[drag.pressed - 1] = rules_.gap;
@@ -150,6 +177,21 @@ void BallTray::play(Board& board) const {
 
     for (int place = 1; place <= pockets; ++place) {
         board.scope().onPress(tile(board, place), [this, &board, &layout, &drag, place, clearMarks] {
+            const int chosen = std::exchange(drag.chosen, 0);
+            // A tap on an empty pocket, with a ball chosen, rolls the ball there if it could be dragged there, and
+            // is refused if it could not.
+            if (chosen != 0 && layout[place - 1] == rules_.gap) {
+                drag = {};
+                mark(tile(board, chosen), false);
+                const std::vector<int> ways = rules_.reachable(layout, chosen);
+                if (std::ranges::find(ways, place) == ways.end()) return refuse(board, chosen);
+                layout[place - 1] = layout[chosen - 1];
+                layout[chosen - 1] = rules_.gap;
+                tile(board, place).gotoAndStop(layout[place - 1]);
+                tile(board, chosen).gotoAndStop(rules_.gap);
+                if (rules_.solved(layout)) reachGoal(board);
+                return;
+            }
             drag = {.pressed = place, .picture = layout[place - 1], .live = true};
             clearMarks();
             mark(tile(board, place), true);
@@ -169,11 +211,18 @@ void BallTray::play(Board& board) const {
                          ball.setPosition(pointer + drag.grip);
                          for (int other = 1; other <= pockets; ++other) {
                              if (other == drag.pressed || !ball.overlaps(tile(board, other))) continue;
-                             if (tile(board, other).frame() != rules_.gap) return end();
+                             // What stops the ball says so: the ball it ran into, or the rail.
+                             if (tile(board, other).frame() != rules_.gap) {
+                                 if (drag.picture != rules_.gap) board.refuse(tile(board, other));
+                                 return end();
+                             }
                              ++drag.touched;
                              drag.landing = other;
                          }
-                         if (render::overlapsByPixel(ball, rails)) end();
+                         if (drag.live && render::overlapsByPixel(ball, rails)) {
+                             if (drag.picture != rules_.gap) board.refuse(rails);
+                             end();
+                         }
                      });
     board.scope().on(board.gameMc(), stage::Pointer::Release, [end](const stage::PointerEvent&) { end(); });
 }

@@ -21,7 +21,8 @@ struct SpotRules {
 };
 
 // A tap chooses a ball and lights the spots it can step to; a tap on an empty spot that is lit moves it there, a tap
-// on one that is not is refused, and a tap on any ball lets the chosen one go.
+// on one that is not is refused, and a tap on any ball lets the chosen one go. A ball dragged onto a spot makes the
+// same move as the two taps.
 class SpotWalk final : public TilePuzzle {
 public:
     explicit SpotWalk(SpotRules rules, TileStyle style = {});
@@ -55,9 +56,10 @@ struct TrayRules {
     std::vector<std::pair<int, int>> rails() const;
 };
 
-// A press lifts a ball and it follows the finger. Touching another ball or the tray's rails (`base`) ends the drag;
-// it lands in the last empty pocket it touched, or goes home if it touched none. Once solved or skipped the balls drop
-// out of sight through the tray, and its pockets stand empty.
+// A press lifts a ball and it follows the finger. Touching another ball or the tray's rails (`base`) ends the drag,
+// and what it touched flashes red; it lands in the last empty pocket it touched, or goes home if it touched none. A
+// ball pressed and let go where it lies stays chosen, and a tap on an empty pocket sends it there if a drag could. Once
+// solved or skipped the balls drop out of sight through the tray, and its pockets stand empty.
 class BallTray final : public TilePuzzle {
 public:
     static constexpr const char* railsName = "base";

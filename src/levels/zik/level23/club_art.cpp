@@ -38,6 +38,45 @@ Picture snookerBall(int value) {
     return ball;
 }
 
+// ---- How each board is played, drawn below its goal on its card
+
+namespace {
+
+// An arrow in ink from left to right along the middle of the rule.
+Picture arrow(double from, double to) {
+    const std::string head =
+        "M" + std::to_string(to - 14) + " -11L" + std::to_string(to) + " 0L" + std::to_string(to - 14) + " 11Z";
+    return Picture().stroke(line({from, 0}, {to - 10, 0}), ink, 5).fill(svg(head), ink);
+}
+
+}  // namespace
+
+Picture tableRule() {
+    // Tap a ball, then a spot beside it that lights: the ball steps there.
+    Picture rule;
+    rule.add(snookerBall(3), {-110, 0}, 0.5).add(ui::tapSign(), {-104, 6}, 0.7).add(arrow(-66, 46));
+    rule.fill(circle({96, 0}, 24), baize.light)
+        .stroke(circle({96, 0}, 24), white, 5)
+        .stroke(circle({96, 0}, 29), ink, 2);
+    return rule.add(ui::tapSign(), {102, 6}, 0.7);
+}
+
+Picture trayRule() {
+    // Drag a ball: it rolls through empty pockets and stops at the first ball or rail.
+    Picture rule;
+    rule.add(poolBall(1), {-110, 0}, 0.5).add(ui::pointingHand(1.1), {-104, 6}).add(arrow(-66, 40));
+    rule.fill(circle({76, 0}, 23), baize.dark).stroke(circle({76, 0}, 23), ink, 2);
+    return rule.plate(around({116, 0}, 12, 64), mahogany.lighter(0.1), 2, 1.2);
+}
+
+Fitting withRule(Fitting board, const Picture& rule) {
+    return [board, rule](Mount& mount) {
+        board.draw()(mount);
+        const Rect goal = mount.goal.bounds();
+        mount.goal.fit(rule, {goal.x, goal.bottom() + goal.h * 0.08, goal.w, goal.h * 0.3});
+    };
+}
+
 // ---- Rooms
 
 Place trophyBar() {
@@ -203,6 +242,8 @@ Fitting ballTray() {
         for (int pocket = 1; pocket <= 10; ++pocket)
             mount.goal.add(poolBall(pocket), pocketBox(grid, pocket).centre(), ball / 100);
         mount.hint = Picture().add(floor).add(mount.goal);
+        const Rect goal = mount.goal.bounds();
+        mount.goal.fit(trayRule(), {goal.x, goal.bottom() + goal.h * 0.12, goal.w, goal.h * 0.9});
     };
 }
 

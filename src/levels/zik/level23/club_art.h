@@ -23,6 +23,12 @@ art::Furniture billiardTable(double width);
 
 // The snooker table seen from above, with its spots joined by chalk lines and the colours' values by their spots.
 art::Prop snookerTop();
+// How the table and the tray are played, for their cards: a tap on a ball and a tap on a lit spot; a drag that
+// stops at a ball or a rail.
+art::Picture tableRule();
+art::Picture trayRule();
+// A board whose card shows its rule below its goal.
+Fitting withRule(Fitting board, const art::Picture& rule);
 // The ball tray: eighteen pockets in three rows, parted here and there by rails.
 Fitting ballTray();
 // The cabinet round the tray: below it a shutter over the clue that the lever raises, and the lever's slot.
