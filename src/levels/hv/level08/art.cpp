@@ -154,7 +154,7 @@ void drawItems(LevelArt& art) {
     art.item(ironBar, ironBarPicture());
     art.item(moonSeal, seal("moon", moonMetal));
     art.item(roseSeal, seal("rose", roseMetal));
-    art.item(batSeal, seal("bat", batMetal));
+    art.item(batSeal, seal("evil-bat", batMetal));
     art.item(ravenSeal, seal("raven", ravenMetal));
 }
 
@@ -336,7 +336,7 @@ void drawChurchyard(LevelArt& art, const Codes& codes) {
                   {sextonsChest(), dials(codes.chest, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onFloor("zoom4", {370, 440}, 140, Subject(turnedEarth(), inlay(-60, 120, spadePlace())));
     scene.onFloor("zoom5", {110, 330}, 90, tableTomb(codes.gate, {0, 1}, graveStone.darker(0.1), "raven"));
-    scene.onFloor("zoom6", {440, 350}, 90, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "bat"));
+    scene.onFloor("zoom6", {440, 350}, 90, tableTomb(codes.gate, {2, 3}, darkStone.lighter(0.2), "evil-bat"));
     scene.onFloor("zoom7", {565, 330}, 110, {mausoleumGate(), dials(codes.gate)});
     scene.passage("main2", {565, 262}, Sign::Up, {530, 230, 70, 90});
     art.screen("zoom7").passage("main2", {359, 200}, Sign::Up, {280, 100, 160, 200});
@@ -374,11 +374,11 @@ Prop skullFrieze(const Code& code) {
     return frieze;
 }
 
-// The ossuary: a stone chest of bones with carved skulls at its corners, locked with a keyhole shaped for bone.
+// The ossuary: a stone chest with carved skulls at its corners, locked with a keyhole shaped for bone. Open, it holds
+// only the lantern: no loose bones lie in it to be taken for something to pick up.
 Prop ossuaryChest() {
     Prop chest = reliquary(tombMarble.darker(0.1), nightIron);
     for (const double x : {-150.0, 150.0}) chest.body.icon("death-skull", around({x, 100}, 40), bone.darker(0.2));
-    chest.contents.add(Picture().icon("crossed-bones", around({0, 40}, 90), bone.darker(0.3)));
     return chest;
 }
 
@@ -512,7 +512,7 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 206}, 170,
                  {cryptDoor(), hollows({{0.5, 0.14}, {0.86, 0.5}, {0.5, 0.86}, {0.14, 0.5}}, 0, 92,
-                                       {"moon", "rose", "bat", "raven"})});
+                                       {"moon", "rose", "evil-bat", "raven"})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(-90), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));
@@ -586,8 +586,8 @@ Prop planSlab() {
 // The sarcophagus of the lord's grandmother in the catacombs, her family's shapes cut round its dials.
 Prop grandmothersSarcophagus() {
     Prop coffin = stoneChest(catacombRock.lighter(0.1), nightIron);
-    coffin.body.icon("bat", around({-180, 100}, 40), catacombRock.darker(0.4))
-        .icon("bat", around({180, 100}, 40), catacombRock.darker(0.4));
+    coffin.body.icon("evil-bat", around({-180, 100}, 40), catacombRock.darker(0.4))
+        .icon("evil-bat", around({180, 100}, 40), catacombRock.darker(0.4));
     return coffin;
 }
 

@@ -384,14 +384,17 @@ Prop holdHatch() {
             .trim = hatchYellow};
 }
 
-// A seaman's toolbox by the hatch coaming, open, where the cutter lies.
+// A seaman's toolbox by the hatch coaming, its lid open, where the cutter lies.
 Prop deckToolbox() {
     Picture body;
-    body.contactShadow({0, 60}, 300)
-        .solid(box({-140, -20, 280, 80}, 4), ruby, 2.5)
+    body.contactShadow({0, 60}, 300);
+    // The lid stands open at the back, its inside to us, narrowing as it leans away; before it the box's open top.
+    body.solid(svg("M-134-44L-122-112H122L134-44z"), ruby.darker(0.35), 2)
+        .stroke(svg("M-122-52L-113-102H113L122-52z"), ruby.darker(0.55).base, 2)
+        .solid(svg("M-140-20L-134-44H134L140-20z"), ebony.lighter(0.15), 2);
+    body.solid(box({-140, -20, 280, 80}, 4), ruby, 2.5)
         .fill(box({-140, -20, 280, 10}), white.faded(0.2))
-        .solid(svg("M-140-20L-150-70H150L140-20z"), ruby.darker(0.2), 2)
-        .add(carryHandle({0, -70}, 90, 30, ebony, steel));
+        .plate(around({0, -6}, 34, 16), steel, 3);
     return {.body = body, .face = around({0, -30}, 220, 60), .cavity = around({0, -34}, 240, 60)};
 }
 
@@ -406,39 +409,64 @@ Picture crane(Point foot) {
     return crane;
 }
 
+// The deckhouse's portholes: a brass ring bolted round thick glass. The cabin's lamp glows through the glass, drawn
+// with the deck's lamps so that the night does not dim it.
+constexpr std::array<Point, 2> portholes{Point{28, 172}, Point{68, 172}};
+constexpr double portholeRadius = 11;
+
+Picture porthole(Point at) {
+    Picture window;
+    window.ball(at, portholeRadius + 7, brass.darker(0.15), 2);
+    for (int bolt = 0; bolt < 8; ++bolt)
+        window.ball(at + polar(portholeRadius + 3.5, bolt * 45.0 + 22.5), 1.6, brass.darker(0.4), 0.8);
+    return window.solid(circle(at, portholeRadius), painted(0xF2B860), 2);
+}
+
+Picture portholeLight() {
+    Picture light;
+    for (const Point at : portholes) {
+        light.glow(around(at, portholeRadius * 4), rgb(0xFFD890, 0.3))
+            .fill(circle(at, portholeRadius - 1), rgb(0xFFD890))
+            .fill(circle(at + Point{0, 2}, portholeRadius * 0.55), rgb(0xFFF0C8))
+            .stroke(circle(at, portholeRadius - 1.5), brass.darker(0.5).base, 2)
+            .add(sheen(circle(at, portholeRadius)));
+    }
+    return light;
+}
+
 // The deckhouse's lit portholes, and her name on its front.
 Picture deckhouseDressing() {
     Picture house;
-    for (const double x : {50.0, 200.0})
-        house.solid(circle({x, 160}, 18), painted(0xFFD890), 2).stroke(circle({x, 160}, 18), iron.base, 4);
+    for (const Point at : portholes) house.add(porthole(at));
     house.text("NORDVIK", {20, 114, 220, 28}, {.size = 22, .color = rustRed.base, .face = movie::Face::Sans})
         .stroke(svg("M30 240q4 60-2 120M180 200q-4 40 2 90"), rustRed.base.faded(0.5), 5);
     return house;
 }
 
 void drawDeck(LevelArt& art, const Codes& codes) {
-    Exterior deck{.sky = Sky::Night,
-                  .distance = Distance::Sea,
-                  .ground = {Pattern::TreadPlate, deckGreen.darker(0.2)},
-                  .facades = {{.finish = {Pattern::Riveted, houseWhite.darker(0.25)},
-                               .left = 0,
-                               .right = 250,
-                               .top = 110,
-                               .roof = Roof::Coping,
-                               .trim = rustRed}},
-                  .light = floodlight,
-                  .lamp = {480, 220},
-                  .horizon = 300,
-                  .behind = Picture().add(containerTiers(270, 300, 4, 3, 1)),
-                  .dressing = Picture()
-                                  .add(deckhouseDressing())
-                                  .add(bollard(), {40, 440}, 1.2)
-                                  .add(floodlightPole(180, true), {300, 300})
-                                  .add(floodlightPole(200, false), {690, 300})
-                                  .add(crane({680, 300})),
-                  .lamps = Picture().add(floodGlow({300, 110}, 160)).add(floodGlow({690, 90}, 180)),
-                  .openGround = true,
-                  .seed = 10};
+    Exterior deck{
+        .sky = Sky::Night,
+        .distance = Distance::Sea,
+        .ground = {Pattern::TreadPlate, deckGreen.darker(0.2)},
+        .facades = {{.finish = {Pattern::Riveted, houseWhite.darker(0.25)},
+                     .left = 0,
+                     .right = 250,
+                     .top = 110,
+                     .roof = Roof::Coping,
+                     .trim = rustRed}},
+        .light = floodlight,
+        .lamp = {480, 220},
+        .horizon = 300,
+        .behind = Picture().add(containerTiers(270, 300, 4, 3, 1)),
+        .dressing = Picture()
+                        .add(deckhouseDressing())
+                        .add(bollard(), {40, 440}, 1.2)
+                        .add(floodlightPole(180, true), {300, 300})
+                        .add(floodlightPole(200, false), {690, 300})
+                        .add(crane({680, 300})),
+        .lamps = Picture().add(floodGlow({300, 110}, 160)).add(floodGlow({690, 90}, 180)).add(portholeLight()),
+        .openGround = true,
+        .seed = 10};
     ScreenArt& scene = art.scene("main3", exterior(deck));
 
     scene.onWall("zoom4", {125, 250}, 120, {cabinDoor(), keyhole()});

@@ -68,9 +68,9 @@ Picture openedNote(const Material& envelope, const Material& wax) {
 constexpr Point knifePivot{40, 10};
 const Rect knifeHandle{-230, -20, 300, 84};
 
+// The backs of the blade along the handle's top, which go with the blade when it swings out.
 Picture knifeBacks() {
     Picture backs;
-    backs.dropShadow(box(knifeHandle, 42), 6);
     for (const double lift : {8.0, 14.0})
         backs.solid(box({knifeHandle.x + 30, knifeHandle.y - lift, knifeHandle.w - 60, 20}, 6), steel, 1.2);
     // The nick in the blade's back that a thumbnail opens it by.
@@ -102,14 +102,14 @@ Picture openBlade() {
 }
 
 Picture shutKnife() {
-    return Picture().add(knifeBacks()).add(knifeFront());
+    return Picture().dropShadow(box(knifeHandle, 42), 6).add(knifeBacks()).add(knifeFront());
 }
 
 // A tap opens the knife: the curved blade swings up out of the handle, and comes away from it as the second knife.
 Prop pocketKnifeView() {
     // The blade that is taken lies just where it swung out to, as large as it is drawn on the handle.
     const Rect blade = openBlade().bounds();
-    return {.body = knifeBacks(),
+    return {.body = Picture().dropShadow(box(knifeHandle, 42), 6),
             .face = around({}, 440, 300),
             .cavity = blade,
             .rewardScale = std::max(blade.w, blade.h) / 100};
@@ -119,7 +119,8 @@ Fitting bladeFoldsOut() {
     return [](Mount& mount) {
         const Pose folded = posed(knifePivot, 1, 180);
         const Pose out = posed(knifePivot, 1, 320);
-        // The blade swings out, and stays there to be taken.
+        // The blade swings out, its backs leaving the handle's top with it, and stays there to be taken.
+        mount.clip.put(knifeBacks()).until(mount.first);
         mount.clip.put(knifeBlade()).at(folded).move(mount.first, mount.end - 1, out).until(mount.end - 1);
         mount.clip.put(knifeFront());
         cueTap(mount, knifePivot + Point{-20, 20});

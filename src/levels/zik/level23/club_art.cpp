@@ -20,8 +20,11 @@ Picture poolBall(int number) {
     const Material colour = painted(poolColours.at(number - 1));
     Picture ball;
     ball.ball({}, 46, colour, 2.5);
-    // From nine on the balls are striped, so that no two read alike by colour alone.
-    if (number >= 9) ball.fill(box(around({}, 92, 40)), white.faded(0.9)).stroke(circle({}, 46), ink, 2.5);
+    // From nine on the balls are striped, so that no two read alike by colour alone. The band lies on the ball and
+    // ends at its rim.
+    if (number >= 9)
+        ball.within(circle({}, 46), Picture().fill(box(around({}, 92, 40)), white.faded(0.9)))
+            .stroke(circle({}, 46), ink, 2.5);
     ball.fill(circle({0, 0}, 22), white).stroke(circle({0, 0}, 22), ink.faded(0.5), 1.5);
     ball.text(std::to_string(number), around({0, 1}, 40, 34), {.size = 28, .color = rgb(0x141414)});
     return ball.glow(around({-16, -18}, 30, 22), white.faded(0.55));

@@ -89,6 +89,15 @@ Picture handPlace(bool hour) {
     return Picture().add(Picture().add(drawn(ink, 6.5)).add(drawn(rgb(0xEEE2C0), 3.2)), {}, 1, -35);
 }
 
+// Where the ladder stands beneath the clock: a marked-out recess with its rails and rungs chalked in, so that it reads
+// as a place for a ladder and not as a pale ladder lying there.
+Picture ladderPlace() {
+    Picture place = hollowFor(Picture().solid(box({-28, -102, 56, 106}, 6), oak));
+    Path parts = line({-20, -2}, {-18, -96}).append(line({20, -2}, {18, -96}));
+    for (double y = -20; y > -88; y -= 26) parts.append(line({-19, y}, {19, y}));
+    return place.stroke(parts, chalkWhite.faded(0.75), 3);
+}
+
 Picture opener() {
     return Picture()
         .roller(box(around({0, 16}, 16, 62), 5), brass, 1.5)
@@ -169,11 +178,11 @@ Subject skyClock(const Code& code) {
                        .hinge = {0, -40},
                        .open = {.scaleX = 0.1, .scaleY = 0.1, .alpha = 0}};
     clock.leaves = {shutter};
-    clock.shown = Picture().fit(clueRow(code), around({0, 34}, 170, 48));
+    clock.shown = Picture().fit(clueRow(code), around({0, 26}, 190, 76));
     clock.faceOnLeaf = false;
     // The ladder, once set up, stays beneath the clock; the hands stay on it. Each hand's place is set so that its
     // pivot lies on the hub, and the hour hand turns on to ten o'clock once in, so the two join there as a clock's.
-    return {clock, inlay(0, 90).in(around({0, 110}, 110, 62)).kept(),
+    return {clock, inlay(0, 90, ladderPlace()).in(around({0, 110}, 110, 62)).kept(),
             inlay(-90, 80, handPlace(true)).in(around({-16, -63}, 80)).kept(),
             inlay(0, 100, handPlace(false)).in(around({38, -67}, 96)).kept(), bigButton(gold).in(around({0, -40}, 60))};
 }
@@ -338,12 +347,15 @@ Prop shutter() {
 
 // ---- The ending
 
-Place dome();
-
-Subject caught() {
+// The burglar holds out the astrolabe he took, and Zik the scanner that gave him away, in the dome as the player
+// leaves it: every box, panel and shutter as it was opened.
+Subject caught(const Picture& domeAtTheEnd) {
     using people::Facing, people::Mood, people::Stance;
     const Fitting act = closingScene(
-        {{.look = people::figure(burglar, {.stance = Stance::HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
+        {{.look = people::figure(burglar, {.stance = Stance::Holding,
+                                           .mood = Mood::Worried,
+                                           .facing = Facing::Left,
+                                           .held = Picture().icon("astrolabe", around({}, 100), gold)}),
           .at = {520, 462},
           .size = 0.7,
           .enters = posed({470, 458}, 0.62),
@@ -353,9 +365,11 @@ Subject caught() {
                                  {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}),
           .at = {650, 466},
           .size = 0.72},
-         {.look = people::figure(people::zik, {.stance = Stance::Holding, .mood = Mood::Happy}), .at = {120, 466}}},
+         {.look =
+              people::figure(people::zik, {.stance = Stance::Holding, .mood = Mood::Happy, .held = scannerPicture()}),
+          .at = {120, 466}}},
         {{"thief_gives_up", {250, 60, 300, 90}, {470, 200}, 30}});
-    return Subject(wholeCloseUp(), act).against(dome().backdrop);
+    return Subject(wholeCloseUp(), act).against(domeAtTheEnd);
 }
 
 // ---- Scenes
@@ -554,7 +568,7 @@ void drawDome(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom36", {640, 456}, 84, spot(railTop(), 3));
     scene.passage("main4", {692, 290}, Sign::Right, {668, 200, 48, 170});
     scene.passage("main2", {250, 446}, Sign::Down);
-    art.view("zoom37", caught(), Stance::StandsOnFloor);
+    art.view("zoom37", caught(scene.stillAtEnd()), Stance::StandsOnFloor);
 }
 
 // A chimney stack of the observatory's house, standing on the roof walk, its foot at the origin.
@@ -652,6 +666,14 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", sack(leather.darker(0.1)));
 }
 
+// The chest's wheels turn through eight signs of the zodiac. The ram is left out: its red horns read as a heart at
+// the size the lens room shows the chest.
+Symbols chestSigns() {
+    Symbols signs = zodiac(9);
+    signs.erase(signs.begin());
+    return signs;
+}
+
 }  // namespace
 
 movie::Movie draw() {
@@ -664,7 +686,7 @@ movie::Movie draw() {
     const Codes codes{
         .cabinet = art.code("zoom4", moonPhases(8), icon("moon", silver)),
         .safe = art.code("zoom6", numbers(9), art.picture(lookingGlass)),
-        .chest = art.code("zoom7", zodiac(8), icon("clockwork", brass)),
+        .chest = art.code("zoom7", chestSigns(), icon("clockwork", brass)),
         .strongbox = art.code("zoom9", clockHands(8), icon("cuckoo-clock", walnut)),
         .chart = art.code("zoom23", shapes(8), icon("compass", brass)),
         .telescope = art.code("zoom24", digits(8), icon("telescope", brass)),
