@@ -295,6 +295,9 @@ Fitting gaugeBoard() {
         }
         mount.goal = goal;
         mount.hint = goal;
+        // Until the sheet of sums is read, the goal's card shows the sheet's sign by its "?".
+        mount.badge = motifBadge(icon("abacus", emerald));
+        mount.goal.fit(mount.badge, around({0, -62}, 48));
     };
 }
 
