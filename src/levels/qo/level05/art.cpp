@@ -92,6 +92,37 @@ Fitting latchBeside(const Picture& wheel, const Prop& door) {
     };
 }
 
+// The spray's foam over the soot, in bubbles and a wet sheen, across the face of the tiles.
+Picture foam(const Rect& face) {
+    Picture wet;
+    for (int blob = 0; blob < 7; ++blob) {
+        const Point at = face.at(0.12 + 0.13 * blob, 0.3 + 0.4 * ((blob * 3) % 5) / 4.0);
+        wet.glow(around(at, face.w * 0.3, face.h * 0.5), white.faded(0.55));
+    }
+    for (int bubble = 0; bubble < 18; ++bubble) {
+        const Point at = face.at(0.06 + 0.052 * bubble, 0.2 + 0.6 * ((bubble * 7) % 9) / 8.0);
+        const double size = 5.0 + (bubble * 5) % 9;
+        wet.ball(at, size, glass, 1);
+    }
+    return wet;
+}
+
+// Sprayed, the soot is seen to soak: the foam spreads over it and stays until it is wiped.
+Fitting soaks(Fitting spray) {
+    return [spray](Mount& mount) {
+        spray.draw()(mount);
+        mount.clip.put(foam(mount.area)).from(mount.acted).fadeIn(mount.acted, mount.acted + 8).untouchable();
+    };
+}
+
+// The foam lies over the soot while the brush is wanted, and goes with the soot as it is wiped.
+Fitting wipesTheSoak(Fitting brush) {
+    return [brush](Mount& mount) {
+        brush.draw()(mount);
+        mount.clip.put(foam(mount.area)).until(mount.acted).fadeOut(mount.first, mount.acted).untouchable();
+    };
+}
+
 // A high shelf with a doll on it, out of reach; knocked off, the doll falls from it. The shelf's face is where the
 // wood reaches up to the doll.
 Prop highShelf(const Rect& reach) {
@@ -413,8 +444,8 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                  Subject{puzzlePanel(steel, brass), Fitting{}, gaugeBoard().in(around({0, 6}, 300, 236))}.opensIn(1));
     scene.onWall("zoom35", {450, 150}, 64, {fuseBox(tealTile, steel).showing(clueRow(codes.panel)), hollows()});
     scene.onWall("zoom36", {200, 320}, 66,
-                 Subject{grime(soot, steel), chalkedTool(art, Motion::Pour, spray, {}, "spray"),
-                         chalkedTool(art, Motion::Wipe, brush, {}, "paint-brush"), dials(codes.panel)}
+                 Subject{grime(soot, steel), soaks(chalkedTool(art, Motion::Pour, spray, {}, "spray")),
+                         wipesTheSoak(chalkedTool(art, Motion::Wipe, brush, {}, "paint-brush")), dials(codes.panel)}
                      .opensIn(2));
     scene.onFloor("zoom37", {480, 468}, 96,
                   {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline, {}, "jerrycan")});
