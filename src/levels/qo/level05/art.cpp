@@ -51,14 +51,16 @@ Picture iconPlace(const LevelArt& art, const Item& item, std::string_view name) 
     return hollowFor(art.picture(item)).add(chalkedIcon(name));
 }
 
-// The button that lets a door swing open, with a bright arrow round it towards the hinges while it waits, so that
-// it reads as the way in and not as a light that has come on.
-Fitting swingsOpen(const Material& material) {
-    const Fitting button = bigButton(material);
-    return [button](Mount& mount) {
-        button.draw()(mount);
-        const Point centre = mount.area.centre();
-        const double radius = std::min(mount.area.w, mount.area.h) * 0.62;
+// The wheel, once turned, stands turned on the door's face; a tap on it again pulls the door open, as a bright arrow
+// round it towards the hinges says, so that it reads as the way in and not as a light that has come on.
+Fitting wheelSwingsOpen(const Picture& wheel, const Prop& door) {
+    const Rect face = door.face;
+    return [wheel, face](Mount& mount) {
+        const Point centre = face.centre();
+        const double size = std::min({face.w * 0.92, face.h * 0.92, 120.0}) / 100;
+        mount.clip.put(Picture().add(wheel).hitArea(circle({}, 50)), mount.task<Click>().target)
+            .at(posed(centre, size, 90));
+        const double radius = 62 * size;
         std::vector<Point> arc;
         for (int step = 0; step <= 12; ++step) arc.push_back(centre + polar(radius, 40.0 - 9.5 * step));
         const Point tip = centre + polar(radius, -86);
@@ -73,22 +75,8 @@ Fitting swingsOpen(const Material& material) {
                 .fill(polygon({tip + along * 14, tip - along * 4 + across * 12, tip - along * 4 - across * 12}),
                       amber.light);
         mount.clip.put(arrow).on(mount.rest).untouchable();
-    };
-}
-
-// Once the wheel has been turned, it stands turned on the door's face, and the button by the door's catch lets it
-// swing open.
-Fitting latchBeside(const Picture& wheel, const Prop& door) {
-    const Rect face = door.face;
-    const Fitting button = swingsOpen(emerald);
-    return [wheel, face, button](Mount& mount) {
-        const double size = std::min({face.w * 0.92, face.h * 0.92, 120.0}) / 100;
-        mount.clip.put(wheel).at(posed(face.centre(), size, 90)).untouchable();
-        Mount catchOf = mount.onto(mount.clip);
-        catchOf.area = {face.right() - face.w * 0.22, face.y + face.h * 0.3, face.w * 0.18, face.h * 0.4};
-        button.draw()(catchOf);
-        mount.acted = catchOf.acted;
-        mount.hint = catchOf.hint;
+        mount.acted = mount.rest + mount.phase.frames / 4;
+        mount.hint = Picture().add(wheel, posed({}, size, 90)).add(arrow, -centre);
     };
 }
 
@@ -266,7 +254,8 @@ Picture reliefLever() {
 }
 
 // As the lever lock opens, its dials go with the door, which swings wide at once; the lever inside is thrown down,
-// the gauge's needle falls back out of the red into the green, and the steam goes off through the vent.
+// the gauge's needle falls back out of the red into the green, where the gauge lights up as safe, and the steam goes
+// off through the vent: the boiler is saved.
 Fitting pullsTheLever(Fitting lock) {
     return [lock](Mount& mount) {
         ClipArt dials(mount.clip.frameCount());
@@ -282,6 +271,18 @@ Fitting pullsTheLever(Fitting lock) {
             .at(posed(gaugeAt, 1, needleAngle(0)))
             .from(mount.acted + 9)
             .move(open + 6, open + 26, posed(gaugeAt, 1, needleAngle(countdownSeconds)), Ease::QuadOut);
+        // The needle back in the green, the gauge is seen safe: it lights green, with a tick by it.
+        const int safe = std::min(open + 28, mount.end - 4);
+        mount.clip
+            .put(Picture()
+                     .glow(around(gaugeAt, 130), emerald.light.faded(0.3))
+                     .stroke(circle(gaugeAt, 46), emerald.light, 5))
+            .from(safe)
+            .fadeIn(safe, safe + 6);
+        mount.clip.put(Picture().ball({}, 18, emerald, 1.5).add(tickMark(), {}, 0.9))
+            .at(gaugeAt + Point{34, 40})
+            .from(safe)
+            .fadeIn(safe, safe + 6);
         for (int puff = 0; puff < 4; ++puff) {
             const int from = open + 8 + 5 * puff;
             const int to = std::min(from + 22, mount.end);
@@ -343,13 +344,13 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     }
     const Prop chipChest = chest(cedar.darker(0.1), iron);
     scene.onFloor("zoom12", {180, 350}, 100,
-                  {chipChest, chalkedTool(art, Motion::Pry, crowbar, planks(cedar)),
-                   hollows({{0.1, 0.5}, {0.3, 0.5}, {0.7, 0.5}, {0.9, 0.5}}, 0, 90).kept(),
-                   bigButton(brass).in(around(chipChest.face.centre(), 64, 64))});
+                  {chipChest, chalkedTool(art, Motion::Pry, crowbar, planks(cedar)), hollows().kept(),
+                   // The catch that lets the lid up, on its hasp above the chips, so that it hides none of them.
+                   bigButton(brass).in(around({0, chipChest.face.y - 26}, 52, 52))});
     const Prop porthole = hatch(tealTile.darker(0.2), brass);
     scene.onWall("zoom13", {470, 200}, 70,
                  {porthole, chalkedTool(art, Motion::Hold, net, {}, "fishing-net"), inlay(0, 120, wheelPlace(5)),
-                  worked(art.picture(redWheel), 90, {}), latchBeside(art.picture(redWheel), porthole)});
+                  worked(art.picture(redWheel), 90, {}), wheelSwingsOpen(art.picture(redWheel), porthole)});
     scene.onWall(
         "zoom14", {620, 300}, 76,
         Subject{carvedPanel(hinoki, gold, 330), Fitting{}, tileLockBoard().in(around({}, 330, 280))}.opensIn(1));
