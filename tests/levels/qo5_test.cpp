@@ -143,8 +143,16 @@ TEST_F(QoLevel5, PullingTheLeverInTimeStopsTheCountdownAndEndsTheLevel) {
     resume("zoom38", "Clue7_Saw");
     turnDials("fmain4_liverpuz.N", {3, 2, 1, 4});
     wait(40s);
+    const std::string left = shown();
+    EXPECT_TRUE(gameMc["timeMc.burst"].visible());
     tap("fmain4_liverpuz.lock1");
     EXPECT_TRUE(is("num7_Corrected"));
+    // The count stands where it stopped, and the gauge shows the boiler safe: back in the green, a tick for the burst.
+    wait(1s);
+    EXPECT_EQ(shown(), left);
+    EXPECT_FALSE(gameMc["timeMc.burst"].visible());
+    EXPECT_TRUE(gameMc["timeMc.safe"].visible());
+    EXPECT_DOUBLE_EQ(gameMc["timeMc.needle"].pose().rotation, needleAngle(countdownSeconds));
     // The lever behind the lock is seen thrown and the steam let off before the level ends.
     wait(1500ms);
     EXPECT_EQ(screen(), "zoom38");

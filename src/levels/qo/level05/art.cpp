@@ -45,22 +45,22 @@ Picture fuseHollow(const LevelArt& art) {
     return hollowFor(art.picture(fuse)).within(box(around({}, 104)), chalkedLines(lines, 4), posed({}, 1, 45));
 }
 
-// The handwheel's hollow on the hatch: its hub nut and the inner edge of its rim, so that it reads as a wheel and
-// not as a slice of fruit.
-Picture wheelHollow(const LevelArt& art) {
-    Path lines = regularPolygon({}, 10, 6);
-    lines.append(circle({}, 34));
-    return hollowFor(art.picture(redWheel)).add(chalkedLines(lines, 4));
+// The place of an item drawn as an icon: its outline, with the icon's own lines chalked inside, so that it reads as
+// that very thing and not as whatever else has its edge.
+Picture iconPlace(const LevelArt& art, const Item& item, std::string_view name) {
+    return hollowFor(art.picture(item)).add(chalkedIcon(name));
 }
 
-// The button that lets a door swing open, with a bright arrow round it towards the hinges while it waits, so that
-// it reads as the way in and not as a light that has come on.
-Fitting swingsOpen(const Material& material) {
-    const Fitting button = bigButton(material);
-    return [button](Mount& mount) {
-        button.draw()(mount);
-        const Point centre = mount.area.centre();
-        const double radius = std::min(mount.area.w, mount.area.h) * 0.62;
+// The wheel, once turned, stands turned on the door's face; a tap on it again pulls the door open, as a bright arrow
+// round it towards the hinges says, so that it reads as the way in and not as a light that has come on.
+Fitting wheelSwingsOpen(const Picture& wheel, const Prop& door) {
+    const Rect face = door.face;
+    return [wheel, face](Mount& mount) {
+        const Point centre = face.centre();
+        const double size = std::min({face.w * 0.92, face.h * 0.92, 120.0}) / 100;
+        mount.clip.put(Picture().add(wheel).hitArea(circle({}, 50)), mount.task<Click>().target)
+            .at(posed(centre, size, 90));
+        const double radius = 62 * size;
         std::vector<Point> arc;
         for (int step = 0; step <= 12; ++step) arc.push_back(centre + polar(radius, 40.0 - 9.5 * step));
         const Point tip = centre + polar(radius, -86);
@@ -75,6 +75,39 @@ Fitting swingsOpen(const Material& material) {
                 .fill(polygon({tip + along * 14, tip - along * 4 + across * 12, tip - along * 4 - across * 12}),
                       amber.light);
         mount.clip.put(arrow).on(mount.rest).untouchable();
+        mount.acted = mount.rest + mount.phase.frames / 4;
+        mount.hint = Picture().add(wheel, posed({}, size, 90)).add(arrow, -centre);
+    };
+}
+
+// The spray's foam over the soot, in bubbles and a wet sheen, across the face of the tiles.
+Picture foam(const Rect& face) {
+    Picture wet;
+    for (int blob = 0; blob < 7; ++blob) {
+        const Point at = face.at(0.12 + 0.13 * blob, 0.3 + 0.4 * ((blob * 3) % 5) / 4.0);
+        wet.glow(around(at, face.w * 0.3, face.h * 0.5), white.faded(0.55));
+    }
+    for (int bubble = 0; bubble < 18; ++bubble) {
+        const Point at = face.at(0.06 + 0.052 * bubble, 0.2 + 0.6 * ((bubble * 7) % 9) / 8.0);
+        const double size = 5.0 + (bubble * 5) % 9;
+        wet.ball(at, size, glass, 1);
+    }
+    return wet;
+}
+
+// Sprayed, the soot is seen to soak: the foam spreads over it and stays until it is wiped.
+Fitting soaks(Fitting spray) {
+    return [spray](Mount& mount) {
+        spray.draw()(mount);
+        mount.clip.put(foam(mount.area)).from(mount.acted).fadeIn(mount.acted, mount.acted + 8).untouchable();
+    };
+}
+
+// The foam lies over the soot while the brush is wanted, and goes with the soot as it is wiped.
+Fitting wipesTheSoak(Fitting brush) {
+    return [brush](Mount& mount) {
+        brush.draw()(mount);
+        mount.clip.put(foam(mount.area)).until(mount.acted).fadeOut(mount.first, mount.acted).untouchable();
     };
 }
 
@@ -221,7 +254,8 @@ Picture reliefLever() {
 }
 
 // As the lever lock opens, its dials go with the door, which swings wide at once; the lever inside is thrown down,
-// the gauge's needle falls back out of the red into the green, and the steam goes off through the vent.
+// the gauge's needle falls back out of the red into the green, where the gauge lights up as safe, and the steam goes
+// off through the vent: the boiler is saved.
 Fitting pullsTheLever(Fitting lock) {
     return [lock](Mount& mount) {
         ClipArt dials(mount.clip.frameCount());
@@ -237,6 +271,18 @@ Fitting pullsTheLever(Fitting lock) {
             .at(posed(gaugeAt, 1, needleAngle(0)))
             .from(mount.acted + 9)
             .move(open + 6, open + 26, posed(gaugeAt, 1, needleAngle(countdownSeconds)), Ease::QuadOut);
+        // The needle back in the green, the gauge is seen safe: it lights green, with a tick by it.
+        const int safe = std::min(open + 28, mount.end - 4);
+        mount.clip
+            .put(Picture()
+                     .glow(around(gaugeAt, 130), emerald.light.faded(0.3))
+                     .stroke(circle(gaugeAt, 46), emerald.light, 5))
+            .from(safe)
+            .fadeIn(safe, safe + 6);
+        mount.clip.put(Picture().ball({}, 18, emerald, 1.5).add(tickMark(), {}, 0.9))
+            .at(gaugeAt + Point{34, 40})
+            .from(safe)
+            .fadeIn(safe, safe + 6);
         for (int puff = 0; puff < 4; ++puff) {
             const int from = open + 8 + 5 * puff;
             const int to = std::min(from + 22, mount.end);
@@ -296,16 +342,20 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
         scene.onWall("zoom" + std::to_string(9 + part), {160.0 + 70 * part, 130}, 50,
                      poster(plaques[part]).showing(cluePart(codes.locker, {part})));
     }
+    const Prop chipChest = chest(cedar.darker(0.1), iron);
     scene.onFloor("zoom12", {180, 350}, 100,
-                  {chest(cedar.darker(0.1), iron), chalkedTool(art, Motion::Pry, crowbar, planks(cedar)),
-                   hollows().kept(), bigButton(brass)});
+                  {chipChest, chalkedTool(art, Motion::Pry, crowbar, planks(cedar)), hollows().kept(),
+                   // The catch that lets the lid up, on its hasp above the chips, so that it hides none of them.
+                   bigButton(brass).in(around({0, chipChest.face.y - 26}, 52, 52))});
+    const Prop porthole = hatch(tealTile.darker(0.2), brass);
     scene.onWall("zoom13", {470, 200}, 70,
-                 {hatch(tealTile.darker(0.2), brass), chalkedTool(art, Motion::Hold, net),
-                  inlay(0, 120, wheelHollow(art)).kept(), bigButton(ruby).kept(), swingsOpen(emerald)});
+                 {porthole, chalkedTool(art, Motion::Hold, net, {}, "fishing-net"), inlay(0, 120, wheelPlace(5)),
+                  worked(art.picture(redWheel), 90, {}), wheelSwingsOpen(art.picture(redWheel), porthole)});
     scene.onWall(
         "zoom14", {620, 300}, 76,
         Subject{carvedPanel(hinoki, gold, 330), Fitting{}, tileLockBoard().in(around({}, 330, 280))}.opensIn(1));
-    scene.onWall("zoom15", {70, 320}, 70, {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts())});
+    scene.onWall("zoom15", {70, 320}, 70,
+                 {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts(), "spanner")});
     scene.passage("main2", {692, 400}, Sign::Right);
 }
 
@@ -322,7 +372,8 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.add(hangingLantern(70), {520, 0})
         .add(icon("towel", paper), {680, 330}, 0.45)
         .add(pottedPlant(clay), {40, 400}, 0.7);
-    scene.onFloor("smokeMc", {360, 330}, 190, {steamWall(), actsSoon(chalkedTool(art, Motion::Hold, mask))});
+    scene.onFloor("smokeMc", {360, 330}, 190,
+                  {steamWall(), actsSoon(chalkedTool(art, Motion::Hold, mask, {}, "steampunk-goggles"))});
     scene.passage("main3", {360, 300}, Sign::Up, {310, 220, 100, 140});
     const Picture knock = knockOff(art);
     const Rect reach = knock.bounds();
@@ -334,7 +385,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.on("zoom22", seat[0], 0.82, 52, pegboard(pine, false));
     scene.onWall("zoom19", {560, 130}, 50, poster(amber).showing(cluePart(codes.locker, {3})));
     scene.onFloor("zoom20", {240, 462}, 92, {locker(indigo, brass), dials(codes.locker)});
-    scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), chalkedTool(art, Motion::Pry, fork)});
+    scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), chalkedTool(art, Motion::Pry, fork, {}, "pitchfork")});
     scene.onWall("zoom23", {560, 250}, 66, {vent(steel), chalkedTool(art, Motion::Pry, crowbar, screws())});
     scene.passage("main1", wayBack, Sign::Down);
 }
@@ -362,8 +413,9 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
     scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
-    scene.on("zoom29", bench[0], 0.62, 70,
-             {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter), bigButton(ruby)});
+    scene.on(
+        "zoom29", bench[0], 0.62, 70,
+        {stove(painted(0x6A6F73), brass), chalkedTool(art, Motion::Turn, lighter, {}, "lighter"), bigButton(ruby)});
     scene.onWall("zoom30", {600, 170}, 72, {wallCabinet(soot, brass), hollows()});
     scene.passage("main4", {692, 420}, Sign::Right);
     scene.passage("main2", wayBack, Sign::Down);
@@ -383,7 +435,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
         .add(pipework({{440, 0}, {440, 236}}, 18, copper))
         .add(warningSign("bright-explosion"), {530, 250}, 0.45);
     scene.add(oilDrum(tealTile), {380, 470}, 0.9);
-    scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180)});
+    scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180, iconPlace(art, ladder, "ladder"))});
     scene.passage("main5", {650, 150}, Sign::Up);
     scene.onWall("zoom31", {90, 150}, 66,
                  {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay().kept(), bigButton(amber)});
@@ -393,11 +445,11 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
                  Subject{puzzlePanel(steel, brass), Fitting{}, gaugeBoard().in(around({0, 6}, 300, 236))}.opensIn(1));
     scene.onWall("zoom35", {450, 150}, 64, {fuseBox(tealTile, steel).showing(clueRow(codes.panel)), hollows()});
     scene.onWall("zoom36", {200, 320}, 66,
-                 Subject{grime(soot, steel), chalkedTool(art, Motion::Pour, spray),
-                         chalkedTool(art, Motion::Wipe, brush), dials(codes.panel)}
+                 Subject{grime(soot, steel), soaks(chalkedTool(art, Motion::Pour, spray, {}, "spray")),
+                         wipesTheSoak(chalkedTool(art, Motion::Wipe, brush, {}, "paint-brush")), dials(codes.panel)}
                      .opensIn(2));
     scene.onFloor("zoom37", {480, 468}, 96,
-                  {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline)});
+                  {machine(painted(0x4E6A3A), brass), chalkedTool(art, Motion::Pour, gasoline, {}, "jerrycan")});
     scene.onWall("zoom38", {440, 300}, 90,
                  {reliefSafe(), pullsTheLever(dials(codes.lever, {.form = DialStyle::Form::Knob}))});
     art.screen("zoom38").add(warningSign("bright-explosion"), {110, 130}, 1.1);
@@ -410,12 +462,18 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     scene.add(crateStack(pine.darker(0.2), 2), {60, 470}, 0.8);
     scene.add(sacks(hinoki), {680, 470}, 0.7).add(hangingLantern(70), {360, 0});
     scene.onFloor("zoom39", {130, 420}, 130, Subject{steelDoor(steel, brass), bigButton(amber), inlay()}.opensIn(1));
-    scene.onFloor("zoom40", {270, 462}, 96, {cabinet(iron, brass), inlay().kept(), bigButton(emerald)});
+    // The scale's plate sits to the left of the button that lets the doors open, so that the button hides none of it.
+    const Prop liftCabinet = cabinet(iron, brass);
+    const Rect front = liftCabinet.face;
+    scene.onFloor(
+        "zoom40", {270, 462}, 96,
+        {liftCabinet, inlay().in({front.x, front.y, front.w * 0.6, front.h}).kept(),
+         bigButton(emerald).in({front.x + front.w * 0.64, front.y + front.h * 0.2, front.w * 0.32, front.h * 0.6})});
     scene.on("zoom41", shelf[0], 0.5, 80, {stove(lacquer, steel), inlay(0, 120, fuseHollow(art))});
     // The cupboard opens onto the dark: only the torch brings out what is painted inside.
     scene.onWall("zoom42", {560, 210}, 90,
                  Subject{wallCabinet(cedar, brass).showing(clueRow(codes.lever)), Fitting{},
-                         chalkedTool(art, Motion::Hold, torch)}
+                         chalkedTool(art, Motion::Hold, torch, {}, "flashlight")}
                      .opensIn(1));
     scene.passage("main4", wayBack, Sign::Down);
 }

@@ -225,7 +225,10 @@ Fitting tileLockBoard() {
                 ground.stroke(line(a - Point{size * 0.5, 0}, out), brass.base, 5)
                     .stroke(line(out, down), brass.base, 5)
                     .stroke(line(down, b - Point{size * 0.5, 0}), brass.base, 5);
-                signs.add(sign, (out + down) * 0.5, 1, 90);
+                // Its staples stand where it leaves the two pieces, and none beside the middle row's, which it
+                // passes by without a link.
+                signs.add(sign, (a - Point{size * 0.5, 0} + out) * 0.5)
+                    .add(sign, (b - Point{size * 0.5, 0} + down) * 0.5);
             }
         }
         mount.clip.put(ground);
@@ -295,6 +298,9 @@ Fitting gaugeBoard() {
         }
         mount.goal = goal;
         mount.hint = goal;
+        // Until the sheet of sums is read, the goal's card shows the sheet's sign by its "?".
+        mount.badge = motifBadge(icon("abacus", emerald));
+        mount.goal.fit(mount.badge, around({0, -62}, 48));
     };
 }
 
@@ -303,7 +309,8 @@ Picture gaugeNeedle(double length) {
 }
 
 // The boiler's gauge, its needle climbing from the green towards the red, the seconds left, and what comes at the
-// end of them: the boiler bursts, as the warnings by its lever say.
+// end of them: the boiler bursts, as the warnings by its lever say. Once the lever is pulled, the needle is back in
+// the green and a tick stands in place of the burst.
 ClipArt countdownDisplay() {
     constexpr Point gauge{-78, 0};
     Picture face;
@@ -313,10 +320,12 @@ ClipArt countdownDisplay() {
         .solid(circle(gauge, 14), paper, 1)
         .fill(sector(gauge, 6, 13, -45, 0), ruby.base)
         .fill(sector(gauge, 6, 13, -180, -120), emerald.base)
-        .fill(polygon({{28, -5}, {40, -5}, {40, -10}, {50, 0}, {40, 10}, {40, 5}, {28, 5}}), ruby.light)
-        .icon("bright-explosion", around({74, 0}, 32), amber.light);
+        .fill(polygon({{28, -5}, {40, -5}, {40, -10}, {50, 0}, {40, 10}, {40, 5}, {28, 5}}), ruby.light);
     ClipArt display;
     display.put(face);
+    display.put(Picture().icon("bright-explosion", around({74, 0}, 32), amber.light), "burst");
+    // Once the lever is pulled, the boiler is safe: a tick in place of the burst.
+    display.put(Picture().ball({74, 0}, 15, emerald, 1.5).add(tickMark(), {74, 0}, 0.8), "safe").hidden();
     display.put(gaugeNeedle(11), "needle").at(posed(gauge, 1, needleAngle(countdownSeconds)));
     display.put(textField({-58, -14, 78, 28}, {.size = 20, .color = ruby.light}), "timeTextG");
     return display;

@@ -7,6 +7,9 @@ using namespace art;
 
 namespace {
 
+// A dark wood, so that the wood lying on its hook is not taken for the pale outline of a place.
+constexpr Material poleWood = oak;
+
 Picture rubberCup() {
     return Picture()
         .column(svg("M-40 24C-40-14-22-34 0-34S40-14 40 24z"), lacquer, 2)
@@ -42,7 +45,7 @@ Picture plungerPicture() {
     // The cup's picture is centred on its origin but for its nub, which stands 3.5 above.
     const Point middle = along(cupAt) - along({0, -3.5 * cupSize});
     return Picture()
-        .add(stick(pine))
+        .add(stick(poleWood))
         .add(rubberCup(), Pose{.x = middle.x, .y = middle.y, .scaleX = cupSize, .scaleY = cupSize, .rotation = slant});
 }
 
@@ -61,7 +64,7 @@ Rect fittedSquare(const Picture& raw, Point centre, double side) {
 
 // An inlay draws its item at 0.92 of its area.
 Rect cupEnd() {
-    return fittedSquare(stick(pine), along(cupAt), 84 * cupSize / 0.92);
+    return fittedSquare(stick(poleWood), along(cupAt), 84 * cupSize / 0.92);
 }
 
 Rect rodEnd() {
@@ -98,7 +101,7 @@ Picture doll(const Material& glaze, std::string_view flower) {
 }
 
 void drawItems(LevelArt& art) {
-    art.item(pole, stick(pine));
+    art.item(pole, stick(poleWood));
     const Material robes[]{lacquer, indigo, emerald, amber, amethyst};
     const std::string_view flowers[]{"sun", "moon", "snowflake-1", "water-drop", "flame"};
     for (int index = 0; index < 5; ++index) art.item(dolls[index], doll(robes[index], flowers[index]));
@@ -114,7 +117,8 @@ void drawItems(LevelArt& art) {
     art.item(ladder, icon("ladder", pine));
     art.item(starSymbol, token(emerald, "star-formation"));
     art.item(waveSymbol, token(tealTile, "wave-crest"));
-    art.item(crowbar, icon("crowbar", iron));
+    // Painted red, as a tool of the house is, so that it is not taken for the pale outline of a place.
+    art.item(crowbar, icon("crowbar", ruby));
     art.item(net, icon("fishing-net", hinoki.darker(0.2)));
     art.item(spanner, icon("spanner", steel));
     art.item(blueWheel, gearWheel(sapphire, 12));

@@ -87,15 +87,24 @@ void countdown(Play& play) {
         display["timeTextG"].setText(twoDigits(left / 60) + ":" + twoDigits(left % 60));
         display["needle"].setRotation(needleAngle(left));
     };
+    // With the lever pulled the count stands where it stopped, and the gauge shows the boiler safe.
+    const auto showSafe = [&play, display] {
+        const bool safe = play.is(leverOpen);
+        display["burst"].setVisible(!safe);
+        display["safe"].setVisible(safe);
+        if (safe) display["needle"].setRotation(needleAngle(countdownSeconds));
+    };
     bool& running = play.keep<bool>(false);
-    play.follow([&play, &running, display, showLeft] {
+    play.follow([&play, &running, display, showLeft, showSafe] {
         const bool started = play.is(countdownStarted);
         display.setVisible(started);
+        showSafe();
         if (!started || running || play.is(leverOpen) || play.number(secondsLeft, countdownSeconds) <= 0) return;
         running = true;
         showLeft();
-        play.scope().every(1000ms, [&play, showLeft] {
+        play.scope().every(1000ms, [&play, showLeft, showSafe] {
             const int left = play.number(secondsLeft, countdownSeconds);
+            showSafe();
             if (play.paused() || play.is(leverOpen) || left <= 0) return;
             play.setNumber(secondsLeft, left - 1);
             showLeft();
