@@ -77,6 +77,23 @@ void ringsBoard(Mount& mount) {
     mount.hint = mount.goal;
 }
 
+// The little door over the clock cabinet's hours, and the keyhole on it, around the origin.
+Picture hoursDoor(const Rect& window) {
+    Picture door = timber(window, oak, 5).add(moulding(window, 5, oak.darker(0.2)));
+    for (const double x : {-104.0, 104.0}) door.add(fieldedPanel(around({x, 0}, 160, 62), oak));
+    for (const double x : {-170.0, 170.0})
+        door.roller(box(around({x, window.y + 2}, 34, 9), 4), brass).ball({x, window.y + 2}, 3, brass.darker(0.3));
+    return door;
+}
+
+Picture hoursKeyhole() {
+    const Rect plate = around({}, 60, 80);
+    Picture keyhole = Picture().dropShadow(box(plate, 24), 3).plate(plate, brass, 24);
+    keyhole.fill(circle({0, -23}, 7).append(polygon({{-3, -22}, {3, -22}, {6, -8}, {-6, -8}})), ink);
+    return keyhole.outlined(circle({0, 15}, 21), paper.light, 1)
+        .fit(clockworkCupboard().closed(), around({0, 15}, 34, 28));
+}
+
 }  // namespace
 
 // ---- Props
@@ -235,7 +252,8 @@ Subject clockCabinet(const Code& code) {
     const Rect door{-216, -62, 432, 214};
     Picture body;
     body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
-    body.add(louvres({-208, -154, 416, 86}, 5, brass.darker(0.2)));
+    // The door over its hours, as its close-up shows it shut.
+    body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursKeyhole(), Point{0, -111});
     const Prop cabinet{.body = body,
                        .contents = compartment(door, peacockBlue.darker()),
                        .leaves = {sinking(timber(door, oak, 5))},
@@ -244,7 +262,9 @@ Subject clockCabinet(const Code& code) {
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
 }
 
-// The hours stand as their clocks do, behind a shutter that shows which cupboard raises it.
+// The hours stand as their clocks do, behind a little door that lifts on its top hinges. Its keyhole is a lock's:
+// the disc under the hole shows what opens it, as the cupboard's shows its key, and here that is the cupboard itself,
+// so that the door plainly waits for the cupboard and holds something. A tap on it lights the keyhole.
 Subject hoursShutter(const Code& code) {
     const Rect window = around({}, 416, 86);
     Picture hours = Picture().recess(window, paper.lighter(), 4);
@@ -253,11 +273,14 @@ Subject hoursShutter(const Code& code) {
         hours.stroke(box(cell, 5), paper.dark, 1.5)
             .text(std::to_string(code.answer[dial]) + ":00", cell.inset(3), {.size = 22, .color = ink});
     }
-    const Picture shutter = louvres(window, 5, brass.darker(0.2))
-                                .plate(around({}, 112, 84), ivory, 8)
-                                .fit(clockworkCupboard().closed(), around({}, 96, 76))
-                                .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
-    return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0)}};
+    const Picture door = hoursDoor(window);
+    const Picture keyhole = hoursKeyhole();
+    const Prop shutter{
+        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 34)}, .face = window};
+    const auto waits = [keyhole](Mount& mount) {
+        mount.clip.put(keyhole, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
+    };
+    return {shutter, waits};
 }
 
 Subject switchboard(const Code& code) {
