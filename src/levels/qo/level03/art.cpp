@@ -196,8 +196,9 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom26", {62, 466}, 96, {cabinet(), dials(codes.cupboard)});
     scene.onFloor("zoom28", {190, 462}, 92, {chest(walnut, silver), dials(codes.lampChest, {.form = knobs})});
-    scene.onFloor("zoom31", {528, 462}, 86, {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox)});
-    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), inlay()});
+    scene.onFloor("zoom31", {528, 462}, 86,
+                  {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox, {.columns = 4})});
+    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, {}, {})});
     scene.passage("main3", wayBack, Sign::Down);
     say(scene, "pop2", "qo3_steel_door", {359, 372});
 }
