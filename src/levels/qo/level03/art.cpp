@@ -180,7 +180,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("m4door11", {359, 334}, 140, steelDoor(steel, gold));
     scene.passage("main5", {359, 275}, Sign::Up, {315, 205, 88, 125});
     scene.onWall("zoom46", {466, 154}, 46, cardReader());
-    scene.onWall("zoom38", {524, 152}, 58, {props::wallSafe(), dials(codes.wallSafe)});
+    scene.onWall("zoom38", {524, 152}, 58, jewelSafe(codes.wallSafe));
     scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
     scene.onWall("zoom27", {648, 152}, 54,
                  poster(plum).showing(clueShare(codes.lampChest, {0}, 1, 2, art.picture(pamphlet))));

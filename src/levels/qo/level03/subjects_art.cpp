@@ -94,6 +94,12 @@ Picture hoursKeyhole() {
         .fit(clockworkCupboard().closed(), around({0, 15}, 34, 28));
 }
 
+// A jewel printed on a paper label, 56 by 50 around the origin: what a reading is of.
+Picture jewelLabel(const Picture& jewel) {
+    const Rect tag = around({}, 56, 50);
+    return Picture().plate(tag, paper, 6).fit(jewel.silhouette(ink.faded(0.6)), tag.inset(8));
+}
+
 }  // namespace
 
 // ---- Props
@@ -338,7 +344,9 @@ Subject jewelTester(const Code& code) {
             const Point under = window.centre() + Point{0, 68};
             mount.clip.put(Picture().fit(hollowFor(jewel), around(under, 58)), "asks" + number)
                 .fadeIn(mount.rest, mount.end);
-            mount.clip.put(Picture().add(jewel, under, 0.48), "tested" + number).hidden();
+            // Once read, the jewel has gone back to the side bar: its place shows it printed on a label under its
+            // reading, so that nothing here looks like a second copy of a jewel still held.
+            mount.clip.put(jewelLabel(jewel), "tested" + number).at(under).hidden();
             mount.clip
                 .put(Picture().recess(window, paper.lighter(), 8).fit(code.symbol(place), window.inset(9)),
                      "reading" + number)
@@ -356,6 +364,18 @@ Subject jewelTester(const Code& code) {
         }
     };
     return {tester, inlay().in(around({-152, 96}, 90)).kept(), Fitting(run).in(around({152, 96}, 90))};
+}
+
+// The wall safe that the tested jewels open: a label of each jewel stands over the dial that takes its reading, as
+// under the tester's windows, so that the jewels still held are plainly for this safe, which keeps them.
+Subject jewelSafe(const Code& code) {
+    const auto labelled = [code](Mount& mount) {
+        for (int place = 0; place < std::ssize(jewels); ++place)
+            mount.clip.put(jewelLabel(mount.items[jewels[place]]))
+                .at(mount.area.centre() + Point{-111 + 55.5 * place, -87}, 0.62);
+        dials(code).draw()(mount);
+    };
+    return {props::wallSafe(), labelled};
 }
 
 Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
