@@ -108,7 +108,7 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.flat("zoom5", {232, 410}, 150, Subject(chalked.showing(clueRow(codes.drawers))).against(paving));
     scene.onFloor("zoom6", {550, 440}, 116, {drawers(mahogany), dials(codes.drawers)});
     scene.onWall("zoom7", {92, 258}, 78, wallCabinet(peacockBlue));
-    scene.onFloor("zoom8", {359, 334}, 172, rustedGate());
+    scene.onFloor("zoom8", {359, 334}, 172, rustedGate(art));
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
     art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks));

@@ -45,7 +45,7 @@ art::Prop littleDoor();
 art::Prop ropeOverParapet();
 
 Subject chainedDoor(const LevelArt& art);
-Subject rustedGate();
+Subject rustedGate(const LevelArt& art);
 Subject clockCabinet(const art::Code& code);
 Subject hoursShutter(const art::Code& code);
 Subject switchboard(const art::Code& code);

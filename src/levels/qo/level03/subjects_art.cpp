@@ -193,18 +193,22 @@ Subject chainedDoor(const LevelArt& art) {
     return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged, struck)};
 }
 
-Subject rustedGate() {
+Subject rustedGate(const LevelArt& art) {
     const auto works = [](const Material& metal) {
         return Picture()
             .plate(around({}, 196, 124), iron, 10)
             .add(gearWheel(metal, 9), {-58, 22}, 0.66)
             .add(gearWheel(metal, 14), {24, 0}, 1.16);
     };
-    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
+    // The seized gears wear the oil can's chalked outline, tipped to pour over them: the place says what it wants.
+    const Picture canPlace = hollowFor(art.picture(oilCan));
+    Pose poured = fitting(canPlace.bounds(), around({-62, -30}, 50));
+    poured.rotation = -30;
+    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).add(canPlace, poured);
     // The lever, set leaning to the right as its outline shows it, is pulled up to stand straight, so that its knob
     // stays on the plate: thrown down to the right, it passed the plate's edge, and thrown over to the left it came to
     // rest as a mirror of its outline, and was read as set in wrongly.
-    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized),
+    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized, poured),
             over(works(brass), inlay(jointedLever(emerald, brass), -45, 100))};
 }
 
