@@ -1,4 +1,5 @@
 // The rules of Qo level 3 that its walkthrough does not reach.
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level03/room.h"
@@ -89,6 +90,22 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
         EXPECT_EQ(gameMc["m2zoom9.n1"].frame(), turned ? 2 : 1);
         EXPECT_EQ(gameMc["hours"].frame() > 1, turned);
     }
+}
+
+// Before the key has turned in the cupboard, a tap on the little door over the hours says not yet, with no red: the
+// door shakes and its keyhole, whose disc shows the cupboard, lights. It stays shut.
+TEST_F(QoLevel3, TheDoorOverTheHoursSaysWhatItWaitsFor) {
+    resume("zoom9");
+    const stage::Clip door = gameMc["hours"];
+    const stage::Clip keyhole = gameMc["hours." + waitingName("i12_hit")];
+    const Point rest = door.position();
+    tap(door.toStage({-150, 0}));
+    wait(60ms);
+    EXPECT_NE(door.position(), rest);
+    EXPECT_TRUE(keyhole.glow() && keyhole.glow()->color == wantColour);
+    wait();
+    EXPECT_EQ(door.frame(), 1);
+    EXPECT_EQ(timesPlayed("refused"), 0);
 }
 
 // The shutter over the hours rises in sight on the first showing after the key, and is found risen ever after.

@@ -108,7 +108,7 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.flat("zoom5", {232, 410}, 150, Subject(chalked.showing(clueRow(codes.drawers))).against(paving));
     scene.onFloor("zoom6", {550, 440}, 116, {drawers(mahogany), dials(codes.drawers)});
     scene.onWall("zoom7", {92, 258}, 78, wallCabinet(peacockBlue));
-    scene.onFloor("zoom8", {359, 334}, 172, rustedGate());
+    scene.onFloor("zoom8", {359, 334}, 172, rustedGate(art));
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
     art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks));
@@ -180,7 +180,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("m4door11", {359, 334}, 140, steelDoor(steel, gold));
     scene.passage("main5", {359, 275}, Sign::Up, {315, 205, 88, 125});
     scene.onWall("zoom46", {466, 154}, 46, cardReader());
-    scene.onWall("zoom38", {524, 152}, 58, {props::wallSafe(), dials(codes.wallSafe)});
+    scene.onWall("zoom38", {524, 152}, 58, jewelSafe(codes.wallSafe));
     scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
     scene.onWall("zoom27", {648, 152}, 54,
                  poster(plum).showing(clueShare(codes.lampChest, {0}, 1, 2, art.picture(pamphlet))));
@@ -196,8 +196,9 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom26", {62, 466}, 96, {cabinet(), dials(codes.cupboard)});
     scene.onFloor("zoom28", {190, 462}, 92, {chest(walnut, silver), dials(codes.lampChest, {.form = knobs})});
-    scene.onFloor("zoom31", {528, 462}, 86, {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox)});
-    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), inlay()});
+    scene.onFloor("zoom31", {528, 462}, 86,
+                  {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox, {.columns = 4})});
+    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, {}, {})});
     scene.passage("main3", wayBack, Sign::Down);
     say(scene, "pop2", "qo3_steel_door", {359, 372});
 }

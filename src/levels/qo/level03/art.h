@@ -45,7 +45,7 @@ art::Prop littleDoor();
 art::Prop ropeOverParapet();
 
 Subject chainedDoor(const LevelArt& art);
-Subject rustedGate();
+Subject rustedGate(const LevelArt& art);
 Subject clockCabinet(const art::Code& code);
 Subject hoursShutter(const art::Code& code);
 Subject switchboard(const art::Code& code);
@@ -54,6 +54,7 @@ Subject cardReader();
 Subject batteryTelevision(const art::Code& code);
 Subject lift(const art::Picture& power);
 Subject jewelTester(const art::Code& code);
+Subject jewelSafe(const art::Code& code);
 Subject safeWithFolder(const art::Code& code, const std::vector<art::Picture>& pages);
 Subject swapCasket();
 Subject slideCasket();

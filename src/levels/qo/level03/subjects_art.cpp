@@ -77,6 +77,29 @@ void ringsBoard(Mount& mount) {
     mount.hint = mount.goal;
 }
 
+// The little door over the clock cabinet's hours, and the keyhole on it, around the origin.
+Picture hoursDoor(const Rect& window) {
+    Picture door = timber(window, oak, 5).add(moulding(window, 5, oak.darker(0.2)));
+    for (const double x : {-104.0, 104.0}) door.add(fieldedPanel(around({x, 0}, 160, 62), oak));
+    for (const double x : {-170.0, 170.0})
+        door.roller(box(around({x, window.y + 2}, 34, 9), 4), brass).ball({x, window.y + 2}, 3, brass.darker(0.3));
+    return door;
+}
+
+Picture hoursKeyhole() {
+    const Rect plate = around({}, 60, 80);
+    Picture keyhole = Picture().dropShadow(box(plate, 24), 3).plate(plate, brass, 24);
+    keyhole.fill(circle({0, -23}, 7).append(polygon({{-3, -22}, {3, -22}, {6, -8}, {-6, -8}})), ink);
+    return keyhole.outlined(circle({0, 15}, 21), paper.light, 1)
+        .fit(clockworkCupboard().closed(), around({0, 15}, 34, 28));
+}
+
+// A jewel printed on a paper label, 56 by 50 around the origin: what a reading is of.
+Picture jewelLabel(const Picture& jewel) {
+    const Rect tag = around({}, 56, 50);
+    return Picture().plate(tag, paper, 6).fit(jewel.silhouette(ink.faded(0.6)), tag.inset(8));
+}
+
 }  // namespace
 
 // ---- Props
@@ -170,18 +193,22 @@ Subject chainedDoor(const LevelArt& art) {
     return {door(peacockBlue), over(chained, inlay(0, 90)), tool(Motion::Strike, wedged, struck)};
 }
 
-Subject rustedGate() {
+Subject rustedGate(const LevelArt& art) {
     const auto works = [](const Material& metal) {
         return Picture()
             .plate(around({}, 196, 124), iron, 10)
             .add(gearWheel(metal, 9), {-58, 22}, 0.66)
             .add(gearWheel(metal, 14), {24, 0}, 1.16);
     };
-    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).icon("drop", around({-64, -34}, 36), amber);
+    // The seized gears wear the oil can's chalked outline, tipped to pour over them: the place says what it wants.
+    const Picture canPlace = hollowFor(art.picture(oilCan));
+    Pose poured = fitting(canPlace.bounds(), around({-62, -30}, 50));
+    poured.rotation = -30;
+    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).add(canPlace, poured);
     // The lever, set leaning to the right as its outline shows it, is pulled up to stand straight, so that its knob
     // stays on the plate: thrown down to the right, it passed the plate's edge, and thrown over to the left it came to
     // rest as a mirror of its outline, and was read as set in wrongly.
-    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized),
+    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized, poured),
             over(works(brass), inlay(jointedLever(emerald, brass), -45, 100))};
 }
 
@@ -235,7 +262,8 @@ Subject clockCabinet(const Code& code) {
     const Rect door{-216, -62, 432, 214};
     Picture body;
     body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
-    body.add(louvres({-208, -154, 416, 86}, 5, brass.darker(0.2)));
+    // The door over its hours, as its close-up shows it shut.
+    body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursKeyhole(), Point{0, -111});
     const Prop cabinet{.body = body,
                        .contents = compartment(door, peacockBlue.darker()),
                        .leaves = {sinking(timber(door, oak, 5))},
@@ -244,7 +272,9 @@ Subject clockCabinet(const Code& code) {
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
 }
 
-// The hours stand as their clocks do, behind a shutter that shows which cupboard raises it.
+// The hours stand as their clocks do, behind a little door that lifts on its top hinges. Its keyhole is a lock's:
+// the disc under the hole shows what opens it, as the cupboard's shows its key, and here that is the cupboard itself,
+// so that the door plainly waits for the cupboard and holds something. A tap on it lights the keyhole.
 Subject hoursShutter(const Code& code) {
     const Rect window = around({}, 416, 86);
     Picture hours = Picture().recess(window, paper.lighter(), 4);
@@ -253,11 +283,14 @@ Subject hoursShutter(const Code& code) {
         hours.stroke(box(cell, 5), paper.dark, 1.5)
             .text(std::to_string(code.answer[dial]) + ":00", cell.inset(3), {.size = 22, .color = ink});
     }
-    const Picture shutter = louvres(window, 5, brass.darker(0.2))
-                                .plate(around({}, 112, 84), ivory, 8)
-                                .fit(clockworkCupboard().closed(), around({}, 96, 76))
-                                .solid(svg("M-5 15L-3 4A7 7 0 1 1 3 4L5 15z"), gold, 1);
-    return Prop{.contents = hours, .leaves = {gathered(shutter, window.at(0.5, 0), 1, 0)}};
+    const Picture door = hoursDoor(window);
+    const Picture keyhole = hoursKeyhole();
+    const Prop shutter{
+        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 34)}, .face = window};
+    const auto waits = [keyhole](Mount& mount) {
+        mount.clip.put(keyhole, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
+    };
+    return {shutter, waits};
 }
 
 Subject switchboard(const Code& code) {
@@ -315,7 +348,9 @@ Subject jewelTester(const Code& code) {
             const Point under = window.centre() + Point{0, 68};
             mount.clip.put(Picture().fit(hollowFor(jewel), around(under, 58)), "asks" + number)
                 .fadeIn(mount.rest, mount.end);
-            mount.clip.put(Picture().add(jewel, under, 0.48), "tested" + number).hidden();
+            // Once read, the jewel has gone back to the side bar: its place shows it printed on a label under its
+            // reading, so that nothing here looks like a second copy of a jewel still held.
+            mount.clip.put(jewelLabel(jewel), "tested" + number).at(under).hidden();
             mount.clip
                 .put(Picture().recess(window, paper.lighter(), 8).fit(code.symbol(place), window.inset(9)),
                      "reading" + number)
@@ -333,6 +368,18 @@ Subject jewelTester(const Code& code) {
         }
     };
     return {tester, inlay().in(around({-152, 96}, 90)).kept(), Fitting(run).in(around({152, 96}, 90))};
+}
+
+// The wall safe that the tested jewels open: a label of each jewel stands over the dial that takes its reading, as
+// under the tester's windows, so that the jewels still held are plainly for this safe, which keeps them.
+Subject jewelSafe(const Code& code) {
+    const auto labelled = [code](Mount& mount) {
+        for (int place = 0; place < std::ssize(jewels); ++place)
+            mount.clip.put(jewelLabel(mount.items[jewels[place]]))
+                .at(mount.area.centre() + Point{-111 + 55.5 * place, -87}, 0.62);
+        dials(code).draw()(mount);
+    };
+    return {props::wallSafe(), labelled};
 }
 
 Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
