@@ -252,19 +252,37 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(message, clip).at(at);
 }
 
-// A tab at the top of a cover, that pulls it up: a steel grip with a slot for the fingers. An arrow on it read as a
-// way on.
-Fitting pullTab(const std::string& name) {
+// A board behind a roller blind, slat under slat, that rolls up into its box along the top edge once all on it is
+// done, with what was behind it.
+Prop blindBoard(const Material& frame, double width, double height) {
+    const Rect face = around({}, width, height);
+    Picture blind = Picture().plate(face, steel.darker(0.15), 4, 2);
+    for (double y = face.y + 22; y < face.bottom() - 8; y += 22)
+        blind.stroke(line({face.x + 4, y}, {face.right() - 4, y}), steel.darker(0.45).dark, 2)
+            .stroke(line({face.x + 4, y + 2}, {face.right() - 4, y + 2}), steel.light.faded(0.5), 1.5);
+    blind.plate({face.x, face.bottom() - 16, face.w, 16}, steel.darker(0.3), 3, 2);  // the bottom rail
+    const Rect roller{face.x - 10, face.y - 22, face.w + 20, 26};
+    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, painted(0x27423A), 4),
+            .leaves = {{.picture = blind, .hinge = face.at(0.5, 0), .open = Pose{.scaleY = 0.04}}},
+            .front = Picture().plate(roller, frame.darker(0.2), 6, 2).add(rivets(roller.inset(6), steel, 3)),
+            .face = face.inset(24),
+            .cavity = face.inset(20),
+            .trim = steel};
+}
+
+// The handle on a roller blind's bottom rail, that rolls it up: a steel bar on two posts, clear of the rail so that
+// fingers go behind it, with the tap cue beside it. A slot in a plate read as a socket for an item.
+Fitting blindHandle(const std::string& name) {
     const auto grip = [](Point at) {
         return Picture()
-            .plate(around(at, 90, 34), steel, 8, 1.5)
-            .recess(around(at, 52, 12), ebony, 6)
-            .ball(at + Point{-37, 0}, 3, steel.darker(0.2), 1)
-            .ball(at + Point{37, 0}, 3, steel.darker(0.2), 1);
+            .plate(around(at + Point{-44, 0}, 12, 26), steel.darker(0.3), 3, 1.5)
+            .plate(around(at + Point{44, 0}, 12, 26), steel.darker(0.3), 3, 1.5)
+            .plate(around(at + Point{0, 6}, 120, 16), steel.lighter(0.2), 8, 2);
     };
     return [name, grip](Mount& mount) {
-        const Point at = mount.area.at(0.5, 0.06);
-        mount.clip.put(grip(at).hitArea(box(around(at, 96, 44))), name).during(mount.rest, mount.rest);
+        const Point at = {mount.area.centre().x, mount.area.bottom() + 4};
+        mount.clip.put(grip(at).hitArea(box(around(at, 150, 56))), name).during(mount.rest, mount.rest);
+        cueTap(mount, at + Point{16, 12});
         mount.hint = tapHint(grip({}));
     };
 }
@@ -695,8 +713,8 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                  {machine(painted(0x6A5A8C), steel),
                   poweredKeys(codes.panel48, icon("satellite-communication", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
-                 {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
-                  keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});
+                 {blindBoard(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
+                  keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
     scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
