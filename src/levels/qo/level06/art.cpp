@@ -379,6 +379,14 @@ Picture fireboxBlaze() {
 Fitting drivePort(const LevelArt& art, const Item& drive) {
     const Fitting port = [&art, drive](Mount& mount) {
         inlay(0, 70).draw()(mount);
+        // The port's collar stands over the end of the stick, so that its plug is seen to go into the case and not to
+        // lie on it.
+        const Point plug = mount.area.centre() + Point{20, 0};
+        mount.clip
+            .put(Picture()
+                     .plate(around(plug + Point{6, 0}, 26, 26), painted(0xCFC6AC).darker(0.15), 3, 1.5)
+                     .recess(around(plug + Point{-5, 0}, 3, 18), ebony, 1))
+            .untouchable();
         const Rect screen{-145, -136, 290, 160};
         const Point arrow = screen.at(0.3, 0.76);
         mount.clip
@@ -458,25 +466,24 @@ void drawRoad(LevelArt& art) {
                   .lamps = Picture().add(streetLamp(lamplight), {600, 356}, 0.9)}));
 
     // The tunnel gate, shut and snowed up. As the car's kit warms the drift, a pocket thaws in it where the charge
-    // goes; the charge freezes the shutter through, and it falls flat on its face, frosted, as the drift blows away.
+    // goes; the charge cracks the ice that held the shutter down, and the shutter rolls up into its box under the
+    // lintel as the drift blows away.
     const Rect gate = around({0, 0}, 300, 300);
     const Picture shutter = rollerShutter(steel.darker(), gate.w, gate.h);
-    Picture frosted = Picture().add(shutter).fill(box(shutter.bounds(), 4), iceBlue.light.faded(0.45));
-    for (const double x : {-110.0, -40.0, 30.0, 100.0})
-        frosted.stroke(svg("M" + std::to_string(x) + " -150l14 60l-20 50l18 70"), paper.light, 3);
-    frosted.icon("snowflake-2", around({0, 0}, 90), paper.light.faded(0.8));
-    const Prop tunnel{.body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
-                      .leaves = {{.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
-                                  .hinge = gate.at(0.5, 1),
-                                  .open = Pose{.alpha = 0}},
-                                 {.picture = shutter,
-                                  .hinge = gate.at(0.5, 1),
-                                  .open = Pose{.scaleY = -0.3},
-                                  .reverse = frosted,
-                                  .ease = Ease::QuadIn}},
-                      .face = around({0, 90}, 200, 110),
-                      .cavity = gate.inset(30),
-                      .trim = steel};
+    const Rect housing{gate.x - 12, gate.y - 14, gate.w + 24, 30};
+    const Prop tunnel{
+        .body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
+        .leaves = {{.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
+                    .hinge = gate.at(0.5, 1),
+                    .open = Pose{.alpha = 0}},
+                   {.picture = shutter, .hinge = gate.at(0.5, 0), .open = Pose{.scaleY = 0.06}}},
+        .front = Picture()
+                     .plate(housing, steel.darker(0.35), 4, 2)
+                     .stroke(line({housing.x + 6, housing.centre().y}, {housing.right() - 6, housing.centre().y}),
+                             steel.darker(0.6).dark, 2),
+        .face = around({0, 90}, 200, 110),
+        .cavity = gate.inset(30),
+        .trim = steel};
     // The pocket that thaws in the drift as the kit warms it, and stays for the charge.
     const Fitting thaw =
         Fitting([](Mount& mount) {
@@ -513,7 +520,7 @@ void drawRoad(LevelArt& art) {
             }
         }).kept();
     scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 150, chalkedPlace(art, snowBomb))});
-    // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
+    // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
         scissor.stroke(svg("M-40 " + std::to_string(y) + "L40 " + std::to_string(y - 30) + "M40 " + std::to_string(y) +
