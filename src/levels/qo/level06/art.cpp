@@ -571,7 +571,10 @@ void drawRoad(LevelArt& art) {
                   {coveredHeap(painted(0x4C6A8A)), chalkedTool(art, Motion::Cut, knife, ropes())});
     scene.onFloor("zoom4", {44, 470}, 70, {crate(pine, iron)});
     scene.onWall("zoom6", {200, 190}, 60, holder(warningSign("snowflake-2", lemon)));
-    scene.onWall("zoom8", {520, 180}, 50, wallHook(oak, iron));
+    // The key hangs upright by its bow from the bend of the hook.
+    Prop shield = wallHook(oak, iron);
+    shield.cavity = around({16, -4}, 100, 100);
+    scene.onWall("zoom8", {520, 180}, 50, shield);
 }
 
 // ---- The turbine hall
@@ -596,7 +599,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("keydoor", {580, 334}, 150, steelDoor(yellowDoor, steel));
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
     scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
-    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole()});
+    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(0.0)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
