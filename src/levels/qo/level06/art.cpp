@@ -599,7 +599,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("keydoor", {580, 334}, 150, steelDoor(yellowDoor, steel));
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
     scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
-    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(0.0)});
+    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(KeyLies::Upright)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
