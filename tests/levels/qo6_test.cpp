@@ -454,6 +454,7 @@ TEST_F(QoLevel6, TheLeverMachinesHintShowsWhatGivesItPowerOnceTheLeverIsIn) {
     for (const auto& each : cases) {
         // The lever lies behind the violet door, which is open: the hint is the machine's own.
         levels::Needs flags = each.flags;
+        flags.flags.emplace_back("violetpendrive_hit");
         flags.flags.emplace_back("puzzlesolved7");
         resume("zoom20", flags);
         wait();
@@ -470,7 +471,9 @@ TEST_F(QoLevel6, TheFeederBoxsHintLeadsFirstToWhatOpensTheWayToTheBattery) {
     const struct {
         levels::Needs flags;
         int shown;
-    } cases[]{{{}, 3}, {{"violetpendrive_hit", "puzzlesolved7"}, 19}, {{"puzzlesolved7", "puzzlesolved46"}, 9}};
+    } cases[]{{{}, 3},
+              {{"violetpendrive_hit", "puzzlesolved7"}, 19},
+              {{"violetpendrive_hit", "puzzlesolved7", "puzzlesolved46"}, 9}};
     for (const auto& each : cases) {
         resume("zoom19", each.flags);
         wait();
@@ -508,6 +511,21 @@ TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     EXPECT_TRUE(gameMc["car"].playing());
     wait(6s);
     EXPECT_TRUE(is({"puzzlesolved5", "puzzlesolved4"}));
+}
+
+// A hall door's way on is there from the moment the door starts to swing: an open door without one reads as a dead end
+// to a player who turns away before it has done swinging.
+TEST_F(QoLevel6, AHallDoorLeadsOnAsSoonAsItStartsToOpen) {
+    for (const auto& [used, door, room] :
+         {std::tuple{"violetpendrive_hit", "pendoor", "main3"}, std::tuple{"yellowkey_hit", "keydoor", "main4"}}) {
+        resume("main2", used);
+        wait(300ms);
+        EXPECT_TRUE(gameMc[door].playing()) << door;
+        ASSERT_TRUE(gameMc[room].showing()) << room;
+        tap(room);
+        wait();
+        EXPECT_EQ(screen(), room);
+    }
 }
 
 // The keyboard's field has a place for each letter of the code; a letter too many lights the mark that more came

@@ -252,19 +252,37 @@ void say(ScreenArt& screen, const std::string& clip, std::string_view key, Point
     screen.extras().put(message, clip).at(at);
 }
 
-// A tab at the top of a cover, that pulls it up: a steel grip with a slot for the fingers. An arrow on it read as a
-// way on.
-Fitting pullTab(const std::string& name) {
+// A board behind a roller blind, slat under slat, that rolls up into its box along the top edge once all on it is
+// done, with what was behind it.
+Prop blindBoard(const Material& frame, double width, double height) {
+    const Rect face = around({}, width, height);
+    Picture blind = Picture().plate(face, steel.darker(0.15), 4, 2);
+    for (double y = face.y + 22; y < face.bottom() - 8; y += 22)
+        blind.stroke(line({face.x + 4, y}, {face.right() - 4, y}), steel.darker(0.45).dark, 2)
+            .stroke(line({face.x + 4, y + 2}, {face.right() - 4, y + 2}), steel.light.faded(0.5), 1.5);
+    blind.plate({face.x, face.bottom() - 16, face.w, 16}, steel.darker(0.3), 3, 2);  // the bottom rail
+    const Rect roller{face.x - 10, face.y - 22, face.w + 20, 26};
+    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, painted(0x27423A), 4),
+            .leaves = {{.picture = blind, .hinge = face.at(0.5, 0), .open = Pose{.scaleY = 0.04}}},
+            .front = Picture().plate(roller, frame.darker(0.2), 6, 2).add(rivets(roller.inset(6), steel, 3)),
+            .face = face.inset(24),
+            .cavity = face.inset(20),
+            .trim = steel};
+}
+
+// The handle on a roller blind's bottom rail, that rolls it up: a steel bar on two posts, clear of the rail so that
+// fingers go behind it, with the tap cue beside it. A slot in a plate read as a socket for an item.
+Fitting blindHandle(const std::string& name) {
     const auto grip = [](Point at) {
         return Picture()
-            .plate(around(at, 90, 34), steel, 8, 1.5)
-            .recess(around(at, 52, 12), ebony, 6)
-            .ball(at + Point{-37, 0}, 3, steel.darker(0.2), 1)
-            .ball(at + Point{37, 0}, 3, steel.darker(0.2), 1);
+            .plate(around(at + Point{-44, 0}, 12, 26), steel.darker(0.3), 3, 1.5)
+            .plate(around(at + Point{44, 0}, 12, 26), steel.darker(0.3), 3, 1.5)
+            .plate(around(at + Point{0, 6}, 120, 16), steel.lighter(0.2), 8, 2);
     };
     return [name, grip](Mount& mount) {
-        const Point at = mount.area.at(0.5, 0.06);
-        mount.clip.put(grip(at).hitArea(box(around(at, 96, 44))), name).during(mount.rest, mount.rest);
+        const Point at = {mount.area.centre().x, mount.area.bottom() + 4};
+        mount.clip.put(grip(at).hitArea(box(around(at, 150, 56))), name).during(mount.rest, mount.rest);
+        cueTap(mount, at + Point{16, 12});
         mount.hint = tapHint(grip({}));
     };
 }
@@ -361,6 +379,14 @@ Picture fireboxBlaze() {
 Fitting drivePort(const LevelArt& art, const Item& drive) {
     const Fitting port = [&art, drive](Mount& mount) {
         inlay(0, 70).draw()(mount);
+        // The port's collar stands over the end of the stick, so that its plug is seen to go into the case and not to
+        // lie on it.
+        const Point plug = mount.area.centre() + Point{20, 0};
+        mount.clip
+            .put(Picture()
+                     .plate(around(plug + Point{6, 0}, 26, 26), painted(0xCFC6AC).darker(0.15), 3, 1.5)
+                     .recess(around(plug + Point{-5, 0}, 3, 18), ebony, 1))
+            .untouchable();
         const Rect screen{-145, -136, 290, 160};
         const Point arrow = screen.at(0.3, 0.76);
         mount.clip
@@ -440,25 +466,24 @@ void drawRoad(LevelArt& art) {
                   .lamps = Picture().add(streetLamp(lamplight), {600, 356}, 0.9)}));
 
     // The tunnel gate, shut and snowed up. As the car's kit warms the drift, a pocket thaws in it where the charge
-    // goes; the charge freezes the shutter through, and it falls flat on its face, frosted, as the drift blows away.
+    // goes; the charge cracks the ice that held the shutter down, and the shutter rolls up into its box under the
+    // lintel as the drift blows away.
     const Rect gate = around({0, 0}, 300, 300);
     const Picture shutter = rollerShutter(steel.darker(), gate.w, gate.h);
-    Picture frosted = Picture().add(shutter).fill(box(shutter.bounds(), 4), iceBlue.light.faded(0.45));
-    for (const double x : {-110.0, -40.0, 30.0, 100.0})
-        frosted.stroke(svg("M" + std::to_string(x) + " -150l14 60l-20 50l18 70"), paper.light, 3);
-    frosted.icon("snowflake-2", around({0, 0}, 90), paper.light.faded(0.8));
-    const Prop tunnel{.body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
-                      .leaves = {{.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
-                                  .hinge = gate.at(0.5, 1),
-                                  .open = Pose{.alpha = 0}},
-                                 {.picture = shutter,
-                                  .hinge = gate.at(0.5, 1),
-                                  .open = Pose{.scaleY = -0.3},
-                                  .reverse = frosted,
-                                  .ease = Ease::QuadIn}},
-                      .face = around({0, 90}, 200, 110),
-                      .cavity = gate.inset(30),
-                      .trim = steel};
+    const Rect housing{gate.x - 12, gate.y - 14, gate.w + 24, 30};
+    const Prop tunnel{
+        .body = Picture().plate(gate.inset(-16), damConcrete.darker(0.2), 4, 2.5).recess(gate, ebony, 2),
+        .leaves = {{.picture = Picture().add(snowBlanket(around({0, 90}, 300, 120), 40)),
+                    .hinge = gate.at(0.5, 1),
+                    .open = Pose{.alpha = 0}},
+                   {.picture = shutter, .hinge = gate.at(0.5, 0), .open = Pose{.scaleY = 0.06}}},
+        .front = Picture()
+                     .plate(housing, steel.darker(0.35), 4, 2)
+                     .stroke(line({housing.x + 6, housing.centre().y}, {housing.right() - 6, housing.centre().y}),
+                             steel.darker(0.6).dark, 2),
+        .face = around({0, 90}, 200, 110),
+        .cavity = gate.inset(30),
+        .trim = steel};
     // The pocket that thaws in the drift as the kit warms it, and stays for the charge.
     const Fitting thaw =
         Fitting([](Mount& mount) {
@@ -495,7 +520,7 @@ void drawRoad(LevelArt& art) {
             }
         }).kept();
     scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 150, chalkedPlace(art, snowBomb))});
-    // The jack in the gateway: it comes out folded as the shutter falls, and winds up under the lintel to hold it.
+    // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
         scissor.stroke(svg("M-40 " + std::to_string(y) + "L40 " + std::to_string(y - 30) + "M40 " + std::to_string(y) +
@@ -546,7 +571,10 @@ void drawRoad(LevelArt& art) {
                   {coveredHeap(painted(0x4C6A8A)), chalkedTool(art, Motion::Cut, knife, ropes())});
     scene.onFloor("zoom4", {44, 470}, 70, {crate(pine, iron)});
     scene.onWall("zoom6", {200, 190}, 60, holder(warningSign("snowflake-2", lemon)));
-    scene.onWall("zoom8", {520, 180}, 50, wallHook(oak, iron));
+    // The key hangs upright by its bow from the bend of the hook.
+    Prop shield = wallHook(oak, iron);
+    shield.cavity = around({16, -4}, 100, 100);
+    scene.onWall("zoom8", {520, 180}, 50, shield);
 }
 
 // ---- The turbine hall
@@ -571,7 +599,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("keydoor", {580, 334}, 150, steelDoor(yellowDoor, steel));
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
     scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
-    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole()});
+    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(KeyLies::Upright)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
@@ -695,8 +723,8 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                  {machine(painted(0x6A5A8C), steel),
                   poweredKeys(codes.panel48, icon("satellite-communication", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
-                 {board(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
-                  keyBoard(codes.tiles49, {.columns = 4}), pullTab("h1")});
+                 {blindBoard(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
+                  keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
     scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));

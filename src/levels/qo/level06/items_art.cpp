@@ -202,7 +202,7 @@ void drawItems(LevelArt& art) {
     art.item(orangeArrow, tile(Outline::Square, signalOrange, "plain-arrow"));
     art.item(greenArrow, tile(Outline::Round, emerald, "plain-arrow"));
     art.item(gateLever, Picture().add(sluiceLever(), {}, 1.1));
-    art.item(yellowKey, key(gold, Bow::Trefoil));
+    art.item(yellowKey, uprightKey(gold, Bow::Trefoil));  // it hangs by its bow from the shield's hook
     art.item(gearPaper, paperWith("gears", amber));
 }
 

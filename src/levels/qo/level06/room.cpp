@@ -200,8 +200,10 @@ std::vector<Screen> screens() {
         // The turbine hall
         scene("main2")
             .leadsTo("main1")
-            .leadsTo("main3", "puzzlesolved7")
-            .leadsTo("main4", "puzzlesolved9")
+            // A door's way on shows as it starts to swing, since the way is clear from then on: an open door with no
+            // sign on it read as a dead end to a player who left before it had done swinging.
+            .leadsTo("main3", "violetpendrive_hit")
+            .leadsTo("main4", "yellowkey_hit")
             // Each door swings open with the hall live around it, and one left swinging swings again on coming back.
             .with("pendoor")
             .awaits("violetpendrive_hit", "puzzlesolved7")
