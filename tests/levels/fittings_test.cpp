@@ -91,6 +91,7 @@ TEST(PlacedItems, LeaveNoOutlineRoundThem) {
                                   {"turned a little", inlay(-4), false},
                                   {"turned a quarter", inlay(-90), false},
                                   {"held on its outline", tool(Motion::Hold, hollowFor(items[key]), Pose{}), true},
+                                  {"held where it works", tool(Motion::Hold, hollowFor(items[key])), true},
                                   {"bringing out a clue", magnified(finelyEngraved()), true}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
